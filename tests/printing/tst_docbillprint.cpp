@@ -14,6 +14,7 @@
 #include "TestMain.h"
 #include "TestPaths.h"
 #include "TestSeams.h"
+#include "db/Query.h"
 
 #include <QLineEdit>
 #include <QPrinter>
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void headingByKind_data();
     void headingByKind();
     void invoiceMadeAtTheOfficeCarriesItsAddress();
+    void partCaptionsNameTheParts();
     void textCodes_data();
     void textCodes();
     void quotationSpellsItsSavedNet();
@@ -124,6 +126,35 @@ void TstDocBillPrint::invoiceMadeAtTheOfficeCarriesItsAddress()
     QCOMPARE(rq.formula(QStringLiteral("CompCity")), QVariant(QStringLiteral("Mumbai")));
     QCOMPARE(rq.formula(QStringLiteral("CompPhone")), QVariant(QStringLiteral("020-2612345")));
     QCOMPARE(rq.selectionParams(), (QVariantList{office}));
+}
+
+// The three-part templates name a line's parts by the company's captions, as many as each prints,
+// from its own formula slot.
+void TstDocBillPrint::partCaptionsNameTheParts()
+{
+    BillPrintFixture f;
+    const QString dc3 = QStringLiteral("RptDC3Part.rpt");
+    QVERIFY(!DocBillPrint::documentRequest(10, 1, dc3).hasFormula(QStringLiteral("Part1")));
+    db::exec(g().cnMaster,
+             "insert into PrdCaption (PrdCapId, NewId, Cap1, Cap2, Cap3, Cap4, Cap5) values "
+             "(1, ?, 'Size', 'Colour', 'Make', 'Grade', 'Lot')",
+             {g().intCompId});
+    using F = Printing::NamedFormula;
+    const Printing::ReportRequest rq = DocBillPrint::documentRequest(10, 1, dc3);
+    QCOMPARE(rq.formulas().value(11), (F{"Part1", "Size"}));
+    QCOMPARE(rq.formulas().value(12), (F{"Part2", "Colour"}));
+    QCOMPARE(rq.formulas().value(13), (F{"Part3", "Make"}));
+    QVERIFY(!rq.hasFormula(QStringLiteral("Part4")));
+    QVERIFY(!DocBillPrint::documentRequest(10, 1, QStringLiteral("RptDC.rpt"))
+                 .hasFormula(QStringLiteral("Part1")));
+    Printing::ReportRequest quotation;
+    DocBillPrint::setPartCaptions(quotation, 5, 10);
+    QCOMPARE(quotation.formulas().value(10), (F{"Part1", "Size"}));
+    QCOMPARE(quotation.formulas().value(14), (F{"Part5", "Lot"}));
+    Printing::ReportRequest cashMemo;
+    DocBillPrint::setPartCaptions(cashMemo, 4, 15);
+    QCOMPARE(cashMemo.formulas().value(18), (F{"Part4", "Grade"}));
+    QVERIFY(!cashMemo.hasFormula(QStringLiteral("Part5")));
 }
 
 void TstDocBillPrint::textCodes_data()

@@ -155,6 +155,18 @@ QString caption(int docKind)
     return h.isEmpty() ? QString() : h + QStringLiteral(" Report");
 }
 
+void setPartCaptions(Printing::ReportRequest& rq, int count, int firstSlot)
+{
+    QSqlQuery c =
+        db::exec(g().cnMaster,
+                 QStringLiteral("SELECT Cap1, Cap2, Cap3, Cap4, Cap5 FROM PrdCaption WHERE NewId = ? "
+                                "ORDER BY PrdCapId LIMIT 1"),
+                 {g().intCompId});
+    if (c.next())
+        for (int i = 0; i < count; ++i)
+            rq.setFormula(firstSlot + i, QStringLiteral("Part%1").arg(i + 1), c.value(i).toString());
+}
+
 Printing::ReportRequest documentRequest(int docKind, qint64 spId, const QString& templateName)
 {
     Printing::ReportRequest rq;
@@ -169,16 +181,8 @@ Printing::ReportRequest documentRequest(int docKind, qint64 spId, const QString&
                            docBillPrintIs(templateName, "RPTSALRET3PART.RPT") ||
                            docBillPrintIs(templateName, "RPTPUR3PART.RPT") ||
                            docBillPrintIs(templateName, "RPTPURRET3PART.RPT");
-    if (threePart) {
-        QSqlQuery c =
-            db::exec(g().cnMaster,
-                     QStringLiteral("SELECT Cap1, Cap2, Cap3 FROM PrdCaption WHERE NewId = ? ORDER BY "
-                                    "PrdCapId LIMIT 1"),
-                     {g().intCompId});
-        if (c.next())
-            for (int i = 0; i < 3; ++i)
-                rq.setFormula(11 + i, QStringLiteral("Part%1").arg(i + 1), c.value(i).toString());
-    }
+    if (threePart)
+        setPartCaptions(rq, 3, 11);
     docBillPrintSavedNet(rq, spId);
     docBillPrintDataFiles(rq, threePart ? 8 : 5);
     if (docBillPrintIs(templateName, "RPTPI.RPT") || docBillPrintIs(templateName, "RPTPUR3PART.RPT") ||
@@ -244,16 +248,8 @@ Result printQuotation(qint64 spId, const Output& out, QuotationText textLayout)
             const double net = LibRG::GetDocNetAmount(spId, g().cnYear);
             rq.setFormula(10, QStringLiteral("AmtInWords"), mdlTextPrint::AmountInWords(net, 0));
         }
-        if (docBillPrintIs(name, "RPTQTN3PART.RPT")) {
-            QSqlQuery c =
-                db::exec(g().cnMaster,
-                         QStringLiteral("SELECT Cap1, Cap2, Cap3, Cap4, Cap5 FROM PrdCaption WHERE NewId = ? "
-                                        "ORDER BY PrdCapId LIMIT 1"),
-                         {g().intCompId});
-            if (c.next())
-                for (int i = 0; i < 5; ++i)
-                    rq.setFormula(10 + i, QStringLiteral("Part%1").arg(i + 1), c.value(i).toString());
-        }
+        if (docBillPrintIs(name, "RPTQTN3PART.RPT"))
+            setPartCaptions(rq, 5, 10);
         docBillPrintSavedNet(rq, spId);
         docBillPrintDataFiles(rq, 5);
         return docBillPrintRun(rq);
