@@ -123,6 +123,10 @@ double revisedPurchaseRate(const QSqlDatabase& year, const QDate& date, qint64 p
 // or the location-wise listing.
 QString templateName(const Options& options);
 
+// The valuation's purchase kinds (MdlMisc::kValuationPurchaseKinds) with kind 147, as the selection
+// window and the stock valuation buy.
+const QString& purchaseKindsWith147();
+
 // The text file "File" writes: the location-wise listing's or the movement's.
 QString fixedFileName(const Options& options);
 
