@@ -46,6 +46,8 @@ private Q_SLOTS:
     void headingByKind();
     void invoiceMadeAtTheOfficeCarriesItsAddress();
     void partCaptionsNameTheParts();
+    void withoutTemplateSaysSo_data();
+    void withoutTemplateSaysSo();
     void textCodes_data();
     void textCodes();
     void quotationSpellsItsSavedNet();
@@ -155,6 +157,30 @@ void TstDocBillPrint::partCaptionsNameTheParts()
     DocBillPrint::setPartCaptions(cashMemo, 4, 15);
     QCOMPARE(cashMemo.formulas().value(18), (F{"Part4", "Grade"}));
     QVERIFY(!cashMemo.hasFormula(QStringLiteral("Part5")));
+}
+
+// A kind whose template the company has not set is refused in one message, whichever print asked.
+void TstDocBillPrint::withoutTemplateSaysSo_data()
+{
+    QTest::addColumn<int>("print"); // 0 a document bill, 1 a two-in-one invoice, 2 its return
+    QTest::newRow("challan") << 0;
+    QTest::newRow("two-in-one invoice") << 1;
+    QTest::newRow("two-in-one return") << 2;
+}
+
+void TstDocBillPrint::withoutTemplateSaysSo()
+{
+    QFETCH(int, print);
+    BillPrintFixture f;
+    const qint64 spId = f.document(print == 2 ? 11 : print == 1 ? 7 : 10, {});
+    MsgRecorder boxes;
+    const Result r = print == 0 ? DocBillPrint::printDocumentBill(10, spId, Output{})
+                                : DocBillPrint::printSalesOrReturn(spId, spId, print == 2, Output{}, false);
+    QCOMPARE(r, Result::Refused);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("Report file name not found"));
+    QCOMPARE(boxes.last().title, QStringLiteral("Validation Message"));
+    QCOMPARE(boxes.last().icon, Msg::Icon::Information);
 }
 
 void TstDocBillPrint::textCodes_data()

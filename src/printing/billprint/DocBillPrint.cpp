@@ -31,6 +31,16 @@ QString docBillPrintTemplate(int docKind)
     return name.isValid() ? name.toString().trimmed() : QString();
 }
 
+// The company's template of the kind; "" when it has none, after saying so.
+QString docBillPrintTemplateOrSay(int docKind)
+{
+    const QString name = docBillPrintTemplate(docKind);
+    if (name.isEmpty())
+        Msg::show(QStringLiteral("Report file name not found"), Msg::Icon::Information,
+                  QStringLiteral("Validation Message"));
+    return name;
+}
+
 bool docBillPrintFileNamed(const Output& out)
 {
     if (out.destination != Printing::Destination::File || !out.fileName.trimmed().isEmpty())
@@ -201,12 +211,9 @@ Result printDocumentBill(int docKind, qint64 spId, const Output& out)
                 BillPrintCodes::printText(BillPrintCodes::Table::DocumentBill, docKind, spId));
         if (!docBillPrintFileNamed(out))
             return Result::Refused;
-        const QString name = docBillPrintTemplate(docKind);
-        if (name.isEmpty()) {
-            Msg::show(QStringLiteral("Report file name not found"), Msg::Icon::Information,
-                      QStringLiteral("Validation Message"));
+        const QString name = docBillPrintTemplateOrSay(docKind);
+        if (name.isEmpty())
             return Result::Refused;
-        }
         Printing::ReportRequest rq = documentRequest(docKind, spId, name);
         docBillPrintDestination(rq, out);
         return docBillPrintRun(rq);
@@ -317,12 +324,9 @@ Result printSalesOrReturn(qint64 invoiceId, qint64 returnId, bool returnChosen, 
         }
         if (!docBillPrintFileNamed(out))
             return Result::Refused;
-        const QString name = docBillPrintTemplate(docKind);
-        if (name.isEmpty()) {
-            Msg::show(QStringLiteral("Report file name not found"), Msg::Icon::Information,
-                      QStringLiteral("Validation Message"));
+        const QString name = docBillPrintTemplateOrSay(docKind);
+        if (name.isEmpty())
             return Result::Refused;
-        }
         Printing::ReportRequest rq;
         rq.setWindowState(2);
         rq.setReportFileName(name);
@@ -358,12 +362,9 @@ Result printExciseBill(const ExciseBill& bill, const Output& out)
         Printing::ReportRequest rq;
         LibFun01::ShowReportWindowButtons(rq);
         if (bill.docKind == 2) {
-            const QString name = docBillPrintTemplate(2);
-            if (name.isEmpty()) {
-                Msg::show(QStringLiteral("Report file name not found"), Msg::Icon::Information,
-                          QStringLiteral("Validation Message"));
+            const QString name = docBillPrintTemplateOrSay(2);
+            if (name.isEmpty())
                 return Result::Refused;
-            }
             rq.setReportFileName(name);
             rq.setSelectionFormula(QStringLiteral("{SP.SPId} = ?"), {bill.spId});
         }
