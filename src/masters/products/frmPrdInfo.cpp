@@ -120,8 +120,11 @@ void frmPrdInfo::showMainGroups()
     lwPrdGrpMn->clear();
     int read = 0;
     try {
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the main groups..."), false);
-        const auto rows = PrdDrill::mainGroups(m_scope, &read, &progress);
+        // The progress goes before the message: it would keep the keyboard from the box.
+        const auto rows = [&] {
+            WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the main groups..."), false);
+            return PrdDrill::mainGroups(m_scope, &read, &progress);
+        }();
         if (read == 0)
             Msg::show(PrdDrill::kNoMainGroups, Msg::Icon::Information, infoTitle());
         for (const PrdDrill::Row& r : rows)
@@ -143,8 +146,10 @@ void frmPrdInfo::showGroups()
         for (QLabel* l : {lblGrp, lblPrd, lblMonth, lblDay})
             l->clear();
         setPrintTitle(lwPrdGrp, lwPrdGrpMn->property("PrintTitle").toString().chopped(1));
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the groups..."), false);
-        const auto rows = PrdDrill::groups(m_scope, m_mainGroupId, &read, &progress);
+        const auto rows = [&] {
+            WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the groups..."), false);
+            return PrdDrill::groups(m_scope, m_mainGroupId, &read, &progress);
+        }();
         if (read == 0)
             Msg::show(PrdDrill::kNoGroups, Msg::Icon::Information, infoTitle());
         for (const PrdDrill::Row& r : rows)
@@ -166,8 +171,10 @@ void frmPrdInfo::showProducts()
         for (QLabel* l : {lblPrd, lblMonth, lblDay})
             l->clear();
         setPrintTitle(lwPrd, QStringLiteral("Products summary for ") + lblGrp->text());
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the products..."), false);
-        const auto rows = PrdDrill::products(m_scope, m_groupId, &read, &progress);
+        const auto rows = [&] {
+            WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the products..."), false);
+            return PrdDrill::products(m_scope, m_groupId, &read, &progress);
+        }();
         if (read == 0)
             Msg::show(PrdDrill::kNoProducts, Msg::Icon::Information, infoTitle());
         for (const PrdDrill::Row& r : rows)
