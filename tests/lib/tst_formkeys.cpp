@@ -127,8 +127,11 @@ void TstFormKeys::enterMovesOn()
     QVERIFY(QTest::qWaitForWindowActive(f.form));
     f.find(from)->setFocus();
     QCOMPARE(focusName(), from);
+    f.form->setAttribute(Qt::WA_KeyboardFocusChange, false);
     pressEnter(key);
     QCOMPARE(focusName(), expected);
+    // Moved as by Tab, the control reached draws its focus frame (a check box, a button).
+    QCOMPARE(f.form->testAttribute(Qt::WA_KeyboardFocusChange), expected != from);
     if (from == "txtRemark")
         QCOMPARE(f.txtRemark->toPlainText(), QString("\n")); // the box used Enter itself
 }
