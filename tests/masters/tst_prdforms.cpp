@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 class TstPrdForms : public QObject
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void unitListOnEmptyTable();
     void entryFormStaysInAddMode();
     void entryFormCancelChecksNothing();
+    void entryFormShowsExtraFieldValues();
     void productTreeAndDelete();
     void productMasterReport();
 };
@@ -154,6 +156,34 @@ void TstPrdForms::entryFormCancelChecksNothing()
     QCOMPARE(f.msgs.count(), 0);
     QVERIFY(!form.isVisible());
     QCOMPARE(form.result(), int(QDialog::Rejected));
+}
+
+// At the form's own size the extra fields' value column lies wholly inside the grid, beside the
+// serial and a long field name.
+void TstPrdForms::entryFormShowsExtraFieldValues()
+{
+    PrdFixture f;
+    f.groups();
+    db::exec(f.m, "delete from PrdFld");
+    db::exec(f.m, "insert into PrdFld (PrdFldId, NewId, PrdFldName, PrdFldValId) values "
+                  "(1, 1, 'Start prd code range', '0'), (2, 1, 'Weight', '0')");
+    PrdMasterLink link;
+    link.CnView = f.m;
+    link.blnAdd = true;
+    link.nodeKey = QStringLiteral("'S1'");
+    link.parentKey = QStringLiteral("'G1'");
+    link.grandKey = QStringLiteral("G");
+    FrmProductAddMaster form(link);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* grid = form.findChild<QTableWidget*>(QStringLiteral("Fg"));
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->horizontalHeaderItem(2)->text(), QString("value"));
+    const int right = grid->columnViewportPosition(2) + grid->columnWidth(2);
+    QVERIFY2(right <= grid->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(right).arg(grid->viewport()->width())));
+    QVERIFY(grid->columnWidth(2) >= grid->columnWidth(0));
 }
 
 void TstPrdForms::productTreeAndDelete()
