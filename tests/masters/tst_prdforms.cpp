@@ -48,6 +48,18 @@ private Q_SLOTS:
     void productMasterReport();
 };
 
+// The entry form's hand-over for a new product under the fixture's sub group "Shirts".
+static PrdMasterLink prdFormsAddUnderShirts(const PrdFixture& f)
+{
+    PrdMasterLink link;
+    link.CnView = f.m;
+    link.blnAdd = true;
+    link.nodeKey = QStringLiteral("'S1'");
+    link.parentKey = QStringLiteral("'G1'");
+    link.grandKey = QStringLiteral("G");
+    return link;
+}
+
 void TstPrdForms::registeredUnderMenuNames()
 {
     for (const char* name :
@@ -96,12 +108,7 @@ void TstPrdForms::entryFormStaysInAddMode()
     QComboBox salesProducts; // a product list of an open sales window
     salesProducts.setObjectName(QStringLiteral("cmbPrd"));
 
-    PrdMasterLink link;
-    link.CnView = f.m;
-    link.blnAdd = true;
-    link.nodeKey = QStringLiteral("'S1'");
-    link.parentKey = QStringLiteral("'G1'");
-    link.grandKey = QStringLiteral("G");
+    PrdMasterLink link = prdFormsAddUnderShirts(f);
     FrmProductAddMaster form(link);
     QCOMPARE(form.txtCode->text(), QString("AB01002"));
     QCOMPARE(form.CboGroup->currentText(), QString("Shirts"));
@@ -138,12 +145,7 @@ void TstPrdForms::entryFormCancelChecksNothing()
 {
     PrdFixture f;
     f.groups();
-    PrdMasterLink link;
-    link.CnView = f.m;
-    link.blnAdd = true;
-    link.nodeKey = QStringLiteral("'S1'");
-    link.parentKey = QStringLiteral("'G1'");
-    link.grandKey = QStringLiteral("G");
+    PrdMasterLink link = prdFormsAddUnderShirts(f);
     FrmProductAddMaster form(link);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -167,12 +169,7 @@ void TstPrdForms::entryFormShowsExtraFieldValues()
     db::exec(f.m, "delete from PrdFld");
     db::exec(f.m, "insert into PrdFld (PrdFldId, NewId, PrdFldName, PrdFldValId) values "
                   "(1, 1, 'Start prd code range', '0'), (2, 1, 'Weight', '0')");
-    PrdMasterLink link;
-    link.CnView = f.m;
-    link.blnAdd = true;
-    link.nodeKey = QStringLiteral("'S1'");
-    link.parentKey = QStringLiteral("'G1'");
-    link.grandKey = QStringLiteral("G");
+    PrdMasterLink link = prdFormsAddUnderShirts(f);
     FrmProductAddMaster form(link);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

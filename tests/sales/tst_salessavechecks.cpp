@@ -224,10 +224,10 @@ void TstSalesSaveChecks::creditLimit()
         QCOMPARE(r.creditText, text);
 }
 
-void TstSalesSaveChecks::editedBillNotCountedTwice()
+// A party with a credit limit of 1000 and an opening balance of 700 Dr, and a bill to it of 2 × 100
+// under the refusing setting.
+static SalesSave::Document salesSaveChecksLimitedBill(const Files& f)
 {
-    TestDb t;
-    const Files f = make(t);
     TestData::Masters(f.master).creditLimit(kParty, 1000);
     TestData::Year(f.year).openingBalance(kParty, 700);
     SalesSave::Document doc = invoice();
@@ -235,6 +235,14 @@ void TstSalesSaveChecks::editedBillNotCountedTwice()
     doc.lines << line(1, kProduct, 2, 100);
     doc.footer.gross = 200;
     doc.footer.net = 200;
+    return doc;
+}
+
+void TstSalesSaveChecks::editedBillNotCountedTwice()
+{
+    TestDb t;
+    const Files f = make(t);
+    SalesSave::Document doc = salesSaveChecksLimitedBill(f);
     QVERIFY(SalesSaveChecks::check(f.year, f.master, doc, context()).mayGoOn());
     doc.spId = save(f, doc).spId;
     // The bill raised to 250: 700 + 250 stays within 1000; counting the stored 200 as well would not.
@@ -257,21 +265,8 @@ void TstSalesSaveChecks::returnRemovedBySaveNotCounted()
 {
     TestDb t;
     const Files f = make(t);
-    TestData::Masters(f.master).creditLimit(kParty, 1000);
-    TestData::Year(f.year).openingBalance(kParty, 700);
-    SalesSave::Document doc = invoice();
-    doc.settings.intCreditLimitRule = 2;
-    doc.lines << line(1, kProduct, 2, 100);
-    doc.footer.gross = 200;
-    doc.footer.net = 200;
-    SalesSave::AttachedReturn ret;
-    ret.header.prefix = QStringLiteral("R");
-    ret.header.docNo = 1;
-    ret.header.date = doc.header.date;
-    ret.lines << line(1, kProduct, 3, 50);
-    ret.footer.gross = 150;
-    ret.footer.net = 150;
-    doc.attachedReturn = ret;
+    SalesSave::Document doc = salesSaveChecksLimitedBill(f);
+    doc.attachedReturn = returnOf(doc, 1, 3, 50);
     doc.spId = save(f, doc).spId;
     doc.attachedReturn.reset();
     doc.footer.gross = 350;
