@@ -1013,9 +1013,10 @@ void FrmPurNew::searchDocument()
     if (Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
-    // In order mode the list is the orders' own ("Search for Order").
+    // In order mode the document list shows the window's orders ("Search for Voucher", party read
+    // from Act1Id as this window saves it); the order forms' own list reads ActId instead.
     const Entry::Search search{BlnPurOrOrd ? DocumentSearch::Table::Documents : DocumentSearch::Table::Orders,
-                               !BlnPurOrOrd,
+                               false,
                                lngDocId,
                                s.intCompId,
                                s.intYearId,
