@@ -394,9 +394,7 @@ Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& c
     };
 
     const Entry::SaveResult saved = Entry::save(cn, ctx, kind, r, settle);
-    result.outcome = saved.outcome == Entry::Outcome::Saved       ? Outcome::Saved
-                     : saved.outcome == Entry::Outcome::Cancelled ? Outcome::Cancelled
-                                                                  : Outcome::Refused;
+    result.outcome = saved.outcome;
     result.refusal = saved.refusal;
     if (result.outcome != Outcome::Saved)
         return result;

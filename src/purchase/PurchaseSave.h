@@ -72,7 +72,7 @@ struct Document
     QList<ExtraFieldValues::Value> extraFields;
 };
 
-enum class Outcome { Saved, Cancelled, Refused };
+using Outcome = Entry::Outcome;
 
 struct Result
 {

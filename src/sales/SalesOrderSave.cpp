@@ -13,11 +13,6 @@ namespace SalesOrderSave {
 
 namespace {
 
-QVariant orderDate(const QDate& d)
-{
-    return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant();
-}
-
 QString orderText(const QStringList& line, int col)
 {
     return col < line.size() ? line.at(col) : QString();
@@ -49,33 +44,12 @@ DocumentWriter::Row orderHeader(const SalesSave::Document& doc, const SalesSave:
     // The note of the quantity is rebuilt from the narration alone, so a re-save never eats it.
     SalesSave::Header note = h;
     note.narration = SalesSave::narrationOf(h.narration);
-    return Row{{QStringLiteral("NewId"), ctx.companyId},
-               {QStringLiteral("OldId"), ctx.yearId},
-               {QStringLiteral("DocId"), doc.docId},
-               {QStringLiteral("DocDate"), orderDate(h.date)},
-               {QStringLiteral("Grp1Id"), party.grpId},
-               {QStringLiteral("Act1Id"), party.actId},
-               {QStringLiteral("Grp2Id"), salesGrp},
-               {QStringLiteral("Act2Id"), h.salesAccountId},
-               {QStringLiteral("CNTId"), h.partyId},
-               {QStringLiteral("DueDays"), h.dueDays},
-               {QStringLiteral("DcNo"), h.dcNo.left(20)},
-               {QStringLiteral("DcDate"), orderDate(h.dcDate)},
-               {QStringLiteral("PONo"), h.poNo},
-               {QStringLiteral("PODate"), orderDate(h.poDate)},
-               {QStringLiteral("DispThrough"), h.dispThrough},
-               {QStringLiteral("DispDocNo"), h.dispDocNo},
-               {QStringLiteral("DispDocDate"), orderDate(h.dispDocDate)},
-               {QStringLiteral("Destination"), h.destination},
-               {QStringLiteral("TermsDelevary"), h.termsDelivery},
-               {QStringLiteral("BillNo"), QString()},
-               {QStringLiteral("BillDate"), orderDate(ctx.today)},
-               {QStringLiteral("DiscRate"), f.discRate},
-               {QStringLiteral("DiscVal"), f.discVal},
-               {QStringLiteral("STaxType"), f.taxKind},
-               {QStringLiteral("STaxRate"), footerTax ? f.sTaxRate : 0.0},
-               {QStringLiteral("STaxVal"), footerTax ? f.sTaxVal : 0.0},
-               {QStringLiteral("SurRate"), 0},
+    using SalesSaveRows::storedDate;
+    return SalesSaveRows::partyFields(h, doc.docId, ctx, party, salesGrp) +
+           SalesSaveRows::referenceFields(h) +
+           Row{{QStringLiteral("BillNo"), QString()}, {QStringLiteral("BillDate"), storedDate(ctx.today)}} +
+           SalesSaveRows::discountTaxFields(f, footerTax) +
+           Row{{QStringLiteral("SurRate"), 0},
                {QStringLiteral("SurVal"), 0},
                {QStringLiteral("TOTRate"), 0},
                {QStringLiteral("TOTVal"), 0},
@@ -86,15 +60,15 @@ DocumentWriter::Row orderHeader(const SalesSave::Document& doc, const SalesSave:
                {QStringLiteral("AmtRct"), 0},
                {QStringLiteral("LinkId"), orderLinkId},
                {QStringLiteral("RoundUp"), f.round},
-               {QStringLiteral("IssDate"), orderDate(ctx.today)},
+               {QStringLiteral("IssDate"), storedDate(ctx.today)},
                {QStringLiteral("IssTime"), QStringLiteral("00:00")},
-               {QStringLiteral("RemvDate"), orderDate(ctx.today)},
+               {QStringLiteral("RemvDate"), storedDate(ctx.today)},
                {QStringLiteral("RemvTime"), QStringLiteral("00:00")},
                {QStringLiteral("DocRmk"), SalesSave::storedNarration(doc.settings, f, note)},
                {QStringLiteral("File1Id"), 0},
                {QStringLiteral("VehNo"), QString()},
                {QStringLiteral("LRNo"), QString()},
-               {QStringLiteral("LRDate"), orderDate(ctx.today)},
+               {QStringLiteral("LRDate"), storedDate(ctx.today)},
                {QStringLiteral("FreightType"), h.freightType},
                {QStringLiteral("FreightVal"), h.freightVal},
                {QStringLiteral("TPTName"), h.dispThrough},

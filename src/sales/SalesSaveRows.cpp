@@ -9,14 +9,42 @@
 
 namespace SalesSaveRows {
 
-namespace {
-
-QVariant rowsDate(const QDate& date)
+QVariant storedDate(const QDate& date)
 {
-    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(); // no date: NULL
+    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant();
 }
 
-} // namespace
+DocumentWriter::Row partyFields(const SalesSave::Header& h, int docId, const SalesSave::Context& ctx,
+                                const Party& party, qint64 salesGrp)
+{
+    return {{QStringLiteral("NewId"), ctx.companyId}, {QStringLiteral("OldId"), ctx.yearId},
+            {QStringLiteral("DocId"), docId},         {QStringLiteral("DocDate"), storedDate(h.date)},
+            {QStringLiteral("Grp1Id"), party.grpId},  {QStringLiteral("Act1Id"), party.actId},
+            {QStringLiteral("Grp2Id"), salesGrp},     {QStringLiteral("Act2Id"), h.salesAccountId},
+            {QStringLiteral("CNTId"), h.partyId},     {QStringLiteral("DueDays"), h.dueDays}};
+}
+
+DocumentWriter::Row referenceFields(const SalesSave::Header& h)
+{
+    return {{QStringLiteral("DcNo"), h.dcNo.left(20)},
+            {QStringLiteral("DcDate"), storedDate(h.dcDate)},
+            {QStringLiteral("PONo"), h.poNo},
+            {QStringLiteral("PODate"), storedDate(h.poDate)},
+            {QStringLiteral("DispThrough"), h.dispThrough},
+            {QStringLiteral("DispDocNo"), h.dispDocNo},
+            {QStringLiteral("DispDocDate"), storedDate(h.dispDocDate)},
+            {QStringLiteral("Destination"), h.destination},
+            {QStringLiteral("TermsDelevary"), h.termsDelivery}};
+}
+
+DocumentWriter::Row discountTaxFields(const SalesSave::Footer& f, bool footerTax)
+{
+    return {{QStringLiteral("DiscRate"), f.discRate},
+            {QStringLiteral("DiscVal"), f.discVal},
+            {QStringLiteral("STaxType"), f.taxKind},
+            {QStringLiteral("STaxRate"), footerTax ? f.sTaxRate : 0.0},
+            {QStringLiteral("STaxVal"), footerTax ? f.sTaxVal : 0.0}};
+}
 
 DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::Header& h,
                               const SalesSave::Footer& f, int docId, const SalesSave::Context& ctx,
@@ -28,30 +56,14 @@ DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::H
     Row row;
     if (newDocument)
         row << Row{{QStringLiteral("DocPref"), h.prefix}, {QStringLiteral("DocNo"), h.docNo}};
-    row << Row{{QStringLiteral("NewId"), ctx.companyId}, {QStringLiteral("OldId"), ctx.yearId},
-               {QStringLiteral("DocId"), docId},         {QStringLiteral("DocDate"), rowsDate(h.date)},
-               {QStringLiteral("Grp1Id"), party.grpId},  {QStringLiteral("Act1Id"), party.actId},
-               {QStringLiteral("Grp2Id"), salesGrp},     {QStringLiteral("Act2Id"), h.salesAccountId},
-               {QStringLiteral("CNTId"), h.partyId},     {QStringLiteral("DueDays"), h.dueDays}};
+    row << partyFields(h, docId, ctx, party, salesGrp);
     if (lorry || doc.settings.intShowTransporter == 1)
         row << qMakePair(QStringLiteral("TPTName"), QVariant(h.tptName.left(50)));
-    row << Row{{QStringLiteral("DcNo"), h.dcNo.left(20)},
-               {QStringLiteral("DcDate"), rowsDate(h.dcDate)},
-               {QStringLiteral("PONo"), h.poNo},
-               {QStringLiteral("PODate"), rowsDate(h.poDate)},
-               {QStringLiteral("DispThrough"), h.dispThrough},
-               {QStringLiteral("DispDocNo"), h.dispDocNo},
-               {QStringLiteral("DispDocDate"), rowsDate(h.dispDocDate)},
-               {QStringLiteral("Destination"), h.destination},
-               {QStringLiteral("TermsDelevary"), h.termsDelivery},
-               {QStringLiteral("BillNo"), lorry ? h.billNo.left(20) : QString()},
-               {QStringLiteral("BillDate"), rowsDate(ctx.today)},
-               {QStringLiteral("DiscRate"), f.discRate},
-               {QStringLiteral("DiscVal"), f.discVal},
-               {QStringLiteral("STaxType"), f.taxKind},
-               {QStringLiteral("STaxRate"), footerTax ? f.sTaxRate : 0.0},
-               {QStringLiteral("STaxVal"), footerTax ? f.sTaxVal : 0.0},
-               {QStringLiteral("SurRate"), 0},
+    row << referenceFields(h)
+        << Row{{QStringLiteral("BillNo"), lorry ? h.billNo.left(20) : QString()},
+               {QStringLiteral("BillDate"), storedDate(ctx.today)}}
+        << discountTaxFields(f, footerTax)
+        << Row{{QStringLiteral("SurRate"), 0},
                {QStringLiteral("SurVal"), f.mandiTax},
                {QStringLiteral("TOTRate"), lorry ? 0.0 : f.trptRate},
                {QStringLiteral("TOTVal"), f.trptVal},
@@ -63,15 +75,15 @@ DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::H
     if (newDocument)
         row << qMakePair(QStringLiteral("LinkId"), QVariant(0));
     row << Row{{QStringLiteral("RoundUp"), f.round},
-               {QStringLiteral("IssDate"), rowsDate(h.issDate)},
+               {QStringLiteral("IssDate"), storedDate(h.issDate)},
                {QStringLiteral("IssTime"), h.issTime},
-               {QStringLiteral("RemvDate"), rowsDate(h.remvDate)},
+               {QStringLiteral("RemvDate"), storedDate(h.remvDate)},
                {QStringLiteral("RemvTime"), h.remvTime},
                {QStringLiteral("DocRmk"), SalesSave::storedNarration(doc.settings, f, h)},
                {QStringLiteral("File1Id"), 0},
                {QStringLiteral("VehNo"), h.vehNo},
                {QStringLiteral("LRNo"), QString()},
-               {QStringLiteral("LRDate"), rowsDate(ctx.today)}};
+               {QStringLiteral("LRDate"), storedDate(ctx.today)}};
     if (h.freightType > 0)
         row << qMakePair(QStringLiteral("FreightType"), QVariant(h.freightType));
     row << Row{{QStringLiteral("FreightVal"), h.freightVal},
@@ -134,7 +146,7 @@ void writeBatchRows(const QSqlDatabase& cn, const SalesSave::Document& doc, cons
                                     {QStringLiteral("SpDetId"), lineIds.value(i)},
                                     {QStringLiteral("SF1Id"), sf1Id},
                                     {QStringLiteral("SF2Id"), sf1Id > 0 ? sf2Ids.value(i) : 0},
-                                    {QStringLiteral("DocDate"), rowsDate(h.date)},
+                                    {QStringLiteral("DocDate"), storedDate(h.date)},
                                     {QStringLiteral("DocPref"), h.prefix},
                                     {QStringLiteral("DocNo"), h.docNo},
                                     {QStringLiteral("PrdQty"), qty},

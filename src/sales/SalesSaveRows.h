@@ -16,6 +16,17 @@ using Entry::kCashAccount;
 using Entry::kCashGroup;
 using Entry::Party;
 
+// A date as the sales rows store it: ISO text, no date as NULL.
+QVariant storedDate(const QDate& date);
+
+// The SP columns a bill and a sales order write alike, in their order: who and when (NewId to
+// DueDays), the references (DcNo to TermsDelevary), and the discount and footer tax (DiscRate to
+// STaxVal; the tax rate and value only with tax in the footer).
+DocumentWriter::Row partyFields(const SalesSave::Header& h, int docId, const SalesSave::Context& ctx,
+                                const Party& party, qint64 salesGrp);
+DocumentWriter::Row referenceFields(const SalesSave::Header& h);
+DocumentWriter::Row discountTaxFields(const SalesSave::Footer& f, bool footerTax);
+
 // The SP columns of the header; number and prefix only for a new document (an edit keeps them).
 DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::Header& h,
                               const SalesSave::Footer& f, int docId, const SalesSave::Context& ctx,

@@ -431,9 +431,7 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
     };
 
     const Entry::SaveResult saved = Entry::save(cn, ctx, kind, r, billSettle);
-    result.outcome = saved.outcome == Entry::Outcome::Saved       ? Outcome::Saved
-                     : saved.outcome == Entry::Outcome::Cancelled ? Outcome::Cancelled
-                                                                  : Outcome::Refused;
+    result.outcome = saved.outcome;
     result.refusal = saved.refusal;
     if (result.outcome != Outcome::Saved)
         return result;

@@ -24,12 +24,10 @@ using Connections = Entry::Connections;
 // save before anything is written.
 using Settle = Entry::Settle;
 
-enum class Outcome {
-    Saved,
-    Cancelled, // the settlement was closed without saving
-    Refused,   // refusal holds the box to show (the document was deleted by another PC, or a
-               // collision: another PC holds the file; the user may save again)
-};
+// Saved; Cancelled: the settlement was closed without saving; Refused: refusal holds the box to show
+// (the document was deleted by another PC, or a collision: another PC holds the file; the user may
+// save again).
+using Outcome = Entry::Outcome;
 
 struct Result
 {
