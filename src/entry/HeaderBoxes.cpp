@@ -32,6 +32,14 @@ QLineEdit* headerTextBox(const QString& name, int maxLength, QWidget* parent)
     return box;
 }
 
+QLineEdit* dueDaysBox(QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QStringLiteral("TxtDueDays"));
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), box));
+    return box;
+}
+
 QComboBox* headerListBox(const QString& name, QWidget* parent)
 {
     auto* box = new QComboBox(parent);

@@ -23,6 +23,8 @@ namespace Entry {
 QLineEdit* headerTextBox(const QString& name, int maxLength, QWidget* parent);
 QComboBox* headerListBox(const QString& name, QWidget* parent);
 QDateEdit* headerDateBox(const QString& name, QWidget* parent);
+// The due days box "TxtDueDays": up to four digits typed.
+QLineEdit* dueDaysBox(QWidget* parent);
 
 // The list's entries from the query (its first column the item data, its second the text), the
 // text typed kept, no entry chosen. Throws db::DbError.

@@ -910,10 +910,10 @@ bool FrmOrder::passwordGiven() const
     return VMChkRgt::CheckEditDeletePassword(g().intUserId, QDate());
 }
 
-bool FrmOrder::refusedAsUsed(ChallanStore::Change change)
+bool FrmOrder::refusedBy(const std::function<Documents::Refusal()>& read)
 {
     try {
-        const Documents::Refusal r = ChallanStore::usedRefusal(g().cnYear, lngDocId, lngTrnId, change);
+        const Documents::Refusal r = read();
         if (!r)
             return false;
         RefusalBox::show(r, this);
@@ -921,6 +921,11 @@ bool FrmOrder::refusedAsUsed(ChallanStore::Change change)
         FormErrors::report(e, orderInfoTitle());
     }
     return true;
+}
+
+bool FrmOrder::refusedAsUsed(ChallanStore::Change change)
+{
+    return refusedBy([&] { return ChallanStore::usedRefusal(g().cnYear, lngDocId, lngTrnId, change); });
 }
 
 bool FrmOrder::save()
@@ -1015,16 +1020,10 @@ bool FrmOrder::orderPasswordGiven() const
 
 bool FrmOrder::refusedAsOrderUsed(bool edit)
 {
-    try {
-        const Documents::Refusal r = OrderGuard::refusal(
-            g().cnYear, lngDocId, lngTrnId, edit ? OrderGuard::Change::Edit : OrderGuard::Change::Delete);
-        if (!r)
-            return false;
-        RefusalBox::show(r, this);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, orderInfoTitle());
-    }
-    return true;
+    return refusedBy([&] {
+        return OrderGuard::refusal(g().cnYear, lngDocId, lngTrnId,
+                                   edit ? OrderGuard::Change::Edit : OrderGuard::Change::Delete);
+    });
 }
 
 void FrmOrder::edit()

@@ -17,6 +17,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QDateEdit;
@@ -156,6 +157,8 @@ private:
     // Password (frmGRN only while the company asks it; the challans always), then the used check.
     bool passwordGiven() const;
     bool refusedAsUsed(ChallanStore::Change change);
+    // The refusal read shown (true), or none (false); a failed read is reported and refuses.
+    bool refusedBy(const std::function<Documents::Refusal()>& read);
 
     const Orders::Variant* m_variant = nullptr;
     Orders::ChallanSettings m_settings;

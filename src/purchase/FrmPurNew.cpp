@@ -60,7 +60,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -138,10 +137,7 @@ void FrmPurNew::buildControls()
     TxtDocNo = m_frame->number;
     TxtDocNo->setObjectName(QStringLiteral("TxtDocNo"));
     DTPDate = Entry::headerDateBox(QStringLiteral("DTPDate"), this);
-    TxtDueDays = new QLineEdit(this);
-    TxtDueDays->setObjectName(QStringLiteral("TxtDueDays"));
-    TxtDueDays->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), TxtDueDays));
+    TxtDueDays = Entry::dueDaysBox(this);
     DTPDueDate = Entry::headerDateBox(QStringLiteral("DTPDueDate"), this);
     optCash = new QRadioButton(QStringLiteral("Cash"), this);
     optCash->setObjectName(QStringLiteral("optCash"));

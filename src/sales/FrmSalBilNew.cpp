@@ -61,7 +61,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -161,10 +160,7 @@ void FrmSalBilNew::buildControls()
     TxtDocPrefix = m_frame->prefix;
     txtDocNo = m_frame->number;
     dtpDate = salBilDate(QStringLiteral("dtpDate"), this);
-    TxtDueDays = new QLineEdit(this);
-    TxtDueDays->setObjectName(QStringLiteral("TxtDueDays"));
-    TxtDueDays->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), TxtDueDays));
+    TxtDueDays = Entry::dueDaysBox(this);
     DTPDueDate = salBilDate(QStringLiteral("DTPDueDate"), this);
     // Cash or credit is chosen by its letter (or the mouse) from any box, which keeps the focus: as
     // a stop between the due date and the party the pair took the keys typed for the party and
@@ -1254,20 +1250,9 @@ void FrmSalBilNew::orderNumberLeft()
         FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();
-    Entry::OrderImport source;
-    source.numberBox = TxtOrderNo;
-    source.find = [&s](const QString& typed) {
-        return SalesImport::findOrder(s.cnYear, typed, s.intCompId, s.intYearId);
-    };
-    source.lines = [&s, ctx = importContext()](qint64 orderId) {
-        return SalesImport::orderLines(s.cnYear, s.cnMaster, orderId, ctx);
-    };
-    source.party = TxtParty->property("Tag").toLongLong();
-    source.holdsOtherLines = holdsChallanLines();
-    source.replaceQuestion = QString(SalesImport::kReplaceQuestion);
-    source.title = windowTitle();
-    source.errorTitle = QStringLiteral("Informative message");
-    const std::optional<Entry::TakenOrder> taken = Entry::importOrder(source);
+    const std::optional<Entry::TakenOrder> taken = Entry::importOrder(
+        SalesImport::orderImport(s.cnYear, s.cnMaster, s.intCompId, s.intYearId, importContext(), TxtOrderNo,
+                                 TxtParty->property("Tag").toLongLong(), holdsChallanLines(), windowTitle()));
     if (!taken)
         return;
     const SalesImport::Order& o = taken->order;

@@ -44,7 +44,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -127,9 +126,8 @@ void FrmSalRet::buildControls()
     txtSMan = Entry::headerTextBox(QStringLiteral("txtSMan"), 50, this);
     cmbSMan = Entry::headerListBox(QStringLiteral("cmbSMan"), this);
     txtRmk = Entry::headerTextBox(QStringLiteral("txtRmk"), 250, this);
-    TxtDueDays = Entry::headerTextBox(QStringLiteral("TxtDueDays"), 4, this);
-    TxtDueDays->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), TxtDueDays));
+    TxtDueDays = Entry::dueDaysBox(this);
+    TxtDueDays->setMaxLength(4);
     DTPDueDate = Entry::headerDateBox(QStringLiteral("DTPDueDate"), this);
     txtActCode = Entry::headerTextBox(QStringLiteral("txtActCode"), 50, this);
     cmbActName = Entry::headerListBox(QStringLiteral("cmbActName"), this);
@@ -544,20 +542,9 @@ void FrmSalRet::orderNumberLeft()
     const SalesImport::Context ctx =
         SalesReturnImport::context(m_settings, m_calcOptions, dtpDate->date(), m_bill.party.id,
                                    SalesReturnImport::Source::Order, s.intCompId, s.intYearId);
-    Entry::OrderImport source;
-    source.numberBox = TxtOrderNo;
-    source.find = [&s](const QString& typed) {
-        return SalesImport::findOrder(s.cnYear, typed, s.intCompId, s.intYearId);
-    };
-    source.lines = [&s, &ctx](qint64 orderId) {
-        return SalesImport::orderLines(s.cnYear, s.cnMaster, orderId, ctx);
-    };
-    source.party = TxtParty->property("Tag").toLongLong();
-    source.holdsOtherLines = TxtDcNo->property("Tag").toLongLong() > 0;
-    source.replaceQuestion = QString(SalesImport::kReplaceQuestion);
-    source.title = windowTitle();
-    source.errorTitle = QStringLiteral("Informative message");
-    const std::optional<Entry::TakenOrder> taken = Entry::importOrder(source);
+    const std::optional<Entry::TakenOrder> taken = Entry::importOrder(SalesImport::orderImport(
+        s.cnYear, s.cnMaster, s.intCompId, s.intYearId, ctx, TxtOrderNo,
+        TxtParty->property("Tag").toLongLong(), TxtDcNo->property("Tag").toLongLong() > 0, windowTitle()));
     if (!taken)
         return;
     // The return's party stays its bill's: the order gives its date, lines and footer.

@@ -130,6 +130,26 @@ Order findOrder(const QSqlDatabase& cnYear, const QString& typed, int companyId,
     return SourceLines::findOrder(cnYear, kOrderKinds, companyId, yearId, typed);
 }
 
+Entry::OrderImport orderImport(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int companyId,
+                               int yearId, const Context& ctx, QLineEdit* numberBox, qint64 party,
+                               bool holdsChallanLines, const QString& title)
+{
+    Entry::OrderImport source;
+    source.numberBox = numberBox;
+    source.find = [cnYear, companyId, yearId](const QString& typed) {
+        return findOrder(cnYear, typed, companyId, yearId);
+    };
+    source.lines = [cnYear, cnMaster, ctx](qint64 orderId) {
+        return orderLines(cnYear, cnMaster, orderId, ctx);
+    };
+    source.party = party;
+    source.holdsOtherLines = holdsChallanLines;
+    source.replaceQuestion = QString(kReplaceQuestion);
+    source.title = title;
+    source.errorTitle = QStringLiteral("Informative message");
+    return source;
+}
+
 QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 orderId,
                               const Context& ctx)
 {

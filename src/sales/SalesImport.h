@@ -8,6 +8,7 @@
 #include "InvoiceSettings.h"
 #include "ItemFooter.h"
 #include "LineCalcOptions.h"
+#include "LineImports.h"
 #include "SalesLoad.h"
 #include "SourceLines.h"
 #include "mdlRptFun.h"
@@ -80,6 +81,13 @@ Order findOrder(const QSqlDatabase& cnYear, const QString& typed, int companyId,
 // The grid rows of the order's lines, in their order.
 QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 orderId,
                               const Context& ctx);
+
+// What a sales window's order number box imports: the order found by the typed number, its lines
+// read with ctx, the party on screen; while the lines came from a challan (holdsChallanLines) the
+// replace question comes first. The questions under title, a failed read as "Informative message".
+Entry::OrderImport orderImport(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int companyId,
+                               int yearId, const Context& ctx, QLineEdit* numberBox, qint64 party,
+                               bool holdsChallanLines, const QString& title);
 
 // The footer after an order is taken: its discount, tax (only with the tax in the footer,
 // taxPlace 1), add-other and less-other rates and values; the rest as shown.
