@@ -106,6 +106,15 @@ DocumentWriter::Row headerRow(const DocumentKind& kind, const Context& ctx, cons
     return row;
 }
 
+void linkLineSources(const QSqlDatabase& cnYear, const QList<QStringList>& lines, int column, qint64 id)
+{
+    for (const QStringList& l : lines) {
+        const qint64 source = qint64(NumberText::leadingNumber(l.value(column)));
+        if (source > 0)
+            db::exec(cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ?"), {id, source});
+    }
+}
+
 QList<VoucherWriter::StockLine> stockLines(const DocumentKind& kind, const QList<QStringList>& lines)
 {
     const StockColumns& c = kind.stockColumns;

@@ -120,6 +120,10 @@ DocumentWriter::Row headerRow(const DocumentKind& kind, const Context& ctx, cons
 // The stock lines of the item lines by the kind's stock columns.
 QList<VoucherWriter::StockLine> stockLines(const DocumentKind& kind, const QList<QStringList>& lines);
 
+// Inside the save: each source document a line came from (its SPId in column; none 0) is marked
+// taken by the document id (the source's LinkId), so that no second document takes it.
+void linkLineSources(const QSqlDatabase& cnYear, const QList<QStringList>& lines, int column, qint64 id);
+
 // Saves the document (its checks already passed). Throws nothing: every failure comes back as a
 // refusal after the rollback.
 SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& kind,

@@ -369,11 +369,7 @@ Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& c
         db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where DocId = 9 and LinkId = ?"), {id});
     };
     r.afterHeader = [&](const Entry::Written& w) {
-        for (const QStringList& l : doc.lines) {
-            const qint64 grn = qint64(cell(l, G::kGrnId));
-            if (grn > 0)
-                db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ?"), {w.id, grn});
-        }
+        Entry::linkLineSources(cn.cnYear, doc.lines, G::kGrnId, w.id);
     };
     r.lineRows = [&](qint64 id) {
         // The batch code takes the number the document is saved under.

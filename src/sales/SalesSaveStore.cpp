@@ -397,12 +397,7 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
                  {Sales::kDeliveryChallan, 171, id});
     };
     r.afterHeader = [&](const Entry::Written& w) {
-        for (const QStringList& l : doc.lines) {
-            const qint64 challan = qint64(SalesSave::cell(l, SalesGrid::kChallanId));
-            if (challan > 0)
-                db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ?"),
-                         {w.id, challan});
-        }
+        Entry::linkLineSources(cn.cnYear, doc.lines, SalesGrid::kChallanId, w.id);
         // A challan imported by its typed number is taken too, so that no second bill takes it.
         if (h.challanId > 0)
             db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ? and DocId in (?, ?)"),
