@@ -25,6 +25,7 @@
 #include "MdlMisc.h"
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
+#include "OpeningSettings.h"
 #include "OrderFrame.h"
 #include "OrderGrid.h"
 #include "OrderGridRules.h"
@@ -163,14 +164,14 @@ FrmOrder::FrmOrder(const FormRequest& request, QWidget* parent) : QWidget(parent
     const Globals& s = g();
     if (lngDocId == Orders::kChallan) {
         // Only the challan of kind 10 reads settings: the sales window's options and its own row.
-        try {
-            m_settings = Orders::challanSettingsFrom(
-                Orders::readChallanSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId));
-        } catch (const db::DbError& e) {
-            FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Settings) "));
-        }
-        for (const QString& message : Orders::missingOptionMessages(m_settings))
-            Msg::show(message, Msg::Icon::Information, QStringLiteral("Informative message"));
+        Entry::readOpeningSettings(
+            m_settings,
+            [&] {
+                return Orders::challanSettingsFrom(
+                    Orders::readChallanSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId));
+            },
+            Orders::missingOptionMessages, orderInfoTitle(), QStringLiteral("(Settings) "),
+            QStringLiteral("Informative message"));
     }
     m_kind = Orders::documentKind(lngDocId, m_settings);
     // The company's rounding of the net (the challan's and the purchase order's footers use it).

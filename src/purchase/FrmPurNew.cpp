@@ -27,6 +27,7 @@
 #include "MdlMisc.h"
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
+#include "OpeningSettings.h"
 #include "ProductPick.h"
 #include "PurchaseColumnRules.h"
 #include "PurchaseColumns.h"
@@ -86,13 +87,13 @@ FrmPurNew::FrmPurNew(const FormRequest& request, QWidget* parent) : QWidget(pare
                    ? (Purchase::isPurchaseKind(request.docId) ? request.docId : int(Purchase::kPurchase))
                    : int(Purchase::kPurchaseOrder);
     const Globals& s = g();
-    try {
-        m_settings = Purchase::settingsFrom(Purchase::readSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId));
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Settings) "));
-    }
-    for (const QString& message : Purchase::missingOptionMessages(m_settings))
-        Msg::show(message, Msg::Icon::Information, QString(Purchase::kInformativeTitle));
+    Entry::readOpeningSettings(
+        m_settings,
+        [&] {
+            return Purchase::settingsFrom(Purchase::readSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId));
+        },
+        Purchase::missingOptionMessages, purNewInfoTitle(), QStringLiteral("(Settings) "),
+        QString(Purchase::kInformativeTitle));
     m_kind = Purchase::documentKind(lngDocId, m_settings);
 
     buildControls();

@@ -24,6 +24,7 @@
 #include "LineImports.h"
 #include "MdlMisc.h"
 #include "Msg.h"
+#include "OpeningSettings.h"
 #include "QuotedProducts.h"
 #include "RefusalBox.h"
 #include "ReportRuns.h"
@@ -110,14 +111,14 @@ FrmSalBilNew::FrmSalBilNew(const FormRequest& request, QWidget* parent) : QWidge
             lngDocId = BlnSalOrOrd || intDecide == 2 ? k.docId : lngDocId;
 
     const Globals& s = g();
-    try {
-        m_settings = Sales::settingsFrom(
-            Sales::readSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId, lngDocId, request.columnLayout));
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, QStringLiteral("Information message"));
-    }
-    for (const QString& message : Sales::missingOptionMessages(m_settings))
-        Msg::show(message, Msg::Icon::Information, Sales::kMissingOptionTitle);
+    Entry::readOpeningSettings(
+        m_settings,
+        [&] {
+            return Sales::settingsFrom(Sales::readSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId, lngDocId,
+                                                         request.columnLayout));
+        },
+        Sales::missingOptionMessages, QStringLiteral("Information message"), QString(),
+        QString(Sales::kMissingOptionTitle));
     m_calcOptions = SalesLineCells::options(m_settings);
 
     buildControls();

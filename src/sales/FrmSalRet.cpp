@@ -17,6 +17,7 @@
 #include "LineImports.h"
 #include "MdlMisc.h"
 #include "Msg.h"
+#include "OpeningSettings.h"
 #include "PackQtyStore.h"
 #include "RefusalBox.h"
 #include "SalesAccountBox.h"
@@ -68,14 +69,14 @@ FrmSalRet::FrmSalRet(const SalesReturnHold::BillSide& bill, const std::optional<
     setObjectName(QStringLiteral("FrmSalRet"));
     setWindowTitle(QStringLiteral("Sales and Return"));
     const Globals& s = g();
-    try {
-        m_settings = Sales::settingsFrom(Sales::readSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId,
-                                                           SalesReturn::kSettingsKind, bill.columnLayout));
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
-    for (const QString& message : Sales::missingOptionMessages(m_settings))
-        Msg::show(message, Msg::Icon::Information, Sales::kMissingOptionTitle);
+    Entry::readOpeningSettings(
+        m_settings,
+        [&] {
+            return Sales::settingsFrom(Sales::readSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId,
+                                                         SalesReturn::kSettingsKind, bill.columnLayout));
+        },
+        Sales::missingOptionMessages, QStringLiteral("Informative message"), QString(),
+        QString(Sales::kMissingOptionTitle));
     m_calcOptions = SalesReturn::calcOptions(m_settings);
 
     buildControls();
