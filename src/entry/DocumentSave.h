@@ -120,6 +120,19 @@ DocumentWriter::Row headerRow(const DocumentKind& kind, const Context& ctx, cons
 // The stock lines of the item lines by the kind's stock columns.
 QList<VoucherWriter::StockLine> stockLines(const DocumentKind& kind, const QList<QStringList>& lines);
 
+// A window's save result (its outcome, refusal, spId and docNo) from what the save came to; true
+// when saved (then spId and docNo are the key and number the document was saved under).
+template <class Result> bool takeSaveResult(Result& result, const SaveResult& saved)
+{
+    result.outcome = saved.outcome;
+    result.refusal = saved.refusal;
+    if (saved.outcome != Outcome::Saved)
+        return false;
+    result.spId = saved.written.id;
+    result.docNo = saved.written.identity.docNo;
+    return true;
+}
+
 // Inside the save: each source document a line came from (its SPId in column; none 0) is marked
 // taken by the document id (the source's LinkId), so that no second document takes it.
 void linkLineSources(const QSqlDatabase& cnYear, const QList<QStringList>& lines, int column, qint64 id);

@@ -390,12 +390,8 @@ Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& c
     };
 
     const Entry::SaveResult saved = Entry::save(cn, ctx, kind, r, settle);
-    result.outcome = saved.outcome;
-    result.refusal = saved.refusal;
-    if (result.outcome != Outcome::Saved)
+    if (!Entry::takeSaveResult(result, saved))
         return result;
-    result.spId = saved.written.id;
-    result.docNo = saved.written.identity.docNo;
     h.docNo = result.docNo;
     // The memory of rates, only now that the document is saved.
     result.rateMemoryFailed = !purchaseSaveRates(doc, ctx).apply(cn.cnMaster);

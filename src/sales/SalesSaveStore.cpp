@@ -426,12 +426,8 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
     };
 
     const Entry::SaveResult saved = Entry::save(cn, ctx, kind, r, billSettle);
-    result.outcome = saved.outcome;
-    result.refusal = saved.refusal;
-    if (result.outcome != Outcome::Saved)
+    if (!Entry::takeSaveResult(result, saved))
         return result;
-    result.spId = saved.written.id;
-    result.docNo = saved.written.identity.docNo;
     result.returnId = ret.retId;
 
     // The memory of rates and discounts, only now that the document is saved.
