@@ -266,16 +266,10 @@ void FrmOrder::buildControls()
     TxtDueDays = findChild<QLineEdit*>(QStringLiteral("TxtDueDays"));
     DTPDueDate = findChild<QDateEdit*>(QStringLiteral("DTPDueDate"));
 
-    Fg = new QTableView(this);
-    Fg->setObjectName(QString(OrderGridRules::kGridName));
-    Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
-    Fg->verticalHeader()->hide();
+    Fg = Entry::itemGridView(QString(OrderGridRules::kGridName), this);
     chain << Fg;
     if (lngDocId == Orders::kQuotation) {
-        fgTerm = new QTableView(this);
-        fgTerm->setObjectName(QStringLiteral("fgTerm"));
-        fgTerm->setProperty("Tag", QString(LibFun01::kNoEnterTag));
-        fgTerm->verticalHeader()->hide();
+        fgTerm = Entry::itemGridView(QStringLiteral("fgTerm"), this);
         m_terms = new OrderTermsGrid(
             fgTerm, [this] { return Entry::takesTyping(m_state); }, this);
         try {

@@ -15,6 +15,7 @@
 #include "FormErrors.h"
 #include "FrmSalRet.h"
 #include "Globals.h"
+#include "GridEntry.h"
 #include "GridRows.h"
 #include "HeaderBoxes.h"
 #include "JZUtil01FieldDefs.h"
@@ -240,10 +241,7 @@ void FrmSalBilNew::buildControls()
     header->setColumnStretch(4, 1);
     header->setColumnStretch(7, 1);
 
-    Fg = new QTableView(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
-    Fg->verticalHeader()->hide();
+    Fg = Entry::itemGridView(QStringLiteral("Fg"), this);
 
     // The footer before the buttons: Enter on the grid's empty line goes on to the footer's boxes.
     m_footerBox = new SalesFooterBox(lngDocId == Sales::kLorryReceipt, m_calcOptions, this);

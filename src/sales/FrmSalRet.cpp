@@ -9,6 +9,7 @@
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
+#include "GridEntry.h"
 #include "GridRows.h"
 #include "HeaderBoxes.h"
 #include "JZUtil01FieldDefs.h"
@@ -169,10 +170,7 @@ void FrmSalRet::buildControls()
     header->setColumnStretch(4, 1);
     header->setColumnStretch(7, 1);
 
-    Fg = new QTableView(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
-    Fg->verticalHeader()->hide();
+    Fg = Entry::itemGridView(QStringLiteral("Fg"), this);
 
     m_footerBox = new SalesFooterBox(false, m_calcOptions, this);
     m_footerBox->setSource(
