@@ -880,8 +880,9 @@ private Q_SLOTS:
 
     // The footer typed at the keyboard, box by box with Enter, over a line of 1000.00 (the purchase
     // order's net rounded to the rupee, up): a rate gives its value, a value its rate, the charges
-    // stand on the gross after the discount, "1/2" reads as 1 and a letter is not taken. Each step is
-    // "box=typed"; the figures are the footer boxes in the order Enter walks them.
+    // stand on the gross after the discount, "1/2" reads as 1 and a letter is not taken, and Enter
+    // walks the boxes in the order they stand (it once went by a hash's order, skipping boxes). Each
+    // step is "box=typed"; the figures are the footer boxes in the order Enter walks them.
     void footerTypedWithEnter_data()
     {
         QTest::addColumn<QString>("form");
@@ -959,6 +960,10 @@ private Q_SLOTS:
             QTest::keyClicks(box, step.section(u'=', 1));
             QTest::keyClick(box, Qt::Key_Return);
             orderWindowSettle();
+            // Enter walks on to the next footer box, in the order they stand.
+            const qsizetype at = walk.indexOf(name);
+            if (at + 1 < walk.size())
+                QCOMPARE(QApplication::focusWidget()->objectName(), walk[at + 1]);
         }
         QStringList shown;
         for (const QString& name : walk)
