@@ -10,6 +10,7 @@
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
 #include "Dialogs.h"
+#include "FooterTyping.h"
 #include "FrmOrder.h"
 #include "GridRows.h"
 #include "LibRG.h"
@@ -952,23 +953,14 @@ private Q_SLOTS:
                                                    "TxtLOVal",    "TxtSTaxRate", "TxtSTaxVal"};
         order->activateWindow();
         for (const QString& step : steps.split(u';')) {
-            const QString name = step.section(u'=', 0, 0);
-            auto* box = order->findChild<QLineEdit*>(name);
-            QVERIFY2(box, qPrintable(name));
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClicks(box, step.section(u'=', 1));
-            QTest::keyClick(box, Qt::Key_Return);
-            orderWindowSettle();
+            const QString name = FooterTyping::typeStep(order, step);
+            QVERIFY(!name.isEmpty());
             // Enter walks on to the next footer box, in the order they stand.
             const qsizetype at = walk.indexOf(name);
             if (at + 1 < walk.size())
                 QCOMPARE(QApplication::focusWidget()->objectName(), walk[at + 1]);
         }
-        QStringList shown;
-        for (const QString& name : walk)
-            shown << order->findChild<QLineEdit*>(name)->text();
-        QCOMPARE(shown.join(u' '), figures);
+        QCOMPARE(FooterTyping::texts(order, walk), figures);
         auto* rounded = order->findChild<QLineEdit*>(QStringLiteral("TxtRound"));
         QCOMPARE(rounded ? rounded->text() : QString(), round);
         QCOMPARE(order->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), net);

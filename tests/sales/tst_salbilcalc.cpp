@@ -4,6 +4,7 @@
 // lorry receipt shows its own charges.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
+#include "FooterTyping.h"
 #include "FrmSalBilNew.h"
 #include "GridRows.h"
 #include "LineCalc.h"
@@ -343,20 +344,9 @@ private Q_SLOTS:
         const QStringList walk{"TxtDiscRate", "TxtDiscVal",   "TxtSTaxRate", "TxtSTaxVal",     "TxtAORate",
                                "TxtAOVal",    "TxtLORate",    "TxtLOVal",    "txtTrptRate",    "txtTrptVal",
                                "txtAdvance",  "txtAdvFright", "txtMandiTax", "TxtFrieghtValue"};
-        for (const QString& step : steps.split(u';')) {
-            const QString name = step.section(u'=', 0, 0);
-            auto* box = form->findChild<QLineEdit*>(name);
-            QVERIFY2(box, qPrintable(name));
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClicks(box, step.section(u'=', 1));
-            QTest::keyClick(box, Qt::Key_Return);
-            QCoreApplication::processEvents();
-        }
-        QStringList shown;
-        for (const QString& name : walk)
-            shown << form->findChild<QLineEdit*>(name)->text();
-        QCOMPARE(shown.join(u' '), figures);
+        for (const QString& step : steps.split(u';'))
+            QVERIFY(!FooterTyping::typeStep(form, step).isEmpty());
+        QCOMPARE(FooterTyping::texts(form, walk), figures);
         QCOMPARE(salBilCalcText(form, "TxtRound"), round);
         QCOMPARE(salBilCalcText(form, "LblNet"), net);
         QCOMPARE(msgs.count(), 0);
