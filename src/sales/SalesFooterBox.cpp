@@ -256,18 +256,28 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
 
     m_chargesArea->setVisible(!m_lorry);
     FrameLR->setVisible(m_lorry);
-    if (m_lorry) {
-        // The consignment's charges are typed first, then who pays the service tax and the freight.
-        QList<QWidget*> chain{this};
-        for (const SalesFooterLorryBox& b : kSalesFooterLorryBoxes)
-            chain << FrameLR->findChild<QLineEdit*>(QString::fromLatin1(b.name));
-        chain << CmbFrieghtType << TxtFrieghtValue;
-        for (qsizetype i = 1; i < chain.size(); ++i)
-            setTabOrder(chain[i - 1], chain[i]);
-    }
+    const QList<QWidget*> chain = focusChain();
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
     // With tax on the lines the footer has no tax; hidden, its boxes stay empty.
     m_taxArea->setVisible(m_options.taxPlace != 2);
     reset();
+}
+
+QList<QWidget*> SalesFooterBox::focusChain() const
+{
+    QList<QWidget*> chain;
+    if (m_lorry) {
+        // The consignment's charges are typed first, then who pays the service tax and the freight.
+        for (const SalesFooterLorryBox& b : kSalesFooterLorryBoxes)
+            chain << FrameLR->findChild<QLineEdit*>(QString::fromLatin1(b.name));
+    } else {
+        // The charges as they were added, the tax kind before the tax pair.
+        chain = m_boxes->focusChain();
+        chain.insert(chain.indexOf(m_boxes->box(FooterEdited::TaxRate)), CboTax);
+    }
+    chain << CmbFrieghtType << TxtFrieghtValue;
+    return chain;
 }
 
 QLabel* SalesFooterBox::addLabel(const QString& name, const QString& caption)

@@ -52,6 +52,10 @@ public:
     // reset or an edit.
     void showSaved(Documents::ItemFooter stored);
 
+    // The boxes in the order Enter walks them (hidden ones are passed by): the window puts them after
+    // its grid.
+    QList<QWidget*> focusChain() const;
+
     // The footer as it stands: the typed figures and the computed ones.
     Documents::ItemFooter footer() const;
     int intFooterEdited() const { return m_footer.intFooterEdited; }

@@ -258,7 +258,8 @@ private Q_SLOTS:
     // when left; transport keeps its text as typed), the tax stands on the gross after the
     // discount and less-other on it after add-other, transport may be given back, advance and
     // mandi tax add to the net when left. Each step is "box=typed"; the figures are the footer's
-    // boxes in the order Enter walks them.
+    // boxes in the order Enter walks them. Enter on the empty line goes on to the footer (it once
+    // went past it, to the header's Copy Voucher button).
     void footerTypedWithEnter_data()
     {
         QTest::addColumn<QString>("steps");
@@ -321,9 +322,14 @@ private Q_SLOTS:
         typeInto(form, 0, SalesGrid::kQty, QStringLiteral("15"));
         QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1500.00"));
         form->activateWindow();
-        // Enter walks the footer (the tax kind's list drops and is left with Enter too), then Save.
+        // Enter on the empty line's product leaves the grid for the footer, which Enter walks (the tax
+        // kind's list drops and is left with Enter too), then Save.
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(1, SalesGrid::kProduct));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCoreApplication::processEvents();
         QStringList walked;
-        form->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"))->setFocus();
         for (int i = 0; i < 17 && !walked.endsWith(QStringLiteral("CmdSave")); ++i) {
             if (!QApplication::focusWidget()->objectName().isEmpty())
                 walked << QApplication::focusWidget()->objectName();
