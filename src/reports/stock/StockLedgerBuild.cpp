@@ -249,7 +249,13 @@ void Writer::finish()
 
 qint64 Writer::add(Line& l)
 {
-    l.tempId = ++m_nextKey;
+    l.tempId = write(l);
+    return l.tempId;
+}
+
+qint64 Writer::write(const Line& l)
+{
+    const qint64 key = ++m_nextKey;
     db::RowWriter& out = *m_out;
     const auto optional = [&out](const std::optional<double>& v) {
         if (v)
@@ -257,17 +263,17 @@ qint64 Writer::add(Line& l)
         else
             out << nullptr;
     };
-    out << l.tempId << m_runId << l.prdId << l.prdCode << l.prdName << l.prdMnGrp << l.prdSubGrp << l.location
+    out << key << m_runId << l.prdId << l.prdCode << l.prdName << l.prdMnGrp << l.prdSubGrp << l.location
         << stockLedgerIso(l.docDate) << l.docNo << l.docType << l.partyName << l.opQty;
     optional(l.rctQty);
     optional(l.isuQty);
     optional(l.clStk);
     out << l.rate << l.dcNo << l.trnId << l.docId << l.mdlId << l.docUnitId << l.unit;
     out.next();
-    return l.tempId;
+    return key;
 }
 
-qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* progress)
+QList<Line> lines(Session& session, const Options& o, const Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
     const QString location =
@@ -283,12 +289,12 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
     if (found && !o.noOpeningStock)
         opening =
             LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Op"), o.companyId, o.yearId);
-    const QList<VoucherLine> lines = voucherLines(f.year, prdId, o);
+    const QList<VoucherLine> vouchers = voucherLines(f.year, prdId, o);
     const QHash<int, int> directions = stockDirections(f.catalogue);
     StockLedgerParties parties(f.masters);
 
-    db::Transaction tx(f.work);
-    Writer out(f.work, runId);
+    QList<Line> out;
+    out.reserve(vouchers.size() + 1);
     const auto base = [&] {
         Line l;
         l.prdId = prdId;
@@ -312,12 +318,12 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
                                       "ORDER BY OpStkId LIMIT 1"),
                        {o.companyId, o.yearId, prdId})
                 .toDouble();
-        out.add(l);
+        out.append(std::move(l));
     }
     double balance = opening;
-    const int total = int(qMax<qsizetype>(lines.size(), 1));
+    const int total = int(qMax<qsizetype>(vouchers.size(), 1));
     int done = 0;
-    for (const VoucherLine& v : lines) {
+    for (const VoucherLine& v : vouchers) {
         if (progress)
             progress->step(++done, total);
         Line l = base();
@@ -328,14 +334,33 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
         l.partyName = stockLedgerPartyName(code, v.docId, parties, v.partyId);
         applyDirection(l, directions.value(v.docId), v.qty, balance);
         l.dcNo = v.dcNo;
-        out.add(l);
+        out.append(std::move(l));
     }
-    out.finish();
-    tx.commit();
+    // Numbered in their order as the table will number them from its next free key.
+    for (qsizetype i = 0; i < out.size(); ++i)
+        out[i].tempId = i + 1;
+    // The session shares the list with the caller (no copy); the table gets it when asked.
+    session.hold(runId, [out](const QSqlDatabase& work, qint64 id) {
+        Writer writer(work, id);
+        for (const Line& l : out)
+            writer.write(l);
+        writer.finish();
+    });
     if (progress)
         progress->finish();
-    session.setRunId(runId);
-    return runId;
+    return out;
+}
+
+qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* progress)
+{
+    lines(session, o, f, progress);
+    try {
+        return session.tableRunId();
+    } catch (...) {
+        // Nothing of a failed build stays to print from.
+        session.setRunId(0);
+        throw;
+    }
 }
 
 QList<Line> readLines(const QSqlDatabase& work, qint64 runId)
