@@ -133,13 +133,12 @@ trialHold(Session& s, const Files& f, const QList<TrialAccount>& accounts,
     return rows;
 }
 
-// The rows written at once; a failed write leaves no run to print from.
+// The rows written at once; a failed write leaves no run and no rows to print from.
 qint64 trialWriteNow(Session& s)
 {
     try {
-        return s.tableRunId();
+        return s.writeHeldNow();
     } catch (...) {
-        s.setRunId(0);
         s.rows.clear();
         throw;
     }

@@ -168,11 +168,16 @@ QHash<int, int> stockDirections(const QSqlDatabase& catalogue)
 
 QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Options& o, qint64 partyId)
 {
+    // The product's lines by their product index, each voucher found by its key, then sorted: a
+    // product is on a small part of the year's vouchers, so this reads far fewer pages than the
+    // period's vouchers by date with a probe of the product's lines in each, which is what SQLite
+    // picks by itself, with or without statistics. CROSS JOIN fixes the order.
     QString sql = QStringLiteral(
         "SELECT SF1.SF1Id, SF1.DocDate, SF1.DocPrefix, SF1.DocNo, SF1.PartyId, SF2.Qty, SF1.DocId, "
         "SF2.Rate, SF2.UnitId, (SELECT SP.DCNo FROM MdlsDefM JOIN SP ON SP.SPId = MdlsDefM.MdlFrTrnId WHERE "
         "MdlsDefM.EngnId = 2 AND MdlsDefM.EngnFrTrnId = SF1.SF1Id AND MdlsDefM.MdlId = 19 ORDER BY "
-        "MdlsDefM.MdlDefMId LIMIT 1) FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF2.PrdId = ? AND "
+        "MdlsDefM.MdlDefMId LIMIT 1) FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF2.PrdId = ? "
+        "AND "
         "SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate >= ? AND SF1.DocDate < ? AND SF1.DocId <> ?");
     db::Params params{
         prdId, o.companyId, o.yearId, stockLedgerIso(o.from), stockLedgerIso(o.to.addDays(1)), kSkippedKind};
@@ -354,13 +359,7 @@ QList<Line> lines(Session& session, const Options& o, const Files& f, WorkProgre
 qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* progress)
 {
     lines(session, o, f, progress);
-    try {
-        return session.tableRunId();
-    } catch (...) {
-        // Nothing of a failed build stays to print from.
-        session.setRunId(0);
-        throw;
-    }
+    return session.writeHeldNow();
 }
 
 QList<Line> readLines(const QSqlDatabase& work, qint64 runId)
