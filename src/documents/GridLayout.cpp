@@ -1,5 +1,7 @@
 #include "GridLayout.h"
 
+#include <algorithm>
+
 namespace Documents {
 namespace GridLayout {
 
@@ -43,6 +45,9 @@ GridColumn column(int number, const QString& caption, Entry entry, bool rightAli
         c.decimals = 2;
         c.keepOnLeave = false;
         c.emptyKeepsCell = false;
+        // A column sized by a short caption ("Qty") was narrower than its figures, which then
+        // broke over two lines ("1." above "00"): it is at least as wide as "99999.99".
+        c.width = std::max(c.width, captionWidth(QStringLiteral("99999.99")));
         break;
     case Entry::List:
         c.editable = true;

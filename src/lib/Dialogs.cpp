@@ -1,6 +1,7 @@
 // Modal dialogs: their own loop unless a test answers them.
 #include "Dialogs.h"
 
+#include "ModalReturn.h"
 #include "TitleFit.h"
 
 #include <QDialog>
@@ -33,8 +34,10 @@ int exec(QDialog& dialog)
 {
     fitTitle(dialog);
     const auto it = answers().constFind(dialog.objectName());
-    if (it == answers().constEnd())
+    if (it == answers().constEnd()) {
+        const ModalReturn keys;
         return dialog.exec();
+    }
     const Answer answer = it.value(); // a copy: the answer may replace itself while it runs
     dialog.setResult(QDialog::Rejected);
     answer(dialog);

@@ -1,6 +1,7 @@
 // Message boxes: a QMessageBox unless a handler has been installed.
 #include "Msg.h"
 
+#include "ModalReturn.h"
 #include "TitleFit.h"
 
 #include <QApplication>
@@ -73,6 +74,7 @@ Answer show(const QString& text, Icon icon, const QString& title, Buttons button
     if (buttons == Buttons::YesNoDefaultNo)
         box.setDefaultButton(QMessageBox::No);
     TitleFit::fitMessageBox(box);
+    const ModalReturn keys;
     return fromQt(box.exec());
 }
 

@@ -779,8 +779,14 @@ void FrmPurNew::pickNotes()
     // The close box and Cancel pick nothing: the lines stay as they are.
     const std::optional<QList<qint64>> picked = Entry::pickPending(
         this, TxtParty->property("Tag").toLongLong(), CmbParty, false, PurchaseImport::kNoteKind);
-    if (!picked || picked->isEmpty())
+    if (!picked)
         return;
+    if (picked->isEmpty()) {
+        // Enter pressed the button on its way through the header: it goes on from there, or the
+        // next Enter would open the picker again.
+        focusNextChild();
+        return;
+    }
     try {
         const QList<QStringList> lines =
             PurchaseImport::pickedLines(s.cnYear, s.cnMaster, *picked, importContext());

@@ -75,6 +75,27 @@ void useTestMainVfs()
     sqlite3_vfs_register(&g_testMainVfs, 1);
 }
 
+} // namespace
+
+#if defined(__linux__)
+// The files the program writes outside SQLite (the shipped templates and their stamps, files
+// copied into a new company, print files) go through QSaveFile and QFile::copy, which wait for the
+// disk too; every fixture that starts a company wrote dozens of them. For the same reason as the
+// file system above, the test programs answer a sync at once: these definitions take the place of
+// the C library's for every library of the process (the executable's symbols come first).
+extern "C" int fsync(int)
+{
+    return 0;
+}
+
+extern "C" int fdatasync(int)
+{
+    return 0;
+}
+#endif
+
+namespace {
+
 std::map<std::string, TestMain::Entry>& registry()
 {
     static std::map<std::string, TestMain::Entry> entries;

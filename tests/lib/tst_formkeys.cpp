@@ -1,5 +1,6 @@
 // The keyboard behaviour of forms: Enter moving on like Tab, select-all on focus, the drop-down
 // list opening on keyboard focus, and F12 pressing the save button. Driven on a real window.
+#include "Dialogs.h"
 #include "LibFun01Keys.h"
 #include "TestMain.h"
 
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void listOpensOnKeyboardFocus();
     void tabInOpenListTakesEntryAndMoves();
     void f12PressesSaveButton();
+    void modalLoopGivesTheKeyboardBack();
 };
 
 void TstFormKeys::cleanup()
@@ -125,8 +127,11 @@ void TstFormKeys::enterMovesOn()
     QVERIFY(QTest::qWaitForWindowActive(f.form));
     f.find(from)->setFocus();
     QCOMPARE(focusName(), from);
+    f.form->setAttribute(Qt::WA_KeyboardFocusChange, false);
     pressEnter(key);
     QCOMPARE(focusName(), expected);
+    // Moved as by Tab, the control reached draws its focus frame (a check box, a button).
+    QCOMPARE(f.form->testAttribute(Qt::WA_KeyboardFocusChange), expected != from);
     if (from == "txtRemark")
         QCOMPARE(f.txtRemark->toPlainText(), QString("\n")); // the box used Enter itself
 }
@@ -316,6 +321,28 @@ void TstFormKeys::f12PressesSaveButton()
     f.cmdSave->setText("&Save");
     QTest::keyClick(f.txtFirst, Qt::Key_F12);
     QCOMPARE(saved.count(), 1);
+}
+
+// A window manager may leave another window active, or none, when a modal dialog closes; the
+// window that had the keyboard before the dialog gets it back.
+void TstFormKeys::modalLoopGivesTheKeyboardBack()
+{
+    QWidget before;
+    before.setObjectName("before");
+    before.show();
+    before.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&before));
+    QWidget elsewhere; // stands for the window the manager picked
+    QDialog dialog(&before);
+    dialog.setObjectName("dlgModalReturn");
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.accept();
+        elsewhere.show();
+        elsewhere.activateWindow();
+    });
+    QCOMPARE(Dialogs::exec(dialog), int(QDialog::Accepted));
+    QVERIFY(QTest::qWaitForWindowActive(&before));
+    QCOMPARE(QApplication::activeWindow(), &before);
 }
 
 ZENTAVO_TEST_MAIN(TstFormKeys)

@@ -44,9 +44,10 @@ private Q_SLOTS:
         // Always hidden: 19 and the keys 38 to 42; with no row also the fourth quantity (4), the
         // second discount (14, 15), the duties (20 to 25) and the extra charge (29, 30).
         const QString keys = QStringLiteral("38 39 40 41 42");
+        // A figure column is at least as wide as "99999.99" (68), however short its caption.
         QTest::newRow("no row") << ""
                                 << "" << false << "4 14 15 19 20 21 22 23 24 25 29 30 " + keys << 12
-                                << "Disc %" << 54;
+                                << "Disc %" << 68;
         QTest::newRow("digit 2 = 4: no line discount")
             << "04"
             << "" << false << "4 12 13 14 15 19 20 21 22 23 24 25 29 30 " + keys << 12 << "" << 0;
@@ -58,7 +59,7 @@ private Q_SLOTS:
             << "" << false << "4 14 15 19 20 21 22 23 24 25 29 30 " + keys << 12 << "Disc % Q" << 66;
         QTest::newRow("digit 3 = 2: no shortage")
             << "002"
-            << "" << false << "4 5 8 14 15 19 20 21 22 23 24 25 29 30 " + keys << 6 << "Qty" << 33;
+            << "" << false << "4 5 8 14 15 19 20 21 22 23 24 25 29 30 " + keys << 6 << "Qty" << 68;
         QTest::newRow("digit 3 = 1: with shortage")
             << "001"
             << "" << false << "4 14 15 19 20 21 22 23 24 25 29 30 " + keys << 6 << "Rec Qty      " << 103;

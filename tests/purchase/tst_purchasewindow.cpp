@@ -701,6 +701,13 @@ private Q_SLOTS:
         purchaseWindowSettle();
         QCOMPARE(listed, (QStringList{"G2", "G3"})); // G1 was taken by the purchase saved
         QCOMPARE(form->rows()->lineCount(), 0);
+        // Enter presses the button on the header's walk; Cancel picks nothing and the walk goes on
+        // from the button (staying there, the next Enter opened the picker again).
+        Dialogs::answer(QStringLiteral("FrmMultiDocSrch"), [](QDialog& d) { d.reject(); });
+        pick->setFocus();
+        QTest::keyClick(pick, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("DTPGRNDate"));
+        QCOMPARE(form->rows()->lineCount(), 0);
         Dialogs::answer(QStringLiteral("FrmMultiDocSrch"), [](QDialog& d) {
             auto& p = static_cast<FrmMultiDocSrch&>(d);
             for (int i = 0; i < p.lvwDoc->topLevelItemCount(); ++i)

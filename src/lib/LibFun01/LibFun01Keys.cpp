@@ -82,6 +82,9 @@ bool moveFocusOn(QWidget* control, bool next)
         control->focusPolicy() != Qt::NoFocus)
         control->setFocus(Qt::OtherFocusReason); // from a grid's editor: leave from the grid
     QWidget* from = (!control->isWindow() && control->parentWidget()) ? control->parentWidget() : control;
+    // As after Tab, the control reached shows that it has the focus (a radio button or check box
+    // draws its focus frame only after a focus change made from the keyboard).
+    control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     return FocusChain::move(from, next);
 }
 
