@@ -110,6 +110,7 @@ void GridRows::clearLines()
     beginResetModel();
     m_lines.clear();
     endResetModel();
+    Q_EMIT linesCleared();
 }
 
 void GridRows::renumber(int fromRow)

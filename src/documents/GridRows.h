@@ -50,6 +50,7 @@ public:
     // column are carried unseen with the line and come back from lines()); returns its row.
     int appendLine(const QStringList& cells = {});
     void removeLine(int row);
+    // Empties the grid (a new document, another one shown, lines replaced); linesCleared follows.
     void clearLines();
     // The lines as texts by column number, for a document value.
     QList<QStringList> lines() const { return m_lines; }
@@ -60,6 +61,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+Q_SIGNALS:
+    void linesCleared();
 
 private:
     void renumber(int fromRow);

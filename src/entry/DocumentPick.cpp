@@ -5,6 +5,8 @@
 #include "frmSearchDoc.h"
 #include "frmSrchOrd.h"
 
+#include <QLineEdit>
+
 namespace Entry {
 
 Searched searchDocument(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Search& search,
@@ -31,6 +33,21 @@ Searched searchDocument(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster
         LibErrorBoxes::noticeBox(QStringLiteral("(Searching) "), e);
         return Searched::Nothing;
     }
+}
+
+Searched searchFromNumberBox(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Search& search,
+                             const std::function<bool(qint64 id)>& show,
+                             const std::function<void()>& startAfresh, const NumberBoxes& boxes,
+                             QWidget* parent)
+{
+    const Searched searched = searchDocument(cnYear, cnMaster, search, show, parent);
+    if (searched == Searched::Shown)
+        return searched;
+    if (searched == Searched::ShownGone)
+        startAfresh();
+    boxes.number->clear();
+    boxes.prefix->setFocus();
+    return searched;
 }
 
 } // namespace Entry

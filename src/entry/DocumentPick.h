@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 namespace Entry {
@@ -35,5 +36,19 @@ enum class Searched { Shown, Nothing, ShownGone };
 // kind asks, and starts afresh on ShownGone. A failed read is reported and shows nothing.
 Searched searchDocument(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Search& search,
                         const std::function<bool(qint64 id)>& show, QWidget* parent);
+
+// The number box a document window's Search returns to when it shows nothing.
+struct NumberBoxes
+{
+    QLineEdit* prefix = nullptr;
+    QLineEdit* number = nullptr;
+};
+
+// searchDocument, then, unless a document was shown, the window's nothing step: startAfresh when
+// the document on the screen is gone, the number box emptied and the prefix box given the keys.
+Searched searchFromNumberBox(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Search& search,
+                             const std::function<bool(qint64 id)>& show,
+                             const std::function<void()>& startAfresh, const NumberBoxes& boxes,
+                             QWidget* parent);
 
 } // namespace Entry

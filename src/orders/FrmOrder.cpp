@@ -6,6 +6,7 @@
 #include "DocumentPick.h"
 #include "DocumentSearch.h"
 #include "DocumentSeries.h"
+#include "DueDateBoxes.h"
 #include "FooterCalc.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
@@ -313,10 +314,8 @@ void FrmOrder::buildControls()
     connect(m_frame, &Entry::DocumentFrame::seriesStep, this, &FrmOrder::stepSeries);
     connect(txtDocNo, &QLineEdit::editingFinished, this, &FrmOrder::numberLeft);
     connect(dtpDate, &QDateEdit::editingFinished, this, &FrmOrder::dateLeft);
-    if (TxtDueDays && DTPDueDate) {
-        connect(TxtDueDays, &QLineEdit::textEdited, this, &FrmOrder::dueDaysEdited);
-        connect(DTPDueDate, &QDateEdit::dateChanged, this, &FrmOrder::dueDateEdited);
-    }
+    // The due date stays when the document's date moves.
+    m_due = new Entry::DueDateBoxes(dtpDate, TxtDueDays, DTPDueDate, Entry::DueOnDateMove::KeepDueDate, this);
     connect(TxtParty, &QLineEdit::editingFinished, this, &FrmOrder::partyCodeLeft);
     connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this, &FrmOrder::partyNameLeft);
     connect(m_frame->newButton, &QPushButton::clicked, this, &FrmOrder::newDocument);
@@ -504,10 +503,11 @@ void FrmOrder::ResetForm()
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Default) "));
     }
     const QDate work = Entry::workDate();
-    m_settingDates = true;
-    for (QDateEdit* d : findChildren<QDateEdit*>())
-        d->setDate(work);
-    m_settingDates = false;
+    {
+        const Entry::DueDateBoxes::Quiet quiet(*m_due);
+        for (QDateEdit* d : findChildren<QDateEdit*>())
+            d->setDate(work);
+    }
     m_footer = {};
     m_footerBoxes = {};
     showFooter();
@@ -569,21 +569,8 @@ void FrmOrder::newDocument()
 
 void FrmOrder::dateLeft()
 {
-    Entry::keepInYear(dtpDate, this);
-}
-
-void FrmOrder::dueDaysEdited()
-{
-    m_settingDates = true;
-    DTPDueDate->setDate(OrderHeaderStore::dueDate(dtpDate->date(), TxtDueDays->text()));
-    m_settingDates = false;
-}
-
-void FrmOrder::dueDateEdited()
-{
-    if (m_settingDates)
-        return;
-    TxtDueDays->setText(QString::number(OrderHeaderStore::dueDays(dtpDate->date(), DTPDueDate->date())));
+    if (Entry::keepInYear(dtpDate, this))
+        m_due->dateMoved();
 }
 
 void FrmOrder::partyCodeLeft()
@@ -612,10 +599,8 @@ void FrmOrder::partyNameLeft()
             Entry::takeNamedAccount(c, TxtParty);
         else if (!Entry::offerToAddParty(c, TxtParty, CmbParty, m_variant->newPartyGroup))
             return;
-        if (TxtDueDays && m_variant->dueDaysFromParty && !c.account.dueDays.isEmpty()) {
-            TxtDueDays->setText(c.account.dueDays);
-            dueDaysEdited();
-        }
+        if (m_variant->dueDaysFromParty && !c.account.dueDays.isEmpty())
+            m_due->takeDays(c.account.dueDays);
         if (c.next == OrderHeaderStore::Check::Next::Accept)
             offerQuotedProducts();
     } catch (const db::DbError& e) {
@@ -841,32 +826,33 @@ bool FrmOrder::showDocument(qint64 id)
     m_pending = {};
     TxtDocPrefix->setText(c.identity.prefix);
     txtDocNo->setText(QString::number(c.identity.docNo));
-    m_settingDates = true;
-    dtpDate->setDate(c.identity.date);
-    auto setText = [this](const char* name, const QString& value) {
-        if (auto* box = findChild<QLineEdit*>(QLatin1String(name)))
-            box->setText(value);
-    };
-    auto setDate = [this](const char* name, const QDate& value) {
-        if (auto* box = findChild<QDateEdit*>(QLatin1String(name)); box && value.isValid())
-            box->setDate(value);
-    };
-    setText("TxtDueDays", h.dueDays);
-    setDate("DTPDueDate", h.dueDate);
-    setText("TxtOrderNo", h.orderNo);
-    setDate("DTPOrderDate", h.orderDate);
-    setText("txtRmk", h.narration);
-    setText("TxtDispTrue", h.dispThrough);
-    setText("TxtDispDocNo", h.dispDocNo);
-    setDate("DTPDispDocDate", h.dispDocDate);
-    setText("TxtDestination", h.destination);
-    setText("TxtTermDelevary", h.termsDelivery);
-    if (auto* freight = findChild<QComboBox*>(QStringLiteral("CmbFrieghtType")))
-        freight->setCurrentText(h.freightType);
-    setText("TxtFrieghtValue", h.freightValue);
-    setText("TxtBillNo", h.billNo);
-    setDate("DTPBillDate", h.billDate);
-    m_settingDates = false;
+    {
+        const Entry::DueDateBoxes::Quiet quiet(*m_due);
+        dtpDate->setDate(c.identity.date);
+        auto setText = [this](const char* name, const QString& value) {
+            if (auto* box = findChild<QLineEdit*>(QLatin1String(name)))
+                box->setText(value);
+        };
+        auto setDate = [this](const char* name, const QDate& value) {
+            if (auto* box = findChild<QDateEdit*>(QLatin1String(name)); box && value.isValid())
+                box->setDate(value);
+        };
+        setText("TxtDueDays", h.dueDays);
+        setDate("DTPDueDate", h.dueDate);
+        setText("TxtOrderNo", h.orderNo);
+        setDate("DTPOrderDate", h.orderDate);
+        setText("txtRmk", h.narration);
+        setText("TxtDispTrue", h.dispThrough);
+        setText("TxtDispDocNo", h.dispDocNo);
+        setDate("DTPDispDocDate", h.dispDocDate);
+        setText("TxtDestination", h.destination);
+        setText("TxtTermDelevary", h.termsDelivery);
+        if (auto* freight = findChild<QComboBox*>(QStringLiteral("CmbFrieghtType")))
+            freight->setCurrentText(h.freightType);
+        setText("TxtFrieghtValue", h.freightValue);
+        setText("TxtBillNo", h.billNo);
+        setDate("DTPBillDate", h.billDate);
+    }
     try {
         const QSqlQuery q =
             db::exec(s.cnMaster, QStringLiteral("select ActUsrCode1, ActName from ActMst where ActId = ?"),
@@ -944,8 +930,8 @@ bool FrmOrder::save()
     dateLeft();
     if (ordersOrQuotation())
         return saveOrder(challanOnScreen());
-    if (TxtDueDays && DTPDueDate && lngDocId != Orders::kChallan171)
-        dueDaysEdited();
+    if (lngDocId != Orders::kChallan171)
+        m_due->followDays();
     const ChallanStore::Challan c = challanOnScreen();
     if (const Documents::Refusal r = ChallanStore::check(*m_variant, c)) {
         RefusalBox::show(r, this);
@@ -1124,17 +1110,11 @@ void FrmOrder::search()
         m_series = {};
         return true;
     };
-    const Entry::Searched searched = Entry::searchDocument(s.cnYear, s.cnMaster, search, show, this);
-    if (searched == Entry::Searched::Shown)
-        return;
-    // Nothing shown: the document on the screen is gone (the form starts afresh), or there was
-    // none; the number box empties (kind 171's prefix too) and the prefix takes the keys.
-    if (searched == Entry::Searched::ShownGone)
-        ResetForm();
-    txtDocNo->clear();
-    if (lngDocId == Orders::kChallan171)
+    const Entry::Searched searched = Entry::searchFromNumberBox(
+        s.cnYear, s.cnMaster, search, show, [this] { ResetForm(); }, {TxtDocPrefix, txtDocNo}, this);
+    // Nothing shown: kind 171's prefix empties with the number.
+    if (searched != Entry::Searched::Shown && lngDocId == Orders::kChallan171)
         TxtDocPrefix->clear();
-    TxtDocPrefix->setFocus();
 }
 
 void FrmOrder::print()

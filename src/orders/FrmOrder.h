@@ -27,6 +27,7 @@ class QTableView;
 
 namespace Entry {
 class DocumentFrame;
+class DueDateBoxes;
 class GridEntry;
 class ProductPick;
 } // namespace Entry
@@ -94,8 +95,6 @@ private:
     void offerQuotedProducts();
     void newDocument();
     void dateLeft();
-    void dueDaysEdited();
-    void dueDateEdited();
     void partyCodeLeft();
     void partyNameLeft();
     void cancel();
@@ -164,7 +163,6 @@ private:
     State m_state = State::Opened;
     StaleEdit::Loaded m_loaded; // the document on screen as it was read
     Entry::Series m_series;     // the series the keys walk, while open
-    bool m_settingDates = false;
     bool m_showingFooter = false;
     bool m_closing = false;
     qint64 m_unitFound = 0; // the unit the check found for the cell being written
@@ -182,6 +180,7 @@ private:
     OrderFooterCalc::Boxes m_footerBoxes;
 
     Entry::DocumentFrame* m_frame = nullptr;
+    Entry::DueDateBoxes* m_due = nullptr; // the credit days and the due date (boxes of some kinds)
     QLineEdit* TxtDocPrefix = nullptr;
     QLineEdit* txtDocNo = nullptr;
     QDateEdit* dtpDate = nullptr;

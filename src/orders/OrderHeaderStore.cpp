@@ -2,7 +2,6 @@
 
 #include "DocumentNumbers.h"
 #include "DocumentSeries.h"
-#include "LeadingNumber.h"
 
 namespace OrderHeaderStore {
 
@@ -37,16 +36,6 @@ Check partyByName(const Orders::Variant& variant, const QSqlDatabase& cnMaster, 
     if (!variant.dueDaysFromParty || c.next != Check::Next::Accept)
         c.account.dueDays.clear();
     return c;
-}
-
-QDate dueDate(const QDate& date, const QString& dueDays)
-{
-    return date.addDays(qint64(NumberText::leadingNumber(dueDays)));
-}
-
-qint64 dueDays(const QDate& date, const QDate& dueDate)
-{
-    return PurchaseHeaderStore::dueDays(date, dueDate);
 }
 
 } // namespace OrderHeaderStore

@@ -1,6 +1,6 @@
 // The widget-free logic of the order and challan family's header: the prefix and number New
 // proposes, what the idle state clears, the party typed by code or by name with what the window
-// does next, and the due date of due days.
+// does next.
 #pragma once
 
 #include "OrderKind.h"
@@ -45,9 +45,5 @@ Check partyByCode(const QSqlDatabase& cnMaster, int companyId, const QString& co
 // ""). Throws db::DbError.
 Check partyByName(const Orders::Variant& variant, const QSqlDatabase& cnMaster, int companyId,
                   const QString& name);
-
-// The due date of due days typed (their leading number) after the document date, and back.
-QDate dueDate(const QDate& date, const QString& dueDays);
-qint64 dueDays(const QDate& date, const QDate& dueDate);
 
 } // namespace OrderHeaderStore

@@ -7,6 +7,7 @@
 #include "DocumentNumbers.h"
 #include "DocumentPick.h"
 #include "DocumentSeries.h"
+#include "DueDateBoxes.h"
 #include "FooterCaptions.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
@@ -275,8 +276,8 @@ void FrmPurNew::buildControls()
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmPurNew::prefixLeft);
     connect(TxtDocNo, &QLineEdit::editingFinished, this, &FrmPurNew::numberLeft);
     connect(DTPDate, &QDateEdit::editingFinished, this, &FrmPurNew::dateLeft);
-    connect(TxtDueDays, &QLineEdit::textEdited, this, &FrmPurNew::dueDaysEdited);
-    connect(DTPDueDate, &QDateEdit::dateChanged, this, &FrmPurNew::dueDateEdited);
+    // The due date stays when the purchase's date moves.
+    m_due = new Entry::DueDateBoxes(DTPDate, TxtDueDays, DTPDueDate, Entry::DueOnDateMove::KeepDueDate, this);
     connect(TxtParty, &QLineEdit::editingFinished, this, &FrmPurNew::partyCodeLeft);
     connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this, &FrmPurNew::partyNameLeft);
     connect(txtActCode, &QLineEdit::editingFinished, this, &FrmPurNew::accountCodeLeft);
@@ -450,10 +451,11 @@ void FrmPurNew::SetDefaults()
         FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Default) "));
     }
     const QDate work = Entry::workDate();
-    m_settingDates = true;
-    for (QDateEdit* d : {DTPDate, DTPDueDate, DTPBillDate, DTPGRNDate, DTPOrderDate})
-        d->setDate(work);
-    m_settingDates = false;
+    {
+        const Entry::DueDateBoxes::Quiet quiet(*m_due);
+        for (QDateEdit* d : {DTPDate, DTPDueDate, DTPBillDate, DTPGRNDate, DTPOrderDate})
+            d->setDate(work);
+    }
     setState(State::Opened);
 }
 
@@ -569,21 +571,8 @@ void FrmPurNew::restoreNumber()
 
 void FrmPurNew::dateLeft()
 {
-    Entry::keepInYear(DTPDate, this);
-}
-
-void FrmPurNew::dueDaysEdited()
-{
-    m_settingDates = true;
-    DTPDueDate->setDate(DTPDate->date().addDays(TxtDueDays->text().toInt()));
-    m_settingDates = false;
-}
-
-void FrmPurNew::dueDateEdited()
-{
-    if (m_settingDates)
-        return;
-    TxtDueDays->setText(QString::number(PurchaseHeaderStore::dueDays(DTPDate->date(), DTPDueDate->date())));
+    if (Entry::keepInYear(DTPDate, this))
+        m_due->dateMoved();
 }
 
 void FrmPurNew::partyCodeLeft()
@@ -622,8 +611,7 @@ void FrmPurNew::partyNameLeft()
         } else {
             m_addingParty = Entry::offerToAddParty(c, TxtParty, CmbParty, AccountStore::kCreditorsGroupId);
         }
-        TxtDueDays->setText(c.account.dueDays);
-        dueDaysEdited();
+        m_due->takeDays(c.account.dueDays);
     } catch (const db::DbError& e) {
         FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Select party-2) "));
     }
@@ -756,12 +744,10 @@ void FrmPurNew::grnLeft()
         const QList<QStringList> lines =
             PurchaseImport::noteLines(s.cnYear, s.cnMaster, n.noteId, importContext());
         takeParty(n.partyId);
-        m_settingDates = true;
         if (n.date.isValid())
             DTPGRNDate->setDate(n.date);
         if (n.orderDate.isValid())
             DTPOrderDate->setDate(n.orderDate);
-        m_settingDates = false;
         TxtOrderNo->setText(n.orderNo);
         txtGRNNo->setProperty("Tag", QString::number(n.noteId));
         takeLines(lines);
@@ -829,10 +815,8 @@ const PurchaseImport::Order& o = taken->order;
 if (MdlMisc::IsAccountOfGroupType(s.cnMaster, o.partyId, QStringLiteral("'CASH'")))
     optCash->setChecked(true);
 takeParty(o.partyId);
-m_settingDates = true;
 if (o.date.isValid())
     DTPOrderDate->setDate(o.date);
-m_settingDates = false;
 m_linked = false;
 txtGRNNo->setProperty("Tag", QVariant());
 takeLines(taken->lines);
@@ -985,13 +969,14 @@ void FrmPurNew::showDocument(qint64 id)
     m_loaded = d.loaded;
     TxtDocPrefix->setText(h.prefix);
     TxtDocNo->setText(QString::number(h.docNo));
-    m_settingDates = true;
-    DTPDate->setDate(h.date);
-    DTPDueDate->setDate(h.dueDate);
-    DTPBillDate->setDate(h.billDate.isValid() ? h.billDate : h.date);
-    DTPGRNDate->setDate(h.grnDate.isValid() ? h.grnDate : h.date);
-    DTPOrderDate->setDate(h.orderDate.isValid() ? h.orderDate : h.date);
-    m_settingDates = false;
+    {
+        const Entry::DueDateBoxes::Quiet quiet(*m_due);
+        DTPDate->setDate(h.date);
+        DTPDueDate->setDate(h.dueDate);
+        DTPBillDate->setDate(h.billDate.isValid() ? h.billDate : h.date);
+        DTPGRNDate->setDate(h.grnDate.isValid() ? h.grnDate : h.date);
+        DTPOrderDate->setDate(h.orderDate.isValid() ? h.orderDate : h.date);
+    }
     TxtDueDays->setText(h.dueDays);
     (h.cash ? optCash : optCredit)->setChecked(true);
     TxtParty->setText(shown.partyCode);
@@ -1028,9 +1013,10 @@ void FrmPurNew::searchDocument()
     if (Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
-    // In order mode the list is the orders' own ("Search for Order").
+    // In order mode the document list shows the window's orders ("Search for Voucher", party read
+    // from Act1Id as this window saves it); the order forms' own list reads ActId instead.
     const Entry::Search search{BlnPurOrOrd ? DocumentSearch::Table::Documents : DocumentSearch::Table::Orders,
-                               !BlnPurOrOrd,
+                               false,
                                lngDocId,
                                s.intCompId,
                                s.intYearId,
@@ -1039,14 +1025,8 @@ void FrmPurNew::searchDocument()
         showDocument(id);
         return lngTrnId == id;
     };
-    const Entry::Searched searched = Entry::searchDocument(s.cnYear, s.cnMaster, search, show, this);
-    if (searched == Entry::Searched::Shown)
-        return;
-    // The document on the screen is gone: the window starts afresh.
-    if (searched == Entry::Searched::ShownGone)
-        SetDefaults();
-    TxtDocNo->clear();
-    TxtDocPrefix->setFocus();
+    Entry::searchFromNumberBox(
+        s.cnYear, s.cnMaster, search, show, [this] { SetDefaults(); }, {TxtDocPrefix, TxtDocNo}, this);
 }
 
 void FrmPurNew::stepSeries(Entry::Direction direction)

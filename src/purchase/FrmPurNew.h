@@ -32,6 +32,7 @@ class PurchaseFooterBox;
 
 namespace Entry {
 class DocumentFrame;
+class DueDateBoxes;
 class GridEntry;
 class ProductPick;
 } // namespace Entry
@@ -77,8 +78,6 @@ private:
     void editedNumberLeft();
     void restoreNumber();
     void dateLeft();
-    void dueDaysEdited();
-    void dueDateEdited();
     void partyCodeLeft();
     void partyNameLeft();
     void accountCodeLeft();
@@ -152,7 +151,6 @@ private:
     bool m_addingParty = false;
     bool m_linked = false;    // lines picked from goods received notes
     bool m_resetting = false; // SetDefaults at work
-    bool m_settingDates = false;
     struct Found
     {
         int row = -1;
@@ -160,6 +158,7 @@ private:
     } m_unit;
 
     Entry::DocumentFrame* m_frame = nullptr;
+    Entry::DueDateBoxes* m_due = nullptr; // the credit days and the due date
     QLineEdit* TxtDocPrefix = nullptr;
     QLineEdit* TxtDocNo = nullptr;
     QDateEdit* DTPDate = nullptr;

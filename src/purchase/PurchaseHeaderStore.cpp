@@ -46,11 +46,6 @@ Check purchaseAccountByName(const QSqlDatabase& cnMaster, int companyId, const Q
     return Entry::mainAccountNameCheck(cnMaster, companyId, name, purchaseGroupTypes());
 }
 
-qint64 dueDays(const QDate& date, const QDate& dueDate)
-{
-    return date.daysTo(dueDate);
-}
-
 QString billNumberTakenAt(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 partyId,
                           const QString& billNo, qint64 spId)
 {

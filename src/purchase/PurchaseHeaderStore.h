@@ -1,6 +1,5 @@
 // The widget-free logic of the purchase window's header: the party and the purchase account typed
-// by code or name with what the window does next, the due days between two dates, and the check
-// of the supplier's bill number.
+// by code or name with what the window does next, and the check of the supplier's bill number.
 #pragma once
 
 #include "AccountLookup.h"
@@ -39,9 +38,6 @@ Check partyByName(const QSqlDatabase& cnMaster, int companyId, const QString& na
 // A purchase account by its name: empty accepted; not found refused with a warning titled
 // kSearchTitle; another group type refused and emptied.
 Check purchaseAccountByName(const QSqlDatabase& cnMaster, int companyId, const QString& name);
-
-// The due days of a due date: the days from the document date (negative before it).
-qint64 dueDays(const QDate& date, const QDate& dueDate);
 
 // The document holding the supplier's bill number (trimmed, without case) for that party among the
 // purchases, returns, excise and labour purchases of the company and year, other than the document

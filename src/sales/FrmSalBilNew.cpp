@@ -9,13 +9,12 @@
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
 #include "DocumentPick.h"
+#include "DueDateBoxes.h"
 #include "FooterCalc.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FrmSalRet.h"
 #include "Globals.h"
-#include "GridDelegate.h"
-#include "GridEntry.h"
 #include "GridRows.h"
 #include "HeaderBoxes.h"
 #include "JZUtil01FieldDefs.h"
@@ -29,12 +28,14 @@
 #include "RefusalBox.h"
 #include "ReportRuns.h"
 #include "SalesAccountBox.h"
+#include "SalesChallanBox.h"
 #include "SalesDelete.h"
 #include "SalesDispatchBox.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
 #include "SalesGridEntry.h"
 #include "SalesImport.h"
+#include "SalesItemGrid.h"
 #include "SalesLineCells.h"
 #include "SalesLineEntry.h"
 #include "SalesLoad.h"
@@ -288,8 +289,8 @@ void FrmSalBilNew::buildControls()
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalBilNew::prefixLeft);
     connect(txtDocNo, &QLineEdit::editingFinished, this, &FrmSalBilNew::numberLeft);
     connect(dtpDate, &QDateEdit::editingFinished, this, &FrmSalBilNew::dateLeft);
-    connect(TxtDueDays, &QLineEdit::textEdited, this, &FrmSalBilNew::dueDaysEdited);
-    connect(DTPDueDate, &QDateEdit::dateChanged, this, &FrmSalBilNew::dueDateEdited);
+    // The days stay when the bill's date moves: the due date is counted again from it.
+    m_due = new Entry::DueDateBoxes(dtpDate, TxtDueDays, DTPDueDate, Entry::DueOnDateMove::FollowDays, this);
     connect(TxtParty, &QLineEdit::editingFinished, this, &FrmSalBilNew::partyCodeLeft);
     connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this, &FrmSalBilNew::partyNameLeft);
     // Ctrl+G in the party list picks the party by group and account instead of by typing.
@@ -333,28 +334,21 @@ void FrmSalBilNew::buildControls()
 
 void FrmSalBilNew::DesignGrid()
 {
-    QList<Documents::GridColumn> columns = SalesGrid::columns(m_settings, !BlnSalOrOrd);
-    // Enter on an emptied figure leaves the cell to the column's calculation (which takes it as
-    // 0, or refuses 0 and keeps what the cell had).
-    for (Documents::GridColumn& c : columns)
-        if (c.isNumeric() && SalesLineCells::fieldOf(c.number))
-            c.emptyKeepsCell = true;
-    m_products = SalesGridEntry::addLists(columns, this);
-    m_rows = new Documents::GridRows(columns, this);
-    Fg->setModel(m_rows);
-    Documents::GridDelegate* delegate = Documents::bindGrid(Fg, m_rows->columns());
-    m_lineEntry = new SalesLineEntry(
-        m_rows, delegate, m_calcOptions,
-        [this](int row, const Documents::ItemLine& line, double qty, double freeQty) {
-            return checkIssue(row, line, qty, freeQty);
-        },
-        this);
-    Fg->setFont(QFont(QStringLiteral("Verdana")));
+    SalesItemGrid::Hooks hooks;
+    hooks.issue = [this](int row, const Documents::ItemLine& line, double qty, double freeQty) {
+        return checkIssue(row, line, qty, freeQty);
+    };
+    hooks.context = [this] { return fillContext(); };
+    hooks.edited = [this] { m_footerBox->gridEdited(); };
+    const SalesItemGrid::Bound grid = SalesItemGrid::bind(Fg, SalesGrid::columns(m_settings, !BlnSalOrOrd),
+                                                          m_settings, m_calcOptions, std::move(hooks), this);
+    m_rows = grid.rows;
+    m_products = grid.products;
+    m_lineEntry = grid.lineEntry;
+    m_gridEntry = grid.gridEntry;
     // Captions without a right mark read from the left, as their trailing blanks widen the column:
     // "Product Name" stays whole when the column gives way.
     Fg->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    bindGridEntry(delegate);
-    m_gridEntry->setProductList(m_products);
 }
 
 void FrmSalBilNew::fitProductColumn()
@@ -510,10 +504,11 @@ void FrmSalBilNew::SetDefaults()
     }
     // The date of the last document when it lies in the year, else today, kept inside the year.
     const QDate work = Entry::workDate();
-    m_settingDates = true;
-    dtpDate->setDate(work);
-    DTPDueDate->setDate(work);
-    m_settingDates = false;
+    {
+        const Entry::DueDateBoxes::Quiet quiet(*m_due);
+        dtpDate->setDate(work);
+        DTPDueDate->setDate(work);
+    }
     m_dispatchBox->clear(work);
     setState(State::Opened);
 }
@@ -574,21 +569,7 @@ void FrmSalBilNew::numberLeft()
 void FrmSalBilNew::dateLeft()
 {
     if (Entry::keepInYear(dtpDate, this))
-        dueDaysEdited();
-}
-
-void FrmSalBilNew::dueDaysEdited()
-{
-    m_settingDates = true;
-    DTPDueDate->setDate(dtpDate->date().addDays(TxtDueDays->text().toInt()));
-    m_settingDates = false;
-}
-
-void FrmSalBilNew::dueDateEdited()
-{
-    if (m_settingDates)
-        return;
-    TxtDueDays->setText(QString::number(dtpDate->date().daysTo(DTPDueDate->date())));
+        m_due->dateMoved();
 }
 
 void FrmSalBilNew::partyCodeLeft()
@@ -652,8 +633,7 @@ void FrmSalBilNew::partyNameLeft()
         if (m_accountAdded && CmbParty->findData(a.actId) < 0)
             CmbParty->addItem(a.name.toUpper(), a.actId);
         m_accountAdded = false;
-        TxtDueDays->setText(a.dueDays);
-        dueDaysEdited();
+        m_due->takeDays(a.dueDays);
         if (m_settings.intSalRatePick == 6)
             PopulateMasterFromQuotation();
     } catch (const db::DbError& e) {
@@ -726,10 +706,7 @@ void FrmSalBilNew::cancel()
 
 QList<Documents::ItemLine> FrmSalBilNew::lines() const
 {
-    QList<Documents::ItemLine> out;
-    for (int r = 0; r < m_rows->lineCount(); ++r)
-        out << SalesLineCells::read(*m_rows, r);
-    return out;
+    return SalesLineCells::readAll(*m_rows);
 }
 
 Documents::ItemFooter FrmSalBilNew::footer() const
@@ -810,14 +787,7 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     h.freightType = typedFooter.freightType;
     h.freightVal = typedFooter.freightValue;
     // Only a row with a product is a line of the document; its serial is the one the grid shows.
-    const QList<QStringList> rows = m_rows->lines();
-    for (int r = 0; r < rows.size(); ++r) {
-        if (SalesSave::cell(rows[r], SalesGrid::kProductId) <= 0)
-            continue;
-        QStringList line = rows[r];
-        line[SalesGrid::kSerial] = m_rows->text(r, SalesGrid::kSerial);
-        doc.lines << line;
-    }
+    doc.lines = SalesLineCells::documentRows(*m_rows);
     doc.footer = SalesSaveRun::footerFrom(footer(), lngDocId == Sales::kLorryReceipt);
     if (m_return && m_return->removesSaved)
         doc.removeReturn = true;
@@ -897,22 +867,6 @@ void FrmSalBilNew::closeAsked()
     m_frame->closeWhenConfirmed();
 }
 
-void FrmSalBilNew::bindGridEntry(Documents::GridDelegate* delegate)
-{
-    m_gridEntry = new SalesGridEntry(
-        Fg, m_rows, delegate, m_settings, [this] { return fillContext(); }, this);
-    connect(m_gridEntry, &SalesGridEntry::lineChanged, this, [this] { m_footerBox->gridEdited(); });
-    // Enter walks the line to the challan column, then the next line from the code; Enter on the
-    // name of a line without a product leaves the grid.
-    Entry::GridWalk walk;
-    walk.firstColumn = SalesGrid::kCode;
-    walk.lastColumn = SalesGrid::kLastGridCol;
-    walk.endColumn = SalesGrid::kProduct;
-    walk.keyColumn = SalesGrid::kProductId;
-    auto* entry = new Entry::GridEntry(Fg, m_rows, delegate, walk, this);
-    connect(entry, &Entry::GridEntry::entered, this, [this] { m_footerBox->gridEdited(); });
-}
-
 SalesProductLookup::FillContext FrmSalBilNew::fillContext() const
 {
     SalesProductLookup::FillContext ctx = SalesGridEntry::context(
@@ -951,13 +905,10 @@ void FrmSalBilNew::showDocument(qint64 id)
     lngTrnId = id;
     m_loaded = loaded;
     m_lineEntry->forget();
-    m_settingDates = true;
     TxtDocPrefix->setText(h.value(QStringLiteral("DocPref")).toString());
     txtDocNo->setText(h.value(QStringLiteral("DocNo")).toString());
     dtpDate->setDate(date("DocDate"));
-    TxtDueDays->setText(h.value(QStringLiteral("DueDays")).toString());
-    DTPDueDate->setDate(dtpDate->date().addDays(TxtDueDays->text().toInt()));
-    m_settingDates = false;
+    m_due->takeDays(h.value(QStringLiteral("DueDays")).toString());
     const qint64 act1 = h.value(QStringLiteral("Act1Id")).toLongLong();
     const qint64 named = h.value(QStringLiteral("CNTId")).toLongLong();
     try {
@@ -1011,30 +962,24 @@ void FrmSalBilNew::showDocument(qint64 id)
         Msg::show(SalesLoad::oldSettingMessage(), Msg::Icon::Information, QStringLiteral("Help message"));
 }
 
-void FrmSalBilNew::stepSeries(SalesNavigation::Direction direction)
+void FrmSalBilNew::stepSeries(Entry::Direction direction)
 {
     if (Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
-    SalesNavigation::Step step;
-    try {
-        const SalesNavigation::Series rows =
-            m_series.open ? SalesNavigation::Series{}
-                          : SalesNavigation::read(s.cnYear, !BlnSalOrOrd, lngDocId, s.intCompId, s.intYearId,
-                                                  TxtDocPrefix->text());
-        step = SalesNavigation::step(m_series, direction, txtDocNo->text().toLongLong(), rows);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
+    const std::optional<Entry::Step> step = Entry::stepAt(
+        m_series, s.cnYear, SalesHeaderStore::kindOf(key()), s.intCompId, s.intYearId, TxtDocPrefix->text(),
+        direction, txtDocNo->text().toLongLong(), QStringLiteral("Informative message"), QString());
+    if (!step)
         return;
-    }
-    if (step.key == 0) {
-        Msg::show(step.message, Msg::Icon::Information, QString(SalesNavigation::kNoRecordsTitle));
+    if (step->key == 0) {
+        Msg::show(step->message, Msg::Icon::Information, QString(Entry::kNoDocumentsTitle));
         SetDefaults();
         return;
     }
-    if (!step.message.isEmpty())
-        Msg::show(step.message, Msg::Icon::Information, QString());
-    showDocument(step.key);
+    if (!step->message.isEmpty())
+        Msg::show(step->message, Msg::Icon::Information, QString());
+    showDocument(step->key);
     // The keys walk on from the prefix box: it keeps the focus.
     TxtDocPrefix->setFocus();
 }
@@ -1053,14 +998,8 @@ void FrmSalBilNew::searchDocument()
         showDocument(id);
         return lngTrnId == id;
     };
-    const Entry::Searched searched = Entry::searchDocument(s.cnYear, s.cnMaster, search, show, this);
-    if (searched == Entry::Searched::Shown)
-        return;
-    // The document on the screen is gone: the window starts afresh.
-    if (searched == Entry::Searched::ShownGone)
-        SetDefaults();
-    txtDocNo->clear();
-    TxtDocPrefix->setFocus();
+    Entry::searchFromNumberBox(
+        s.cnYear, s.cnMaster, search, show, [this] { SetDefaults(); }, {TxtDocPrefix, txtDocNo}, this);
 }
 
 void FrmSalBilNew::editDocument()
@@ -1155,48 +1094,23 @@ void FrmSalBilNew::challanNumberLeft()
         focusLeftTheWindow() || FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();
-    if (TxtDcNo->text().trimmed().isEmpty()) {
-        TxtDcNo->setProperty("Tag", QVariant());
-        return;
-    }
+    using Outcome = SalesChallanBox::Typed::Outcome;
     try {
-        const SalesImport::TypedChallan c = SalesImport::findTypedChallan(
-            s.cnYear, lngDocId, lngTrnId, TxtDcNo->text(), s.intCompId, s.intYearId);
-        if (c.state == SalesImport::Typed::NotFound) {
-            // Kept as a plain reference of the bill.
-            TxtDcNo->setProperty("Tag", 0);
-            return;
-        }
-        if (c.state == SalesImport::Typed::AlreadyBilled) {
-            Msg::show(QString(SalesImport::kAlreadyBilled), Msg::Icon::Information,
-                      QStringLiteral("Validation Message"));
-            stayIn(TxtDcNo);
-            return;
-        }
-        QList<QStringList> rows =
-            SalesImport::challanLines(s.cnYear, s.cnMaster, {c.challanId}, importContext());
-        if (rows.isEmpty()) {
-            TxtDcNo->setProperty("Tag", QVariant());
-            return;
-        }
         const qint64 party = TxtParty->property("Tag").toLongLong();
-        if (party > 0 && party != c.partyId &&
-            Msg::show(
-                QStringLiteral("This DC no. is not of selected party. Do you want to copy and change the "
-                               "party name."),
-                Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-            TxtDcNo->setProperty("Tag", QVariant());
+        const SalesChallanBox::Typed typed =
+            SalesChallanBox::typedLeft(TxtDcNo, lngDocId, lngTrnId, party, importContext(), windowTitle());
+        if (typed.outcome == Outcome::NotFound)
+            TxtDcNo->setProperty("Tag", 0); // kept as a plain reference of the bill
+        if (typed.outcome != Outcome::Taken)
             return;
-        }
+        const SalesImport::TypedChallan& c = typed.challan;
         copyChallanHeader(c);
         // The rates the challan left at 0 are the challan's party's.
+        QList<QStringList> rows = typed.rows;
         if (party != c.partyId)
             rows = SalesImport::challanLines(s.cnYear, s.cnMaster, {c.challanId}, importContext());
-        // A typed challan is named by the bill's challan box, not by its lines.
-        for (QStringList& line : rows)
-            line[SalesGrid::kChallanNo] = line[SalesGrid::kChallanId] = QString();
         TxtDcNo->setProperty("Tag", c.challanId);
-        takeChallanLines(rows);
+        takeChallanLines(SalesImport::typedChallanRows(rows));
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -1255,18 +1169,8 @@ void FrmSalBilNew::pickChallans()
 
 SalesImport::Context FrmSalBilNew::importContext() const
 {
-    SalesImport::Context ctx;
-    ctx.companyId = g().intCompId;
-    ctx.yearId = g().intYearId;
-    ctx.billDate = dtpDate->date();
-    ctx.settings = m_settings;
-    ctx.options = m_calcOptions;
-    const QDate date = dtpDate->date();
-    qint64 party = TxtParty->property("Tag").toLongLong();
-    ctx.saleRate = [date, party](qint64 prdId) mutable {
-        return mdlRptFun::GetProductRate(date, prdId, party, 2, 0);
-    };
-    return ctx;
+    return SalesImport::context(m_settings, m_calcOptions, dtpDate->date(),
+                                TxtParty->property("Tag").toLongLong(), g().intCompId, g().intYearId);
 }
 
 void FrmSalBilNew::copyVoucher()
@@ -1350,46 +1254,35 @@ void FrmSalBilNew::orderNumberLeft()
         FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();
-    Entry::OrderImport import;
-    import.numberBox = TxtOrderNo;
-    import.find = [&s](const QString& typed) {
+    Entry::OrderImport source;
+    source.numberBox = TxtOrderNo;
+    source.find = [&s](const QString& typed) {
         return SalesImport::findOrder(s.cnYear, typed, s.intCompId, s.intYearId);
-};
-import.lines = [&s, ctx = importContext() ](qint64 orderId) {
-    return SalesImport::orderLines(s.cnYear, s.cnMaster, orderId, ctx);
-}
-;
-import.party = TxtParty->property("Tag").toLongLong();
-import.holdsOtherLines = holdsChallanLines();
-import.replaceQuestion =
-    QStringLiteral("Records are imported from DC.\nDo you want to remove those records and "
-                   "add new records from Sales Order.");
-import.title = windowTitle();
-import.errorTitle = QStringLiteral("Informative message");
-const std::optional<Entry::TakenOrder> taken = Entry::importOrder(import);
-if (!taken)
-    return;
-const SalesImport::Order& o = taken->order;
-const SalesHeaderStore::Account a = SalesHeaderStore::accountById(s.cnMaster, s.intCompId, o.partyId, {});
-TxtParty->setText(a.code);
-TxtParty->setProperty("Tag", o.partyId);
-CmbParty->setEditText(a.name);
-m_rows->clearLines();
-for (const QStringList& line : taken->lines)
-    m_rows->appendLine(line);
-// An order moved no stock: the bill does.
-m_dispatchBox->releaseChallanLines();
-TxtDcNo->setProperty("Tag", QVariant());
-Documents::ItemFooter f;
-f.discRate = o.discRate;
-f.discValue = o.discVal;
-f.taxRate = m_settings.intTaxPlace == 1 ? o.sTaxRate : 0.0;
-f.taxValue = m_settings.intTaxPlace == 1 ? o.sTaxVal : 0.0;
-f.addOtherRate = o.aoRate;
-f.addOtherValue = o.aoVal;
-f.lessOtherRate = o.loRate;
-f.lessOtherValue = o.loVal;
-m_footerBox->showSaved(f);
-m_footerBox->setSuspended(false);
-m_footerBox->gridEdited();
+    };
+    source.lines = [&s, ctx = importContext()](qint64 orderId) {
+        return SalesImport::orderLines(s.cnYear, s.cnMaster, orderId, ctx);
+    };
+    source.party = TxtParty->property("Tag").toLongLong();
+    source.holdsOtherLines = holdsChallanLines();
+    source.replaceQuestion = QString(SalesImport::kReplaceQuestion);
+    source.title = windowTitle();
+    source.errorTitle = QStringLiteral("Informative message");
+    const std::optional<Entry::TakenOrder> taken = Entry::importOrder(source);
+    if (!taken)
+        return;
+    const SalesImport::Order& o = taken->order;
+    const SalesHeaderStore::Account a = SalesHeaderStore::accountById(s.cnMaster, s.intCompId, o.partyId, {});
+    TxtParty->setText(a.code);
+    TxtParty->setProperty("Tag", o.partyId);
+    CmbParty->setEditText(a.name);
+    m_rows->clearLines();
+    for (const QStringList& line : taken->lines)
+        m_rows->appendLine(line);
+    // An order moved no stock: the bill does.
+    m_dispatchBox->releaseChallanLines();
+    TxtDcNo->setProperty("Tag", QVariant());
+    // The order's charges on an otherwise empty footer.
+    m_footerBox->showSaved(SalesImport::orderFooter(o, {}, m_settings.intTaxPlace));
+    m_footerBox->setSuspended(false);
+    m_footerBox->gridEdited();
 }

@@ -5,6 +5,7 @@
 // documents), date, due days, cash or credit, party, sales account and salesman.
 #pragma once
 
+#include "DocumentSeries.h"
 #include "DocumentState.h"
 #include "FormRequest.h"
 #include "InvoiceSettings.h"
@@ -13,7 +14,6 @@
 #include "LineCalcOptions.h"
 #include "SalesHeaderStore.h"
 #include "SalesImport.h"
-#include "SalesNavigation.h"
 #include "SalesReturnHold.h"
 #include "SalesSave.h"
 
@@ -30,9 +30,9 @@ class QTableView;
 
 namespace Entry {
 class DocumentFrame;
-}
+class DueDateBoxes;
+} // namespace Entry
 namespace Documents {
-class GridDelegate;
 class GridRows;
 struct Refusal;
 } // namespace Documents
@@ -102,8 +102,6 @@ private:
     void prefixLeft();
     void numberLeft();
     void dateLeft();
-    void dueDaysEdited();
-    void dueDateEdited();
     void partyCodeLeft();
     void partyNameLeft();
     void PopulateMasterFromQuotation();
@@ -122,7 +120,7 @@ private:
     // A saved document on screen, to look at, edit or delete (read by SalesLoad).
     void showDocument(qint64 id);
     // PgUp and PgDn in the prefix box: the next or previous document of the series.
-    void stepSeries(SalesNavigation::Direction direction);
+    void stepSeries(Entry::Direction direction);
     void searchDocument();
     void editDocument();
     // A saved sales invoice, purchase voucher or proforma invoice copied into the new document
@@ -147,8 +145,7 @@ private:
 
     // The stock checks of a quantity or free quantity; false when refused or not confirmed.
     Documents::Refusal checkIssue(int row, const Documents::ItemLine& line, double qty, double freeQty);
-    // The grid's product, list and break-up handling, and what it reads of the document.
-    void bindGridEntry(Documents::GridDelegate* delegate);
+    // What the grid's product fill reads of the document.
     SalesProductLookup::FillContext fillContext() const;
 
     SalesHeaderStore::DocKey key() const;
@@ -163,11 +160,11 @@ private:
     qint64 m_tempLanId = 0;
     State m_state = State::Opened;
     bool m_accountAdded = false;
-    bool m_settingDates = false;
-    SalesNavigation::Series m_series; // open from the first series press until an action closes it
+    Entry::Series m_series; // open from the first series press until an action closes it
     std::optional<SalesReturnHold::Hold> m_return;
 
     Entry::DocumentFrame* m_frame = nullptr; // the number box and the command buttons
+    Entry::DueDateBoxes* m_due = nullptr;    // the credit days and the due date
     QLineEdit* TxtDocPrefix = nullptr;
     QLineEdit* txtDocNo = nullptr;
     QDateEdit* dtpDate = nullptr;

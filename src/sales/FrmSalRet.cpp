@@ -4,12 +4,11 @@
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
 #include "DocumentPick.h"
+#include "DueDateBoxes.h"
 #include "FooterCaptions.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
-#include "GridDelegate.h"
-#include "GridEntry.h"
 #include "GridRows.h"
 #include "HeaderBoxes.h"
 #include "JZUtil01FieldDefs.h"
@@ -21,16 +20,18 @@
 #include "PackQtyStore.h"
 #include "RefusalBox.h"
 #include "SalesAccountBox.h"
+#include "SalesChallanBox.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
 #include "SalesGridEntry.h"
 #include "SalesHeaderStore.h"
+#include "SalesItemGrid.h"
 #include "SalesLineCells.h"
-#include "SalesLineEntry.h"
 #include "SalesLoad.h"
 #include "SalesProductLookup.h"
 #include "SalesReturnImport.h"
 #include "SalesReturnKind.h"
+#include "SavedCharges.h"
 #include "db/DbError.h"
 
 #include <QCheckBox>
@@ -45,7 +46,6 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -106,9 +106,12 @@ FrmSalRet::FrmSalRet(const SalesReturnHold::BillSide& bill, const std::optional<
 void FrmSalRet::buildControls()
 {
     auto* header = new QGridLayout;
-    auto label = [this](const QString& text, QWidget* buddy) {
+    // A caption for its box; a named one is shown or hidden with the box by the field definitions.
+    auto label = [this](const QString& text, QWidget* buddy, const char* name = nullptr) {
         auto* l = new QLabel(text, this);
         l->setBuddy(buddy);
+        if (name)
+            l->setObjectName(QString::fromLatin1(name));
         return l;
     };
     auto* frame = new Entry::DocumentFrame(this);
@@ -141,22 +144,14 @@ void FrmSalRet::buildControls()
     header->addWidget(label(QStringLiteral("Part&y"), TxtParty), 1, 0);
     header->addWidget(TxtParty, 1, 1, 1, 2);
     header->addWidget(CmbParty, 1, 3, 1, 2);
-    auto* lblSMan = label(QStringLiteral("Salesman"), txtSMan);
-    lblSMan->setObjectName(QStringLiteral("lblSMan"));
-    header->addWidget(lblSMan, 1, 5);
+    header->addWidget(label(QStringLiteral("Salesman"), txtSMan, "lblSMan"), 1, 5);
     header->addWidget(txtSMan, 1, 6);
     header->addWidget(cmbSMan, 1, 7);
-    auto* lblDueDay = label(QStringLiteral("Due Days"), TxtDueDays);
-    lblDueDay->setObjectName(QStringLiteral("LblDueDay"));
-    auto* lblDueDt = label(QStringLiteral("Due Date"), DTPDueDate);
-    lblDueDt->setObjectName(QStringLiteral("LblDueDt"));
-    auto* lblDocAct = label(QStringLiteral("Sales Account :"), txtActCode);
-    lblDocAct->setObjectName(QStringLiteral("LblDocAct"));
-    header->addWidget(lblDueDay, 2, 0);
+    header->addWidget(label(QStringLiteral("Due Days"), TxtDueDays, "LblDueDay"), 2, 0);
     header->addWidget(TxtDueDays, 2, 1);
-    header->addWidget(lblDueDt, 2, 2);
+    header->addWidget(label(QStringLiteral("Due Date"), DTPDueDate, "LblDueDt"), 2, 2);
     header->addWidget(DTPDueDate, 2, 3);
-    header->addWidget(lblDocAct, 2, 5);
+    header->addWidget(label(QStringLiteral("Sales Account :"), txtActCode, "LblDocAct"), 2, 5);
     header->addWidget(txtActCode, 2, 6);
     header->addWidget(cmbActName, 2, 7);
     TxtOrderNo = Entry::headerTextBox(QStringLiteral("TxtOrderNo"), 20, this);
@@ -165,15 +160,10 @@ void FrmSalRet::buildControls()
     DTPDCDate = Entry::headerDateBox(QStringLiteral("DTPDCDate"), this);
     ChkUpStk = new QCheckBox(QStringLiteral("Don't &Update Stock"), this);
     ChkUpStk->setObjectName(QStringLiteral("ChkUpStk"));
-    // Shown or hidden with their boxes by the field definitions.
-    auto* lblOrdNo = label(QStringLiteral("&Order No"), TxtOrderNo);
-    lblOrdNo->setObjectName(QStringLiteral("LblOrdNo"));
-    auto* lblDcNo = label(QStringLiteral("D&C No"), TxtDcNo);
-    lblDcNo->setObjectName(QStringLiteral("LblDcNo"));
-    header->addWidget(lblOrdNo, 3, 0);
+    header->addWidget(label(QStringLiteral("&Order No"), TxtOrderNo, "LblOrdNo"), 3, 0);
     header->addWidget(TxtOrderNo, 3, 1);
     header->addWidget(DTPOrderDate, 3, 2);
-    header->addWidget(lblDcNo, 3, 3);
+    header->addWidget(label(QStringLiteral("D&C No"), TxtDcNo, "LblDcNo"), 3, 3);
     header->addWidget(TxtDcNo, 3, 4);
     header->addWidget(DTPDCDate, 3, 5);
     header->addWidget(ChkUpStk, 3, 6);
@@ -194,9 +184,7 @@ void FrmSalRet::buildControls()
             w->hide();
 
     auto* narration = new QHBoxLayout;
-    auto* lblRmk = label(QStringLiteral("&Narration"), txtRmk);
-    lblRmk->setObjectName(QStringLiteral("LblRmk")); // shown or hidden with the box by the field definitions
-    narration->addWidget(lblRmk);
+    narration->addWidget(label(QStringLiteral("&Narration"), txtRmk, "LblRmk"));
     narration->addWidget(txtRmk, 1);
 
     CmdCancel = FormButtons::make(QStringLiteral("O&K"), QStringLiteral("CmdCancel"), this);
@@ -229,8 +217,8 @@ void FrmSalRet::buildControls()
     connect(cmbActName->lineEdit(), &QLineEdit::editingFinished, this, &FrmSalRet::accountNameLeft);
     connect(TxtOrderNo, &QLineEdit::editingFinished, this, &FrmSalRet::orderNumberLeft);
     connect(TxtDcNo, &QLineEdit::editingFinished, this, &FrmSalRet::challanNumberLeft);
-    connect(TxtDueDays, &QLineEdit::textChanged, this, &FrmSalRet::dueDaysEdited);
-    connect(DTPDueDate, &QDateEdit::dateChanged, this, &FrmSalRet::dueDateEdited);
+    // The return's date is the bill's and never moves here.
+    m_due = new Entry::DueDateBoxes(dtpDate, TxtDueDays, DTPDueDate, Entry::DueOnDateMove::KeepDueDate, this);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmSalRet::HoldReturn);
     // Close discards this visit: the return the bill held before stays as it was.
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -240,38 +228,22 @@ void FrmSalRet::buildControls()
 
 void FrmSalRet::DesignGrid()
 {
-    QList<Documents::GridColumn> columns = SalesReturn::gridColumns(m_settings);
-    for (Documents::GridColumn& c : columns)
-        if (c.isNumeric() && SalesLineCells::fieldOf(c.number))
-            c.emptyKeepsCell = true;
-    QStandardItemModel* products = SalesGridEntry::addLists(columns, this);
-    m_rows = new Documents::GridRows(columns, this);
-    Fg->setModel(m_rows);
-    Documents::GridDelegate* delegate = Documents::bindGrid(Fg, m_rows->columns());
-    Fg->setFont(QFont(QStringLiteral("Verdana")));
-    m_lineEntry = new SalesLineEntry(
-        m_rows, delegate, m_calcOptions,
-        [this](int, const Documents::ItemLine& line, double qty, double freeQty) {
-            return checkIssue(line, qty, freeQty);
-        },
-        this);
-    m_gridEntry = new SalesGridEntry(
-        Fg, m_rows, delegate, m_settings, [this] { return fillContext(); }, this);
-    m_gridEntry->setProductList(products);
+    SalesItemGrid::Hooks hooks;
+    hooks.issue = [this](int, const Documents::ItemLine& line, double qty, double freeQty) {
+        return checkIssue(line, qty, freeQty);
+    };
+    hooks.context = [this] { return fillContext(); };
     // The return's own line check when the cursor leaves a row.
-    delegate->setRowCheck([this](int row) {
+    hooks.rowCheck = [this](int row) {
         return SalesReturn::lineCheck(
             !m_rows->isBlankRow(row) && m_rows->number(row, SalesGrid::kProductId) > 0,
             m_rows->number(row, SalesGrid::kQty), m_rows->number(row, SalesGrid::kFreeQty));
-    });
-    connect(m_gridEntry, &SalesGridEntry::lineChanged, this, [this] { m_footerBox->gridEdited(); });
-    Entry::GridWalk walk;
-    walk.firstColumn = SalesGrid::kCode;
-    walk.lastColumn = SalesGrid::kLastGridCol;
-    walk.endColumn = SalesGrid::kProduct;
-    walk.keyColumn = SalesGrid::kProductId;
-    auto* entry = new Entry::GridEntry(Fg, m_rows, delegate, walk, this);
-    connect(entry, &Entry::GridEntry::entered, this, [this] { m_footerBox->gridEdited(); });
+    };
+    hooks.edited = [this] { m_footerBox->gridEdited(); };
+    const SalesItemGrid::Bound grid = SalesItemGrid::bind(Fg, SalesReturn::gridColumns(m_settings),
+                                                          m_settings, m_calcOptions, std::move(hooks), this);
+    m_rows = grid.rows;
+    m_gridEntry = grid.gridEntry;
 }
 
 void FrmSalRet::ReadFooterCaptions()
@@ -325,21 +297,6 @@ void FrmSalRet::accountNameLeft()
     SalesAccountBox::nameLeft(txtActCode, cmbActName);
 }
 
-void FrmSalRet::dueDaysEdited()
-{
-    m_settingDates = true;
-    DTPDueDate->setDate(dtpDate->date().addDays(TxtDueDays->text().toInt()));
-    m_settingDates = false;
-}
-
-void FrmSalRet::dueDateEdited()
-{
-    if (m_settingDates)
-        return;
-    const QSignalBlocker blocker(TxtDueDays);
-    TxtDueDays->setText(QString::number(dtpDate->date().daysTo(DTPDueDate->date())));
-}
-
 void FrmSalRet::SetDefault()
 {
     m_rows->clearLines();
@@ -385,8 +342,7 @@ void FrmSalRet::showBill()
     txtSMan->setText(m_bill.salesman.code);
     txtSMan->setProperty("Tag", m_bill.salesman.id > 0 ? QVariant(m_bill.salesman.id) : QVariant());
     cmbSMan->setEditText(m_bill.salesman.name);
-    TxtDueDays->setText(m_bill.dueDays);
-    dueDaysEdited();
+    m_due->takeDays(m_bill.dueDays);
     showStockChoice();
     // Only a new return takes a challan by its number.
     TxtDcNo->setEnabled(m_bill.postedReturnId <= 0);
@@ -412,18 +368,8 @@ void FrmSalRet::showHeld(const SalesReturnHold::Hold& held)
         m_rows->appendLine(line);
     // The charges as held: their rates and typed values, then the footer follows the lines.
     Documents::ItemFooter f;
-    f.discRate = r.footer.discRate;
-    f.discValue = r.footer.discVal;
+    Entry::takeSavedCharges(r.footer, f);
     f.taxType = r.footer.taxKind.toInt() > 0 ? r.footer.taxKind.toInt() : 1;
-    f.taxRate = r.footer.sTaxRate;
-    f.taxValue = r.footer.sTaxVal;
-    f.addOtherRate = r.footer.aoRate;
-    f.addOtherValue = r.footer.aoVal;
-    f.lessOtherRate = r.footer.loRate;
-    f.lessOtherValue = r.footer.loVal;
-    f.transportRate = r.footer.trptRate;
-    f.transportValue = r.footer.trptVal;
-    f.roundOff = r.footer.round;
     m_footerBox->showSaved(f);
 }
 
@@ -461,10 +407,7 @@ void FrmSalRet::showPosted(qint64 returnId, bool toWork)
 
 QList<Documents::ItemLine> FrmSalRet::lines() const
 {
-    QList<Documents::ItemLine> out;
-    for (int r = 0; r < m_rows->lineCount(); ++r)
-        out << SalesLineCells::read(*m_rows, r);
-    return out;
+    return SalesLineCells::readAll(*m_rows);
 }
 
 SalesReturnHold::Entered FrmSalRet::entered() const
@@ -473,14 +416,7 @@ SalesReturnHold::Entered FrmSalRet::entered() const
     e.prefix = TxtDocPrefix->text();
     e.docNo = txtDocNo->text().trimmed().toLongLong();
     e.narration = txtRmk->text();
-    const QList<QStringList> rows = m_rows->lines();
-    for (int r = 0; r < rows.size(); ++r) {
-        if (SalesSave::cell(rows[r], SalesGrid::kProductId) <= 0)
-            continue;
-        QStringList line = rows[r];
-        line[SalesGrid::kSerial] = m_rows->text(r, SalesGrid::kSerial);
-        e.lines << line;
-    }
+    e.lines = SalesLineCells::documentRows(*m_rows);
     e.footer = m_footerBox->footer();
     e.partyId = TxtParty->property("Tag").toLongLong();
     e.salesAccountShown = !txtActCode->isHidden();
@@ -618,7 +554,7 @@ void FrmSalRet::orderNumberLeft()
     };
     source.party = TxtParty->property("Tag").toLongLong();
     source.holdsOtherLines = TxtDcNo->property("Tag").toLongLong() > 0;
-    source.replaceQuestion = QString(SalesReturnImport::kReplaceQuestion);
+    source.replaceQuestion = QString(SalesImport::kReplaceQuestion);
     source.title = windowTitle();
     source.errorTitle = QStringLiteral("Informative message");
     const std::optional<Entry::TakenOrder> taken = Entry::importOrder(source);
@@ -634,7 +570,7 @@ void FrmSalRet::orderNumberLeft()
     TxtDcNo->setProperty("Tag", QVariant());
     showStockChoice();
     m_footerBox->showSaved(
-        SalesReturnImport::orderFooter(taken->order, m_footerBox->footer(), m_settings.intTaxPlace));
+        SalesImport::orderFooter(taken->order, m_footerBox->footer(), m_settings.intTaxPlace));
     m_footerBox->setSuspended(false);
     m_footerBox->gridEdited();
 }
@@ -644,40 +580,21 @@ void FrmSalRet::challanNumberLeft()
     if (!TxtDcNo->isEnabled() || Entry::focusLeft(this) || FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();
-    if (TxtDcNo->text().trimmed().isEmpty()) {
-        TxtDcNo->setProperty("Tag", QVariant());
-        showStockChoice();
-        return;
-    }
+    using Outcome = SalesChallanBox::Typed::Outcome;
     try {
-        const SalesImport::TypedChallan c = SalesImport::findTypedChallan(
-            s.cnYear, Sales::kSalesInvoice, 0, TxtDcNo->text(), s.intCompId, s.intYearId);
-        if (c.state == SalesImport::Typed::NotFound) {
+        const SalesChallanBox::Typed typed = SalesChallanBox::typedLeft(
+            TxtDcNo, Sales::kSalesInvoice, 0, TxtParty->property("Tag").toLongLong(),
+            SalesReturnImport::context(m_settings, m_calcOptions, dtpDate->date(), m_bill.party.id,
+                                       SalesReturnImport::Source::Challan, s.intCompId, s.intYearId),
+            windowTitle());
+        if (typed.outcome == Outcome::Empty || typed.outcome == Outcome::NotFound) {
             TxtDcNo->setProperty("Tag", QVariant());
             showStockChoice();
-            return;
         }
-        if (c.state == SalesImport::Typed::AlreadyBilled) {
-            Msg::show(QString(SalesImport::kAlreadyBilled), Msg::Icon::Information,
-                      QStringLiteral("Validation Message"));
-            Entry::stayIn(TxtDcNo);
+        if (typed.outcome != Outcome::Taken)
             return;
-        }
-        const QList<QStringList> rows = SalesReturnImport::typedChallanRows(SalesImport::challanLines(
-            s.cnYear, s.cnMaster, {c.challanId},
-            SalesReturnImport::context(m_settings, m_calcOptions, dtpDate->date(), m_bill.party.id,
-                                       SalesReturnImport::Source::Challan, s.intCompId, s.intYearId)));
-        if (rows.isEmpty()) {
-            TxtDcNo->setProperty("Tag", QVariant());
-            return;
-        }
-        const qint64 party = TxtParty->property("Tag").toLongLong();
-        if (party > 0 && party != c.partyId &&
-            Msg::show(QString(SalesReturnImport::kChallanOfOtherParty), Msg::Icon::Question, windowTitle(),
-                      Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-            TxtDcNo->setProperty("Tag", QVariant());
-            return;
-        }
+        const SalesImport::TypedChallan& c = typed.challan;
+        const QList<QStringList> rows = SalesImport::typedChallanRows(typed.rows);
         const QVariantMap h = SalesLoad::readHeader(s.cnYear, false, c.challanId);
         DTPDCDate->setDate(
             QDate::fromString(h.value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate));

@@ -22,9 +22,11 @@ class QRadioButton;
 class QTableView;
 class SalesFooterBox;
 class SalesGridEntry;
-class SalesLineEntry;
 namespace Documents {
 class GridRows;
+}
+namespace Entry {
+class DueDateBoxes;
 }
 namespace SalesProductLookup {
 struct FillContext;
@@ -65,8 +67,6 @@ private:
     // The stock box: ticked and locked while a challan (which moved the stock) is taken, else the
     // bill's choice.
     void showStockChoice();
-    void dueDaysEdited();
-    void dueDateEdited();
     void showBill();
     // The sales account of that key in its code box and name list.
     void showSalesAccount(qint64 actId);
@@ -111,13 +111,12 @@ private:
     QDateEdit* DTPOrderDate = nullptr;
     QLineEdit* TxtDcNo = nullptr; // "Tag": the challan taken
     QDateEdit* DTPDCDate = nullptr;
-    QCheckBox* ChkUpStk = nullptr; // "Don't &Update Stock"
-    bool m_settingDates = false;   // the due date written from the credit days, not typed
+    QCheckBox* ChkUpStk = nullptr;        // "Don't &Update Stock"
+    Entry::DueDateBoxes* m_due = nullptr; // the credit days and the due date
     QTableView* Fg = nullptr;
     Documents::GridRows* m_rows = nullptr;
     SalesFooterBox* m_footerBox = nullptr;
     SalesGridEntry* m_gridEntry = nullptr;
-    SalesLineEntry* m_lineEntry = nullptr;
     QPushButton* CmdCancel = nullptr; // "O&K"
     QPushButton* cmdClose = nullptr;
     QPushButton* cmdDelete = nullptr;

@@ -10,19 +10,15 @@
 
 namespace SalesHeaderStore {
 
-namespace {
-
-Entry::DocumentKind headerStoreKind(const DocKey& key)
+Entry::DocumentKind kindOf(const DocKey& key)
 {
     return key.orders ? Sales::orderKind(key.docId) : Sales::documentKind(key.docId);
 }
 
-} // namespace
-
 qint64 nextNumber(const QSqlDatabase& cnYear, const DocKey& key, const QString& prefix)
 {
     // The one rule of every series: the save takes its free number by the same one.
-    return Entry::nextNumber(cnYear, headerStoreKind(key), key.companyId, key.yearId, prefix);
+    return Entry::nextNumber(cnYear, kindOf(key), key.companyId, key.yearId, prefix);
 }
 
 NumberState numberState(const QSqlDatabase& cnYear, const DocKey& key, const QString& prefix, qint64 number,
@@ -43,7 +39,7 @@ NumberState numberState(const QSqlDatabase& cnYear, const DocKey& key, const QSt
 
 QString latestPrefix(const QSqlDatabase& cnYear, const DocKey& key)
 {
-    return Entry::latestPrefix(cnYear, headerStoreKind(key), key.companyId, key.yearId);
+    return Entry::latestPrefix(cnYear, kindOf(key), key.companyId, key.yearId);
 }
 
 QStringList partyGroupTypes(bool cashSale)

@@ -25,6 +25,9 @@ struct DocKey
     bool orders = false; // the order window: its documents are kept in SPOrd
 };
 
+// The kind the window keeps: its sales documents, or its orders in SPOrd.
+Entry::DocumentKind kindOf(const DocKey& key);
+
 // The largest number used under the prefix (compared trimmed, without case) by documents of the
 // kind or deleted bills, plus one; 1 when there is none. Throws db::DbError.
 qint64 nextNumber(const QSqlDatabase& cnYear, const DocKey& key, const QString& prefix);

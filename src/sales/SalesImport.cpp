@@ -172,4 +172,43 @@ QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cn
     return out;
 }
 
+Context context(const Sales::InvoiceSettings& settings, const Documents::LineCalcOptions& options,
+                const QDate& date, qint64 party, int companyId, int yearId, int rateKind)
+{
+    Context ctx;
+    ctx.companyId = companyId;
+    ctx.yearId = yearId;
+    ctx.billDate = date;
+    ctx.settings = settings;
+    ctx.options = options;
+    // The look-up empties the party it is given when the party has no rate of its own for the
+    // product: each line asks with a copy, so the next product still looks at the party's rates.
+    ctx.saleRate = [date, party, rateKind](qint64 prdId) {
+        qint64 partyId = party;
+        return mdlRptFun::GetProductRate(date, prdId, partyId, rateKind, 0);
+    };
+    return ctx;
+}
+
+Documents::ItemFooter orderFooter(const Order& order, const Documents::ItemFooter& shown, int taxPlace)
+{
+    Documents::ItemFooter f = shown;
+    f.discRate = order.discRate;
+    f.discValue = order.discVal;
+    f.taxRate = taxPlace == 1 ? order.sTaxRate : 0.0;
+    f.taxValue = taxPlace == 1 ? order.sTaxVal : 0.0;
+    f.addOtherRate = order.aoRate;
+    f.addOtherValue = order.aoVal;
+    f.lessOtherRate = order.loRate;
+    f.lessOtherValue = order.loVal;
+    return f;
+}
+
+QList<QStringList> typedChallanRows(QList<QStringList> rows)
+{
+    for (QStringList& line : rows)
+        line[SalesGrid::kChallanNo] = line[SalesGrid::kChallanId] = QString();
+    return rows;
+}
+
 } // namespace SalesImport

@@ -6,9 +6,11 @@
 #pragma once
 
 #include "InvoiceSettings.h"
+#include "ItemFooter.h"
 #include "LineCalcOptions.h"
 #include "SalesLoad.h"
 #include "SourceLines.h"
+#include "mdlRptFun.h"
 
 #include <QDate>
 #include <QList>
@@ -20,6 +22,12 @@ namespace SalesImport {
 
 inline constexpr QLatin1StringView kAlreadyBilled =
     QLatin1StringView("Invoice is already prepared from this DC.");
+// Asked before an order's lines replace lines taken from challans.
+inline constexpr QLatin1StringView kReplaceQuestion = QLatin1StringView(
+    "Records are imported from DC.\nDo you want to remove those records and add new records "
+    "from Sales Order.");
+inline constexpr QLatin1StringView kChallanOfOtherParty =
+    QLatin1StringView("This DC no. is not of selected party. Do you want to copy and change the party name.");
 
 struct Context
 {
@@ -35,6 +43,13 @@ struct Context
     bool orderRateFallsBackToOne = true;
     SalesLoad::TaxText taxText = SalesLoad::rowTaxText;
 };
+
+// The context of a document dated date for the party (0 none) of the open company and year: a
+// line saved at rate 0 takes the product's rate of the kind (mdlRptFun::RateKind) by the rate
+// pick-up rules, the party's before the general one.
+Context context(const Sales::InvoiceSettings& settings, const Documents::LineCalcOptions& options,
+                const QDate& date, qint64 party, int companyId, int yearId,
+                int rateKind = mdlRptFun::SaleRate);
 
 // The grid rows of the challans, in the order given.
 QList<QStringList> challanLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
@@ -65,5 +80,12 @@ Order findOrder(const QSqlDatabase& cnYear, const QString& typed, int companyId,
 // The grid rows of the order's lines, in their order.
 QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 orderId,
                               const Context& ctx);
+
+// The footer after an order is taken: its discount, tax (only with the tax in the footer,
+// taxPlace 1), add-other and less-other rates and values; the rest as shown.
+Documents::ItemFooter orderFooter(const Order& order, const Documents::ItemFooter& shown, int taxPlace);
+
+// The rows of a challan typed by its number: the document's challan box names it, not its lines.
+QList<QStringList> typedChallanRows(QList<QStringList> rows);
 
 } // namespace SalesImport

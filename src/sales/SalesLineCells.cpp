@@ -4,6 +4,7 @@
 #include "ItemColumns.h"
 #include "SalesColumns.h"
 #include "SalesGrid.h"
+#include "SalesSave.h"
 
 namespace SalesLineCells {
 
@@ -33,6 +34,28 @@ Documents::ItemLine read(const Documents::GridRows& rows, int row)
 QString cellText(const Documents::ItemLine& l, int column, const Documents::LineCalcOptions& o)
 {
     return Entry::cellText(Sales::figureColumns(), column, l, o);
+}
+
+QList<Documents::ItemLine> readAll(const Documents::GridRows& rows)
+{
+    QList<Documents::ItemLine> out;
+    for (int r = 0; r < rows.lineCount(); ++r)
+        out << read(rows, r);
+    return out;
+}
+
+QList<QStringList> documentRows(const Documents::GridRows& rows)
+{
+    QList<QStringList> out;
+    const QList<QStringList> lines = rows.lines();
+    for (int r = 0; r < lines.size(); ++r) {
+        if (SalesSave::cell(lines[r], SalesGrid::kProductId) <= 0)
+            continue;
+        QStringList line = lines[r];
+        line[SalesGrid::kSerial] = rows.text(r, SalesGrid::kSerial);
+        out << line;
+    }
+    return out;
 }
 
 void write(Documents::GridRows& rows, int row, const Documents::ItemLine& line,

@@ -7,6 +7,8 @@
 #include "ItemLine.h"
 #include "LineCalc.h"
 
+#include <QList>
+#include <QStringList>
 #include <optional>
 
 namespace Documents {
@@ -21,6 +23,12 @@ Documents::LineCalcOptions options(const Sales::InvoiceSettings& settings);
 // The line of a grid row (blank cells read 0). The product's litres per unit is no cell: the
 // caller sets it.
 Documents::ItemLine read(const Documents::GridRows& rows, int row);
+// The lines of every row but the blank last one, in their order.
+QList<Documents::ItemLine> readAll(const Documents::GridRows& rows);
+
+// The rows that are lines of the document, those with a product, each with the serial the grid
+// shows: what a save or a held return takes of the grid.
+QList<QStringList> documentRows(const Documents::GridRows& rows);
 
 // Writes the figures of the line that differ from `before` into the row, and always the column
 // given (the one the operator entered); -1 none.

@@ -3,6 +3,7 @@
 #include "DocumentWriter.h"
 #include "LibActBal01.h"
 #include "LibFun03.h"
+#include "LookupSql.h"
 #include "MdlExumRateTmp.h"
 #include "SalesGrid.h"
 #include "db/Query.h"
@@ -45,6 +46,28 @@ double checksBatchBalance(const QSqlDatabase& cnYear, const SalesSave::Document&
     return balance;
 }
 
+// What the accounts voucher of the saved document spId did to the party's balance up to the date
+// (debits less credits, header and lines); 0 when it has none or is dated later.
+double checksPostedByDocument(const QSqlDatabase& cnYear, qint64 partyId, const QDate& date, qint64 spId)
+{
+    const qint64 link = DocumentWriter::findLink(cnYear, 2, spId, DocumentWriter::AccountsEngine);
+    const qint64 file1Id = DocumentWriter::linkedVoucher(cnYear, link);
+    if (file1Id <= 0)
+        return 0;
+    QSqlQuery q = db::exec(
+        cnYear,
+        QStringLiteral(
+            "select (select coalesce(sum(case ActEffect when '1' then DocAmt when '2' then -DocAmt end), 0) "
+            "from File1 where File1Id = ? and ActId = ? and DocDate < ?), "
+            "(select coalesce(sum(case File2.ActEffect when '1' then File2.Amt when '2' then -File2.Amt "
+            "end), "
+            "0) from File2 join File1 on File1.File1Id = File2.File1Id where File2.File1Id = ? and "
+            "File2.ActId = ? and File1.DocDate < ?)"),
+        {file1Id, partyId, LookupSql::dayAfter(date), file1Id, partyId, LookupSql::dayAfter(date)});
+    q.next();
+    return q.value(0).toDouble() + q.value(1).toDouble();
+}
+
 } // namespace
 
 void normaliseDates(SalesSave::Document& doc, const QDate& yearFrom, const QDate& yearTo)
@@ -60,23 +83,21 @@ void normaliseDates(SalesSave::Document& doc, const QDate& yearFrom, const QDate
 }
 
 double balanceWithoutDocument(const QSqlDatabase& cnYear, qint64 partyId, const QDate& date, qint64 spId,
-                              const SalesSave::Context& ctx)
+                              const SalesSave::Context& ctx, bool returnGoing)
 {
     double balance = LibActBal01::GetAccountBalance(partyId, date, QStringLiteral("CL"), cnYear,
                                                     ctx.companyId, ctx.yearId);
     if (spId <= 0)
         return balance;
-    const qint64 link = DocumentWriter::findLink(cnYear, 2, spId, DocumentWriter::AccountsEngine);
-    const qint64 file1Id = DocumentWriter::linkedVoucher(cnYear, link);
-    if (file1Id <= 0)
-        return balance;
-    QSqlQuery q = db::exec(
-        cnYear, QStringLiteral("select ActId, ActEffect, DocAmt, DocDate from File1 where File1Id = ?"),
-        {file1Id});
-    if (q.next() && q.value(0).toLongLong() == partyId &&
-        q.value(3).toString() <= date.toString(Qt::ISODate)) {
-        const double amount = q.value(2).toDouble();
-        balance -= q.value(1).toString().trimmed() == QLatin1String("1") ? amount : -amount;
+    balance -= checksPostedByDocument(cnYear, partyId, date, spId);
+    if (returnGoing) {
+        // The return the bill names goes in the same save: its credit no longer lowers the balance.
+        const qint64 returnId =
+            db::scalar(cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {spId}).toLongLong();
+        if (returnId > 0 &&
+            db::exists(cnYear, QStringLiteral("select 1 from SP where SPId = ? and DocId = ?"),
+                       {returnId, Sales::kSalesReturn}))
+            balance -= checksPostedByDocument(cnYear, partyId, date, returnId);
     }
     return balance;
 }
@@ -160,7 +181,7 @@ Result check(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sal
     if (!billKind || h.cash)
         return r;
 
-    const double balance = balanceWithoutDocument(cnYear, h.partyId, h.date, doc.spId, ctx);
+    const double balance = balanceWithoutDocument(cnYear, h.partyId, h.date, doc.spId, ctx, doc.removeReturn);
     const double limit =
         db::scalar(cnMaster, QStringLiteral("select ActLimitDr from ActLimit where ActId = ? and NewId = ?"),
                    {h.partyId, ctx.companyId})

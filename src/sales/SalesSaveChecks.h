@@ -31,8 +31,9 @@ Result check(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sal
              const SalesSave::Context& ctx);
 
 // The party's balance on the date without this document's own current posting (an edited bill
-// must not count twice), positive for a debit.
+// must not count twice), positive for a debit. With returnGoing, also without the posting of the
+// return the saved bill names (the save removes it).
 double balanceWithoutDocument(const QSqlDatabase& cnYear, qint64 partyId, const QDate& date, qint64 spId,
-                              const SalesSave::Context& ctx);
+                              const SalesSave::Context& ctx, bool returnGoing = false);
 
 } // namespace SalesSaveChecks

@@ -5,6 +5,8 @@
 #include "TestMain.h"
 #include "db/DbError.h"
 
+#include <QSqlQuery>
+
 using namespace BillWiseFixture;
 using BillWiseSettle::Applied;
 
@@ -109,9 +111,27 @@ void TstBillSettle::removeGivesAmountsBackOnAccount()
     const qint64 bill = item(7, 1, "1", 1000, day(2));
     const qint64 a = item(67, 5, "2", 300, day(3));
     const qint64 b = item(67, 6, "2", 500, day(4));
+    // The document columns of a row of AgA1.
+    const auto documentOf = [](const QString& where, const db::Params& params) {
+        QSqlQuery q =
+            db::exec(g().cnYear,
+                     "select NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, DueDate, File1Id, "
+                     "GrpId, ActId, ActEffect from AgA1 where " +
+                         where,
+                     params);
+        QStringList texts;
+        if (q.next())
+            for (int i = 0; i < 12; ++i)
+                texts << q.value(i).toString();
+        return texts;
+    };
+    const QStringList used = documentOf("AgA1Id = ?", {a});
+    QCOMPARE(used.size(), 12);
     BillWiseSettle::adjust(g().cnYear, kComp, 1, bill, 1000, true,
                            {Applied{a, 300, 300}, Applied{b, 200, 500}});
     BillWiseSettle::removeBills(g().cnYear, {bill});
+    // The item used up comes back as it was, under a new key.
+    QCOMPARE(documentOf("DocNo = 5 and DocId = 67", {}), used);
     QCOMPARE(num("select count(*) from AgA2"), 0.0);
     QCOMPARE(BillWise::outstanding(g().cnYear, bill), 1000.0);
     QCOMPARE(num("select DocAmt from AgA1 where DocNo = 5 and DocId = 67"), 300.0); // a new item on account

@@ -2,12 +2,14 @@
 // Esc) and the quick stock (stock on a date, rates and tax of the company's general rows).
 #include "FrmPrdStk.h"
 #include "HostRecorder.h"
+#include "Msg.h"
 #include "PrdDrill.h"
 #include "PrdFixture.h"
 #include "PrdQuickStock.h"
 #include "TestMain.h"
 #include "frmPrdInfo.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -76,6 +78,7 @@ private Q_SLOTS:
     void levels();
     void stockLines();
     void windowKeys();
+    void emptyCompanySaidWithoutProgress();
     void quickStock_data();
     void quickStock();
     void quickStockWindow();
@@ -159,6 +162,9 @@ void TstPrdDrill::windowKeys()
         QTest::keyClick(w.currentList(), Qt::Key_Return);
         QCOMPARE(w.currentList()->objectName(), QStringLiteral("lwYear"));
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblPrd"))->text(), QStringLiteral("Tee"));
+        QCOMPARE(w.currentList()->property("PrintTitle").toString(),
+                 QStringLiteral("Monthly accounts summary of Tee~"));
+        QCOMPARE(w.currentList()->topLevelItem(0)->textAlignment(4), int(Qt::AlignRight | Qt::AlignVCenter));
         QTest::keyClick(w.currentList(), Qt::Key_Escape);
         QCOMPARE(w.currentList()->objectName(), QStringLiteral("lwPrd"));
     }
@@ -207,6 +213,30 @@ void TstPrdDrill::windowKeys()
         QVERIFY(!w->isVisible());
         delete w;
     }
+}
+
+// A company without main groups is said in a box the keyboard reaches: the reading's progress has
+// gone by then.
+void TstPrdDrill::emptyCompanySaidWithoutProgress()
+{
+    DrillFixture f;
+    db::exec(f.m, "delete from PrdGrpMn");
+    QStringList said;
+    bool progressOpen = false;
+    Msg::setHandler([&](const Msg::Shown& shown) {
+        said << shown.text;
+        for (QWidget* w : QApplication::allWidgets())
+            progressOpen = progressOpen || w->objectName() == QLatin1String("workProgress");
+        return Msg::Answer::Ok;
+    });
+    frmPrdInfo w;
+    w.DecideDisp(QStringLiteral("MGRP"));
+    Msg::setHandler({});
+    QCOMPARE(said, QStringList{QString(PrdDrill::kNoMainGroups)});
+    QVERIFY(!progressOpen);
+    QCOMPARE(w.currentList()->topLevelItemCount(), 0);
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("PicMsg"))->text(),
+             QStringLiteral("Completed 0 product main groups"));
 }
 
 void TstPrdDrill::quickStock_data()

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 class TstPrdForms : public QObject
@@ -42,9 +43,22 @@ private Q_SLOTS:
     void unitListOnEmptyTable();
     void entryFormStaysInAddMode();
     void entryFormCancelChecksNothing();
+    void entryFormShowsExtraFieldValues();
     void productTreeAndDelete();
     void productMasterReport();
 };
+
+// The entry form's hand-over for a new product under the fixture's sub group "Shirts".
+static PrdMasterLink prdFormsAddUnderShirts(const PrdFixture& f)
+{
+    PrdMasterLink link;
+    link.CnView = f.m;
+    link.blnAdd = true;
+    link.nodeKey = QStringLiteral("'S1'");
+    link.parentKey = QStringLiteral("'G1'");
+    link.grandKey = QStringLiteral("G");
+    return link;
+}
 
 void TstPrdForms::registeredUnderMenuNames()
 {
@@ -94,12 +108,7 @@ void TstPrdForms::entryFormStaysInAddMode()
     QComboBox salesProducts; // a product list of an open sales window
     salesProducts.setObjectName(QStringLiteral("cmbPrd"));
 
-    PrdMasterLink link;
-    link.CnView = f.m;
-    link.blnAdd = true;
-    link.nodeKey = QStringLiteral("'S1'");
-    link.parentKey = QStringLiteral("'G1'");
-    link.grandKey = QStringLiteral("G");
+    PrdMasterLink link = prdFormsAddUnderShirts(f);
     FrmProductAddMaster form(link);
     QCOMPARE(form.txtCode->text(), QString("AB01002"));
     QCOMPARE(form.CboGroup->currentText(), QString("Shirts"));
@@ -136,12 +145,7 @@ void TstPrdForms::entryFormCancelChecksNothing()
 {
     PrdFixture f;
     f.groups();
-    PrdMasterLink link;
-    link.CnView = f.m;
-    link.blnAdd = true;
-    link.nodeKey = QStringLiteral("'S1'");
-    link.parentKey = QStringLiteral("'G1'");
-    link.grandKey = QStringLiteral("G");
+    PrdMasterLink link = prdFormsAddUnderShirts(f);
     FrmProductAddMaster form(link);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -154,6 +158,29 @@ void TstPrdForms::entryFormCancelChecksNothing()
     QCOMPARE(f.msgs.count(), 0);
     QVERIFY(!form.isVisible());
     QCOMPARE(form.result(), int(QDialog::Rejected));
+}
+
+// At the form's own size the extra fields' value column lies wholly inside the grid, beside the
+// serial and a long field name.
+void TstPrdForms::entryFormShowsExtraFieldValues()
+{
+    PrdFixture f;
+    f.groups();
+    db::exec(f.m, "delete from PrdFld");
+    db::exec(f.m, "insert into PrdFld (PrdFldId, NewId, PrdFldName, PrdFldValId) values "
+                  "(1, 1, 'Start prd code range', '0'), (2, 1, 'Weight', '0')");
+    PrdMasterLink link = prdFormsAddUnderShirts(f);
+    FrmProductAddMaster form(link);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* grid = form.findChild<QTableWidget*>(QStringLiteral("Fg"));
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->horizontalHeaderItem(2)->text(), QString("value"));
+    const int right = grid->columnViewportPosition(2) + grid->columnWidth(2);
+    QVERIFY2(right <= grid->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(right).arg(grid->viewport()->width())));
+    QVERIFY(grid->columnWidth(2) >= grid->columnWidth(0));
 }
 
 void TstPrdForms::productTreeAndDelete()

@@ -2,6 +2,7 @@
 // over each kind's own documents, the document date kept inside the year, the party by code and by
 // name (the adding question, the challans' due days), the challan's four setting messages when
 // the company has no entry-form rows, and the idle state that forgets the party.
+#include "DueDays.h"
 #include "LibFun01Format.h"
 #include "MsgRecorder.h"
 #include "OrderHeaderStore.h"
@@ -200,9 +201,9 @@ private Q_SLOTS:
     void dueDays()
     {
         const QDate date(2024, 5, 10);
-        QCOMPARE(OrderHeaderStore::dueDate(date, QStringLiteral("30")), QDate(2024, 6, 9));
-        QCOMPARE(OrderHeaderStore::dueDate(date, QString()), date);
-        QCOMPARE(OrderHeaderStore::dueDays(date, QDate(2024, 5, 8)), qint64(-2));
+        QCOMPARE(Entry::dueDateOf(date, QStringLiteral("30")), QDate(2024, 6, 9));
+        QCOMPARE(Entry::dueDateOf(date, QString()), date);
+        QCOMPARE(Entry::dueDaysOf(date, QDate(2024, 5, 8)), QStringLiteral("-2"));
     }
 
     // Mended: the quotation's reset forgets the party as every form's does, so a new quotation

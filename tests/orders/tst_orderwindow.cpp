@@ -141,12 +141,7 @@ class TstOrderWindow : public QObject
     // A new document of the form opened from its menu item, the cursor in the grid's first line.
     FrmOrder* newDocument(const char* menu)
     {
-        auto* form = SettingsFixture::openFromMenu<FrmOrder>(*m_window, menu);
-        if (!form)
-            return nullptr;
-        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
-        orderWindowSettle();
-        return form;
+        return SettingsFixture::newFromMenu<FrmOrder>(*m_window, menu);
     }
 
     // The form of that name opened as a drill-down or the entry-form table would.

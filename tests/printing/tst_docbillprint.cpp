@@ -14,6 +14,7 @@
 #include "TestMain.h"
 #include "TestPaths.h"
 #include "TestSeams.h"
+#include "db/Query.h"
 
 #include <QLineEdit>
 #include <QPrinter>
@@ -44,6 +45,9 @@ private Q_SLOTS:
     void headingByKind_data();
     void headingByKind();
     void invoiceMadeAtTheOfficeCarriesItsAddress();
+    void partCaptionsNameTheParts();
+    void withoutTemplateSaysSo_data();
+    void withoutTemplateSaysSo();
     void textCodes_data();
     void textCodes();
     void quotationSpellsItsSavedNet();
@@ -124,6 +128,59 @@ void TstDocBillPrint::invoiceMadeAtTheOfficeCarriesItsAddress()
     QCOMPARE(rq.formula(QStringLiteral("CompCity")), QVariant(QStringLiteral("Mumbai")));
     QCOMPARE(rq.formula(QStringLiteral("CompPhone")), QVariant(QStringLiteral("020-2612345")));
     QCOMPARE(rq.selectionParams(), (QVariantList{office}));
+}
+
+// The three-part templates name a line's parts by the company's captions, as many as each prints,
+// from its own formula slot.
+void TstDocBillPrint::partCaptionsNameTheParts()
+{
+    BillPrintFixture f;
+    const QString dc3 = QStringLiteral("RptDC3Part.rpt");
+    QVERIFY(!DocBillPrint::documentRequest(10, 1, dc3).hasFormula(QStringLiteral("Part1")));
+    db::exec(g().cnMaster,
+             "insert into PrdCaption (PrdCapId, NewId, Cap1, Cap2, Cap3, Cap4, Cap5) values "
+             "(1, ?, 'Size', 'Colour', 'Make', 'Grade', 'Lot')",
+             {g().intCompId});
+    using F = Printing::NamedFormula;
+    const Printing::ReportRequest rq = DocBillPrint::documentRequest(10, 1, dc3);
+    QCOMPARE(rq.formulas().value(11), (F{"Part1", "Size"}));
+    QCOMPARE(rq.formulas().value(12), (F{"Part2", "Colour"}));
+    QCOMPARE(rq.formulas().value(13), (F{"Part3", "Make"}));
+    QVERIFY(!rq.hasFormula(QStringLiteral("Part4")));
+    QVERIFY(!DocBillPrint::documentRequest(10, 1, QStringLiteral("RptDC.rpt"))
+                 .hasFormula(QStringLiteral("Part1")));
+    Printing::ReportRequest quotation;
+    DocBillPrint::setPartCaptions(quotation, 5, 10);
+    QCOMPARE(quotation.formulas().value(10), (F{"Part1", "Size"}));
+    QCOMPARE(quotation.formulas().value(14), (F{"Part5", "Lot"}));
+    Printing::ReportRequest cashMemo;
+    DocBillPrint::setPartCaptions(cashMemo, 4, 15);
+    QCOMPARE(cashMemo.formulas().value(18), (F{"Part4", "Grade"}));
+    QVERIFY(!cashMemo.hasFormula(QStringLiteral("Part5")));
+}
+
+// A kind whose template the company has not set is refused in one message, whichever print asked.
+void TstDocBillPrint::withoutTemplateSaysSo_data()
+{
+    QTest::addColumn<int>("print"); // 0 a document bill, 1 a two-in-one invoice, 2 its return
+    QTest::newRow("challan") << 0;
+    QTest::newRow("two-in-one invoice") << 1;
+    QTest::newRow("two-in-one return") << 2;
+}
+
+void TstDocBillPrint::withoutTemplateSaysSo()
+{
+    QFETCH(int, print);
+    BillPrintFixture f;
+    const qint64 spId = f.document(print == 2 ? 11 : print == 1 ? 7 : 10, {});
+    MsgRecorder boxes;
+    const Result r = print == 0 ? DocBillPrint::printDocumentBill(10, spId, Output{})
+                                : DocBillPrint::printSalesOrReturn(spId, spId, print == 2, Output{}, false);
+    QCOMPARE(r, Result::Refused);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("Report file name not found"));
+    QCOMPARE(boxes.last().title, QStringLiteral("Validation Message"));
+    QCOMPARE(boxes.last().icon, Msg::Icon::Information);
 }
 
 void TstDocBillPrint::textCodes_data()

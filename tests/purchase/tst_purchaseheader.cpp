@@ -3,6 +3,7 @@
 // name, due days before the document date, and the supplier's bill number taken by the same party
 // on an earlier credit purchase (not by another party, a cash purchase, another kind or the
 // document itself; and not checked before a party is chosen).
+#include "DueDays.h"
 #include "PurchaseHeaderStore.h"
 #include "PurchaseSettings.h"
 #include "TestData.h"
@@ -117,8 +118,8 @@ private Q_SLOTS:
 
     void dueDaysBetweenDates()
     {
-        QCOMPARE(dueDays(QDate(2024, 5, 10), QDate(2024, 5, 8)), qint64(-2));
-        QCOMPARE(dueDays(QDate(2024, 5, 10), QDate(2024, 6, 9)), qint64(30));
+        QCOMPARE(Entry::dueDaysOf(QDate(2024, 5, 10), QDate(2024, 5, 8)), QStringLiteral("-2"));
+        QCOMPARE(Entry::dueDaysOf(QDate(2024, 5, 10), QDate(2024, 6, 9)), QStringLiteral("30"));
     }
 
     void billNumbers_data()

@@ -140,15 +140,7 @@ class TstPurchaseWindow : public QObject
     FrmPurNew* openPurchase() { return SettingsFixture::openFromMenu<FrmPurNew>(*m_window, "mnuPurch1"); }
 
     // A new purchase under the offered number, the cursor in the grid's first line.
-    FrmPurNew* newPurchase()
-    {
-        FrmPurNew* form = openPurchase();
-        if (!form)
-            return nullptr;
-        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
-        purchaseWindowSettle();
-        return form;
-    }
+    FrmPurNew* newPurchase() { return SettingsFixture::newFromMenu<FrmPurNew>(*m_window, "mnuPurch1"); }
 
 private Q_SLOTS:
     void init()
@@ -547,43 +539,47 @@ private Q_SLOTS:
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
     }
 
-    // Search in order mode lists the window's own orders ("Search for Order"; not an order of the
-    // purchase-order form, kind 4) and shows the one picked; Cancel shows nothing.
+    // Search in order mode lists the window's own orders in the document list ("Search for Voucher";
+    // not an order of the purchase-order form, kind 4) with the party the window saves in Act1Id, the
+    // cash account's orders with the party of CNTId; it shows the one picked; Cancel shows nothing.
     void orderFoundBySearch()
     {
         using TestData::Doc;
         using TestData::Line;
         TestData::Year(g().cnYear, 1, 1)
-            .order(
-                Doc(1, "PO", 1).id(31).date("2024-05-02").set("ActId", kWinSupplier).line(Line(kWinRice, 5)))
+            .order(Doc(1, "PO", 1)
+                       .id(31)
+                       .date("2024-05-02")
+                       .party(1)
+                       .set("CNTId", kWinSupplier)
+                       .line(Line(kWinRice, 5)))
             .order(Doc(1, "PO", 2)
                        .id(32)
                        .date("2024-05-03")
-                       .set("ActId", kWinSupplier)
+                       .party(kWinSupplier)
                        .line(Line(kWinDal, 2).rate(10))
                        .line(Line(kWinSugar, 3).rate(7.5)))
-            .order(Doc(4, "PF", 3)
-                       .id(33)
-                       .date("2024-05-04")
-                       .set("ActId", kWinSupplier)
-                       .line(Line(kWinSugar, 1)));
+            .order(Doc(4, "PF", 3).id(33).date("2024-05-04").party(kWinSupplier).line(Line(kWinSugar, 1)));
         FrmPurNew* form = SettingsFixture::openFromMenu<FrmPurNew>(*m_window, "mnuPO1");
         QVERIFY(form);
         auto* search = form->findChild<QPushButton*>(QStringLiteral("CmdSearch"));
         QVERIFY(search->isEnabled());
         QStringList listed;
-        Dialogs::answer(QStringLiteral("frmSrchOrd"), [&](QDialog& d) {
+        Dialogs::answer(QStringLiteral("frmSearchDoc"), [&](QDialog& d) {
             auto& list = static_cast<DocumentListDialog&>(d);
-            QCOMPARE(d.windowTitle(), QStringLiteral("Search for Order"));
-            for (int i = 0; i < list.lvwDoc->topLevelItemCount(); ++i)
-                listed << list.lvwDoc->topLevelItem(i)->text(DocumentListDialog::DocNoCol);
+            QCOMPARE(d.windowTitle(), QStringLiteral("Search for Voucher"));
+            for (int i = 0; i < list.lvwDoc->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = list.lvwDoc->topLevelItem(i);
+                listed << item->text(DocumentListDialog::DocNoCol) + u'/' +
+                              item->text(DocumentListDialog::PartyCol);
+            }
             list.lvwDoc->setFocus();
             QTest::keyClick(list.lvwDoc, Qt::Key_Down);
             list.cmdDoc0->click();
         });
         search->click();
         purchaseWindowSettle();
-        QCOMPARE(listed.join(u'|'), QStringLiteral("PO  1|PO  2"));
+        QCOMPARE(listed.join(u'|'), QStringLiteral("PO1/Sharma Suppliers|PO2/Sharma Suppliers"));
         QCOMPARE(form->state(), Entry::DocumentState::Viewing);
         QCOMPARE(form->lngTrnId, qint64(32));
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"))->text(), QStringLiteral("2"));
@@ -591,7 +587,7 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->text(1, PurchaseGrid::kProduct), QStringLiteral("Sugar"));
         QCOMPARE(form->rows()->text(1, PurchaseGrid::kAmount), QStringLiteral("22.50"));
         // Cancel in the list shows the order on the screen again.
-        Dialogs::answer(QStringLiteral("frmSrchOrd"),
+        Dialogs::answer(QStringLiteral("frmSearchDoc"),
                         [](QDialog& d) { static_cast<DocumentListDialog&>(d).cmdDoc1->click(); });
         search->click();
         purchaseWindowSettle();

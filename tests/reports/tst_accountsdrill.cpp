@@ -208,6 +208,9 @@ void TstAccountsDrill::windowFromAnAccount()
     QCOMPARE(year->topLevelItemCount(), 12);
     QCOMPARE(w->findChild<QLabel*>("lblAct")->text(), QString("Ramesh Traders"));
     QCOMPARE(w->findChild<QLabel*>("lblGrp")->text(), QString("Sundry Debtors"));
+    QCOMPARE(year->property("PrintTitle").toString(), QString("Monthly accounts summary of Ramesh Traders~"));
+    QCOMPARE(year->property("Tag").toString(), QString("NOENTER"));
+    QCOMPARE(year->topLevelItem(0)->textAlignment(3), int(Qt::AlignRight | Qt::AlignVCenter));
     // A month without postings lists no day, and Enter there does nothing.
     year->setCurrentItem(year->topLevelItem(4));
     QTest::keyClick(year, Qt::Key_Return);
@@ -231,6 +234,9 @@ void TstAccountsDrill::windowFromAnAccount()
     QCOMPARE(day->topLevelItem(1)->text(4), QString("1250.00"));
     QCOMPARE(day->topLevelItem(1)->text(5), QString("0"));
     QCOMPARE(w->findChild<QLabel*>("lblDay")->text(), QString("10-May-2023"));
+    QCOMPARE(day->property("PrintTitle").toString(),
+             QString("Transactions of 10-May-2023 for Ramesh Traders~"));
+    QCOMPARE(day->topLevelItem(1)->textAlignment(5), int(Qt::AlignRight | Qt::AlignVCenter));
     QTest::keyClick(day, Qt::Key_Return);
     QCOMPARE(opened, (QList<QPair<qint64, int>>{{1, 7}}));
     // Esc climbs back: the days as they were, the months, then the window closes.

@@ -68,6 +68,10 @@ private Q_SLOTS:
     void templatesPrintTheRun();
     void transactionOptionsDialog();
     void windowChecksAndRun();
+    void periodCheck_data();
+    void periodCheck();
+    void templateRequest_data();
+    void templateRequest();
     void sourceBoxTakesOnlySuppliers();
 };
 
@@ -275,6 +279,105 @@ void TstStockMovementWindow::windowChecksAndRun()
     QTRY_VERIFY(!form);
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkMnt").toInt(), 0);
     delete screen.data();
+}
+
+// The period of both movement windows, inside the year 2023-24: the year's words differ by window,
+// a start after the end is said one way.
+void TstStockMovementWindow::periodCheck_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<bool>("common");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("focus");
+    const QDate may1(2023, 5, 1), may31(2023, 5, 31), june1(2023, 6, 1), after(2024, 4, 1);
+    QTest::newRow("in the year") << may1 << may31 << false << QString() << QString() << QString();
+    QTest::newRow("one day") << may1 << may1 << true << QString() << QString() << QString();
+    for (const bool common : {false, true})
+        QTest::addRow("start after end, %s", common ? "common" : "own")
+            << june1 << may31 << common << "Start Date can not be greater than End Date"
+            << "Validation Message"
+            << "dtpStartDate";
+    QTest::newRow("end after the year, own") << may1 << after << false << "Out of financial year."
+                                             << "Validation Message"
+                                             << "dtpEndDate";
+    QTest::newRow("end after the year, common") << may1 << after << true << "Date is out of financial year"
+                                                << "Validation Message"
+                                                << "dtpEndDate";
+    QTest::newRow("both outside, common")
+        << QDate(2023, 3, 31) << after << true << "Date is out of financial year"
+        << "Validation Message"
+        << "dtpStartDate";
+}
+
+void TstStockMovementWindow::periodCheck()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(bool, common);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QString, focus);
+    const Documents::Refusal r = StockMovement::checkPeriod(from, to, QDate(2023, 4, 1), QDate(2024, 3, 31),
+                                                            common ? StockLedger::YearCheck::CommonText
+                                                                   : StockLedger::YearCheck::OwnText);
+    QCOMPARE(r.text, text);
+    QCOMPARE(r.title, title);
+    QCOMPARE(r.focus, focus);
+}
+
+// What the template is handed: the run, the template of the options, the period, the company,
+// the source named only for a chosen supplier outside the location-wise listing, the work file.
+void TstStockMovementWindow::templateRequest_data()
+{
+    QTest::addColumn<qint64>("supplier");
+    QTest::addColumn<bool>("locationWise");
+    QTest::addColumn<int>("destination");
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("printFile");
+    QTest::addColumn<QString>("fixedFile");
+    QTest::newRow("all, preview") << qint64(0) << false << 0 << "rptStkMnt.rpt"
+                                  << "Source of the Product/Supplier : All" << QString() << "StockMVRpt.txt";
+    QTest::newRow("supplier, file") << qint64(501) << false << 2 << "rptStkMnt.rpt"
+                                    << "Source of the Product/Supplier : Mehta Steel"
+                                    << "/tmp/out.txt"
+                                    << "StockMVRpt.txt";
+    QTest::newRow("supplier, location-wise")
+        << qint64(501) << true << 1 << "rptstkloc.rpt"
+        << "Source of the Product/Supplier : All" << QString() << "StockMntLoc.txt";
+}
+
+void TstStockMovementWindow::templateRequest()
+{
+    QFETCH(qint64, supplier);
+    QFETCH(bool, locationWise);
+    QFETCH(int, destination);
+    QFETCH(QString, templateName);
+    QFETCH(QString, source);
+    QFETCH(QString, printFile);
+    QFETCH(QString, fixedFile);
+    g().strWorkDb = QStringLiteral("/data/DataWork.mdb");
+    g().strCompName = QStringLiteral("Asha Traders");
+    StockMovement::Options o = stockMntWindowMay();
+    o.supplierId = supplier;
+    o.locationWise = locationWise;
+    const Printing::ReportRequest rq =
+        StockMovement::templateRequest(77, o, QStringLiteral(" Mehta Steel "), destination, "/tmp/out.txt");
+    QCOMPARE(rq.selectionFormula(), QString("{StkMnt.RunId} = ?"));
+    QCOMPARE(rq.selectionParams(), (QVariantList{qint64(77)}));
+    QCOMPARE(rq.reportFileName(), templateName);
+    QCOMPARE(rq.windowState(), 2);
+    QCOMPARE(rq.formulas().value(0).value.toString(),
+             QString("From date : 01/05/2023    To Date : 31/05/2023"));
+    QCOMPARE(rq.formulas().value(1).value.toString(), QString("Asha Traders"));
+    QCOMPARE(rq.formulas().value(6).name, QString("PrdSource"));
+    QCOMPARE(rq.formulas().value(6).value.toString(), source);
+    QCOMPARE(rq.dataFiles(), (QMap<int, QString>{{0, "/data/DataWork.mdb"}}));
+    QCOMPARE(int(rq.destination()), destination);
+    QCOMPARE(rq.printFileName(), printFile);
+    QCOMPARE(StockMovement::fixedFileName(o), fixedFile);
 }
 
 // The product source box lists the suppliers of products and takes only them, by name in any case.

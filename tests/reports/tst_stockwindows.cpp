@@ -1,8 +1,10 @@
 // The stock ledger windows: their checks and date correction, the party screen, the templates
 // each run prints through, the file destinations (a fixed file in the program folder, or the
 // typed name in the print folder), and closing a window.
+#include "Dialogs.h"
 #include "Globals.h"
 #include "MsgRecorder.h"
+#include "ProductForms.h"
 #include "ReportData.h"
 #include "ReportEngine.h"
 #include "RptStkLdgParty.h"
@@ -25,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,6 +90,7 @@ class TstStockWindows : public QObject
 private Q_SLOTS:
     void initTestCase() { Printing::setTemplateFolders({TestPaths::source(QStringLiteral("templates"))}); }
     void ledgerWindowChecks();
+    void advanceSearchPicksOrClears();
     void dateOutsideTheYearIsReplaced();
     void fileGoesToThePrintFolder();
     void fixedFiles_data();
@@ -134,6 +138,33 @@ void TstStockWindows::ledgerWindowChecks()
     QCOMPARE(boxes.last().text, QString("Start Date should not be greater than end date"));
     QCOMPARE(stockWindowsRows(w.fx.files.work), 0);
     QVERIFY(ok->isEnabled());
+}
+
+// "Advance Search" fills both boxes with the product picked; a search closed without a pick leaves
+// no product chosen.
+void TstStockWindows::advanceSearchPicksOrClears()
+{
+    TestDb t;
+    StockWindowsFixture w(t);
+    ProductForms::registerForms();
+    MsgRecorder boxes;
+    RptStockLedger form;
+    auto* code = form.findChild<QLineEdit*>("txtPrdId");
+    auto* name = form.findChild<QComboBox*>("cboProduct");
+    auto* search = form.findChild<QPushButton*>("cmdAdvSrchPrd");
+    QVERIFY(search);
+    Dialogs::answer(QStringLiteral("frmSrchPrd"), [](QDialog&) { g().lngSrchPrdId = 4; });
+    search->click();
+    QCOMPARE(code->text(), QString("BT4"));
+    QCOMPARE(name->currentText(), QString("Bolt"));
+    QCOMPARE(code->property("Tag").toLongLong(), 4);
+    Dialogs::answer(QStringLiteral("frmSrchPrd"), [](QDialog& d) { d.reject(); });
+    search->click();
+    QCOMPARE(code->text(), QString());
+    QCOMPARE(name->currentText(), QString());
+    QCOMPARE(code->property("Tag").toLongLong(), 0);
+    QCOMPARE(boxes.count(), 0);
+    Dialogs::reset();
 }
 
 void TstStockWindows::dateOutsideTheYearIsReplaced()

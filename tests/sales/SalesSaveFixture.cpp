@@ -72,6 +72,18 @@ QStringList line(int srNo, qint64 prdId, double qty, double rate)
     return l;
 }
 
+SalesSave::AttachedReturn returnOf(const SalesSave::Document& bill, qint64 docNo, double qty, double rate)
+{
+    SalesSave::AttachedReturn ret;
+    ret.header.prefix = QStringLiteral("R");
+    ret.header.docNo = docNo;
+    ret.header.date = bill.header.date;
+    ret.lines << line(1, kProduct, qty, rate);
+    ret.footer.gross = qty * rate;
+    ret.footer.net = qty * rate;
+    return ret;
+}
+
 SalesSave::Document invoice()
 {
     SalesSave::Document d;

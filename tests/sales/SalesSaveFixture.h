@@ -47,6 +47,10 @@ SalesSave::Document batchInvoice(qint64 docNo, const QDate& date, double qty, qi
 // "1", tax in the footer), rounded up by 0.90 to 1405.00.
 SalesSave::Document roundedInvoice();
 
+// A return attached to the bill: prefix "R", the number, the bill's date, one line of the product
+// of qty × rate, gross and net that amount.
+SalesSave::AttachedReturn returnOf(const SalesSave::Document& bill, qint64 docNo, double qty, double rate);
+
 // Saves with the settlement left on account (no dialog); fails the test on a refusal.
 SalesSaveStore::Result save(const Files& f, SalesSave::Document& doc);
 

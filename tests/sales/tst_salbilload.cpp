@@ -217,6 +217,87 @@ private Q_SLOTS:
         QCOMPARE(printed.amountInWords, QStringLiteral("Rupees Ten"));
     }
 
+    // PgUp and PgDn from the prefix box walk the window's series: the invoices of the prefix (the
+    // orders in order mode), stopping at either end with its message, going round to the first
+    // when the first press is made on the last; a prefix without documents says so and starts
+    // afresh. Each press: the number shown, then the message with its title when one came.
+    void seriesWalk_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("prefix"); // typed before the walk ("-": the window's own)
+        QTest::addColumn<QString>("number"); // typed before the walk ("": none)
+        QTest::addColumn<QString>("keys");   // U PgUp, D PgDn
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("invoices to both ends")
+            << "mnuSales1"
+            << "A"
+            << "5"
+            << "UUDDDU"
+            << QStringList{"9", "9 Last Bill of the series/", "5", "3", "3 First Bill of the series/", "5"};
+        QTest::newRow("invoices, the first press on the last goes round") << "mnuSales1"
+                                                                          << "A"
+                                                                          << "9"
+                                                                          << "UU" << QStringList{"3", "5"};
+        QTest::newRow("invoices, the first press back on the first goes round") << "mnuSales1"
+                                                                                << "A"
+                                                                                << "3"
+                                                                                << "D" << QStringList{"3"};
+        QTest::newRow("invoices, nothing shown opens at the first")
+            << "mnuSales1"
+            << "-"
+            << ""
+            << "DD" << QStringList{"3", "3 First Bill of the series/"};
+        QTest::newRow("invoices of a prefix without any") << "mnuSales1"
+                                                          << "Z"
+                                                          << ""
+                                                          << "U" << QStringList{" No records/Search Bill"};
+        QTest::newRow("orders to both ends")
+            << "mnuSO1"
+            << "-"
+            << ""
+            << "UUUDD"
+            << QStringList{"6", "8", "8 Last Bill of the series/", "6", "6 First Bill of the series/"};
+    }
+    void seriesWalk()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, prefix);
+        QFETCH(QString, number);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, shown);
+        MsgRecorder msgs;
+        for (qint64 n : {3, 5, 9})
+            QVERIFY(salBilLoadSave(n) > 0);
+        for (qint64 n : {6, 8})
+            db::exec(
+                g().cnYear,
+                "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId) values (?, '', ?, ?, ?, 2)",
+                {n, n, g().intCompId, g().intYearId});
+        auto* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, menu.toLatin1().constData());
+        QVERIFY(form);
+        auto* prefixBox = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        auto* numberBox = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        if (prefix != QLatin1String("-"))
+            salBilLoadType(prefixBox, prefix);
+        if (!number.isEmpty())
+            salBilLoadType(numberBox, number);
+        msgs.clear();
+        QStringList walked;
+        for (QChar key : keys) {
+            prefixBox->setFocus();
+            const int before = msgs.count();
+            QTest::keyClick(prefixBox, key == u'U' ? Qt::Key_PageUp : Qt::Key_PageDown);
+            QCoreApplication::processEvents();
+            QString step = numberBox->text();
+            if (msgs.count() > before)
+                step += u' ' + msgs.last().text + u'/' + msgs.last().title;
+            walked << step;
+        }
+        QCOMPARE(walked, shown);
+        QCOMPARE(msgs.count(), int(std::count_if(shown.cbegin(), shown.cend(),
+                                                 [](const QString& s) { return s.contains(u'/'); })));
+    }
+
     // The order window saves into the order tables, a taken number moving on, and shows a saved
     // order by its number.
     void orderSavedAndShown()
@@ -482,6 +563,74 @@ private Q_SLOTS:
         QCOMPARE(msgs.last().text,
                  QStringLiteral("Can't Edit or Delete product.\nThis product is imported from DC: 'c5'"));
         QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("2.00"));
+    }
+
+    // What leaving the challan box does with the number typed: an unknown number stays as the
+    // bill's plain reference (key 0); a challan without lines is not taken; one of another party
+    // than the bill's asks first, No taking nothing and Yes the challan with its party and lines;
+    // an emptied box forgets the challan.
+    void typedChallanOutcomes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("otherParty");
+        QTest::addColumn<int>("answer"); // -1 no question expected
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<qint64>("party");
+        QTest::newRow("unknown number") << "zz9" << false << -1 << "0" << 0 << qint64(0);
+        QTest::newRow("no lines") << "c6" << false << -1 << "" << 0 << qint64(0);
+        QTest::newRow("same party") << "c5" << false << -1 << "60" << 1 << kSalBilLoadParty;
+        QTest::newRow("other party, No") << "c5" << true << int(Msg::Answer::No) << "" << 0 << qint64(131);
+        QTest::newRow("other party, Yes")
+            << "c5" << true << int(Msg::Answer::Yes) << "60" << 1 << kSalBilLoadParty;
+        QTest::newRow("emptied") << "" << false << -1 << "" << 0 << qint64(0);
+    }
+    void typedChallanOutcomes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, otherParty);
+        QFETCH(int, answer);
+        QFETCH(QString, key);
+        QFETCH(int, lines);
+        QFETCH(qint64, party);
+        MsgRecorder msgs;
+        const QString date = g().dtYearFrom.addDays(3).toString(Qt::ISODate);
+        db::execBatch(
+            g().cnYear,
+            "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id) values (?, "
+            "'C', ?, ?, ?, 10, ?, ?)",
+            {{60, 5, g().intCompId, g().intYearId, date, kSalBilLoadParty},
+             {61, 6, g().intCompId, g().intYearId, date, kSalBilLoadParty}});
+        db::exec(g().cnYear,
+                 "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate) values (1, 60, 1, ?, 2, "
+                 "1, 10)",
+                 {kSalBilLoadProduct});
+        db::exec(g().cnMaster,
+                 QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
+                                "VALUES (131, 'Ravi Traders', 4, 1, 1, 'RAV')"));
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("33"));
+        auto* partyBox = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        if (otherParty)
+            salBilLoadType(partyBox, QStringLiteral("RAV"));
+        if (answer >= 0)
+            msgs.queueAnswer(Msg::Answer(answer));
+        auto* box = form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
+        if (typed.isEmpty())
+            box->setProperty("Tag", 60); // a challan taken before the box was emptied
+        salBilLoadType(box, typed);
+        if (answer >= 0) {
+            QCOMPARE(msgs.count(), 1);
+            QCOMPARE(msgs.last().text, QStringLiteral("This DC no. is not of selected party. Do you want to "
+                                                      "copy and change the party name."));
+            QCOMPARE(msgs.last().title, form->windowTitle());
+        } else {
+            QCOMPARE(msgs.count(), 0);
+        }
+        QCOMPARE(box->property("Tag").toString(), key);
+        QCOMPARE(form->rows()->lineCount(), lines);
+        QCOMPARE(partyBox->property("Tag").toLongLong(), party);
     }
 
     // A copied invoice is a new document: its save leaves the source as it was; a bill being

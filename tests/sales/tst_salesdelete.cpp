@@ -184,14 +184,7 @@ private Q_SLOTS:
         doc.settings.intSubDealer = 1;
         doc.header.salesmanId = kSalesman;
         set(doc.lines[0], SalesGrid::kSubRate, 140);
-        SalesSave::AttachedReturn ret;
-        ret.header.prefix = QStringLiteral("R");
-        ret.header.docNo = 1;
-        ret.header.date = doc.header.date;
-        ret.lines << line(1, kProduct, 2, 50);
-        ret.footer.gross = 100;
-        ret.footer.net = 100;
-        doc.attachedReturn = ret;
+        doc.attachedReturn = returnOf(doc, 1, 2, 50);
         const SalesSaveStore::Result r = save(f, doc);
         QVERIFY(r.returnId > 0);
         QCOMPARE(db::scalar(f.year, "select count(*) from File1 where DocId = 69").toInt(), 1);

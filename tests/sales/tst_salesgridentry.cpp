@@ -121,6 +121,7 @@ private Q_SLOTS:
     void packQtyRowsFollowRemovedLine();
     void batchesWithBalance();
     void sameBatchOnTwoLines();
+    void documentRowsAreTheLinesWithAProduct();
 };
 
 void TstSalesGridEntry::rateLevels_data()
@@ -616,6 +617,32 @@ void TstSalesGridEntry::sameBatchOnTwoLines()
              QString(BatchPickStore::kSameBatch));
     QVERIFY(!BatchPickStore::checkChoice(*rows, 0, SalesGrid::kBatchId, 4));
     QVERIFY(!BatchPickStore::checkChoice(*rows, 1, SalesGrid::kBatchId, 5));
+}
+
+// What a save or a held return takes of the grid: only the rows with a product, each with the
+// serial the grid shows (a row without one is left out but keeps its number); the line records
+// read every row but the blank last one.
+void TstSalesGridEntry::documentRowsAreTheLinesWithAProduct()
+{
+    QObject owner;
+    Documents::GridRows* rows = gridEntryRows(&owner);
+    for (int r = 0; r < 3; ++r)
+        rows->appendLine();
+    rows->setText(0, SalesGrid::kProductId, QStringLiteral("1"));
+    rows->setText(0, SalesGrid::kQty, QStringLiteral("4"));
+    rows->setText(1, SalesGrid::kRemarks, QStringLiteral("no product"));
+    rows->setText(1, SalesGrid::kQty, QStringLiteral("9"));
+    rows->setText(2, SalesGrid::kProductId, QStringLiteral("2"));
+    rows->setText(2, SalesGrid::kQty, QStringLiteral("2.5"));
+    QStringList got;
+    for (const QStringList& line : SalesLineCells::documentRows(*rows))
+        got << line.value(SalesGrid::kSerial) + QLatin1Char(':') + line.value(SalesGrid::kProductId) +
+                   QLatin1Char(':') + line.value(SalesGrid::kQty);
+    QCOMPARE(got, (QStringList{QStringLiteral("1:1:4"), QStringLiteral("3:2:2.5")}));
+    QStringList qty;
+    for (const Documents::ItemLine& line : SalesLineCells::readAll(*rows))
+        qty << QString::number(line.qty);
+    QCOMPARE(qty, (QStringList{QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("2.5")}));
 }
 
 ZENTAVO_TEST_MAIN(TstSalesGridEntry)

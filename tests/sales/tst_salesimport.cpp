@@ -1,7 +1,7 @@
 // Bills made from delivery challans: three picked challans give their lines numbered on across
 // the challans with each challan's number and key, the rate rule of a line saved at rate 0 or with
 // a rate factor, tax on the lines; a challan typed by number that a bill of any kind taking challans
-// already took is refused.
+// already took is refused; an order's footer taken into a bill or a return.
 #include "SalesGrid.h"
 #include "SalesImport.h"
 #include "SalesLineCells.h"
@@ -167,6 +167,58 @@ private Q_SLOTS:
             QCOMPARE(c.challanId, qint64(50));
             QCOMPARE(c.partyId, kParty);
         }
+    }
+
+    // An order taken into a bill (on an empty footer) or a return (on the footer it shows): the
+    // order's discount, add-other and less-other pairs replace what was there, its tax only when
+    // the tax is in the footer (else 0); what an order does not name stays as shown.
+    void orderFooter_data()
+    {
+        QTest::addColumn<int>("taxPlace");
+        QTest::addColumn<bool>("shownBefore");
+        QTest::addColumn<QString>("footer");
+        QTest::newRow("bill, tax in the footer") << 1 << false << "2|1.5|4|6|1|2|0.5|0.75|0|0|0|1";
+        QTest::newRow("bill, tax on the lines") << 2 << false << "2|1.5|0|0|1|2|0.5|0.75|0|0|0|1";
+        QTest::newRow("return, tax in the footer") << 1 << true << "2|1.5|4|6|1|2|0.5|0.75|3|9|0.4|2";
+        QTest::newRow("return, tax on the lines") << 2 << true << "2|1.5|0|0|1|2|0.5|0.75|3|9|0.4|2";
+    }
+
+    void orderFooter()
+    {
+        QFETCH(int, taxPlace);
+        QFETCH(bool, shownBefore);
+        QFETCH(QString, footer);
+        SalesImport::Order o;
+        o.discRate = 2;
+        o.discVal = 1.5;
+        o.sTaxRate = 4;
+        o.sTaxVal = 6;
+        o.aoRate = 1;
+        o.aoVal = 2;
+        o.loRate = 0.5;
+        o.loVal = 0.75;
+        Documents::ItemFooter shown;
+        if (shownBefore) {
+            shown.discRate = 9;
+            shown.discValue = 9;
+            shown.taxRate = 9;
+            shown.taxValue = 9;
+            shown.addOtherRate = 9;
+            shown.addOtherValue = 9;
+            shown.lessOtherRate = 9;
+            shown.lessOtherValue = 9;
+            shown.transportRate = 3;
+            shown.transportValue = 9;
+            shown.roundOff = 0.4;
+            shown.taxType = 2;
+        }
+        const Documents::ItemFooter f = SalesImport::orderFooter(o, shown, taxPlace);
+        QStringList got;
+        for (double v : {f.discRate, f.discValue, f.taxRate, f.taxValue, f.addOtherRate, f.addOtherValue,
+                         f.lessOtherRate, f.lessOtherValue, f.transportRate, f.transportValue, f.roundOff,
+                         double(f.taxType)})
+            got << QString::number(v);
+        QCOMPARE(got.join(QLatin1Char('|')), footer);
     }
 };
 

@@ -1,10 +1,11 @@
 // A saved sales document read back for the window, and the series the window walks: the rate of
 // a line with a rate factor, the tax kind's text, figures saved again unchanged to the paisa, and
 // the series stepping over deleted bills and stopping at its ends.
+#include "DocumentSeries.h"
 #include "FooterCalc.h"
 #include "SalesGrid.h"
+#include "SalesKind.h"
 #include "SalesLoad.h"
-#include "SalesNavigation.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveRows.h"
 #include "TestData.h"
@@ -223,33 +224,33 @@ private Q_SLOTS:
         loadInsert(f.year, 3, 7, "A", 5);
         loadInsert(f.year, 4, 7, "B", 7); // another prefix
         loadInsert(f.year, 5, 7, "A", 9);
-        using SalesNavigation::Direction;
-        const SalesNavigation::Series rows =
-            SalesNavigation::read(f.year, false, 7, 1, 2, QStringLiteral("a "));
+        using Entry::Direction;
+        const Entry::Series rows =
+            Entry::readSeries(f.year, Sales::documentKind(7), 1, 2, QStringLiteral("a "));
         QCOMPARE(rows.numbers, (QList<qint64>{3, 5, 9}));
-        SalesNavigation::Series s;
-        SalesNavigation::Step st = SalesNavigation::step(s, Direction::Next, 5, rows);
+        Entry::Series s;
+        Entry::Step st = Entry::step(s, Direction::Next, 5, rows);
         QCOMPARE(st.key, qint64(5));
         QCOMPARE(st.message, QString());
-        st = SalesNavigation::step(s, Direction::Next, 9, rows);
+        st = Entry::step(s, Direction::Next, 9, rows);
         QCOMPARE(st.key, qint64(5));
         QCOMPARE(st.message, QString("Last Bill of the series"));
-        st = SalesNavigation::step(s, Direction::Previous, 9, rows);
+        st = Entry::step(s, Direction::Previous, 9, rows);
         QCOMPARE(st.key, qint64(3)); // number 5
         // Closed again: from the last one the first press goes round to the first; from the first
         // a press back stays on it; a number not in the series opens at the first.
         s = {};
-        QCOMPARE(SalesNavigation::step(s, Direction::Next, 9, rows).key, qint64(1));
+        QCOMPARE(Entry::step(s, Direction::Next, 9, rows).key, qint64(1));
         s = {};
-        QCOMPARE(SalesNavigation::step(s, Direction::Previous, 3, rows).key, qint64(1));
+        QCOMPARE(Entry::step(s, Direction::Previous, 3, rows).key, qint64(1));
         s = {};
-        QCOMPARE(SalesNavigation::step(s, Direction::Previous, 8, rows).key, qint64(1));
+        QCOMPARE(Entry::step(s, Direction::Previous, 8, rows).key, qint64(1));
         // Both prefixes when none is typed, in stored order.
-        QCOMPARE(SalesNavigation::read(f.year, false, 7, 1, 2, QString()).numbers,
+        QCOMPARE(Entry::readSeries(f.year, Sales::documentKind(7), 1, 2, QString()).numbers,
                  (QList<qint64>{3, 5, 7, 9}));
         s = {};
-        st = SalesNavigation::step(s, Direction::Next, 0,
-                                   SalesNavigation::read(f.year, false, 11, 1, 2, QString()));
+        st = Entry::step(s, Direction::Next, 0,
+                         Entry::readSeries(f.year, Sales::documentKind(11), 1, 2, QString()));
         QCOMPARE(st.key, qint64(0));
         QCOMPARE(st.message, QString("No records"));
         QVERIFY(!s.open);

@@ -303,6 +303,78 @@ private Q_SLOTS:
         QCOMPARE(salesRetText(&w, "LblNet"), QStringLiteral("127.40"));
     }
 
+    // A whole line at the keyboard, Enter to move on: the product by its code (its name, unit, tax
+    // and sale rate filled in), then Enter walks the shown cells of the line one by one, taking
+    // the quantity, free quantity and discount typed on the way, to the next line's code; Enter on
+    // the blank line's name leaves the grid. The cells visited and every figure as shown.
+    void typedLineWalksCellByCell()
+    {
+        salesRetSettings();
+        const QSqlDatabase m = g().cnMaster;
+        db::exec(m, QStringLiteral("INSERT OR REPLACE INTO UnitMst (UnitId, UnitSName) VALUES (1, 'Pcs')"));
+        db::exec(m, QStringLiteral("UPDATE PrdMst SET PrdCode = 'SP7' WHERE PrdId = ?"), {kSalesRetProduct});
+        db::exec(m,
+                 QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, RateDate, "
+                                "SalRate) VALUES (1, ?, '1', '1', 0, '2024-04-01', 12.5)"),
+                 {kSalesRetProduct});
+        MsgRecorder msgs;
+        FrmSalRet w(salesRetBill(), std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+        Documents::GridRows* rows = w.rows();
+        QCOMPARE(grid->currentIndex().column(), SalesGrid::kProduct);
+        grid->setCurrentIndex(rows->index(0, SalesGrid::kCode));
+        salesRetType(w, 0, SalesGrid::kCode, QStringLiteral("sp7"));
+        QCOMPARE(rows->text(0, SalesGrid::kProductId), QString::number(kSalesRetProduct));
+        QCOMPARE(rows->text(0, SalesGrid::kProduct), QStringLiteral("Soap"));
+        QCOMPARE(rows->text(0, SalesGrid::kRate), QStringLiteral("12.50"));
+
+        // What is typed where the walk passes; every other cell is passed with Enter.
+        const QMap<int, QString> typed{{SalesGrid::kQty, QStringLiteral("10")},
+                                       {SalesGrid::kFreeQty, QStringLiteral("1")},
+                                       {SalesGrid::kDiscRate, QStringLiteral("2")},
+                                       {SalesGrid::kTaxType, QStringLiteral("VAT")},
+                                       {SalesGrid::kTaxRate, QStringLiteral("4")}};
+        QList<int> visited;
+        for (int i = 0; i < 60 && grid->currentIndex().row() == 0; ++i) {
+            const int col = grid->currentIndex().column();
+            visited << col;
+            if (typed.contains(col)) {
+                QTest::keyClicks(grid, typed.value(col).left(1));
+                QTest::keyClicks(QApplication::focusWidget(), typed.value(col).mid(1));
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        }
+        // The shown cells after the code: name, quantity, free quantity, unit, rate, amount, the
+        // discount pair, the additional pair, tax type, rate and value, remarks.
+        const QList<int> walk{SalesGrid::kProduct,  SalesGrid::kQty,       SalesGrid::kFreeQty,
+                              SalesGrid::kUnit,     SalesGrid::kRate,      SalesGrid::kAmount,
+                              SalesGrid::kDiscRate, SalesGrid::kDiscValue, SalesGrid::kAddRate,
+                              SalesGrid::kAddValue, SalesGrid::kTaxType,   SalesGrid::kTaxRate,
+                              SalesGrid::kTaxValue, SalesGrid::kRemarks};
+        QCOMPARE(visited, walk);
+        QCOMPARE(grid->currentIndex().row(), 1);
+        QCOMPARE(grid->currentIndex().column(), SalesGrid::kCode);
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(salesRetGridLines(w),
+                 QStringList{QStringLiteral("1|Soap|10|12.50|125.00|2.50|4.90|127.40")});
+        QCOMPARE(rows->text(0, SalesGrid::kFreeQty), QStringLiteral("1"));
+        QCOMPARE(rows->text(0, SalesGrid::kUnit), QStringLiteral("Pcs"));
+        QCOMPARE(rows->text(0, SalesGrid::kTaxType), QStringLiteral("VAT"));
+        QCOMPARE(rows->text(0, SalesGrid::kTaxRate), QStringLiteral("4.00"));
+        QCOMPARE(salesRetText(&w, "LblNet"), QStringLiteral("127.40"));
+
+        // Enter on the blank line's name ends the entry.
+        grid->setCurrentIndex(rows->index(1, SalesGrid::kProduct));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(!grid->hasFocus());
+        QCOMPARE(rows->lineCount(), 1);
+    }
+
     // Keys refused before an editor opens: a figure of a line without a product, a discount on a
     // line whose amount is 0; leaving a line with no quantity keeps the cursor on it.
     void refusalsOfTheGrid()
@@ -528,6 +600,42 @@ private Q_SLOTS:
     // The questions before an order's lines are taken: over a challan's lines (No keeps them and
     // the challan, Yes frees the lines and the stock box), and for an order of another party (No
     // takes nothing).
+    // A challan's lines saved at rate 0 each take their own product's sale rate for the party: the
+    // party's rate where it has one, else the general one, whatever the line before found (a
+    // product without a party rate must not leave the next line without the party).
+    void challanLinesAtRateZeroTakeEachProductsRate()
+    {
+        salesRetSettings();
+        const QSqlDatabase m = g().cnMaster;
+        db::exec(m,
+                 QStringLiteral(
+                     "INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdUnit1Id) VALUES (8, 1, 'Hair Oil', 1)"));
+        const QString rate = QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, "
+                                            "RateDate, SalRate) VALUES (1, ?, ?, '1', ?, '2024-04-01', ?)");
+        db::execBatch(m, rate,
+                      {{kSalesRetProduct, "1", 0, 10.0}, {8, "1", 0, 15.0}, {8, "2", kSalesRetParty, 20.0}});
+        const QSqlDatabase y = g().cnYear;
+        db::exec(y,
+                 QStringLiteral("INSERT INTO SP (SPId, NewId, OldId, DocId, DocPref, DocNo, DocDate, Act1Id, "
+                                "LinkId, UpStk) VALUES (63, 1, 1, 10, 'DC', 9, '2024-04-03', ?, 0, '1')"),
+                 {kSalesRetParty});
+        db::execBatch(
+            y,
+            "INSERT INTO SPDet (SpDetId, SpId, SrNo, PrdId, UnitId, Qty, Rate) VALUES (?, 63, ?, ?, 1, "
+            "1, 0)",
+            {{3, 1, kSalesRetProduct}, {4, 2, 8}});
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName = 'TxtDcNo'"));
+        MsgRecorder msgs;
+        FrmSalRet w(salesRetBill(), std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        salesRetTypeNumber(w, "TxtDcNo", QStringLiteral("dc9"));
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(w.rows()->lineCount(), 2);
+        QCOMPARE(w.rows()->text(0, SalesGrid::kRate), QStringLiteral("10.00"));
+        QCOMPARE(w.rows()->text(1, SalesGrid::kRate), QStringLiteral("20.00"));
+    }
+
     void orderAsksBeforeReplacing_data()
     {
         QTest::addColumn<bool>("challanFirst");
@@ -536,9 +644,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("lines");
         QTest::addColumn<qint64>("challan");
         QTest::newRow("challan kept")
-            << true << QString(SalesReturnImport::kReplaceQuestion) << false << 1 << qint64(60);
+            << true << QString(SalesImport::kReplaceQuestion) << false << 1 << qint64(60);
         QTest::newRow("challan replaced")
-            << true << QString(SalesReturnImport::kReplaceQuestion) << true << 2 << qint64(0);
+            << true << QString(SalesImport::kReplaceQuestion) << true << 2 << qint64(0);
         QTest::newRow("other party declined")
             << false << QString(Entry::kOrderOfOtherParty) << false << 0 << qint64(0);
     }

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void creditLimit_data();
     void creditLimit();
     void editedBillNotCountedTwice();
+    void returnRemovedBySaveNotCounted();
 };
 
 void TstSalesSaveChecks::refusals_data()
@@ -223,10 +224,10 @@ void TstSalesSaveChecks::creditLimit()
         QCOMPARE(r.creditText, text);
 }
 
-void TstSalesSaveChecks::editedBillNotCountedTwice()
+// A party with a credit limit of 1000 and an opening balance of 700 Dr, and a bill to it of 2 × 100
+// under the refusing setting.
+static SalesSave::Document salesSaveChecksLimitedBill(const Files& f)
 {
-    TestDb t;
-    const Files f = make(t);
     TestData::Masters(f.master).creditLimit(kParty, 1000);
     TestData::Year(f.year).openingBalance(kParty, 700);
     SalesSave::Document doc = invoice();
@@ -234,6 +235,14 @@ void TstSalesSaveChecks::editedBillNotCountedTwice()
     doc.lines << line(1, kProduct, 2, 100);
     doc.footer.gross = 200;
     doc.footer.net = 200;
+    return doc;
+}
+
+void TstSalesSaveChecks::editedBillNotCountedTwice()
+{
+    TestDb t;
+    const Files f = make(t);
+    SalesSave::Document doc = salesSaveChecksLimitedBill(f);
     QVERIFY(SalesSaveChecks::check(f.year, f.master, doc, context()).mayGoOn());
     doc.spId = save(f, doc).spId;
     // The bill raised to 250: 700 + 250 stays within 1000; counting the stored 200 as well would not.
@@ -248,6 +257,35 @@ void TstSalesSaveChecks::editedBillNotCountedTwice()
     other.spId = 0;
     other.footer.net = 350;
     QVERIFY(SalesSaveChecks::check(f.year, f.master, other, context()).refusal.refused());
+}
+
+// A bill saved with its return, saved again with the return deleted: the return's credit goes in
+// the same save, so the balance asked about is the one without it.
+void TstSalesSaveChecks::returnRemovedBySaveNotCounted()
+{
+    TestDb t;
+    const Files f = make(t);
+    SalesSave::Document doc = salesSaveChecksLimitedBill(f);
+    doc.attachedReturn = returnOf(doc, 1, 3, 50);
+    doc.spId = save(f, doc).spId;
+    doc.attachedReturn.reset();
+    doc.footer.gross = 350;
+    doc.footer.net = 350;
+    // The return kept: 700 - 150 + 350 = 900 stays within 1000.
+    QVERIFY(SalesSaveChecks::check(f.year, f.master, doc, context()).mayGoOn());
+    QCOMPARE(SalesSaveChecks::balanceWithoutDocument(f.year, kParty, doc.header.date, doc.spId, context()),
+             550.0);
+    // The return removed: 700 + 350 is over it, and the text gives the balance without the return.
+    doc.removeReturn = true;
+    const SalesSaveChecks::Result r = SalesSaveChecks::check(f.year, f.master, doc, context());
+    QCOMPARE(
+        r.refusal.text,
+        QString(
+            "The credit limit of Ravi Traders is 1000.00 Dr and as on 10-May-2024 the balance is 700.00 Dr"
+            "\r\rWith this bill the balance of this customer will exceed the credit limit."));
+    QCOMPARE(
+        SalesSaveChecks::balanceWithoutDocument(f.year, kParty, doc.header.date, doc.spId, context(), true),
+        700.0);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstSalesSaveChecks)

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -76,6 +77,19 @@ template <typename Form> Form* openFromMenu(MDIZntCor1& w, const char* menuItem)
     a->trigger();
     QMdiSubWindow* sub = w.mdiArea()->activeSubWindow();
     return sub ? qobject_cast<Form*>(sub->widget()) : nullptr;
+}
+
+// The same, then its New button pressed (a document window): a new document under the number
+// offered, what New queued done.
+template <typename Form> Form* newFromMenu(MDIZntCor1& w, const char* menuItem)
+{
+    Form* form = openFromMenu<Form>(w, menuItem);
+    if (!form)
+        return nullptr;
+    form->template findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+    return form;
 }
 
 // Closes a window opened in the main window (its frame goes with it).

@@ -1,5 +1,7 @@
 #include "GridDelegate.h"
 
+#include "GridRows.h"
+
 #include "NumberInput.h"
 
 #include "RefusalBox.h"
@@ -15,6 +17,7 @@
 #include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
@@ -478,6 +481,11 @@ GridDelegate* bindGrid(QTableView* view, QList<GridColumn> columns)
     }
     view->setProperty("Tag", QStringLiteral("NOENTER"));
     view->installEventFilter(new GridDelegateKeys(view, delegate));
+    // An emptied grid starts again at its first columns: scrolled on from the last document's
+    // typing, it hid the serial and code columns of the next one.
+    if (auto* rows = qobject_cast<GridRows*>(view->model()))
+        QObject::connect(rows, &GridRows::linesCleared, view,
+                         [view] { view->horizontalScrollBar()->setValue(0); });
     if (view->selectionModel())
         QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, delegate,
                          [view, delegate](const QModelIndex& current, const QModelIndex& previous) {

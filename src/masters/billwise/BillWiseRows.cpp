@@ -107,19 +107,9 @@ void handBack(const QSqlDatabase& cn, const Adjustment& x, double amount, const 
                  {paisa(amount), own.toLongLong()});
         return;
     }
+    // The bill comes back as the adjustment names it.
     Item item;
-    item.newId = x.newId;
-    item.oldId = x.oldId;
-    item.locId = x.locId;
-    item.docId = x.docId;
-    item.docPref = x.docPref;
-    item.docNo = x.docNo;
-    item.docDate = x.docDate;
-    item.dueDate = x.dueDate;
-    item.file1Id = x.file1Id;
-    item.grpId = x.grpId;
-    item.actId = x.actId;
-    item.effect = x.effect;
+    static_cast<BillColumns&>(item) = x;
     item.amount = amount;
     item.ext = ext;
     insertItem(cn, item);

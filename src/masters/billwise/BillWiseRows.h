@@ -21,10 +21,10 @@ QString isoDate(const QDate& date);
 // to eight ("12" -> "12      "); eight blanks for none.
 QString ownerMark(const QString& ext);
 
-// The columns of an AgA1 row.
-struct Item
+// The columns an AgA1 bill and an AgA2 adjustment share: the document (company, year, location,
+// kind, prefix, number, dates), its voucher, the account with its group and the side it is on.
+struct BillColumns
 {
-    qint64 aga1Id = 0; // 0: a new key is taken when the row is added
     int newId = 0, oldId = 0, locId = 1;
     int docId = 0;
     QString docPref;
@@ -34,6 +34,12 @@ struct Item
     qint64 grpId = 0;
     qint64 actId = 0;
     QString effect;
+};
+
+// The columns of an AgA1 row.
+struct Item : BillColumns
+{
+    qint64 aga1Id = 0; // 0: a new key is taken when the row is added
     double amount = 0;
     QString ext;
 };
@@ -42,19 +48,10 @@ struct Item
 qint64 insertItem(const QSqlDatabase& cn, const Item& item);
 
 // The columns of an AgA2 row that handing back needs.
-struct Adjustment
+struct Adjustment : BillColumns
 {
     qint64 aga2Id = 0;
     qint64 aga1Id = 0;
-    int newId = 0, oldId = 0, locId = 1;
-    int docId = 0;
-    QString docPref;
-    qint64 docNo = 0;
-    QDate docDate, dueDate;
-    qint64 file1Id = 0;
-    qint64 grpId = 0;
-    qint64 actId = 0;
-    QString effect;
     double adjAmt = 0;
     QString ext;
 };

@@ -201,6 +201,11 @@ void FrmProductAddMaster::buildControls()
         Fg->hideColumn(FgFieldId);
         Fg->hideColumn(FgKind);
         Fg->verticalHeader()->hide();
+        // The grid is narrow beside the boxes: the serial takes what it needs and the names and the
+        // values share the rest, so the value, the one column typed in, is never cut off.
+        Fg->horizontalHeader()->setSectionResizeMode(FgSr, QHeaderView::ResizeToContents);
+        Fg->horizontalHeader()->setSectionResizeMode(FgName, QHeaderView::Stretch);
+        Fg->horizontalHeader()->setSectionResizeMode(FgValue, QHeaderView::Stretch);
         connect(Fg, &QTableWidget::cellChanged, this, [this](int r, int c) {
             if (!m_filling && c == FgValue)
                 fieldEdited(r);
@@ -215,6 +220,7 @@ void FrmProductAddMaster::buildControls()
                                          QStringLiteral("Supplier Code"), QStringLiteral("ActId")});
     fgSource->hideColumn(SrcActId);
     fgSource->verticalHeader()->hide();
+    fgSource->horizontalHeader()->setSectionResizeMode(SrcSr, QHeaderView::ResizeToContents);
     connect(fgSource, &QTableWidget::cellChanged, this, [this](int r, int c) {
         if (!m_filling)
             supplierEdited(r, c);

@@ -12,6 +12,7 @@
 #include "Msg.h"
 #include "PrdFormSupport.h"
 #include "PrdGroups.h"
+#include "PrdSearchDialog.h"
 #include "PrdTree.h"
 #include "ProductStore.h"
 #include "WindowHost.h"
@@ -511,18 +512,11 @@ void FrmProductMaster::openRates()
 
 void FrmProductMaster::search()
 {
-    g().lngSrchPrdId = 0;
-    QWidget* w = FormRegistry::create(FormRequest{.formName = QStringLiteral("frmSrchPrd")});
-    auto* d = qobject_cast<QDialog*>(w);
-    if (!d) {
-        delete w;
-        FormRegistry::sayNotAvailable(QStringLiteral("Search Product"));
+    const std::optional<qint64> chosen = PrdSearchDialog::pickOne();
+    if (!chosen)
         return;
-    }
-    Dialogs::exec(*d);
-    delete d;
-    if (g().lngSrchPrdId > 0)
-        selectKey(PrdMasterLink::makeKey(QStringLiteral("P"), g().lngSrchPrdId));
+    if (*chosen > 0)
+        selectKey(PrdMasterLink::makeKey(QStringLiteral("P"), *chosen));
     TView1->setFocus();
 }
 

@@ -95,37 +95,81 @@ SubGroup subGroup(const QSqlDatabase& cn, qint64 id)
     return s;
 }
 
+namespace {
+
 const QString kGroupRefusalTitle = QStringLiteral("Validation message");
+
+// A level of the product groups as its table names it, with the words of its checks.
+struct PrdGroupsLevel
+{
+    QString table;
+    QString key;
+    QString nameColumn;
+    QString codeColumn;
+    QString emptyName;
+    QString codeTaken;
+};
+
+const PrdGroupsLevel& prdGroupsMainLevel()
+{
+    static const PrdGroupsLevel l{QStringLiteral("PrdGrpMn"),
+                                  QStringLiteral("PrdGrpMnId"),
+                                  QStringLiteral("PrdGrpMnName"),
+                                  QStringLiteral("PrdGrpMnCode"),
+                                  QStringLiteral("Please enter Main Group name"),
+                                  QStringLiteral("This Code already exists.")};
+    return l;
+}
+
+const PrdGroupsLevel& prdGroupsSubLevel()
+{
+    static const PrdGroupsLevel l{QStringLiteral("PrdGrpMst"),
+                                  QStringLiteral("PrdGrpId"),
+                                  QStringLiteral("PrdGrpName"),
+                                  QStringLiteral("PrdGrpCode"),
+                                  QStringLiteral("Please enter Product Group name"),
+                                  QStringLiteral("This code already exists.")};
+    return l;
+}
+
+// A name is needed and taken once in the company; a code, when given, too.
+Documents::Refusal prdGroupsCheckNames(const QSqlDatabase& cn, int companyId, const PrdGroupsLevel& level,
+                                       const QString& name, const QString& code, qint64 id)
+{
+    if (name.trimmed().isEmpty())
+        return Documents::Refusal::info(level.emptyName, kGroupRefusalTitle, QStringLiteral("TxtName"));
+    if (nameTaken(cn, level.table, level.key, level.nameColumn, name, companyId, id))
+        return Documents::Refusal::info(QStringLiteral("This name already exists."), kGroupRefusalTitle,
+                                        QStringLiteral("TxtName"));
+    if (!code.trimmed().isEmpty() &&
+        nameTaken(cn, level.table, level.key, level.codeColumn, code, companyId, id))
+        return Documents::Refusal::info(level.codeTaken, kGroupRefusalTitle, QStringLiteral("txtCode"));
+    return {};
+}
+
+// The row a save writes: the group's own, or a new one with the next id.
+qint64 prdGroupsRow(const QSqlDatabase& cn, const PrdGroupsLevel& level, qint64 id)
+{
+    if (id > 0)
+        return id;
+    id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(%1) FROM %2").arg(level.key, level.table),
+                             level.table);
+    db::exec(cn, QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(level.table, level.key), {id});
+    return id;
+}
+
+} // namespace
 
 Documents::Refusal validate(const QSqlDatabase& cn, int companyId, const MainGroup& group)
 {
-    if (group.name.trimmed().isEmpty())
-        return Documents::Refusal::info(QStringLiteral("Please enter Main Group name"), kGroupRefusalTitle,
-                                        QStringLiteral("TxtName"));
-    const QString table = QStringLiteral("PrdGrpMn"), key = QStringLiteral("PrdGrpMnId");
-    if (nameTaken(cn, table, key, QStringLiteral("PrdGrpMnName"), group.name, companyId, group.id))
-        return Documents::Refusal::info(QStringLiteral("This name already exists."), kGroupRefusalTitle,
-                                        QStringLiteral("TxtName"));
-    if (!group.code.trimmed().isEmpty() &&
-        nameTaken(cn, table, key, QStringLiteral("PrdGrpMnCode"), group.code, companyId, group.id))
-        return Documents::Refusal::info(QStringLiteral("This Code already exists."), kGroupRefusalTitle,
-                                        QStringLiteral("txtCode"));
-    return {};
+    return prdGroupsCheckNames(cn, companyId, prdGroupsMainLevel(), group.name, group.code, group.id);
 }
 
 Documents::Refusal validate(const QSqlDatabase& cn, int companyId, const SubGroup& group)
 {
-    if (group.name.trimmed().isEmpty())
-        return Documents::Refusal::info(QStringLiteral("Please enter Product Group name"), kGroupRefusalTitle,
-                                        QStringLiteral("TxtName"));
-    const QString table = QStringLiteral("PrdGrpMst"), key = QStringLiteral("PrdGrpId");
-    if (nameTaken(cn, table, key, QStringLiteral("PrdGrpName"), group.name, companyId, group.id))
-        return Documents::Refusal::info(QStringLiteral("This name already exists."), kGroupRefusalTitle,
-                                        QStringLiteral("TxtName"));
-    if (!group.code.trimmed().isEmpty() &&
-        nameTaken(cn, table, key, QStringLiteral("PrdGrpCode"), group.code, companyId, group.id))
-        return Documents::Refusal::info(QStringLiteral("This code already exists."), kGroupRefusalTitle,
-                                        QStringLiteral("txtCode"));
+    if (const Documents::Refusal r =
+            prdGroupsCheckNames(cn, companyId, prdGroupsSubLevel(), group.name, group.code, group.id))
+        return r;
     if (group.mainId <= 0)
         return Documents::Refusal::info(QStringLiteral("Please select group."), kGroupRefusalTitle,
                                         QStringLiteral("CboGroup"));
@@ -140,12 +184,7 @@ qint64 save(const QSqlDatabase& cn, int companyId, const MainGroup& group, Docum
             *refused = r;
         return 0;
     }
-    qint64 id = group.id;
-    if (id <= 0) {
-        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdGrpMnId) FROM PrdGrpMn"),
-                                 QStringLiteral("PrdGrpMn"));
-        db::exec(cn, QStringLiteral("INSERT INTO PrdGrpMn (PrdGrpMnId) VALUES (?)"), {id});
-    }
+    const qint64 id = prdGroupsRow(cn, prdGroupsMainLevel(), group.id);
     db::exec(
         cn,
         QStringLiteral("UPDATE PrdGrpMn SET NewId = ?, PrdGrpMnName = ?, PrdGrpMnCode = ?, PrdGrpMnRmk = ? "
@@ -163,12 +202,7 @@ qint64 save(const QSqlDatabase& cn, int companyId, const SubGroup& group, Docume
             *refused = r;
         return 0;
     }
-    qint64 id = group.id;
-    if (id <= 0) {
-        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdGrpId) FROM PrdGrpMst"),
-                                 QStringLiteral("PrdGrpMst"));
-        db::exec(cn, QStringLiteral("INSERT INTO PrdGrpMst (PrdGrpId) VALUES (?)"), {id});
-    }
+    const qint64 id = prdGroupsRow(cn, prdGroupsSubLevel(), group.id);
     db::exec(cn,
              QStringLiteral("UPDATE PrdGrpMst SET NewId = ?, PrdGrpMnId = ?, PrdGrpName = ?, PrdGrpCode = ?, "
                             "PrdGrpRmk = ?, ChapHeadNo = ? WHERE PrdGrpId = ?"),

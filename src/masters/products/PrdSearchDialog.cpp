@@ -1,7 +1,9 @@
 #include "PrdSearchDialog.h"
 
+#include "Dialogs.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
+#include "FormRegistry.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
@@ -43,6 +45,21 @@ const QStringList& srchDefaultPartCaptions()
 }
 
 } // namespace
+
+std::optional<qint64> PrdSearchDialog::pickOne()
+{
+    g().lngSrchPrdId = 0;
+    QWidget* w = FormRegistry::create(FormRequest{.formName = QStringLiteral("frmSrchPrd")});
+    auto* d = qobject_cast<QDialog*>(w);
+    if (!d) {
+        delete w;
+        FormRegistry::sayNotAvailable(QStringLiteral("Search Product"));
+        return std::nullopt;
+    }
+    Dialogs::exec(*d);
+    delete d;
+    return g().lngSrchPrdId;
+}
 
 PrdSearchDialog::PrdSearchDialog(Kind kind, QWidget* parent) : QDialog(parent), m_kind(kind)
 {

@@ -11,6 +11,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -27,6 +29,10 @@ class PrdSearchDialog : public QDialog
 public:
     enum class Kind { Single, Multi };
     explicit PrdSearchDialog(Kind kind, QWidget* parent = nullptr);
+
+    // Opens "Search Product" (the form frmSrchPrd) and returns the product chosen, 0 when none;
+    // nothing, after saying so, when the form is not there.
+    static std::optional<qint64> pickOne();
 
     qint64 chosenId() const { return m_chosen; }
     const QList<qint64>& checkedIds() const { return m_checked; }

@@ -1,26 +1,15 @@
 #include "frmPrdInfo.h"
 
-#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
-#include "LibFun01Keys.h"
 #include "LibProc02.h"
+#include "LibRG.h"
 #include "MonthBars.h"
 #include "Msg.h"
 #include "WorkProgress.h"
-#include "mdlVMWLvwPrnt.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStackedWidget>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -38,144 +27,51 @@ const QString& infoTitle()
 
 } // namespace
 
-frmPrdInfo::frmPrdInfo(QWidget* parent) : QWidget(parent)
+frmPrdInfo::frmPrdInfo(QWidget* parent)
+    : DrillDownWindow(QStringLiteral("frmPrdInfo"), QStringLiteral("Products Drill Down"), parent)
 {
-    setObjectName(QStringLiteral("frmPrdInfo"));
-    setWindowTitle(QStringLiteral("Products Drill Down"));
-    setAttribute(Qt::WA_DeleteOnClose);
     m_open = [](qint64 sf1Id, int docId) {
         LibProc02::GetModuleTrnFromStock(sf1Id, docId, g().cnYear, g().cnMaster);
     };
     // The stock movement's default transaction classes.
     m_scope = PrdDrill::openScope(QString(LibRG::kDefaultRecTrnCodes), QString(LibRG::kDefaultIssTrnCodes));
 
-    auto* path = new QGridLayout;
-    auto pathLabel = [&](int column, const QString& caption, const QString& name) {
-        path->addWidget(new QLabel(caption, this), 0, column * 2);
-        auto* l = new QLabel(this);
-        l->setObjectName(name);
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        path->addWidget(l, 0, column * 2 + 1);
-        return l;
-    };
-    lblGrpMn = pathLabel(0, QStringLiteral("Main groups"), QStringLiteral("lblGrpMn"));
-    lblGrp = pathLabel(1, QStringLiteral("Sub Group"), QStringLiteral("lblGrp"));
-    lblPrd = pathLabel(2, QStringLiteral("Products"), QStringLiteral("lblPrd"));
-    lblMonth = pathLabel(3, QStringLiteral("Month"), QStringLiteral("lblMonth"));
-    lblDay = pathLabel(4, QStringLiteral("Day"), QStringLiteral("lblDay"));
+    lblGrpMn = addPathLabel(QStringLiteral("Main groups"), QStringLiteral("lblGrpMn"));
+    lblGrp = addPathLabel(QStringLiteral("Sub Group"), QStringLiteral("lblGrp"));
+    lblPrd = addPathLabel(QStringLiteral("Products"), QStringLiteral("lblPrd"));
+    lblMonth = addPathLabel(QStringLiteral("Month"), QStringLiteral("lblMonth"));
+    lblDay = addPathLabel(QStringLiteral("Day"), QStringLiteral("lblDay"));
 
     const QStringList qty{QStringLiteral("Op. Qty"), QStringLiteral("Receive Qty"),
                           QStringLiteral("Issue Qty"), QStringLiteral("Closing Qty")};
+    const QList<int> r1to4{1, 2, 3, 4};
     lwPrdGrpMn =
         makeList(QStringLiteral("lwPrdGrpMn"),
                  QStringList{QStringLiteral("Main Groups")} + qty + QStringList{QStringLiteral("GrpMnId")},
-                 {4000, 1500, 1500, 1800, 1800, 0}, 1, 4);
+                 {4000, 1500, 1500, 1800, 1800, 0}, r1to4);
     lwPrdGrp = makeList(QStringLiteral("lwPrdGrp"),
                         QStringList{QStringLiteral("Sub Groups")} + qty +
                             QStringList{QStringLiteral("GrpId"), QStringLiteral("GrpMnId")},
-                        {4000, 1500, 1500, 1800, 1800, 0, 0}, 1, 4);
+                        {4000, 1500, 1500, 1800, 1800, 0, 0}, r1to4);
     lwPrd =
         makeList(QStringLiteral("lwPrd"),
                  QStringList{QStringLiteral("Products")} + qty +
                      QStringList{QStringLiteral("PrdId"), QStringLiteral("GrpId"), QStringLiteral("GrpMnId")},
-                 {4000, 1500, 1500, 1800, 1800, 0, 0, 0}, 1, 4);
+                 {4000, 1500, 1500, 1800, 1800, 0, 0, 0}, r1to4);
     lwYear = makeList(QStringLiteral("lwYear"),
                       QStringList{QStringLiteral("Months")} + qty +
                           QStringList{QStringLiteral("Month"), QStringLiteral("Year")},
-                      {2300, 1500, 1500, 1800, 1800, 0, 0}, 1, 4);
+                      {2300, 1500, 1500, 1800, 1800, 0, 0}, r1to4);
     lwMonth = makeList(QStringLiteral("lwMonth"),
                        QStringList{QStringLiteral("Date")} + qty + QStringList{QStringLiteral("Date")},
-                       {2000, 1500, 1500, 1800, 1800, 0}, 1, 4);
+                       {2000, 1500, 1500, 1800, 1800, 0}, r1to4);
     lwDay =
         makeList(QStringLiteral("lwDay"),
                  {QStringLiteral("Date"), QStringLiteral("Doc No."), QStringLiteral("Type"),
                   QStringLiteral("Particulars"), QStringLiteral("Receive Qty"), QStringLiteral("Issue Qty"),
                   QStringLiteral("SF1Id"), QStringLiteral("SF2Id"), QStringLiteral("DocId")},
-                 {1200, 1000, 800, 2800, 1500, 1500, 0, 0, 0}, 1, 5);
-    m_lists = new QStackedWidget(this);
-    for (QTreeWidget* l : {lwPrdGrpMn, lwPrdGrp, lwPrd, lwYear, lwMonth, lwDay})
-        m_lists->addWidget(l);
-
-    chrt = new MonthBars(this);
-    chrt->setMaximumWidth(280);
-    chrt->hide();
-    PicMsg = new QLabel(this);
-    PicMsg->setObjectName(QStringLiteral("PicMsg"));
-
-    auto* framePrintMode = new QGroupBox(QStringLiteral("Printing mode"), this);
-    framePrintMode->setObjectName(QStringLiteral("framePrintMode"));
-    optText = new QRadioButton(QStringLiteral("Text mode (Dot matrix printer)"), framePrintMode);
-    optText->setObjectName(QStringLiteral("optText"));
-    optWin = new QRadioButton(QStringLiteral("Graphics mode (Lasor, Inkjet printer)"), framePrintMode);
-    optWin->setObjectName(QStringLiteral("optWin"));
-    auto* modeRow = new QHBoxLayout(framePrintMode);
-    modeRow->addWidget(optText);
-    modeRow->addWidget(optWin);
-    cmdPrint = FormButtons::make(QStringLiteral("&Print"), QStringLiteral("cmdPrint"), this);
-    cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmPrdInfo::print);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(m_lists, 4);
-    middle->addWidget(chrt, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(framePrintMode);
-    bottom->addStretch(1);
-    bottom->addLayout(FormButtons::row({cmdPrint, cmdClose}));
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(path);
-    layout->addLayout(middle, 1);
-    layout->addWidget(PicMsg);
-    layout->addLayout(bottom);
-    const double pixelsPerTwip = logicalDpiX() / 1440.0;
-    resize(int(11930 * pixelsPerTwip), int(7290 * pixelsPerTwip));
-    LibFun01::InstallFormKeys(this);
-}
-
-QTreeWidget* frmPrdInfo::makeList(const QString& name, const QStringList& headers, const QList<int>& twips,
-                                  int firstRight, int lastRight)
-{
-    auto* l = new QTreeWidget(this);
-    l->setObjectName(name);
-    // The lists use Enter and Esc themselves.
-    l->setProperty("Tag", LibFun01::kNoEnterTag);
-    l->setRootIsDecorated(false);
-    l->setUniformRowHeights(true);
-    l->setAllColumnsShowFocus(true);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    l->setHeaderLabels(headers);
-    const double pixelsPerTwip = logicalDpiX() / 1440.0;
-    for (int c = 0; c < headers.size(); ++c) {
-        l->setColumnHidden(c, twips.value(c) == 0);
-        l->setColumnWidth(c, int(twips.value(c) * pixelsPerTwip));
-        if (c >= firstRight && c <= lastRight)
-            l->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    l->installEventFilter(this);
-    connect(l, &QTreeWidget::itemActivated, this, [this, l](QTreeWidgetItem* item) { chosen(l, item); });
-    return l;
-}
-
-QTreeWidget* frmPrdInfo::currentList() const
-{
-    return qobject_cast<QTreeWidget*>(m_lists->currentWidget());
-}
-
-void frmPrdInfo::showList(QTreeWidget* list)
-{
-    m_lists->setCurrentWidget(list);
-    if (!list->currentItem() && list->topLevelItemCount() > 0)
-        list->setCurrentItem(list->topLevelItem(0));
-    list->setFocus();
-}
-
-void frmPrdInfo::setHeading(QTreeWidget* list, const QString& heading)
-{
-    list->setProperty("PrintTitle", QString(heading + u'~'));
+                 {1200, 1000, 800, 2800, 1500, 1500, 0, 0, 0}, {1, 2, 3, 4, 5});
+    finishFrame({lwPrdGrpMn, lwPrdGrp, lwPrd, lwYear, lwMonth, lwDay}, ModeOrder::TextFirst);
 }
 
 void frmPrdInfo::addSummary(QTreeWidget* list, const PrdDrill::Row& r, const QStringList& keys)
@@ -183,10 +79,7 @@ void frmPrdInfo::addSummary(QTreeWidget* list, const PrdDrill::Row& r, const QSt
     QStringList texts{r.text, PrdDrill::qtyText(r.opening), PrdDrill::qtyText(r.receipts),
                       PrdDrill::qtyText(r.issues), PrdDrill::qtyText(r.closing)};
     texts += keys;
-    auto* item = new QTreeWidgetItem(texts);
-    for (int c = 1; c <= 4; ++c)
-        item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    list->addTopLevelItem(item);
+    list->addTopLevelItem(rightAlignedItem(texts, 4));
 }
 
 void frmPrdInfo::DecideDisp(const QString& level, qint64 prdId)
@@ -220,14 +113,18 @@ void frmPrdInfo::showMainGroups()
     chrt->hide();
     for (QLabel* l : {lblGrpMn, lblGrp, lblPrd, lblMonth, lblDay})
         l->clear();
-    setHeading(lwPrdGrpMn, QStringLiteral("Products groups wise summary report. ") +
-                               g().dtYearFrom.toString(QStringLiteral("dd-MM-yyyy")) +
-                               QStringLiteral(" to ") + g().dtYearTo.toString(QStringLiteral("dd-MM-yyyy")));
+    setPrintTitle(lwPrdGrpMn, QStringLiteral("Products groups wise summary report. ") +
+                                  g().dtYearFrom.toString(QStringLiteral("dd-MM-yyyy")) +
+                                  QStringLiteral(" to ") +
+                                  g().dtYearTo.toString(QStringLiteral("dd-MM-yyyy")));
     lwPrdGrpMn->clear();
     int read = 0;
     try {
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the main groups..."), false);
-        const auto rows = PrdDrill::mainGroups(m_scope, &read, &progress);
+        // The progress goes before the message: it would keep the keyboard from the box.
+        const auto rows = [&] {
+            WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the main groups..."), false);
+            return PrdDrill::mainGroups(m_scope, &read, &progress);
+        }();
         if (read == 0)
             Msg::show(PrdDrill::kNoMainGroups, Msg::Icon::Information, infoTitle());
         for (const PrdDrill::Row& r : rows)
@@ -248,9 +145,11 @@ void frmPrdInfo::showGroups()
         lblGrpMn->setText(PrdDrill::mainGroupName(g().cnMaster, m_mainGroupId));
         for (QLabel* l : {lblGrp, lblPrd, lblMonth, lblDay})
             l->clear();
-        setHeading(lwPrdGrp, lwPrdGrpMn->property("PrintTitle").toString().chopped(1));
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the groups..."), false);
-        const auto rows = PrdDrill::groups(m_scope, m_mainGroupId, &read, &progress);
+        setPrintTitle(lwPrdGrp, lwPrdGrpMn->property("PrintTitle").toString().chopped(1));
+        const auto rows = [&] {
+            WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the groups..."), false);
+            return PrdDrill::groups(m_scope, m_mainGroupId, &read, &progress);
+        }();
         if (read == 0)
             Msg::show(PrdDrill::kNoGroups, Msg::Icon::Information, infoTitle());
         for (const PrdDrill::Row& r : rows)
@@ -271,9 +170,11 @@ void frmPrdInfo::showProducts()
         lblGrp->setText(PrdDrill::groupName(g().cnMaster, m_groupId));
         for (QLabel* l : {lblPrd, lblMonth, lblDay})
             l->clear();
-        setHeading(lwPrd, QStringLiteral("Products summary for ") + lblGrp->text());
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the products..."), false);
-        const auto rows = PrdDrill::products(m_scope, m_groupId, &read, &progress);
+        setPrintTitle(lwPrd, QStringLiteral("Products summary for ") + lblGrp->text());
+        const auto rows = [&] {
+            WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the products..."), false);
+            return PrdDrill::products(m_scope, m_groupId, &read, &progress);
+        }();
         if (read == 0)
             Msg::show(PrdDrill::kNoProducts, Msg::Icon::Information, infoTitle());
         for (const PrdDrill::Row& r : rows)
@@ -296,7 +197,7 @@ void frmPrdInfo::showMonths()
         lblPrd->setText(PrdDrill::productName(g().cnMaster, m_prdId));
         lblMonth->clear();
         lblDay->clear();
-        setHeading(lwYear, QStringLiteral("Monthly accounts summary of ") + lblPrd->text());
+        setPrintTitle(lwYear, QStringLiteral("Monthly accounts summary of ") + lblPrd->text());
         for (const PrdDrill::Row& r : PrdDrill::months(m_scope, m_prdId)) {
             addSummary(lwYear, r, {QString::number(r.month), QString::number(r.year)});
             values << r.closing;
@@ -318,8 +219,8 @@ void frmPrdInfo::showDays(QTreeWidgetItem* month)
     const int y = month->text(kInfoYearColumn).toInt();
     lblMonth->setText(month->text(0));
     lblDay->clear();
-    setHeading(lwMonth, QStringLiteral("Daily products summary of ") + month->text(0) +
-                            QStringLiteral(" for ") + lblPrd->text());
+    setPrintTitle(lwMonth, QStringLiteral("Daily products summary of ") + month->text(0) +
+                               QStringLiteral(" for ") + lblPrd->text());
     lwMonth->clear();
     try {
         for (const PrdDrill::Row& r : PrdDrill::days(m_scope, m_prdId, m, y))
@@ -333,18 +234,16 @@ void frmPrdInfo::showDays(QTreeWidgetItem* month)
 void frmPrdInfo::showLines(QTreeWidgetItem* day)
 {
     lblDay->setText(day->text(0));
-    setHeading(lwDay,
-               QStringLiteral("Transactions of ") + day->text(0) + QStringLiteral(" for ") + lblPrd->text());
+    setPrintTitle(lwDay, QStringLiteral("Transactions of ") + day->text(0) + QStringLiteral(" for ") +
+                             lblPrd->text());
     lwDay->clear();
     try {
         const QDate date = QDate::fromString(day->text(kInfoKeyColumn), Qt::ISODate);
         for (const PrdDrill::Line& l : PrdDrill::lines(m_scope, m_prdId, date)) {
-            auto* item = new QTreeWidgetItem(QStringList{
-                l.date.toString(QStringLiteral("dd-MMM-yyyy")), l.docNo, l.type, l.particulars, l.receipt,
-                l.issue, QString::number(l.sf1Id), QString::number(l.sf2Id), QString::number(l.docId)});
-            for (int c = 1; c <= 5; ++c)
-                item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-            lwDay->addTopLevelItem(item);
+            lwDay->addTopLevelItem(rightAlignedItem(
+                {l.date.toString(QStringLiteral("dd-MMM-yyyy")), l.docNo, l.type, l.particulars, l.receipt,
+                 l.issue, QString::number(l.sf1Id), QString::number(l.sf2Id), QString::number(l.docId)},
+                5));
         }
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("(Accounts Tally) "));
@@ -396,27 +295,4 @@ void frmPrdInfo::back(QTreeWidget* list)
         // The days are shown again as they were, without reading them again.
         showList(lwMonth);
     }
-}
-
-bool frmPrdInfo::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        if (auto* list = qobject_cast<QTreeWidget*>(watched)) {
-            back(list);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void frmPrdInfo::print()
-{
-    if (!optWin->isChecked() && !optText->isChecked())
-        return;
-    QTreeWidget* list = currentList();
-    // The listing reads its heading lines from the list's Tag, which holds "NOENTER" for the
-    // keyboard; it is lent for the print.
-    list->setProperty("Tag", list->property("PrintTitle"));
-    mdlVMWLvwPrnt::PrintListView(*list, optWin->isChecked() ? 1 : 0, 0);
-    list->setProperty("Tag", LibFun01::kNoEnterTag);
 }

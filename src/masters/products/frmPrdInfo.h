@@ -8,20 +8,12 @@
 // months (Esc there then closes it).
 #pragma once
 
+#include "DrillDownWindow.h"
 #include "PrdDrill.h"
 
-#include <QWidget>
-#include <functional>
-
-class MonthBars;
 class QLabel;
-class QPushButton;
-class QRadioButton;
-class QStackedWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
 
-class frmPrdInfo : public QWidget
+class frmPrdInfo : public DrillDownWindow
 {
     Q_OBJECT
 public:
@@ -31,30 +23,17 @@ public:
     // "DAY" and "TRN" change nothing; any other level closes the window.
     void DecideDisp(const QString& level, qint64 prdId = 0);
 
-    QTreeWidget* currentList() const;
     QString openedAt() const { return m_openedAt; }
 
-    // Opens the document behind a stock line; LibProc02's drill-down unless a test replaces it.
-    using OpenDocument = std::function<void(qint64 sf1Id, int docId)>;
-    void setOpenDocument(OpenDocument open) { m_open = std::move(open); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    QTreeWidget* makeList(const QString& name, const QStringList& headers, const QList<int>& twips,
-                          int firstRight, int lastRight);
-    void showList(QTreeWidget* list);
     void showMainGroups();
     void showGroups();
     void showProducts();
     void showMonths();
     void showDays(QTreeWidgetItem* month);
     void showLines(QTreeWidgetItem* day);
-    void chosen(QTreeWidget* list, QTreeWidgetItem* item);
-    void back(QTreeWidget* list);
-    void print();
-    void setHeading(QTreeWidget* list, const QString& heading);
+    void chosen(QTreeWidget* list, QTreeWidgetItem* item) override;
+    void back(QTreeWidget* list) override;
     void addSummary(QTreeWidget* list, const PrdDrill::Row& r, const QStringList& keys);
 
     QString m_openedAt; // "MGRP" or "YER"
@@ -63,7 +42,6 @@ private:
     qint64 m_prdId = 0;
     PrdDrill::Scope m_scope;
 
-    QStackedWidget* m_lists = nullptr;
     QTreeWidget* lwPrdGrpMn = nullptr;
     QTreeWidget* lwPrdGrp = nullptr;
     QTreeWidget* lwPrd = nullptr;
@@ -75,11 +53,4 @@ private:
     QLabel* lblPrd = nullptr;
     QLabel* lblMonth = nullptr;
     QLabel* lblDay = nullptr;
-    QLabel* PicMsg = nullptr;
-    MonthBars* chrt = nullptr;
-    QRadioButton* optText = nullptr;
-    QRadioButton* optWin = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdClose = nullptr;
-    OpenDocument m_open;
 };

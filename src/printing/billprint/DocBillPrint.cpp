@@ -31,6 +31,16 @@ QString docBillPrintTemplate(int docKind)
     return name.isValid() ? name.toString().trimmed() : QString();
 }
 
+// The company's template of the kind; "" when it has none, after saying so.
+QString docBillPrintTemplateOrSay(int docKind)
+{
+    const QString name = docBillPrintTemplate(docKind);
+    if (name.isEmpty())
+        Msg::show(QStringLiteral("Report file name not found"), Msg::Icon::Information,
+                  QStringLiteral("Validation Message"));
+    return name;
+}
+
 bool docBillPrintFileNamed(const Output& out)
 {
     if (out.destination != Printing::Destination::File || !out.fileName.trimmed().isEmpty())
@@ -155,6 +165,18 @@ QString caption(int docKind)
     return h.isEmpty() ? QString() : h + QStringLiteral(" Report");
 }
 
+void setPartCaptions(Printing::ReportRequest& rq, int count, int firstSlot)
+{
+    QSqlQuery c =
+        db::exec(g().cnMaster,
+                 QStringLiteral("SELECT Cap1, Cap2, Cap3, Cap4, Cap5 FROM PrdCaption WHERE NewId = ? "
+                                "ORDER BY PrdCapId LIMIT 1"),
+                 {g().intCompId});
+    if (c.next())
+        for (int i = 0; i < count; ++i)
+            rq.setFormula(firstSlot + i, QStringLiteral("Part%1").arg(i + 1), c.value(i).toString());
+}
+
 Printing::ReportRequest documentRequest(int docKind, qint64 spId, const QString& templateName)
 {
     Printing::ReportRequest rq;
@@ -169,16 +191,8 @@ Printing::ReportRequest documentRequest(int docKind, qint64 spId, const QString&
                            docBillPrintIs(templateName, "RPTSALRET3PART.RPT") ||
                            docBillPrintIs(templateName, "RPTPUR3PART.RPT") ||
                            docBillPrintIs(templateName, "RPTPURRET3PART.RPT");
-    if (threePart) {
-        QSqlQuery c =
-            db::exec(g().cnMaster,
-                     QStringLiteral("SELECT Cap1, Cap2, Cap3 FROM PrdCaption WHERE NewId = ? ORDER BY "
-                                    "PrdCapId LIMIT 1"),
-                     {g().intCompId});
-        if (c.next())
-            for (int i = 0; i < 3; ++i)
-                rq.setFormula(11 + i, QStringLiteral("Part%1").arg(i + 1), c.value(i).toString());
-    }
+    if (threePart)
+        setPartCaptions(rq, 3, 11);
     docBillPrintSavedNet(rq, spId);
     docBillPrintDataFiles(rq, threePart ? 8 : 5);
     if (docBillPrintIs(templateName, "RPTPI.RPT") || docBillPrintIs(templateName, "RPTPUR3PART.RPT") ||
@@ -197,12 +211,9 @@ Result printDocumentBill(int docKind, qint64 spId, const Output& out)
                 BillPrintCodes::printText(BillPrintCodes::Table::DocumentBill, docKind, spId));
         if (!docBillPrintFileNamed(out))
             return Result::Refused;
-        const QString name = docBillPrintTemplate(docKind);
-        if (name.isEmpty()) {
-            Msg::show(QStringLiteral("Report file name not found"), Msg::Icon::Information,
-                      QStringLiteral("Validation Message"));
+        const QString name = docBillPrintTemplateOrSay(docKind);
+        if (name.isEmpty())
             return Result::Refused;
-        }
         Printing::ReportRequest rq = documentRequest(docKind, spId, name);
         docBillPrintDestination(rq, out);
         return docBillPrintRun(rq);
@@ -244,16 +255,8 @@ Result printQuotation(qint64 spId, const Output& out, QuotationText textLayout)
             const double net = LibRG::GetDocNetAmount(spId, g().cnYear);
             rq.setFormula(10, QStringLiteral("AmtInWords"), mdlTextPrint::AmountInWords(net, 0));
         }
-        if (docBillPrintIs(name, "RPTQTN3PART.RPT")) {
-            QSqlQuery c =
-                db::exec(g().cnMaster,
-                         QStringLiteral("SELECT Cap1, Cap2, Cap3, Cap4, Cap5 FROM PrdCaption WHERE NewId = ? "
-                                        "ORDER BY PrdCapId LIMIT 1"),
-                         {g().intCompId});
-            if (c.next())
-                for (int i = 0; i < 5; ++i)
-                    rq.setFormula(10 + i, QStringLiteral("Part%1").arg(i + 1), c.value(i).toString());
-        }
+        if (docBillPrintIs(name, "RPTQTN3PART.RPT"))
+            setPartCaptions(rq, 5, 10);
         docBillPrintSavedNet(rq, spId);
         docBillPrintDataFiles(rq, 5);
         return docBillPrintRun(rq);
@@ -321,12 +324,9 @@ Result printSalesOrReturn(qint64 invoiceId, qint64 returnId, bool returnChosen, 
         }
         if (!docBillPrintFileNamed(out))
             return Result::Refused;
-        const QString name = docBillPrintTemplate(docKind);
-        if (name.isEmpty()) {
-            Msg::show(QStringLiteral("Report file name not found"), Msg::Icon::Information,
-                      QStringLiteral("Validation Message"));
+        const QString name = docBillPrintTemplateOrSay(docKind);
+        if (name.isEmpty())
             return Result::Refused;
-        }
         Printing::ReportRequest rq;
         rq.setWindowState(2);
         rq.setReportFileName(name);
@@ -362,12 +362,9 @@ Result printExciseBill(const ExciseBill& bill, const Output& out)
         Printing::ReportRequest rq;
         LibFun01::ShowReportWindowButtons(rq);
         if (bill.docKind == 2) {
-            const QString name = docBillPrintTemplate(2);
-            if (name.isEmpty()) {
-                Msg::show(QStringLiteral("Report file name not found"), Msg::Icon::Information,
-                          QStringLiteral("Validation Message"));
+            const QString name = docBillPrintTemplateOrSay(2);
+            if (name.isEmpty())
                 return Result::Refused;
-            }
             rq.setReportFileName(name);
             rq.setSelectionFormula(QStringLiteral("{SP.SPId} = ?"), {bill.spId});
         }

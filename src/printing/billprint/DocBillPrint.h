@@ -59,6 +59,10 @@ struct ExciseBill
 // bill's products in the subreport "PurDoc".
 Result printExciseBill(const ExciseBill& bill, const Output& out);
 
+// The company's first `count` product part captions (Cap1..) as the formulas Part1.. from `firstSlot`
+// on, for the templates that print a line's parts; none when the company has no captions row.
+void setPartCaptions(Printing::ReportRequest& rq, int count, int firstSlot);
+
 // The request of a template run: file, selection, company formulas and data files; exposed for
 // the tests of what the dialogs hand to their templates.
 Printing::ReportRequest documentRequest(int docKind, qint64 spId, const QString& templateName);

@@ -262,16 +262,8 @@ void setTemplateSettings(Printing::ReportRequest& rq, const Document& doc, const
         rq.setFormula(10 + i, QStringLiteral("txtLine%1").arg(i + 1),
                       hasHead ? h.value(i).toString() : QString());
 
-    if (salesBillPrintIs(name, "RPTCM3PART.RPT")) {
-        QSqlQuery c =
-            db::exec(gl.cnMaster,
-                     QStringLiteral("SELECT Cap1, Cap2, Cap3, Cap4 FROM PrdCaption WHERE NewId = ? ORDER BY "
-                                    "PrdCapId LIMIT 1"),
-                     {gl.intCompId});
-        if (c.next())
-            for (int i = 0; i < 4; ++i)
-                rq.setFormula(15 + i, QStringLiteral("Part%1").arg(i + 1), c.value(i).toString());
-    }
+    if (salesBillPrintIs(name, "RPTCM3PART.RPT"))
+        DocBillPrint::setPartCaptions(rq, 4, 15);
     if (salesBillPrintIs(name, "RPTSALSTDVATAX.RPT")) {
         Marking m = choice.marking;
         if (consolidated && m != Marking::Original && m != Marking::Duplicate)

@@ -9,20 +9,11 @@
 #pragma once
 
 #include "AccountsDrill.h"
+#include "DrillDownWindow.h"
 
-#include <QWidget>
-
-#include <functional>
-
-class MonthBars;
 class QLabel;
-class QPushButton;
-class QRadioButton;
-class QStackedWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
 
-class frmActTally : public QWidget
+class frmActTally : public DrillDownWindow
 {
     Q_OBJECT
 public:
@@ -40,29 +31,15 @@ public:
 
     // The level the window was last opened at ("GRP", "ACT" or "YER").
     QString openedAt() const { return m_level; }
-    // The list on show.
-    QTreeWidget* currentList() const;
-
-    // Opens the document behind a posting; the shared drill-down targets unless a test puts
-    // another in its place.
-    using OpenDocument = std::function<void(qint64 file1Id, int docId)>;
-    void setOpenDocument(OpenDocument open) { m_open = std::move(open); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTreeWidget* makeList(const QString& name, const QStringList& headers, const QList<int>& twips,
-                          const QList<int>& right);
-    void showList(QTreeWidget* list);
     void showGroups();
     void showAccounts();
     void showMonths();
     void showDays(QTreeWidgetItem* month);
     void showPostings(QTreeWidgetItem* day);
-    void chosen(QTreeWidget* list, QTreeWidgetItem* item);
-    void back(QTreeWidget* list);
-    void print();
+    void chosen(QTreeWidget* list, QTreeWidgetItem* item) override;
+    void back(QTreeWidget* list) override;
     AccountsDrill::Scope scope() const;
 
     QString m_level;    // how the window was opened
@@ -70,7 +47,6 @@ private:
     qint64 m_grpId = 0; // the group of the accounts level
     QString m_accountName;
 
-    QStackedWidget* m_lists = nullptr;
     QTreeWidget* lwActGrp = nullptr;
     QTreeWidget* lwAct = nullptr;
     QTreeWidget* lwYear = nullptr;
@@ -80,11 +56,4 @@ private:
     QLabel* lblAct = nullptr;
     QLabel* lblMonth = nullptr;
     QLabel* lblDay = nullptr;
-    QLabel* PicMsg = nullptr;
-    MonthBars* chrt = nullptr;
-    QRadioButton* optWin = nullptr;
-    QRadioButton* optText = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdClose = nullptr;
-    OpenDocument m_open;
 };

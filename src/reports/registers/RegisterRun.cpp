@@ -15,36 +15,37 @@ namespace RegisterRun {
 
 namespace {
 
-// The kind clause of the registers read from the accounts vouchers: a group kind goes by the
-// report type, any other kind stands alone.
-void registerVoucherKinds(RegisterTerms& t, const Choice& c)
+// The registers read from the accounts vouchers: the vouchers of the period, company and year, and
+// the kind clause: a group kind goes by the report type, any other kind stands alone.
+RegisterTerms registerVouchers(const Choice& c)
 {
+    RegisterTerms t;
+    t.period(QStringLiteral("{File1.DocDate}"), c.from, c.to);
+    t.company(QStringLiteral("File1"), c);
     const QString field = QStringLiteral("{File1.DocId}");
     const bool sales = registerSalesGroup(c.docId);
     if (sales || registerPurchaseGroup(c.docId)) {
         switch (c.reportType) {
         case ReportType::ExciseManufacturing:
             t.kinds(field, {sales ? 224 : 225});
-            return;
+            return t;
         case ReportType::LabourCharges:
             t.kinds(field, {sales ? 228 : 229});
-            return;
+            return t;
         case ReportType::Standard:
             t.kinds(field, sales ? kRegisterSalesKinds : kRegisterPurchaseKinds);
-            return;
+            return t;
         }
     }
     t.add(field + QStringLiteral(" = ?"), {c.docId});
+    return t;
 }
 
 Plan registerSummary(const Choice& c)
 {
     Plan p;
     p.docId = c.docId;
-    RegisterTerms t;
-    t.period(QStringLiteral("{File1.DocDate}"), c.from, c.to);
-    t.company(QStringLiteral("File1"), c);
-    registerVoucherKinds(t, c);
+    const RegisterTerms t = registerVouchers(c);
     p.selection = t.text;
     p.params = t.params;
     p.templateName = QStringLiteral("RptSales.rpt");
@@ -233,10 +234,7 @@ Plan registerCashCredit(const Choice& c)
 {
     Plan p;
     p.docId = c.docId;
-    RegisterTerms t;
-    t.period(QStringLiteral("{File1.DocDate}"), c.from, c.to);
-    t.company(QStringLiteral("File1"), c);
-    registerVoucherKinds(t, c);
+    const RegisterTerms t = registerVouchers(c);
     p.selection = t.text;
     p.params = t.params;
     p.templateName = QStringLiteral("RptSalCsCr.rpt");

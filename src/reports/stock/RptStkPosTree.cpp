@@ -55,18 +55,7 @@ RptStkPosTree::RptStkPosTree(QWidget* parent) : QWidget(parent)
         });
         optStk << o;
     }
-    CboComp = new QComboBox(frStk);
-    CboComp->setObjectName(QStringLiteral("CboComp"));
-    CboComp->addItem(QStringLiteral("Equal To"), 0);
-    CboComp->addItem(QStringLiteral("Less Than"), 1);
-    CboComp->addItem(QStringLiteral("Greater Than"), 2);
-    TxtQty = new QLineEdit(QStringLiteral("0"), frStk);
-    TxtQty->setObjectName(QStringLiteral("TxtQty"));
-    // Whole quantities only, as the box accepts digits alone.
-    TxtQty->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TxtQty));
-    stkGrid->addWidget(CboComp, 3, 1);
-    stkGrid->addWidget(TxtQty, 3, 2);
+    m_filter = StockWindowParts::quantityFilter(frStk, stkGrid);
 
     const StockWindowParts::SourceBox source = StockWindowParts::sourceBox(this);
     cmbSource = source.box;
@@ -110,11 +99,7 @@ RptStkPosTree::RptStkPosTree(QWidget* parent) : QWidget(parent)
 
 void RptStkPosTree::conditionChosen()
 {
-    const bool filter = optStk[3]->isChecked();
-    CboComp->setEnabled(filter);
-    TxtQty->setEnabled(filter);
-    if (!filter)
-        TxtQty->setText(QStringLiteral("0"));
+    m_filter.follow(optStk[3]->isChecked());
 }
 
 void RptStkPosTree::accept()
@@ -135,8 +120,8 @@ void RptStkPosTree::accept()
         for (int i = 0; i < optStk.size(); ++i)
             if (optStk[i]->isChecked())
                 o.condition = StockPosition::Condition(i);
-        o.compare = StockPosition::Compare(CboComp->currentData().toInt());
-        o.quantity = TxtQty->text().toDouble();
+        o.compare = StockPosition::Compare(m_filter.compare->currentData().toInt());
+        o.quantity = m_filter.quantity->text().toDouble();
         o.supplierId = cmbSource->property("Tag").toLongLong();
         o.groups = m_tree->selection().tickedSubGroups();
         rows = StockPosition::readRows(

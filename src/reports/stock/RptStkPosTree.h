@@ -4,6 +4,7 @@
 #pragma once
 
 #include "StockPosition.h"
+#include "StockWindowParts.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -35,8 +36,7 @@ private:
     void accept();
 
     QList<QRadioButton*> optStk;
-    QComboBox* CboComp = nullptr;
-    QLineEdit* TxtQty = nullptr;
+    StockWindowParts::QuantityFilter m_filter; // CboComp, TxtQty
     QComboBox* cmbSource = nullptr;
     StockProductTree* m_tree = nullptr;
     QDateEdit* dtpDate = nullptr;

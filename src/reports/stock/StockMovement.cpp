@@ -1,11 +1,13 @@
 #include "StockMovement.h"
 
+#include "CompanyFormulas.h"
 #include "Globals.h"
 #include "LibFun01.h"
 #include "LibRG.h"
 #include "LookupSql.h"
 #include "MdlMisc.h"
 #include "MdlMiscValuation.h"
+#include "StockLedgerTemplate.h"
 #include "StockTree.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
@@ -21,31 +23,9 @@ namespace StockMovement {
 
 namespace {
 
-const QString& stockMovementPurchases()
-{
-    static const QString list =
-        QStringLiteral("1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,150,151,170");
-    return list;
-}
-
-// The selection window buys with kind 147 too.
-const QString& stockMovementSelectionPurchases()
-{
-    static const QString list =
-        QStringLiteral("1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,147,150,151,170");
-    return list;
-}
-
 const QString& stockMovementReceivedNotes()
 {
     static const QString list = QStringLiteral("3,9,78,88,94,125,126,127,132,166,167,168,169,172,177,199");
-    return list;
-}
-
-const QString& stockMovementSales()
-{
-    static const QString list =
-        QStringLiteral("2,5,7,14,87,93,108,110,112,114,116,118,120,122,124,135,141,146,148,161,165");
     return list;
 }
 
@@ -290,15 +270,15 @@ double rateOf(const StockLedger::Files& f, RateBasis basis, const QDate& date, q
     double rate = 0;
     switch (basis) {
     case RateBasis::LastPurchase:
-        rate = mdlRptFun::GetValuationRate(f.year, date, prdId, stockMovementPurchases(),
+        rate = mdlRptFun::GetValuationRate(f.year, date, prdId, MdlMisc::kValuationPurchaseKinds,
                                            QStringLiteral("Tns"), QStringLiteral("Pur"));
         if (rate == 0)
             rate = mdlRptFun::GetValuationRate(f.year, date, prdId, stockMovementReceivedNotes(),
                                                QStringLiteral("Tns"), QStringLiteral("Pur"));
         break;
     case RateBasis::LastSales:
-        return mdlRptFun::GetValuationRate(f.year, date, prdId, stockMovementSales(), QStringLiteral("Tns"),
-                                           QStringLiteral("Sal"));
+        return mdlRptFun::GetValuationRate(f.year, date, prdId, MdlMisc::kValuationSaleKinds,
+                                           QStringLiteral("Tns"), QStringLiteral("Sal"));
     case RateBasis::MasterPurchase:
         rate = mdlRptFun::GetValuationRate(f.masters, date, prdId, QString(), QStringLiteral("Mst"),
                                            QStringLiteral("Pur"));
@@ -307,7 +287,7 @@ double rateOf(const StockLedger::Files& f, RateBasis basis, const QDate& date, q
         return mdlRptFun::GetValuationRate(f.masters, date, prdId, QString(), QStringLiteral("Mst"),
                                            QStringLiteral("Sal"));
     case RateBasis::RevisedPurchase:
-        rate = MdlMisc::GetRevisedRate(f.year, date, prdId, stockMovementPurchases(), 0);
+        rate = MdlMisc::GetRevisedRate(f.year, date, prdId, MdlMisc::kValuationPurchaseKinds, 0);
         break;
     }
     return rate != 0 ? rate : MdlMisc::GetOpeningStockRate(f.year, prdId);
@@ -323,7 +303,7 @@ double revisedPurchaseRate(const QSqlDatabase& year, const QDate& date, qint64 p
 {
     db::Params params{prdId, companyId, yearId, date.toString(Qt::ISODate)};
     QList<int> kinds;
-    const QString& list = bankStatement ? stockMovementPurchases() : stockMovementSelectionPurchases();
+    const QString& list = bankStatement ? MdlMisc::kValuationPurchaseKinds : purchaseKindsWith147();
     for (const QString& k : list.split(u','))
         kinds << k.toInt();
     // A line of quantity 0 has no unit rate: the last line that has one decides.
@@ -358,6 +338,54 @@ QString templateName(const Options& o)
     if (o.salesQuantity)
         return QStringLiteral("rptStkMntSalQty.rpt");
     return o.withValue ? QStringLiteral("rptStkMntValue.rpt") : QStringLiteral("rptStkMnt.rpt");
+}
+
+const QString& purchaseKindsWith147()
+{
+    static const QString list =
+        QStringLiteral("1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,147,150,151,170");
+    return list;
+}
+
+QString fixedFileName(const Options& o)
+{
+    return o.locationWise ? QStringLiteral("StockMntLoc.txt") : QStringLiteral("StockMVRpt.txt");
+}
+
+Documents::Refusal checkPeriod(const QDate& from, const QDate& to, const QDate& yearFrom, const QDate& yearTo,
+                               StockLedger::YearCheck yearCheck)
+{
+    StockLedger::Options dates;
+    dates.prdId = 1; // the products come from the tree
+    dates.from = from;
+    dates.to = to;
+    Documents::Refusal refused = StockLedger::checkOptions(dates, yearFrom, yearTo, yearCheck);
+    if (refused && refused.text.startsWith(QLatin1String("Start Date")))
+        refused =
+            Documents::Refusal::info(QStringLiteral("Start Date can not be greater than End Date"),
+                                     QStringLiteral("Validation Message"), QStringLiteral("dtpStartDate"));
+    return refused;
+}
+
+Printing::ReportRequest templateRequest(qint64 runId, const Options& o, const QString& source,
+                                        int destination, const QString& filePath)
+{
+    Printing::ReportRequest rq;
+    // The build took only the chosen supplier's products: the run's rows are the selection.
+    rq.setSelectionFormula(QStringLiteral("{StkMnt.RunId} = ?"), {runId});
+    rq.setReportFileName(templateName(o));
+    rq.setWindowState(2);
+    rq.setFormula(0, QStringLiteral("DateValues"), StockLedgerTemplate::period(o.from, o.to));
+    Printing::setCompanyFormulas(rq);
+    const bool named = o.supplierId > 0 && !o.locationWise;
+    rq.setFormula(6, QStringLiteral("PrdSource"),
+                  QString(QStringLiteral("Source of the Product/Supplier : ") +
+                          (named ? source.trimmed() : QStringLiteral("All"))));
+    rq.setDataFile(0, g().strWorkDb);
+    rq.setDestination(destination);
+    if (destination == 2)
+        rq.setPrintFileName(filePath);
+    return rq;
 }
 
 qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
@@ -412,8 +440,8 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
         if (o.withValue && o.selectionWindow) {
             if (o.basis == RateBasis::LastPurchase)
                 rate = mdlRptFun::GetValuationRate(f.year, o.to, prdId,
-                                                   o.bankStatement ? stockMovementPurchases()
-                                                                   : stockMovementSelectionPurchases(),
+                                                   o.bankStatement ? MdlMisc::kValuationPurchaseKinds
+                                                                   : purchaseKindsWith147(),
                                                    QStringLiteral("Tns"), QStringLiteral("Pur"));
             else if (o.basis == RateBasis::RevisedPurchase)
                 rate = revisedPurchaseRate(f.year, o.to, prdId, o.companyId, o.yearId, o.bankStatement);

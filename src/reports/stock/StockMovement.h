@@ -4,6 +4,7 @@
 // shortage. One row per kept product goes into the work table StkMnt under the window's run.
 #pragma once
 
+#include "ReportRequest.h"
 #include "ReportRuns.h"
 #include "StockLedgerBuild.h"
 #include "StockPosition.h"
@@ -121,6 +122,26 @@ double revisedPurchaseRate(const QSqlDatabase& year, const QDate& date, qint64 p
 // The template of the run's print: by report type, value, sales quantity, excess and shortage,
 // or the location-wise listing.
 QString templateName(const Options& options);
+
+// The valuation's purchase kinds (MdlMisc::kValuationPurchaseKinds) with kind 147, as the selection
+// window and the stock valuation buy.
+const QString& purchaseKindsWith147();
+
+// The text file "File" writes: the location-wise listing's or the movement's.
+QString fixedFileName(const Options& options);
+
+// The movement windows' check of the period over the products of the tree: the stock ledger's
+// checks (yearCheck: its words for a date outside the year), a start after the end said in the
+// movement's own words.
+Documents::Refusal checkPeriod(const QDate& from, const QDate& to, const QDate& yearFrom, const QDate& yearTo,
+                               StockLedger::YearCheck yearCheck);
+
+// The run's print through its template: the run's rows, the company's heading, the period and the
+// product source ("All" unless a supplier was chosen and the listing is not location-wise;
+// `source` the supplier's name as the box shows it), the work file, to `destination` (0 the
+// preview, 1 the printer, 2 the file `filePath`).
+Printing::ReportRequest templateRequest(qint64 runId, const Options& options, const QString& source,
+                                        int destination, const QString& filePath);
 
 struct Session : ReportRuns::Session
 {

@@ -1,18 +1,15 @@
 #include "StockProductBox.h"
 
-#include "Dialogs.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FormLayout.h"
-#include "FormRegistry.h"
-#include "FormRequest.h"
 #include "Globals.h"
+#include "PrdSearchDialog.h"
 #include "RefusalBox.h"
 #include "StockLedgerBuild.h"
 #include "db/Query.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,18 +143,11 @@ void StockProductBox::choose(qint64 id)
 
 void StockProductBox::search()
 {
-    g().lngSrchPrdId = 0;
-    QWidget* w = FormRegistry::create(FormRequest{.formName = QStringLiteral("frmSrchPrd")});
-    auto* d = qobject_cast<QDialog*>(w);
-    if (!d) {
-        delete w;
-        FormRegistry::sayNotAvailable(QStringLiteral("Search Product"));
+    const std::optional<qint64> chosen = PrdSearchDialog::pickOne();
+    if (!chosen)
         return;
-    }
-    Dialogs::exec(*d);
-    delete d;
-    if (g().lngSrchPrdId > 0) {
-        choose(g().lngSrchPrdId);
+    if (*chosen > 0) {
+        choose(*chosen);
     } else {
         // A cancelled search leaves no product chosen.
         txtPrdId->clear();

@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "LibRG.h"
 #include "MdlMisc.h"
+#include "MdlMiscValuation.h"
 #include "StockTree.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
@@ -15,13 +16,6 @@
 namespace StockProfit {
 
 namespace {
-
-const QString& stockProfitPurchases()
-{
-    static const QString list =
-        QStringLiteral("1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,150,151,170");
-    return list;
-}
 
 const QString& stockProfitSales()
 {
@@ -129,7 +123,7 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
                 double rate = 0;
                 if (o.from != g().dtYearFrom)
                     rate = mdlRptFun::GetRateAsOn(f.year, o.companyId, o.yearId, o.from, prdId,
-                                                  stockProfitPurchases(), QStringLiteral("Tns"),
+                                                  MdlMisc::kValuationPurchaseKinds, QStringLiteral("Tns"),
                                                   QStringLiteral("Pur"));
                 if (rate == 0)
                     rate = stockProfitOpeningRate(f.year, o, prdId);
@@ -184,7 +178,7 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
                 switch (o.cost) {
                 case Cost::LastPurchase:
                     cost = mdlRptFun::GetRateAsOn(f.year, o.companyId, o.yearId, date, prdId,
-                                                  stockProfitPurchases(), QStringLiteral("Tns"),
+                                                  MdlMisc::kValuationPurchaseKinds, QStringLiteral("Tns"),
                                                   QStringLiteral("Pur"));
                     break;
                 case Cost::MasterPurchase:
@@ -192,7 +186,8 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
                                                   QStringLiteral("Mst"), QStringLiteral("Pur"));
                     break;
                 case Cost::RevisedPurchase:
-                    cost = MdlMisc::GetProductCostValue(f.year, date, prdId, stockProfitPurchases(), 0);
+                    cost = MdlMisc::GetProductCostValue(f.year, date, prdId, MdlMisc::kValuationPurchaseKinds,
+                                                        0);
                     break;
                 }
                 if (cost == 0)

@@ -20,18 +20,7 @@ namespace {
 // The valuation buys with kind 147 too; the items reports do not.
 const QString& stockValuationPurchases(Kind kind)
 {
-    static const QString with147 =
-        QStringLiteral("1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,147,150,151,170");
-    static const QString without147 =
-        QStringLiteral("1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,150,151,170");
-    return kind == Kind::Valuation ? with147 : without147;
-}
-
-const QString& stockValuationSales()
-{
-    static const QString list =
-        QStringLiteral("2,5,7,14,87,93,108,110,112,114,116,118,120,122,124,135,141,146,148,161,165");
-    return list;
+    return kind == Kind::Valuation ? StockMovement::purchaseKindsWith147() : MdlMisc::kValuationPurchaseKinds;
 }
 
 } // namespace
@@ -66,8 +55,8 @@ double rateOf(const StockLedger::Files& f, Kind kind, StockMovement::RateBasis b
                                            QStringLiteral("Tns"), QStringLiteral("Pur"));
         break;
     case B::LastSales:
-        return mdlRptFun::GetValuationRate(f.year, date, prdId, stockValuationSales(), QStringLiteral("Tns"),
-                                           QStringLiteral("Sal"));
+        return mdlRptFun::GetValuationRate(f.year, date, prdId, MdlMisc::kValuationSaleKinds,
+                                           QStringLiteral("Tns"), QStringLiteral("Sal"));
     case B::MasterPurchase:
         rate = mdlRptFun::GetValuationRate(f.masters, date, prdId, QString(), QStringLiteral("Mst"),
                                            QStringLiteral("Pur"));

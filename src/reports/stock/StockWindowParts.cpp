@@ -15,12 +15,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -74,6 +76,63 @@ QRadioButton* option(QWidget* parent, const QString& name, const QString& captio
     auto* o = new QRadioButton(caption, parent);
     o->setObjectName(name);
     return o;
+}
+
+QList<QRadioButton*> closingStockOptions(QWidget* frame, bool withFilter)
+{
+    QStringList captions{QStringLiteral("Show Products with &Zero Closing Stock"),
+                         QStringLiteral("Show &Non - Zero Closing Stock Products"),
+                         QStringLiteral("Show &All Selected Produtcs")};
+    if (withFilter)
+        captions << QStringLiteral("Filter Quantity");
+    QList<QRadioButton*> options;
+    for (int i = 0; i < captions.size(); ++i)
+        options << option(frame, QStringLiteral("optStk%1").arg(i), captions[i]);
+    return options;
+}
+
+ValueBasis valueBasisBox(QWidget* parent)
+{
+    ValueBasis v;
+    v.box = new QGroupBox(QStringLiteral("Calculate Value By"), parent);
+    v.box->setObjectName(QStringLiteral("FrVal"));
+    auto* column = new QVBoxLayout(v.box);
+    const QStringList captions{QStringLiteral("Last Purchase Rate"), QStringLiteral("Last Sales Rate"),
+                               QStringLiteral("As Per Master Purchase Rate"),
+                               QStringLiteral("As Per Master Sales Rate"),
+                               QStringLiteral("Last Revised Purchase Rate")};
+    for (int i = 0; i < captions.size(); ++i) {
+        QRadioButton* o = option(v.box, QStringLiteral("OptVal%1").arg(i), captions[i]);
+        column->addWidget(o);
+        v.options << o;
+    }
+    return v;
+}
+
+QuantityFilter quantityFilter(QWidget* frame, QGridLayout* grid)
+{
+    QuantityFilter f;
+    f.compare = new QComboBox(frame);
+    f.compare->setObjectName(QStringLiteral("CboComp"));
+    f.compare->addItem(QStringLiteral("Equal To"), 0);
+    f.compare->addItem(QStringLiteral("Less Than"), 1);
+    f.compare->addItem(QStringLiteral("Greater Than"), 2);
+    f.quantity = new QLineEdit(QStringLiteral("0"), frame);
+    f.quantity->setObjectName(QStringLiteral("TxtQty"));
+    // Whole quantities only: no decimal point, no minus sign.
+    f.quantity->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), f.quantity));
+    grid->addWidget(f.compare, 3, 1);
+    grid->addWidget(f.quantity, 3, 2);
+    return f;
+}
+
+void QuantityFilter::follow(bool filter) const
+{
+    compare->setEnabled(filter);
+    quantity->setEnabled(filter);
+    if (!filter)
+        quantity->setText(QStringLiteral("0"));
 }
 
 QProgressBar* progressBar(QWidget* parent, const QString& name)

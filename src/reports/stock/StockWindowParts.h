@@ -7,9 +7,12 @@
 #include "ReportWindowKit.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class QComboBox;
+class QGroupBox;
+class QLineEdit;
 class QLayout;
 class QPushButton;
 class QProgressBar;
@@ -47,6 +50,31 @@ PeriodPickers periodPickers(QWidget* parent, QGridLayout* grid, int row, PeriodS
 // A radio option named `name`, and the hidden progress bar a run shows while it works.
 QRadioButton* option(QWidget* parent, const QString& name, const QString& caption);
 QProgressBar* progressBar(QWidget* parent, const QString& name);
+
+// The movement windows' closing-stock choices optStk0..: zero, non-zero and all products, with
+// "Filter Quantity" fourth when `withFilter`; the window lays them out in its frame.
+QList<QRadioButton*> closingStockOptions(QWidget* frame, bool withFilter);
+
+// The frame "Calculate Value By", FrVal, with its five choices OptVal0..OptVal4 one below the other,
+// in the order of StockMovement::RateBasis.
+struct ValueBasis
+{
+    QGroupBox* box = nullptr;
+    QList<QRadioButton*> options;
+};
+ValueBasis valueBasisBox(QWidget* parent);
+
+// The comparison and whole quantity of "Filter Quantity", CboComp ("Equal To", "Less Than",
+// "Greater Than", carrying StockPosition::Compare) and TxtQty ("0"), beside the option in row 3 of
+// the stock frame's grid. follow() enables both while the filter is chosen, else puts the
+// quantity back to "0".
+struct QuantityFilter
+{
+    QComboBox* compare = nullptr;
+    QLineEdit* quantity = nullptr;
+    void follow(bool filter) const;
+};
+QuantityFilter quantityFilter(QWidget* frame, QGridLayout* grid);
 
 // The window of a report over a product tree: its options column on the left, the tree beside
 // it taking the spare width and height, then the progress bar and the Ok / close row.

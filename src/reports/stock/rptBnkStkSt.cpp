@@ -1,6 +1,5 @@
 #include "rptBnkStkSt.h"
 
-#include "CompanyFormulas.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
@@ -10,7 +9,6 @@
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
 #include "ReportWindowKit.h"
-#include "StockLedgerTemplate.h"
 #include "StockProductTree.h"
 #include "StockReportFile.h"
 #include "StockWindowParts.h"
@@ -51,28 +49,14 @@ rptBnkStkSt::rptBnkStkSt(QWidget* parent) : QWidget(parent)
     grid->addWidget(cmbSource, 2, 1);
     auto* frStk = new QGroupBox(QStringLiteral("Closing Stock"), this);
     auto* stkBox = new QVBoxLayout(frStk);
-    const QStringList stkCaptions{QStringLiteral("Show Products with &Zero Closing Stock"),
-                                  QStringLiteral("Show &Non - Zero Closing Stock Products"),
-                                  QStringLiteral("Show &All Selected Produtcs")};
-    for (int i = 0; i < stkCaptions.size(); ++i) {
-        QRadioButton* o = StockWindowParts::option(frStk, QStringLiteral("optStk%1").arg(i), stkCaptions[i]);
+    optStk = StockWindowParts::closingStockOptions(frStk, false);
+    for (QRadioButton* o : std::as_const(optStk))
         stkBox->addWidget(o);
-        optStk << o;
-    }
     chRate = new QCheckBox(QStringLiteral("Print with &Rate"), this);
     chRate->setObjectName(QStringLiteral("chRate"));
-    FrVal = new QGroupBox(QStringLiteral("Calculate Value By"), this);
-    FrVal->setObjectName(QStringLiteral("FrVal"));
-    auto* valBox = new QVBoxLayout(FrVal);
-    const QStringList valCaptions{QStringLiteral("Last Purchase Rate"), QStringLiteral("Last Sales Rate"),
-                                  QStringLiteral("As Per Master Purchase Rate"),
-                                  QStringLiteral("As Per Master Sales Rate"),
-                                  QStringLiteral("Last Revised Purchase Rate")};
-    for (int i = 0; i < valCaptions.size(); ++i) {
-        QRadioButton* o = StockWindowParts::option(FrVal, QStringLiteral("OptVal%1").arg(i), valCaptions[i]);
-        valBox->addWidget(o);
-        OptVal << o;
-    }
+    const StockWindowParts::ValueBasis basis = StockWindowParts::valueBasisBox(this);
+    FrVal = basis.box;
+    OptVal = basis.options;
     txtRate = new QLineEdit(this);
     txtRate->setObjectName(QStringLiteral("txtRate"));
     txtRate->setToolTip(QStringLiteral("Percentage added to the rate"));
@@ -143,15 +127,8 @@ StockMovement::Options rptBnkStkSt::options() const
 void rptBnkStkSt::accept()
 {
     const StockMovement::Options o = options();
-    StockLedger::Options dates;
-    dates.prdId = 1; // the products come from the tree
-    dates.from = o.from;
-    dates.to = o.to;
-    Documents::Refusal refused = StockLedger::checkOptions(dates, g().dtYearFrom, g().dtYearTo);
-    if (refused && refused.text.startsWith(QLatin1String("Start Date")))
-        refused =
-            Documents::Refusal::info(QStringLiteral("Start Date can not be greater than End Date"),
-                                     QStringLiteral("Validation Message"), QStringLiteral("dtpStartDate"));
+    const Documents::Refusal refused = StockMovement::checkPeriod(o.from, o.to, g().dtYearFrom, g().dtYearTo,
+                                                                  StockLedger::YearCheck::OwnText);
     StockWindowParts::Choice choice;
     choice.fixedFile = true;
     using ReportWindowKit::Output;
@@ -165,22 +142,9 @@ void rptBnkStkSt::accept()
     report.failure = QStringLiteral("The statement was not built.");
     report.built = [&] { cmdOk->setEnabled(false); };
     const auto sendTemplate = [&] {
-        Printing::ReportRequest rq;
-        // The build took only the chosen supplier's products: the run's rows are the selection.
-        rq.setSelectionFormula(QStringLiteral("{StkMnt.RunId} = ?"), {m_session.runId()});
-        rq.setReportFileName(StockMovement::templateName(o));
-        rq.setWindowState(2);
-        rq.setDestination(choice.destination);
-        if (choice.destination == 2)
-            rq.setPrintFileName(choice.filePath);
-        rq.setDataFile(0, g().strWorkDb);
-        rq.setFormula(0, QStringLiteral("DateValues"), StockLedgerTemplate::period(o.from, o.to));
-        Printing::setCompanyFormulas(rq);
-        rq.setFormula(
-            6, QStringLiteral("PrdSource"),
-            QString(QStringLiteral("Source of the Product/Supplier : ") +
-                    (o.supplierId > 0 ? cmbSource->currentText().trimmed() : QStringLiteral("All"))));
-        StockReportFile::send(rq, QStringLiteral("StockMVRpt.txt"));
+        StockReportFile::send(StockMovement::templateRequest(m_session.runId(), o, cmbSource->currentText(),
+                                                             choice.destination, choice.filePath),
+                              StockMovement::fixedFileName(o));
     };
     report.deliverTemplate(sendTemplate);
     ReportWindowKit::accept(report);

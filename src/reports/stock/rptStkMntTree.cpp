@@ -1,7 +1,6 @@
 #include "rptStkMntTree.h"
 #include "FormLayout.h"
 
-#include "CompanyFormulas.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FrmTransOpt.h"
@@ -14,7 +13,6 @@
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
 #include "ReportWindowKit.h"
-#include "StockLedgerTemplate.h"
 #include "StockMovementScreen.h"
 #include "StockProductTree.h"
 #include "StockReportFile.h"
@@ -58,24 +56,10 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
 
     auto* frStk = new QGroupBox(QStringLiteral("Closing Stock"), this);
     auto* stkGrid = new QGridLayout(frStk);
-    const QStringList stkCaptions{QStringLiteral("Show Products with &Zero Closing Stock"),
-                                  QStringLiteral("Show &Non - Zero Closing Stock Products"),
-                                  QStringLiteral("Show &All Selected Produtcs"),
-                                  QStringLiteral("Filter Quantity")};
-    for (int i = 0; i < stkCaptions.size(); ++i) {
-        QRadioButton* o = StockWindowParts::option(frStk, QStringLiteral("optStk%1").arg(i), stkCaptions[i]);
-        stkGrid->addWidget(o, i, 0, 1, i == 3 ? 1 : 3);
-        optStk << o;
-    }
-    CboComp = new QComboBox(frStk);
-    CboComp->setObjectName(QStringLiteral("CboComp"));
-    TxtQty = new QLineEdit(QStringLiteral("0"), frStk);
-    TxtQty->setObjectName(QStringLiteral("TxtQty"));
-    // Whole quantities only: no decimal point, no minus sign.
-    TxtQty->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TxtQty));
-    stkGrid->addWidget(CboComp, 3, 1);
-    stkGrid->addWidget(TxtQty, 3, 2);
+    optStk = StockWindowParts::closingStockOptions(frStk, true);
+    for (int i = 0; i < optStk.size(); ++i)
+        stkGrid->addWidget(optStk[i], i, 0, 1, i == 3 ? 1 : 3);
+    m_filter = StockWindowParts::quantityFilter(frStk, stkGrid);
 
     auto* frMov = new QGroupBox(QStringLiteral("Movement Options"), this);
     OptAll = StockWindowParts::option(frMov, QStringLiteral("OptAll"), QStringLiteral("Show All Products"));
@@ -101,18 +85,9 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
     for (QWidget* w : std::initializer_list<QWidget*>{optDetail, OptSimple, chRate, ChkSalQty, chkExSh})
         typeBox->addWidget(w);
 
-    FrVal = new QGroupBox(QStringLiteral("Calculate Value By"), this);
-    FrVal->setObjectName(QStringLiteral("FrVal"));
-    auto* valBox = new QVBoxLayout(FrVal);
-    const QStringList valCaptions{QStringLiteral("Last Purchase Rate"), QStringLiteral("Last Sales Rate"),
-                                  QStringLiteral("As Per Master Purchase Rate"),
-                                  QStringLiteral("As Per Master Sales Rate"),
-                                  QStringLiteral("Last Revised Purchase Rate")};
-    for (int i = 0; i < valCaptions.size(); ++i) {
-        QRadioButton* o = StockWindowParts::option(FrVal, QStringLiteral("OptVal%1").arg(i), valCaptions[i]);
-        valBox->addWidget(o);
-        OptVal << o;
-    }
+    const StockWindowParts::ValueBasis basis = StockWindowParts::valueBasisBox(this);
+    FrVal = basis.box;
+    OptVal = basis.options;
 
     chkChap = FormLayout::makeCheckBox(this, QStringLiteral("chkChap"), QStringLiteral("Show Location Wise"));
     Frame3 = new QGroupBox(QStringLiteral("Location Wise"), this);
@@ -164,13 +139,7 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
     StockWindowParts::treeWindowLayout(this, left, m_tree, PrgBar, cmdOk, cmdClose);
 
     for (QRadioButton* o : std::as_const(optStk))
-        connect(o, &QRadioButton::toggled, this, [this] {
-            const bool filter = optStk[3]->isChecked();
-            CboComp->setEnabled(filter);
-            TxtQty->setEnabled(filter);
-            if (!filter)
-                TxtQty->setText(QStringLiteral("0"));
-        });
+        connect(o, &QRadioButton::toggled, this, [this] { m_filter.follow(optStk[3]->isChecked()); });
     connect(chRate, &QCheckBox::toggled, FrVal, &QWidget::setEnabled);
     connect(chkChap, &QCheckBox::toggled, this, [this](bool on) {
         Frame3->setEnabled(on);
@@ -196,8 +165,8 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
             chRate->setEnabled(!on);
             FrVal->setEnabled(!on && chRate->isChecked());
             const bool filter = optStk[3]->isChecked();
-            CboComp->setEnabled(!on && filter);
-            TxtQty->setEnabled(!on && filter);
+            m_filter.compare->setEnabled(!on && filter);
+            m_filter.quantity->setEnabled(!on && filter);
         });
     } else {
         // The movement window's own box: spelt as it shows there, greyed and never read.
@@ -223,11 +192,8 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
 
 void rptStkMntTree::fillCombos()
 {
-    CboComp->addItem(QStringLiteral("Equal To"), 0);
-    CboComp->addItem(QStringLiteral("Less Than"), 1);
-    CboComp->addItem(QStringLiteral("Greater Than"), 2);
-    CboComp->setEnabled(false);
-    TxtQty->setEnabled(false);
+    m_filter.compare->setEnabled(false);
+    m_filter.quantity->setEnabled(false);
     StockWindowParts::watchSourceBox(cmbSource);
     try {
         QSqlQuery l = db::exec(g().cnMaster,
@@ -256,8 +222,8 @@ StockMovement::Options rptStkMntTree::options() const
     for (int i = 0; i < optStk.size(); ++i)
         if (optStk[i]->isChecked())
             o.closing = StockMovement::Closing(i);
-    o.compare = StockPosition::Compare(CboComp->currentData().toInt());
-    o.quantity = TxtQty->text().toDouble();
+    o.compare = StockPosition::Compare(m_filter.compare->currentData().toInt());
+    o.quantity = m_filter.quantity->text().toDouble();
     o.movement = OptMov->isChecked()      ? StockMovement::Movement::MovedOnly
                  : OptNonMov->isChecked() ? StockMovement::Movement::NonMovingOnly
                                           : StockMovement::Movement::All;
@@ -290,16 +256,8 @@ void rptStkMntTree::accept()
         StockMovement::ensureDefaults(StockMovement::codeLists());
     }
     const StockMovement::Options o = options();
-    StockLedger::Options dates;
-    dates.prdId = 1; // the products come from the tree
-    dates.from = o.from;
-    dates.to = o.to;
-    Documents::Refusal refused =
-        StockLedger::checkOptions(dates, g().dtYearFrom, g().dtYearTo, StockLedger::YearCheck::CommonText);
-    if (refused && refused.text.startsWith(QLatin1String("Start Date")))
-        refused =
-            Documents::Refusal::info(QStringLiteral("Start Date can not be greater than End Date"),
-                                     QStringLiteral("Validation Message"), QStringLiteral("dtpStartDate"));
+    const Documents::Refusal refused = StockMovement::checkPeriod(o.from, o.to, g().dtYearFrom, g().dtYearTo,
+                                                                  StockLedger::YearCheck::CommonText);
     StockWindowParts::Choice choice;
     choice.fixedFile = true;
     QList<StockMovement::Row> rows;
@@ -335,27 +293,11 @@ void rptStkMntTree::accept()
         WindowHost::showWindow(s);
     };
     const auto sendTemplate = [&] {
-        Printing::ReportRequest rq;
-        if (!m_selection) {
-            rq.reset();
+        Printing::ReportRequest rq = StockMovement::templateRequest(
+            m_session.runId(), o, cmbSource->currentText(), choice.destination, choice.filePath);
+        if (!m_selection)
             LibFun01::ShowReportWindowButtons(rq);
-        }
-        // The build took only the chosen supplier's products: the run's rows are the selection.
-        rq.setSelectionFormula(QStringLiteral("{StkMnt.RunId} = ?"), {m_session.runId()});
-        rq.setReportFileName(StockMovement::templateName(o));
-        rq.setWindowState(2);
-        rq.setFormula(0, QStringLiteral("DateValues"), StockLedgerTemplate::period(o.from, o.to));
-        Printing::setCompanyFormulas(rq);
-        const bool named = o.supplierId > 0 && !o.locationWise;
-        rq.setFormula(6, QStringLiteral("PrdSource"),
-                      QString(QStringLiteral("Source of the Product/Supplier : ") +
-                              (named ? cmbSource->currentText().trimmed() : QStringLiteral("All"))));
-        rq.setDataFile(0, g().strWorkDb);
-        rq.setDestination(choice.destination);
-        if (choice.destination == 2)
-            rq.setPrintFileName(choice.filePath);
-        StockReportFile::send(rq, o.locationWise ? QStringLiteral("StockMntLoc.txt")
-                                                 : QStringLiteral("StockMVRpt.txt"));
+        StockReportFile::send(rq, StockMovement::fixedFileName(o));
     };
     report.deliverTemplate(sendTemplate);
     ReportWindowKit::accept(report);

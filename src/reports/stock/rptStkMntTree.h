@@ -6,6 +6,7 @@
 #pragma once
 
 #include "StockMovement.h"
+#include "StockWindowParts.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -50,8 +51,7 @@ private:
     StockProductTree* m_tree = nullptr;
     QComboBox* cmbSource = nullptr;
     QList<QRadioButton*> optStk;
-    QComboBox* CboComp = nullptr;
-    QLineEdit* TxtQty = nullptr;
+    StockWindowParts::QuantityFilter m_filter; // CboComp, TxtQty
     QRadioButton* OptAll = nullptr;
     QRadioButton* OptMov = nullptr;
     QRadioButton* OptNonMov = nullptr;

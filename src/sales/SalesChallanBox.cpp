@@ -1,0 +1,45 @@
+#include "SalesChallanBox.h"
+
+#include "Globals.h"
+#include "HeaderBoxes.h"
+#include "Msg.h"
+
+#include <QLineEdit>
+
+namespace SalesChallanBox {
+
+Typed typedLeft(QLineEdit* box, int docId, qint64 trnId, qint64 party, const SalesImport::Context& ctx,
+                const QString& title)
+{
+    const Globals& s = g();
+    Typed t;
+    if (box->text().trimmed().isEmpty()) {
+        box->setProperty("Tag", QVariant());
+        return t;
+    }
+    t.challan = SalesImport::findTypedChallan(s.cnYear, docId, trnId, box->text(), s.intCompId, s.intYearId);
+    if (t.challan.state == SalesImport::Typed::NotFound) {
+        t.outcome = Typed::Outcome::NotFound;
+        return t;
+    }
+    t.outcome = Typed::Outcome::Refused;
+    if (t.challan.state == SalesImport::Typed::AlreadyBilled) {
+        Msg::show(QString(SalesImport::kAlreadyBilled), Msg::Icon::Information,
+                  QStringLiteral("Validation Message"));
+        Entry::stayIn(box);
+        return t;
+    }
+    const QList<QStringList> rows =
+        SalesImport::challanLines(s.cnYear, s.cnMaster, {t.challan.challanId}, ctx);
+    if (rows.isEmpty() || (party > 0 && party != t.challan.partyId &&
+                           Msg::show(QString(SalesImport::kChallanOfOtherParty), Msg::Icon::Question, title,
+                                     Msg::Buttons::YesNo) != Msg::Answer::Yes)) {
+        box->setProperty("Tag", QVariant());
+        return t;
+    }
+    t.outcome = Typed::Outcome::Taken;
+    t.rows = rows;
+    return t;
+}
+
+} // namespace SalesChallanBox
