@@ -298,7 +298,9 @@ void SalesFooterBox::changed(Charge& c)
 
 void SalesFooterBox::left(Charge& c)
 {
-    if (m_writing || !c.box->isVisibleTo(this))
+    // An empty box nobody typed into has nothing to count or show: the focus leaving it after a
+    // save cleared the footer must not write "0.00" into the fresh document's box.
+    if (m_writing || !c.box->isVisibleTo(this) || (c.box->text().isEmpty() && !c.box->isModified()))
         return;
     const double value = salesFooterValue(c.box);
     if (value != c.remembered && (c.code < 0 || m_footer.intFooterEdited == c.code)) {
@@ -348,8 +350,10 @@ void SalesFooterBox::reset()
         c.box->clear();
         c.remembered = -1.0;
     }
-    for (QLineEdit* box : findChildren<QLineEdit*>())
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
         box->clear();
+        box->setModified(false);
+    }
     for (QLabel* l : {lblPrdGrossVal, lblPrdQtyVal, LblPrdFrQtyVal, lblPrdLtrVal, lblPrdDiscVal, lblPrdTaxVal,
                       LblGross, LblExmAmtTot, LblNet, lblReturn, lblDiff})
         l->clear();

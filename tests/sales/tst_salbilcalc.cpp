@@ -251,6 +251,38 @@ private Q_SLOTS:
         QVERIFY(taxRate->isVisible());
     }
 
+    // A save clears the window with the focus still in the charge box typed last; the focus then
+    // leaving that box must leave it as empty as the other charge boxes of the fresh document.
+    void clearedFooterStaysEmpty_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("discount value") << QStringLiteral("TxtDiscVal");
+        QTest::newRow("discount rate") << QStringLiteral("TxtDiscRate");
+        QTest::newRow("advance") << QStringLiteral("txtAdvance");
+    }
+    void clearedFooterStaysEmpty()
+    {
+        QFETCH(QString, box);
+        salBilCalcSettings(QLatin1Char('0'));
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("15"));
+        auto* typed = form->findChild<QLineEdit*>(box);
+        typed->setFocus();
+        typed->selectAll();
+        QTest::keyClicks(typed, QStringLiteral("10"));
+        QCOMPARE(QApplication::focusWidget(), typed);
+
+        form->SetDefaults();
+        form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+        QCoreApplication::processEvents();
+        for (const char* name : {"TxtDiscRate", "TxtDiscVal", "TxtSTaxRate", "TxtSTaxVal", "TxtAOVal",
+                                 "TxtLOVal", "txtAdvance", "TxtRound", "LblNet", "LblGross"})
+            QCOMPARE(salBilCalcText(form, name), QString());
+        QCOMPARE(msgs.count(), 0);
+    }
+
     // A window going while the operator is in a footer charge box with a figure typed: the box
     // loses the focus as the window is destroyed, and nothing may reach back into the half-gone
     // window (its lines, its settings). Run under the address sanitizer this read freed members.
