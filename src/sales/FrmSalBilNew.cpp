@@ -282,7 +282,7 @@ void FrmSalBilNew::buildControls()
         chain << dispatch.mid(0, 5) << TxtDcNo << dispatch.mid(5) << TxtOrderNo;
     else
         chain << TxtDcNo << CmdDC << TxtOrderNo << dispatch;
-    chain << Fg << m_footerBox;
+    chain << Fg << m_footerBox->tabChain();
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 

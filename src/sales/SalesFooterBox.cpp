@@ -343,6 +343,20 @@ void SalesFooterBox::setSource(LinesSource lines, Documents::NetRounding roundNe
     m_roundNet = std::move(roundNet);
 }
 
+QList<QWidget*> SalesFooterBox::tabChain() const
+{
+    QList<QWidget*> chain;
+    if (m_lorry) {
+        for (const SalesFooterLorryBox& b : kSalesFooterLorryBoxes)
+            chain << FrameLR->findChild<QLineEdit*>(QString::fromLatin1(b.name));
+    } else {
+        for (const Charge& c : m_charges)
+            chain << c.box;
+        chain.insert(2, CboTax); // the tax type before its rate, after the discount pair
+    }
+    return chain << CmbFrieghtType << TxtFrieghtValue;
+}
+
 void SalesFooterBox::reset()
 {
     m_writing = true;

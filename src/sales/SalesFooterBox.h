@@ -29,6 +29,9 @@ public:
     // Where the lines come from and how the net is rounded.
     void setSource(LinesSource lines, Documents::NetRounding roundNet);
 
+    // The boxes the operator types into, in reading order: the window's Tab and Enter walk goes
+    // from the grid through them (the box itself takes no focus). Hidden ones are passed over.
+    QList<QWidget*> tabChain() const;
     // Empties every field for a new document; the charges follow their rates again.
     void reset();
     // A grid edit: the charges follow their rates again, then the footer is recomputed.

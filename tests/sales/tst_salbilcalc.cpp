@@ -251,6 +251,38 @@ private Q_SLOTS:
         QVERIFY(taxRate->isVisible());
     }
 
+    // Enter on the empty product cell of the blank row ends the item entry: the footer's first
+    // box takes the focus and Tab walks on through the footer as it reads (it went to the header's
+    // Copy Voucher button).
+    void enterOnBlankRowGoesToTheFooter()
+    {
+        salBilCalcSettings(QLatin1Char('0'));
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("15"));
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(1, SalesGrid::kProduct));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        // A list reached by the walk drops open: its popup holds the focus.
+        const auto focused = [] {
+            QWidget* w = QApplication::focusWidget();
+            while (w && w->objectName().isEmpty())
+                w = w->parentWidget();
+            return w ? w->objectName() : QString();
+        };
+        QStringList walk{focused()};
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            walk << focused();
+        }
+        QCOMPARE(walk.join(u' '), QStringLiteral("TxtDiscRate TxtDiscVal CboTax TxtSTaxRate TxtSTaxVal"));
+        QCOMPARE(msgs.count(), 0);
+    }
+
     // A save clears the window with the focus still in the charge box typed last; the focus then
     // leaving that box must leave it as empty as the other charge boxes of the fresh document.
     void clearedFooterStaysEmpty_data()
