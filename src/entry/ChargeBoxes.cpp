@@ -27,15 +27,20 @@ bool chargeBoxesChangesText(const QKeyEvent* key)
 
 ChargeBoxes::ChargeBoxes(QWidget* owner) : QObject(owner), m_owner(owner) {}
 
-QLineEdit* ChargeBoxes::addBox(const QString& name, int code, const NumberInput::Range& range)
+QLineEdit* ChargeBoxes::addBox(const QString& name, int code, const NumberInput::Range& range,
+                               const Filter& filter)
 {
     auto* box = new QLineEdit(m_owner);
     box->setObjectName(name);
     box->setAlignment(Qt::AlignRight);
-    NumberInput::apply(box, range);
+    if (filter)
+        box->setValidator(filter(box));
+    else
+        NumberInput::apply(box, range);
     LibFun01::SelectAllText(box);
     box->installEventFilter(this);
     m_boxes.insert(code, box);
+    m_order.append(code);
     connect(box, &QLineEdit::textEdited, this, [this, code](const QString& text) {
         if (!m_writing && edited)
             edited(code, text);
@@ -51,13 +56,21 @@ QLabel* ChargeBoxes::addPair(QGridLayout* layout, int row, int column, const Pai
 {
     auto* caption = new QLabel(pair.caption, m_owner);
     caption->setObjectName(pair.captionName);
-    QLineEdit* rate = addBox(pair.rateName, pair.rateCode, pair.rateRange);
-    QLineEdit* value = addBox(pair.valueName, pair.valueCode, pair.valueRange);
+    QLineEdit* rate = addBox(pair.rateName, pair.rateCode, pair.rateRange, pair.filter);
+    QLineEdit* value = addBox(pair.valueName, pair.valueCode, pair.valueRange, pair.filter);
     caption->setBuddy(rate);
     layout->addWidget(caption, row, column);
     layout->addWidget(rate, row, column + 1);
     layout->addWidget(value, row, column + 2);
     return caption;
+}
+
+QList<QWidget*> ChargeBoxes::focusChain() const
+{
+    QList<QWidget*> chain;
+    for (int code : m_order)
+        chain << m_boxes.value(code);
+    return chain;
 }
 
 void ChargeBoxes::write(int code, const QString& text)

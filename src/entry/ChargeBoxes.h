@@ -4,7 +4,9 @@
 // box (the box it leads from), of text the operator changed, of a box left and of the focus coming
 // and going; a figure the window writes back raises none of these, so a calculation is never
 // started again by its own output. A box whose charge cannot be typed just now (its base is 0)
-// drops the keys that would change its text.
+// drops the keys that would change its text. A box takes what its number range allows, or what a
+// document family's own filter lets through (the order family reads "1/2" as 1). Enter walks the
+// boxes in the order they were added.
 #pragma once
 
 #include "NumberInput.h"
@@ -18,6 +20,7 @@
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QValidator;
 class QWidget;
 
 namespace Entry {
@@ -26,6 +29,9 @@ class ChargeBoxes : public QObject
 {
     Q_OBJECT
 public:
+    // A validator of the window's own for a box (the box owns it), in place of its number range.
+    using Filter = std::function<QValidator*(QObject* box)>;
+
     struct Pair
     {
         QString caption;     // the label's text
@@ -34,6 +40,7 @@ public:
         int rateCode = -1, valueCode = -1;
         NumberInput::Range rateRange = NumberInput::kRate;
         NumberInput::Range valueRange = NumberInput::kAmount;
+        Filter filter; // set: both boxes take what it lets through, not their ranges
     };
 
     // Boxes and labels are children of owner.
@@ -41,9 +48,15 @@ public:
 
     // Lays the pair at (row, column) of the layout: caption, rate box, value box. Returns the caption.
     QLabel* addPair(QGridLayout* layout, int row, int column, const Pair& pair);
+    // A box the window lays itself (a charge without a partner, or a pair laid apart).
+    QLineEdit* addBox(const QString& name, int code, const NumberInput::Range& range,
+                      const Filter& filter = {});
 
     QLineEdit* box(int code) const { return m_boxes.value(code); }
-    QList<int> codes() const { return m_boxes.keys(); }
+    // The codes in the order their boxes were added.
+    QList<int> codes() const { return m_order; }
+    // The boxes in the order they were added: the order Enter walks them.
+    QList<QWidget*> focusChain() const;
 
     // Writes a figure's text into a box without raising the window's handlers.
     void write(int code, const QString& text);
@@ -68,11 +81,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* addBox(const QString& name, int code, const NumberInput::Range& range);
     int codeOf(QObject* box) const;
 
     QWidget* m_owner = nullptr;
     QHash<int, QLineEdit*> m_boxes;
+    QList<int> m_order;
     bool m_writing = false;
 };
 

@@ -10,8 +10,12 @@
 
 namespace ProcessMemory {
 
-// Blocks up to this size (bytes) come from the heap and go back to it, not to the system.
-inline constexpr long kReusedBlockBytes = 64L * 1024 * 1024;
+// Blocks up to this size (bytes) come from the heap and go back to it, not to the system. A
+// report's row list is one block: 400,000 ledger rows are about 110 MB, a cash book of a busy
+// year 75 MB. Above this size each build maps its list afresh and faults in every page, and the
+// list's growth copies it into a new mapping each time, which made a 400,000-row ledger cost
+// eight times a 100,000-row one.
+inline constexpr long kReusedBlockBytes = 256L * 1024 * 1024;
 // Free memory at the top of the heap the process keeps before it returns any to the system.
 inline constexpr long kKeptFreeBytes = 256L * 1024 * 1024;
 

@@ -207,4 +207,14 @@ qint64 Session::tableRunId()
     return m_runId;
 }
 
+qint64 Session::writeHeldNow()
+{
+    try {
+        return tableRunId();
+    } catch (...) {
+        setRunId(0);
+        throw;
+    }
+}
+
 } // namespace ReportRuns

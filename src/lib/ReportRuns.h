@@ -91,6 +91,9 @@ public:
         m_held = std::move(write);
     }
     qint64 tableRunId();
+    // tableRunId() for a build that writes its rows at once: a failed write leaves no run to
+    // print from (runId() 0, nothing held) and throws on.
+    qint64 writeHeldNow();
     bool holdsRows() const { return bool(m_held); }
     // The session itself, for builds written against the plain run.
     Run& run() { return *this; }

@@ -1,6 +1,7 @@
 #include "FrmOrder.h"
 
 #include "AccountBoxes.h"
+#include "ChargeBoxes.h"
 #include "DocumentFrame.h"
 #include "DocumentNumbers.h"
 #include "DocumentPick.h"
@@ -195,6 +196,13 @@ FrmOrder::FrmOrder(const FormRequest& request, QWidget* parent) : QWidget(parent
     resize(m_variant->widthTwips / 15, m_variant->heightTwips / 15);
 }
 
+FrmOrder::~FrmOrder()
+{
+    // The footer boxes lose the focus while the window goes: nothing is calculated any more.
+    if (m_charges)
+        m_charges->detach();
+}
+
 void FrmOrder::buildControls()
 {
     auto label = [this](const QString& text, QWidget* buddy) {
@@ -290,8 +298,7 @@ void FrmOrder::buildControls()
     foot->addWidget(txtRmk, 0, 1, 1, 3);
     chain << txtRmk;
     buildFooter(foot);
-    for (QLineEdit* box : std::as_const(m_footerEdits))
-        chain << box;
+    chain << m_charges->focusChain();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
@@ -342,17 +349,6 @@ void FrmOrder::buildControls()
 
 void FrmOrder::buildFooter(QGridLayout* foot)
 {
-    auto figureBox = [this](const QString& name, bool readOnly) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(name);
-        box->setAlignment(Qt::AlignRight);
-        box->setReadOnly(readOnly);
-        if (!readOnly) {
-            // Letters and the minus sign cannot be typed; "1/2" reads as 1.
-            box->setValidator(orderBoxFilter(Orders::KeyFilter::Figure, box));
-        }
-        return box;
-    };
     int col = 4;
     if (m_variant->footer != Orders::Footer::NetOnly) {
         LblGross = new QLabel(this);
@@ -363,27 +359,31 @@ void FrmOrder::buildFooter(QGridLayout* foot)
     }
     static const char* const kRateNames[] = {"TxtDiscRate", "TxtDiscVal", "TxtSTaxRate", "TxtSTaxVal",
                                              "TxtAORate",   "TxtAOVal",   "TxtLORate",   "TxtLOVal"};
+    m_charges = new Entry::ChargeBoxes(this);
     int row = 1;
     for (const OrderFooterPair& p : orderFooterPairs(m_variant->footer)) {
-        auto* caption = new QLabel(QString::fromLatin1(p.caption), this);
-        foot->addWidget(caption, row, col);
-        for (int box : {int(p.rate), int(p.value)}) {
-            QLineEdit* edit = figureBox(QString::fromLatin1(kRateNames[box]), false);
-            if (box == p.rate)
-                caption->setBuddy(edit);
-            foot->addWidget(edit, row, box == p.rate ? col + 1 : col + 2);
-            m_footerEdits.insert(box, edit);
-            connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
-                OrderFooterCalc::typed(m_footer, Documents::FooterEdited(box));
-                footerTyped(box, text);
-            });
-            connect(edit, &QLineEdit::editingFinished, this, [this, box] { footerLeft(box); });
-        }
+        Entry::ChargeBoxes::Pair pair;
+        pair.caption = QString::fromLatin1(p.caption);
+        pair.rateName = QString::fromLatin1(kRateNames[p.rate]);
+        pair.valueName = QString::fromLatin1(kRateNames[p.value]);
+        pair.rateCode = p.rate;
+        pair.valueCode = p.value;
+        // Letters and the minus sign cannot be typed; "1/2" reads as 1.
+        pair.filter = [](QObject* box) { return orderBoxFilter(Orders::KeyFilter::Figure, box); };
+        m_charges->addPair(foot, row, col, pair);
         ++row;
     }
+    m_charges->edited = [this](int box, const QString& text) {
+        OrderFooterCalc::typed(m_footer, Documents::FooterEdited(box));
+        footerTyped(box, text);
+    };
+    m_charges->left = [this](int box, const QString& text) { footerLeft(box, text); };
     if (m_variant->footer == Orders::Footer::Discounted ||
         m_variant->footer == Orders::Footer::PurchaseOrder) {
-        TxtRound = figureBox(QStringLiteral("TxtRound"), true);
+        TxtRound = new QLineEdit(this);
+        TxtRound->setObjectName(QStringLiteral("TxtRound"));
+        TxtRound->setAlignment(Qt::AlignRight);
+        TxtRound->setReadOnly(true);
         TxtRound->setFocusPolicy(Qt::NoFocus);
         foot->addWidget(new QLabel(QStringLiteral("Rounded To"), this), row, col);
         foot->addWidget(TxtRound, row, col + 1);
@@ -698,38 +698,31 @@ void FrmOrder::recalcFooter()
 
 void FrmOrder::showFooter()
 {
-    m_showingFooter = true;
-    for (auto it = m_footerEdits.constBegin(); it != m_footerEdits.constEnd(); ++it) {
+    for (int box : m_charges->codes()) {
         // The box being typed into keeps what the operator typed.
-        if (!it.value()->hasFocus())
-            it.value()->setText(orderMoney(orderFooterFigure(m_footer, it.key())));
+        if (!m_charges->box(box)->hasFocus())
+            m_charges->write(box, orderMoney(orderFooterFigure(m_footer, box)));
     }
     if (LblGross)
         LblGross->setText(orderMoney(m_footer.totals.gross));
     if (TxtRound)
         TxtRound->setText(orderMoney(m_footer.roundOff));
     LblNet->setText(orderMoney(m_footer.net));
-    m_showingFooter = false;
 }
 
 void FrmOrder::footerTyped(int box, const QString& text)
 {
-    if (m_showingFooter)
-        return;
     if (OrderFooterCalc::textChanged(*m_variant, linesOnScreen(), m_footer, m_footerBoxes,
                                      Documents::FooterEdited(box), text, m_roundNet))
         showFooter();
 }
 
-void FrmOrder::footerLeft(int box)
+void FrmOrder::footerLeft(int box, const QString& text)
 {
-    QLineEdit* edit = m_footerEdits.value(box);
-    const QString text = OrderFooterCalc::boxLeft(*m_variant, linesOnScreen(), m_footer, m_footerBoxes,
-                                                  Documents::FooterEdited(box), edit->text(), m_roundNet);
+    const QString shown = OrderFooterCalc::boxLeft(*m_variant, linesOnScreen(), m_footer, m_footerBoxes,
+                                                   Documents::FooterEdited(box), text, m_roundNet);
     showFooter();
-    m_showingFooter = true;
-    edit->setText(text);
-    m_showingFooter = false;
+    m_charges->write(box, shown);
 }
 
 bool FrmOrder::savesHere() const

@@ -26,6 +26,7 @@ class QStandardItemModel;
 class QTableView;
 
 namespace Entry {
+class ChargeBoxes;
 class DocumentFrame;
 class DueDateBoxes;
 class GridEntry;
@@ -44,6 +45,7 @@ public:
     // The form is the request's form name (frmDC, frmDC171, frmGRN, FrmSO, FrmPO, frmQuatation), or
     // its kind when the name is none of them.
     explicit FrmOrder(const FormRequest& request, QWidget* parent = nullptr);
+    ~FrmOrder() override;
 
     int lngDocId = Orders::kChallan171;
     qint64 lngTrnId = 0; // document on screen; 0 none
@@ -110,7 +112,7 @@ private:
     void recalcFooter();
     void showFooter();
     void footerTyped(int box, const QString& text);
-    void footerLeft(int box);
+    void footerLeft(int box, const QString& text);
 
     bool leaving() const;
 
@@ -163,7 +165,6 @@ private:
     State m_state = State::Opened;
     StaleEdit::Loaded m_loaded; // the document on screen as it was read
     Entry::Series m_series;     // the series the keys walk, while open
-    bool m_showingFooter = false;
     bool m_closing = false;
     qint64 m_unitFound = 0; // the unit the check found for the cell being written
     struct Pending
@@ -191,7 +192,7 @@ private:
     QLabel* LblNet = nullptr;
     QLabel* LblGross = nullptr;
     QLineEdit* TxtRound = nullptr;
-    QHash<int, QLineEdit*> m_footerEdits; // by FooterEdited
+    Entry::ChargeBoxes* m_charges = nullptr; // the footer's rate and value boxes, by FooterEdited
     QTableView* Fg = nullptr;
     Documents::GridRows* m_rows = nullptr;
     Documents::GridDelegate* m_delegate = nullptr;

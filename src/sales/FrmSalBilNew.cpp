@@ -282,7 +282,10 @@ void FrmSalBilNew::buildControls()
         chain << dispatch.mid(0, 5) << TxtDcNo << dispatch.mid(5) << TxtOrderNo;
     else
         chain << TxtDcNo << CmdDC << TxtOrderNo << dispatch;
-    chain << Fg << m_footerBox->tabChain();
+    // Enter on the grid's empty line goes on through the footer to the buttons.
+    chain << Fg << m_footerBox->focusChain()
+          << QList<QWidget*>{CmdNew,    CmdEdit,  CmdSave,   CmdsavePrint, CmdDelete,
+                             CmdSearch, CmdPrint, CmdCancel, CmdClose};
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 

@@ -1,5 +1,6 @@
 #include "SalesFooterBox.h"
 
+#include "ChargeBoxes.h"
 #include "FooterCalc.h"
 #include "GridColumn.h"
 #include "LeadingNumber.h"
@@ -8,19 +9,43 @@
 #include "NumberInput.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <utility>
 
+using Documents::FooterEdited;
 using Documents::ItemFooter;
 namespace FooterCalc = Documents::FooterCalc;
 
 namespace {
+
+// The boxes outside the rate pairs, after the common pairs' codes 0 to 9: counted when left, never
+// the box typed last.
+constexpr int kSalesFooterAdvance = 10;
+constexpr int kSalesFooterAdvanceFreight = 11;
+constexpr int kSalesFooterMandiTax = 12;
+
+double& salesFooterFigure(ItemFooter& f, int code)
+{
+    switch (code) {
+    case kSalesFooterAdvance:
+        return f.advance;
+    case kSalesFooterAdvanceFreight:
+        return f.advanceFreight;
+    case kSalesFooterMandiTax:
+        return f.mandiTax;
+    default:
+        return FooterCalc::boxFigure(f, FooterEdited(code));
+    }
+}
+
+bool salesFooterInPair(int code)
+{
+    return code <= FooterEdited::TransportValue;
+}
 
 // The lorry receipt's charge boxes and the figure each holds.
 struct SalesFooterLorryBox
@@ -93,15 +118,14 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
     auto* charges = new QGridLayout(m_chargesArea);
     charges->setContentsMargins(0, 0, 0, 0);
     left->addWidget(m_chargesArea, 1, 0, 1, 12);
-    const auto pair = [this, charges](int row, int column, QWidget* caption, const QString& rate,
-                                      int rateCode, double ItemFooter::*rateMember, const QString& value,
-                                      int valueCode, double ItemFooter::*valueMember, bool signedFigures) {
-        charges->addWidget(caption, row, column);
-        charges->addWidget(addBox(rate, rateCode, rateMember, signedFigures), row, column + 1);
-        charges->addWidget(addBox(value, valueCode, valueMember, signedFigures), row, column + 2);
-    };
-    pair(0, 0, addLabel(QStringLiteral("LblDisc"), QStringLiteral("Discount")), QStringLiteral("TxtDiscRate"),
-         0, &ItemFooter::discRate, QStringLiteral("TxtDiscVal"), 1, &ItemFooter::discValue, false);
+    // The charge boxes take no minus sign; transport, advance, advance freight and mandi tax may
+    // be given back.
+    m_boxes = new Entry::ChargeBoxes(this);
+    using Pair = Entry::ChargeBoxes::Pair;
+    m_boxes->addPair(charges, 0, 0,
+                     Pair{QStringLiteral("Discount"), QStringLiteral("LblDisc"),
+                          QStringLiteral("TxtDiscRate"), QStringLiteral("TxtDiscVal"), FooterEdited::DiscRate,
+                          FooterEdited::DiscValue});
     // The footer tax lies in a box of its own, hidden with tax on the lines whatever the company's
     // field definitions show inside it.
     m_taxArea = new QWidget(m_chargesArea);
@@ -114,22 +138,40 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
         CboTax->addItem(QString::fromLatin1(text), code);
     Entry::dropListOnEnter(CboTax);
     tax->addWidget(CboTax);
-    tax->addWidget(addBox(QStringLiteral("TxtSTaxRate"), 2, &ItemFooter::taxRate, false));
-    tax->addWidget(addBox(QStringLiteral("TxtSTaxVal"), 3, &ItemFooter::taxValue, false));
+    tax->addWidget(m_boxes->addBox(QStringLiteral("TxtSTaxRate"), FooterEdited::TaxRate, NumberInput::kRate));
+    tax->addWidget(
+        m_boxes->addBox(QStringLiteral("TxtSTaxVal"), FooterEdited::TaxValue, NumberInput::kAmount));
     charges->addWidget(m_taxArea, 0, 3, 1, 3);
-    pair(0, 6, addLabel(QStringLiteral("LblAO"), QStringLiteral("Add Other")), QStringLiteral("TxtAORate"), 4,
-         &ItemFooter::addOtherRate, QStringLiteral("TxtAOVal"), 5, &ItemFooter::addOtherValue, false);
-    pair(1, 0, addLabel(QStringLiteral("LblLO"), QStringLiteral("Less Other")), QStringLiteral("TxtLORate"),
-         6, &ItemFooter::lessOtherRate, QStringLiteral("TxtLOVal"), 7, &ItemFooter::lessOtherValue, false);
-    pair(1, 3, addLabel(QStringLiteral("Label3"), QStringLiteral("Transport ch / Stationary")),
-         QStringLiteral("txtTrptRate"), 8, &ItemFooter::transportRate, QStringLiteral("txtTrptVal"), 9,
-         &ItemFooter::transportValue, true);
-    charges->addWidget(addLabel(QStringLiteral("Label6"), QStringLiteral("Advance")), 1, 6);
-    charges->addWidget(addBox(QStringLiteral("txtAdvance"), -1, &ItemFooter::advance, true), 1, 7);
-    charges->addWidget(addLabel(QStringLiteral("Label4"), QStringLiteral("Adv. Fright")), 2, 0);
-    charges->addWidget(addBox(QStringLiteral("txtAdvFright"), -1, &ItemFooter::advanceFreight, true), 2, 1);
-    charges->addWidget(addLabel(QStringLiteral("lblMandi"), QStringLiteral("Mandi Tax")), 2, 3);
-    charges->addWidget(addBox(QStringLiteral("txtMandiTax"), -1, &ItemFooter::mandiTax, true), 2, 4);
+    m_boxes->addPair(charges, 0, 6,
+                     Pair{QStringLiteral("Add Other"), QStringLiteral("LblAO"), QStringLiteral("TxtAORate"),
+                          QStringLiteral("TxtAOVal"), FooterEdited::AddOtherRate,
+                          FooterEdited::AddOtherValue});
+    m_boxes->addPair(charges, 1, 0,
+                     Pair{QStringLiteral("Less Other"), QStringLiteral("LblLO"), QStringLiteral("TxtLORate"),
+                          QStringLiteral("TxtLOVal"), FooterEdited::LessOtherRate,
+                          FooterEdited::LessOtherValue});
+    m_boxes->addPair(charges, 1, 3,
+                     Pair{QStringLiteral("Transport ch / Stationary"), QStringLiteral("Label3"),
+                          QStringLiteral("txtTrptRate"), QStringLiteral("txtTrptVal"),
+                          FooterEdited::TransportRate, FooterEdited::TransportValue,
+                          NumberInput::kSignedAmount, NumberInput::kSignedAmount});
+    const auto single = [this, charges](int row, int column, const QString& label, const QString& caption,
+                                        const QString& name, int code) {
+        charges->addWidget(addLabel(label, caption), row, column);
+        charges->addWidget(m_boxes->addBox(name, code, NumberInput::kSignedAmount), row, column + 1);
+    };
+    single(1, 6, QStringLiteral("Label6"), QStringLiteral("Advance"), QStringLiteral("txtAdvance"),
+           kSalesFooterAdvance);
+    single(2, 0, QStringLiteral("Label4"), QStringLiteral("Adv. Fright"), QStringLiteral("txtAdvFright"),
+           kSalesFooterAdvanceFreight);
+    single(2, 3, QStringLiteral("lblMandi"), QStringLiteral("Mandi Tax"), QStringLiteral("txtMandiTax"),
+           kSalesFooterMandiTax);
+    m_boxes->keyed = [this](int code) {
+        if (salesFooterInPair(code))
+            m_footer.intFooterEdited = code;
+    };
+    m_boxes->edited = [this](int code, const QString&) { changed(code); };
+    m_boxes->left = [this](int code, const QString&) { this->left(code); };
 
     // Freight terms: stored with the document, no part of the net.
     CmbFrieghtType = new QComboBox(this);
@@ -214,18 +256,28 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
 
     m_chargesArea->setVisible(!m_lorry);
     FrameLR->setVisible(m_lorry);
-    if (m_lorry) {
-        // The consignment's charges are typed first, then who pays the service tax and the freight.
-        QList<QWidget*> chain{this};
-        for (const SalesFooterLorryBox& b : kSalesFooterLorryBoxes)
-            chain << FrameLR->findChild<QLineEdit*>(QString::fromLatin1(b.name));
-        chain << CmbFrieghtType << TxtFrieghtValue;
-        for (qsizetype i = 1; i < chain.size(); ++i)
-            setTabOrder(chain[i - 1], chain[i]);
-    }
+    const QList<QWidget*> chain = focusChain();
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
     // With tax on the lines the footer has no tax; hidden, its boxes stay empty.
     m_taxArea->setVisible(m_options.taxPlace != 2);
     reset();
+}
+
+QList<QWidget*> SalesFooterBox::focusChain() const
+{
+    QList<QWidget*> chain;
+    if (m_lorry) {
+        // The consignment's charges are typed first, then who pays the service tax and the freight.
+        for (const SalesFooterLorryBox& b : kSalesFooterLorryBoxes)
+            chain << FrameLR->findChild<QLineEdit*>(QString::fromLatin1(b.name));
+    } else {
+        // The charges as they were added, the tax kind before the tax pair.
+        chain = m_boxes->focusChain();
+        chain.insert(chain.indexOf(m_boxes->box(FooterEdited::TaxRate)), CboTax);
+    }
+    chain << CmbFrieghtType << TxtFrieghtValue;
+    return chain;
 }
 
 QLabel* SalesFooterBox::addLabel(const QString& name, const QString& caption)
@@ -235,92 +287,72 @@ QLabel* SalesFooterBox::addLabel(const QString& name, const QString& caption)
     return label;
 }
 
-QLineEdit* SalesFooterBox::addBox(const QString& name, int code, double ItemFooter::*member,
-                                  bool signedFigure)
+SalesFooterBox::~SalesFooterBox()
 {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(name);
-    box->setAlignment(Qt::AlignRight);
-    // The charge boxes take no minus sign; transport, advance, advance freight and mandi tax may
-    // be given back.
-    const bool rate = code == 0 || code == 2 || code == 4 || code == 6 || code == 8;
-    NumberInput::apply(box, signedFigure ? NumberInput::kSignedAmount
-                                         : (rate ? NumberInput::kRate : NumberInput::kAmount));
-    LibFun01::SelectAllText(box);
-    box->installEventFilter(this);
-    Charge charge;
-    charge.box = box;
-    charge.code = code;
-    charge.member = member;
-    charge.onTaxable = code == 2 || code == 3;
-    m_charges.append(charge);
-    const int index = int(m_charges.size()) - 1;
-    connect(box, &QLineEdit::textEdited, this, [this, index] { changed(m_charges[index]); });
-    connect(box, &QLineEdit::editingFinished, this, [this, index] { left(m_charges[index]); });
-    return box;
+    // The boxes lose the focus while the window goes: nothing is calculated any more.
+    m_boxes->detach();
 }
 
-bool SalesFooterBox::eventFilter(QObject* watched, QEvent* event)
+double SalesFooterBox::remembered(int code) const
 {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        for (const Charge& c : m_charges)
-            if (c.box == watched && c.code >= 0 && !enter && key->key() != Qt::Key_Tab &&
-                key->key() != Qt::Key_Backtab)
-                m_footer.intFooterEdited = c.code;
-    }
-    return QWidget::eventFilter(watched, event);
+    return m_remembered.value(code, -1.0);
 }
 
-void SalesFooterBox::changed(Charge& c)
+void SalesFooterBox::rememberAll(const ItemFooter& f)
+{
+    ItemFooter figures = f;
+    for (int code : m_boxes->codes())
+        m_remembered.insert(code, salesFooterFigure(figures, code));
+}
+
+void SalesFooterBox::changed(int code)
 {
     if (m_writing)
         return;
-    const double value = salesFooterValue(c.box);
-    if (c.code < 0)
+    const double value = salesFooterValue(m_boxes->box(code));
+    if (!salesFooterInPair(code))
         return; // advance, advance freight and mandi tax count when left
-    if (c.code == Documents::FooterEdited::TransportRate ||
-        c.code == Documents::FooterEdited::TransportValue) {
-        const int other = c.code == Documents::FooterEdited::TransportRate
-                              ? Documents::FooterEdited::TransportValue
-                              : Documents::FooterEdited::TransportRate;
+    if (code == FooterEdited::TransportRate || code == FooterEdited::TransportValue) {
+        const int other =
+            code == FooterEdited::TransportRate ? FooterEdited::TransportValue : FooterEdited::TransportRate;
         if (m_footer.intFooterEdited != other)
             CalcFooterAndNet();
         return;
     }
-    const double base = c.onTaxable ? m_footer.taxableTotal : m_footer.totals.gross;
-    if (base != 0.0 && value != c.remembered && m_footer.intFooterEdited == c.code) {
-        c.remembered = value;
+    const bool onTaxable = code == FooterEdited::TaxRate || code == FooterEdited::TaxValue;
+    const double base = onTaxable ? m_footer.taxableTotal : m_footer.totals.gross;
+    if (base != 0.0 && value != remembered(code) && m_footer.intFooterEdited == code) {
+        m_remembered.insert(code, value);
         CalcFooterAndNet();
     }
 }
 
-void SalesFooterBox::left(Charge& c)
+void SalesFooterBox::left(int code)
 {
+    QLineEdit* box = m_boxes->box(code);
     // An empty box nobody typed into has nothing to count or show: the focus leaving it after a
     // save cleared the footer must not write "0.00" into the fresh document's box.
-    if (m_writing || !c.box->isVisibleTo(this) || (c.box->text().isEmpty() && !c.box->isModified()))
+    if (m_writing || !box->isVisibleTo(this) || (box->text().isEmpty() && !box->isModified()))
         return;
-    const double value = salesFooterValue(c.box);
-    if (value != c.remembered && (c.code < 0 || m_footer.intFooterEdited == c.code)) {
-        c.remembered = value;
+    const double value = salesFooterValue(box);
+    if (value != remembered(code) && (!salesFooterInPair(code) || m_footer.intFooterEdited == code)) {
+        m_remembered.insert(code, value);
         CalcFooterAndNet();
     }
-    if (c.code == Documents::FooterEdited::TransportRate || c.code == Documents::FooterEdited::TransportValue)
+    if (code == FooterEdited::TransportRate || code == FooterEdited::TransportValue)
         return;
+    const QString text = code == FooterEdited::TaxValue
+                             ? FooterCalc::taxValueText(salesFooterValue(box), m_options)
+                             : FooterCalc::moneyText(salesFooterValue(box));
     m_writing = true;
-    if (c.code == Documents::FooterEdited::TaxValue)
-        c.box->setText(FooterCalc::taxValueText(salesFooterValue(c.box), m_options));
-    else
-        c.box->setText(FooterCalc::moneyText(salesFooterValue(c.box)));
+    m_boxes->write(code, text);
     m_writing = false;
 }
 
 void SalesFooterBox::readInputs(ItemFooter& f) const
 {
-    for (const Charge& c : m_charges)
-        f.*(c.member) = salesFooterValue(c.box);
+    for (int code : m_boxes->codes())
+        salesFooterFigure(f, code) = salesFooterValue(m_boxes->box(code));
     for (const SalesFooterLorryBox& b : kSalesFooterLorryBoxes)
         f.lorry.*(b.member) = salesFooterValue(findChild<QLineEdit*>(QString::fromLatin1(b.name)));
     f.taxType = CboTax->currentData().toInt();
@@ -343,27 +375,11 @@ void SalesFooterBox::setSource(LinesSource lines, Documents::NetRounding roundNe
     m_roundNet = std::move(roundNet);
 }
 
-QList<QWidget*> SalesFooterBox::tabChain() const
-{
-    QList<QWidget*> chain;
-    if (m_lorry) {
-        for (const SalesFooterLorryBox& b : kSalesFooterLorryBoxes)
-            chain << FrameLR->findChild<QLineEdit*>(QString::fromLatin1(b.name));
-    } else {
-        for (const Charge& c : m_charges)
-            chain << c.box;
-        chain.insert(2, CboTax); // the tax type before its rate, after the discount pair
-    }
-    return chain << CmbFrieghtType << TxtFrieghtValue;
-}
-
 void SalesFooterBox::reset()
 {
     m_writing = true;
-    for (Charge& c : m_charges) {
-        c.box->clear();
-        c.remembered = -1.0;
-    }
+    m_boxes->clear();
+    m_remembered.clear();
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         box->clear();
         box->setModified(false);
@@ -420,8 +436,7 @@ void SalesFooterBox::CalcFooterAndNet()
     show(f);
     m_footer = f;
     // What came out of a computation counts as seen, so writing it raises no second one.
-    for (Charge& c : m_charges)
-        c.remembered = f.*(c.member);
+    rememberAll(f);
 }
 
 void SalesFooterBox::showSaved(ItemFooter f)
@@ -429,8 +444,7 @@ void SalesFooterBox::showSaved(ItemFooter f)
     FooterCalc::savedFooterFigures(m_lines ? m_lines() : QList<Documents::ItemLine>{}, f, m_lorry);
     m_footer = f;
     show(f);
-    for (Charge& c : m_charges)
-        c.remembered = f.*(c.member);
+    rememberAll(f);
     m_suspended = true;
 }
 
@@ -453,15 +467,16 @@ void SalesFooterBox::show(const ItemFooter& f)
         txtSTValLR->setText(FooterCalc::moneyText(f.lorry.stValue));
     } else {
         LblExmAmtTot->setText(FooterCalc::taxableTotalText(f.taxableTotal));
-        for (const Charge& c : m_charges) {
+        ItemFooter figures = f;
+        for (int code : m_boxes->codes()) {
             // The figure typed last keeps its text; the boxes outside the rate pairs (advance,
             // advance freight, mandi tax) show what they hold, as typed or as stored.
-            if (c.code >= 0 && c.code == f.intFooterEdited)
+            if (salesFooterInPair(code) && code == f.intFooterEdited)
                 continue;
-            const double v = f.*(c.member);
-            setIfDiffers(c.box, v,
-                         c.code == Documents::FooterEdited::TaxValue ? FooterCalc::taxValueText(v, m_options)
-                                                                     : FooterCalc::moneyText(v));
+            const double v = salesFooterFigure(figures, code);
+            setIfDiffers(m_boxes->box(code), v,
+                         code == FooterEdited::TaxValue ? FooterCalc::taxValueText(v, m_options)
+                                                        : FooterCalc::moneyText(v));
         }
     }
     // The footer tax kind and the freight terms, as chosen or as stored (a bill shown again and

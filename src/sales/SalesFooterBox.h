@@ -10,6 +10,7 @@
 #include "ItemLine.h"
 #include "LineCalcOptions.h"
 
+#include <QHash>
 #include <QWidget>
 #include <functional>
 
@@ -18,6 +19,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 
+namespace Entry {
+class ChargeBoxes;
+}
+
 class SalesFooterBox : public QWidget
 {
     Q_OBJECT
@@ -25,13 +30,11 @@ public:
     using LinesSource = std::function<QList<Documents::ItemLine>()>;
 
     SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptions& options, QWidget* parent);
+    ~SalesFooterBox() override;
 
     // Where the lines come from and how the net is rounded.
     void setSource(LinesSource lines, Documents::NetRounding roundNet);
 
-    // The boxes the operator types into, in reading order: the window's Tab and Enter walk goes
-    // from the grid through them (the box itself takes no focus). Hidden ones are passed over.
-    QList<QWidget*> tabChain() const;
     // Empties every field for a new document; the charges follow their rates again.
     void reset();
     // A grid edit: the charges follow their rates again, then the footer is recomputed.
@@ -49,28 +52,22 @@ public:
     // reset or an edit.
     void showSaved(Documents::ItemFooter stored);
 
+    // The boxes in the order Enter walks them (hidden ones are passed by): the window puts them after
+    // its grid.
+    QList<QWidget*> focusChain() const;
+
     // The footer as it stands: the typed figures and the computed ones.
     Documents::ItemFooter footer() const;
     int intFooterEdited() const { return m_footer.intFooterEdited; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    struct Charge
-    {
-        QLineEdit* box = nullptr;
-        int code = -1; // its mark; -1 a box without one
-        double Documents::ItemFooter::*member = nullptr;
-        double remembered = -1.0;
-        bool onTaxable = false; // its change counts only with a taxable total (the tax pair)
-    };
-
-    QLineEdit* addBox(const QString& name, int code, double Documents::ItemFooter::*member,
-                      bool signedFigure);
     QLabel* addLabel(const QString& name, const QString& caption);
-    void changed(Charge& charge);
-    void left(Charge& charge);
+    // A box's text changed by the operator, or the box left (by its code in the charge boxes).
+    void changed(int code);
+    void left(int code);
+    // The figure a box last applied (-1 when none since a reset): a figure seen again counts no more.
+    double remembered(int code) const;
+    void rememberAll(const Documents::ItemFooter& f);
     void readInputs(Documents::ItemFooter& f) const;
     void show(const Documents::ItemFooter& f);
     void setIfDiffers(QLineEdit* box, double value, const QString& text);
@@ -82,7 +79,8 @@ private:
     Documents::ItemFooter m_footer;
     bool m_suspended = false;
     bool m_writing = false;
-    QList<Charge> m_charges;
+    Entry::ChargeBoxes* m_boxes = nullptr;
+    QHash<int, double> m_remembered; // by box code
 
     QLabel* lblPrdGrossVal = nullptr;
     QLabel* lblPrdQtyVal = nullptr;

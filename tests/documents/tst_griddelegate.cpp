@@ -83,6 +83,7 @@ private Q_SLOTS:
     void blankAndEraseLeftEditTheCellsText();
     void boxOfTheCheckKeepsTheEditor();
     void currentCellIsInSight();
+    void emptiedGridStartsAtItsFirstColumns();
     void windowAroundTheGridShowsEveryColumn();
     void entryGridShowsTheCurrentCell();
     void gridEnteredFromTheKeysStartsOnAnEntryCell_data();
@@ -344,6 +345,26 @@ void TstGridDelegate::currentCellIsInSight()
     QVERIFY(!inSight());
     view.resize(500, 200);
     QTRY_VERIFY(inSight());
+}
+
+// The next document starts at the first columns, wherever the last one's typing had scrolled to.
+void TstGridDelegate::emptiedGridStartsAtItsFirstColumns()
+{
+    GridRows rows{delegateColumns()};
+    QTableView view;
+    view.setModel(&rows);
+    bindGrid(&view, rows.columns());
+    for (int col = 0; col < kDlgKey; ++col)
+        view.setColumnWidth(col, 150);
+    view.resize(400, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    rows.enter(0, kDlgName, QStringLiteral("Anand"));
+    QTRY_VERIFY(view.horizontalScrollBar()->maximum() > 0);
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+    QVERIFY(view.horizontalScrollBar()->value() > 0);
+    rows.clearLines();
+    QCOMPARE(view.horizontalScrollBar()->value(), 0);
 }
 
 // A grid asking for its columns' width widens the window laid out around it: no sideways scrolling

@@ -10,6 +10,7 @@
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
 #include "Dialogs.h"
+#include "FooterTyping.h"
 #include "FrmOrder.h"
 #include "GridRows.h"
 #include "LibRG.h"
@@ -870,6 +871,94 @@ private Q_SLOTS:
             values << form->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
         QCOMPARE(values.join(u' '), QStringLiteral("10.00 100.00 36.00 9.00 18.00"));
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("927.00"));
+        QCOMPARE(msgs.count(), 0);
+    }
+
+    // The footer typed at the keyboard, box by box with Enter, over a line of 1000.00 (the purchase
+    // order's net rounded to the rupee, up): a rate gives its value, a value its rate, the charges
+    // stand on the gross after the discount, "1/2" reads as 1 and a letter is not taken, and Enter
+    // walks the boxes in the order they stand (it once went by a hash's order, skipping boxes). Each
+    // step is "box=typed"; the figures are the footer boxes in the order Enter walks them.
+    void footerTypedWithEnter_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("figures");
+        QTest::addColumn<QString>("round");
+        QTest::addColumn<QString>("net");
+        QTest::newRow("discount rate") << "FrmSO"
+                                       << "TxtDiscRate=10"
+                                       << "10.00 100.00 0.00 0.00 0.00 0.00 0.00 0.00"
+                                       << ""
+                                       << "900.00";
+        QTest::newRow("discount value") << "FrmSO"
+                                        << "TxtDiscVal=150"
+                                        << "15.00 150.00 0.00 0.00 0.00 0.00 0.00 0.00"
+                                        << ""
+                                        << "850.00";
+        QTest::newRow("half reads as one") << "FrmSO"
+                                           << "TxtDiscRate=1/2"
+                                           << "1.00 10.00 0.00 0.00 0.00 0.00 0.00 0.00"
+                                           << ""
+                                           << "990.00";
+        QTest::newRow("letter not taken") << "FrmSO"
+                                          << "TxtDiscRate=a5"
+                                          << "5.00 50.00 0.00 0.00 0.00 0.00 0.00 0.00"
+                                          << ""
+                                          << "950.00";
+        QTest::newRow("charges after the discount") << "FrmSO"
+                                                    << "TxtDiscRate=10;TxtSTaxVal=45;TxtAORate=2;TxtLOVal=27"
+                                                    << "10.00 100.00 5.00 45.00 2.00 18.00 3.00 27.00"
+                                                    << ""
+                                                    << "936.00";
+        QTest::newRow("purchase order rounded") << "FrmPO"
+                                                << "TxtDiscRate=2.5;TxtLORate=1.5;TxtSTaxRate=4"
+                                                << "2.50 25.00 1.50 14.63 4.00 38.41"
+                                                << "0.22"
+                                                << "999.00";
+    }
+    void footerTypedWithEnter()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, steps);
+        QFETCH(QString, figures);
+        QFETCH(QString, round);
+        QFETCH(QString, net);
+        if (form == QLatin1String("FrmPO")) {
+            QString res1 = db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1"))
+                               .toString();
+            res1[3] = QLatin1Char('6');
+            res1[4] = QLatin1Char('1');
+            db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
+        }
+        FrmOrder* order = newByName(form.toLatin1().constData());
+        QVERIFY(order);
+        auto* grid = order->findChild<QTableView*>(QStringLiteral("Fg"));
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        if (form == QLatin1String("FrmSO"))
+            orderWindowCell(grid, 0, 3, QStringLiteral("10"));
+        orderWindowCell(grid, 0, 5,
+                        form == QLatin1String("FrmSO") ? QStringLiteral("100") : QStringLiteral("1000"));
+        QCOMPARE(order->findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QStringLiteral("1000.00"));
+        MsgRecorder msgs;
+        const QStringList walk = form == QLatin1String("FrmSO")
+                                     ? QStringList{"TxtDiscRate", "TxtDiscVal", "TxtSTaxRate", "TxtSTaxVal",
+                                                   "TxtAORate",   "TxtAOVal",   "TxtLORate",   "TxtLOVal"}
+                                     : QStringList{"TxtDiscRate", "TxtDiscVal",  "TxtLORate",
+                                                   "TxtLOVal",    "TxtSTaxRate", "TxtSTaxVal"};
+        order->activateWindow();
+        for (const QString& step : steps.split(u';')) {
+            const QString name = FooterTyping::typeStep(order, step);
+            QVERIFY(!name.isEmpty());
+            // Enter walks on to the next footer box, in the order they stand.
+            const qsizetype at = walk.indexOf(name);
+            if (at + 1 < walk.size())
+                QCOMPARE(QApplication::focusWidget()->objectName(), walk[at + 1]);
+        }
+        QCOMPARE(FooterTyping::texts(order, walk), figures);
+        auto* rounded = order->findChild<QLineEdit*>(QStringLiteral("TxtRound"));
+        QCOMPARE(rounded ? rounded->text() : QString(), round);
+        QCOMPARE(order->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), net);
         QCOMPARE(msgs.count(), 0);
     }
 

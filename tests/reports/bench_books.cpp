@@ -1,8 +1,8 @@
-// Benchmark: the day book of the benchmark year and the cash book of its Cash account, each
-// against the fastest plain SQLite query that reads the same postings in the book's order. It
-// prints the medians and their ratios (BenchClock); it asserts only the figures (every voucher and
-// line written, debits and credits as the journal has them, the cash book's closing balance),
-// never a time.
+// Benchmark: the day book of the benchmark year (held for its template, and written at once) and
+// the cash book of its Cash account, each against the fastest plain SQLite query that reads the
+// same postings in the book's order. It prints the medians and their ratios (BenchClock); it
+// asserts only the figures (every voucher and line written, debits and credits as the journal has
+// them, the cash book's closing balance), never a time.
 #include "BenchClock.h"
 #include "BigYear.h"
 #include "CashBook.h"
@@ -69,19 +69,25 @@ void BenchBooks::dayBookOfTheYear()
             }
         };
     };
+    const QList<BenchClock::Plain> plains{
+        {"join", plainQuery("FROM File1 JOIN File2 ON File2.File1Id = File1.File1Id")},
+        {"lines scanned", plainQuery("FROM File2 CROSS JOIN File1 ON File2.File1Id = File1.File1Id")}};
+    ReportRuns::Session session({"JVTempReg"});
     BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
-        BenchClock::compare(
-            "day book", state,
-            [&] {
-                ReportRuns::Run run({"JVTempReg"});
-                r = DayBookBuild::build(run, o, m_files);
-            },
-            {{"join", plainQuery("FROM File1 JOIN File2 ON File2.File1Id = File1.File1Id")},
-             {"lines scanned", plainQuery("FROM File2 CROSS JOIN File1 ON File2.File1Id = File1.File1Id")}},
-            {m_files.year, m_files.masters, m_files.work});
+        // The window's build: the rows held for the template, which writes them when it reads.
+        BenchClock::compare("day book", state, [&] { r = DayBookBuild::rows(session, o, m_files); }, plains,
+                            {m_files.year, m_files.masters, m_files.work});
+        // The build that writes its rows at once (every day book build before they were held).
+        BenchClock::compare("day book written to the work table", state,
+                            [&] {
+                                ReportRuns::Run run({"JVTempReg"});
+                                r = DayBookBuild::build(run, o, m_files);
+                            },
+                            plains, {m_files.year, m_files.masters, m_files.work});
     });
-    ReportRuns::Run run({"JVTempReg"});
-    r = DayBookBuild::build(run, o, m_files);
+    r = DayBookBuild::rows(session, o, m_files);
+    QCOMPARE(int(r.rows.size()), 11 * BigYear::documents());
+    r.runId = session.tableRunId();
     QCOMPARE(r.vouchers, BigYear::documents());
     QVERIFY(r.withoutLines.isEmpty());
     QCOMPARE(db::scalar(m_files.work, "SELECT COUNT(*) FROM JVTempReg WHERE RunId = ?", {r.runId}).toInt(),

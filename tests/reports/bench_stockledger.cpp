@@ -82,13 +82,22 @@ void BenchStockLedger::busiestProduct()
             }
         };
     };
+    const QList<BenchClock::Plain> plains{
+        {"join", plainQuery("FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")},
+        {"lines by product", plainQuery("FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")}};
+    QList<StockLedger::Line> held;
     BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
-        BenchClock::compare(
-            "stock ledger of the busiest product", state, [&] { run = StockLedger::build(s, o, m_files); },
-            {{"join", plainQuery("FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")},
-             {"lines by product", plainQuery("FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")}},
-            {m_files.year, m_files.masters, m_files.work});
+        // The window's build: the lines held for the template, which writes them when it reads.
+        BenchClock::compare("stock ledger of the busiest product", state,
+                            [&] { held = StockLedger::lines(s, o, m_files); }, plains,
+                            {m_files.year, m_files.masters, m_files.work});
+        // The build that writes its lines at once (every build before they were held).
+        BenchClock::compare("stock ledger written to the work table", state,
+                            [&] { run = StockLedger::build(s, o, m_files); }, plains,
+                            {m_files.year, m_files.masters, m_files.work});
     });
+    QCOMPARE(held.size(), plainRows + 1);
+    QCOMPARE(*held.last().clStk, plainBalance);
     const double last =
         db::scalar(m_files.work, "SELECT ClStk FROM StkLdgr WHERE RunId = ? ORDER BY TempId DESC LIMIT 1",
                    {run})

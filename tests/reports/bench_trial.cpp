@@ -59,15 +59,23 @@ void BenchTrial::trialBalance()
     const QString where =
         " WHERE File1.NewId = 1 AND File1.OldId = 2 AND File1.DocDate < '2024-04-01' GROUP BY "
         "File2.ActId";
+    const QList<BenchClock::Plain> plains{
+        {"join", plainQuery(sum + "FROM File2 JOIN File1 ON File1.File1Id = File2.File1Id" + where)},
+        {"lines scanned",
+         plainQuery(sum + "FROM File2 CROSS JOIN File1 ON File1.File1Id = File2.File1Id" + where)}};
+    QList<TrialBuild::Row> held;
     BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
-        BenchClock::compare(
-            "trial balance", state, [&] { run = TrialBuild::buildTrialBalance(s, m_files, asOn, 1, 2); },
-            {{"join", plainQuery(sum + "FROM File2 JOIN File1 ON File1.File1Id = File2.File1Id" + where)},
-             {"lines scanned",
-              plainQuery(sum + "FROM File2 CROSS JOIN File1 ON File1.File1Id = File2.File1Id" + where)}},
-            {m_files.year, m_files.masters, m_files.work});
+        // The window's build: the rows with their names, held for a template.
+        BenchClock::compare("trial balance", state,
+                            [&] { held = TrialBuild::trialBalanceRows(s, m_files, asOn, 1, 2); }, plains,
+                            {m_files.year, m_files.masters, m_files.work});
+        // The build that writes its rows at once (every build before they were held).
+        BenchClock::compare("trial balance written to the work table", state,
+                            [&] { run = TrialBuild::buildTrialBalance(s, m_files, asOn, 1, 2); }, plains,
+                            {m_files.year, m_files.masters, m_files.work});
     });
     QCOMPARE(plain.size(), 507);
+    QCOMPARE(held.size(), 507);
     QCOMPARE(db::scalar(m_files.work, "SELECT COUNT(*) FROM TBStd WHERE RunId = ?", {run}).toInt(), 507);
     // Debits equal credits but for the year's one-sided opening (Sales, 5000 Cr), within half a
     // paisa a row: the year's amounts carry a third decimal and each row is rounded to the paisa.

@@ -146,6 +146,9 @@ void TstCashBook::balanceLines_data()
                              << "R1 R2 R3 R4 R5 R6 R7 C5630 - O5630 R8 R9 C2930";
     QTest::newRow("daily") << int(CashBook::Period::Daily)
                            << "R1 R2 R3 R4 R5 R6 C2630 - O2630 R7 C5630 - O5630 R8 C3630 - O3630 R9 C2930";
+    // No period chosen: the lines fall by the day all the same.
+    QTest::newRow("none") << int(CashBook::Period::None)
+                          << "R1 R2 R3 R4 R5 R6 C2630 - O2630 R7 C5630 - O5630 R8 C3630 - O3630 R9 C2930";
 }
 
 void TstCashBook::balanceLines()

@@ -53,6 +53,43 @@ QStringList dayBookRows(const QSqlDatabase& work, qint64 runId)
     return out;
 }
 
+// Every column of the run's rows as the table has them, and of rows held in memory, alike:
+// "SrNo|File1Id|DocDate|DocNo|DocId|Particuler|DocRmk|DrAmt|CrAmt|OpAmt".
+QStringList dayBookTableRows(const QSqlDatabase& work, qint64 runId)
+{
+    QSqlQuery q =
+        db::exec(work,
+                 "SELECT SrNo, File1Id, DocDate, DocNo, DocId, Particuler, DocRmk, DrAmt, CrAmt, OpAmt "
+                 "FROM JVTempReg WHERE RunId = ? ORDER BY JVTempRegId",
+                 {runId});
+    QStringList out;
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < 10; ++i)
+            row << q.value(i).toString();
+        out << row.join(u'|');
+    }
+    return out;
+}
+
+QStringList dayBookHeldRows(const QList<DayBookBuild::Row>& rows)
+{
+    QStringList out;
+    for (const DayBookBuild::Row& r : rows)
+        out << QStringList{QString::number(r.srNo),
+                           QString::number(r.file1Id),
+                           r.docDate,
+                           r.docNo,
+                           QString::number(r.docId),
+                           r.particulars,
+                           r.remark,
+                           QString::number(r.drAmt),
+                           QString::number(r.crAmt),
+                           "0"}
+                   .join(u'|');
+    return out;
+}
+
 QStringList tradDayBookRows(const QList<TraditionalDayBook::Row>& rows)
 {
     QStringList out;
@@ -83,6 +120,8 @@ private Q_SLOTS:
     void dayBookRowsOfAPeriod();
     void prefixFilter_data();
     void prefixFilter();
+    void heldRowsAreWhatTheTableGets_data();
+    void heldRowsAreWhatTheTableGets();
     void windowSaysNoRecordAndPrintsOnce();
     void traditionalDayBook_data();
     void traditionalDayBook();
@@ -160,6 +199,55 @@ void TstDayBook::prefixFilter()
     QCOMPARE(heads, numbers);
 }
 
+void TstDayBook::heldRowsAreWhatTheTableGets_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("vouchers");
+    QTest::addColumn<int>("rowCount");
+    QTest::newRow("two months") << QDate(2023, 4, 1) << QDate(2023, 5, 31) << QString() << 7 << 17;
+    QTest::newRow("prefix p/") << QDate(2023, 4, 1) << QDate(2023, 5, 31) << QString("p/") << 2 << 4;
+    QTest::newRow("one day") << QDate(2023, 4, 5) << QDate(2023, 4, 5) << QString() << 2 << 6;
+    QTest::newRow("a voucher without lines")
+        << QDate(2023, 5, 30) << QDate(2023, 5, 30) << QString() << 1 << 1;
+    QTest::newRow("nothing found") << QDate(2023, 7, 1) << QDate(2023, 7, 31) << QString() << 0 << 0;
+}
+
+void TstDayBook::heldRowsAreWhatTheTableGets()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QString, prefix);
+    QFETCH(int, vouchers);
+    QFETCH(int, rowCount);
+    TestDb t;
+    BooksFixture fx(t);
+    DayBookBuild::Options o = dayBookPeriod();
+    o.from = from;
+    o.to = to;
+    o.prefixOn = !prefix.isEmpty();
+    o.prefix = prefix;
+    ReportRuns::Session s({"JVTempReg"});
+    const DayBookBuild::Result r = DayBookBuild::rows(s, o, fx.files);
+    QCOMPARE(r.vouchers, vouchers);
+    QCOMPARE(int(r.rows.size()), rowCount);
+    // Held, not written: the table is empty until an output asks for the run id.
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM JVTempReg").toInt(), 0);
+    QCOMPARE(s.holdsRows(), vouchers > 0);
+    QCOMPARE(s.runId(), r.runId);
+    QCOMPARE(r.runId != 0, vouchers > 0);
+    const qint64 run = s.tableRunId();
+    QCOMPARE(run, r.runId);
+    QCOMPARE(dayBookTableRows(fx.files.work, run), dayBookHeldRows(r.rows));
+    // A second ask writes nothing more, and the build that writes at once writes the same rows.
+    s.tableRunId();
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM JVTempReg").toInt(), rowCount);
+    ReportRuns::Run other({"JVTempReg"});
+    const DayBookBuild::Result written = DayBookBuild::build(other, o, fx.files);
+    QCOMPARE(dayBookTableRows(fx.files.work, written.runId), dayBookHeldRows(r.rows));
+}
+
 void TstDayBook::windowSaysNoRecordAndPrintsOnce()
 {
     TestDb t;
@@ -195,6 +283,7 @@ void TstDayBook::windowSaysNoRecordAndPrintsOnce()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QString("Missing records in File2 of 7"));
     QVERIFY(!ok->isEnabled());
+    // The template read the rows from the work table: the held rows went there on its ask.
     const QString text = pdfPages(pdf).join(u' ').simplified();
     for (const char* expected : {"Day Book From 01/04/2023 to 31/05/2023", "05/04/2023 S/1 Counter sale",
                                  "Discount 50.00", "Total 8380.00 8280.00"})

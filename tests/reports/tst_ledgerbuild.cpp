@@ -62,6 +62,8 @@ class TstLedgerBuild : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void partyLedger();
+    void storedTextsAsTheRowsShowThem_data();
+    void storedTextsAsTheRowsShowThem();
     void periodsOnEntryDays_data();
     void periodsOnEntryDays();
     void noDetailsGivesSummaryRow();
@@ -112,6 +114,91 @@ void TstLedgerBuild::partyLedger()
                  "0|2023-04-01|||0|Opening Balance||||0|2000|0|0|0|0",
                  "0|2023-06-15|R/1|RCPT| |Ramesh Traders|Part payment|123456|State Bank|0|8000|0|10000|2|67",
                  "0|2023-07-01|P/1|PMNT| |Rent||||0|0|1500|8500|3|16"}));
+}
+
+void TstLedgerBuild::storedTextsAsTheRowsShowThem_data()
+{
+    QTest::addColumn<QStringList>("changes"); // run on the year file before the build
+    QTest::addColumn<bool>("trimPrefix");
+    QTest::addColumn<int>("narrationWidth");
+    QTest::addColumn<QList<int>>("rowsAt");
+    QTest::addColumn<QStringList>("expected");
+    const QString sale = "File1Id = (SELECT File1Id FROM File1 WHERE DocPref = 'S/' AND OldId = 2)";
+    const QString receipt = "File1Id = (SELECT File1Id FROM File1 WHERE DocPref = 'R/')";
+    const QString journal = "File1Id = (SELECT File1Id FROM File1 WHERE DocPref = 'J/')";
+    const QString saleHead =
+        "1|2023-05-10|S/1|SALE| |(As per following detail)|Sale on credit|||0|11250|0|16250|1|7";
+    const QString receiptRow = "0|2023-06-15|R/1|RCPT| |Cash|%1|123456|State Bank|0|0|8000|8250|2|67";
+    // Rows of Ramesh's ledger: 0 opening, 1 the sale's head, 2-3 its lines, 4 the receipt, 5-6
+    // the journal's two lines.
+    QTest::newRow("side flags stored with blanks")
+        << QStringList{"UPDATE File1 SET ActEffect = ' 1 ' WHERE " + sale,
+                       "UPDATE File2 SET ActEffect = '2 ' WHERE " + sale + " AND Amt = 10000",
+                       "UPDATE File2 SET ActEffect = ' 2' WHERE " + journal + " AND Amt = 350"}
+        << true << 255 << QList<int>{1, 2, 6}
+        << QStringList{saleHead, "1|||| |Sales|Goods sold|||10000|0|0|0|1|7",
+                       "0|2023-08-01|J/1|JV| |Rent|Rent adjusted|||0|0|350|7650|4|64"};
+    QTest::newRow("a side flag neither debit nor credit")
+        << QStringList{"UPDATE File2 SET ActEffect = '3' WHERE " + journal + " AND Amt = 350"} << true << 255
+        << QList<int>{6} << QStringList{"0|2023-08-01|J/1|JV| |Rent|Rent adjusted|||0|0|0|8000|4|64"};
+    QTest::newRow("prefix with blanks, trimmed")
+        << QStringList{"UPDATE File1 SET DocPref = ' S/ ' WHERE " + sale} << true << 255 << QList<int>{1}
+        << QStringList{saleHead};
+    QTest::newRow("prefix with blanks, as stored")
+        << QStringList{"UPDATE File1 SET DocPref = ' S/ ' WHERE " + sale} << false << 255 << QList<int>{1}
+        << QStringList{
+               "1|2023-05-10| S/ 1|SALE| |(As per following detail)|Sale on credit|||0|11250|0|16250|1|7"};
+    QTest::newRow("prefix and number cut to 20")
+        << QStringList{"UPDATE File1 SET DocPref = 'SALES/2023-24/NORTH' WHERE " + sale} << true << 255
+        << QList<int>{1}
+        << QStringList{
+               "1|2023-05-10|SALES/2023-24/NORTH1|SALE| |(As per following detail)|Sale on credit|||0|"
+               "11250|0|16250|1|7"};
+    QTest::newRow("prefix cut to 20, number gone")
+        << QStringList{"UPDATE File1 SET DocPref = 'SALES/2023-24/NORTH/' WHERE " + sale} << true << 255
+        << QList<int>{1}
+        << QStringList{
+               "1|2023-05-10|SALES/2023-24/NORTH/|SALE| |(As per following detail)|Sale on credit|||0|"
+               "11250|0|16250|1|7"};
+    const QString longNarration = "  " + QString(260, u'n');
+    QTest::newRow("one narration on two vouchers, cut to the bank book's width")
+        << QStringList{"UPDATE File1 SET DocRmk = '" + longNarration + "' WHERE " + receipt,
+                       "UPDATE File1 SET DocRmk = '" + longNarration + "' WHERE " + journal}
+        << true << 254 << QList<int>{4, 5}
+        << QStringList{receiptRow.arg(QString(254, u'n')),
+                       "0|2023-08-01|J/1|JV| |Rent|" + QString(254, u'n') + "|||0|0|250|8000|4|64"};
+    QTest::newRow("narration beyond ASCII between no-break spaces")
+        << QStringList{QString::fromUtf8("UPDATE File1 SET DocRmk = '\u00a0Bikri \u20b9 8000 "
+                                         "\u0928\u0915\u0926\u00a0' WHERE ") +
+                       receipt}
+        << true << 255 << QList<int>{4}
+        << QStringList{receiptRow.arg(QString::fromUtf8("Bikri \u20b9 8000 \u0928\u0915\u0926"))};
+    QTest::newRow("a date stored with its time of day")
+        << QStringList{"UPDATE File1 SET DocDate = '2023-06-15 10:30:00' WHERE " + receipt} << true << 255
+        << QList<int>{4} << QStringList{receiptRow.arg("Part payment")};
+}
+
+void TstLedgerBuild::storedTextsAsTheRowsShowThem()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(bool, trimPrefix);
+    QFETCH(int, narrationWidth);
+    QFETCH(QList<int>, rowsAt);
+    QFETCH(QStringList, expected);
+    TestDb t;
+    LedgerFixture fx(t);
+    for (const QString& sql : changes)
+        db::exec(fx.files.year, sql);
+    LedgerBuild::Options o = LedgerFixture::partyYear();
+    o.trimPrefix = trimPrefix;
+    o.narrationWidth = narrationWidth;
+    LedgerBuild::Session s;
+    const QList<LedgerBuildRow> rows = LedgerBuild::rows(s, o, fx.files);
+    QCOMPARE(rows.size(), 7);
+    QStringList got;
+    for (const int at : rowsAt)
+        got << ledgerBuildRowText(rows[at]);
+    QCOMPARE(got, expected);
 }
 
 void TstLedgerBuild::periodsOnEntryDays_data()

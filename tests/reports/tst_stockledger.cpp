@@ -50,6 +50,27 @@ QString stockLayersText(const QList<StockLedgerLayer>& layers)
     return parts.join(u' ');
 }
 
+// Every field of a line, its key counted from the run's first (the table numbers on from its
+// next free key).
+QStringList stockLedgerAllFields(const QList<StockLedgerLine>& lines)
+{
+    QStringList out;
+    for (const StockLedgerLine& l : lines)
+        out << QStringList{QString::number(l.tempId - lines.first().tempId + 1),
+                           QString::number(l.prdId),
+                           l.prdCode,
+                           l.prdName,
+                           l.prdMnGrp,
+                           l.prdSubGrp,
+                           l.location,
+                           QString::number(l.mdlId),
+                           QString::number(l.docUnitId),
+                           l.unit,
+                           stockLedgerText(l)}
+                   .join(u'|');
+    return out;
+}
+
 int stockLedgerCount(const QSqlDatabase& work, const char* table)
 {
     return db::scalar(work, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
@@ -78,6 +99,8 @@ private Q_SLOTS:
     void partyScreen();
     void failingBuildLeavesNothing();
     void closingDeletesOwnRowsOnly();
+    void heldRowsAreWhatTheTableGets_data();
+    void heldRowsAreWhatTheTableGets();
 };
 
 void TstStockLedger::ledgerOfTheMonth_data()
@@ -440,5 +463,52 @@ void TstStockLedger::closingDeletesOwnRowsOnly()
     QCOMPARE(StockLedger::readLines(fx.files.work, c).size(), 6);
 }
 
+void TstStockLedger::heldRowsAreWhatTheTableGets_data()
+{
+    QTest::addColumn<qint64>("prdId");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<bool>("noOpening");
+    QTest::addColumn<int>("lineCount");
+    QTest::newRow("whole month") << qint64(1) << QDate(2023, 5, 1) << false << 6;
+    QTest::newRow("without opening stock") << qint64(1) << QDate(2023, 5, 1) << true << 5;
+    QTest::newRow("negative opening alone") << qint64(2) << QDate(2023, 5, 11) << false << 1;
+    QTest::newRow("unknown product") << qint64(999) << QDate(2023, 5, 1) << false << 0;
+}
+
+void TstStockLedger::heldRowsAreWhatTheTableGets()
+{
+    QFETCH(qint64, prdId);
+    QFETCH(QDate, from);
+    QFETCH(bool, noOpening);
+    QFETCH(int, lineCount);
+    TestDb t;
+    StockFixture fx(t);
+    StockLedger::Session s;
+    StockLedger::Options o = StockFixture::may();
+    o.prdId = prdId;
+    o.from = from;
+    o.noOpeningStock = noOpening;
+    // Another run's rows first, so the table's keys do not start at 1.
+    StockLedger::Session other;
+    StockLedger::build(other, StockFixture::may(), fx.files);
+    const int before = stockLedgerCount(fx.files.work, "StkLdgr");
+    QVERIFY(before > 0);
+    const QList<StockLedgerLine> held = StockLedger::lines(s, o, fx.files);
+    QCOMPARE(int(held.size()), lineCount);
+    for (qsizetype i = 0; i < held.size(); ++i)
+        QCOMPARE(held[i].tempId, i + 1);
+    // Held, not written: the table gets the lines when an output asks for the run id.
+    QVERIFY(s.holdsRows());
+    QCOMPARE(stockLedgerCount(fx.files.work, "StkLdgr"), before);
+    const qint64 run = s.tableRunId();
+    QCOMPARE(run, s.runId());
+    const QList<StockLedgerLine> read = StockLedger::readLines(fx.files.work, run);
+    QCOMPARE(stockLedgerAllFields(read), stockLedgerAllFields(held));
+    if (!read.isEmpty())
+        QVERIFY(read.first().tempId > before);
+    // A second ask writes nothing more.
+    QCOMPARE(s.tableRunId(), run);
+    QCOMPARE(stockLedgerCount(fx.files.work, "StkLdgr"), before + lineCount);
+}
 ZENTAVO_TEST_GUILESS_MAIN(TstStockLedger)
 #include "tst_stockledger.moc"

@@ -29,6 +29,21 @@ QStringList trialBuildRows(const QSqlDatabase& work, qint64 run)
     return rows;
 }
 
+// Every field of rows read back or held: "SrNo|Amt|ActId|ActGrpId|ActName|GrpName".
+QStringList trialBuildFields(const QList<TrialBuild::Row>& rows)
+{
+    QStringList out;
+    for (const TrialBuild::Row& r : rows)
+        out << QStringList{QString::number(r.srNo),
+                           QString::number(r.amt, 'f', 2),
+                           QString::number(r.actId),
+                           QString::number(r.actGrpId),
+                           r.actName,
+                           r.grpName}
+                   .join(u'|');
+    return out;
+}
+
 int trialBuildCount(const QSqlDatabase& work)
 {
     return db::scalar(work, "SELECT COUNT(*) FROM TBStd").toInt();
@@ -49,6 +64,8 @@ private Q_SLOTS:
     void failingBuildLeavesNothing();
     void readOrders();
     void groupLookups();
+    void heldRowsAreWhatTheTableGets_data();
+    void heldRowsAreWhatTheTableGets();
 };
 
 void TstTrialBuild::trialRows_data()
@@ -198,6 +215,46 @@ void TstTrialBuild::groupLookups()
     QCOMPARE(TrialBuild::groupByCode(fx.files.masters, 2, "SD"), qint64(0));
     QCOMPARE(TrialBuild::groupName(fx.files.masters, 6), QString("Sales Accounts"));
     QCOMPARE(TrialBuild::groupOfAccount(fx.files.masters, 21), qint64(8));
+}
+
+void TstTrialBuild::heldRowsAreWhatTheTableGets_data()
+{
+    QTest::addColumn<qint64>("group"); // 0: the trial balance
+    QTest::addColumn<QDate>("asOn");
+    QTest::addColumn<int>("rowCount");
+    QTest::newRow("trial balance, year end") << qint64(0) << QDate(2024, 3, 31) << 6;
+    QTest::newRow("trial balance, 15 June") << qint64(0) << QDate(2023, 6, 15) << 5;
+    QTest::newRow("schedule of debtors") << qint64(4) << QDate(2024, 3, 31) << 2;
+    QTest::newRow("schedule, every balance 0") << qint64(6) << QDate(2023, 4, 30) << 0;
+}
+
+void TstTrialBuild::heldRowsAreWhatTheTableGets()
+{
+    QFETCH(qint64, group);
+    QFETCH(QDate, asOn);
+    QFETCH(int, rowCount);
+    TestDb t;
+    TrialFixture fx(t);
+    TrialBuild::Session s;
+    const QList<TrialBuild::Row> held = group ? TrialBuild::scheduleRows(s, fx.files, asOn, group, 1, 2)
+                                              : TrialBuild::trialBalanceRows(s, fx.files, asOn, 1, 2);
+    QCOMPARE(int(held.size()), rowCount);
+    QCOMPARE(trialBuildFields(s.rows), trialBuildFields(held));
+    // Held, not written: the table is empty until an output asks for the run id.
+    QVERIFY(s.holdsRows());
+    QVERIFY(s.runId() > 0);
+    QCOMPARE(trialBuildCount(fx.files.work), 0);
+    const qint64 run = s.tableRunId();
+    QCOMPARE(run, s.runId());
+    QCOMPARE(trialBuildCount(fx.files.work), rowCount);
+    // In every order the screens and prints use, the held rows are the rows read back.
+    for (TrialBuild::Order order :
+         {TrialBuild::Order::GroupThenAccount, TrialBuild::Order::GroupThenSerial, TrialBuild::Order::Serial})
+        QCOMPARE(trialBuildFields(TrialBuild::sorted(held, order)),
+                 trialBuildFields(TrialBuild::readRows(fx.files, run, order)));
+    // A second ask writes nothing more.
+    QCOMPARE(s.tableRunId(), run);
+    QCOMPARE(trialBuildCount(fx.files.work), rowCount);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstTrialBuild)

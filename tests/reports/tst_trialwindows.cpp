@@ -198,8 +198,12 @@ void TstTrialWindows::trialWindowScreenAndFile()
     QFile expected(TestPaths::source("tests/reports/fixtures/TotBal.txt"));
     QVERIFY(expected.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), expected.readAll());
-    // Only the window's last run is kept; closing the window deletes it.
+    // The screen and the text file read the rows from memory: the work table stays empty until
+    // the run id is asked for. Only the window's last run is kept; closing the window deletes it.
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM TBStd").toInt(), 0);
+    const qint64 run = form->lngTBWrkId();
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM TBStd").toInt(), 6);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM TBStd WHERE RunId = ?", {run}).toInt(), 6);
     form->close();
     QTRY_VERIFY(!form);
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM TBStd").toInt(), 0);
@@ -226,15 +230,17 @@ void TstTrialWindows::trialWindowRefusalsAndFailure()
     QCOMPARE(boxes.last().title, QString("Validation message"));
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM TBStd").toInt(), 0);
 
-    // A build that fails is rolled back and reported; nothing is shown or written.
-    db::exec(fx.files.work, "CREATE TRIGGER TBStdFails BEFORE INSERT ON TBStd WHEN NEW.ActId = 20 "
-                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    // A build that fails (a year file whose postings cannot be read) is reported; nothing is
+    // shown or written. The failed table write is TstTrialBuild's.
+    db::exec(fx.files.year, "ALTER TABLE File2 RENAME TO File2Gone");
+    // The program folder outlives a run of the tests: a file of an earlier run must not count.
+    QFile::remove(AppPaths::join(AppPaths::programFolder(), "tb-failed.txt"));
     form.findChild<QLineEdit*>("txtFileName")->setText("tb-failed.txt");
     boxes.clear();
     form.findChild<QPushButton*>("cmdOk")->click();
     QCOMPARE(boxes.count(), 1);
     QVERIFY(boxes.last().text.contains("The trial balance was not built."));
-    QVERIFY(boxes.last().text.contains("disk full"));
+    QVERIFY(boxes.last().text.contains("File2"));
     QVERIFY(!QFile::exists(AppPaths::join(AppPaths::programFolder(), "tb-failed.txt")));
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM TBStd").toInt(), 0);
     QVERIFY(!form.lastScreen());

@@ -4,6 +4,7 @@
 // lorry receipt shows its own charges.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
+#include "FooterTyping.h"
 #include "FrmSalBilNew.h"
 #include "GridRows.h"
 #include "LineCalc.h"
@@ -15,6 +16,7 @@
 #include "WindowHost.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -251,35 +253,108 @@ private Q_SLOTS:
         QVERIFY(taxRate->isVisible());
     }
 
-    // Enter on the empty product cell of the blank row ends the item entry: the footer's first
-    // box takes the focus and Tab walks on through the footer as it reads (it went to the header's
-    // Copy Voucher button).
-    void enterOnBlankRowGoesToTheFooter()
+    // The footer typed at the keyboard over a line of 1500.00, box by box with Enter, the net
+    // rounded to the rupee, up: a rate gives its value, a value its rate (shown with two decimals
+    // when left; transport keeps its text as typed), the tax stands on the gross after the
+    // discount and less-other on it after add-other, transport may be given back, advance and
+    // mandi tax add to the net when left. Each step is "box=typed"; the figures are the footer's
+    // boxes in the order Enter walks them. Enter on the empty line goes on to the footer (it once
+    // went past it, to the header's Copy Voucher button).
+    void footerTypedWithEnter_data()
     {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("figures");
+        QTest::addColumn<QString>("round");
+        QTest::addColumn<QString>("net");
+        QTest::newRow("discount rate")
+            << "TxtDiscRate=10"
+            << "10.00 150.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00"
+            << "0.00"
+            << "1350.00";
+        QTest::newRow("discount value")
+            << "TxtDiscVal=155.5"
+            << "10.37 155.50 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00"
+            << "0.50"
+            << "1345.00";
+        QTest::newRow("tax after the discount")
+            << "TxtDiscRate=10;TxtSTaxRate=4"
+            << "10.00 150.00 4.00 54.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00"
+            << "0.00"
+            << "1404.00";
+        QTest::newRow("tax value") << "TxtSTaxVal=75"
+                                   << "0.00 0.00 5.00 75.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00"
+                                   << "0.00"
+                                   << "1575.00";
+        QTest::newRow("add and less other")
+            << "TxtAORate=2;TxtLOVal=45"
+            << "0.00 0.00 0.00 0.00 2.00 30.00 2.94 45.00 0.00 0.00 0.00 0.00 0.00 0.00"
+            << "0.00"
+            << "1485.00";
+        QTest::newRow("transport given back")
+            << "txtTrptVal=-20"
+            << "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 -1.33 -20 0.00 0.00 0.00 0.00"
+            << "0.00"
+            << "1480.00";
+        QTest::newRow("transport rate")
+            << "txtTrptRate=1.5"
+            << "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 1.5 22.50 0.00 0.00 0.00 0.00"
+            << "0.50"
+            << "1523.00";
+        QTest::newRow("advance and mandi tax")
+            << "txtAdvance=100;txtMandiTax=12.5"
+            << "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 100.00 0.00 12.50 0.00"
+            << "0.50"
+            << "1613.00";
+    }
+    void footerTypedWithEnter()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, figures);
+        QFETCH(QString, round);
+        QFETCH(QString, net);
         salBilCalcSettings(QLatin1Char('0'));
+        // The company shows the transport charges and the freight.
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName IN "
+                                           "('txtTrptRate', 'CmbFrieghtType')"));
         MsgRecorder msgs;
         FrmSalBilNew* form = newInvoice();
         QVERIFY(form);
         typeInto(form, 0, SalesGrid::kQty, QStringLiteral("15"));
+        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1500.00"));
+        form->activateWindow();
+        // Enter on the empty line's product leaves the grid for the footer, which Enter walks (the tax
+        // kind's list drops and is left with Enter too), then Save.
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         grid->setFocus();
         grid->setCurrentIndex(form->rows()->index(1, SalesGrid::kProduct));
         QTest::keyClick(grid, Qt::Key_Return);
         QCoreApplication::processEvents();
-        // A list reached by the walk drops open: its popup holds the focus.
-        const auto focused = [] {
-            QWidget* w = QApplication::focusWidget();
-            while (w && w->objectName().isEmpty())
-                w = w->parentWidget();
-            return w ? w->objectName() : QString();
-        };
-        QStringList walk{focused()};
-        for (int i = 0; i < 4; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QStringList walked;
+        for (int i = 0; i < 17 && !walked.endsWith(QStringLiteral("CmdSave")); ++i) {
+            if (!QApplication::focusWidget()->objectName().isEmpty())
+                walked << QApplication::focusWidget()->objectName();
+            if (!walked.endsWith(QStringLiteral("CmdSave")))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCoreApplication::processEvents();
-            walk << focused();
         }
-        QCOMPARE(walk.join(u' '), QStringLiteral("TxtDiscRate TxtDiscVal CboTax TxtSTaxRate TxtSTaxVal"));
+        QCOMPARE(walked.join(u' '),
+                 QStringLiteral(
+                     "TxtDiscRate TxtDiscVal TxtSTaxRate TxtSTaxVal TxtAORate TxtAOVal TxtLORate TxtLOVal "
+                     "txtTrptRate txtTrptVal txtAdvance txtAdvFright txtMandiTax TxtFrieghtValue CmdSave"));
+        auto* taxKind = form->findChild<QComboBox*>(QStringLiteral("CboTax"));
+        QStringList kinds;
+        for (int i = 0; i < taxKind->count(); ++i)
+            kinds << taxKind->itemText(i) + u'=' + taxKind->itemData(i).toString();
+        QCOMPARE(kinds.join(u' '), QStringLiteral("VAT=1 CST=2 LST=3 RST=4 URD=11 S.T.=10"));
+        QCOMPARE(taxKind->currentText(), QStringLiteral("VAT"));
+        const QStringList walk{"TxtDiscRate", "TxtDiscVal",   "TxtSTaxRate", "TxtSTaxVal",     "TxtAORate",
+                               "TxtAOVal",    "TxtLORate",    "TxtLOVal",    "txtTrptRate",    "txtTrptVal",
+                               "txtAdvance",  "txtAdvFright", "txtMandiTax", "TxtFrieghtValue"};
+        for (const QString& step : steps.split(u';'))
+            QVERIFY(!FooterTyping::typeStep(form, step).isEmpty());
+        QCOMPARE(FooterTyping::texts(form, walk), figures);
+        QCOMPARE(salBilCalcText(form, "TxtRound"), round);
+        QCOMPARE(salBilCalcText(form, "LblNet"), net);
         QCOMPARE(msgs.count(), 0);
     }
 

@@ -96,6 +96,15 @@ QString RowReader::text(int column) const
     return QString::fromUtf8(reinterpret_cast<const char*>(data), bytes);
 }
 
+std::string_view RowReader::utf8(int column) const
+{
+    const unsigned char* data = sqlite3_column_text(m_stmt, column);
+    const int bytes = sqlite3_column_bytes(m_stmt, column);
+    if (!data || bytes == 0)
+        return {};
+    return {reinterpret_cast<const char*>(data), size_t(bytes)};
+}
+
 bool RowReader::isNull(int column) const
 {
     return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;

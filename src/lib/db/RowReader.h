@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -40,6 +42,10 @@ public:
     double real(int column) const;
     QString text(int column) const;
     bool isNull(int column) const;
+    // The column's stored UTF-8 bytes, without a copy: valid until the next step. For a build that
+    // compares or keeps a text only now and then (an effect flag, a date already parsed, a
+    // narration most rows share), so that not every row pays for a QString.
+    std::string_view utf8(int column) const;
 
 private:
     [[noreturn]] void fail(int code);

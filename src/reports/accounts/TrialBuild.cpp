@@ -10,21 +10,16 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
 namespace TrialBuild {
 
 namespace {
 
 struct TrialAccount
 {
-    qint64 actId = 0;
-    qint64 actGrpId = 0;
-};
-
-// A row of the run, as TBStd holds it.
-struct TrialRow
-{
-    int srNo = 0;
-    double amt = 0;
     qint64 actId = 0;
     qint64 actGrpId = 0;
 };
@@ -97,68 +92,126 @@ QHash<qint64, double> closingBalances(const QSqlDatabase& year, const QDate& asO
 
 namespace {
 
-// Writes the rows of a new run: the previous run goes first, then every row in one transaction.
-qint64 trialWriteRun(ReportRuns::Session& run, const QSqlDatabase& work, const QList<TrialRow>& rows)
+// The rows of a new run, held by the session until the table is read; the previous run goes first.
+QList<Row>
+trialHold(Session& s, const Files& f, const QList<TrialAccount>& accounts,
+          const std::function<void(const TrialAccount&, const QHash<qint64, double>&, QList<Row>&)>& add,
+          const QDate& asOn, int companyId, int yearId, WorkProgress* progress)
 {
-    const qint64 runId = run.restart(work);
-    db::Transaction tx(work);
-    db::RowWriter out(
-        work, QStringLiteral("INSERT INTO TBStd (RunId, SrNo, Amt, ActId, ActGrpId) VALUES (?, ?, ?, ?, ?)"));
-    for (const TrialRow& r : rows) {
-        out << runId << r.srNo << r.amt << r.actId << r.actGrpId;
-        out.next();
+    const qint64 runId = s.restart(f.work);
+    s.rows.clear();
+    const QHash<qint64, double> balances = closingBalances(f.year, asOn, companyId, yearId);
+    const QHash<QString, QString> accountNames =
+        trialNames(f.masters, QStringLiteral("SELECT ActId, ActName FROM ActMst"));
+    const QHash<QString, QString> groupNames =
+        trialNames(f.masters, QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst"));
+    QList<Row> rows;
+    int done = 0;
+    for (const TrialAccount& a : accounts) {
+        const qsizetype before = rows.size();
+        add(a, balances, rows);
+        if (rows.size() > before) {
+            Row& r = rows.last();
+            r.actName = accountNames.value(QString::number(r.actId));
+            r.grpName = groupNames.value(QString::number(r.actGrpId));
+        }
+        if (progress)
+            progress->step(++done, int(accounts.size()));
     }
-    tx.commit();
-    run.setRunId(runId);
-    return runId;
+    s.rows = rows;
+    s.hold(runId, [rows](const QSqlDatabase& work, qint64 id) {
+        db::RowWriter out(
+            work,
+            QStringLiteral("INSERT INTO TBStd (RunId, SrNo, Amt, ActId, ActGrpId) VALUES (?, ?, ?, ?, ?)"));
+        for (const Row& r : rows) {
+            out << id << r.srNo << r.amt << r.actId << r.actGrpId;
+            out.next();
+        }
+    });
+    if (progress)
+        progress->finish();
+    return rows;
+}
+
+// The rows written at once; a failed write leaves no run and no rows to print from.
+qint64 trialWriteNow(Session& s)
+{
+    try {
+        return s.writeHeldNow();
+    } catch (...) {
+        s.rows.clear();
+        throw;
+    }
 }
 
 } // namespace
 
-qint64 buildTrialBalance(Session& s, const Files& f, const QDate& asOn, int companyId, int yearId,
-                         WorkProgress* progress)
+QList<Row> trialBalanceRows(Session& s, const Files& f, const QDate& asOn, int companyId, int yearId,
+                            WorkProgress* progress)
 {
     QList<TrialAccount> accounts = trialAccounts(f.masters, QStringLiteral("ActGrpId <> 0"), {});
     if (accounts.isEmpty())
-        return s.runId();
+        return s.rows;
     accounts += trialAccounts(f.masters, QStringLiteral("ActGrpId = 0"), {});
-    const QHash<qint64, double> balances = closingBalances(f.year, asOn, companyId, yearId);
-    QList<TrialRow> rows;
     int serial = 0;
-    for (const TrialAccount& a : accounts) {
-        const double amt = balances.value(a.actId);
-        if (amt != 0)
-            rows << TrialRow{serial, amt, a.actId, a.actGrpId};
-        ++serial; // an account with a zero balance still uses its number
-        if (progress)
-            progress->step(serial, int(accounts.size()));
-    }
-    trialWriteRun(s, f.work, rows);
-    if (progress)
-        progress->finish();
-    return s.runId();
+    return trialHold(
+        s, f, accounts,
+        [&serial](const TrialAccount& a, const QHash<qint64, double>& balances, QList<Row>& rows) {
+            const double amt = balances.value(a.actId);
+            if (amt != 0)
+                rows.append(Row{serial, amt, a.actId, a.actGrpId, {}, {}});
+            ++serial; // an account with a zero balance still uses its number
+        },
+        asOn, companyId, yearId, progress);
+}
+
+QList<Row> scheduleRows(Session& s, const Files& f, const QDate& asOn, qint64 actGrpId, int companyId,
+                        int yearId, WorkProgress* progress)
+{
+    const QList<TrialAccount> accounts = trialAccounts(f.masters, QStringLiteral("ActGrpId = ?"), {actGrpId});
+    if (accounts.isEmpty())
+        return s.rows;
+    return trialHold(
+        s, f, accounts,
+        [](const TrialAccount& a, const QHash<qint64, double>& balances, QList<Row>& rows) {
+            const double amt = balances.value(a.actId);
+            if (amt != 0)
+                rows.append(Row{int(rows.size()) + 1, amt, a.actId, a.actGrpId, {}, {}});
+        },
+        asOn, companyId, yearId, progress);
+}
+
+qint64 buildTrialBalance(Session& s, const Files& f, const QDate& asOn, int companyId, int yearId,
+                         WorkProgress* progress)
+{
+    trialBalanceRows(s, f, asOn, companyId, yearId, progress);
+    return trialWriteNow(s);
 }
 
 qint64 buildSchedule(Session& s, const Files& f, const QDate& asOn, qint64 actGrpId, int companyId,
                      int yearId, WorkProgress* progress)
 {
-    const QList<TrialAccount> accounts = trialAccounts(f.masters, QStringLiteral("ActGrpId = ?"), {actGrpId});
-    if (accounts.isEmpty())
-        return s.runId();
-    const QHash<qint64, double> balances = closingBalances(f.year, asOn, companyId, yearId);
-    QList<TrialRow> rows;
-    int done = 0;
-    for (const TrialAccount& a : accounts) {
-        const double amt = balances.value(a.actId);
-        if (amt != 0)
-            rows << TrialRow{int(rows.size()) + 1, amt, a.actId, a.actGrpId};
-        if (progress)
-            progress->step(++done, int(accounts.size()));
-    }
-    trialWriteRun(s, f.work, rows);
-    if (progress)
-        progress->finish();
-    return s.runId();
+    scheduleRows(s, f, asOn, actGrpId, companyId, yearId, progress);
+    return trialWriteNow(s);
+}
+
+QList<Row> sorted(QList<Row> rows, Order order)
+{
+    // The keys readRows sorts by; each order is total (an account has one row a run).
+    const auto key = [order](const Row& r) {
+        switch (order) {
+        case Order::GroupThenAccount:
+            return std::tuple<bool, qint64, qint64>(false, r.actGrpId, r.actId);
+        case Order::GroupThenSerial:
+            return std::tuple<bool, qint64, qint64>(false, r.actGrpId, r.srNo);
+        case Order::Serial:
+            break;
+        }
+        return std::tuple<bool, qint64, qint64>(r.actGrpId == 0, 0, r.srNo);
+    };
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&key](const Row& a, const Row& b) { return key(a) < key(b); });
+    return rows;
 }
 
 QList<Row> readRows(const Files& f, qint64 runId, Order order)

@@ -150,15 +150,15 @@ void TrialOptionsWindow::accept()
                               : QStringLiteral("The trial balance was not built.");
     report.build = [&](WorkProgress& progress) {
         const TrialBuild::Files files = CompanyFiles::current();
-        const qint64 run = schedule
-                               ? TrialBuild::buildSchedule(m_session, files, DTPFrDt->date(), scheduleGroup(),
-                                                           g().intCompId, g().intYearId, &progress)
-                               : TrialBuild::buildTrialBalance(m_session, files, DTPFrDt->date(),
-                                                               g().intCompId, g().intYearId, &progress);
-        rows = TrialBuild::readRows(files, run,
-                                    optScreen->isChecked() ? (schedule ? TrialBuild::Order::GroupThenSerial
-                                                                       : TrialBuild::Order::Serial)
-                                                           : TrialBuild::Order::GroupThenAccount);
+        // The rows stay in memory; the template's print writes them to the work table on its ask.
+        rows = TrialBuild::sorted(
+            schedule ? TrialBuild::scheduleRows(m_session, files, DTPFrDt->date(), scheduleGroup(),
+                                                g().intCompId, g().intYearId, &progress)
+                     : TrialBuild::trialBalanceRows(m_session, files, DTPFrDt->date(), g().intCompId,
+                                                    g().intYearId, &progress),
+            optScreen->isChecked()
+                ? (schedule ? TrialBuild::Order::GroupThenSerial : TrialBuild::Order::Serial)
+                : TrialBuild::Order::GroupThenAccount);
     };
     report.output = [&] { return LedgerWindowParts::output(m_dest, optWinMode); };
     report.deliver[Output::Screen] = [&] { showScreen(rows); };
@@ -199,6 +199,6 @@ void TrialOptionsWindow::showScreen(const QList<TrialBuild::Row>& rows)
 
 void TrialOptionsWindow::printTemplate(int destination)
 {
-    Printing::runReportReported(TrialTemplate::request(m_session.runId(), DTPFrDt->date(), scheduleName(),
-                                                       withPhones(), destination));
+    Printing::runReportReported(TrialTemplate::request(m_session.tableRunId(), DTPFrDt->date(),
+                                                       scheduleName(), withPhones(), destination));
 }

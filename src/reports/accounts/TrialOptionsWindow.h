@@ -27,7 +27,8 @@ class TrialOptionsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    qint64 lngTBWrkId() const { return m_session.runId(); }
+    // The run id to read the table by: the held rows are written on the first ask.
+    qint64 lngTBWrkId() { return m_session.tableRunId(); }
     // The screen the last Ok opened, if it is still open.
     QWidget* lastScreen() const { return m_screen; }
 

@@ -4,6 +4,8 @@
 
 #include <QSqlQuery>
 
+#include <limits>
+
 namespace CashBook {
 
 namespace {
@@ -21,17 +23,13 @@ qint64 cashBookAccountWhere(const QSqlDatabase& masters, int companyId, Book boo
         .toLongLong();
 }
 
-QString cashBookPeriodKey(const QDate& date, Period period)
+// The period a valid date falls in, as a number equal for every date of it: the day, or the
+// month. Made for every dated row of a book of hundreds of thousands, so no text.
+qint64 cashBookPeriodKey(const QDate& date, Period period)
 {
-    switch (period) {
-    case Period::Daily:
-        return date.toString(QStringLiteral("yyyyMMdd"));
-    case Period::Monthly:
-        return date.toString(QStringLiteral("yyyyMM"));
-    case Period::None:
-        break;
-    }
-    return date.toString(Qt::ISODate);
+    if (period == Period::Monthly)
+        return qint64(date.year()) * 12 + date.month();
+    return date.toJulianDay();
 }
 
 } // namespace
@@ -105,7 +103,9 @@ double Line::creditSide() const
 QList<Line> lines(const QList<LedgerBuild::Row>& rows, Period period)
 {
     QList<Line> out;
-    QString key;
+    out.reserve(rows.size() + 1);
+    // No period yet: no date's key.
+    qint64 key = std::numeric_limits<qint64>::min();
     double balance = 0;
     for (int i = 0; i < rows.size(); ++i) {
         const LedgerBuild::Row& r = rows[i];

@@ -53,7 +53,10 @@ QString withoutLinesMessage(qint64 file1Id)
     return QStringLiteral("Missing records in File2 of ") + QString::number(file1Id);
 }
 
-Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f)
+namespace {
+
+// The period's rows, built in memory; no run, nothing written.
+Result dayBookCollect(const Options& o, const LedgerBuild::Files& f)
 {
     Result result;
     QString where = QStringLiteral(" WHERE File1.NewId = ? AND File1.OldId = ? AND File1.DocDate >= ? AND "
@@ -95,22 +98,14 @@ Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
     }
     const QHash<qint64, QString> names = dayBookNames(f.masters);
 
-    const qint64 runId = run.id(f.work);
-    db::Transaction tx(f.work);
-    // The earlier rows go, and the period's go in bulk to the run's own table, indexed at the end.
-    ReportRuns::clearRows(f.work, kRegisterTable, runId);
-    ReportRuns::keepRowsLocal(f.work, kRegisterTable, runId);
-    db::RowWriter out(
-        f.work, QStringLiteral("INSERT INTO %1 (RunId, SrNo, File1Id, DocDate, DocNo, DocId, Particuler, "
-                               "DocRmk, DrAmt, CrAmt, OpAmt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)")
-                    .arg(kRegisterTable));
+    QList<Row>& out = result.rows;
+    out.reserve(qsizetype(vouchers.size() + lines.size()));
     int serial = 0;
     for (const DayBookVoucher& v : std::as_const(vouchers)) {
         ++serial;
-        out << runId << serial << v.file1Id << v.date << QString(v.pref.trimmed() + v.number.trimmed())
-            << v.docId << names.value(v.actId) << v.remark << (v.debit ? v.docAmt : 0.0)
-            << (v.debit ? 0.0 : v.docAmt);
-        out.next();
+        // Rows are made in place: the texts are shared, not copied.
+        out.append(Row{serial, v.file1Id, v.date, QString(v.pref.trimmed() + v.number.trimmed()), v.docId,
+                       names.value(v.actId), v.remark, v.debit ? v.docAmt : 0.0, v.debit ? 0.0 : v.docAmt});
         const auto [first, last] =
             std::equal_range(lines.cbegin(), lines.cend(), DayBookLine{v.file1Id}, byVoucher);
         if (first == last) {
@@ -120,15 +115,55 @@ Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
         const QString docNo = v.pref + v.number;
         for (auto l = first; l != last; ++l) {
             // A line stands on its own side, whichever side the head took.
-            out << runId << serial << v.file1Id << v.date << docNo << v.docId << names.value(l->actId)
-                << v.remark << (l->debit ? l->amt : 0.0) << (l->debit ? 0.0 : l->amt);
-            out.next();
+            out.append(Row{serial, v.file1Id, v.date, docNo, v.docId, names.value(l->actId), v.remark,
+                           l->debit ? l->amt : 0.0, l->debit ? 0.0 : l->amt});
         }
     }
-    ReportRuns::indexLocalRows(f.work, kRegisterTable);
+    result.vouchers = serial;
+    return result;
+}
+
+// The rows in bulk to the run's own table, indexed at the end; inside the caller's transaction.
+void dayBookWrite(const QSqlDatabase& work, qint64 runId, const QList<Row>& rows)
+{
+    ReportRuns::keepRowsLocal(work, kRegisterTable, runId);
+    db::RowWriter out(
+        work, QStringLiteral("INSERT INTO %1 (RunId, SrNo, File1Id, DocDate, DocNo, DocId, Particuler, "
+                             "DocRmk, DrAmt, CrAmt, OpAmt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)")
+                  .arg(kRegisterTable));
+    for (const Row& r : rows) {
+        out << runId << r.srNo << r.file1Id << r.docDate << r.docNo << r.docId << r.particulars << r.remark
+            << r.drAmt << r.crAmt;
+        out.next();
+    }
+    ReportRuns::indexLocalRows(work, kRegisterTable);
+}
+
+} // namespace
+
+Result rows(ReportRuns::Session& session, const Options& o, const LedgerBuild::Files& f)
+{
+    const qint64 runId = session.restart(f.work);
+    Result result = dayBookCollect(o, f);
+    if (result.vouchers == 0)
+        return result;
+    result.runId = runId;
+    // The session shares the list with the caller (no copy); the table gets it when asked.
+    session.hold(runId,
+                 [rows = result.rows](const QSqlDatabase& work, qint64 id) { dayBookWrite(work, id, rows); });
+    return result;
+}
+
+Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f)
+{
+    Result result = dayBookCollect(o, f);
+    const qint64 runId = run.id(f.work);
+    db::Transaction tx(f.work);
+    // The earlier rows go, and the period's go in bulk to the run's own table.
+    ReportRuns::clearRows(f.work, kRegisterTable, runId);
+    dayBookWrite(f.work, runId, result.rows);
     tx.commit();
     result.runId = runId;
-    result.vouchers = serial;
     return result;
 }
 

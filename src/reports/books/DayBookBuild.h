@@ -4,8 +4,9 @@
 //
 // A voucher's rows share its serial (SrNo, from 1 in date, prefix and number order). Every row
 // stands on the side of its own posting: the head row on the header's, a line row on the line's.
-// The rows are written in one transaction on the work file; a failing build rolls back and throws
-// db::DbError.
+// The rows are built in memory; they go to the table in one transaction on the work file, at once
+// (build) or when an output first reads the table (rows, then the session's tableRunId). A failing
+// build or write rolls back and throws db::DbError.
 #pragma once
 
 #include "LedgerBuild.h"
@@ -30,14 +31,34 @@ struct Options
     QString prefix;
 };
 
+// One row of the book, as the table keeps it (its OpAmt is always 0).
+struct Row
+{
+    int srNo = 0;
+    qint64 file1Id = 0;
+    QString docDate; // yyyy-MM-dd, as the voucher keeps it
+    QString docNo;   // the head row's prefix and number trimmed, a line row's as stored
+    int docId = 0;
+    QString particulars; // the posting's account name
+    QString remark;
+    double drAmt = 0;
+    double crAmt = 0;
+};
+
 struct Result
 {
     qint64 runId = 0;
-    int vouchers = 0;           // 0: nothing found, nothing written
+    int vouchers = 0;           // 0: nothing found, nothing written or held
     QList<qint64> withoutLines; // vouchers that have a head row and no posting lines
+    QList<Row> rows;            // in the book's order
 };
 
-// Deletes the run's earlier rows and writes the period's. Throws db::DbError.
+// Drops the session's earlier run and builds the period's rows, which the session holds and writes
+// to the table only when an output asks for its tableRunId(); nothing is held when no voucher is
+// found (runId stays 0). Throws db::DbError and leaves the session without a run.
+Result rows(ReportRuns::Session& session, const Options& options, const LedgerBuild::Files& files);
+
+// Deletes the run's earlier rows and writes the period's at once. Throws db::DbError.
 Result build(ReportRuns::Run& run, const Options& options, const LedgerBuild::Files& files);
 
 // "Missing records in File2 of " and the voucher's id.

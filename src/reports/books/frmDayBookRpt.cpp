@@ -122,10 +122,8 @@ void frmDayBookRpt::accept()
                                                       QStringLiteral("txtFileName"));
     report.title = windowTitle();
     report.work = QStringLiteral("Reading the vouchers...");
-    report.build = [&](WorkProgress&) {
-        m_session.setRunId(0);
-        result = DayBookBuild::build(m_session, o, CompanyFiles::current());
-    };
+    // The rows are held by the session and go to the work table when the template asks for them.
+    report.build = [&](WorkProgress&) { result = DayBookBuild::rows(m_session, o, CompanyFiles::current()); };
     report.errorCaption = QStringLiteral("Information message");
     report.failure = QStringLiteral("The day book was not built.");
     // Told after the rows are written, so no box waits inside the build.
@@ -137,16 +135,13 @@ void frmDayBookRpt::accept()
     report.empty = [&] { return result.vouchers == 0; };
     report.emptyText = QStringLiteral("No record found");
     report.emptyCaption = QStringLiteral("Information");
-    report.built = [&] {
-        m_session.setRunId(result.runId);
-        cmdOk->setEnabled(false);
-    };
+    report.built = [&] { cmdOk->setEnabled(false); };
     // The template's destination: 0 the screen, 1 the printer, 2 the named file.
     const int destination = optScreen->isChecked() ? 0 : optPrinter->isChecked() ? 1 : 2;
     report.output = [&] { return ReportWindowKit::templateOutput(destination); };
     report.deliverTemplate([&] {
-        Printing::runReportReported(DayBookTemplates::dayBook(m_session.runId(), o.from, o.to, destination,
-                                                              txtFileName->text().trimmed()));
+        Printing::runReportReported(DayBookTemplates::dayBook(m_session.tableRunId(), o.from, o.to,
+                                                              destination, txtFileName->text().trimmed()));
     });
     ReportWindowKit::accept(report);
 }

@@ -20,7 +20,8 @@ class frmDayBookRpt : public QWidget
 public:
     explicit frmDayBookRpt(QWidget* parent = nullptr);
 
-    qint64 runId() const { return m_session.runId(); }
+    // The run id to read the table by: held rows are written on the first ask.
+    qint64 runId() { return m_session.tableRunId(); }
 
 private:
     void destinationChanged();

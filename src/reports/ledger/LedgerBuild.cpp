@@ -12,54 +12,118 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <charconv>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace LedgerBuild {
 
 namespace {
 
-// One line of a voucher joined with its header, as the journal query gives it.
-struct LedgerJournalLine
+// Texts many rows share (a voucher's prefix, a narration typed alike on every sale, a cheque
+// column left empty), made once per build from their stored UTF-8 and then kept once: the rows
+// hold the same string. Up to kLedgerPooledTexts distinct texts are kept; past that, each further
+// text is made for its row alone, so a year of narrations all different costs no more than before.
+class LedgerTextPool
+{
+public:
+    // make(QString stored) gives the row's text from the stored one (trimmed, cut...).
+    template <class Make> QString get(std::string_view stored, Make make)
+    {
+        if (stored.empty())
+            return make(QString());
+        auto it = m_texts.find(stored);
+        if (it != m_texts.end())
+            return it->second;
+        QString text = make(QString::fromUtf8(stored.data(), qsizetype(stored.size())));
+        if (m_texts.size() < kLedgerPooledTexts)
+            m_texts.emplace(std::string(stored), text);
+        return text;
+    }
+
+private:
+    static constexpr size_t kLedgerPooledTexts = 4096;
+    struct Hash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;
+};
+
+// A side flag as stored, trimmed: 1 debit, 2 credit, 0 anything else.
+int ledgerEffect(std::string_view stored)
+{
+    if (stored == "1")
+        return 1;
+    if (stored == "2")
+        return 2;
+    const QString trimmed = QString::fromUtf8(stored.data(), qsizetype(stored.size())).trimmed();
+    return trimmed == QLatin1String("1") ? 1 : trimmed == QLatin1String("2") ? 2 : 0;
+}
+
+// The header of one voucher as the journal query gives it, read once for all its lines, with the
+// texts its rows show already made.
+struct LedgerVoucherHead
 {
     qint64 f1Id = 0;
     QDate docDate;
-    QString docPref;
-    qint64 docNo = 0;
+    QString docNo; // prefix (trimmed where the options say) and number, cut to 20
     int docId = 0;
     qint64 act1Id = 0;
-    QString effect1;
+    int effect1 = 0;
     double docAmt = 0;
-    QString rmk1;
-    QString chqNo1;
+    QString narration; // trimmed, cut to the options' width
+    QString chNo;      // cut to 20
     qint64 drawnBank1 = 0;
-    qint64 act2Id = 0;
-    QString effect2;
-    double amt = 0;
-    QString rmk2;
-    QString chqNo2;
-    qint64 drawnBank2 = 0;
-    qint64 f2Id = 0;
-    QString dateText; // as stored: the order of the rows
     qint64 grp1Id = 0;
+};
+
+// One line of a voucher. Its narration and cheque are read only for the first line the ledger
+// shows of the voucher: no other row shows them.
+struct LedgerJournalLine
+{
+    qint64 act2Id = 0;
+    int effect2 = 0;
+    double amt = 0;
+    qint64 f2Id = 0;
     qint64 grp2Id = 0;
+    qint64 drawnBank2 = 0;
+    QString narration; // trimmed, cut to the options' width
+    QString chNo;      // cut to 20
 };
 
 } // namespace
 } // namespace LedgerBuild
 
-// Its texts and date move with it: a list of 100,000 lines grows without copying them.
+// Its texts move with it: a voucher's lines grow without copying them.
 Q_DECLARE_TYPEINFO(LedgerBuild::LedgerJournalLine, Q_RELOCATABLE_TYPE);
 
 namespace LedgerBuild {
 namespace {
 
-// Dates as stored (ISO text), each parsed once per build: a year has a few hundred of them.
+// Dates as stored (ISO text, maybe with a time), each parsed once per build: a year has a few
+// hundred of them and the rows come mostly in date order.
 class LedgerDates
 {
 public:
-    QDate operator()(const QString& stored)
+    QDate operator()(std::string_view stored)
     {
-        const QString text = stored.left(10);
+        const std::string_view day = stored.substr(0, 10);
+        if (!m_last.empty() && day == m_last)
+            return m_lastDate;
+        if (!std::all_of(day.begin(), day.end(), [](char c) { return uchar(c) < 0x80; }))
+            return parse(QString::fromUtf8(stored.data(), qsizetype(stored.size())).left(10));
+        m_last.assign(day);
+        m_lastDate = parse(QString::fromLatin1(day.data(), qsizetype(day.size())));
+        return m_lastDate;
+    }
+
+private:
+    QDate parse(const QString& text)
+    {
         auto it = m_dates.constFind(text);
         if (it != m_dates.constEnd())
             return *it;
@@ -68,35 +132,80 @@ public:
         return d;
     }
 
-private:
     QHash<QString, QDate> m_dates;
+    std::string m_last;
+    QDate m_lastDate;
 };
 
-LedgerJournalLine ledgerLine(const db::RowReader& q, LedgerDates& dates)
+// The texts of a build's headers and lines, each pool keeping one kind.
+struct LedgerLineTexts
+{
+    explicit LedgerLineTexts(const Options& o) : trimPrefix(o.trimPrefix), narrationWidth(o.narrationWidth) {}
+    bool trimPrefix;
+    int narrationWidth;
+    LedgerTextPool prefixes;
+    LedgerTextPool narrations;
+    LedgerTextPool cheques;
+
+    QString narration(std::string_view stored)
+    {
+        return narrations.get(stored, [this](const QString& t) { return t.trimmed().left(narrationWidth); });
+    }
+    QString cheque(std::string_view stored)
+    {
+        return cheques.get(stored, [](const QString& t) { return t.left(20); });
+    }
+    // Prefix and number in one string, cut to 20.
+    QString docNo(std::string_view prefix, qint64 number)
+    {
+        const QString p =
+            prefixes.get(prefix, [this](const QString& t) { return trimPrefix ? t.trimmed() : t; });
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        QString no;
+        no.reserve(p.size() + (end - digits));
+        no.append(p);
+        no.append(QLatin1StringView(digits, end - digits));
+        if (no.size() > 20)
+            no.truncate(20);
+        return no;
+    }
+};
+
+LedgerVoucherHead ledgerHead(const db::RowReader& q, LedgerDates& dates, LedgerLineTexts& texts)
+{
+    LedgerVoucherHead h;
+    h.f1Id = q.integer(0);
+    h.docDate = dates(q.utf8(1));
+    h.docNo = texts.docNo(q.utf8(2), q.integer(3));
+    h.docId = int(q.integer(4));
+    h.act1Id = q.integer(5);
+    h.effect1 = ledgerEffect(q.utf8(6));
+    h.docAmt = q.real(7);
+    h.narration = texts.narration(q.utf8(8));
+    h.chNo = texts.cheque(q.utf8(9));
+    h.drawnBank1 = q.integer(10);
+    h.grp1Id = q.integer(18);
+    return h;
+}
+
+LedgerJournalLine ledgerLine(const db::RowReader& q)
 {
     LedgerJournalLine l;
-    l.f1Id = q.integer(0);
-    l.dateText = q.text(1);
-    l.docDate = dates(l.dateText);
-    l.docPref = q.text(2);
-    l.docNo = q.integer(3);
-    l.docId = int(q.integer(4));
-    l.act1Id = q.integer(5);
-    l.effect1 = q.text(6).trimmed();
-    l.docAmt = q.real(7);
-    l.rmk1 = q.text(8);
-    l.chqNo1 = q.text(9);
-    l.drawnBank1 = q.integer(10);
     l.act2Id = q.integer(11);
-    l.effect2 = q.text(12).trimmed();
+    l.effect2 = ledgerEffect(q.utf8(12));
     l.amt = q.real(13);
-    l.rmk2 = q.text(14);
-    l.chqNo2 = q.text(15);
     l.drawnBank2 = q.integer(16);
     l.f2Id = q.integer(17);
-    l.grp1Id = q.integer(18);
     l.grp2Id = q.integer(19);
     return l;
+}
+
+// The line's narration and cheque, for the one line of its voucher that shows them.
+void ledgerLineTexts(const db::RowReader& q, LedgerLineTexts& texts, LedgerJournalLine& l)
+{
+    l.narration = texts.narration(q.utf8(14));
+    l.chNo = texts.cheque(q.utf8(15));
 }
 
 // Columns of ledgerLine, then the line's side flags (debit, credit) and the half it comes from.
@@ -157,12 +266,22 @@ LedgerOpening ledgerOpeningParts(const QSqlDatabase& year, const Options& o)
     return {q.real(0), q.real(1), q.real(2)};
 }
 
-// Account names by id, each read once per build; an id with no account gives "".
+// Account names by id, each read once per build and kept cut as the rows show them: as the
+// particulars (100) and as the drawn-on bank (50). An id with no account gives "".
 class LedgerNames
 {
 public:
     explicit LedgerNames(const QSqlDatabase& masters) : m_masters(masters) {}
-    QString name(qint64 actId)
+    const QString& particulars(qint64 actId) { return names(actId).particulars; }
+    const QString& bank(qint64 actId) { return names(actId).bank; }
+
+private:
+    struct Cut
+    {
+        QString particulars;
+        QString bank;
+    };
+    const Cut& names(qint64 actId)
     {
         auto it = m_names.constFind(actId);
         if (it != m_names.constEnd())
@@ -170,13 +289,27 @@ public:
         const QString n =
             db::scalar(m_masters, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), {actId})
                 .toString();
-        m_names.insert(actId, n);
-        return n;
+        return *m_names.insert(actId, Cut{n.left(100), n.left(50)});
+    }
+
+    QSqlDatabase m_masters;
+    QHash<qint64, Cut> m_names;
+};
+
+// Voucher type codes by DocId, cut to the row's 10, each looked up once per build.
+class LedgerDocTypes
+{
+public:
+    const QString& code(int docId)
+    {
+        auto it = m_codes.constFind(docId);
+        if (it != m_codes.constEnd())
+            return *it;
+        return *m_codes.insert(docId, FurModTemp::GetDocTypeCode(docId).left(10));
     }
 
 private:
-    QSqlDatabase m_masters;
-    QHash<qint64, QString> m_names;
+    QHash<int, QString> m_codes;
 };
 
 // The rows of a build, made in the ledger's order, numbered and paged as they come.
@@ -205,27 +338,27 @@ public:
         finish(r);
     }
 
-    void single(const LedgerJournalLine& l)
+    void single(const LedgerVoucherHead& h, const LedgerJournalLine& l)
     {
-        Row& r = fromHeader(l);
-        if (l.act1Id == m_o.actId) {
-            side(r, l.effect1, l.docAmt);
-            r.particulars = m_names.name(l.act2Id).left(100);
+        Row& r = fromHeader(h);
+        if (h.act1Id == m_o.actId) {
+            side(r, h.effect1, h.docAmt);
+            r.particulars = m_names.particulars(l.act2Id);
             r.otherActId = l.act2Id;
             r.otherGrpId = l.grp2Id;
         } else {
             side(r, l.effect2, l.amt);
-            r.particulars = m_names.name(l.act1Id).left(100);
-            r.otherActId = l.act1Id;
-            r.otherGrpId = l.grp1Id;
+            r.particulars = m_names.particulars(h.act1Id);
+            r.otherActId = h.act1Id;
+            r.otherGrpId = h.grp1Id;
         }
-        post(r, l.docDate);
+        post(r, h.docDate);
     }
 
     // Head row and one detail row per line of the voucher; or one summary row.
-    void group(const QList<LedgerJournalLine>& lines, qsizetype first, qsizetype last)
+    void group(const LedgerVoucherHead& h, const QList<LedgerJournalLine>& lines, qsizetype first,
+               qsizetype last)
     {
-        const LedgerJournalLine& h = lines[first];
         const int groupNo = ++m_session.lastGroup;
         Row& head = fromHeader(h);
         head.docGroup = groupNo;
@@ -249,24 +382,24 @@ public:
             Row& d = begin();
             d.docGroup = groupNo;
             d.docInd = i == first ? QStringLiteral(" ") : QStringLiteral("1");
-            d.particulars = m_names.name(l.act2Id).left(100);
+            d.particulars = m_names.particulars(l.act2Id);
             if (i == first) {
-                d.narration = l.rmk2.trimmed().left(m_o.narrationWidth);
-                d.chNo = l.chqNo2.left(20);
-                d.chBank = m_names.name(l.drawnBank2).left(50);
+                d.narration = l.narration;
+                d.chNo = l.chNo;
+                d.chBank = m_names.bank(l.drawnBank2);
             }
-            d.innerCol = l.effect2 == QLatin1String("2") ? l.amt : -l.amt;
+            d.innerCol = l.effect2 == 2 ? l.amt : -l.amt;
             if (m_o.groupWise) {
                 // A credit line of the other accounts is a debit of the ledger account.
                 d.otherActId = l.act2Id;
                 d.otherGrpId = l.grp2Id;
-                if (l.effect2 == QLatin1String("2"))
+                if (l.effect2 == 2)
                     d.drAmt = l.amt;
-                else if (l.effect2 == QLatin1String("1"))
+                else if (l.effect2 == 1)
                     d.crAmt = l.amt;
             }
-            d.trnId = l.f1Id;
-            d.docId = l.docId;
+            d.trnId = h.f1Id;
+            d.docId = h.docId;
             finish(d);
         }
     }
@@ -297,26 +430,26 @@ private:
         r.hasInterest = true;
     }
 
-    Row& fromHeader(const LedgerJournalLine& l)
+    Row& fromHeader(const LedgerVoucherHead& h)
     {
         Row& r = begin();
-        r.docDate = l.docDate;
-        r.docNo =
-            QString((m_o.trimPrefix ? l.docPref.trimmed() : l.docPref) + QString::number(l.docNo)).left(20);
-        r.docType = FurModTemp::GetDocTypeCode(l.docId).left(10);
-        r.narration = l.rmk1.trimmed().left(m_o.narrationWidth);
-        r.chNo = l.chqNo1.left(20);
-        r.chBank = m_names.name(l.drawnBank1).left(50);
-        r.trnId = l.f1Id;
-        r.docId = l.docId;
+        r.docDate = h.docDate;
+        r.docNo = h.docNo;
+        r.docType = m_docTypes.code(h.docId);
+        r.narration = h.narration;
+        r.chNo = h.chNo;
+        r.chBank = m_names.bank(h.drawnBank1);
+        r.trnId = h.f1Id;
+        r.docId = h.docId;
         return r;
     }
 
-    static void side(Row& r, const QString& effect, double amount)
+    // effect: 1 debit, 2 credit (ledgerEffect).
+    static void side(Row& r, int effect, double amount)
     {
-        if (effect == QLatin1String("1"))
+        if (effect == 1)
             r.drAmt = amount;
-        else if (effect == QLatin1String("2"))
+        else if (effect == 2)
             r.crAmt = amount;
     }
 
@@ -364,6 +497,7 @@ private:
     Session& m_session;
     const Options& m_o;
     LedgerNames m_names;
+    LedgerDocTypes m_docTypes;
     QList<Row> m_rows;
     int m_srNo = 0;
     double m_balance = 0;
@@ -406,9 +540,9 @@ void writeLedgerRows(const QSqlDatabase& work, const QString& table, qint64 runI
     ReportRuns::indexLocalRows(work, table);
 }
 
-bool ledgerFilterMatches(const Options& o, const LedgerJournalLine& l)
+bool ledgerFilterMatches(const Options& o, const LedgerVoucherHead& h, const LedgerJournalLine& l)
 {
-    return !o.filterOn || l.act1Id == o.filterActId || l.act2Id == o.filterActId;
+    return !o.filterOn || h.act1Id == o.filterActId || l.act2Id == o.filterActId;
 }
 
 qint64 ledgerAccountWhere(const QSqlDatabase& masters, int companyId, const QString& column,
@@ -487,29 +621,35 @@ QList<Row> rows(Session& session, const Options& o, const Files& f, WorkProgress
         out.opening(parts.opBal + (parts.debits + lineDebits) - (parts.credits + lineCredits));
         openingWritten = true;
     };
-    // One voucher's lines of the ledger at a time.
+    // One voucher's lines of the ledger at a time, under its header.
+    LedgerVoucherHead head;
     QList<LedgerJournalLine> voucher;
+    bool shownLine = false; // a line of the voucher passed the filter: the one that shows its texts
     const auto writeVoucher = [&] {
         for (qsizetype i = 0; i < voucher.size(); ++i) {
             const LedgerJournalLine& l = voucher[i];
-            if (!ledgerFilterMatches(o, l))
+            if (!ledgerFilterMatches(o, head, l))
                 continue;
             // Only a voucher whose header posts the ledger account is one entry with a break-up;
             // where the account stands on several lines of another's voucher, each line is a
             // posting of its own with its own amount and side.
-            if (voucher.size() - 1 > i && l.act1Id == o.actId) {
-                out.group(voucher, i, voucher.size() - 1);
+            if (voucher.size() - 1 > i && head.act1Id == o.actId) {
+                out.group(head, voucher, i, voucher.size() - 1);
                 break;
             }
-            out.single(l);
+            out.single(head, l);
         }
         voucher.clear();
+        shownLine = false;
     };
     LedgerDates dates;
+    LedgerLineTexts texts(o);
+    const std::string fromUtf8 = from.toStdString();
     db::RowReader q = ledgerJournal(f.year, o);
     while (q.next()) {
         const bool lineHalf = q.integer(kLedgerHalfColumn) != 0;
-        if (lineHalf && q.text(1) < from) {
+        // Dates are ASCII: their bytes order as their texts do.
+        if (lineHalf && q.utf8(1) < std::string_view(fromUtf8)) {
             if (q.integer(kLedgerDebitColumn))
                 lineDebits += q.real(13);
             else if (q.integer(kLedgerCreditColumn))
@@ -520,11 +660,19 @@ QList<Row> rows(Session& session, const Options& o, const Files& f, WorkProgress
             continue; // the first half's
         if (!openingWritten)
             writeOpening();
-        LedgerJournalLine l = ledgerLine(q, dates);
-        if (!voucher.isEmpty() && voucher.constLast().f1Id != l.f1Id)
+        const qint64 f1Id = q.integer(0);
+        if (!voucher.isEmpty() && head.f1Id != f1Id)
             writeVoucher();
-        if (progress && voucher.isEmpty())
-            progress->step(int(qBound(qint64(1), o.from.daysTo(l.docDate) + 1, qint64(days))), days);
+        if (voucher.isEmpty()) {
+            head = ledgerHead(q, dates, texts);
+            if (progress)
+                progress->step(int(qBound(qint64(1), o.from.daysTo(head.docDate) + 1, qint64(days))), days);
+        }
+        LedgerJournalLine l = ledgerLine(q);
+        if (!shownLine && ledgerFilterMatches(o, head, l)) {
+            ledgerLineTexts(q, texts, l);
+            shownLine = true;
+        }
         voucher.append(std::move(l));
     }
     if (!openingWritten)
@@ -571,7 +719,7 @@ QList<Row> readRows(const QSqlDatabase& work, const QString& table, qint64 runId
         r.srNo = int(q.integer(0));
         r.pageNo = int(q.integer(1));
         r.docGroup = int(q.integer(2));
-        r.docDate = dates(q.text(3));
+        r.docDate = dates(q.utf8(3));
         r.docNo = q.text(4);
         r.docType = q.text(5);
         r.docInd = q.text(6);

@@ -105,8 +105,9 @@ struct Row
 {
     int srNo = 0;
     int pageNo = 1;
-    int docGroup = 0; // 0 when empty
-    QDate docDate;    // null on detail rows
+    int docGroup = 0;         // 0 when empty
+    bool hasInterest = false; // false on detail rows (kept beside the ints: a row of 264 bytes)
+    QDate docDate;            // null on detail rows
     QString docNo;
     QString docType;
     QString docInd;
@@ -117,8 +118,7 @@ struct Row
     double innerCol = 0;
     double drAmt = 0;
     double crAmt = 0;
-    double interest = 0;
-    bool hasInterest = false; // false on detail rows
+    double interest = 0; // when hasInterest
     double balAmt = 0;
     qint64 trnId = 0;
     int docId = 0;

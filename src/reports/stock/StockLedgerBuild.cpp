@@ -168,11 +168,16 @@ QHash<int, int> stockDirections(const QSqlDatabase& catalogue)
 
 QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Options& o, qint64 partyId)
 {
+    // The product's lines by their product index, each voucher found by its key, then sorted: a
+    // product is on a small part of the year's vouchers, so this reads far fewer pages than the
+    // period's vouchers by date with a probe of the product's lines in each, which is what SQLite
+    // picks by itself, with or without statistics. CROSS JOIN fixes the order.
     QString sql = QStringLiteral(
         "SELECT SF1.SF1Id, SF1.DocDate, SF1.DocPrefix, SF1.DocNo, SF1.PartyId, SF2.Qty, SF1.DocId, "
         "SF2.Rate, SF2.UnitId, (SELECT SP.DCNo FROM MdlsDefM JOIN SP ON SP.SPId = MdlsDefM.MdlFrTrnId WHERE "
         "MdlsDefM.EngnId = 2 AND MdlsDefM.EngnFrTrnId = SF1.SF1Id AND MdlsDefM.MdlId = 19 ORDER BY "
-        "MdlsDefM.MdlDefMId LIMIT 1) FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF2.PrdId = ? AND "
+        "MdlsDefM.MdlDefMId LIMIT 1) FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF2.PrdId = ? "
+        "AND "
         "SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate >= ? AND SF1.DocDate < ? AND SF1.DocId <> ?");
     db::Params params{
         prdId, o.companyId, o.yearId, stockLedgerIso(o.from), stockLedgerIso(o.to.addDays(1)), kSkippedKind};
@@ -249,7 +254,13 @@ void Writer::finish()
 
 qint64 Writer::add(Line& l)
 {
-    l.tempId = ++m_nextKey;
+    l.tempId = write(l);
+    return l.tempId;
+}
+
+qint64 Writer::write(const Line& l)
+{
+    const qint64 key = ++m_nextKey;
     db::RowWriter& out = *m_out;
     const auto optional = [&out](const std::optional<double>& v) {
         if (v)
@@ -257,17 +268,17 @@ qint64 Writer::add(Line& l)
         else
             out << nullptr;
     };
-    out << l.tempId << m_runId << l.prdId << l.prdCode << l.prdName << l.prdMnGrp << l.prdSubGrp << l.location
+    out << key << m_runId << l.prdId << l.prdCode << l.prdName << l.prdMnGrp << l.prdSubGrp << l.location
         << stockLedgerIso(l.docDate) << l.docNo << l.docType << l.partyName << l.opQty;
     optional(l.rctQty);
     optional(l.isuQty);
     optional(l.clStk);
     out << l.rate << l.dcNo << l.trnId << l.docId << l.mdlId << l.docUnitId << l.unit;
     out.next();
-    return l.tempId;
+    return key;
 }
 
-qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* progress)
+QList<Line> lines(Session& session, const Options& o, const Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
     const QString location =
@@ -283,12 +294,12 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
     if (found && !o.noOpeningStock)
         opening =
             LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Op"), o.companyId, o.yearId);
-    const QList<VoucherLine> lines = voucherLines(f.year, prdId, o);
+    const QList<VoucherLine> vouchers = voucherLines(f.year, prdId, o);
     const QHash<int, int> directions = stockDirections(f.catalogue);
     StockLedgerParties parties(f.masters);
 
-    db::Transaction tx(f.work);
-    Writer out(f.work, runId);
+    QList<Line> out;
+    out.reserve(vouchers.size() + 1);
     const auto base = [&] {
         Line l;
         l.prdId = prdId;
@@ -312,12 +323,12 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
                                       "ORDER BY OpStkId LIMIT 1"),
                        {o.companyId, o.yearId, prdId})
                 .toDouble();
-        out.add(l);
+        out.append(std::move(l));
     }
     double balance = opening;
-    const int total = int(qMax<qsizetype>(lines.size(), 1));
+    const int total = int(qMax<qsizetype>(vouchers.size(), 1));
     int done = 0;
-    for (const VoucherLine& v : lines) {
+    for (const VoucherLine& v : vouchers) {
         if (progress)
             progress->step(++done, total);
         Line l = base();
@@ -328,14 +339,27 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
         l.partyName = stockLedgerPartyName(code, v.docId, parties, v.partyId);
         applyDirection(l, directions.value(v.docId), v.qty, balance);
         l.dcNo = v.dcNo;
-        out.add(l);
+        out.append(std::move(l));
     }
-    out.finish();
-    tx.commit();
+    // Numbered in their order as the table will number them from its next free key.
+    for (qsizetype i = 0; i < out.size(); ++i)
+        out[i].tempId = i + 1;
+    // The session shares the list with the caller (no copy); the table gets it when asked.
+    session.hold(runId, [out](const QSqlDatabase& work, qint64 id) {
+        Writer writer(work, id);
+        for (const Line& l : out)
+            writer.write(l);
+        writer.finish();
+    });
     if (progress)
         progress->finish();
-    session.setRunId(runId);
-    return runId;
+    return out;
+}
+
+qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* progress)
+{
+    lines(session, o, f, progress);
+    return session.writeHeldNow();
 }
 
 QList<Line> readLines(const QSqlDatabase& work, qint64 runId)

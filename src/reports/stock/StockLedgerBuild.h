@@ -4,8 +4,10 @@
 // write the same table through the same writer.
 //
 // A build writes its rows under a run id of its window's session (ReportRuns) in one transaction
-// on the work file; the window's previous run goes first. A failing build rolls back and throws
-// db::DbError: nothing of it stays, and the window shows the error and prints nothing.
+// on the work file; the window's previous run goes first. The single-product ledger can instead
+// hold its lines for the window until a template reads the table (lines, then tableRunId). A
+// failing build or write rolls back and throws db::DbError: nothing of it stays, and the window
+// shows the error and prints nothing.
 #pragma once
 
 #include "CompanyFiles.h"
@@ -142,6 +144,8 @@ public:
     ~Writer();
     // Gives the line its key and writes it; returns the key.
     qint64 add(Line& line);
+    // Writes the line under the next key, which it returns; the line keeps its own tempId.
+    qint64 write(const Line& line);
     // After the last line, before the build commits: indexes the rows for their readers.
     void finish();
 
@@ -152,7 +156,14 @@ private:
     std::unique_ptr<db::RowWriter> m_out;
 };
 
-// Builds the single-product ledger; returns the run id. Throws db::DbError.
+// Builds the single-product ledger's lines for the window, which the session holds and writes to
+// the table only when an output asks for its tableRunId(). The lines are numbered 1, 2, 3 in their
+// order (tempId); the table numbers them on from its next free key, in the same order. Throws
+// db::DbError and leaves the session without a run.
+QList<Line> lines(Session& session, const Options& options, const Files& files,
+                  WorkProgress* progress = nullptr);
+
+// Builds the single-product ledger and writes it at once; returns the run id. Throws db::DbError.
 qint64 build(Session& session, const Options& options, const Files& files, WorkProgress* progress = nullptr);
 
 QList<Line> readLines(const QSqlDatabase& work, qint64 runId);

@@ -85,8 +85,9 @@ void StockLedgerWindow::accept()
     ReportWindowKit::Report report = StockWindowParts::report(this, refused, m_output, choice, false);
     report.bar = PrgBar1;
     report.build = [&](WorkProgress& progress) {
+        // The plain ledger's lines are held until the template reads the table.
         if (plain)
-            StockLedger::build(m_session, o, CompanyFiles::current(), &progress);
+            StockLedger::lines(m_session, o, CompanyFiles::current(), &progress);
         else
             StockLedger::buildFifo(m_session, o, CompanyFiles::current(), &progress);
     };
@@ -94,7 +95,7 @@ void StockLedgerWindow::accept()
     const auto sendTemplate = [&] {
         StockReportFile::send(StockLedgerTemplate::request(
                                   plain ? StockLedgerTemplate::Kind::Plain : StockLedgerTemplate::Kind::Rate,
-                                  m_session.runId(), o.from, o.to, choice.destination, choice.filePath),
+                                  m_session.tableRunId(), o.from, o.to, choice.destination, choice.filePath),
                               plain ? QStringLiteral("StkLdgr.doc") : QStringLiteral("StkLdgrRate.doc"));
     };
     report.deliverTemplate(sendTemplate);

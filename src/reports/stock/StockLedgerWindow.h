@@ -24,7 +24,8 @@ public:
     enum class Kind { Plain, Rate };
     StockLedgerWindow(Kind kind, QWidget* parent = nullptr);
 
-    qint64 runId() const { return m_session.runId(); }
+    // The run id to read the table by: held rows are written on the first ask.
+    qint64 runId() { return m_session.tableRunId(); }
 
 protected:
     void accept();
