@@ -81,6 +81,22 @@ class TstSalBilCalc : public QObject
         return form;
     }
 
+    // A new invoice of one line of 15 at 100 (footer tax shown), "10" typed into the footer's box of
+    // that name, which keeps the focus.
+    FrmSalBilNew* invoiceTypedInFooter(const QString& box)
+    {
+        salBilCalcSettings(QLatin1Char('0'));
+        FrmSalBilNew* form = newInvoice();
+        if (!form)
+            return nullptr;
+        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("15"));
+        auto* typed = form->findChild<QLineEdit*>(box);
+        typed->setFocus();
+        typed->selectAll();
+        QTest::keyClicks(typed, QStringLiteral("10"));
+        return form;
+    }
+
     // Types a figure into a cell and presses Enter, as the operator does.
     static void typeInto(FrmSalBilNew* form, int row, int col, const QString& text)
     {
@@ -370,16 +386,10 @@ private Q_SLOTS:
     void clearedFooterStaysEmpty()
     {
         QFETCH(QString, box);
-        salBilCalcSettings(QLatin1Char('0'));
         MsgRecorder msgs;
-        FrmSalBilNew* form = newInvoice();
+        FrmSalBilNew* form = invoiceTypedInFooter(box);
         QVERIFY(form);
-        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("15"));
-        auto* typed = form->findChild<QLineEdit*>(box);
-        typed->setFocus();
-        typed->selectAll();
-        QTest::keyClicks(typed, QStringLiteral("10"));
-        QCOMPARE(QApplication::focusWidget(), typed);
+        QCOMPARE(QApplication::focusWidget()->objectName(), box);
 
         form->SetDefaults();
         form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
@@ -397,15 +407,10 @@ private Q_SLOTS:
     void windowGoesWithFocusInFooter()
     {
         QFETCH(bool, mainWindowGoes);
-        salBilCalcSettings(QLatin1Char('0'));
         MsgRecorder msgs;
-        FrmSalBilNew* form = newInvoice();
+        FrmSalBilNew* form = invoiceTypedInFooter(QStringLiteral("TxtDiscRate"));
         QVERIFY(form);
-        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("15"));
         auto* discRate = form->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"));
-        discRate->setFocus();
-        discRate->selectAll();
-        QTest::keyClicks(discRate, QStringLiteral("10"));
         QCOMPARE(salBilCalcText(form, "TxtDiscVal"), QStringLiteral("150.00"));
         QVERIFY(WindowGoes::destroyWithFocusIn(discRate, form, m_window, mainWindowGoes));
         if (!mainWindowGoes) {
