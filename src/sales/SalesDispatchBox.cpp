@@ -120,7 +120,8 @@ SalesDispatchBox::SalesDispatchBox(int docId, bool orderMode, const Sales::Invoi
     showPair(dtpInv, excise);
     showPair(dtpRem, excise);
     ChkUpStk->setVisible(!orderMode && !challan);
-    setFocusProxy(lorry ? static_cast<QWidget*>(TxtDispTrue) : DTPDCDate);
+    // No focus proxy: the window chains the boxes themselves (tabChain), and a proxy the company's
+    // field definitions hide would take a Tab and hand the focus back, so the keyboard stuck.
 }
 
 QLineEdit* SalesDispatchBox::text(const char* name, int maxLength, const char* labelName,

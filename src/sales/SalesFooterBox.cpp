@@ -330,7 +330,9 @@ void SalesFooterBox::changed(int code)
 void SalesFooterBox::left(int code)
 {
     QLineEdit* box = m_boxes->box(code);
-    if (m_writing || !box->isVisibleTo(this))
+    // An empty box nobody typed into has nothing to count or show: the focus leaving it after a
+    // save cleared the footer must not write "0.00" into the fresh document's box.
+    if (m_writing || !box->isVisibleTo(this) || (box->text().isEmpty() && !box->isModified()))
         return;
     const double value = salesFooterValue(box);
     if (value != remembered(code) && (!salesFooterInPair(code) || m_footer.intFooterEdited == code)) {
@@ -378,8 +380,10 @@ void SalesFooterBox::reset()
     m_writing = true;
     m_boxes->clear();
     m_remembered.clear();
-    for (QLineEdit* box : findChildren<QLineEdit*>())
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
         box->clear();
+        box->setModified(false);
+    }
     for (QLabel* l : {lblPrdGrossVal, lblPrdQtyVal, LblPrdFrQtyVal, lblPrdLtrVal, lblPrdDiscVal, lblPrdTaxVal,
                       LblGross, LblExmAmtTot, LblNet, lblReturn, lblDiff})
         l->clear();

@@ -81,6 +81,22 @@ class TstSalBilCalc : public QObject
         return form;
     }
 
+    // A new invoice of one line of 15 at 100 (footer tax shown), "10" typed into the footer's box of
+    // that name, which keeps the focus.
+    FrmSalBilNew* invoiceTypedInFooter(const QString& box)
+    {
+        salBilCalcSettings(QLatin1Char('0'));
+        FrmSalBilNew* form = newInvoice();
+        if (!form)
+            return nullptr;
+        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("15"));
+        auto* typed = form->findChild<QLineEdit*>(box);
+        typed->setFocus();
+        typed->selectAll();
+        QTest::keyClicks(typed, QStringLiteral("10"));
+        return form;
+    }
+
     // Types a figure into a cell and presses Enter, as the operator does.
     static void typeInto(FrmSalBilNew* form, int row, int col, const QString& text)
     {
@@ -358,6 +374,32 @@ private Q_SLOTS:
         QCOMPARE(msgs.count(), 0);
     }
 
+    // A save clears the window with the focus still in the charge box typed last; the focus then
+    // leaving that box must leave it as empty as the other charge boxes of the fresh document.
+    void clearedFooterStaysEmpty_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("discount value") << QStringLiteral("TxtDiscVal");
+        QTest::newRow("discount rate") << QStringLiteral("TxtDiscRate");
+        QTest::newRow("advance") << QStringLiteral("txtAdvance");
+    }
+    void clearedFooterStaysEmpty()
+    {
+        QFETCH(QString, box);
+        MsgRecorder msgs;
+        FrmSalBilNew* form = invoiceTypedInFooter(box);
+        QVERIFY(form);
+        QCOMPARE(QApplication::focusWidget()->objectName(), box);
+
+        form->SetDefaults();
+        form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+        QCoreApplication::processEvents();
+        for (const char* name : {"TxtDiscRate", "TxtDiscVal", "TxtSTaxRate", "TxtSTaxVal", "TxtAOVal",
+                                 "TxtLOVal", "txtAdvance", "TxtRound", "LblNet", "LblGross"})
+            QCOMPARE(salBilCalcText(form, name), QString());
+        QCOMPARE(msgs.count(), 0);
+    }
+
     // A window going while the operator is in a footer charge box with a figure typed: the box
     // loses the focus as the window is destroyed, and nothing may reach back into the half-gone
     // window (its lines, its settings). Run under the address sanitizer this read freed members.
@@ -365,15 +407,10 @@ private Q_SLOTS:
     void windowGoesWithFocusInFooter()
     {
         QFETCH(bool, mainWindowGoes);
-        salBilCalcSettings(QLatin1Char('0'));
         MsgRecorder msgs;
-        FrmSalBilNew* form = newInvoice();
+        FrmSalBilNew* form = invoiceTypedInFooter(QStringLiteral("TxtDiscRate"));
         QVERIFY(form);
-        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("15"));
         auto* discRate = form->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"));
-        discRate->setFocus();
-        discRate->selectAll();
-        QTest::keyClicks(discRate, QStringLiteral("10"));
         QCOMPARE(salBilCalcText(form, "TxtDiscVal"), QStringLiteral("150.00"));
         QVERIFY(WindowGoes::destroyWithFocusIn(discRate, form, m_window, mainWindowGoes));
         if (!mainWindowGoes) {

@@ -316,6 +316,34 @@ private Q_SLOTS:
         }
     }
 
+    // Tab walks on from every button of the header: the dispatch box whose first date the
+    // company hides took the Tab and gave the focus back to the button, so the keyboard stuck.
+    void tabLeavesTheHeaderButtons_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("copy voucher") << QStringLiteral("cmdCopyVchr");
+        QTest::newRow("return") << QStringLiteral("cmdReturn");
+    }
+    void tabLeavesTheHeaderButtons()
+    {
+        QFETCH(QString, from);
+        MsgRecorder msgs;
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        salBilType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("20"));
+        QVERIFY(form->findChild<QWidget*>(QStringLiteral("DTPDCDate"))->isHidden());
+        auto* button = form->findChild<QWidget*>(from);
+        QVERIFY(button && button->isVisible() && button->isEnabled());
+        button->setFocus();
+        QCOMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY(now && now != button);
+        QVERIFY(now->isVisible());
+        QCOMPARE(msgs.count(), 0);
+    }
+
     // Enter goes from the due date straight to the party code, which takes what is typed;
     // cash or credit answers its letter from a header box and empties the party as a click does.
     void cashAndCreditByTheirLetters()
