@@ -9,6 +9,7 @@
 #include "NumberInput.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -189,9 +190,12 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
     TxtFrieghtValue->setObjectName(QStringLiteral("TxtFrieghtValue"));
     NumberInput::apply(TxtFrieghtValue, NumberInput::kAmount);
     LibFun01::SelectAllText(TxtFrieghtValue);
-    left->addWidget(addLabel(QStringLiteral("LblFrType"),
-                             m_lorry ? QStringLiteral("ST payable by") : QStringLiteral("Frieght Type")),
-                    2, 0);
+    LblFrType = addLabel(QStringLiteral("LblFrType"),
+                         m_lorry ? QStringLiteral("ST payable by") : QStringLiteral("Frieght Type"));
+    // The field settings may hide the list without naming its caption: a caption beside no box
+    // would only puzzle.
+    CmbFrieghtType->installEventFilter(this);
+    left->addWidget(LblFrType, 2, 0);
     left->addWidget(CmbFrieghtType, 2, 1, 1, 2);
     left->addWidget(addLabel(QStringLiteral("LblFrVal"), QStringLiteral("Frieght Value")), 2, 3);
     left->addWidget(TxtFrieghtValue, 2, 4, 1, 2);
@@ -278,6 +282,14 @@ QList<QWidget*> SalesFooterBox::focusChain() const
     }
     chain << CmbFrieghtType << TxtFrieghtValue;
     return chain;
+}
+
+bool SalesFooterBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CmbFrieghtType &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        LblFrType->setVisible(event->type() == QEvent::ShowToParent);
+    return QWidget::eventFilter(watched, event);
 }
 
 QLabel* SalesFooterBox::addLabel(const QString& name, const QString& caption)

@@ -60,6 +60,9 @@ public:
     Documents::ItemFooter footer() const;
     int intFooterEdited() const { return m_footer.intFooterEdited; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLabel* addLabel(const QString& name, const QString& caption);
     // A box's text changed by the operator, or the box left (by its code in the charge boxes).
@@ -88,6 +91,8 @@ private:
     QLabel* lblPrdLtrVal = nullptr;
     QLabel* lblPrdDiscVal = nullptr;
     QLabel* lblPrdTaxVal = nullptr;
+    // The freight list's caption, which shows and hides with its list.
+    QLabel* LblFrType = nullptr;
     QLabel* LblGross = nullptr;
     QLabel* LblExmAmtTot = nullptr;
     QLabel* LblNet = nullptr;

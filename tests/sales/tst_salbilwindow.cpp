@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -645,6 +646,30 @@ private Q_SLOTS:
         QTRY_VERIFY(!list->view()->isVisible());
         QCOMPARE(list->currentText(), after);
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(msgs.count(), 0);
+    }
+
+    // The freight list's caption shows and hides with its list, though the field settings name only
+    // the list, its value and the value's caption.
+    void freightCaptionFollowsItsList_data()
+    {
+        QTest::addColumn<int>("required");
+        QTest::newRow("hidden by default") << 0;
+        QTest::newRow("shown") << 1;
+    }
+    void freightCaptionFollowsItsList()
+    {
+        QFETCH(int, required);
+        db::exec(g().cnSet,
+                 QStringLiteral("UPDATE FormDef2 SET Required = ? WHERE CtrlName = 'CmbFrieghtType'"),
+                 {required});
+        MsgRecorder msgs;
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        for (const char* name : {"CmbFrieghtType", "TxtFrieghtValue", "LblFrType", "LblFrVal"})
+            QCOMPARE(form->findChild<QWidget*>(QLatin1String(name))->isHidden(), required == 0);
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblFrType"))->text(),
+                 QStringLiteral("Frieght Type"));
         QCOMPARE(msgs.count(), 0);
     }
 
