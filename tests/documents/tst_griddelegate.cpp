@@ -71,6 +71,21 @@ struct DelegateGrid
     }
 };
 
+// A grid of columns wider together than the view, so that it scrolls sideways.
+struct WideGrid
+{
+    GridRows rows{delegateColumns()};
+    QTableView view;
+    explicit WideGrid(int width)
+    {
+        view.setModel(&rows);
+        bindGrid(&view, rows.columns());
+        for (int col = 0; col < kDlgKey; ++col)
+            view.setColumnWidth(col, 150);
+        view.resize(width, 200);
+    }
+};
+
 } // namespace
 
 class TstGridDelegate : public QObject
@@ -327,14 +342,9 @@ void TstGridDelegate::gridEnteredFromTheKeysStartsOnAnEntryCell()
 // scrolled into sight once the grid shows, gets a new size or takes the focus.
 void TstGridDelegate::currentCellIsInSight()
 {
-    GridRows rows{delegateColumns()};
-    QTableView view;
-    view.setModel(&rows);
-    bindGrid(&view, rows.columns());
-    for (int col = 0; col < kDlgKey; ++col)
-        view.setColumnWidth(col, 150);
-    view.resize(600, 200);
-    view.setCurrentIndex(rows.index(0, kDlgKind));
+    WideGrid grid(600);
+    QTableView& view = grid.view;
+    view.setCurrentIndex(grid.rows.index(0, kDlgKind));
     const auto inSight = [&] {
         return view.viewport()->rect().contains(view.visualRect(view.currentIndex()));
     };
@@ -350,13 +360,9 @@ void TstGridDelegate::currentCellIsInSight()
 // The next document starts at the first columns, wherever the last one's typing had scrolled to.
 void TstGridDelegate::emptiedGridStartsAtItsFirstColumns()
 {
-    GridRows rows{delegateColumns()};
-    QTableView view;
-    view.setModel(&rows);
-    bindGrid(&view, rows.columns());
-    for (int col = 0; col < kDlgKey; ++col)
-        view.setColumnWidth(col, 150);
-    view.resize(400, 200);
+    WideGrid grid(400);
+    QTableView& view = grid.view;
+    GridRows& rows = grid.rows;
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     rows.enter(0, kDlgName, QStringLiteral("Anand"));
