@@ -68,12 +68,17 @@ void GridEntry::moveTo(GridCell cell)
     m_view->setFocus();
 }
 
+void GridEntry::stayOnEnter()
+{
+    m_stay = m_delegate->writingByEnter();
+}
+
 bool GridEntry::removeLine(int row)
 {
     if (row < 0 || row >= m_rows->lineCount())
         return false;
     m_rows->removeLine(row);
-    m_stay = m_delegate->writingByEnter();
+    stayOnEnter();
     Q_EMIT lineRemoved(row);
     return true;
 }

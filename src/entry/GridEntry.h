@@ -56,6 +56,9 @@ public:
     // The Enter that cleared it leaves the cursor where it is.
     bool removeLine(int row);
 
+    // The Enter whose entry is being taken leaves the cursor where it is (an emptied cell).
+    void stayOnEnter();
+
 Q_SIGNALS:
     // An entry was taken in the cell (before the cursor moves on).
     void entered(int row, int col);
@@ -69,7 +72,7 @@ private:
     Documents::GridRows* m_rows;
     Documents::GridDelegate* m_delegate;
     GridWalk m_walk;
-    bool m_stay = false; // the entry being taken removed its line: the cursor stays
+    bool m_stay = false; // the entry being taken emptied its cell or line: the cursor stays
 };
 
 } // namespace Entry

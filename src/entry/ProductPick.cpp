@@ -49,8 +49,11 @@ bool ProductPick::write(int row, int col, const QString& typed)
 {
     if (typed.trimmed().isEmpty()) {
         // An emptied product takes its line away; the rows below move up, the blank last row stays.
+        // Either way the cursor stays on the cell: a line without a product takes no quantity.
         if (!m_rows->isBlankRow(row))
             m_entry->removeLine(row);
+        else
+            m_entry->stayOnEnter();
         return true;
     }
     if (m_found.row != row || m_found.id <= 0)

@@ -1054,6 +1054,32 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TxtDiscRate"));
     }
 
+    // A code that names no product keeps its editor; emptying it and Enter on the blank line leaves
+    // the cursor on the code, not on the quantity of a line without a product.
+    void codeRefusedThenEmptied()
+    {
+        FrmPurNew* form = newPurchase();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        Documents::GridRows* rows = form->rows();
+        MsgRecorder msgs;
+        using namespace PurchaseGrid;
+        purchaseWindowCell(grid, 0, kCode, QStringLiteral("rice"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("There is no product with this code!"));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("rice"));
+        editor->clear();
+        QTest::keyClick(editor, Qt::Key_Return);
+        purchaseWindowSettle();
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(grid->currentIndex().column(), int(kCode));
+        QCOMPARE(rows->lineCount(), 0);
+    }
+
     // A product placed at the window: by name the opening stock's rate (no party rate or earlier
     // purchase), by code not; the second line of the product shows the closing stock plus the first
     // line's quantity; a name not in the master, answered No, leaves the line empty.
