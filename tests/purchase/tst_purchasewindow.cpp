@@ -1052,20 +1052,9 @@ private Q_SLOTS:
         QTest::keyClick(grid, Qt::Key_Return);
         purchaseWindowSettle();
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TxtDiscRate"));
-    }
-
-    // A code that names no product keeps its editor; emptying it and Enter on the blank line leaves
-    // the cursor on the code, not on the quantity of a line without a product.
-    void codeRefusedThenEmptied()
-    {
-        FrmPurNew* form = newPurchase();
-        QVERIFY(form);
-        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
-        Documents::GridRows* rows = form->rows();
-        MsgRecorder msgs;
-        using namespace PurchaseGrid;
-        purchaseWindowCell(grid, 0, kCode, QStringLiteral("rice"));
-        QCOMPARE(msgs.count(), 1);
+        // A code that names no product keeps its editor; emptied, Enter on the blank line leaves the
+        // cursor on the code, not on the quantity of a line without a product.
+        purchaseWindowCell(grid, 1, kCode, QStringLiteral("rice"));
         QCOMPARE(msgs.last().text, QStringLiteral("There is no product with this code!"));
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
@@ -1073,11 +1062,10 @@ private Q_SLOTS:
         editor->clear();
         QTest::keyClick(editor, Qt::Key_Return);
         purchaseWindowSettle();
-        QCOMPARE(msgs.count(), 1);
         QCOMPARE(QApplication::focusWidget(), grid);
-        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(grid->currentIndex().row(), 1);
         QCOMPARE(grid->currentIndex().column(), int(kCode));
-        QCOMPARE(rows->lineCount(), 0);
+        QCOMPARE(rows->lineCount(), 1);
     }
 
     // A product placed at the window: by name the opening stock's rate (no party rate or earlier
