@@ -8,12 +8,12 @@
 #include "MdlMisc.h"
 #include "MdlMiscValuation.h"
 #include "StockLedgerTemplate.h"
+#include "StockRowOrder.h"
 #include "StockTree.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
 #include "db/RowWriter.h"
-#include "db/Transaction.h"
 #include "mdlRptFun.h"
 
 #include <QHash>
@@ -388,16 +388,21 @@ Printing::ReportRequest templateRequest(qint64 runId, const Options& o, const QS
     return rq;
 }
 
-qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
+QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
     const QList<qint64> products = stockMovementProducts(f, o);
     const QHash<qint64, StockMovementSums> sums =
         products.isEmpty() ? QHash<qint64, StockMovementSums>{} : stockMovementSums(f, o);
-    // Name, code, group names, unit and location of the company's products, read once.
-    QHash<qint64, QStringList> details;
+    // Name, code, group names, unit and location of the company's products, read once; the texts
+    // as the rows show them (a group's name made once for all its products).
+    struct StockMovementProduct
+    {
+        QString name, code, subGroup, mainGroup, unit, location;
+    };
+    QHash<qint64, StockMovementProduct> details;
     if (!products.isEmpty()) {
-        QSqlQuery q = db::exec(
+        db::RowReader q(
             f.masters,
             QStringLiteral("SELECT PrdMst.PrdId, PrdMst.PrdName, PrdMst.PrdCode, PrdGrpMst.PrdGrpName, "
                            "PrdGrpMn.PrdGrpMnName, UnitMst.UnitSName, (SELECT PrdFldVal FROM PrdDetFld "
@@ -407,12 +412,15 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
                            "PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON UnitMst.UnitId = PrdMst.PrdUnit1Id "
                            "WHERE PrdMst.NewId = ?"),
             {o.companyId});
+        StockRowOrder::UpperNames groups;
+        details.reserve(products.size());
         while (q.next())
-            details.insert(q.value(0).toLongLong(),
-                           {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                            q.value(4).toString(), q.value(5).toString(), q.value(6).toString()});
+            details.insert(q.integer(0), {q.storedText(1).trimmed().toUpper(), q.storedText(2).trimmed(),
+                                          groups.of(q.storedText(3)), groups.of(q.storedText(4)),
+                                          q.storedText(5), q.storedText(6)});
     }
-    QList<Row> rows;
+    QList<Row> made;
+    made.reserve(products.size());
     int done = 0;
     for (qint64 prdId : products) {
         if (progress)
@@ -428,8 +436,7 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
         const auto info = details.constFind(prdId);
         if (info == details.constEnd())
             continue;
-        const QStringList& d = *info;
-        const QString location = o.simple || o.locationWise ? d[5] : QString();
+        const StockMovementProduct& d = *info;
         const double opening = o.selectionWindow ? closing - receipts + issues : m.opening;
         // Counted stock on the end date, for the tree's products of the selection window.
         const double counted = o.selectionWindow && !o.pickedInForce && !o.bankStatement
@@ -465,46 +472,52 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
             excQty = m.excess;
             shrtQty = m.shortage;
         }
-        Row r;
+        Row& r = made.emplace_back();
         r.prdId = prdId;
-        r.prdName = d[0].trimmed().toUpper();
-        r.prdCode = d[1].trimmed();
-        r.prdSubGrp = d[2].trimmed().toUpper();
-        r.prdMnGrp = d[3].trimmed().toUpper();
-        r.location = location;
+        r.prdName = d.name;
+        r.prdCode = d.code;
+        r.prdSubGrp = d.subGroup;
+        r.prdMnGrp = d.mainGroup;
+        if (o.simple || o.locationWise)
+            r.location = d.location;
         r.opQty = opening;
         r.clStk = closing;
         r.rctQty = receipts;
         r.isuQty = issues;
         r.rate = rate;
-        r.unit = d[4];
+        r.unit = d.unit;
         r.salQty = salQty;
         r.salRate = salRate;
         r.excQty = excQty;
         r.shrtQty = shrtQty;
         r.phyStk = counted;
-        rows << r;
     }
-    // The rows go in at the end, in one short transaction: the work file is shared, and the
-    // look-ups above may take a while.
-    db::Transaction tx(f.work);
-    db::RowWriter out(
-        f.work,
-        QStringLiteral("INSERT INTO StkMnt (RunId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, "
-                       "OpQty, PrdnQty, ClStk, RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, SalRate, "
-                       "ExcQty, ShrtQty, PhyStk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0, ?, ?, "
-                       "?, ?, ?, ?)"));
-    for (const Row& r : std::as_const(rows)) {
-        out << runId << r.prdId << r.prdName << r.prdCode << r.prdSubGrp << r.prdMnGrp << r.location
-            << r.opQty << r.clStk << r.rctQty << r.isuQty << r.rate << r.unit << r.salQty << r.salRate
-            << r.excQty << r.shrtQty << r.phyStk;
-        out.next();
-    }
-    tx.commit();
+    // The table gets the rows in the products' order, as it always did, in a short transaction of
+    // its own when an output reads it (the work file is shared); the window shows them as
+    // readRows orders them.
+    session.hold(runId, [made](const QSqlDatabase& work, qint64 id) {
+        db::RowWriter out(work,
+                          QStringLiteral("INSERT INTO StkMnt (RunId, PrdId, PrdName, PrdCode, PrdSubGrp, "
+                                         "PrdMnGrp, Location, OpQty, PrdnQty, ClStk, RctQty, IsuQty, "
+                                         "Rate, DocId, MdlId, Unit, SalQty, SalRate, ExcQty, ShrtQty, "
+                                         "PhyStk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0, ?, "
+                                         "?, ?, ?, ?, ?)"));
+        for (const Row& r : made) {
+            out << id << r.prdId << r.prdName << r.prdCode << r.prdSubGrp << r.prdMnGrp << r.location
+                << r.opQty << r.clStk << r.rctQty << r.isuQty << r.rate << r.unit << r.salQty << r.salRate
+                << r.excQty << r.shrtQty << r.phyStk;
+            out.next();
+        }
+    });
     if (progress)
         progress->finish();
-    session.setRunId(runId);
-    return runId;
+    return StockRowOrder::byGroupsAndName(made);
+}
+
+qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
+{
+    rows(session, o, f, progress);
+    return session.writeHeldNow();
 }
 
 QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
