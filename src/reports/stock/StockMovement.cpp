@@ -80,66 +80,60 @@ QHash<qint64, StockMovementSums> stockMovementSums(const StockLedger::Files& f, 
         rctKinds = stockMovementKindsOf(codes.receipts);
         isuKinds = stockMovementKindsOf(codes.issues);
     }
-    const QString from = LookupSql::iso(o.from);
-    // Four sums, each line's kind looked up as few times as can be: the stock before the start
-    // and at the end as one signed quantity each (the receipt and issue classes share no kind),
-    // and the counted receipts and issues of the period. Each part appends its values to params
-    // in its order.
-    db::Params params;
-    const auto net = [&]() -> QString {
-        QString sql = QStringLiteral("CASE WHEN SF1.DocId IN ") +
-                      LookupSql::inList(LibRG::StockReceiptKinds(), params) +
-                      QStringLiteral(" THEN SF2.Qty WHEN SF1.DocId IN ");
-        return sql + LookupSql::inList(LibRG::StockIssueKinds(), params) +
-               QStringLiteral(" THEN -SF2.Qty ELSE 0 END");
-    };
-    const auto counted = [&](const QList<int>& kinds) -> QString {
-        if (kinds.isEmpty())
-            return QStringLiteral("0");
-        params << from;
-        return QStringLiteral("CASE WHEN SF1.DocDate >= ? AND SF1.DocId IN ") +
-               LookupSql::inList(kinds, params) + QStringLiteral(" THEN SF2.Qty ELSE 0 END");
-    };
-    // Each line's parts; they are summed per product below.
-    QString sql = QStringLiteral("SELECT SF2.PrdId, CASE WHEN SF1.DocDate < ? THEN ");
-    params << from;
-    sql += net() + QStringLiteral(" ELSE 0 END, ");
-    sql += net() + QStringLiteral(", ");
-    sql += counted(rctKinds) + QStringLiteral(", ");
-    sql += counted(isuKinds);
-    // The optional columns in the same pass, only when asked for: sales of the period, and its
-    // excess and shortage entries by their fixed kinds.
-    if (o.salesQuantity)
-        sql += QStringLiteral(", ") + counted(stockMovementKindsOf(QStringLiteral("'SALE'")));
-    if (o.excessShortage) {
-        sql += QStringLiteral(", ") + counted(LibRG::MovementClassDocIds(QStringLiteral("EXC")));
-        sql += QStringLiteral(", ") + counted(LibRG::MovementClassDocIds(QStringLiteral("SHT")));
-    }
+    // Each line is read once with its kind and whether it falls before the period, and sorted
+    // into the sums here by tables of kinds (an IN list in the SQL would search its list for every
+    // line and every sum): the stock before the start and at the end as one signed quantity each
+    // (the receipt and issue classes share no kind; a receipt kind counts as a receipt), the
+    // counted receipts and issues of the period, and the optional columns only when asked for:
+    // sales of the period, and its excess and shortage entries by their fixed kinds.
+    const LibRG::KindSet raises(LibRG::StockReceiptKinds());
+    const LibRG::KindSet lowers(LibRG::StockIssueKinds());
+    const LibRG::KindSet receiptKinds(rctKinds);
+    const LibRG::KindSet issueKinds(isuKinds);
+    const LibRG::KindSet salesKinds =
+        o.salesQuantity ? LibRG::KindSet(stockMovementKindsOf(QStringLiteral("'SALE'"))) : LibRG::KindSet();
+    const LibRG::KindSet excessKinds = o.excessShortage
+                                           ? LibRG::KindSet(LibRG::MovementClassDocIds(QStringLiteral("EXC")))
+                                           : LibRG::KindSet();
+    const LibRG::KindSet shortageKinds =
+        o.excessShortage ? LibRG::KindSet(LibRG::MovementClassDocIds(QStringLiteral("SHT")))
+                         : LibRG::KindSet();
     // The lines from the year's start to the end date are most of the year, so they are read in
     // the order they were saved (a scan) and each header found by its key, the next one on the
     // same page: every page is read once, and the sums are made per product here, without a sort.
     // Walking the lines by product instead reaches the headers in no order, a page read for nearly
     // every line once the year outgrows the cache; SQLite's own plan starts from the headers' date
     // index, as bad. NOT INDEXED and CROSS JOIN fix the plan whatever statistics the file has.
-    sql += QStringLiteral(
-        " FROM SF2 NOT INDEXED CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF1.NewId = ? AND "
-        "SF1.OldId = ? AND SF1.DocDate >= ? AND SF1.DocDate < ?");
-    params << o.companyId << o.yearId << LookupSql::iso(g().dtYearFrom) << LookupSql::dayAfter(o.to);
     QHash<qint64, StockMovementSums> out;
-    db::RowReader q(f.year, sql, params);
+    db::RowReader q(
+        f.year,
+        QStringLiteral("SELECT SF2.PrdId, SF1.DocId, SF1.DocDate < ?, SF2.Qty FROM SF2 NOT INDEXED "
+                       "CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF1.NewId = ? AND "
+                       "SF1.OldId = ? AND SF1.DocDate >= ? AND SF1.DocDate < ?"),
+        {LookupSql::iso(o.from), o.companyId, o.yearId, LookupSql::iso(g().dtYearFrom),
+         LookupSql::dayAfter(o.to)});
     while (q.next()) {
         StockMovementSums& m = out[q.integer(0)];
-        m.opening += q.real(1);
-        m.closing += q.real(2);
-        m.receipts += q.real(3);
-        m.issues += q.real(4);
-        int next = 5;
-        if (o.salesQuantity)
-            m.sales += q.real(next++);
-        if (o.excessShortage) {
-            m.excess += q.real(next++);
-            m.shortage += q.real(next++);
+        if (q.isNull(1))
+            continue; // a line without a kind moves nothing
+        const int docId = int(q.integer(1));
+        const double qty = q.real(3);
+        const double net = raises.has(docId) ? qty : (lowers.has(docId) ? -qty : 0.0);
+        m.closing += net;
+        if (q.integer(2) != 0) {
+            m.opening += net;
+            continue;
         }
+        if (receiptKinds.has(docId))
+            m.receipts += qty;
+        if (issueKinds.has(docId))
+            m.issues += qty;
+        if (salesKinds.has(docId))
+            m.sales += qty;
+        if (excessKinds.has(docId))
+            m.excess += qty;
+        if (shortageKinds.has(docId))
+            m.shortage += qty;
     }
     // The year's opening stock counts in both.
     QSqlQuery op = db::exec(
