@@ -402,9 +402,26 @@ void TstStockLedger::partyLedger()
     o.partyId = party;
     o.partyName =
         db::scalar(fx.files.masters, "select ActName from ActMst where ActId = ?", {party}).toString();
-    QCOMPARE(stockLedgerTexts(fx.files.work, StockLedger::buildParty(s, o, fx.files)), expected);
+    const qint64 written = StockLedger::buildParty(s, o, fx.files);
+    QCOMPARE(stockLedgerTexts(fx.files.work, written), expected);
     if (party == 502)
         QCOMPARE(StockLedger::partyStock(fx.files, o, 1, "CL"), -40.0);
+    // The window's lines, held: what the table gets when an output asks for the run id, after
+    // the run written above.
+    const int before = stockLedgerCount(fx.files.work, "StkLdgr");
+    StockLedger::Session window;
+    const QList<StockLedgerLine> held = StockLedger::partyLines(window, o, fx.files);
+    QCOMPARE(int(held.size()), int(expected.size()));
+    for (qsizetype i = 0; i < held.size(); ++i)
+        QCOMPARE(held[i].tempId, i + 1);
+    QVERIFY(window.holdsRows());
+    QCOMPARE(stockLedgerCount(fx.files.work, "StkLdgr"), before);
+    const qint64 run = window.tableRunId();
+    QCOMPARE(stockLedgerAllFields(StockLedger::readLines(fx.files.work, run)), stockLedgerAllFields(held));
+    QCOMPARE(stockLedgerAllFields(StockLedger::readLines(fx.files.work, written)),
+             stockLedgerAllFields(held));
+    QCOMPARE(window.tableRunId(), run);
+    QCOMPARE(stockLedgerCount(fx.files.work, "StkLdgr"), before + int(held.size()));
 }
 
 void TstStockLedger::partyScreen()
