@@ -151,6 +151,24 @@ QHash<qint64, double> openingStocks(const QSqlDatabase& cn, const QList<qint64>&
                                     int yearId)
 {
     QHash<qint64, double> out;
+    if (prdIds.size() > kProductsChunk) {
+        // Many products: the year's opening rows in one read, each product's summed here in the
+        // order SUM takes them by the index (product, then row), so the sums are the same.
+        const QSet<qint64> wanted(prdIds.cbegin(), prdIds.cend());
+        db::RowReader q(cn,
+                        QStringLiteral("select PrdId, Qty from OpStk where NewId = ? and OldId = ? and PrdId "
+                                       "is not null order by PrdId, OpStkId"),
+                        {companyId, yearId});
+        while (q.next()) {
+            const qint64 prdId = q.integer(0);
+            if (!wanted.contains(prdId))
+                continue;
+            double& sum = out[prdId];
+            if (!q.isNull(1))
+                sum += q.real(1);
+        }
+        return out;
+    }
     for (qsizetype at = 0; at < prdIds.size(); at += kProductsChunk) {
         db::Params params{companyId, yearId};
         const QString sql = QStringLiteral("select PrdId, sum(Qty) from OpStk where NewId = ? and OldId = ? "
