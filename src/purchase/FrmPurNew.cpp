@@ -214,7 +214,7 @@ void FrmPurNew::buildControls()
                      txtGRNNo,  lblGrnDt,  DTPGRNDate, lblOrdNo,    TxtOrderNo, lblOrdDt,    DTPOrderDate,
                      lblBillNo, TxtBillNo, lblBillDt,  DTPBillDate, ChkUpStk,   TxtDispTrue, TxtDispDocNo};
 
-    Fg = Entry::itemGridView(QStringLiteral("Fg"), this);
+    Fg = Documents::gridView(QStringLiteral("Fg"), this);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
 
     // The footer's charge captions: the company's for the kind, the ginning mill's fixed charges.

@@ -15,6 +15,7 @@
 #include "FormErrors.h"
 #include "FrmSalRet.h"
 #include "Globals.h"
+#include "GridDelegate.h"
 #include "GridEntry.h"
 #include "GridRows.h"
 #include "HeaderBoxes.h"
@@ -241,7 +242,7 @@ void FrmSalBilNew::buildControls()
     header->setColumnStretch(4, 1);
     header->setColumnStretch(7, 1);
 
-    Fg = Entry::itemGridView(QStringLiteral("Fg"), this);
+    Fg = Documents::gridView(QStringLiteral("Fg"), this);
 
     // The footer before the buttons: Enter on the grid's empty line goes on to the footer's boxes.
     m_footerBox = new SalesFooterBox(lngDocId == Sales::kLorryReceipt, m_calcOptions, this);

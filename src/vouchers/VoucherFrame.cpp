@@ -31,7 +31,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,10 +247,7 @@ void VoucherFrame::buildControls()
     header->addWidget(txtRmk, row, 1, 1, 5);
     header->setColumnStretch(2, 1);
 
-    Fg = new QTableView(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
-    Fg->verticalHeader()->hide();
+    Fg = Documents::gridView(QStringLiteral("Fg"), this);
     lblTotal = new QLabel(this);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
