@@ -1148,18 +1148,13 @@ void FrmSalBilNew::pickChallans()
     if (!Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
-    const std::optional<QList<qint64>> picked = Entry::pickPending(
-        this, TxtParty->property("Tag").toLongLong(), CmbParty, true, Sales::kDeliveryChallan);
-    if (!picked)
+    const QList<qint64> picked = Entry::pickPending(this, TxtParty->property("Tag").toLongLong(), CmbParty,
+                                                    true, Sales::kDeliveryChallan);
+    if (picked.isEmpty())
         return;
-    if (picked->isEmpty()) {
-        // Enter pressed the button on its way through the header: it goes on from there.
-        focusNextChild();
-        return;
-    }
     try {
         TxtDcNo->setProperty("Tag", QVariant());
-        takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, *picked, importContext()));
+        takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, picked, importContext()));
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
