@@ -766,27 +766,7 @@ void VoucherFrame::headerCodeLeft()
     if (m_restoring || (m_state != State::New && m_state != State::Edit) ||
         FormButtons::focusGoesToLeaving() || focusLeftTheWindow() || txtActCode->text().trimmed().isEmpty())
         return;
-    try {
-        const Globals& s = g();
-        const Vouchers::AccountInfo a =
-            Vouchers::findAccount(s.cnMaster, s.intCompId, txtActCode->text(), true, m_kind.headerAccounts);
-        if (!a.found()) {
-            Msg::show(QStringLiteral("There is no Account with this code!"), Msg::Icon::Warning,
-                      QStringLiteral("Validation message"));
-            txtActCode->selectAll();
-            stayIn(txtActCode);
-            return;
-        }
-        if (Vouchers::Lines::holdsAccount(*m_rows, m_kind, a.actId)) {
-            Msg::show(QStringLiteral("Account Name already selected."), Msg::Icon::Warning,
-                      QStringLiteral("Validation Message"));
-            stayIn(txtActCode);
-            return;
-        }
-        setHeaderAccount(a);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, voucherErrorTitle());
-    }
+    takeHeaderAccount(txtActCode->text(), true, txtActCode);
 }
 
 void VoucherFrame::headerNameLeft()
@@ -799,26 +779,41 @@ void VoucherFrame::headerNameLeft()
         setHeaderAccount({});
         return;
     }
+    takeHeaderAccount(name, false, cmbActName);
+}
+
+// The header's account typed in its code box (byCode) or name box: taken, or refused with the
+// keyboard kept in the box (an unknown account, or one a line already holds).
+void VoucherFrame::takeHeaderAccount(const QString& typed, bool byCode, QWidget* box)
+{
     try {
         const Globals& s = g();
         const Vouchers::AccountInfo a =
-            Vouchers::findAccount(s.cnMaster, s.intCompId, name, false, m_kind.headerAccounts);
+            Vouchers::findAccount(s.cnMaster, s.intCompId, typed, byCode, m_kind.headerAccounts);
         if (!a.found()) {
-            Msg::show(QStringLiteral("There is no Account with this name!"), Msg::Icon::Warning,
-                      QStringLiteral("Validation message"));
-            stayIn(cmbActName);
+            refuseUnknownAccount(byCode, box);
             return;
         }
         if (Vouchers::Lines::holdsAccount(*m_rows, m_kind, a.actId)) {
             Msg::show(QStringLiteral("Account Name already selected."), Msg::Icon::Warning,
                       QStringLiteral("Validation Message"));
-            stayIn(cmbActName);
+            stayIn(box);
             return;
         }
         setHeaderAccount(a);
     } catch (const db::DbError& e) {
         FormErrors::report(e, voucherErrorTitle());
     }
+}
+
+// No account has the code or name typed in the box: said, and the keyboard stays there (a code
+// box with its text selected, to be typed over).
+void VoucherFrame::refuseUnknownAccount(bool byCode, QWidget* box)
+{
+    RefusalBox::show(Vouchers::Lines::unknownAccount(byCode));
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->selectAll();
+    stayIn(box);
 }
 
 void VoucherFrame::bankCodeLeft()
@@ -832,10 +827,7 @@ void VoucherFrame::bankCodeLeft()
         const Vouchers::AccountInfo a =
             Vouchers::findAccount(s.cnMaster, s.intCompId, txtBnkCode->text(), true, m_kind.headerAccounts);
         if (!a.found()) {
-            Msg::show(QStringLiteral("There is no Account with this code!"), Msg::Icon::Warning,
-                      QStringLiteral("Validation message"));
-            txtBnkCode->selectAll();
-            stayIn(txtBnkCode);
+            refuseUnknownAccount(true, txtBnkCode);
             return;
         }
         m_restoring = true;
@@ -867,9 +859,7 @@ void VoucherFrame::bankNameLeft()
         const Vouchers::AccountInfo a =
             Vouchers::findAccount(s.cnMaster, s.intCompId, name, false, {{QStringLiteral("BANK")}});
         if (!a.found()) {
-            Msg::show(QStringLiteral("There is no Account with this name!"), Msg::Icon::Warning,
-                      QStringLiteral("Validation message"));
-            stayIn(cmbBnkName);
+            refuseUnknownAccount(false, cmbBnkName);
             return;
         }
         m_restoring = true;
@@ -1281,10 +1271,7 @@ Documents::Refusal VoucherFrame::checkAccount(int row, int col, const QString& t
         return Refusal::silent();
     }
     if (!m_found.found())
-        return Refusal::with(Refusal::Icon::Warning,
-                             byCode ? QStringLiteral("There is no Account with this code!")
-                                    : QStringLiteral("There is no Account with this name!"),
-                             QStringLiteral("Validation message"));
+        return Vouchers::Lines::unknownAccount(byCode);
     if (under)
         return Refusal::none();
     return Vouchers::Lines::accountRefusal(*m_rows, m_kind, row, m_found.actId,

@@ -65,6 +65,8 @@ private:
     void dateLeft();
     void headerCodeLeft();
     void headerNameLeft();
+    void takeHeaderAccount(const QString& typed, bool byCode, QWidget* box);
+    void refuseUnknownAccount(bool byCode, QWidget* box);
     void setHeaderAccount(const Vouchers::AccountInfo& a);
     void chequeFieldsFor(const QString& groupType);
     void bankCodeLeft();
