@@ -1430,23 +1430,20 @@ void VoucherFrame::showChequeColumns(bool shown)
 {
     if (!m_kind.lineSides)
         return;
-    const QList<QPair<int, int>> widths{
-        {m_kind.at.chqNo, 110}, {m_kind.at.chqDate, 110}, {m_kind.at.bank, 220}};
-    for (const auto& [col, width] : widths) {
-        m_rows->setWidth(col, shown ? width : 0);
-        Fg->setColumnHidden(col, !shown);
-        if (shown)
-            Fg->setColumnWidth(col, width);
-    }
-    Documents::askWidthOfColumns(Fg);
+    showColumns({{m_kind.at.chqNo, 110}, {m_kind.at.chqDate, 110}, {m_kind.at.bank, 220}}, shown);
 }
 
 void VoucherFrame::showUnderColumns(bool shown)
 {
     if (!m_kind.hasUnderColumns())
         return;
-    const QList<QPair<int, int>> widths{
-        {m_kind.at.underCode, 100}, {m_kind.at.underName, 220}, {m_kind.at.underBalance, 120}};
+    showColumns({{m_kind.at.underCode, 100}, {m_kind.at.underName, 220}, {m_kind.at.underBalance, 120}},
+                shown);
+}
+
+// Shows the columns at their widths (pixels), or hides them; the grid asks for its new width.
+void VoucherFrame::showColumns(const QList<QPair<int, int>>& widths, bool shown)
+{
     for (const auto& [col, width] : widths) {
         m_rows->setWidth(col, shown ? width : 0);
         Fg->setColumnHidden(col, !shown);
