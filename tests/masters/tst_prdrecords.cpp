@@ -12,6 +12,7 @@
 #include "TestMain.h"
 #include "UnitMaster.h"
 #include "db/DataFiles.h"
+#include "db/DbError.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void productDeleteLooksAtEveryYear();
     void productDeleteTakesItsRates();
     void saveWritesTheWholeRecord();
+    void editSavesOnlyTheProductLoaded_data();
+    void editSavesOnlyTheProductLoaded();
     void unitChecks();
     void smallMasterDeletes();
 };
@@ -402,6 +405,77 @@ void TstPrdRecords::smallMasterDeletes()
     // Field names are unique over the whole table, whatever the company.
     QCOMPARE(MasterListStore::validate(f.m, fields, {"loaction", "0"}, 0, 1).text,
              QString("Name already exist."));
+}
+
+// Two PCs show one product; the other PC saves or deletes it, then this one saves its edit. The
+// edit once rewrote whatever the id held (a deleted product's id goes to the next new one) and,
+// for a deleted product, wrote field values and suppliers of no product while reporting success.
+void TstPrdRecords::editSavesOnlyTheProductLoaded_data()
+{
+    QTest::addColumn<bool>("reduced");        // the reduced entry form's save
+    QTest::addColumn<QStringList>("otherPc"); // the other PC's statements, after this one loaded
+    QTest::addColumn<QString>("refusal");     // "" when the save goes through
+    QTest::addColumn<QString>("stored");      // PrdName|suppliers|field values of PrdId 1 afterwards
+    const QString collision(db::kCollisionMessage);
+    const QString deleted("Can't save. Somebody else has deleted this record.");
+    const QString deleteAll("DELETE FROM PrdMst WHERE PrdId = 1");
+    QTest::newRow("untouched") << false << QStringList{} << ""
+                               << "Shirt XL|0|1";
+    QTest::newRow("untouched, reduced") << true << QStringList{} << ""
+                                        << "Shirt XL|0|1";
+    QTest::newRow("name saved") << false << QStringList{"UPDATE PrdMst SET PrdName = 'Tee' WHERE PrdId = 1"}
+                                << collision << "Tee|1|1";
+    QTest::newRow("field value saved")
+        << false << QStringList{"UPDATE PrdDetFld SET PrdFldVal = 'Rack 9' WHERE PrdId = 1"} << collision
+        << "Shirt|1|1";
+    QTest::newRow("suppliers saved") << true << QStringList{"DELETE FROM PrdSource WHERE PrdId = 1"}
+                                     << collision << "Shirt|0|1";
+    QTest::newRow("deleted") << false
+                             << QStringList{deleteAll, "DELETE FROM PrdDetFld", "DELETE FROM PrdSource"}
+                             << deleted << "|0|0";
+    QTest::newRow("deleted, reduced")
+        << true << QStringList{deleteAll, "DELETE FROM PrdDetFld", "DELETE FROM PrdSource"} << deleted
+        << "|0|0";
+    QTest::newRow("deleted, id taken by a new product")
+        << false
+        << QStringList{deleteAll, "DELETE FROM PrdDetFld", "DELETE FROM PrdSource",
+                       "INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdGrpId, PrdUnit1Id) VALUES (1, 1, "
+                       "'Socks', 1, 1)"}
+        << collision << "Socks|0|0";
+}
+
+void TstPrdRecords::editSavesOnlyTheProductLoaded()
+{
+    QFETCH(bool, reduced);
+    QFETCH(QStringList, otherPc);
+    QFETCH(QString, refusal);
+    QFETCH(QString, stored);
+    PrdFixture f;
+    f.groups();
+    db::exec(f.m, "update PrdFld set NewId = 1 where PrdFldId = 1");
+    ProductStore::Product p;
+    p.name = "Shirt";
+    p.groupId = 1;
+    p.unitId = 1;
+    p.fields = ProductStore::companyFields(f.m, 1);
+    p.fields[0].value = "Rack 4";
+    p.suppliers << ProductStore::Supplier{"05/Apr/2023", 40, "S1", "Supplier", "X-9"};
+    QCOMPARE(ProductStore::save(f.m, 1, p), qint64(1));
+
+    ProductStore::Product edit = ProductStore::load(f.m, 1, 1);
+    for (const QString& sql : otherPc)
+        db::exec(f.m, sql);
+    edit.name = "Shirt XL";
+    edit.suppliers.clear();
+    Documents::Refusal refused;
+    const qint64 id = reduced ? ProductStore::saveReduced(f.m, 1, edit, &refused)
+                              : ProductStore::save(f.m, 1, edit, &refused);
+    QCOMPARE(id, refusal.isEmpty() ? qint64(1) : qint64(0));
+    QCOMPARE(refused.text, refusal);
+    QCOMPARE(db::scalar(f.m, "SELECT ifnull((SELECT PrdName FROM PrdMst WHERE PrdId = 1), '') || '|' || "
+                             "(SELECT count(*) FROM PrdSource) || '|' || (SELECT count(*) FROM PrdDetFld)")
+                 .toString(),
+             stored);
 }
 
 ZENTAVO_TEST_MAIN(TstPrdRecords)
