@@ -46,6 +46,8 @@ private Q_SLOTS:
     void editSavesOnlyTheProductLoaded_data();
     void editSavesOnlyTheProductLoaded();
     void unitChecks();
+    void smallMasterSavesOnlyTheRowLoaded_data();
+    void smallMasterSavesOnlyTheRowLoaded();
     void smallMasterDeletes();
 };
 
@@ -474,6 +476,62 @@ void TstPrdRecords::editSavesOnlyTheProductLoaded()
     QCOMPARE(refused.text, refusal);
     QCOMPARE(db::scalar(f.m, "SELECT ifnull((SELECT PrdName FROM PrdMst WHERE PrdId = 1), '') || '|' || "
                              "(SELECT count(*) FROM PrdSource) || '|' || (SELECT count(*) FROM PrdDetFld)")
+                 .toString(),
+             stored);
+}
+
+// Two PCs edit one unit (every small master saves the same way); the other PC saves, deletes or
+// takes the name meanwhile. The save once re-added a deleted row under its old key, overwrote the
+// other PC's change or a unit that had taken the key, and wrote a name another PC had just taken.
+void TstPrdRecords::smallMasterSavesOnlyTheRowLoaded_data()
+{
+    QTest::addColumn<qint64>("key");          // 0: a new unit, else the unit edited
+    QTest::addColumn<QStringList>("otherPc"); // the other PC's statements, after this one loaded
+    QTest::addColumn<QString>("refusal");     // "" when the save goes through
+    QTest::addColumn<QString>("stored");      // every unit afterwards
+    const QString collision(db::kCollisionMessage);
+    const QString deleted("Can't save. Somebody else has deleted this record.");
+    QTest::newRow("untouched") << qint64(1) << QStringList{} << ""
+                               << "1 Kilograms KGS|2 Litre LTR";
+    QTest::newRow("saved by the other PC")
+        << qint64(1) << QStringList{"UPDATE UnitMst SET UnitSName = 'KG.' WHERE UnitId = 1"} << collision
+        << "1 Kilogram KG.|2 Litre LTR";
+    QTest::newRow("deleted") << qint64(1) << QStringList{"DELETE FROM UnitMst WHERE UnitId = 1"} << deleted
+                             << "2 Litre LTR";
+    QTest::newRow("deleted, key taken by a new unit")
+        << qint64(2)
+        << QStringList{"DELETE FROM UnitMst WHERE UnitId = 2",
+                       "INSERT INTO UnitMst (UnitId, UnitName, UnitSName) VALUES (2, 'Dozen', 'DZ')"}
+        << collision << "1 Kilogram KG|2 Dozen DZ";
+    QTest::newRow("name taken meanwhile")
+        << qint64(0)
+        << QStringList{"INSERT INTO UnitMst (UnitId, UnitName, UnitSName) VALUES (3, 'kilograms', 'K')"}
+        << "Unit Name already exist"
+        << "1 Kilogram KG|2 Litre LTR|3 kilograms K";
+}
+
+void TstPrdRecords::smallMasterSavesOnlyTheRowLoaded()
+{
+    QFETCH(qint64, key);
+    QFETCH(QStringList, otherPc);
+    QFETCH(QString, refusal);
+    QFETCH(QString, stored);
+    PrdFixture f;
+    const MasterListStore::Table t = UnitMaster::table();
+    QCOMPARE(MasterListStore::save(f.m, t, 0, {"Kilogram", "KG"}, 1), qint64(1));
+    QCOMPARE(MasterListStore::save(f.m, t, 0, {"Litre", "LTR"}, 1), qint64(2));
+
+    const MasterListStore::Row shown = MasterListStore::row(f.m, t, key);
+    const QStringList typed{"Kilograms", "KGS"}; // checked by the dialog before the other PC's save
+    QCOMPARE(MasterListStore::validate(f.m, t, typed, key, 1).text, QString());
+    for (const QString& sql : otherPc)
+        db::exec(f.m, sql);
+    Documents::Refusal refused;
+    const qint64 saved = MasterListStore::save(f.m, t, key, typed, 1, shown.loaded, &refused);
+    QCOMPARE(saved, refusal.isEmpty() ? key : qint64(0));
+    QCOMPARE(refused.text, refusal);
+    QCOMPARE(db::scalar(f.m, "SELECT group_concat(UnitId || ' ' || UnitName || ' ' || UnitSName, '|') FROM "
+                             "(SELECT * FROM UnitMst ORDER BY UnitId)")
                  .toString(),
              stored);
 }
