@@ -46,6 +46,8 @@ private Q_SLOTS:
     void flagStringKeepsItsTail();
     void deleteRefusals();
     void windowNewSaveEditAndDelete();
+    void editSavesOnlyTheGroupLoaded_data();
+    void editSavesOnlyTheGroupLoaded();
 };
 
 void TstActGroups::newIdIsAtLeast31_data()
@@ -262,6 +264,66 @@ void TstActGroups::windowNewSaveEditAndDelete()
     w.cmdDel_Click();
     QCOMPARE(f.count("ActGrpMst", "ActGrpId = 31"), 0);
     QCOMPARE(w.state(), frmActGrpMst::State::Idle);
+}
+
+// Two PCs edit group 31; the other PC saves or deletes it meanwhile. The save once overwrote the
+// other PC's change, added a deleted group back and overwrote a group that had taken its id.
+void TstActGroups::editSavesOnlyTheGroupLoaded_data()
+{
+    QTest::addColumn<QStringList>("otherPc"); // the other PC's statements, after this one loaded
+    QTest::addColumn<QString>("refusal");     // the box shown; "" when the save goes through
+    QTest::addColumn<QString>("stored");      // name|type|flags of group 31 afterwards; "" when none
+    const QString collision(db::kCollisionMessage);
+    const QString deleted("Can't save. Somebody else has deleted this record.");
+    QTest::newRow("untouched") << QStringList{} << ""
+                               << "Commission Agents|LIAB|1";
+    QTest::newRow("saved by the other PC")
+        << QStringList{"UPDATE ActGrpMst SET ActGrpExt = '1' WHERE ActGrpId = 31"} << collision
+        << "Agents|ASST|1";
+    QTest::newRow("deleted") << QStringList{"DELETE FROM ActGrpMst WHERE ActGrpId = 31"} << deleted << "";
+    QTest::newRow("deleted, id taken by a new group")
+        << QStringList{"DELETE FROM ActGrpMst WHERE ActGrpId = 31",
+                       "INSERT INTO ActGrpMst (ActGrpId, ActGrpName, NewId, ActGrpType, ActGrpExt) VALUES "
+                       "(31, "
+                       "'Transporters', 1, 'EXPN', '0')"}
+        << collision << "Transporters|EXPN|0";
+}
+
+void TstActGroups::editSavesOnlyTheGroupLoaded()
+{
+    QFETCH(QStringList, otherPc);
+    QFETCH(QString, refusal);
+    QFETCH(QString, stored);
+    AccountFixture f;
+    db::exec(f.masters,
+             "INSERT INTO ActGrpMst (ActGrpId, ActGrpName, NewId, ActGrpType, ActGrpExt) VALUES (31, "
+             "'Agents', 1, 'ASST', '0')");
+    MsgRecorder boxes;
+    frmActGrpMst w;
+    w.lblId->setText("31");
+    w.showFromLabel();
+    w.cmdEdit_Click();
+    w.txtGrpName->setText("Commission Agents");
+    w.cmbGrpType->setCurrentIndex(1); // Liability
+    w.chkPNL->setChecked(true);
+    for (const QString& sql : otherPc)
+        db::exec(f.masters, sql);
+
+    QCOMPARE(w.cmdSave_Click(), refusal.isEmpty());
+    QCOMPARE(db::scalar(f.masters,
+                        "SELECT ifnull((SELECT ActGrpName || '|' || ActGrpType || '|' || ActGrpExt "
+                        "FROM ActGrpMst WHERE ActGrpId = 31), '')")
+                 .toString(),
+             stored);
+    QCOMPARE(db::Transaction::depth(f.masters), 0);
+    if (refusal.isEmpty())
+        return;
+    QCOMPARE(boxes.last().text, refusal);
+    // The typing is kept for the operator to copy or retype after searching the group again.
+    QCOMPARE(w.state(), frmActGrpMst::State::Editing);
+    QCOMPARE(w.txtGrpName->text(), QString("Commission Agents"));
+    QCOMPARE(w.cmbGrpType->currentIndex(), 1);
+    QVERIFY(w.chkPNL->isChecked());
 }
 
 ZENTAVO_TEST_MAIN(TstActGroups)

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void unitChecks();
     void smallMasterSavesOnlyTheRowLoaded_data();
     void smallMasterSavesOnlyTheRowLoaded();
+    void groupEditSavesOnlyTheGroupLoaded_data();
+    void groupEditSavesOnlyTheGroupLoaded();
     void smallMasterDeletes();
 };
 
@@ -534,6 +536,88 @@ void TstPrdRecords::smallMasterSavesOnlyTheRowLoaded()
                              "(SELECT * FROM UnitMst ORDER BY UnitId)")
                  .toString(),
              stored);
+}
+
+// Two PCs edit main group 2 or sub group 2; the other PC saves or deletes it meanwhile. The save
+// once overwrote the other PC's change, reported a deleted group saved (nothing written) and
+// overwrote a group that had taken the deleted id.
+void TstPrdRecords::groupEditSavesOnlyTheGroupLoaded_data()
+{
+    QTest::addColumn<bool>("main");           // the main group edited, else the sub group
+    QTest::addColumn<QStringList>("otherPc"); // the other PC's statements, after this one loaded
+    QTest::addColumn<QString>("refusal");     // "" when the save goes through
+    QTest::addColumn<QString>("stored");      // every group of the level afterwards
+    const QString collision(db::kCollisionMessage);
+    const QString deleted("Can't save. Somebody else has deleted this record.");
+    QTest::newRow("main, untouched") << true << QStringList{} << ""
+                                     << "1 Garments AB|2 Woollens AC";
+    QTest::newRow("main, a sub group added under it meanwhile")
+        << true
+        << QStringList{"INSERT INTO PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName, PrdGrpCode) VALUES "
+                       "(3, "
+                       "1, 2, 'Socks', 'AC01')"}
+        << ""
+        << "1 Garments AB|2 Woollens AC";
+    QTest::newRow("main, saved by the other PC")
+        << true << QStringList{"UPDATE PrdGrpMn SET PrdGrpMnRmk = 'Winter' WHERE PrdGrpMnId = 2"} << collision
+        << "1 Garments AB|2 Hosiery AC";
+    QTest::newRow("main, deleted") << true << QStringList{"DELETE FROM PrdGrpMn WHERE PrdGrpMnId = 2"}
+                                   << deleted << "1 Garments AB";
+    QTest::newRow("main, deleted, id taken by a new group")
+        << true
+        << QStringList{"DELETE FROM PrdGrpMn WHERE PrdGrpMnId = 2",
+                       "INSERT INTO PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName, PrdGrpMnCode) VALUES (2, 1, "
+                       "'Footwear', 'AD')"}
+        << collision << "1 Garments AB|2 Footwear AD";
+    QTest::newRow("sub, untouched") << false << QStringList{} << ""
+                                    << "1 Shirts AB01|2 Jeans AB02";
+    QTest::newRow("sub, saved by the other PC")
+        << false << QStringList{"UPDATE PrdGrpMst SET ChapHeadNo = '6203' WHERE PrdGrpId = 2"} << collision
+        << "1 Shirts AB01|2 Trousers AB02";
+    QTest::newRow("sub, deleted") << false << QStringList{"DELETE FROM PrdGrpMst WHERE PrdGrpId = 2"}
+                                  << deleted << "1 Shirts AB01";
+    QTest::newRow("sub, deleted, id taken by a new group")
+        << false
+        << QStringList{"DELETE FROM PrdGrpMst WHERE PrdGrpId = 2",
+                       "INSERT INTO PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName, PrdGrpCode) VALUES "
+                       "(2, "
+                       "1, 1, 'Kurtas', 'AB03')"}
+        << collision << "1 Shirts AB01|2 Kurtas AB03";
+}
+
+void TstPrdRecords::groupEditSavesOnlyTheGroupLoaded()
+{
+    QFETCH(bool, main);
+    QFETCH(QStringList, otherPc);
+    QFETCH(QString, refusal);
+    QFETCH(QString, stored);
+    PrdFixture f;
+    f.groups();
+    db::exec(f.m, "INSERT INTO PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName, PrdGrpMnCode) VALUES (2, 1, "
+                  "'Hosiery', 'AC')");
+    db::exec(f.m,
+             "INSERT INTO PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName, PrdGrpCode) VALUES (2, 1, 1, "
+             "'Trousers', 'AB02')");
+
+    // Shown (the mark read), typed, then the other PC's statements, then Save.
+    PrdGroups::MainGroup mainShown = PrdGroups::mainGroup(f.m, 2);
+    PrdGroups::SubGroup subShown = PrdGroups::subGroup(f.m, 2);
+    mainShown.name = "Woollens";
+    subShown.name = "Jeans";
+    for (const QString& sql : otherPc)
+        db::exec(f.m, sql);
+    Documents::Refusal refused;
+    const qint64 saved =
+        main ? PrdGroups::save(f.m, 1, mainShown, &refused) : PrdGroups::save(f.m, 1, subShown, &refused);
+    QCOMPARE(saved, refusal.isEmpty() ? qint64(2) : qint64(0));
+    QCOMPARE(refused.text, refusal);
+    const QString sql = main ? "SELECT group_concat(PrdGrpMnId || ' ' || PrdGrpMnName || ' ' || "
+                               "PrdGrpMnCode, '|') FROM (SELECT * "
+                               "FROM PrdGrpMn ORDER BY PrdGrpMnId)"
+                             : "SELECT group_concat(PrdGrpId || ' ' || PrdGrpName || ' ' || PrdGrpCode, '|') "
+                               "FROM (SELECT * FROM "
+                               "PrdGrpMst WHERE PrdGrpId <= 2 ORDER BY PrdGrpId)";
+    QCOMPARE(db::scalar(f.m, sql).toString(), stored);
 }
 
 ZENTAVO_TEST_MAIN(TstPrdRecords)

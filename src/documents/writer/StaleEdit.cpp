@@ -93,4 +93,19 @@ Documents::Refusal refusal(const QSqlDatabase& cn, const Tables& t, const Loaded
     return refusalFor(check(cn, t, loaded));
 }
 
+Documents::Refusal editRefusal(const QSqlDatabase& cn, const Tables& t, qint64 id, const Loaded& loaded)
+{
+    return refusal(cn, t, loaded.id == id ? loaded : read(cn, t, id));
+}
+
+Tables masterTables(const QString& table, const QString& key, const QStringList& more)
+{
+    return {.header = table,
+            .key = key,
+            .kind = QString(),
+            .prefix = QString(),
+            .number = QString(),
+            .more = more};
+}
+
 } // namespace StaleEdit

@@ -15,7 +15,8 @@
 //         return r; // the guard rolls back; the window keeps what was typed
 //
 // Every save that edits by key uses it: the sales save (SP), and the purchase (SP), order
-// (SPOrd), voucher (File1) and the account and product masters, each naming its tables.
+// (SPOrd), voucher (File1) and the masters (accounts, account groups, products, product groups,
+// the small masters), each naming its tables.
 #pragma once
 
 #include "Refusal.h"
@@ -46,6 +47,10 @@ struct Tables
     QString number = QStringLiteral("DocNo");
     QStringList more = {}; // further tables whose rows belong to the record by the header's key column
 };
+
+// A master record's tables: its own table and key column, and further tables whose rows belong to
+// it by that key column.
+Tables masterTables(const QString& table, const QString& key, const QStringList& more = {});
 
 inline const Tables kSalesTables{QStringLiteral("SP"), QStringLiteral("SPId"), QStringLiteral("SPDet"),
                                  QStringLiteral("SpId")};
@@ -84,5 +89,9 @@ State check(const QSqlDatabase& cn, const Tables& tables, const Loaded& loaded);
 Documents::Refusal refusalFor(State state);
 // check() and refusalFor() in one.
 Documents::Refusal refusal(const QSqlDatabase& cn, const Tables& tables, const Loaded& loaded);
+// The check of a save that rewrites the record of that id: against loaded when it is that record's
+// mark, else (a caller that loaded nothing of it) against the record as stored now, so that only
+// a record gone gives a refusal. Run inside the save's transaction.
+Documents::Refusal editRefusal(const QSqlDatabase& cn, const Tables& tables, qint64 id, const Loaded& loaded);
 
 } // namespace StaleEdit

@@ -69,12 +69,16 @@ Refusal validate(const QSqlDatabase& cn, int companyId, const Group& group)
 Refusal save(const QSqlDatabase& cn, int companyId, int yearId, Group& group, bool isNew)
 {
     db::Transaction tx(cn);
-    // Checked under the save's lock: another PC may have taken the name since the form was filled.
+    // Checked under the save's lock: another PC may have changed or deleted the group, or taken
+    // the name, since the form was filled. An edit of a group gone no longer adds it back, nor
+    // overwrites the group that took its id.
+    if (!isNew) {
+        if (Refusal p = StaleEdit::editRefusal(cn, kAccountGroupTables, group.id, group.loaded))
+            return p;
+    }
     if (Refusal p = validate(cn, companyId, group))
         return p;
-    const bool exists =
-        db::exists(cn, QStringLiteral("SELECT 1 FROM ActGrpMst WHERE ActGrpId = ?"), {group.id});
-    if (isNew && exists) {
+    if (isNew && db::exists(cn, QStringLiteral("SELECT 1 FROM ActGrpMst WHERE ActGrpId = ?"), {group.id})) {
         // Another user took the proposed id meanwhile.
         group.id = proposeId(cn);
         if (Refusal p = validate(cn, companyId, group))
@@ -85,7 +89,7 @@ Refusal save(const QSqlDatabase& cn, int companyId, int yearId, Group& group, bo
         ext = db::scalar(cn, QStringLiteral("SELECT ActGrpExt FROM ActGrpMst WHERE ActGrpId = ?"), {group.id})
                   .toString();
     const QString newExt = (group.trading ? QStringLiteral("1") : QStringLiteral("0")) + ext.mid(1);
-    if (isNew || !exists) {
+    if (isNew) {
         db::exec(cn,
                  QStringLiteral(
                      "INSERT INTO ActGrpMst (ActGrpId, ActGrpName, ActGrpType, ActGrpCode, OldId, NewId, "
@@ -105,6 +109,8 @@ Refusal save(const QSqlDatabase& cn, int companyId, int yearId, Group& group, bo
 
 std::optional<Group> load(const QSqlDatabase& cn, qint64 id)
 {
+    // The mark first: a save between the two reads then refuses rather than slips through.
+    const StaleEdit::Loaded loaded = StaleEdit::read(cn, kAccountGroupTables, id);
     QSqlQuery q = db::exec(
         cn,
         QStringLiteral("SELECT ActGrpId, ActGrpName, ActGrpCode, ActGrpType, ActGrpExt FROM ActGrpMst "
@@ -113,6 +119,7 @@ std::optional<Group> load(const QSqlDatabase& cn, qint64 id)
     if (!q.next())
         return {};
     Group g;
+    g.loaded = loaded;
     g.id = q.value(0).toLongLong();
     g.name = q.value(1).toString();
     g.code = q.value(2).toString();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "AccountCommon.h"
+#include "StaleEdit.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -25,10 +26,15 @@ struct Group
     qint64 id = 0;
     QString name;
     QString code;
-    QString type;         // one of typeCodes(); empty when none is chosen
-    bool trading = false; // first flag of ActGrpExt: a trading-account group
-    QString ext;          // ActGrpExt as stored (empty for a new group)
+    QString type;             // one of typeCodes(); empty when none is chosen
+    bool trading = false;     // first flag of ActGrpExt: a trading-account group
+    QString ext;              // ActGrpExt as stored (empty for a new group)
+    StaleEdit::Loaded loaded; // on load: the group as read, which an edit's save checks
 };
+
+// What another PC's save or delete of a group changes: its ActGrpMst row.
+inline const StaleEdit::Tables kAccountGroupTables =
+    StaleEdit::masterTables(QStringLiteral("ActGrpMst"), QStringLiteral("ActGrpId"));
 
 // The id proposed for a new group: the largest ActGrpId plus one, at least 31.
 qint64 proposeId(const QSqlDatabase& cn);
@@ -38,11 +44,14 @@ qint64 proposeId(const QSqlDatabase& cn);
 Documents::Refusal validate(const QSqlDatabase& cn, int companyId, const Group& group);
 
 // Saves the group in one transaction. A new group whose id another user has taken meanwhile gets
-// the next free id (written back into group.id) and is checked again. Returns the refusal, if any,
-// with nothing written; a database error rolls everything back and propagates.
+// the next free id (written back into group.id) and is checked again. An edit saves only while the
+// stored group is still the one the window loaded (group.loaded; a caller that loaded nothing of
+// the id checks the group as stored): another PC's save meanwhile gives the collision message, its
+// delete "Can't save. Somebody else has deleted this record.". Returns the refusal, if any, with
+// nothing written; a database error rolls everything back and propagates.
 Documents::Refusal save(const QSqlDatabase& cn, int companyId, int yearId, Group& group, bool isNew);
 
-// The group of that id; none when it is gone.
+// The group of that id with its mark (loaded); none when it is gone.
 std::optional<Group> load(const QSqlDatabase& cn, qint64 id);
 
 // Why the group may not be deleted: it has accounts, or it is one of the system's own.

@@ -287,9 +287,7 @@ Refusal save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int companyId, 
     // the name, since the form was filled.
     // (A caller that loaded nothing of this id has only the stored account to go by.)
     if (!request.isNew) {
-        const StaleEdit::Loaded loaded =
-            a.loaded.id == a.id ? a.loaded : StaleEdit::read(cn, kAccountTables, a.id);
-        if (Refusal p = StaleEdit::refusal(cn, kAccountTables, loaded))
+        if (Refusal p = StaleEdit::editRefusal(cn, kAccountTables, a.id, a.loaded))
             return p;
     }
     if (Refusal p = validate(cn, companyId, a))

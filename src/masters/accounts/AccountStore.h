@@ -55,12 +55,9 @@ struct Account
 
 // What another PC's save or delete of an account changes: its ActMst row, its credit limit and its
 // details. The partners' shares (ActExt) are left out: every partner's save rewrites them all.
-inline const StaleEdit::Tables kAccountTables{.header = QStringLiteral("ActMst"),
-                                              .key = QStringLiteral("ActId"),
-                                              .kind = QString(),
-                                              .prefix = QString(),
-                                              .number = QString(),
-                                              .more = {QStringLiteral("ActLimit"), QStringLiteral("ActDet")}};
+inline const StaleEdit::Tables kAccountTables =
+    StaleEdit::masterTables(QStringLiteral("ActMst"), QStringLiteral("ActId"),
+                            {QStringLiteral("ActLimit"), QStringLiteral("ActDet")});
 
 // A partner's share of the profit, one row of the profit-share distribution.
 struct Share

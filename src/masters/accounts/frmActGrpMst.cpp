@@ -91,6 +91,7 @@ void frmActGrpMst::resetToIdle()
     lblId->clear();
     cmbGrpType->setCurrentIndex(-1);
     chkPNL->setChecked(false);
+    m_loaded = {};
     setState(State::Idle);
 }
 
@@ -132,6 +133,7 @@ bool frmActGrpMst::cmdSave_Click()
     const int type = cmbGrpType->currentIndex();
     grp.type = type >= 0 ? AccountGroupStore::typeCodes().value(type) : QString();
     grp.trading = chkPNL->isChecked();
+    grp.loaded = m_loaded;
     try {
         if (const Documents::Refusal p = AccountGroupStore::save(g().cnMaster, g().intCompId, g().intYearId,
                                                                  grp, m_state == State::New)) {
@@ -167,6 +169,7 @@ void frmActGrpMst::showFromLabel()
         resetToIdle();
         return;
     }
+    m_loaded = grp->loaded;
     txtGrpName->setText(grp->name);
     TxtGrpCode->setText(grp->code);
     const int type = AccountGroupStore::typeIndex(grp->type);

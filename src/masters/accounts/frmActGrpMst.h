@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MasterButtons.h"
+#include "StaleEdit.h"
 
 #include <QWidget>
 
@@ -47,4 +48,5 @@ private:
     qint64 shownId() const;
 
     State m_state = State::Idle;
+    StaleEdit::Loaded m_loaded; // the group shown, as read; an edit saves only while it stands
 };

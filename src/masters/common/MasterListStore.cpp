@@ -72,20 +72,10 @@ QList<Row> rows(const QSqlDatabase& cn, const Table& t, int companyId)
     return result;
 }
 
-namespace {
-
-// A small master's row for the stale-edit check: known by its key alone.
-StaleEdit::Tables masterListStaleTables(const Table& t)
-{
-    return {.header = t.table, .key = t.key, .kind = QString(), .prefix = QString(), .number = QString()};
-}
-
-} // namespace
-
 Row row(const QSqlDatabase& cn, const Table& t, qint64 key)
 {
     // The mark first: a save between the two reads then refuses rather than slips through.
-    const StaleEdit::Loaded loaded = StaleEdit::read(cn, masterListStaleTables(t), key);
+    const StaleEdit::Loaded loaded = StaleEdit::read(cn, StaleEdit::masterTables(t.table, t.key), key);
     QSqlQuery q = db::exec(
         cn, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?").arg(t.key, fieldList(t), t.table), {key});
     if (q.next()) {
@@ -202,11 +192,8 @@ qint64 save(const QSqlDatabase& cn, const Table& t, qint64 key, const QStringLis
     // name, since the dialog was filled. (A caller that loaded nothing of this key has only the
     // stored row to go by.)
     Documents::Refusal refusal;
-    if (key > 0) {
-        const StaleEdit::Tables tables = masterListStaleTables(t);
-        refusal =
-            StaleEdit::refusal(cn, tables, loaded.id == key ? loaded : StaleEdit::read(cn, tables, key));
-    }
+    if (key > 0)
+        refusal = StaleEdit::editRefusal(cn, StaleEdit::masterTables(t.table, t.key), key, loaded);
     if (refusal.ok())
         refusal = validate(cn, t, values, key, companyId);
     if (!refusal.ok()) {

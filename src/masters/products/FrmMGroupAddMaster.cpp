@@ -33,6 +33,7 @@ void FrmMGroupAddMaster::TxtNameChange()
     try {
         const PrdGroups::MainGroup m =
             PrdGroups::mainGroup(m_link.CnView, PrdMasterLink::keyId(m_link.nodeKey));
+        m_loaded = m.loaded;
         TxtName->setText(m.name);
         txtCode->setText(m.code);
         TxtRemark->setText(m.remark);
@@ -48,5 +49,9 @@ bool FrmMGroupAddMaster::save()
     m.name = TxtName->text();
     m.code = txtCode->text();
     m.remark = TxtRemark->text();
-    return PrdGroupDialog::save(this, m_link, m);
+    m.loaded = m_link.blnAdd ? StaleEdit::Loaded() : m_loaded;
+    if (!PrdGroupDialog::save(this, m_link, m))
+        return false;
+    m_loaded = m.loaded;
+    return true;
 }

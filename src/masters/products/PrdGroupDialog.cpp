@@ -17,7 +17,7 @@
 
 namespace {
 
-template <class Group> bool saveGroup(QDialog* dialog, PrdMasterLink& link, const Group& group)
+template <class Group> bool saveGroup(QDialog* dialog, PrdMasterLink& link, Group& group)
 {
     try {
         // Checked again inside the save, where a name another PC took meanwhile is seen.
@@ -82,12 +82,12 @@ void finish(QDialog* dialog, PrdMasterLink& link, QFormLayout* form, QPushButton
     link.blnAddOk = false;
 }
 
-bool save(QDialog* dialog, PrdMasterLink& link, const PrdGroups::MainGroup& group)
+bool save(QDialog* dialog, PrdMasterLink& link, PrdGroups::MainGroup& group)
 {
     return saveGroup(dialog, link, group);
 }
 
-bool save(QDialog* dialog, PrdMasterLink& link, const PrdGroups::SubGroup& group)
+bool save(QDialog* dialog, PrdMasterLink& link, PrdGroups::SubGroup& group)
 {
     return saveGroup(dialog, link, group);
 }

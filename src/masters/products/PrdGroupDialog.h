@@ -25,8 +25,9 @@ void makeBoxes(QWidget* dialog, QLineEdit*& code, QLineEdit*& name, QLineEdit*& 
 void finish(QDialog* dialog, PrdMasterLink& link, QFormLayout* form, QPushButton*& save, QPushButton*& cancel,
             const std::function<void()>& onSave);
 
-// Checks and writes a main or sub group; on success tells the product master and closes.
-bool save(QDialog* dialog, PrdMasterLink& link, const PrdGroups::MainGroup& group);
-bool save(QDialog* dialog, PrdMasterLink& link, const PrdGroups::SubGroup& group);
+// Checks and writes a main or sub group; on success tells the product master and closes (the
+// group then holds its id and the mark of what was written).
+bool save(QDialog* dialog, PrdMasterLink& link, PrdGroups::MainGroup& group);
+bool save(QDialog* dialog, PrdMasterLink& link, PrdGroups::SubGroup& group);
 
 } // namespace PrdGroupDialog

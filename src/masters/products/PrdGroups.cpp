@@ -64,12 +64,15 @@ QString proposeSubCode(const QSqlDatabase& cn, int companyId, const QString& mai
 MainGroup mainGroup(const QSqlDatabase& cn, qint64 id)
 {
     MainGroup m;
+    // The mark first: a save between the two reads then refuses rather than slips through.
+    const StaleEdit::Loaded loaded = StaleEdit::read(cn, kMainGroupTables, id);
     QSqlQuery q = db::exec(
         cn,
         QStringLiteral("SELECT PrdGrpMnName, PrdGrpMnCode, PrdGrpMnRmk FROM PrdGrpMn WHERE PrdGrpMnId = ?"),
         {id});
     if (q.next()) {
         m.id = id;
+        m.loaded = loaded;
         m.name = q.value(0).toString();
         m.code = q.value(1).toString();
         m.remark = q.value(2).toString();
@@ -80,12 +83,14 @@ MainGroup mainGroup(const QSqlDatabase& cn, qint64 id)
 SubGroup subGroup(const QSqlDatabase& cn, qint64 id)
 {
     SubGroup s;
+    const StaleEdit::Loaded loaded = StaleEdit::read(cn, kSubGroupTables, id);
     QSqlQuery q = db::exec(cn,
                            QStringLiteral("SELECT PrdGrpMnId, PrdGrpName, PrdGrpCode, PrdGrpRmk, ChapHeadNo "
                                           "FROM PrdGrpMst WHERE PrdGrpId = ?"),
                            {id});
     if (q.next()) {
         s.id = id;
+        s.loaded = loaded;
         s.mainId = q.value(0).toLongLong();
         s.name = q.value(1).toString();
         s.code = q.value(2).toString();
@@ -102,8 +107,7 @@ const QString kGroupRefusalTitle = QStringLiteral("Validation message");
 // A level of the product groups as its table names it, with the words of its checks.
 struct PrdGroupsLevel
 {
-    QString table;
-    QString key;
+    const StaleEdit::Tables& tables; // the table and its key column
     QString nameColumn;
     QString codeColumn;
     QString emptyName;
@@ -112,21 +116,15 @@ struct PrdGroupsLevel
 
 const PrdGroupsLevel& prdGroupsMainLevel()
 {
-    static const PrdGroupsLevel l{QStringLiteral("PrdGrpMn"),
-                                  QStringLiteral("PrdGrpMnId"),
-                                  QStringLiteral("PrdGrpMnName"),
-                                  QStringLiteral("PrdGrpMnCode"),
-                                  QStringLiteral("Please enter Main Group name"),
-                                  QStringLiteral("This Code already exists.")};
+    static const PrdGroupsLevel l{
+        kMainGroupTables, QStringLiteral("PrdGrpMnName"), QStringLiteral("PrdGrpMnCode"),
+        QStringLiteral("Please enter Main Group name"), QStringLiteral("This Code already exists.")};
     return l;
 }
 
 const PrdGroupsLevel& prdGroupsSubLevel()
 {
-    static const PrdGroupsLevel l{QStringLiteral("PrdGrpMst"),
-                                  QStringLiteral("PrdGrpId"),
-                                  QStringLiteral("PrdGrpName"),
-                                  QStringLiteral("PrdGrpCode"),
+    static const PrdGroupsLevel l{kSubGroupTables, QStringLiteral("PrdGrpName"), QStringLiteral("PrdGrpCode"),
                                   QStringLiteral("Please enter Product Group name"),
                                   QStringLiteral("This code already exists.")};
     return l;
@@ -138,13 +136,39 @@ Documents::Refusal prdGroupsCheckNames(const QSqlDatabase& cn, int companyId, co
 {
     if (name.trimmed().isEmpty())
         return Documents::Refusal::info(level.emptyName, kGroupRefusalTitle, QStringLiteral("TxtName"));
-    if (nameTaken(cn, level.table, level.key, level.nameColumn, name, companyId, id))
+    if (nameTaken(cn, level.tables.header, level.tables.key, level.nameColumn, name, companyId, id))
         return Documents::Refusal::info(QStringLiteral("This name already exists."), kGroupRefusalTitle,
                                         QStringLiteral("TxtName"));
     if (!code.trimmed().isEmpty() &&
-        nameTaken(cn, level.table, level.key, level.codeColumn, code, companyId, id))
+        nameTaken(cn, level.tables.header, level.tables.key, level.codeColumn, code, companyId, id))
         return Documents::Refusal::info(level.codeTaken, kGroupRefusalTitle, QStringLiteral("txtCode"));
     return {};
+}
+
+// Checked under the save's lock, before anything is written: an edit's group must still be the one
+// loaded (another PC may have changed or deleted it), then the names, which another PC may have
+// taken meanwhile. The refusal goes to *refused.
+template <class Group>
+bool prdGroupsMaySave(const QSqlDatabase& cn, int companyId, const PrdGroupsLevel& level, const Group& group,
+                      Documents::Refusal* refused)
+{
+    Documents::Refusal r;
+    if (group.id > 0)
+        r = StaleEdit::editRefusal(cn, level.tables, group.id, group.loaded);
+    if (r.ok())
+        r = validate(cn, companyId, group);
+    if (!r.ok() && refused)
+        *refused = r;
+    return r.ok();
+}
+
+// After the write, still under the save's lock: the group is now what this save wrote, so that a
+// further save from the same window is no collision with itself.
+template <class Group>
+void prdGroupsSaved(const QSqlDatabase& cn, const PrdGroupsLevel& level, Group& group, qint64 id)
+{
+    group.id = id;
+    group.loaded = StaleEdit::read(cn, level.tables, id);
 }
 
 // The row a save writes: the group's own, or a new one with the next id.
@@ -152,9 +176,11 @@ qint64 prdGroupsRow(const QSqlDatabase& cn, const PrdGroupsLevel& level, qint64 
 {
     if (id > 0)
         return id;
-    id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(%1) FROM %2").arg(level.key, level.table),
-                             level.table);
-    db::exec(cn, QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(level.table, level.key), {id});
+    id = LibFun01::GetNextId(
+        cn, QStringLiteral("SELECT MAX(%1) FROM %2").arg(level.tables.key, level.tables.header),
+        level.tables.header);
+    db::exec(cn, QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(level.tables.header, level.tables.key),
+             {id});
     return id;
 }
 
@@ -176,37 +202,33 @@ Documents::Refusal validate(const QSqlDatabase& cn, int companyId, const SubGrou
     return {};
 }
 
-qint64 save(const QSqlDatabase& cn, int companyId, const MainGroup& group, Documents::Refusal* refused)
+qint64 save(const QSqlDatabase& cn, int companyId, MainGroup& group, Documents::Refusal* refused)
 {
     db::Transaction tx(cn);
-    if (const Documents::Refusal r = validate(cn, companyId, group); !r.ok()) {
-        if (refused)
-            *refused = r;
+    if (!prdGroupsMaySave(cn, companyId, prdGroupsMainLevel(), group, refused))
         return 0;
-    }
     const qint64 id = prdGroupsRow(cn, prdGroupsMainLevel(), group.id);
     db::exec(
         cn,
         QStringLiteral("UPDATE PrdGrpMn SET NewId = ?, PrdGrpMnName = ?, PrdGrpMnCode = ?, PrdGrpMnRmk = ? "
                        "WHERE PrdGrpMnId = ?"),
         {companyId, group.name, group.code, group.remark, id});
+    prdGroupsSaved(cn, prdGroupsMainLevel(), group, id);
     tx.commit();
     return id;
 }
 
-qint64 save(const QSqlDatabase& cn, int companyId, const SubGroup& group, Documents::Refusal* refused)
+qint64 save(const QSqlDatabase& cn, int companyId, SubGroup& group, Documents::Refusal* refused)
 {
     db::Transaction tx(cn);
-    if (const Documents::Refusal r = validate(cn, companyId, group); !r.ok()) {
-        if (refused)
-            *refused = r;
+    if (!prdGroupsMaySave(cn, companyId, prdGroupsSubLevel(), group, refused))
         return 0;
-    }
     const qint64 id = prdGroupsRow(cn, prdGroupsSubLevel(), group.id);
     db::exec(cn,
              QStringLiteral("UPDATE PrdGrpMst SET NewId = ?, PrdGrpMnId = ?, PrdGrpName = ?, PrdGrpCode = ?, "
                             "PrdGrpRmk = ?, ChapHeadNo = ? WHERE PrdGrpId = ?"),
              {companyId, group.mainId, group.name, group.code, group.remark, group.chapHeadNo, id});
+    prdGroupsSaved(cn, prdGroupsSubLevel(), group, id);
     tx.commit();
     return id;
 }

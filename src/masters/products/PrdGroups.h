@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Refusal.h"
+#include "StaleEdit.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -30,6 +31,7 @@ struct MainGroup
     QString name;
     QString code;
     QString remark;
+    StaleEdit::Loaded loaded; // mainGroup(): the group as read, which an edit's save checks
 };
 
 struct SubGroup
@@ -40,8 +42,17 @@ struct SubGroup
     QString code;
     QString remark;
     QString chapHeadNo;
+    StaleEdit::Loaded loaded; // subGroup(): the group as read, which an edit's save checks
 };
 
+// What another PC's save or delete of a group changes: its own row (a main group's sub groups are
+// records of their own).
+inline const StaleEdit::Tables kMainGroupTables =
+    StaleEdit::masterTables(QStringLiteral("PrdGrpMn"), QStringLiteral("PrdGrpMnId"));
+inline const StaleEdit::Tables kSubGroupTables =
+    StaleEdit::masterTables(QStringLiteral("PrdGrpMst"), QStringLiteral("PrdGrpId"));
+
+// The group of that id with its mark; id 0 and empty values when it is gone.
 MainGroup mainGroup(const QSqlDatabase& cn, qint64 id);
 SubGroup subGroup(const QSqlDatabase& cn, qint64 id);
 
@@ -52,12 +63,14 @@ Documents::Refusal validate(const QSqlDatabase& cn, int companyId, const MainGro
 Documents::Refusal validate(const QSqlDatabase& cn, int companyId, const SubGroup& group);
 
 // Writes the group in one transaction (a new one takes the largest id plus one); returns its id.
-// The checks run again inside the transaction (another PC may have taken the name meanwhile):
-// when they refuse, nothing is written, 0 is returned and *refused says why.
-qint64 save(const QSqlDatabase& cn, int companyId, const MainGroup& group,
-            Documents::Refusal* refused = nullptr);
-qint64 save(const QSqlDatabase& cn, int companyId, const SubGroup& group,
-            Documents::Refusal* refused = nullptr);
+// The checks run again inside the transaction (another PC may have taken the name meanwhile), and
+// an edit (id above 0) must still find the group it loaded (group.loaded; a caller that loaded
+// nothing of the id checks the group as stored): another PC's save meanwhile gives the collision
+// message, its delete "Can't save. Somebody else has deleted this record.". When they refuse,
+// nothing is written, 0 is returned and *refused says why. A save writes the group's id and its
+// new mark back into group.
+qint64 save(const QSqlDatabase& cn, int companyId, MainGroup& group, Documents::Refusal* refused = nullptr);
+qint64 save(const QSqlDatabase& cn, int companyId, SubGroup& group, Documents::Refusal* refused = nullptr);
 
 bool hasSubGroups(const QSqlDatabase& cn, qint64 mainId);
 bool hasProducts(const QSqlDatabase& cn, qint64 subId);

@@ -369,9 +369,7 @@ Documents::Refusal productStaleRefusal(const QSqlDatabase& cn, const Product& p)
 {
     if (p.id <= 0)
         return {};
-    const StaleEdit::Loaded loaded =
-        p.loaded.id == p.id ? p.loaded : StaleEdit::read(cn, kProductTables, p.id);
-    return StaleEdit::refusal(cn, kProductTables, loaded);
+    return StaleEdit::editRefusal(cn, kProductTables, p.id, p.loaded);
 }
 
 qint64 writeProduct(const QSqlDatabase& cn, int companyId, const Product& p, bool allParts)

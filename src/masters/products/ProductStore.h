@@ -113,13 +113,9 @@ struct Product
 
 // What another PC's save or delete of a product changes: its PrdMst row, its field values and its
 // suppliers.
-inline const StaleEdit::Tables kProductTables{
-    .header = QStringLiteral("PrdMst"),
-    .key = QStringLiteral("PrdId"),
-    .kind = QString(),
-    .prefix = QString(),
-    .number = QString(),
-    .more = {QStringLiteral("PrdDetFld"), QStringLiteral("PrdSource")}};
+inline const StaleEdit::Tables kProductTables =
+    StaleEdit::masterTables(QStringLiteral("PrdMst"), QStringLiteral("PrdId"),
+                            {QStringLiteral("PrdDetFld"), QStringLiteral("PrdSource")});
 
 // The company's extra fields, values empty (in table order).
 QList<FieldValue> companyFields(const QSqlDatabase& cn, int companyId);

@@ -68,6 +68,7 @@ void frmAddPrdGrp::TxtDisplay()
             PrdGroups::subGroup(m_link.CnView, PrdMasterLink::keyId(m_link.nodeKey));
         if (s.id <= 0)
             return;
+        m_loaded = s.loaded;
         CboGroup->setCurrentIndex(CboGroup->findData(s.mainId));
         TxtName->setText(s.name);
         txtCode->setText(s.code);
@@ -87,5 +88,9 @@ bool frmAddPrdGrp::save()
     s.code = txtCode->text();
     s.remark = TxtRemark->text();
     s.chapHeadNo = txtChapNo->text();
-    return PrdGroupDialog::save(this, m_link, s);
+    s.loaded = m_link.blnAdd ? StaleEdit::Loaded() : m_loaded;
+    if (!PrdGroupDialog::save(this, m_link, s))
+        return false;
+    m_loaded = s.loaded;
+    return true;
 }

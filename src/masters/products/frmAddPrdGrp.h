@@ -4,6 +4,7 @@
 #pragma once
 
 #include "PrdMasterLink.h"
+#include "StaleEdit.h"
 
 #include <QDialog>
 
@@ -30,4 +31,6 @@ public:
 
 private:
     PrdMasterLink& m_link;
+    StaleEdit::Loaded
+        m_loaded; // the group shown for an edit, as read; its save refuses when it changed or went
 };
