@@ -78,6 +78,8 @@ private Q_SLOTS:
     void twoWindowsKeepTheirRuns();
     void heldRowsAreWhatTheTableGets_data();
     void heldRowsAreWhatTheTableGets();
+    void rowsKeepTheirOrderAndPlaceAcrossBlocks_data();
+    void rowsKeepTheirOrderAndPlaceAcrossBlocks();
     void failedTableWriteKeepsTheRows();
 };
 
@@ -408,6 +410,55 @@ void TstLedgerBuild::twoWindowsKeepTheirRuns()
 
 ZENTAVO_TEST_GUILESS_MAIN(TstLedgerBuild)
 #include "tst_ledgerbuild.moc"
+
+void TstLedgerBuild::rowsKeepTheirOrderAndPlaceAcrossBlocks_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("debits"); // rows of 10, 20, 30...
+    QTest::newRow("none") << 0 << 0.0;
+    QTest::newRow("one") << 1 << 10.0;
+    QTest::newRow("a block full") << 4096 << 83906560.0;
+    QTest::newRow("one into the next block") << 4097 << 83947530.0;
+    QTest::newRow("two blocks and some") << 8197 << 335995030.0;
+}
+
+// Rows are kept in blocks: every row is read back in the order made, under its own texts, and a
+// row made early stays where it was while later ones are added (outputs keep pointers to rows).
+void TstLedgerBuild::rowsKeepTheirOrderAndPlaceAcrossBlocks()
+{
+    QFETCH(int, count);
+    QFETCH(double, debits);
+    QCOMPARE(LedgerBuild::Rows::kBlockRows, 4096);
+    LedgerBuild::Rows rows;
+    const LedgerBuildRow* firstRow = nullptr;
+    for (int i = 1; i <= count; ++i) {
+        LedgerBuildRow r;
+        r.srNo = i;
+        r.drAmt = i * 10;
+        rows.append(r, {.docNo = QStringLiteral("S/%1").arg(i), .docInd = i == 1 ? "0" : " "});
+        if (i == 1)
+            firstRow = &rows.first();
+    }
+    QCOMPARE(rows.size(), count);
+    QCOMPARE(rows.isEmpty(), count == 0);
+    int expected = 0;
+    for (const LedgerBuildRow& r : rows) {
+        ++expected;
+        QCOMPARE(r.srNo, expected);
+        QCOMPARE(rows.docNo(r), QStringLiteral("S/%1").arg(expected));
+    }
+    QCOMPARE(expected, count);
+    if (count == 0)
+        return;
+    QCOMPARE(&rows.first(), firstRow);
+    QVERIFY(rows.first().isOpening());
+    QCOMPARE(rows.last().srNo, count);
+    QCOMPARE(rows[count - 1].drAmt, count * 10.0);
+    // A copy shares the rows and texts: the session's and the window's are one run.
+    const LedgerBuild::Rows copy = rows;
+    QCOMPARE(&copy.last(), &rows.last());
+    QCOMPARE(LedgerBuild::totals(copy).grandDr, debits);
+}
 
 void TstLedgerBuild::heldRowsAreWhatTheTableGets_data()
 {

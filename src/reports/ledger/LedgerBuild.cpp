@@ -647,9 +647,20 @@ TextId Rows::addText(const QString& text)
     return {quint32(m_texts.size() - 1)};
 }
 
+Row& Rows::appendRow()
+{
+    if (m_size % kBlockRows == 0) {
+        m_blocks.emplaceBack();
+        m_blocks.last().reserve(kBlockRows);
+    }
+    ++m_size;
+    return m_blocks.last().emplaceBack();
+}
+
 Row& Rows::append(const Row& row, const Texts& texts)
 {
-    Row& r = m_rows.emplaceBack(row);
+    Row& r = appendRow();
+    r = row;
     r.numbered = false;
     r.docNo = addText(texts.docNo);
     r.docType = addText(texts.docType);

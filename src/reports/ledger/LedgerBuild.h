@@ -21,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <iterator>
+
 class WorkProgress;
 
 namespace LedgerBuild {
@@ -145,20 +147,49 @@ struct Row
 };
 
 // The rows of a run and the texts they show: the one way every output reads a row's texts
-// (rows.particulars(row)). Copies share both lists, so the window and its session hold one run.
+// (rows.particulars(row)). Copies share both, so the window and its session hold one run. The rows
+// are kept in blocks of kBlockRows (about half a megabyte): a year's rows grow without being
+// copied, a row stays where it was made, and no block is so big that the C library maps it afresh
+// for every build (a 1.1 million-row cash book in one list was a block of 256 MB).
 class Rows
 {
 public:
+    static constexpr qsizetype kBlockRows = 4096;
+
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Row;
+        using difference_type = qsizetype;
+        using pointer = const Row*;
+        using reference = const Row&;
+        const_iterator(const Rows* rows, qsizetype at) : m_rows(rows), m_at(at) {}
+        const Row& operator*() const { return (*m_rows)[m_at]; }
+        const Row* operator->() const { return &(*m_rows)[m_at]; }
+        const_iterator& operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
+        bool operator!=(const const_iterator& other) const { return m_at != other.m_at; }
+
+    private:
+        const Rows* m_rows;
+        qsizetype m_at;
+    };
+
     Rows();
 
-    qsizetype size() const { return m_rows.size(); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
-    const Row& operator[](qsizetype i) const { return m_rows[i]; }
-    const Row& at(qsizetype i) const { return m_rows.at(i); }
-    const Row& first() const { return m_rows.first(); }
-    const Row& last() const { return m_rows.last(); }
-    QList<Row>::const_iterator begin() const { return m_rows.cbegin(); }
-    QList<Row>::const_iterator end() const { return m_rows.cend(); }
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    const Row& operator[](qsizetype i) const { return m_blocks.at(i / kBlockRows).at(i % kBlockRows); }
+    const Row& at(qsizetype i) const { return (*this)[i]; }
+    const Row& first() const { return (*this)[0]; }
+    const Row& last() const { return (*this)[m_size - 1]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, m_size}; }
 
     // The voucher number as shown: the prefix and the number, cut to 20 characters.
     QString docNo(const Row& r) const;
@@ -186,10 +217,11 @@ public:
 
     // For the build: a text kept in the table, and the next row made in place at the end.
     TextId addText(const QString& text);
-    Row& appendRow() { return m_rows.emplaceBack(); }
+    Row& appendRow();
 
 private:
-    QList<Row> m_rows;
+    QList<QList<Row>> m_blocks; // each of kBlockRows rows but the last
+    qsizetype m_size = 0;
     QStringList m_texts; // [0] is the empty text
 };
 
