@@ -6,6 +6,7 @@
 #include "ReportError.h"
 #include "ReportProgress.h"
 #include "ReportSql.h"
+#include "SourceTemplates.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -321,9 +322,8 @@ QStringList templateFolders()
         return folders + overrideFolders();
     folders << QDir(QCoreApplication::applicationDirPath())
                    .filePath(QStringLiteral("../share/zentavo/templates"));
-#ifdef ZENTAVO_TEMPLATE_DIR
-    folders << QStringLiteral(ZENTAVO_TEMPLATE_DIR);
-#endif
+    if (const QString source = sourceTemplateFolder(); !source.isEmpty())
+        folders << source;
     return folders;
 }
 

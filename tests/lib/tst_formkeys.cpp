@@ -4,8 +4,17 @@
 #include "LibFun01Keys.h"
 #include "TestMain.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
-#include <QtWidgets>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <memory>
 

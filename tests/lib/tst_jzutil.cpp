@@ -10,7 +10,15 @@
 #include "db/Query.h"
 #include "db/Transaction.h"
 
-#include <QtWidgets>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTimeEdit>
+#include <QVBoxLayout>
 
 class TstJZUtil : public QObject
 {
