@@ -76,7 +76,7 @@ bool holdsAny(const QSqlDatabase& cnSec, int userId, const QString& secCd, int c
 QString refusalText(const QString& caption)
 {
     return QStringLiteral("You do not have the right to open %1. Please ask the administrator to give you "
-                          "this right in 'User Master'.")
+                          "this right in 'User Rights'.")
         .arg(caption);
 }
 

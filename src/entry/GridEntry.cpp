@@ -2,22 +2,11 @@
 
 #include "GridDelegate.h"
 #include "GridRows.h"
-#include "LibFun01Keys.h"
 
-#include <QHeaderView>
 #include <QTableView>
 #include <utility>
 
 namespace Entry {
-
-QTableView* itemGridView(const QString& name, QWidget* parent)
-{
-    auto* view = new QTableView(parent);
-    view->setObjectName(name);
-    view->setProperty("Tag", QString(LibFun01::kNoEnterTag));
-    view->verticalHeader()->hide();
-    return view;
-}
 
 ItemGrid bindItemGrid(QTableView* view, QList<Documents::GridColumn> columns, std::function<bool()> typing,
                       std::function<Documents::Refusal(int row, int col)> gate, QObject* owner)

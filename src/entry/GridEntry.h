@@ -11,7 +11,6 @@
 #include <functional>
 
 class QTableView;
-class QWidget;
 
 namespace Documents {
 class GridDelegate;
@@ -19,10 +18,6 @@ class GridRows;
 } // namespace Documents
 
 namespace Entry {
-
-// A document window's item grid view (a child of parent): Enter is the grid's own (the window does
-// not move on with it), no row header.
-QTableView* itemGridView(const QString& name, QWidget* parent);
 
 // An item grid's rows and its one delegate.
 struct ItemGrid

@@ -3,6 +3,7 @@
 #include "FormErrors.h"
 #include "FrmMultiDocSrch.h"
 #include "Globals.h"
+#include "LibFun01Keys.h"
 #include "Msg.h"
 #include "db/DbError.h"
 
@@ -12,17 +13,19 @@
 
 namespace Entry {
 
-std::optional<QList<qint64>> pickPending(QWidget* window, qint64 party, QWidget* partyName, bool challans,
-                                         int sourceKind)
+QList<qint64> pickPending(QWidget* window, qint64 party, QWidget* partyName, bool challans, int sourceKind)
 {
     if (party <= 0) {
         Msg::show(QString(kSelectParty), Msg::Icon::Information, QStringLiteral("Message"));
         partyName->setFocus();
-        return std::nullopt;
+        return {};
     }
     const Globals& s = g();
-    return FrmMultiDocSrch::pick(s.cnYear, s.cnMaster, party, challans, sourceKind, s.intCompId, s.intYearId,
-                                 window);
+    const QList<qint64> picked = FrmMultiDocSrch::pick(s.cnYear, s.cnMaster, party, challans, sourceKind,
+                                                       s.intCompId, s.intYearId, window);
+    if (picked.isEmpty())
+        LibFun01::FocusNextChild(window);
+    return picked;
 }
 
 std::optional<TakenOrder> importOrder(const OrderImport& import)

@@ -23,10 +23,11 @@ namespace Entry {
 inline constexpr QLatin1StringView kSelectParty = QLatin1StringView("Please select party.");
 
 // The party's pending sources of the kind (challans: the sales list) that the operator ticks, in
-// list order; empty when none was ticked or the list was closed. Without a party (0) nothing is
-// listed: "Please select party." is said and the keyboard goes to partyName (nullopt).
-std::optional<QList<qint64>> pickPending(QWidget* window, qint64 party, QWidget* partyName, bool challans,
-                                         int sourceKind);
+// list order. Nothing is taken (an empty list) without a party (0): nothing is listed, "Please
+// select party." is said and the keyboard goes to partyName; nor when none was ticked or the list
+// was cancelled or closed: the keyboard moves on from the button whose Enter opened the list on its
+// way through the header, or the next Enter would open it again.
+QList<qint64> pickPending(QWidget* window, qint64 party, QWidget* partyName, bool challans, int sourceKind);
 
 inline constexpr QLatin1StringView kOrderOfOtherParty = QLatin1StringView(
     "This order no. is not of selected party. Do you want to copy and change the party name.");

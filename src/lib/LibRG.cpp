@@ -151,6 +151,24 @@ QHash<qint64, double> openingStocks(const QSqlDatabase& cn, const QList<qint64>&
                                     int yearId)
 {
     QHash<qint64, double> out;
+    if (prdIds.size() > kProductsChunk) {
+        // Many products: the year's opening rows in one read, each product's summed here in the
+        // order SUM takes them by the index (product, then row), so the sums are the same.
+        const QSet<qint64> wanted(prdIds.cbegin(), prdIds.cend());
+        db::RowReader q(cn,
+                        QStringLiteral("select PrdId, Qty from OpStk where NewId = ? and OldId = ? and PrdId "
+                                       "is not null order by PrdId, OpStkId"),
+                        {companyId, yearId});
+        while (q.next()) {
+            const qint64 prdId = q.integer(0);
+            if (!wanted.contains(prdId))
+                continue;
+            double& sum = out[prdId];
+            if (!q.isNull(1))
+                sum += q.real(1);
+        }
+        return out;
+    }
     for (qsizetype at = 0; at < prdIds.size(); at += kProductsChunk) {
         db::Params params{companyId, yearId};
         const QString sql = QStringLiteral("select PrdId, sum(Qty) from OpStk where NewId = ? and OldId = ? "
@@ -177,17 +195,16 @@ QHash<qint64, QList<double>> journalSums(const QSqlDatabase& cn, const QList<qin
         // same page; every page is read once. By the product index the headers come in no order,
         // a page read for nearly every line on a year larger than the cache. The plan is fixed
         // (NOT INDEXED, CROSS JOIN), whatever statistics the file has.
-        db::Params params;
-        QString sql = QStringLiteral("select SF2.PrdId");
+        // Each line's kind is sorted into the lists here, by table.
+        QList<KindSet> sets;
         for (const QList<int>& kinds : kindLists)
-            sql += QStringLiteral(", case when SF1.DocId in ") + inList(kinds, params) +
-                   QStringLiteral(" then SF2.Qty end");
-        sql += QStringLiteral(
-            " from SF2 not indexed cross join SF1 on SF1.SF1Id = SF2.SF1Id where SF1.NewId = ? "
-            "and SF1.OldId = ? and SF1.DocDate >= ? and SF1.DocDate < ?");
-        params << companyId << yearId << from << until;
+            sets << KindSet(kinds);
         const QSet<qint64> wanted(prdIds.cbegin(), prdIds.cend());
-        db::RowReader q(cn, sql, params);
+        db::RowReader q(cn,
+                        QStringLiteral("select SF2.PrdId, SF1.DocId, SF2.Qty from SF2 not indexed cross join "
+                                       "SF1 on SF1.SF1Id = SF2.SF1Id where SF1.NewId = ? and SF1.OldId = ? "
+                                       "and SF1.DocDate >= ? and SF1.DocDate < ?"),
+                        {companyId, yearId, from, until});
         while (q.next()) {
             const qint64 prdId = q.integer(0);
             if (!wanted.contains(prdId))
@@ -195,8 +212,13 @@ QHash<qint64, QList<double>> journalSums(const QSqlDatabase& cn, const QList<qin
             QList<double>& sums = out[prdId];
             if (sums.isEmpty())
                 sums.resize(kindLists.size());
-            for (int i = 0; i < kindLists.size(); ++i)
-                sums[i] += q.real(i + 1); // Null (a line of none of the kinds) reads 0
+            if (q.isNull(1))
+                continue; // a line without a kind is in no list
+            const int docId = int(q.integer(1));
+            const double qty = q.real(2);
+            for (int i = 0; i < sets.size(); ++i)
+                if (sets[i].has(docId))
+                    sums[i] += qty;
         }
         return out;
     }
@@ -249,6 +271,19 @@ QList<int> MovementClassDocIds(const QString& cls)
     if (c == QLatin1String("SHT"))
         return kSht;
     return {};
+}
+
+KindSet::KindSet(const QList<int>& kinds)
+{
+    for (int k : kinds) {
+        if (k >= 0 && k < 65536) {
+            if (k >= int(m_table.size()))
+                m_table.resize(size_t(k) + 1, 0);
+            m_table[size_t(k)] = 1;
+        } else {
+            m_others << k;
+        }
+    }
 }
 
 const QList<int>& StockReceiptKinds()

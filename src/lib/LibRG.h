@@ -14,6 +14,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <vector>
+
 namespace LibRG {
 
 // The stock movement's default receipt and issue class codes (DocIdDef.DocType), as quoted lists
@@ -31,6 +33,26 @@ QList<int> MovementClassDocIds(const QString& cls);
 // Kinds that raise and lower the stock balance: REC plus 223, 225, 229; ISS plus 210, 222, 224, 228.
 const QList<int>& StockReceiptKinds();
 const QList<int>& StockIssueKinds();
+
+// Whether a document kind is in a list, by a table: for a scan of the year's lines that sorts
+// each line by its kind here, where an IN list in the SQL would search the list on every line.
+class KindSet
+{
+public:
+    KindSet() = default;
+    explicit KindSet(const QList<int>& kinds);
+    bool has(int docId) const
+    {
+        if (docId >= 0 && docId < int(m_table.size()))
+            return m_table[size_t(docId)] != 0;
+        return !m_others.isEmpty() && m_others.contains(docId);
+    }
+    bool isEmpty() const { return m_table.empty() && m_others.isEmpty(); }
+
+private:
+    std::vector<char> m_table; // kinds 0 to 65535
+    QList<int> m_others;       // any other kind of the list
+};
 
 // Stock before the from date ("OP") or at the end of the to date ("CL"), from the year's first
 // day; "OP" on the year's first day is the opening stock alone. Kind in any case; another kind

@@ -274,10 +274,10 @@ void FrmOrder::buildControls()
     TxtDueDays = findChild<QLineEdit*>(QStringLiteral("TxtDueDays"));
     DTPDueDate = findChild<QDateEdit*>(QStringLiteral("DTPDueDate"));
 
-    Fg = Entry::itemGridView(QString(OrderGridRules::kGridName), this);
+    Fg = Documents::gridView(QString(OrderGridRules::kGridName), this);
     chain << Fg;
     if (lngDocId == Orders::kQuotation) {
-        fgTerm = Entry::itemGridView(QStringLiteral("fgTerm"), this);
+        fgTerm = Documents::gridView(QStringLiteral("fgTerm"), this);
         m_terms = new OrderTermsGrid(
             fgTerm, [this] { return Entry::takesTyping(m_state); }, this);
         try {

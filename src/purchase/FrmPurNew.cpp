@@ -214,7 +214,7 @@ void FrmPurNew::buildControls()
                      txtGRNNo,  lblGrnDt,  DTPGRNDate, lblOrdNo,    TxtOrderNo, lblOrdDt,    DTPOrderDate,
                      lblBillNo, TxtBillNo, lblBillDt,  DTPBillDate, ChkUpStk,   TxtDispTrue, TxtDispDocNo};
 
-    Fg = Entry::itemGridView(QStringLiteral("Fg"), this);
+    Fg = Documents::gridView(QStringLiteral("Fg"), this);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
 
     // The footer's charge captions: the company's for the kind, the ginning mill's fixed charges.
@@ -757,19 +757,13 @@ void FrmPurNew::pickNotes()
         return;
     const Globals& s = g();
     // The close box and Cancel pick nothing: the lines stay as they are.
-    const std::optional<QList<qint64>> picked = Entry::pickPending(
-        this, TxtParty->property("Tag").toLongLong(), CmbParty, false, PurchaseImport::kNoteKind);
-    if (!picked)
+    const QList<qint64> picked = Entry::pickPending(this, TxtParty->property("Tag").toLongLong(), CmbParty,
+                                                    false, PurchaseImport::kNoteKind);
+    if (picked.isEmpty())
         return;
-    if (picked->isEmpty()) {
-        // Enter pressed the button on its way through the header: it goes on from there, or the
-        // next Enter would open the picker again.
-        focusNextChild();
-        return;
-    }
     try {
         const QList<QStringList> lines =
-            PurchaseImport::pickedLines(s.cnYear, s.cnMaster, *picked, importContext());
+            PurchaseImport::pickedLines(s.cnYear, s.cnMaster, picked, importContext());
         // The picked notes replace a typed order or note.
         TxtOrderNo->setProperty("Tag", QVariant());
         txtGRNNo->setProperty("Tag", QVariant());

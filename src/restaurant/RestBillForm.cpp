@@ -4,6 +4,7 @@
 #include "FormErrors.h"
 #include "FormRegistry.h"
 #include "Globals.h"
+#include "GridDelegate.h"
 #include "GridRows.h"
 #include "KotGrid.h"
 #include "KotStore.h"
@@ -23,7 +24,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -221,11 +221,8 @@ void RestBillForm::buildGrid()
         return names;
     };
     rows = new Documents::GridRows(columns, this);
-    Fg = new QTableView(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
+    Fg = Documents::gridView(QStringLiteral("Fg"), this);
     Fg->setModel(rows);
-    Fg->verticalHeader()->hide();
     Fg->setTabKeyNavigation(false); // Tab leaves the grid for the footer; Enter and the arrows move inside
     if (m_type != BillType::Kot)
         Fg->setFont(QFont(QStringLiteral("Verdana")));

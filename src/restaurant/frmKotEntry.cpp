@@ -20,7 +20,6 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -211,12 +210,9 @@ void frmKotEntry::buildGrid()
         return names;
     };
     rows = new Documents::GridRows(columns, this);
-    Fg = new QTableView(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
+    Fg = Documents::gridView(QStringLiteral("Fg"), this);
     Fg->setModel(rows);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
-    Fg->verticalHeader()->hide();
     KotGrid::bind(Fg, rows, [this] {
         return KotGrid::ProductLookup{m_masters, g().intCompId, dtpDate->date(), KotGrid::saleRate()};
     });

@@ -15,6 +15,7 @@
 #include "FormErrors.h"
 #include "FrmSalRet.h"
 #include "Globals.h"
+#include "GridDelegate.h"
 #include "GridEntry.h"
 #include "GridRows.h"
 #include "HeaderBoxes.h"
@@ -241,7 +242,7 @@ void FrmSalBilNew::buildControls()
     header->setColumnStretch(4, 1);
     header->setColumnStretch(7, 1);
 
-    Fg = Entry::itemGridView(QStringLiteral("Fg"), this);
+    Fg = Documents::gridView(QStringLiteral("Fg"), this);
 
     // The footer before the buttons: Enter on the grid's empty line goes on to the footer's boxes.
     m_footerBox = new SalesFooterBox(lngDocId == Sales::kLorryReceipt, m_calcOptions, this);
@@ -1147,18 +1148,13 @@ void FrmSalBilNew::pickChallans()
     if (!Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
-    const std::optional<QList<qint64>> picked = Entry::pickPending(
-        this, TxtParty->property("Tag").toLongLong(), CmbParty, true, Sales::kDeliveryChallan);
-    if (!picked)
+    const QList<qint64> picked = Entry::pickPending(this, TxtParty->property("Tag").toLongLong(), CmbParty,
+                                                    true, Sales::kDeliveryChallan);
+    if (picked.isEmpty())
         return;
-    if (picked->isEmpty()) {
-        // Enter pressed the button on its way through the header: it goes on from there.
-        focusNextChild();
-        return;
-    }
     try {
         TxtDcNo->setProperty("Tag", QVariant());
-        takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, *picked, importContext()));
+        takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, picked, importContext()));
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }

@@ -9,6 +9,7 @@
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
+#include "GridDelegate.h"
 #include "GridEntry.h"
 #include "GridRows.h"
 #include "HeaderBoxes.h"
@@ -170,7 +171,7 @@ void FrmSalRet::buildControls()
     header->setColumnStretch(4, 1);
     header->setColumnStretch(7, 1);
 
-    Fg = Entry::itemGridView(QStringLiteral("Fg"), this);
+    Fg = Documents::gridView(QStringLiteral("Fg"), this);
 
     m_footerBox = new SalesFooterBox(false, m_calcOptions, this);
     m_footerBox->setSource(

@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,12 +72,9 @@ FrmOpenStock::FrmOpenStock(QWidget* parent) : QWidget(parent)
                                              return names;
                                          }),
                                      this);
-    Fg = new QTableView(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
+    Fg = Documents::gridView(QStringLiteral("Fg"), this);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
     Fg->setModel(m_rows);
-    Fg->verticalHeader()->hide();
     bindEditors();
 
     CboSrchPrd = openStockCombo(this, QStringLiteral("CboSrchPrd"), true);

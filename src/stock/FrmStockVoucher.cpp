@@ -28,7 +28,6 @@
 
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,10 +95,7 @@ void FrmStockVoucher::buildControls()
     header->addWidget(DTPDate, 0, 5);
     header->setColumnStretch(6, 1);
 
-    Fg = new QTableView(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
-    Fg->verticalHeader()->hide();
+    Fg = Documents::gridView(QStringLiteral("Fg"), this);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
 
     QHBoxLayout* buttons = m_frame->addButtons();

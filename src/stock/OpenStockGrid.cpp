@@ -55,17 +55,9 @@ QList<Documents::GridColumn> columns(std::function<QStringList()> productNames,
 {
     using namespace Documents;
     GridColumn sr = column("Sr.", 36, EditorKind::None, CellRule::Serial);
-    GridColumn code = column("Prod.Code", 70, EditorKind::Text);
-    code.keepOnLeave = false;
-    GridColumn name = column("Prod Name", 250, EditorKind::List);
-    name.objectName = QStringLiteral("cmbPrd");
-    name.listTyped = true;
-    name.entries = std::move(productNames);
+    const ProductColumns product = productColumns({70, 250, 56}, QStringLiteral("cmbUnit"),
+                                                  std::move(productNames), std::move(unitNames));
     GridColumn qty = figureColumn("Qty", 70, CellRule::Plain);
-    GridColumn unit = column("Unit", 56, EditorKind::List);
-    unit.objectName = QStringLiteral("cmbUnit");
-    unit.listTyped = true;
-    unit.entries = std::move(unitNames);
     GridColumn rate = figureColumn("Rate", 80, CellRule::Fixed);
     GridColumn tax = column("Tax Type", 64, EditorKind::List);
     tax.objectName = QStringLiteral("cmbPrdTax");
@@ -76,10 +68,10 @@ QList<Documents::GridColumn> columns(std::function<QStringList()> productNames,
     GridColumn saleRate = figureColumn("Sale Rate", 80, CellRule::Fixed);
     GridColumn amount = figureColumn("Amount", 90, CellRule::Fixed);
     QList<GridColumn> cols{sr,
-                           code,
-                           name,
+                           product.code,
+                           product.name,
                            qty,
-                           unit,
+                           product.unit,
                            rate,
                            tax,
                            taxRate,
@@ -94,6 +86,25 @@ QList<Documents::GridColumn> columns(std::function<QStringList()> productNames,
     for (int i = 0; i < cols.size(); ++i)
         cols[i].number = i;
     return cols;
+}
+
+ProductColumns productColumns(ProductWidths widths, const QString& unitBox,
+                              std::function<QStringList()> productNames,
+                              std::function<QStringList()> unitNames)
+{
+    using namespace Documents;
+    ProductColumns c;
+    c.code = column("Prod.Code", widths.code, EditorKind::Text);
+    c.code.keepOnLeave = false;
+    c.name = column("Prod Name", widths.name, EditorKind::List);
+    c.name.objectName = QStringLiteral("cmbPrd");
+    c.name.listTyped = true;
+    c.name.entries = std::move(productNames);
+    c.unit = column("Unit", widths.unit, EditorKind::List);
+    c.unit.objectName = unitBox;
+    c.unit.listTyped = true;
+    c.unit.entries = std::move(unitNames);
+    return c;
 }
 
 Documents::GridColumn figureColumn(const char* caption, int width, Documents::CellRule rule)

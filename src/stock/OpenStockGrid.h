@@ -44,6 +44,21 @@ enum Col {
 QList<Documents::GridColumn> columns(std::function<QStringList()> productNames,
                                      std::function<QStringList()> unitNames);
 
+// The product's columns of the stock entry grids, as wide as each grid makes them (pixels): the code
+// typed and taken on Enter only, the product's name and the unit typed into their lists (the unit's
+// editor named unitBox).
+struct ProductColumns
+{
+    Documents::GridColumn code, name, unit;
+};
+struct ProductWidths
+{
+    int code = 0, name = 0, unit = 0;
+};
+ProductColumns productColumns(ProductWidths widths, const QString& unitBox,
+                              std::function<QStringList()> productNames,
+                              std::function<QStringList()> unitNames);
+
 // A figure column of the stock entry grids: right-aligned, taken on Enter only (leaving its box
 // drops what was typed).
 Documents::GridColumn figureColumn(const char* caption, int width, Documents::CellRule rule);

@@ -41,21 +41,13 @@ QList<Documents::GridColumn> columns(std::function<QStringList()> productNames,
 {
     using namespace Documents;
     GridColumn sr = column("Sr.", 36, EditorKind::None, CellRule::Serial);
-    GridColumn code = column("Prod.Code", 90, EditorKind::Text);
-    code.keepOnLeave = false;
-    GridColumn name = column("Prod Name", 360, EditorKind::List);
-    name.objectName = QStringLiteral("cmbPrd");
-    name.listTyped = true;
-    name.entries = std::move(productNames);
-    GridColumn unit = column("Unit", 70, EditorKind::List);
-    unit.objectName = QStringLiteral("CmbUnit");
-    unit.listTyped = true;
-    unit.entries = std::move(unitNames);
+    const OpenStockGrid::ProductColumns product = OpenStockGrid::productColumns(
+        {90, 360, 70}, QStringLiteral("CmbUnit"), std::move(productNames), std::move(unitNames));
     QList<GridColumn> cols{sr,
-                           code,
-                           name,
+                           product.code,
+                           product.name,
                            OpenStockGrid::figureColumn("Qty", 90, CellRule::Plain),
-                           unit,
+                           product.unit,
                            OpenStockGrid::figureColumn("Rate", 100, CellRule::Fixed),
                            OpenStockGrid::figureColumn("Amount", 110, CellRule::Fixed),
                            column("PrdId", 0, EditorKind::None),

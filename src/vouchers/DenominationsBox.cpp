@@ -4,10 +4,8 @@
 #include "GridRows.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
-#include "LibFun01Keys.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -39,10 +37,7 @@ DenominationsBox::DenominationsBox(QWidget* parent) : QWidget(parent)
                                                count, denominationColumn(3, "Amount", 150, EditorKind::None)};
     m_grid = new Documents::GridRows(columns, this);
     m_grid->setBlankRowShown(false);
-    Fg = new QTableView(this);
-    Fg->setObjectName(QStringLiteral("FgNotes"));
-    Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
-    Fg->verticalHeader()->hide();
+    Fg = Documents::gridView(QStringLiteral("FgNotes"), this);
     Fg->setTabKeyNavigation(false); // Tab leaves the count for the buttons
     Fg->setModel(m_grid);
     m_delegate = Documents::bindGrid(Fg, columns);

@@ -31,7 +31,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,10 +247,7 @@ void VoucherFrame::buildControls()
     header->addWidget(txtRmk, row, 1, 1, 5);
     header->setColumnStretch(2, 1);
 
-    Fg = new QTableView(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
-    Fg->verticalHeader()->hide();
+    Fg = Documents::gridView(QStringLiteral("Fg"), this);
     lblTotal = new QLabel(this);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -770,27 +766,7 @@ void VoucherFrame::headerCodeLeft()
     if (m_restoring || (m_state != State::New && m_state != State::Edit) ||
         FormButtons::focusGoesToLeaving() || focusLeftTheWindow() || txtActCode->text().trimmed().isEmpty())
         return;
-    try {
-        const Globals& s = g();
-        const Vouchers::AccountInfo a =
-            Vouchers::findAccount(s.cnMaster, s.intCompId, txtActCode->text(), true, m_kind.headerAccounts);
-        if (!a.found()) {
-            Msg::show(QStringLiteral("There is no Account with this code!"), Msg::Icon::Warning,
-                      QStringLiteral("Validation message"));
-            txtActCode->selectAll();
-            stayIn(txtActCode);
-            return;
-        }
-        if (Vouchers::Lines::holdsAccount(*m_rows, m_kind, a.actId)) {
-            Msg::show(QStringLiteral("Account Name already selected."), Msg::Icon::Warning,
-                      QStringLiteral("Validation Message"));
-            stayIn(txtActCode);
-            return;
-        }
-        setHeaderAccount(a);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, voucherErrorTitle());
-    }
+    takeHeaderAccount(txtActCode->text(), true, txtActCode);
 }
 
 void VoucherFrame::headerNameLeft()
@@ -803,26 +779,41 @@ void VoucherFrame::headerNameLeft()
         setHeaderAccount({});
         return;
     }
+    takeHeaderAccount(name, false, cmbActName);
+}
+
+// The header's account typed in its code box (byCode) or name box: taken, or refused with the
+// keyboard kept in the box (an unknown account, or one a line already holds).
+void VoucherFrame::takeHeaderAccount(const QString& typed, bool byCode, QWidget* box)
+{
     try {
         const Globals& s = g();
         const Vouchers::AccountInfo a =
-            Vouchers::findAccount(s.cnMaster, s.intCompId, name, false, m_kind.headerAccounts);
+            Vouchers::findAccount(s.cnMaster, s.intCompId, typed, byCode, m_kind.headerAccounts);
         if (!a.found()) {
-            Msg::show(QStringLiteral("There is no Account with this name!"), Msg::Icon::Warning,
-                      QStringLiteral("Validation message"));
-            stayIn(cmbActName);
+            refuseUnknownAccount(byCode, box);
             return;
         }
         if (Vouchers::Lines::holdsAccount(*m_rows, m_kind, a.actId)) {
             Msg::show(QStringLiteral("Account Name already selected."), Msg::Icon::Warning,
                       QStringLiteral("Validation Message"));
-            stayIn(cmbActName);
+            stayIn(box);
             return;
         }
         setHeaderAccount(a);
     } catch (const db::DbError& e) {
         FormErrors::report(e, voucherErrorTitle());
     }
+}
+
+// No account has the code or name typed in the box: said, and the keyboard stays there (a code
+// box with its text selected, to be typed over).
+void VoucherFrame::refuseUnknownAccount(bool byCode, QWidget* box)
+{
+    RefusalBox::show(Vouchers::Lines::unknownAccount(byCode));
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->selectAll();
+    stayIn(box);
 }
 
 void VoucherFrame::bankCodeLeft()
@@ -836,10 +827,7 @@ void VoucherFrame::bankCodeLeft()
         const Vouchers::AccountInfo a =
             Vouchers::findAccount(s.cnMaster, s.intCompId, txtBnkCode->text(), true, m_kind.headerAccounts);
         if (!a.found()) {
-            Msg::show(QStringLiteral("There is no Account with this code!"), Msg::Icon::Warning,
-                      QStringLiteral("Validation message"));
-            txtBnkCode->selectAll();
-            stayIn(txtBnkCode);
+            refuseUnknownAccount(true, txtBnkCode);
             return;
         }
         m_restoring = true;
@@ -871,9 +859,7 @@ void VoucherFrame::bankNameLeft()
         const Vouchers::AccountInfo a =
             Vouchers::findAccount(s.cnMaster, s.intCompId, name, false, {{QStringLiteral("BANK")}});
         if (!a.found()) {
-            Msg::show(QStringLiteral("There is no Account with this name!"), Msg::Icon::Warning,
-                      QStringLiteral("Validation message"));
-            stayIn(cmbBnkName);
+            refuseUnknownAccount(false, cmbBnkName);
             return;
         }
         m_restoring = true;
@@ -1285,10 +1271,7 @@ Documents::Refusal VoucherFrame::checkAccount(int row, int col, const QString& t
         return Refusal::silent();
     }
     if (!m_found.found())
-        return Refusal::with(Refusal::Icon::Warning,
-                             byCode ? QStringLiteral("There is no Account with this code!")
-                                    : QStringLiteral("There is no Account with this name!"),
-                             QStringLiteral("Validation message"));
+        return Vouchers::Lines::unknownAccount(byCode);
     if (under)
         return Refusal::none();
     return Vouchers::Lines::accountRefusal(*m_rows, m_kind, row, m_found.actId,
@@ -1447,23 +1430,20 @@ void VoucherFrame::showChequeColumns(bool shown)
 {
     if (!m_kind.lineSides)
         return;
-    const QList<QPair<int, int>> widths{
-        {m_kind.at.chqNo, 110}, {m_kind.at.chqDate, 110}, {m_kind.at.bank, 220}};
-    for (const auto& [col, width] : widths) {
-        m_rows->setWidth(col, shown ? width : 0);
-        Fg->setColumnHidden(col, !shown);
-        if (shown)
-            Fg->setColumnWidth(col, width);
-    }
-    Documents::askWidthOfColumns(Fg);
+    showColumns({{m_kind.at.chqNo, 110}, {m_kind.at.chqDate, 110}, {m_kind.at.bank, 220}}, shown);
 }
 
 void VoucherFrame::showUnderColumns(bool shown)
 {
     if (!m_kind.hasUnderColumns())
         return;
-    const QList<QPair<int, int>> widths{
-        {m_kind.at.underCode, 100}, {m_kind.at.underName, 220}, {m_kind.at.underBalance, 120}};
+    showColumns({{m_kind.at.underCode, 100}, {m_kind.at.underName, 220}, {m_kind.at.underBalance, 120}},
+                shown);
+}
+
+// Shows the columns at their widths (pixels), or hides them; the grid asks for its new width.
+void VoucherFrame::showColumns(const QList<QPair<int, int>>& widths, bool shown)
+{
     for (const auto& [col, width] : widths) {
         m_rows->setWidth(col, shown ? width : 0);
         Fg->setColumnHidden(col, !shown);

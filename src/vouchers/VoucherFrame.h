@@ -65,6 +65,8 @@ private:
     void dateLeft();
     void headerCodeLeft();
     void headerNameLeft();
+    void takeHeaderAccount(const QString& typed, bool byCode, QWidget* box);
+    void refuseUnknownAccount(bool byCode, QWidget* box);
     void setHeaderAccount(const Vouchers::AccountInfo& a);
     void chequeFieldsFor(const QString& groupType);
     void bankCodeLeft();
@@ -89,6 +91,7 @@ private:
     void moveTo(int row, int col);
     void showTotal();
     void showUnderColumns(bool shown);
+    void showColumns(const QList<QPair<int, int>>& widths, bool shown);
     // The debit/credit receipt: the cheque columns of a bank header, the header amounts typed or
     // following the lines, a chosen line's proposal, the drawn-on bank of a line.
     void showChequeColumns(bool shown);

@@ -30,6 +30,14 @@ bool holdsAccount(const Documents::GridRows& rows, const VoucherKind& kind, qint
     return false;
 }
 
+Documents::Refusal unknownAccount(bool byCode)
+{
+    return Documents::Refusal::with(Documents::Refusal::Icon::Warning,
+                                    byCode ? QStringLiteral("There is no Account with this code!")
+                                           : QStringLiteral("There is no Account with this name!"),
+                                    QStringLiteral("Validation message"));
+}
+
 Documents::Refusal accountRefusal(const Documents::GridRows& rows, const VoucherKind& kind, int row,
                                   qint64 actId, qint64 headerActId)
 {

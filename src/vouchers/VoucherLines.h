@@ -13,6 +13,10 @@
 
 namespace Vouchers::Lines {
 
+// No account has the code (byCode) or the name typed: "There is no Account with this code!" (or
+// "... name!"), in the header's boxes and the lines alike.
+Documents::Refusal unknownAccount(bool byCode);
+
 // The account's refusal on a line: the header's account ("Account Name already selected.") or an
 // account another line holds ("This account is already selected."). None when it may stand.
 Documents::Refusal accountRefusal(const Documents::GridRows& rows, const VoucherKind& kind, int row,

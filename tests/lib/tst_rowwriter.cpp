@@ -8,6 +8,7 @@
 #include "db/Query.h"
 #include "db/RowReader.h"
 #include "db/RowWriter.h"
+#include "db/TextOrder.h"
 
 #include <QTest>
 
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void eachRowKeepsItsOwnTexts();
     void lockedFileIsACollision();
     void readerReadsWhatExecReads();
+    void memoryOrderIsTheStoredOrder_data();
+    void memoryOrderIsTheStoredOrder();
 };
 
 void TstRowWriter::storesWhatExecStores()
@@ -147,9 +150,52 @@ void TstRowWriter::readerReadsWhatExecReads()
     QCOMPARE(q.integer(0), 0);
     QCOMPARE(q.real(1), 0.0);
     QVERIFY(q.text(2).isEmpty());
+    // As QSqlQuery gives them: NULL a null text, a stored '' an empty one, a text itself.
+    QVERIFY(q.storedText(2).isNull());
+    QVERIFY(!q.storedText(3).isNull());
+    QCOMPARE(q.storedText(3), QString(""));
     QVERIFY(!q.next());
+    db::RowReader again(cn, "SELECT S FROM T ORDER BY Id");
+    QVERIFY(again.next());
+    QCOMPARE(again.storedText(0), tricky);
     QVERIFY_THROWS_EXCEPTION(db::DbError, db::RowReader(cn, "SELECT * FROM T WHERE Id = ?"));
     QVERIFY_THROWS_EXCEPTION(db::DbError, db::RowReader(cn, "SELECT * FROM Missing"));
+}
+
+void TstRowWriter::memoryOrderIsTheStoredOrder_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    // A null entry is a null text (NULL in the table).
+    QTest::newRow("null, empty and blanks") << QStringList{"b", "", QString(), " ", "a", QString(), ""};
+    QTest::newRow("case and prefixes") << QStringList{"ab", "Ab", "a", "AB", "a b", "B", "_a", "~"};
+    QTest::newRow("beyond ASCII") << QStringList{"\u00e9", "e", "\u20b9 5", "\u0928", "z", "\u00c9"};
+    // U+FF21 (above the surrogates in UTF-16) against U+1F600 (a surrogate pair): by code point,
+    // as the stored UTF-8 bytes sort, the pair comes last.
+    QTest::newRow("above U+FFFF") << QStringList{"\U0001f600", "\uff21",      "\ud7ff",
+                                                 "\ue000",     "x\U0001f600", "x\uffff"};
+}
+
+void TstRowWriter::memoryOrderIsTheStoredOrder()
+{
+    QFETCH(QStringList, texts);
+    TestDb t;
+    const QSqlDatabase cn = t.plain("o.db", {"CREATE TABLE T (Id INTEGER PRIMARY KEY, S TEXT)"});
+    {
+        db::RowWriter out(cn, "INSERT INTO T (S) VALUES (?)");
+        for (const QString& s : texts) {
+            out << s;
+            out.next();
+        }
+    }
+    QStringList stored;
+    db::RowReader q(cn, "SELECT S FROM T ORDER BY S, Id");
+    while (q.next())
+        stored << q.storedText(0);
+    QStringList sorted = texts;
+    std::stable_sort(sorted.begin(), sorted.end(), db::binaryLess);
+    QCOMPARE(sorted, stored);
+    for (qsizetype i = 0; i < sorted.size(); ++i)
+        QCOMPARE(sorted[i].isNull(), stored[i].isNull());
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstRowWriter)

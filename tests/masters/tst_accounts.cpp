@@ -67,6 +67,8 @@ private Q_SLOTS:
     void failedGroupMoveLeavesBothFiles();
     void groupMoveMeetingAReaderOfTheYearLeavesBothFiles();
     void nameTakenByAnotherPcDuringTheSaveIsRefused();
+    void editSavesOnlyTheAccountLoaded_data();
+    void editSavesOnlyTheAccountLoaded();
     void inUseInAnyYear_data();
     void inUseInAnyYear();
     void deleteNamesTheDocumentAndDeletesNothing();
@@ -366,6 +368,68 @@ void TstAccounts::nameTakenByAnotherPcDuringTheSaveIsRefused()
     QVERIFY(p);
     QCOMPARE(p.text, QString("This account name already exists."));
     QCOMPARE(text(f.masters, "SELECT ActName FROM ActMst WHERE ActId = 40"), QString("Kiran Traders"));
+}
+
+// Two PCs show one account; the other PC saves or deletes it, then this one saves its edit. An
+// edit once rewrote whatever the id held: the other PC's change was lost, a deleted account came
+// back, or the next new account (which takes a deleted id) was overwritten.
+void TstAccounts::editSavesOnlyTheAccountLoaded_data()
+{
+    QTest::addColumn<QStringList>("otherPc"); // the other PC's statements, after this one loaded
+    QTest::addColumn<QString>("refusal");     // the box shown; "" when the save goes through
+    QTest::addColumn<QString>("stored");      // name|limit of ActId 40 afterwards; "" when none
+    const QString collision(db::kCollisionMessage);
+    const QString deleted("Can't save. Somebody else has deleted this record.");
+    QTest::newRow("untouched") << QStringList{} << ""
+                               << "Kiran Stores|5000";
+    QTest::newRow("name saved") << QStringList{"UPDATE ActMst SET ActName = 'Kiran & Co' WHERE ActId = 40"}
+                                << collision << "Kiran & Co|0";
+    QTest::newRow("limit saved") << QStringList{"UPDATE ActLimit SET ActLimitDr = 900 WHERE ActId = 40"}
+                                 << collision << "Kiran Traders|900";
+    QTest::newRow("details saved") << QStringList{"INSERT INTO ActDet (ActId, MCity) VALUES (40, 'Nasik')"}
+                                   << collision << "Kiran Traders|0";
+    QTest::newRow("deleted") << QStringList{"DELETE FROM ActMst WHERE ActId = 40",
+                                            "DELETE FROM ActLimit WHERE ActId = 40"}
+                             << deleted << "";
+    QTest::newRow("deleted, id taken by a new account")
+        << QStringList{"DELETE FROM ActMst WHERE ActId = 40", "DELETE FROM ActLimit WHERE ActId = 40",
+                       "INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId) VALUES (40, 'Mohan Agencies', "
+                       "5, 1)"}
+        << collision << "Mohan Agencies|";
+}
+
+void TstAccounts::editSavesOnlyTheAccountLoaded()
+{
+    QFETCH(QStringList, otherPc);
+    QFETCH(QString, refusal);
+    QFETCH(QString, stored);
+    AccountFixture f;
+    f.addAccount(40, "Kiran Traders", 4, "K01");
+    db::exec(f.masters, "INSERT INTO ActLimit (ActLimitId, NewId, ActLimitDr, ActLimitDays, ActId) VALUES "
+                        "(1, 1, 0, 0, 40)");
+    MsgRecorder boxes;
+    frmActMst w;
+    w.lblId->setText("40");
+    w.showFromLabel();
+    w.cmdEdit_Click();
+    w.txtActName->setText("Kiran Stores");
+    w.txtCrAmt->setText("5000");
+    for (const QString& sql : otherPc)
+        db::exec(f.masters, sql);
+
+    QCOMPARE(w.cmdSave_Click(), refusal.isEmpty());
+    const QString now =
+        text(f.masters, "SELECT ActName || '|' || ifnull((SELECT CAST(ActLimitDr AS INTEGER) FROM ActLimit "
+                        "WHERE ActLimit.ActId = ActMst.ActId), '') FROM ActMst WHERE ActId = 40");
+    QCOMPARE(now, stored);
+    QCOMPARE(db::Transaction::depth(f.masters), 0);
+    if (refusal.isEmpty())
+        return;
+    QCOMPARE(boxes.last().text, refusal);
+    // The typing is kept for the operator to copy or retype after searching the account again.
+    QCOMPARE(w.state(), frmActMst::State::Editing);
+    QCOMPARE(w.txtActName->text(), QString("Kiran Stores"));
+    QCOMPARE(w.txtCrAmt->text(), QString("5000"));
 }
 
 void TstAccounts::inUseInAnyYear_data()

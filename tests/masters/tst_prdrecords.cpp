@@ -12,6 +12,7 @@
 #include "TestMain.h"
 #include "UnitMaster.h"
 #include "db/DataFiles.h"
+#include "db/DbError.h"
 
 namespace {
 
@@ -42,7 +43,11 @@ private Q_SLOTS:
     void productDeleteLooksAtEveryYear();
     void productDeleteTakesItsRates();
     void saveWritesTheWholeRecord();
+    void editSavesOnlyTheProductLoaded_data();
+    void editSavesOnlyTheProductLoaded();
     void unitChecks();
+    void smallMasterSavesOnlyTheRowLoaded_data();
+    void smallMasterSavesOnlyTheRowLoaded();
     void smallMasterDeletes();
 };
 
@@ -402,6 +407,133 @@ void TstPrdRecords::smallMasterDeletes()
     // Field names are unique over the whole table, whatever the company.
     QCOMPARE(MasterListStore::validate(f.m, fields, {"loaction", "0"}, 0, 1).text,
              QString("Name already exist."));
+}
+
+// Two PCs show one product; the other PC saves or deletes it, then this one saves its edit. The
+// edit once rewrote whatever the id held (a deleted product's id goes to the next new one) and,
+// for a deleted product, wrote field values and suppliers of no product while reporting success.
+void TstPrdRecords::editSavesOnlyTheProductLoaded_data()
+{
+    QTest::addColumn<bool>("reduced");        // the reduced entry form's save
+    QTest::addColumn<QStringList>("otherPc"); // the other PC's statements, after this one loaded
+    QTest::addColumn<QString>("refusal");     // "" when the save goes through
+    QTest::addColumn<QString>("stored");      // PrdName|suppliers|field values of PrdId 1 afterwards
+    const QString collision(db::kCollisionMessage);
+    const QString deleted("Can't save. Somebody else has deleted this record.");
+    const QString deleteAll("DELETE FROM PrdMst WHERE PrdId = 1");
+    QTest::newRow("untouched") << false << QStringList{} << ""
+                               << "Shirt XL|0|1";
+    QTest::newRow("untouched, reduced") << true << QStringList{} << ""
+                                        << "Shirt XL|0|1";
+    QTest::newRow("name saved") << false << QStringList{"UPDATE PrdMst SET PrdName = 'Tee' WHERE PrdId = 1"}
+                                << collision << "Tee|1|1";
+    QTest::newRow("field value saved")
+        << false << QStringList{"UPDATE PrdDetFld SET PrdFldVal = 'Rack 9' WHERE PrdId = 1"} << collision
+        << "Shirt|1|1";
+    QTest::newRow("suppliers saved") << true << QStringList{"DELETE FROM PrdSource WHERE PrdId = 1"}
+                                     << collision << "Shirt|0|1";
+    QTest::newRow("deleted") << false
+                             << QStringList{deleteAll, "DELETE FROM PrdDetFld", "DELETE FROM PrdSource"}
+                             << deleted << "|0|0";
+    QTest::newRow("deleted, reduced")
+        << true << QStringList{deleteAll, "DELETE FROM PrdDetFld", "DELETE FROM PrdSource"} << deleted
+        << "|0|0";
+    QTest::newRow("deleted, id taken by a new product")
+        << false
+        << QStringList{deleteAll, "DELETE FROM PrdDetFld", "DELETE FROM PrdSource",
+                       "INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdGrpId, PrdUnit1Id) VALUES (1, 1, "
+                       "'Socks', 1, 1)"}
+        << collision << "Socks|0|0";
+}
+
+void TstPrdRecords::editSavesOnlyTheProductLoaded()
+{
+    QFETCH(bool, reduced);
+    QFETCH(QStringList, otherPc);
+    QFETCH(QString, refusal);
+    QFETCH(QString, stored);
+    PrdFixture f;
+    f.groups();
+    db::exec(f.m, "update PrdFld set NewId = 1 where PrdFldId = 1");
+    ProductStore::Product p;
+    p.name = "Shirt";
+    p.groupId = 1;
+    p.unitId = 1;
+    p.fields = ProductStore::companyFields(f.m, 1);
+    p.fields[0].value = "Rack 4";
+    p.suppliers << ProductStore::Supplier{"05/Apr/2023", 40, "S1", "Supplier", "X-9"};
+    QCOMPARE(ProductStore::save(f.m, 1, p), qint64(1));
+
+    ProductStore::Product edit = ProductStore::load(f.m, 1, 1);
+    for (const QString& sql : otherPc)
+        db::exec(f.m, sql);
+    edit.name = "Shirt XL";
+    edit.suppliers.clear();
+    Documents::Refusal refused;
+    const qint64 id = reduced ? ProductStore::saveReduced(f.m, 1, edit, &refused)
+                              : ProductStore::save(f.m, 1, edit, &refused);
+    QCOMPARE(id, refusal.isEmpty() ? qint64(1) : qint64(0));
+    QCOMPARE(refused.text, refusal);
+    QCOMPARE(db::scalar(f.m, "SELECT ifnull((SELECT PrdName FROM PrdMst WHERE PrdId = 1), '') || '|' || "
+                             "(SELECT count(*) FROM PrdSource) || '|' || (SELECT count(*) FROM PrdDetFld)")
+                 .toString(),
+             stored);
+}
+
+// Two PCs edit one unit (every small master saves the same way); the other PC saves, deletes or
+// takes the name meanwhile. The save once re-added a deleted row under its old key, overwrote the
+// other PC's change or a unit that had taken the key, and wrote a name another PC had just taken.
+void TstPrdRecords::smallMasterSavesOnlyTheRowLoaded_data()
+{
+    QTest::addColumn<qint64>("key");          // 0: a new unit, else the unit edited
+    QTest::addColumn<QStringList>("otherPc"); // the other PC's statements, after this one loaded
+    QTest::addColumn<QString>("refusal");     // "" when the save goes through
+    QTest::addColumn<QString>("stored");      // every unit afterwards
+    const QString collision(db::kCollisionMessage);
+    const QString deleted("Can't save. Somebody else has deleted this record.");
+    QTest::newRow("untouched") << qint64(1) << QStringList{} << ""
+                               << "1 Kilograms KGS|2 Litre LTR";
+    QTest::newRow("saved by the other PC")
+        << qint64(1) << QStringList{"UPDATE UnitMst SET UnitSName = 'KG.' WHERE UnitId = 1"} << collision
+        << "1 Kilogram KG.|2 Litre LTR";
+    QTest::newRow("deleted") << qint64(1) << QStringList{"DELETE FROM UnitMst WHERE UnitId = 1"} << deleted
+                             << "2 Litre LTR";
+    QTest::newRow("deleted, key taken by a new unit")
+        << qint64(2)
+        << QStringList{"DELETE FROM UnitMst WHERE UnitId = 2",
+                       "INSERT INTO UnitMst (UnitId, UnitName, UnitSName) VALUES (2, 'Dozen', 'DZ')"}
+        << collision << "1 Kilogram KG|2 Dozen DZ";
+    QTest::newRow("name taken meanwhile")
+        << qint64(0)
+        << QStringList{"INSERT INTO UnitMst (UnitId, UnitName, UnitSName) VALUES (3, 'kilograms', 'K')"}
+        << "Unit Name already exist"
+        << "1 Kilogram KG|2 Litre LTR|3 kilograms K";
+}
+
+void TstPrdRecords::smallMasterSavesOnlyTheRowLoaded()
+{
+    QFETCH(qint64, key);
+    QFETCH(QStringList, otherPc);
+    QFETCH(QString, refusal);
+    QFETCH(QString, stored);
+    PrdFixture f;
+    const MasterListStore::Table t = UnitMaster::table();
+    QCOMPARE(MasterListStore::save(f.m, t, 0, {"Kilogram", "KG"}, 1), qint64(1));
+    QCOMPARE(MasterListStore::save(f.m, t, 0, {"Litre", "LTR"}, 1), qint64(2));
+
+    const MasterListStore::Row shown = MasterListStore::row(f.m, t, key);
+    const QStringList typed{"Kilograms", "KGS"}; // checked by the dialog before the other PC's save
+    QCOMPARE(MasterListStore::validate(f.m, t, typed, key, 1).text, QString());
+    for (const QString& sql : otherPc)
+        db::exec(f.m, sql);
+    Documents::Refusal refused;
+    const qint64 saved = MasterListStore::save(f.m, t, key, typed, 1, shown.loaded, &refused);
+    QCOMPARE(saved, refusal.isEmpty() ? key : qint64(0));
+    QCOMPARE(refused.text, refusal);
+    QCOMPARE(db::scalar(f.m, "SELECT group_concat(UnitId || ' ' || UnitName || ' ' || UnitSName, '|') FROM "
+                             "(SELECT * FROM UnitMst ORDER BY UnitId)")
+                 .toString(),
+             stored);
 }
 
 ZENTAVO_TEST_MAIN(TstPrdRecords)

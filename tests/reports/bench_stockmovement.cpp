@@ -1,6 +1,7 @@
 // Benchmark: the stock movement and the stock position of the benchmark year's 5,000 products,
 // each against the fastest plain SQLite GROUP BY over the stock lines (BenchClock prints the
-// medians and ratios, with and without the program's statistics). It asserts only the figures:
+// medians and ratios, with and without the program's statistics): the window's build (rows held
+// for its screen) and the build that writes them to the work table. It asserts only the figures:
 // every product's closing stock is its opening plus receipts less issues, the sums match the
 // plain query's, and the position's closing stock is the movement's. It then times the movement
 // with every optional column (value, sales quantity, excess and shortage), the valuation and the
@@ -80,18 +81,29 @@ void BenchStockMovement::fiveThousandProducts()
 
     StockMovement::Session s;
     qint64 run = 0;
+    QList<StockMovement::Row> held;
+    const QList<BenchClock::Plain> plains{
+        {"join", plainSums("FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")},
+        {"lines scanned", plainSums("FROM SF2 NOT INDEXED CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")},
+        {"lines by product",
+         plainSums("FROM SF2 INDEXED BY SF2_PrdId CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")}};
     BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
+        // The window's build: the rows held for its screen, written when a template reads them.
         BenchClock::compare("stock movement of 5,000 products", state,
-                            [&] { run = StockMovement::build(s, o, m_files); },
-                            {{"join", plainSums("FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")},
-                             {"lines scanned", plainSums("FROM SF2 NOT INDEXED CROSS JOIN SF1 ON SF1.SF1Id = "
-                                                         "SF2.SF1Id")},
-                             {"lines by product", plainSums("FROM SF2 INDEXED BY SF2_PrdId CROSS JOIN SF1 ON "
-                                                            "SF1.SF1Id = SF2.SF1Id")}},
+                            [&] { held = StockMovement::rows(s, o, m_files); }, plains,
+                            {m_files.year, m_files.masters, m_files.work});
+        // The build that writes its rows at once (the window's before they were held).
+        BenchClock::compare("stock movement written to the work table", state,
+                            [&] { run = StockMovement::build(s, o, m_files); }, plains,
                             {m_files.year, m_files.masters, m_files.work});
     });
     const QList<StockMovement::Row> rows = StockMovement::readRows(m_files.work, run);
     QCOMPARE(rows.size(), 5000);
+    QCOMPARE(held.size(), 5000);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QCOMPARE(held[i].prdId, rows[i].prdId);
+        QCOMPARE(held[i].clStk, rows[i].clStk);
+    }
     QCOMPARE(m_sums.size(), db::scalar(m_files.year, "SELECT COUNT(DISTINCT PrdId) FROM SF2").toInt());
     for (const StockMovement::Row& r : rows) {
         QCOMPARE(r.opQty + r.rctQty - r.isuQty, r.clStk);
@@ -142,16 +154,25 @@ void BenchStockMovement::positionAndValuation()
     p.groups = m.groups;
     StockPosition::Session ps;
     qint64 positionRun = 0;
+    QList<StockPosition::Row> positionHeld;
+    const QList<BenchClock::Plain> plains{
+        {"join", plainSums("FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")},
+        {"lines scanned", plainSums("FROM SF2 NOT INDEXED CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")}};
     BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
-        BenchClock::compare(
-            "stock position of 5,000 products", state,
-            [&] { positionRun = StockPosition::build(ps, p, m_files); },
-            {{"join", plainSums("FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")},
-             {"lines scanned", plainSums("FROM SF2 NOT INDEXED CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")}},
-            {m_files.year, m_files.masters, m_files.work});
+        BenchClock::compare("stock position of 5,000 products", state,
+                            [&] { positionHeld = StockPosition::rows(ps, p, m_files); }, plains,
+                            {m_files.year, m_files.masters, m_files.work});
+        BenchClock::compare("stock position written to the work table", state,
+                            [&] { positionRun = StockPosition::build(ps, p, m_files); }, plains,
+                            {m_files.year, m_files.masters, m_files.work});
     });
     const QList<StockPosition::Row> positionRows = StockPosition::readRows(m_files.work, positionRun);
     QCOMPARE(positionRows.size(), 5000);
+    QCOMPARE(positionHeld.size(), 5000);
+    for (qsizetype i = 0; i < positionRows.size(); ++i) {
+        QCOMPARE(positionHeld[i].prdId, positionRows[i].prdId);
+        QCOMPARE(positionHeld[i].balStk, positionRows[i].balStk);
+    }
     for (const StockPosition::Row& r : positionRows) {
         QCOMPARE(r.balStk, closing.value(r.prdId));
         const double opening = r.prdId == BigYear::kBusiestProduct ? 500 : 0;

@@ -154,6 +154,16 @@ void TstStockLedger::ledgerOfTheMonth_data()
                                             "2023-05-10|EX/ 1|EXSTK|Excess of Stock|40|2|0|32|0||0|0",
                                             "2023-05-20|SH/ 1|SHSTK|Shortage of Stock|40|0|5|27|0||0|0",
                                         };
+    QTest::newRow("stored dates and prefixes")
+        << QDate(2023, 5, 1) << QDate(2023, 5, 31) << false
+        << QStringList{
+               "2023-05-01||OPST|Opening Stock|40|0|0|40|40||0|0",
+               "2023-05-03|P/ 11|PURC|Mehta Steel|40|20|0|60|0||0|0",
+               "2023-05-10|\u20b9/ 5|SALE|Kumar Stores|40|0|30|30|0|DC-77|0|0",
+               "2023-05-10|EX/ 1|EXSTK|Excess of Stock|40|2|0|32|0||0|0",
+               "2023-05-20|\u20b9/ 1|SHSTK|Shortage of Stock|40|0|5|27|0||0|0",
+               "2023-05-25|P/ 1|OPSTK|Opening Stock|40||||0||0|0",
+           };
     // One day with three vouchers: 50 - 10 + 20 before it.
     QTest::newRow("10 May alone") << QDate(2023, 5, 10) << QDate(2023, 5, 10) << false
                                   << QStringList{
@@ -171,6 +181,13 @@ void TstStockLedger::ledgerOfTheMonth()
     QFETCH(QStringList, expected);
     TestDb t;
     StockFixture fx(t);
+    // Vouchers as some saves leave them: a date with its time of day, a prefix beyond ASCII and
+    // another voucher's prefix.
+    if (QByteArray(QTest::currentDataTag()) == "stored dates and prefixes") {
+        db::exec(fx.files.year, "UPDATE SF1 SET DocDate = '2023-05-10 17:45:00' WHERE SF1Id = 3");
+        db::exec(fx.files.year, "UPDATE SF1 SET DocPrefix = '\u20b9/' WHERE SF1Id IN (2, 4)");
+        db::exec(fx.files.year, "UPDATE SF1 SET DocPrefix = 'P/' WHERE SF1Id = 5");
+    }
     StockLedger::Session s;
     StockLedger::Options o = StockFixture::may();
     o.from = from;
@@ -385,9 +402,26 @@ void TstStockLedger::partyLedger()
     o.partyId = party;
     o.partyName =
         db::scalar(fx.files.masters, "select ActName from ActMst where ActId = ?", {party}).toString();
-    QCOMPARE(stockLedgerTexts(fx.files.work, StockLedger::buildParty(s, o, fx.files)), expected);
+    const qint64 written = StockLedger::buildParty(s, o, fx.files);
+    QCOMPARE(stockLedgerTexts(fx.files.work, written), expected);
     if (party == 502)
         QCOMPARE(StockLedger::partyStock(fx.files, o, 1, "CL"), -40.0);
+    // The window's lines, held: what the table gets when an output asks for the run id, after
+    // the run written above.
+    const int before = stockLedgerCount(fx.files.work, "StkLdgr");
+    StockLedger::Session window;
+    const QList<StockLedgerLine> held = StockLedger::partyLines(window, o, fx.files);
+    QCOMPARE(int(held.size()), int(expected.size()));
+    for (qsizetype i = 0; i < held.size(); ++i)
+        QCOMPARE(held[i].tempId, i + 1);
+    QVERIFY(window.holdsRows());
+    QCOMPARE(stockLedgerCount(fx.files.work, "StkLdgr"), before);
+    const qint64 run = window.tableRunId();
+    QCOMPARE(stockLedgerAllFields(StockLedger::readLines(fx.files.work, run)), stockLedgerAllFields(held));
+    QCOMPARE(stockLedgerAllFields(StockLedger::readLines(fx.files.work, written)),
+             stockLedgerAllFields(held));
+    QCOMPARE(window.tableRunId(), run);
+    QCOMPARE(stockLedgerCount(fx.files.work, "StkLdgr"), before + int(held.size()));
 }
 
 void TstStockLedger::partyScreen()

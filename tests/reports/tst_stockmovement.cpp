@@ -60,6 +60,8 @@ private Q_SLOTS:
     void locationAndSupplier();
     void templates_data();
     void templates();
+    void heldRowsAreWhatTheTableGets_data();
+    void heldRowsAreWhatTheTableGets();
 };
 
 void TstStockMovement::quantitiesOfTheMonth()
@@ -324,6 +326,100 @@ void TstStockMovement::templates()
     o.excessShortage = excess;
     o.locationWise = location;
     QCOMPARE(StockMovement::templateName(o), name);
+}
+
+void TstStockMovement::heldRowsAreWhatTheTableGets_data()
+{
+    QTest::addColumn<QString>("kind");        // which of the window's choices
+    QTest::addColumn<QStringList>("changes"); // to the masters before the build
+    QTest::addColumn<QStringList>("shown");   // id and name of each held row, in its order
+    QTest::newRow("detail") << "detail" << QStringList{}
+                            << QStringList{"4 BOLT", "3 IRON SHEET", "1 STEEL ROD", "2 COPPER WIRE"};
+    // A code and a unit stored '' stay '' and a group without a name (NULL) sorts before one of
+    // blanks (shown ''); 'Z' before an accented capital.
+    QTest::newRow("simple, stored blanks and names beyond ASCII")
+        << "simple"
+        << QStringList{"UPDATE PrdMst SET PrdName = '\u00e9clair', PrdCode = '' WHERE PrdId = 1",
+                       "UPDATE PrdMst SET PrdName = ' zinc ' WHERE PrdId = 3",
+                       "UPDATE UnitMst SET UnitSName = '' WHERE UnitId = 2",
+                       "UPDATE PrdGrpMst SET PrdGrpName = NULL WHERE PrdGrpId = 21",
+                       "UPDATE PrdGrpMst SET PrdGrpName = '  ' WHERE PrdGrpId = 22"}
+        << QStringList{"4 BOLT", "3 ZINC", "1 \u00c9CLAIR", "2 COPPER WIRE"};
+    QTest::newRow("location wise") << "location" << QStringList{}
+                                   << QStringList{"4 BOLT", "3 IRON SHEET", "1 STEEL ROD", "2 COPPER WIRE"};
+    QTest::newRow("value, sales, excess and shortage")
+        << "every column" << QStringList{}
+        << QStringList{"4 BOLT", "3 IRON SHEET", "1 STEEL ROD", "2 COPPER WIRE"};
+    QTest::newRow("moved only") << "moved" << QStringList{} << QStringList{"1 STEEL ROD", "2 COPPER WIRE"};
+    QTest::newRow("no group ticked") << "none" << QStringList{} << QStringList{};
+}
+
+void TstStockMovement::heldRowsAreWhatTheTableGets()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, shown);
+    TestDb t;
+    StockFixture fx(t);
+    for (const QString& sql : changes)
+        db::exec(fx.files.masters, sql);
+    StockMovementOptions o = stockMovementMay();
+    o.simple = kind == "simple";
+    o.locationWise = kind == "location";
+    o.location = o.locationWise ? StockMovement::Location::All : StockMovement::Location::Neither;
+    o.withValue = o.salesQuantity = o.excessShortage = kind == "every column";
+    if (kind == "moved")
+        o.movement = StockMovement::Movement::MovedOnly;
+    if (kind == "none")
+        o.groups.clear();
+    // Every column of a row; a null text shows as ~ (NULL in the table), an empty one as nothing.
+    const auto all = [](const StockMovement::Row& r) {
+        const auto t = [](const QString& s) { return s.isNull() ? QStringLiteral("~") : s; };
+        return QStringList{QString::number(r.prdId),
+                           t(r.prdName),
+                           t(r.prdCode),
+                           t(r.prdSubGrp),
+                           t(r.prdMnGrp),
+                           t(r.location),
+                           QString::number(r.opQty),
+                           QString::number(r.clStk),
+                           QString::number(r.rctQty),
+                           QString::number(r.isuQty),
+                           QString::number(r.rate),
+                           t(r.unit),
+                           QString::number(r.salQty),
+                           QString::number(r.salRate),
+                           QString::number(r.excQty),
+                           QString::number(r.shrtQty),
+                           QString::number(r.phyStk)}
+            .join(u'|');
+    };
+    StockMovement::Session s;
+    const QList<StockMovement::Row> held = StockMovement::rows(s, o, fx.files);
+    QStringList order, heldFields;
+    for (const StockMovement::Row& r : held) {
+        order << QString::number(r.prdId) + u' ' + r.prdName;
+        heldFields << all(r);
+    }
+    QCOMPARE(order, shown);
+    // Held, not written: the table gets the rows when an output asks for the run id.
+    QVERIFY(s.holdsRows());
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkMnt").toInt(), 0);
+    const qint64 run = s.tableRunId();
+    QCOMPARE(run, s.runId());
+    QStringList readFields;
+    for (const StockMovement::Row& r : StockMovement::readRows(fx.files.work, run))
+        readFields << all(r);
+    QCOMPARE(heldFields, readFields);
+    // A second ask writes nothing more; build() writes the same rows at once.
+    QCOMPARE(s.tableRunId(), run);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkMnt").toInt(), int(held.size()));
+    StockMovement::Session atOnce;
+    QStringList builtFields;
+    for (const StockMovement::Row& r :
+         StockMovement::readRows(fx.files.work, StockMovement::build(atOnce, o, fx.files)))
+        builtFields << all(r);
+    QCOMPARE(builtFields, heldFields);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstStockMovement)

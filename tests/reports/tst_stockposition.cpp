@@ -49,6 +49,21 @@ QStringList stockPositionRows(const StockFixture& fx, const StockPosition::Optio
     return out;
 }
 
+// Every column of a row; a null text shows as ~ (NULL in the table), an empty one as nothing.
+QString stockPositionAllFields(const StockPosition::Row& r)
+{
+    const auto t = [](const QString& s) { return s.isNull() ? QStringLiteral("~") : s; };
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12")
+        .arg(r.prdId)
+        .arg(t(r.prdCode), t(r.prdName), t(r.prdSubGrp), t(r.prdMnGrp))
+        .arg(r.balStk)
+        .arg(r.minLevel)
+        .arg(r.maxLevel)
+        .arg(r.dificit)
+        .arg(r.overStk)
+        .arg(t(r.unit), t(r.location));
+}
+
 } // namespace
 
 class TstStockPosition : public QObject
@@ -62,6 +77,8 @@ private Q_SLOTS:
     void levelEdges();
     void screen();
     void windowRun();
+    void heldRowsAreWhatTheTableGets_data();
+    void heldRowsAreWhatTheTableGets();
 };
 
 void TstStockPosition::allSelected()
@@ -209,10 +226,81 @@ void TstStockPosition::windowRun()
     QCOMPARE(list->topLevelItem(2)->text(0), QString("    STEEL ROD"));
     QCOMPARE(list->topLevelItem(2)->text(6), QString("3.00"));
     QVERIFY(!form->findChild<QPushButton*>("cmdOk")->isEnabled());
+    // The screen shows the rows from memory; they reach the table when the run id is asked for.
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkPos").toInt(), 0);
+    QVERIFY(form->lngStkPosId() > 0);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkPos").toInt(), 1);
     form->close();
     QTRY_VERIFY(!form);
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkPos").toInt(), 0);
     delete screen;
+}
+
+void TstStockPosition::heldRowsAreWhatTheTableGets_data()
+{
+    QTest::addColumn<int>("condition");
+    QTest::addColumn<QStringList>("changes"); // to the masters before the build
+    QTest::addColumn<QStringList>("shown");   // id and name of each held row, in its order
+    using C = StockPosition::Condition;
+    QTest::newRow("all, as saved") << int(C::All) << QStringList{}
+                                   << QStringList{"4 BOLT", "3 IRON SHEET", "1 STEEL ROD", "2 COPPER WIRE"};
+    // Names differ as stored (the masters tell capitals apart beyond ASCII), alike as shown.
+    QTest::newRow("names alike keep the products' order")
+        << int(C::All)
+        << QStringList{"UPDATE PrdMst SET PrdName = '\u00c9clair' WHERE PrdId = 3",
+                       "UPDATE PrdMst SET PrdName = '\u00e9clair' WHERE PrdId = 1"}
+        << QStringList{"4 BOLT", "1 \u00c9CLAIR", "3 \u00c9CLAIR", "2 COPPER WIRE"};
+    // Stored bytes decide: 'Z' before an accented capital; a group without a name (NULL) comes
+    // before one of blanks, which shows as ''.
+    QTest::newRow("names beyond ASCII, groups without names")
+        << int(C::All)
+        << QStringList{"UPDATE PrdMst SET PrdName = '\u00e9clair' WHERE PrdId = 1",
+                       "UPDATE PrdMst SET PrdName = ' zinc ', PrdCode = '' WHERE PrdId = 3",
+                       "UPDATE PrdGrpMst SET PrdGrpName = NULL WHERE PrdGrpId = 21",
+                       "UPDATE PrdGrpMst SET PrdGrpName = '  ' WHERE PrdGrpId = 22"}
+        << QStringList{"4 BOLT", "3 ZINC", "1 \u00c9CLAIR", "2 COPPER WIRE"};
+    QTest::newRow("minimum stock only") << int(C::MinimumOnly) << QStringList{} << QStringList{"1 STEEL ROD"};
+    QTest::newRow("nothing passes") << int(C::FilterQuantity) << QStringList{} << QStringList{};
+}
+
+void TstStockPosition::heldRowsAreWhatTheTableGets()
+{
+    QFETCH(int, condition);
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, shown);
+    TestDb t;
+    StockFixture fx(t);
+    for (const QString& sql : changes)
+        db::exec(fx.files.masters, sql);
+    StockPosition::Options o = stockPositionMay();
+    o.condition = StockPosition::Condition(condition);
+    o.quantity = 12345; // "Filter Quantity", equal to: no product has it
+    StockPosition::Session s;
+    const QList<StockPosition::Row> held = StockPosition::rows(s, o, fx.files);
+    QStringList order, heldFields;
+    for (const StockPosition::Row& r : held) {
+        order << QString::number(r.prdId) + u' ' + r.prdName;
+        heldFields << stockPositionAllFields(r);
+    }
+    QCOMPARE(order, shown);
+    // Held, not written: the table gets the rows when an output asks for the run id.
+    QVERIFY(s.holdsRows());
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkPos").toInt(), 0);
+    const qint64 run = s.tableRunId();
+    QCOMPARE(run, s.runId());
+    QStringList readFields;
+    for (const StockPosition::Row& r : StockPosition::readRows(fx.files.work, run))
+        readFields << stockPositionAllFields(r);
+    QCOMPARE(heldFields, readFields);
+    // A second ask writes nothing more; build() writes the same rows at once.
+    QCOMPARE(s.tableRunId(), run);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkPos").toInt(), int(held.size()));
+    StockPosition::Session atOnce;
+    QStringList builtFields;
+    for (const StockPosition::Row& r :
+         StockPosition::readRows(fx.files.work, StockPosition::build(atOnce, o, fx.files)))
+        builtFields << stockPositionAllFields(r);
+    QCOMPARE(builtFields, heldFields);
 }
 
 ZENTAVO_TEST_MAIN(TstStockPosition)

@@ -3,6 +3,7 @@
 // look-ups, and a removed stored line remembered for the save.
 #include "OpenStockGrid.h"
 #include "StockFixture.h"
+#include "StockVoucherKind.h"
 #include "TestMain.h"
 
 namespace {
@@ -28,6 +29,20 @@ Documents::GridRows* stockRows(QObject* parent)
     return new Documents::GridRows(OpenStockGrid::columns({}, {}), parent);
 }
 
+// A column as "number|caption|width|editor|editor's name|typed list|kept on leave|entries".
+QString stockColumnText(const Documents::GridColumn& c)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+        .arg(c.number)
+        .arg(c.caption)
+        .arg(c.width)
+        .arg(int(c.editor))
+        .arg(c.objectName)
+        .arg(int(c.listTyped))
+        .arg(int(c.keepOnLeave))
+        .arg(c.entries ? c.entries().join(u',') : QStringLiteral("-"));
+}
+
 } // namespace
 
 class TstOpenStockGrid : public QObject
@@ -42,6 +57,8 @@ private Q_SLOTS:
     void duplicateRule_data();
     void duplicateRule();
     void lookUps();
+    void productColumns_data();
+    void productColumns();
 };
 
 void TstOpenStockGrid::proposedValues_data()
@@ -204,6 +221,37 @@ void TstOpenStockGrid::lookUps()
     QCOMPARE(removed, QList<qint64>{5});
     QCOMPARE(rows->lineCount(), 1);
     QCOMPARE(rows->text(0, OpenStockGrid::Sr), QStringLiteral("1"));
+}
+
+void TstOpenStockGrid::productColumns_data()
+{
+    QTest::addColumn<bool>("voucher"); // the stock vouchers' grid, else the opening stock's
+    QTest::addColumn<QStringList>("expected");
+    // Editor kinds: 1 Text, 4 List.
+    QTest::newRow("opening stock") << false
+                                   << QStringList{"1|Prod.Code|70|1||0|0|-",
+                                                  "2|Prod Name|250|4|cmbPrd|1|1|P1,P2",
+                                                  "4|Unit|56|4|cmbUnit|1|1|Nos,Kg"};
+    QTest::newRow("stock voucher") << true
+                                   << QStringList{"1|Prod.Code|90|1||0|0|-",
+                                                  "2|Prod Name|360|4|cmbPrd|1|1|P1,P2",
+                                                  "4|Unit|70|4|CmbUnit|1|1|Nos,Kg"};
+}
+
+// The product's code, name and unit columns of both stock grids: each its own widths and unit box,
+// the lists they are given.
+void TstOpenStockGrid::productColumns()
+{
+    QFETCH(bool, voucher);
+    QFETCH(QStringList, expected);
+    const auto products = [] { return QStringList{"P1", "P2"}; };
+    const auto units = [] { return QStringList{"Nos", "Kg"}; };
+    const QList<Documents::GridColumn> cols =
+        voucher ? StockVoucher::columns(products, units) : OpenStockGrid::columns(products, units);
+    QStringList shown;
+    for (int c : {1, 2, 4})
+        shown << stockColumnText(cols.at(c));
+    QCOMPARE(shown, expected);
 }
 
 ZENTAVO_TEST_MAIN(TstOpenStockGrid)

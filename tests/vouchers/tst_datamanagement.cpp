@@ -123,7 +123,7 @@ void TstDataManagement::narrationWindowFromTheMenu()
     QCOMPARE(w->mdiArea()->subWindowList().size(), opens ? 2 : 1);
     if (!opens)
         QCOMPARE(msgs.last().text, QString("You do not have the right to open Data Manage. Please ask the "
-                                           "administrator to give you this right in 'User Master'."));
+                                           "administrator to give you this right in 'User Rights'."));
     g().intUserId = -1;
 }
 

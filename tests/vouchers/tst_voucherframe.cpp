@@ -134,6 +134,8 @@ private Q_SLOTS:
     void searchList();
     void searchOfAnEmptyKind();
     void journalFromABillIsNotEdited();
+    void headerAccountRefused_data();
+    void headerAccountRefused();
 };
 
 void TstVoucherFrame::receiptAtTheKeyboard()
@@ -701,5 +703,86 @@ void TstVoucherFrame::journalFromABillIsNotEdited()
     QCOMPARE(
         TestData::rowsText(g().cnYear, "select LinkId, (select count(*) from File1) from SP where SPId = 40"),
         QString("0|0"));
+    SettingsFixture::closeForm(form);
+}
+
+void TstVoucherFrame::headerAccountRefused_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("before"); // "bank": the header's bank first; "line": a line of Mohan Stores
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected"); // title | text
+    const QString code = "Validation message|There is no Account with this code!";
+    const QString name = "Validation message|There is no Account with this name!";
+    const QString held = "Validation Message|Account Name already selected.";
+    QTest::newRow("unknown code") << "mnuRctVoc1"
+                                  << ""
+                                  << "txtActCode"
+                                  << "ZZ" << code;
+    QTest::newRow("unknown name") << "mnuRctVoc1"
+                                  << ""
+                                  << "cmbActName"
+                                  << "Qzx" << name;
+    QTest::newRow("unknown bank code") << "mnuRctVoc1"
+                                       << "bank"
+                                       << "txtBnkCode"
+                                       << "ZZ" << code;
+    QTest::newRow("unknown bank name") << "mnuRctVoc1"
+                                       << "bank"
+                                       << "cmbBnkName"
+                                       << "Qzx" << name;
+    QTest::newRow("code a line holds") << "mnuJV1"
+                                       << "line"
+                                       << "txtActCode"
+                                       << "MS" << held;
+    QTest::newRow("name a line holds") << "mnuJV1"
+                                       << "line"
+                                       << "cmbActName"
+                                       << "Mohan Stores" << held;
+}
+
+// An account the header's boxes cannot take is said in the box's words, and the keyboard stays in
+// the box with no account taken.
+void TstVoucherFrame::headerAccountRefused()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, before);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, item.toLatin1().constData());
+    QVERIFY(form);
+    msgs.queueAnswer(Msg::Answer::Yes);
+    frameType(form->txtDocNo0, "V");
+    frameType(form->txtDocNo1, "");
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
+    if (before == "bank") {
+        frameType(form->cmbActName, "State Bank");
+        QVERIFY(form->txtBnkCode->isEnabled());
+    } else if (before == "line") {
+        form->Fg->setFocus();
+        form->Fg->setCurrentIndex(form->rows()->index(0, 1));
+        frameCell(form->Fg, "MS");
+        QCOMPARE(form->rows()->text(0, 2), QString("Mohan Stores"));
+    }
+    const qint64 headerBefore = form->txtActCode->property("Tag").toLongLong();
+    msgs.clear();
+    auto* target = form->findChild<QWidget*>(box);
+    QVERIFY(target);
+    frameType(target, typed);
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text, expected);
+    QCOMPARE(int(msgs.last().icon), int(Msg::Icon::Warning));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus == target || target->isAncestorOf(focus));
+    QCOMPARE(form->txtActCode->property("Tag").toLongLong(), headerBefore);
+    if (box == "txtBnkCode")
+        QCOMPARE(form->txtBnkCode->property("Tag"), QVariant());
     SettingsFixture::closeForm(form);
 }

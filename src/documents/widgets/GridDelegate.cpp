@@ -1,6 +1,7 @@
 #include "GridDelegate.h"
 
 #include "GridRows.h"
+#include "LibFun01Keys.h"
 
 #include "NumberInput.h"
 
@@ -309,7 +310,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     }
     }
     editor->setObjectName(column->objectName.isEmpty() ? QStringLiteral("txtGrid") : column->objectName);
-    editor->setProperty("Tag", QStringLiteral("NOENTER"));
+    editor->setProperty("Tag", QString(LibFun01::kNoEnterTag));
     return editor;
 }
 
@@ -469,6 +470,15 @@ void GridDelegate::rowChanging(QTableView* view, const QModelIndex& current, con
     });
 }
 
+QTableView* gridView(const QString& name, QWidget* parent)
+{
+    auto* view = new QTableView(parent);
+    view->setObjectName(name);
+    view->setProperty("Tag", QString(LibFun01::kNoEnterTag));
+    view->verticalHeader()->hide();
+    return view;
+}
+
 GridDelegate* bindGrid(QTableView* view, QList<GridColumn> columns)
 {
     auto* delegate = new GridDelegate(std::move(columns), view);
@@ -479,7 +489,7 @@ GridDelegate* bindGrid(QTableView* view, QList<GridColumn> columns)
         else
             view->setColumnWidth(c.number, c.width);
     }
-    view->setProperty("Tag", QStringLiteral("NOENTER"));
+    view->setProperty("Tag", QString(LibFun01::kNoEnterTag));
     view->installEventFilter(new GridDelegateKeys(view, delegate));
     // An emptied grid starts again at its first columns: scrolled on from the last document's
     // typing, it hid the serial and code columns of the next one.

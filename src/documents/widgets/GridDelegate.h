@@ -114,6 +114,10 @@ namespace GridListFilter {
 QCompleter* make(QAbstractItemModel* model, QObject* parent);
 }
 
+// A grid's view in a window (a child of parent): Enter is the grid's own (the window does not move
+// on with it), no row header.
+QTableView* gridView(const QString& name, QWidget* parent);
+
 // Puts the one delegate over a grid: widths and hidden columns from the specs, and the grids' keys:
 // any key starts editing with that key, a blank edits the cell's text, erase-left edits it less
 // its last character, a single quote is dropped. Returns the delegate, owned by the view.

@@ -39,18 +39,27 @@ Loaded read(const QSqlDatabase& cn, const Tables& t, qint64 id)
         return loaded;
     loaded.id = id;
     const QSqlRecord record = header.record();
-    loaded.kind = header.value(record.indexOf(t.kind)).toInt();
-    loaded.prefix = header.value(record.indexOf(t.prefix)).toString();
-    loaded.number = header.value(record.indexOf(t.number)).toLongLong();
+    if (!t.kind.isEmpty())
+        loaded.kind = header.value(record.indexOf(t.kind)).toInt();
+    if (!t.prefix.isEmpty())
+        loaded.prefix = header.value(record.indexOf(t.prefix)).toString();
+    if (!t.number.isEmpty())
+        loaded.number = header.value(record.indexOf(t.number)).toLongLong();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     staleEditHashRow(hash, header);
-    if (!t.lines.isEmpty()) {
-        // The lines as stored, in the order they were written.
-        QSqlQuery lines = db::exec(
-            cn, QStringLiteral("select * from %1 where %2 = ? order by rowid").arg(t.lines, t.linesKey),
-            {id});
-        while (lines.next())
-            staleEditHashRow(hash, lines);
+    // The lines and the record's further rows as stored, in the order they were written; each
+    // table's rows start with its name, so that rows moved between tables change the mark too.
+    QList<std::pair<QString, QString>> rowTables;
+    if (!t.lines.isEmpty())
+        rowTables.append({t.lines, t.linesKey});
+    for (const QString& table : t.more)
+        rowTables.append({table, t.key});
+    for (const auto& [table, keyColumn] : rowTables) {
+        hash.addData(table.toUtf8());
+        QSqlQuery rows = db::exec(
+            cn, QStringLiteral("select * from %1 where %2 = ? order by rowid").arg(table, keyColumn), {id});
+        while (rows.next())
+            staleEditHashRow(hash, rows);
     }
     loaded.mark = hash.result();
     return loaded;

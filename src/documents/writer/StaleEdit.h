@@ -15,7 +15,7 @@
 //         return r; // the guard rolls back; the window keeps what was typed
 //
 // Every save that edits by key uses it: the sales save (SP), and the purchase (SP), order
-// (SPOrd), voucher (File1) and master saves as they come, each naming its tables.
+// (SPOrd), voucher (File1) and the account and product masters, each naming its tables.
 #pragma once
 
 #include "Refusal.h"
@@ -23,6 +23,7 @@
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace StaleEdit {
 
@@ -32,16 +33,18 @@ inline constexpr QLatin1StringView kCollisionTitle =
     QLatin1StringView("Help message - Save bill after some time");
 
 // Where a kind of document keeps its header and its lines, and the header's columns of kind,
-// prefix and number. Names come from code only.
+// prefix and number. Names come from code only. A master record (an account, a product) has no
+// kind, prefix or number: its columns are left empty and the record is known by its key alone.
 struct Tables
 {
     QString header;
     QString key;
-    QString lines;    // "" for a document without lines of its own
-    QString linesKey; // the lines' column naming the header's key
+    QString lines = {};    // "" for a document without lines of its own
+    QString linesKey = {}; // the lines' column naming the header's key
     QString kind = QStringLiteral("DocId");
     QString prefix = QStringLiteral("DocPref");
     QString number = QStringLiteral("DocNo");
+    QStringList more = {}; // further tables whose rows belong to the record by the header's key column
 };
 
 inline const Tables kSalesTables{QStringLiteral("SP"), QStringLiteral("SPId"), QStringLiteral("SPDet"),

@@ -303,6 +303,11 @@ bool EnterAsTab(QWidget* active, int key)
     return moveFocusOn(control, true);
 }
 
+bool FocusNextChild(QWidget* form)
+{
+    return FocusChain::move(form, true);
+}
+
 bool EnterAsTabOnKeyDown(QWidget* active, int key)
 {
     if (!isEnterKey(key) || !active || !qobject_cast<QDateTimeEdit*>(controlOf(active)))

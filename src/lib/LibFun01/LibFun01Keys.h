@@ -30,6 +30,10 @@ bool EnterAsTab(QWidget* active, int key);
 // control it does nothing and returns false.
 bool EnterAsTabOnKeyDown(QWidget* active, int key);
 
+// Moves the focus on from the form's focused control as Tab does, as QWidget::focusNextChild run
+// on the form would. Returns whether focus was moved.
+bool FocusNextChild(QWidget* form);
+
 // Selects the whole text of the box (the cursor ends after it).
 void SelectAllText(QLineEdit* box);
 

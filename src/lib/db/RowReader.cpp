@@ -96,6 +96,16 @@ QString RowReader::text(int column) const
     return QString::fromUtf8(reinterpret_cast<const char*>(data), bytes);
 }
 
+QString RowReader::storedText(int column) const
+{
+    if (isNull(column))
+        return {};
+    QString t = text(column);
+    if (t.isNull())
+        t = QStringLiteral("");
+    return t;
+}
+
 std::string_view RowReader::utf8(int column) const
 {
     const unsigned char* data = sqlite3_column_text(m_stmt, column);

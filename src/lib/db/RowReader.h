@@ -42,6 +42,9 @@ public:
     double real(int column) const;
     QString text(int column) const;
     bool isNull(int column) const;
+    // The text as QSqlQuery gives it: null for NULL, an empty (not null) text for a stored ''.
+    // For rows that write the text on unchanged, so that '' stays '' and NULL stays NULL.
+    QString storedText(int column) const;
     // The column's stored UTF-8 bytes, without a copy: valid until the next step. For a build that
     // compares or keeps a text only now and then (an effect flag, a date already parsed, a
     // narration most rows share), so that not every row pays for a QString.

@@ -283,7 +283,15 @@ Refusal save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int companyId, 
     if (moved && yearCn.isValid() && yearCn.isOpen())
         otherFiles << yearCn;
     db::Transaction tx(cn, otherFiles);
-    // Checked under the save's lock: another PC may have taken the name since the form was filled.
+    // Checked under the save's lock: another PC may have changed or deleted the account, or taken
+    // the name, since the form was filled.
+    // (A caller that loaded nothing of this id has only the stored account to go by.)
+    if (!request.isNew) {
+        const StaleEdit::Loaded loaded =
+            a.loaded.id == a.id ? a.loaded : StaleEdit::read(cn, kAccountTables, a.id);
+        if (Refusal p = StaleEdit::refusal(cn, kAccountTables, loaded))
+            return p;
+    }
     if (Refusal p = validate(cn, companyId, a))
         return p;
     const qint64 proposed = a.id;
@@ -308,12 +316,15 @@ Refusal save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int companyId, 
 
 std::optional<Account> load(const QSqlDatabase& cn, qint64 id)
 {
+    // The mark first: a save between the two reads then refuses rather than slips through.
+    const StaleEdit::Loaded loaded = StaleEdit::read(cn, kAccountTables, id);
     QSqlQuery q = db::exec(
         cn, QStringLiteral("SELECT ActId, ActName, ActUsrCode1, ActGrpId, Mstts FROM ActMst WHERE ActId = ?"),
         {id});
     if (!q.next())
         return {};
     Account a;
+    a.loaded = loaded;
     a.id = q.value(0).toLongLong();
     a.name = q.value(1).toString();
     a.code = q.value(2).toString();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "AccountCommon.h"
+#include "StaleEdit.h"
 
 #include <QList>
 #include <QMap>
@@ -49,7 +50,17 @@ struct Account
     QMap<QString, QString> details; // by ActDet column
     int partyKind = 0;              // 1 to 4; 0 when none is chosen (a stored kind is then kept)
     QString storedPartyKind;        // on load: MType as stored (may be another number, or empty)
+    StaleEdit::Loaded loaded;       // on load: the account as read, which an edit's save checks
 };
+
+// What another PC's save or delete of an account changes: its ActMst row, its credit limit and its
+// details. The partners' shares (ActExt) are left out: every partner's save rewrites them all.
+inline const StaleEdit::Tables kAccountTables{.header = QStringLiteral("ActMst"),
+                                              .key = QStringLiteral("ActId"),
+                                              .kind = QString(),
+                                              .prefix = QString(),
+                                              .number = QString(),
+                                              .more = {QStringLiteral("ActLimit"), QStringLiteral("ActDet")}};
 
 // A partner's share of the profit, one row of the profit-share distribution.
 struct Share
@@ -93,11 +104,14 @@ struct SaveRequest
 // open year's file (yearCn; skipped when not open). Masters and year writes stand or fall
 // together: every statement runs before either file commits, the masters file commits first.
 // A new account whose id another user has taken meanwhile gets the next free id (written back
-// into request.account.id) and is checked again. Returns the refusal with nothing written.
+// into request.account.id) and is checked again. An edit saves only while the stored account is
+// still the one the window loaded (account.loaded): another PC's save meanwhile gives the collision
+// message, its delete "Can't save. Somebody else has deleted this record.". Returns the refusal
+// with nothing written.
 Documents::Refusal save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int companyId, int yearId,
                         SaveRequest& request);
 
-// The account of that id with its credit limit and details; none when it is gone.
+// The account of that id with its credit limit, details and mark (loaded); none when it is gone.
 std::optional<Account> load(const QSqlDatabase& cn, qint64 id);
 
 // Deletes the account with its ActLimit, ActDet and ActExt rows, in one transaction; false when

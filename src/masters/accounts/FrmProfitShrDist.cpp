@@ -63,13 +63,10 @@ FrmProfitShrDist::FrmProfitShrDist(const QList<AccountStore::Share>& shares, QWi
     for (const AccountStore::Share& s : m_shares)
         m_rows->appendLine({QString(), s.name, LibFun01::FormatNumber(s.share, 2), QString::number(s.actId)});
 
-    Fg = new QTableView(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
+    Fg = Documents::gridView(QStringLiteral("Fg"), this);
     Fg->setModel(m_rows);
-    Fg->verticalHeader()->hide();
     Fg->setSelectionMode(QAbstractItemView::SingleSelection);
     Documents::GridDelegate* editors = Documents::bindGrid(Fg, m_rows->columns());
-    Fg->setProperty("Tag", LibFun01::kNoEnterTag);
     Fg->horizontalHeader()->setSectionResizeMode(kColName, QHeaderView::Stretch);
     Fg->setStyleSheet(QStringLiteral("QTableView::item:focus { background-color: #FFFFC0; color: black; }"));
 

@@ -233,6 +233,7 @@ void frmActMst::resetToIdle()
     CboMType->setPlaceholderText(QString());
     clearOptions();
     m_editGroupId = 0;
+    m_loaded = {};
     setState(State::Idle);
 }
 
@@ -285,6 +286,7 @@ bool frmActMst::cmdSave_Click()
     for (const AccountStore::DetailField& f : AccountStore::detailFields())
         a.details.insert(QLatin1String(f.column), m_details.value(QLatin1String(f.control))->text());
     a.partyKind = CboMType->currentIndex() + 1; // 0 when none is chosen
+    a.loaded = m_loaded;
     rq.isNew = m_state == State::New;
     rq.previousGroupId = m_editGroupId;
 
@@ -332,6 +334,7 @@ void frmActMst::showFromLabel()
         resetToIdle();
         return;
     }
+    m_loaded = a->loaded;
     txtActName->setText(a->name);
     txtActCode->setText(a->code);
     JZUtil01::SelectComboItem(cmbGrp, static_cast<int>(a->groupId), QString());

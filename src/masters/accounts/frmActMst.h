@@ -5,6 +5,7 @@
 #pragma once
 
 #include "MasterButtons.h"
+#include "StaleEdit.h"
 
 #include <QHash>
 #include <QWidget>
@@ -69,6 +70,7 @@ private:
     qint64 shownId() const;
 
     State m_state = State::Idle;
-    qint64 m_editGroupId = 0; // the group the account had when Edit was pressed
+    qint64 m_editGroupId = 0;   // the group the account had when Edit was pressed
+    StaleEdit::Loaded m_loaded; // the account shown, as read; an edit saves only while it stands
     QHash<QString, QLineEdit*> m_details;
 };

@@ -12,7 +12,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -70,10 +69,8 @@ FrmBilAdjDoc::FrmBilAdjDoc(QWidget* parent) : QDialog(parent)
 
     m_rows = new Documents::GridRows(bilAdjDocColumns(), this);
     m_rows->setBlankRowShown(false); // the open items are listed; none is added here
-    Fg = new QTableView(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
+    Fg = Documents::gridView(QStringLiteral("Fg"), this);
     Fg->setModel(m_rows);
-    Fg->verticalHeader()->hide();
     Fg->setSelectionMode(QAbstractItemView::SingleSelection);
     Documents::GridDelegate* editors = Documents::bindGrid(Fg, m_rows->columns());
     // Every column in sight: the operator types the adjusted amount, the last column, and must

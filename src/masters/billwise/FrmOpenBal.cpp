@@ -23,7 +23,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -58,11 +57,9 @@ FrmOpenBal::FrmOpenBal(bool older, QWidget* parent)
                                                             return names;
                                                         }),
                                      this);
-    Fg = new QTableView(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
+    Fg = Documents::gridView(QStringLiteral("Fg"), this);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
     Fg->setModel(m_rows);
-    Fg->verticalHeader()->hide();
     Documents::GridDelegate* editors = Documents::bindGrid(Fg, m_rows->columns());
     Fg->installEventFilter(this);
     // Edits reach the sheet after the editor has closed: a handler that rebuilds the grid or opens

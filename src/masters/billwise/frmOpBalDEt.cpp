@@ -10,7 +10,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,10 +53,8 @@ frmOpBalDEt::frmOpBalDEt(QWidget* parent) : QDialog(parent)
                                     return names;
                                 }),
                                 this);
-    fg = new QTableView(this);
-    fg->setObjectName(QStringLiteral("fg"));
+    fg = Documents::gridView(QStringLiteral("fg"), this);
     fg->setModel(m_rows);
-    fg->verticalHeader()->hide();
     Documents::GridDelegate* editors = Documents::bindGrid(fg, m_rows->columns());
     fg->installEventFilter(this);
     // Reacts after the editor has closed, so that rows may be added or removed safely.

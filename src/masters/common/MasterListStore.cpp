@@ -72,12 +72,27 @@ QList<Row> rows(const QSqlDatabase& cn, const Table& t, int companyId)
     return result;
 }
 
+namespace {
+
+// A small master's row for the stale-edit check: known by its key alone.
+StaleEdit::Tables masterListStaleTables(const Table& t)
+{
+    return {.header = t.table, .key = t.key, .kind = QString(), .prefix = QString(), .number = QString()};
+}
+
+} // namespace
+
 Row row(const QSqlDatabase& cn, const Table& t, qint64 key)
 {
+    // The mark first: a save between the two reads then refuses rather than slips through.
+    const StaleEdit::Loaded loaded = StaleEdit::read(cn, masterListStaleTables(t), key);
     QSqlQuery q = db::exec(
         cn, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?").arg(t.key, fieldList(t), t.table), {key});
-    if (q.next())
-        return readRow(q, static_cast<int>(t.fields.size()));
+    if (q.next()) {
+        Row r = readRow(q, static_cast<int>(t.fields.size()));
+        r.loaded = loaded;
+        return r;
+    }
     Row empty;
     for (int i = 0; i < t.fields.size(); ++i)
         empty.values << QString();
@@ -179,9 +194,26 @@ QString displayText(const QSqlDatabase& cn, const Field& f, const QString& store
     return stored;
 }
 
-qint64 save(const QSqlDatabase& cn, const Table& t, qint64 key, const QStringList& values, int companyId)
+qint64 save(const QSqlDatabase& cn, const Table& t, qint64 key, const QStringList& values, int companyId,
+            const StaleEdit::Loaded& loaded, Documents::Refusal* refused)
 {
     db::Transaction tx(cn);
+    // Checked under the save's lock: another PC may have changed or deleted the row, or taken a
+    // name, since the dialog was filled. (A caller that loaded nothing of this key has only the
+    // stored row to go by.)
+    Documents::Refusal refusal;
+    if (key > 0) {
+        const StaleEdit::Tables tables = masterListStaleTables(t);
+        refusal =
+            StaleEdit::refusal(cn, tables, loaded.id == key ? loaded : StaleEdit::read(cn, tables, key));
+    }
+    if (refusal.ok())
+        refusal = validate(cn, t, values, key, companyId);
+    if (!refusal.ok()) {
+        if (refused)
+            *refused = refusal;
+        return 0;
+    }
     ColumnValues writes;
     for (int i = 0; i < t.fields.size(); ++i) {
         const Field& f = t.fields.at(i);
@@ -200,13 +232,8 @@ qint64 save(const QSqlDatabase& cn, const Table& t, qint64 key, const QStringLis
     writes += t.filter;
     writes += t.fixedWrites;
 
-    const bool adding =
-        key <= 0 ||
-        !db::exists(cn, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(t.table, t.key), {key});
-    if (adding) {
-        if (key <= 0)
-            key = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.key, t.table),
-                                      t.table);
+    if (key <= 0) {
+        key = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.key, t.table), t.table);
         QStringList columns{t.key};
         QStringList marks{QStringLiteral("?")};
         db::Params params{key};

@@ -9,6 +9,7 @@
 
 #include "PrdYearUse.h"
 #include "Refusal.h"
+#include "StaleEdit.h"
 
 #include <QList>
 #include <QPair>
@@ -75,13 +76,14 @@ struct Table
 struct Row
 {
     qint64 key = 0;
-    QStringList values; // one text per field; a Null shows as ""
+    QStringList values;       // one text per field; a Null shows as ""
+    StaleEdit::Loaded loaded; // row(): the row as read, which an edit's save checks
 };
 
 // The rows the list shows, in the table's order.
 QList<Row> rows(const QSqlDatabase& cn, const Table& t, int companyId);
 
-// The row's values; empty values when it does not exist.
+// The row's values and mark; empty values when it does not exist.
 Row row(const QSqlDatabase& cn, const Table& t, qint64 key);
 
 // True when another row (key other than exceptKey) has the same text in that field, compared
@@ -107,8 +109,13 @@ QString displayText(const QSqlDatabase& cn, const Field& f, const QString& store
 
 // Writes the row in one transaction: key 0 adds a row with the largest key plus one, read inside
 // the transaction. Values are written as typed. Returns the key. A database error rolls back and
-// propagates.
-qint64 save(const QSqlDatabase& cn, const Table& t, qint64 key, const QStringList& values, int companyId);
+// propagates. Inside the transaction, before anything is written, the checks of validate run
+// again (another PC may have taken a name since the dialog's check) and an edit (key above 0)
+// must still find the row it loaded (loaded, from row(); another PC's save meanwhile gives the
+// collision message, its delete "Can't save. Somebody else has deleted this record."): else
+// nothing is written, 0 is returned and *refused says why.
+qint64 save(const QSqlDatabase& cn, const Table& t, qint64 key, const QStringList& values, int companyId,
+            const StaleEdit::Loaded& loaded = {}, Documents::Refusal* refused = nullptr);
 
 enum class DeleteCheck { Allowed, Fixed, Used, MissingYearFile };
 struct DeleteCheckResult

@@ -116,6 +116,7 @@ MasterEntryDialog::MasterEntryDialog(const MasterListDefinition& def, const Mast
     if (key > 0) {
         try {
             const MasterListStore::Row r = MasterListStore::row(m_cn, m_table, key);
+            m_loaded = r.loaded;
             for (int i = 0; i < r.values.size(); ++i)
                 setText(i, r.values.at(i));
         } catch (const std::exception& e) {
@@ -212,7 +213,15 @@ bool MasterEntryDialog::save()
             m_checking = false;
             return false;
         }
-        m_key = MasterListStore::save(m_cn, m_table, m_key, values, g().intCompId);
+        Documents::Refusal refused;
+        const qint64 key =
+            MasterListStore::save(m_cn, m_table, m_key, values, g().intCompId, m_loaded, &refused);
+        if (key == 0) { // changed, deleted or a name taken by another PC meanwhile: the typing stays
+            RefusalBox::show(refused, this);
+            m_checking = false;
+            return false;
+        }
+        m_key = key;
     } catch (const std::exception& e) {
         FormErrors::report(e, m_def.entryTitle);
         m_checking = false;

@@ -80,6 +80,7 @@ private:
     MasterListStore::Table m_table;
     QSqlDatabase m_cn;
     qint64 m_key = 0;
+    StaleEdit::Loaded m_loaded; // the row shown for an edit, as read
     bool m_checking = false;
 };
 

@@ -10,7 +10,6 @@
 #include "db/Query.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -51,11 +50,8 @@ FrmPrdCodReng::FrmPrdCodReng(qint64 prdId, QWidget* parent) : QDialog(parent), m
     setObjectName(QStringLiteral("FrmPrdCodReng"));
     setWindowTitle(QStringLiteral("Product Code Reng"));
     m_rows = new Documents::GridRows(rngColumns(), this);
-    Fg = new QTableView(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setProperty("Tag", LibFun01::kNoEnterTag);
+    Fg = Documents::gridView(QStringLiteral("Fg"), this);
     Fg->setModel(m_rows);
-    Fg->verticalHeader()->hide();
     Documents::GridDelegate* editors = Documents::bindGrid(Fg, m_rows->columns());
     editors->setEntryKeys(true);
     editors->setGate([this](int row, int col) {

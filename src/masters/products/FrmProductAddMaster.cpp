@@ -366,6 +366,7 @@ void FrmProductAddMaster::clearForNew()
     m_productId = 0;
     m_numberControlWasOn = false;
     m_loadedGroup = 0;
+    m_loaded = {};
     for (int i = 0; i < 5; ++i) {
         m_partIds[i] = 0;
         if (!cmbPrd[i])
@@ -400,6 +401,7 @@ void FrmProductAddMaster::TxtDisplay()
     try {
         const ProductStore::Product p = ProductStore::load(m_link.CnView, g().intCompId, id);
         m_productId = p.id;
+        m_loaded = p.loaded;
         m_loadedGroup = p.groupId;
         const PrdGroups::SubGroup s = PrdGroups::subGroup(m_link.CnView, p.groupId);
         cboMGroup->setCurrentIndex(cboMGroup->findData(s.mainId));
@@ -623,6 +625,7 @@ ProductStore::Product FrmProductAddMaster::collect() const
 {
     ProductStore::Product p;
     p.id = m_link.blnAdd ? 0 : m_productId;
+    p.loaded = m_link.blnAdd ? StaleEdit::Loaded() : m_loaded;
     p.name = nameText();
     p.details = txtSpec->text();
     p.spec2 = txtSpec2 ? txtSpec2->text() : QString();

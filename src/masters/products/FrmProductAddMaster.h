@@ -75,7 +75,8 @@ private:
     QString m_res1; // the company settings, read at load
     qint64 m_productId = 0;
     bool m_numberControlWasOn = false;
-    qint64 m_loadedGroup = 0; // the sub group the product had when loaded (edit)
+    qint64 m_loadedGroup = 0;   // the sub group the product had when loaded (edit)
+    StaleEdit::Loaded m_loaded; // the product as loaded (edit); its save refuses when it changed or went
     std::array<qint64, 5> m_partIds{0, 0, 0, 0, 0};
     bool m_filling = false; // the program is filling controls; their change signals are not the user's
 };

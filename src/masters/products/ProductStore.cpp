@@ -224,6 +224,8 @@ QList<FieldValue> companyFields(const QSqlDatabase& cn, int companyId)
 Product load(const QSqlDatabase& cn, int companyId, qint64 id)
 {
     Product p;
+    // The mark first: a save between the reads then refuses rather than slips through.
+    p.loaded = StaleEdit::read(cn, kProductTables, id);
     QSqlQuery q =
         db::exec(cn,
                  QStringLiteral("SELECT PrdName, PrdSpec, PrdSpec2, PrdCode, PrdIdMark, Prdtype, PrdGrpId, "
@@ -361,6 +363,17 @@ Documents::Refusal preSaveCheck(const QSqlDatabase& year, const Product& p, bool
 
 namespace {
 
+// The refusal of a save whose product changed or went since it was loaded (none for a new one).
+// A caller that loaded nothing of this id has only the stored product to go by.
+Documents::Refusal productStaleRefusal(const QSqlDatabase& cn, const Product& p)
+{
+    if (p.id <= 0)
+        return {};
+    const StaleEdit::Loaded loaded =
+        p.loaded.id == p.id ? p.loaded : StaleEdit::read(cn, kProductTables, p.id);
+    return StaleEdit::refusal(cn, kProductTables, loaded);
+}
+
 qint64 writeProduct(const QSqlDatabase& cn, int companyId, const Product& p, bool allParts)
 {
     qint64 id = p.id;
@@ -404,7 +417,10 @@ void writeSuppliers(const QSqlDatabase& cn, qint64 id, const QList<Supplier>& su
 qint64 save(const QSqlDatabase& cn, int companyId, const Product& p, Documents::Refusal* refused)
 {
     db::Transaction tx(cn);
-    if (const Documents::Refusal r = validate(cn, companyId, p); !r.ok()) {
+    Documents::Refusal r = productStaleRefusal(cn, p);
+    if (r.ok())
+        r = validate(cn, companyId, p);
+    if (!r.ok()) {
         if (refused)
             *refused = r;
         return 0;
@@ -427,7 +443,10 @@ qint64 save(const QSqlDatabase& cn, int companyId, const Product& p, Documents::
 qint64 saveReduced(const QSqlDatabase& cn, int companyId, const Product& p, Documents::Refusal* refused)
 {
     db::Transaction tx(cn);
-    if (const Documents::Refusal r = validateReduced(cn, companyId, p); !r.ok()) {
+    Documents::Refusal r = productStaleRefusal(cn, p);
+    if (r.ok())
+        r = validateReduced(cn, companyId, p);
+    if (!r.ok()) {
         if (refused)
             *refused = r;
         return 0;

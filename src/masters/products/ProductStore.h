@@ -6,6 +6,7 @@
 
 #include "PrdYearUse.h"
 #include "Refusal.h"
+#include "StaleEdit.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -107,12 +108,24 @@ struct Product
     std::array<qint64, 5> partIds{0, 0, 0, 0, 0};
     QList<FieldValue> fields;
     QList<Supplier> suppliers;
+    StaleEdit::Loaded loaded; // on load: the product as read, which an edit's save checks
 };
+
+// What another PC's save or delete of a product changes: its PrdMst row, its field values and its
+// suppliers.
+inline const StaleEdit::Tables kProductTables{
+    .header = QStringLiteral("PrdMst"),
+    .key = QStringLiteral("PrdId"),
+    .kind = QString(),
+    .prefix = QString(),
+    .number = QString(),
+    .more = {QStringLiteral("PrdDetFld"), QStringLiteral("PrdSource")}};
 
 // The company's extra fields, values empty (in table order).
 QList<FieldValue> companyFields(const QSqlDatabase& cn, int companyId);
 
-// A stored product with its field values (one per company field) and suppliers; id 0 when none.
+// A stored product with its field values (one per company field), suppliers and mark (loaded);
+// id 0 when none.
 Product load(const QSqlDatabase& cn, int companyId, qint64 id);
 
 // A refusal of a field value or a supplier row names its grid (Fg, fgSource), the row and these
@@ -141,12 +154,15 @@ Documents::Refusal preSaveCheck(const QSqlDatabase& year, const Product& p, bool
 // one), and its field values and suppliers anew. A failing step rolls everything back and
 // propagates. Returns the id.
 // The name and code are checked again inside the save's transaction (another PC may have taken
-// them since the form's checks): when taken, nothing is written, 0 is returned and *refused says why.
+// them since the form's checks), and an edited product must still be the one loaded (p.loaded;
+// another PC's save meanwhile gives the collision message, its delete "Can't save. Somebody else
+// has deleted this record."): else nothing is written, 0 is returned and *refused says why.
 qint64 save(const QSqlDatabase& cn, int companyId, const Product& p, Documents::Refusal* refused = nullptr);
 
 // The reduced form's save: the product owns one PrdMst1 row holding its name (its first 40
 // characters), written with it; an edited product whose part-1 value other products share gets
-// a value of its own instead of renaming theirs. Part values 2 to 5 and field values stay.
+// a value of its own instead of renaming theirs. Part values 2 to 5 and field values stay. An
+// edited product is checked as save() checks it.
 qint64 saveReduced(const QSqlDatabase& cn, int companyId, const Product& p,
                    Documents::Refusal* refused = nullptr);
 

@@ -22,7 +22,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,14 +179,11 @@ frmPrdRate::frmPrdRate(qint64 itemId, const QString& itemType, QWidget* parent)
         return names;
     });
     m_rows = new Documents::GridRows(columns, this);
-    Fg = new QTableView(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
+    Fg = Documents::gridView(QStringLiteral("Fg"), this);
     Fg->setModel(m_rows);
-    Fg->verticalHeader()->hide();
     Fg->setSelectionMode(QAbstractItemView::SingleSelection);
     Fg->setSelectionBehavior(QAbstractItemView::SelectItems);
     Documents::GridDelegate* editors = Documents::bindGrid(Fg, columns);
-    Fg->setProperty("Tag", LibFun01::kNoEnterTag);
     editors->setGate([this](int row, int col) {
         if (col >= RateCol::Pur && !lineHasParty(row))
             return Documents::Refusal::info(QStringLiteral("Please select the party first."),

@@ -187,8 +187,7 @@ void RptStkLdgParty::accept()
         this, StockLedger::checkPartyOptions(o, g().dtYearFrom, g().dtYearTo), m_output, choice, true);
     report.bar = PrgBar1;
     report.build = [&](WorkProgress& progress) {
-        lines = StockLedger::readLines(
-            g().cnWork, StockLedger::buildParty(m_session, o, CompanyFiles::current(), &progress));
+        lines = StockLedger::partyLines(m_session, o, CompanyFiles::current(), &progress);
     };
     report.failure = QStringLiteral("The ledger was not built.");
     report.built = [&] { cmdOk->setEnabled(false); };
@@ -202,7 +201,7 @@ void RptStkLdgParty::accept()
     };
     report.deliverTemplate([&] {
         StockReportFile::send(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Party,
-                                                           m_session.runId(), o.period.from, o.period.to,
+                                                           m_session.tableRunId(), o.period.from, o.period.to,
                                                            choice.destination, choice.filePath),
                               QStringLiteral("StkLdgr.doc"));
     });

@@ -25,7 +25,9 @@ class RptStkLdgParty : public QWidget
 public:
     explicit RptStkLdgParty(QWidget* parent = nullptr);
 
-    qint64 lSLID() const { return m_session.runId(); }
+    // The run other code reads the work table by: the window shows its lines from memory, so they
+    // go to the table on the first ask.
+    qint64 lSLID() { return m_session.tableRunId(); }
     QWidget* lastScreen() const { return m_screen; }
 
 private:

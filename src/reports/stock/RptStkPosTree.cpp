@@ -124,8 +124,7 @@ void RptStkPosTree::accept()
         o.quantity = m_filter.quantity->text().toDouble();
         o.supplierId = cmbSource->property("Tag").toLongLong();
         o.groups = m_tree->selection().tickedSubGroups();
-        rows = StockPosition::readRows(
-            g().cnWork, StockPosition::build(m_session, o, CompanyFiles::current(), &progress));
+        rows = StockPosition::rows(m_session, o, CompanyFiles::current(), &progress);
     };
     report.failure = QStringLiteral("The report was not built.");
     report.built = [&] { cmdOk->setEnabled(false); };
@@ -138,7 +137,7 @@ void RptStkPosTree::accept()
     };
     const auto sendTemplate = [&] {
         Printing::runReportReported(StockPositionTemplate::request(
-            m_session.runId(), o.asOn, o.supplierId > 0 ? cmbSource->currentText().trimmed() : QString(),
+            m_session.tableRunId(), o.asOn, o.supplierId > 0 ? cmbSource->currentText().trimmed() : QString(),
             choice.destination, choice.filePath));
     };
     report.deliverTemplate(sendTemplate);

@@ -27,7 +27,9 @@ class RptStkPosTree : public QWidget
 public:
     explicit RptStkPosTree(QWidget* parent = nullptr);
 
-    qint64 lngStkPosId() const { return m_session.runId(); }
+    // The run other code reads the work table by: the window shows its rows from memory, so they
+    // go to the table on the first ask.
+    qint64 lngStkPosId() { return m_session.tableRunId(); }
     QWidget* lastScreen() const { return m_screen; }
     StockProductTree* productTree() const { return m_tree; }
 

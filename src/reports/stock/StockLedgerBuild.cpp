@@ -10,6 +10,10 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace StockLedger {
 
 namespace {
@@ -189,16 +193,39 @@ QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Op
     sql += QStringLiteral(" ORDER BY SF1.DocDate, SF1.SF1Id, SF2.SrNo, SF2.SF2Id");
     db::RowReader q(year, sql, params);
     QList<VoucherLine> out;
-    QHash<QString, QDate> dates; // a year has a few hundred days: each read once
+    // The lines come by date, so a day is parsed when it changes; the prefixes are few (one or
+    // two a kind of voucher), so each is made once and shared by its lines.
+    std::string lastDay;
+    QDate lastDate;
+    bool haveDay = false;
+    std::vector<std::pair<std::string, QString>> prefixes;
     while (q.next()) {
-        VoucherLine l;
+        VoucherLine& l = out.emplace_back();
         l.sf1Id = q.integer(0);
-        const QString day = q.text(1).left(10);
-        auto date = dates.constFind(day);
-        if (date == dates.constEnd())
-            date = dates.insert(day, QDate::fromString(day, Qt::ISODate));
-        l.docDate = *date;
-        l.docPrefix = q.text(2);
+        const std::string_view stored = q.utf8(1);
+        const std::string_view day = stored.substr(0, 10);
+        if (!std::all_of(day.begin(), day.end(), [](char c) { return (unsigned char)c < 0x80; })) {
+            l.docDate = QDate::fromString(q.text(1).left(10), Qt::ISODate); // not a date as saved
+        } else {
+            if (!haveDay || day != lastDay) {
+                lastDay.assign(day);
+                lastDate =
+                    QDate::fromString(QString::fromLatin1(day.data(), qsizetype(day.size())), Qt::ISODate);
+                haveDay = true;
+            }
+            l.docDate = lastDate;
+        }
+        const std::string_view prefix = q.utf8(2);
+        if (!prefix.empty()) {
+            auto known = std::find_if(prefixes.begin(), prefixes.end(),
+                                      [prefix](const auto& p) { return p.first == prefix; });
+            if (known != prefixes.end())
+                l.docPrefix = known->second;
+            else if (prefixes.size() < 64)
+                l.docPrefix = prefixes.emplace_back(std::string(prefix), q.text(2)).second;
+            else
+                l.docPrefix = q.text(2);
+        }
         l.docNo = q.integer(3);
         l.partyId = q.integer(4);
         l.qty = q.real(5);
@@ -206,7 +233,6 @@ QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Op
         l.rate = q.real(7);
         l.unitId = q.integer(8);
         l.dcNo = q.text(9);
-        out.append(std::move(l));
     }
     return out;
 }

@@ -4,7 +4,6 @@
 #include "LookupSql.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
-#include "db/Transaction.h"
 
 #include <QSqlQuery>
 
@@ -104,7 +103,7 @@ double partyStock(const Files& f, const PartyOptions& o, qint64 prdId, const QSt
     return stockPartySum(f, o, prdId, in, cond, date) - stockPartySum(f, o, prdId, outKinds, cond, date);
 }
 
-qint64 buildParty(Session& session, const PartyOptions& o, const Files& f, WorkProgress* progress)
+QList<Line> partyLines(Session& session, const PartyOptions& o, const Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
     const Options& p = o.period;
@@ -130,8 +129,8 @@ qint64 buildParty(Session& session, const PartyOptions& o, const Files& f, WorkP
     }
     const QHash<int, int> directions = stockDirections(f.catalogue);
 
-    db::Transaction tx(f.work);
-    Writer out(f.work, runId);
+    QList<Line> out;
+    out.reserve(total + products.size());
     int done = 0;
     for (qint64 id : std::as_const(products)) {
         if (id == 0)
@@ -162,7 +161,7 @@ qint64 buildParty(Session& session, const PartyOptions& o, const Files& f, WorkP
                                                 "ORDER BY OpStkId LIMIT 1"),
                                  {p.companyId, id})
                           .toInt();
-            out.add(l);
+            out.append(std::move(l));
         }
         double balance = opening;
         for (const VoucherLine& v : lines.value(id)) {
@@ -176,15 +175,28 @@ qint64 buildParty(Session& session, const PartyOptions& o, const Files& f, WorkP
             l.trnId = v.sf1Id;
             l.docId = v.docId;
             applyDirection(l, directions.value(v.docId), v.qty, balance);
-            out.add(l);
+            out.append(std::move(l));
         }
     }
-    out.finish();
-    tx.commit();
+    // Numbered in their order as the table will number them from its next free key; the session
+    // shares the list with the caller and the table gets it when an output asks.
+    for (qsizetype i = 0; i < out.size(); ++i)
+        out[i].tempId = i + 1;
+    session.hold(runId, [out](const QSqlDatabase& work, qint64 id) {
+        Writer writer(work, id);
+        for (const Line& l : out)
+            writer.write(l);
+        writer.finish();
+    });
     if (progress)
         progress->finish();
-    session.setRunId(runId);
-    return runId;
+    return out;
+}
+
+qint64 buildParty(Session& session, const PartyOptions& o, const Files& f, WorkProgress* progress)
+{
+    partyLines(session, o, f, progress);
+    return session.writeHeldNow();
 }
 
 } // namespace StockLedger

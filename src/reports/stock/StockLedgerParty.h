@@ -27,7 +27,14 @@ bool isParty(const QSqlDatabase& masters, qint64 actId);
 // dated before the from date ("Op") or up to the to date ("CL"). Opening stock is not part of it.
 double partyStock(const Files& files, const PartyOptions& options, qint64 prdId, const QString& kind);
 
-// Builds the ledger; returns the run id. Throws db::DbError.
+// Builds the ledger's lines for the window, which shows them from memory: the session holds them
+// and writes them to the table only when an output asks for its tableRunId(). The lines are
+// numbered 1, 2, 3 in their order (tempId), as the single-product ledger's. Throws db::DbError
+// and leaves the session without a run.
+QList<Line> partyLines(Session& session, const PartyOptions& options, const Files& files,
+                       WorkProgress* progress = nullptr);
+
+// Builds the ledger and writes it at once; returns the run id. Throws db::DbError.
 qint64 buildParty(Session& session, const PartyOptions& options, const Files& files,
                   WorkProgress* progress = nullptr);
 

@@ -8,12 +8,12 @@
 #include "MdlMisc.h"
 #include "MdlMiscValuation.h"
 #include "StockLedgerTemplate.h"
+#include "StockRowOrder.h"
 #include "StockTree.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
 #include "db/RowWriter.h"
-#include "db/Transaction.h"
 #include "mdlRptFun.h"
 
 #include <QHash>
@@ -80,66 +80,60 @@ QHash<qint64, StockMovementSums> stockMovementSums(const StockLedger::Files& f, 
         rctKinds = stockMovementKindsOf(codes.receipts);
         isuKinds = stockMovementKindsOf(codes.issues);
     }
-    const QString from = LookupSql::iso(o.from);
-    // Four sums, each line's kind looked up as few times as can be: the stock before the start
-    // and at the end as one signed quantity each (the receipt and issue classes share no kind),
-    // and the counted receipts and issues of the period. Each part appends its values to params
-    // in its order.
-    db::Params params;
-    const auto net = [&]() -> QString {
-        QString sql = QStringLiteral("CASE WHEN SF1.DocId IN ") +
-                      LookupSql::inList(LibRG::StockReceiptKinds(), params) +
-                      QStringLiteral(" THEN SF2.Qty WHEN SF1.DocId IN ");
-        return sql + LookupSql::inList(LibRG::StockIssueKinds(), params) +
-               QStringLiteral(" THEN -SF2.Qty ELSE 0 END");
-    };
-    const auto counted = [&](const QList<int>& kinds) -> QString {
-        if (kinds.isEmpty())
-            return QStringLiteral("0");
-        params << from;
-        return QStringLiteral("CASE WHEN SF1.DocDate >= ? AND SF1.DocId IN ") +
-               LookupSql::inList(kinds, params) + QStringLiteral(" THEN SF2.Qty ELSE 0 END");
-    };
-    // Each line's parts; they are summed per product below.
-    QString sql = QStringLiteral("SELECT SF2.PrdId, CASE WHEN SF1.DocDate < ? THEN ");
-    params << from;
-    sql += net() + QStringLiteral(" ELSE 0 END, ");
-    sql += net() + QStringLiteral(", ");
-    sql += counted(rctKinds) + QStringLiteral(", ");
-    sql += counted(isuKinds);
-    // The optional columns in the same pass, only when asked for: sales of the period, and its
-    // excess and shortage entries by their fixed kinds.
-    if (o.salesQuantity)
-        sql += QStringLiteral(", ") + counted(stockMovementKindsOf(QStringLiteral("'SALE'")));
-    if (o.excessShortage) {
-        sql += QStringLiteral(", ") + counted(LibRG::MovementClassDocIds(QStringLiteral("EXC")));
-        sql += QStringLiteral(", ") + counted(LibRG::MovementClassDocIds(QStringLiteral("SHT")));
-    }
+    // Each line is read once with its kind and whether it falls before the period, and sorted
+    // into the sums here by tables of kinds (an IN list in the SQL would search its list for every
+    // line and every sum): the stock before the start and at the end as one signed quantity each
+    // (the receipt and issue classes share no kind; a receipt kind counts as a receipt), the
+    // counted receipts and issues of the period, and the optional columns only when asked for:
+    // sales of the period, and its excess and shortage entries by their fixed kinds.
+    const LibRG::KindSet raises(LibRG::StockReceiptKinds());
+    const LibRG::KindSet lowers(LibRG::StockIssueKinds());
+    const LibRG::KindSet receiptKinds(rctKinds);
+    const LibRG::KindSet issueKinds(isuKinds);
+    const LibRG::KindSet salesKinds =
+        o.salesQuantity ? LibRG::KindSet(stockMovementKindsOf(QStringLiteral("'SALE'"))) : LibRG::KindSet();
+    const LibRG::KindSet excessKinds = o.excessShortage
+                                           ? LibRG::KindSet(LibRG::MovementClassDocIds(QStringLiteral("EXC")))
+                                           : LibRG::KindSet();
+    const LibRG::KindSet shortageKinds =
+        o.excessShortage ? LibRG::KindSet(LibRG::MovementClassDocIds(QStringLiteral("SHT")))
+                         : LibRG::KindSet();
     // The lines from the year's start to the end date are most of the year, so they are read in
     // the order they were saved (a scan) and each header found by its key, the next one on the
     // same page: every page is read once, and the sums are made per product here, without a sort.
     // Walking the lines by product instead reaches the headers in no order, a page read for nearly
     // every line once the year outgrows the cache; SQLite's own plan starts from the headers' date
     // index, as bad. NOT INDEXED and CROSS JOIN fix the plan whatever statistics the file has.
-    sql += QStringLiteral(
-        " FROM SF2 NOT INDEXED CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF1.NewId = ? AND "
-        "SF1.OldId = ? AND SF1.DocDate >= ? AND SF1.DocDate < ?");
-    params << o.companyId << o.yearId << LookupSql::iso(g().dtYearFrom) << LookupSql::dayAfter(o.to);
     QHash<qint64, StockMovementSums> out;
-    db::RowReader q(f.year, sql, params);
+    db::RowReader q(
+        f.year,
+        QStringLiteral("SELECT SF2.PrdId, SF1.DocId, SF1.DocDate < ?, SF2.Qty FROM SF2 NOT INDEXED "
+                       "CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF1.NewId = ? AND "
+                       "SF1.OldId = ? AND SF1.DocDate >= ? AND SF1.DocDate < ?"),
+        {LookupSql::iso(o.from), o.companyId, o.yearId, LookupSql::iso(g().dtYearFrom),
+         LookupSql::dayAfter(o.to)});
     while (q.next()) {
         StockMovementSums& m = out[q.integer(0)];
-        m.opening += q.real(1);
-        m.closing += q.real(2);
-        m.receipts += q.real(3);
-        m.issues += q.real(4);
-        int next = 5;
-        if (o.salesQuantity)
-            m.sales += q.real(next++);
-        if (o.excessShortage) {
-            m.excess += q.real(next++);
-            m.shortage += q.real(next++);
+        if (q.isNull(1))
+            continue; // a line without a kind moves nothing
+        const int docId = int(q.integer(1));
+        const double qty = q.real(3);
+        const double net = raises.has(docId) ? qty : (lowers.has(docId) ? -qty : 0.0);
+        m.closing += net;
+        if (q.integer(2) != 0) {
+            m.opening += net;
+            continue;
         }
+        if (receiptKinds.has(docId))
+            m.receipts += qty;
+        if (issueKinds.has(docId))
+            m.issues += qty;
+        if (salesKinds.has(docId))
+            m.sales += qty;
+        if (excessKinds.has(docId))
+            m.excess += qty;
+        if (shortageKinds.has(docId))
+            m.shortage += qty;
     }
     // The year's opening stock counts in both.
     QSqlQuery op = db::exec(
@@ -388,16 +382,21 @@ Printing::ReportRequest templateRequest(qint64 runId, const Options& o, const QS
     return rq;
 }
 
-qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
+QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
     const QList<qint64> products = stockMovementProducts(f, o);
     const QHash<qint64, StockMovementSums> sums =
         products.isEmpty() ? QHash<qint64, StockMovementSums>{} : stockMovementSums(f, o);
-    // Name, code, group names, unit and location of the company's products, read once.
-    QHash<qint64, QStringList> details;
+    // Name, code, group names, unit and location of the company's products, read once; the texts
+    // as the rows show them (a group's name made once for all its products).
+    struct StockMovementProduct
+    {
+        QString name, code, subGroup, mainGroup, unit, location;
+    };
+    QHash<qint64, StockMovementProduct> details;
     if (!products.isEmpty()) {
-        QSqlQuery q = db::exec(
+        db::RowReader q(
             f.masters,
             QStringLiteral("SELECT PrdMst.PrdId, PrdMst.PrdName, PrdMst.PrdCode, PrdGrpMst.PrdGrpName, "
                            "PrdGrpMn.PrdGrpMnName, UnitMst.UnitSName, (SELECT PrdFldVal FROM PrdDetFld "
@@ -407,12 +406,15 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
                            "PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON UnitMst.UnitId = PrdMst.PrdUnit1Id "
                            "WHERE PrdMst.NewId = ?"),
             {o.companyId});
+        StockRowOrder::UpperNames groups;
+        details.reserve(products.size());
         while (q.next())
-            details.insert(q.value(0).toLongLong(),
-                           {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                            q.value(4).toString(), q.value(5).toString(), q.value(6).toString()});
+            details.insert(q.integer(0), {q.storedText(1).trimmed().toUpper(), q.storedText(2).trimmed(),
+                                          groups.of(q.storedText(3)), groups.of(q.storedText(4)),
+                                          q.storedText(5), q.storedText(6)});
     }
-    QList<Row> rows;
+    QList<Row> made;
+    made.reserve(products.size());
     int done = 0;
     for (qint64 prdId : products) {
         if (progress)
@@ -428,8 +430,7 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
         const auto info = details.constFind(prdId);
         if (info == details.constEnd())
             continue;
-        const QStringList& d = *info;
-        const QString location = o.simple || o.locationWise ? d[5] : QString();
+        const StockMovementProduct& d = *info;
         const double opening = o.selectionWindow ? closing - receipts + issues : m.opening;
         // Counted stock on the end date, for the tree's products of the selection window.
         const double counted = o.selectionWindow && !o.pickedInForce && !o.bankStatement
@@ -465,46 +466,52 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
             excQty = m.excess;
             shrtQty = m.shortage;
         }
-        Row r;
+        Row& r = made.emplace_back();
         r.prdId = prdId;
-        r.prdName = d[0].trimmed().toUpper();
-        r.prdCode = d[1].trimmed();
-        r.prdSubGrp = d[2].trimmed().toUpper();
-        r.prdMnGrp = d[3].trimmed().toUpper();
-        r.location = location;
+        r.prdName = d.name;
+        r.prdCode = d.code;
+        r.prdSubGrp = d.subGroup;
+        r.prdMnGrp = d.mainGroup;
+        if (o.simple || o.locationWise)
+            r.location = d.location;
         r.opQty = opening;
         r.clStk = closing;
         r.rctQty = receipts;
         r.isuQty = issues;
         r.rate = rate;
-        r.unit = d[4];
+        r.unit = d.unit;
         r.salQty = salQty;
         r.salRate = salRate;
         r.excQty = excQty;
         r.shrtQty = shrtQty;
         r.phyStk = counted;
-        rows << r;
     }
-    // The rows go in at the end, in one short transaction: the work file is shared, and the
-    // look-ups above may take a while.
-    db::Transaction tx(f.work);
-    db::RowWriter out(
-        f.work,
-        QStringLiteral("INSERT INTO StkMnt (RunId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, "
-                       "OpQty, PrdnQty, ClStk, RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, SalRate, "
-                       "ExcQty, ShrtQty, PhyStk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0, ?, ?, "
-                       "?, ?, ?, ?)"));
-    for (const Row& r : std::as_const(rows)) {
-        out << runId << r.prdId << r.prdName << r.prdCode << r.prdSubGrp << r.prdMnGrp << r.location
-            << r.opQty << r.clStk << r.rctQty << r.isuQty << r.rate << r.unit << r.salQty << r.salRate
-            << r.excQty << r.shrtQty << r.phyStk;
-        out.next();
-    }
-    tx.commit();
+    // The table gets the rows in the products' order, as it always did, in a short transaction of
+    // its own when an output reads it (the work file is shared); the window shows them as
+    // readRows orders them.
+    session.hold(runId, [made](const QSqlDatabase& work, qint64 id) {
+        db::RowWriter out(work,
+                          QStringLiteral("INSERT INTO StkMnt (RunId, PrdId, PrdName, PrdCode, PrdSubGrp, "
+                                         "PrdMnGrp, Location, OpQty, PrdnQty, ClStk, RctQty, IsuQty, "
+                                         "Rate, DocId, MdlId, Unit, SalQty, SalRate, ExcQty, ShrtQty, "
+                                         "PhyStk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0, ?, "
+                                         "?, ?, ?, ?, ?)"));
+        for (const Row& r : made) {
+            out << id << r.prdId << r.prdName << r.prdCode << r.prdSubGrp << r.prdMnGrp << r.location
+                << r.opQty << r.clStk << r.rctQty << r.isuQty << r.rate << r.unit << r.salQty << r.salRate
+                << r.excQty << r.shrtQty << r.phyStk;
+            out.next();
+        }
+    });
     if (progress)
         progress->finish();
-    session.setRunId(runId);
-    return runId;
+    return StockRowOrder::byGroupsAndName(made);
+}
+
+qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
+{
+    rows(session, o, f, progress);
+    return session.writeHeldNow();
 }
 
 QList<Row> readRows(const QSqlDatabase& work, qint64 runId)

@@ -148,11 +148,6 @@ struct Session : ReportRuns::Session
     Session() : ReportRuns::Session({QStringLiteral("StkMnt")}) {}
 };
 
-// Builds the run; returns its id. The previous run of the session goes first. Throws db::DbError
-// (nothing of the run stays).
-qint64 build(Session& session, const Options& options, const StockLedger::Files& files,
-             WorkProgress* progress = nullptr);
-
 struct Row
 {
     qint64 prdId = 0;
@@ -173,6 +168,17 @@ struct Row
     double shrtQty = 0;
     double phyStk = 0;
 };
+
+// Builds the rows for the window, which shows them from memory, in readRows' order. The previous
+// run of the session goes first; the session holds the rows and writes them to StkMnt only when an
+// output asks for its tableRunId(). Throws db::DbError and leaves the session without a run.
+QList<Row> rows(Session& session, const Options& options, const StockLedger::Files& files,
+                WorkProgress* progress = nullptr);
+
+// Builds the run and writes its rows at once; returns its id. Throws db::DbError (nothing of the
+// run stays).
+qint64 build(Session& session, const Options& options, const StockLedger::Files& files,
+             WorkProgress* progress = nullptr);
 
 // The run's rows by main group, sub group and product name.
 QList<Row> readRows(const QSqlDatabase& work, qint64 runId);

@@ -1,12 +1,12 @@
 #include "StockPosition.h"
 
 #include "LibRG.h"
+#include "StockRowOrder.h"
 #include "StockTree.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
 #include "db/RowWriter.h"
-#include "db/Transaction.h"
 
 #include <QSqlQuery>
 
@@ -47,7 +47,7 @@ Documents::Refusal checkDate(const QDate& asOn, const QDate& yearFrom, const QDa
     return Documents::Refusal::none();
 }
 
-qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
+QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
     const QList<qint64> products =
@@ -55,7 +55,8 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
     // Every product's stock in one walk by the product index, rather than three queries each.
     const QHash<qint64, double> stocks = LibRG::GetProductsStock(o.asOn, o.asOn, products, f.year,
                                                                  QStringLiteral("Cl"), o.companyId, o.yearId);
-    // Code, name, group names, levels, unit and location of the company's products, read once.
+    // Code, name, group names, levels, unit and location of the company's products, read once;
+    // the texts as the rows show them (a group's name made once for all its products).
     struct StockPositionProduct
     {
         QString code, name, subGroup, mainGroup, unit, location;
@@ -74,17 +75,15 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
                            "PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON UnitMst.UnitId = "
                            "PrdMst.PrdUnit1Id WHERE PrdMst.NewId = ?"),
             {o.companyId});
+        StockRowOrder::UpperNames groups;
+        details.reserve(products.size());
         while (q.next())
-            details.insert(q.integer(0), {q.text(1), q.text(2), q.text(3), q.text(4), q.text(7), q.text(8),
-                                          q.real(5), q.real(6)});
+            details.insert(q.integer(0),
+                           {q.text(1).trimmed(), q.text(2).trimmed().toUpper(), groups.of(q.text(3)),
+                            groups.of(q.text(4)), q.text(7), q.text(8), q.real(5), q.real(6)});
     }
-    // The rows go in at the end, in one short transaction: the work file is shared.
-    db::Transaction tx(f.work);
-    db::RowWriter out(
-        f.work,
-        QStringLiteral("INSERT INTO StkPos (RunId, PrdId, PrdCode, PrdName, PrdSubGrp, PrdMnGrp, BalStk, "
-                       "MinLevel, MaxLevel, Dificit, OverStk, DocId, MdlId, Unit, Location) VALUES (?, ?, ?, "
-                       "?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?)"));
+    QList<Row> made;
+    made.reserve(products.size());
     int done = 0;
     for (qint64 prdId : products) {
         if (progress)
@@ -96,18 +95,43 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
         const StockPositionProduct& d = *found;
         if (!passes(o, balance, d.minLevel, d.maxLevel))
             continue;
-        const double dificit = balance < d.minLevel ? d.minLevel - balance : 0.0;
-        const double overStk = balance >= d.minLevel && balance > d.maxLevel ? balance - d.maxLevel : 0.0;
-        out << runId << prdId << d.code.trimmed() << d.name.trimmed().toUpper()
-            << d.subGroup.trimmed().toUpper() << d.mainGroup.trimmed().toUpper() << balance << d.minLevel
-            << d.maxLevel << dificit << overStk << d.unit << d.location;
-        out.next();
+        Row& r = made.emplace_back();
+        r.prdId = prdId;
+        r.prdCode = d.code;
+        r.prdName = d.name;
+        r.prdSubGrp = d.subGroup;
+        r.prdMnGrp = d.mainGroup;
+        r.balStk = balance;
+        r.minLevel = d.minLevel;
+        r.maxLevel = d.maxLevel;
+        r.dificit = balance < d.minLevel ? d.minLevel - balance : 0.0;
+        r.overStk = balance >= d.minLevel && balance > d.maxLevel ? balance - d.maxLevel : 0.0;
+        r.unit = d.unit;
+        r.location = d.location;
     }
-    tx.commit();
+    // The table gets the rows in the products' order, as it always did; the window shows them
+    // as readRows orders them (ties keep the products' order, as the row key does).
+    session.hold(runId, [made](const QSqlDatabase& work, qint64 id) {
+        db::RowWriter out(work,
+                          QStringLiteral("INSERT INTO StkPos (RunId, PrdId, PrdCode, PrdName, PrdSubGrp, "
+                                         "PrdMnGrp, BalStk, MinLevel, MaxLevel, Dificit, OverStk, DocId, "
+                                         "MdlId, Unit, Location) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, "
+                                         "0, ?, ?)"));
+        for (const Row& r : made) {
+            out << id << r.prdId << r.prdCode << r.prdName << r.prdSubGrp << r.prdMnGrp << r.balStk
+                << r.minLevel << r.maxLevel << r.dificit << r.overStk << r.unit << r.location;
+            out.next();
+        }
+    });
     if (progress)
         progress->finish();
-    session.setRunId(runId);
-    return runId;
+    return StockRowOrder::byGroupsAndName(made);
+}
+
+qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
+{
+    rows(session, o, f, progress);
+    return session.writeHeldNow();
 }
 
 QList<Row> readRows(const QSqlDatabase& work, qint64 runId)

@@ -44,10 +44,6 @@ struct Session : ReportRuns::Session
 // "Out of financial year." (caption "Validation Message", focus dtpDate) for a date outside.
 Documents::Refusal checkDate(const QDate& asOn, const QDate& yearFrom, const QDate& yearTo);
 
-// Builds the run; returns its id. Throws db::DbError (nothing of the run stays).
-qint64 build(Session& session, const Options& options, const StockLedger::Files& files,
-             WorkProgress* progress = nullptr);
-
 struct Row
 {
     qint64 prdId = 0;
@@ -63,6 +59,17 @@ struct Row
     QString unit;
     QString location;
 };
+
+// Builds the rows for the window, which shows them from memory, in readRows' order. The session
+// holds them and writes them to StkPos only when an output asks for its tableRunId(). Throws
+// db::DbError and leaves the session without a run.
+QList<Row> rows(Session& session, const Options& options, const StockLedger::Files& files,
+                WorkProgress* progress = nullptr);
+
+// Builds the run and writes its rows at once; returns its id. Throws db::DbError (nothing of the
+// run stays).
+qint64 build(Session& session, const Options& options, const StockLedger::Files& files,
+             WorkProgress* progress = nullptr);
 
 // The run's rows by main group, sub group and product name.
 QList<Row> readRows(const QSqlDatabase& work, qint64 runId);

@@ -267,8 +267,7 @@ void rptStkMntTree::accept()
     report.waitLabel = Picture1;
     report.waitText = QStringLiteral("Generating Report please Wait.");
     report.build = [&](WorkProgress& progress) {
-        rows = StockMovement::readRows(
-            g().cnWork, StockMovement::build(m_session, o, CompanyFiles::current(), &progress));
+        rows = StockMovement::rows(m_session, o, CompanyFiles::current(), &progress);
     };
     report.failure = QStringLiteral("The report was not built.");
     report.deliver[Output::Screen] = [&] {
@@ -294,7 +293,7 @@ void rptStkMntTree::accept()
     };
     const auto sendTemplate = [&] {
         Printing::ReportRequest rq = StockMovement::templateRequest(
-            m_session.runId(), o, cmbSource->currentText(), choice.destination, choice.filePath);
+            m_session.tableRunId(), o, cmbSource->currentText(), choice.destination, choice.filePath);
         if (!m_selection)
             LibFun01::ShowReportWindowButtons(rq);
         StockReportFile::send(rq, StockMovement::fixedFileName(o));

@@ -31,7 +31,9 @@ class rptStkMntTree : public QWidget
 public:
     explicit rptStkMntTree(QWidget* parent = nullptr) : rptStkMntTree(false, parent) {}
 
-    qint64 lngStkMntId() const { return m_session.runId(); }
+    // The run other code reads the work table by: the window shows its rows from memory, so they
+    // go to the table on the first ask.
+    qint64 lngStkMntId() { return m_session.tableRunId(); }
     QWidget* lastScreen() const { return m_screen; }
     StockProductTree* productTree() const { return m_tree; }
     // The options as the controls hold them (the kinds counted are the session's lists).
