@@ -74,11 +74,12 @@ void TstPurchaseReports::booksAndStockShowThePurchase()
     lo.companyId = 1;
     lo.yearId = 2;
     QStringList ledgerRows;
-    for (const LedgerBuild::Row& row :
-         LedgerBuild::readRows(files.work, LedgerBuild::kLedgerTable, LedgerBuild::build(ledger, lo, files)))
+    const LedgerBuild::Rows rows =
+        LedgerBuild::readRows(files.work, LedgerBuild::kLedgerTable, LedgerBuild::build(ledger, lo, files));
+    for (const LedgerBuild::Row& row : rows)
         ledgerRows << QStringLiteral("%1|%2|%3|%4|%5|%6")
-                          .arg(row.docDate.toString(Qt::ISODate), row.docNo.trimmed(),
-                               row.particulars.trimmed())
+                          .arg(row.docDate.toString(Qt::ISODate), rows.docNo(row).trimmed(),
+                               rows.particulars(row).trimmed())
                           .arg(row.drAmt, 0, 'f', 2)
                           .arg(row.crAmt, 0, 'f', 2)
                           .arg(row.balAmt, 0, 'f', 2);

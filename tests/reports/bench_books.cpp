@@ -109,7 +109,7 @@ void BenchBooks::cashBookOfTheYear()
         CashBook::options(CashBook::Book::Cash, QDate(2023, 4, 1), QDate(2024, 3, 31), BigYear::kCash, 1, 2);
     LedgerBuild::Session s;
     QList<CashBook::Line> book;
-    QList<LedgerBuild::Row> rows;
+    LedgerBuild::Rows rows;
     double plainBalance = 0;
     const auto plainQuery = [&](const QString& from) {
         return [&, from] {

@@ -45,7 +45,7 @@ void BenchLedger::busiestAccount()
     o.yearId = 2;
 
     LedgerBuild::Session s;
-    QList<LedgerBuild::Row> rows;
+    LedgerBuild::Rows rows;
     double plainBalance = 0;
     int plainRows = 0;
     // The account's postings with the columns a ledger row shows, in date order, the balance run
@@ -89,7 +89,7 @@ void BenchLedger::busiestAccount()
         db::scalar(m_files.work, "SELECT BalAmt FROM ActLedg WHERE RunId = ? ORDER BY SrNo DESC LIMIT 1",
                    {run})
             .toDouble();
-    QCOMPARE(rows.constLast().balAmt, last);
+    QCOMPARE(rows.last().balAmt, last);
     const double closing = LibActBal01::GetAccountBalance(20, o.to, "CL", m_files.year, 1, 2);
     QVERIFY(qAbs(last - closing) < 0.005);
     QVERIFY(qAbs(plainBalance - closing) < 0.005);

@@ -36,8 +36,8 @@ using CashBookLine = CashBook::Line;
 
 namespace {
 
-QList<LedgerBuild::Row> cashBookRows(const BooksFixture& fx, LedgerBuild::Session& s, CashBook::Book book,
-                                     qint64 actId)
+LedgerBuild::Rows cashBookRows(const BooksFixture& fx, LedgerBuild::Session& s, CashBook::Book book,
+                               qint64 actId)
 {
     const LedgerBuild::Options o =
         CashBook::options(book, QDate(2023, 4, 1), QDate(2023, 5, 31), actId, 1, 2);
@@ -45,14 +45,14 @@ QList<LedgerBuild::Row> cashBookRows(const BooksFixture& fx, LedgerBuild::Sessio
 }
 
 // One row as "date|DocNo|DocType|DocIND|Particulars|Narration|InnerCol|DrAmt|CrAmt|BalAmt|TrnId".
-QString cashBookRowText(const LedgerBuild::Row& r)
+QString cashBookRowText(const LedgerBuild::Rows& rows, const LedgerBuild::Row& r)
 {
     return QStringList{r.docDate.toString("dd/MM/yyyy"),
-                       r.docNo,
-                       r.docType,
-                       r.docInd,
-                       r.particulars,
-                       r.narration,
+                       rows.docNo(r),
+                       rows.docType(r),
+                       rows.docInd(r),
+                       rows.particulars(r),
+                       rows.narration(r),
                        QString::number(r.innerCol),
                        QString::number(r.drAmt),
                        QString::number(r.crAmt),
@@ -113,21 +113,21 @@ void TstCashBook::cashBookRowsOfTwoMonths()
     TestDb t;
     BooksFixture fx(t);
     LedgerBuild::Session s;
-    const QList<LedgerBuild::Row> rows = cashBookRows(fx, s, CashBook::Book::Cash, BooksFixture::kCash);
+    const LedgerBuild::Rows rows = cashBookRows(fx, s, CashBook::Book::Cash, BooksFixture::kCash);
     QStringList got;
     for (const LedgerBuild::Row& r : rows)
-        got << cashBookRowText(r);
+        got << cashBookRowText(rows, r);
     const QStringList expected{
         "01/04/2023|||0|Opening Balance||0|2000|0|0|0",
         "05/04/2023|S/1|SALE| |(As per following detail)|Counter sale|0|1130|0|3130|1",
         "||| |Sales Account|Goods|1000|0|0|0|1",
         "|||1|VAT Output||180|0|0|0|1",
         "|||1|Discount||-50|0|0|0|1",
-        "05/04/2023|P/1|" + rows[5].docType + "| |Rent||0|0|500|2630|2",
-        "12/04/2023|R/1|" + rows[6].docType +
+        "05/04/2023|P/1|" + rows.docType(rows[5]) + "| |Rent||0|0|500|2630|2",
+        "12/04/2023|R/1|" + rows.docType(rows[6]) +
             "| |Ramesh Traders|Received against bills 14, 15 and 16 in full|0|3000|0|5630|3",
-        "03/05/2023|C/ 1|" + rows[7].docType + "| |State Bank|Deposit|0|0|2000|3630|4",
-        "20/05/2023|P/2|" + rows[8].docType + "| |Rent||0|0|700|2930|5"};
+        "03/05/2023|C/ 1|" + rows.docType(rows[7]) + "| |State Bank|Deposit|0|0|2000|3630|4",
+        "20/05/2023|P/2|" + rows.docType(rows[8]) + "| |Rent||0|0|700|2930|5"};
     QCOMPARE(got.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(got[i], expected[i]);
@@ -158,7 +158,7 @@ void TstCashBook::balanceLines()
     TestDb t;
     BooksFixture fx(t);
     LedgerBuild::Session s;
-    const QList<LedgerBuild::Row> rows = cashBookRows(fx, s, CashBook::Book::Cash, BooksFixture::kCash);
+    const LedgerBuild::Rows rows = cashBookRows(fx, s, CashBook::Book::Cash, BooksFixture::kCash);
     QStringList got;
     for (const CashBookLine& l : CashBook::lines(rows, CashBook::Period(period)))
         got << cashBookLineText(l);
@@ -332,18 +332,18 @@ void TstCashBook::bankBookNumbersEveryRow()
     TestDb t;
     BooksFixture fx(t);
     LedgerBuild::Session s;
-    const QList<LedgerBuild::Row> rows = cashBookRows(fx, s, CashBook::Book::Bank, BooksFixture::kBank);
+    const LedgerBuild::Rows rows = cashBookRows(fx, s, CashBook::Book::Bank, BooksFixture::kBank);
     QCOMPARE(rows.size(), 6);
     QStringList got;
     for (const LedgerBuild::Row& r : rows)
-        got << QString::number(r.srNo) + ":" + r.particulars + ":" + QString::number(r.balAmt);
+        got << QString::number(r.srNo) + ":" + rows.particulars(r) + ":" + QString::number(r.balAmt);
     // The three-line payment: its head row n = 3, its lines 4, 5 and 6.
     QCOMPARE(got, (QStringList{"1:Opening Balance:0", "2:Cash:12000", "3:(As per following detail):11100",
                                "4:Rent:0", "5:Ramesh Traders:0", "6:VAT Output:0"}));
     // The cheque of the header stands on the head row.
-    QCOMPARE(rows[2].chNo, QString("778899"));
-    QCOMPARE(rows[2].chBank, QString("State Bank"));
-    QCOMPARE(rows[3].chNo, QString());
+    QCOMPARE(rows.chNo(rows[2]), QString("778899"));
+    QCOMPARE(rows.chBank(rows[2]), QString("State Bank"));
+    QCOMPARE(rows.chNo(rows[3]), QString());
 }
 
 void TstCashBook::bankLedgerText()

@@ -155,7 +155,7 @@ void TstGroupLedger::pageNumbers()
     o.topMargin = 5;
     o.bottomMargin = 5;
     LedgerBuild::Session s;
-    const QList<LedgerBuild::Row> rows =
+    const LedgerBuild::Rows rows =
         LedgerBuild::readRows(fx.files.work, "ActLedg", LedgerBuild::build(s, o, fx.files));
     QCOMPARE(rows.size(), 101);
     QList<int> last;

@@ -14,12 +14,12 @@ using LedgerBuildRow = LedgerBuild::Row;
 namespace {
 
 // One row as the tests compare it.
-QString ledgerBuildRowText(const LedgerBuildRow& r)
+QString ledgerBuildRowText(const LedgerBuild::Rows& rows, const LedgerBuildRow& r)
 {
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12|%13|%14|%15")
         .arg(r.docGroup)
-        .arg(r.docDate.toString(Qt::ISODate), r.docNo, r.docType, r.docInd, r.particulars, r.narration,
-             r.chNo, r.chBank)
+        .arg(r.docDate.toString(Qt::ISODate), rows.docNo(r), rows.docType(r), rows.docInd(r),
+             rows.particulars(r), rows.narration(r), rows.chNo(r), rows.chBank(r))
         .arg(r.innerCol)
         .arg(r.drAmt)
         .arg(r.crAmt)
@@ -31,18 +31,19 @@ QString ledgerBuildRowText(const LedgerBuildRow& r)
 QStringList ledgerBuildRows(const LedgerBuild::Files& f, qint64 runId)
 {
     QStringList out;
-    for (const LedgerBuildRow& r : LedgerBuild::readRows(f.work, "ActLedg", runId))
-        out << ledgerBuildRowText(r);
+    const LedgerBuild::Rows rows = LedgerBuild::readRows(f.work, "ActLedg", runId);
+    for (const LedgerBuildRow& r : rows)
+        out << ledgerBuildRowText(rows, r);
     return out;
 }
 
 // Every column a row is read back with, the page, the number and the interest's presence too.
-QString ledgerBuildRowWhole(const LedgerBuildRow& r)
+QString ledgerBuildRowWhole(const LedgerBuild::Rows& rows, const LedgerBuildRow& r)
 {
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
         .arg(r.srNo)
         .arg(r.pageNo)
-        .arg(ledgerBuildRowText(r))
+        .arg(ledgerBuildRowText(rows, r))
         .arg(r.hasInterest ? QStringLiteral("i") : QStringLiteral("-"))
         .arg(r.interest, 0, 'g', 17)
         .arg(r.mdlId)
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void twoWindowsKeepTheirRuns();
     void heldRowsAreWhatTheTableGets_data();
     void heldRowsAreWhatTheTableGets();
+    void rowsKeepTheirOrderAndPlaceAcrossBlocks_data();
+    void rowsKeepTheirOrderAndPlaceAcrossBlocks();
     void failedTableWriteKeepsTheRows();
 };
 
@@ -193,11 +196,11 @@ void TstLedgerBuild::storedTextsAsTheRowsShowThem()
     o.trimPrefix = trimPrefix;
     o.narrationWidth = narrationWidth;
     LedgerBuild::Session s;
-    const QList<LedgerBuildRow> rows = LedgerBuild::rows(s, o, fx.files);
+    const LedgerBuild::Rows rows = LedgerBuild::rows(s, o, fx.files);
     QCOMPARE(rows.size(), 7);
     QStringList got;
     for (const int at : rowsAt)
-        got << ledgerBuildRowText(rows[at]);
+        got << ledgerBuildRowText(rows, rows[at]);
     QCOMPARE(got, expected);
 }
 
@@ -252,7 +255,7 @@ void TstLedgerBuild::noDetailsGivesSummaryRow()
              (QStringList{"0|2023-04-01|||0|Opening Balance||||0|5000|0|0|0|0",
                           "1|2023-05-10|S/1|SALE| |SALE|Sale on credit|||0|11250|0|16250|1|7"}));
     // Group numbers go on rising over the builds of one window.
-    const QList<LedgerBuildRow> again =
+    const LedgerBuild::Rows again =
         LedgerBuild::readRows(fx.files.work, "ActLedg", LedgerBuild::build(s, o, fx.files));
     QCOMPARE(again.at(1).docGroup, 2);
 }
@@ -266,7 +269,7 @@ void TstLedgerBuild::interestAtRateToDate()
     o.interestOn = true;
     o.rate = 12;
     o.to = QDate(2023, 12, 31);
-    const QList<LedgerBuildRow> rows =
+    const LedgerBuild::Rows rows =
         LedgerBuild::readRows(fx.files.work, "ActLedg", LedgerBuild::build(s, o, fx.files));
     QCOMPARE(rows.size(), 7);
     // amount × rate × days to the To date / 36500, unrounded; credits negative; details none.
@@ -408,6 +411,55 @@ void TstLedgerBuild::twoWindowsKeepTheirRuns()
 ZENTAVO_TEST_GUILESS_MAIN(TstLedgerBuild)
 #include "tst_ledgerbuild.moc"
 
+void TstLedgerBuild::rowsKeepTheirOrderAndPlaceAcrossBlocks_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("debits"); // rows of 10, 20, 30...
+    QTest::newRow("none") << 0 << 0.0;
+    QTest::newRow("one") << 1 << 10.0;
+    QTest::newRow("a block full") << 4096 << 83906560.0;
+    QTest::newRow("one into the next block") << 4097 << 83947530.0;
+    QTest::newRow("two blocks and some") << 8197 << 335995030.0;
+}
+
+// Rows are kept in blocks: every row is read back in the order made, under its own texts, and a
+// row made early stays where it was while later ones are added (outputs keep pointers to rows).
+void TstLedgerBuild::rowsKeepTheirOrderAndPlaceAcrossBlocks()
+{
+    QFETCH(int, count);
+    QFETCH(double, debits);
+    QCOMPARE(LedgerBuild::Rows::kBlockRows, 4096);
+    LedgerBuild::Rows rows;
+    const LedgerBuildRow* firstRow = nullptr;
+    for (int i = 1; i <= count; ++i) {
+        LedgerBuildRow r;
+        r.srNo = i;
+        r.drAmt = i * 10;
+        rows.append(r, {.docNo = QStringLiteral("S/%1").arg(i), .docInd = i == 1 ? "0" : " "});
+        if (i == 1)
+            firstRow = &rows.first();
+    }
+    QCOMPARE(rows.size(), count);
+    QCOMPARE(rows.isEmpty(), count == 0);
+    int expected = 0;
+    for (const LedgerBuildRow& r : rows) {
+        ++expected;
+        QCOMPARE(r.srNo, expected);
+        QCOMPARE(rows.docNo(r), QStringLiteral("S/%1").arg(expected));
+    }
+    QCOMPARE(expected, count);
+    if (count == 0)
+        return;
+    QCOMPARE(&rows.first(), firstRow);
+    QVERIFY(rows.first().isOpening());
+    QCOMPARE(rows.last().srNo, count);
+    QCOMPARE(rows[count - 1].drAmt, count * 10.0);
+    // A copy shares the rows and texts: the session's and the window's are one run.
+    const LedgerBuild::Rows copy = rows;
+    QCOMPARE(&copy.last(), &rows.last());
+    QCOMPARE(LedgerBuild::totals(copy).grandDr, debits);
+}
+
 void TstLedgerBuild::heldRowsAreWhatTheTableGets_data()
 {
     QTest::addColumn<qint64>("actId");
@@ -443,7 +495,7 @@ void TstLedgerBuild::heldRowsAreWhatTheTableGets()
     o.filterOn = filterOn;
     o.filterActId = 21;
     o.linesPerPage = linesPerPage;
-    const QList<LedgerBuildRow> held = LedgerBuild::rows(s, o, fx.files);
+    const LedgerBuild::Rows held = LedgerBuild::rows(s, o, fx.files);
     QCOMPARE(held.size(), rowCount);
     // Shown from memory: the table has nothing until an output asks for it.
     QVERIFY(s.runId() > 0);
@@ -454,9 +506,10 @@ void TstLedgerBuild::heldRowsAreWhatTheTableGets()
     QVERIFY(!s.holdsRows());
     QStringList inMemory, inTable;
     for (const LedgerBuildRow& r : held)
-        inMemory << ledgerBuildRowWhole(r);
-    for (const LedgerBuildRow& r : LedgerBuild::readRows(fx.files.work, "ActLedg", run))
-        inTable << ledgerBuildRowWhole(r);
+        inMemory << ledgerBuildRowWhole(held, r);
+    const LedgerBuild::Rows read = LedgerBuild::readRows(fx.files.work, "ActLedg", run);
+    for (const LedgerBuildRow& r : read)
+        inTable << ledgerBuildRowWhole(read, r);
     QCOMPARE(inTable, inMemory);
     // Asked again, it writes nothing more.
     QCOMPARE(s.tableRunId(), run);
@@ -468,7 +521,7 @@ void TstLedgerBuild::failedTableWriteKeepsTheRows()
     TestDb t;
     LedgerFixture fx(t);
     LedgerBuild::Session s;
-    const QList<LedgerBuildRow> held = LedgerBuild::rows(s, LedgerFixture::partyYear(), fx.files);
+    const LedgerBuild::Rows held = LedgerBuild::rows(s, LedgerFixture::partyYear(), fx.files);
     QCOMPARE(held.size(), 7);
     // The work file refuses the fourth row: nothing of the write stays, the rows stay held.
     db::exec(fx.files.work, "CREATE TRIGGER HeldFails BEFORE INSERT ON ActLedg WHEN NEW.SrNo = 4 "

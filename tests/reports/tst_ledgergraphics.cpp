@@ -55,16 +55,14 @@ void TstLedgerGraphics::pdfShowsRowsAndTotals()
 
 void TstLedgerGraphics::longLedgerGoesOnToMoreSheets()
 {
-    QList<LedgerBuild::Row> rows;
+    LedgerBuild::Rows rows;
     for (int i = 0; i < 150; ++i) {
         LedgerBuild::Row r;
         r.docDate = QDate(2023, 5, 1);
-        r.docNo = QStringLiteral("S/%1").arg(i + 1);
-        r.particulars = QStringLiteral("Sales");
         r.drAmt = 10;
         r.balAmt = 10 * (i + 1);
         r.hasInterest = true;
-        rows << r;
+        rows.append(r, {.docNo = QStringLiteral("S/%1").arg(i + 1), .particulars = QStringLiteral("Sales")});
     }
     TestDb t;
     const QString path = t.path("long.pdf");

@@ -25,28 +25,27 @@ LedgerText::Options ledgerTextOptions(int pageLength = LedgerText::kPageLengthA4
     return o;
 }
 
-// A ledger of an opening row and `count` single rows of 100 debit each.
-QList<LedgerBuild::Row> ledgerTextPlainRows(int count)
+// A ledger of an opening row and `count` single rows of 100 debit each, the first with the
+// narration given.
+LedgerBuild::Rows ledgerTextPlainRows(int count, const QString& firstNarration = QString())
 {
-    QList<LedgerBuild::Row> rows;
+    LedgerBuild::Rows rows;
     LedgerBuild::Row opening;
     opening.docDate = QDate(2023, 4, 1);
-    opening.docInd = QStringLiteral("0");
-    opening.particulars = QStringLiteral("Opening Balance");
     opening.drAmt = 1000;
     opening.hasInterest = true;
-    rows << opening;
+    rows.append(opening, {.docInd = QStringLiteral("0"), .particulars = QStringLiteral("Opening Balance")});
     for (int i = 1; i <= count; ++i) {
         LedgerBuild::Row r;
         r.docDate = QDate(2023, 5, 1);
-        r.docNo = QStringLiteral("S/%1").arg(i);
-        r.docType = QStringLiteral("SALE");
-        r.docInd = QStringLiteral(" ");
-        r.particulars = QStringLiteral("Sales");
         r.drAmt = 100;
         r.balAmt = 1000 + 100 * i;
         r.hasInterest = true;
-        rows << r;
+        rows.append(r, {.docNo = QStringLiteral("S/%1").arg(i),
+                        .docType = QStringLiteral("SALE"),
+                        .docInd = QStringLiteral(" "),
+                        .particulars = QStringLiteral("Sales"),
+                        .narration = i == 1 ? firstNarration : QString()});
     }
     return rows;
 }
@@ -108,8 +107,9 @@ void TstLedgerText::columnTexts()
 
 void TstLedgerText::narrationLines()
 {
-    QList<LedgerBuild::Row> rows = ledgerTextPlainRows(1);
-    rows[1].narration = QString(40, u'a') + QStringLiteral("\r\n") + QString(49, u'b'); // 90 once joined
+    // 90 characters once joined.
+    const LedgerBuild::Rows rows =
+        ledgerTextPlainRows(1, QString(40, u'a') + QStringLiteral("\r\n") + QString(49, u'b'));
     const QStringList lines = ledgerTextLines(LedgerText::write(rows, ledgerTextOptions()));
     const QString pad = QChar(15) + QString(23, u' ');
     const qsizetype at = lines.indexOf(pad + QString(40, u'a') + u' ' + u'b');
@@ -163,7 +163,7 @@ void TstLedgerText::layoutFiles()
 void TstLedgerText::selectedPagesByPrintedPage()
 {
     LedgerText::Options o = ledgerTextOptions(LedgerText::kPageLength12Inch);
-    const QList<LedgerBuild::Row> rows = ledgerTextPlainRows(120);
+    const LedgerBuild::Rows rows = ledgerTextPlainRows(120);
     const QStringList all = ledgerTextLines(LedgerText::write(rows, o));
     o.selectedPages = true;
     o.fromPage = 2;

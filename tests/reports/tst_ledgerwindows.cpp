@@ -30,7 +30,7 @@ using LedgerScreenItem = LedgerScreen::Item;
 
 namespace {
 
-QList<LedgerBuild::Row> ledgerWindowsRows(const LedgerFixture& fx, LedgerBuild::Session& s, bool interestOn)
+LedgerBuild::Rows ledgerWindowsRows(const LedgerFixture& fx, LedgerBuild::Session& s, bool interestOn)
 {
     LedgerBuild::Options o = LedgerFixture::partyYear();
     o.to = QDate(2023, 12, 31);
@@ -107,20 +107,18 @@ void TstLedgerWindows::creditBalanceInRedAndDrillDown()
 {
     LedgerBuild::Row opening;
     opening.docDate = QDate(2023, 4, 1);
-    opening.docInd = "0";
-    opening.particulars = "Opening Balance";
     opening.hasInterest = true;
     LedgerBuild::Row pay;
     pay.docDate = QDate(2023, 5, 2);
-    pay.docNo = "P/4";
-    pay.particulars = "Cash";
     pay.crAmt = 250;
     pay.balAmt = -250;
     pay.trnId = 41;
     pay.docId = 16;
-    pay.narration = "Advance";
     pay.hasInterest = true;
-    frmLedger screen({opening, pay}, "  Ledger of Kiran", QDate(2023, 6, 30), false);
+    LedgerBuild::Rows rows;
+    rows.append(opening, {.docInd = "0", .particulars = "Opening Balance"});
+    rows.append(pay, {.docNo = "P/4", .particulars = "Cash", .narration = "Advance"});
+    frmLedger screen(rows, "  Ledger of Kiran", QDate(2023, 6, 30), false);
     QList<QPair<qint64, int>> opened;
     screen.setDrillDown([&](qint64 trnId, int docId) { opened.append({trnId, docId}); });
     screen.show();
@@ -166,26 +164,23 @@ void TstLedgerWindows::screensShowEveryColumnWhole()
     QFETCH(bool, cashBook);
     LedgerBuild::Row opening;
     opening.docDate = QDate(2023, 4, 1);
-    opening.docInd = "0";
-    opening.particulars = "Opening Balance";
     opening.drAmt = 3773;
     opening.balAmt = 3773;
     LedgerBuild::Row sale;
     sale.docDate = QDate(2023, 5, 2);
-    sale.docNo = "A/1234";
-    sale.docType = "Sales";
-    sale.particulars = "Kiran Traders, Station Road";
     sale.drAmt = 12345678.9;
     sale.balAmt = 12349451.9;
     sale.trnId = 41;
     sale.docId = 7;
+    LedgerBuild::Rows rows;
+    rows.append(opening, {.docInd = "0", .particulars = "Opening Balance"});
+    rows.append(sale, {.docNo = "A/1234", .docType = "Sales", .particulars = "Kiran Traders, Station Road"});
     std::unique_ptr<QWidget> screen;
     if (cashBook)
-        screen = std::make_unique<frmLedgerCash>(
-            CashBookScreen::items({opening, sale}, CashBook::Period::Monthly), "  Ledger of Cash");
+        screen = std::make_unique<frmLedgerCash>(CashBookScreen::items(rows, CashBook::Period::Monthly),
+                                                 "  Ledger of Cash");
     else
-        screen = std::make_unique<frmLedger>(QList<LedgerBuild::Row>{opening, sale}, "  Ledger of Kiran",
-                                             QDate(2023, 6, 30), false);
+        screen = std::make_unique<frmLedger>(rows, "  Ledger of Kiran", QDate(2023, 6, 30), false);
     QVERIFY(screen->width() <= 1366);
     screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(screen.get()));

@@ -118,7 +118,7 @@ void TstMultiLedger::openingRowEarnsNoInterest()
         for (const LedgerBuild::Row& r : l.rows) {
             if (r.isOpening() || r.drAmt != 0 || r.crAmt != 0)
                 got << QStringLiteral("%1 %2 %3")
-                           .arg(l.name, r.particulars, QString::number(r.interest, 'f', 2));
+                           .arg(l.name, l.rows.particulars(r), QString::number(r.interest, 'f', 2));
         }
     }
     QCOMPARE(got, (QStringList{"Anand Stores Opening Balance 0.00", "Chetan & Co Opening Balance 0.00",
@@ -155,16 +155,12 @@ void TstMultiLedger::pageTotalPrintsInFull()
     l.name = "Big Buyer";
     LedgerBuild::Row opening;
     opening.docDate = QDate(2023, 4, 1);
-    opening.docInd = "0";
-    opening.particulars = "Opening Balance";
     LedgerBuild::Row sale;
     sale.docDate = QDate(2023, 5, 1);
-    sale.docNo = "S/7";
-    sale.docInd = " ";
-    sale.particulars = "Sales Account";
     sale.drAmt = 123456.78;
     sale.balAmt = 123456.78;
-    l.rows = {opening, sale};
+    l.rows.append(opening, {.docInd = "0", .particulars = "Opening Balance"});
+    l.rows.append(sale, {.docNo = "S/7", .docInd = " ", .particulars = "Sales Account"});
     l.pageLines = 16;
     const QByteArray text = MultiLedgerText::write(l, multiLedgerTextYear());
     QVERIFY(text.contains("         Page Total without opening balance :    123456.78          0.00\r\n"));

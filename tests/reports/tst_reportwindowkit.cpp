@@ -45,7 +45,7 @@ public:
         o.actId = txtActCode->text().toLongLong();
         o.companyId = 1;
         o.yearId = 2;
-        QList<LedgerBuild::Row> rows;
+        LedgerBuild::Rows rows;
         ReportWindowKit::Report report;
         report.check = [&] {
             if (o.actId > 0)
@@ -68,7 +68,7 @@ public:
         report.deliver[Output::Screen] = [&] {
             screen.clear();
             for (const LedgerBuild::Row& r : rows)
-                screen << r.particulars;
+                screen << rows.particulars(r);
         };
         report.deliver[Output::Spreadsheet] = [&] {
             XlsxWriter::Sheet sheet;
@@ -78,7 +78,7 @@ public:
             sheet.amountColumns = {2};
             for (const LedgerBuild::Row& r : rows)
                 sheet.rows << QVariantList{r.docDate.isValid() ? QVariant(r.docDate) : QVariant(),
-                                           r.particulars, r.balAmt};
+                                           rows.particulars(r), r.balAmt};
             ReportWindowKit::deliverSpreadsheet(txtFileName->text(), {sheet});
         };
         ReportWindowKit::accept(report);

@@ -37,10 +37,11 @@ QString restBooksLedger(const CompanyFiles& files, qint64 actId)
     o.yearId = 2;
     const qint64 run = LedgerBuild::build(session, o, files);
     QStringList out;
-    for (const LedgerBuild::Row& r : LedgerBuild::readRows(files.work, session.table(), run)) {
+    const LedgerBuild::Rows rows = LedgerBuild::readRows(files.work, session.table(), run);
+    for (const LedgerBuild::Row& r : rows) {
         if (!r.isOpening() && !r.isDetail())
             out << QStringLiteral("%1|%2|%3|%4|%5")
-                       .arg(r.docDate.toString(Qt::ISODate), r.docNo.simplified())
+                       .arg(r.docDate.toString(Qt::ISODate), rows.docNo(r).simplified())
                        .arg(r.drAmt)
                        .arg(r.crAmt)
                        .arg(r.docId);

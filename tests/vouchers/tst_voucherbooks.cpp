@@ -65,10 +65,11 @@ QStringList voucherBooksLedger(const LedgerBuild::Files& files, qint64 actId)
     o.yearId = 2;
     const qint64 run = LedgerBuild::build(s, o, files);
     QStringList out;
-    for (const LedgerBuild::Row& r : LedgerBuild::readRows(files.work, "ActLedg", run))
+    const LedgerBuild::Rows rows = LedgerBuild::readRows(files.work, "ActLedg", run);
+    for (const LedgerBuild::Row& r : rows)
         out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11")
-                   .arg(r.docDate.toString(Qt::ISODate), r.docNo, r.docType, r.particulars, r.narration,
-                        r.chNo, r.chBank)
+                   .arg(r.docDate.toString(Qt::ISODate), rows.docNo(r), rows.docType(r), rows.particulars(r),
+                        rows.narration(r), rows.chNo(r), rows.chBank(r))
                    .arg(r.innerCol)
                    .arg(r.drAmt)
                    .arg(r.crAmt)

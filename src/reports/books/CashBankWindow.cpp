@@ -135,7 +135,7 @@ void CashBankWindow::accept()
     const LedgerBuild::Options o =
         CashBook::options(m_book, v.from, v.to, v.id, g().intCompId, g().intYearId);
     const QString name = v.name;
-    QList<LedgerBuild::Row> rows;
+    LedgerBuild::Rows rows;
     const auto text = [&] {
         CashBookText::Options t;
         t.book = m_book;

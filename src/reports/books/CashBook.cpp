@@ -100,7 +100,7 @@ double Line::creditSide() const
     return 0;
 }
 
-QList<Line> lines(const QList<LedgerBuild::Row>& rows, Period period)
+QList<Line> lines(const LedgerBuild::Rows& rows, Period period)
 {
     QList<Line> out;
     out.reserve(rows.size() + 1);

@@ -55,6 +55,6 @@ struct Line
 
 // The rows with the balance lines of the period and the closing line after the last row. No
 // balance lines stand before the first voucher: the opening row does not start a period.
-QList<Line> lines(const QList<LedgerBuild::Row>& rows, Period period);
+QList<Line> lines(const LedgerBuild::Rows& rows, Period period);
 
 } // namespace CashBook

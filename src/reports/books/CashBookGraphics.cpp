@@ -31,7 +31,7 @@ public:
         setFont(10, false);
     }
 
-    void run(const QList<LedgerBuild::Row>& rows)
+    void run(const LedgerBuild::Rows& rows)
     {
         heading();
         bodyHeading();
@@ -51,7 +51,7 @@ public:
                 balanceLine(l, 8000);
             } else {
                 const LedgerBuild::Row& r = rows[l.row];
-                row(r);
+                row(rows, r);
                 if (r.docDate.isValid())
                     lastBalance = r.balAmt;
             }
@@ -63,28 +63,28 @@ public:
     }
 
 private:
-    void row(const LedgerBuild::Row& r)
+    void row(const LedgerBuild::Rows& rows, const LedgerBuild::Row& r)
     {
         const QString date = r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yy")) : QString();
         at(400, AlignText(10, date, 0));
         if (m_cash) {
-            at(1300, AlignText(9, u' ' + r.docNo, 0));
-            at(2700, AlignText(6, u' ' + r.docType, 0));
-            at(3500, AlignText(40, r.particulars, 0));
+            at(1300, AlignText(9, u' ' + rows.docNo(r), 0));
+            at(2700, AlignText(6, u' ' + rows.docType(r), 0));
+            at(3500, AlignText(40, rows.particulars(r), 0));
             at(6600, AlignText(15, innerText(r.innerCol), 1));
             at(8000, AlignText(15, cashGraphicsAmount(r.drAmt), 1));
             at(9400, AlignText(15, cashGraphicsAmount(r.crAmt), 1));
         } else {
-            at(1300, AlignText(6, u' ' + r.docNo, 0));
-            at(1800, AlignText(6, u' ' + r.docType, 0));
-            at(2800, AlignText(40, r.particulars, 0));
+            at(1300, AlignText(6, u' ' + rows.docNo(r), 0));
+            at(1800, AlignText(6, u' ' + rows.docType(r), 0));
+            at(2800, AlignText(40, rows.particulars(r), 0));
             at(5500, AlignText(15, r.innerCol == 0 ? QString() : CashBookScreen::plain(r.innerCol), 1));
             at(6800, AlignText(15, cashGraphicsAmount(r.drAmt), 1));
             at(8100, AlignText(15, cashGraphicsAmount(r.crAmt), 1));
             at(9400, AlignText(15, balanceText(r.balAmt), 1));
         }
         newLine();
-        m_pen.notes(r, m_cash ? 3500 : 2800, 0, [this] { roomCheck(); });
+        m_pen.notes(rows, r, m_cash ? 3500 : 2800, 0, [this] { roomCheck(); });
         const qint64 dr = qint64(std::llround(r.drAmt * 10000));
         const qint64 cr = qint64(std::llround(r.crAmt * 10000));
         if (!r.isOpening()) {
@@ -214,8 +214,7 @@ private:
 
 } // namespace
 
-bool print(const QList<LedgerBuild::Row>& rows, const CashBookText::Options& options,
-           QPagedPaintDevice& device)
+bool print(const LedgerBuild::Rows& rows, const CashBookText::Options& options, QPagedPaintDevice& device)
 {
     QPainter p;
     if (!p.begin(&device))

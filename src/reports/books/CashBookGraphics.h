@@ -12,7 +12,6 @@ namespace CashBookGraphics {
 
 // Draws the rows on the device. A first page to print past the book's one page ends an empty
 // job. Returns false when the device cannot be drawn on.
-bool print(const QList<LedgerBuild::Row>& rows, const CashBookText::Options& options,
-           QPagedPaintDevice& device);
+bool print(const LedgerBuild::Rows& rows, const CashBookText::Options& options, QPagedPaintDevice& device);
 
 } // namespace CashBookGraphics

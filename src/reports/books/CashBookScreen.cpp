@@ -20,6 +20,12 @@ QString cashScreenAmount(double value)
     return value == 0 ? QStringLiteral(" ") : plain(value);
 }
 
+// A text cell: a blank where the row has no text.
+QString cashScreenText(const QString& text)
+{
+    return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
 Item cashScreenBalance(const CashBook::Line& l)
 {
     Item it = cashScreenBlank();
@@ -66,7 +72,7 @@ QString plain(double value)
     return text;
 }
 
-QList<Item> items(const QList<LedgerBuild::Row>& rows, CashBook::Period period)
+QList<Item> items(const LedgerBuild::Rows& rows, CashBook::Period period)
 {
     QList<Item> out;
     double debit = 0, credit = 0;
@@ -83,9 +89,9 @@ QList<Item> items(const QList<LedgerBuild::Row>& rows, CashBook::Period period)
         Item it;
         it.texts = {r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yyyy"))
                                         : QStringLiteral(" "),
-                    r.docNo.isEmpty() ? QStringLiteral(" ") : r.docNo,
-                    r.docType.isEmpty() ? QStringLiteral(" ") : r.docType,
-                    r.particulars.isEmpty() ? QStringLiteral(" ") : r.particulars,
+                    cashScreenText(rows.docNo(r)),
+                    cashScreenText(rows.docType(r)),
+                    cashScreenText(rows.particulars(r)),
                     r.innerCol == 0 ? QStringLiteral(" ") : LedgerText::innerText(r.innerCol),
                     cashScreenAmount(r.drAmt),
                     cashScreenAmount(r.crAmt),
@@ -97,14 +103,14 @@ QList<Item> items(const QList<LedgerBuild::Row>& rows, CashBook::Period period)
         it.trnId = r.trnId;
         it.docId = r.docId;
         out << it;
-        if (!r.narration.isEmpty()) {
+        if (!rows.narration(r).isEmpty()) {
             Item n = cashScreenBlank();
-            n.texts[CashColParticulars] = mdlTextPrint::JoinLines(r.narration);
+            n.texts[CashColParticulars] = mdlTextPrint::JoinLines(rows.narration(r));
             out << n;
         }
-        if (!r.chNo.isEmpty()) {
+        if (!rows.chNo(r).isEmpty()) {
             Item c = cashScreenBlank();
-            c.texts[CashColParticulars] = r.chBank + QStringLiteral("  Ch.No. ") + r.chNo;
+            c.texts[CashColParticulars] = rows.chBank(r) + QStringLiteral("  Ch.No. ") + rows.chNo(r);
             out << c;
         }
         if (!r.isOpening()) {

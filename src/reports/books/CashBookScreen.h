@@ -41,7 +41,7 @@ struct Item
     int docId = 0;
 };
 
-QList<Item> items(const QList<LedgerBuild::Row>& rows, CashBook::Period period);
+QList<Item> items(const LedgerBuild::Rows& rows, CashBook::Period period);
 
 // "  Ledger of " + name + "  From : " + from + "  To : " + to + "  " (dates dd/MM/yyyy).
 QString heading(const QString& accountName, const QDate& from, const QDate& to);

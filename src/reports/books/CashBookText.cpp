@@ -37,7 +37,7 @@ struct CashTextTotals
 class CashTextWriter
 {
 public:
-    CashTextWriter(const QList<LedgerBuild::Row>& rows, const Options& o) : m_rows(rows), m_o(o) {}
+    CashTextWriter(const LedgerBuild::Rows& rows, const Options& o) : m_rows(rows), m_o(o) {}
 
     QByteArray run()
     {
@@ -128,8 +128,8 @@ private:
         QString text =
             kCondensedOn + QStringLiteral(" ") +
             cashTextL(8, r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yy")) : QString()) +
-            cashTextL(9, u' ' + r.docNo) + cashTextL(5, r.docType) + kCondensedOff +
-            cashTextL(25, r.particulars);
+            cashTextL(9, u' ' + m_rows.docNo(r)) + cashTextL(5, m_rows.docType(r)) + kCondensedOff +
+            cashTextL(25, m_rows.particulars(r));
         if (m_o.book == CashBook::Book::Cash)
             text += cashTextR(15, LedgerText::innerText(r.innerCol) + u' ') +
                     cashTextR(12, LedgerText::amountText(r.drAmt)) + u' ' +
@@ -140,7 +140,7 @@ private:
                     cashTextR(12, LedgerText::amountText(r.crAmt)) + kCondensedOn +
                     cashTextR(15, u' ' + LedgerText::balanceText(r.balAmt));
         line(text);
-        m_p.lines(LedgerText::noteLines(r));
+        m_p.lines(LedgerText::noteLines(m_rows, r));
         if (!r.isOpening()) {
             m_t.drWithout += CashTextTotals::units(r.drAmt);
             m_t.crWithout += CashTextTotals::units(r.crAmt);
@@ -175,7 +175,7 @@ private:
         totalsLines(45, 36);
     }
 
-    const QList<LedgerBuild::Row>& m_rows;
+    const LedgerBuild::Rows& m_rows;
     const Options& m_o;
     TextPage::Pages m_p;
     CashTextTotals m_t;
@@ -183,7 +183,7 @@ private:
 
 } // namespace
 
-QByteArray write(const QList<LedgerBuild::Row>& rows, const Options& options)
+QByteArray write(const LedgerBuild::Rows& rows, const Options& options)
 {
     return CashTextWriter(rows, options).run();
 }

@@ -24,7 +24,7 @@ struct Options
 
 // The text file of the printer and of the File destination (Latin-1, CR LF line ends); empty
 // when the first page to print is past the book's one page.
-QByteArray write(const QList<LedgerBuild::Row>& rows, const Options& options);
+QByteArray write(const LedgerBuild::Rows& rows, const Options& options);
 
 // The file the printer gets: "CashLedger.txt" or "BnkLedger.txt".
 QString printFileName(CashBook::Book book);

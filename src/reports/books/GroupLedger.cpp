@@ -8,7 +8,7 @@
 
 namespace GroupLedger {
 
-Balances balances(const QList<LedgerBuild::Row>& rows)
+Balances balances(const LedgerBuild::Rows& rows)
 {
     Balances b;
     for (const LedgerBuild::Row& r : rows) {

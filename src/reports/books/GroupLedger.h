@@ -21,7 +21,7 @@ struct Balances
     double opening = 0;
     double closing = 0;
 };
-Balances balances(const QList<LedgerBuild::Row>& rows);
+Balances balances(const LedgerBuild::Rows& rows);
 
 // A balance as the preview shows it: the plain number and " Dr", or its absolute value and " Cr".
 QString balanceText(double balance);

@@ -46,7 +46,7 @@ struct Ledger
 {
     qint64 actId = 0;
     QString name;
-    QList<LedgerBuild::Row> rows;
+    LedgerBuild::Rows rows;
     int lastPage = 1;   // the page of the last line
     int pageLines = 0;  // the lines counted on it
     double closing = 0; // the balance after the last row; the opening balance without entries

@@ -48,8 +48,8 @@ public:
 private:
     void row(const LedgerBuild::Row& r)
     {
-        m_pen.ledgerRow(r, true);
-        m_pen.notes(r, 2800, 42, [this] { pageEnd(); });
+        m_pen.ledgerRow(m_l->rows, r, true);
+        m_pen.notes(m_l->rows, r, 2800, 42, [this] { pageEnd(); });
         const qint64 dr = qint64(std::llround(r.drAmt * 10000));
         const qint64 cr = qint64(std::llround(r.crAmt * 10000));
         m_pageDrWith += dr;

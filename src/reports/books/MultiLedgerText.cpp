@@ -144,13 +144,13 @@ private:
     {
         line(kCondensedOn + QStringLiteral(" ") +
              multiTextL(8, r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd-MM-yy")) : QString()) +
-             multiTextL(9, u' ' + r.docNo) + multiTextL(5, r.docType) + kCondensedOff +
-             multiTextL(25, r.particulars) + kCondensedOn +
+             multiTextL(9, u' ' + m_l.rows.docNo(r)) + multiTextL(5, m_l.rows.docType(r)) + kCondensedOff +
+             multiTextL(25, m_l.rows.particulars(r)) + kCondensedOn +
              multiTextR(13, LedgerText::innerText(r.innerCol) + u' ') + kCondensedOff +
              multiTextR(12, LedgerText::amountText(r.drAmt)) + u' ' +
              multiTextR(12, LedgerText::amountText(r.crAmt)) + kCondensedOn +
              multiTextR(15, u' ' + LedgerText::balanceText(r.balAmt)));
-        m_p.lines(LedgerText::noteLines(r));
+        m_p.lines(LedgerText::noteLines(m_l.rows, r));
     }
 
     const MultiLedger::Ledger& m_l;

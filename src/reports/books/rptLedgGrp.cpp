@@ -89,7 +89,7 @@ void rptLedgGrp::accept()
     o.filterActId = cmbActFilt->currentIndex() >= 0 ? cmbActFilt->currentData().toLongLong() : 0;
     o.groupWise = true;
     const QString name = v.name;
-    QList<LedgerBuild::Row> rows;
+    LedgerBuild::Rows rows;
     // One page however long the ledger: the text has no page breaks.
     const auto text = [&] {
         LedgerText::Options t = LedgerWindowParts::textOptions(name, o);

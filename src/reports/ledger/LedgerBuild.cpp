@@ -23,24 +23,28 @@ namespace LedgerBuild {
 namespace {
 
 // Texts many rows share (a voucher's prefix, a narration typed alike on every sale, a cheque
-// column left empty), made once per build from their stored UTF-8 and then kept once: the rows
-// hold the same string. Up to kLedgerPooledTexts distinct texts are kept; past that, each further
-// text is made for its row alone, so a year of narrations all different costs no more than before.
+// column left empty), made once per build from their stored UTF-8 and kept once in the run's
+// text table: the rows hold its place. Up to kLedgerPooledTexts distinct texts are pooled; past
+// that, each further text is kept for its row alone, so a year of narrations all different costs
+// no more than before.
 class LedgerTextPool
 {
 public:
     // make(QString stored) gives the row's text from the stored one (trimmed, cut...).
-    template <class Make> QString get(std::string_view stored, Make make)
+    template <class Make> TextId get(Rows& rows, std::string_view stored, Make make)
     {
-        if (stored.empty())
-            return make(QString());
+        if (stored.empty()) {
+            if (!m_empty)
+                m_empty = rows.addText(make(QString()));
+            return *m_empty;
+        }
         auto it = m_texts.find(stored);
         if (it != m_texts.end())
             return it->second;
-        QString text = make(QString::fromUtf8(stored.data(), qsizetype(stored.size())));
+        const TextId id = rows.addText(make(QString::fromUtf8(stored.data(), qsizetype(stored.size()))));
         if (m_texts.size() < kLedgerPooledTexts)
-            m_texts.emplace(std::string(stored), text);
-        return text;
+            m_texts.emplace(std::string(stored), id);
+        return id;
     }
 
 private:
@@ -50,7 +54,8 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;
+    std::unordered_map<std::string, TextId, Hash, std::equal_to<>> m_texts;
+    std::optional<TextId> m_empty;
 };
 
 // A side flag as stored, trimmed: 1 debit, 2 credit, 0 anything else.
@@ -70,13 +75,14 @@ struct LedgerVoucherHead
 {
     qint64 f1Id = 0;
     QDate docDate;
-    QString docNo; // prefix (trimmed where the options say) and number, cut to 20
+    TextId docPrefix; // trimmed where the options say; the number follows it when shown
+    qint64 docNumber = 0;
     int docId = 0;
     qint64 act1Id = 0;
     int effect1 = 0;
     double docAmt = 0;
-    QString narration; // trimmed, cut to the options' width
-    QString chNo;      // cut to 20
+    TextId narration; // trimmed, cut to the options' width
+    TextId chNo;      // cut to 20
     qint64 drawnBank1 = 0;
     qint64 grp1Id = 0;
 };
@@ -91,15 +97,15 @@ struct LedgerJournalLine
     qint64 f2Id = 0;
     qint64 grp2Id = 0;
     qint64 drawnBank2 = 0;
-    QString narration; // trimmed, cut to the options' width
-    QString chNo;      // cut to 20
+    TextId narration; // trimmed, cut to the options' width
+    TextId chNo;      // cut to 20
 };
 
 } // namespace
 } // namespace LedgerBuild
 
-// Its texts move with it: a voucher's lines grow without copying them.
-Q_DECLARE_TYPEINFO(LedgerBuild::LedgerJournalLine, Q_RELOCATABLE_TYPE);
+// Plain data: a voucher's lines grow as one block.
+Q_DECLARE_TYPEINFO(LedgerBuild::LedgerJournalLine, Q_PRIMITIVE_TYPE);
 
 namespace LedgerBuild {
 namespace {
@@ -137,38 +143,33 @@ private:
     QDate m_lastDate;
 };
 
-// The texts of a build's headers and lines, each pool keeping one kind.
+// The texts of a build's headers and lines, each pool keeping one kind, in the run's text table.
 struct LedgerLineTexts
 {
-    explicit LedgerLineTexts(const Options& o) : trimPrefix(o.trimPrefix), narrationWidth(o.narrationWidth) {}
+    LedgerLineTexts(const Options& o, Rows& rows)
+        : trimPrefix(o.trimPrefix), narrationWidth(o.narrationWidth), rows(rows)
+    {
+    }
     bool trimPrefix;
     int narrationWidth;
+    Rows& rows;
     LedgerTextPool prefixes;
     LedgerTextPool narrations;
     LedgerTextPool cheques;
 
-    QString narration(std::string_view stored)
+    TextId narration(std::string_view stored)
     {
-        return narrations.get(stored, [this](const QString& t) { return t.trimmed().left(narrationWidth); });
+        return narrations.get(rows, stored,
+                              [this](const QString& t) { return t.trimmed().left(narrationWidth); });
     }
-    QString cheque(std::string_view stored)
+    TextId cheque(std::string_view stored)
     {
-        return cheques.get(stored, [](const QString& t) { return t.left(20); });
+        return cheques.get(rows, stored, [](const QString& t) { return t.left(20); });
     }
-    // Prefix and number in one string, cut to 20.
-    QString docNo(std::string_view prefix, qint64 number)
+    // The voucher number's prefix; the number is put after it when the row is shown.
+    TextId prefix(std::string_view stored)
     {
-        const QString p =
-            prefixes.get(prefix, [this](const QString& t) { return trimPrefix ? t.trimmed() : t; });
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-        QString no;
-        no.reserve(p.size() + (end - digits));
-        no.append(p);
-        no.append(QLatin1StringView(digits, end - digits));
-        if (no.size() > 20)
-            no.truncate(20);
-        return no;
+        return prefixes.get(rows, stored, [this](const QString& t) { return trimPrefix ? t.trimmed() : t; });
     }
 };
 
@@ -177,7 +178,8 @@ LedgerVoucherHead ledgerHead(const db::RowReader& q, LedgerDates& dates, LedgerL
     LedgerVoucherHead h;
     h.f1Id = q.integer(0);
     h.docDate = dates(q.utf8(1));
-    h.docNo = texts.docNo(q.utf8(2), q.integer(3));
+    h.docPrefix = texts.prefix(q.utf8(2));
+    h.docNumber = q.integer(3);
     h.docId = int(q.integer(4));
     h.act1Id = q.integer(5);
     h.effect1 = ledgerEffect(q.utf8(6));
@@ -266,20 +268,20 @@ LedgerOpening ledgerOpeningParts(const QSqlDatabase& year, const Options& o)
     return {q.real(0), q.real(1), q.real(2)};
 }
 
-// Account names by id, each read once per build and kept cut as the rows show them: as the
-// particulars (100) and as the drawn-on bank (50). An id with no account gives "".
+// Account names by id, each read once per build and kept in the run's text table cut as the rows
+// show them: as the particulars (100) and as the drawn-on bank (50). An id with no account gives "".
 class LedgerNames
 {
 public:
-    explicit LedgerNames(const QSqlDatabase& masters) : m_masters(masters) {}
-    const QString& particulars(qint64 actId) { return names(actId).particulars; }
-    const QString& bank(qint64 actId) { return names(actId).bank; }
+    LedgerNames(const QSqlDatabase& masters, Rows& rows) : m_masters(masters), m_rows(rows) {}
+    TextId particulars(qint64 actId) { return names(actId).particulars; }
+    TextId bank(qint64 actId) { return names(actId).bank; }
 
 private:
     struct Cut
     {
-        QString particulars;
-        QString bank;
+        TextId particulars;
+        TextId bank;
     };
     const Cut& names(qint64 actId)
     {
@@ -289,10 +291,11 @@ private:
         const QString n =
             db::scalar(m_masters, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), {actId})
                 .toString();
-        return *m_names.insert(actId, Cut{n.left(100), n.left(50)});
+        return *m_names.insert(actId, Cut{m_rows.addText(n.left(100)), m_rows.addText(n.left(50))});
     }
 
     QSqlDatabase m_masters;
+    Rows& m_rows;
     QHash<qint64, Cut> m_names;
 };
 
@@ -300,16 +303,18 @@ private:
 class LedgerDocTypes
 {
 public:
-    const QString& code(int docId)
+    explicit LedgerDocTypes(Rows& rows) : m_rows(rows) {}
+    TextId code(int docId)
     {
         auto it = m_codes.constFind(docId);
         if (it != m_codes.constEnd())
             return *it;
-        return *m_codes.insert(docId, FurModTemp::GetDocTypeCode(docId).left(10));
+        return *m_codes.insert(docId, m_rows.addText(FurModTemp::GetDocTypeCode(docId).left(10)));
     }
 
 private:
-    QHash<int, QString> m_codes;
+    Rows& m_rows;
+    QHash<int, TextId> m_codes;
 };
 
 // The rows of a build, made in the ledger's order, numbered and paged as they come.
@@ -317,18 +322,22 @@ class LedgerRows
 {
 public:
     LedgerRows(Session& s, const Options& o, const Files& f)
-        : m_session(s), m_o(o), m_names(f.masters),
+        : m_session(s), m_o(o), m_names(f.masters, m_rows), m_docTypes(m_rows),
+          m_blankInd(m_rows.addText(QStringLiteral(" "))), m_lineInd(m_rows.addText(QStringLiteral("1"))),
           m_pageLines(kFirstPageFixedLines + o.topMargin + o.bottomMargin)
     {
     }
+
+    Rows& texts() { return m_rows; }
 
     void opening(double balance)
     {
         m_balance = balance;
         Row& r = begin();
         r.docDate = m_o.from;
-        r.docInd = QStringLiteral("0");
-        r.particulars = QStringLiteral("Opening Balance");
+        r.docInd = m_rows.addText(QStringLiteral("0"));
+        r.opening = true;
+        r.particulars = m_rows.addText(QStringLiteral("Opening Balance"));
         if (balance >= 0)
             r.drAmt = balance;
         else
@@ -363,7 +372,13 @@ public:
         Row& head = fromHeader(h);
         head.docGroup = groupNo;
         side(head, h.effect1, h.docAmt);
-        head.particulars = m_o.noDetails ? head.docType : QStringLiteral("(As per following detail)");
+        if (m_o.noDetails)
+            head.particulars = head.docType;
+        else {
+            if (!m_detailHead)
+                m_detailHead = m_rows.addText(QStringLiteral("(As per following detail)"));
+            head.particulars = *m_detailHead;
+        }
         if (m_o.groupWise) {
             // The head row moves the balance by the voucher; its amounts stand on the detail rows.
             m_balance += head.drAmt - head.crAmt;
@@ -381,7 +396,7 @@ public:
             const LedgerJournalLine& l = lines[i];
             Row& d = begin();
             d.docGroup = groupNo;
-            d.docInd = i == first ? QStringLiteral(" ") : QStringLiteral("1");
+            d.docInd = i == first ? m_blankInd : m_lineInd;
             d.particulars = m_names.particulars(l.act2Id);
             if (i == first) {
                 d.narration = l.narration;
@@ -404,7 +419,7 @@ public:
         }
     }
 
-    QList<Row> take() { return std::move(m_rows); }
+    Rows take() { return std::move(m_rows); }
     int page() const { return m_page; }
     int pageLines() const { return m_pageLines; }
 
@@ -414,8 +429,8 @@ private:
     // and the page its first line falls on. Filled, it is finished before the next begins.
     Row& begin()
     {
-        Row& r = m_rows.emplaceBack();
-        r.docInd = QStringLiteral(" ");
+        Row& r = m_rows.appendRow();
+        r.docInd = m_blankInd;
         r.mdlId = kAccountsModule;
         r.srNo = ++m_srNo;
         r.pageNo = m_page;
@@ -434,7 +449,9 @@ private:
     {
         Row& r = begin();
         r.docDate = h.docDate;
-        r.docNo = h.docNo;
+        r.docNo = h.docPrefix;
+        r.docNumber = h.docNumber;
+        r.numbered = true;
         r.docType = m_docTypes.code(h.docId);
         r.narration = h.narration;
         r.chNo = h.chNo;
@@ -474,12 +491,13 @@ private:
         if (m_o.linesPerPage <= 0)
             return;
         advanceLine();
-        if (!r.narration.isEmpty()) {
-            const qsizetype length = mdlTextPrint::JoinLines(r.narration).size();
+        const QString& narration = m_rows.narration(r);
+        if (!narration.isEmpty()) {
+            const qsizetype length = mdlTextPrint::JoinLines(narration).size();
             for (qsizetype at = 0; at < length; at += 42)
                 advanceLine();
         }
-        if (!r.chNo.isEmpty())
+        if (!m_rows.chNo(r).isEmpty())
             advanceLine();
         // Margins that fill the page leave room for the rows all the same.
         if (m_pageLines >= m_o.linesPerPage)
@@ -496,9 +514,12 @@ private:
 
     Session& m_session;
     const Options& m_o;
+    Rows m_rows;
     LedgerNames m_names;
     LedgerDocTypes m_docTypes;
-    QList<Row> m_rows;
+    TextId m_blankInd;
+    TextId m_lineInd;
+    std::optional<TextId> m_detailHead;
     int m_srNo = 0;
     double m_balance = 0;
     int m_pageLines;
@@ -507,7 +528,7 @@ private:
 
 // Writes a build's rows to the session's table under the run id, inside the caller's
 // transaction: in bulk to the run's own table, indexed once they are all written.
-void writeLedgerRows(const QSqlDatabase& work, const QString& table, qint64 runId, const QList<Row>& rows,
+void writeLedgerRows(const QSqlDatabase& work, const QString& table, qint64 runId, const Rows& rows,
                      bool groupWise)
 {
     ReportRuns::keepRowsLocal(work, table, runId);
@@ -525,9 +546,9 @@ void writeLedgerRows(const QSqlDatabase& work, const QString& table, qint64 runI
         else
             out << nullptr;
         // A detail row has no date: stored NULL.
-        out << (r.docDate.isValid() ? r.docDate.toString(Qt::ISODate) : QString()) << r.docNo << r.docType
-            << r.docInd << r.particulars << r.narration << r.chNo << r.chBank << r.innerCol << r.drAmt
-            << r.crAmt;
+        out << (r.docDate.isValid() ? r.docDate.toString(Qt::ISODate) : QString()) << rows.docNo(r)
+            << rows.docType(r) << rows.docInd(r) << rows.particulars(r) << rows.narration(r) << rows.chNo(r)
+            << rows.chBank(r) << r.innerCol << r.drAmt << r.crAmt;
         if (r.hasInterest)
             out << r.interest;
         else
@@ -600,12 +621,64 @@ Documents::Refusal unknownName()
                               QStringLiteral("cmbActName")};
 }
 
+Rows::Rows() : m_texts{QString()} {}
+
+QString Rows::docNo(const Row& r) const
+{
+    const QString& prefix = text(r.docNo);
+    if (!r.numbered)
+        return prefix;
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, r.docNumber).ptr;
+    QString no;
+    no.reserve(prefix.size() + (end - digits));
+    no.append(prefix);
+    no.append(QLatin1StringView(digits, end - digits));
+    if (no.size() > 20)
+        no.truncate(20);
+    return no;
+}
+
+TextId Rows::addText(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    m_texts.append(text);
+    return {quint32(m_texts.size() - 1)};
+}
+
+Row& Rows::appendRow()
+{
+    if (m_size % kBlockRows == 0) {
+        m_blocks.emplaceBack();
+        m_blocks.last().reserve(kBlockRows);
+    }
+    ++m_size;
+    return m_blocks.last().emplaceBack();
+}
+
+Row& Rows::append(const Row& row, const Texts& texts)
+{
+    Row& r = appendRow();
+    r = row;
+    r.numbered = false;
+    r.docNo = addText(texts.docNo);
+    r.docType = addText(texts.docType);
+    r.docInd = addText(texts.docInd);
+    r.particulars = addText(texts.particulars);
+    r.narration = addText(texts.narration);
+    r.chNo = addText(texts.chNo);
+    r.chBank = addText(texts.chBank);
+    r.opening = texts.docInd.trimmed() == QLatin1String("0");
+    return r;
+}
+
 double interest(double signedAmount, double rate, const QDate& rowDate, const QDate& to)
 {
     return signedAmount * rate / 100 / 365 * double(rowDate.daysTo(to));
 }
 
-QList<Row> rows(Session& session, const Options& o, const Files& f, WorkProgress* progress)
+Rows rows(Session& session, const Options& o, const Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
     const LedgerOpening parts = ledgerOpeningParts(f.year, o);
@@ -643,7 +716,7 @@ QList<Row> rows(Session& session, const Options& o, const Files& f, WorkProgress
         shownLine = false;
     };
     LedgerDates dates;
-    LedgerLineTexts texts(o);
+    LedgerLineTexts texts(o, out.texts());
     const std::string fromUtf8 = from.toStdString();
     db::RowReader q = ledgerJournal(f.year, o);
     while (q.next()) {
@@ -680,7 +753,7 @@ QList<Row> rows(Session& session, const Options& o, const Files& f, WorkProgress
     writeVoucher();
     session.pageNo = out.page();
     session.pageLines = out.pageLines();
-    QList<Row> rows = out.take();
+    Rows rows = out.take();
     // The session shares the list with the window (no copy); the table gets it when asked.
     session.hold(
         runId, [rows, table = session.table(), groupWise = o.groupWise](const QSqlDatabase& work, qint64 id) {
@@ -703,7 +776,7 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
     }
 }
 
-QList<Row> readRows(const QSqlDatabase& work, const QString& table, qint64 runId)
+Rows readRows(const QSqlDatabase& work, const QString& table, qint64 runId)
 {
     db::RowReader q(
         work,
@@ -712,7 +785,7 @@ QList<Row> readRows(const QSqlDatabase& work, const QString& table, qint64 runId
                        "DocId, MdlId FROM %1 WHERE RunId = ? ORDER BY SrNo")
             .arg(table),
         {runId});
-    QList<Row> rows;
+    Rows rows;
     LedgerDates dates;
     while (q.next()) {
         Row r;
@@ -720,13 +793,7 @@ QList<Row> readRows(const QSqlDatabase& work, const QString& table, qint64 runId
         r.pageNo = int(q.integer(1));
         r.docGroup = int(q.integer(2));
         r.docDate = dates(q.utf8(3));
-        r.docNo = q.text(4);
-        r.docType = q.text(5);
-        r.docInd = q.text(6);
-        r.particulars = q.text(7);
-        r.narration = q.text(8);
-        r.chNo = q.text(9);
-        r.chBank = q.text(10);
+        const Rows::Texts texts{q.text(4), q.text(5), q.text(6), q.text(7), q.text(8), q.text(9), q.text(10)};
         r.innerCol = q.real(11);
         r.drAmt = q.real(12);
         r.crAmt = q.real(13);
@@ -736,12 +803,12 @@ QList<Row> readRows(const QSqlDatabase& work, const QString& table, qint64 runId
         r.trnId = q.integer(16);
         r.docId = int(q.integer(17));
         r.mdlId = int(q.integer(18));
-        rows.append(std::move(r));
+        rows.append(r, texts);
     }
     return rows;
 }
 
-Totals totals(const QList<Row>& rows)
+Totals totals(const Rows& rows)
 {
     Totals t;
     for (const Row& r : rows) {

@@ -19,6 +19,9 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+
+#include <iterator>
 
 class WorkProgress;
 
@@ -100,21 +103,32 @@ Documents::Refusal unknownName();
 // 365 × days to the To date, unrounded.
 double interest(double signedAmount, double rate, const QDate& rowDate, const QDate& to);
 
-// One row of a run, as every output reads it.
+// A text of a run: its place in the run's text table (Rows), 0 for the empty text.
+struct TextId
+{
+    quint32 at = 0;
+};
+
+// One row of a run: its figures, and its texts as places in the run's text table. A row is plain
+// data (136 bytes, no string of its own), so a year's rows are one block written straight; the
+// texts shown are read through the run (Rows), and the voucher number is made only when shown.
 struct Row
 {
     int srNo = 0;
     int pageNo = 1;
     int docGroup = 0;         // 0 when empty
-    bool hasInterest = false; // false on detail rows (kept beside the ints: a row of 264 bytes)
+    bool hasInterest = false; // false on detail rows
+    bool opening = false;     // the opening balance's row (DocIND "0")
+    bool numbered = false;    // the voucher number is docNo's text (its prefix) then docNumber
     QDate docDate;            // null on detail rows
-    QString docNo;
-    QString docType;
-    QString docInd;
-    QString particulars;
-    QString narration;
-    QString chNo;
-    QString chBank;
+    TextId docNo;
+    TextId docType;
+    TextId docInd;
+    TextId particulars;
+    TextId narration;
+    TextId chNo;
+    TextId chBank;
+    qint64 docNumber = 0; // when numbered
     double innerCol = 0;
     double drAmt = 0;
     double crAmt = 0;
@@ -128,22 +142,100 @@ struct Row
     qint64 otherActId = 0;
     qint64 otherGrpId = 0;
 
-    bool isOpening() const { return docInd.trimmed() == QLatin1String("0"); }
+    bool isOpening() const { return opening; }
     bool isDetail() const { return !hasInterest; }
+};
+
+// The rows of a run and the texts they show: the one way every output reads a row's texts
+// (rows.particulars(row)). Copies share both, so the window and its session hold one run. The rows
+// are kept in blocks of kBlockRows (about half a megabyte): a year's rows grow without being
+// copied, a row stays where it was made, and no block is so big that the C library maps it afresh
+// for every build (a 1.1 million-row cash book in one list was a block of 256 MB).
+class Rows
+{
+public:
+    static constexpr qsizetype kBlockRows = 4096;
+
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Row;
+        using difference_type = qsizetype;
+        using pointer = const Row*;
+        using reference = const Row&;
+        const_iterator(const Rows* rows, qsizetype at) : m_rows(rows), m_at(at) {}
+        const Row& operator*() const { return (*m_rows)[m_at]; }
+        const Row* operator->() const { return &(*m_rows)[m_at]; }
+        const_iterator& operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
+        bool operator!=(const const_iterator& other) const { return m_at != other.m_at; }
+
+    private:
+        const Rows* m_rows;
+        qsizetype m_at;
+    };
+
+    Rows();
+
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    const Row& operator[](qsizetype i) const { return m_blocks.at(i / kBlockRows).at(i % kBlockRows); }
+    const Row& at(qsizetype i) const { return (*this)[i]; }
+    const Row& first() const { return (*this)[0]; }
+    const Row& last() const { return (*this)[m_size - 1]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, m_size}; }
+
+    // The voucher number as shown: the prefix and the number, cut to 20 characters.
+    QString docNo(const Row& r) const;
+    const QString& docType(const Row& r) const { return text(r.docType); }
+    const QString& docInd(const Row& r) const { return text(r.docInd); }
+    const QString& particulars(const Row& r) const { return text(r.particulars); }
+    const QString& narration(const Row& r) const { return text(r.narration); }
+    const QString& chNo(const Row& r) const { return text(r.chNo); }
+    const QString& chBank(const Row& r) const { return text(r.chBank); }
+    const QString& text(TextId id) const { return m_texts[id.at]; }
+
+    // A row with its texts as shown (a row read back from a table, or made by hand): the texts go
+    // into the run's table, the row's places and its opening flag are set from them.
+    struct Texts
+    {
+        QString docNo;
+        QString docType;
+        QString docInd;
+        QString particulars;
+        QString narration;
+        QString chNo;
+        QString chBank;
+    };
+    Row& append(const Row& row, const Texts& texts);
+
+    // For the build: a text kept in the table, and the next row made in place at the end.
+    TextId addText(const QString& text);
+    Row& appendRow();
+
+private:
+    QList<QList<Row>> m_blocks; // each of kBlockRows rows but the last
+    qsizetype m_size = 0;
+    QStringList m_texts; // [0] is the empty text
 };
 
 // Builds the rows and gives them to the window, which shows, prints and totals them from memory.
 // The session holds them too, and writes them to its table only when an output reads the table
 // (Session::tableRunId): a window that only shows its rows never writes them. A failing build
 // throws db::DbError and leaves the session without a run.
-QList<Row> rows(Session& session, const Options& options, const Files& files,
-                WorkProgress* progress = nullptr);
+Rows rows(Session& session, const Options& options, const Files& files, WorkProgress* progress = nullptr);
 
 // Builds the rows and writes them to the session's table at once; returns the run id (also kept in
 // the session). Throws db::DbError; nothing of a failed build stays.
 qint64 build(Session& session, const Options& options, const Files& files, WorkProgress* progress = nullptr);
 
-QList<Row> readRows(const QSqlDatabase& work, const QString& table, qint64 runId);
+Rows readRows(const QSqlDatabase& work, const QString& table, qint64 runId);
 
 // The figures under the ledger: period totals leave the opening row out, grand totals keep it.
 struct Totals
@@ -154,9 +246,10 @@ struct Totals
     double grandCr = 0;
     double interest = 0; // sum over every row that carries interest
 };
-Totals totals(const QList<Row>& rows);
+Totals totals(const Rows& rows);
 
 } // namespace LedgerBuild
 
-// Its texts and date move with it: a run of 100,000 rows is read without copying them.
+// Plain data: a run's rows grow and move as one block.
+Q_DECLARE_TYPEINFO(LedgerBuild::TextId, Q_PRIMITIVE_TYPE);
 Q_DECLARE_TYPEINFO(LedgerBuild::Row, Q_RELOCATABLE_TYPE);

@@ -23,15 +23,15 @@ public:
         m_pen.setFont(10, false);
     }
 
-    void run(const QList<LedgerBuild::Row>& rows)
+    void run(const LedgerBuild::Rows& rows)
     {
         heading();
         columnHeading();
         qint64 a = 0, b = 0, c = 0, d = 0;
         for (const LedgerBuild::Row& r : rows) {
-            m_pen.ledgerRow(r, false);
+            m_pen.ledgerRow(rows, r, false);
             roomCheck();
-            m_pen.notes(r, 2800, 42, [this] { roomCheck(); });
+            m_pen.notes(rows, r, 2800, 42, [this] { roomCheck(); });
             const qint64 dr = qint64(std::llround(r.drAmt * 10000));
             const qint64 cr = qint64(std::llround(r.crAmt * 10000));
             if (!r.isOpening()) {
@@ -97,7 +97,7 @@ private:
 
 } // namespace
 
-bool print(const QList<LedgerBuild::Row>& rows, const LedgerText::Options& options, QPagedPaintDevice& device)
+bool print(const LedgerBuild::Rows& rows, const LedgerText::Options& options, QPagedPaintDevice& device)
 {
     QPainter p;
     if (!p.begin(&device))

@@ -15,7 +15,6 @@ namespace LedgerGraphics {
 // Draws the rows on the device (a QPrinter set up by the caller, or a PDF writer). The account
 // name and the period come from the text print's options; page length and page selection do
 // not apply (the device's page decides). Returns false when the device cannot be drawn on.
-bool print(const QList<LedgerBuild::Row>& rows, const LedgerText::Options& options,
-           QPagedPaintDevice& device);
+bool print(const LedgerBuild::Rows& rows, const LedgerText::Options& options, QPagedPaintDevice& device);
 
 } // namespace LedgerGraphics

@@ -69,7 +69,7 @@ void LedgerPagePen::ledgerColumnTitles()
     line(QString(150, u'-'));
 }
 
-void LedgerPagePen::ledgerRow(const LedgerBuild::Row& r, bool blankFirst)
+void LedgerPagePen::ledgerRow(const LedgerBuild::Rows& rows, const LedgerBuild::Row& r, bool blankFirst)
 {
     const auto spaced = [blankFirst](const QString& text) -> QString {
         return blankFirst ? QString(u' ' + text) : QString(text + u' ');
@@ -77,10 +77,10 @@ void LedgerPagePen::ledgerRow(const LedgerBuild::Row& r, bool blankFirst)
     setFont(8, false);
     at(100,
        AlignText(8, r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yy")) : QString(), 0));
-    at(800, AlignText(10, spaced(r.docNo), 0));
-    at(1700, AlignText(6, spaced(r.docType), 0));
+    at(800, AlignText(10, spaced(rows.docNo(r)), 0));
+    at(1700, AlignText(6, spaced(rows.docType(r)), 0));
     setFont(10, false);
-    at(2500, AlignText(35, r.particulars, 0));
+    at(2500, AlignText(35, rows.particulars(r), 0));
     at(4500, AlignText(20, LedgerText::innerText(r.innerCol), 1));
     at(6000, AlignText(20, LedgerText::amountText(r.drAmt), 1));
     at(7500, AlignText(20, LedgerText::amountText(r.crAmt), 1));
@@ -88,11 +88,12 @@ void LedgerPagePen::ledgerRow(const LedgerBuild::Row& r, bool blankFirst)
     newLine();
 }
 
-void LedgerPagePen::notes(const LedgerBuild::Row& r, int twips, int piece, const std::function<void()>& next)
+void LedgerPagePen::notes(const LedgerBuild::Rows& rows, const LedgerBuild::Row& r, int twips, int piece,
+                          const std::function<void()>& next)
 {
     setFont(8, false);
-    if (!r.narration.isEmpty()) {
-        const QString text = mdlTextPrint::JoinLines(r.narration);
+    if (!rows.narration(r).isEmpty()) {
+        const QString text = mdlTextPrint::JoinLines(rows.narration(r));
         if (piece <= 0) {
             at(twips, text);
             newLine();
@@ -104,8 +105,8 @@ void LedgerPagePen::notes(const LedgerBuild::Row& r, int twips, int piece, const
             next();
         }
     }
-    if (!r.chNo.isEmpty()) {
-        at(twips, r.chBank + QStringLiteral("  Ch.No. ") + r.chNo);
+    if (!rows.chNo(r).isEmpty()) {
+        at(twips, rows.chBank(r) + QStringLiteral("  Ch.No. ") + rows.chNo(r));
         newLine();
         next();
     }

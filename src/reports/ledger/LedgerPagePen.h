@@ -38,10 +38,11 @@ public:
     void ledgerColumnTitles();
     // A posting of the ledger on one line, date to balance; `blankFirst`: the document number and
     // type follow a blank rather than end with one.
-    void ledgerRow(const LedgerBuild::Row& r, bool blankFirst);
+    void ledgerRow(const LedgerBuild::Rows& rows, const LedgerBuild::Row& r, bool blankFirst);
     // The narration (in pieces of `piece` characters; 0: on one line) and the cheque at `twips`
     // in 8 points, `next` after each line; the font is 10 points again after them.
-    void notes(const LedgerBuild::Row& r, int twips, int piece, const std::function<void()>& next);
+    void notes(const LedgerBuild::Rows& rows, const LedgerBuild::Row& r, int twips, int piece,
+               const std::function<void()>& next);
 
 private:
     QPainter& m_p;

@@ -47,7 +47,7 @@ bool rightAligned(int column)
     return (column >= ColInner && column <= ColBalance) || column == ColInterest || column == ColDays;
 }
 
-QList<Item> items(const QList<LedgerBuild::Row>& rows, const QDate& to, bool interestOn)
+QList<Item> items(const LedgerBuild::Rows& rows, const QDate& to, bool interestOn)
 {
     QList<Item> out;
     double periodDr = 0, periodCr = 0, grandDr = 0, grandCr = 0, interest = 0, days = 0;
@@ -56,9 +56,9 @@ QList<Item> items(const QList<LedgerBuild::Row>& rows, const QDate& to, bool int
         const QString blank = QStringLiteral(" ");
         const int rowDays = interestOn ? int(r.docDate.isValid() ? r.docDate.daysTo(to) : 0) : 0;
         it.texts = {r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-                    r.docNo,
-                    r.docType,
-                    r.particulars,
+                    rows.docNo(r),
+                    rows.docType(r),
+                    rows.particulars(r),
                     r.innerCol == 0 ? blank : LedgerText::innerText(r.innerCol),
                     r.drAmt == 0 ? blank : LibFun01::FormatNumber(r.drAmt, 2),
                     r.crAmt == 0 ? blank : LibFun01::FormatNumber(r.crAmt, 2),
@@ -72,14 +72,14 @@ QList<Item> items(const QList<LedgerBuild::Row>& rows, const QDate& to, bool int
         it.trnId = r.trnId;
         it.docId = r.docId;
         out << it;
-        if (!r.narration.isEmpty()) {
+        if (!rows.narration(r).isEmpty()) {
             Item n = ledgerScreenBlank();
-            n.texts[ColParticulars] = mdlTextPrint::JoinLines(r.narration);
+            n.texts[ColParticulars] = mdlTextPrint::JoinLines(rows.narration(r));
             out << n;
         }
-        if (!r.chNo.isEmpty()) {
+        if (!rows.chNo(r).isEmpty()) {
             Item c = ledgerScreenBlank();
-            c.texts[ColParticulars] = r.chBank + QStringLiteral("  Ch.No. ") + r.chNo;
+            c.texts[ColParticulars] = rows.chBank(r) + QStringLiteral("  Ch.No. ") + rows.chNo(r);
             out << c;
         }
         if (!r.isOpening()) {

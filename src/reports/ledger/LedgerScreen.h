@@ -45,7 +45,7 @@ struct Item
 };
 
 // interestOn: the caller's interest box; the Days column is filled only then.
-QList<Item> items(const QList<LedgerBuild::Row>& rows, const QDate& to, bool interestOn);
+QList<Item> items(const LedgerBuild::Rows& rows, const QDate& to, bool interestOn);
 
 // "  Ledger of " + name + "  From : " + from + "  To : " + to + "  " (dates dd-MM-yyyy).
 QString heading(const QString& accountName, const QDate& from, const QDate& to);

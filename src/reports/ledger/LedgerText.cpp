@@ -44,14 +44,14 @@ public:
         m_p.heading = [this](TextPage::Pages& p) { laterHeading(p); };
     }
 
-    QByteArray run(const QList<LedgerBuild::Row>& rows)
+    QByteArray run(const LedgerBuild::Rows& rows)
     {
         // Every row of this build is on stored page 1; the print is one stored page divided
         // into printed pages.
         const int lastStored = 1;
         firstHeading(1, lastStored);
         for (const LedgerBuild::Row& r : rows) {
-            rowLines(r);
+            rowLines(rows, r);
             if (!r.isOpening()) {
                 m_t.a += LedgerTextTotals::units(r.drAmt);
                 m_t.b += LedgerTextTotals::units(r.crAmt);
@@ -120,17 +120,17 @@ private:
     }
 
     // A ledger line: counted, so a full page breaks after it.
-    void rowLines(const LedgerBuild::Row& r)
+    void rowLines(const LedgerBuild::Rows& rows, const LedgerBuild::Row& r)
     {
         m_p.counted(
             kCondensedOn + QStringLiteral(" ") +
             ledgerTextL(8, r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yy")) : QString()) +
-            ledgerTextL(9, u' ' + r.docNo) + ledgerTextL(5, r.docType) + kCondensedOff +
-            ledgerTextL(25, r.particulars) + kCondensedOn + ledgerTextR(13, innerText(r.innerCol) + u' ') +
-            kCondensedOff + ledgerTextR(12, amountText(r.drAmt)) + u' ' +
-            ledgerTextR(12, amountText(r.crAmt)) + kCondensedOn +
-            ledgerTextR(15, u' ' + balanceText(r.balAmt)));
-        for (const QString& l : noteLines(r))
+            ledgerTextL(9, u' ' + rows.docNo(r)) + ledgerTextL(5, rows.docType(r)) + kCondensedOff +
+            ledgerTextL(25, rows.particulars(r)) + kCondensedOn +
+            ledgerTextR(13, innerText(r.innerCol) + u' ') + kCondensedOff +
+            ledgerTextR(12, amountText(r.drAmt)) + u' ' + ledgerTextR(12, amountText(r.crAmt)) +
+            kCondensedOn + ledgerTextR(15, u' ' + balanceText(r.balAmt)));
+        for (const QString& l : noteLines(rows, r))
             m_p.counted(l);
     }
 
@@ -197,21 +197,22 @@ QString innerText(double innerCol)
            (innerCol < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr"));
 }
 
-QByteArray write(const QList<LedgerBuild::Row>& rows, const Options& options)
+QByteArray write(const LedgerBuild::Rows& rows, const Options& options)
 {
     return LedgerTextWriter(options).run(rows);
 }
 
-QStringList noteLines(const LedgerBuild::Row& row)
+QStringList noteLines(const LedgerBuild::Rows& rows, const LedgerBuild::Row& row)
 {
     QStringList out;
-    if (!row.narration.isEmpty()) {
-        const QString text = mdlTextPrint::JoinLines(row.narration);
+    if (!rows.narration(row).isEmpty()) {
+        const QString text = mdlTextPrint::JoinLines(rows.narration(row));
         for (qsizetype at = 0; at < text.size(); at += 42)
             out << kCondensedOn + QString(23, u' ') + text.mid(at, 42);
     }
-    if (!row.chNo.isEmpty())
-        out << kCondensedOn + QString(23, u' ') + row.chBank + QStringLiteral("  Ch.No ") + row.chNo;
+    if (!rows.chNo(row).isEmpty())
+        out << kCondensedOn + QString(23, u' ') + rows.chBank(row) + QStringLiteral("  Ch.No ") +
+                   rows.chNo(row);
     return out;
 }
 

@@ -54,7 +54,7 @@ QStringList pageTotalLines(const PageTotals& t, int labelWidth, int amountWidth)
 QString amountText(double value);
 // The lines under a book's row: its narration in pieces of 42 characters, then the cheque's bank
 // and number, each in condensed print from column 23.
-QStringList noteLines(const LedgerBuild::Row& row);
+QStringList noteLines(const LedgerBuild::Rows& rows, const LedgerBuild::Row& row);
 // A total: two decimals, "0.00" for zero.
 QString totalText(double value);
 // |BalAmt| followed by "Dr" (zero or more) or "Cr"; "" when 0.
@@ -63,7 +63,7 @@ QString balanceText(double balAmt);
 QString innerText(double innerCol);
 
 // The whole file, Latin-1 with CR LF line ends; empty when nothing falls on the chosen pages.
-QByteArray write(const QList<LedgerBuild::Row>& rows, const Options& options);
+QByteArray write(const LedgerBuild::Rows& rows, const Options& options);
 
 // Where a text print goes.
 enum class Delivery { Printer, File };

@@ -147,7 +147,7 @@ ReportWindowKit::Output output(const Destination& d, const QRadioButton* windowM
 }
 
 std::function<void(WorkProgress&)> build(LedgerBuild::Session& session, const LedgerBuild::Options& o,
-                                         QList<LedgerBuild::Row>& rows)
+                                         LedgerBuild::Rows& rows)
 {
     return [&session, o, &rows](WorkProgress& progress) {
         rows = LedgerBuild::rows(session, o, CompanyFiles::current(), &progress);
@@ -156,8 +156,7 @@ std::function<void(WorkProgress&)> build(LedgerBuild::Session& session, const Le
 
 ReportWindowKit::Report ledgerReport(QWidget* window, LedgerBuild::Session& session,
                                      const LedgerBuild::Options& o, const Destination& d, const PrintMode& m,
-                                     QPointer<QWidget>& screen, const QString& name,
-                                     QList<LedgerBuild::Row>& rows)
+                                     QPointer<QWidget>& screen, const QString& name, LedgerBuild::Rows& rows)
 {
     ReportWindowKit::Report report;
     report.window = window;
@@ -192,7 +191,7 @@ void printDrawn(const std::function<bool(QPrinter&)>& draw)
         Msg::show(QStringLiteral("Invalid Printer Name."), Msg::Icon::Critical, QStringLiteral("Message"));
 }
 
-void showLedgerScreen(QPointer<QWidget>& screen, const QList<LedgerBuild::Row>& rows, const QString& name,
+void showLedgerScreen(QPointer<QWidget>& screen, const LedgerBuild::Rows& rows, const QString& name,
                       const LedgerBuild::Options& o)
 {
     if (screen)

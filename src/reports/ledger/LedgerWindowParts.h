@@ -87,7 +87,7 @@ ReportWindowKit::Output output(const Destination& d, const QRadioButton* windowM
 
 // The build of a ledger-like window: the session's run of `o`, its rows read into `rows`.
 std::function<void(WorkProgress&)> build(LedgerBuild::Session& session, const LedgerBuild::Options& o,
-                                         QList<LedgerBuild::Row>& rows);
+                                         LedgerBuild::Rows& rows);
 
 // The declared Ok of a ledger-like window over its frames: the refusal of `o`, the page and file
 // checks, the build of `o` into `rows` ("Building the ledger...", "The ledger was not built."),
@@ -96,8 +96,7 @@ std::function<void(WorkProgress&)> build(LedgerBuild::Session& session, const Le
 // within the window's Ok.
 ReportWindowKit::Report ledgerReport(QWidget* window, LedgerBuild::Session& session,
                                      const LedgerBuild::Options& o, const Destination& d, const PrintMode& m,
-                                     QPointer<QWidget>& screen, const QString& name,
-                                     QList<LedgerBuild::Row>& rows);
+                                     QPointer<QWidget>& screen, const QString& name, LedgerBuild::Rows& rows);
 
 // The text print's options of the account `name` over the period of `o`; the window sets the page.
 LedgerText::Options textOptions(const QString& name, const LedgerBuild::Options& o);
@@ -107,7 +106,7 @@ LedgerText::Options textOptions(const QString& name, const LedgerBuild::Options&
 void printDrawn(const std::function<bool(QPrinter&)>& draw);
 
 // Opens the ledger screen of the rows in place of the window's previous one.
-void showLedgerScreen(QPointer<QWidget>& screen, const QList<LedgerBuild::Row>& rows, const QString& name,
+void showLedgerScreen(QPointer<QWidget>& screen, const LedgerBuild::Rows& rows, const QString& name,
                       const LedgerBuild::Options& o);
 
 } // namespace LedgerWindowParts

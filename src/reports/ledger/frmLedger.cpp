@@ -16,7 +16,7 @@ LedgerScreenWindow::Columns ledgerScreenColumns()
     return c;
 }
 
-QList<LedgerScreenWindow::Line> ledgerScreenLines(const QList<LedgerBuild::Row>& rows, const QDate& to,
+QList<LedgerScreenWindow::Line> ledgerScreenLines(const LedgerBuild::Rows& rows, const QDate& to,
                                                   bool interestOn)
 {
     QList<LedgerScreenWindow::Line> lines;
@@ -31,8 +31,8 @@ QList<LedgerScreenWindow::Line> ledgerScreenLines(const QList<LedgerBuild::Row>&
 
 } // namespace
 
-frmLedger::frmLedger(const QList<LedgerBuild::Row>& rows, const QString& heading, const QDate& to,
-                     bool interestOn, QWidget* parent)
+frmLedger::frmLedger(const LedgerBuild::Rows& rows, const QString& heading, const QDate& to, bool interestOn,
+                     QWidget* parent)
     : LedgerScreenWindow(heading, ledgerScreenColumns(), ledgerScreenLines(rows, to, interestOn), false,
                          parent)
 {

@@ -10,6 +10,6 @@ class frmLedger : public LedgerScreenWindow
     Q_OBJECT
 public:
     // The screen keeps what it was given: the run's rows may be deleted while it is open.
-    frmLedger(const QList<LedgerBuild::Row>& rows, const QString& heading, const QDate& to, bool interestOn,
+    frmLedger(const LedgerBuild::Rows& rows, const QString& heading, const QDate& to, bool interestOn,
               QWidget* parent = nullptr);
 };

@@ -94,7 +94,7 @@ void rptLedger::accept()
     m_account->clampToYear();
     const LedgerBuild::Options o = options();
     const QString name = m_account->value().name;
-    QList<LedgerBuild::Row> rows;
+    LedgerBuild::Rows rows;
     const auto text = [&] {
         LedgerText::Options t = LedgerWindowParts::textOptions(name, o);
         t.pageLength = Opt12->isChecked() ? LedgerText::kPageLength12Inch : LedgerText::kPageLengthA4;
