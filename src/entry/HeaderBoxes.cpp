@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "LibFun01Format.h"
 #include "ListDrop.h"
+#include "TypeAhead.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -122,7 +123,7 @@ bool focusLeft(const QWidget* window)
 
 void stayIn(QWidget* box)
 {
-    QMetaObject::invokeMethod(box, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+    TypeAhead::focusLater(box);
 }
 
 } // namespace Entry

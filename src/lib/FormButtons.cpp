@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QString>
 
 namespace FormButtons {
@@ -15,6 +18,42 @@ const char* const kKeepTypingMark = "zentavoKeepsTypingFromEscape";
 bool formButtonsCaptionIs(const QAbstractButton* button, QLatin1String caption)
 {
     return QString(button->text()).remove(u'&').trimmed().compare(caption, Qt::CaseInsensitive) == 0;
+}
+
+// Whether a drop-down list was open when the Escape now offered as a shortcut arrived. An open
+// list closes itself on Escape but still lets the window's shortcut see the key, so the window
+// asks this rather than whether a list is open now. It watches the whole program, since the
+// application's filter sees the key before the list does.
+class FormButtonsEscapeWatch : public QObject
+{
+public:
+    // Set when an Escape is offered while a list is open, cleared when that key is let go.
+    static inline bool escapeHadPopup = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // One Escape is offered as a shortcut first to the open list, which closes, then to the
+        // control that takes the focus back: only the first offer sees the list.
+        if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyRelease) &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            if (event->type() == QEvent::KeyRelease)
+                escapeHadPopup = false;
+            else if (QApplication::activePopupWidget())
+                escapeHadPopup = true;
+        }
+        return false;
+    }
+};
+
+void formButtonsEscapeWatch()
+{
+    static FormButtonsEscapeWatch* watch = nullptr;
+    if (!watch && qApp) {
+        watch = new FormButtonsEscapeWatch;
+        watch->setParent(qApp);
+        qApp->installEventFilter(watch);
+    }
 }
 
 } // namespace
@@ -52,6 +91,22 @@ QAbstractButton* escapeButton(const QWidget* window)
         }
     }
     return nullptr;
+}
+
+void escapePresses(QWidget* window, QAbstractButton* button)
+{
+    formButtonsEscapeWatch();
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    const QPointer<QAbstractButton> target(button);
+    QObject::connect(esc, &QShortcut::activated, window, [target] {
+        const bool listTookIt = FormButtonsEscapeWatch::escapeHadPopup;
+        FormButtonsEscapeWatch::escapeHadPopup = false;
+        if (listTookIt)
+            return;
+        if (target)
+            target->click();
+    });
 }
 
 void keepTypingFromEscape(QWidget* window, bool keep)

@@ -32,6 +32,11 @@ bool focusGoesToLeaving();
 // (keepTypingFromEscape).
 QAbstractButton* escapeButton(const QWidget* window);
 
+// Escape anywhere in the window presses button (its Close, or the Ok that closes a list window).
+// While a drop-down list of the window is open, Escape closes that list only, as it would in any
+// window: the window and what was chosen in it stay.
+void escapePresses(QWidget* window, QAbstractButton* button);
+
 // A window whose Close asks nothing sets this while a document is being typed into it, so that one
 // stray Escape does not close it and throw the typing away; Close itself still closes it.
 void keepTypingFromEscape(QWidget* window, bool keep);

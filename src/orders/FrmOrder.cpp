@@ -42,6 +42,7 @@
 #include "RptSO.h"
 #include "RptSalesBill.h"
 #include "SessionContext.h"
+#include "TypeAhead.h"
 #include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -553,7 +554,7 @@ void FrmOrder::numberLeft()
     m_rows->clearLines();
     setState(State::Entering);
     m_gridEntry->toFirstLine();
-    QMetaObject::invokeMethod(dtpDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+    TypeAhead::focusLater(dtpDate);
 }
 
 void FrmOrder::newDocument()

@@ -545,6 +545,17 @@ private:
             place(*rf, at(n - 1, 0, n), 0);
     }
 
+    // The size a one-line field prints its text at: its own, or smaller in half points until the
+    // text fits the field's width (6 points at the least, where a text may still be cut).
+    double shrunkSize(const ReportElement& e, const QString& text)
+    {
+        QFont f = fontOf(e);
+        double lineMm = 0;
+        while (f.pointSizeF() > 6.0 && m_breaker.lines(text, f, e.rect.width(), &lineMm).size() > 1)
+            f.setPointSizeF(std::max(6.0, f.pointSizeF() - 0.5));
+        return f.pointSizeF();
+    }
+
     QFont fontOf(const ReportElement& e) const
     {
         QFont f(m_tpl.fontFamily);
@@ -617,6 +628,8 @@ private:
             item.text = textOf(e, here);
             if (item.text.isEmpty())
                 return 0;
+            if (e.shrink && !e.wrap)
+                item.size = shrunkSize(e, item.text);
             if (e.wrap) {
                 // Broken into lines when the band's height was measured, for the same text.
                 const auto known = m_wrapped.find(&e);

@@ -168,6 +168,8 @@ ReportElement parseElement(const QString& file, int line, const QString& text)
             e.underline = true;
         else if (w == u"wrap")
             e.wrap = true;
+        else if (w == u"shrink")
+            e.shrink = true;
         else if (w.startsWith(u"size="))
             e.size = number(file, line, w.mid(5));
         else if (w.startsWith(u"decimals="))

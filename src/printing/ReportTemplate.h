@@ -28,7 +28,8 @@ struct ReportElement
     int decimals = -1; // numbers: fixed decimals; -1 = as few as needed
     bool blankWhenZero = false;
     bool underline = false;
-    bool wrap = false; // breaks onto as many lines as the text needs; the band grows to hold them
+    bool wrap = false;   // breaks onto as many lines as the text needs; the band grows to hold them
+    bool shrink = false; // one line: a text wider than the field is printed smaller (down to 6 pt)
     QString exprText;
     ExprPtr expr;
     ExprPtr suppress; // true: the element is not printed on this row

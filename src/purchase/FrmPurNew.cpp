@@ -45,6 +45,7 @@
 #include "ReportRuns.h"
 #include "RptSalesBill.h"
 #include "SessionContext.h"
+#include "TypeAhead.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "frmLabel.h"
@@ -511,7 +512,7 @@ void FrmPurNew::numberLeft()
     setState(State::Entering);
     // The grid is entered at the first line's code.
     m_gridEntry->toFirstLine();
-    QMetaObject::invokeMethod(DTPDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+    TypeAhead::focusLater(DTPDate);
 }
 
 void FrmPurNew::editedNumberLeft()

@@ -48,6 +48,7 @@
 #include "SalesSaveRows.h"
 #include "SalesSaveRun.h"
 #include "SalesStockStore.h"
+#include "TypeAhead.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "frmActSelect.h"
@@ -562,7 +563,7 @@ void FrmSalBilNew::numberLeft()
     m_rows->clearLines();
     m_footerBox->reset();
     setState(State::Entering);
-    QMetaObject::invokeMethod(dtpDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+    TypeAhead::focusLater(dtpDate);
 }
 
 void FrmSalBilNew::dateLeft()

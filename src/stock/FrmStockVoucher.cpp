@@ -22,6 +22,7 @@
 #include "SessionContext.h"
 #include "StockVoucherGrid.h"
 #include "StockVoucherStore.h"
+#include "TypeAhead.h"
 #include "db/DbError.h"
 #include "frmSearchStk.h"
 #include "mdlAddNew.h"
@@ -278,7 +279,7 @@ void FrmStockVoucher::numberLeft()
     TxtDocNo->setText(QString::number(number));
     setState(State::Entering);
     m_gridEntry->toFirstLine();
-    QMetaObject::invokeMethod(DTPDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+    TypeAhead::focusLater(DTPDate);
 }
 
 void FrmStockVoucher::dateLeft()

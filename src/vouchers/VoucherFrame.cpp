@@ -18,6 +18,7 @@
 #include "RefusalBox.h"
 #include "RptVoucherWP.h"
 #include "SessionContext.h"
+#include "TypeAhead.h"
 #include "VMChkRgtEditPass.h"
 #include "VoucherLines.h"
 #include "VoucherLinks.h"
@@ -591,7 +592,7 @@ bool VoucherFrame::focusLeftTheWindow() const
 
 void VoucherFrame::stayIn(QWidget* box)
 {
-    QMetaObject::invokeMethod(box, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+    TypeAhead::focusLater(box);
 }
 
 void VoucherFrame::prefixLeft()

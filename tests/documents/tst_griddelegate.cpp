@@ -1,10 +1,12 @@
 // The one grid delegate over a real view of GridRows: the editor of each kind, Enter refused by a
 // column's range with the editor kept open, the window told of an edit only after the editor has
-// closed, so that it may rebuild its rows at once, and the current cell of an entry grid.
+// closed, so that it may rebuild its rows at once, keys typed meanwhile kept for the cell the window
+// moves to, and the current cell of an entry grid.
 #include "GridDelegate.h"
 #include "GridRows.h"
 #include "MsgRecorder.h"
 #include "TestMain.h"
+#include "TypeAhead.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,6 +66,8 @@ struct DelegateGrid
     }
     QWidget* open(int row, int col, char first)
     {
+        // What the last Enter handed the window has run: keys typed before that wait for it.
+        QCoreApplication::processEvents();
         view.setFocus();
         view.setCurrentIndex(rows.index(row, col));
         QTest::keyClick(&view, first);
@@ -103,6 +107,8 @@ private Q_SLOTS:
     void entryGridShowsTheCurrentCell();
     void gridEnteredFromTheKeysStartsOnAnEntryCell_data();
     void gridEnteredFromTheKeysStartsOnAnEntryCell();
+    void keysTypedAfterEnterGoWhereTheCursorMoves_data();
+    void keysTypedAfterEnterGoWhereTheCursorMoves();
 };
 
 void TstGridDelegate::editorsFollowTheirColumns()
@@ -212,6 +218,7 @@ void TstGridDelegate::blankAndEraseLeftEditTheCellsText()
     QTest::keyClick(box, 'i');
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(grid.rows.text(0, kDlgName), QString("Ravi"));
+    QCoreApplication::processEvents();
     // A blank opens it on the whole text, selected, so that typing replaces it.
     QTest::keyClick(&grid.view, Qt::Key_Space);
     box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -220,6 +227,7 @@ void TstGridDelegate::blankAndEraseLeftEditTheCellsText()
     QTest::keyClicks(box, "Sita");
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(grid.rows.text(0, kDlgName), QString("Sita"));
+    QCoreApplication::processEvents();
     // On an empty cell erase-left does nothing; a quote never opens an editor.
     grid.view.setCurrentIndex(grid.rows.index(1, kDlgName));
     QTest::keyClick(&grid.view, Qt::Key_Backspace);
@@ -393,6 +401,61 @@ void TstGridDelegate::windowAroundTheGridShowsEveryColumn()
     QTRY_COMPARE(view->horizontalScrollBar()->maximum(), 0);
     QVERIFY(view->isColumnHidden(kDlgKey));
     QVERIFY(window.width() >= 5 * 110);
+}
+
+// The window moves the cursor on only once it hears of the entry, after the editor has closed;
+// keys typed before that, each to the control with the focus at once, land in the cell moved to.
+void TstGridDelegate::keysTypedAfterEnterGoWhereTheCursorMoves_data()
+{
+    QTest::addColumn<QString>("ahead");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("billNo");
+    QTest::addColumn<QString>("editing");
+    QTest::newRow("digits open the next cell's editor") << "42"
+                                                        << "Ravi"
+                                                        << ""
+                                                        << "42";
+    QTest::newRow("digits and Enter take the next cell") << "42\r"
+                                                         << "Ravi"
+                                                         << "42"
+                                                         << "";
+    QTest::newRow("nothing typed ahead") << ""
+                                         << "Ravi"
+                                         << ""
+                                         << "";
+}
+
+void TstGridDelegate::keysTypedAfterEnterGoWhereTheCursorMoves()
+{
+    QFETCH(QString, ahead);
+    QFETCH(QString, name);
+    QFETCH(QString, billNo);
+    QFETCH(QString, editing);
+    DelegateGrid grid;
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.view));
+    QObject::connect(grid.delegate, &GridDelegate::entered, &grid.view, [&](int row, int col) {
+        if (col == kDlgName)
+            grid.view.setCurrentIndex(grid.rows.index(row, kDlgBillNo));
+    });
+    auto* box = qobject_cast<QLineEdit*>(grid.open(0, kDlgName, 'R'));
+    QVERIFY(box);
+    QTest::keyClicks(box, "avi");
+    QTest::keyClick(box, Qt::Key_Return);
+    for (const QChar c : ahead) {
+        QWidget* to = QApplication::focusWidget();
+        if (c == QLatin1Char('\r'))
+            QTest::keyClick(to, Qt::Key_Return);
+        else
+            QTest::keyClicks(to, QString(c));
+    }
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(TypeAhead::heldKeys(&grid.view), 0);
+    QCOMPARE(grid.rows.text(0, kDlgName), name);
+    QCOMPARE(grid.rows.text(0, kDlgBillNo), billNo);
+    auto* open = qobject_cast<QLineEdit*>(grid.view.indexWidget(grid.rows.index(0, kDlgBillNo)));
+    QCOMPARE(open ? open->text() : QString(), editing);
+    QVERIFY(!grid.view.indexWidget(grid.rows.index(0, kDlgName)));
 }
 
 ZENTAVO_TEST_MAIN(TstGridDelegate)

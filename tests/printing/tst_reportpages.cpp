@@ -12,6 +12,8 @@
 #include "db/Query.h"
 #include "mdlTextPrint.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QPointF>
@@ -74,6 +76,7 @@ private Q_SLOTS:
     void ledgerRunningTotalsCarriedAndBroughtForward();
     void purchaseRateReportPrintsItsDatesAndRates();
     void suppressionAndWrappedLineBreaks();
+    void longTitleShrinksToItsField();
     void invoiceWithLinesAndTermsOverTwoPages();
     void subreportSettingsForNoSubreportAreRefused();
     void previewSearchGoesFromPageToPage();
@@ -214,6 +217,32 @@ void TstReportPages::suppressionAndWrappedLineBreaks()
     for (const char* c : {"Note", "Amount"})
         none.rows.addColumn("T", c);
     QVERIFY(layoutReport(tpl, none, nullptr).pages.first().texts().isEmpty());
+}
+
+// A heading wider than its field prints smaller, whole; one that fits keeps its size.
+void TstReportPages::longTitleShrinksToItsField()
+{
+    const ReportTemplate tpl =
+        ReportTemplate::parse("table T\n"
+                              "band detail 6\n"
+                              "  text 0 0 120 6 center bold size=10 shrink : {T.Title}\n",
+                              "inline.rpt");
+    ReportData data;
+    data.rows.addColumn("T", "Title");
+    const QString longTitle = "VAT Tax Register Sales return of Sales VAT 4% for the period from 01-Apr-2008";
+    data.rows.rows = {{Value::fromText("Sales register")}, {Value::fromText(longTitle)}};
+    const ReportDocument doc = layoutReport(tpl, data, nullptr);
+    const QList<DrawItem>& items = doc.pages.first().items;
+    QCOMPARE(doc.pages.first().texts(), QStringList({"Sales register", longTitle}));
+    QCOMPARE(items.at(0).size, 10.0);
+    QVERIFY2(items.at(1).size < 10.0 && items.at(1).size > 6.0,
+             qPrintable(QString::number(items.at(1).size)));
+    QFont font(tpl.fontFamily);
+    font.setPointSizeF(items.at(1).size);
+    font.setBold(true);
+    QFontMetricsF metrics(font);
+    const double widthMm = metrics.horizontalAdvance(longTitle) / metrics.fontDpi() * 25.4;
+    QVERIFY2(widthMm <= 120.0, qPrintable(QString::number(widthMm)));
 }
 
 namespace {

@@ -406,12 +406,14 @@ void TstStatementWindows::templatesShowTheRun()
     g().strWorkDb = t.path("DataWork.mdb");
     statementWindowCompany();
     StatementBuild::Session pnl;
-    const qint64 pnlRun = StatementBuild::writeRun(
-        pnl, fx.files.work,
-        StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false));
+    const QList<StatementBuild::Row> pnlRows =
+        StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false);
+    QCOMPARE(StatementTemplate::lastSection(pnlRows), 2);
+    const qint64 pnlRun = StatementBuild::writeRun(pnl, fx.files.work, pnlRows);
     const QString pnlPath = t.path("pnl.pdf");
     QVERIFY(Printing::runReportReported(StatementTemplate::request(
-        StatementText::Kind::ProfitAndLoss, pnlRun, QDate(2023, 4, 1), QDate(2024, 3, 31), 0, 2, pnlPath)));
+        StatementText::Kind::ProfitAndLoss, pnlRun, QDate(2023, 4, 1), QDate(2024, 3, 31), 0,
+        StatementTemplate::lastSection(pnlRows), 2, pnlPath)));
     // The PDF text joins "fi" into one ligature, so the expected fragments stop short of it.
     const QString pnlText = pdfPages(pnlPath).join(u' ').simplified();
     for (const char* expected :
@@ -423,6 +425,22 @@ void TstStatementWindows::templatesShowTheRun()
     // The labels of the other outcome are not printed.
     QVERIFY(!pnlText.contains(QStringLiteral("Loss c/d")) && !pnlText.contains(QStringLiteral("Loss b/d")) &&
             !pnlText.contains(QStringLiteral("Net Loss")));
+    // The trading account alone: its result is the net profit, carried down to nothing.
+    QList<StatementBuild::Row> tradingRows;
+    for (const StatementBuild::Row& r : pnlRows)
+        if (r.sec == 1)
+            tradingRows << r;
+    QCOMPARE(StatementTemplate::lastSection(tradingRows), 1);
+    StatementBuild::Session trading;
+    const QString tradingPath = t.path("trading.pdf");
+    QVERIFY(Printing::runReportReported(StatementTemplate::request(
+        StatementText::Kind::ProfitAndLoss, StatementBuild::writeRun(trading, fx.files.work, tradingRows),
+        QDate(2023, 4, 1), QDate(2024, 3, 31), 0, StatementTemplate::lastSection(tradingRows), 2,
+        tradingPath)));
+    const QString tradingText = pdfPages(tradingPath).join(u' ').simplified();
+    QVERIFY2(tradingText.contains(QStringLiteral("Closing stock 2000.00 Net Pro")), qPrintable(tradingText));
+    QVERIFY2(tradingText.contains(QStringLiteral("t 3800.00 10000.00 10000.00")), qPrintable(tradingText));
+    QVERIFY2(!tradingText.contains(QStringLiteral("c/d")), qPrintable(tradingText));
     StatementBuild::Session bs;
     const StatementBuild::BalanceSheet sheet =
         StatementBuild::balanceSheet(fx.files, StatementFixture::year(), 1000, 2000, false);
@@ -430,7 +448,7 @@ void TstStatementWindows::templatesShowTheRun()
     const QString bsPath = t.path("bs.pdf");
     QVERIFY(Printing::runReportReported(StatementTemplate::request(StatementText::Kind::BalanceSheet, bsRun,
                                                                    QDate(2024, 3, 31), QDate(2024, 3, 31),
-                                                                   sheet.result, 2, bsPath)));
+                                                                   sheet.result, 1, 2, bsPath)));
     const QString bsText = pdfPages(bsPath).join(u' ').simplified();
     for (const char* expected :
          {"Balance Sheet As On Date : 31/03/2024", "Capital Account 12600.00 Cash-in-hand 10600.00",

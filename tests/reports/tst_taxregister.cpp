@@ -24,8 +24,9 @@ using TestData::Line;
 
 namespace {
 
-// 18 Apr 2008, sales 7 T/1 Suresh (8), account 99, footer VAT 4 %: Oil (14) 1 @ 100 coded VAT 4 %
-// (tax 4) and Salt (15) 1 @ 50 with an empty tax code. Rate definitions (PrtyWRate) of company 1:
+// 18 Apr 2008, sales 7 T/1 Suresh (8), account 99, footer discount 25 and footer VAT 4 % on the
+// 125 left (5): Oil (14) 1 @ 100 coded VAT 4 % (tax 4) and Salt (15) 1 @ 50 with an empty tax code. Rate
+// definitions (PrtyWRate) of company 1:
 //   Rice 11: its own, VAT 4 % from 1 Apr 2008, VAT 12.5 % from 1 May 2008 (after the period)
 //   Wheat 12: its group's (31), CST 2 % from 15 Mar 2008
 //   Soap 13: its own at 0 % only (bears no tax)
@@ -63,8 +64,9 @@ void taxRegisterExtras(const DocRegisterFixture& f)
                       .party(8)
                       .set("Act2Id", 99)
                       .set("STaxType", "1")
+                      .set("DiscVal", 25)
                       .set("STaxRate", 4)
-                      .set("STaxVal", 6)
+                      .set("STaxVal", 5)
                       .line(Line(14, 1).rate(100).set("PrdExt5", "1").set("Disc2Rate", 4).set("Disc2Val", 4))
                       .line(Line(15, 1).rate(50).set("PrdExt5", "")));
 }
@@ -123,6 +125,7 @@ private Q_SLOTS:
     void plan_data();
     void plan();
     void reverseCalculation();
+    void billWisePageTakesTheFooterDiscount();
 
 private:
     std::unique_ptr<TestDb> m_db;
@@ -247,6 +250,23 @@ void TstTaxRegister::reverseCalculation()
     QCOMPARE(taxRegDocuments(RegisterRun::request(TaxRegisterRun::plan(c))), QStringList{});
     QVERIFY(TaxRegisterRun::reverseQuestion(5).contains(
         "Now it will start searching tax definition for 5 products, and time taken"));
+}
+
+// The footer's tax is reckoned on the lines less the footer discount: the bill-wise register's
+// taxable value is that base, and its bill amount that base with every tax of the bill.
+void TstTaxRegister::billWisePageTakesTheFooterDiscount()
+{
+    TaxRegisterRun::Choice c = taxRegApril(TaxRegisterRun::SalesByBill);
+    c.taxTypeText = "VAT";
+    c.taxCode = 1;
+    const Printing::ReportDocument doc = Printing::buildReport(RegisterRun::request(TaxRegisterRun::plan(c)));
+    QCOMPARE(doc.pages.size(), 1);
+    const QStringList texts = doc.pages.first().texts();
+    const qsizetype bill = texts.indexOf(QStringLiteral("18/04/2008"));
+    QVERIFY2(bill >= 0, qPrintable(texts.join(u'|')));
+    QCOMPARE(texts.mid(bill),
+             (QStringList{"18/04/2008", "T/1", "Suresh & Co", "125.00", " VAT", "4.00", "9.00", "134.00",
+                          "Total", "125.00", "9.00", "134.00", "Page 1 of 1"}));
 }
 
 ZENTAVO_TEST_MAIN(TstTaxRegister)

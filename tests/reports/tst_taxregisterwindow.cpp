@@ -13,6 +13,8 @@
 #include "TestMain.h"
 #include "db/Query.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void registers();
     void fromAfterTo();
     void reverseCalculation();
+    void escapeClosesTheOpenListFirst();
 };
 
 void TstTaxRegisterWindow::registers_data()
@@ -186,6 +189,29 @@ void TstTaxRegisterWindow::reverseCalculation()
     QCOMPARE(TestData::rowsText(fx.files.work, "SELECT PrdId FROM TempTax ORDER BY PrdId"), QString("12;13"));
     other.reset();
     QCOMPARE(db::scalar(fx.files.work, "SELECT count(*) FROM TempTax").toInt(), 0);
+}
+
+// Tab drops the account list; Escape then closes the list alone, as in any window, and keeps what
+// was chosen; the next Escape presses Close.
+void TstTaxRegisterWindow::escapeClosesTheOpenListFirst()
+{
+    TestDb t;
+    DocRegisterFixture fx(t);
+    fx.useInProgram(t);
+    MsgRecorder msgs;
+    auto w = taxRegWindow(3, "Tax Register - Sales");
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->findChild<QRadioButton*>("optSalRet")->setChecked(true);
+    auto* account = w->findChild<QComboBox*>("CmbActSal");
+    account->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(account->view()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!account->view()->isVisible());
+    QVERIFY(w->isVisible());
+    QVERIFY(w->findChild<QRadioButton*>("optSalRet")->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
 }
 
 ZENTAVO_TEST_MAIN(TstTaxRegisterWindow)

@@ -96,4 +96,20 @@ inline void press(QWidget* form, const char* name)
     QCoreApplication::processEvents();
 }
 
+// Products 1 "Soap Bar" (code "SB1") at 12 and 2 "Tea Pack" ("TP2") at 120, both in unit 1 "Pcs".
+inline void addSoapAndTea()
+{
+    const QSqlDatabase m = g().cnMaster;
+    db::exec(m, QStringLiteral("INSERT OR REPLACE INTO UnitMst (UnitId, UnitSName) VALUES (1, 'Pcs')"));
+    const QString prd = QStringLiteral(
+        "INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdCode, PrdUnit1Id) VALUES (?, 1, ?, ?, 1)");
+    db::exec(m, prd, {1, QStringLiteral("Soap Bar"), QStringLiteral("SB1")});
+    db::exec(m, prd, {2, QStringLiteral("Tea Pack"), QStringLiteral("TP2")});
+    const QString rate =
+        QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, RateDate, "
+                       "SalRate) VALUES (1, ?, '1', '1', 0, '2024-04-01', ?)");
+    db::exec(m, rate, {1, 12.0});
+    db::exec(m, rate, {2, 120.0});
+}
+
 } // namespace SalesWindowFixture

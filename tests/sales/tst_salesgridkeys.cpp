@@ -56,18 +56,9 @@ void gridKeysData()
     res1[7] = QLatin1Char('0');
     db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
     db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName = 'TxtSTaxRate'"));
-    const QSqlDatabase m = g().cnMaster;
-    db::exec(m, QStringLiteral("INSERT OR REPLACE INTO UnitMst (UnitId, UnitSName) VALUES (1, 'Pcs')"));
-    const QString prd = QStringLiteral(
-        "INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdCode, PrdUnit1Id) VALUES (?, 1, ?, ?, 1)");
-    db::exec(m, prd, {1, QStringLiteral("Soap Bar"), QStringLiteral("SB1")});
-    db::exec(m, prd, {2, QStringLiteral("Tea Pack"), QStringLiteral("TP2")});
-    db::exec(m, QStringLiteral("INSERT INTO PrdDetFld (PrdId, PrdFldId, PrdFldVal) VALUES (2, 9, '12')"));
-    const QString rate =
-        QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, RateDate, "
-                       "SalRate) VALUES (1, ?, '1', '1', 0, '2024-04-01', ?)");
-    db::exec(m, rate, {1, 12.0});
-    db::exec(m, rate, {2, 120.0});
+    SalesWindowFixture::addSoapAndTea();
+    db::exec(g().cnMaster,
+             QStringLiteral("INSERT INTO PrdDetFld (PrdId, PrdFldId, PrdFldVal) VALUES (2, 9, '12')"));
 }
 
 QString gridKeysText(QWidget* form, const char* name)

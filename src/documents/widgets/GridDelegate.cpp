@@ -6,6 +6,7 @@
 #include "NumberInput.h"
 
 #include "RefusalBox.h"
+#include "TypeAhead.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -232,9 +233,10 @@ const GridColumn* GridDelegate::columnOf(int col) const
     return col >= 0 && col < m_columns.size() ? &m_columns.at(col) : nullptr;
 }
 
-void GridDelegate::later(std::function<void()> action) const
+void GridDelegate::later(QWidget* window, std::function<void()> action) const
 {
-    QTimer::singleShot(0, const_cast<GridDelegate*>(this), std::move(action));
+    // The keys typed before the move has run go where it sends the cursor, not to the cell left.
+    TypeAhead::later(window, const_cast<GridDelegate*>(this), std::move(action));
 }
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
@@ -352,7 +354,7 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
         model->setData(index, CellText::write(*column, typed), Qt::EditRole);
     // The window hears of it once the view has closed the editor: what it does then (look the
     // text up, ask, rebuild its rows, open a window) cannot pull the editor from under the view.
-    later([this, row, col, typed, byEnter, writer] {
+    later(editor, [this, row, col, typed, byEnter, writer] {
         auto* self = const_cast<GridDelegate*>(this);
         self->m_writingByEnter = byEnter;
         const bool accepted = writer ? writer(row, col, typed) : true;
@@ -459,7 +461,7 @@ void GridDelegate::rowChanging(QTableView* view, const QModelIndex& current, con
         return;
     // Back to the row once the view has finished its move, then the box.
     const QPersistentModelIndex back(previous);
-    later([this, view, back, refusal] {
+    later(view, [this, view, back, refusal] {
         if (!back.isValid())
             return;
         m_returning = true;

@@ -92,7 +92,8 @@ protected:
 private:
     friend class GridDelegateKeys;
     const GridColumn* columnOf(int col) const;
-    void later(std::function<void()> action) const;
+    // Runs action once the view has finished with the editor, holding the keys typed meanwhile.
+    void later(QWidget* window, std::function<void()> action) const;
 
     QList<GridColumn> m_columns;
     bool m_checking = false; // Enter's check is running: the editor keeps its place

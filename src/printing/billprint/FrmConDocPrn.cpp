@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -86,9 +85,7 @@ FrmConDocPrn::FrmConDocPrn(QWidget* parent) : QWidget(parent)
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     // Esc presses Close, as in the print dialogs.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
+    FormButtons::escapePresses(this, cmdClose);
     LibFun01::InstallFormKeys(this);
 }
 

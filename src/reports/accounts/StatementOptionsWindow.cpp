@@ -263,7 +263,8 @@ void StatementOptionsWindow::accept()
     };
     report.deliver[Output::Printer] = [&] {
         Printing::runReportReported(StatementTemplate::request(m_kind, m_session.runId(), DTPFrDt->date(),
-                                                               periodEnd(), txtHidPNL->text().toDouble(), 0));
+                                                               periodEnd(), txtHidPNL->text().toDouble(),
+                                                               StatementTemplate::lastSection(rows), 0));
     };
     report.deliver[Output::TextPrinter] = [&] {
         const QString path =

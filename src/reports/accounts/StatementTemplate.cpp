@@ -5,8 +5,16 @@
 
 namespace StatementTemplate {
 
+int lastSection(const QList<StatementBuild::Row>& rows)
+{
+    int last = 1;
+    for (const StatementBuild::Row& r : rows)
+        last = qMax(last, r.sec);
+    return last;
+}
+
 Printing::ReportRequest request(StatementText::Kind kind, qint64 runId, const QDate& from, const QDate& to,
-                                double result, int destination, const QString& fileName)
+                                double result, int lastSection, int destination, const QString& fileName)
 {
     const Globals& c = g();
     const bool pnl = kind == StatementText::Kind::ProfitAndLoss;
@@ -23,7 +31,9 @@ Printing::ReportRequest request(StatementText::Kind kind, qint64 runId, const QD
                   pnl ? QString(QStringLiteral("From ") + from.toString(format) + QStringLiteral("  To ") +
                                 to.toString(format))
                       : to.toString(format));
-    if (!pnl)
+    if (pnl)
+        rq.setFormula(4, QStringLiteral("LastSec"), lastSection);
+    else
         rq.setFormula(4, QStringLiteral("CurDiff"), result);
     rq.setDataFile(0, c.strWorkDb);
     rq.setDataFile(1, c.strWorkDb);

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 namespace RegisterWindowParts {
 
@@ -78,9 +77,7 @@ void finish(QWidget* window, const Buttons& b, const std::function<void()>& acce
     QObject::connect(b.cmdOk, &QPushButton::clicked, window, [accept] { accept(); });
     QObject::connect(b.cmdClose, &QPushButton::clicked, window, &QWidget::close);
     // Close is the window's cancel button: Esc presses it.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(esc, &QShortcut::activated, b.cmdClose, &QPushButton::click);
+    FormButtons::escapePresses(window, b.cmdClose);
 
     LibFun01::InstallFormKeys(window);
     first->setFocus();

@@ -18,7 +18,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -81,9 +80,7 @@ RegisterListWindow::RegisterListWindow(const Declaration& d, QWidget* parent) : 
 
     connect(cmdPrint, &QPushButton::clicked, this, &RegisterListWindow::print);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
+    FormButtons::escapePresses(this, cmdClose);
     LibFun01::InstallFormKeys(this);
     list->setFocus();
 }

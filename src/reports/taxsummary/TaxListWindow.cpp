@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -78,9 +77,7 @@ TaxListWindow::TaxListWindow(const QString& name, const QString& heading, int wi
     connect(cmdPrint, &QPushButton::clicked, this, &TaxListWindow::print);
     connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
     // Ok is the window's cancel button: Esc presses it.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdOk, &QPushButton::click);
+    FormButtons::escapePresses(this, cmdOk);
     LibFun01::InstallFormKeys(this);
     lvwsales->setFocus();
 }

@@ -37,7 +37,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -166,9 +165,7 @@ rptTaxReportNew::rptTaxReportNew(QWidget* parent) : QWidget(parent)
     connect(cmdColOpt, &QPushButton::clicked, this, &rptTaxReportNew::openColumnOptions);
     connect(cmdOk, &QPushButton::clicked, this, &rptTaxReportNew::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
+    FormButtons::escapePresses(this, cmdClose);
     LibFun01::InstallFormKeys(this);
     DTPFrDt->setFocus();
 }

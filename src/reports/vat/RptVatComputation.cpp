@@ -26,7 +26,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -137,9 +136,7 @@ RptVatComputation::RptVatComputation(QWidget* parent) : QWidget(parent)
     connect(cmdOk, &QPushButton::clicked, this, &RptVatComputation::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     // Close is the window's cancel button: Esc presses it.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
+    FormButtons::escapePresses(this, cmdClose);
     destinationChanged();
     LibFun01::InstallFormKeys(this);
     DTPFrDt->setFocus();

@@ -1,0 +1,29 @@
+// Keys typed ahead of the screen. Operators type without waiting: a key pressed right after Enter
+// belongs where Enter sends the cursor, also when the program moves the cursor a moment later (a
+// grid moving on once its editor has closed and the entry is looked up, the focus put back on a
+// refused box after its message). A move made later holds every key pressed in the window until
+// it has run; the keys then go, in the order typed, to the control that has the focus.
+//
+// Shortcuts (F12, Alt with a letter) are not held: the window's shortcut map takes them before
+// any control sees the key.
+#pragma once
+
+#include <functional>
+
+class QObject;
+class QWidget;
+
+namespace TypeAhead {
+
+// Runs action once the events queued now have been handled (as QTimer::singleShot(0, context, ...)
+// would; not at all once context is gone) and holds the keys pressed in window's controls until
+// then. window is any widget of the window; its top-level window is the one held.
+void later(QWidget* window, QObject* context, std::function<void()> action);
+
+// The focus to box once the events queued now have been handled; keys typed meanwhile go to it.
+void focusLater(QWidget* box);
+
+// How many keys the window holds now (for tests): none once every later move has run.
+int heldKeys(const QWidget* window);
+
+} // namespace TypeAhead
