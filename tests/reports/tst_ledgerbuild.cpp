@@ -2,6 +2,7 @@
 #include "LedgerBuild.h"
 #include "LedgerFixture.h"
 #include "LibActBal01.h"
+#include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/DbError.h"
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void storedTextsAsTheRowsShowThem();
     void periodsOnEntryDays_data();
     void periodsOnEntryDays();
+    void accountOnHeaderAndLine_data();
+    void accountOnHeaderAndLine();
     void noDetailsGivesSummaryRow();
     void interestAtRateToDate();
     void interestZeroWhenUnticked();
@@ -240,6 +243,43 @@ void TstLedgerBuild::periodsOnEntryDays()
     o.actId = actId;
     o.from = from;
     o.to = to;
+    QCOMPARE(ledgerBuildRows(fx.files, LedgerBuild::build(s, o, fx.files)), expected);
+}
+
+void TstLedgerBuild::accountOnHeaderAndLine_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QStringList>("expected");
+    // J/2 of 1 Sep: the party's header debits 500, and one of its own lines credits the party 200
+    // (the other 300 to rent). Its line of the party must be neither lost nor shown twice.
+    QTest::newRow("in the period")
+        << QDate(2023, 8, 2)
+        << QStringList{"0|2023-08-02|||0|Opening Balance||||0|7650|0|0|0|0",
+                       "1|2023-09-01|J/2|JV| |(As per following detail)|Set off|||0|500|0|8150|6|64",
+                       "1|||| |Ramesh Traders|Party's share|CH-9|State Bank|200|0|0|0|6|64",
+                       "1||||1|Rent||||300|0|0|0|6|64"};
+    // Before the period both count in the opening balance: 7650 + 500 - 200.
+    QTest::newRow("before the period")
+        << QDate(2023, 9, 2) << QStringList{"0|2023-09-02|||0|Opening Balance||||0|7950|0|0|0|0"};
+}
+
+void TstLedgerBuild::accountOnHeaderAndLine()
+{
+    QFETCH(QDate, from);
+    QFETCH(QStringList, expected);
+    TestDb t;
+    LedgerFixture fx(t);
+    TestData::Year(fx.files.year)
+        .posting(
+            TestData::Posting(64, "J/", 2, "2023-09-01")
+                .blankNotes()
+                .account(10, 101, "1", 500)
+                .set("DocRmk", "Set off")
+                .line(10, 101, "2", 200, {{"DocRmk", "Party's share"}, {"ChqNo", "CH-9"}, {"DrawnBank", 30}})
+                .line(22, 101, "2", 300, {{"DocRmk", "Not shown"}}));
+    LedgerBuild::Session s;
+    LedgerBuild::Options o = LedgerFixture::partyYear();
+    o.from = from;
     QCOMPARE(ledgerBuildRows(fx.files, LedgerBuild::build(s, o, fx.files)), expected);
 }
 

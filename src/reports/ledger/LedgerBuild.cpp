@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace LedgerBuild {
 
@@ -38,12 +39,15 @@ public:
                 m_empty = rows.addText(make(QString()));
             return *m_empty;
         }
+        // Rows in date order mostly repeat the text before them: one compare, no hashing.
+        if (m_last && stored == m_lastStored)
+            return *m_last;
         auto it = m_texts.find(stored);
         if (it != m_texts.end())
-            return it->second;
+            return remember(it->first, it->second);
         const TextId id = rows.addText(make(QString::fromUtf8(stored.data(), qsizetype(stored.size()))));
         if (m_texts.size() < kLedgerPooledTexts)
-            m_texts.emplace(std::string(stored), id);
+            return remember(m_texts.emplace(std::string(stored), id).first->first, id);
         return id;
     }
 
@@ -54,8 +58,18 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    // The key stays where the map made it (node-based), so the view of it stays valid.
+    TextId remember(std::string_view key, TextId id)
+    {
+        m_lastStored = key;
+        m_last = id;
+        return id;
+    }
+
     std::unordered_map<std::string, TextId, Hash, std::equal_to<>> m_texts;
     std::optional<TextId> m_empty;
+    std::string_view m_lastStored;
+    std::optional<TextId> m_last;
 };
 
 // A side flag as stored, trimmed: 1 debit, 2 credit, 0 anything else.
@@ -70,7 +84,8 @@ int ledgerEffect(std::string_view stored)
 }
 
 // The header of one voucher as the journal query gives it, read once for all its lines, with the
-// texts its rows show already made.
+// texts its rows show already made. Its side and amount are read only where it posts the ledger
+// account (no other row shows them), its group only for a group-wise build.
 struct LedgerVoucherHead
 {
     qint64 f1Id = 0;
@@ -87,14 +102,14 @@ struct LedgerVoucherHead
     qint64 grp1Id = 0;
 };
 
-// One line of a voucher. Its narration and cheque are read only for the first line the ledger
-// shows of the voucher: no other row shows them.
+// One line of a voucher. Its narration, cheque and bank are read only for the first line the
+// ledger shows of a voucher whose header posts the ledger account: only such a voucher's first
+// detail row shows them. Its group is read only for a group-wise build.
 struct LedgerJournalLine
 {
     qint64 act2Id = 0;
     int effect2 = 0;
     double amt = 0;
-    qint64 f2Id = 0;
     qint64 grp2Id = 0;
     qint64 drawnBank2 = 0;
     TextId narration; // trimmed, cut to the options' width
@@ -173,47 +188,47 @@ struct LedgerLineTexts
     }
 };
 
-LedgerVoucherHead ledgerHead(const db::RowReader& q, LedgerDates& dates, LedgerLineTexts& texts)
+// f1Id and docDate: the row's, read already.
+LedgerVoucherHead ledgerHead(const db::RowReader& q, const Options& o, qint64 f1Id, const QDate& docDate,
+                             LedgerLineTexts& texts)
 {
     LedgerVoucherHead h;
-    h.f1Id = q.integer(0);
-    h.docDate = dates(q.utf8(1));
+    h.f1Id = f1Id;
+    h.docDate = docDate;
     h.docPrefix = texts.prefix(q.utf8(2));
     h.docNumber = q.integer(3);
     h.docId = int(q.integer(4));
     h.act1Id = q.integer(5);
-    h.effect1 = ledgerEffect(q.utf8(6));
-    h.docAmt = q.real(7);
+    if (h.act1Id == o.actId) {
+        h.effect1 = ledgerEffect(q.utf8(6));
+        h.docAmt = q.real(7);
+    }
     h.narration = texts.narration(q.utf8(8));
     h.chNo = texts.cheque(q.utf8(9));
     h.drawnBank1 = q.integer(10);
-    h.grp1Id = q.integer(18);
+    if (o.groupWise)
+        h.grp1Id = q.integer(18);
     return h;
 }
 
-LedgerJournalLine ledgerLine(const db::RowReader& q)
+LedgerJournalLine ledgerLine(const db::RowReader& q, bool groupWise)
 {
     LedgerJournalLine l;
     l.act2Id = q.integer(11);
     l.effect2 = ledgerEffect(q.utf8(12));
     l.amt = q.real(13);
-    l.drawnBank2 = q.integer(16);
-    l.f2Id = q.integer(17);
-    l.grp2Id = q.integer(19);
+    if (groupWise)
+        l.grp2Id = q.integer(19);
     return l;
 }
 
-// The line's narration and cheque, for the one line of its voucher that shows them.
+// The line's narration, cheque and bank, for the one line of its voucher that shows them.
 void ledgerLineTexts(const db::RowReader& q, LedgerLineTexts& texts, LedgerJournalLine& l)
 {
     l.narration = texts.narration(q.utf8(14));
     l.chNo = texts.cheque(q.utf8(15));
+    l.drawnBank2 = q.integer(16);
 }
-
-// Columns of ledgerLine, then the line's side flags (debit, credit) and the half it comes from.
-constexpr int kLedgerDebitColumn = 20;
-constexpr int kLedgerCreditColumn = 21;
-constexpr int kLedgerHalfColumn = 22;
 
 // The account's postings in the ledger's order: date (as stored, so a time of day orders too),
 // voucher, line, so a voucher's lines stay together and in their own order. Two halves rather than
@@ -222,28 +237,33 @@ constexpr int kLedgerHalfColumn = 22;
 // under any header (half 1: by the lines' account index, each header found by its key). The
 // second half's lines before the period make the opening balance on the way, so the account's
 // lines are walked once; its lines under the account's own headers in the period are the first
-// half's already. SQLite sorts the rows as they come, which costs less than holding them all.
-// CROSS JOIN fixes the second half's plan whatever statistics the file has.
+// half's already and are left out. So a row dated before the period is a line of the opening,
+// and every other row is the period's. SQLite sorts the rows as they come, which costs less than
+// holding them all; every column is carried through the sort, so the group ids, read only by a
+// group-wise build, are plain zeros otherwise. CROSS JOIN fixes the second half's plan whatever
+// statistics the file has.
 db::RowReader ledgerJournal(const QSqlDatabase& year, const Options& o)
 {
-    const QString cols = QStringLiteral(
-        "SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, File1.ActId, "
-        "File1.ActEffect, File1.DocAmt, File1.DocRmk, File1.ChqNo, File1.DrawnBank, File2.ActId, "
-        "File2.ActEffect, File2.Amt, File2.DocRmk, File2.ChqNo, File2.DrawnBank, File2.File2Id, File1.GrpId, "
-        "File2.GrpId, File2.ActEffect = '1', File2.ActEffect = '2', ");
+    const QString cols =
+        QStringLiteral(
+            "SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, File1.ActId, "
+            "File1.ActEffect, File1.DocAmt, File1.DocRmk, File1.ChqNo, File1.DrawnBank, File2.ActId, "
+            "File2.ActEffect, File2.Amt, File2.DocRmk, File2.ChqNo, File2.DrawnBank, File2.File2Id, ") +
+        (o.groupWise ? QStringLiteral("File1.GrpId, File2.GrpId ") : QStringLiteral("0, 0 "));
     return db::RowReader(
         year,
         cols +
             QStringLiteral(
-                "0 FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id WHERE File1.ActId = ? AND "
+                "FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id WHERE File1.ActId = ? AND "
                 "File1.NewId = ? AND File1.OldId = ? AND File1.DocDate >= ? AND File1.DocDate <= ? "
                 "UNION ALL ") +
             cols +
             QStringLiteral(
-                "1 FROM File2 CROSS JOIN File1 ON File1.File1Id = File2.File1Id WHERE File2.ActId = ? "
-                "AND File1.NewId = ? AND File1.OldId = ? AND File1.DocDate <= ? ORDER BY 2, 1, 18"),
+                "FROM File2 CROSS JOIN File1 ON File1.File1Id = File2.File1Id WHERE File2.ActId = ? "
+                "AND File1.NewId = ? AND File1.OldId = ? AND File1.DocDate <= ? AND (File1.ActId <> ? OR "
+                "File1.DocDate < ?) ORDER BY 2, 1, 18"),
         {o.actId, o.companyId, o.yearId, o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate), o.actId,
-         o.companyId, o.yearId, o.to.toString(Qt::ISODate)});
+         o.companyId, o.yearId, o.to.toString(Qt::ISODate), o.actId, o.from.toString(Qt::ISODate)});
 }
 
 // The opening balances and the headers' own postings before the period (debits, credits apart):
@@ -274,8 +294,20 @@ class LedgerNames
 {
 public:
     LedgerNames(const QSqlDatabase& masters, Rows& rows) : m_masters(masters), m_rows(rows) {}
-    TextId particulars(qint64 actId) { return names(actId).particulars; }
-    TextId bank(qint64 actId) { return names(actId).bank; }
+    // Each remembers the last account it gave: a ledger's rows mostly name the same other
+    // account (the party of every sale) and no bank, row after row.
+    TextId particulars(qint64 actId)
+    {
+        if (!m_lastParticulars || m_lastParticulars->first != actId)
+            m_lastParticulars = {actId, names(actId).particulars};
+        return m_lastParticulars->second;
+    }
+    TextId bank(qint64 actId)
+    {
+        if (!m_lastBank || m_lastBank->first != actId)
+            m_lastBank = {actId, names(actId).bank};
+        return m_lastBank->second;
+    }
 
 private:
     struct Cut
@@ -297,6 +329,8 @@ private:
     QSqlDatabase m_masters;
     Rows& m_rows;
     QHash<qint64, Cut> m_names;
+    std::optional<std::pair<qint64, TextId>> m_lastParticulars;
+    std::optional<std::pair<qint64, TextId>> m_lastBank;
 };
 
 // Voucher type codes by DocId, cut to the row's 10, each looked up once per build.
@@ -306,15 +340,24 @@ public:
     explicit LedgerDocTypes(Rows& rows) : m_rows(rows) {}
     TextId code(int docId)
     {
+        if (m_last && m_last->first == docId)
+            return m_last->second;
+        m_last = {docId, lookUp(docId)};
+        return m_last->second;
+    }
+
+private:
+    TextId lookUp(int docId)
+    {
         auto it = m_codes.constFind(docId);
         if (it != m_codes.constEnd())
             return *it;
         return *m_codes.insert(docId, m_rows.addText(FurModTemp::GetDocTypeCode(docId).left(10)));
     }
 
-private:
     Rows& m_rows;
     QHash<int, TextId> m_codes;
+    std::optional<std::pair<int, TextId>> m_last;
 };
 
 // The rows of a build, made in the ledger's order, numbered and paged as they come.
@@ -720,29 +763,30 @@ Rows rows(Session& session, const Options& o, const Files& f, WorkProgress* prog
     const std::string fromUtf8 = from.toStdString();
     db::RowReader q = ledgerJournal(f.year, o);
     while (q.next()) {
-        const bool lineHalf = q.integer(kLedgerHalfColumn) != 0;
-        // Dates are ASCII: their bytes order as their texts do.
-        if (lineHalf && q.utf8(1) < std::string_view(fromUtf8)) {
-            if (q.integer(kLedgerDebitColumn))
+        // Dates are ASCII: their bytes order as their texts do. Only the lines of the account come
+        // from before the period (ledgerJournal).
+        const std::string_view date = q.utf8(1);
+        if (date < std::string_view(fromUtf8)) {
+            // Side flags exactly as the balance look-up compares them (untrimmed).
+            const std::string_view effect = q.utf8(12);
+            if (effect == "1")
                 lineDebits += q.real(13);
-            else if (q.integer(kLedgerCreditColumn))
+            else if (effect == "2")
                 lineCredits += q.real(13);
             continue;
         }
-        if (lineHalf && q.integer(5) == o.actId)
-            continue; // the first half's
         if (!openingWritten)
             writeOpening();
         const qint64 f1Id = q.integer(0);
         if (!voucher.isEmpty() && head.f1Id != f1Id)
             writeVoucher();
         if (voucher.isEmpty()) {
-            head = ledgerHead(q, dates, texts);
+            head = ledgerHead(q, o, f1Id, dates(date), texts);
             if (progress)
                 progress->step(int(qBound(qint64(1), o.from.daysTo(head.docDate) + 1, qint64(days))), days);
         }
-        LedgerJournalLine l = ledgerLine(q);
-        if (!shownLine && ledgerFilterMatches(o, head, l)) {
+        LedgerJournalLine l = ledgerLine(q, o.groupWise);
+        if (!shownLine && head.act1Id == o.actId && ledgerFilterMatches(o, head, l)) {
             ledgerLineTexts(q, texts, l);
             shownLine = true;
         }
