@@ -239,25 +239,34 @@ void ledgerLineTexts(const db::RowReader& q, LedgerLineTexts& texts, LedgerJourn
 // lines are walked once; its lines under the account's own headers in the period are the first
 // half's already and are left out. So a row dated before the period is a line of the opening,
 // and every other row is the period's. SQLite sorts the rows as they come, which costs less than
-// holding them all; every column is carried through the sort, so the group ids, read only by a
-// group-wise build, are plain zeros otherwise. CROSS JOIN fixes the second half's plan whatever
-// statistics the file has.
+// holding them all. Every column is carried through the sort, so each half gives NULL for what its
+// rows never show (ledgerHead, ledgerLine): the header's side and amount and the line's
+// narration, cheque and bank are the first half's alone (only a voucher the account heads shows
+// them); the header's group is the second half's, the line's the first's, and neither is read
+// but by a group-wise build. CROSS JOIN fixes the second half's plan whatever statistics the file
+// has.
 db::RowReader ledgerJournal(const QSqlDatabase& year, const Options& o)
 {
-    const QString cols =
+    const QString headed =
         QStringLiteral(
-            "SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, File1.ActId, "
-            "File1.ActEffect, File1.DocAmt, File1.DocRmk, File1.ChqNo, File1.DrawnBank, File2.ActId, "
-            "File2.ActEffect, File2.Amt, File2.DocRmk, File2.ChqNo, File2.DrawnBank, File2.File2Id, ") +
-        (o.groupWise ? QStringLiteral("File1.GrpId, File2.GrpId ") : QStringLiteral("0, 0 "));
+            "SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, "
+            "File1.ActId, File1.ActEffect, File1.DocAmt, File1.DocRmk, File1.ChqNo, File1.DrawnBank, "
+            "File2.ActId, File2.ActEffect, File2.Amt, File2.DocRmk, File2.ChqNo, File2.DrawnBank, "
+            "File2.File2Id, NULL, ") +
+        (o.groupWise ? QStringLiteral("File2.GrpId ") : QStringLiteral("NULL "));
+    const QString lines =
+        QStringLiteral("SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, "
+                       "File1.ActId, NULL, NULL, File1.DocRmk, File1.ChqNo, File1.DrawnBank, File2.ActId, "
+                       "File2.ActEffect, File2.Amt, NULL, NULL, NULL, File2.File2Id, ") +
+        (o.groupWise ? QStringLiteral("File1.GrpId, NULL ") : QStringLiteral("NULL, NULL "));
     return db::RowReader(
         year,
-        cols +
+        headed +
             QStringLiteral(
                 "FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id WHERE File1.ActId = ? AND "
                 "File1.NewId = ? AND File1.OldId = ? AND File1.DocDate >= ? AND File1.DocDate <= ? "
                 "UNION ALL ") +
-            cols +
+            lines +
             QStringLiteral(
                 "FROM File2 CROSS JOIN File1 ON File1.File1Id = File2.File1Id WHERE File2.ActId = ? "
                 "AND File1.NewId = ? AND File1.OldId = ? AND File1.DocDate <= ? AND (File1.ActId <> ? OR "
