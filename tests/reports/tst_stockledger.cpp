@@ -164,6 +164,29 @@ void TstStockLedger::ledgerOfTheMonth_data()
                "2023-05-20|\u20b9/ 1|SHSTK|Shortage of Stock|40|0|5|27|0||0|0",
                "2023-05-25|P/ 1|OPSTK|Opening Stock|40||||0||0|0",
            };
+    // The sale's challan is not found where no document links to a stock voucher (only to the
+    // accounts vouchers, or not at all); nothing else of the lines changes.
+    const QStringList unlinked{
+        "2023-05-01||OPST|Opening Stock|40|0|0|40|40||0|0",
+        "2023-05-03|P/ 11|PURC|Mehta Steel|40|20|0|60|0||0|0",
+        "2023-05-10|S/ 5|SALE|Kumar Stores|40|0|30|30|0||0|0",
+        "2023-05-10|EX/ 1|EXSTK|Excess of Stock|40|2|0|32|0||0|0",
+        "2023-05-20|SH/ 1|SHSTK|Shortage of Stock|40|0|5|27|0||0|0",
+        "2023-05-25|OS/ 1|OPSTK|Opening Stock|40||||0||0|0",
+    };
+    QTest::newRow("links to accounts vouchers only")
+        << QDate(2023, 5, 1) << QDate(2023, 5, 31) << false << unlinked;
+    QTest::newRow("no links") << QDate(2023, 5, 1) << QDate(2023, 5, 31) << false << unlinked;
+    // Issues to and receipts from production name no party; a kind met again after another keeps
+    // its own texts.
+    QTest::newRow("production") << QDate(2023, 6, 1) << QDate(2023, 6, 30) << true
+                                << QStringList{
+                                       "2023-06-01|PI/ 1||Issue to production|0|0|4|-4|0||0|0",
+                                       "2023-06-02|S/ 9|SALE|Kumar Stores|0|0|3|-7|0||0|0",
+                                       "2023-06-03|PR/ 1||Receive from production|0|6|0|-1|0||0|0",
+                                       "2023-06-04|PI/ 2||Issue to production|0|0|2|-3|0||0|0",
+                                       "2023-06-05|S/ 10|SALE|Mehta Steel|0|0|1|-4|0||0|0",
+                                   };
     // One day with three vouchers: 50 - 10 + 20 before it.
     QTest::newRow("10 May alone") << QDate(2023, 5, 10) << QDate(2023, 5, 10) << false
                                   << QStringList{
@@ -187,6 +210,19 @@ void TstStockLedger::ledgerOfTheMonth()
         db::exec(fx.files.year, "UPDATE SF1 SET DocDate = '2023-05-10 17:45:00' WHERE SF1Id = 3");
         db::exec(fx.files.year, "UPDATE SF1 SET DocPrefix = '\u20b9/' WHERE SF1Id IN (2, 4)");
         db::exec(fx.files.year, "UPDATE SF1 SET DocPrefix = 'P/' WHERE SF1Id = 5");
+    }
+    if (QByteArray(QTest::currentDataTag()) == "links to accounts vouchers only")
+        db::exec(fx.files.year, "UPDATE MdlsDefM SET EngnId = 1");
+    if (QByteArray(QTest::currentDataTag()) == "no links")
+        db::exec(fx.files.year, "DELETE FROM MdlsDefM");
+    if (QByteArray(QTest::currentDataTag()) == "production") {
+        const auto line = [](double qty) { return QList<TestData::Line>{TestData::Line(1, qty)}; };
+        TestData::Year(fx.files.year)
+            .stockVoucher(21, 179, "PI/", 1, "2023-06-01", 0, line(4))
+            .stockVoucher(22, 7, "S/", 9, "2023-06-02", 502, line(3))
+            .stockVoucher(23, 180, "PR/", 1, "2023-06-03", 0, line(6))
+            .stockVoucher(24, 179, "PI/", 2, "2023-06-04", 0, line(2))
+            .stockVoucher(25, 7, "S/", 10, "2023-06-05", 501, line(1));
     }
     StockLedger::Session s;
     StockLedger::Options o = StockFixture::may();

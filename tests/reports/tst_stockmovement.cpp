@@ -1,5 +1,6 @@
 // The stock movement build: quantities by the chosen kinds, the rate bases, sales, excess and
 // shortage, the filters, the kinds of "Transaction option" and the template a run prints with.
+#include "HeldRowsCheck.h"
 #include "StockFixture.h"
 #include "StockMovement.h"
 #include "TestDb.h"
@@ -394,32 +395,11 @@ void TstStockMovement::heldRowsAreWhatTheTableGets()
                            QString::number(r.phyStk)}
             .join(u'|');
     };
-    StockMovement::Session s;
-    const QList<StockMovement::Row> held = StockMovement::rows(s, o, fx.files);
-    QStringList order, heldFields;
-    for (const StockMovement::Row& r : held) {
-        order << QString::number(r.prdId) + u' ' + r.prdName;
-        heldFields << all(r);
-    }
-    QCOMPARE(order, shown);
-    // Held, not written: the table gets the rows when an output asks for the run id.
-    QVERIFY(s.holdsRows());
-    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkMnt").toInt(), 0);
-    const qint64 run = s.tableRunId();
-    QCOMPARE(run, s.runId());
-    QStringList readFields;
-    for (const StockMovement::Row& r : StockMovement::readRows(fx.files.work, run))
-        readFields << all(r);
-    QCOMPARE(heldFields, readFields);
-    // A second ask writes nothing more; build() writes the same rows at once.
-    QCOMPARE(s.tableRunId(), run);
-    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkMnt").toInt(), int(held.size()));
-    StockMovement::Session atOnce;
-    QStringList builtFields;
-    for (const StockMovement::Row& r :
-         StockMovement::readRows(fx.files.work, StockMovement::build(atOnce, o, fx.files)))
-        builtFields << all(r);
-    QCOMPARE(builtFields, heldFields);
+    HeldRowsCheck::check<StockMovement::Session>(
+        fx.files.work, QStringLiteral("StkMnt"), shown,
+        [&](StockMovement::Session& s) { return StockMovement::rows(s, o, fx.files); },
+        [&](qint64 run) { return StockMovement::readRows(fx.files.work, run); },
+        [&](StockMovement::Session& s) { return StockMovement::build(s, o, fx.files); }, all);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstStockMovement)

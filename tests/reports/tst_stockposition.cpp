@@ -1,6 +1,7 @@
 // The stock position: balances against the levels, the stock conditions, the supplier's
 // products, the screen's rows and totals, and the window's run.
 #include "Globals.h"
+#include "HeldRowsCheck.h"
 #include "LVWStockList.h"
 #include "MsgRecorder.h"
 #include "RptStkPosTree.h"
@@ -275,32 +276,12 @@ void TstStockPosition::heldRowsAreWhatTheTableGets()
     StockPosition::Options o = stockPositionMay();
     o.condition = StockPosition::Condition(condition);
     o.quantity = 12345; // "Filter Quantity", equal to: no product has it
-    StockPosition::Session s;
-    const QList<StockPosition::Row> held = StockPosition::rows(s, o, fx.files);
-    QStringList order, heldFields;
-    for (const StockPosition::Row& r : held) {
-        order << QString::number(r.prdId) + u' ' + r.prdName;
-        heldFields << stockPositionAllFields(r);
-    }
-    QCOMPARE(order, shown);
-    // Held, not written: the table gets the rows when an output asks for the run id.
-    QVERIFY(s.holdsRows());
-    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkPos").toInt(), 0);
-    const qint64 run = s.tableRunId();
-    QCOMPARE(run, s.runId());
-    QStringList readFields;
-    for (const StockPosition::Row& r : StockPosition::readRows(fx.files.work, run))
-        readFields << stockPositionAllFields(r);
-    QCOMPARE(heldFields, readFields);
-    // A second ask writes nothing more; build() writes the same rows at once.
-    QCOMPARE(s.tableRunId(), run);
-    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkPos").toInt(), int(held.size()));
-    StockPosition::Session atOnce;
-    QStringList builtFields;
-    for (const StockPosition::Row& r :
-         StockPosition::readRows(fx.files.work, StockPosition::build(atOnce, o, fx.files)))
-        builtFields << stockPositionAllFields(r);
-    QCOMPARE(builtFields, heldFields);
+    HeldRowsCheck::check<StockPosition::Session>(
+        fx.files.work, QStringLiteral("StkPos"), shown,
+        [&](StockPosition::Session& s) { return StockPosition::rows(s, o, fx.files); },
+        [&](qint64 run) { return StockPosition::readRows(fx.files.work, run); },
+        [&](StockPosition::Session& s) { return StockPosition::build(s, o, fx.files); },
+        stockPositionAllFields);
 }
 
 ZENTAVO_TEST_MAIN(TstStockPosition)

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,9 @@ private:
     QHash<qint64, QString> m_depts;
 };
 
-// Who the goods came from or went to, by the kind's class code and id.
-QString stockLedgerPartyName(const QString& classCode, int docId, StockLedgerParties& parties, qint64 partyId)
+// The text a kind of voucher shows for its party whatever the party (stock excess and shortage,
+// production, opening stock), by the kind's class code and id; null when the party's name shows.
+QString stockLedgerKindParty(const QString& classCode, int docId)
 {
     const QString c = classCode.trimmed().toUpper();
     if (c == QLatin1String("EXSTK"))
@@ -88,7 +90,61 @@ QString stockLedgerPartyName(const QString& classCode, int docId, StockLedgerPar
         return QStringLiteral("Receive from production");
     if (c == QLatin1String("OPSTK"))
         return QStringLiteral("Opening Stock");
-    return parties.name(docId, partyId);
+    return QString();
+}
+
+// What a kind of voucher shows on its lines, worked out once per kind of a build.
+struct StockLedgerKind
+{
+    QString code;
+    int direction = 0;
+    QString fixedParty; // null: the party's own name
+};
+
+// The kinds met in a build, in the order met (a product's lines are of a few kinds).
+class StockLedgerKinds
+{
+public:
+    explicit StockLedgerKinds(const QSqlDatabase& catalogue) : m_directions(stockDirections(catalogue)) {}
+    const StockLedgerKind& of(int docId)
+    {
+        if (m_lastDocId == docId && m_last)
+            return *m_last;
+        auto it = m_kinds.find(docId);
+        if (it == m_kinds.end()) {
+            StockLedgerKind k;
+            k.code = FurModTemp::GetDocTypeCode(docId);
+            k.direction = m_directions.value(docId);
+            k.fixedParty = stockLedgerKindParty(k.code, docId);
+            it = m_kinds.insert(docId, std::move(k));
+        }
+        m_lastDocId = docId;
+        m_last = &*it;
+        return *m_last;
+    }
+
+private:
+    QHash<int, int> m_directions;
+    // QHash keeps its values in place while no other kind is added; m_last is reset on insert.
+    QHash<int, StockLedgerKind> m_kinds;
+    int m_lastDocId = 0;
+    const StockLedgerKind* m_last = nullptr;
+};
+
+// "prefix number" written into a text reserved once, without the number's own text.
+QString stockLedgerVoucherNo(const QString& prefix, qint64 number)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    const qsizetype n = qsizetype(end - digits);
+    QString out(prefix.size() + 1 + n, Qt::Uninitialized);
+    QChar* d = out.data();
+    std::copy(prefix.constBegin(), prefix.constEnd(), d);
+    d += prefix.size();
+    *d++ = u' ';
+    for (qsizetype i = 0; i < n; ++i)
+        *d++ = QLatin1Char(digits[i]);
+    return out;
 }
 
 } // namespace
@@ -172,17 +228,27 @@ QHash<int, int> stockDirections(const QSqlDatabase& catalogue)
 
 QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Options& o, qint64 partyId)
 {
+    // The challan number is looked up per line only in a year where some stock voucher is linked
+    // to a document at all: a year kept by stock vouchers alone has none to find, and one probe of
+    // the link index tells.
+    const bool linked = db::exists(year, QStringLiteral("SELECT 1 FROM MdlsDefM WHERE EngnId = 2 LIMIT 1"));
+    const QString challan =
+        linked ? QStringLiteral(
+                     "(SELECT SP.DCNo FROM MdlsDefM JOIN SP ON SP.SPId = MdlsDefM.MdlFrTrnId WHERE "
+                     "MdlsDefM.EngnId = 2 AND MdlsDefM.EngnFrTrnId = SF1.SF1Id AND MdlsDefM.MdlId = 19 "
+                     "ORDER BY MdlsDefM.MdlDefMId LIMIT 1)")
+               : QStringLiteral("NULL");
     // The product's lines by their product index, each voucher found by its key, then sorted: a
     // product is on a small part of the year's vouchers, so this reads far fewer pages than the
     // period's vouchers by date with a probe of the product's lines in each, which is what SQLite
     // picks by itself, with or without statistics. CROSS JOIN fixes the order.
-    QString sql = QStringLiteral(
-        "SELECT SF1.SF1Id, SF1.DocDate, SF1.DocPrefix, SF1.DocNo, SF1.PartyId, SF2.Qty, SF1.DocId, "
-        "SF2.Rate, SF2.UnitId, (SELECT SP.DCNo FROM MdlsDefM JOIN SP ON SP.SPId = MdlsDefM.MdlFrTrnId WHERE "
-        "MdlsDefM.EngnId = 2 AND MdlsDefM.EngnFrTrnId = SF1.SF1Id AND MdlsDefM.MdlId = 19 ORDER BY "
-        "MdlsDefM.MdlDefMId LIMIT 1) FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF2.PrdId = ? "
-        "AND "
-        "SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate >= ? AND SF1.DocDate < ? AND SF1.DocId <> ?");
+    QString sql =
+        QStringLiteral(
+            "SELECT SF1.SF1Id, SF1.DocDate, SF1.DocPrefix, SF1.DocNo, SF1.PartyId, SF2.Qty, "
+            "SF1.DocId, SF2.Rate, SF2.UnitId, %1 FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE "
+            "SF2.PrdId = ? AND SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate >= ? AND "
+            "SF1.DocDate < ? AND SF1.DocId <> ?")
+            .arg(challan);
     db::Params params{
         prdId, o.companyId, o.yearId, stockLedgerIso(o.from), stockLedgerIso(o.to.addDays(1)), kSkippedKind};
     if (partyId > 0) {
@@ -192,13 +258,13 @@ QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Op
     // Two lines of one voucher keep the order they were saved in.
     sql += QStringLiteral(" ORDER BY SF1.DocDate, SF1.SF1Id, SF2.SrNo, SF2.SF2Id");
     db::RowReader q(year, sql, params);
-    QList<VoucherLine> out;
     // The lines come by date, so a day is parsed when it changes; the prefixes are few (one or
     // two a kind of voucher), so each is made once and shared by its lines.
     std::string lastDay;
     QDate lastDate;
     bool haveDay = false;
     std::vector<std::pair<std::string, QString>> prefixes;
+    QList<VoucherLine> out;
     while (q.next()) {
         VoucherLine& l = out.emplace_back();
         l.sf1Id = q.integer(0);
@@ -239,7 +305,7 @@ QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Op
 
 QString voucherNo(const VoucherLine& l)
 {
-    return l.docPrefix + u' ' + QString::number(l.docNo);
+    return stockLedgerVoucherNo(l.docPrefix, l.docNo);
 }
 
 void applyDirection(Line& line, int direction, double qty, double& balance)
@@ -320,23 +386,20 @@ QList<Line> lines(Session& session, const Options& o, const Files& f, WorkProgre
     if (found && !o.noOpeningStock)
         opening =
             LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Op"), o.companyId, o.yearId);
-    const QList<VoucherLine> vouchers = voucherLines(f.year, prdId, o);
-    const QHash<int, int> directions = stockDirections(f.catalogue);
+    StockLedgerKinds kinds(f.catalogue);
     StockLedgerParties parties(f.masters);
 
+    // Every line starts as this one: the product's texts are shared, not copied.
+    Line first;
+    first.prdId = prdId;
+    first.prdCode = o.prdCode;
+    first.prdName = name;
+    first.location = location;
+    first.opQty = opening;
     QList<Line> out;
-    out.reserve(vouchers.size() + 1);
-    const auto base = [&] {
-        Line l;
-        l.prdId = prdId;
-        l.prdCode = o.prdCode;
-        l.prdName = name;
-        l.location = location;
-        l.opQty = opening;
-        return l;
-    };
     if (opening != 0) {
-        Line l = base();
+        Line& l = out.emplace_back(first);
+        l.tempId = 1;
         l.docDate = o.from;
         l.docType = QStringLiteral("OPST");
         l.partyName = QStringLiteral("Opening Stock");
@@ -349,27 +412,26 @@ QList<Line> lines(Session& session, const Options& o, const Files& f, WorkProgre
                                       "ORDER BY OpStkId LIMIT 1"),
                        {o.companyId, o.yearId, prdId})
                 .toDouble();
-        out.append(std::move(l));
     }
+    const QList<VoucherLine> vouchers = voucherLines(f.year, prdId, o);
+    out.reserve(out.size() + vouchers.size());
     double balance = opening;
     const int total = int(qMax<qsizetype>(vouchers.size(), 1));
     int done = 0;
     for (const VoucherLine& v : vouchers) {
         if (progress)
             progress->step(++done, total);
-        Line l = base();
-        const QString code = FurModTemp::GetDocTypeCode(v.docId);
+        Line& l = out.emplace_back(first);
+        // Numbered in their order as the table will number them from its next free key.
+        l.tempId = out.size();
+        const StockLedgerKind& kind = kinds.of(v.docId);
         l.docDate = v.docDate;
         l.docNo = voucherNo(v);
-        l.docType = code;
-        l.partyName = stockLedgerPartyName(code, v.docId, parties, v.partyId);
-        applyDirection(l, directions.value(v.docId), v.qty, balance);
+        l.docType = kind.code;
+        l.partyName = kind.fixedParty.isNull() ? parties.name(v.docId, v.partyId) : kind.fixedParty;
+        applyDirection(l, kind.direction, v.qty, balance);
         l.dcNo = v.dcNo;
-        out.append(std::move(l));
     }
-    // Numbered in their order as the table will number them from its next free key.
-    for (qsizetype i = 0; i < out.size(); ++i)
-        out[i].tempId = i + 1;
     // The session shares the list with the caller (no copy); the table gets it when asked.
     session.hold(runId, [out](const QSqlDatabase& work, qint64 id) {
         Writer writer(work, id);
