@@ -2,6 +2,7 @@
 
 #include "FurModTemp.h"
 #include "LibRG.h"
+#include "LookupSql.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
@@ -39,20 +40,23 @@ qint64 stockLedgerProductWhere(const QSqlDatabase& masters, int companyId, const
         .toLongLong();
 }
 
-// Names of accounts and departments, each read once per build; "" when not found.
+// Names of accounts and departments, kept once in the build's text table; "" when not found. The
+// names a build shows are read together before its lines are made (read), a query for a few
+// hundred parties: a query per party was most of a short ledger's time.
 class StockLedgerParties
 {
 public:
-    explicit StockLedgerParties(const QSqlDatabase& masters) : m_masters(masters)
+    StockLedgerParties(const QSqlDatabase& masters, RunTexts& texts) : m_masters(masters), m_texts(texts)
     {
         // The department master comes with the masters template of some installations only.
         m_hasDepartments = db::exists(
             masters, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'DeptMst'"));
     }
-    QString name(int docId, qint64 partyId)
+    // The party's name as a line of the kind shows it (a department on kind 209).
+    RunTexts::Id name(int docId, qint64 partyId)
     {
         const bool dept = docId == kDepartmentKind;
-        QHash<qint64, QString>& cache = dept ? m_depts : m_accounts;
+        QHash<qint64, RunTexts::Id>& cache = dept ? m_depts : m_accounts;
         auto it = cache.constFind(partyId);
         if (it != cache.constEnd())
             return *it;
@@ -64,15 +68,39 @@ public:
             n = db::scalar(m_masters, QStringLiteral("SELECT DeptName FROM DeptMst WHERE DeptId = ?"),
                            {partyId})
                     .toString();
-        cache.insert(partyId, n);
-        return n;
+        return *cache.insert(partyId, m_texts.add(n));
+    }
+    // The names of these parties (departments or accounts), each read as name() reads it; a party
+    // not found is left to name().
+    void read(bool departments, QList<qint64> ids)
+    {
+        if (ids.isEmpty() || (departments && !m_hasDepartments))
+            return;
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        QHash<qint64, RunTexts::Id>& cache = departments ? m_depts : m_accounts;
+        const QString select = departments
+                                   ? QStringLiteral("SELECT DeptId, DeptName FROM DeptMst WHERE DeptId IN ")
+                                   : QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActId IN ");
+        constexpr qsizetype chunk = 500;
+        for (qsizetype at = 0; at < ids.size(); at += chunk) {
+            db::Params params;
+            db::RowReader q(m_masters, select + LookupSql::inList(ids.mid(at, chunk), params), params);
+            while (q.next()) {
+                const qint64 id = q.integer(0);
+                // The first row of a key, as the single look-up takes it.
+                if (!cache.contains(id))
+                    cache.insert(id, m_texts.add(q.storedText(1)));
+            }
+        }
     }
 
 private:
     QSqlDatabase m_masters;
+    RunTexts& m_texts;
     bool m_hasDepartments = false;
-    QHash<qint64, QString> m_accounts;
-    QHash<qint64, QString> m_depts;
+    QHash<qint64, RunTexts::Id> m_accounts;
+    QHash<qint64, RunTexts::Id> m_depts;
 };
 
 // The text a kind of voucher shows for its party whatever the party (stock excess and shortage,
@@ -93,19 +121,23 @@ QString stockLedgerKindParty(const QString& classCode, int docId)
     return QString();
 }
 
-// What a kind of voucher shows on its lines, worked out once per kind of a build.
+// What a kind of voucher shows on its lines, worked out once per kind of a build; its texts are
+// places in the build's text table.
 struct StockLedgerKind
 {
-    QString code;
+    RunTexts::Id code;
     int direction = 0;
-    QString fixedParty; // null: the party's own name
+    RunTexts::Id fixedParty; // empty: the party's own name
 };
 
 // The kinds met in a build, in the order met (a product's lines are of a few kinds).
 class StockLedgerKinds
 {
 public:
-    explicit StockLedgerKinds(const QSqlDatabase& catalogue) : m_directions(stockDirections(catalogue)) {}
+    StockLedgerKinds(const QSqlDatabase& catalogue, RunTexts& texts)
+        : m_directions(stockDirections(catalogue)), m_texts(texts)
+    {
+    }
     const StockLedgerKind& of(int docId)
     {
         if (m_lastDocId == docId && m_last)
@@ -113,10 +145,12 @@ public:
         auto it = m_kinds.find(docId);
         if (it == m_kinds.end()) {
             StockLedgerKind k;
-            k.code = FurModTemp::GetDocTypeCode(docId);
+            const QString code = FurModTemp::GetDocTypeCode(docId);
+            k.code = m_texts.add(code);
             k.direction = m_directions.value(docId);
-            k.fixedParty = stockLedgerKindParty(k.code, docId);
-            it = m_kinds.insert(docId, std::move(k));
+            // Null when the party's name shows; never an empty text.
+            k.fixedParty = m_texts.add(stockLedgerKindParty(code, docId));
+            it = m_kinds.insert(docId, k);
         }
         m_lastDocId = docId;
         m_last = &*it;
@@ -125,6 +159,7 @@ public:
 
 private:
     QHash<int, int> m_directions;
+    RunTexts& m_texts;
     // QHash keeps its values in place while no other kind is added; m_last is reset on insert.
     QHash<int, StockLedgerKind> m_kinds;
     int m_lastDocId = 0;
@@ -308,21 +343,6 @@ QString voucherNo(const VoucherLine& l)
     return stockLedgerVoucherNo(l.docPrefix, l.docNo);
 }
 
-void applyDirection(Line& line, int direction, double qty, double& balance)
-{
-    if (direction > 0) {
-        balance += qty;
-        line.rctQty = qty;
-        line.isuQty = 0.0;
-        line.clStk = balance;
-    } else if (direction < 0) {
-        balance -= qty;
-        line.rctQty = 0.0;
-        line.isuQty = qty;
-        line.clStk = balance;
-    }
-}
-
 Writer::Writer(const QSqlDatabase& work, qint64 runId) : m_work(work), m_runId(runId)
 {
     // The rows go in bulk to the run's own table; finish() indexes them.
@@ -370,7 +390,47 @@ qint64 Writer::write(const Line& l)
     return key;
 }
 
-QList<Line> lines(Session& session, const Options& o, const Files& f, WorkProgress* progress)
+void Lines::fill(Line& l, qsizetype i) const
+{
+    const HeldLine& h = m_lines.at(i);
+    l.tempId = i + 1;
+    l.docDate = h.docDate;
+    l.docNo = h.numbered ? stockLedgerVoucherNo(m_texts[h.docPrefix], h.docNumber) : QString();
+    l.docType = m_texts[h.docType];
+    l.partyName = m_texts[h.partyName];
+    l.rctQty = h.rctQty;
+    l.isuQty = h.isuQty;
+    l.clStk = h.clStk;
+    l.rate = h.rate;
+    l.dcNo = m_texts[h.dcNo];
+}
+
+Line Lines::at(qsizetype i) const
+{
+    Line l = m_shared;
+    fill(l, i);
+    return l;
+}
+
+QList<Line> Lines::toList() const
+{
+    QList<Line> out;
+    out.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        out.append(at(i));
+    return out;
+}
+
+void Lines::writeTo(Writer& writer) const
+{
+    Line l = m_shared;
+    for (qsizetype i = 0; i < size(); ++i) {
+        fill(l, i);
+        writer.write(l);
+    }
+}
+
+Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
     const QString location =
@@ -386,23 +446,21 @@ QList<Line> lines(Session& session, const Options& o, const Files& f, WorkProgre
     if (found && !o.noOpeningStock)
         opening =
             LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Op"), o.companyId, o.yearId);
-    StockLedgerKinds kinds(f.catalogue);
-    StockLedgerParties parties(f.masters);
 
-    // Every line starts as this one: the product's texts are shared, not copied.
-    Line first;
-    first.prdId = prdId;
-    first.prdCode = o.prdCode;
-    first.prdName = name;
-    first.location = location;
-    first.opQty = opening;
-    QList<Line> out;
+    Lines out;
+    RunTexts& texts = out.m_texts;
+    // What every line shows of the product.
+    Line& shared = out.m_shared;
+    shared.prdId = prdId;
+    shared.prdCode = o.prdCode;
+    shared.prdName = name;
+    shared.location = location;
+    shared.opQty = opening;
     if (opening != 0) {
-        Line& l = out.emplace_back(first);
-        l.tempId = 1;
+        HeldLine& l = out.m_lines.emplace_back();
         l.docDate = o.from;
-        l.docType = QStringLiteral("OPST");
-        l.partyName = QStringLiteral("Opening Stock");
+        l.docType = texts.add(QStringLiteral("OPST"));
+        l.partyName = texts.add(QStringLiteral("Opening Stock"));
         l.rctQty = 0.0;
         l.isuQty = 0.0;
         l.clStk = opening;
@@ -414,29 +472,53 @@ QList<Line> lines(Session& session, const Options& o, const Files& f, WorkProgre
                 .toDouble();
     }
     const QList<VoucherLine> vouchers = voucherLines(f.year, prdId, o);
-    out.reserve(out.size() + vouchers.size());
+    StockLedgerKinds kinds(f.catalogue, texts);
+    StockLedgerParties parties(f.masters, texts);
+    {
+        QList<qint64> accounts, departments;
+        for (const VoucherLine& v : vouchers) {
+            if (kinds.of(v.docId).fixedParty.isEmpty())
+                (v.docId == kDepartmentKind ? departments : accounts).append(v.partyId);
+        }
+        parties.read(false, std::move(accounts));
+        parties.read(true, std::move(departments));
+    }
+    out.m_lines.reserve(out.m_lines.size() + vouchers.size());
+    // The prefixes are few and their lines share one text (voucherLines), so the last one's place
+    // is found again by the text's data.
+    QHash<QString, RunTexts::Id> prefixes;
+    const QChar* lastPrefix = nullptr;
+    RunTexts::Id lastPrefixId;
     double balance = opening;
     const int total = int(qMax<qsizetype>(vouchers.size(), 1));
     int done = 0;
     for (const VoucherLine& v : vouchers) {
         if (progress)
             progress->step(++done, total);
-        Line& l = out.emplace_back(first);
-        // Numbered in their order as the table will number them from its next free key.
-        l.tempId = out.size();
+        HeldLine& l = out.m_lines.emplace_back();
         const StockLedgerKind& kind = kinds.of(v.docId);
         l.docDate = v.docDate;
-        l.docNo = voucherNo(v);
+        l.numbered = true;
+        l.docNumber = v.docNo;
+        if (!v.docPrefix.isNull()) {
+            if (v.docPrefix.constData() != lastPrefix) {
+                auto known = prefixes.constFind(v.docPrefix);
+                lastPrefixId = known != prefixes.constEnd()
+                                   ? *known
+                                   : *prefixes.insert(v.docPrefix, texts.add(v.docPrefix));
+                lastPrefix = v.docPrefix.constData();
+            }
+            l.docPrefix = lastPrefixId;
+        }
         l.docType = kind.code;
-        l.partyName = kind.fixedParty.isNull() ? parties.name(v.docId, v.partyId) : kind.fixedParty;
+        l.partyName = kind.fixedParty.isEmpty() ? parties.name(v.docId, v.partyId) : kind.fixedParty;
         applyDirection(l, kind.direction, v.qty, balance);
-        l.dcNo = v.dcNo;
+        l.dcNo = texts.add(v.dcNo);
     }
-    // The session shares the list with the caller (no copy); the table gets it when asked.
+    // The session shares the lines with the caller (no copy); the table gets them when asked.
     session.hold(runId, [out](const QSqlDatabase& work, qint64 id) {
         Writer writer(work, id);
-        for (const Line& l : out)
-            writer.write(l);
+        out.writeTo(writer);
         writer.finish();
     });
     if (progress)
