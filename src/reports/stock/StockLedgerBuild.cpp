@@ -182,6 +182,123 @@ QString stockLedgerVoucherNo(const QString& prefix, qint64 number)
     return out;
 }
 
+// The product's voucher lines of the company and year dated within the period, by date and then
+// voucher, a row at a time: what voucherLines lists and the single ledger holds.
+class StockLedgerVoucherReader
+{
+public:
+    StockLedgerVoucherReader(const QSqlDatabase& year, qint64 prdId, const Options& o, qint64 partyId)
+        : m_q(year, sql(year, partyId), params(prdId, o, partyId))
+    {
+    }
+
+    // The next line; its day and prefix are read with it.
+    bool next()
+    {
+        if (!m_q.next())
+            return false;
+        // The lines come by date, so a day is parsed when it changes.
+        const std::string_view stored = m_q.utf8(1);
+        const std::string_view day = stored.substr(0, 10);
+        if (!std::all_of(day.begin(), day.end(), [](char c) { return (unsigned char)c < 0x80; })) {
+            m_date = QDate::fromString(m_q.text(1).left(10), Qt::ISODate); // not a date as saved
+            m_haveDay = false;
+        } else if (!m_haveDay || day != m_lastDay) {
+            m_lastDay.assign(day);
+            m_date = QDate::fromString(QString::fromLatin1(day.data(), qsizetype(day.size())), Qt::ISODate);
+            m_haveDay = true;
+        }
+        // The prefixes are few (one or two a kind of voucher), so each is made once and shared by
+        // its lines.
+        const std::string_view prefix = m_q.utf8(2);
+        m_prefixAt = -1;
+        m_ownPrefix = QString();
+        if (!prefix.empty()) {
+            auto known = std::find_if(m_prefixes.begin(), m_prefixes.end(),
+                                      [prefix](const auto& p) { return p.first == prefix; });
+            if (known != m_prefixes.end()) {
+                m_prefixAt = int(known - m_prefixes.begin());
+            } else if (m_prefixes.size() < kPooledPrefixes) {
+                m_prefixes.emplace_back(std::string(prefix), m_q.text(2));
+                m_prefixAt = int(m_prefixes.size()) - 1;
+            } else {
+                m_ownPrefix = m_q.text(2);
+            }
+        }
+        return true;
+    }
+
+    qint64 sf1Id() const { return m_q.integer(0); }
+    const QDate& docDate() const { return m_date; }
+    // The prefix, shared by the lines of one prefix; null when none.
+    const QString& prefix() const
+    {
+        return m_prefixAt >= 0 ? m_prefixes[size_t(m_prefixAt)].second : m_ownPrefix;
+    }
+    // Its place among the distinct prefixes met (0, 1, ...), the same for every line of it; -1
+    // when none, and past the first kPooledPrefixes.
+    int prefixAt() const { return m_prefixAt; }
+    qint64 docNo() const { return m_q.integer(3); }
+    qint64 partyId() const { return m_q.integer(4); }
+    double qty() const { return m_q.real(5); }
+    int docId() const { return int(m_q.integer(6)); }
+    double rate() const { return m_q.real(7); }
+    qint64 unitId() const { return m_q.integer(8); }
+    // The delivery challan number of the document whose stock posting the voucher is; null
+    // when none.
+    QString dcNo() const { return m_q.text(9); }
+
+    static constexpr size_t kPooledPrefixes = 64;
+
+private:
+    static QString sql(const QSqlDatabase& year, qint64 partyId)
+    {
+        // The challan number is looked up per line only in a year where some stock voucher is
+        // linked to a document at all: a year kept by stock vouchers alone has none to find, and
+        // one probe of the link index tells.
+        const bool linked =
+            db::exists(year, QStringLiteral("SELECT 1 FROM MdlsDefM WHERE EngnId = 2 LIMIT 1"));
+        const QString challan =
+            linked ? QStringLiteral(
+                         "(SELECT SP.DCNo FROM MdlsDefM JOIN SP ON SP.SPId = MdlsDefM.MdlFrTrnId WHERE "
+                         "MdlsDefM.EngnId = 2 AND MdlsDefM.EngnFrTrnId = SF1.SF1Id AND MdlsDefM.MdlId = 19 "
+                         "ORDER BY MdlsDefM.MdlDefMId LIMIT 1)")
+                   : QStringLiteral("NULL");
+        // The product's lines by their product index, each voucher found by its key, then sorted:
+        // a product is on a small part of the year's vouchers, so this reads far fewer pages than
+        // the period's vouchers by date with a probe of the product's lines in each, which is what
+        // SQLite picks by itself, with or without statistics. CROSS JOIN fixes the order.
+        QString text =
+            QStringLiteral(
+                "SELECT SF1.SF1Id, SF1.DocDate, SF1.DocPrefix, SF1.DocNo, SF1.PartyId, SF2.Qty, "
+                "SF1.DocId, SF2.Rate, SF2.UnitId, %1 FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE "
+                "SF2.PrdId = ? AND SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate >= ? AND "
+                "SF1.DocDate < ? AND SF1.DocId <> ?")
+                .arg(challan);
+        if (partyId > 0)
+            text += QStringLiteral(" AND SF1.PartyId = ?");
+        // Two lines of one voucher keep the order they were saved in.
+        return text + QStringLiteral(" ORDER BY SF1.DocDate, SF1.SF1Id, SF2.SrNo, SF2.SF2Id");
+    }
+    static db::Params params(qint64 prdId, const Options& o, qint64 partyId)
+    {
+        db::Params p{
+            prdId,       o.companyId, o.yearId, stockLedgerIso(o.from), stockLedgerIso(o.to.addDays(1)),
+            kSkippedKind};
+        if (partyId > 0)
+            p << partyId;
+        return p;
+    }
+
+    db::RowReader m_q;
+    std::string m_lastDay;
+    QDate m_date;
+    bool m_haveDay = false;
+    std::vector<std::pair<std::string, QString>> m_prefixes;
+    int m_prefixAt = -1;
+    QString m_ownPrefix;
+};
+
 } // namespace
 
 Documents::Refusal checkOptions(const Options& o, const QDate& yearFrom, const QDate& yearTo,
@@ -263,77 +380,20 @@ QHash<int, int> stockDirections(const QSqlDatabase& catalogue)
 
 QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Options& o, qint64 partyId)
 {
-    // The challan number is looked up per line only in a year where some stock voucher is linked
-    // to a document at all: a year kept by stock vouchers alone has none to find, and one probe of
-    // the link index tells.
-    const bool linked = db::exists(year, QStringLiteral("SELECT 1 FROM MdlsDefM WHERE EngnId = 2 LIMIT 1"));
-    const QString challan =
-        linked ? QStringLiteral(
-                     "(SELECT SP.DCNo FROM MdlsDefM JOIN SP ON SP.SPId = MdlsDefM.MdlFrTrnId WHERE "
-                     "MdlsDefM.EngnId = 2 AND MdlsDefM.EngnFrTrnId = SF1.SF1Id AND MdlsDefM.MdlId = 19 "
-                     "ORDER BY MdlsDefM.MdlDefMId LIMIT 1)")
-               : QStringLiteral("NULL");
-    // The product's lines by their product index, each voucher found by its key, then sorted: a
-    // product is on a small part of the year's vouchers, so this reads far fewer pages than the
-    // period's vouchers by date with a probe of the product's lines in each, which is what SQLite
-    // picks by itself, with or without statistics. CROSS JOIN fixes the order.
-    QString sql =
-        QStringLiteral(
-            "SELECT SF1.SF1Id, SF1.DocDate, SF1.DocPrefix, SF1.DocNo, SF1.PartyId, SF2.Qty, "
-            "SF1.DocId, SF2.Rate, SF2.UnitId, %1 FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE "
-            "SF2.PrdId = ? AND SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate >= ? AND "
-            "SF1.DocDate < ? AND SF1.DocId <> ?")
-            .arg(challan);
-    db::Params params{
-        prdId, o.companyId, o.yearId, stockLedgerIso(o.from), stockLedgerIso(o.to.addDays(1)), kSkippedKind};
-    if (partyId > 0) {
-        sql += QStringLiteral(" AND SF1.PartyId = ?");
-        params << partyId;
-    }
-    // Two lines of one voucher keep the order they were saved in.
-    sql += QStringLiteral(" ORDER BY SF1.DocDate, SF1.SF1Id, SF2.SrNo, SF2.SF2Id");
-    db::RowReader q(year, sql, params);
-    // The lines come by date, so a day is parsed when it changes; the prefixes are few (one or
-    // two a kind of voucher), so each is made once and shared by its lines.
-    std::string lastDay;
-    QDate lastDate;
-    bool haveDay = false;
-    std::vector<std::pair<std::string, QString>> prefixes;
+    StockLedgerVoucherReader q(year, prdId, o, partyId);
     QList<VoucherLine> out;
     while (q.next()) {
         VoucherLine& l = out.emplace_back();
-        l.sf1Id = q.integer(0);
-        const std::string_view stored = q.utf8(1);
-        const std::string_view day = stored.substr(0, 10);
-        if (!std::all_of(day.begin(), day.end(), [](char c) { return (unsigned char)c < 0x80; })) {
-            l.docDate = QDate::fromString(q.text(1).left(10), Qt::ISODate); // not a date as saved
-        } else {
-            if (!haveDay || day != lastDay) {
-                lastDay.assign(day);
-                lastDate =
-                    QDate::fromString(QString::fromLatin1(day.data(), qsizetype(day.size())), Qt::ISODate);
-                haveDay = true;
-            }
-            l.docDate = lastDate;
-        }
-        const std::string_view prefix = q.utf8(2);
-        if (!prefix.empty()) {
-            auto known = std::find_if(prefixes.begin(), prefixes.end(),
-                                      [prefix](const auto& p) { return p.first == prefix; });
-            if (known != prefixes.end())
-                l.docPrefix = known->second;
-            else if (prefixes.size() < 64)
-                l.docPrefix = prefixes.emplace_back(std::string(prefix), q.text(2)).second;
-            else
-                l.docPrefix = q.text(2);
-        }
-        l.docNo = q.integer(3);
-        l.partyId = q.integer(4);
-        l.qty = q.real(5);
-        l.docId = int(q.integer(6));
-        l.rate = q.real(7);
-        l.unitId = q.integer(8);
-        l.dcNo = q.text(9);
+        l.sf1Id = q.sf1Id();
+        l.docDate = q.docDate();
+        l.docPrefix = q.prefix();
+        l.docNo = q.docNo();
+        l.partyId = q.partyId();
+        l.qty = q.qty();
+        l.docId = q.docId();
+        l.rate = q.rate();
+        l.unitId = q.unitId();
+        l.dcNo = q.dcNo();
     }
     return out;
 }
@@ -471,49 +531,63 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
                        {o.companyId, o.yearId, prdId})
                 .toDouble();
     }
-    const QList<VoucherLine> vouchers = voucherLines(f.year, prdId, o);
     StockLedgerKinds kinds(f.catalogue, texts);
-    StockLedgerParties parties(f.masters, texts);
+    // The lines straight from the query: figures, voucher numbers and the kinds' texts. The party
+    // of each line that names one is noted, and the names are read together afterwards.
+    struct Owner
     {
-        QList<qint64> accounts, departments;
-        for (const VoucherLine& v : vouchers) {
-            if (kinds.of(v.docId).fixedParty.isEmpty())
-                (v.docId == kDepartmentKind ? departments : accounts).append(v.partyId);
-        }
-        parties.read(false, std::move(accounts));
-        parties.read(true, std::move(departments));
-    }
-    out.m_lines.reserve(out.m_lines.size() + vouchers.size());
-    // The prefixes are few and their lines share one text (voucherLines), so the last one's place
-    // is found again by the text's data.
-    QHash<QString, RunTexts::Id> prefixes;
-    const QChar* lastPrefix = nullptr;
-    RunTexts::Id lastPrefixId;
+        qint64 partyId;
+        int docId;
+        bool named; // the party's name shows, not the kind's own text
+    };
+    std::vector<Owner> owners;
+    QList<qint64> accounts, departments;
+    qint64 lastParty = -1;
+    int lastPartyKind = -1;
+    std::vector<RunTexts::Id> prefixes; // by the reader's place of a prefix
+    const qsizetype firstLine = out.m_lines.size();
     double balance = opening;
-    const int total = int(qMax<qsizetype>(vouchers.size(), 1));
-    int done = 0;
-    for (const VoucherLine& v : vouchers) {
-        if (progress)
-            progress->step(++done, total);
+    StockLedgerVoucherReader q(f.year, prdId, o, 0);
+    while (q.next()) {
         HeldLine& l = out.m_lines.emplace_back();
-        const StockLedgerKind& kind = kinds.of(v.docId);
-        l.docDate = v.docDate;
+        const int docId = q.docId();
+        const StockLedgerKind& kind = kinds.of(docId);
+        l.docDate = q.docDate();
         l.numbered = true;
-        l.docNumber = v.docNo;
-        if (!v.docPrefix.isNull()) {
-            if (v.docPrefix.constData() != lastPrefix) {
-                auto known = prefixes.constFind(v.docPrefix);
-                lastPrefixId = known != prefixes.constEnd()
-                                   ? *known
-                                   : *prefixes.insert(v.docPrefix, texts.add(v.docPrefix));
-                lastPrefix = v.docPrefix.constData();
-            }
-            l.docPrefix = lastPrefixId;
+        l.docNumber = q.docNo();
+        if (const int at = q.prefixAt(); at >= 0) {
+            if (size_t(at) >= prefixes.size())
+                prefixes.resize(size_t(at) + 1);
+            if (prefixes[size_t(at)].isEmpty())
+                prefixes[size_t(at)] = texts.add(q.prefix());
+            l.docPrefix = prefixes[size_t(at)];
+        } else {
+            l.docPrefix = texts.add(q.prefix());
         }
         l.docType = kind.code;
-        l.partyName = kind.fixedParty.isEmpty() ? parties.name(v.docId, v.partyId) : kind.fixedParty;
-        applyDirection(l, kind.direction, v.qty, balance);
-        l.dcNo = texts.add(v.dcNo);
+        l.partyName = kind.fixedParty;
+        applyDirection(l, kind.direction, q.qty(), balance);
+        l.dcNo = texts.add(q.dcNo());
+        const Owner& owner = owners.emplace_back(Owner{q.partyId(), docId, kind.fixedParty.isEmpty()});
+        if (owner.named) {
+            const bool dept = docId == kDepartmentKind;
+            if (owner.partyId != lastParty || int(dept) != lastPartyKind)
+                (dept ? departments : accounts).append(owner.partyId);
+            lastParty = owner.partyId;
+            lastPartyKind = int(dept);
+        }
+    }
+    StockLedgerParties parties(f.masters, texts);
+    parties.read(false, std::move(accounts));
+    parties.read(true, std::move(departments));
+    const int total = int(qMax<size_t>(owners.size(), 1));
+    int done = 0;
+    for (size_t i = 0; i < owners.size(); ++i) {
+        if (progress)
+            progress->step(++done, total);
+        if (owners[i].named)
+            out.m_lines[firstLine + qsizetype(i)].partyName =
+                parties.name(owners[i].docId, owners[i].partyId);
     }
     // The session shares the lines with the caller (no copy); the table gets them when asked.
     session.hold(runId, [out](const QSqlDatabase& work, qint64 id) {
