@@ -46,12 +46,7 @@ qint64 stockLedgerProductWhere(const QSqlDatabase& masters, int companyId, const
 class StockLedgerParties
 {
 public:
-    StockLedgerParties(const QSqlDatabase& masters, RunTexts& texts) : m_masters(masters), m_texts(texts)
-    {
-        // The department master comes with the masters template of some installations only.
-        m_hasDepartments = db::exists(
-            masters, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'DeptMst'"));
-    }
+    StockLedgerParties(const QSqlDatabase& masters, RunTexts& texts) : m_masters(masters), m_texts(texts) {}
     // The party's name as a line of the kind shows it (a department on kind 209).
     RunTexts::Id name(int docId, qint64 partyId)
     {
@@ -64,7 +59,7 @@ public:
         if (!dept)
             n = db::scalar(m_masters, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), {partyId})
                     .toString();
-        else if (m_hasDepartments)
+        else if (hasDepartments())
             n = db::scalar(m_masters, QStringLiteral("SELECT DeptName FROM DeptMst WHERE DeptId = ?"),
                            {partyId})
                     .toString();
@@ -74,7 +69,7 @@ public:
     // not found is left to name().
     void read(bool departments, QList<qint64> ids)
     {
-        if (ids.isEmpty() || (departments && !m_hasDepartments))
+        if (ids.isEmpty() || (departments && !hasDepartments()))
             return;
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
@@ -96,9 +91,19 @@ public:
     }
 
 private:
+    bool hasDepartments()
+    {
+        // The department master comes with the masters template of some installations only.
+        if (!m_hasDepartments)
+            m_hasDepartments = db::exists(
+                m_masters,
+                QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'DeptMst'"));
+        return *m_hasDepartments;
+    }
+
     QSqlDatabase m_masters;
     RunTexts& m_texts;
-    bool m_hasDepartments = false;
+    std::optional<bool> m_hasDepartments; // asked when a department is first named
     QHash<qint64, RunTexts::Id> m_accounts;
     QHash<qint64, RunTexts::Id> m_depts;
 };
@@ -367,13 +372,13 @@ Documents::Refusal unknownName()
 QHash<int, int> stockDirections(const QSqlDatabase& catalogue)
 {
     QHash<int, int> out;
-    QSqlQuery q = db::exec(catalogue, QStringLiteral("SELECT DocId, upper(trim(DocStkType)) FROM DocIdDef"));
+    db::RowReader q(catalogue, QStringLiteral("SELECT DocId, upper(trim(DocStkType)) FROM DocIdDef"));
     while (q.next()) {
-        const QString t = q.value(1).toString();
-        if (t == QLatin1String("IN"))
-            out.insert(q.value(0).toInt(), 1);
-        else if (t == QLatin1String("OUT"))
-            out.insert(q.value(0).toInt(), -1);
+        const std::string_view t = q.utf8(1);
+        if (t == "IN")
+            out.insert(int(q.integer(0)), 1);
+        else if (t == "OUT")
+            out.insert(int(q.integer(0)), -1);
     }
     return out;
 }
@@ -493,15 +498,28 @@ void Lines::writeTo(Writer& writer) const
 Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
-    const QString location =
-        db::scalar(f.masters,
-                   QStringLiteral("SELECT PrdFldVal FROM PrdDetFld WHERE PrdId = ? AND PrdFldId = 1"),
-                   {o.prdId})
-            .toString();
-    const bool found =
-        db::exists(f.masters, QStringLiteral("SELECT 1 FROM PrdMst WHERE PrdId = ?"), {o.prdId});
+    // The product's name and location in one read (a query each was a tenth of a short ledger).
+    QString location;
+    QString name;
+    bool found = false;
+    {
+        db::RowReader q(f.masters,
+                        QStringLiteral("SELECT PrdName, (SELECT PrdFldVal FROM PrdDetFld WHERE PrdId = ? AND "
+                                       "PrdFldId = 1) FROM PrdMst WHERE PrdId = ?"),
+                        {o.prdId, o.prdId});
+        found = q.next();
+        if (found) {
+            name = q.storedText(0).left(100);
+            location = q.storedText(1);
+        }
+    }
+    if (!found)
+        location =
+            db::scalar(f.masters,
+                       QStringLiteral("SELECT PrdFldVal FROM PrdDetFld WHERE PrdId = ? AND PrdFldId = 1"),
+                       {o.prdId})
+                .toString();
     const qint64 prdId = found ? o.prdId : 0;
-    const QString name = found ? productName(f.masters, prdId).left(100) : QString();
     double opening = 0;
     if (found && !o.noOpeningStock)
         opening =
