@@ -101,6 +101,7 @@ private Q_SLOTS:
     void closingDeletesOwnRowsOnly();
     void heldRowsAreWhatTheTableGets_data();
     void heldRowsAreWhatTheTableGets();
+    void partiesBeyondOneRead();
 };
 
 void TstStockLedger::ledgerOfTheMonth_data()
@@ -599,5 +600,35 @@ void TstStockLedger::heldRowsAreWhatTheTableGets()
     QCOMPARE(s.tableRunId(), run);
     QCOMPARE(stockLedgerCount(fx.files.work, "StkLdgr"), before + lineCount);
 }
+void TstStockLedger::partiesBeyondOneRead()
+{
+    // More parties than one read of names takes, one of them gone from the masters: each line
+    // still names its own party, and the gone one none.
+    TestDb t;
+    StockFixture fx(t);
+    const int parties = 1203;
+    TestData::Masters masters(fx.files.masters);
+    TestData::Year year(fx.files.year);
+    for (int i = 0; i < parties; ++i) {
+        const qint64 party = 2000 + i;
+        if (i != 777)
+            masters.account(party, QStringLiteral("Party %1").arg(party), 202);
+        year.stockVoucher(100 + i, 7, "S/", 100 + i, "2023-06-01", party, {TestData::Line(1, 1)});
+    }
+    StockLedger::Session s;
+    StockLedger::Options o = StockFixture::may();
+    o.from = QDate(2023, 6, 1);
+    o.to = QDate(2023, 6, 30);
+    o.noOpeningStock = true;
+    const StockLedger::Lines held = StockLedger::lines(s, o, fx.files);
+    QCOMPARE(int(held.size()), parties);
+    for (int i = 0; i < parties; ++i) {
+        const StockLedgerLine l = held.at(i);
+        QCOMPARE(l.docNo, QStringLiteral("S/ %1").arg(100 + i));
+        QCOMPARE(l.partyName, i == 777 ? QString() : QStringLiteral("Party %1").arg(2000 + i));
+        QCOMPARE(*l.clStk, double(-1 - i));
+    }
+}
+
 ZENTAVO_TEST_GUILESS_MAIN(TstStockLedger)
 #include "tst_stockledger.moc"

@@ -9,6 +9,7 @@
 #include "db/RowWriter.h"
 #include "db/Transaction.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -559,9 +560,7 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
         bool named; // the party's name shows, not the kind's own text
     };
     std::vector<Owner> owners;
-    QList<qint64> accounts, departments;
-    qint64 lastParty = -1;
-    int lastPartyKind = -1;
+    QSet<qint64> accounts, departments;
     std::vector<RunTexts::Id> prefixes; // by the reader's place of a prefix
     const qsizetype firstLine = out.m_lines.size();
     double balance = opening;
@@ -587,17 +586,12 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
         applyDirection(l, kind.direction, q.qty(), balance);
         l.dcNo = texts.add(q.dcNo());
         const Owner& owner = owners.emplace_back(Owner{q.partyId(), docId, kind.fixedParty.isEmpty()});
-        if (owner.named) {
-            const bool dept = docId == kDepartmentKind;
-            if (owner.partyId != lastParty || int(dept) != lastPartyKind)
-                (dept ? departments : accounts).append(owner.partyId);
-            lastParty = owner.partyId;
-            lastPartyKind = int(dept);
-        }
+        if (owner.named)
+            (docId == kDepartmentKind ? departments : accounts).insert(owner.partyId);
     }
     StockLedgerParties parties(f.masters, texts);
-    parties.read(false, std::move(accounts));
-    parties.read(true, std::move(departments));
+    parties.read(false, accounts.values());
+    parties.read(true, departments.values());
     const int total = int(qMax<size_t>(owners.size(), 1));
     int done = 0;
     for (size_t i = 0; i < owners.size(); ++i) {
