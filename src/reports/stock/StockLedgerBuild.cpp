@@ -436,6 +436,16 @@ qint64 Writer::add(Line& l)
     return l.tempId;
 }
 
+const QString& Writer::iso(const QDate& date)
+{
+    // Lines come by date: a day's text is made once for its lines.
+    if (date != m_isoDate || m_iso.isNull()) {
+        m_isoDate = date;
+        m_iso = stockLedgerIso(date);
+    }
+    return m_iso;
+}
+
 qint64 Writer::write(const Line& l)
 {
     const qint64 key = ++m_nextKey;
@@ -447,7 +457,7 @@ qint64 Writer::write(const Line& l)
             out << nullptr;
     };
     out << key << m_runId << l.prdId << l.prdCode << l.prdName << l.prdMnGrp << l.prdSubGrp << l.location
-        << stockLedgerIso(l.docDate) << l.docNo << l.docType << l.partyName << l.opQty;
+        << iso(l.docDate) << l.docNo << l.docType << l.partyName << l.opQty;
     optional(l.rctQty);
     optional(l.isuQty);
     optional(l.clStk);

@@ -165,10 +165,15 @@ public:
     void finish();
 
 private:
+    // The stored text of a line's date (yyyy-MM-dd; empty for a null date).
+    const QString& iso(const QDate& date);
+
     QSqlDatabase m_work;
     qint64 m_runId;
     qint64 m_nextKey = 0;
     std::unique_ptr<db::RowWriter> m_out;
+    QDate m_isoDate;
+    QString m_iso;
 };
 
 // A line of the single-product ledger as its build holds it: the figures, and the texts as places
