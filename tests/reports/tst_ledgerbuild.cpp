@@ -8,6 +8,8 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using LedgerBuildRow = LedgerBuild::Row;
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void periodsOnEntryDays();
     void accountOnHeaderAndLine_data();
     void accountOnHeaderAndLine();
+    void namesOfManyAccounts();
     void noDetailsGivesSummaryRow();
     void interestAtRateToDate();
     void interestZeroWhenUnticked();
@@ -281,6 +284,53 @@ void TstLedgerBuild::accountOnHeaderAndLine()
     LedgerBuild::Options o = LedgerFixture::partyYear();
     o.from = from;
     QCOMPARE(ledgerBuildRows(fx.files, LedgerBuild::build(s, o, fx.files)), expected);
+}
+
+void TstLedgerBuild::namesOfManyAccounts()
+{
+    // One journal headed by the party with 1,001 lines, each to another account: more names than
+    // one look-up of the masters reads, one of them long (particulars cut to 100, bank to 50), one
+    // line to an account the masters do not have.
+    TestDb t;
+    LedgerFixture fx(t);
+    TestData::Masters masters(fx.files.masters);
+    const QString longName = "Shree Ganesh Wholesale Grain and Pulses Merchants of the Old Market Yard, "
+                             "Gultekdi, Pune 411037 (Proprietor)";
+    masters.account(2000, longName, 101);
+    for (int id = 2001; id < 3000; ++id)
+        masters.account(id, QStringLiteral("Party %1").arg(id), 101);
+    TestData::Posting journal(64, "J/", 3, "2023-10-01");
+    journal.blankNotes().account(10, 101, "1", 1001);
+    journal.line(2000, 101, "2", 1, {{"DrawnBank", 2000}});
+    for (int id = 2001; id < 3000; ++id)
+        journal.line(id, 101, "2", 1);
+    journal.line(99999, 101, "2", 1);
+    TestData::Year(fx.files.year).posting(journal);
+
+    LedgerBuild::Session s;
+    const LedgerBuild::Rows rows = LedgerBuild::rows(s, LedgerFixture::partyYear(), fx.files);
+    QCOMPARE(rows.size(), 7 + 1 + 1001);
+    QCOMPARE(rows.particulars(rows[2]), QStringLiteral("Sales"));
+    QCOMPARE(rows.particulars(rows[4]), QStringLiteral("Cash"));
+    QCOMPARE(rows.chBank(rows[4]), QStringLiteral("State Bank"));
+    QCOMPARE(rows.particulars(rows[5]), QStringLiteral("Rent"));
+    QCOMPARE(rows.particulars(rows[7]), QStringLiteral("(As per following detail)"));
+    QCOMPARE(rows.particulars(rows[8]),
+             QStringLiteral("Shree Ganesh Wholesale Grain and Pulses Merchants of the Old Market Yard, "
+                            "Gultekdi, Pune 411037 (Pro"));
+    QCOMPARE(rows.chBank(rows[8]), QStringLiteral("Shree Ganesh Wholesale Grain and Pulses Merchants "));
+    QStringList names;
+    for (qsizetype i = 9; i < rows.size(); ++i)
+        names << rows.particulars(rows[i]);
+    QCOMPARE(names.size(), 1000);
+    QCOMPARE(names.at(0), QStringLiteral("Party 2001"));
+    QCOMPARE(names.at(499), QStringLiteral("Party 2500"));
+    QCOMPARE(names.at(500), QStringLiteral("Party 2501"));
+    QCOMPARE(names.at(998), QStringLiteral("Party 2999"));
+    QCOMPARE(names.at(999), QString());
+    QCOMPARE(names.filter(QRegularExpression("^Party \\d{4}$")).size(), 999);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 1000);
+    QCOMPARE(rows[7].balAmt, 8651.0);
 }
 
 void TstLedgerBuild::noDetailsGivesSummaryRow()

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -297,8 +298,11 @@ LedgerOpening ledgerOpeningParts(const QSqlDatabase& year, const Options& o)
     return {q.real(0), q.real(1), q.real(2)};
 }
 
-// Account names by id, each read once per build and kept in the run's text table cut as the rows
-// show them: as the particulars (100) and as the drawn-on bank (50). An id with no account gives "".
+// Account names by id, kept in the run's text table cut as the rows show them: as the particulars
+// (100) and as the drawn-on bank (50). An account gets its two places when a row first names it;
+// the names are read into them after the rows are made (fill), all in a few queries, rather than
+// one query and one read lock of the masters for each account (a year's ledger names hundreds of
+// parties). An id with no account gives "".
 class LedgerNames
 {
 public:
@@ -318,26 +322,70 @@ public:
         return m_lastBank->second;
     }
 
+    // Reads the names of every account the rows name into their places.
+    void fill()
+    {
+        // Well under the oldest limit of bound values in one statement (999).
+        constexpr qsizetype kChunk = 500;
+        for (qsizetype at = 0; at < m_ids.size(); at += kChunk) {
+            const qsizetype n = qMin(kChunk, m_ids.size() - at);
+            db::Params ids;
+            ids.reserve(n);
+            for (qsizetype i = at; i < at + n; ++i)
+                ids << m_ids[i];
+            QString marks = QStringLiteral("?");
+            for (qsizetype i = 1; i < n; ++i)
+                marks += QStringLiteral(", ?");
+            db::RowReader q(
+                m_masters, QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActId IN (%1)").arg(marks),
+                ids);
+            while (q.next()) {
+                const auto it = m_names.find(q.integer(0));
+                if (it == m_names.end() || it->second.filled)
+                    continue;
+                const QString n = q.text(1);
+                m_rows.setText(it->second.particulars, n.left(100));
+                m_rows.setText(it->second.bank, n.left(50));
+                it->second.filled = true;
+            }
+        }
+        m_ids.clear();
+    }
+
 private:
     struct Cut
     {
         TextId particulars;
         TextId bank;
+        bool filled = false;
     };
+    // A voucher's lines name several accounts in turn (a cash voucher's ten heads): a small
+    // table by the id's low bits answers most of them before the hash.
     const Cut& names(qint64 actId)
     {
-        auto it = m_names.constFind(actId);
-        if (it != m_names.constEnd())
-            return *it;
-        const QString n =
-            db::scalar(m_masters, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), {actId})
-                .toString();
-        return *m_names.insert(actId, Cut{m_rows.addText(n.left(100)), m_rows.addText(n.left(50))});
+        Recent& recent = m_recent[size_t(actId) % m_recent.size()];
+        if (recent.cut && recent.actId == actId)
+            return *recent.cut;
+        auto it = m_names.find(actId);
+        if (it == m_names.end()) {
+            m_ids << actId;
+            it = m_names.emplace(actId, Cut{m_rows.reserveText(), m_rows.reserveText(), false}).first;
+        }
+        recent = {actId, &it->second};
+        return it->second;
     }
 
     QSqlDatabase m_masters;
     Rows& m_rows;
-    QHash<qint64, Cut> m_names;
+    struct Recent
+    {
+        qint64 actId = 0;
+        Cut* cut = nullptr; // in m_names
+    };
+    // Node-based: a Cut stays where the map made it while others are added.
+    std::unordered_map<qint64, Cut> m_names;
+    std::array<Recent, 64> m_recent{};
+    QList<qint64> m_ids; // in the order first named, not read yet
     std::optional<std::pair<qint64, TextId>> m_lastParticulars;
     std::optional<std::pair<qint64, TextId>> m_lastBank;
 };
@@ -471,7 +519,12 @@ public:
         }
     }
 
-    Rows take() { return std::move(m_rows); }
+    // The rows, their account names read.
+    Rows take()
+    {
+        m_names.fill();
+        return std::move(m_rows);
+    }
     int page() const { return m_page; }
     int pageLines() const { return m_pageLines; }
 
@@ -697,6 +750,18 @@ TextId Rows::addText(const QString& text)
         return {};
     m_texts.append(text);
     return {quint32(m_texts.size() - 1)};
+}
+
+TextId Rows::reserveText()
+{
+    m_texts.append(QString());
+    return {quint32(m_texts.size() - 1)};
+}
+
+void Rows::setText(TextId id, const QString& text)
+{
+    if (id.at != 0)
+        m_texts[id.at] = text;
 }
 
 Row& Rows::appendRow()
