@@ -5,6 +5,7 @@
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "WorkProgress.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void accountOnHeaderAndLine_data();
     void accountOnHeaderAndLine();
     void namesOfManyAccounts();
+    void progressOncePerDay();
     void noDetailsGivesSummaryRow();
     void interestAtRateToDate();
     void interestZeroWhenUnticked();
@@ -331,6 +333,34 @@ void TstLedgerBuild::namesOfManyAccounts()
     QCOMPARE(names.filter(QRegularExpression("^Party \\d{4}$")).size(), 999);
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 1000);
     QCOMPARE(rows[7].balAmt, 8651.0);
+}
+
+void TstLedgerBuild::progressOncePerDay()
+{
+    // The steps a build gives its progress box: the day reached of the period's days.
+    struct Steps : WorkProgress
+    {
+        QStringList seen;
+        bool step(int done, int total) override
+        {
+            seen << QStringLiteral("%1/%2").arg(done).arg(total);
+            return true;
+        }
+        void finish() override { seen << QStringLiteral("finished"); }
+    };
+    TestDb t;
+    LedgerFixture fx(t);
+    // A second voucher of the party on the sale's day, a third on the receipt's.
+    TestData::Year(fx.files.year)
+        .posting(
+            TestData::Posting(7, "S/", 2, "2023-05-10").account(10, 101, "1", 100).line(20, 101, "2", 100))
+        .posting(
+            TestData::Posting(7, "S/", 3, "2023-06-15").account(10, 101, "1", 50).line(20, 101, "2", 50));
+    LedgerBuild::Session s;
+    Steps steps;
+    const LedgerBuild::Rows rows = LedgerBuild::rows(s, LedgerFixture::partyYear(), fx.files, &steps);
+    QCOMPARE(rows.size(), 9);
+    QCOMPARE(steps.seen, (QStringList{"40/366", "76/366", "123/366", "finished"}));
 }
 
 void TstLedgerBuild::noDetailsGivesSummaryRow()

@@ -833,6 +833,7 @@ Rows rows(Session& session, const Options& o, const Files& f, WorkProgress* prog
         shownLine = false;
     };
     LedgerDates dates;
+    QDate shownDay; // the day the progress box was last given
     LedgerLineTexts texts(o, out.texts());
     const std::string fromUtf8 = from.toStdString();
     db::RowReader q = ledgerJournal(f.year, o);
@@ -856,8 +857,11 @@ Rows rows(Session& session, const Options& o, const Files& f, WorkProgress* prog
             writeVoucher();
         if (voucher.isEmpty()) {
             head = ledgerHead(q, o, f1Id, dates(date), texts);
-            if (progress)
+            // Once a day: the box shows the day reached, and a step costs a look at the clock.
+            if (progress && head.docDate != shownDay) {
+                shownDay = head.docDate;
                 progress->step(int(qBound(qint64(1), o.from.daysTo(head.docDate) + 1, qint64(days))), days);
+            }
         }
         LedgerJournalLine l = ledgerLine(q, o.groupWise);
         if (!shownLine && head.act1Id == o.actId && ledgerFilterMatches(o, head, l)) {
