@@ -74,6 +74,7 @@ private Q_SLOTS:
     void accountOnHeaderAndLine_data();
     void accountOnHeaderAndLine();
     void namesOfManyAccounts();
+    void sameDayInVoucherOrder();
     void progressOncePerDay();
     void noDetailsGivesSummaryRow();
     void interestAtRateToDate();
@@ -333,6 +334,35 @@ void TstLedgerBuild::namesOfManyAccounts()
     QCOMPARE(names.filter(QRegularExpression("^Party \\d{4}$")).size(), 999);
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 1000);
     QCOMPARE(rows[7].balAmt, 8651.0);
+}
+
+void TstLedgerBuild::sameDayInVoucherOrder()
+{
+    // On the sale's day: vouchers the party heads and vouchers where it stands on a line, in the
+    // order of their keys whatever kind they are; a date with its time of day after the bare date.
+    TestDb t;
+    LedgerFixture fx(t);
+    TestData::Year(fx.files.year)
+        .posting(TestData::Posting(64, "J/", 5, "2023-05-10")
+                     .id(50)
+                     .account(10, 101, "1", 70)
+                     .line(22, 101, "2", 70))
+        .posting(TestData::Posting(67, "R/", 2, "2023-05-10")
+                     .id(40)
+                     .account(1, 101, "1", 30)
+                     .line(10, 101, "2", 30))
+        .posting(TestData::Posting(67, "R/", 3, "2023-05-10 09:00")
+                     .id(30)
+                     .account(1, 101, "1", 20)
+                     .line(10, 101, "2", 20));
+    LedgerBuild::Session s;
+    const LedgerBuild::Rows rows = LedgerBuild::rows(s, LedgerFixture::partyYear(), fx.files);
+    QStringList got;
+    for (const LedgerBuildRow& r : rows)
+        got << rows.docNo(r) + "|" + rows.particulars(r) + "|" + QString::number(r.balAmt);
+    QCOMPARE(got, (QStringList{"|Opening Balance|0", "S/1|(As per following detail)|16250", "|Sales|0",
+                               "|VAT Output|0", "R/2|Cash|16220", "J/5|Rent|16290", "R/3|Cash|16270",
+                               "R/1|Cash|8270", "J/1|Rent|8020", "J/1|Rent|7670"}));
 }
 
 void TstLedgerBuild::progressOncePerDay()
