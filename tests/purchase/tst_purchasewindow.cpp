@@ -1068,6 +1068,53 @@ private Q_SLOTS:
         QCOMPARE(rows->lineCount(), 1);
     }
 
+    // The tax type is picked by its first letter in either case: the list completes a typed "v"
+    // to "vAT", which names VAT as "V" does; a letter that names none keeps the line's type.
+    void taxTypeByFirstLetter_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("V") << "V" << QString() << "VAT"
+                           << "1";
+        QTest::newRow("v") << "v" << QString() << "VAT"
+                           << "1";
+        QTest::newRow("c") << "c" << QString() << "CST"
+                           << "2";
+        QTest::newRow("s") << "s" << QString() << "S.T."
+                           << "10";
+        QTest::newRow("c then x keeps CST") << "c"
+                                            << "x"
+                                            << "CST"
+                                            << "2";
+    }
+    void taxTypeByFirstLetter()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, type);
+        QFETCH(QString, code);
+        FrmPurNew* form = newPurchase();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        Documents::GridRows* rows = form->rows();
+        MsgRecorder msgs;
+        using namespace PurchaseGrid;
+        purchaseWindowLine(grid, 0, kCode, QStringLiteral("r1"), QStringLiteral("2"), QStringLiteral("10"));
+        QVERIFY(!grid->isColumnHidden(kTaxType));
+        for (const QString& key : {first, second}) {
+            if (!key.isEmpty())
+                purchaseWindowCell(grid, 0, kTaxType, key);
+        }
+        QCOMPARE(rows->text(0, kTaxType), type);
+        QCOMPARE(rows->text(0, kTaxTypeId), code);
+        // The rate then takes without "Please select the tax type."
+        purchaseWindowCell(grid, 0, kTaxRate, QStringLiteral("5"));
+        QCOMPARE(rows->text(0, kTaxValue), QStringLiteral("1.00"));
+        QCOMPARE(msgs.count(), 0);
+    }
+
     // A product placed at the window: by name the opening stock's rate (no party rate or earlier
     // purchase), by code not; the second line of the product shows the closing stock plus the first
     // line's quantity; a name not in the master, answered No, leaves the line empty.
