@@ -142,6 +142,24 @@ class TstPurchaseWindow : public QObject
     // A new purchase under the offered number, the cursor in the grid's first line.
     FrmPurNew* newPurchase() { return SettingsFixture::newFromMenu<FrmPurNew>(*m_window, "mnuPurch1"); }
 
+    // A new purchase and its item grid.
+    struct NewGrid
+    {
+        FrmPurNew* form = nullptr;
+        QTableView* grid = nullptr;
+        Documents::GridRows* rows = nullptr;
+    };
+    NewGrid newPurchaseGrid()
+    {
+        NewGrid n;
+        n.form = newPurchase();
+        if (n.form) {
+            n.grid = n.form->findChild<QTableView*>(QStringLiteral("Fg"));
+            n.rows = n.form->rows();
+        }
+        return n;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -1009,10 +1027,8 @@ private Q_SLOTS:
     // The grid's column rules at the keyboard.
     void gridEntry()
     {
-        FrmPurNew* form = newPurchase();
+        const auto [form, grid, rows] = newPurchaseGrid();
         QVERIFY(form);
-        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
-        Documents::GridRows* rows = form->rows();
         MsgRecorder msgs;
         using namespace PurchaseGrid;
         // A product by its code fills the line; Enter goes on to the quantity (the document
@@ -1095,10 +1111,8 @@ private Q_SLOTS:
         QFETCH(QString, second);
         QFETCH(QString, type);
         QFETCH(QString, code);
-        FrmPurNew* form = newPurchase();
+        const auto [form, grid, rows] = newPurchaseGrid();
         QVERIFY(form);
-        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
-        Documents::GridRows* rows = form->rows();
         MsgRecorder msgs;
         using namespace PurchaseGrid;
         purchaseWindowLine(grid, 0, kCode, QStringLiteral("r1"), QStringLiteral("2"), QStringLiteral("10"));
