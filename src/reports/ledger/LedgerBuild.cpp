@@ -34,11 +34,11 @@ class LedgerTextPool
 {
 public:
     // make(QString stored) gives the row's text from the stored one (trimmed, cut...).
-    template <class Make> TextId get(Rows& rows, std::string_view stored, Make make)
+    template <class Make> RunTexts::Id get(RunTexts& texts, std::string_view stored, Make make)
     {
         if (stored.empty()) {
             if (!m_empty)
-                m_empty = rows.addText(make(QString()));
+                m_empty = texts.addOrNull(make(QString()));
             return *m_empty;
         }
         // Rows in date order mostly repeat the text before them: one compare, no hashing.
@@ -47,7 +47,8 @@ public:
         auto it = m_texts.find(stored);
         if (it != m_texts.end())
             return remember(it->first, it->second);
-        const TextId id = rows.addText(make(QString::fromUtf8(stored.data(), qsizetype(stored.size()))));
+        const RunTexts::Id id =
+            texts.addOrNull(make(QString::fromUtf8(stored.data(), qsizetype(stored.size()))));
         if (m_texts.size() < kLedgerPooledTexts)
             return remember(m_texts.emplace(std::string(stored), id).first->first, id);
         return id;
@@ -61,17 +62,17 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     // The key stays where the map made it (node-based), so the view of it stays valid.
-    TextId remember(std::string_view key, TextId id)
+    RunTexts::Id remember(std::string_view key, RunTexts::Id id)
     {
         m_lastStored = key;
         m_last = id;
         return id;
     }
 
-    std::unordered_map<std::string, TextId, Hash, std::equal_to<>> m_texts;
-    std::optional<TextId> m_empty;
+    std::unordered_map<std::string, RunTexts::Id, Hash, std::equal_to<>> m_texts;
+    std::optional<RunTexts::Id> m_empty;
     std::string_view m_lastStored;
-    std::optional<TextId> m_last;
+    std::optional<RunTexts::Id> m_last;
 };
 
 // A side flag as stored, trimmed: 1 debit, 2 credit, 0 anything else.
@@ -92,14 +93,14 @@ struct LedgerVoucherHead
 {
     qint64 f1Id = 0;
     QDate docDate;
-    TextId docPrefix; // trimmed where the options say; the number follows it when shown
+    RunTexts::Id docPrefix; // trimmed where the options say; the number follows it when shown
     qint64 docNumber = 0;
     int docId = 0;
     qint64 act1Id = 0;
     int effect1 = 0;
     double docAmt = 0;
-    TextId narration; // trimmed, cut to the options' width
-    TextId chNo;      // cut to 20
+    RunTexts::Id narration; // trimmed, cut to the options' width
+    RunTexts::Id chNo;      // cut to 20
     qint64 drawnBank1 = 0;
     qint64 grp1Id = 0;
 };
@@ -114,8 +115,8 @@ struct LedgerJournalLine
     double amt = 0;
     qint64 grp2Id = 0;
     qint64 drawnBank2 = 0;
-    TextId narration; // trimmed, cut to the options' width
-    TextId chNo;      // cut to 20
+    RunTexts::Id narration; // trimmed, cut to the options' width
+    RunTexts::Id chNo;      // cut to 20
 };
 
 } // namespace
@@ -163,30 +164,30 @@ private:
 // The texts of a build's headers and lines, each pool keeping one kind, in the run's text table.
 struct LedgerLineTexts
 {
-    LedgerLineTexts(const Options& o, Rows& rows)
-        : trimPrefix(o.trimPrefix), narrationWidth(o.narrationWidth), rows(rows)
+    LedgerLineTexts(const Options& o, RunTexts& texts)
+        : trimPrefix(o.trimPrefix), narrationWidth(o.narrationWidth), texts(texts)
     {
     }
     bool trimPrefix;
     int narrationWidth;
-    Rows& rows;
+    RunTexts& texts;
     LedgerTextPool prefixes;
     LedgerTextPool narrations;
     LedgerTextPool cheques;
 
-    TextId narration(std::string_view stored)
+    RunTexts::Id narration(std::string_view stored)
     {
-        return narrations.get(rows, stored,
+        return narrations.get(texts, stored,
                               [this](const QString& t) { return t.trimmed().left(narrationWidth); });
     }
-    TextId cheque(std::string_view stored)
+    RunTexts::Id cheque(std::string_view stored)
     {
-        return cheques.get(rows, stored, [](const QString& t) { return t.left(20); });
+        return cheques.get(texts, stored, [](const QString& t) { return t.left(20); });
     }
     // The voucher number's prefix; the number is put after it when the row is shown.
-    TextId prefix(std::string_view stored)
+    RunTexts::Id prefix(std::string_view stored)
     {
-        return prefixes.get(rows, stored, [this](const QString& t) { return trimPrefix ? t.trimmed() : t; });
+        return prefixes.get(texts, stored, [this](const QString& t) { return trimPrefix ? t.trimmed() : t; });
     }
 };
 
@@ -402,16 +403,16 @@ LedgerOpening ledgerOpeningParts(const QSqlDatabase& year, const Options& o)
 class LedgerNames
 {
 public:
-    LedgerNames(const QSqlDatabase& masters, Rows& rows) : m_masters(masters), m_rows(rows) {}
+    LedgerNames(const QSqlDatabase& masters, RunTexts& texts) : m_masters(masters), m_texts(texts) {}
     // Each remembers the last account it gave: a ledger's rows mostly name the same other
     // account (the party of every sale) and no bank, row after row.
-    TextId particulars(qint64 actId)
+    RunTexts::Id particulars(qint64 actId)
     {
         if (!m_lastParticulars || m_lastParticulars->first != actId)
             m_lastParticulars = {actId, names(actId).particulars};
         return m_lastParticulars->second;
     }
-    TextId bank(qint64 actId)
+    RunTexts::Id bank(qint64 actId)
     {
         if (!m_lastBank || m_lastBank->first != actId)
             m_lastBank = {actId, names(actId).bank};
@@ -440,8 +441,8 @@ public:
                 if (it == m_names.end() || it->second.filled)
                     continue;
                 const QString n = q.text(1);
-                m_rows.setText(it->second.particulars, n.left(100));
-                m_rows.setText(it->second.bank, n.left(50));
+                m_texts.set(it->second.particulars, n.left(100));
+                m_texts.set(it->second.bank, n.left(50));
                 it->second.filled = true;
             }
         }
@@ -451,8 +452,8 @@ public:
 private:
     struct Cut
     {
-        TextId particulars;
-        TextId bank;
+        RunTexts::Id particulars;
+        RunTexts::Id bank;
         bool filled = false;
     };
     // A voucher's lines name several accounts in turn (a cash voucher's ten heads): a small
@@ -465,14 +466,14 @@ private:
         auto it = m_names.find(actId);
         if (it == m_names.end()) {
             m_ids << actId;
-            it = m_names.emplace(actId, Cut{m_rows.reserveText(), m_rows.reserveText(), false}).first;
+            it = m_names.emplace(actId, Cut{m_texts.reserve(), m_texts.reserve(), false}).first;
         }
         recent = {actId, &it->second};
         return it->second;
     }
 
     QSqlDatabase m_masters;
-    Rows& m_rows;
+    RunTexts& m_texts;
     struct Recent
     {
         qint64 actId = 0;
@@ -482,16 +483,16 @@ private:
     std::unordered_map<qint64, Cut> m_names;
     std::array<Recent, 64> m_recent{};
     QList<qint64> m_ids; // in the order first named, not read yet
-    std::optional<std::pair<qint64, TextId>> m_lastParticulars;
-    std::optional<std::pair<qint64, TextId>> m_lastBank;
+    std::optional<std::pair<qint64, RunTexts::Id>> m_lastParticulars;
+    std::optional<std::pair<qint64, RunTexts::Id>> m_lastBank;
 };
 
 // Voucher type codes by DocId, cut to the row's 10, each looked up once per build.
 class LedgerDocTypes
 {
 public:
-    explicit LedgerDocTypes(Rows& rows) : m_rows(rows) {}
-    TextId code(int docId)
+    explicit LedgerDocTypes(RunTexts& texts) : m_texts(texts) {}
+    RunTexts::Id code(int docId)
     {
         if (m_last && m_last->first == docId)
             return m_last->second;
@@ -500,17 +501,17 @@ public:
     }
 
 private:
-    TextId lookUp(int docId)
+    RunTexts::Id lookUp(int docId)
     {
         auto it = m_codes.constFind(docId);
         if (it != m_codes.constEnd())
             return *it;
-        return *m_codes.insert(docId, m_rows.addText(FurModTemp::GetDocTypeCode(docId).left(10)));
+        return *m_codes.insert(docId, m_texts.addOrNull(FurModTemp::GetDocTypeCode(docId).left(10)));
     }
 
-    Rows& m_rows;
-    QHash<int, TextId> m_codes;
-    std::optional<std::pair<int, TextId>> m_last;
+    RunTexts& m_texts;
+    QHash<int, RunTexts::Id> m_codes;
+    std::optional<std::pair<int, RunTexts::Id>> m_last;
 };
 
 // The rows of a build, made in the ledger's order, numbered and paged as they come.
@@ -518,22 +519,23 @@ class LedgerRows
 {
 public:
     LedgerRows(Session& s, const Options& o, const Files& f)
-        : m_session(s), m_o(o), m_names(f.masters, m_rows), m_docTypes(m_rows),
-          m_blankInd(m_rows.addText(QStringLiteral(" "))), m_lineInd(m_rows.addText(QStringLiteral("1"))),
+        : m_session(s), m_o(o), m_names(f.masters, m_rows.texts()), m_docTypes(m_rows.texts()),
+          m_blankInd(m_rows.texts().add(QStringLiteral(" "))),
+          m_lineInd(m_rows.texts().add(QStringLiteral("1"))),
           m_pageLines(kFirstPageFixedLines + o.topMargin + o.bottomMargin)
     {
     }
 
-    Rows& texts() { return m_rows; }
+    RunTexts& texts() { return m_rows.texts(); }
 
     void opening(double balance)
     {
         m_balance = balance;
         Row& r = begin();
         r.docDate = m_o.from;
-        r.docInd = m_rows.addText(QStringLiteral("0"));
+        r.docInd = m_rows.texts().add(QStringLiteral("0"));
         r.opening = true;
-        r.particulars = m_rows.addText(QStringLiteral("Opening Balance"));
+        r.particulars = m_rows.texts().add(QStringLiteral("Opening Balance"));
         if (balance >= 0)
             r.drAmt = balance;
         else
@@ -572,7 +574,7 @@ public:
             head.particulars = head.docType;
         else {
             if (!m_detailHead)
-                m_detailHead = m_rows.addText(QStringLiteral("(As per following detail)"));
+                m_detailHead = m_rows.texts().add(QStringLiteral("(As per following detail)"));
             head.particulars = *m_detailHead;
         }
         if (m_o.groupWise) {
@@ -718,9 +720,9 @@ private:
     Rows m_rows;
     LedgerNames m_names;
     LedgerDocTypes m_docTypes;
-    TextId m_blankInd;
-    TextId m_lineInd;
-    std::optional<TextId> m_detailHead;
+    RunTexts::Id m_blankInd;
+    RunTexts::Id m_lineInd;
+    std::optional<RunTexts::Id> m_detailHead;
     int m_srNo = 0;
     double m_balance = 0;
     int m_pageLines;
@@ -822,7 +824,7 @@ Documents::Refusal unknownName()
                               QStringLiteral("cmbActName")};
 }
 
-Rows::Rows() : m_texts{QString()} {}
+Rows::Rows() = default;
 
 QString Rows::docNo(const Row& r) const
 {
@@ -840,26 +842,6 @@ QString Rows::docNo(const Row& r) const
     return no;
 }
 
-TextId Rows::addText(const QString& text)
-{
-    if (text.isEmpty())
-        return {};
-    m_texts.append(text);
-    return {quint32(m_texts.size() - 1)};
-}
-
-TextId Rows::reserveText()
-{
-    m_texts.append(QString());
-    return {quint32(m_texts.size() - 1)};
-}
-
-void Rows::setText(TextId id, const QString& text)
-{
-    if (id.at != 0)
-        m_texts[id.at] = text;
-}
-
 Row& Rows::appendRow()
 {
     if (m_size % kBlockRows == 0) {
@@ -875,13 +857,13 @@ Row& Rows::append(const Row& row, const Texts& texts)
     Row& r = appendRow();
     r = row;
     r.numbered = false;
-    r.docNo = addText(texts.docNo);
-    r.docType = addText(texts.docType);
-    r.docInd = addText(texts.docInd);
-    r.particulars = addText(texts.particulars);
-    r.narration = addText(texts.narration);
-    r.chNo = addText(texts.chNo);
-    r.chBank = addText(texts.chBank);
+    r.docNo = m_texts.addOrNull(texts.docNo);
+    r.docType = m_texts.addOrNull(texts.docType);
+    r.docInd = m_texts.addOrNull(texts.docInd);
+    r.particulars = m_texts.addOrNull(texts.particulars);
+    r.narration = m_texts.addOrNull(texts.narration);
+    r.chNo = m_texts.addOrNull(texts.chNo);
+    r.chBank = m_texts.addOrNull(texts.chBank);
     r.opening = texts.docInd.trimmed() == QLatin1String("0");
     return r;
 }

@@ -14,6 +14,7 @@
 #include "CompanyFiles.h"
 #include "Refusal.h"
 #include "ReportRuns.h"
+#include "RunTexts.h"
 
 #include <QDate>
 #include <QList>
@@ -103,12 +104,6 @@ Documents::Refusal unknownName();
 // 365 × days to the To date, unrounded.
 double interest(double signedAmount, double rate, const QDate& rowDate, const QDate& to);
 
-// A text of a run: its place in the run's text table (Rows), 0 for the empty text.
-struct TextId
-{
-    quint32 at = 0;
-};
-
 // One row of a run: its figures, and its texts as places in the run's text table. A row is plain
 // data (136 bytes, no string of its own), so a year's rows are one block written straight; the
 // texts shown are read through the run (Rows), and the voucher number is made only when shown.
@@ -121,13 +116,13 @@ struct Row
     bool opening = false;     // the opening balance's row (DocIND "0")
     bool numbered = false;    // the voucher number is docNo's text (its prefix) then docNumber
     QDate docDate;            // null on detail rows
-    TextId docNo;
-    TextId docType;
-    TextId docInd;
-    TextId particulars;
-    TextId narration;
-    TextId chNo;
-    TextId chBank;
+    RunTexts::Id docNo;
+    RunTexts::Id docType;
+    RunTexts::Id docInd;
+    RunTexts::Id particulars;
+    RunTexts::Id narration;
+    RunTexts::Id chNo;
+    RunTexts::Id chBank;
     qint64 docNumber = 0; // when numbered
     double innerCol = 0;
     double drAmt = 0;
@@ -199,7 +194,11 @@ public:
     const QString& narration(const Row& r) const { return text(r.narration); }
     const QString& chNo(const Row& r) const { return text(r.chNo); }
     const QString& chBank(const Row& r) const { return text(r.chBank); }
-    const QString& text(TextId id) const { return m_texts[id.at]; }
+    const QString& text(RunTexts::Id id) const { return m_texts[id]; }
+    // The run's texts: an empty text is kept at place 0, the null text, so a row shows and writes
+    // every empty text alike.
+    const RunTexts& texts() const { return m_texts; }
+    RunTexts& texts() { return m_texts; }
 
     // A row with its texts as shown (a row read back from a table, or made by hand): the texts go
     // into the run's table, the row's places and its opening flag are set from them.
@@ -215,17 +214,13 @@ public:
     };
     Row& append(const Row& row, const Texts& texts);
 
-    // For the build: a text kept in the table, and the next row made in place at the end.
-    TextId addText(const QString& text);
-    // A place for a text known only later (empty until set), and setting it.
-    TextId reserveText();
-    void setText(TextId id, const QString& text);
+    // For the build: the next row made in place at the end.
     Row& appendRow();
 
 private:
     QList<QList<Row>> m_blocks; // each of kBlockRows rows but the last
     qsizetype m_size = 0;
-    QStringList m_texts; // [0] is the empty text
+    RunTexts m_texts;
 };
 
 // Builds the rows and gives them to the window, which shows, prints and totals them from memory.
@@ -254,5 +249,4 @@ Totals totals(const Rows& rows);
 } // namespace LedgerBuild
 
 // Plain data: a run's rows grow and move as one block.
-Q_DECLARE_TYPEINFO(LedgerBuild::TextId, Q_PRIMITIVE_TYPE);
 Q_DECLARE_TYPEINFO(LedgerBuild::Row, Q_RELOCATABLE_TYPE);
