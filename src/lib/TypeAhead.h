@@ -2,10 +2,9 @@
 // belongs where Enter sends the cursor, also when the program moves the cursor a moment later (a
 // grid moving on once its editor has closed and the entry is looked up, the focus put back on a
 // refused box after its message). A move made later holds every key pressed in the window until
-// it has run; the keys then go, in the order typed, to the control that has the focus.
-//
-// Shortcuts (F12, Alt with a letter) are not held: the window's shortcut map takes them before
-// any control sees the key.
+// it has run; the keys then go, in the order typed, to the control that has the focus. A shortcut
+// of the window (F12, Alt with a letter) pressed meanwhile waits its turn among them: F12 right
+// after Enter in a grid saves the line as its look-up left it.
 #pragma once
 
 #include <functional>

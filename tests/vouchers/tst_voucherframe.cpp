@@ -11,6 +11,7 @@
 #include "TestData.h"
 #include "TestMain.h"
 #include "TestSeams.h"
+#include "TypeAhead.h"
 #include "VoucherForms.h"
 #include "VoucherFrame.h"
 #include "VoucherWriter.h"
@@ -122,6 +123,7 @@ private Q_SLOTS:
     void cleanup() { TestSeams::reset(); }
 
     void receiptAtTheKeyboard();
+    void f12RightAfterEnterSavesTheLookedUpLine();
     void paymentAsksBeforeANewVoucher();
     void ledgerDrillDownOpensTheVoucher();
     void receiptFromASalesBillTakesOnlyAmounts();
@@ -248,6 +250,59 @@ void TstVoucherFrame::receiptAtTheKeyboard()
                                 "select (select count(*) from File1), (select count(*) from File2), "
                                 "(select count(*) from AgA2)"),
              QString("0|0|0"));
+    SettingsFixture::closeForm(form);
+}
+
+// F12 (Save & Print) pressed with the name and the amount of a line, no event handled between the
+// keys: the shortcut waits its turn, so the save sees the name looked up and the amount taken.
+void TstVoucherFrame::f12RightAfterEnterSavesTheLookedUpLine()
+{
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
+    QVERIFY(form);
+    frameType(form->txtDocNo0, "r");
+    frameType(form->txtDocNo1, "");
+    frameType(form->cmbActName, "State Bank");
+    frameType(form->txtChqNo, "004512");
+    frameType(form->cmbBnkName, "Union Bank");
+    QTableView* grid = form->Fg;
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(0, 2));
+    msgs.clear();
+    int dialogs = 0;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&dialogs](QDialog& d) {
+        ++dialogs;
+        QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click());
+    });
+    int printWindows = 0;
+    Dialogs::answer(QStringLiteral("RptVoucherWP"), [&printWindows](QDialog& d) {
+        ++printWindows;
+        d.reject();
+    });
+    for (const QChar c : QStringLiteral("Ravi Traders\r650\r\t")) {
+        QWidget* to = QApplication::focusWidget();
+        QVERIFY(to);
+        if (c == u'\r')
+            QTest::keyClick(to, Qt::Key_Return);
+        else if (c == u'\t')
+            QTest::keyClick(to, Qt::Key_F12);
+        else
+            QTest::keyClicks(to, QString(c));
+    }
+    frameSettle();
+    QCOMPARE(msgs.count() ? msgs.last().text : QString(), QString("Voucher Saved."));
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(printWindows, 1);
+    QCOMPARE(
+        TestData::rowsText(g().cnYear, "select DocPref, DocNo, ActId, printf('%.2f', DocAmt) from File1"),
+        QString("r|1|101|650.00"));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect, printf('%.2f', Amt) from File2"),
+             QString("110|2|650.00"));
+    QCOMPARE(TypeAhead::heldKeys(form), 0);
     SettingsFixture::closeForm(form);
 }
 
