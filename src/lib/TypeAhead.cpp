@@ -101,8 +101,22 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override
     {
-        if (m_pending == 0)
+        if (m_pending == 0 && m_keys.isEmpty())
             return false;
+        if (m_pending == 0 && obj->isWidgetType()) {
+            // Keys wait for the window to take the focus back (a dialog the move opened has
+            // closed, and the window system has not yet made this window active again).
+            const QWidget* at = static_cast<QWidget*>(obj)->window();
+            if (ev->type() == QEvent::FocusIn && at == m_anchor->window()) {
+                QTimer::singleShot(0, this, [this] { release(); });
+                return false;
+            }
+            if (ev->type() == QEvent::KeyPress && ev->spontaneous() && at != m_anchor->window()) {
+                m_keys.clear(); // the operator types elsewhere: they would have gone nowhere
+                release();
+                return false;
+            }
+        }
         if (ev->type() == QEvent::FocusIn && m_running > 0 && !m_keys.isEmpty() && obj->isWidgetType() &&
             static_cast<QWidget*>(obj)->window() != m_anchor->window()) {
             QTimer::singleShot(0, this, [this] { handOver(); });
@@ -111,7 +125,7 @@ protected:
         // A shortcut of this window (F12, Alt with a letter) waits its turn among the keys: it
         // acts on what the keys typed before it have left.
         if (ev->type() == QEvent::Shortcut) {
-            if (typeAheadOwnerWindow(obj) != m_anchor->window())
+            if (ev == m_replaying || typeAheadOwnerWindow(obj) != m_anchor->window())
                 return false;
             const auto* se = static_cast<QShortcutEvent*>(ev);
             TypeAheadKey k;
@@ -159,21 +173,24 @@ private:
     {
         const QPointer<TypeAheadHold> alive(this);
         while (alive && m_pending == 0 && !m_keys.isEmpty()) {
+            if (m_keys.first().sequence.isEmpty() && !QApplication::focusWidget())
+                return; // no control takes keys yet: they wait for the window's focus
             const TypeAheadKey k = m_keys.takeFirst();
             if (!k.sequence.isEmpty()) {
                 if (k.shortcutOwner) { // not when its owner has gone meanwhile
                     QShortcutEvent shortcut(k.sequence, k.shortcutId, k.ambiguous);
+                    QEvent* const outer = m_replaying;
+                    m_replaying = &shortcut;
                     QCoreApplication::sendEvent(k.shortcutOwner, &shortcut);
+                    if (alive)
+                        m_replaying = outer;
                 }
                 continue;
             }
-            QWidget* target = QApplication::focusWidget();
-            if (!target)
-                continue; // no control takes keys: they go where a key would have gone
             QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text, k.autoRepeat, k.count);
-            QCoreApplication::sendEvent(target, &press);
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
         }
-        if (alive && m_pending == 0 && m_watching) {
+        if (alive && m_pending == 0 && m_keys.isEmpty() && m_watching) {
             qApp->removeEventFilter(this);
             m_watching = false;
         }
@@ -184,6 +201,7 @@ private:
     QWidget* m_anchor;
     int m_pending = 0;
     int m_running = 0;
+    QEvent* m_replaying = nullptr; // the shortcut given again now, not to be held again
     bool m_watching = false;
     QList<TypeAheadKey> m_keys;
 };

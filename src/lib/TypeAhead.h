@@ -2,7 +2,8 @@
 // belongs where Enter sends the cursor, also when the program moves the cursor a moment later (a
 // grid moving on once its editor has closed and the entry is looked up, the focus put back on a
 // refused box after its message). A move made later holds every key pressed in the window until
-// it has run; the keys then go, in the order typed, to the control that has the focus. A shortcut
+// it has run; the keys then go, in the order typed, to the control that has the focus (once the
+// window has the keyboard again; a move that opens a dialog hands them to the dialog). A shortcut
 // of the window (F12, Alt with a letter) pressed meanwhile waits its turn among them: F12 right
 // after Enter in a grid saves the line as its look-up left it.
 #pragma once

@@ -1,0 +1,127 @@
+// The hold of keys typed ahead of a move made later, on a bare window: a shortcut pressed among
+// the keys acts after the move and the keys before it; keys typed ahead of a move that opens a
+// dialog go to that dialog.
+#include "TestMain.h"
+#include "TypeAhead.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// A window of two boxes and F12, which notes what the second box holds when it acts.
+struct TypeAheadHoldWindow
+{
+    QWidget window;
+    QLineEdit* first = new QLineEdit(&window);
+    QLineEdit* second = new QLineEdit(&window);
+    QStringList f12Saw;
+
+    TypeAheadHoldWindow()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), &window);
+        f12->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(f12, &QShortcut::activated, &window,
+                         [this] { f12Saw << QLatin1Char('[') + second->text() + QLatin1Char(']'); });
+    }
+};
+
+void typeAheadHoldSettle()
+{
+    for (int i = 0; i < 6; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Each character to the control with the focus when it is pressed, no event handled between:
+// "\r" is Enter, "\t" F12.
+void typeAheadHoldKeys(const QString& keys)
+{
+    for (const QChar c : keys) {
+        QWidget* to = QApplication::focusWidget();
+        QVERIFY(to);
+        if (c == u'\r')
+            QTest::keyClick(to, Qt::Key_Return);
+        else if (c == u'\t')
+            QTest::keyClick(to, Qt::Key_F12);
+        else
+            QTest::keyClicks(to, QString(c));
+    }
+}
+
+} // namespace
+
+class TstTypeAheadHold : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void keysAndShortcutsWaitForTheMove_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        // expected: "first box|second box|[the second box as F12 saw it], each time|the dialog's box"
+        QTest::newRow("F12 after the move and the keys before it") << "to second"
+                                                                   << "ab\t"
+                                                                   << "|looked upab|[looked upab]|";
+        QTest::newRow("F12 between keys acts in its turn") << "to second"
+                                                           << "a\tb\t"
+                                                           << "|looked upab|[looked upa],[looked upab]|";
+        QTest::newRow("keys ahead of a dialog go to the dialog") << "dialog"
+                                                                 << "ab\rc"
+                                                                 << "c|||ab";
+        QTest::newRow("F12 ahead of a dialog waits for it to close") << "dialog"
+                                                                     << "a\rb\t"
+                                                                     << "b||[]|a";
+    }
+
+    void keysAndShortcutsWaitForTheMove()
+    {
+        QFETCH(QString, move);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        TypeAheadHoldWindow w;
+        w.window.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.first->setFocus();
+        QString dialogTook;
+        if (move == QLatin1String("to second")) {
+            TypeAhead::later(&w.window, &w.window, [&w] {
+                w.second->setText(QStringLiteral("looked up"));
+                w.second->setFocus();
+            });
+        } else {
+            TypeAhead::later(&w.window, &w.window, [&w, &dialogTook] {
+                QDialog dialog(&w.window);
+                auto* box = new QLineEdit(&dialog);
+                (new QVBoxLayout(&dialog))->addWidget(box);
+                QObject::connect(box, &QLineEdit::returnPressed, &dialog, &QDialog::accept);
+                // Only so that a failing hold cannot hang the test: the keys close it at once.
+                QTimer::singleShot(5000, &dialog, &QDialog::reject);
+                dialog.exec();
+                dialogTook = box->text();
+                w.first->setFocus();
+            });
+        }
+        typeAheadHoldKeys(keys);
+        typeAheadHoldSettle();
+        // The window system gives the window the keyboard back once a dialog has closed.
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        typeAheadHoldSettle();
+        QCOMPARE(QStringList({w.first->text(), w.second->text(), w.f12Saw.join(u','), dialogTook}).join(u'|'),
+                 expected);
+        QCOMPARE(TypeAhead::heldKeys(&w.window), 0);
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstTypeAheadHold)
+#include "tst_typeaheadhold.moc"
