@@ -3,6 +3,7 @@
 // dialog go to that dialog.
 #include "TestMain.h"
 #include "TypeAhead.h"
+#include "TypedKeys.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -38,22 +39,6 @@ void typeAheadHoldSettle()
 {
     for (int i = 0; i < 6; ++i)
         QCoreApplication::processEvents();
-}
-
-// Each character to the control with the focus when it is pressed, no event handled between:
-// "\r" is Enter, "\t" F12.
-void typeAheadHoldKeys(const QString& keys)
-{
-    for (const QChar c : keys) {
-        QWidget* to = QApplication::focusWidget();
-        QVERIFY(to);
-        if (c == u'\r')
-            QTest::keyClick(to, Qt::Key_Return);
-        else if (c == u'\t')
-            QTest::keyClick(to, Qt::Key_F12);
-        else
-            QTest::keyClicks(to, QString(c));
-    }
 }
 
 } // namespace
@@ -111,7 +96,7 @@ private Q_SLOTS:
                 w.first->setFocus();
             });
         }
-        typeAheadHoldKeys(keys);
+        TypedKeys::type(keys);
         typeAheadHoldSettle();
         // The window system gives the window the keyboard back once a dialog has closed.
         w.window.activateWindow();

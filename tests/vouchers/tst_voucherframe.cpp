@@ -12,6 +12,7 @@
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "TypeAhead.h"
+#include "TypedKeys.h"
 #include "VoucherForms.h"
 #include "VoucherFrame.h"
 #include "VoucherWriter.h"
@@ -143,10 +144,8 @@ private Q_SLOTS:
 void TstVoucherFrame::receiptAtTheKeyboard()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString("Receipt Voucher (WP)"));
@@ -258,10 +257,8 @@ void TstVoucherFrame::receiptAtTheKeyboard()
 void TstVoucherFrame::f12RightAfterEnterSavesTheLookedUpLine()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
     QVERIFY(form);
     frameType(form->txtDocNo0, "r");
@@ -283,16 +280,7 @@ void TstVoucherFrame::f12RightAfterEnterSavesTheLookedUpLine()
         ++printWindows;
         d.reject();
     });
-    for (const QChar c : QStringLiteral("Ravi Traders\r650\r\t")) {
-        QWidget* to = QApplication::focusWidget();
-        QVERIFY(to);
-        if (c == u'\r')
-            QTest::keyClick(to, Qt::Key_Return);
-        else if (c == u'\t')
-            QTest::keyClick(to, Qt::Key_F12);
-        else
-            QTest::keyClicks(to, QString(c));
-    }
+    TypedKeys::type(QStringLiteral("Ravi Traders\r650\r\t"));
     frameSettle();
     QCOMPARE(msgs.count() ? msgs.last().text : QString(), QString("Voucher Saved."));
     QCOMPARE(dialogs, 1);
@@ -309,10 +297,8 @@ void TstVoucherFrame::f12RightAfterEnterSavesTheLookedUpLine()
 void TstVoucherFrame::paymentAsksBeforeANewVoucher()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuPayVoc1");
     QVERIFY(form);
     msgs.queueAnswer(Msg::Answer::No);
@@ -400,10 +386,8 @@ void TstVoucherFrame::receiptFromASalesBillTakesOnlyAmounts()
     year.row("MdlsDefM", "MdlDefMId", 0,
              {{"MdlId", 2}, {"MdlFrTrnId", 40}, {"EngnId", 1}, {"EngnFrTrnId", file1Id}});
 
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
     QVERIFY(form);
     QCOMPARE(form->txtDocNo0->text(), QString("R"));
@@ -437,10 +421,8 @@ ZENTAVO_TEST_MAIN(TstVoucherFrame)
 void TstVoucherFrame::partOfANameTakesTheFirstMatch()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
     QVERIFY(form);
     frameType(form->txtDocNo0, "R");
@@ -481,10 +463,8 @@ void TstVoucherFrame::partOfANameTakesTheFirstMatch()
 void TstVoucherFrame::journalEnterWalksTheHeaderAsItReads()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuJV1");
     QVERIFY(form);
     msgs.queueAnswer(Msg::Answer::Yes);
@@ -525,10 +505,8 @@ void TstVoucherFrame::journalEnterWalksTheHeaderAsItReads()
 void TstVoucherFrame::journalAtTheKeyboard()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuJV1");
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString("Journal Voucher (WP)"));
@@ -599,10 +577,8 @@ void TstVoucherFrame::notesFromTheMenu()
     QFETCH(QString, item);
     QFETCH(QString, expected);
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, item.toLatin1().constData());
     QVERIFY(form);
     // No side box: the side is the form's; the amount box is there.
@@ -650,10 +626,8 @@ void TstVoucherFrame::searchList()
     frameJournal("J", 4, QDate(2024, 6, 1), kFrameRavi, 12);
     db::exec(g().cnYear, QStringLiteral("update File1 set DocId = 70 where DocNo = 4"));
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuJV1");
     QVERIFY(form);
     QString listed;
@@ -807,10 +781,8 @@ void TstVoucherFrame::headerAccountRefused()
     QFETCH(QString, typed);
     QFETCH(QString, expected);
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, item.toLatin1().constData());
     QVERIFY(form);
     msgs.queueAnswer(Msg::Answer::Yes);
