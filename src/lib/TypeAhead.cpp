@@ -206,7 +206,41 @@ private:
     QList<TypeAheadKey> m_keys;
 };
 
+// Drops a shortcut of a window that a modal window blocks. The window system makes a new modal
+// window (a message after Enter) active a moment after it is shown; until then the shortcut map
+// still gives the blocked window's shortcuts, so F12 typed right after Enter would save behind a
+// refusal's message. Every other key to a blocked window is dropped by Qt; shortcuts go the same way.
+class TypeAheadModalGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (ev->type() != QEvent::Shortcut)
+            return false;
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return false;
+        const QWidget* owner = typeAheadOwnerWindow(obj);
+        if (!owner || owner == modal || modal->isAncestorOf(owner))
+            return false;
+        // A window-modal window blocks only the windows it stands on.
+        return modal->windowModality() != Qt::WindowModal || owner->isAncestorOf(modal);
+    }
+};
+
 } // namespace
+
+void guardShortcuts()
+{
+    static QPointer<TypeAheadModalGuard> guard;
+    if (guard || !qApp)
+        return;
+    guard = new TypeAheadModalGuard(qApp);
+    qApp->installEventFilter(guard);
+}
 
 void later(QWidget* window, QObject* context, std::function<void()> action)
 {

@@ -23,6 +23,11 @@ void later(QWidget* window, QObject* context, std::function<void()> action);
 // The focus to box once the events queued now have been handled; keys typed meanwhile go to it.
 void focusLater(QWidget* box);
 
+// Makes a shortcut pressed while a modal window blocks its window do nothing, as any other key
+// to that window does (the modal window may not yet be the active one). Once for the program;
+// every form's keys call it.
+void guardShortcuts();
+
 // How many keys the window holds now (for tests): none once every later move has run.
 int heldKeys(const QWidget* window);
 

@@ -106,6 +106,30 @@ private Q_SLOTS:
                  expected);
         QCOMPARE(TypeAhead::heldKeys(&w.window), 0);
     }
+
+    // A modal window shown but not yet made active (the window system does that a moment later):
+    // F12 of the window behind it does nothing, as any other key to a blocked window; once the
+    // modal window has gone, F12 acts again.
+    void shortcutBehindAModalWindowDoesNothing()
+    {
+        TypeAhead::guardShortcuts();
+        TypeAheadHoldWindow w;
+        w.window.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.first->setFocus();
+        {
+            QDialog message(&w.window);
+            message.setAttribute(Qt::WA_ShowWithoutActivating);
+            message.setWindowModality(Qt::ApplicationModal);
+            message.show();
+            QCOMPARE(QApplication::activeModalWidget(), &message);
+            QTest::keyClick(w.first, Qt::Key_F12);
+            QCOMPARE(w.f12Saw.size(), 0);
+        }
+        QTest::keyClick(w.first, Qt::Key_F12);
+        QCOMPARE(w.f12Saw, QStringList{QStringLiteral("[]")});
+    }
 };
 
 ZENTAVO_TEST_MAIN(TstTypeAheadHold)
