@@ -1,10 +1,12 @@
 #include "TypeAhead.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
@@ -206,11 +208,13 @@ private:
     QList<TypeAheadKey> m_keys;
 };
 
-// Drops a shortcut of a window that a modal window blocks. The window system makes a new modal
-// window (a message after Enter) active a moment after it is shown; until then the shortcut map
-// still gives the blocked window's shortcuts, so F12 typed right after Enter would save behind a
-// refusal's message. Every other key to a blocked window is dropped by Qt; shortcuts go the same way.
-class TypeAheadModalGuard : public QObject
+// Shortcuts as keys typed ahead need them. A shortcut of a window that a modal window blocks is
+// dropped: the window system makes a new modal window (a message after Enter) active a moment
+// after it is shown, and until then the shortcut map still gives the blocked window's shortcuts,
+// so F12 typed right after Enter would save behind a refusal's message; every other key to a
+// blocked window is dropped by Qt. A button's own letter (Alt+N) clicks it at once rather than
+// after Qt's 100 ms press animation, so the keys typed next land where the click puts the cursor.
+class TypeAheadShortcutGuard : public QObject
 {
 public:
     using QObject::QObject;
@@ -220,25 +224,39 @@ protected:
     {
         if (ev->type() != QEvent::Shortcut)
             return false;
-        const QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
+        if (const QWidget* modal = QApplication::activeModalWidget()) {
+            const QWidget* owner = typeAheadOwnerWindow(obj);
+            // A window-modal window blocks only the windows it stands on.
+            if (owner && owner != modal && !modal->isAncestorOf(owner) &&
+                (modal->windowModality() != Qt::WindowModal || owner->isAncestorOf(modal)))
+                return true;
+        }
+        auto* button = qobject_cast<QAbstractButton*>(obj);
+        auto* push = qobject_cast<QPushButton*>(obj);
+        if (!button || static_cast<QShortcutEvent*>(ev)->isAmbiguous() || (push && push->menu()) ||
+            !button->isEnabled() || !button->isVisible())
             return false;
-        const QWidget* owner = typeAheadOwnerWindow(obj);
-        if (!owner || owner == modal || modal->isAncestorOf(owner))
-            return false;
-        // A window-modal window blocks only the windows it stands on.
-        return modal->windowModality() != Qt::WindowModal || owner->isAncestorOf(modal);
+        clickAtOnce(button);
+        return true;
     }
 };
 
 } // namespace
 
+void clickAtOnce(QAbstractButton* button)
+{
+    // As a press by its letter: a check box or radio button takes the focus too.
+    if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+        button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+}
+
 void guardShortcuts()
 {
-    static QPointer<TypeAheadModalGuard> guard;
+    static QPointer<TypeAheadShortcutGuard> guard;
     if (guard || !qApp)
         return;
-    guard = new TypeAheadModalGuard(qApp);
+    guard = new TypeAheadShortcutGuard(qApp);
     qApp->installEventFilter(guard);
 }
 

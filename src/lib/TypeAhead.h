@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QObject;
 class QWidget;
 
@@ -24,9 +25,14 @@ void later(QWidget* window, QObject* context, std::function<void()> action);
 void focusLater(QWidget* box);
 
 // Makes a shortcut pressed while a modal window blocks its window do nothing, as any other key
-// to that window does (the modal window may not yet be the active one). Once for the program;
+// to that window does (the modal window may not yet be the active one), and a button's letter
+// click it at once, so that the keys typed after it follow the click. Once for the program;
 // every form's keys call it.
 void guardShortcuts();
+
+// Presses a button by its letter: at once, not after Qt's 100 ms press animation (keys typed
+// meanwhile would be lost); a check box or radio button takes the focus too.
+void clickAtOnce(QAbstractButton* button);
 
 // How many keys the window holds now (for tests): none once every later move has run.
 int heldKeys(const QWidget* window);

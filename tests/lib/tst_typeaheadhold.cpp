@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTest>
 #include <QTimer>
@@ -129,6 +130,24 @@ private Q_SLOTS:
         }
         QTest::keyClick(w.first, Qt::Key_F12);
         QCOMPARE(w.f12Saw, QStringList{QStringLiteral("[]")});
+    }
+
+    // A button's letter in a window of its own: the keys typed right after it go where its click
+    // puts the cursor.
+    void keysAfterAButtonsLetterFollowTheClick()
+    {
+        TypeAhead::guardShortcuts();
+        TypeAheadHoldWindow w;
+        auto* button = new QPushButton(QStringLiteral("&New"), &w.window);
+        w.window.layout()->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, w.second, [&w] { w.second->setFocus(); });
+        w.window.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.first->setFocus();
+        QTest::keyClick(w.first, Qt::Key_N, Qt::AltModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+        QCOMPARE(w.first->text() + "|" + w.second->text(), QStringLiteral("|ab"));
     }
 };
 
