@@ -35,10 +35,10 @@ void benchDropCaches(const QList<QSqlDatabase>& files)
     }
 }
 
-qint64 benchMedian(QList<qint64> ms)
+qint64 benchMedian(QList<qint64> us)
 {
-    std::sort(ms.begin(), ms.end());
-    return ms.at(ms.size() / 2);
+    std::sort(us.begin(), us.end());
+    return us.at(us.size() / 2);
 }
 
 } // namespace
@@ -58,14 +58,14 @@ Median time(const std::function<void()>& fn, const QList<QSqlDatabase>& files)
         QElapsedTimer t;
         t.start();
         fn();
-        warm << t.elapsed();
+        warm << t.nsecsElapsed() / 1000;
     }
     for (int i = 0; i < runs(); ++i) {
         benchDropCaches(files);
         QElapsedTimer t;
         t.start();
         fn();
-        cold << t.elapsed();
+        cold << t.nsecsElapsed() / 1000;
     }
     m.warm = benchMedian(warm);
     m.cold = benchMedian(cold);
@@ -75,15 +75,16 @@ Median time(const std::function<void()>& fn, const QList<QSqlDatabase>& files)
 QString report(const QString& what, const QString& state, const Median& program, const Median& plain)
 {
     const auto ratio = [](qint64 a, qint64 b) { return b > 0 ? double(a) / double(b) : 0.0; };
+    const auto ms = [](qint64 us) { return QString::number(double(us) / 1000.0, 'f', 2); };
     const QString line =
         QStringLiteral("%1 [%2]: program %3 ms, plain %4 ms, ratio %5; cold: program %6 ms, plain %7 ms, "
                        "ratio %8")
             .arg(what, state)
-            .arg(program.warm)
-            .arg(plain.warm)
+            .arg(ms(program.warm))
+            .arg(ms(plain.warm))
             .arg(ratio(program.warm, plain.warm), 0, 'f', 2)
-            .arg(program.cold)
-            .arg(plain.cold)
+            .arg(ms(program.cold))
+            .arg(ms(plain.cold))
             .arg(ratio(program.cold, plain.cold), 0, 'f', 2);
     return line;
 }

@@ -18,14 +18,15 @@ int runs();
 
 struct Median
 {
-    qint64 warm = 0; // ms
-    qint64 cold = 0; // ms
+    qint64 warm = 0; // µs: a build of a few ms must show more than whole milliseconds
+    qint64 cold = 0; // µs
 };
 
 // The medians of fn, warm and cold; `files` are the connections whose pages are dropped.
 Median time(const std::function<void()>& fn, const QList<QSqlDatabase>& files);
 
-// The line "<what> [<state>]: program W ms, plain P ms, ratio R; cold: ..." of the two medians.
+// The line "<what> [<state>]: program W ms, plain P ms, ratio R; cold: ..." of the two medians,
+// the times in ms to two decimals.
 QString report(const QString& what, const QString& state, const Median& program, const Median& plain);
 
 // A plain query for the same figures, named for the report line.

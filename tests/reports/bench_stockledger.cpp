@@ -85,7 +85,7 @@ void BenchStockLedger::busiestProduct()
     const QList<BenchClock::Plain> plains{
         {"join", plainQuery("FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")},
         {"lines by product", plainQuery("FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")}};
-    QList<StockLedger::Line> held;
+    StockLedger::Lines held;
     BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
         // The window's build: the lines held for the template, which writes them when it reads.
         BenchClock::compare("stock ledger of the busiest product", state,

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void closingDeletesOwnRowsOnly();
     void heldRowsAreWhatTheTableGets_data();
     void heldRowsAreWhatTheTableGets();
+    void partiesBeyondOneRead();
 };
 
 void TstStockLedger::ledgerOfTheMonth_data()
@@ -187,6 +188,15 @@ void TstStockLedger::ledgerOfTheMonth_data()
                                        "2023-06-04|PI/ 2||Issue to production|0|0|2|-3|0||0|0",
                                        "2023-06-05|S/ 10|SALE|Mehta Steel|0|0|1|-4|0||0|0",
                                    };
+    // The parties' names are read together: an account, a department of the same id on an issue
+    // of kind 209 (its own master), and an account no longer in the masters (no name).
+    QTest::newRow("parties") << QDate(2023, 6, 1) << QDate(2023, 6, 30) << true
+                             << QStringList{
+                                    "2023-06-01|S/ 11|SALE||0|0|3|-3|0||0|0",
+                                    "2023-06-02|IS/ 1||Stores Dept|0|0|2|-5|0||0|0",
+                                    "2023-06-03|S/ 12|SALE|Mehta Steel|0|0|1|-6|0||0|0",
+                                    "2023-06-04|IS/ 2||Stores Dept|0|0|1|-7|0||0|0",
+                                };
     // One day with three vouchers: 50 - 10 + 20 before it.
     QTest::newRow("10 May alone") << QDate(2023, 5, 10) << QDate(2023, 5, 10) << false
                                   << QStringList{
@@ -223,6 +233,16 @@ void TstStockLedger::ledgerOfTheMonth()
             .stockVoucher(23, 180, "PR/", 1, "2023-06-03", 0, line(6))
             .stockVoucher(24, 179, "PI/", 2, "2023-06-04", 0, line(2))
             .stockVoucher(25, 7, "S/", 10, "2023-06-05", 501, line(1));
+    }
+    if (QByteArray(QTest::currentDataTag()) == "parties") {
+        db::exec(fx.files.masters, "CREATE TABLE DeptMst (DeptId INTEGER PRIMARY KEY, DeptName TEXT)");
+        db::exec(fx.files.masters, "INSERT INTO DeptMst VALUES (501, 'Stores Dept')");
+        const auto line = [](double qty) { return QList<TestData::Line>{TestData::Line(1, qty)}; };
+        TestData::Year(fx.files.year)
+            .stockVoucher(21, 7, "S/", 11, "2023-06-01", 999, line(3))
+            .stockVoucher(22, 209, "IS/", 1, "2023-06-02", 501, line(2))
+            .stockVoucher(23, 7, "S/", 12, "2023-06-03", 501, line(1))
+            .stockVoucher(24, 209, "IS/", 2, "2023-06-04", 501, line(1));
     }
     StockLedger::Session s;
     StockLedger::Options o = StockFixture::may();
@@ -563,7 +583,7 @@ void TstStockLedger::heldRowsAreWhatTheTableGets()
     StockLedger::build(other, StockFixture::may(), fx.files);
     const int before = stockLedgerCount(fx.files.work, "StkLdgr");
     QVERIFY(before > 0);
-    const QList<StockLedgerLine> held = StockLedger::lines(s, o, fx.files);
+    const QList<StockLedgerLine> held = StockLedger::lines(s, o, fx.files).toList();
     QCOMPARE(int(held.size()), lineCount);
     for (qsizetype i = 0; i < held.size(); ++i)
         QCOMPARE(held[i].tempId, i + 1);
@@ -580,5 +600,35 @@ void TstStockLedger::heldRowsAreWhatTheTableGets()
     QCOMPARE(s.tableRunId(), run);
     QCOMPARE(stockLedgerCount(fx.files.work, "StkLdgr"), before + lineCount);
 }
+void TstStockLedger::partiesBeyondOneRead()
+{
+    // More parties than one read of names takes, one of them gone from the masters: each line
+    // still names its own party, and the gone one none.
+    TestDb t;
+    StockFixture fx(t);
+    const int parties = 1203;
+    TestData::Masters masters(fx.files.masters);
+    TestData::Year year(fx.files.year);
+    for (int i = 0; i < parties; ++i) {
+        const qint64 party = 2000 + i;
+        if (i != 777)
+            masters.account(party, QStringLiteral("Party %1").arg(party), 202);
+        year.stockVoucher(100 + i, 7, "S/", 100 + i, "2023-06-01", party, {TestData::Line(1, 1)});
+    }
+    StockLedger::Session s;
+    StockLedger::Options o = StockFixture::may();
+    o.from = QDate(2023, 6, 1);
+    o.to = QDate(2023, 6, 30);
+    o.noOpeningStock = true;
+    const StockLedger::Lines held = StockLedger::lines(s, o, fx.files);
+    QCOMPARE(int(held.size()), parties);
+    for (int i = 0; i < parties; ++i) {
+        const StockLedgerLine l = held.at(i);
+        QCOMPARE(l.docNo, QStringLiteral("S/ %1").arg(100 + i));
+        QCOMPARE(l.partyName, i == 777 ? QString() : QStringLiteral("Party %1").arg(2000 + i));
+        QCOMPARE(*l.clStk, double(-1 - i));
+    }
+}
+
 ZENTAVO_TEST_GUILESS_MAIN(TstStockLedger)
 #include "tst_stockledger.moc"

@@ -2,12 +2,14 @@
 
 #include "FurModTemp.h"
 #include "LibRG.h"
+#include "LookupSql.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
 #include "db/RowWriter.h"
 #include "db/Transaction.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -39,20 +41,18 @@ qint64 stockLedgerProductWhere(const QSqlDatabase& masters, int companyId, const
         .toLongLong();
 }
 
-// Names of accounts and departments, each read once per build; "" when not found.
+// Names of accounts and departments, kept once in the build's text table; "" when not found. The
+// names a build shows are read together before its lines are made (read), a query for a few
+// hundred parties: a query per party was most of a short ledger's time.
 class StockLedgerParties
 {
 public:
-    explicit StockLedgerParties(const QSqlDatabase& masters) : m_masters(masters)
-    {
-        // The department master comes with the masters template of some installations only.
-        m_hasDepartments = db::exists(
-            masters, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'DeptMst'"));
-    }
-    QString name(int docId, qint64 partyId)
+    StockLedgerParties(const QSqlDatabase& masters, RunTexts& texts) : m_masters(masters), m_texts(texts) {}
+    // The party's name as a line of the kind shows it (a department on kind 209).
+    RunTexts::Id name(int docId, qint64 partyId)
     {
         const bool dept = docId == kDepartmentKind;
-        QHash<qint64, QString>& cache = dept ? m_depts : m_accounts;
+        QHash<qint64, RunTexts::Id>& cache = dept ? m_depts : m_accounts;
         auto it = cache.constFind(partyId);
         if (it != cache.constEnd())
             return *it;
@@ -60,19 +60,53 @@ public:
         if (!dept)
             n = db::scalar(m_masters, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), {partyId})
                     .toString();
-        else if (m_hasDepartments)
+        else if (hasDepartments())
             n = db::scalar(m_masters, QStringLiteral("SELECT DeptName FROM DeptMst WHERE DeptId = ?"),
                            {partyId})
                     .toString();
-        cache.insert(partyId, n);
-        return n;
+        return *cache.insert(partyId, m_texts.add(n));
+    }
+    // The names of these parties (departments or accounts), each read as name() reads it; a party
+    // not found is left to name().
+    void read(bool departments, QList<qint64> ids)
+    {
+        if (ids.isEmpty() || (departments && !hasDepartments()))
+            return;
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        QHash<qint64, RunTexts::Id>& cache = departments ? m_depts : m_accounts;
+        const QString select = departments
+                                   ? QStringLiteral("SELECT DeptId, DeptName FROM DeptMst WHERE DeptId IN ")
+                                   : QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActId IN ");
+        constexpr qsizetype chunk = 500;
+        for (qsizetype at = 0; at < ids.size(); at += chunk) {
+            db::Params params;
+            db::RowReader q(m_masters, select + LookupSql::inList(ids.mid(at, chunk), params), params);
+            while (q.next()) {
+                const qint64 id = q.integer(0);
+                // The first row of a key, as the single look-up takes it.
+                if (!cache.contains(id))
+                    cache.insert(id, m_texts.add(q.storedText(1)));
+            }
+        }
     }
 
 private:
+    bool hasDepartments()
+    {
+        // The department master comes with the masters template of some installations only.
+        if (!m_hasDepartments)
+            m_hasDepartments = db::exists(
+                m_masters,
+                QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'DeptMst'"));
+        return *m_hasDepartments;
+    }
+
     QSqlDatabase m_masters;
-    bool m_hasDepartments = false;
-    QHash<qint64, QString> m_accounts;
-    QHash<qint64, QString> m_depts;
+    RunTexts& m_texts;
+    std::optional<bool> m_hasDepartments; // asked when a department is first named
+    QHash<qint64, RunTexts::Id> m_accounts;
+    QHash<qint64, RunTexts::Id> m_depts;
 };
 
 // The text a kind of voucher shows for its party whatever the party (stock excess and shortage,
@@ -93,19 +127,23 @@ QString stockLedgerKindParty(const QString& classCode, int docId)
     return QString();
 }
 
-// What a kind of voucher shows on its lines, worked out once per kind of a build.
+// What a kind of voucher shows on its lines, worked out once per kind of a build; its texts are
+// places in the build's text table.
 struct StockLedgerKind
 {
-    QString code;
+    RunTexts::Id code;
     int direction = 0;
-    QString fixedParty; // null: the party's own name
+    RunTexts::Id fixedParty; // empty: the party's own name
 };
 
 // The kinds met in a build, in the order met (a product's lines are of a few kinds).
 class StockLedgerKinds
 {
 public:
-    explicit StockLedgerKinds(const QSqlDatabase& catalogue) : m_directions(stockDirections(catalogue)) {}
+    StockLedgerKinds(const QSqlDatabase& catalogue, RunTexts& texts)
+        : m_directions(stockDirections(catalogue)), m_texts(texts)
+    {
+    }
     const StockLedgerKind& of(int docId)
     {
         if (m_lastDocId == docId && m_last)
@@ -113,10 +151,12 @@ public:
         auto it = m_kinds.find(docId);
         if (it == m_kinds.end()) {
             StockLedgerKind k;
-            k.code = FurModTemp::GetDocTypeCode(docId);
+            const QString code = FurModTemp::GetDocTypeCode(docId);
+            k.code = m_texts.add(code);
             k.direction = m_directions.value(docId);
-            k.fixedParty = stockLedgerKindParty(k.code, docId);
-            it = m_kinds.insert(docId, std::move(k));
+            // Null when the party's name shows; never an empty text.
+            k.fixedParty = m_texts.add(stockLedgerKindParty(code, docId));
+            it = m_kinds.insert(docId, k);
         }
         m_lastDocId = docId;
         m_last = &*it;
@@ -125,6 +165,7 @@ public:
 
 private:
     QHash<int, int> m_directions;
+    RunTexts& m_texts;
     // QHash keeps its values in place while no other kind is added; m_last is reset on insert.
     QHash<int, StockLedgerKind> m_kinds;
     int m_lastDocId = 0;
@@ -146,6 +187,123 @@ QString stockLedgerVoucherNo(const QString& prefix, qint64 number)
         *d++ = QLatin1Char(digits[i]);
     return out;
 }
+
+// The product's voucher lines of the company and year dated within the period, by date and then
+// voucher, a row at a time: what voucherLines lists and the single ledger holds.
+class StockLedgerVoucherReader
+{
+public:
+    StockLedgerVoucherReader(const QSqlDatabase& year, qint64 prdId, const Options& o, qint64 partyId)
+        : m_q(year, sql(year, partyId), params(prdId, o, partyId))
+    {
+    }
+
+    // The next line; its day and prefix are read with it.
+    bool next()
+    {
+        if (!m_q.next())
+            return false;
+        // The lines come by date, so a day is parsed when it changes.
+        const std::string_view stored = m_q.utf8(1);
+        const std::string_view day = stored.substr(0, 10);
+        if (!std::all_of(day.begin(), day.end(), [](char c) { return (unsigned char)c < 0x80; })) {
+            m_date = QDate::fromString(m_q.text(1).left(10), Qt::ISODate); // not a date as saved
+            m_haveDay = false;
+        } else if (!m_haveDay || day != m_lastDay) {
+            m_lastDay.assign(day);
+            m_date = QDate::fromString(QString::fromLatin1(day.data(), qsizetype(day.size())), Qt::ISODate);
+            m_haveDay = true;
+        }
+        // The prefixes are few (one or two a kind of voucher), so each is made once and shared by
+        // its lines.
+        const std::string_view prefix = m_q.utf8(2);
+        m_prefixAt = -1;
+        m_ownPrefix = QString();
+        if (!prefix.empty()) {
+            auto known = std::find_if(m_prefixes.begin(), m_prefixes.end(),
+                                      [prefix](const auto& p) { return p.first == prefix; });
+            if (known != m_prefixes.end()) {
+                m_prefixAt = int(known - m_prefixes.begin());
+            } else if (m_prefixes.size() < kPooledPrefixes) {
+                m_prefixes.emplace_back(std::string(prefix), m_q.text(2));
+                m_prefixAt = int(m_prefixes.size()) - 1;
+            } else {
+                m_ownPrefix = m_q.text(2);
+            }
+        }
+        return true;
+    }
+
+    qint64 sf1Id() const { return m_q.integer(0); }
+    const QDate& docDate() const { return m_date; }
+    // The prefix, shared by the lines of one prefix; null when none.
+    const QString& prefix() const
+    {
+        return m_prefixAt >= 0 ? m_prefixes[size_t(m_prefixAt)].second : m_ownPrefix;
+    }
+    // Its place among the distinct prefixes met (0, 1, ...), the same for every line of it; -1
+    // when none, and past the first kPooledPrefixes.
+    int prefixAt() const { return m_prefixAt; }
+    qint64 docNo() const { return m_q.integer(3); }
+    qint64 partyId() const { return m_q.integer(4); }
+    double qty() const { return m_q.real(5); }
+    int docId() const { return int(m_q.integer(6)); }
+    double rate() const { return m_q.real(7); }
+    qint64 unitId() const { return m_q.integer(8); }
+    // The delivery challan number of the document whose stock posting the voucher is; null
+    // when none.
+    QString dcNo() const { return m_q.text(9); }
+
+    static constexpr size_t kPooledPrefixes = 64;
+
+private:
+    static QString sql(const QSqlDatabase& year, qint64 partyId)
+    {
+        // The challan number is looked up per line only in a year where some stock voucher is
+        // linked to a document at all: a year kept by stock vouchers alone has none to find, and
+        // one probe of the link index tells.
+        const bool linked =
+            db::exists(year, QStringLiteral("SELECT 1 FROM MdlsDefM WHERE EngnId = 2 LIMIT 1"));
+        const QString challan =
+            linked ? QStringLiteral(
+                         "(SELECT SP.DCNo FROM MdlsDefM JOIN SP ON SP.SPId = MdlsDefM.MdlFrTrnId WHERE "
+                         "MdlsDefM.EngnId = 2 AND MdlsDefM.EngnFrTrnId = SF1.SF1Id AND MdlsDefM.MdlId = 19 "
+                         "ORDER BY MdlsDefM.MdlDefMId LIMIT 1)")
+                   : QStringLiteral("NULL");
+        // The product's lines by their product index, each voucher found by its key, then sorted:
+        // a product is on a small part of the year's vouchers, so this reads far fewer pages than
+        // the period's vouchers by date with a probe of the product's lines in each, which is what
+        // SQLite picks by itself, with or without statistics. CROSS JOIN fixes the order.
+        QString text =
+            QStringLiteral(
+                "SELECT SF1.SF1Id, SF1.DocDate, SF1.DocPrefix, SF1.DocNo, SF1.PartyId, SF2.Qty, "
+                "SF1.DocId, SF2.Rate, SF2.UnitId, %1 FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE "
+                "SF2.PrdId = ? AND SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate >= ? AND "
+                "SF1.DocDate < ? AND SF1.DocId <> ?")
+                .arg(challan);
+        if (partyId > 0)
+            text += QStringLiteral(" AND SF1.PartyId = ?");
+        // Two lines of one voucher keep the order they were saved in.
+        return text + QStringLiteral(" ORDER BY SF1.DocDate, SF1.SF1Id, SF2.SrNo, SF2.SF2Id");
+    }
+    static db::Params params(qint64 prdId, const Options& o, qint64 partyId)
+    {
+        db::Params p{
+            prdId,       o.companyId, o.yearId, stockLedgerIso(o.from), stockLedgerIso(o.to.addDays(1)),
+            kSkippedKind};
+        if (partyId > 0)
+            p << partyId;
+        return p;
+    }
+
+    db::RowReader m_q;
+    std::string m_lastDay;
+    QDate m_date;
+    bool m_haveDay = false;
+    std::vector<std::pair<std::string, QString>> m_prefixes;
+    int m_prefixAt = -1;
+    QString m_ownPrefix;
+};
 
 } // namespace
 
@@ -215,90 +373,33 @@ Documents::Refusal unknownName()
 QHash<int, int> stockDirections(const QSqlDatabase& catalogue)
 {
     QHash<int, int> out;
-    QSqlQuery q = db::exec(catalogue, QStringLiteral("SELECT DocId, upper(trim(DocStkType)) FROM DocIdDef"));
+    db::RowReader q(catalogue, QStringLiteral("SELECT DocId, upper(trim(DocStkType)) FROM DocIdDef"));
     while (q.next()) {
-        const QString t = q.value(1).toString();
-        if (t == QLatin1String("IN"))
-            out.insert(q.value(0).toInt(), 1);
-        else if (t == QLatin1String("OUT"))
-            out.insert(q.value(0).toInt(), -1);
+        const std::string_view t = q.utf8(1);
+        if (t == "IN")
+            out.insert(int(q.integer(0)), 1);
+        else if (t == "OUT")
+            out.insert(int(q.integer(0)), -1);
     }
     return out;
 }
 
 QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Options& o, qint64 partyId)
 {
-    // The challan number is looked up per line only in a year where some stock voucher is linked
-    // to a document at all: a year kept by stock vouchers alone has none to find, and one probe of
-    // the link index tells.
-    const bool linked = db::exists(year, QStringLiteral("SELECT 1 FROM MdlsDefM WHERE EngnId = 2 LIMIT 1"));
-    const QString challan =
-        linked ? QStringLiteral(
-                     "(SELECT SP.DCNo FROM MdlsDefM JOIN SP ON SP.SPId = MdlsDefM.MdlFrTrnId WHERE "
-                     "MdlsDefM.EngnId = 2 AND MdlsDefM.EngnFrTrnId = SF1.SF1Id AND MdlsDefM.MdlId = 19 "
-                     "ORDER BY MdlsDefM.MdlDefMId LIMIT 1)")
-               : QStringLiteral("NULL");
-    // The product's lines by their product index, each voucher found by its key, then sorted: a
-    // product is on a small part of the year's vouchers, so this reads far fewer pages than the
-    // period's vouchers by date with a probe of the product's lines in each, which is what SQLite
-    // picks by itself, with or without statistics. CROSS JOIN fixes the order.
-    QString sql =
-        QStringLiteral(
-            "SELECT SF1.SF1Id, SF1.DocDate, SF1.DocPrefix, SF1.DocNo, SF1.PartyId, SF2.Qty, "
-            "SF1.DocId, SF2.Rate, SF2.UnitId, %1 FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE "
-            "SF2.PrdId = ? AND SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate >= ? AND "
-            "SF1.DocDate < ? AND SF1.DocId <> ?")
-            .arg(challan);
-    db::Params params{
-        prdId, o.companyId, o.yearId, stockLedgerIso(o.from), stockLedgerIso(o.to.addDays(1)), kSkippedKind};
-    if (partyId > 0) {
-        sql += QStringLiteral(" AND SF1.PartyId = ?");
-        params << partyId;
-    }
-    // Two lines of one voucher keep the order they were saved in.
-    sql += QStringLiteral(" ORDER BY SF1.DocDate, SF1.SF1Id, SF2.SrNo, SF2.SF2Id");
-    db::RowReader q(year, sql, params);
-    // The lines come by date, so a day is parsed when it changes; the prefixes are few (one or
-    // two a kind of voucher), so each is made once and shared by its lines.
-    std::string lastDay;
-    QDate lastDate;
-    bool haveDay = false;
-    std::vector<std::pair<std::string, QString>> prefixes;
+    StockLedgerVoucherReader q(year, prdId, o, partyId);
     QList<VoucherLine> out;
     while (q.next()) {
         VoucherLine& l = out.emplace_back();
-        l.sf1Id = q.integer(0);
-        const std::string_view stored = q.utf8(1);
-        const std::string_view day = stored.substr(0, 10);
-        if (!std::all_of(day.begin(), day.end(), [](char c) { return (unsigned char)c < 0x80; })) {
-            l.docDate = QDate::fromString(q.text(1).left(10), Qt::ISODate); // not a date as saved
-        } else {
-            if (!haveDay || day != lastDay) {
-                lastDay.assign(day);
-                lastDate =
-                    QDate::fromString(QString::fromLatin1(day.data(), qsizetype(day.size())), Qt::ISODate);
-                haveDay = true;
-            }
-            l.docDate = lastDate;
-        }
-        const std::string_view prefix = q.utf8(2);
-        if (!prefix.empty()) {
-            auto known = std::find_if(prefixes.begin(), prefixes.end(),
-                                      [prefix](const auto& p) { return p.first == prefix; });
-            if (known != prefixes.end())
-                l.docPrefix = known->second;
-            else if (prefixes.size() < 64)
-                l.docPrefix = prefixes.emplace_back(std::string(prefix), q.text(2)).second;
-            else
-                l.docPrefix = q.text(2);
-        }
-        l.docNo = q.integer(3);
-        l.partyId = q.integer(4);
-        l.qty = q.real(5);
-        l.docId = int(q.integer(6));
-        l.rate = q.real(7);
-        l.unitId = q.integer(8);
-        l.dcNo = q.text(9);
+        l.sf1Id = q.sf1Id();
+        l.docDate = q.docDate();
+        l.docPrefix = q.prefix();
+        l.docNo = q.docNo();
+        l.partyId = q.partyId();
+        l.qty = q.qty();
+        l.docId = q.docId();
+        l.rate = q.rate();
+        l.unitId = q.unitId();
+        l.dcNo = q.dcNo();
     }
     return out;
 }
@@ -306,21 +407,6 @@ QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Op
 QString voucherNo(const VoucherLine& l)
 {
     return stockLedgerVoucherNo(l.docPrefix, l.docNo);
-}
-
-void applyDirection(Line& line, int direction, double qty, double& balance)
-{
-    if (direction > 0) {
-        balance += qty;
-        line.rctQty = qty;
-        line.isuQty = 0.0;
-        line.clStk = balance;
-    } else if (direction < 0) {
-        balance -= qty;
-        line.rctQty = 0.0;
-        line.isuQty = qty;
-        line.clStk = balance;
-    }
 }
 
 Writer::Writer(const QSqlDatabase& work, qint64 runId) : m_work(work), m_runId(runId)
@@ -350,6 +436,16 @@ qint64 Writer::add(Line& l)
     return l.tempId;
 }
 
+const QString& Writer::iso(const QDate& date)
+{
+    // Lines come by date: a day's text is made once for its lines.
+    if (date != m_isoDate || m_iso.isNull()) {
+        m_isoDate = date;
+        m_iso = stockLedgerIso(date);
+    }
+    return m_iso;
+}
+
 qint64 Writer::write(const Line& l)
 {
     const qint64 key = ++m_nextKey;
@@ -361,7 +457,7 @@ qint64 Writer::write(const Line& l)
             out << nullptr;
     };
     out << key << m_runId << l.prdId << l.prdCode << l.prdName << l.prdMnGrp << l.prdSubGrp << l.location
-        << stockLedgerIso(l.docDate) << l.docNo << l.docType << l.partyName << l.opQty;
+        << iso(l.docDate) << l.docNo << l.docType << l.partyName << l.opQty;
     optional(l.rctQty);
     optional(l.isuQty);
     optional(l.clStk);
@@ -370,39 +466,90 @@ qint64 Writer::write(const Line& l)
     return key;
 }
 
-QList<Line> lines(Session& session, const Options& o, const Files& f, WorkProgress* progress)
+void Lines::fill(Line& l, qsizetype i) const
+{
+    const HeldLine& h = m_lines.at(i);
+    l.tempId = i + 1;
+    l.docDate = h.docDate;
+    l.docNo = h.numbered ? stockLedgerVoucherNo(m_texts[h.docPrefix], h.docNumber) : QString();
+    l.docType = m_texts[h.docType];
+    l.partyName = m_texts[h.partyName];
+    l.rctQty = h.rctQty;
+    l.isuQty = h.isuQty;
+    l.clStk = h.clStk;
+    l.rate = h.rate;
+    l.dcNo = m_texts[h.dcNo];
+}
+
+Line Lines::at(qsizetype i) const
+{
+    Line l = m_shared;
+    fill(l, i);
+    return l;
+}
+
+QList<Line> Lines::toList() const
+{
+    QList<Line> out;
+    out.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        out.append(at(i));
+    return out;
+}
+
+void Lines::writeTo(Writer& writer) const
+{
+    Line l = m_shared;
+    for (qsizetype i = 0; i < size(); ++i) {
+        fill(l, i);
+        writer.write(l);
+    }
+}
+
+Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
-    const QString location =
-        db::scalar(f.masters,
-                   QStringLiteral("SELECT PrdFldVal FROM PrdDetFld WHERE PrdId = ? AND PrdFldId = 1"),
-                   {o.prdId})
-            .toString();
-    const bool found =
-        db::exists(f.masters, QStringLiteral("SELECT 1 FROM PrdMst WHERE PrdId = ?"), {o.prdId});
+    // The product's name and location in one read (a query each was a tenth of a short ledger).
+    QString location;
+    QString name;
+    bool found = false;
+    {
+        db::RowReader q(f.masters,
+                        QStringLiteral("SELECT PrdName, (SELECT PrdFldVal FROM PrdDetFld WHERE PrdId = ? AND "
+                                       "PrdFldId = 1) FROM PrdMst WHERE PrdId = ?"),
+                        {o.prdId, o.prdId});
+        found = q.next();
+        if (found) {
+            name = q.storedText(0).left(100);
+            location = q.storedText(1);
+        }
+    }
+    if (!found)
+        location =
+            db::scalar(f.masters,
+                       QStringLiteral("SELECT PrdFldVal FROM PrdDetFld WHERE PrdId = ? AND PrdFldId = 1"),
+                       {o.prdId})
+                .toString();
     const qint64 prdId = found ? o.prdId : 0;
-    const QString name = found ? productName(f.masters, prdId).left(100) : QString();
     double opening = 0;
     if (found && !o.noOpeningStock)
         opening =
             LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Op"), o.companyId, o.yearId);
-    StockLedgerKinds kinds(f.catalogue);
-    StockLedgerParties parties(f.masters);
 
-    // Every line starts as this one: the product's texts are shared, not copied.
-    Line first;
-    first.prdId = prdId;
-    first.prdCode = o.prdCode;
-    first.prdName = name;
-    first.location = location;
-    first.opQty = opening;
-    QList<Line> out;
+    Lines out;
+    RunTexts& texts = out.m_texts;
+    // What every line shows of the product.
+    Line& shared = out.m_shared;
+    shared.prdId = prdId;
+    shared.prdCode = o.prdCode;
+    shared.prdName = name;
+    shared.location = location;
+    shared.opQty = opening;
     if (opening != 0) {
-        Line& l = out.emplace_back(first);
-        l.tempId = 1;
+        HeldLine& l = out.m_lines.emplace_back();
         l.docDate = o.from;
-        l.docType = QStringLiteral("OPST");
-        l.partyName = QStringLiteral("Opening Stock");
+        l.docType = texts.add(QStringLiteral("OPST"));
+        l.partyName = texts.add(QStringLiteral("Opening Stock"));
         l.rctQty = 0.0;
         l.isuQty = 0.0;
         l.clStk = opening;
@@ -413,30 +560,61 @@ QList<Line> lines(Session& session, const Options& o, const Files& f, WorkProgre
                        {o.companyId, o.yearId, prdId})
                 .toDouble();
     }
-    const QList<VoucherLine> vouchers = voucherLines(f.year, prdId, o);
-    out.reserve(out.size() + vouchers.size());
+    StockLedgerKinds kinds(f.catalogue, texts);
+    // The lines straight from the query: figures, voucher numbers and the kinds' texts. The party
+    // of each line that names one is noted, and the names are read together afterwards.
+    struct Owner
+    {
+        qint64 partyId;
+        int docId;
+        bool named; // the party's name shows, not the kind's own text
+    };
+    std::vector<Owner> owners;
+    QSet<qint64> accounts, departments;
+    std::vector<RunTexts::Id> prefixes; // by the reader's place of a prefix
+    const qsizetype firstLine = out.m_lines.size();
     double balance = opening;
-    const int total = int(qMax<qsizetype>(vouchers.size(), 1));
+    StockLedgerVoucherReader q(f.year, prdId, o, 0);
+    while (q.next()) {
+        HeldLine& l = out.m_lines.emplace_back();
+        const int docId = q.docId();
+        const StockLedgerKind& kind = kinds.of(docId);
+        l.docDate = q.docDate();
+        l.numbered = true;
+        l.docNumber = q.docNo();
+        if (const int at = q.prefixAt(); at >= 0) {
+            if (size_t(at) >= prefixes.size())
+                prefixes.resize(size_t(at) + 1);
+            if (prefixes[size_t(at)].isEmpty())
+                prefixes[size_t(at)] = texts.add(q.prefix());
+            l.docPrefix = prefixes[size_t(at)];
+        } else {
+            l.docPrefix = texts.add(q.prefix());
+        }
+        l.docType = kind.code;
+        l.partyName = kind.fixedParty;
+        applyDirection(l, kind.direction, q.qty(), balance);
+        l.dcNo = texts.add(q.dcNo());
+        const Owner& owner = owners.emplace_back(Owner{q.partyId(), docId, kind.fixedParty.isEmpty()});
+        if (owner.named)
+            (docId == kDepartmentKind ? departments : accounts).insert(owner.partyId);
+    }
+    StockLedgerParties parties(f.masters, texts);
+    parties.read(false, accounts.values());
+    parties.read(true, departments.values());
+    const int total = int(qMax<size_t>(owners.size(), 1));
     int done = 0;
-    for (const VoucherLine& v : vouchers) {
+    for (size_t i = 0; i < owners.size(); ++i) {
         if (progress)
             progress->step(++done, total);
-        Line& l = out.emplace_back(first);
-        // Numbered in their order as the table will number them from its next free key.
-        l.tempId = out.size();
-        const StockLedgerKind& kind = kinds.of(v.docId);
-        l.docDate = v.docDate;
-        l.docNo = voucherNo(v);
-        l.docType = kind.code;
-        l.partyName = kind.fixedParty.isNull() ? parties.name(v.docId, v.partyId) : kind.fixedParty;
-        applyDirection(l, kind.direction, v.qty, balance);
-        l.dcNo = v.dcNo;
+        if (owners[i].named)
+            out.m_lines[firstLine + qsizetype(i)].partyName =
+                parties.name(owners[i].docId, owners[i].partyId);
     }
-    // The session shares the list with the caller (no copy); the table gets it when asked.
+    // The session shares the lines with the caller (no copy); the table gets them when asked.
     session.hold(runId, [out](const QSqlDatabase& work, qint64 id) {
         Writer writer(work, id);
-        for (const Line& l : out)
-            writer.write(l);
+        out.writeTo(writer);
         writer.finish();
     });
     if (progress)

@@ -13,6 +13,7 @@
 #include "CompanyFiles.h"
 #include "Refusal.h"
 #include "ReportRuns.h"
+#include "RunTexts.h"
 
 #include <QDate>
 #include <QHash>
@@ -132,8 +133,22 @@ QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Op
 // "prefix number" as the ledgers show a voucher.
 QString voucherNo(const VoucherLine& line);
 
-// Applies a line's direction: sets its quantities and moves the balance; other kinds leave both.
-void applyDirection(Line& line, int direction, double qty, double& balance);
+// Applies a line's direction (Line or HeldLine): sets its quantities and moves the balance; other
+// kinds leave both.
+template <class L> void applyDirection(L& line, int direction, double qty, double& balance)
+{
+    if (direction > 0) {
+        balance += qty;
+        line.rctQty = qty;
+        line.isuQty = 0.0;
+        line.clStk = balance;
+    } else if (direction < 0) {
+        balance -= qty;
+        line.rctQty = 0.0;
+        line.isuQty = qty;
+        line.clStk = balance;
+    }
+}
 
 // Gathers the lines of a build and writes them, with keys taken inside the build's transaction.
 class Writer
@@ -150,18 +165,65 @@ public:
     void finish();
 
 private:
+    // The stored text of a line's date (yyyy-MM-dd; empty for a null date).
+    const QString& iso(const QDate& date);
+
     QSqlDatabase m_work;
     qint64 m_runId;
     qint64 m_nextKey = 0;
     std::unique_ptr<db::RowWriter> m_out;
+    QDate m_isoDate;
+    QString m_iso;
+};
+
+// A line of the single-product ledger as its build holds it: the figures, and the texts as places
+// in the run's text table (Lines). The voucher number ("prefix number") is made only when a line is
+// asked for or written.
+struct HeldLine
+{
+    QDate docDate;
+    qint64 docNumber = 0; // with the prefix, when numbered
+    RunTexts::Id docPrefix;
+    RunTexts::Id docType;
+    RunTexts::Id partyName;
+    RunTexts::Id dcNo;
+    bool numbered = false; // false on the opening line, whose voucher number is null
+    // Empty on a line of a kind that neither receives nor issues.
+    std::optional<double> rctQty;
+    std::optional<double> isuQty;
+    std::optional<double> clStk;
+    double rate = 0;
+};
+
+// The single-product ledger's lines as its build holds them: what every line shares (the product,
+// the opening quantity) once, each line as plain data, its texts once in the run's table. Copies
+// share all of it, so the window's session and the caller hold one build.
+class Lines
+{
+public:
+    qsizetype size() const { return m_lines.size(); }
+    bool isEmpty() const { return m_lines.isEmpty(); }
+    // The i-th line as written and read back, numbered i + 1 (tempId).
+    Line at(qsizetype i) const;
+    Line last() const { return at(size() - 1); }
+    QList<Line> toList() const;
+    // Each line under the writer's next key, in order.
+    void writeTo(Writer& writer) const;
+
+private:
+    friend Lines lines(Session&, const Options&, const Files&, WorkProgress*);
+    void fill(Line& line, qsizetype i) const;
+
+    Line m_shared; // the product's texts and figures, as every line has them
+    QList<HeldLine> m_lines;
+    RunTexts m_texts;
 };
 
 // Builds the single-product ledger's lines for the window, which the session holds and writes to
 // the table only when an output asks for its tableRunId(). The lines are numbered 1, 2, 3 in their
 // order (tempId); the table numbers them on from its next free key, in the same order. Throws
 // db::DbError and leaves the session without a run.
-QList<Line> lines(Session& session, const Options& options, const Files& files,
-                  WorkProgress* progress = nullptr);
+Lines lines(Session& session, const Options& options, const Files& files, WorkProgress* progress = nullptr);
 
 // Builds the single-product ledger and writes it at once; returns the run id. Throws db::DbError.
 qint64 build(Session& session, const Options& options, const Files& files, WorkProgress* progress = nullptr);
@@ -173,3 +235,4 @@ QList<Line> readLines(const QSqlDatabase& work, qint64 runId);
 // Their texts, dates and optional figures move with them: long lists grow without copying them.
 Q_DECLARE_TYPEINFO(StockLedger::Line, Q_RELOCATABLE_TYPE);
 Q_DECLARE_TYPEINFO(StockLedger::VoucherLine, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(StockLedger::HeldLine, Q_RELOCATABLE_TYPE);
