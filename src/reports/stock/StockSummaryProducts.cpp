@@ -1,0 +1,134 @@
+#include "StockSummaryProducts.h"
+
+#include "LookupSql.h"
+#include "StockRowOrder.h"
+#include "db/RowReader.h"
+
+#include <QHash>
+
+namespace StockSummaryProducts {
+
+namespace {
+
+struct SummaryGroupNames
+{
+    QString subGroup, mainGroup;
+};
+
+// What the products' rows name by id: the groups with their main groups, the units and the
+// locations, each table read once (a few hundred groups and units; one location per product).
+struct SummaryNames
+{
+    QHash<qint64, SummaryGroupNames> groups;
+    QHash<qint64, QString> units;
+    QHash<qint64, QString> locations;
+};
+
+QString summaryText(const db::RowReader& q, int column, bool stored)
+{
+    return stored ? q.storedText(column) : q.text(column);
+}
+
+SummaryNames summaryNames(const QSqlDatabase& masters, Columns c)
+{
+    SummaryNames n;
+    StockRowOrder::UpperNames upper;
+    db::RowReader groups(masters, QStringLiteral("SELECT PrdGrpMst.PrdGrpId, PrdGrpMst.PrdGrpName, "
+                                                 "PrdGrpMn.PrdGrpMnName FROM PrdGrpMst LEFT JOIN PrdGrpMn "
+                                                 "ON PrdGrpMn.PrdGrpMnId = PrdGrpMst.PrdGrpMnId"));
+    while (groups.next())
+        n.groups.insert(groups.integer(0), {upper.of(summaryText(groups, 1, c.storedTexts)),
+                                            upper.of(summaryText(groups, 2, c.storedTexts))});
+    db::RowReader units(masters, QStringLiteral("SELECT UnitId, UnitSName FROM UnitMst"));
+    while (units.next())
+        n.units.insert(units.integer(0), summaryText(units, 1, c.storedTexts));
+    if (c.location) {
+        // A product's first value of the field by its row key, as the window has always shown.
+        db::RowReader fields(masters,
+                             QStringLiteral("SELECT PrdId, PrdFldVal FROM PrdDetFld WHERE PrdFldId = 1 "
+                                            "AND PrdId IS NOT NULL ORDER BY PrdId, PrdDetFldId"));
+        while (fields.next()) {
+            const qint64 id = fields.integer(0);
+            if (!n.locations.contains(id))
+                n.locations.insert(id, summaryText(fields, 1, c.storedTexts));
+        }
+    }
+    return n;
+}
+
+// Reads the products the WHERE clause gives (after "WHERE PrdMst.NewId = ?"), by id, calling
+// `take` with each.
+template <typename Take>
+void readSummaryProducts(const QSqlDatabase& masters, int companyId, const QString& where, db::Params params,
+                         Columns c, Take take)
+{
+    const SummaryNames names = summaryNames(masters, c);
+    params.prepend(companyId);
+    db::RowReader q(masters,
+                    QStringLiteral("SELECT PrdId, PrdCode, PrdName, PrdGrpId, PrdUnit1Id, PrdMinLevel, "
+                                   "PrdMaxLevel FROM PrdMst WHERE PrdMst.NewId = ?") +
+                        where + QStringLiteral(" ORDER BY PrdMst.PrdId"),
+                    params);
+    const SummaryGroupNames noGroup{StockRowOrder::UpperNames().of(QString()),
+                                    StockRowOrder::UpperNames().of(QString())};
+    while (q.next()) {
+        Product p;
+        p.id = q.integer(0);
+        p.code = summaryText(q, 1, c.storedTexts).trimmed();
+        p.name = summaryText(q, 2, c.storedTexts).trimmed().toUpper();
+        const SummaryGroupNames& group = q.isNull(3) ? noGroup : names.groups.value(q.integer(3), noGroup);
+        p.subGroup = group.subGroup;
+        p.mainGroup = group.mainGroup;
+        if (!q.isNull(4))
+            p.unit = names.units.value(q.integer(4));
+        if (c.location)
+            p.location = names.locations.value(p.id);
+        if (c.levels) {
+            p.minLevel = q.real(5);
+            p.maxLevel = q.real(6);
+        }
+        take(std::move(p));
+    }
+}
+
+} // namespace
+
+QList<Product> ofGroups(const QSqlDatabase& masters, int companyId, const QList<qint64>& groups,
+                        qint64 supplierId, Columns columns)
+{
+    QList<Product> out;
+    if (groups.isEmpty())
+        return out;
+    db::Params params;
+    QString where = QStringLiteral(" AND PrdMst.PrdGrpId IN ") + LookupSql::inList(groups, params);
+    if (supplierId > 0) {
+        where += QStringLiteral(" AND EXISTS (SELECT 1 FROM PrdSource WHERE PrdSource.PrdId = PrdMst.PrdId "
+                                "AND PrdSource.ActId = ?)");
+        params << supplierId;
+    }
+    readSummaryProducts(masters, companyId, where, params, columns,
+                        [&out](Product&& p) { out.append(std::move(p)); });
+    return out;
+}
+
+QList<Product> ofIds(const QSqlDatabase& masters, int companyId, const QList<qint64>& ids, Columns columns)
+{
+    QList<Product> out;
+    if (ids.isEmpty())
+        return out;
+    const QSet<qint64> wanted(ids.cbegin(), ids.cend());
+    QHash<qint64, Product> found;
+    readSummaryProducts(masters, companyId, QString(), {}, columns, [&](Product&& p) {
+        if (wanted.contains(p.id))
+            found.insert(p.id, std::move(p));
+    });
+    out.reserve(ids.size());
+    for (qint64 id : ids) {
+        const auto it = found.constFind(id);
+        if (it != found.constEnd())
+            out << *it;
+    }
+    return out;
+}
+
+} // namespace StockSummaryProducts
