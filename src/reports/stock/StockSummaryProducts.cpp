@@ -64,9 +64,11 @@ void readSummaryProducts(const QSqlDatabase& masters, int companyId, const QStri
 {
     const SummaryNames names = summaryNames(masters, c);
     params.prepend(companyId);
+    // The company's products are most of the table: it is walked in key order (the order wanted),
+    // rather than by the company's name index with a look-up of each row and a sort.
     db::RowReader q(masters,
                     QStringLiteral("SELECT PrdId, PrdCode, PrdName, PrdGrpId, PrdUnit1Id, PrdMinLevel, "
-                                   "PrdMaxLevel FROM PrdMst WHERE PrdMst.NewId = ?") +
+                                   "PrdMaxLevel FROM PrdMst NOT INDEXED WHERE PrdMst.NewId = ?") +
                         where + QStringLiteral(" ORDER BY PrdMst.PrdId"),
                     params);
     const SummaryGroupNames noGroup{StockRowOrder::UpperNames().of(QString()),
@@ -102,8 +104,9 @@ QList<Product> ofGroups(const QSqlDatabase& masters, int companyId, const QList<
     db::Params params;
     QString where = QStringLiteral(" AND PrdMst.PrdGrpId IN ") + LookupSql::inList(groups, params);
     if (supplierId > 0) {
-        where += QStringLiteral(" AND EXISTS (SELECT 1 FROM PrdSource WHERE PrdSource.PrdId = PrdMst.PrdId "
-                                "AND PrdSource.ActId = ?)");
+        // The supplier's products read once, not searched again for every product.
+        where += QStringLiteral(" AND PrdMst.PrdId IN (SELECT PrdSource.PrdId FROM PrdSource WHERE "
+                                "PrdSource.ActId = ?)");
         params << supplierId;
     }
     readSummaryProducts(masters, companyId, where, params, columns,
