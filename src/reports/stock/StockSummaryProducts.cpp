@@ -1,10 +1,10 @@
 #include "StockSummaryProducts.h"
 
-#include "LookupSql.h"
 #include "StockRowOrder.h"
 #include "db/RowReader.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace StockSummaryProducts {
 
@@ -56,31 +56,56 @@ SummaryNames summaryNames(const QSqlDatabase& masters, Columns c)
     return n;
 }
 
-// Reads the products the WHERE clause gives (after "WHERE PrdMst.NewId = ?"), by id, calling
-// `take` with each.
+// A name in capitals: letters beyond ASCII by Qt's case rules, the rest (nearly every product's
+// name) here, in place.
+QString summaryUpper(QString&& text)
+{
+    if (text.isEmpty())
+        return std::move(text).toUpper(); // null stays null, empty stays empty
+    char16_t* at = reinterpret_cast<char16_t*>(text.data());
+    const char16_t* const end = at + text.size();
+    for (char16_t* c = at; c != end; ++c)
+        if (*c >= 0x80)
+            return std::move(text).toUpper();
+    for (; at != end; ++at)
+        if (*at >= u'a' && *at <= u'z')
+            *at = char16_t(*at - (u'a' - u'A'));
+    return std::move(text);
+}
+
+// Reads the company's products, by id, with `groups` (when given) holding their sub group and
+// with `supplierId` (when > 0) among their sources, calling `take` with each.
 template <typename Take>
-void readSummaryProducts(const QSqlDatabase& masters, int companyId, const QString& where, db::Params params,
-                         Columns c, Take take)
+void readSummaryProducts(const QSqlDatabase& masters, int companyId, const QSet<qint64>* groups,
+                         qint64 supplierId, Columns c, Take take)
 {
     const SummaryNames names = summaryNames(masters, c);
-    params.prepend(companyId);
+    db::Params params{companyId};
     // The company's products are most of the table: it is walked in key order (the order wanted),
-    // rather than by the company's name index with a look-up of each row and a sort.
-    db::RowReader q(masters,
-                    QStringLiteral("SELECT PrdId, PrdCode, PrdName, PrdGrpId, PrdUnit1Id, PrdMinLevel, "
-                                   "PrdMaxLevel FROM PrdMst NOT INDEXED WHERE PrdMst.NewId = ?") +
-                        where + QStringLiteral(" ORDER BY PrdMst.PrdId"),
-                    params);
+    // rather than by the company's name index with a look-up of each row and a sort; the sub
+    // groups are tested here (an IN list in the SQL searches its list for every product).
+    QString sql = QStringLiteral("SELECT PrdId, PrdCode, PrdName, PrdGrpId, PrdUnit1Id, PrdMinLevel, "
+                                 "PrdMaxLevel FROM PrdMst NOT INDEXED WHERE PrdMst.NewId = ?");
+    if (supplierId > 0) {
+        // The supplier's products read once, not searched again for every product.
+        sql += QStringLiteral(" AND PrdMst.PrdId IN (SELECT PrdSource.PrdId FROM PrdSource WHERE "
+                              "PrdSource.ActId = ?)");
+        params << supplierId;
+    }
+    db::RowReader q(masters, sql + QStringLiteral(" ORDER BY PrdMst.PrdId"), params);
     const SummaryGroupNames noGroup{StockRowOrder::UpperNames().of(QString()),
                                     StockRowOrder::UpperNames().of(QString())};
     while (q.next()) {
+        if (groups && (q.isNull(3) || !groups->contains(q.integer(3))))
+            continue;
         Product p;
         p.id = q.integer(0);
         p.code = summaryText(q, 1, c.storedTexts).trimmed();
-        p.name = summaryText(q, 2, c.storedTexts).trimmed().toUpper();
-        const SummaryGroupNames& group = q.isNull(3) ? noGroup : names.groups.value(q.integer(3), noGroup);
-        p.subGroup = group.subGroup;
-        p.mainGroup = group.mainGroup;
+        p.name = summaryUpper(summaryText(q, 2, c.storedTexts).trimmed());
+        const auto group = q.isNull(3) ? names.groups.constEnd() : names.groups.constFind(q.integer(3));
+        const SummaryGroupNames& groupNames = group == names.groups.constEnd() ? noGroup : *group;
+        p.subGroup = groupNames.subGroup;
+        p.mainGroup = groupNames.mainGroup;
         if (!q.isNull(4))
             p.unit = names.units.value(q.integer(4));
         if (c.location)
@@ -101,15 +126,8 @@ QList<Product> ofGroups(const QSqlDatabase& masters, int companyId, const QList<
     QList<Product> out;
     if (groups.isEmpty())
         return out;
-    db::Params params;
-    QString where = QStringLiteral(" AND PrdMst.PrdGrpId IN ") + LookupSql::inList(groups, params);
-    if (supplierId > 0) {
-        // The supplier's products read once, not searched again for every product.
-        where += QStringLiteral(" AND PrdMst.PrdId IN (SELECT PrdSource.PrdId FROM PrdSource WHERE "
-                                "PrdSource.ActId = ?)");
-        params << supplierId;
-    }
-    readSummaryProducts(masters, companyId, where, params, columns,
+    const QSet<qint64> wanted(groups.cbegin(), groups.cend());
+    readSummaryProducts(masters, companyId, &wanted, supplierId, columns,
                         [&out](Product&& p) { out.append(std::move(p)); });
     return out;
 }
@@ -121,7 +139,7 @@ QList<Product> ofIds(const QSqlDatabase& masters, int companyId, const QList<qin
         return out;
     const QSet<qint64> wanted(ids.cbegin(), ids.cend());
     QHash<qint64, Product> found;
-    readSummaryProducts(masters, companyId, QString(), {}, columns, [&](Product&& p) {
+    readSummaryProducts(masters, companyId, nullptr, 0, columns, [&](Product&& p) {
         if (wanted.contains(p.id))
             found.insert(p.id, std::move(p));
     });
