@@ -37,13 +37,29 @@ GridEntry::GridEntry(QTableView* view, Documents::GridRows* rows, Documents::Gri
             moveTo({qMin(row, m_rows->rowCount() - 1), col});
             return;
         }
-        moveTo(cellAfterEntry(m_rows->columns(), m_walk, {row, col}, m_rows->rowCount()));
+        moveTo(shown(cellAfterEntry(m_rows->columns(), m_walk, {row, col}, m_rows->rowCount())));
     });
 }
 
 void GridEntry::moveOn(int row, int col)
 {
-    moveTo(nextCell(m_rows->columns(), m_walk, {row, col}, m_rows->rowCount()));
+    moveTo(shown(nextCell(m_rows->columns(), m_walk, {row, col}, m_rows->rowCount())));
+}
+
+GridCell GridEntry::shown(GridCell cell) const
+{
+    const auto unseen = [this](int col) {
+        return m_view->isColumnHidden(col) || m_view->columnWidth(col) <= 0;
+    };
+    // One step a column at most: a grid whose every stop is unseen leaves the cursor where the
+    // steps run out instead of walking for ever.
+    for (qsizetype steps = m_rows->columns().size(); steps > 0 && unseen(cell.col); --steps) {
+        const GridCell next = nextCell(m_rows->columns(), m_walk, cell, m_rows->rowCount());
+        if (next == cell)
+            break;
+        cell = next;
+    }
+    return cell;
 }
 
 void GridEntry::toFirstLine()

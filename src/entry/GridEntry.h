@@ -62,6 +62,9 @@ Q_SIGNALS:
 
 private:
     void moveTo(GridCell cell);
+    // The cell itself, or the next the walk stops on when the view does not show its column (the
+    // company's field definitions hide grid columns in the view, not in the layout).
+    GridCell shown(GridCell cell) const;
 
     QTableView* m_view;
     Documents::GridRows* m_rows;

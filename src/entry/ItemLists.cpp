@@ -160,6 +160,15 @@ QString taxTypeText(qint64 code)
     return QString();
 }
 
+const TaxType* taxTypeNamed(const QString& typed)
+{
+    const QString name = typed.trimmed();
+    for (const TaxType& t : kTaxTypes)
+        if (name.compare(QLatin1String(t.text), Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
 QStandardItemModel* attachLists(QList<Documents::GridColumn>& columns, const ListColumns& which,
                                 QObject* owner)
 {

@@ -72,6 +72,9 @@ inline constexpr TaxType kTaxTypes[] = {{"VAT", 1}, {"CST", 2},  {"LST", 3},
                                         {"RST", 4}, {"URD", 11}, {"S.T.", 10}};
 // The text of the tax type with that code; "" for none.
 QString taxTypeText(qint64 code);
+// The tax type a list box's text names, trimmed and in any case (the box completes a typed "v" to
+// "vAT"); nullptr for none.
+const TaxType* taxTypeNamed(const QString& typed);
 
 // The grid columns that take the lists, and how a failed read is reported (the title of its box
 // and the step texts of the product and unit reads).

@@ -1230,13 +1230,9 @@ bool FrmOrder::writeTaxClass(int row, const QString& typed)
     }
     if (nameColumn < 0)
         return true;
-    QString code;
-    for (const Entry::ItemLists::TaxType& t : Entry::ItemLists::kTaxTypes) {
-        if (typed.trimmed() == QLatin1String(t.text))
-            code = QString::number(t.code);
-    }
-    m_rows->setText(row, nameColumn, code.isEmpty() ? QString() : typed.trimmed());
-    m_rows->setText(row, codeColumn, code);
+    const Entry::ItemLists::TaxType* t = Entry::ItemLists::taxTypeNamed(typed);
+    m_rows->setText(row, nameColumn, t ? QString::fromLatin1(t->text) : QString());
+    m_rows->setText(row, codeColumn, t ? QString::number(t->code) : QString());
     return true;
 }
 

@@ -1154,11 +1154,9 @@ bool FrmPurNew::writeTaxType(int row, const QString& typed)
 {
     if (m_rows->isBlankRow(row))
         return true;
-    for (const Entry::ItemLists::TaxType& t : Entry::ItemLists::kTaxTypes) {
-        if (QString::fromLatin1(t.text) == typed.trimmed()) {
-            m_rows->setText(row, PurchaseGrid::kTaxType, typed.trimmed());
-            m_rows->setText(row, PurchaseGrid::kTaxTypeId, QString::number(t.code));
-        }
+    if (const Entry::ItemLists::TaxType* t = Entry::ItemLists::taxTypeNamed(typed)) {
+        m_rows->setText(row, PurchaseGrid::kTaxType, QString::fromLatin1(t->text));
+        m_rows->setText(row, PurchaseGrid::kTaxTypeId, QString::number(t->code));
     }
     return true;
 }

@@ -264,11 +264,9 @@ bool SalesGridEntry::writeTax(int row, const QString& typed)
         m_rows->setText(row, SalesGrid::kTaxType, QString());
         return true;
     }
-    for (const Entry::ItemLists::TaxType& t : Entry::ItemLists::kTaxTypes) {
-        if (QString::fromLatin1(t.text) == typed.trimmed()) {
-            m_rows->setText(row, SalesGrid::kTaxType, typed.trimmed());
-            m_rows->setText(row, SalesGrid::kTaxTypeId, QString::number(t.code));
-        }
+    if (const Entry::ItemLists::TaxType* t = Entry::ItemLists::taxTypeNamed(typed)) {
+        m_rows->setText(row, SalesGrid::kTaxType, QString::fromLatin1(t->text));
+        m_rows->setText(row, SalesGrid::kTaxTypeId, QString::number(t->code));
     }
     return true;
 }

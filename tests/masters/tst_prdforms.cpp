@@ -42,6 +42,7 @@ private Q_SLOTS:
     void registeredUnderMenuNames();
     void unitListOnEmptyTable();
     void entryFormStaysInAddMode();
+    void entryFormCancelChecksNothing_data();
     void entryFormCancelChecksNothing();
     void entryFormShowsExtraFieldValues();
     void productTreeAndDelete();
@@ -140,9 +141,17 @@ void TstPrdForms::entryFormStaysInAddMode()
     QCOMPARE(f.msgs.last().text, QString("This name already exists."));
 }
 
-// Cancel leaves the form without the check of the part the focus was in.
+// Cancel, clicked or by Escape, leaves the form without the check of the part the focus was in.
+void TstPrdForms::entryFormCancelChecksNothing_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Cancel clicked") << false;
+    QTest::newRow("Escape") << true;
+}
+
 void TstPrdForms::entryFormCancelChecksNothing()
 {
+    QFETCH(bool, byEscape);
     PrdFixture f;
     f.groups();
     PrdMasterLink link = prdFormsAddUnderShirts(f);
@@ -154,7 +163,10 @@ void TstPrdForms::entryFormCancelChecksNothing()
     form.cmbPrd[0]->setFocus();
     QVERIFY(form.cmbPrd[0]->hasFocus());
     f.msgs.clear();
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("CmdCancel")), Qt::LeftButton);
+    if (byEscape)
+        QTest::keyClick(form.cmbPrd[0]->lineEdit(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("CmdCancel")), Qt::LeftButton);
     QCOMPARE(f.msgs.count(), 0);
     QVERIFY(!form.isVisible());
     QCOMPARE(form.result(), int(QDialog::Rejected));

@@ -142,6 +142,24 @@ class TstPurchaseWindow : public QObject
     // A new purchase under the offered number, the cursor in the grid's first line.
     FrmPurNew* newPurchase() { return SettingsFixture::newFromMenu<FrmPurNew>(*m_window, "mnuPurch1"); }
 
+    // A new purchase and its item grid.
+    struct NewGrid
+    {
+        FrmPurNew* form = nullptr;
+        QTableView* grid = nullptr;
+        Documents::GridRows* rows = nullptr;
+    };
+    NewGrid newPurchaseGrid()
+    {
+        NewGrid n;
+        n.form = newPurchase();
+        if (n.form) {
+            n.grid = n.form->findChild<QTableView*>(QStringLiteral("Fg"));
+            n.rows = n.form->rows();
+        }
+        return n;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -1009,10 +1027,8 @@ private Q_SLOTS:
     // The grid's column rules at the keyboard.
     void gridEntry()
     {
-        FrmPurNew* form = newPurchase();
+        const auto [form, grid, rows] = newPurchaseGrid();
         QVERIFY(form);
-        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
-        Documents::GridRows* rows = form->rows();
         MsgRecorder msgs;
         using namespace PurchaseGrid;
         // A product by its code fills the line; Enter goes on to the quantity (the document
@@ -1066,6 +1082,51 @@ private Q_SLOTS:
         QCOMPARE(grid->currentIndex().row(), 1);
         QCOMPARE(grid->currentIndex().column(), int(kCode));
         QCOMPARE(rows->lineCount(), 1);
+    }
+
+    // The tax type is picked by its first letter in either case: the list completes a typed "v"
+    // to "vAT", which names VAT as "V" does; a letter that names none keeps the line's type.
+    void taxTypeByFirstLetter_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("V") << "V" << QString() << "VAT"
+                           << "1";
+        QTest::newRow("v") << "v" << QString() << "VAT"
+                           << "1";
+        QTest::newRow("c") << "c" << QString() << "CST"
+                           << "2";
+        QTest::newRow("s") << "s" << QString() << "S.T."
+                           << "10";
+        QTest::newRow("c then x keeps CST") << "c"
+                                            << "x"
+                                            << "CST"
+                                            << "2";
+    }
+    void taxTypeByFirstLetter()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, type);
+        QFETCH(QString, code);
+        const auto [form, grid, rows] = newPurchaseGrid();
+        QVERIFY(form);
+        MsgRecorder msgs;
+        using namespace PurchaseGrid;
+        purchaseWindowLine(grid, 0, kCode, QStringLiteral("r1"), QStringLiteral("2"), QStringLiteral("10"));
+        QVERIFY(!grid->isColumnHidden(kTaxType));
+        for (const QString& key : {first, second}) {
+            if (!key.isEmpty())
+                purchaseWindowCell(grid, 0, kTaxType, key);
+        }
+        QCOMPARE(rows->text(0, kTaxType), type);
+        QCOMPARE(rows->text(0, kTaxTypeId), code);
+        // The rate then takes without "Please select the tax type."
+        purchaseWindowCell(grid, 0, kTaxRate, QStringLiteral("5"));
+        QCOMPARE(rows->text(0, kTaxValue), QStringLiteral("1.00"));
+        QCOMPARE(msgs.count(), 0);
     }
 
     // A product placed at the window: by name the opening stock's rate (no party rate or earlier

@@ -5,9 +5,12 @@
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "WorkProgress.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using LedgerBuildRow = LedgerBuild::Row;
@@ -70,6 +73,9 @@ private Q_SLOTS:
     void periodsOnEntryDays();
     void accountOnHeaderAndLine_data();
     void accountOnHeaderAndLine();
+    void namesOfManyAccounts();
+    void sameDayInVoucherOrder();
+    void progressOncePerDay();
     void noDetailsGivesSummaryRow();
     void interestAtRateToDate();
     void interestZeroWhenUnticked();
@@ -281,6 +287,110 @@ void TstLedgerBuild::accountOnHeaderAndLine()
     LedgerBuild::Options o = LedgerFixture::partyYear();
     o.from = from;
     QCOMPARE(ledgerBuildRows(fx.files, LedgerBuild::build(s, o, fx.files)), expected);
+}
+
+void TstLedgerBuild::namesOfManyAccounts()
+{
+    // One journal headed by the party with 1,001 lines, each to another account: more names than
+    // one look-up of the masters reads, one of them long (particulars cut to 100, bank to 50), one
+    // line to an account the masters do not have.
+    TestDb t;
+    LedgerFixture fx(t);
+    TestData::Masters masters(fx.files.masters);
+    const QString longName = "Shree Ganesh Wholesale Grain and Pulses Merchants of the Old Market Yard, "
+                             "Gultekdi, Pune 411037 (Proprietor)";
+    masters.account(2000, longName, 101);
+    for (int id = 2001; id < 3000; ++id)
+        masters.account(id, QStringLiteral("Party %1").arg(id), 101);
+    TestData::Posting journal(64, "J/", 3, "2023-10-01");
+    journal.blankNotes().account(10, 101, "1", 1001);
+    journal.line(2000, 101, "2", 1, {{"DrawnBank", 2000}});
+    for (int id = 2001; id < 3000; ++id)
+        journal.line(id, 101, "2", 1);
+    journal.line(99999, 101, "2", 1);
+    TestData::Year(fx.files.year).posting(journal);
+
+    LedgerBuild::Session s;
+    const LedgerBuild::Rows rows = LedgerBuild::rows(s, LedgerFixture::partyYear(), fx.files);
+    QCOMPARE(rows.size(), 7 + 1 + 1001);
+    QCOMPARE(rows.particulars(rows[2]), QStringLiteral("Sales"));
+    QCOMPARE(rows.particulars(rows[4]), QStringLiteral("Cash"));
+    QCOMPARE(rows.chBank(rows[4]), QStringLiteral("State Bank"));
+    QCOMPARE(rows.particulars(rows[5]), QStringLiteral("Rent"));
+    QCOMPARE(rows.particulars(rows[7]), QStringLiteral("(As per following detail)"));
+    QCOMPARE(rows.particulars(rows[8]),
+             QStringLiteral("Shree Ganesh Wholesale Grain and Pulses Merchants of the Old Market Yard, "
+                            "Gultekdi, Pune 411037 (Pro"));
+    QCOMPARE(rows.chBank(rows[8]), QStringLiteral("Shree Ganesh Wholesale Grain and Pulses Merchants "));
+    QStringList names;
+    for (qsizetype i = 9; i < rows.size(); ++i)
+        names << rows.particulars(rows[i]);
+    QCOMPARE(names.size(), 1000);
+    QCOMPARE(names.at(0), QStringLiteral("Party 2001"));
+    QCOMPARE(names.at(499), QStringLiteral("Party 2500"));
+    QCOMPARE(names.at(500), QStringLiteral("Party 2501"));
+    QCOMPARE(names.at(998), QStringLiteral("Party 2999"));
+    QCOMPARE(names.at(999), QString());
+    QCOMPARE(names.filter(QRegularExpression("^Party \\d{4}$")).size(), 999);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 1000);
+    QCOMPARE(rows[7].balAmt, 8651.0);
+}
+
+void TstLedgerBuild::sameDayInVoucherOrder()
+{
+    // On the sale's day: vouchers the party heads and vouchers where it stands on a line, in the
+    // order of their keys whatever kind they are; a date with its time of day after the bare date.
+    TestDb t;
+    LedgerFixture fx(t);
+    TestData::Year(fx.files.year)
+        .posting(TestData::Posting(64, "J/", 5, "2023-05-10")
+                     .id(50)
+                     .account(10, 101, "1", 70)
+                     .line(22, 101, "2", 70))
+        .posting(TestData::Posting(67, "R/", 2, "2023-05-10")
+                     .id(40)
+                     .account(1, 101, "1", 30)
+                     .line(10, 101, "2", 30))
+        .posting(TestData::Posting(67, "R/", 3, "2023-05-10 09:00")
+                     .id(30)
+                     .account(1, 101, "1", 20)
+                     .line(10, 101, "2", 20));
+    LedgerBuild::Session s;
+    const LedgerBuild::Rows rows = LedgerBuild::rows(s, LedgerFixture::partyYear(), fx.files);
+    QStringList got;
+    for (const LedgerBuildRow& r : rows)
+        got << rows.docNo(r) + "|" + rows.particulars(r) + "|" + QString::number(r.balAmt);
+    QCOMPARE(got, (QStringList{"|Opening Balance|0", "S/1|(As per following detail)|16250", "|Sales|0",
+                               "|VAT Output|0", "R/2|Cash|16220", "J/5|Rent|16290", "R/3|Cash|16270",
+                               "R/1|Cash|8270", "J/1|Rent|8020", "J/1|Rent|7670"}));
+}
+
+void TstLedgerBuild::progressOncePerDay()
+{
+    // The steps a build gives its progress box: the day reached of the period's days.
+    struct Steps : WorkProgress
+    {
+        QStringList seen;
+        bool step(int done, int total) override
+        {
+            seen << QStringLiteral("%1/%2").arg(done).arg(total);
+            return true;
+        }
+        void finish() override { seen << QStringLiteral("finished"); }
+    };
+    TestDb t;
+    LedgerFixture fx(t);
+    // A second voucher of the party on the sale's day, a third on the receipt's.
+    TestData::Year(fx.files.year)
+        .posting(
+            TestData::Posting(7, "S/", 2, "2023-05-10").account(10, 101, "1", 100).line(20, 101, "2", 100))
+        .posting(
+            TestData::Posting(7, "S/", 3, "2023-06-15").account(10, 101, "1", 50).line(20, 101, "2", 50));
+    LedgerBuild::Session s;
+    Steps steps;
+    const LedgerBuild::Rows rows = LedgerBuild::rows(s, LedgerFixture::partyYear(), fx.files, &steps);
+    QCOMPARE(rows.size(), 9);
+    QCOMPARE(steps.seen, (QStringList{"40/366", "76/366", "123/366", "finished"}));
 }
 
 void TstLedgerBuild::noDetailsGivesSummaryRow()

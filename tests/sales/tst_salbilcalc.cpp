@@ -128,6 +128,9 @@ private Q_SLOTS:
     void quantityFillsTheLineAndTheFooter()
     {
         salBilCalcSettings(QLatin1Char('1'));
+        // The free quantity shown: the company's default field definitions hide it.
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlType = 'FG' AND "
+                                           "CtrlName2 = '7'"));
         MsgRecorder msgs;
         FrmSalBilNew* form = newInvoice();
         QVERIFY(form);

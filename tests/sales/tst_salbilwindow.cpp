@@ -673,6 +673,26 @@ private Q_SLOTS:
         QCOMPARE(msgs.count(), 0);
     }
 
+    // Enter walks past the columns the company's field definitions hide (the add value, the tax
+    // rate and value by default): the cursor never rests on a cell the operator cannot see.
+    void walkPassesColumnsTheFieldsHide()
+    {
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        for (int col : {SalesGrid::kAddValue, SalesGrid::kTaxRate, SalesGrid::kTaxValue})
+            QCOMPARE(grid->columnWidth(col), 0);
+        QVERIFY(grid->columnWidth(SalesGrid::kTaxType) > 0);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, SalesGrid::kAddRate));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->currentIndex().column(), int(SalesGrid::kTaxType));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->currentIndex().column(), int(SalesGrid::kChallanNo));
+    }
+
     // An unknown name opens the account master at once, the name in upper case; a name of an
     // account that is no party asks first.
     void unknownPartyOpensTheAccountMaster()

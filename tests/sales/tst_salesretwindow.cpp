@@ -310,6 +310,9 @@ private Q_SLOTS:
     void typedLineWalksCellByCell()
     {
         salesRetSettings();
+        // The company's field definitions hide no grid column: the walk passes every one the
+        // layout shows (those they hide are passed over, as hidden columns are).
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlType = 'FG'"));
         const QSqlDatabase m = g().cnMaster;
         db::exec(m, QStringLiteral("INSERT OR REPLACE INTO UnitMst (UnitId, UnitSName) VALUES (1, 'Pcs')"));
         db::exec(m, QStringLiteral("UPDATE PrdMst SET PrdCode = 'SP7' WHERE PrdId = ?"), {kSalesRetProduct});

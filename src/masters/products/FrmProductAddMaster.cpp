@@ -125,10 +125,12 @@ void FrmProductAddMaster::buildControls()
         label->setObjectName(QStringLiteral("lbl%1").arg(i + 1));
         grid->addWidget(label, 0, i);
         grid->addWidget(cmbPrd[i], 1, i);
-        // The reduced form's one part is the name itself: leaving it looks nothing up.
+        // The reduced form's one part is the name itself: leaving it looks nothing up. A form
+        // going away (Escape hides it, and the box loses the focus while the form is still shown
+        // but no longer the active window) checks nothing.
         if (!m_reduced)
             connect(cmbPrd[i]->lineEdit(), &QLineEdit::editingFinished, this, [this, i] {
-                if (!m_filling && isVisible() && !FormButtons::focusGoesToLeaving())
+                if (!m_filling && isVisible() && isActiveWindow() && !FormButtons::focusGoesToLeaving())
                     leavePart(i + 1);
             });
     }

@@ -2,6 +2,7 @@
 
 #include "FurModTemp.h"
 #include "WorkProgress.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
 #include "db/RowWriter.h"
@@ -12,6 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -188,91 +190,186 @@ struct LedgerLineTexts
     }
 };
 
+// The account's postings in the ledger's order: date (as stored, so a time of day orders too),
+// voucher, line, so a voucher's lines stay together and in their own order. Three queries walked
+// together rather than one OR across the join:
+// - the period's vouchers whose header posts the account (by the headers' account index, which
+//   gives them in date and key order), each header read once for all its lines;
+// - their lines, in the same order (each header's lines by the lines' voucher index, in key
+//   order), with no header column but the key and the date;
+// - every line of the account up to the end date under any other header (by the lines' account
+//   index, each header found by its key; sorted by SQLite), with its header's columns.
+// The last one's lines before the period make the opening balance on the way, so the account's
+// lines are walked once; its lines under the account's own headers in the period are the first
+// two's already and are left out. So a row dated before the period is a line of the opening, and
+// every other row is the period's. The rows of the two streams are merged here by date, voucher
+// and line, as SQLite would order them (dates are text: bytes compared, then length), so no
+// sort carries the first one's lines and their headers' columns are read once a voucher. A cash
+// voucher of ten lines reads its header once, not ten times. CROSS JOIN fixes each plan whatever
+// statistics the file has. Reading is one snapshot: the connection keeps its read lock while any
+// of the three is open.
+class LedgerJournal
+{
+public:
+    LedgerJournal(const QSqlDatabase& year, const Options& o)
+        : m_heads(year,
+                  QStringLiteral("SELECT File1Id, DocPref, DocNo, DocId, ActId, ActEffect, DocAmt, DocRmk, "
+                                 "ChqNo, DrawnBank, NULL FROM File1 WHERE ActId = ? AND NewId = ? AND "
+                                 "OldId = ? AND DocDate >= ? AND DocDate <= ? ORDER BY DocDate, File1Id"),
+                  {o.actId, o.companyId, o.yearId, o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)}),
+          m_headed(
+              year,
+              QStringLiteral("SELECT File1.File1Id, File1.DocDate, File2.ActId, File2.ActEffect, File2.Amt, "
+                             "File2.DocRmk, File2.ChqNo, File2.DrawnBank, File2.File2Id, ") +
+                  (o.groupWise ? QStringLiteral("File2.GrpId ") : QStringLiteral("NULL ")) +
+                  QStringLiteral("FROM File1 CROSS JOIN File2 ON File1.File1Id = File2.File1Id WHERE "
+                                 "File1.ActId = ? AND File1.NewId = ? AND File1.OldId = ? AND "
+                                 "File1.DocDate >= ? AND File1.DocDate <= ? ORDER BY File1.DocDate, "
+                                 "File1.File1Id, File2.File2Id"),
+              {o.actId, o.companyId, o.yearId, o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)}),
+          m_others(
+              year,
+              QStringLiteral("SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, "
+                             "File1.ActId, File1.DocRmk, File1.ChqNo, File1.DrawnBank, File2.ActId, "
+                             "File2.ActEffect, File2.Amt, File2.File2Id, ") +
+                  (o.groupWise ? QStringLiteral("File1.GrpId, ") : QStringLiteral("NULL, ")) +
+                  QStringLiteral("NULL FROM File2 CROSS JOIN File1 ON File1.File1Id = File2.File1Id WHERE "
+                                 "File2.ActId = ? AND File1.NewId = ? AND File1.OldId = ? AND "
+                                 "File1.DocDate <= ? AND (File1.ActId <> ? OR File1.DocDate < ?) ORDER BY "
+                                 "File1.DocDate, File1.File1Id, File2.File2Id"),
+              {o.actId, o.companyId, o.yearId, o.to.toString(Qt::ISODate), o.actId,
+               o.from.toString(Qt::ISODate)})
+    {
+    }
+
+    // The next row of either stream, the one first in the ledger's order.
+    bool next()
+    {
+        if (m_at != &m_others)
+            m_hasHeaded = m_headed.next();
+        if (m_at != &m_headed)
+            m_hasOthers = m_others.next();
+        if (!m_hasHeaded && !m_hasOthers)
+            return false;
+        const bool headed = m_hasHeaded && (!m_hasOthers || headedFirst());
+        m_at = headed ? &m_headed : &m_others;
+        if (headed)
+            findHead(m_headed.integer(0));
+        return true;
+    }
+
+    qint64 f1Id() const { return m_at->integer(0); }
+    std::string_view date() const { return m_at->utf8(1); }
+    // The header's columns.
+    std::string_view prefix() const { return head().utf8(cols().prefix); }
+    qint64 docNumber() const { return head().integer(cols().docNumber); }
+    int docId() const { return int(head().integer(cols().docId)); }
+    qint64 act1Id() const { return head().integer(cols().act1Id); }
+    // Read only where the header posts the account: the first stream's.
+    std::string_view effect1() const { return head().utf8(cols().effect1); }
+    double docAmt() const { return head().real(cols().docAmt); }
+    std::string_view narration1() const { return head().utf8(cols().narration1); }
+    std::string_view chNo1() const { return head().utf8(cols().chNo1); }
+    qint64 drawnBank1() const { return head().integer(cols().drawnBank1); }
+    qint64 grp1Id() const { return head().integer(cols().grp1Id); }
+    // The line's columns.
+    qint64 act2Id() const { return m_at->integer(cols().act2Id); }
+    std::string_view effect2() const { return m_at->utf8(cols().effect2); }
+    double amt() const { return m_at->real(cols().amt); }
+    // Read only for a voucher the account heads: the first stream's.
+    std::string_view narration2() const { return m_at->utf8(cols().narration2); }
+    std::string_view chNo2() const { return m_at->utf8(cols().chNo2); }
+    qint64 drawnBank2() const { return m_at->integer(cols().drawnBank2); }
+    qint64 grp2Id() const { return m_at->integer(cols().grp2Id); }
+
+private:
+    // Where each column stands in a stream's rows (the header's in m_heads for the first);
+    // a column a stream never shows reads its NULL.
+    struct Columns
+    {
+        int prefix, docNumber, docId, act1Id, effect1, docAmt, narration1, chNo1, drawnBank1, grp1Id;
+        int act2Id, effect2, amt, narration2, chNo2, drawnBank2, grp2Id;
+    };
+    static constexpr Columns kHeaded{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 2, 3, 4, 5, 6, 7, 9};
+    static constexpr Columns kOthers{2, 3, 4, 5, 14, 14, 6, 7, 8, 13, 9, 10, 11, 14, 14, 14, 14};
+
+    const Columns& cols() const { return m_at == &m_headed ? kHeaded : kOthers; }
+    const db::RowReader& head() const { return m_at == &m_headed ? m_heads : m_others; }
+
+    // Date, voucher, line: the first stream's row before the other's.
+    bool headedFirst() const
+    {
+        const std::string_view a = m_headed.utf8(1);
+        const std::string_view b = m_others.utf8(1);
+        if (a != b)
+            return a < b;
+        const qint64 v = m_headed.integer(0);
+        const qint64 w = m_others.integer(0);
+        if (v != w)
+            return v < w;
+        return m_headed.integer(8) < m_others.integer(12);
+    }
+
+    // The headers come in the lines' order: the line's is the current one or a later one.
+    void findHead(qint64 f1Id)
+    {
+        while (!m_hasHead || m_heads.integer(0) != f1Id) {
+            m_hasHead = m_heads.next();
+            if (!m_hasHead)
+                throw db::DbError(QStringLiteral("A voucher's header was not found in the year file."), 0,
+                                  QString(), QStringLiteral("Zentavo"));
+        }
+    }
+
+    db::RowReader m_heads;
+    db::RowReader m_headed;
+    db::RowReader m_others;
+    const db::RowReader* m_at = nullptr; // the stream of the current row
+    bool m_hasHead = false;
+    bool m_hasHeaded = false;
+    bool m_hasOthers = false;
+};
+
 // f1Id and docDate: the row's, read already.
-LedgerVoucherHead ledgerHead(const db::RowReader& q, const Options& o, qint64 f1Id, const QDate& docDate,
+LedgerVoucherHead ledgerHead(const LedgerJournal& q, const Options& o, qint64 f1Id, const QDate& docDate,
                              LedgerLineTexts& texts)
 {
     LedgerVoucherHead h;
     h.f1Id = f1Id;
     h.docDate = docDate;
-    h.docPrefix = texts.prefix(q.utf8(2));
-    h.docNumber = q.integer(3);
-    h.docId = int(q.integer(4));
-    h.act1Id = q.integer(5);
+    h.docPrefix = texts.prefix(q.prefix());
+    h.docNumber = q.docNumber();
+    h.docId = q.docId();
+    h.act1Id = q.act1Id();
     if (h.act1Id == o.actId) {
-        h.effect1 = ledgerEffect(q.utf8(6));
-        h.docAmt = q.real(7);
+        h.effect1 = ledgerEffect(q.effect1());
+        h.docAmt = q.docAmt();
     }
-    h.narration = texts.narration(q.utf8(8));
-    h.chNo = texts.cheque(q.utf8(9));
-    h.drawnBank1 = q.integer(10);
+    h.narration = texts.narration(q.narration1());
+    h.chNo = texts.cheque(q.chNo1());
+    h.drawnBank1 = q.drawnBank1();
     if (o.groupWise)
-        h.grp1Id = q.integer(18);
+        h.grp1Id = q.grp1Id();
     return h;
 }
 
-LedgerJournalLine ledgerLine(const db::RowReader& q, bool groupWise)
+LedgerJournalLine ledgerLine(const LedgerJournal& q, bool groupWise)
 {
     LedgerJournalLine l;
-    l.act2Id = q.integer(11);
-    l.effect2 = ledgerEffect(q.utf8(12));
-    l.amt = q.real(13);
+    l.act2Id = q.act2Id();
+    l.effect2 = ledgerEffect(q.effect2());
+    l.amt = q.amt();
     if (groupWise)
-        l.grp2Id = q.integer(19);
+        l.grp2Id = q.grp2Id();
     return l;
 }
 
 // The line's narration, cheque and bank, for the one line of its voucher that shows them.
-void ledgerLineTexts(const db::RowReader& q, LedgerLineTexts& texts, LedgerJournalLine& l)
+void ledgerLineTexts(const LedgerJournal& q, LedgerLineTexts& texts, LedgerJournalLine& l)
 {
-    l.narration = texts.narration(q.utf8(14));
-    l.chNo = texts.cheque(q.utf8(15));
-    l.drawnBank2 = q.integer(16);
-}
-
-// The account's postings in the ledger's order: date (as stored, so a time of day orders too),
-// voucher, line, so a voucher's lines stay together and in their own order. Two halves rather than
-// one OR across the join: the period's vouchers whose header posts the account, with every line
-// (half 0: by the headers' account index), and every line of the account up to the end date
-// under any header (half 1: by the lines' account index, each header found by its key). The
-// second half's lines before the period make the opening balance on the way, so the account's
-// lines are walked once; its lines under the account's own headers in the period are the first
-// half's already and are left out. So a row dated before the period is a line of the opening,
-// and every other row is the period's. SQLite sorts the rows as they come, which costs less than
-// holding them all. Every column is carried through the sort, so each half gives NULL for what its
-// rows never show (ledgerHead, ledgerLine): the header's side and amount and the line's
-// narration, cheque and bank are the first half's alone (only a voucher the account heads shows
-// them); the header's group is the second half's, the line's the first's, and neither is read
-// but by a group-wise build. CROSS JOIN fixes the second half's plan whatever statistics the file
-// has.
-db::RowReader ledgerJournal(const QSqlDatabase& year, const Options& o)
-{
-    const QString headed =
-        QStringLiteral(
-            "SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, "
-            "File1.ActId, File1.ActEffect, File1.DocAmt, File1.DocRmk, File1.ChqNo, File1.DrawnBank, "
-            "File2.ActId, File2.ActEffect, File2.Amt, File2.DocRmk, File2.ChqNo, File2.DrawnBank, "
-            "File2.File2Id, NULL, ") +
-        (o.groupWise ? QStringLiteral("File2.GrpId ") : QStringLiteral("NULL "));
-    const QString lines =
-        QStringLiteral("SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, "
-                       "File1.ActId, NULL, NULL, File1.DocRmk, File1.ChqNo, File1.DrawnBank, File2.ActId, "
-                       "File2.ActEffect, File2.Amt, NULL, NULL, NULL, File2.File2Id, ") +
-        (o.groupWise ? QStringLiteral("File1.GrpId, NULL ") : QStringLiteral("NULL, NULL "));
-    return db::RowReader(
-        year,
-        headed +
-            QStringLiteral(
-                "FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id WHERE File1.ActId = ? AND "
-                "File1.NewId = ? AND File1.OldId = ? AND File1.DocDate >= ? AND File1.DocDate <= ? "
-                "UNION ALL ") +
-            lines +
-            QStringLiteral(
-                "FROM File2 CROSS JOIN File1 ON File1.File1Id = File2.File1Id WHERE File2.ActId = ? "
-                "AND File1.NewId = ? AND File1.OldId = ? AND File1.DocDate <= ? AND (File1.ActId <> ? OR "
-                "File1.DocDate < ?) ORDER BY 2, 1, 18"),
-        {o.actId, o.companyId, o.yearId, o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate), o.actId,
-         o.companyId, o.yearId, o.to.toString(Qt::ISODate), o.actId, o.from.toString(Qt::ISODate)});
+    l.narration = texts.narration(q.narration2());
+    l.chNo = texts.cheque(q.chNo2());
+    l.drawnBank2 = q.drawnBank2();
 }
 
 // The opening balances and the headers' own postings before the period (debits, credits apart):
@@ -297,8 +394,11 @@ LedgerOpening ledgerOpeningParts(const QSqlDatabase& year, const Options& o)
     return {q.real(0), q.real(1), q.real(2)};
 }
 
-// Account names by id, each read once per build and kept in the run's text table cut as the rows
-// show them: as the particulars (100) and as the drawn-on bank (50). An id with no account gives "".
+// Account names by id, kept in the run's text table cut as the rows show them: as the particulars
+// (100) and as the drawn-on bank (50). An account gets its two places when a row first names it;
+// the names are read into them after the rows are made (fill), all in a few queries, rather than
+// one query and one read lock of the masters for each account (a year's ledger names hundreds of
+// parties). An id with no account gives "".
 class LedgerNames
 {
 public:
@@ -318,26 +418,70 @@ public:
         return m_lastBank->second;
     }
 
+    // Reads the names of every account the rows name into their places.
+    void fill()
+    {
+        // Well under the oldest limit of bound values in one statement (999).
+        constexpr qsizetype kChunk = 500;
+        for (qsizetype at = 0; at < m_ids.size(); at += kChunk) {
+            const qsizetype n = qMin(kChunk, m_ids.size() - at);
+            db::Params ids;
+            ids.reserve(n);
+            for (qsizetype i = at; i < at + n; ++i)
+                ids << m_ids[i];
+            QString marks = QStringLiteral("?");
+            for (qsizetype i = 1; i < n; ++i)
+                marks += QStringLiteral(", ?");
+            db::RowReader q(
+                m_masters, QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActId IN (%1)").arg(marks),
+                ids);
+            while (q.next()) {
+                const auto it = m_names.find(q.integer(0));
+                if (it == m_names.end() || it->second.filled)
+                    continue;
+                const QString n = q.text(1);
+                m_rows.setText(it->second.particulars, n.left(100));
+                m_rows.setText(it->second.bank, n.left(50));
+                it->second.filled = true;
+            }
+        }
+        m_ids.clear();
+    }
+
 private:
     struct Cut
     {
         TextId particulars;
         TextId bank;
+        bool filled = false;
     };
+    // A voucher's lines name several accounts in turn (a cash voucher's ten heads): a small
+    // table by the id's low bits answers most of them before the hash.
     const Cut& names(qint64 actId)
     {
-        auto it = m_names.constFind(actId);
-        if (it != m_names.constEnd())
-            return *it;
-        const QString n =
-            db::scalar(m_masters, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), {actId})
-                .toString();
-        return *m_names.insert(actId, Cut{m_rows.addText(n.left(100)), m_rows.addText(n.left(50))});
+        Recent& recent = m_recent[size_t(actId) % m_recent.size()];
+        if (recent.cut && recent.actId == actId)
+            return *recent.cut;
+        auto it = m_names.find(actId);
+        if (it == m_names.end()) {
+            m_ids << actId;
+            it = m_names.emplace(actId, Cut{m_rows.reserveText(), m_rows.reserveText(), false}).first;
+        }
+        recent = {actId, &it->second};
+        return it->second;
     }
 
     QSqlDatabase m_masters;
     Rows& m_rows;
-    QHash<qint64, Cut> m_names;
+    struct Recent
+    {
+        qint64 actId = 0;
+        Cut* cut = nullptr; // in m_names
+    };
+    // Node-based: a Cut stays where the map made it while others are added.
+    std::unordered_map<qint64, Cut> m_names;
+    std::array<Recent, 64> m_recent{};
+    QList<qint64> m_ids; // in the order first named, not read yet
     std::optional<std::pair<qint64, TextId>> m_lastParticulars;
     std::optional<std::pair<qint64, TextId>> m_lastBank;
 };
@@ -471,7 +615,12 @@ public:
         }
     }
 
-    Rows take() { return std::move(m_rows); }
+    // The rows, their account names read.
+    Rows take()
+    {
+        m_names.fill();
+        return std::move(m_rows);
+    }
     int page() const { return m_page; }
     int pageLines() const { return m_pageLines; }
 
@@ -699,6 +848,18 @@ TextId Rows::addText(const QString& text)
     return {quint32(m_texts.size() - 1)};
 }
 
+TextId Rows::reserveText()
+{
+    m_texts.append(QString());
+    return {quint32(m_texts.size() - 1)};
+}
+
+void Rows::setText(TextId id, const QString& text)
+{
+    if (id.at != 0)
+        m_texts[id.at] = text;
+}
+
 Row& Rows::appendRow()
 {
     if (m_size % kBlockRows == 0) {
@@ -768,31 +929,35 @@ Rows rows(Session& session, const Options& o, const Files& f, WorkProgress* prog
         shownLine = false;
     };
     LedgerDates dates;
+    QDate shownDay; // the day the progress box was last given
     LedgerLineTexts texts(o, out.texts());
     const std::string fromUtf8 = from.toStdString();
-    db::RowReader q = ledgerJournal(f.year, o);
+    LedgerJournal q(f.year, o);
     while (q.next()) {
         // Dates are ASCII: their bytes order as their texts do. Only the lines of the account come
         // from before the period (ledgerJournal).
-        const std::string_view date = q.utf8(1);
+        const std::string_view date = q.date();
         if (date < std::string_view(fromUtf8)) {
             // Side flags exactly as the balance look-up compares them (untrimmed).
-            const std::string_view effect = q.utf8(12);
+            const std::string_view effect = q.effect2();
             if (effect == "1")
-                lineDebits += q.real(13);
+                lineDebits += q.amt();
             else if (effect == "2")
-                lineCredits += q.real(13);
+                lineCredits += q.amt();
             continue;
         }
         if (!openingWritten)
             writeOpening();
-        const qint64 f1Id = q.integer(0);
+        const qint64 f1Id = q.f1Id();
         if (!voucher.isEmpty() && head.f1Id != f1Id)
             writeVoucher();
         if (voucher.isEmpty()) {
             head = ledgerHead(q, o, f1Id, dates(date), texts);
-            if (progress)
+            // Once a day: the box shows the day reached, and a step costs a look at the clock.
+            if (progress && head.docDate != shownDay) {
+                shownDay = head.docDate;
                 progress->step(int(qBound(qint64(1), o.from.daysTo(head.docDate) + 1, qint64(days))), days);
+            }
         }
         LedgerJournalLine l = ledgerLine(q, o.groupWise);
         if (!shownLine && head.act1Id == o.actId && ledgerFilterMatches(o, head, l)) {

@@ -217,6 +217,9 @@ public:
 
     // For the build: a text kept in the table, and the next row made in place at the end.
     TextId addText(const QString& text);
+    // A place for a text known only later (empty until set), and setting it.
+    TextId reserveText();
+    void setText(TextId id, const QString& text);
     Row& appendRow();
 
 private:
