@@ -2,6 +2,8 @@
 // mnemonic key for the window holding the focus, before the main window's shortcuts see it.
 #include "AreaMnemonics.h"
 
+#include "TypeAhead.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -86,9 +88,9 @@ void pressOne(QWidget* control)
             return;
         }
     }
-    // A second press while the first click is still showing does not click twice.
+    // Clicked at once, not after a press animation: the keys typed next follow the click.
     if (!button->isDown())
-        button->animateClick();
+        TypeAhead::clickAtOnce(button);
 }
 
 // The control among several that holds the focus (a label's buddy counts for the label).

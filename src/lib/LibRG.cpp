@@ -199,27 +199,41 @@ QHash<qint64, QList<double>> journalSums(const QSqlDatabase& cn, const QList<qin
         QList<KindSet> sets;
         for (const QList<int>& kinds : kindLists)
             sets << KindSet(kinds);
-        const QSet<qint64> wanted(prdIds.cbegin(), prdIds.cend());
+        // Each wanted product's sums in one block, found by one look-up per line.
+        const qsizetype width = kindLists.size();
+        QHash<qint64, qsizetype> slotOf;
+        slotOf.reserve(prdIds.size());
+        for (qint64 id : prdIds)
+            slotOf.insert(id, -1);
+        QList<double> sums;
+        QList<qint64> slotProducts;
         db::RowReader q(cn,
                         QStringLiteral("select SF2.PrdId, SF1.DocId, SF2.Qty from SF2 not indexed cross join "
                                        "SF1 on SF1.SF1Id = SF2.SF1Id where SF1.NewId = ? and SF1.OldId = ? "
                                        "and SF1.DocDate >= ? and SF1.DocDate < ?"),
                         {companyId, yearId, from, until});
         while (q.next()) {
-            const qint64 prdId = q.integer(0);
-            if (!wanted.contains(prdId))
+            const auto found = slotOf.find(q.integer(0));
+            if (found == slotOf.end())
                 continue;
-            QList<double>& sums = out[prdId];
-            if (sums.isEmpty())
-                sums.resize(kindLists.size());
+            if (*found < 0) {
+                // The product's first line: its block of sums, all 0.
+                *found = slotProducts.size();
+                slotProducts << found.key();
+                sums.resize(sums.size() + width);
+            }
             if (q.isNull(1))
                 continue; // a line without a kind is in no list
             const int docId = int(q.integer(1));
             const double qty = q.real(2);
-            for (int i = 0; i < sets.size(); ++i)
+            double* block = sums.data() + *found * width;
+            for (qsizetype i = 0; i < width; ++i)
                 if (sets[i].has(docId))
-                    sums[i] += qty;
+                    block[i] += qty;
         }
+        out.reserve(slotProducts.size());
+        for (qsizetype slot = 0; slot < slotProducts.size(); ++slot)
+            out.insert(slotProducts[slot], sums.mid(slot * width, width));
         return out;
     }
     for (qsizetype at = 0; at < prdIds.size(); at += kProductsChunk) {

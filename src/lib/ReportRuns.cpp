@@ -188,10 +188,16 @@ void Run::end()
 
 qint64 Session::restart(const QSqlDatabase& work)
 {
-    // The previous run goes first, so the window never shows two.
+    // Held rows that no output asked for left nothing under the id (not even a local table's
+    // registration): the id is kept, and restarting costs no transaction on the shared file.
+    const bool nothingWritten = m_held && m_runId != 0 && m_runId == takenId() &&
+                                workFile().connectionName() == work.connectionName();
     m_held = nullptr;
-    end();
     m_runId = 0;
+    if (nothingWritten)
+        return takenId();
+    // The previous run goes first, so the window never shows two.
+    end();
     return id(work);
 }
 

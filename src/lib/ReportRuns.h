@@ -53,6 +53,8 @@ public:
 protected:
     // The work file the id was taken from.
     const QSqlDatabase& workFile() const { return m_work; }
+    // The id taken, 0 when none is.
+    qint64 takenId() const { return m_id; }
 
 private:
     QStringList m_tables;
@@ -71,7 +73,9 @@ public:
 
     // The last committed build's id; 0 before the first and while a build is under way.
     qint64 runId() const { return m_runId; }
-    // Deletes the previous run's rows and takes the id the next build writes under.
+    // Deletes the previous run's rows and takes the id the next build writes under. When the
+    // previous build only held its rows and no output asked for them, nothing was written under
+    // its id: the next build keeps that id and the work file is not touched.
     qint64 restart(const QSqlDatabase& work);
     void setRunId(qint64 id)
     {
@@ -83,7 +87,8 @@ public:
     // table only when an output reads the table (a template, the engine's print, a caller by the
     // run id). hold() records the finished build's id and how to write its rows; tableRunId()
     // writes them once, in a transaction of its own, and gives the id to select them by. A failed
-    // write rolls back and throws db::DbError; the rows stay held for another try.
+    // write rolls back and throws db::DbError; the rows stay held for another try. A build that
+    // holds its rows writes nothing else under its id.
     using RowsWriter = std::function<void(const QSqlDatabase& work, qint64 runId)>;
     void hold(qint64 id, RowsWriter write)
     {

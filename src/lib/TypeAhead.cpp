@@ -1,16 +1,21 @@
 #include "TypeAhead.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 
 namespace TypeAhead {
 namespace {
 
-// A key as it was pressed, to be pressed again.
+// A key as it was pressed, to be pressed again; or a shortcut as the window's shortcut map gave
+// it to its owner (a key that matched a shortcut never reaches a control), to be given again.
 struct TypeAheadKey
 {
     int key = 0;
@@ -18,7 +23,27 @@ struct TypeAheadKey
     QString text;
     bool autoRepeat = false;
     quint16 count = 1;
+    QPointer<QObject> shortcutOwner; // set for a shortcut
+    QKeySequence sequence;
+    int shortcutId = 0;
+    bool ambiguous = false;
 };
+
+// The top-level window a shortcut's owner acts in: a control's, a QShortcut's parent's, or that of
+// a control showing the action; null when none is known.
+QWidget* typeAheadOwnerWindow(QObject* owner)
+{
+    if (owner->isWidgetType())
+        return static_cast<QWidget*>(owner)->window();
+    if (auto* shortcut = qobject_cast<QShortcut*>(owner))
+        return shortcut->parentWidget() ? shortcut->parentWidget()->window() : nullptr;
+    if (auto* action = qobject_cast<QAction*>(owner)) {
+        for (QObject* shown : action->associatedObjects())
+            if (shown->isWidgetType())
+                return static_cast<QWidget*>(shown)->window();
+    }
+    return nullptr;
+}
 
 // The keys a top-level window holds while moves made later are still to run. It watches the
 // application's key presses only while a move is pending, and is installed after every form's
@@ -26,7 +51,7 @@ struct TypeAheadKey
 class TypeAheadHold : public QObject
 {
 public:
-    explicit TypeAheadHold(QWidget* window) : QObject(window), m_window(window)
+    explicit TypeAheadHold(QWidget* window) : QObject(window), m_anchor(window)
     {
         setObjectName(QStringLiteral("typeAheadHold"));
     }
@@ -36,12 +61,20 @@ public:
             qApp->removeEventFilter(this);
     }
 
+    // The hold of widget's window: the nearest made on widget or a parent up to its window (a
+    // form made before it was placed keeps its own), else a new one on the window.
+    static TypeAheadHold* find(const QWidget* widget)
+    {
+        for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
+            if (auto* hold =
+                    w->findChild<TypeAheadHold*>(QStringLiteral("typeAheadHold"), Qt::FindDirectChildrenOnly))
+                return hold;
+        return nullptr;
+    }
     static TypeAheadHold* of(QWidget* widget)
     {
-        QWidget* window = widget->window();
-        auto* hold =
-            window->findChild<TypeAheadHold*>(QStringLiteral("typeAheadHold"), Qt::FindDirectChildrenOnly);
-        return hold ? hold : new TypeAheadHold(window);
+        TypeAheadHold* hold = find(widget);
+        return hold ? hold : new TypeAheadHold(widget->window());
     }
 
     int held() const { return int(m_keys.size()); }
@@ -55,6 +88,10 @@ public:
         }
     }
 
+    // A move's action runs; it may open a window of its own (a dialog asking for a line's
+    // break-up), to which the keys typed ahead of it belong.
+    void running(bool on) { m_running += on ? 1 : -1; }
+
     void end()
     {
         if (--m_pending > 0)
@@ -66,13 +103,49 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override
     {
+        if (m_pending == 0 && m_keys.isEmpty())
+            return false;
+        if (m_pending == 0 && obj->isWidgetType()) {
+            // Keys wait for the window to take the focus back (a dialog the move opened has
+            // closed, and the window system has not yet made this window active again).
+            const QWidget* at = static_cast<QWidget*>(obj)->window();
+            if (ev->type() == QEvent::FocusIn && at == m_anchor->window()) {
+                QTimer::singleShot(0, this, [this] { release(); });
+                return false;
+            }
+            if (ev->type() == QEvent::KeyPress && ev->spontaneous() && at != m_anchor->window()) {
+                m_keys.clear(); // the operator types elsewhere: they would have gone nowhere
+                release();
+                return false;
+            }
+        }
+        if (ev->type() == QEvent::FocusIn && m_running > 0 && !m_keys.isEmpty() && obj->isWidgetType() &&
+            static_cast<QWidget*>(obj)->window() != m_anchor->window()) {
+            QTimer::singleShot(0, this, [this] { handOver(); });
+            return false;
+        }
+        // A shortcut of this window (F12, Alt with a letter) waits its turn among the keys: it
+        // acts on what the keys typed before it have left.
+        if (ev->type() == QEvent::Shortcut) {
+            if (ev == m_replaying || typeAheadOwnerWindow(obj) != m_anchor->window())
+                return false;
+            const auto* se = static_cast<QShortcutEvent*>(ev);
+            TypeAheadKey k;
+            k.shortcutOwner = obj;
+            k.sequence = se->key();
+            k.shortcutId = se->shortcutId();
+            k.ambiguous = se->isAmbiguous();
+            m_keys.append(k);
+            return true;
+        }
         // Only a key as it comes from the keyboard, at the control it is given to: not a form's
         // own handing of a key to a control, nor a key a control left to its parent.
-        if (m_pending == 0 || ev->type() != QEvent::KeyPress || !ev->spontaneous() || !obj->isWidgetType())
+        if (ev->type() != QEvent::KeyPress || !ev->spontaneous() || !obj->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(obj);
         const QWidget* focus = QApplication::focusWidget();
-        if (widget->window() != m_window || (focus ? widget != focus : widget != m_window))
+        if (widget->window() != m_anchor->window() ||
+            (focus ? widget != focus : widget != m_anchor->window()))
             return false;
         const auto* ke = static_cast<QKeyEvent*>(ev);
         m_keys.append({ke->key(), ke->modifiers(), ke->text(), ke->isAutoRepeat(), ke->count()});
@@ -80,32 +153,112 @@ protected:
     }
 
 private:
+    // The keys held for a move whose action has opened a modal window go to that window's
+    // control with the focus, up to a shortcut held (it is this window's, so it waits here).
+    void handOver()
+    {
+        const QPointer<TypeAheadHold> alive(this);
+        while (alive && m_running > 0 && !m_keys.isEmpty() && m_keys.first().sequence.isEmpty()) {
+            QWidget* target = QApplication::focusWidget();
+            if (!target || target->window() == m_anchor->window() ||
+                target->window() != QApplication::activeModalWidget())
+                return;
+            const TypeAheadKey k = m_keys.takeFirst();
+            QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text, k.autoRepeat, k.count);
+            QCoreApplication::sendEvent(target, &press);
+        }
+    }
+
     // The held keys, in order, to the control with the focus, until a key starts another move
     // (the rest wait for it) or none is left.
     void release()
     {
         const QPointer<TypeAheadHold> alive(this);
         while (alive && m_pending == 0 && !m_keys.isEmpty()) {
+            if (m_keys.first().sequence.isEmpty() && !QApplication::focusWidget())
+                return; // no control takes keys yet: they wait for the window's focus
             const TypeAheadKey k = m_keys.takeFirst();
-            QWidget* target = QApplication::focusWidget();
-            if (!target)
-                continue; // no control takes keys: they go where a key would have gone
+            if (!k.sequence.isEmpty()) {
+                if (k.shortcutOwner) { // not when its owner has gone meanwhile
+                    QShortcutEvent shortcut(k.sequence, k.shortcutId, k.ambiguous);
+                    QEvent* const outer = m_replaying;
+                    m_replaying = &shortcut;
+                    QCoreApplication::sendEvent(k.shortcutOwner, &shortcut);
+                    if (alive)
+                        m_replaying = outer;
+                }
+                continue;
+            }
             QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text, k.autoRepeat, k.count);
-            QCoreApplication::sendEvent(target, &press);
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
         }
-        if (alive && m_pending == 0 && m_watching) {
+        if (alive && m_pending == 0 && m_keys.isEmpty() && m_watching) {
             qApp->removeEventFilter(this);
             m_watching = false;
         }
     }
 
-    QWidget* m_window;
+    // The widget the hold was made on; its top-level window is the one held (a form made before
+    // it is placed in the main window is held there once placed).
+    QWidget* m_anchor;
     int m_pending = 0;
+    int m_running = 0;
+    QEvent* m_replaying = nullptr; // the shortcut given again now, not to be held again
     bool m_watching = false;
     QList<TypeAheadKey> m_keys;
 };
 
+// Shortcuts as keys typed ahead need them. A shortcut of a window that a modal window blocks is
+// dropped: the window system makes a new modal window (a message after Enter) active a moment
+// after it is shown, and until then the shortcut map still gives the blocked window's shortcuts,
+// so F12 typed right after Enter would save behind a refusal's message; every other key to a
+// blocked window is dropped by Qt. A button's own letter (Alt+N) clicks it at once rather than
+// after Qt's 100 ms press animation, so the keys typed next land where the click puts the cursor.
+class TypeAheadShortcutGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (ev->type() != QEvent::Shortcut)
+            return false;
+        if (const QWidget* modal = QApplication::activeModalWidget()) {
+            const QWidget* owner = typeAheadOwnerWindow(obj);
+            // A window-modal window blocks only the windows it stands on.
+            if (owner && owner != modal && !modal->isAncestorOf(owner) &&
+                (modal->windowModality() != Qt::WindowModal || owner->isAncestorOf(modal)))
+                return true;
+        }
+        auto* button = qobject_cast<QAbstractButton*>(obj);
+        auto* push = qobject_cast<QPushButton*>(obj);
+        if (!button || static_cast<QShortcutEvent*>(ev)->isAmbiguous() || (push && push->menu()) ||
+            !button->isEnabled() || !button->isVisible())
+            return false;
+        clickAtOnce(button);
+        return true;
+    }
+};
+
 } // namespace
+
+void clickAtOnce(QAbstractButton* button)
+{
+    // As a press by its letter: a check box or radio button takes the focus too.
+    if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+        button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+}
+
+void guardShortcuts()
+{
+    static QPointer<TypeAheadShortcutGuard> guard;
+    if (guard || !qApp)
+        return;
+    guard = new TypeAheadShortcutGuard(qApp);
+    qApp->installEventFilter(guard);
+}
 
 void later(QWidget* window, QObject* context, std::function<void()> action)
 {
@@ -117,14 +270,21 @@ void later(QWidget* window, QObject* context, std::function<void()> action)
                            struct Ends
                            {
                                QPointer<TypeAheadHold> hold;
+                               bool ran = false;
                                ~Ends()
                                {
-                                   if (hold)
-                                       hold->end();
+                                   if (!hold)
+                                       return;
+                                   if (ran)
+                                       hold->running(false);
+                                   hold->end();
                                }
                            } ends{hold};
-                           if (context)
+                           if (context && hold) {
+                               hold->running(true);
+                               ends.ran = true;
                                action();
+                           }
                        });
 }
 
@@ -139,8 +299,7 @@ void focusLater(QWidget* box)
 
 int heldKeys(const QWidget* window)
 {
-    const auto* hold = window->window()->findChild<TypeAheadHold*>(QStringLiteral("typeAheadHold"),
-                                                                   Qt::FindDirectChildrenOnly);
+    const TypeAheadHold* hold = TypeAheadHold::find(window);
     return hold ? hold->held() : 0;
 }
 

@@ -2,14 +2,15 @@
 // belongs where Enter sends the cursor, also when the program moves the cursor a moment later (a
 // grid moving on once its editor has closed and the entry is looked up, the focus put back on a
 // refused box after its message). A move made later holds every key pressed in the window until
-// it has run; the keys then go, in the order typed, to the control that has the focus.
-//
-// Shortcuts (F12, Alt with a letter) are not held: the window's shortcut map takes them before
-// any control sees the key.
+// it has run; the keys then go, in the order typed, to the control that has the focus (once the
+// window has the keyboard again; a move that opens a dialog hands them to the dialog). A shortcut
+// of the window (F12, Alt with a letter) pressed meanwhile waits its turn among them: F12 right
+// after Enter in a grid saves the line as its look-up left it.
 #pragma once
 
 #include <functional>
 
+class QAbstractButton;
 class QObject;
 class QWidget;
 
@@ -22,6 +23,16 @@ void later(QWidget* window, QObject* context, std::function<void()> action);
 
 // The focus to box once the events queued now have been handled; keys typed meanwhile go to it.
 void focusLater(QWidget* box);
+
+// Makes a shortcut pressed while a modal window blocks its window do nothing, as any other key
+// to that window does (the modal window may not yet be the active one), and a button's letter
+// click it at once, so that the keys typed after it follow the click. Once for the program;
+// every form's keys call it.
+void guardShortcuts();
+
+// Presses a button by its letter: at once, not after Qt's 100 ms press animation (keys typed
+// meanwhile would be lost); a check box or radio button takes the focus too.
+void clickAtOnce(QAbstractButton* button);
 
 // How many keys the window holds now (for tests): none once every later move has run.
 int heldKeys(const QWidget* window);

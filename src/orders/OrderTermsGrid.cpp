@@ -5,6 +5,7 @@
 #include "GridRows.h"
 #include "Msg.h"
 #include "OrderGrid.h"
+#include "TypeAhead.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -36,9 +37,8 @@ OrderTermsGrid::OrderTermsGrid(QTableView* view, std::function<bool()> typing, Q
             if (col != kValue || !m_rows->text(row, kTermId).isEmpty())
                 return Documents::Refusal::none();
             // The cursor goes to the term the value needs.
-            QMetaObject::invokeMethod(
-                m_view, [this, row] { m_view->setCurrentIndex(m_rows->index(row, kTerm)); },
-                Qt::QueuedConnection);
+            TypeAhead::later(m_view, m_view,
+                             [this, row] { m_view->setCurrentIndex(m_rows->index(row, kTerm)); });
             return OrderTerms::valueWithoutTerm();
         },
         this);

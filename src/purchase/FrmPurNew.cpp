@@ -67,7 +67,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -313,7 +312,7 @@ void FrmPurNew::designGrid()
             // A company that chooses products by code range: a key on the code opens the code
             // dialog instead of the editor, once the key has been handled; the key is typed nowhere.
             if (col == PurchaseGrid::kCode && m_settings.intCodeRange == 1) {
-                QTimer::singleShot(0, this, [this, row] { codeByRange(row); });
+                TypeAhead::later(Fg, this, [this, row] { codeByRange(row); });
                 return Documents::Refusal::silent();
             }
             return PurchaseColumnRules::keyRefusal(*m_rows, row, col);

@@ -12,6 +12,7 @@
 #include "PrdFormSupport.h"
 #include "RefusalBox.h"
 #include "TableBoardStore.h"
+#include "TypeAhead.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "frmKotSearch.h"
@@ -27,7 +28,6 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QTimeEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -176,7 +176,7 @@ frmKotEntry::frmKotEntry(Mode mode, qint64 tblId, qint64 tblNo, const QSqlDataba
     cmdPrint->setEnabled(false);
     LibFun01::InstallFormKeys(this);
 
-    QTimer::singleShot(0, this, [this] {
+    TypeAhead::later(this, this, [this] {
         if (m_mode == Mode::Edit)
             txtKotNo->setFocus();
         else if (txtPersons->text().isEmpty() || txtKotNo->text().isEmpty())

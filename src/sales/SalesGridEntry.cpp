@@ -17,6 +17,7 @@
 #include "SalesGrid.h"
 #include "SalesLineCells.h"
 #include "SalesRowCheck.h"
+#include "TypeAhead.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -24,7 +25,6 @@
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTimer>
 
 namespace {
 
@@ -95,7 +95,7 @@ SalesGridEntry::SalesGridEntry(QTableView* grid, Documents::GridRows* rows, Docu
         // With the break-up on, a key on the first quantity of a line opens the break-up instead,
         // once the view has given up opening an editor.
         if (m_settings.intQtyBreakUp == 1 && col == kQty1 && m_rows->number(row, kProductId) > 0) {
-            QTimer::singleShot(0, this, [this, row] { breakUp(row); });
+            TypeAhead::later(m_grid, this, [this, row] { breakUp(row); });
             return Documents::Refusal::silent();
         }
         SalesRowCheck::CellState c;

@@ -7,6 +7,7 @@
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "SettingsCommon.h"
+#include "TypeAhead.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,7 +39,7 @@ public:
             const bool ok = m_check();
             m_busy = false;
             if (!ok)
-                QTimer::singleShot(0, m_box, [box = m_box] { box->setFocus(); });
+                TypeAhead::focusLater(m_box);
         }
         return false;
     }

@@ -4,12 +4,12 @@
 #include "Globals.h"
 #include "Msg.h"
 #include "StockVoucherStore.h"
+#include "TypeAhead.h"
 #include "db/DbError.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -74,7 +74,7 @@ void frmSearchStk::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (lvwDoc->topLevelItemCount() == 0 && !m_toldEmpty) {
         m_toldEmpty = true;
-        QTimer::singleShot(0, this, [this] {
+        TypeAhead::later(this, this, [this] {
             Msg::show(QStringLiteral("There is no Stock Information."), Msg::Icon::Information,
                       windowTitle());
             cmdCancel->setFocus();

@@ -1,9 +1,14 @@
-// A fresh data and program folder for each test, with the system files, the shipped templates
-// and the provisioned working templates in place, as a first start leaves them.
+// A data and program folder for each test, with the system files, the shipped templates and the
+// provisioned working templates in place, as a first start leaves them.
+//
+// The folder is made once per test process and copied back for each case (PreparedData): a case
+// starts from the same bytes as one made afresh, and nothing a case writes reaches the next. The
+// tests of what a first start does make theirs afresh (startFresh).
 #pragma once
 
 #include "AppPaths.h"
 #include "Globals.h"
+#include "PreparedData.h"
 #include "Startup.h"
 #include "db/Connection.h"
 
@@ -11,20 +16,59 @@
 #include <QDir>
 #include <QSettings>
 #include <QTest>
+#include <functional>
 
 namespace ShellFixture {
 
-inline void start()
+// The program as a start finds it: no file open, no globals, no settings of the user.
+inline void resetProgram()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Zentavo"));
     db::closeAll();
     resetGlobals();
     QSettings().clear();
-    QDir(AppPaths::defaultDataFolder()).removeRecursively();
+}
+
+// What a start does with the data folder: opens the system files (made when missing) and writes
+// the shipped and provisioned templates that are not there yet.
+inline void openSystemFiles()
+{
     Startup::OpenSystemFiles();
     Startup::WriteShippedTemplates();
     QVERIFY(Startup::ProvisionFiles());
+}
+
+// A first start in an empty data folder, every file made in this case.
+inline void startFresh()
+{
+    resetProgram();
+    QDir(AppPaths::defaultDataFolder()).removeRecursively();
+    openSystemFiles();
+}
+
+// The data folder kept under `stage`, then opened as a start opens it. The first case of the
+// process makes it: a first start, then `build` (which leaves the program as it likes: its files
+// are closed before the folder is kept).
+inline void startPrepared(const QString& stage, const std::function<void()>& build = {})
+{
+    resetProgram();
+    const QString folder = AppPaths::defaultDataFolder();
+    if (!PreparedData::restore(stage, folder)) {
+        openSystemFiles();
+        if (build && !QTest::currentTestFailed())
+            build();
+        if (QTest::currentTestFailed())
+            return; // nothing kept: the next case builds it again
+        resetProgram();
+        PreparedData::keep(stage, folder);
+    }
+    openSystemFiles();
+}
+
+inline void start()
+{
+    startPrepared(QStringLiteral("shell"));
 }
 
 inline void finish()

@@ -102,7 +102,7 @@ class TstFirstUse : public QObject
 private Q_SLOTS:
     void init()
     {
-        ShellFixture::start();
+        ShellFixture::startFresh();
         registerEveryFirstUseForm();
     }
     void cleanup()

@@ -146,7 +146,7 @@ class TstWalk : public QObject
 private Q_SLOTS:
     void init()
     {
-        ShellFixture::start();
+        ShellFixture::startFresh();
         registerWalkForms();
         walkWarnings().clear();
         walkPreviousHandler() = qInstallMessageHandler(walkMessageHandler);

@@ -15,7 +15,8 @@ public:
 
     QString path(const QString& fileName) const;
 
-    // A data file of that kind, created from the schema (opened, and closed with the fixture).
+    // A data file of that kind as the schema makes it new (a copy of one made once per process),
+    // opened, and closed with the fixture; a file already there is opened as it is.
     QSqlDatabase make(const QString& fileName, db::FileKind kind);
 
     // An empty SQLite file with the given statements run on it.

@@ -107,6 +107,7 @@ private Q_SLOTS:
     void windowLettersFirst_data();
     void windowLettersFirst();
     void sharedLetterCyclesFocus();
+    void keysAfterTheLetterFollowTheClick();
     void onlyTheWindowInFront();
     void dialogOfItsOwn();
 };
@@ -172,6 +173,20 @@ void TstAreaMnemonics::windowLettersFirst()
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     // Nothing was typed into the box that had the focus.
     QCOMPARE(bill.txtFirst->text(), QString());
+}
+
+// Keys typed right after Alt+E, no event handled between, go where Edit's click puts the cursor.
+void TstAreaMnemonics::keysAfterTheLetterFollowTheClick()
+{
+    AreaMainWindow main;
+    BillWindow bill(main.area);
+    QObject::connect(bill.cmdEdit, &QPushButton::clicked, bill.txtParty,
+                     [&bill] { bill.txtParty->setFocus(); });
+    QVERIFY(main.showActive());
+    bill.txtFirst->setFocus();
+    pressAlt(Qt::Key_E);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+    QCOMPARE(bill.txtFirst->text() + "|" + bill.txtParty->text(), QStringLiteral("|ab"));
 }
 
 void TstAreaMnemonics::sharedLetterCyclesFocus()

@@ -20,7 +20,12 @@ void addRow(const QSqlDatabase& work, qint64 key, qint64 runId)
              {key, runId});
 }
 
+// What the previous build of a window did with its rows.
+enum class ReportRunsPrevious { HeldNeverAsked, HeldThenAsked, WrittenAtOnce, FailedBeforeHolding };
+
 } // namespace
+
+Q_DECLARE_METATYPE(ReportRunsPrevious)
 
 class TstReportRuns : public QObject
 {
@@ -28,6 +33,8 @@ class TstReportRuns : public QObject
 private Q_SLOTS:
     void idsAreNeverGivenTwice();
     void runDeletesOnlyItsOwnRows();
+    void restartKeepsAnIdNothingWasWrittenUnder_data();
+    void restartKeepsAnIdNothingWasWrittenUnder();
 };
 
 void TstReportRuns::idsAreNeverGivenTwice()
@@ -65,6 +72,64 @@ void TstReportRuns::runDeletesOnlyItsOwnRows()
     QCOMPARE(db::scalar(work, "SELECT COUNT(*) FROM TmpPurRate").toInt(), 1);
     QCOMPARE(rowsOf(work, otherPc), 1);
     QCOMPARE(db::scalar(work, "SELECT COUNT(*) FROM WorkRun WHERE RunId = ?", {otherPc}).toInt(), 1);
+}
+
+void TstReportRuns::restartKeepsAnIdNothingWasWrittenUnder_data()
+{
+    QTest::addColumn<ReportRunsPrevious>("previous");
+    QTest::addColumn<bool>("keptId");
+    QTest::newRow("held, never asked") << ReportRunsPrevious::HeldNeverAsked << true;
+    QTest::newRow("held, then a template asked") << ReportRunsPrevious::HeldThenAsked << false;
+    QTest::newRow("written at once") << ReportRunsPrevious::WrittenAtOnce << false;
+    QTest::newRow("failed before holding") << ReportRunsPrevious::FailedBeforeHolding << false;
+}
+
+void TstReportRuns::restartKeepsAnIdNothingWasWrittenUnder()
+{
+    QFETCH(ReportRunsPrevious, previous);
+    QFETCH(bool, keptId);
+    TestDb t;
+    QSqlDatabase work = t.make("DataWork.mdb", db::FileKind::Work);
+    const auto writeTwo = [](const QSqlDatabase& w, qint64 id) {
+        addRow(w, id * 10 + 1, id);
+        addRow(w, id * 10 + 2, id);
+    };
+    ReportRuns::Session window({"TmpPurRate"});
+    const qint64 first = window.restart(work);
+    switch (previous) {
+    case ReportRunsPrevious::HeldNeverAsked:
+        window.hold(first, writeTwo);
+        break;
+    case ReportRunsPrevious::HeldThenAsked:
+        window.hold(first, writeTwo);
+        QCOMPARE(window.tableRunId(), first);
+        QCOMPARE(rowsOf(work, first), 2);
+        break;
+    case ReportRunsPrevious::WrittenAtOnce:
+        writeTwo(work, first);
+        window.setRunId(first);
+        break;
+    case ReportRunsPrevious::FailedBeforeHolding:
+        break;
+    }
+    const int changesBefore = db::scalar(work, "SELECT total_changes()").toInt();
+    const qint64 second = window.restart(work);
+    QCOMPARE(window.runId(), 0);
+    QCOMPARE(window.holdsRows(), false);
+    QCOMPARE(second == first, keptId);
+    // Kept: the shared file is not written at all. Renewed: the old run and its rows are gone.
+    if (keptId)
+        QCOMPARE(db::scalar(work, "SELECT total_changes()").toInt(), changesBefore);
+    QCOMPARE(rowsOf(work, first), 0);
+    QCOMPARE(db::scalar(work, "SELECT COUNT(*) FROM WorkRun WHERE RunId = ?", {first}).toInt(),
+             keptId ? 1 : 0);
+    QCOMPARE(db::scalar(work, "SELECT COUNT(*) FROM WorkRun WHERE RunId = ?", {second}).toInt(), 1);
+    // The kept id serves the next build as a new one would: held rows are written under it once.
+    window.hold(second, writeTwo);
+    QCOMPARE(window.tableRunId(), second);
+    QCOMPARE(rowsOf(work, second), 2);
+    QCOMPARE(window.tableRunId(), second);
+    QCOMPARE(rowsOf(work, second), 2);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstReportRuns)

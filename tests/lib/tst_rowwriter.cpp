@@ -1,6 +1,7 @@
 // Writing and reading many rows with one prepared statement: the values stored and read as
 // db::exec stores and reads them, bound never pasted, and failures raised as the query helpers
 // raise them.
+#include "ShortBusyWait.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Connection.h"
@@ -118,6 +119,7 @@ void TstRowWriter::lockedFileIsACollision()
     QSqlQuery lock(other);
     QVERIFY(lock.exec("BEGIN IMMEDIATE"));
     {
+        const ShortBusyWait held; // the lock outlasts the write
         db::RowWriter out(t.plain("w.db"), "INSERT INTO T (A) VALUES (?)");
         out << 1;
         QVERIFY_THROWS_EXCEPTION(db::CollisionError, out.next());

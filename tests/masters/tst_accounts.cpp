@@ -9,6 +9,7 @@
 #include "FrmProfitShrDist.h"
 #include "MsgRecorder.h"
 #include "OtherPcSave.h"
+#include "ShortBusyWait.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "db/Connection.h"
@@ -326,6 +327,7 @@ void TstAccounts::groupMoveMeetingAReaderOfTheYearLeavesBothFiles()
     // Another PC reads the year file: the year's rows cannot be written until it is done, so the
     // masters file must not be written either.
     {
+        const ShortBusyWait held; // the reader outlasts the save
         QSqlDatabase reader = QSqlDatabase::addDatabase("QSQLITE", "year-reader");
         reader.setDatabaseName(f.files.path("Y1_1.sdb"));
         QVERIFY(reader.open());

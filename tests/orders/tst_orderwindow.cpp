@@ -1192,7 +1192,11 @@ private Q_SLOTS:
         auto* terms = form->findChild<QTableView*>(QStringLiteral("fgTerm"));
         QVERIFY(terms);
         MsgRecorder msgs;
-        orderWindowCell(terms, 0, 2, QStringLiteral("x"));
+        // The key is refused with a message (an operator's Enter closes it, so none is typed here).
+        terms->setFocus();
+        terms->setCurrentIndex(terms->model()->index(0, 2));
+        QTest::keyClicks(terms, QStringLiteral("x"));
+        orderWindowSettle();
         QCOMPARE(msgs.count(), 1);
         QCOMPARE(msgs.last().text, QStringLiteral("Please select the term first."));
         QCOMPARE(msgs.last().title, QStringLiteral("Validation message"));

@@ -5,6 +5,7 @@
 // product, a goods received note another purchase took meanwhile (refused, nothing written), and
 // another PC's lock: the collision message, nothing written, rates included.
 #include "PurchaseSaveFixture.h"
+#include "ShortBusyWait.h"
 #include "TestMain.h"
 #include "db/Query.h"
 
@@ -409,6 +410,7 @@ private Q_SLOTS:
         doc.settings.intUpdGenRate = 1;
         doc.settings.intUpdPartyRate = 1;
         {
+            const ShortBusyWait held; // the lock outlasts the save
             PurchaseSaveOtherPc other(t.path("T1_2.sdb"));
             const PurchaseSave::Result r = purchaseSaveRun(f, doc);
             QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Refused));

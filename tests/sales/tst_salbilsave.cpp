@@ -12,6 +12,7 @@
 #include "SalesForms.h"
 #include "SalesGrid.h"
 #include "SalesWindowFixture.h"
+#include "ShortBusyWait.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 
@@ -173,6 +174,7 @@ private Q_SLOTS:
         Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                         [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
         {
+            const ShortBusyWait held; // the lock outlasts the save
             QSqlDatabase other =
                 QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("salbil-other"));
             other.setDatabaseName(g().cnYear.databaseName());

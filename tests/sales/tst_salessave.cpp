@@ -9,6 +9,7 @@
 #include "SalesSaveFixture.h"
 #include "SalesSaveRows.h"
 #include "SalesSaveStore.h"
+#include "ShortBusyWait.h"
 #include "TestMain.h"
 #include "db/Query.h"
 
@@ -324,6 +325,7 @@ void TstSalesSave::collisionRollsBackEverythingAndRetrySucceeds()
     doc.settings.intAutoGenRate = 1;
     set(doc.lines[0], SalesGrid::kDiscRate, 5);
     {
+        const ShortBusyWait held; // the lock outlasts the save
         SalesOtherPc other(t.path("T1_2.sdb"));
         const SalesSaveStore::Result r = save(f, doc);
         QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Refused));

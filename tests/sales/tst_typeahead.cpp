@@ -10,6 +10,7 @@
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "TypeAhead.h"
+#include "TypedKeys.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -23,23 +24,6 @@ void typeAheadSettle()
 {
     for (int i = 0; i < 6; ++i)
         QCoreApplication::processEvents();
-}
-
-// Each character of keys ("\r" is Enter) to the control with the focus when it is pressed, as the
-// window system gives them; settled after each key when slow, else only after the last.
-void typeAheadKeys(const QString& keys, bool slow)
-{
-    for (const QChar c : keys) {
-        QWidget* to = QApplication::focusWidget();
-        QVERIFY(to);
-        if (c == QLatin1Char('\r'))
-            QTest::keyClick(to, Qt::Key_Return);
-        else
-            QTest::keyClicks(to, QString(c));
-        if (slow)
-            typeAheadSettle();
-    }
-    typeAheadSettle();
 }
 
 // What the keys left: where the focus is, the grid's cursor and first two lines, every text box.
@@ -106,7 +90,8 @@ class TstTypeAhead : public QObject
         FrmSalBilNew* form = newInvoice(start, col);
         if (!form)
             return {QStringLiteral("no window")};
-        typeAheadKeys(keys, slow);
+        TypedKeys::type(keys, slow ? typeAheadSettle : nullptr);
+        typeAheadSettle();
         QStringList state = typeAheadState(form);
         for (const Msg::Shown& shown : msgs.shown())
             state << QStringLiteral("message %1").arg(shown.text);

@@ -28,10 +28,14 @@ enum Account : qint64 { BankA = 101, BankB = 102, VatAct = 103, CstAct = 104, Fr
 
 inline void openCompany()
 {
-    ShellFixture::start();
     MsgRecorder quiet;
-    CompanyStore::createCompany({{QStringLiteral("NewName"), QStringLiteral("Shree Traders")}},
-                                QDate(2024, 4, 1), QDate(2025, 3, 31));
+    // Made once per test process, then copied back for each case.
+    ShellFixture::startPrepared(QStringLiteral("Shree Traders"), [] {
+        CompanyStore::createCompany({{QStringLiteral("NewName"), QStringLiteral("Shree Traders")}},
+                                    QDate(2024, 4, 1), QDate(2025, 3, 31));
+    });
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
     const QList<db::Params> rows{
         {BankA, QStringLiteral("State Bank"), 3, QStringLiteral("SBI")},

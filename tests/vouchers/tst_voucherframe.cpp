@@ -11,6 +11,8 @@
 #include "TestData.h"
 #include "TestMain.h"
 #include "TestSeams.h"
+#include "TypeAhead.h"
+#include "TypedKeys.h"
 #include "VoucherForms.h"
 #include "VoucherFrame.h"
 #include "VoucherWriter.h"
@@ -122,6 +124,7 @@ private Q_SLOTS:
     void cleanup() { TestSeams::reset(); }
 
     void receiptAtTheKeyboard();
+    void f12RightAfterEnterSavesTheLookedUpLine();
     void paymentAsksBeforeANewVoucher();
     void ledgerDrillDownOpensTheVoucher();
     void receiptFromASalesBillTakesOnlyAmounts();
@@ -141,10 +144,8 @@ private Q_SLOTS:
 void TstVoucherFrame::receiptAtTheKeyboard()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString("Receipt Voucher (WP)"));
@@ -251,13 +252,53 @@ void TstVoucherFrame::receiptAtTheKeyboard()
     SettingsFixture::closeForm(form);
 }
 
+// F12 (Save & Print) pressed with the name and the amount of a line, no event handled between the
+// keys: the shortcut waits its turn, so the save sees the name looked up and the amount taken.
+void TstVoucherFrame::f12RightAfterEnterSavesTheLookedUpLine()
+{
+    MsgRecorder msgs;
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
+    QVERIFY(form);
+    frameType(form->txtDocNo0, "r");
+    frameType(form->txtDocNo1, "");
+    frameType(form->cmbActName, "State Bank");
+    frameType(form->txtChqNo, "004512");
+    frameType(form->cmbBnkName, "Union Bank");
+    QTableView* grid = form->Fg;
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(0, 2));
+    msgs.clear();
+    int dialogs = 0;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&dialogs](QDialog& d) {
+        ++dialogs;
+        QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click());
+    });
+    int printWindows = 0;
+    Dialogs::answer(QStringLiteral("RptVoucherWP"), [&printWindows](QDialog& d) {
+        ++printWindows;
+        d.reject();
+    });
+    TypedKeys::type(QStringLiteral("Ravi Traders\r650\r\t"));
+    frameSettle();
+    QCOMPARE(msgs.count() ? msgs.last().text : QString(), QString("Voucher Saved."));
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(printWindows, 1);
+    QCOMPARE(
+        TestData::rowsText(g().cnYear, "select DocPref, DocNo, ActId, printf('%.2f', DocAmt) from File1"),
+        QString("r|1|101|650.00"));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect, printf('%.2f', Amt) from File2"),
+             QString("110|2|650.00"));
+    QCOMPARE(TypeAhead::heldKeys(form), 0);
+    SettingsFixture::closeForm(form);
+}
+
 void TstVoucherFrame::paymentAsksBeforeANewVoucher()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuPayVoc1");
     QVERIFY(form);
     msgs.queueAnswer(Msg::Answer::No);
@@ -345,10 +386,8 @@ void TstVoucherFrame::receiptFromASalesBillTakesOnlyAmounts()
     year.row("MdlsDefM", "MdlDefMId", 0,
              {{"MdlId", 2}, {"MdlFrTrnId", 40}, {"EngnId", 1}, {"EngnFrTrnId", file1Id}});
 
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
     QVERIFY(form);
     QCOMPARE(form->txtDocNo0->text(), QString("R"));
@@ -382,10 +421,8 @@ ZENTAVO_TEST_MAIN(TstVoucherFrame)
 void TstVoucherFrame::partOfANameTakesTheFirstMatch()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
     QVERIFY(form);
     frameType(form->txtDocNo0, "R");
@@ -426,10 +463,8 @@ void TstVoucherFrame::partOfANameTakesTheFirstMatch()
 void TstVoucherFrame::journalEnterWalksTheHeaderAsItReads()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuJV1");
     QVERIFY(form);
     msgs.queueAnswer(Msg::Answer::Yes);
@@ -470,10 +505,8 @@ void TstVoucherFrame::journalEnterWalksTheHeaderAsItReads()
 void TstVoucherFrame::journalAtTheKeyboard()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuJV1");
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString("Journal Voucher (WP)"));
@@ -544,10 +577,8 @@ void TstVoucherFrame::notesFromTheMenu()
     QFETCH(QString, item);
     QFETCH(QString, expected);
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, item.toLatin1().constData());
     QVERIFY(form);
     // No side box: the side is the form's; the amount box is there.
@@ -595,10 +626,8 @@ void TstVoucherFrame::searchList()
     frameJournal("J", 4, QDate(2024, 6, 1), kFrameRavi, 12);
     db::exec(g().cnYear, QStringLiteral("update File1 set DocId = 70 where DocNo = 4"));
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuJV1");
     QVERIFY(form);
     QString listed;
@@ -752,10 +781,8 @@ void TstVoucherFrame::headerAccountRefused()
     QFETCH(QString, typed);
     QFETCH(QString, expected);
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, item.toLatin1().constData());
     QVERIFY(form);
     msgs.queueAnswer(Msg::Answer::Yes);

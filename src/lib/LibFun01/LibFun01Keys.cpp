@@ -1,5 +1,7 @@
 #include "LibFun01Keys.h"
 
+#include "TypeAhead.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -325,6 +327,7 @@ void InstallFormKeys(QWidget* form)
 {
     if (!form || form->property(kFormKeysMark).toBool())
         return;
+    TypeAhead::guardShortcuts();
     new FormKeys(form);
 }
 

@@ -7,6 +7,7 @@
 #include "LibFun01.h"
 #include "LibFun01Format.h"
 #include "Msg.h"
+#include "TypeAhead.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -80,9 +81,8 @@ frmOpBalDEt::frmOpBalDEt(QWidget* parent) : QDialog(parent)
                 const QString message = OpBalBreakup::checkRow(bill);
                 if (!message.isEmpty()) {
                     Msg::info(message, QStringLiteral("Validation message"));
-                    QMetaObject::invokeMethod(
-                        fg, [this, previousRow] { setCurrent(previousRow, DetCol::Amount); },
-                        Qt::QueuedConnection);
+                    TypeAhead::later(fg, fg,
+                                     [this, previousRow] { setCurrent(previousRow, DetCol::Amount); });
                 }
             });
 

@@ -9,6 +9,7 @@
 #include "Msg.h"
 #include "PrdFormSupport.h"
 #include "RefusalBox.h"
+#include "TypeAhead.h"
 #include "WindowHost.h"
 
 #include <QComboBox>
@@ -18,10 +19,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -125,10 +124,7 @@ MasterEntryDialog::MasterEntryDialog(const MasterListDefinition& def, const Mast
     }
     LibFun01::InstallFormKeys(this);
     if (!boxes.isEmpty())
-        QTimer::singleShot(0, boxes.first(), [b = QPointer<QWidget>(boxes.first())] {
-            if (b)
-                b->setFocus();
-        });
+        TypeAhead::focusLater(boxes.first());
 }
 
 QString MasterEntryDialog::text(int field) const

@@ -6,6 +6,7 @@
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "PrdQuickStock.h"
+#include "TypeAhead.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -136,7 +137,7 @@ bool FrmPrdStk::checkCode()
             } else {
                 m_checkedCode.clear(); // checked again when left again
                 Msg::show(PrdQuickStock::kCodeNotFound, Msg::Icon::Information, stkTitle());
-                QTimer::singleShot(0, TxtPrdCode, [this] { TxtPrdCode->setFocus(); });
+                TypeAhead::focusLater(TxtPrdCode);
                 ok = false;
             }
         } catch (const std::exception& e) {
@@ -169,7 +170,7 @@ bool FrmPrdStk::checkName()
             } else {
                 m_checkedName.clear();
                 Msg::show(PrdQuickStock::kNameNotFound, Msg::Icon::Information, stkTitle());
-                QTimer::singleShot(0, CboPrd, [this] { CboPrd->setFocus(); });
+                TypeAhead::focusLater(CboPrd);
                 ok = false;
             }
         } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "PrdCaptions.h"
+#include "TypeAhead.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -254,7 +254,7 @@ void PrdSearchDialog::optionChanged()
 
 void PrdSearchDialog::keepFocus(QWidget* box)
 {
-    QTimer::singleShot(0, box, [box] { box->setFocus(); });
+    TypeAhead::focusLater(box);
 }
 
 bool PrdSearchDialog::searchText(PrdSearch::Column column)

@@ -12,6 +12,7 @@
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "NumberInput.h"
+#include "TypeAhead.h"
 #include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -29,7 +30,6 @@
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -607,7 +607,7 @@ bool frmPrdRate::eventFilter(QObject* watched, QEvent* event)
             // Closing the window does not ask about the date.
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
                 QApplication::focusWidget() != cmdCancel)
-                QTimer::singleShot(0, this, [this] { commitDate(false); });
+                TypeAhead::later(this, this, [this] { commitDate(false); });
         }
     } else if (watched == Fg && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -10,6 +10,7 @@
 #include "RefusalBox.h"
 #include "ReportEngine.h"
 #include "ReportWindowKit.h"
+#include "TypeAhead.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 
@@ -23,7 +24,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QVBoxLayout>
 
 BillWisePicker::BillWisePicker(QWidget* form, QGridLayout* grid, int row, Kind kind, const QString& codeName,
@@ -120,7 +120,7 @@ void BillWisePicker::codeLeft()
                                                   QStringLiteral("Validation message")),
                          m_form);
         // Enter moves on once the box is left; the code box takes the focus back after it.
-        QTimer::singleShot(0, m_code, [box = m_code] {
+        TypeAhead::later(m_code, m_code, [box = m_code] {
             box->setFocus();
             box->selectAll();
         });

@@ -4,6 +4,7 @@
 #include "FormErrors.h"
 #include "Globals.h"
 #include "Msg.h"
+#include "TypeAhead.h"
 #include "db/Query.h"
 
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QTimer>
 
 RptSchedule::RptSchedule(qint64 lngActGrpId, const QString& caption, QWidget* parent)
     : TrialOptionsWindow(Kind::Schedule, parent)
@@ -119,7 +119,7 @@ void RptSchedule::codeLeft()
         Msg::show(QStringLiteral("There is no Account Group with this code!"), Msg::Icon::Warning,
                   QStringLiteral("Validation message"));
         // Enter moves on after the box is left; the code box takes the focus back once it has.
-        QTimer::singleShot(0, txtActCode, [box = txtActCode] {
+        TypeAhead::later(txtActCode, txtActCode, [box = txtActCode] {
             box->setFocus();
             box->selectAll();
         });
@@ -157,7 +157,7 @@ void RptSchedule::nameLeft()
     if (id <= 0) {
         Msg::show(QStringLiteral("There is no Account Group with this name!"), Msg::Icon::Warning,
                   QStringLiteral("Validation message"));
-        QTimer::singleShot(0, cmbActName, [box = cmbActName] { box->setFocus(); });
+        TypeAhead::focusLater(cmbActName);
         return;
     }
     choose(id);

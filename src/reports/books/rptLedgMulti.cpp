@@ -15,6 +15,7 @@
 #include "RefusalBox.h"
 #include "ReportEngine.h"
 #include "ReportWindowKit.h"
+#include "TypeAhead.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 
@@ -28,7 +29,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -61,7 +61,7 @@ PeriodAccountBox::Lookup multiLedgerGroups()
 
 void multiLedgerRefocus(QWidget* box)
 {
-    QTimer::singleShot(0, box, [box] {
+    TypeAhead::later(box, box, [box] {
         box->setFocus();
         if (auto* line = qobject_cast<QLineEdit*>(box))
             line->selectAll();

@@ -7,6 +7,7 @@
 #include "LedgerBuild.h"
 #include "LibFun01Format.h"
 #include "RefusalBox.h"
+#include "TypeAhead.h"
 #include "db/Query.h"
 
 #include <QCheckBox>
@@ -15,7 +16,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 PeriodAccountBox::PeriodAccountBox(const Setup& setup, Lookup lookup, QWidget* parent)
     : QWidget(parent), m_setup(setup), m_lookup(std::move(lookup))
@@ -177,7 +177,7 @@ void PeriodAccountBox::refocus(QWidget* box)
 {
     // Enter moves on after the box is left; the box takes the focus back once it has, with its
     // text selected.
-    QTimer::singleShot(0, box, [box] {
+    TypeAhead::later(box, box, [box] {
         box->setFocus();
         if (auto* line = qobject_cast<QLineEdit*>(box))
             line->selectAll();

@@ -4,12 +4,12 @@
 #include "Globals.h"
 #include "Msg.h"
 #include "RegisterRun.h"
+#include "TypeAhead.h"
 #include "db/Query.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QTimer>
 
 namespace RegisterPick {
 
@@ -91,7 +91,7 @@ bool lookUp(QComboBox* box, bool party)
                     : QStringLiteral("Product Name doesn't found"),
               Msg::Icon::Information, QStringLiteral("Validation Message"));
     // The name stays to be mended: the box takes the keyboard back once it has been left.
-    QTimer::singleShot(0, box, [box] {
+    TypeAhead::later(box, box, [box] {
         box->setFocus();
         box->lineEdit()->selectAll();
     });

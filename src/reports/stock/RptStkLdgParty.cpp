@@ -16,6 +16,7 @@
 #include "StockScreen.h"
 #include "StockWindowParts.h"
 #include "StockWorkBar.h"
+#include "TypeAhead.h"
 #include "WindowHost.h"
 #include "db/Query.h"
 
@@ -31,7 +32,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QVBoxLayout>
 
 RptStkLdgParty::RptStkLdgParty(QWidget* parent) : QWidget(parent)
@@ -137,7 +137,7 @@ void RptStkLdgParty::partyNameLeft()
         TxtParty->setProperty("Tag", QVariant());
         Msg::show(QStringLiteral("There is no party with this name."), Msg::Icon::Information,
                   QStringLiteral("Validation Message"));
-        QTimer::singleShot(0, CmbParty, [box = CmbParty] { box->setFocus(); });
+        TypeAhead::focusLater(CmbParty);
         return;
     }
     TxtParty->setProperty("Tag", id);
@@ -161,7 +161,7 @@ void RptStkLdgParty::partyCodeLeft()
         CmbParty->setEditText(QString());
         Msg::show(QStringLiteral("There is no party with this code."), Msg::Icon::None,
                   QCoreApplication::applicationName());
-        QTimer::singleShot(0, TxtParty, [box = TxtParty] { box->setFocus(); });
+        TypeAhead::focusLater(TxtParty);
         return;
     }
     TxtParty->setProperty("Tag", id);

@@ -11,6 +11,7 @@
 #include "ReportOutputBox.h"
 #include "StockWindowParts.h"
 #include "StockWorkBar.h"
+#include "TypeAhead.h"
 #include "db/Query.h"
 
 #include <QComboBox>
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QVBoxLayout>
 
 RptStkVal::RptStkVal(StockValuation::Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind)
@@ -143,7 +143,7 @@ void RptStkVal::groupLeft()
         cmbPrdGrp->setProperty("Tag", QVariant());
         Msg::show(QStringLiteral("Product Group Name not found."), Msg::Icon::Information,
                   QStringLiteral("validation Message"));
-        QTimer::singleShot(0, cmbPrdGrp, [box = cmbPrdGrp] { box->setFocus(); });
+        TypeAhead::focusLater(cmbPrdGrp);
         return;
     }
     cmbPrdGrp->setProperty("Tag", id);

@@ -9,6 +9,7 @@
 #include "MdlMiscValuation.h"
 #include "StockLedgerTemplate.h"
 #include "StockRowOrder.h"
+#include "StockSummaryProducts.h"
 #include "StockTree.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
@@ -148,8 +149,13 @@ QHash<qint64, StockMovementSums> stockMovementSums(const StockLedger::Files& f, 
     return out;
 }
 
-QList<qint64> stockMovementProducts(const StockLedger::Files& f, const Options& o)
+// The products the run lists, with what its rows show of them (the location only where a row
+// shows it), read once.
+QList<StockSummaryProducts::Product> stockMovementProducts(const StockLedger::Files& f, const Options& o)
 {
+    StockSummaryProducts::Columns columns;
+    columns.location = o.simple || o.locationWise;
+    columns.storedTexts = true;
     if (o.pickedInForce) {
         // Each picked id once, at its first place; ids of no product of the company (or of the
         // chosen supplier) are passed over.
@@ -166,14 +172,14 @@ QList<qint64> stockMovementProducts(const StockLedger::Files& f, const Options& 
                 continue;
             out << id;
         }
-        return out;
+        return StockSummaryProducts::ofIds(f.masters, o.companyId, out, columns);
     }
     if (o.groups.isEmpty())
         return {};
     if (!o.locationWise)
-        return StockTree::productsOfGroups(f.masters, o.companyId, o.groups, o.supplierId);
+        return StockSummaryProducts::ofGroups(f.masters, o.companyId, o.groups, o.supplierId, columns);
     if (o.location == Location::All)
-        return StockTree::productsOfGroups(f.masters, o.companyId, o.groups);
+        return StockSummaryProducts::ofGroups(f.masters, o.companyId, o.groups, 0, columns);
     // Both sides trimmed and in capitals, so a stored value with blanks still matches its pick.
     db::Params params{o.locationText.trimmed().toUpper(), o.companyId};
     QSqlQuery q =
@@ -187,7 +193,7 @@ QList<qint64> stockMovementProducts(const StockLedger::Files& f, const Options& 
     QList<qint64> out;
     while (q.next())
         out << q.value(0).toLongLong();
-    return out;
+    return StockSummaryProducts::ofIds(f.masters, o.companyId, out, columns);
 }
 
 } // namespace
@@ -385,40 +391,16 @@ Printing::ReportRequest templateRequest(qint64 runId, const Options& o, const QS
 QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
-    const QList<qint64> products = stockMovementProducts(f, o);
+    const QList<StockSummaryProducts::Product> products = stockMovementProducts(f, o);
     const QHash<qint64, StockMovementSums> sums =
         products.isEmpty() ? QHash<qint64, StockMovementSums>{} : stockMovementSums(f, o);
-    // Name, code, group names, unit and location of the company's products, read once; the texts
-    // as the rows show them (a group's name made once for all its products).
-    struct StockMovementProduct
-    {
-        QString name, code, subGroup, mainGroup, unit, location;
-    };
-    QHash<qint64, StockMovementProduct> details;
-    if (!products.isEmpty()) {
-        db::RowReader q(
-            f.masters,
-            QStringLiteral("SELECT PrdMst.PrdId, PrdMst.PrdName, PrdMst.PrdCode, PrdGrpMst.PrdGrpName, "
-                           "PrdGrpMn.PrdGrpMnName, UnitMst.UnitSName, (SELECT PrdFldVal FROM PrdDetFld "
-                           "WHERE PrdDetFld.PrdId = PrdMst.PrdId AND PrdFldId = 1 ORDER BY PrdDetFldId "
-                           "LIMIT 1) FROM PrdMst LEFT JOIN PrdGrpMst ON PrdGrpMst.PrdGrpId = "
-                           "PrdMst.PrdGrpId LEFT JOIN PrdGrpMn ON PrdGrpMn.PrdGrpMnId = "
-                           "PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON UnitMst.UnitId = PrdMst.PrdUnit1Id "
-                           "WHERE PrdMst.NewId = ?"),
-            {o.companyId});
-        StockRowOrder::UpperNames groups;
-        details.reserve(products.size());
-        while (q.next())
-            details.insert(q.integer(0), {q.storedText(1).trimmed().toUpper(), q.storedText(2).trimmed(),
-                                          groups.of(q.storedText(3)), groups.of(q.storedText(4)),
-                                          q.storedText(5), q.storedText(6)});
-    }
     QList<Row> made;
     made.reserve(products.size());
     int done = 0;
-    for (qint64 prdId : products) {
+    for (const StockSummaryProducts::Product& d : products) {
         if (progress)
             progress->step(++done, int(products.size()));
+        const qint64 prdId = d.id;
         const StockMovementSums m = sums.value(prdId);
         const double closing = m.closing;
         if (!passesClosing(o, closing))
@@ -427,10 +409,6 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
         const double issues = m.issues;
         if (!o.selectionWindow && !passesMovement(o, receipts + issues))
             continue;
-        const auto info = details.constFind(prdId);
-        if (info == details.constEnd())
-            continue;
-        const StockMovementProduct& d = *info;
         const double opening = o.selectionWindow ? closing - receipts + issues : m.opening;
         // Counted stock on the end date, for the tree's products of the selection window.
         const double counted = o.selectionWindow && !o.pickedInForce && !o.bankStatement
@@ -486,17 +464,19 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
         r.shrtQty = shrtQty;
         r.phyStk = counted;
     }
-    // The table gets the rows in the products' order, as it always did, in a short transaction of
-    // its own when an output reads it (the work file is shared); the window shows them as
-    // readRows orders them.
-    session.hold(runId, [made](const QSqlDatabase& work, qint64 id) {
+    // The window shows the rows as readRows orders them; the table gets them in the products'
+    // order, as it always did, in a short transaction of its own when an output reads it (the work
+    // file is shared).
+    const QList<qsizetype> wentTo = StockRowOrder::sortByGroupsAndName(made);
+    session.hold(runId, [made, wentTo](const QSqlDatabase& work, qint64 id) {
         db::RowWriter out(work,
                           QStringLiteral("INSERT INTO StkMnt (RunId, PrdId, PrdName, PrdCode, PrdSubGrp, "
                                          "PrdMnGrp, Location, OpQty, PrdnQty, ClStk, RctQty, IsuQty, "
                                          "Rate, DocId, MdlId, Unit, SalQty, SalRate, ExcQty, ShrtQty, "
                                          "PhyStk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0, ?, "
                                          "?, ?, ?, ?, ?)"));
-        for (const Row& r : made) {
+        for (qsizetype at : wentTo) {
+            const Row& r = made.at(at);
             out << id << r.prdId << r.prdName << r.prdCode << r.prdSubGrp << r.prdMnGrp << r.location
                 << r.opQty << r.clStk << r.rctQty << r.isuQty << r.rate << r.unit << r.salQty << r.salRate
                 << r.excQty << r.shrtQty << r.phyStk;
@@ -505,7 +485,7 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
     });
     if (progress)
         progress->finish();
-    return StockRowOrder::byGroupsAndName(made);
+    return made;
 }
 
 qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)

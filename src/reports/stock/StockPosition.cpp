@@ -2,10 +2,9 @@
 
 #include "LibRG.h"
 #include "StockRowOrder.h"
-#include "StockTree.h"
+#include "StockSummaryProducts.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
-#include "db/RowReader.h"
 #include "db/RowWriter.h"
 
 #include <QSqlQuery>
@@ -50,53 +49,30 @@ Documents::Refusal checkDate(const QDate& asOn, const QDate& yearFrom, const QDa
 QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
-    const QList<qint64> products =
-        StockTree::productsOfGroups(f.masters, o.companyId, o.groups, o.supplierId);
+    // The products with what the rows show of them, in one read of the masters.
+    StockSummaryProducts::Columns columns;
+    columns.location = true;
+    columns.levels = true;
+    const QList<StockSummaryProducts::Product> products =
+        StockSummaryProducts::ofGroups(f.masters, o.companyId, o.groups, o.supplierId, columns);
+    QList<qint64> ids;
+    ids.reserve(products.size());
+    for (const StockSummaryProducts::Product& p : products)
+        ids << p.id;
     // Every product's stock in one walk by the product index, rather than three queries each.
-    const QHash<qint64, double> stocks = LibRG::GetProductsStock(o.asOn, o.asOn, products, f.year,
-                                                                 QStringLiteral("Cl"), o.companyId, o.yearId);
-    // Code, name, group names, levels, unit and location of the company's products, read once;
-    // the texts as the rows show them (a group's name made once for all its products).
-    struct StockPositionProduct
-    {
-        QString code, name, subGroup, mainGroup, unit, location;
-        double minLevel = 0, maxLevel = 0;
-    };
-    QHash<qint64, StockPositionProduct> details;
-    if (!products.isEmpty()) {
-        db::RowReader q(
-            f.masters,
-            QStringLiteral("SELECT PrdMst.PrdId, PrdMst.PrdCode, PrdMst.PrdName, PrdGrpMst.PrdGrpName, "
-                           "PrdGrpMn.PrdGrpMnName, PrdMst.PrdMinLevel, PrdMst.PrdMaxLevel, "
-                           "UnitMst.UnitSName, (SELECT PrdFldVal FROM PrdDetFld WHERE "
-                           "PrdDetFld.PrdId = PrdMst.PrdId AND PrdFldId = 1 ORDER BY PrdDetFldId "
-                           "LIMIT 1) FROM PrdMst LEFT JOIN PrdGrpMst ON PrdGrpMst.PrdGrpId = "
-                           "PrdMst.PrdGrpId LEFT JOIN PrdGrpMn ON PrdGrpMn.PrdGrpMnId = "
-                           "PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON UnitMst.UnitId = "
-                           "PrdMst.PrdUnit1Id WHERE PrdMst.NewId = ?"),
-            {o.companyId});
-        StockRowOrder::UpperNames groups;
-        details.reserve(products.size());
-        while (q.next())
-            details.insert(q.integer(0),
-                           {q.text(1).trimmed(), q.text(2).trimmed().toUpper(), groups.of(q.text(3)),
-                            groups.of(q.text(4)), q.text(7), q.text(8), q.real(5), q.real(6)});
-    }
+    const QHash<qint64, double> stocks =
+        LibRG::GetProductsStock(o.asOn, o.asOn, ids, f.year, QStringLiteral("Cl"), o.companyId, o.yearId);
     QList<Row> made;
     made.reserve(products.size());
     int done = 0;
-    for (qint64 prdId : products) {
+    for (const StockSummaryProducts::Product& d : products) {
         if (progress)
             progress->step(++done, int(products.size()));
-        const double balance = stocks.value(prdId);
-        const auto found = details.constFind(prdId);
-        if (found == details.constEnd())
-            continue;
-        const StockPositionProduct& d = *found;
+        const double balance = stocks.value(d.id);
         if (!passes(o, balance, d.minLevel, d.maxLevel))
             continue;
         Row& r = made.emplace_back();
-        r.prdId = prdId;
+        r.prdId = d.id;
         r.prdCode = d.code;
         r.prdName = d.name;
         r.prdSubGrp = d.subGroup;
@@ -109,15 +85,17 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
         r.unit = d.unit;
         r.location = d.location;
     }
-    // The table gets the rows in the products' order, as it always did; the window shows them
-    // as readRows orders them (ties keep the products' order, as the row key does).
-    session.hold(runId, [made](const QSqlDatabase& work, qint64 id) {
+    // The window shows the rows as readRows orders them (ties keep the products' order, as the
+    // row key does); the table gets them in the products' order, as it always did.
+    const QList<qsizetype> wentTo = StockRowOrder::sortByGroupsAndName(made);
+    session.hold(runId, [made, wentTo](const QSqlDatabase& work, qint64 id) {
         db::RowWriter out(work,
                           QStringLiteral("INSERT INTO StkPos (RunId, PrdId, PrdCode, PrdName, PrdSubGrp, "
                                          "PrdMnGrp, BalStk, MinLevel, MaxLevel, Dificit, OverStk, DocId, "
                                          "MdlId, Unit, Location) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, "
                                          "0, ?, ?)"));
-        for (const Row& r : made) {
+        for (qsizetype at : wentTo) {
+            const Row& r = made.at(at);
             out << id << r.prdId << r.prdCode << r.prdName << r.prdSubGrp << r.prdMnGrp << r.balStk
                 << r.minLevel << r.maxLevel << r.dificit << r.overStk << r.unit << r.location;
             out.next();
@@ -125,7 +103,7 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
     });
     if (progress)
         progress->finish();
-    return StockRowOrder::byGroupsAndName(made);
+    return made;
 }
 
 qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)

@@ -32,18 +32,39 @@ private:
     QHash<QString, QString> m_made;
 };
 
-// The rows by main group, sub group and product name, compared as SQLite compares the stored
-// texts; rows alike in all three keep their order (the order they were written in, the row key).
-template <typename Row> QList<Row> byGroupsAndName(QList<Row> rows)
+// Puts the rows in the window's order: by main group, sub group and product name, compared as
+// SQLite compares the stored texts; rows alike in all three keep their order (the order they were
+// made in, the row key they get). Returns where each row went: the i-th row made is now
+// rows[wentTo[i]]. The rows are moved, not copied, so the held list shares them with the window's.
+template <typename Row> QList<qsizetype> sortByGroupsAndName(QList<Row>& rows)
 {
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        if (const int c = db::binaryCompare(a.prdMnGrp, b.prdMnGrp))
+    // Group names come shared from one build's UpperNames: the same text is the same data.
+    const auto compare = [](const QString& a, const QString& b) {
+        if (a.constData() == b.constData() && a.size() == b.size() && a.isNull() == b.isNull())
+            return 0;
+        return db::binaryCompare(a, b);
+    };
+    QList<qsizetype> order(rows.size());
+    for (qsizetype i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&rows, &compare](qsizetype x, qsizetype y) {
+        const Row& a = rows.at(x);
+        const Row& b = rows.at(y);
+        if (const int c = compare(a.prdMnGrp, b.prdMnGrp))
             return c < 0;
-        if (const int c = db::binaryCompare(a.prdSubGrp, b.prdSubGrp))
+        if (const int c = compare(a.prdSubGrp, b.prdSubGrp))
             return c < 0;
         return db::binaryLess(a.prdName, b.prdName);
     });
-    return rows;
+    QList<Row> sorted;
+    sorted.reserve(rows.size());
+    QList<qsizetype> wentTo(rows.size());
+    for (qsizetype k = 0; k < order.size(); ++k) {
+        sorted.append(std::move(rows[order[k]]));
+        wentTo[order[k]] = k;
+    }
+    rows = std::move(sorted);
+    return wentTo;
 }
 
 } // namespace StockRowOrder

@@ -9,6 +9,7 @@
 #include "ReportOutputBox.h"
 #include "StockPosition.h"
 #include "StockReportFile.h"
+#include "TypeAhead.h"
 #include "db/Query.h"
 #include "mdlDate.h"
 
@@ -24,7 +25,6 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace StockWindowParts {
@@ -264,7 +264,7 @@ void stockSourceLeft(QComboBox* box)
         box->setProperty("Tag", QVariant());
         Msg::show(QStringLiteral("Product Source not found."), Msg::Icon::Information,
                   QStringLiteral("Validation Message"));
-        QTimer::singleShot(0, box, [box] { box->setFocus(); });
+        TypeAhead::focusLater(box);
         return;
     }
     box->setProperty("Tag", id);

@@ -1,0 +1,155 @@
+#include "StockSummaryProducts.h"
+
+#include "StockRowOrder.h"
+#include "db/RowReader.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace StockSummaryProducts {
+
+namespace {
+
+struct SummaryGroupNames
+{
+    QString subGroup, mainGroup;
+};
+
+// What the products' rows name by id: the groups with their main groups, the units and the
+// locations, each table read once (a few hundred groups and units; one location per product).
+struct SummaryNames
+{
+    QHash<qint64, SummaryGroupNames> groups;
+    QHash<qint64, QString> units;
+    QHash<qint64, QString> locations;
+};
+
+QString summaryText(const db::RowReader& q, int column, bool stored)
+{
+    return stored ? q.storedText(column) : q.text(column);
+}
+
+SummaryNames summaryNames(const QSqlDatabase& masters, Columns c)
+{
+    SummaryNames n;
+    StockRowOrder::UpperNames upper;
+    db::RowReader groups(masters, QStringLiteral("SELECT PrdGrpMst.PrdGrpId, PrdGrpMst.PrdGrpName, "
+                                                 "PrdGrpMn.PrdGrpMnName FROM PrdGrpMst LEFT JOIN PrdGrpMn "
+                                                 "ON PrdGrpMn.PrdGrpMnId = PrdGrpMst.PrdGrpMnId"));
+    while (groups.next())
+        n.groups.insert(groups.integer(0), {upper.of(summaryText(groups, 1, c.storedTexts)),
+                                            upper.of(summaryText(groups, 2, c.storedTexts))});
+    db::RowReader units(masters, QStringLiteral("SELECT UnitId, UnitSName FROM UnitMst"));
+    while (units.next())
+        n.units.insert(units.integer(0), summaryText(units, 1, c.storedTexts));
+    if (c.location) {
+        // A product's first value of the field by its row key, as the window has always shown.
+        db::RowReader fields(masters,
+                             QStringLiteral("SELECT PrdId, PrdFldVal FROM PrdDetFld WHERE PrdFldId = 1 "
+                                            "AND PrdId IS NOT NULL ORDER BY PrdId, PrdDetFldId"));
+        while (fields.next()) {
+            const qint64 id = fields.integer(0);
+            if (!n.locations.contains(id))
+                n.locations.insert(id, summaryText(fields, 1, c.storedTexts));
+        }
+    }
+    return n;
+}
+
+// A name in capitals: letters beyond ASCII by Qt's case rules, the rest (nearly every product's
+// name) here, in place.
+QString summaryUpper(QString&& text)
+{
+    if (text.isEmpty())
+        return std::move(text).toUpper(); // null stays null, empty stays empty
+    char16_t* at = reinterpret_cast<char16_t*>(text.data());
+    const char16_t* const end = at + text.size();
+    for (char16_t* c = at; c != end; ++c)
+        if (*c >= 0x80)
+            return std::move(text).toUpper();
+    for (; at != end; ++at)
+        if (*at >= u'a' && *at <= u'z')
+            *at = char16_t(*at - (u'a' - u'A'));
+    return std::move(text);
+}
+
+// Reads the company's products, by id, with `groups` (when given) holding their sub group and
+// with `supplierId` (when > 0) among their sources, calling `take` with each.
+template <typename Take>
+void readSummaryProducts(const QSqlDatabase& masters, int companyId, const QSet<qint64>* groups,
+                         qint64 supplierId, Columns c, Take take)
+{
+    const SummaryNames names = summaryNames(masters, c);
+    db::Params params{companyId};
+    // The company's products are most of the table: it is walked in key order (the order wanted),
+    // rather than by the company's name index with a look-up of each row and a sort; the sub
+    // groups are tested here (an IN list in the SQL searches its list for every product).
+    QString sql = QStringLiteral("SELECT PrdId, PrdCode, PrdName, PrdGrpId, PrdUnit1Id, PrdMinLevel, "
+                                 "PrdMaxLevel FROM PrdMst NOT INDEXED WHERE PrdMst.NewId = ?");
+    if (supplierId > 0) {
+        // The supplier's products read once, not searched again for every product.
+        sql += QStringLiteral(" AND PrdMst.PrdId IN (SELECT PrdSource.PrdId FROM PrdSource WHERE "
+                              "PrdSource.ActId = ?)");
+        params << supplierId;
+    }
+    db::RowReader q(masters, sql + QStringLiteral(" ORDER BY PrdMst.PrdId"), params);
+    const SummaryGroupNames noGroup{StockRowOrder::UpperNames().of(QString()),
+                                    StockRowOrder::UpperNames().of(QString())};
+    while (q.next()) {
+        if (groups && (q.isNull(3) || !groups->contains(q.integer(3))))
+            continue;
+        Product p;
+        p.id = q.integer(0);
+        p.code = summaryText(q, 1, c.storedTexts).trimmed();
+        p.name = summaryUpper(summaryText(q, 2, c.storedTexts).trimmed());
+        const auto group = q.isNull(3) ? names.groups.constEnd() : names.groups.constFind(q.integer(3));
+        const SummaryGroupNames& groupNames = group == names.groups.constEnd() ? noGroup : *group;
+        p.subGroup = groupNames.subGroup;
+        p.mainGroup = groupNames.mainGroup;
+        if (!q.isNull(4))
+            p.unit = names.units.value(q.integer(4));
+        if (c.location)
+            p.location = names.locations.value(p.id);
+        if (c.levels) {
+            p.minLevel = q.real(5);
+            p.maxLevel = q.real(6);
+        }
+        take(std::move(p));
+    }
+}
+
+} // namespace
+
+QList<Product> ofGroups(const QSqlDatabase& masters, int companyId, const QList<qint64>& groups,
+                        qint64 supplierId, Columns columns)
+{
+    QList<Product> out;
+    if (groups.isEmpty())
+        return out;
+    const QSet<qint64> wanted(groups.cbegin(), groups.cend());
+    readSummaryProducts(masters, companyId, &wanted, supplierId, columns,
+                        [&out](Product&& p) { out.append(std::move(p)); });
+    return out;
+}
+
+QList<Product> ofIds(const QSqlDatabase& masters, int companyId, const QList<qint64>& ids, Columns columns)
+{
+    QList<Product> out;
+    if (ids.isEmpty())
+        return out;
+    const QSet<qint64> wanted(ids.cbegin(), ids.cend());
+    QHash<qint64, Product> found;
+    readSummaryProducts(masters, companyId, nullptr, 0, columns, [&](Product&& p) {
+        if (wanted.contains(p.id))
+            found.insert(p.id, std::move(p));
+    });
+    out.reserve(ids.size());
+    for (qint64 id : ids) {
+        const auto it = found.constFind(id);
+        if (it != found.constEnd())
+            out << *it;
+    }
+    return out;
+}
+
+} // namespace StockSummaryProducts

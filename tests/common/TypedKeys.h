@@ -1,0 +1,30 @@
+// Keys typed as the window system gives them, for the tests of keys typed ahead of the screen.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
+
+namespace TypedKeys {
+
+// Each character of keys to the control with the focus when it is pressed ("\r" is Enter, "\t"
+// F12), through the window's shortcuts as a key from the keyboard goes; between (when given) runs
+// after each key, else no event is handled between them.
+inline void type(const QString& keys, const std::function<void()>& between = {})
+{
+    for (const QChar c : keys) {
+        QWidget* to = QApplication::focusWidget();
+        QVERIFY(to);
+        if (c == u'\r')
+            QTest::keyClick(to, Qt::Key_Return);
+        else if (c == u'\t')
+            QTest::keyClick(to, Qt::Key_F12);
+        else
+            QTest::keyClicks(to, QString(c));
+        if (between)
+            between();
+    }
+}
+
+} // namespace TypedKeys

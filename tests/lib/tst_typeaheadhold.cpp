@@ -1,0 +1,155 @@
+// The hold of keys typed ahead of a move made later, on a bare window: a shortcut pressed among
+// the keys acts after the move and the keys before it; keys typed ahead of a move that opens a
+// dialog go to that dialog.
+#include "TestMain.h"
+#include "TypeAhead.h"
+#include "TypedKeys.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// A window of two boxes and F12, which notes what the second box holds when it acts.
+struct TypeAheadHoldWindow
+{
+    QWidget window;
+    QLineEdit* first = new QLineEdit(&window);
+    QLineEdit* second = new QLineEdit(&window);
+    QStringList f12Saw;
+
+    TypeAheadHoldWindow()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), &window);
+        f12->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(f12, &QShortcut::activated, &window,
+                         [this] { f12Saw << QLatin1Char('[') + second->text() + QLatin1Char(']'); });
+    }
+};
+
+void typeAheadHoldSettle()
+{
+    for (int i = 0; i < 6; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TstTypeAheadHold : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void keysAndShortcutsWaitForTheMove_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        // expected: "first box|second box|[the second box as F12 saw it], each time|the dialog's box"
+        QTest::newRow("F12 after the move and the keys before it") << "to second"
+                                                                   << "ab\t"
+                                                                   << "|looked upab|[looked upab]|";
+        QTest::newRow("F12 between keys acts in its turn") << "to second"
+                                                           << "a\tb\t"
+                                                           << "|looked upab|[looked upa],[looked upab]|";
+        QTest::newRow("keys ahead of a dialog go to the dialog") << "dialog"
+                                                                 << "ab\rc"
+                                                                 << "c|||ab";
+        QTest::newRow("F12 ahead of a dialog waits for it to close") << "dialog"
+                                                                     << "a\rb\t"
+                                                                     << "b||[]|a";
+    }
+
+    void keysAndShortcutsWaitForTheMove()
+    {
+        QFETCH(QString, move);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        TypeAheadHoldWindow w;
+        w.window.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.first->setFocus();
+        QString dialogTook;
+        if (move == QLatin1String("to second")) {
+            TypeAhead::later(&w.window, &w.window, [&w] {
+                w.second->setText(QStringLiteral("looked up"));
+                w.second->setFocus();
+            });
+        } else {
+            TypeAhead::later(&w.window, &w.window, [&w, &dialogTook] {
+                QDialog dialog(&w.window);
+                auto* box = new QLineEdit(&dialog);
+                (new QVBoxLayout(&dialog))->addWidget(box);
+                QObject::connect(box, &QLineEdit::returnPressed, &dialog, &QDialog::accept);
+                // Only so that a failing hold cannot hang the test: the keys close it at once.
+                QTimer::singleShot(5000, &dialog, &QDialog::reject);
+                dialog.exec();
+                dialogTook = box->text();
+                w.first->setFocus();
+            });
+        }
+        TypedKeys::type(keys);
+        typeAheadHoldSettle();
+        // The window system gives the window the keyboard back once a dialog has closed.
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        typeAheadHoldSettle();
+        QCOMPARE(QStringList({w.first->text(), w.second->text(), w.f12Saw.join(u','), dialogTook}).join(u'|'),
+                 expected);
+        QCOMPARE(TypeAhead::heldKeys(&w.window), 0);
+    }
+
+    // A modal window shown but not yet made active (the window system does that a moment later):
+    // F12 of the window behind it does nothing, as any other key to a blocked window; once the
+    // modal window has gone, F12 acts again.
+    void shortcutBehindAModalWindowDoesNothing()
+    {
+        TypeAhead::guardShortcuts();
+        TypeAheadHoldWindow w;
+        w.window.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.first->setFocus();
+        {
+            QDialog message(&w.window);
+            message.setAttribute(Qt::WA_ShowWithoutActivating);
+            message.setWindowModality(Qt::ApplicationModal);
+            message.show();
+            QCOMPARE(QApplication::activeModalWidget(), &message);
+            QTest::keyClick(w.first, Qt::Key_F12);
+            QCOMPARE(w.f12Saw.size(), 0);
+        }
+        QTest::keyClick(w.first, Qt::Key_F12);
+        QCOMPARE(w.f12Saw, QStringList{QStringLiteral("[]")});
+    }
+
+    // A button's letter in a window of its own: the keys typed right after it go where its click
+    // puts the cursor.
+    void keysAfterAButtonsLetterFollowTheClick()
+    {
+        TypeAhead::guardShortcuts();
+        TypeAheadHoldWindow w;
+        auto* button = new QPushButton(QStringLiteral("&New"), &w.window);
+        w.window.layout()->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, w.second, [&w] { w.second->setFocus(); });
+        w.window.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.first->setFocus();
+        QTest::keyClick(w.first, Qt::Key_N, Qt::AltModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+        QCOMPARE(w.first->text() + "|" + w.second->text(), QStringLiteral("|ab"));
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstTypeAheadHold)
+#include "tst_typeaheadhold.moc"
