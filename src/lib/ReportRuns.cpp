@@ -55,6 +55,27 @@ QStringList runMainDeclarations(const QSqlDatabase& work, const QString& type, c
 // The memory the local tables of one work connection may hold before they spill to disk.
 constexpr int kLocalRowsCacheKiB = 128 * 1024;
 
+// Registers a run's rows in a local table; gives how many runs of this process have rows there.
+qsizetype registerLocalRun(const QSqlDatabase& work, const QString& table, qint64 runId)
+{
+    RunLocalRows& all = runLocalRows();
+    const QMutexLocker locked(&all.lock);
+    QSet<qint64>& runs = all.runs[runLocalKey(work, table)];
+    runs.insert(runId);
+    return runs.size();
+}
+
+qsizetype localRunCount(const QSqlDatabase& work, const QString& table)
+{
+    RunLocalRows& all = runLocalRows();
+    const QMutexLocker locked(&all.lock);
+    const auto found = all.runs.constFind(runLocalKey(work, table));
+    return found == all.runs.cend() ? 0 : found->size();
+}
+
+// The shared table's indexes, made for the local table over the rows it holds.
+void createLocalIndexes(const QSqlDatabase& work, const QString& table);
+
 } // namespace
 
 qint64 newRunId(const QSqlDatabase& work)
@@ -99,12 +120,21 @@ void keepRowsLocal(const QSqlDatabase& work, const QString& table, qint64 runId)
             db::exec(work, t);
         }
     }
-    RunLocalRows& all = runLocalRows();
-    const QMutexLocker locked(&all.lock);
-    all.runs[runLocalKey(work, table)].insert(runId);
+    // A table left without its indexes while it held one run gets them before a second run's rows
+    // go in (over the first run's rows; the second run's keep them up as they are written).
+    if (registerLocalRun(work, table, runId) > 1)
+        createLocalIndexes(work, table);
 }
 
-void indexLocalRows(const QSqlDatabase& work, const QString& table)
+void indexLocalRows(const QSqlDatabase& work, const QString& table, LocalIndexes when)
+{
+    if (when == LocalIndexes::Always || localRunCount(work, table) > 1)
+        createLocalIndexes(work, table);
+}
+
+namespace {
+
+void createLocalIndexes(const QSqlDatabase& work, const QString& table)
 {
     // "CREATE [UNIQUE] INDEX name ON table (...)": the same index in the TEMP schema.
     static const QRegularExpression head(QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?INDEX\\s+"),
@@ -118,8 +148,6 @@ void indexLocalRows(const QSqlDatabase& work, const QString& table)
         db::exec(work, index);
     }
 }
-
-namespace {
 
 // Deletes a run's rows: from the shared table, or from the local one (dropped whole when no other
 // run of this process has rows in it). `unregister`: the run is ending, not writing again.

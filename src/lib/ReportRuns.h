@@ -31,7 +31,12 @@ void deleteRows(const QSqlDatabase& work, const QString& table, qint64 runId);
 // When the last run in it ends, the table is dropped whole instead of deleted row by row. A run
 // id is registered once per table; a failed build's transaction takes the table back with it.
 void keepRowsLocal(const QSqlDatabase& work, const QString& table, qint64 runId);
-void indexLocalRows(const QSqlDatabase& work, const QString& table);
+// When the local table gets the shared table's indexes: Always, or WhenShared, for rows read only
+// whole and in the order they were written (by rowid), which an index on a table of one run does
+// not serve: then only once a second run of this process has rows in it (keepRowsLocal creates
+// them for the second run before its rows go in).
+enum class LocalIndexes { Always, WhenShared };
+void indexLocalRows(const QSqlDatabase& work, const QString& table, LocalIndexes when = LocalIndexes::Always);
 // Deletes a run's earlier rows before it writes again, inside the caller's transaction: a local
 // table that holds only this run is dropped whole (a failed build's rollback brings it back).
 void clearRows(const QSqlDatabase& work, const QString& table, qint64 runId);

@@ -5,7 +5,11 @@
 #include "db/Query.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -26,6 +30,7 @@ enum class ReportRunsPrevious { HeldNeverAsked, HeldThenAsked, WrittenAtOnce, Fa
 } // namespace
 
 Q_DECLARE_METATYPE(ReportRunsPrevious)
+Q_DECLARE_METATYPE(ReportRuns::LocalIndexes)
 
 class TstReportRuns : public QObject
 {
@@ -35,6 +40,8 @@ private Q_SLOTS:
     void runDeletesOnlyItsOwnRows();
     void restartKeepsAnIdNothingWasWrittenUnder_data();
     void restartKeepsAnIdNothingWasWrittenUnder();
+    void localIndexesWhenShared_data();
+    void localIndexesWhenShared();
 };
 
 void TstReportRuns::idsAreNeverGivenTwice()
@@ -130,6 +137,66 @@ void TstReportRuns::restartKeepsAnIdNothingWasWrittenUnder()
     QCOMPARE(rowsOf(work, second), 2);
     QCOMPARE(window.tableRunId(), second);
     QCOMPARE(rowsOf(work, second), 2);
+}
+
+void TstReportRuns::localIndexesWhenShared_data()
+{
+    QTest::addColumn<ReportRuns::LocalIndexes>("when");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<bool>("indexed");
+    QTest::newRow("always, one run") << ReportRuns::LocalIndexes::Always << 1 << true;
+    QTest::newRow("when shared, one run") << ReportRuns::LocalIndexes::WhenShared << 1 << false;
+    QTest::newRow("when shared, two runs") << ReportRuns::LocalIndexes::WhenShared << 2 << true;
+    QTest::newRow("when shared, three runs") << ReportRuns::LocalIndexes::WhenShared << 3 << true;
+}
+
+void TstReportRuns::localIndexesWhenShared()
+{
+    QFETCH(ReportRuns::LocalIndexes, when);
+    QFETCH(int, runs);
+    QFETCH(bool, indexed);
+    TestDb t;
+    QSqlDatabase work = t.make("DataWork.mdb", db::FileKind::Work);
+    const auto localIndex = [&] {
+        return db::scalar(work, "SELECT COUNT(*) FROM temp.sqlite_master WHERE type = 'index' AND name = "
+                                "'JVTempRegRun' AND tbl_name = 'JVTempReg'")
+            .toInt();
+    };
+    // Windows of this process, each with its run; they end (and drop their rows) with the test.
+    std::vector<std::unique_ptr<ReportRuns::Run>> windows;
+    QList<qint64> ids;
+    for (int n = 0; n < runs; ++n) {
+        windows.push_back(std::make_unique<ReportRuns::Run>(QStringList{"JVTempReg"}));
+        const qint64 id = windows.back()->id(work);
+        ids << id;
+        db::exec(work, "BEGIN");
+        ReportRuns::keepRowsLocal(work, "JVTempReg", id);
+        // A second run's rows go into a table already indexed over the first run's.
+        QCOMPARE(localIndex(), n > 0 ? 1 : 0);
+        for (int sr = 3; sr >= 1; --sr)
+            db::exec(work, "INSERT INTO JVTempReg (RunId, SrNo, DocNo) VALUES (?, ?, ?)",
+                     {id, sr, QStringLiteral("R%1-%2").arg(n).arg(sr)});
+        ReportRuns::indexLocalRows(work, "JVTempReg", when);
+        db::exec(work, "COMMIT");
+    }
+    QCOMPARE(localIndex(), indexed ? 1 : 0);
+    // The shared table got nothing; every run reads its own rows, in SrNo order by the index or
+    // in the order written without it.
+    QCOMPARE(db::scalar(work, "SELECT COUNT(*) FROM main.JVTempReg").toInt(), 0);
+    for (int n = 0; n < runs; ++n) {
+        QSqlQuery q = db::exec(work,
+                               "SELECT group_concat(DocNo, ' ') FROM (SELECT DocNo FROM JVTempReg "
+                               "WHERE RunId = ? ORDER BY SrNo)",
+                               {ids.at(n)});
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("R%1-1 R%1-2 R%1-3").arg(n));
+    }
+    // Each window's close takes its own rows; the last one's takes the table.
+    for (int n = 0; n < runs; ++n) {
+        windows.at(n)->end();
+        QCOMPARE(db::scalar(work, "SELECT COUNT(*) FROM JVTempReg").toInt(), 3 * (runs - n - 1));
+    }
+    QCOMPARE(db::scalar(work, "SELECT COUNT(*) FROM temp.sqlite_master WHERE name = 'JVTempReg'").toInt(), 0);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstReportRuns)

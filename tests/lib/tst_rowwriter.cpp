@@ -20,6 +20,7 @@ private Q_SLOTS:
     void storesWhatExecStores();
     void rowsOfTheWrongLength();
     void eachRowKeepsItsOwnTexts();
+    void sharedTextsKeepTheirBinding();
     void lockedFileIsACollision();
     void readerReadsWhatExecReads();
     void memoryOrderIsTheStoredOrder_data();
@@ -105,6 +106,42 @@ void TstRowWriter::eachRowKeepsItsOwnTexts()
     QCOMPARE(q.text(0), QStringLiteral("x"));
     QCOMPARE(q.text(2), QStringLiteral("null"));
     QVERIFY(!q.next());
+}
+
+// One string given at a place row after row keeps the binding the first row made; anything else
+// at that place in between (a number, NULL, another text, a failed row), and a string changed
+// after it was given, must still store exactly each row's value.
+void TstRowWriter::sharedTextsKeepTheirBinding()
+{
+    TestDb t;
+    const QSqlDatabase cn = t.plain("w.db", {"CREATE TABLE T (Id INTEGER PRIMARY KEY, A, B)"});
+    QString name = QStringLiteral("Cash");
+    name.detach(); // owned by the program, as names read from a file are
+    const QString other = QString(QStringLiteral("Bank ₹"));
+    db::RowWriter out(cn, "INSERT INTO T (A, B) VALUES (?, ?)");
+    const auto row = [&](const auto& a, const QString& b) {
+        out << a << b;
+        out.next();
+    };
+    row(name, name);
+    row(name, other);
+    row(7, name);
+    row(name, QString());
+    out << name;
+    QVERIFY_THROWS_EXCEPTION(db::DbError, out.next());
+    row(nullptr, name);
+    name.append(QStringLiteral(" Book")); // the writer's reference makes this a copy
+    row(name, name);
+    row(other, QStringView(u"raw").toString());
+    const QString raw = QString::fromRawData(reinterpret_cast<const QChar*>(u"Petty"), 5);
+    row(raw, raw);
+    db::RowReader q(cn, "SELECT quote(A) || ' ' || quote(B) FROM T ORDER BY Id");
+    QStringList stored;
+    while (q.next())
+        stored << q.text(0);
+    QCOMPARE(stored,
+             (QStringList{"'Cash' 'Cash'", "'Cash' 'Bank ₹'", "7 'Cash'", "'Cash' NULL", "NULL 'Cash'",
+                          "'Cash Book' 'Cash Book'", "'Bank ₹' 'raw'", "'Petty' 'Petty'"}));
 }
 
 void TstRowWriter::lockedFileIsACollision()

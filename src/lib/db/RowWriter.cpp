@@ -24,6 +24,7 @@ RowWriter::RowWriter(const QSqlDatabase& cn, const QString& sql) : m_sql(sql)
         fail(rc);
     m_count = sqlite3_bind_parameter_count(m_stmt);
     m_texts.resize(m_count);
+    m_bound.resize(m_count);
 }
 
 RowWriter::~RowWriter()
@@ -42,7 +43,7 @@ int RowWriter::position()
 
 RowWriter& RowWriter::operator<<(qint64 value)
 {
-    const int rc = sqlite3_bind_int64(m_stmt, position(), value);
+    const int rc = sqlite3_bind_int64(m_stmt, unboundText(position()), value);
     if (rc != SQLITE_OK)
         fail(rc);
     return *this;
@@ -50,7 +51,7 @@ RowWriter& RowWriter::operator<<(qint64 value)
 
 RowWriter& RowWriter::operator<<(double value)
 {
-    const int rc = sqlite3_bind_double(m_stmt, position(), value);
+    const int rc = sqlite3_bind_double(m_stmt, unboundText(position()), value);
     if (rc != SQLITE_OK)
         fail(rc);
     return *this;
@@ -63,6 +64,14 @@ RowWriter& RowWriter::operator<<(const QString& value)
     // than SQLite's translation of UTF-16, and the stored text is the same.
     // Each place encodes into a buffer of its own that lives until the row is written, so SQLite
     // reads it in place (SQLITE_STATIC) and no row allocates or copies its texts.
+    // A string the program owns (not raw data), shared with the one bound at this place by the
+    // last row, is the same text: the binding stays, as sqlite3_reset keeps it, and is not encoded
+    // again. The writer keeps its own reference, so the string cannot change or go meanwhile.
+    QString& bound = m_bound[at - 1];
+    if (!value.isNull() && value.data_ptr().isMutable() && value.constData() == bound.constData() &&
+        value.size() == bound.size())
+        return *this;
+    unboundText(at);
     int rc = SQLITE_OK;
     if (value.isNull()) {
         rc = sqlite3_bind_null(m_stmt, at);
@@ -72,6 +81,8 @@ RowWriter& RowWriter::operator<<(const QString& value)
         buffer.resize(utf8.requiredSpace(value.size()));
         const char* end = utf8.appendToBuffer(buffer.data(), value);
         rc = sqlite3_bind_text(m_stmt, at, buffer.constData(), int(end - buffer.constData()), SQLITE_STATIC);
+        if (rc == SQLITE_OK && value.data_ptr().isMutable())
+            bound = value;
     }
     if (rc != SQLITE_OK)
         fail(rc);
@@ -80,7 +91,7 @@ RowWriter& RowWriter::operator<<(const QString& value)
 
 RowWriter& RowWriter::operator<<(std::nullptr_t)
 {
-    const int rc = sqlite3_bind_null(m_stmt, position());
+    const int rc = sqlite3_bind_null(m_stmt, unboundText(position()));
     if (rc != SQLITE_OK)
         fail(rc);
     return *this;
@@ -97,6 +108,14 @@ void RowWriter::next()
     if (rc != SQLITE_DONE && rc != SQLITE_ROW)
         fail(rc);
     dropRow();
+}
+
+int RowWriter::unboundText(int at)
+{
+    QString& bound = m_bound[at - 1];
+    if (!bound.isNull())
+        bound = QString();
+    return at;
 }
 
 void RowWriter::dropRow()

@@ -43,6 +43,7 @@ public:
 
 private:
     int position();
+    int unboundText(int at); // the place's binding is about to change; gives `at`
     void dropRow();
     [[noreturn]] void fail(int code);
 
@@ -53,6 +54,9 @@ private:
     int m_count = 0;           // placeholders of the statement
     int m_given = 0;           // values given for the current row
     QList<QByteArray> m_texts; // the current row's texts as UTF-8, one buffer per place
+    // The text bound at each place (null when the place holds anything else): a row that gives
+    // the same string, shared and not copied, as the row before keeps the binding as it stands.
+    QList<QString> m_bound;
 };
 
 } // namespace db

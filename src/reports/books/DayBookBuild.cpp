@@ -123,7 +123,8 @@ Result dayBookCollect(const Options& o, const LedgerBuild::Files& f)
     return result;
 }
 
-// The rows in bulk to the run's own table, indexed at the end; inside the caller's transaction.
+// The rows in bulk to the run's own table; inside the caller's transaction. Its outputs read the
+// run's rows whole in the order written, so the table is indexed only when it holds another run.
 void dayBookWrite(const QSqlDatabase& work, qint64 runId, const QList<Row>& rows)
 {
     ReportRuns::keepRowsLocal(work, kRegisterTable, runId);
@@ -136,7 +137,7 @@ void dayBookWrite(const QSqlDatabase& work, qint64 runId, const QList<Row>& rows
             << r.drAmt << r.crAmt;
         out.next();
     }
-    ReportRuns::indexLocalRows(work, kRegisterTable);
+    ReportRuns::indexLocalRows(work, kRegisterTable, ReportRuns::LocalIndexes::WhenShared);
 }
 
 } // namespace
