@@ -86,8 +86,10 @@ void BenchTrial::trialBalance()
     QVERIFY(qAbs(credit - debit - 5000) <= 0.005 * 507);
     db::RowReader rows(m_files.work, "SELECT ActId, Amt FROM TBStd WHERE RunId = ?", {run});
     while (rows.next()) {
+        // Half a paisa is the most rounding takes off or adds: a sum ending in exactly five tenths
+        // of a paisa (184,349.375 at 400,000 documents) rounds to 184,349.38.
         const double opening = rows.integer(0) == BigYear::kSales ? -5000 : 0;
-        QVERIFY2(qAbs(rows.real(1) - opening - plain.value(rows.integer(0))) < 0.005,
+        QVERIFY2(qAbs(rows.real(1) - opening - plain.value(rows.integer(0))) <= 0.005 + 1e-6,
                  qPrintable(QString::number(rows.integer(0))));
     }
     const double party =
