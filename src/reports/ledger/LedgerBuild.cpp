@@ -1,6 +1,7 @@
 #include "LedgerBuild.h"
 
 #include "FurModTemp.h"
+#include "LookupSql.h"
 #include "WorkProgress.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -425,17 +426,11 @@ public:
         // Well under the oldest limit of bound values in one statement (999).
         constexpr qsizetype kChunk = 500;
         for (qsizetype at = 0; at < m_ids.size(); at += kChunk) {
-            const qsizetype n = qMin(kChunk, m_ids.size() - at);
             db::Params ids;
-            ids.reserve(n);
-            for (qsizetype i = at; i < at + n; ++i)
-                ids << m_ids[i];
-            QString marks = QStringLiteral("?");
-            for (qsizetype i = 1; i < n; ++i)
-                marks += QStringLiteral(", ?");
-            db::RowReader q(
-                m_masters, QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActId IN (%1)").arg(marks),
-                ids);
+            db::RowReader q(m_masters,
+                            QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActId IN ") +
+                                LookupSql::inList(m_ids.mid(at, kChunk), ids),
+                            ids);
             while (q.next()) {
                 const auto it = m_names.find(q.integer(0));
                 if (it == m_names.end() || it->second.filled)
