@@ -212,13 +212,13 @@ Table readInMemory(const ReportTable& t, const ReportRequest& request)
     Table out;
     const TableRows& rows = *request.tableRows().constFind(t.name.toUpper());
     out.columns = rows.columns;
-    for (const QVariantList& r : rows.rows) {
-        std::vector<Value> row;
-        row.reserve(static_cast<size_t>(out.columns.size()));
-        for (int c = 0; c < out.columns.size(); ++c)
-            row.push_back(Value::fromVariant(r.value(c)));
-        out.rows.push_back(std::move(row));
-    }
+    if (rows.fill)
+        rows.fill(out.rows);
+    // A row short of the columns reads its missing cells as empty.
+    const size_t width = static_cast<size_t>(out.columns.size());
+    for (std::vector<Value>& row : out.rows)
+        if (row.size() != width)
+            row.resize(width);
     return out;
 }
 
@@ -311,6 +311,56 @@ ReportData loadSubreport(const QString& name, const ReportTemplate& sub, const R
     }
     rq.setSelectionFormula(selection, params);
     return loadReportData(sub, rq, nullptr);
+}
+
+// -1, 0 or 1 as row a's keys come before, with or after row b's.
+int compareKeys(const QList<const ReportSort*>& keys, const std::vector<Value>& a,
+                const std::vector<Value>& b)
+{
+    for (int k = 0; k < keys.size(); ++k) {
+        const int c = compareValues(a[static_cast<size_t>(k)], b[static_cast<size_t>(k)]);
+        if (c != 0)
+            return keys.at(k)->descending ? -c : c;
+    }
+    return 0;
+}
+
+void evalKeys(const QList<const ReportSort*>& keys, EvalContext& cx, int row, std::vector<Value>& out)
+{
+    cx.row = row;
+    out.clear();
+    for (const ReportSort* s : keys)
+        out.push_back(s->expr->eval(cx));
+}
+
+// Puts the kept rows in the order of the keys (the groups outermost, then the sorts), rows of equal
+// keys in the order read. Rows that already come in that order (a work table written in its
+// report's order) are found so in one pass, keeping one row's keys at a time, and left as they are.
+void orderRows(std::vector<int>& kept, const QList<const ReportSort*>& keys, EvalContext& cx)
+{
+    std::vector<Value> last, current;
+    bool inOrder = true;
+    for (size_t i = 0; inOrder && i < kept.size(); ++i) {
+        evalKeys(keys, cx, kept[i], current);
+        inOrder = i == 0 || compareKeys(keys, last, current) <= 0;
+        std::swap(last, current);
+    }
+    if (inOrder)
+        return;
+    std::vector<std::vector<Value>> keyValues(kept.size());
+    for (size_t i = 0; i < kept.size(); ++i)
+        evalKeys(keys, cx, kept[i], keyValues[i]);
+    std::vector<int> positions(kept.size());
+    for (size_t i = 0; i < positions.size(); ++i)
+        positions[i] = static_cast<int>(i);
+    std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
+        return compareKeys(keys, keyValues[static_cast<size_t>(a)], keyValues[static_cast<size_t>(b)]) < 0;
+    });
+    std::vector<int> sorted;
+    sorted.reserve(kept.size());
+    for (int p : positions)
+        sorted.push_back(kept[static_cast<size_t>(p)]);
+    kept = std::move(sorted);
 }
 
 } // namespace
@@ -507,23 +557,8 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         keys << &s;
     for (const ReportSort& s : tpl.sorts)
         keys << &s;
-    if (!keys.isEmpty()) {
-        std::vector<std::vector<Value>> keyValues(rs.rows.size());
-        for (int r : kept) {
-            cx.row = r;
-            for (const ReportSort* s : keys)
-                keyValues[static_cast<size_t>(r)].push_back(s->expr->eval(cx));
-        }
-        std::stable_sort(kept.begin(), kept.end(), [&](int a, int b) {
-            for (int k = 0; k < keys.size(); ++k) {
-                const int c = compareValues(keyValues[static_cast<size_t>(a)][static_cast<size_t>(k)],
-                                            keyValues[static_cast<size_t>(b)][static_cast<size_t>(k)]);
-                if (c != 0)
-                    return keys.at(k)->descending ? c > 0 : c < 0;
-            }
-            return false;
-        });
-    }
+    if (!keys.isEmpty())
+        orderRows(kept, keys, cx);
     // A caller's settings for a subreport the template does not have would go unused: refuse them.
     for (auto it = request.subreports().cbegin(); it != request.subreports().cend(); ++it)
         if (!tpl.subreport(it.key()))
@@ -535,11 +570,17 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         data.subreportRows = [parentRq](const QString& name, const ReportTemplate& sub, const RowSet& parent,
                                         int row) { return loadSubreport(name, sub, *parentRq, parent, row); };
     }
-    std::vector<std::vector<Value>> ordered;
-    ordered.reserve(kept.size());
-    for (int r : kept)
-        ordered.push_back(std::move(rs.rows[static_cast<size_t>(r)]));
-    rs.rows = std::move(ordered);
+    // Rows kept whole and in their order stay where they are.
+    bool inPlace = kept.size() == rs.rows.size();
+    for (size_t i = 0; inPlace && i < kept.size(); ++i)
+        inPlace = kept[i] == static_cast<int>(i);
+    if (!inPlace) {
+        std::vector<std::vector<Value>> ordered;
+        ordered.reserve(kept.size());
+        for (int r : kept)
+            ordered.push_back(std::move(rs.rows[static_cast<size_t>(r)]));
+        rs.rows = std::move(ordered);
+    }
     return data;
 }
 

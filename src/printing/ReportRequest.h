@@ -16,6 +16,8 @@
 //     Printing::runReport(rq);
 #pragma once
 
+#include "TableRows.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -54,13 +56,6 @@ struct NamedFormula
     QString name;
     QVariant value;
     bool operator==(const NamedFormula&) const = default;
-};
-
-// In-memory rows for a table, in place of reading it from a data file.
-struct TableRows
-{
-    QStringList columns;
-    QList<QVariantList> rows;
 };
 
 // The selection and data files of one subreport, by its name in the template.
@@ -105,7 +100,8 @@ public:
     QString dataFile(int position) const { return m_dataFiles.value(position); }
     const QMap<int, QString>& dataFiles() const { return m_dataFiles; }
 
-    // Rows handed over directly for a table of the template (its name, compared without case).
+    // Rows handed over directly for a table of the template (its name, compared without case):
+    // the table is read from them, not from a data file (TableRows.h).
     void setTableRows(const QString& table, const TableRows& rows)
     {
         m_tableRows.insert(table.toUpper(), rows);

@@ -23,15 +23,15 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
 
     // 48 detail lines a page in RptTmpList.rpt.
-    Printing::TableRows rows;
-    rows.columns = {"TmpRptId", "RunId", "DocDate", "Party", "Amount"};
+    QList<QVariantList> rows;
     for (int i = 0; i < 48 * 1000; ++i)
-        rows.rows << QVariantList{i + 1, 7, QDate(2009, 4, 1).addDays(i / 200).toString(Qt::ISODate),
-                                  QStringLiteral("Party %1").arg(i % 97), (i % 1000) * 1.5};
+        rows << QVariantList{i + 1, 7, QDate(2009, 4, 1).addDays(i / 200).toString(Qt::ISODate),
+                             QStringLiteral("Party %1").arg(i % 97), (i % 1000) * 1.5};
     Printing::ReportRequest rq;
     rq.setReportFileName("RptTmpList.rpt");
     rq.setFormula("CompName", "Velmora Benchmark Traders");
-    rq.setTableRows("TmpRpt", rows);
+    rq.setTableRows("TmpRpt", Printing::TableRows::fromVariants(
+                                  {"TmpRptId", "RunId", "DocDate", "Party", "Amount"}, rows));
     rq.setSelectionFormula("{TmpRpt.RunId} = ? and {TmpRpt.DocDate} >= Date(2009,4,1)", {7});
 
     QElapsedTimer t;

@@ -8,6 +8,7 @@
 #include "TestMain.h"
 #include "TestPaths.h"
 #include "db/Query.h"
+#include "db/RowWriter.h"
 
 #include <QTest>
 
@@ -60,6 +61,82 @@ QList<int> ids(const ReportData& data)
     return out;
 }
 
+// A row of the kinds test: what a report holds and writes, a value for each of Sel's columns after
+// its id.
+struct KindRow
+{
+    qint64 num = 0;
+    double amt = 0;
+    QString txt;
+    QString code;
+    QString docDate;
+};
+
+// The one mapping of a row to Sel's columns, to the table's statement or to a row of Values.
+template <typename Sink> void putKindRow(Sink& out, const KindRow& r)
+{
+    out << r.num << r.amt << r.txt << r.code << r.docDate;
+}
+
+// Integers and decimals, an integer past 32 bits, an empty text and a null one, numbers and a
+// date kept as text, a date with a time, a text that is no date.
+const QList<KindRow>& kindRows()
+{
+    static const QList<KindRow> rows{
+        {7, 100.0, "Asha Stores", "010", "2009-03-31"},
+        {0, 0.0, "", QString(), "2009-04-01 10:30"},
+        {-3, 75.2500000001, QString(), "x", QString()},
+        {qint64(1) << 40, -12.5,
+         QString::fromUtf8("\xc3\x89"
+                           "clair"),
+         "", "not a date"},
+    };
+    return rows;
+}
+
+// Each value as its kind and content: N<number, shortest exact>, T<text>, D<date>, B<flag>, - for Null.
+QStringList kindsOf(const ReportData& data)
+{
+    QStringList out;
+    for (const auto& row : data.rows.rows) {
+        QStringList cells;
+        for (const Value& v : row) {
+            switch (v.kind) {
+            case Value::Kind::Null:
+                cells << "-";
+                break;
+            case Value::Kind::Number:
+                cells << "N" + QString::number(v.num, 'g', QLocale::FloatingPointShortest);
+                break;
+            case Value::Kind::Text:
+                cells << "T" + v.text;
+                break;
+            case Value::Kind::Date:
+                cells << "D" + v.date.toString(Qt::ISODate);
+                break;
+            case Value::Kind::Bool:
+                cells << "B" + QString::number(int(v.flag));
+                break;
+            }
+        }
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+// RptTmpList's rows (sorted by date, then id) as given, and the parties in the order read.
+QStringList partiesInOrder(const QList<QVariantList>& rows)
+{
+    ReportRequest rq;
+    rq.setReportFileName("RptTmpList.rpt");
+    rq.setTableRows("TmpRpt",
+                    TableRows::fromVariants({"TmpRptId", "RunId", "DocDate", "Party", "Amount"}, rows));
+    QStringList out;
+    for (const auto& row : loadFor(rq).rows.rows)
+        out << row.at(3).text;
+    return out;
+}
+
 } // namespace
 
 class TstReportData : public QObject
@@ -69,6 +146,9 @@ private Q_SLOTS:
     void initTestCase();
     void sqliteKeepsWhatTheFormulaKeeps_data();
     void sqliteKeepsWhatTheFormulaKeeps();
+    void heldRowsReadAsTheTable();
+    void rowsInOrderKeepTheirOrder_data();
+    void rowsInOrderKeepTheirOrder();
     void linksOnTwoColumnsAndAcrossFiles();
     void tablesWithoutLinkAreRefused();
     void oneTableUnderTwoNames_data();
@@ -138,10 +218,91 @@ void TstReportData::sqliteKeepsWhatTheFormulaKeeps()
     QCOMPARE(sql.rowsRead, read);
 
     ReportRequest inMemory = fromFile;
-    inMemory.setTableRows("Sel", TableRows{kSelColumns, selRows()});
+    inMemory.setTableRows("Sel", TableRows::fromVariants(kSelColumns, selRows()));
     const ReportData mem = loadFor(inMemory);
     QCOMPARE(ids(mem), kept);
     QCOMPARE(mem.rowsRead, 6);
+}
+
+// Rows a report holds, given as Values made from what it would write, read as the same rows written
+// to the table and read back by SQL: every value of the same kind, the id numbered as the table
+// numbers it.
+void TstReportData::heldRowsReadAsTheTable()
+{
+    TestDb t;
+    QSqlDatabase cn =
+        t.plain("DataWork.mdb", {"CREATE TABLE Sel (Id INTEGER PRIMARY KEY, Num INTEGER, Amt REAL, "
+                                 "Txt TEXT COLLATE NOCASE, Code TEXT, DocDate TEXT)"});
+    {
+        db::RowWriter out(cn, "INSERT INTO Sel (Num, Amt, Txt, Code, DocDate) VALUES (?, ?, ?, ?, ?)");
+        for (const KindRow& r : kindRows()) {
+            putKindRow(out, r);
+            out.next();
+        }
+    }
+    ReportRequest fromFile;
+    fromFile.setReportFileName("RptSelect.rpt");
+    fromFile.setDataFile(0, t.path("DataWork.mdb"));
+    const QStringList sql = kindsOf(loadFor(fromFile));
+    const QString eclair = QString::fromUtf8("\xc3\x89"
+                                             "clair");
+    QCOMPARE(sql, (QStringList{"N1|N7|N100|TAsha Stores|T010|T2009-03-31", "N2|N0|N0|T|-|T2009-04-01 10:30",
+                               "N3|N-3|N75.2500000001|-|Tx|-",
+                               "N4|N1099511627776|N-12.5|T" + eclair + "|T|Tnot a date"}));
+
+    ReportRequest held;
+    held.setReportFileName("RptSelect.rpt");
+    TableRows rows;
+    rows.columns = {"Id", "Num", "Amt", "Txt", "Code", "DocDate"};
+    rows.fill = [](TableRows::Rows& out) {
+        qint64 id = 0;
+        for (const KindRow& r : kindRows()) {
+            ValueRow row(6);
+            row << ++id;
+            putKindRow(row, r);
+            out.push_back(row.take());
+        }
+    };
+    held.setTableRows("Sel", rows);
+    QCOMPARE(kindsOf(loadFor(held)), sql);
+    // A row short of the columns reads the rest as empty.
+    rows.fill = [](TableRows::Rows& out) { out.push_back({Value::number(9)}); };
+    held.setTableRows("Sel", rows);
+    QCOMPARE(kindsOf(loadFor(held)), QStringList{"N9|-|-|-|-|-"});
+}
+
+void TstReportData::rowsInOrderKeepTheirOrder_data()
+{
+    QTest::addColumn<QList<QVariantList>>("rows");
+    QTest::addColumn<QStringList>("parties");
+    // Sorted by date, then by id; rows of equal keys stay in the order read.
+    QTest::newRow("in order, equal keys") << QList<QVariantList>{{5, 7, "2009-04-01", "A", 1.0},
+                                                                 {5, 7, "2009-04-01", "B", 1.0},
+                                                                 {6, 7, "2009-04-02", "C", 1.0},
+                                                                 {6, 7, "2009-04-02", "D", 1.0}}
+                                          << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("out of order, equal keys") << QList<QVariantList>{{6, 7, "2009-04-02", "C", 1.0},
+                                                                     {5, 7, "2009-04-01", "A", 1.0},
+                                                                     {6, 7, "2009-04-02", "D", 1.0},
+                                                                     {5, 7, "2009-04-01", "B", 1.0}}
+                                              << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("only the last two out of order") << QList<QVariantList>{{1, 7, "2009-04-01", "A", 1.0},
+                                                                           {2, 7, "2009-04-01", "B", 1.0},
+                                                                           {4, 7, "2009-04-03", "D", 1.0},
+                                                                           {3, 7, "2009-04-02", "C", 1.0}}
+                                                    << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("second key out of order under equal first")
+        << QList<QVariantList>{{2, 7, "2009-04-01", "B", 1.0}, {1, 7, "2009-04-01", "A", 1.0}}
+        << QStringList{"A", "B"};
+    QTest::newRow("one row") << QList<QVariantList>{{1, 7, "2009-04-01", "A", 1.0}} << QStringList{"A"};
+    QTest::newRow("no rows") << QList<QVariantList>{} << QStringList{};
+}
+
+void TstReportData::rowsInOrderKeepTheirOrder()
+{
+    QFETCH(QList<QVariantList>, rows);
+    QFETCH(QStringList, parties);
+    QCOMPARE(partiesInOrder(rows), parties);
 }
 
 void TstReportData::linksOnTwoColumnsAndAcrossFiles()

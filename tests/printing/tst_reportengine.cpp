@@ -150,10 +150,10 @@ void TstReportEngine::groupsAndTotalsWithoutDrawing()
 {
     ReportRequest rq;
     rq.setReportFileName("RptPartyGroups.rpt");
-    rq.setTableRows(
-        "tmprpt",
-        TableRows{{"Party", "Amount"},
-                  {{"Beta", 10.0}, {"Alpha", 2.5}, {"Beta", 30.0}, {"Alpha", 0.125}, {"Gamma", -4.0}}});
+    rq.setTableRows("tmprpt",
+                    TableRows::fromVariants(
+                        {"Party", "Amount"},
+                        {{"Beta", 10.0}, {"Alpha", 2.5}, {"Beta", 30.0}, {"Alpha", 0.125}, {"Gamma", -4.0}}));
     const ReportDocument doc = buildReport(rq);
     QCOMPARE(doc.pages.size(), 1);
     QCOMPARE(doc.rowCount, 5);
@@ -175,7 +175,7 @@ void TstReportEngine::blankZeroIsWhatPrintsAsZero()
 {
     ReportRequest rq;
     rq.setReportFileName("RptBlankZero.rpt");
-    rq.setTableRows("tmprpt", TableRows{{"Amount"}, {{0.3}, {0.004}, {1.005}, {0.0}, {0.6}}});
+    rq.setTableRows("tmprpt", TableRows::fromVariants({"Amount"}, {{0.3}, {0.004}, {1.005}, {0.0}, {0.6}}));
     const ReportDocument doc = buildReport(rq);
     QCOMPARE(doc.pages.first().texts(), (QStringList{"0.30", "1.01", "1", "0.60", "1"}));
 }
@@ -261,7 +261,7 @@ void TstReportEngine::templateErrors()
     QFETCH(QString, mentions);
     ReportRequest rq;
     rq.setReportFileName(name);
-    rq.setTableRows("TmpRpt", TableRows{{"Party"}, {}});
+    rq.setTableRows("TmpRpt", TableRows::fromVariants({"Party"}, {}));
     try {
         buildReport(rq);
         QFAIL("the report ran");
@@ -447,13 +447,13 @@ void TstReportEngine::cancelLeavesNoFile()
 // run with nothing written.
 void TstReportEngine::longReportShowsProgressAndCancels()
 {
-    TableRows rows;
-    rows.columns = {"TmpRptId", "RunId", "DocDate", "Party", "Amount"};
+    QList<QVariantList> rows;
     for (int i = 0; i < 48 * 1000; ++i)
-        rows.rows << QVariantList{i + 1, 7, "2009-04-02", QString("Party %1").arg(i % 97), 1.5};
+        rows << QVariantList{i + 1, 7, "2009-04-02", QString("Party %1").arg(i % 97), 1.5};
     ReportRequest rq;
     rq.setReportFileName("RptTmpList.rpt");
-    rq.setTableRows("TmpRpt", rows);
+    rq.setTableRows("TmpRpt",
+                    TableRows::fromVariants({"TmpRptId", "RunId", "DocDate", "Party", "Amount"}, rows));
     QTemporaryDir dir;
     rq.setDestination(Destination::File);
     rq.setPrintFileName(dir.filePath("long.pdf"));

@@ -180,10 +180,10 @@ void TstReportPages::purchaseRateReportPrintsItsDatesAndRates()
     ReportRequest rq;
     rq.setReportFileName("RptPrdPurRate.rpt");
     rq.setFormula("CompName", "Velmora Traders");
-    rq.setTableRows("TmpPurRate",
-                    TableRows{{"TmpPurRateId", "DocDate", "DocNo", "Product", "PurRate", "FinalRate"},
-                              {{1, "2023-06-01", "PB 12", "Cement 50 kg", 320.5, 331.125},
-                               {2, "2023-06-15", "PB 19", "Steel rod", 58.0, 60.0}}});
+    rq.setTableRows("TmpPurRate", TableRows::fromVariants(
+                                      {"TmpPurRateId", "DocDate", "DocNo", "Product", "PurRate", "FinalRate"},
+                                      {{1, "2023-06-01", "PB 12", "Cement 50 kg", 320.5, 331.125},
+                                       {2, "2023-06-15", "PB 19", "Steel rod", 58.0, 60.0}}));
     const QStringList texts = buildReport(rq).pages.first().texts();
     const QStringList detail = texts.mid(texts.indexOf("Effective Rate") + 1, 10);
     QCOMPARE(detail, QStringList({"01-06-2023", "PB 12", "Cement 50 kg", "320.50", "331.13", "15-06-2023",
@@ -329,13 +329,13 @@ void TstReportPages::subreportSettingsForNoSubreportAreRefused()
 void TstReportPages::previewSearchGoesFromPageToPage()
 {
     // 120 rows of RptTmpList (48 a page): "Party X" only on rows 10 and 100, pages 1 and 3.
-    TableRows rows;
-    rows.columns = {"TmpRptId", "RunId", "DocDate", "Party", "Amount"};
+    QList<QVariantList> rows;
     for (int i = 1; i <= 120; ++i)
-        rows.rows << QVariantList{i, 7, "2009-04-01", i == 10 || i == 100 ? "Party X" : "Other", 1.0};
+        rows << QVariantList{i, 7, "2009-04-01", i == 10 || i == 100 ? "Party X" : "Other", 1.0};
     ReportRequest rq;
     rq.setReportFileName("RptTmpList.rpt");
-    rq.setTableRows("TmpRpt", rows);
+    rq.setTableRows("TmpRpt",
+                    TableRows::fromVariants({"TmpRptId", "RunId", "DocDate", "Party", "Amount"}, rows));
     rq.windowOptions().searchButton = true;
     auto doc = std::make_shared<ReportDocument>(buildReport(rq));
     QCOMPARE(doc->pages.size(), 3);

@@ -5,7 +5,9 @@
 #include "FormRequest.h"
 #include "RegisterForms.h"
 #include "RegisterParamWindow.h"
+#include "ReportRequest.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -28,4 +30,18 @@ template <typename T> T* paramWindowChild(QWidget* w, const char* name)
     if (!child)
         qFatal("no control %s", name);
     return child;
+}
+
+// The rows a request hands the template for a table, each as its cells printed and joined by a
+// space ("1 11 Rack A").
+inline QStringList requestTableTexts(const Printing::ReportRequest& rq, const QString& table)
+{
+    QStringList out;
+    for (const std::vector<Printing::Value>& row : rq.tableRows().value(table.toUpper()).read()) {
+        QStringList cells;
+        for (const Printing::Value& v : row)
+            cells << v.toDisplay();
+        out << cells.join(u' ');
+    }
+    return out;
 }

@@ -672,7 +672,7 @@ void TstPartyProductRegisters::advanceSearchesAndClose()
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("RptPrdWseAdv.rpt"));
     QCOMPARE(prdAdvRows(), (QStringList{"12", "15", "20"}));
-    QCOMPARE(w->lastRequest().tableRows().value(QStringLiteral("PRDADV")).rows.size(), 3);
+    QCOMPARE(requestTableTexts(w->lastRequest(), QStringLiteral("PrdAdv")).size(), 3);
     QVERIFY(
         paramWindowChild<QLabel>(w.get(), "lblRptFile")->text().endsWith(QStringLiteral("RptPrdWseAdv.rpt")));
     QCOMPARE(host.windows.size(), 1);

@@ -446,10 +446,8 @@ void TstRegisterDocWindows::shortageOfPurchasesAndKindsWithout()
     docWindowOk(w.get());
     QCOMPARE(msgs.count(), 0);
     QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("RptPurRegWJ122.rpt"));
-    const Printing::TableRows& locations = w->lastRequest().tableRows().value(QStringLiteral("TEMPLOCATION"));
-    QCOMPARE(locations.rows.size(), 2);
-    QCOMPARE(locations.rows.at(0), (QVariantList{1, 11, QStringLiteral("Rack A")}));
-    QCOMPARE(locations.rows.at(1), (QVariantList{2, 13, QString()}));
+    QCOMPARE(requestTableTexts(w->lastRequest(), QStringLiteral("TempLocation")),
+             (QStringList{"1 11 Rack A", "2 13 "}));
     QVERIFY(
         paramWindowChild<QLabel>(w.get(), "lblrpt")->text().endsWith(QStringLiteral("RptPurRegWJ122.rpt")));
 

@@ -228,8 +228,7 @@ void TstRegisterParamWindow::generalPurchaseRegisterFillsItsLocations()
                     .arg(q.value(1).toInt())
                     .arg(q.value(2).toString());
     QCOMPARE(rows, (QStringList{"1 11 Rack A", "2 13 "}));
-    const Printing::TableRows& locations = w->lastRequest().tableRows().value(QStringLiteral("TEMPLOCATION"));
-    QCOMPARE(locations.rows.size(), 2);
+    QCOMPARE(requestTableTexts(w->lastRequest(), QStringLiteral("TempLocation")).size(), 2);
     QVERIFY(paramWindowChild<QLabel>(w.get(), "lblrpt")
                 ->text()
                 .endsWith(QStringLiteral("RptDateWisePur112.rpt")));

@@ -352,20 +352,21 @@ QString registerDataFilePath(DataFile f)
 Printing::TableRows registerRunRows(const QString& table, std::initializer_list<const char*> columns,
                                     const QString& key, qint64 runId)
 {
-    Printing::TableRows rows;
+    QStringList names;
     for (const char* c : columns)
-        rows.columns << QString::fromLatin1(c);
+        names << QString::fromLatin1(c);
     QSqlQuery q = db::exec(g().cnWork,
                            QStringLiteral("select %1 from %2 where RunId = ? order by %3")
-                               .arg(rows.columns.join(QStringLiteral(", ")), table, key),
+                               .arg(names.join(QStringLiteral(", ")), table, key),
                            {runId});
+    QList<QVariantList> rows;
     while (q.next()) {
         QVariantList row;
-        for (int i = 0; i < rows.columns.size(); ++i)
+        for (int i = 0; i < names.size(); ++i)
             row << q.value(i);
-        rows.rows.append(row);
+        rows.append(row);
     }
-    return rows;
+    return Printing::TableRows::fromVariants(names, rows);
 }
 
 // The plan of each form (the tax register has a run of its own and no row).
