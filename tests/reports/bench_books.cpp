@@ -1,4 +1,6 @@
-// Benchmark: the day book of the benchmark year (held for its template, and written at once) and
+// Benchmark: the day book of the benchmark year (held for its template, written at once, and as its
+// window prints it: the print engine's read of the template's rows from memory, and through the
+// work table as it was read before) and
 // the cash book of its Cash account, each against the fastest plain SQLite query that reads the
 // same postings in the book's order. It prints the medians and their ratios (BenchClock); it
 // asserts only the figures (every voucher and line written, debits and credits as the journal has
@@ -7,8 +9,12 @@
 #include "BigYear.h"
 #include "CashBook.h"
 #include "DayBookBuild.h"
+#include "DayBookTemplates.h"
+#include "Globals.h"
 #include "LedgerBuild.h"
 #include "LibActBal01.h"
+#include "ReportData.h"
+#include "ReportTemplate.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -73,6 +79,15 @@ void BenchBooks::dayBookOfTheYear()
         {"join", plainQuery("FROM File1 JOIN File2 ON File2.File1Id = File1.File1Id")},
         {"lines scanned", plainQuery("FROM File2 CROSS JOIN File1 ON File2.File1Id = File1.File1Id")}};
     ReportRuns::Session session({"JVTempReg"});
+    g().cnWork = m_files.work;
+    g().strWorkDb = m_t.path("DataWork.mdb");
+    // What the print engine reads for the template before it lays out a page: the rows it keeps.
+    int printed = 0;
+    const auto readForPrint = [&](const Printing::ReportRequest& rq) {
+        const Printing::ReportTemplate tpl =
+            Printing::ReportTemplate::load(Printing::findTemplate(rq.reportFileName()));
+        printed = int(Printing::loadReportData(tpl, rq, nullptr).rows.rows.size());
+    };
     BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
         // The window's build: the rows held for the template, which writes them when it reads.
         BenchClock::compare("day book", state, [&] { r = DayBookBuild::rows(session, o, m_files); }, plains,
@@ -84,9 +99,28 @@ void BenchBooks::dayBookOfTheYear()
                                 r = DayBookBuild::build(run, o, m_files);
                             },
                             plains, {m_files.year, m_files.masters, m_files.work});
+        // What the window pays before it draws a page: the held build and the engine's read of the
+        // rows from memory.
+        BenchClock::compare("day book as its window prints it", state,
+                            [&] {
+                                r = DayBookBuild::rows(session, o, m_files);
+                                readForPrint(DayBookTemplates::dayBook(r, o.from, o.to, 2));
+                            },
+                            plains, {m_files.year, m_files.masters, m_files.work});
+        // The same through the work table, as the window printed before: written, then read back.
+        BenchClock::compare("day book printed through the work table", state,
+                            [&] {
+                                r = DayBookBuild::rows(session, o, m_files);
+                                readForPrint(
+                                    DayBookTemplates::dayBook(session.tableRunId(), o.from, o.to, 2));
+                            },
+                            plains, {m_files.year, m_files.masters, m_files.work});
     });
+    QCOMPARE(printed, 11 * BigYear::documents());
     r = DayBookBuild::rows(session, o, m_files);
     QCOMPARE(int(r.rows.size()), 11 * BigYear::documents());
+    readForPrint(DayBookTemplates::dayBook(r, o.from, o.to, 2));
+    QCOMPARE(printed, 11 * BigYear::documents());
     r.runId = session.tableRunId();
     QCOMPARE(r.vouchers, BigYear::documents());
     QVERIFY(r.withoutLines.isEmpty());

@@ -2,10 +2,13 @@
 // of one day (its three stages and the cash balances on every row).
 #include "BooksFixture.h"
 #include "DayBookBuild.h"
+#include "DayBookTemplates.h"
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "MsgRecorder.h"
 #include "PdfText.h"
+#include "ReportData.h"
+#include "ReportEngine.h"
 #include "ReportForms.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -90,6 +93,54 @@ QStringList dayBookHeldRows(const QList<DayBookBuild::Row>& rows)
     return out;
 }
 
+// Every item a report lays out, page by page, as it goes to the printer or the file.
+QStringList dayBookLayout(const Printing::ReportDocument& doc)
+{
+    QStringList out{QStringLiteral("%1 rows, %2 pages").arg(doc.rowCount).arg(doc.pages.size())};
+    for (const Printing::ReportPage& page : doc.pages) {
+        out << QStringLiteral("page");
+        for (const Printing::DrawItem& i : page.items)
+            out << QStringLiteral("%1 %2,%3 %4x%5 %6 %7%8%9 %10 %11")
+                       .arg(int(i.kind))
+                       .arg(i.rect.x(), 0, 'g', 12)
+                       .arg(i.rect.y(), 0, 'g', 12)
+                       .arg(i.rect.width(), 0, 'g', 12)
+                       .arg(i.rect.height(), 0, 'g', 12)
+                       .arg(int(i.align))
+                       .arg(int(i.bold))
+                       .arg(int(i.italic))
+                       .arg(int(i.underline))
+                       .arg(i.size, 0, 'g', 12)
+                       .arg(i.text);
+    }
+    return out;
+}
+
+// The day book's template with a first line on each row printing the columns the window's
+// template leaves out: the row's id, the voucher's id and kind, the run, the opening amount and the
+// date as the table keeps it.
+QString dayBookTemplateWithIds(TestDb& t)
+{
+    QFile in(Printing::findTemplate(QStringLiteral("RptDayBook.rpt")));
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("no day book template");
+    QString text = QString::fromUtf8(in.readAll());
+    const QString detail = QStringLiteral("band detail 4.5\n");
+    if (!text.contains(detail))
+        qFatal("no detail band");
+    text.replace(detail,
+                 QStringLiteral("band detail 9\n  text 0 4.5 186 4 : ToText({JVTempReg.JVTempRegId}, 0) & \" "
+                                "\" & ToText({JVTempReg.DocId}, 0) & \" \" & ToText({JVTempReg.File1Id}, "
+                                "0) & \" \" & ToText({JVTempReg.RunId}, 0) & \" \" & "
+                                "ToText({JVTempReg.OpAmt}, 2) & \" \" & {JVTempReg.DocDate} & \" [\" "
+                                "& {JVTempReg.DocRmk} & \"]\"\n"));
+    const QString path = t.path(QStringLiteral("RptDayBookIds.rpt"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0)
+        qFatal("template not written");
+    return path;
+}
+
 QStringList tradDayBookRows(const QList<TraditionalDayBook::Row>& rows)
 {
     QStringList out;
@@ -122,6 +173,8 @@ private Q_SLOTS:
     void prefixFilter();
     void heldRowsAreWhatTheTableGets_data();
     void heldRowsAreWhatTheTableGets();
+    void heldRowsPrintAsTheTable_data();
+    void heldRowsPrintAsTheTable();
     void windowSaysNoRecordAndPrintsOnce();
     void traditionalDayBook_data();
     void traditionalDayBook();
@@ -248,6 +301,71 @@ void TstDayBook::heldRowsAreWhatTheTableGets()
     QCOMPARE(dayBookTableRows(fx.files.work, written.runId), dayBookHeldRows(r.rows));
 }
 
+void TstDayBook::heldRowsPrintAsTheTable_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<bool>("withIds");
+    QTest::addColumn<QString>("firstRow");
+    QTest::newRow("two months") << QDate(2023, 4, 1) << QDate(2023, 5, 31) << QString() << false << "Cash";
+    QTest::newRow("prefix p/") << QDate(2023, 4, 1) << QDate(2023, 5, 31) << QString("p/") << false << "Cash";
+    QTest::newRow("nothing found") << QDate(2023, 7, 1) << QDate(2023, 7, 31) << QString() << false
+                                   << QString();
+    // The row's own id is what the run's fresh table numbers it: 1 for the book's first row.
+    QTest::newRow("columns the window leaves out")
+        << QDate(2023, 4, 1) << QDate(2023, 5, 31) << QString() << true << "1 16 2 %1 0.00 2023-04-05 []";
+    QTest::newRow("one day, columns left out")
+        << QDate(2023, 4, 5) << QDate(2023, 4, 5) << QString() << true << "1 16 2 %1 0.00 2023-04-05 []";
+}
+
+// What the window prints from its held rows is, item for item, what the template prints from the
+// table the same rows are written to.
+void TstDayBook::heldRowsPrintAsTheTable()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QString, prefix);
+    QFETCH(bool, withIds);
+    QFETCH(QString, firstRow);
+    TestDb t;
+    BooksFixture fx(t);
+    g().cnWork = fx.files.work;
+    g().strWorkDb = t.path("DataWork.mdb");
+    g().strCompName = QStringLiteral("Velmora Traders");
+    DayBookBuild::Options o = dayBookPeriod();
+    o.from = from;
+    o.to = to;
+    o.prefixOn = !prefix.isEmpty();
+    o.prefix = prefix;
+    ReportRuns::Session s({"JVTempReg"});
+    const DayBookBuild::Result held = DayBookBuild::rows(s, o, fx.files);
+    Printing::ReportRequest fromHeld = DayBookTemplates::dayBook(held, from, to, 2, t.path("held.pdf"));
+    if (withIds)
+        fromHeld.setReportFileName(dayBookTemplateWithIds(t));
+    const QStringList heldLayout = dayBookLayout(Printing::buildReport(fromHeld));
+    // Printed from memory: nothing went to the table.
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM JVTempReg").toInt(), 0);
+
+    Printing::ReportRequest fromTable =
+        DayBookTemplates::dayBook(s.tableRunId(), from, to, 2, t.path("table.pdf"));
+    fromTable.setReportFileName(fromHeld.reportFileName());
+    QVERIFY(fromTable.tableRows().isEmpty());
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM JVTempReg").toInt(), int(held.rows.size()));
+    QCOMPARE(heldLayout, dayBookLayout(Printing::buildReport(fromTable)));
+    // The layout holds the rows: the first detail line as the row makes it.
+    if (withIds)
+        QVERIFY2(heldLayout.join(u'\n').contains(u' ' + firstRow.arg(held.runId) + u'\n'),
+                 qPrintable(heldLayout.join(u'\n')));
+    else
+        QCOMPARE(heldLayout.join(u'\n').contains(QStringLiteral(" Cash\n")), !firstRow.isEmpty());
+
+    // Printed to the file from held rows, the pages read as from the table.
+    QVERIFY(Printing::runReportReported(fromHeld));
+    QVERIFY(Printing::runReportReported(fromTable));
+    QCOMPARE(pdfPages(t.path("held.pdf")), pdfPages(t.path("table.pdf")));
+}
+
 void TstDayBook::windowSaysNoRecordAndPrintsOnce()
 {
     TestDb t;
@@ -283,11 +401,13 @@ void TstDayBook::windowSaysNoRecordAndPrintsOnce()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QString("Missing records in File2 of 7"));
     QVERIFY(!ok->isEnabled());
-    // The template read the rows from the work table: the held rows went there on its ask.
+    // The template read the held rows from memory: nothing went to the work table.
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM JVTempReg").toInt(), 0);
     const QString text = pdfPages(pdf).join(u' ').simplified();
     for (const char* expected : {"Day Book From 01/04/2023 to 31/05/2023", "05/04/2023 S/1 Counter sale",
                                  "Discount 50.00", "Total 8380.00 8280.00"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    // An output that reads the table by run id still gets the rows written on its ask.
     QCOMPARE(
         db::scalar(fx.files.work, "SELECT COUNT(*) FROM JVTempReg WHERE RunId = ?", {form->runId()}).toInt(),
         17);

@@ -123,18 +123,32 @@ Result dayBookCollect(const Options& o, const LedgerBuild::Files& f)
     return result;
 }
 
+// The table's columns a row fills, in the order dayBookPut gives them; the table numbers its rows
+// (JVTempRegId) itself.
+constexpr QLatin1StringView kDayBookColumns =
+    QLatin1StringView("RunId, SrNo, File1Id, DocDate, DocNo, DocId, Particuler, DocRmk, DrAmt, CrAmt, OpAmt");
+constexpr int kDayBookWidth = 11;
+
+// One row to a sink that takes values in column order: the statement that writes the table, or a
+// row of the print engine's in-memory table. Its opening amount is always 0.
+template <typename Sink> void dayBookPut(Sink& out, qint64 runId, const Row& r)
+{
+    out << runId << r.srNo << r.file1Id << r.docDate << r.docNo << r.docId << r.particulars << r.remark
+        << r.drAmt << r.crAmt << 0.0;
+}
+
 // The rows in bulk to the run's own table; inside the caller's transaction. Its outputs read the
 // run's rows whole in the order written, so the table is indexed only when it holds another run.
 void dayBookWrite(const QSqlDatabase& work, qint64 runId, const QList<Row>& rows)
 {
     ReportRuns::keepRowsLocal(work, kRegisterTable, runId);
-    db::RowWriter out(
-        work, QStringLiteral("INSERT INTO %1 (RunId, SrNo, File1Id, DocDate, DocNo, DocId, Particuler, "
-                             "DocRmk, DrAmt, CrAmt, OpAmt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)")
-                  .arg(kRegisterTable));
+    QStringList marks;
+    for (int i = 0; i < kDayBookWidth; ++i)
+        marks << QStringLiteral("?");
+    db::RowWriter out(work, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(kRegisterTable, kDayBookColumns, marks.join(QStringLiteral(", "))));
     for (const Row& r : rows) {
-        out << runId << r.srNo << r.file1Id << r.docDate << r.docNo << r.docId << r.particulars << r.remark
-            << r.drAmt << r.crAmt;
+        dayBookPut(out, runId, r);
         out.next();
     }
     ReportRuns::indexLocalRows(work, kRegisterTable, ReportRuns::LocalIndexes::WhenShared);
@@ -153,6 +167,26 @@ Result rows(ReportRuns::Session& session, const Options& o, const LedgerBuild::F
     session.hold(runId,
                  [rows = result.rows](const QSqlDatabase& work, qint64 id) { dayBookWrite(work, id, rows); });
     return result;
+}
+
+Printing::TableRows table(const Result& result)
+{
+    Printing::TableRows t;
+    t.columns << QStringLiteral("JVTempRegId");
+    for (const QString& c : QString(kDayBookColumns).split(QStringLiteral(", ")))
+        t.columns << c;
+    // The list is shared with the caller, not copied; each read of the table maps it afresh.
+    t.fill = [rows = result.rows, runId = result.runId](Printing::TableRows::Rows& out) {
+        out.reserve(out.size() + static_cast<size_t>(rows.size()));
+        qint64 id = 0;
+        for (const Row& r : rows) {
+            Printing::ValueRow row(kDayBookWidth + 1);
+            row << ++id;
+            dayBookPut(row, runId, r);
+            out.push_back(row.take());
+        }
+    };
+    return t;
 }
 
 Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f)

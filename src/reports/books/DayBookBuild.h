@@ -5,12 +5,14 @@
 // A voucher's rows share its serial (SrNo, from 1 in date, prefix and number order). Every row
 // stands on the side of its own posting: the head row on the header's, a line row on the line's.
 // The rows are built in memory; they go to the table in one transaction on the work file, at once
-// (build) or when an output first reads the table (rows, then the session's tableRunId). A failing
-// build or write rolls back and throws db::DbError.
+// (build) or when an output first reads the table (rows, then the session's tableRunId), or go to
+// the print engine straight from memory (table) with nothing written. A failing build or write rolls
+// back and throws db::DbError.
 #pragma once
 
 #include "LedgerBuild.h"
 #include "ReportRuns.h"
+#include "TableRows.h"
 
 #include <QDate>
 #include <QList>
@@ -57,6 +59,11 @@ struct Result
 // to the table only when an output asks for its tableRunId(); nothing is held when no voucher is
 // found (runId stays 0). Throws db::DbError and leaves the session without a run.
 Result rows(ReportRuns::Session& session, const Options& options, const LedgerBuild::Files& files);
+
+// The held rows as a template reads the table: every column of JVTempReg, its JVTempRegId numbered
+// from 1 as the run's own table numbers them, RunId the result's run; the values of the kinds the
+// table gives back. Nothing is written.
+Printing::TableRows table(const Result& result);
 
 // Deletes the run's earlier rows and writes the period's at once. Throws db::DbError.
 Result build(ReportRuns::Run& run, const Options& options, const LedgerBuild::Files& files);

@@ -38,6 +38,14 @@ Printing::ReportRequest dayBook(qint64 runId, const QDate& from, const QDate& to
     return rq;
 }
 
+Printing::ReportRequest dayBook(const DayBookBuild::Result& held, const QDate& from, const QDate& to,
+                                int destination, const QString& fileName)
+{
+    Printing::ReportRequest rq = dayBook(held.runId, from, to, destination, fileName);
+    rq.setTableRows(DayBookBuild::kRegisterTable, DayBookBuild::table(held));
+    return rq;
+}
+
 Printing::ReportRequest traditional(qint64 runId, const QDate& date, int destination, const QString& fileName)
 {
     const Globals& c = g();

@@ -122,11 +122,11 @@ void frmDayBookRpt::accept()
                                                       QStringLiteral("txtFileName"));
     report.title = windowTitle();
     report.work = QStringLiteral("Reading the vouchers...");
-    // The rows are held by the session and go to the work table when the template asks for them.
+    // The rows are held by the session; the template reads them from memory, nothing is written.
     report.build = [&](WorkProgress&) { result = DayBookBuild::rows(m_session, o, CompanyFiles::current()); };
     report.errorCaption = QStringLiteral("Information message");
     report.failure = QStringLiteral("The day book was not built.");
-    // Told after the rows are written, so no box waits inside the build.
+    // Told after the rows are built, so no box waits inside the build.
     report.found = [&] {
         for (qint64 id : result.withoutLines)
             Msg::show(DayBookBuild::withoutLinesMessage(id), Msg::Icon::Information,
@@ -140,8 +140,8 @@ void frmDayBookRpt::accept()
     const int destination = optScreen->isChecked() ? 0 : optPrinter->isChecked() ? 1 : 2;
     report.output = [&] { return ReportWindowKit::templateOutput(destination); };
     report.deliverTemplate([&] {
-        Printing::runReportReported(DayBookTemplates::dayBook(m_session.tableRunId(), o.from, o.to,
-                                                              destination, txtFileName->text().trimmed()));
+        Printing::runReportReported(
+            DayBookTemplates::dayBook(result, o.from, o.to, destination, txtFileName->text().trimmed()));
     });
     ReportWindowKit::accept(report);
 }
