@@ -10,6 +10,7 @@
 #include "ReportData.h"
 #include "ReportEngine.h"
 #include "ReportForms.h"
+#include "ReportLayoutLines.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TraditionalDayBook.h"
@@ -90,29 +91,6 @@ QStringList dayBookHeldRows(const QList<DayBookBuild::Row>& rows)
                            QString::number(r.crAmt),
                            "0"}
                    .join(u'|');
-    return out;
-}
-
-// Every item a report lays out, page by page, as it goes to the printer or the file.
-QStringList dayBookLayout(const Printing::ReportDocument& doc)
-{
-    QStringList out{QStringLiteral("%1 rows, %2 pages").arg(doc.rowCount).arg(doc.pages.size())};
-    for (const Printing::ReportPage& page : doc.pages) {
-        out << QStringLiteral("page");
-        for (const Printing::DrawItem& i : page.items)
-            out << QStringLiteral("%1 %2,%3 %4x%5 %6 %7%8%9 %10 %11")
-                       .arg(int(i.kind))
-                       .arg(i.rect.x(), 0, 'g', 12)
-                       .arg(i.rect.y(), 0, 'g', 12)
-                       .arg(i.rect.width(), 0, 'g', 12)
-                       .arg(i.rect.height(), 0, 'g', 12)
-                       .arg(int(i.align))
-                       .arg(int(i.bold))
-                       .arg(int(i.italic))
-                       .arg(int(i.underline))
-                       .arg(i.size, 0, 'g', 12)
-                       .arg(i.text);
-    }
     return out;
 }
 
@@ -343,7 +321,7 @@ void TstDayBook::heldRowsPrintAsTheTable()
     Printing::ReportRequest fromHeld = DayBookTemplates::dayBook(held, from, to, 2, t.path("held.pdf"));
     if (withIds)
         fromHeld.setReportFileName(dayBookTemplateWithIds(t));
-    const QStringList heldLayout = dayBookLayout(Printing::buildReport(fromHeld));
+    const QStringList heldLayout = reportLayoutLines(Printing::buildReport(fromHeld));
     // Printed from memory: nothing went to the table.
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM JVTempReg").toInt(), 0);
 
@@ -352,7 +330,7 @@ void TstDayBook::heldRowsPrintAsTheTable()
     fromTable.setReportFileName(fromHeld.reportFileName());
     QVERIFY(fromTable.tableRows().isEmpty());
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM JVTempReg").toInt(), int(held.rows.size()));
-    QCOMPARE(heldLayout, dayBookLayout(Printing::buildReport(fromTable)));
+    QCOMPARE(heldLayout, reportLayoutLines(Printing::buildReport(fromTable)));
     // The layout holds the rows: the first detail line as the row makes it.
     if (withIds)
         QVERIFY2(heldLayout.join(u'\n').contains(u' ' + firstRow.arg(held.runId) + u'\n'),

@@ -5,10 +5,14 @@
 #include "LedgerGraphics.h"
 #include "LedgerTemplate.h"
 #include "PdfText.h"
+#include "ReportData.h"
 #include "ReportEngine.h"
+#include "ReportLayoutLines.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "db/Query.h"
 
+#include <QFile>
 #include <QPdfWriter>
 #include <QTest>
 
@@ -24,6 +28,8 @@ private Q_SLOTS:
     void pdfShowsRowsAndTotals();
     void longLedgerGoesOnToMoreSheets();
     void templateShowsTheRunOnly();
+    void heldRowsPrintAsTheTable_data();
+    void heldRowsPrintAsTheTable();
 };
 
 void TstLedgerGraphics::pdfShowsRowsAndTotals()
@@ -101,6 +107,87 @@ void TstLedgerGraphics::templateShowsTheRunOnly()
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
     // The other window's run (the cash book) is not in it.
     QVERIFY(!text.contains(QStringLiteral("Ramesh Traders / Part payment")));
+}
+
+void TstLedgerGraphics::heldRowsPrintAsTheTable_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<bool>("noDetails");
+    QTest::addColumn<bool>("interest");
+    QTest::addColumn<bool>("withIds");
+    QTest::addColumn<QString>("firstRow");
+    QTest::newRow("the year") << QDate(2023, 4, 1) << false << false << false << QString();
+    QTest::newRow("without details") << QDate(2023, 4, 1) << true << false << false << QString();
+    QTest::newRow("with interest") << QDate(2023, 4, 1) << false << true << false << QString();
+    QTest::newRow("from the second half") << QDate(2023, 10, 1) << false << false << false << QString();
+    // The opening row: no group, a date, no interest; the row's id as the run's fresh table
+    // numbers it.
+    QTest::newRow("columns the template leaves out")
+        << QDate(2023, 4, 1) << false << false << true << "1 %1 1 1 [] [2023-04-01] [0.0000] 0 0 0";
+    QTest::newRow("columns left out, with interest")
+        << QDate(2023, 4, 1) << false << true << true << "1 %1 1 1 [] [2023-04-01] [900.0000] 0 0 0";
+}
+
+// What the ledger window prints from its held rows is, item for item, what the template prints
+// from the table the same rows are written to.
+void TstLedgerGraphics::heldRowsPrintAsTheTable()
+{
+    QFETCH(QDate, from);
+    QFETCH(bool, noDetails);
+    QFETCH(bool, interest);
+    QFETCH(bool, withIds);
+    QFETCH(QString, firstRow);
+    TestDb t;
+    LedgerFixture fx(t);
+    g().cnWork = fx.files.work;
+    g().strWorkDb = t.path("DataWork.mdb");
+    LedgerBuild::Options o = LedgerFixture::partyYear();
+    o.from = from;
+    o.noDetails = noDetails;
+    o.interestOn = interest;
+    o.rate = 18;
+    LedgerBuild::Session s;
+    const LedgerBuild::Rows rows = LedgerBuild::rows(s, o, fx.files);
+    Printing::ReportRequest fromHeld =
+        LedgerTemplate::request(s.runId(), rows, "Ramesh Traders", o.from, o.to, 2, t.path("held.pdf"));
+    if (withIds) {
+        // The template with a line on each row printing the columns it leaves out.
+        QFile in(Printing::findTemplate(QStringLiteral("rptLedger.rpt")));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(in.readAll());
+        const QString detail = QStringLiteral("band detail 4.5\n");
+        QVERIFY(text.contains(detail));
+        text.replace(
+            detail,
+            QStringLiteral("band detail 9\n  text 0 4.5 186 4 : ToText({ActLedg.ActLedgId}, 0) & \" \" & "
+                           "ToText({ActLedg.RunId}, 0) & \" \" & ToText({ActLedg.SrNo}, 0) & \" \" & "
+                           "ToText({ActLedg.PageNo}, 0) & \" [\" & ToText({ActLedg.DocGroup}, 0) & "
+                           "\"] [\" & {ActLedg.DocDate} & \"] [\" & ToText({ActLedg.Interest}, 4) & "
+                           "\"] \" & ToText({ActLedg.TrnId}, 0) & \" \" & ToText({ActLedg.DocId}, 0) & "
+                           "\" \" & ToText({ActLedg.MdlId}, 0)\n"));
+        const QString path = t.path(QStringLiteral("rptLedgerIds.rpt"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) > 0);
+        out.close();
+        fromHeld.setReportFileName(path);
+    }
+    const QStringList heldLayout = reportLayoutLines(Printing::buildReport(fromHeld));
+    // Printed from memory: nothing went to the table.
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 0);
+
+    Printing::ReportRequest fromTable =
+        LedgerTemplate::request(s.tableRunId(), "Ramesh Traders", o.from, o.to, 2, t.path("table.pdf"));
+    fromTable.setReportFileName(fromHeld.reportFileName());
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), int(rows.size()));
+    QCOMPARE(heldLayout, reportLayoutLines(Printing::buildReport(fromTable)));
+    if (withIds) {
+        const QString expected = firstRow.arg(s.runId());
+        QVERIFY2(heldLayout.join(u'\n').contains(u' ' + expected + u'\n'),
+                 qPrintable(heldLayout.join(u'\n')));
+    }
+    QVERIFY(Printing::runReportReported(fromHeld));
+    QVERIFY(Printing::runReportReported(fromTable));
+    QCOMPARE(pdfPages(t.path("held.pdf")), pdfPages(t.path("table.pdf")));
 }
 
 ZENTAVO_TEST_MAIN(TstLedgerGraphics)

@@ -359,8 +359,9 @@ void rptLedgMulti::accept()
     report.title = windowTitle();
     report.work = QStringLiteral("Building the ledgers...");
     report.output = [&] { return LedgerWindowParts::output(m_dest, optWinMode); };
-    // The screen, the preview and the text printer take each account while its rows are in the
-    // table; the file and the drawn print take them all once the run is over.
+    // The screen, the preview and the text printer take each account while its rows are held (the
+    // template reads them from memory); the file and the drawn print take them all once the run
+    // is over.
     report.build = [&](WorkProgress&) {
         m_printed.clear();
         const Output out = report.output();
@@ -368,7 +369,7 @@ void rptLedgMulti::accept()
             m_printed << l.name;
             if (out == Output::Screen || out == Output::Preview)
                 Printing::runReportReported(
-                    LedgerTemplate::request(m_session.tableRunId(), l.name, t.from, t.to));
+                    LedgerTemplate::request(m_session.runId(), l.rows, l.name, t.from, t.to));
             else if (out == Output::TextFile)
                 file += MultiLedgerText::write(l, t);
             else if (out == Output::TextPrinter)

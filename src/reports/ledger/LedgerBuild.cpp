@@ -726,32 +726,46 @@ private:
 
 // Writes a build's rows to the session's table under the run id, inside the caller's
 // transaction: in bulk to the run's own table, indexed once they are all written.
+// The columns of the ledger's table a row fills, in ledgerPut's order; the table numbers its rows
+// (ActLedgId) itself. The group-wise ledger's table takes two more (ActId, GrpId).
+constexpr QLatin1StringView kLedgerColumns = QLatin1StringView(
+    "RunId, SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, Particulars, Narration, "
+    "ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, TrnId, DocId, MdlId");
+constexpr int kLedgerWidth = 20;
+
+// One row to a sink that takes values in column order: the statement that writes the table, or a
+// row of the print engine's in-memory table.
+template <typename Sink> void ledgerPut(Sink& out, qint64 runId, const Rows& rows, const Row& r)
+{
+    out << runId << r.srNo << r.pageNo;
+    if (r.docGroup != 0)
+        out << r.docGroup;
+    else
+        out << nullptr;
+    // A detail row has no date: stored NULL.
+    out << (r.docDate.isValid() ? r.docDate.toString(Qt::ISODate) : QString()) << rows.docNo(r)
+        << rows.docType(r) << rows.docInd(r) << rows.particulars(r) << rows.narration(r) << rows.chNo(r)
+        << rows.chBank(r) << r.innerCol << r.drAmt << r.crAmt;
+    if (r.hasInterest)
+        out << r.interest;
+    else
+        out << nullptr;
+    out << r.balAmt << r.trnId << r.docId << r.mdlId;
+}
+
 void writeLedgerRows(const QSqlDatabase& work, const QString& table, qint64 runId, const Rows& rows,
                      bool groupWise)
 {
     ReportRuns::keepRowsLocal(work, table, runId);
-    db::RowWriter out(work,
-                      QStringLiteral("INSERT INTO %1 (RunId, SrNo, PageNo, DocGroup, DocDate, DocNo, "
-                                     "DocType, DocIND, Particulars, Narration, ChNo, ChBank, InnerCol, "
-                                     "DrAmt, CrAmt, Interest, BalAmt, TrnId, DocId, MdlId%2) VALUES (?, "
-                                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?%3)")
-                          .arg(table, groupWise ? QStringLiteral(", ActId, GrpId") : QString(),
-                               groupWise ? QStringLiteral(", ?, ?") : QString()));
+    QStringList marks;
+    for (int i = 0; i < kLedgerWidth + (groupWise ? 2 : 0); ++i)
+        marks << QStringLiteral("?");
+    db::RowWriter out(work, QStringLiteral("INSERT INTO %1 (%2%3) VALUES (%4)")
+                                .arg(table, kLedgerColumns,
+                                     groupWise ? QStringLiteral(", ActId, GrpId") : QString(),
+                                     marks.join(QStringLiteral(", "))));
     for (const Row& r : rows) {
-        out << runId << r.srNo << r.pageNo;
-        if (r.docGroup != 0)
-            out << r.docGroup;
-        else
-            out << nullptr;
-        // A detail row has no date: stored NULL.
-        out << (r.docDate.isValid() ? r.docDate.toString(Qt::ISODate) : QString()) << rows.docNo(r)
-            << rows.docType(r) << rows.docInd(r) << rows.particulars(r) << rows.narration(r) << rows.chNo(r)
-            << rows.chBank(r) << r.innerCol << r.drAmt << r.crAmt;
-        if (r.hasInterest)
-            out << r.interest;
-        else
-            out << nullptr;
-        out << r.balAmt << r.trnId << r.docId << r.mdlId;
+        ledgerPut(out, runId, rows, r);
         if (groupWise)
             out << r.otherActId << r.otherGrpId;
         out.next();
@@ -969,6 +983,26 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
         session.setRunId(0);
         throw;
     }
+}
+
+Printing::TableRows table(qint64 runId, const Rows& rows)
+{
+    Printing::TableRows t;
+    t.columns << QStringLiteral("ActLedgId");
+    for (const QString& c : QString(kLedgerColumns).split(QStringLiteral(", ")))
+        t.columns << c;
+    // The rows are shared with the caller, not copied; each read of the table maps them afresh.
+    t.fill = [rows, runId](Printing::TableRows::Rows& out) {
+        out.reserve(out.size() + static_cast<size_t>(rows.size()));
+        qint64 id = 0;
+        for (const Row& r : rows) {
+            Printing::ValueRow row(kLedgerWidth + 1);
+            row << ++id;
+            ledgerPut(row, runId, rows, r);
+            out.push_back(row.take());
+        }
+    };
+    return t;
 }
 
 Rows readRows(const QSqlDatabase& work, const QString& table, qint64 runId)

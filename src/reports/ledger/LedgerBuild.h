@@ -15,6 +15,7 @@
 #include "Refusal.h"
 #include "ReportRuns.h"
 #include "RunTexts.h"
+#include "TableRows.h"
 
 #include <QDate>
 #include <QList>
@@ -234,6 +235,11 @@ Rows rows(Session& session, const Options& options, const Files& files, WorkProg
 qint64 build(Session& session, const Options& options, const Files& files, WorkProgress* progress = nullptr);
 
 Rows readRows(const QSqlDatabase& work, const QString& table, qint64 runId);
+
+// The rows of a run as a template reads the ledger's table (ActLedg): every column, ActLedgId
+// numbered from 1 as the run's own table numbers them, RunId the run's; the values of the kinds the
+// table gives back. Nothing is written.
+Printing::TableRows table(qint64 runId, const Rows& rows);
 
 // The figures under the ledger: period totals leave the opening row out, grand totals keep it.
 struct Totals

@@ -27,4 +27,12 @@ Printing::ReportRequest request(qint64 runId, const QString& accountName, const 
     return rq;
 }
 
+Printing::ReportRequest request(qint64 runId, const LedgerBuild::Rows& held, const QString& accountName,
+                                const QDate& from, const QDate& to, int destination, const QString& fileName)
+{
+    Printing::ReportRequest rq = request(runId, accountName, from, to, destination, fileName);
+    rq.setTableRows(LedgerBuild::kLedgerTable, LedgerBuild::table(runId, held));
+    return rq;
+}
+
 } // namespace LedgerTemplate

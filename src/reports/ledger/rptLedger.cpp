@@ -106,7 +106,8 @@ void rptLedger::accept()
         LedgerWindowParts::ledgerReport(this, m_session, o, m_dest, m_mode, m_screen, name, rows);
     report.title = QStringLiteral("Ledger");
     report.deliver[Output::Preview] = [&] {
-        Printing::runReportReported(LedgerTemplate::request(m_session.tableRunId(), name, o.from, o.to));
+        // The template reads the held rows from memory; nothing is written to the table.
+        Printing::runReportReported(LedgerTemplate::request(m_session.runId(), rows, name, o.from, o.to));
     };
     report.deliver[Output::Printer] = [&] {
         LedgerWindowParts::printDrawn(
