@@ -43,13 +43,15 @@
 
 namespace Printing {
 
+// A report holds a Value per cell of every row read (a million rows of a dozen columns for a
+// year's day book): its members are laid out without padding between them, 48 bytes.
 struct Value
 {
-    enum class Kind { Null, Number, Text, Date, Bool };
-    Kind kind = Kind::Null;
+    enum class Kind : unsigned char { Null, Number, Text, Date, Bool };
     double num = 0;
     QString text;
     QDate date;
+    Kind kind = Kind::Null;
     bool flag = false;
 
     static Value number(double d);
