@@ -4,6 +4,7 @@
 #include "LibRG.h"
 #include "LookupSql.h"
 #include "WorkProgress.h"
+#include "db/FileStamp.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
 #include "db/RowWriter.h"
@@ -75,6 +76,22 @@ public:
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         QHash<qint64, RunTexts::Id>& cache = departments ? m_depts : m_accounts;
+        // The same ledger run again names the same parties: read again only once the masters
+        // changed.
+        static db::StampedCache<std::pair<bool, QList<qint64>>, QList<std::pair<qint64, QString>>> read(2);
+        const QList<std::pair<qint64, QString>> names =
+            read.get(m_masters, {departments, ids}, [&] { return readNames(departments, ids); });
+        for (const auto& [id, name] : names)
+            cache.insert(id, m_texts.add(name));
+    }
+
+private:
+    // Each party's name by the first row of its key, as the single look-up takes it; ids sorted,
+    // each once.
+    QList<std::pair<qint64, QString>> readNames(bool departments, const QList<qint64>& ids) const
+    {
+        QList<std::pair<qint64, QString>> out;
+        QSet<qint64> found;
         const QString select = departments
                                    ? QStringLiteral("SELECT DeptId, DeptName FROM DeptMst WHERE DeptId IN ")
                                    : QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActId IN ");
@@ -84,14 +101,14 @@ public:
             db::RowReader q(m_masters, select + LookupSql::inList(ids.mid(at, chunk), params), params);
             while (q.next()) {
                 const qint64 id = q.integer(0);
-                // The first row of a key, as the single look-up takes it.
-                if (!cache.contains(id))
-                    cache.insert(id, m_texts.add(q.storedText(1)));
+                if (!found.contains(id)) {
+                    found.insert(id);
+                    out.emplace_back(id, q.storedText(1));
+                }
             }
         }
+        return out;
     }
-
-private:
     bool hasDepartments()
     {
         // The department master comes with the masters template of some installations only.
@@ -194,7 +211,7 @@ class StockLedgerVoucherReader
 {
 public:
     StockLedgerVoucherReader(const QSqlDatabase& year, qint64 prdId, const Options& o, qint64 partyId)
-        : m_q(year, sql(year, partyId), params(prdId, o, partyId))
+        : m_linked(linked(year)), m_q(year, sql(m_linked, partyId), params(prdId, o, partyId))
     {
     }
 
@@ -252,18 +269,20 @@ public:
     qint64 unitId() const { return m_q.integer(8); }
     // The delivery challan number of the document whose stock posting the voucher is; null
     // when none.
-    QString dcNo() const { return m_q.text(9); }
+    QString dcNo() const { return m_linked ? m_q.text(9) : QString(); }
 
     static constexpr size_t kPooledPrefixes = 64;
 
 private:
-    static QString sql(const QSqlDatabase& year, qint64 partyId)
+    // The challan number is looked up per line only in a year where some stock voucher is linked
+    // to a document at all: a year kept by stock vouchers alone has none to find, and one probe of
+    // the link index tells.
+    static bool linked(const QSqlDatabase& year)
     {
-        // The challan number is looked up per line only in a year where some stock voucher is
-        // linked to a document at all: a year kept by stock vouchers alone has none to find, and
-        // one probe of the link index tells.
-        const bool linked =
-            db::exists(year, QStringLiteral("SELECT 1 FROM MdlsDefM WHERE EngnId = 2 LIMIT 1"));
+        return db::exists(year, QStringLiteral("SELECT 1 FROM MdlsDefM WHERE EngnId = 2 LIMIT 1"));
+    }
+    static QString sql(bool linked, qint64 partyId)
+    {
         const QString challan =
             linked ? QStringLiteral(
                          "(SELECT SP.DCNo FROM MdlsDefM JOIN SP ON SP.SPId = MdlsDefM.MdlFrTrnId WHERE "
@@ -296,6 +315,7 @@ private:
         return p;
     }
 
+    bool m_linked; // the lines carry their challan numbers
     db::RowReader m_q;
     std::string m_lastDay;
     QDate m_date;
@@ -372,16 +392,20 @@ Documents::Refusal unknownName()
 
 QHash<int, int> stockDirections(const QSqlDatabase& catalogue)
 {
-    QHash<int, int> out;
-    db::RowReader q(catalogue, QStringLiteral("SELECT DocId, upper(trim(DocStkType)) FROM DocIdDef"));
-    while (q.next()) {
-        const std::string_view t = q.utf8(1);
-        if (t == "IN")
-            out.insert(int(q.integer(0)), 1);
-        else if (t == "OUT")
-            out.insert(int(q.integer(0)), -1);
-    }
-    return out;
+    // Read again only once the catalogue changed: every ledger build asks.
+    static db::StampedCache<bool, QHash<int, int>> cache(2);
+    return cache.get(catalogue, true, [&catalogue] {
+        QHash<int, int> out;
+        db::RowReader q(catalogue, QStringLiteral("SELECT DocId, upper(trim(DocStkType)) FROM DocIdDef"));
+        while (q.next()) {
+            const std::string_view t = q.utf8(1);
+            if (t == "IN")
+                out.insert(int(q.integer(0)), 1);
+            else if (t == "OUT")
+                out.insert(int(q.integer(0)), -1);
+        }
+        return out;
+    });
 }
 
 QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Options& o, qint64 partyId)
@@ -570,8 +594,8 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
         bool named; // the party's name shows, not the kind's own text
     };
     std::vector<Owner> owners;
-    QSet<qint64> accounts, departments;
-    std::vector<RunTexts::Id> prefixes; // by the reader's place of a prefix
+    QList<qint64> accounts, departments; // read() sorts them and drops repeats
+    std::vector<RunTexts::Id> prefixes;  // by the reader's place of a prefix
     const qsizetype firstLine = out.m_lines.size();
     double balance = opening;
     StockLedgerVoucherReader q(f.year, prdId, o, 0);
@@ -597,11 +621,11 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
         l.dcNo = texts.add(q.dcNo());
         const Owner& owner = owners.emplace_back(Owner{q.partyId(), docId, kind.fixedParty.isEmpty()});
         if (owner.named)
-            (docId == kDepartmentKind ? departments : accounts).insert(owner.partyId);
+            (docId == kDepartmentKind ? departments : accounts).append(owner.partyId);
     }
     StockLedgerParties parties(f.masters, texts);
-    parties.read(false, accounts.values());
-    parties.read(true, departments.values());
+    parties.read(false, std::move(accounts));
+    parties.read(true, std::move(departments));
     const int total = int(qMax<size_t>(owners.size(), 1));
     int done = 0;
     for (size_t i = 0; i < owners.size(); ++i) {

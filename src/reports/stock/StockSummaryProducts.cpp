@@ -1,6 +1,7 @@
 #include "StockSummaryProducts.h"
 
 #include "StockRowOrder.h"
+#include "db/FileStamp.h"
 #include "db/RowReader.h"
 
 #include <QHash>
@@ -118,18 +119,38 @@ void readSummaryProducts(const QSqlDatabase& masters, int companyId, const QSet<
     }
 }
 
+// What a list of products was read for.
+struct SummaryKey
+{
+    int companyId = 0;
+    QList<qint64> groups;
+    qint64 supplierId = 0;
+    Columns columns;
+    bool operator==(const SummaryKey& o) const
+    {
+        return companyId == o.companyId && groups == o.groups && supplierId == o.supplierId &&
+               columns.location == o.columns.location && columns.levels == o.columns.levels &&
+               columns.storedTexts == o.columns.storedTexts;
+    }
+};
+
 } // namespace
 
 QList<Product> ofGroups(const QSqlDatabase& masters, int companyId, const QList<qint64>& groups,
                         qint64 supplierId, Columns columns)
 {
-    QList<Product> out;
     if (groups.isEmpty())
+        return {};
+    // A report run again (another period, another choice of rows) lists the same products: they
+    // are read again only once the masters changed.
+    static db::StampedCache<SummaryKey, QList<Product>> cache;
+    return cache.get(masters, SummaryKey{companyId, groups, supplierId, columns}, [&] {
+        QList<Product> out;
+        const QSet<qint64> wanted(groups.cbegin(), groups.cend());
+        readSummaryProducts(masters, companyId, &wanted, supplierId, columns,
+                            [&out](Product&& p) { out.append(std::move(p)); });
         return out;
-    const QSet<qint64> wanted(groups.cbegin(), groups.cend());
-    readSummaryProducts(masters, companyId, &wanted, supplierId, columns,
-                        [&out](Product&& p) { out.append(std::move(p)); });
-    return out;
+    });
 }
 
 QList<Product> ofIds(const QSqlDatabase& masters, int companyId, const QList<qint64>& ids, Columns columns)
