@@ -1,6 +1,7 @@
 #include "StockLedgerBuild.h"
 
 #include "FurModTemp.h"
+#include "IdSlots.h"
 #include "LibRG.h"
 #include "LookupSql.h"
 #include "WorkProgress.h"
@@ -69,12 +70,13 @@ public:
     }
     // The names of these parties (departments or accounts), each read as name() reads it; a party
     // not found is left to name().
-    void read(bool departments, QList<qint64> ids)
+    void read(bool departments, const QList<qint64>& named)
     {
-        if (ids.isEmpty() || (departments && !hasDepartments()))
+        if (named.isEmpty() || (departments && !hasDepartments()))
             return;
+        // A line's party is mostly one named before: each once, then in order.
+        QList<qint64> ids = IdSlots(named).ids();
         std::sort(ids.begin(), ids.end());
-        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         QHash<qint64, RunTexts::Id>& cache = departments ? m_depts : m_accounts;
         // The same ledger run again names the same parties: read again only once the masters
         // changed.
@@ -594,7 +596,7 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
         bool named; // the party's name shows, not the kind's own text
     };
     std::vector<Owner> owners;
-    QList<qint64> accounts, departments; // read() sorts them and drops repeats
+    QList<qint64> accounts, departments; // read() drops repeats and sorts them
     std::vector<RunTexts::Id> prefixes;  // by the reader's place of a prefix
     const qsizetype firstLine = out.m_lines.size();
     double balance = opening;
@@ -624,8 +626,8 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
             (docId == kDepartmentKind ? departments : accounts).append(owner.partyId);
     }
     StockLedgerParties parties(f.masters, texts);
-    parties.read(false, std::move(accounts));
-    parties.read(true, std::move(departments));
+    parties.read(false, accounts);
+    parties.read(true, departments);
     const int total = int(qMax<size_t>(owners.size(), 1));
     int done = 0;
     for (size_t i = 0; i < owners.size(); ++i) {

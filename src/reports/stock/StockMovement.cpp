@@ -416,6 +416,8 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
         products.isEmpty() ? std::vector<StockMovementSums>{} : stockMovementSums(f, o, slots);
     QList<Row> made;
     made.reserve(products.size());
+    QList<qsizetype> ranks; // each row's product's rank
+    ranks.reserve(products.size());
     int done = 0;
     for (const StockSummaryProducts::Product& d : products) {
         if (progress)
@@ -464,6 +466,7 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
             excQty = m.excess;
             shrtQty = m.shortage;
         }
+        ranks << d.rank;
         Row& r = made.emplace_back();
         r.prdId = prdId;
         r.prdName = d.name;
@@ -487,7 +490,7 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
     // The window shows the rows as readRows orders them; the table gets them in the products'
     // order, as it always did, in a short transaction of its own when an output reads it (the work
     // file is shared).
-    const QList<qsizetype> wentTo = StockRowOrder::sortByGroupsAndName(made);
+    const QList<qsizetype> wentTo = StockRowOrder::placeByRank(made, ranks, products.size());
     session.hold(runId, [made, wentTo](const QSqlDatabase& work, qint64 id) {
         db::RowWriter out(work,
                           QStringLiteral("INSERT INTO StkMnt (RunId, PrdId, PrdName, PrdCode, PrdSubGrp, "

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace StockSummaryProducts {
 
 namespace {
@@ -119,6 +121,24 @@ void readSummaryProducts(const QSqlDatabase& masters, int companyId, const QSet<
     }
 }
 
+// Each product's place in the window's order, worked out with the list: a summary run again
+// lists the same products, and its rows (those that pass its conditions) are then put in order by
+// their ranks, without a sort.
+void rankSummaryProducts(QList<Product>& products)
+{
+    QList<qsizetype> order(products.size());
+    for (qsizetype i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&products](qsizetype x, qsizetype y) {
+        const Product& a = products.at(x);
+        const Product& b = products.at(y);
+        return StockRowOrder::groupsAndNameLess(a.mainGroup, a.subGroup, a.name, b.mainGroup, b.subGroup,
+                                                b.name);
+    });
+    for (qsizetype k = 0; k < order.size(); ++k)
+        products[order[k]].rank = k;
+}
+
 // What a list of products was read for.
 struct SummaryKey
 {
@@ -149,6 +169,7 @@ QList<Product> ofGroups(const QSqlDatabase& masters, int companyId, const QList<
         const QSet<qint64> wanted(groups.cbegin(), groups.cend());
         readSummaryProducts(masters, companyId, &wanted, supplierId, columns,
                             [&out](Product&& p) { out.append(std::move(p)); });
+        rankSummaryProducts(out);
         return out;
     });
 }
@@ -170,6 +191,7 @@ QList<Product> ofIds(const QSqlDatabase& masters, int companyId, const QList<qin
         if (it != found.constEnd())
             out << *it;
     }
+    rankSummaryProducts(out);
     return out;
 }
 
