@@ -281,7 +281,8 @@ private:
     // the link index tells.
     static bool linked(const QSqlDatabase& year)
     {
-        return db::exists(year, QStringLiteral("SELECT 1 FROM MdlsDefM WHERE EngnId = 2 LIMIT 1"));
+        db::RowReader q(year, QStringLiteral("SELECT 1 FROM MdlsDefM WHERE EngnId = 2 LIMIT 1"));
+        return q.next();
     }
     static QString sql(bool linked, qint64 partyId)
     {
@@ -579,12 +580,12 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
         l.rctQty = 0.0;
         l.isuQty = 0.0;
         l.clStk = opening;
-        l.rate =
-            db::scalar(f.year,
-                       QStringLiteral("SELECT Rate FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ? "
-                                      "ORDER BY OpStkId LIMIT 1"),
-                       {o.companyId, o.yearId, prdId})
-                .toDouble();
+        db::RowReader rate(
+            f.year,
+            QStringLiteral("SELECT Rate FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ? "
+                           "ORDER BY OpStkId LIMIT 1"),
+            {o.companyId, o.yearId, prdId});
+        l.rate = rate.next() ? rate.real(0) : 0.0; // no row, NULL or a text not a number: 0
     }
     StockLedgerKinds kinds(f.catalogue, texts);
     // The lines straight from the query: figures, voucher numbers and the kinds' texts. The party
