@@ -828,6 +828,7 @@ void RestBillForm::deleteBill()
     if (m_type == BillType::Kot) {
         Msg::show(QStringLiteral("Bill deleted."), Msg::Icon::Information,
                   QStringLiteral("Informative message"));
+        restBillRefreshBoards(); // the bill gone from the unpaid list, its table engaged again
         reset();
         close();
         return;
