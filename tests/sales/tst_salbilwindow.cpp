@@ -693,6 +693,42 @@ private Q_SLOTS:
         QCOMPARE(grid->currentIndex().column(), int(SalesGrid::kChallanNo));
     }
 
+    // The arrow keys pass the columns the company's fields hide as the Enter walk does: a cursor
+    // put on an unseen cell left the operator typing into it blind.
+    void arrowsPassColumnsTheFieldsHide_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("right past the tax rate and value")
+            << int(SalesGrid::kTaxType) << int(Qt::Key_Right) << int(SalesGrid::kTotal);
+        QTest::newRow("left back to the tax type")
+            << int(SalesGrid::kTotal) << int(Qt::Key_Left) << int(SalesGrid::kTaxType);
+        QTest::newRow("left past the additional value")
+            << int(SalesGrid::kTaxType) << int(Qt::Key_Left) << int(SalesGrid::kAddRate);
+        QTest::newRow("right past the additional value")
+            << int(SalesGrid::kAddRate) << int(Qt::Key_Right) << int(SalesGrid::kTaxType);
+    }
+
+    void arrowsPassColumnsTheFieldsHide()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        salBilType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("20"));
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        QVERIFY(grid->isEnabled());
+        for (int col : {SalesGrid::kAddValue, SalesGrid::kTaxRate, SalesGrid::kTaxValue})
+            QCOMPARE(grid->columnWidth(col), 0);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, from));
+        QTest::keyClick(grid, Qt::Key(key));
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->currentIndex().column(), to);
+    }
+
     // An unknown name opens the account master at once, the name in upper case; a name of an
     // account that is no party asks first.
     void unknownPartyOpensTheAccountMaster()

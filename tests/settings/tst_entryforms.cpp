@@ -328,9 +328,14 @@ void TstEntryForms::applyFieldDefs()
     QVERIFY(form->findChild<QWidget*>("Other")->isVisible());
     QCOMPARE(grid->columnWidth(5), 0);
     QCOMPARE(grid->columnWidth(12), 0);
+    // Hidden, not only narrowed: the view's keys pass the column.
+    QVERIFY(grid->isColumnHidden(5));
+    QVERIFY(grid->isColumnHidden(12));
     QCOMPARE(grid->columnWidth(1), 50);
     QCOMPARE(grid->columnWidth(3), 0);
+    QVERIFY(!grid->isColumnHidden(3));
     // A kind without definitions changes nothing.
+    grid->setColumnHidden(5, false);
     grid->setColumnWidth(5, 50);
     QVERIFY(JZUtil01::ApplyFormFieldDefs(form.get(), 8));
     QCOMPARE(grid->columnWidth(5), 50);

@@ -92,7 +92,9 @@ bool ApplyFormFieldDefs(QWidget* form, int docId)
             const int column = d.name2.toInt(&isNumber);
             if (d.required == 0 && grid && isNumber && column >= 0 && grid->model() &&
                 column < grid->model()->columnCount())
-                grid->setColumnWidth(column, 0);
+                // Hidden rather than narrowed to nothing: the view's arrow keys, Home and End
+                // and its editing then pass the column, as they pass a column nobody can see.
+                grid->setColumnHidden(column, true);
             continue;
         }
         for (const QString& name : {d.name, d.label, d.name2}) {
