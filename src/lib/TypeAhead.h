@@ -32,6 +32,13 @@ void focusLater(QWidget* box);
 // call it.
 void guardShortcuts();
 
+// What Enter takes from list, a list of names that opens as a name is typed (a completer's
+// popup), for a key that leaves the open list to act on the window (a save key, a button's
+// letter, and Tab where tab is set): such a key takes what Enter would, closes the list, then
+// acts. Without it the list's current name is taken (and Tab is the list's own). Once per list;
+// take runs with the list still open.
+void takeOnLeave(QWidget* list, std::function<void()> take, bool tab = true);
+
 // Presses a button by its letter: at once, not after Qt's 100 ms press animation (keys typed
 // meanwhile would be lost); a check box or radio button takes the focus too.
 void clickAtOnce(QAbstractButton* button);
