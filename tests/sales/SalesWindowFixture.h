@@ -11,6 +11,7 @@
 #include "db/Query.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -83,6 +84,16 @@ inline void typeLine(FrmSalBilNew* form, qint64 productId)
     grid->setCurrentIndex(form->rows()->index(0, SalesGrid::kQty));
     QTest::keyClicks(grid, QStringLiteral("5"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+// The box given the text at once and then left, as the window sees a box typed and left: its
+// editingFinished handler takes the text.
+inline void enterText(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->setText(text);
+    Q_EMIT box->editingFinished();
     QCoreApplication::processEvents();
 }
 

@@ -110,14 +110,6 @@ void salesRetTwoAtHundred(FrmSalRet& w)
     w.footerBox()->gridEdited();
 }
 
-void salesRetEnter(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->setText(text);
-    Q_EMIT box->editingFinished();
-    QCoreApplication::processEvents();
-}
-
 QString salesRetText(QWidget* w, const char* name)
 {
     if (auto* label = w->findChild<QLabel*>(QString::fromLatin1(name)))
@@ -134,9 +126,10 @@ FrmSalBilNew* salesRetNewBill(MDIZntCor1& main)
     auto* bill = SettingsFixture::openFromMenu<FrmSalBilNew>(main, "mnuSales1");
     if (!bill)
         return nullptr;
-    salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
-    salesRetEnter(bill->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
-                  QStringLiteral("Kumar Agencies"));
+    SalesWindowFixture::enterText(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                  QStringLiteral("31"));
+    SalesWindowFixture::enterText(bill->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                                  QStringLiteral("Kumar Agencies"));
     SalesWindowFixture::typeLine(bill, kSalesRetProduct);
     return bill;
 }
@@ -144,7 +137,8 @@ FrmSalBilNew* salesRetNewBill(MDIZntCor1& main)
 // Shows saved bill 31 again in the bill window and takes it into editing (no password asked).
 void salesRetEditBill(FrmSalBilNew* bill)
 {
-    salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+    SalesWindowFixture::enterText(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                  QStringLiteral("31"));
     g().intNoEditPass = 1;
     SalesWindowFixture::press(bill, "CmdEdit");
 }
@@ -441,7 +435,7 @@ private Q_SLOTS:
 
         auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
         party->setEnabled(true);
-        salesRetEnter(party, QStringLiteral("csh"));
+        SalesWindowFixture::enterText(party, QStringLiteral("csh"));
         QCOMPARE(msgs.count(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())
             QCOMPARE(msgs.last().text, message);
@@ -974,7 +968,8 @@ private Q_SLOTS:
         QVERIFY(!bill->heldReturn());
         QCOMPARE(salesRetText(bill, "lblReturn"), QString());
         // Shown again, the bill tells its return and the difference.
-        salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+        SalesWindowFixture::enterText(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("31"));
         QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
         QCOMPARE(salesRetText(bill, "LblNet"), QStringLiteral("500.00"));
         QCOMPARE(salesRetText(bill, "lblReturn"), QStringLiteral("200"));
