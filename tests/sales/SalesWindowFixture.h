@@ -11,6 +11,7 @@
 #include "db/Query.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -95,6 +96,14 @@ inline void enterText(QLineEdit* box, const QString& text)
     box->setText(text);
     Q_EMIT box->editingFinished();
     QCoreApplication::processEvents();
+}
+
+// What the window shows in its label or box of that name (a label first).
+inline QString shownText(QWidget* form, const char* name)
+{
+    if (auto* label = form->findChild<QLabel*>(QString::fromLatin1(name)))
+        return label->text();
+    return form->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
 }
 
 // Clicks the window's button of that name, which must be there and enabled.

@@ -50,13 +50,6 @@ void salBilCalcSettings(QChar stockControl)
              {kSalBilCalcProduct});
 }
 
-QString salBilCalcText(QWidget* form, const char* name)
-{
-    if (auto* label = form->findChild<QLabel*>(QString::fromLatin1(name)))
-        return label->text();
-    return form->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
-}
-
 } // namespace
 
 class TstSalBilCalc : public QObject
@@ -144,8 +137,8 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->text(0, SalesGrid::kTotal), QStringLiteral("800.00"));
         // Enter moved on to the next column shown.
         QCOMPARE(grid->currentIndex().column(), SalesGrid::kFreeQty);
-        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("800.00"));
-        QCOMPARE(salBilCalcText(form, "lblPrdQtyVal"), QStringLiteral("8.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("800.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "lblPrdQtyVal"), QStringLiteral("8.00"));
 
         typeInto(form, 0, SalesGrid::kFreeQty, QStringLiteral("2"));
         QCOMPARE(msgs.count(), 0);
@@ -206,7 +199,7 @@ private Q_SLOTS:
         emptyAndEnter(SalesGrid::kQty);
         QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("0"));
         QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("0.00"));
-        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("0.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("0.00"));
     }
 
     // Stock control 2 asks; No keeps the editor open, Yes takes the quantity.
@@ -228,7 +221,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(msgs.count(), 2);
         QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("1100.00"));
-        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1100.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("1100.00"));
     }
 
     // The footer's discount and tax follow their rates; a typed discount value keeps its amount
@@ -240,29 +233,29 @@ private Q_SLOTS:
         FrmSalBilNew* form = newInvoice();
         QVERIFY(form);
         typeInto(form, 0, SalesGrid::kQty, QStringLiteral("15"));
-        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1500.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("1500.00"));
 
         auto* discValue = form->findChild<QLineEdit*>(QStringLiteral("TxtDiscVal"));
         discValue->setFocus();
         discValue->selectAll();
         QTest::keyClicks(discValue, QStringLiteral("150"));
-        QCOMPARE(salBilCalcText(form, "TxtDiscRate"), QStringLiteral("10.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtDiscRate"), QStringLiteral("10.00"));
         auto* taxRate = form->findChild<QLineEdit*>(QStringLiteral("TxtSTaxRate"));
         taxRate->setFocus();
         taxRate->selectAll();
         QTest::keyClicks(taxRate, QStringLiteral("4"));
-        QCOMPARE(salBilCalcText(form, "TxtSTaxVal"), QStringLiteral("54.00"));
-        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1404.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtSTaxVal"), QStringLiteral("54.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("1404.00"));
 
         // A second line raises the gross to 2000: the discount follows its rate of 10.
         form->rows()->setText(1, SalesGrid::kProductId, QString::number(kSalBilCalcProduct));
         form->rows()->setText(1, SalesGrid::kRate, QStringLiteral("100.00"));
         typeInto(form, 1, SalesGrid::kQty, QStringLiteral("5"));
-        QCOMPARE(salBilCalcText(form, "TxtDiscVal"), QStringLiteral("200.00"));
-        QCOMPARE(salBilCalcText(form, "TxtDiscRate"), QStringLiteral("10.00"));
-        QCOMPARE(salBilCalcText(form, "TxtSTaxVal"), QStringLiteral("72.00"));
-        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1872.00"));
-        QCOMPARE(salBilCalcText(form, "TxtRound"), QStringLiteral("0.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtDiscVal"), QStringLiteral("200.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtDiscRate"), QStringLiteral("10.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtSTaxVal"), QStringLiteral("72.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("1872.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtRound"), QStringLiteral("0.00"));
 
         const Documents::ItemFooter footer = form->footer();
         QCOMPARE(footer.discValue, 200.0);
@@ -339,7 +332,7 @@ private Q_SLOTS:
         FrmSalBilNew* form = newInvoice();
         QVERIFY(form);
         typeInto(form, 0, SalesGrid::kQty, QStringLiteral("15"));
-        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1500.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("1500.00"));
         form->activateWindow();
         // Enter on the empty line's product leaves the grid for the footer, which Enter walks (the tax
         // kind's list drops and is left with Enter too), then Save.
@@ -372,8 +365,8 @@ private Q_SLOTS:
         for (const QString& step : steps.split(u';'))
             QVERIFY(!FooterTyping::typeStep(form, step).isEmpty());
         QCOMPARE(FooterTyping::texts(form, walk), figures);
-        QCOMPARE(salBilCalcText(form, "TxtRound"), round);
-        QCOMPARE(salBilCalcText(form, "LblNet"), net);
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtRound"), round);
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), net);
         QCOMPARE(msgs.count(), 0);
     }
 
@@ -399,7 +392,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         for (const char* name : {"TxtDiscRate", "TxtDiscVal", "TxtSTaxRate", "TxtSTaxVal", "TxtAOVal",
                                  "TxtLOVal", "txtAdvance", "TxtRound", "LblNet", "LblGross"})
-            QCOMPARE(salBilCalcText(form, name), QString());
+            QCOMPARE(SalesWindowFixture::shownText(form, name), QString());
         QCOMPARE(msgs.count(), 0);
     }
 
@@ -414,7 +407,7 @@ private Q_SLOTS:
         FrmSalBilNew* form = invoiceTypedInFooter(QStringLiteral("TxtDiscRate"));
         QVERIFY(form);
         auto* discRate = form->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"));
-        QCOMPARE(salBilCalcText(form, "TxtDiscVal"), QStringLiteral("150.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtDiscVal"), QStringLiteral("150.00"));
         QVERIFY(WindowGoes::destroyWithFocusIn(discRate, form, m_window, mainWindowGoes));
         if (!mainWindowGoes) {
             // The program goes on: the window opens again, new.
@@ -459,10 +452,10 @@ private Q_SLOTS:
         type("txtDoorLR", QStringLiteral("30"));
         type("txtValSurLR", QStringLiteral("20"));
         type("txtSTRateLR", QStringLiteral("4.5"));
-        QCOMPARE(salBilCalcText(form, "txtSubTotLR"), QStringLiteral("1100.00"));
-        QCOMPARE(salBilCalcText(form, "txtSTValLR"), QStringLiteral("49.50"));
-        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1149.50"));
-        QCOMPARE(salBilCalcText(form, "TxtRound"), QStringLiteral("0.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "txtSubTotLR"), QStringLiteral("1100.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "txtSTValLR"), QStringLiteral("49.50"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("1149.50"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtRound"), QStringLiteral("0.00"));
         QCOMPARE(form->footer().roundOff, 0.0);
         QCOMPARE(form->footer().lorry.hamali, 50.0);
 

@@ -61,13 +61,6 @@ void gridKeysData()
              QStringLiteral("INSERT INTO PrdDetFld (PrdId, PrdFldId, PrdFldVal) VALUES (2, 9, '12')"));
 }
 
-QString gridKeysText(QWidget* form, const char* name)
-{
-    if (auto* label = form->findChild<QLabel*>(QString::fromLatin1(name)))
-        return label->text();
-    return form->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
-}
-
 void gridKeysSettle()
 {
     for (int i = 0; i < 4; ++i)
@@ -185,7 +178,7 @@ private Q_SLOTS:
         gridKeysSettle();
         QVERIFY(!grid->hasFocus());
         QCOMPARE(rows->lineCount(), 3);
-        QCOMPARE(gridKeysText(form, "LblNet"), QStringLiteral("94.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("94.00"));
         QCOMPARE(msgs.count(), 1);
     }
 
@@ -362,7 +355,7 @@ private Q_SLOTS:
             gridKeysType(grid, names.at(r));
         }
         QCOMPARE(rows->lineCount(), 3);
-        QCOMPARE(gridKeysText(form, "LblNet"), QStringLiteral("34.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("34.00"));
         PackQtyStore::save(g().cnWork, {0, 3, 1, form->intTempLanId()}, 1, {{2, 5}});
         const auto emptyAndLeave = [grid, rows](int row, Qt::Key key) {
             grid->setCurrentIndex(rows->index(row, SalesGrid::kProduct));
@@ -380,13 +373,13 @@ private Q_SLOTS:
         QCOMPARE(rows->text(1, SalesGrid::kProduct), QStringLiteral("Soap Bar"));
         QCOMPARE(rows->text(1, SalesGrid::kSerial), QStringLiteral("2"));
         QCOMPARE(rows->text(2, SalesGrid::kSerial), QStringLiteral("3"));
-        QCOMPARE(gridKeysText(form, "LblNet"), QStringLiteral("24.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("24.00"));
         QCOMPARE(PackQtyStore::rowsOf(g().cnWork, {0, 2, 1, form->intTempLanId()}).size(), 1);
         QVERIFY(PackQtyStore::rowsOf(g().cnWork, {0, 3, 1, form->intTempLanId()}).isEmpty());
 
         emptyAndLeave(1, Qt::Key_Tab);
         QCOMPARE(rows->lineCount(), 1);
-        QCOMPARE(gridKeysText(form, "LblNet"), QStringLiteral("12.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("12.00"));
         QVERIFY(PackQtyStore::rowsOf(g().cnWork, {0, 2, 1, form->intTempLanId()}).isEmpty());
 
         emptyAndLeave(0, Qt::Key_Return);
