@@ -88,6 +88,27 @@ inline void typeLine(FrmSalBilNew* form, qint64 productId)
     QCoreApplication::processEvents();
 }
 
+// The sales window's options (Ext1 of its form definition) written afresh: '0' in all thirty
+// places but those given (place from 0, its character).
+inline void writeSalesFormOptions(const QList<QPair<int, QChar>>& places)
+{
+    QString ext1(30, QLatin1Char('0'));
+    for (const auto& [at, c] : places)
+        ext1[at] = c;
+    db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'"),
+             {ext1});
+}
+
+// The company's options (NewRes1 of company 1) with the places given (from 0) changed.
+inline void changeCompanyOptions(const QList<QPair<int, QChar>>& places)
+{
+    QString res1 =
+        db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
+    for (const auto& [at, c] : places)
+        res1[at] = c;
+    db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
+}
+
 // The box given the text at once and then left, as the window sees a box typed and left: its
 // editingFinished handler takes the text.
 inline void enterText(QLineEdit* box, const QString& text)

@@ -30,19 +30,8 @@ constexpr qint64 kSalBilCalcProduct = 1;
 // control by NewRes1 position 8; rounding to the rupee, up.
 void salBilCalcSettings(QChar stockControl)
 {
-    QString ext1(30, QLatin1Char('0'));
-    ext1[1] = QLatin1Char('1');
-    ext1[3] = QLatin1Char('1');
-    ext1[4] = QLatin1Char('1');
-    ext1[9] = QLatin1Char('2');
-    db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'"),
-             {ext1});
-    QString res1 =
-        db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
-    res1[3] = QLatin1Char('6');
-    res1[4] = QLatin1Char('1');
-    res1[7] = stockControl;
-    db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
+    SalesWindowFixture::writeSalesFormOptions({{1, u'1'}, {3, u'1'}, {4, u'1'}, {9, u'2'}});
+    SalesWindowFixture::changeCompanyOptions({{3, u'6'}, {4, u'1'}, {7, stockControl}});
     // The company shows the footer tax.
     db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName = 'TxtSTaxRate'"));
     // Ten in stock at the start of the year.

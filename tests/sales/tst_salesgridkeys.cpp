@@ -41,20 +41,8 @@ namespace {
 // factor 12), unit 1 "Pcs".
 void gridKeysData()
 {
-    QString ext1(30, QLatin1Char('0'));
-    ext1[1] = QLatin1Char('1');
-    ext1[3] = QLatin1Char('1');
-    ext1[4] = QLatin1Char('1');
-    ext1[9] = QLatin1Char('2');
-    ext1[16] = QLatin1Char('3');
-    db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'"),
-             {ext1});
-    QString res1 =
-        db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
-    res1[3] = QLatin1Char('6');
-    res1[4] = QLatin1Char('1');
-    res1[7] = QLatin1Char('0');
-    db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
+    SalesWindowFixture::writeSalesFormOptions({{1, u'1'}, {3, u'1'}, {4, u'1'}, {9, u'2'}, {16, u'3'}});
+    SalesWindowFixture::changeCompanyOptions({{3, u'6'}, {4, u'1'}, {7, u'0'}});
     db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName = 'TxtSTaxRate'"));
     SalesWindowFixture::addSoapAndTea();
     db::exec(g().cnMaster,

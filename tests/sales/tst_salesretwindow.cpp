@@ -42,18 +42,9 @@ constexpr qint64 kSalesRetParty = 41;
 // stock control refuses an issue beyond the stock (a return is no issue); the net is not rounded.
 void salesRetSettings()
 {
-    QString ext1(30, QLatin1Char('0'));
-    ext1[1] = QLatin1Char('1');
-    ext1[3] = QLatin1Char('2');
-    ext1[4] = QLatin1Char('1');
-    ext1[9] = QLatin1Char('1');
-    db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'"),
-             {ext1});
-    QString res1 =
-        db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
-    res1[3] = QLatin1Char('0'); // no rounding of the net
-    res1[7] = QLatin1Char('1');
-    db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
+    SalesWindowFixture::writeSalesFormOptions({{1, u'1'}, {3, u'2'}, {4, u'1'}, {9, u'1'}});
+    // Place 3 '0': no rounding of the net.
+    SalesWindowFixture::changeCompanyOptions({{3, u'0'}, {7, u'1'}});
 }
 
 SalesReturnHold::BillSide salesRetBill()
