@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace TypeAhead {
 namespace {
@@ -241,6 +242,94 @@ protected:
     }
 };
 
+// A list that has closed is no window to type in. A popup list takes the keyboard while it is open,
+// and the window system may report that it had it only after the list has closed and the keys
+// typed after it have moved the cursor on (a party's name list, then Enter through the header into
+// the grid). Qt then makes the closed list the active window, and its focus proxy (the box it
+// lists for) becomes the control that takes the focus when the window under the list is active
+// again a moment later: the cursor jumped back to the box and the next keys went there. While the
+// window system hands the closed list the focus, its proxy is the control that has the focus now,
+// so nothing moves; a key reported to the closed list meanwhile goes to the control that the
+// window under it gives the focus to (the keys before it may have moved that on).
+class TypeAheadClosedList : public QObject
+{
+public:
+    using QObject::QObject;
+
+    // Once the focus window has changed, a closed list lists for its own box again; the window
+    // under it is remembered while the closed list is the focus window.
+    void focusWindowChanged(QWindow* now)
+    {
+        if (m_list) {
+            m_list->setFocusProxy(m_box);
+            if (m_list->windowHandle() != now)
+                m_under = nullptr;
+        } else {
+            m_under = nullptr;
+        }
+        m_list = nullptr;
+        m_box = nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (ev->type() == QEvent::FocusIn && obj->isWindowType()) {
+            QWidget* list = closedListOf(static_cast<QWindow*>(obj));
+            QWidget* focus = QApplication::focusWidget();
+            if (list && focus && focus->window() != list && !m_list) {
+                m_list = list;
+                m_box = list->focusProxy();
+                m_under = focus->window();
+                list->setFocusProxy(focus);
+            }
+            return false;
+        }
+        // Only a key the window system reports to the list's window once it has closed: not one
+        // that closes the list and goes on to the controls under it.
+        if ((ev->type() == QEvent::KeyPress || ev->type() == QEvent::KeyRelease) && obj->isWindowType() &&
+            closedList(static_cast<QWindow*>(obj))) {
+            if (QWidget* to = keyTarget(); to && ev->type() == QEvent::KeyPress) {
+                const auto* ke = static_cast<QKeyEvent*>(ev);
+                QKeyEvent press(QEvent::KeyPress, ke->key(), ke->modifiers(), ke->text(), ke->isAutoRepeat(),
+                                ke->count());
+                QCoreApplication::sendEvent(to, &press);
+            }
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static bool closedList(const QWindow* window)
+    {
+        return window->type() == Qt::Popup && !window->isVisible();
+    }
+    static QWidget* closedListOf(const QWindow* window)
+    {
+        if (!closedList(window))
+            return nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == window)
+                return top;
+        return nullptr;
+    }
+    // The control the window under the list gives the focus to once it is active again.
+    QWidget* keyTarget() const
+    {
+        QWidget* under = m_under;
+        if (!under && QApplication::focusWidget())
+            under = QApplication::focusWidget()->window();
+        if (!under || (under->windowHandle() && closedList(under->windowHandle())))
+            return nullptr;
+        return under->focusWidget() ? under->focusWidget() : under;
+    }
+
+    QPointer<QWidget> m_list;
+    QPointer<QWidget> m_box;
+    QPointer<QWidget> m_under;
+};
+
 } // namespace
 
 void clickAtOnce(QAbstractButton* button)
@@ -258,6 +347,10 @@ void guardShortcuts()
         return;
     guard = new TypeAheadShortcutGuard(qApp);
     qApp->installEventFilter(guard);
+    auto* closedList = new TypeAheadClosedList(qApp);
+    qApp->installEventFilter(closedList);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, closedList,
+                     &TypeAheadClosedList::focusWindowChanged);
 }
 
 void later(QWidget* window, QObject* context, std::function<void()> action)

@@ -26,8 +26,10 @@ void focusLater(QWidget* box);
 
 // Makes a shortcut pressed while a modal window blocks its window do nothing, as any other key
 // to that window does (the modal window may not yet be the active one), and a button's letter
-// click it at once, so that the keys typed after it follow the click. Once for the program;
-// every form's keys call it.
+// click it at once, so that the keys typed after it follow the click; and keeps a list that has
+// closed from taking the focus or the keys when the window system hands it them late (the cursor
+// stays where the keys typed after the list took it). Once for the program; every form's keys
+// call it.
 void guardShortcuts();
 
 // Presses a button by its letter: at once, not after Qt's 100 ms press animation (keys typed

@@ -5,7 +5,10 @@
 #include "TypeAhead.h"
 #include "TypedKeys.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -148,6 +152,50 @@ private Q_SLOTS:
         QTest::keyClick(w.first, Qt::Key_N, Qt::AltModifier);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
         QCOMPARE(w.first->text() + "|" + w.second->text(), QStringLiteral("|ab"));
+    }
+
+    // A list opened and closed before any event is handled, the cursor moved on: the window
+    // system hands the closed list the keyboard late (the test platform does so too). The cursor
+    // stays where it went, and a key reported to the closed list goes there as well.
+    void closedListTakesNoFocusLate_data()
+    {
+        QTest::addColumn<bool>("completer");
+        QTest::newRow("a box's name list (a completer's)") << true;
+        QTest::newRow("a pick list's own list") << false;
+    }
+    void closedListTakesNoFocusLate()
+    {
+        QFETCH(bool, completer);
+        TypeAhead::guardShortcuts();
+        TypeAheadHoldWindow w;
+        auto* box = new QComboBox(&w.window);
+        box->addItems({QStringLiteral("Cash"), QStringLiteral("Mehta Supply")});
+        box->setEditable(completer);
+        w.window.layout()->addWidget(box);
+        w.window.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        box->setFocus();
+        QWidget* list = box->view()->window();
+        if (completer) {
+            box->completer()->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+            box->completer()->complete();
+            list = box->completer()->popup();
+        } else {
+            box->showPopup();
+        }
+        QVERIFY(list->isVisible());
+        list->hide();
+        w.second->setFocus();
+        typeAheadHoldSettle();
+        QCOMPARE(QGuiApplication::focusWindow(), list->windowHandle());
+        QTest::keyClick(list->windowHandle(), 'a');
+        w.window.activateWindow();
+        typeAheadHoldSettle();
+        QCOMPARE(QApplication::focusWidget(), w.second);
+        TypedKeys::type(QStringLiteral("b"));
+        QCOMPARE(w.second->text(), QString("ab"));
+        QCOMPARE(box->currentText(), QString("Cash"));
     }
 };
 

@@ -20,6 +20,7 @@
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestPaths.h"
+#include "TypedKeys.h"
 #include "db/Query.h"
 #include "rptBnkStkSt.h"
 
@@ -64,6 +65,27 @@ void stockWindowsPick(QWidget* form, const QString& code)
     box->setFocus();
     box->setText(code);
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Every event queued now handled, as the screen settles between keys typed slowly.
+void stockWindowsSettle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A key as the keyboard gives it: to the control with the focus when it is pressed.
+void stockWindowsPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// The text of the box with the focus selected and deleted, by keys.
+void stockWindowsClearBox()
+{
+    stockWindowsPress(Qt::Key_End);
+    stockWindowsPress(Qt::Key_Home, Qt::ShiftModifier);
+    stockWindowsPress(Qt::Key_Delete);
 }
 
 int stockWindowsRows(const QSqlDatabase& work)
@@ -116,21 +138,31 @@ void TstStockWindows::ledgerWindowChecks()
     QCOMPARE(boxes.last().text, QString("Please select a product for Ledger"));
     QCOMPARE(boxes.last().title, QString("Billing.."));
 
-    stockWindowsPick(&form, "zz9");
-    QCOMPARE(boxes.last().text, QString("Product Not found"));
-    QCOMPARE(form.findChild<QComboBox*>("cboProduct")->currentText(), QString());
-    QTRY_COMPARE(QApplication::focusWidget(), form.findChild<QLineEdit*>("txtPrdId"));
-
+    // Keys typed straight on, as an operator types who reads the refusals afterwards. A code not
+    // known is refused on Enter and its box takes the focus back: the keys typed after it clear the
+    // code there and go back up to the name. A name not known is refused as its box is left: the
+    // keys after it clear the name and go on to the code, where a code in small letters with
+    // blanks finds its product.
+    auto* code = form.findChild<QLineEdit*>("txtPrdId");
     auto* name = form.findChild<QComboBox*>("cboProduct");
-    name->setFocus();
-    name->setEditText("Brass Sheet");
-    QTest::keyClick(name, Qt::Key_Tab);
-    QCOMPARE(boxes.last().text, QString("Product not found."));
-    QCOMPARE(form.findChild<QLineEdit*>("txtPrdId")->text(), QString());
-
-    // A code in small letters with blanks finds its product.
-    stockWindowsPick(&form, " sr1 ");
+    code->setFocus();
+    boxes.clear();
+    TypedKeys::type("zz9\r");
+    QCOMPARE(name->currentText(), QString());
+    stockWindowsClearBox();
+    stockWindowsPress(Qt::Key_Backtab, Qt::ShiftModifier);
+    TypedKeys::type("Brass Sheet");
+    stockWindowsPress(Qt::Key_Tab);
+    stockWindowsClearBox();
+    stockWindowsPress(Qt::Key_Tab);
+    TypedKeys::type(" sr1 \r");
+    stockWindowsSettle();
+    QStringList refusals;
+    for (const Msg::Shown& shown : boxes.shown())
+        refusals << shown.text;
+    QCOMPARE(refusals, QStringList({"Product Not found", "Product not found."}));
     QCOMPARE(name->currentText(), QString("Steel Rod"));
+    QCOMPARE(code->property("Tag").toLongLong(), 1);
     form.findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2023, 6, 1));
     form.findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2023, 5, 31));
     boxes.clear();

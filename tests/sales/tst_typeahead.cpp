@@ -12,11 +12,15 @@
 #include "TypeAhead.h"
 #include "TypedKeys.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -106,6 +110,9 @@ private Q_SLOTS:
     {
         SettingsFixture::openCompany();
         SalesWindowFixture::addSoapAndTea();
+        db::exec(g().cnMaster,
+                 QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
+                                "VALUES (9101, 'MEHTA SUPPLY', 4, 1, 1, 'MEHTA')"));
         m_window = SalesWindowFixture::shownMainWindow();
         QVERIFY(m_window);
     }
@@ -150,6 +157,43 @@ private Q_SLOTS:
             QVERIFY2(fast.value(i) == slow.value(i),
                      qPrintable(QStringLiteral("typed at once: %1\none at a time: %2\n")
                                     .arg(fast.value(i), slow.value(i))));
+    }
+
+    // The party's name list had the keyboard while it was open; the window system reports that
+    // only after the list has closed and the keys typed after it have taken the cursor through the
+    // header into the grid (the test platform, too, makes a list the focus window a moment after
+    // it opens). The closed list takes neither the focus nor the keys reported to it meanwhile:
+    // the product code lands in the grid, not after the party's name.
+    void closedListMadeTheFocusWindowLateTakesNoKeys()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice(QStringLiteral("header"), 0);
+        QVERIFY(form);
+        auto* party = form->findChild<QComboBox*>(QStringLiteral("CmbParty"));
+        party->setFocus(Qt::OtherFocusReason);
+        // The name typed opens the list at once; Enter takes the name and closes it, and two more
+        // go through the vehicle and "Don't Update Stock" to the grid, before any event is handled.
+        QTest::keyClicks(party, QStringLiteral("MEHTA SUPPLY"));
+        QAbstractItemView* list = party->completer()->popup();
+        QVERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        TypedKeys::type(QStringLiteral("\r\r"));
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        QCOMPARE(QApplication::focusWidget(), grid);
+        typeAheadSettle();
+        QCOMPARE(QGuiApplication::focusWindow(), list->windowHandle()); // late, as at the keyboard
+        for (const char key : {'S', 'B'})
+            QTest::keyClick(list->windowHandle(), key);
+        m_window->activateWindow();
+        typeAheadSettle();
+        TypedKeys::type(QStringLiteral("1\r"));
+        typeAheadSettle();
+        QCOMPARE(party->currentText(), QString("MEHTA SUPPLY"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kCode), QString("SB1"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kProductId), QString("1"));
+        QCOMPARE(msgs.count(), 0);
+        SettingsFixture::closeForm(form);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "PrdSearchDialog.h"
 #include "RefusalBox.h"
 #include "StockLedgerBuild.h"
+#include "TypeAhead.h"
 #include "db/Query.h"
 
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QTimer>
 
 StockProductBox::StockProductBox(QWidget* form, QGridLayout* grid, int row, const QString& searchCaption)
     : QObject(form), m_form(form)
@@ -67,8 +67,9 @@ void StockProductBox::fill()
 
 void StockProductBox::keepFocus(QWidget* box)
 {
-    // Enter moves on after the box is left; the box takes the focus back once it has.
-    QTimer::singleShot(0, box, [box] { box->setFocus(); });
+    // Enter moves on after the box is left; the box takes the focus back once it has, and the keys
+    // typed meanwhile go to it.
+    TypeAhead::focusLater(box);
 }
 
 void StockProductBox::codeLeft()
