@@ -102,10 +102,16 @@ public:
         // A release has the layout of a press.
         auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
         if ((event->response_type & 0x80) && key->pad0 == kModalKeysResent && m_onItsWay) {
-            // Back from the X server: Qt handles it after this; the next goes once it has.
             m_onItsWay = false;
             key->pad0 = 0;
-            m_handling = {key->detail, key->time, true};
+            // Back from the X server. The window it was sent to may have closed meanwhile (a key
+            // handed to a message by the hold of keys typed ahead answered it): it waits again.
+            if (!stillTakesKeys(windowOf(key->event))) {
+                waitAgain(*key);
+                return true;
+            }
+            // Qt handles it after this; the next goes once it has.
+            m_handling = {*key, true};
             m_retry.start(50);
             return false;
         }
@@ -117,18 +123,24 @@ public:
         return true;
     }
 
-    // Sees the key sent again reach its window; the next is sent once it has been handled.
+    // Sees the key sent again reach its window; the next is sent once it has been handled. A
+    // window that has closed or is blocked since does not get it: it waits again.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (m_handling.pending && watched->isWindowType() &&
-            (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-            const auto* key = static_cast<const QKeyEvent*>(event);
-            if (key->nativeScanCode() == m_handling.code && key->timestamp() == m_handling.time) {
-                m_handling = {};
-                m_retry.stop();
-                QTimer::singleShot(0, this, &ModalKeysX11::sendWhenFocused);
-            }
+        if (!m_handling.pending || !watched->isWindowType() ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->nativeScanCode() != m_handling.key.detail || key->timestamp() != m_handling.key.time)
+            return false;
+        const xcb_key_press_event_t sent = m_handling.key;
+        m_handling = {};
+        m_retry.stop();
+        if (!stillTakesKeys(static_cast<QWindow*>(watched))) {
+            waitAgain(sent);
+            return true;
         }
+        QTimer::singleShot(0, this, &ModalKeysX11::sendWhenFocused);
         return false;
     }
 
@@ -162,6 +174,22 @@ public:
     }
 
 private:
+    // Whether window, which has the keyboard, still takes keys: shown, not blocked by a modal
+    // window, and the focus window as far as this program has heard.
+    static bool stillTakesKeys(const QWindow* window)
+    {
+        return window && window == QGuiApplication::focusWindow() && window->isVisible() &&
+               !forTheModal(window, QGuiApplication::modalWindow());
+    }
+
+    void waitAgain(xcb_key_press_event_t key)
+    {
+        key.response_type &= 0x7f;
+        key.pad0 = 0;
+        m_held.push_front(key);
+        m_retry.start(5);
+    }
+
     static QWindow* windowOf(xcb_window_t id)
     {
         for (QWindow* window : QGuiApplication::allWindows())
@@ -173,8 +201,7 @@ private:
     // The key sent again that has come back and is being handled.
     struct Handling
     {
-        quint32 code = 0;
-        quint64 time = 0;
+        xcb_key_press_event_t key{};
         bool pending = false;
     };
 
