@@ -1,5 +1,7 @@
 #include "LibRG.h"
+
 #include "CompanySettings.h"
+#include "IdSlots.h"
 
 #include "Globals.h"
 #include "LibErrorBoxes.h"
@@ -199,41 +201,36 @@ QHash<qint64, QList<double>> journalSums(const QSqlDatabase& cn, const QList<qin
         QList<KindSet> sets;
         for (const QList<int>& kinds : kindLists)
             sets << KindSet(kinds);
-        // Each wanted product's sums in one block, found by one look-up per line.
+        // Each wanted product's sums in one block, found by its place in the list (a table look-up
+        // per line while the ids lie close together, as products' keys do).
         const qsizetype width = kindLists.size();
-        QHash<qint64, qsizetype> slotOf;
-        slotOf.reserve(prdIds.size());
-        for (qint64 id : prdIds)
-            slotOf.insert(id, -1);
-        QList<double> sums;
-        QList<qint64> slotProducts;
+        const IdSlots slots(prdIds);
+        std::vector<double> sums(size_t(slots.size() * width), 0.0);
+        std::vector<char> moved(size_t(slots.size()), 0); // a line of the product was read
         db::RowReader q(cn,
                         QStringLiteral("select SF2.PrdId, SF1.DocId, SF2.Qty from SF2 not indexed cross join "
                                        "SF1 on SF1.SF1Id = SF2.SF1Id where SF1.NewId = ? and SF1.OldId = ? "
                                        "and SF1.DocDate >= ? and SF1.DocDate < ?"),
                         {companyId, yearId, from, until});
         while (q.next()) {
-            const auto found = slotOf.find(q.integer(0));
-            if (found == slotOf.end())
+            const qsizetype slot = slots.slot(q.integer(0));
+            if (slot < 0)
                 continue;
-            if (*found < 0) {
-                // The product's first line: its block of sums, all 0.
-                *found = slotProducts.size();
-                slotProducts << found.key();
-                sums.resize(sums.size() + width);
-            }
+            moved[size_t(slot)] = 1;
             if (q.isNull(1))
                 continue; // a line without a kind is in no list
             const int docId = int(q.integer(1));
             const double qty = q.real(2);
-            double* block = sums.data() + *found * width;
+            double* block = sums.data() + slot * width;
             for (qsizetype i = 0; i < width; ++i)
                 if (sets[i].has(docId))
                     block[i] += qty;
         }
-        out.reserve(slotProducts.size());
-        for (qsizetype slot = 0; slot < slotProducts.size(); ++slot)
-            out.insert(slotProducts[slot], sums.mid(slot * width, width));
+        out.reserve(slots.size());
+        for (qsizetype slot = 0; slot < slots.size(); ++slot)
+            if (moved[size_t(slot)])
+                out.insert(slots.id(slot),
+                           QList<double>(sums.cbegin() + slot * width, sums.cbegin() + (slot + 1) * width));
         return out;
     }
     for (qsizetype at = 0; at < prdIds.size(); at += kProductsChunk) {

@@ -456,7 +456,12 @@ void RestBillForm::showBill(const RestBillStore::Bill& b)
     txtDoc[2]->setText(QString::number(b.persons));
     dtpBillDate->setDate(b.date);
     dtpBillTime->setTime(QTime::fromString(b.time, QStringLiteral("HH:mm")));
-    cmbPayMode->setEditText(b.payText);
+    // The list's own entry is chosen, not only its text written: the box falls back to the chosen
+    // entry when the keyboard passes through it, and a credit bill must not come back as cash.
+    if (const int payIndex = cmbPayMode->findText(b.payText, Qt::MatchFixedString); payIndex >= 0)
+        cmbPayMode->setCurrentIndex(payIndex);
+    else
+        cmbPayMode->setEditText(b.payText);
     cmbPayMode->setProperty("Tag", int(b.payMode));
     cmbCrdName->setEditText(b.cardName);
     cmbCrdName->setProperty("Tag", b.cardId);
@@ -823,6 +828,7 @@ void RestBillForm::deleteBill()
     if (m_type == BillType::Kot) {
         Msg::show(QStringLiteral("Bill deleted."), Msg::Icon::Information,
                   QStringLiteral("Informative message"));
+        restBillRefreshBoards(); // the bill gone from the unpaid list, its table engaged again
         reset();
         close();
         return;

@@ -41,6 +41,8 @@ class TstStockSummaryProducts : public QObject
 private Q_SLOTS:
     void products_data();
     void products();
+    void ranks_data();
+    void ranks();
 };
 
 void TstStockSummaryProducts::products_data()
@@ -130,6 +132,43 @@ void TstStockSummaryProducts::products()
         QCOMPARE(p.minLevel, 0.0);
         QCOMPARE(p.maxLevel, 0.0);
     }
+}
+
+// Each product's place in the window's order: null main group first, then by main group, sub
+// group and name (in capitals, as the rows show it).
+void TstStockSummaryProducts::ranks_data()
+{
+    QTest::addColumn<QList<qint64>>("groups"); // empty: by the ids
+    QTest::addColumn<QList<qint64>>("ids");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QString>("expected"); // "id:rank" in the list's order
+    const QList<qint64> all{21, 22, 23, 24};
+    const QStringList renamed{"UPDATE PrdMst SET PrdName = 'anvil' WHERE PrdId = 1"};
+    QTest::newRow("every group") << all << QList<qint64>{} << QStringList{} << "1:3,2:4,3:2,4:1,5:0";
+    QTest::newRow("by ids") << QList<qint64>{} << QList<qint64>{4, 99, 1, 5} << QStringList{}
+                            << "4:1,1:2,5:0";
+    QTest::newRow("a name moved up") << all << QList<qint64>{} << renamed << "1:2,2:4,3:3,4:1,5:0";
+    QTest::newRow("a name moved up, by ids")
+        << QList<qint64>{} << QList<qint64>{3, 1} << renamed << "3:1,1:0";
+}
+
+void TstStockSummaryProducts::ranks()
+{
+    QFETCH(QList<qint64>, groups);
+    QFETCH(QList<qint64>, ids);
+    QFETCH(QStringList, edits);
+    QFETCH(QString, expected);
+    TestDb t;
+    StockFixture fx(t);
+    for (const QString& sql : edits)
+        db::exec(fx.files.masters, sql);
+    const QList<StockSummaryProducts::Product> products =
+        ids.isEmpty() ? StockSummaryProducts::ofGroups(fx.files.masters, 1, groups, 0, {})
+                      : StockSummaryProducts::ofIds(fx.files.masters, 1, ids, {});
+    QStringList got;
+    for (const StockSummaryProducts::Product& p : products)
+        got << QStringLiteral("%1:%2").arg(p.id).arg(p.rank);
+    QCOMPARE(got.join(u','), expected);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstStockSummaryProducts)

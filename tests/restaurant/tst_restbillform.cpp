@@ -67,6 +67,7 @@ class TstRestBillForm : public QObject
 private Q_SLOTS:
     void parcelBillEnteredAndSaved();
     void parcelBillFetchedEditedAndDeleted();
+    void creditBillEditedKeepsItsPayMode();
     void kotBillOfATableKeepsARefusedSave();
     void cardOfTheWrongKindRefused();
     void prepareBillTestsTheTableBeingBilled();
@@ -163,6 +164,35 @@ void TstRestBillForm::parcelBillFetchedEditedAndDeleted()
         QCOMPARE(f.count(f.year, table), 0);
     QVERIFY(w.cmdNew->isEnabled());
     QCOMPARE(w.rows->lineCount(), 0);
+}
+
+// A saved credit bill opened for editing shows "Credit", and Enter through the box keeps it: the
+// edit must not turn the party's bill into a cash sale.
+void TstRestBillForm::creditBillEditedKeepsItsPayMode()
+{
+    RestaurantFixture f;
+    restBillCompany(f);
+    RestBillForm w(RestBillStore::BillType::Parcel, -1, f.m, f.year);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.cmdNew->click();
+    restBillEnter(w.cmbPayMode, "credit");
+    restBillEnter(w.txtDoc[4], "p1");
+    restBillType(w, 0, KotGrid::Code, "ds");
+    w.cmdSave->click();
+    QCOMPARE(f.msgs.last().text, QString("Bill Saved"));
+    restBillEnter(w.txtDoc[1], "1");
+    QCOMPARE(w.cmbPayMode->currentText(), QString("Credit"));
+    w.cmdEdit->click();
+    restBillEnter(w.cmbPayMode, "");
+    QCOMPARE(w.cmbPayMode->currentText(), QString("Credit"));
+    QCOMPARE(w.cmbPayMode->property("Tag").toInt(), 2);
+    restBillType(w, 0, KotGrid::Qty, "2");
+    w.cmdSave->click();
+    QCOMPARE(f.msgs.last().text, QString("Bill Saved"));
+    QCOMPARE(db::scalar(f.year, "select PayMode || '|' || PartyId || '|' || NetAmt from HotBill1").toString(),
+             QString("2|100|120.0"));
+    QCOMPARE(db::scalar(f.year, "select ActId || '|' || DocAmt from File1").toString(), QString("100|120.0"));
 }
 
 void TstRestBillForm::kotBillOfATableKeepsARefusedSave()

@@ -10,6 +10,7 @@
 #include "TestData.h"
 #include "TestMain.h"
 #include "frmBillSearch.h"
+#include "frmTable_Status.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,6 +168,12 @@ void TstRestBillSearch::kotBillFoundPrintedAndDeleted()
             lines.at(13),
             QByteArray("  1|Dosa                                            |    2|   60.00|    120.00\r"));
     }
+    // The board open beside the bill shows what the delete changed: the bill no longer waits for
+    // payment and its tables are engaged again with its tickets.
+    frmTable_Status board;
+    board.show();
+    QCOMPARE(board.LVBillStts->topLevelItemCount(), 1);
+    QCOMPARE(board.tablelist->topLevelItemCount(), 0);
     RestBillForm w(RestBillStore::BillType::Kot, -1, f.m, f.year);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -176,6 +183,10 @@ void TstRestBillSearch::kotBillFoundPrintedAndDeleted()
     QCOMPARE(f.msgs.last().text, QString("Bill deleted."));
     QCOMPARE(f.count(f.year, "HotBill1"), 0);
     QCOMPARE(f.count(f.year, "KOT1", "Bill1Id = 0"), 1);
+    QCOMPARE(board.LVBillStts->topLevelItemCount(), 0);
+    QCOMPARE(board.tablelist->topLevelItemCount(), 2); // table 3 and table 5 joined to it
+    QCOMPARE(board.tablelist->topLevelItem(0)->text(1) + '|' + board.tablelist->topLevelItem(1)->text(1),
+             QString("3|5"));
 }
 
 void TstRestBillSearch::parcelBillPrintsOnlyAsSaved()

@@ -1,9 +1,11 @@
 #include "StockLedgerBuild.h"
 
 #include "FurModTemp.h"
+#include "IdSlots.h"
 #include "LibRG.h"
 #include "LookupSql.h"
 #include "WorkProgress.h"
+#include "db/FileStamp.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
 #include "db/RowWriter.h"
@@ -68,13 +70,30 @@ public:
     }
     // The names of these parties (departments or accounts), each read as name() reads it; a party
     // not found is left to name().
-    void read(bool departments, QList<qint64> ids)
+    void read(bool departments, const QList<qint64>& named)
     {
-        if (ids.isEmpty() || (departments && !hasDepartments()))
+        if (named.isEmpty() || (departments && !hasDepartments()))
             return;
+        // A line's party is mostly one named before: each once, then in order.
+        QList<qint64> ids = IdSlots(named).ids();
         std::sort(ids.begin(), ids.end());
-        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         QHash<qint64, RunTexts::Id>& cache = departments ? m_depts : m_accounts;
+        // The same ledger run again names the same parties: read again only once the masters
+        // changed.
+        static db::StampedCache<std::pair<bool, QList<qint64>>, QList<std::pair<qint64, QString>>> read(2);
+        const QList<std::pair<qint64, QString>> names =
+            read.get(m_masters, {departments, ids}, [&] { return readNames(departments, ids); });
+        for (const auto& [id, name] : names)
+            cache.insert(id, m_texts.add(name));
+    }
+
+private:
+    // Each party's name by the first row of its key, as the single look-up takes it; ids sorted,
+    // each once.
+    QList<std::pair<qint64, QString>> readNames(bool departments, const QList<qint64>& ids) const
+    {
+        QList<std::pair<qint64, QString>> out;
+        QSet<qint64> found;
         const QString select = departments
                                    ? QStringLiteral("SELECT DeptId, DeptName FROM DeptMst WHERE DeptId IN ")
                                    : QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActId IN ");
@@ -84,14 +103,14 @@ public:
             db::RowReader q(m_masters, select + LookupSql::inList(ids.mid(at, chunk), params), params);
             while (q.next()) {
                 const qint64 id = q.integer(0);
-                // The first row of a key, as the single look-up takes it.
-                if (!cache.contains(id))
-                    cache.insert(id, m_texts.add(q.storedText(1)));
+                if (!found.contains(id)) {
+                    found.insert(id);
+                    out.emplace_back(id, q.storedText(1));
+                }
             }
         }
+        return out;
     }
-
-private:
     bool hasDepartments()
     {
         // The department master comes with the masters template of some installations only.
@@ -194,7 +213,7 @@ class StockLedgerVoucherReader
 {
 public:
     StockLedgerVoucherReader(const QSqlDatabase& year, qint64 prdId, const Options& o, qint64 partyId)
-        : m_q(year, sql(year, partyId), params(prdId, o, partyId))
+        : m_linked(linked(year)), m_q(year, sql(m_linked, partyId), params(prdId, o, partyId))
     {
     }
 
@@ -252,18 +271,21 @@ public:
     qint64 unitId() const { return m_q.integer(8); }
     // The delivery challan number of the document whose stock posting the voucher is; null
     // when none.
-    QString dcNo() const { return m_q.text(9); }
+    QString dcNo() const { return m_linked ? m_q.text(9) : QString(); }
 
     static constexpr size_t kPooledPrefixes = 64;
 
 private:
-    static QString sql(const QSqlDatabase& year, qint64 partyId)
+    // The challan number is looked up per line only in a year where some stock voucher is linked
+    // to a document at all: a year kept by stock vouchers alone has none to find, and one probe of
+    // the link index tells.
+    static bool linked(const QSqlDatabase& year)
     {
-        // The challan number is looked up per line only in a year where some stock voucher is
-        // linked to a document at all: a year kept by stock vouchers alone has none to find, and
-        // one probe of the link index tells.
-        const bool linked =
-            db::exists(year, QStringLiteral("SELECT 1 FROM MdlsDefM WHERE EngnId = 2 LIMIT 1"));
+        db::RowReader q(year, QStringLiteral("SELECT 1 FROM MdlsDefM WHERE EngnId = 2 LIMIT 1"));
+        return q.next();
+    }
+    static QString sql(bool linked, qint64 partyId)
+    {
         const QString challan =
             linked ? QStringLiteral(
                          "(SELECT SP.DCNo FROM MdlsDefM JOIN SP ON SP.SPId = MdlsDefM.MdlFrTrnId WHERE "
@@ -296,6 +318,7 @@ private:
         return p;
     }
 
+    bool m_linked; // the lines carry their challan numbers
     db::RowReader m_q;
     std::string m_lastDay;
     QDate m_date;
@@ -372,16 +395,20 @@ Documents::Refusal unknownName()
 
 QHash<int, int> stockDirections(const QSqlDatabase& catalogue)
 {
-    QHash<int, int> out;
-    db::RowReader q(catalogue, QStringLiteral("SELECT DocId, upper(trim(DocStkType)) FROM DocIdDef"));
-    while (q.next()) {
-        const std::string_view t = q.utf8(1);
-        if (t == "IN")
-            out.insert(int(q.integer(0)), 1);
-        else if (t == "OUT")
-            out.insert(int(q.integer(0)), -1);
-    }
-    return out;
+    // Read again only once the catalogue changed: every ledger build asks.
+    static db::StampedCache<bool, QHash<int, int>> cache(2);
+    return cache.get(catalogue, true, [&catalogue] {
+        QHash<int, int> out;
+        db::RowReader q(catalogue, QStringLiteral("SELECT DocId, upper(trim(DocStkType)) FROM DocIdDef"));
+        while (q.next()) {
+            const std::string_view t = q.utf8(1);
+            if (t == "IN")
+                out.insert(int(q.integer(0)), 1);
+            else if (t == "OUT")
+                out.insert(int(q.integer(0)), -1);
+        }
+        return out;
+    });
 }
 
 QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Options& o, qint64 partyId)
@@ -553,12 +580,12 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
         l.rctQty = 0.0;
         l.isuQty = 0.0;
         l.clStk = opening;
-        l.rate =
-            db::scalar(f.year,
-                       QStringLiteral("SELECT Rate FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ? "
-                                      "ORDER BY OpStkId LIMIT 1"),
-                       {o.companyId, o.yearId, prdId})
-                .toDouble();
+        db::RowReader rate(
+            f.year,
+            QStringLiteral("SELECT Rate FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ? "
+                           "ORDER BY OpStkId LIMIT 1"),
+            {o.companyId, o.yearId, prdId});
+        l.rate = rate.next() ? rate.real(0) : 0.0; // no row, NULL or a text not a number: 0
     }
     StockLedgerKinds kinds(f.catalogue, texts);
     // The lines straight from the query: figures, voucher numbers and the kinds' texts. The party
@@ -570,8 +597,8 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
         bool named; // the party's name shows, not the kind's own text
     };
     std::vector<Owner> owners;
-    QSet<qint64> accounts, departments;
-    std::vector<RunTexts::Id> prefixes; // by the reader's place of a prefix
+    QList<qint64> accounts, departments; // read() drops repeats and sorts them
+    std::vector<RunTexts::Id> prefixes;  // by the reader's place of a prefix
     const qsizetype firstLine = out.m_lines.size();
     double balance = opening;
     StockLedgerVoucherReader q(f.year, prdId, o, 0);
@@ -597,11 +624,11 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
         l.dcNo = texts.add(q.dcNo());
         const Owner& owner = owners.emplace_back(Owner{q.partyId(), docId, kind.fixedParty.isEmpty()});
         if (owner.named)
-            (docId == kDepartmentKind ? departments : accounts).insert(owner.partyId);
+            (docId == kDepartmentKind ? departments : accounts).append(owner.partyId);
     }
     StockLedgerParties parties(f.masters, texts);
-    parties.read(false, accounts.values());
-    parties.read(true, departments.values());
+    parties.read(false, accounts);
+    parties.read(true, departments);
     const int total = int(qMax<size_t>(owners.size(), 1));
     int done = 0;
     for (size_t i = 0; i < owners.size(); ++i) {

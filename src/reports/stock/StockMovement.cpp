@@ -2,6 +2,7 @@
 
 #include "CompanyFormulas.h"
 #include "Globals.h"
+#include "IdSlots.h"
 #include "LibFun01.h"
 #include "LibRG.h"
 #include "LookupSql.h"
@@ -12,6 +13,7 @@
 #include "StockSummaryProducts.h"
 #include "StockTree.h"
 #include "WorkProgress.h"
+#include "db/FileStamp.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
 #include "db/RowWriter.h"
@@ -54,21 +56,28 @@ struct StockMovementSums
 
 QList<int> stockMovementKindsOf(const QString& codes)
 {
-    QList<int> kinds;
     const QStringList list = LookupSql::parseCodeList(codes);
     if (list.isEmpty())
+        return {};
+    // Read again only once the catalogue changed: every build asks for its two lists.
+    static db::StampedCache<QStringList, QList<int>> cache;
+    const QSqlDatabase catalogue = g().cnSet1;
+    return cache.get(catalogue, list, [&] {
+        QList<int> kinds;
+        db::Params params;
+        db::RowReader q(catalogue,
+                        QStringLiteral("SELECT DocId FROM DocIdDef WHERE upper(trim(DocType)) IN ") +
+                            LookupSql::inList(list, params) + QStringLiteral(" ORDER BY DocId"),
+                        params);
+        while (q.next())
+            kinds << int(q.integer(0));
         return kinds;
-    db::Params params;
-    QSqlQuery q = db::exec(g().cnSet1,
-                           QStringLiteral("SELECT DocId FROM DocIdDef WHERE upper(trim(DocType)) IN ") +
-                               LookupSql::inList(list, params) + QStringLiteral(" ORDER BY DocId"),
-                           params);
-    while (q.next())
-        kinds << q.value(0).toInt();
-    return kinds;
+    });
 }
 
-QHash<qint64, StockMovementSums> stockMovementSums(const StockLedger::Files& f, const Options& o)
+// Each listed product's sums, by its place in `products`; lines of other products are passed over.
+std::vector<StockMovementSums> stockMovementSums(const StockLedger::Files& f, const Options& o,
+                                                 const IdSlots& products)
 {
     QList<int> rctKinds, isuKinds;
     if (o.selectionWindow) {
@@ -105,7 +114,7 @@ QHash<qint64, StockMovementSums> stockMovementSums(const StockLedger::Files& f, 
     // Walking the lines by product instead reaches the headers in no order, a page read for nearly
     // every line once the year outgrows the cache; SQLite's own plan starts from the headers' date
     // index, as bad. NOT INDEXED and CROSS JOIN fix the plan whatever statistics the file has.
-    QHash<qint64, StockMovementSums> out;
+    std::vector<StockMovementSums> out(size_t(products.size()));
     db::RowReader q(
         f.year,
         QStringLiteral("SELECT SF2.PrdId, SF1.DocId, SF1.DocDate < ?, SF2.Qty FROM SF2 NOT INDEXED "
@@ -114,7 +123,10 @@ QHash<qint64, StockMovementSums> stockMovementSums(const StockLedger::Files& f, 
         {LookupSql::iso(o.from), o.companyId, o.yearId, LookupSql::iso(g().dtYearFrom),
          LookupSql::dayAfter(o.to)});
     while (q.next()) {
-        StockMovementSums& m = out[q.integer(0)];
+        const qsizetype slot = products.slot(q.integer(0));
+        if (slot < 0)
+            continue;
+        StockMovementSums& m = out[size_t(slot)];
         if (q.isNull(1))
             continue; // a line without a kind moves nothing
         const int docId = int(q.integer(1));
@@ -137,14 +149,17 @@ QHash<qint64, StockMovementSums> stockMovementSums(const StockLedger::Files& f, 
             m.shortage += qty;
     }
     // The year's opening stock counts in both.
-    QSqlQuery op = db::exec(
+    db::RowReader op(
         f.year,
         QStringLiteral("SELECT PrdId, SUM(Qty) FROM OpStk WHERE NewId = ? AND OldId = ? GROUP BY PrdId"),
         {o.companyId, o.yearId});
     while (op.next()) {
-        StockMovementSums& m = out[op.value(0).toLongLong()];
-        m.opening += op.value(1).toDouble();
-        m.closing += op.value(1).toDouble();
+        const qsizetype slot = op.isNull(0) ? -1 : products.slot(op.integer(0));
+        if (slot < 0)
+            continue;
+        StockMovementSums& m = out[size_t(slot)];
+        m.opening += op.real(1);
+        m.closing += op.real(1);
     }
     return out;
 }
@@ -392,16 +407,23 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
 {
     const qint64 runId = session.restart(f.work);
     const QList<StockSummaryProducts::Product> products = stockMovementProducts(f, o);
-    const QHash<qint64, StockMovementSums> sums =
-        products.isEmpty() ? QHash<qint64, StockMovementSums>{} : stockMovementSums(f, o);
+    QList<qint64> ids;
+    ids.reserve(products.size());
+    for (const StockSummaryProducts::Product& d : products)
+        ids << d.id;
+    const IdSlots slots(ids);
+    const std::vector<StockMovementSums> sums =
+        products.isEmpty() ? std::vector<StockMovementSums>{} : stockMovementSums(f, o, slots);
     QList<Row> made;
     made.reserve(products.size());
+    QList<qsizetype> ranks; // each row's product's rank
+    ranks.reserve(products.size());
     int done = 0;
     for (const StockSummaryProducts::Product& d : products) {
         if (progress)
             progress->step(++done, int(products.size()));
         const qint64 prdId = d.id;
-        const StockMovementSums m = sums.value(prdId);
+        const StockMovementSums& m = sums[size_t(slots.slot(prdId))];
         const double closing = m.closing;
         if (!passesClosing(o, closing))
             continue;
@@ -444,6 +466,7 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
             excQty = m.excess;
             shrtQty = m.shortage;
         }
+        ranks << d.rank;
         Row& r = made.emplace_back();
         r.prdId = prdId;
         r.prdName = d.name;
@@ -467,7 +490,7 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
     // The window shows the rows as readRows orders them; the table gets them in the products'
     // order, as it always did, in a short transaction of its own when an output reads it (the work
     // file is shared).
-    const QList<qsizetype> wentTo = StockRowOrder::sortByGroupsAndName(made);
+    const QList<qsizetype> wentTo = StockRowOrder::placeByRank(made, ranks, products.size());
     session.hold(runId, [made, wentTo](const QSqlDatabase& work, qint64 id) {
         db::RowWriter out(work,
                           QStringLiteral("INSERT INTO StkMnt (RunId, PrdId, PrdName, PrdCode, PrdSubGrp, "

@@ -64,6 +64,8 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
         LibRG::GetProductsStock(o.asOn, o.asOn, ids, f.year, QStringLiteral("Cl"), o.companyId, o.yearId);
     QList<Row> made;
     made.reserve(products.size());
+    QList<qsizetype> ranks; // each row's product's rank
+    ranks.reserve(products.size());
     int done = 0;
     for (const StockSummaryProducts::Product& d : products) {
         if (progress)
@@ -71,6 +73,7 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
         const double balance = stocks.value(d.id);
         if (!passes(o, balance, d.minLevel, d.maxLevel))
             continue;
+        ranks << d.rank;
         Row& r = made.emplace_back();
         r.prdId = d.id;
         r.prdCode = d.code;
@@ -87,7 +90,7 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
     }
     // The window shows the rows as readRows orders them (ties keep the products' order, as the
     // row key does); the table gets them in the products' order, as it always did.
-    const QList<qsizetype> wentTo = StockRowOrder::sortByGroupsAndName(made);
+    const QList<qsizetype> wentTo = StockRowOrder::placeByRank(made, ranks, products.size());
     session.hold(runId, [made, wentTo](const QSqlDatabase& work, qint64 id) {
         db::RowWriter out(work,
                           QStringLiteral("INSERT INTO StkPos (RunId, PrdId, PrdCode, PrdName, PrdSubGrp, "

@@ -9,7 +9,7 @@
 #include <QList>
 #include <QString>
 
-#include <algorithm>
+#include <vector>
 
 namespace StockRowOrder {
 
@@ -32,36 +32,44 @@ private:
     QHash<QString, QString> m_made;
 };
 
-// Puts the rows in the window's order: by main group, sub group and product name, compared as
-// SQLite compares the stored texts; rows alike in all three keep their order (the order they were
-// made in, the row key they get). Returns where each row went: the i-th row made is now
-// rows[wentTo[i]]. The rows are moved, not copied, so the held list shares them with the window's.
-template <typename Row> QList<qsizetype> sortByGroupsAndName(QList<Row>& rows)
+// Whether a row (or product) of main group mnA, sub group subA and name nameA comes before one of
+// mnB, subB, nameB in the window's order: by main group, sub group and product name, compared as
+// SQLite compares the stored texts (the ORDER BY the readers give over the work table).
+inline bool groupsAndNameLess(const QString& mnA, const QString& subA, const QString& nameA,
+                              const QString& mnB, const QString& subB, const QString& nameB)
 {
-    // Group names come shared from one build's UpperNames: the same text is the same data.
+    // Group names come shared from one read's UpperNames: the same text is the same data.
     const auto compare = [](const QString& a, const QString& b) {
         if (a.constData() == b.constData() && a.size() == b.size() && a.isNull() == b.isNull())
             return 0;
         return db::binaryCompare(a, b);
     };
-    QList<qsizetype> order(rows.size());
-    for (qsizetype i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&rows, &compare](qsizetype x, qsizetype y) {
-        const Row& a = rows.at(x);
-        const Row& b = rows.at(y);
-        if (const int c = compare(a.prdMnGrp, b.prdMnGrp))
-            return c < 0;
-        if (const int c = compare(a.prdSubGrp, b.prdSubGrp))
-            return c < 0;
-        return db::binaryLess(a.prdName, b.prdName);
-    });
+    if (const int c = compare(mnA, mnB))
+        return c < 0;
+    if (const int c = compare(subA, subB))
+        return c < 0;
+    return db::binaryLess(nameA, nameB);
+}
+
+// Puts the rows in the window's order, given each row's rank: its product's place in that order
+// among all the products listed (distinct, below rankCount), rows in the products' order. Rows
+// alike in group and name thus keep the order they were made in (the row key they get). Returns
+// where each row went: the i-th row made is now rows[wentTo[i]]. The rows are moved, not copied,
+// so the held list shares them with the window's.
+template <typename Row>
+QList<qsizetype> placeByRank(QList<Row>& rows, const QList<qsizetype>& ranks, qsizetype rankCount)
+{
+    std::vector<qsizetype> rowAt(size_t(rankCount), -1);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rowAt[size_t(ranks.at(i))] = i;
     QList<Row> sorted;
     sorted.reserve(rows.size());
     QList<qsizetype> wentTo(rows.size());
-    for (qsizetype k = 0; k < order.size(); ++k) {
-        sorted.append(std::move(rows[order[k]]));
-        wentTo[order[k]] = k;
+    for (qsizetype at : rowAt) {
+        if (at < 0)
+            continue;
+        wentTo[at] = sorted.size();
+        sorted.append(std::move(rows[at]));
     }
     rows = std::move(sorted);
     return wentTo;

@@ -1,10 +1,13 @@
 #include "StockSummaryProducts.h"
 
 #include "StockRowOrder.h"
+#include "db/FileStamp.h"
 #include "db/RowReader.h"
 
 #include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace StockSummaryProducts {
 
@@ -118,18 +121,57 @@ void readSummaryProducts(const QSqlDatabase& masters, int companyId, const QSet<
     }
 }
 
+// Each product's place in the window's order, worked out with the list: a summary run again
+// lists the same products, and its rows (those that pass its conditions) are then put in order by
+// their ranks, without a sort.
+void rankSummaryProducts(QList<Product>& products)
+{
+    QList<qsizetype> order(products.size());
+    for (qsizetype i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&products](qsizetype x, qsizetype y) {
+        const Product& a = products.at(x);
+        const Product& b = products.at(y);
+        return StockRowOrder::groupsAndNameLess(a.mainGroup, a.subGroup, a.name, b.mainGroup, b.subGroup,
+                                                b.name);
+    });
+    for (qsizetype k = 0; k < order.size(); ++k)
+        products[order[k]].rank = k;
+}
+
+// What a list of products was read for.
+struct SummaryKey
+{
+    int companyId = 0;
+    QList<qint64> groups;
+    qint64 supplierId = 0;
+    Columns columns;
+    bool operator==(const SummaryKey& o) const
+    {
+        return companyId == o.companyId && groups == o.groups && supplierId == o.supplierId &&
+               columns.location == o.columns.location && columns.levels == o.columns.levels &&
+               columns.storedTexts == o.columns.storedTexts;
+    }
+};
+
 } // namespace
 
 QList<Product> ofGroups(const QSqlDatabase& masters, int companyId, const QList<qint64>& groups,
                         qint64 supplierId, Columns columns)
 {
-    QList<Product> out;
     if (groups.isEmpty())
+        return {};
+    // A report run again (another period, another choice of rows) lists the same products: they
+    // are read again only once the masters changed.
+    static db::StampedCache<SummaryKey, QList<Product>> cache;
+    return cache.get(masters, SummaryKey{companyId, groups, supplierId, columns}, [&] {
+        QList<Product> out;
+        const QSet<qint64> wanted(groups.cbegin(), groups.cend());
+        readSummaryProducts(masters, companyId, &wanted, supplierId, columns,
+                            [&out](Product&& p) { out.append(std::move(p)); });
+        rankSummaryProducts(out);
         return out;
-    const QSet<qint64> wanted(groups.cbegin(), groups.cend());
-    readSummaryProducts(masters, companyId, &wanted, supplierId, columns,
-                        [&out](Product&& p) { out.append(std::move(p)); });
-    return out;
+    });
 }
 
 QList<Product> ofIds(const QSqlDatabase& masters, int companyId, const QList<qint64>& ids, Columns columns)
@@ -149,6 +191,7 @@ QList<Product> ofIds(const QSqlDatabase& masters, int companyId, const QList<qin
         if (it != found.constEnd())
             out << *it;
     }
+    rankSummaryProducts(out);
     return out;
 }
 

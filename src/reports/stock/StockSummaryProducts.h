@@ -20,6 +20,9 @@ struct Product
     QString location;  // the first value of extra field 1, as stored; null when not asked for
     double minLevel = 0;
     double maxLevel = 0;
+    // The product's place in the window's order (main group, sub group, name; alike ones in the
+    // list's order) among the products of its list: 0 to the list's size - 1.
+    qsizetype rank = 0;
 };
 
 struct Columns
