@@ -1,5 +1,7 @@
 #include "TypeAhead.h"
 
+#include "ModalKeys.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
@@ -460,6 +462,7 @@ void guardShortcuts()
     qApp->installEventFilter(closedList);
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, closedList,
                      &TypeAheadClosedList::focusWindowChanged);
+    ModalKeys::install();
 }
 
 void later(QWidget* window, QObject* context, std::function<void()> action)
