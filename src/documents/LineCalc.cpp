@@ -24,6 +24,26 @@ double lineCalcAdditionBase(const ItemLine& l)
     return l.amount - l.discValue - l.disc2Val + l.heCessVal + l.exciseVal + l.ecVal;
 }
 
+// The duties and the addition the line's total carries besides its net value and tax.
+double lineCalcDuties(const ItemLine& l)
+{
+    return l.exciseVal + l.heCessVal + l.ecVal + l.addVal;
+}
+
+// The higher-education cess over the excise as the line holds it.
+void lineCalcHeCess(ItemLine& l, const LineCalcOptions& o)
+{
+    l.heCessVal = lineCalcDuty(l.exciseVal * l.heCessRate / 100.0, o);
+}
+
+// Where rates include tax and the line has a basic rate: the tax on the quantity at the basic
+// rate less both discounts, and the admin charge as what the total holds beyond that and the tax.
+void lineCalcBasicRateTax(ItemLine& l, const LineCalcOptions& o)
+{
+    l.taxVal = lineCalcDuty((l.qty * l.basicRate - l.discValue - l.disc2Val) * l.taxRate / 100.0, o);
+    l.adminChrg = money(l.totAmount - (l.qty * l.basicRate + l.taxVal));
+}
+
 // The first discount from its rate, by the discount option; qty is the quantity the handler
 // computes with.
 void lineCalcDiscount1(ItemLine& l, const LineCalcOptions& o, double qty, double rate)
@@ -139,7 +159,7 @@ void exciseStep(ItemLine& l, const LineCalcOptions& o, double base)
 void cessStep(ItemLine& l, const LineCalcOptions& o)
 {
     l.ecVal = lineCalcDuty(l.exciseVal * l.ecRate / 100.0, o);
-    l.heCessVal = lineCalcDuty(l.exciseVal * l.heCessRate / 100.0, o);
+    lineCalcHeCess(l, o);
 }
 
 void addValueStep(ItemLine& l)
@@ -149,7 +169,7 @@ void addValueStep(ItemLine& l)
 
 void taxStep(ItemLine& l, const LineCalcOptions& o, double qty, double price)
 {
-    const double duties = l.exciseVal + l.heCessVal + l.ecVal + l.addVal;
+    const double duties = lineCalcDuties(l);
     const double net = l.amount - l.discValue - l.disc2Val;
     if (o.taxPlace == 1) {
         l.taxVal = 0.0;
@@ -164,8 +184,7 @@ void taxStep(ItemLine& l, const LineCalcOptions& o, double qty, double price)
     if (o.taxPickMode == 3) {
         l.totAmount = money(net + duties);
         if (l.basicRate > 0) {
-            l.taxVal = lineCalcDuty((l.qty * l.basicRate - l.discValue - l.disc2Val) * l.taxRate / 100.0, o);
-            l.adminChrg = money(l.totAmount - (l.qty * l.basicRate + l.taxVal));
+            lineCalcBasicRateTax(l, o);
         } else {
             l.taxVal = lineCalcDuty(GetInclusiveTax(l), o);
         }
@@ -283,10 +302,8 @@ Outcome enter(Field field, const ItemLine& line, double v, const LineCalcOptions
         if (l.basicRate <= 0.0)
             break;
         addValueStep(l);
-        if (o.taxPickMode != 3)
-            break;
-        l.taxVal = lineCalcDuty((l.qty * l.basicRate - l.discValue - l.disc2Val) * l.taxRate / 100.0, o);
-        l.adminChrg = money(l.totAmount - (l.qty * l.basicRate + l.taxVal));
+        if (o.taxPickMode == 3)
+            lineCalcBasicRateTax(l, o);
         break;
     case Field::Amount: {
         if (v <= 0.0)
@@ -355,28 +372,26 @@ Outcome enter(Field field, const ItemLine& line, double v, const LineCalcOptions
         l.exciseVal = money(v);
         // Over the amount alone, as the rate has always been read back.
         l.exciseRate = lineCalcRateOver(l.exciseVal, l.amount);
-        l.ecVal = lineCalcDuty(l.exciseVal * l.ecRate / 100.0, o);
-        l.heCessVal = lineCalcDuty(l.exciseVal * l.heCessRate / 100.0, o);
+        cessStep(l, o);
         addValueStep(l);
         taxStep(l, o);
         break;
     case Field::EcRate:
         l.ecRate = money(v);
-        l.ecVal = lineCalcDuty(l.exciseVal * l.ecRate / 100.0, o);
-        l.heCessVal = lineCalcDuty(l.exciseVal * l.heCessRate / 100.0, o);
+        cessStep(l, o);
         addValueStep(l);
         taxStep(l, o);
         break;
     case Field::EcVal:
         l.ecVal = money(v);
         l.ecRate = lineCalcRateOver(l.ecVal, l.exciseVal);
-        l.heCessVal = lineCalcDuty(l.exciseVal * l.heCessRate / 100.0, o);
+        lineCalcHeCess(l, o);
         addValueStep(l);
         taxStep(l, o);
         break;
     case Field::HeCessRate:
         l.heCessRate = money(v);
-        l.heCessVal = lineCalcDuty(l.exciseVal * l.heCessRate / 100.0, o);
+        lineCalcHeCess(l, o);
         addValueStep(l);
         taxStep(l, o);
         break;
@@ -428,7 +443,7 @@ Outcome enter(Field field, const ItemLine& line, double v, const LineCalcOptions
         }
         l.taxRate = lineCalcRateOver(v, base);
         l.taxVal = money(v);
-        const double duties = l.exciseVal + l.heCessVal + l.ecVal + l.addVal;
+        const double duties = lineCalcDuties(l);
         l.totAmount = money(o.taxPickMode == 3 ? net + duties : net + l.taxVal + duties);
         RecalcRowAfterColumn(l, o, Cascade::FromAddition);
         // The cell shows what was typed, or 0 when the exempted value covers the line.

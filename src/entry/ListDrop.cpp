@@ -1,5 +1,7 @@
 #include "ListDrop.h"
 
+#include "TypeAhead.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
@@ -28,6 +30,7 @@ private:
     QModelIndex matching() const;
     void highlightCurrent();
     void takeHighlighted();
+    void take();
 
     QComboBox* m_box;
     QCompleter* m_completer;
@@ -40,6 +43,8 @@ ListDropFilter::ListDropFilter(QComboBox* box, QCompleter* completer)
     box->installEventFilter(this);
     // The completer watches its popup itself; a filter installed after it sees a key first.
     completer->popup()->installEventFilter(this);
+    // A save key or a button's letter takes from the open list what Enter takes.
+    TypeAhead::takeOnLeave(completer->popup(), [this] { take(); });
     // The completer makes the first name that begins with the typing current once the box has
     // taken the key; it is shown selected after that.
     connect(box->lineEdit(), &QLineEdit::textEdited, this,
@@ -108,6 +113,15 @@ void ListDropFilter::highlightCurrent()
 // The highlighted name (if any) into the box, the list closed, then Enter as the box takes it.
 void ListDropFilter::takeHighlighted()
 {
+    take();
+    // The box holds the keyboard: Enter goes to it as the operator's key would.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_box, &enter);
+}
+
+// The highlighted name (if any) into the box and the list closed.
+void ListDropFilter::take()
+{
     QAbstractItemView* popup = m_completer->popup();
     const QModelIndex current = matching();
     const QString name = current.isValid() ? current.data(Qt::DisplayRole).toString() : QString();
@@ -119,9 +133,6 @@ void ListDropFilter::takeHighlighted()
         else
             m_box->setEditText(name);
     }
-    // The box holds the keyboard: Enter goes to it as the operator's key would.
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_box, &enter);
 }
 
 // A list box the operator picks from (no typing of its own): reached by Enter or Tab its own

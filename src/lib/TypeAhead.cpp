@@ -1,9 +1,17 @@
 #include "TypeAhead.h"
 
+#include "ModalKeys.h"
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QPushButton>
@@ -209,6 +217,20 @@ private:
     QList<TypeAheadKey> m_keys;
 };
 
+// What Enter takes from a list of names typed into, for a key that leaves the list; kept by the
+// list's address until the list is gone.
+struct TypeAheadListTake
+{
+    std::function<void()> take;
+    bool tab = true; // Tab leaves the list too
+};
+
+QHash<const QObject*, TypeAheadListTake>& typeAheadListTakes()
+{
+    static QHash<const QObject*, TypeAheadListTake> takes;
+    return takes;
+}
+
 // Shortcuts as keys typed ahead need them. A shortcut of a window that a modal window blocks is
 // dropped: the window system makes a new modal window (a message after Enter) active a moment
 // after it is shown, and until then the shortcut map still gives the blocked window's shortcuts,
@@ -223,6 +245,10 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override
     {
+        if (ev->type() == QEvent::ShortcutOverride) {
+            leaveOpenList(static_cast<QKeyEvent*>(ev));
+            return false;
+        }
         if (ev->type() != QEvent::Shortcut)
             return false;
         if (const QWidget* modal = QApplication::activeModalWidget()) {
@@ -239,6 +265,84 @@ protected:
             return false;
         clickAtOnce(button);
         return true;
+    }
+
+private:
+    // A key that leaves an open list to act on the window under it: a function key other than the
+    // list's own F4, Alt with a key other than the list's own Alt+Up, Alt+Down and Alt+F4, and
+    // Tab where tab says so (a pick list's Tab is the form's own: it takes the entry and moves
+    // on). Keys that move in the list, Enter, Escape and typing stay the list's.
+    static bool leavesList(const QKeyEvent* ke, bool tab)
+    {
+        const int key = ke->key();
+        if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+            key == Qt::Key_AltGr || key == Qt::Key_unknown || key == 0)
+            return false;
+        if (ke->modifiers() & Qt::AltModifier)
+            return key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_F4;
+        if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
+            return key != Qt::Key_F4;
+        return tab && (key == Qt::Key_Tab || key == Qt::Key_Backtab);
+    }
+
+    // The key is offered to the shortcuts before it is pressed, and an open list keeps the
+    // window's shortcuts from it (F12 still matches the form under it, a button's letter does
+    // not). So here, before the shortcuts are tried, a key that leaves the list takes what Enter
+    // would and closes the list; the key then acts on the window as without the list.
+    static void leaveOpenList(const QKeyEvent* ke)
+    {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            return;
+        if (auto* combo = qobject_cast<QComboBox*>(popup->parentWidget());
+            combo && combo->view() && combo->view()->window() == popup) {
+            if (!leavesList(ke, false))
+                return;
+            const QModelIndex current = combo->view()->currentIndex();
+            const QPointer<QComboBox> alive(combo);
+            combo->hidePopup();
+            if (alive && current.isValid() && (current.flags() & Qt::ItemIsEnabled)) {
+                combo->setCurrentIndex(current.row());
+                Q_EMIT combo->activated(current.row());
+                if (alive)
+                    Q_EMIT combo->textActivated(combo->itemText(current.row()));
+            }
+            return;
+        }
+        auto* list = qobject_cast<QAbstractItemView*>(popup);
+        QCompleter* completer = list ? completerOf(list) : nullptr;
+        const auto found = completer ? typeAheadListTakes().constFind(list) : typeAheadListTakes().constEnd();
+        const bool own = found != typeAheadListTakes().constEnd();
+        if (!completer || !leavesList(ke, own && found->tab))
+            return;
+        if (own) {
+            const std::function<void()> take = found->take; // the list may go while it runs
+            take();
+            list->hide();
+            return;
+        }
+        const QModelIndex current = list->currentIndex();
+        list->hide();
+        if (!current.isValid())
+            return;
+        const auto* proxy = qobject_cast<const QAbstractProxyModel*>(current.model());
+        const QModelIndex source = proxy ? proxy->mapToSource(current) : current;
+        const QPointer<QCompleter> alive(completer);
+        Q_EMIT completer->activated(completer->pathFromIndex(source));
+        if (alive)
+            Q_EMIT completer->activated(source);
+    }
+
+    // The completer whose list popup is: that of the control with the focus.
+    static QCompleter* completerOf(const QAbstractItemView* popup)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QCompleter* completer = nullptr;
+        if (auto* box = qobject_cast<QLineEdit*>(focus))
+            completer = box->completer();
+        else if (auto* combo = qobject_cast<QComboBox*>(focus))
+            completer = combo->completer();
+        return completer && completer->popup() == popup ? completer : nullptr;
     }
 };
 
@@ -340,6 +444,13 @@ void clickAtOnce(QAbstractButton* button)
     button->click();
 }
 
+void takeOnLeave(QWidget* list, std::function<void()> take, bool tab)
+{
+    if (!typeAheadListTakes().contains(list))
+        QObject::connect(list, &QObject::destroyed, qApp, [list] { typeAheadListTakes().remove(list); });
+    typeAheadListTakes().insert(list, {std::move(take), tab});
+}
+
 void guardShortcuts()
 {
     static QPointer<TypeAheadShortcutGuard> guard;
@@ -351,6 +462,7 @@ void guardShortcuts()
     qApp->installEventFilter(closedList);
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, closedList,
                      &TypeAheadClosedList::focusWindowChanged);
+    ModalKeys::install();
 }
 
 void later(QWidget* window, QObject* context, std::function<void()> action)

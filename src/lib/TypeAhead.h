@@ -28,9 +28,16 @@ void focusLater(QWidget* box);
 // to that window does (the modal window may not yet be the active one), and a button's letter
 // click it at once, so that the keys typed after it follow the click; and keeps a list that has
 // closed from taking the focus or the keys when the window system hands it them late (the cursor
-// stays where the keys typed after the list took it). Once for the program; every form's keys
-// call it.
+// stays where the keys typed after the list took it); and hands the keys typed while a modal
+// window is opening to it (ModalKeys). Once for the program; every form's keys call it.
 void guardShortcuts();
+
+// What Enter takes from list, a list of names that opens as a name is typed (a completer's
+// popup), for a key that leaves the open list to act on the window (a save key, a button's
+// letter, and Tab where tab is set): such a key takes what Enter would, closes the list, then
+// acts. Without it the list's current name is taken (and Tab is the list's own). Once per list;
+// take runs with the list still open.
+void takeOnLeave(QWidget* list, std::function<void()> take, bool tab = true);
 
 // Presses a button by its letter: at once, not after Qt's 100 ms press animation (keys typed
 // meanwhile would be lost); a check box or radio button takes the focus too.

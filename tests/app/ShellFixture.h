@@ -8,6 +8,7 @@
 
 #include "AppPaths.h"
 #include "Globals.h"
+#include "MDIZntCor1.h"
 #include "PreparedData.h"
 #include "Startup.h"
 #include "db/Connection.h"
@@ -17,6 +18,7 @@
 #include <QSettings>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 namespace ShellFixture {
 
@@ -82,6 +84,18 @@ inline void finish()
 inline QString dataFile(const QString& name)
 {
     return AppPaths::join(g().strDataPath, name);
+}
+
+// The main window shown as on a 1366x768 screen (its height less the task bar's); null when it
+// was never shown.
+inline std::unique_ptr<MDIZntCor1> shownOnScreen()
+{
+    auto w = std::make_unique<MDIZntCor1>();
+    w->setGeometry(0, 0, 1366, 740);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        return nullptr;
+    return w;
 }
 
 } // namespace ShellFixture

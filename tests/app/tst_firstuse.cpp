@@ -64,14 +64,19 @@ void openFirstUseCompany()
 // The main window as a shop has it: shown on a 1366x768 screen, the menus unlocked.
 std::unique_ptr<MDIZntCor1> firstUseWindow()
 {
-    auto w = std::make_unique<MDIZntCor1>();
-    w->setGeometry(0, 0, 1366, 740);
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get()))
+    auto w = ShellFixture::shownOnScreen();
+    if (!w)
         return nullptr;
     VMChkRgt::UnlockAllMenus(w.get());
     w->refreshAvailability();
     return w;
+}
+
+// The first company made and its year opened, in the main window as a shop has it.
+std::unique_ptr<MDIZntCor1> firstUseCompanyWindow()
+{
+    openFirstUseCompany();
+    return firstUseWindow();
 }
 
 QWidget* chooseItem(MDIZntCor1& w, const char* item)
@@ -142,8 +147,7 @@ void TstFirstUse::framesCloseWithTheirForms()
 {
     QFETCH(QString, item);
     QFETCH(QString, button);
-    openFirstUseCompany();
-    auto w = firstUseWindow();
+    auto w = firstUseCompanyWindow();
     QVERIFY(w);
     MsgRecorder msgs;
     QWidget* form = chooseItem(*w, item.toLatin1().constData());
@@ -157,8 +161,7 @@ void TstFirstUse::framesCloseWithTheirForms()
 
 void TstFirstUse::windowsOpenInsideTheArea()
 {
-    openFirstUseCompany();
-    auto w = firstUseWindow();
+    auto w = firstUseCompanyWindow();
     QVERIFY(w);
     MsgRecorder msgs;
     const QRect area = w->mdiArea()->viewport()->rect();
@@ -185,8 +188,7 @@ void TstFirstUse::windowsOpenInsideTheArea()
 // Esc closes the window on top; the keyboard goes on in the window under it, without a click.
 void TstFirstUse::keyboardStaysInTheWindowLeftOpen()
 {
-    openFirstUseCompany();
-    auto w = firstUseWindow();
+    auto w = firstUseCompanyWindow();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     MsgRecorder msgs;
@@ -202,8 +204,7 @@ void TstFirstUse::keyboardStaysInTheWindowLeftOpen()
 
 void TstFirstUse::unbuiltItemsAndTheirMenusDisabled()
 {
-    openFirstUseCompany();
-    auto w = firstUseWindow();
+    auto w = firstUseCompanyWindow();
     QVERIFY(w);
     // The routed entry windows are not in this build: their items, the toolbar buttons and a
     // submenu of nothing but such items stay disabled.
@@ -241,8 +242,7 @@ void TstFirstUse::unbuiltItemsAndTheirMenusDisabled()
 void TstFirstUse::routedItemsFollowTheirOwnWindow()
 {
     SalesForms::registerForms();
-    openFirstUseCompany();
-    auto w = firstUseWindow();
+    auto w = firstUseCompanyWindow();
     QVERIFY(w);
     for (const char* item : {"mnuSales1", "tbrSale"})
         QVERIFY2(w->action(QString::fromLatin1(item))->isEnabled(), item);
@@ -270,8 +270,7 @@ void TstFirstUse::closeChecksNothing()
 // Close with a new account typed and not saved asks once; No keeps the window and the typing.
 void TstFirstUse::closeAsksOnceBeforeDroppingTyping()
 {
-    openFirstUseCompany();
-    auto w = firstUseWindow();
+    auto w = firstUseCompanyWindow();
     QVERIFY(w);
     MsgRecorder msgs;
     QWidget* accounts = chooseItem(*w, "mnuActMst1");
@@ -293,8 +292,7 @@ void TstFirstUse::closeAsksOnceBeforeDroppingTyping()
 // A maximized preview leaves the forms opened after it their own size, and comes to the front.
 void TstFirstUse::previewLeavesFormsTheirSize()
 {
-    openFirstUseCompany();
-    auto w = firstUseWindow();
+    auto w = firstUseCompanyWindow();
     QVERIFY(w);
     MsgRecorder msgs;
     QWidget* report = chooseItem(*w, "mnuOpBalReg2");
@@ -316,8 +314,7 @@ void TstFirstUse::previewLeavesFormsTheirSize()
 
 void TstFirstUse::captionsAndYearRowsShowWhole()
 {
-    openFirstUseCompany();
-    auto w = firstUseWindow();
+    auto w = firstUseCompanyWindow();
     QVERIFY(w);
     MsgRecorder msgs;
     QWidget* login = chooseItem(*w, "mnuLogIn");
@@ -371,8 +368,7 @@ void TstFirstUse::captionsAndYearRowsShowWhole()
 
 void TstFirstUse::oneEnterPicksFromAList()
 {
-    openFirstUseCompany();
-    auto w = firstUseWindow();
+    auto w = firstUseCompanyWindow();
     QVERIFY(w);
     MsgRecorder msgs;
     QWidget* accounts = chooseItem(*w, "mnuActMst1");
@@ -392,8 +388,7 @@ void TstFirstUse::oneEnterPicksFromAList()
 
 void TstFirstUse::refusedPasswordTypedAgain()
 {
-    openFirstUseCompany();
-    auto w = firstUseWindow();
+    auto w = firstUseCompanyWindow();
     QVERIFY(w);
     MsgRecorder msgs;
     QWidget* login = chooseItem(*w, "mnuLogIn");

@@ -114,12 +114,9 @@ void chooseText(QComboBox* box, const QString& text)
 
 std::unique_ptr<MDIZntCor1> startWalkWindow()
 {
-    auto w = std::make_unique<MDIZntCor1>();
-    w->setGeometry(0, 0, 1366, 740);
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get()))
-        return nullptr;
-    w->load();
+    auto w = ShellFixture::shownOnScreen();
+    if (w)
+        w->load();
     return w;
 }
 

@@ -1,5 +1,6 @@
 #include "BenchClock.h"
 
+#include "db/FileStamp.h"
 #include "db/Query.h"
 #include "db/Statistics.h"
 
@@ -21,6 +22,7 @@ namespace {
 // file touched) and each connection empties its own page cache, so the next run reads the disk.
 void benchDropCaches(const QList<QSqlDatabase>& files)
 {
+    db::forgetKeptReads();
     for (const QSqlDatabase& cn : files) {
         db::exec(cn, QStringLiteral("PRAGMA shrink_memory"));
 #ifdef Q_OS_UNIX

@@ -2,9 +2,10 @@
 // figures or writes the same rows.
 //
 // Each side is run `runs()` times warm (after one run to fill the caches) and `runs()` times
-// cold (the files' pages dropped from the system's cache and the connections' own caches emptied
-// before each run); the medians are printed with their ratio. runs() is ZENTAVO_BENCH_RUNS, 1
-// inside the CI test run. A benchmark prints; it never fails on a time.
+// cold (the files' pages dropped from the system's cache, the connections' own caches emptied and
+// the program's kept reads forgotten before each run); the medians are printed with their ratio.
+// runs() is ZENTAVO_BENCH_RUNS, 1 inside the CI test run. A benchmark prints; it never fails on a
+// time.
 #pragma once
 
 #include <QList>

@@ -27,4 +27,14 @@ inline void type(const QString& keys, const std::function<void()>& between = {})
     }
 }
 
+// One key (with its modifiers) as the keyboard gives it: offered to the window's shortcuts first,
+// to the control with the focus, or to an open list (which holds the keyboard while it is open).
+inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* to = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : QApplication::focusWidget();
+    QVERIFY(to);
+    QTest::keyClick(to, key, modifiers);
+}
+
 } // namespace TypedKeys

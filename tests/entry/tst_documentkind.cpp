@@ -9,6 +9,7 @@
 #include "DocumentNumbers.h"
 #include "DocumentSave.h"
 #include "DocumentSeries.h"
+#include "SaveContext.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -79,18 +80,6 @@ KindFiles kindFiles(TestDb& t)
     return f;
 }
 
-Entry::Context kindContext()
-{
-    Entry::Context c;
-    c.companyId = 1;
-    c.yearId = 2;
-    c.engnDat = QStringLiteral("T1_2");
-    c.yearFrom = QDate(2024, 4, 1);
-    c.yearTo = QDate(2025, 3, 31);
-    c.today = QDate(2024, 5, 12);
-    return c;
-}
-
 Entry::SaveRequest receipt(qint64 id, const QList<QStringList>& lines, double net)
 {
     Entry::SaveRequest r;
@@ -143,7 +132,7 @@ void TstDocumentKind::saveLoadEditDelete()
 
     // A new document: the typed number 1 is the sharing kind's, so it is saved as 2.
     const Entry::SaveResult saved =
-        Entry::save(f.connections(), kindContext(), kind, receipt(0, lines, 175.00), {});
+        Entry::save(f.connections(), SaveContext::yearTwo(), kind, receipt(0, lines, 175.00), {});
     QVERIFY2(saved.outcome == Entry::Outcome::Saved, qPrintable(saved.refusal.text));
     const qint64 id = saved.written.id;
     QCOMPARE(id, qint64(2));
@@ -182,7 +171,7 @@ void TstDocumentKind::saveLoadEditDelete()
     // An edit with a typed number of 7 keeps the stored number; lines and postings are rewritten.
     Entry::SaveRequest edit = receipt(id, {{"1", "10", "6", "25.00", "more bags"}}, 150.00);
     edit.identity.docNo = 7;
-    const Entry::SaveResult edited = Entry::save(f.connections(), kindContext(), kind, edit, {});
+    const Entry::SaveResult edited = Entry::save(f.connections(), SaveContext::yearTwo(), kind, edit, {});
     QVERIFY2(edited.outcome == Entry::Outcome::Saved, qPrintable(edited.refusal.text));
     QCOMPARE(edited.written.identity.docNo, qint64(2));
     QCOMPARE(rowsText(f.year, "select SrNo, PrdId, Qty, PrdExt3 from SPDet where SpId = ?", {id}),
@@ -193,7 +182,7 @@ void TstDocumentKind::saveLoadEditDelete()
              QString("|3|1|150"));
 
     // The delete takes everything the document posted, and leaves the sharing kind's document.
-    const Entry::DeleteResult gone = Entry::remove(f.connections(), kindContext(), kind, id);
+    const Entry::DeleteResult gone = Entry::remove(f.connections(), SaveContext::yearTwo(), kind, id);
     QVERIFY2(gone.deleted, qPrintable(gone.refusal.text));
     QCOMPARE(rowsText(f.year, "select SPId, DocId from SP", {}), QString("1|92"));
     for (const char* table : {"SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM", "AgA1"})
@@ -207,12 +196,12 @@ void TstDocumentKind::savedOverDeletedDocumentRefused()
     const Entry::DocumentKind kind = receiptKind();
     const QList<QStringList> lines{{"1", "10", "2", "10.00", ""}};
     const Entry::SaveResult saved =
-        Entry::save(f.connections(), kindContext(), kind, receipt(0, lines, 20.00), {});
+        Entry::save(f.connections(), SaveContext::yearTwo(), kind, receipt(0, lines, 20.00), {});
     QCOMPARE(int(saved.outcome), int(Entry::Outcome::Saved));
-    QVERIFY(Entry::remove(f.connections(), kindContext(), kind, saved.written.id).deleted);
+    QVERIFY(Entry::remove(f.connections(), SaveContext::yearTwo(), kind, saved.written.id).deleted);
 
-    const Entry::SaveResult again =
-        Entry::save(f.connections(), kindContext(), kind, receipt(saved.written.id, lines, 20.00), {});
+    const Entry::SaveResult again = Entry::save(f.connections(), SaveContext::yearTwo(), kind,
+                                                receipt(saved.written.id, lines, 20.00), {});
     QCOMPARE(int(again.outcome), int(Entry::Outcome::Refused));
     QCOMPARE(again.refusal.text, QString("Can't save. Somebody else has deleted this record."));
     QCOMPARE(count(f.year, "SP"), 1); // the sharing kind's only
@@ -246,7 +235,7 @@ void TstDocumentKind::namedMastersHeldUntilTheCommit()
         ReferenceCheck::product(QStringLiteral("product on line 1"), QStringLiteral("Rice"), 10)};
     bool deletedDuringTheSave = true;
     r.afterAccounts = [&](const Entry::Written&) { deletedDuringTheSave = deleteProduct(10); };
-    const Entry::SaveResult saved = Entry::save(f.connections(), kindContext(), kind, r, {});
+    const Entry::SaveResult saved = Entry::save(f.connections(), SaveContext::yearTwo(), kind, r, {});
     QCOMPARE(int(saved.outcome), int(Entry::Outcome::Saved));
     QVERIFY(!deletedDuringTheSave);
     QCOMPARE(rowsText(f.master, "select count(*) from PrdMst where PrdId = 10", {}), QString("1"));
@@ -254,7 +243,7 @@ void TstDocumentKind::namedMastersHeldUntilTheCommit()
     // After the commit the lock is gone; the next save of a document naming the product is refused.
     QVERIFY(deleteProduct(10));
     r.afterAccounts = nullptr;
-    const Entry::SaveResult refused = Entry::save(f.connections(), kindContext(), kind, r, {});
+    const Entry::SaveResult refused = Entry::save(f.connections(), SaveContext::yearTwo(), kind, r, {});
     QCOMPARE(int(refused.outcome), int(Entry::Outcome::Refused));
     QCOMPARE(refused.refusal.text,
              QString("Can't save. Somebody else has deleted the product on line 1 'Rice'. "
@@ -290,7 +279,8 @@ void TstDocumentKind::figuresOutOfRangeRefused()
     const KindFiles f = kindFiles(t);
     Entry::SaveRequest r = receipt(0, {{"1", "10", qty, "10.00", ""}}, net);
     r.figures << AmountRange::Figure{QStringLiteral("the footer"), footer};
-    const Entry::SaveResult saved = Entry::save(f.connections(), kindContext(), receiptKind(), r, {});
+    const Entry::SaveResult saved =
+        Entry::save(f.connections(), SaveContext::yearTwo(), receiptKind(), r, {});
     QCOMPARE(int(saved.outcome), int(Entry::Outcome::Refused));
     QCOMPARE(saved.refusal.text,
              QString("A figure of %1 is outside what this program can keep: amounts, rates "
@@ -309,24 +299,25 @@ void TstDocumentKind::keyReusedByAnotherDocumentRefused()
     const Entry::DocumentKind kind = receiptKind();
     const QList<QStringList> lines{{"1", "10", "2", "10.00", ""}};
     const Entry::SaveResult first =
-        Entry::save(f.connections(), kindContext(), kind, receipt(0, lines, 20.00), {});
+        Entry::save(f.connections(), SaveContext::yearTwo(), kind, receipt(0, lines, 20.00), {});
     const qint64 id = first.written.id;
     // The window loaded the first document; another PC deletes it and saves a new one (G 5),
     // which takes the freed key.
     const StaleEdit::Loaded loaded = StaleEdit::read(f.year, kind.store.staleTables(), id);
-    QVERIFY(Entry::remove(f.connections(), kindContext(), kind, id).deleted);
+    QVERIFY(Entry::remove(f.connections(), SaveContext::yearTwo(), kind, id).deleted);
     Entry::SaveRequest otherReceipt = receipt(0, {{"1", "11", "5", "8.00", ""}}, 40.00);
     otherReceipt.identity.docNo = 5;
-    const Entry::SaveResult other = Entry::save(f.connections(), kindContext(), kind, otherReceipt, {});
+    const Entry::SaveResult other =
+        Entry::save(f.connections(), SaveContext::yearTwo(), kind, otherReceipt, {});
     QCOMPARE(other.written.id, id);
 
     // Neither the edit nor the delete of the loaded document touches the other one.
     Entry::SaveRequest edit = receipt(id, lines, 20.00);
     edit.loaded = loaded;
-    const Entry::SaveResult refused = Entry::save(f.connections(), kindContext(), kind, edit, {});
+    const Entry::SaveResult refused = Entry::save(f.connections(), SaveContext::yearTwo(), kind, edit, {});
     QCOMPARE(int(refused.outcome), int(Entry::Outcome::Refused));
     QCOMPARE(refused.refusal.text, QString("Can't save. Somebody else has deleted this record."));
-    const Entry::DeleteResult kept = Entry::remove(f.connections(), kindContext(), kind, id, loaded);
+    const Entry::DeleteResult kept = Entry::remove(f.connections(), SaveContext::yearTwo(), kind, id, loaded);
     QVERIFY(!kept.deleted);
     QCOMPARE(kept.refusal.text, QString("Can't save. Somebody else has deleted this record."));
     QCOMPARE(rowsText(f.year, "select PrdId, Qty from SPDet where SpId = ?", {id}), QString("11|5"));
@@ -340,8 +331,9 @@ void TstDocumentKind::kindWithoutPostingLeavesOtherTablesLinks()
     // A receipt saved as SP key 2, with its vouchers linked under that key.
     const Entry::DocumentKind kind = receiptKind();
     const QList<QStringList> lines{{"1", "10", "2", "10.00", ""}};
-    QCOMPARE(Entry::save(f.connections(), kindContext(), kind, receipt(0, lines, 20.00), {}).written.id,
-             qint64(2));
+    QCOMPARE(
+        Entry::save(f.connections(), SaveContext::yearTwo(), kind, receipt(0, lines, 20.00), {}).written.id,
+        qint64(2));
     // An order kind (SPOrd, posting nothing) whose document has the same key 2, saved new and
     // then edited.
     Entry::DocumentKind order = receiptKind();
@@ -355,9 +347,9 @@ void TstDocumentKind::kindWithoutPostingLeavesOtherTablesLinks()
     order.store.lineHeaderKey = QStringLiteral("SpOrdId");
     TestData::Year(f.year).order(TestData::Doc(94, "O", 1));
     const Entry::SaveResult saved =
-        Entry::save(f.connections(), kindContext(), order, receipt(0, lines, 20.00), {});
+        Entry::save(f.connections(), SaveContext::yearTwo(), order, receipt(0, lines, 20.00), {});
     QCOMPARE(saved.written.id, qint64(2));
-    const Entry::SaveResult edited = Entry::save(f.connections(), kindContext(), order,
+    const Entry::SaveResult edited = Entry::save(f.connections(), SaveContext::yearTwo(), order,
                                                  receipt(2, {{"1", "11", "3", "9.00", ""}}, 27.00), {});
     QCOMPARE(int(edited.outcome), int(Entry::Outcome::Saved));
     QCOMPARE(rowsText(f.year, "select PrdId, Qty from SPOrdDet where SpOrdId = 2", {}), QString("11|3"));

@@ -60,6 +60,7 @@ void TstFileStamp::readAgainOnlyAfterAChange_data()
     QTest::newRow("a change of schema") << "schema" << 2 << 1;
     QTest::newRow("another key") << "key" << 2 << 1;
     QTest::newRow("opened again after another's commit") << "reopened" << 2 << 2;
+    QTest::newRow("kept reads forgotten") << "forgotten" << 2 << 1;
 }
 
 void TstFileStamp::readAgainOnlyAfterAChange()
@@ -93,6 +94,8 @@ void TstFileStamp::readAgainOnlyAfterAChange()
         db::exec(cn, "CREATE TABLE V (B)");
     } else if (change == "key") {
         key = 2;
+    } else if (change == "forgotten") {
+        db::forgetKeptReads();
     } else if (change == "reopened") {
         cn.close();
         {

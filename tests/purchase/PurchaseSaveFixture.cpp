@@ -2,6 +2,7 @@
 
 #include "DocumentWriter.h"
 #include "Globals.h"
+#include "SaveContext.h"
 #include "TestData.h"
 #include "db/Query.h"
 
@@ -50,15 +51,7 @@ PurchaseSaveFiles purchaseSaveFiles(TestDb& t, const QString& definitions)
 
 Entry::Context purchaseSaveContext()
 {
-    Entry::Context c;
-    c.companyId = 1;
-    c.yearId = 2;
-    c.userId = 1;
-    c.engnDat = QStringLiteral("T1_2");
-    c.yearFrom = QDate(2024, 4, 1);
-    c.yearTo = QDate(2025, 3, 31);
-    c.today = QDate(2024, 5, 12);
-    return c;
+    return SaveContext::yearTwo();
 }
 
 // A line as the grid holds it: serial, product, received quantity, rate, amount and total.

@@ -3,6 +3,7 @@
 #include "DocumentWriter.h"
 #include "Globals.h"
 #include "SalesGrid.h"
+#include "SaveContext.h"
 #include "TestData.h"
 #include "db/Query.h"
 
@@ -42,15 +43,7 @@ Files make(TestDb& t)
 
 SalesSave::Context context()
 {
-    SalesSave::Context c;
-    c.companyId = 1;
-    c.yearId = 2;
-    c.userId = 1;
-    c.engnDat = QStringLiteral("T1_2");
-    c.yearFrom = QDate(2024, 4, 1);
-    c.yearTo = QDate(2025, 3, 31);
-    c.today = QDate(2024, 5, 12);
-    return c;
+    return SaveContext::yearTwo();
 }
 
 void set(QStringList& line, int col, double value)

@@ -11,6 +11,8 @@
 #include "db/Query.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -84,6 +86,45 @@ inline void typeLine(FrmSalBilNew* form, qint64 productId)
     QTest::keyClicks(grid, QStringLiteral("5"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();
+}
+
+// The sales window's options (Ext1 of its form definition) written afresh: '0' in all thirty
+// places but those given (place from 0, its character).
+inline void writeSalesFormOptions(const QList<QPair<int, QChar>>& places)
+{
+    QString ext1(30, QLatin1Char('0'));
+    for (const auto& [at, c] : places)
+        ext1[at] = c;
+    db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'"),
+             {ext1});
+}
+
+// The company's options (NewRes1 of company 1) with the places given (from 0) changed.
+inline void changeCompanyOptions(const QList<QPair<int, QChar>>& places)
+{
+    QString res1 =
+        db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
+    for (const auto& [at, c] : places)
+        res1[at] = c;
+    db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
+}
+
+// The box given the text at once and then left, as the window sees a box typed and left: its
+// editingFinished handler takes the text.
+inline void enterText(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->setText(text);
+    Q_EMIT box->editingFinished();
+    QCoreApplication::processEvents();
+}
+
+// What the window shows in its label or box of that name (a label first).
+inline QString shownText(QWidget* form, const char* name)
+{
+    if (auto* label = form->findChild<QLabel*>(QString::fromLatin1(name)))
+        return label->text();
+    return form->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
 }
 
 // Clicks the window's button of that name, which must be there and enabled.

@@ -30,31 +30,13 @@ constexpr qint64 kSalBilCalcProduct = 1;
 // control by NewRes1 position 8; rounding to the rupee, up.
 void salBilCalcSettings(QChar stockControl)
 {
-    QString ext1(30, QLatin1Char('0'));
-    ext1[1] = QLatin1Char('1');
-    ext1[3] = QLatin1Char('1');
-    ext1[4] = QLatin1Char('1');
-    ext1[9] = QLatin1Char('2');
-    db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'"),
-             {ext1});
-    QString res1 =
-        db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
-    res1[3] = QLatin1Char('6');
-    res1[4] = QLatin1Char('1');
-    res1[7] = stockControl;
-    db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
+    SalesWindowFixture::writeSalesFormOptions({{1, u'1'}, {3, u'1'}, {4, u'1'}, {9, u'2'}});
+    SalesWindowFixture::changeCompanyOptions({{3, u'6'}, {4, u'1'}, {7, stockControl}});
     // The company shows the footer tax.
     db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName = 'TxtSTaxRate'"));
     // Ten in stock at the start of the year.
     db::exec(g().cnYear, QStringLiteral("INSERT INTO OpStk (NewId, OldId, PrdId, Qty) VALUES (1, 1, ?, 10)"),
              {kSalBilCalcProduct});
-}
-
-QString salBilCalcText(QWidget* form, const char* name)
-{
-    if (auto* label = form->findChild<QLabel*>(QString::fromLatin1(name)))
-        return label->text();
-    return form->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
 }
 
 } // namespace
@@ -144,8 +126,8 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->text(0, SalesGrid::kTotal), QStringLiteral("800.00"));
         // Enter moved on to the next column shown.
         QCOMPARE(grid->currentIndex().column(), SalesGrid::kFreeQty);
-        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("800.00"));
-        QCOMPARE(salBilCalcText(form, "lblPrdQtyVal"), QStringLiteral("8.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("800.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "lblPrdQtyVal"), QStringLiteral("8.00"));
 
         typeInto(form, 0, SalesGrid::kFreeQty, QStringLiteral("2"));
         QCOMPARE(msgs.count(), 0);
@@ -206,7 +188,7 @@ private Q_SLOTS:
         emptyAndEnter(SalesGrid::kQty);
         QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("0"));
         QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("0.00"));
-        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("0.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("0.00"));
     }
 
     // Stock control 2 asks; No keeps the editor open, Yes takes the quantity.
@@ -228,7 +210,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(msgs.count(), 2);
         QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("1100.00"));
-        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1100.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("1100.00"));
     }
 
     // The footer's discount and tax follow their rates; a typed discount value keeps its amount
@@ -240,29 +222,29 @@ private Q_SLOTS:
         FrmSalBilNew* form = newInvoice();
         QVERIFY(form);
         typeInto(form, 0, SalesGrid::kQty, QStringLiteral("15"));
-        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1500.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("1500.00"));
 
         auto* discValue = form->findChild<QLineEdit*>(QStringLiteral("TxtDiscVal"));
         discValue->setFocus();
         discValue->selectAll();
         QTest::keyClicks(discValue, QStringLiteral("150"));
-        QCOMPARE(salBilCalcText(form, "TxtDiscRate"), QStringLiteral("10.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtDiscRate"), QStringLiteral("10.00"));
         auto* taxRate = form->findChild<QLineEdit*>(QStringLiteral("TxtSTaxRate"));
         taxRate->setFocus();
         taxRate->selectAll();
         QTest::keyClicks(taxRate, QStringLiteral("4"));
-        QCOMPARE(salBilCalcText(form, "TxtSTaxVal"), QStringLiteral("54.00"));
-        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1404.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtSTaxVal"), QStringLiteral("54.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("1404.00"));
 
         // A second line raises the gross to 2000: the discount follows its rate of 10.
         form->rows()->setText(1, SalesGrid::kProductId, QString::number(kSalBilCalcProduct));
         form->rows()->setText(1, SalesGrid::kRate, QStringLiteral("100.00"));
         typeInto(form, 1, SalesGrid::kQty, QStringLiteral("5"));
-        QCOMPARE(salBilCalcText(form, "TxtDiscVal"), QStringLiteral("200.00"));
-        QCOMPARE(salBilCalcText(form, "TxtDiscRate"), QStringLiteral("10.00"));
-        QCOMPARE(salBilCalcText(form, "TxtSTaxVal"), QStringLiteral("72.00"));
-        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1872.00"));
-        QCOMPARE(salBilCalcText(form, "TxtRound"), QStringLiteral("0.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtDiscVal"), QStringLiteral("200.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtDiscRate"), QStringLiteral("10.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtSTaxVal"), QStringLiteral("72.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("1872.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtRound"), QStringLiteral("0.00"));
 
         const Documents::ItemFooter footer = form->footer();
         QCOMPARE(footer.discValue, 200.0);
@@ -339,7 +321,7 @@ private Q_SLOTS:
         FrmSalBilNew* form = newInvoice();
         QVERIFY(form);
         typeInto(form, 0, SalesGrid::kQty, QStringLiteral("15"));
-        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1500.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("1500.00"));
         form->activateWindow();
         // Enter on the empty line's product leaves the grid for the footer, which Enter walks (the tax
         // kind's list drops and is left with Enter too), then Save.
@@ -372,8 +354,8 @@ private Q_SLOTS:
         for (const QString& step : steps.split(u';'))
             QVERIFY(!FooterTyping::typeStep(form, step).isEmpty());
         QCOMPARE(FooterTyping::texts(form, walk), figures);
-        QCOMPARE(salBilCalcText(form, "TxtRound"), round);
-        QCOMPARE(salBilCalcText(form, "LblNet"), net);
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtRound"), round);
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), net);
         QCOMPARE(msgs.count(), 0);
     }
 
@@ -399,7 +381,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         for (const char* name : {"TxtDiscRate", "TxtDiscVal", "TxtSTaxRate", "TxtSTaxVal", "TxtAOVal",
                                  "TxtLOVal", "txtAdvance", "TxtRound", "LblNet", "LblGross"})
-            QCOMPARE(salBilCalcText(form, name), QString());
+            QCOMPARE(SalesWindowFixture::shownText(form, name), QString());
         QCOMPARE(msgs.count(), 0);
     }
 
@@ -414,7 +396,7 @@ private Q_SLOTS:
         FrmSalBilNew* form = invoiceTypedInFooter(QStringLiteral("TxtDiscRate"));
         QVERIFY(form);
         auto* discRate = form->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"));
-        QCOMPARE(salBilCalcText(form, "TxtDiscVal"), QStringLiteral("150.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtDiscVal"), QStringLiteral("150.00"));
         QVERIFY(WindowGoes::destroyWithFocusIn(discRate, form, m_window, mainWindowGoes));
         if (!mainWindowGoes) {
             // The program goes on: the window opens again, new.
@@ -459,10 +441,10 @@ private Q_SLOTS:
         type("txtDoorLR", QStringLiteral("30"));
         type("txtValSurLR", QStringLiteral("20"));
         type("txtSTRateLR", QStringLiteral("4.5"));
-        QCOMPARE(salBilCalcText(form, "txtSubTotLR"), QStringLiteral("1100.00"));
-        QCOMPARE(salBilCalcText(form, "txtSTValLR"), QStringLiteral("49.50"));
-        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1149.50"));
-        QCOMPARE(salBilCalcText(form, "TxtRound"), QStringLiteral("0.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "txtSubTotLR"), QStringLiteral("1100.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "txtSTValLR"), QStringLiteral("49.50"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("1149.50"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "TxtRound"), QStringLiteral("0.00"));
         QCOMPARE(form->footer().roundOff, 0.0);
         QCOMPARE(form->footer().lorry.hamali, 50.0);
 

@@ -41,14 +41,6 @@ namespace {
 constexpr qint64 kSalBilLoadParty = 130;
 constexpr qint64 kSalBilLoadProduct = 1;
 
-void salBilLoadType(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->setText(text);
-    Q_EMIT box->editingFinished();
-    QCoreApplication::processEvents();
-}
-
 // A bill "A" number of the party: one line of 4 units at 30.00 a dozen (10.00).
 qint64 salBilLoadSave(qint64 number, bool withBreakUp = false)
 {
@@ -126,8 +118,8 @@ private Q_SLOTS:
         QVERIFY(form);
         auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
         auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
-        salBilLoadType(prefix, QStringLiteral("A"));
-        salBilLoadType(number, QStringLiteral("5"));
+        SalesWindowFixture::enterText(prefix, QStringLiteral("A"));
+        SalesWindowFixture::enterText(number, QStringLiteral("5"));
         QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
                  QStringLiteral("Kumar Agencies"));
         QCOMPARE(form->rows()->lineCount(), 1);
@@ -172,8 +164,10 @@ private Q_SLOTS:
         QVERIFY(salBilLoadSave(5, true) > 0);
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
-        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")), QStringLiteral("A"));
-        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("5"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")),
+                                      QStringLiteral("A"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("5"));
         QVERIFY(form->lngTrnId > 0);
         QCOMPARE(db::scalar(g().cnWork, "select count(*) from SPDetQty").toInt(), 1);
         SettingsFixture::closeForm(form);
@@ -193,8 +187,10 @@ private Q_SLOTS:
         CompanySettings::save(g().cnSys, g().intCompId, company);
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
-        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")), QStringLiteral("A"));
-        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("5"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")),
+                                      QStringLiteral("A"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("5"));
         QCOMPARE(form->lngTrnId, spId);
 
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
@@ -278,9 +274,9 @@ private Q_SLOTS:
         auto* prefixBox = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
         auto* numberBox = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
         if (prefix != QLatin1String("-"))
-            salBilLoadType(prefixBox, prefix);
+            SalesWindowFixture::enterText(prefixBox, prefix);
         if (!number.isEmpty())
-            salBilLoadType(numberBox, number);
+            SalesWindowFixture::enterText(numberBox, number);
         msgs.clear();
         QStringList walked;
         for (QChar key : keys) {
@@ -310,9 +306,9 @@ private Q_SLOTS:
         auto* order = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSO1");
         QVERIFY(order);
         auto* number = order->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
-        salBilLoadType(number, QStringLiteral("7"));
-        salBilLoadType(order->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
-                       QStringLiteral("Kumar Agencies"));
+        SalesWindowFixture::enterText(number, QStringLiteral("7"));
+        SalesWindowFixture::enterText(order->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                                      QStringLiteral("Kumar Agencies"));
         order->rows()->setText(0, SalesGrid::kProductId, QString::number(kSalBilLoadProduct));
         order->rows()->setText(0, SalesGrid::kQty, QStringLiteral("3.00"));
         order->rows()->setText(0, SalesGrid::kRate, QStringLiteral("120"));
@@ -331,7 +327,7 @@ private Q_SLOTS:
             QStringLiteral("8|130"));
         QCOMPARE(db::scalar(g().cnYear, "select Rate from SPOrdDet where SpOrdId = 3").toDouble(), 10.0);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 0);
-        salBilLoadType(number, QStringLiteral("8"));
+        SalesWindowFixture::enterText(number, QStringLiteral("8"));
         QCOMPARE(order->lngTrnId, qint64(3));
         QCOMPARE(order->rows()->lineCount(), 1);
     }
@@ -361,10 +357,10 @@ private Q_SLOTS:
         auto* prefix = order->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
         auto* number = order->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
         QCOMPARE(prefix->text(), QStringLiteral("SO"));
-        salBilLoadType(prefix, QStringLiteral("so"));
+        SalesWindowFixture::enterText(prefix, QStringLiteral("so"));
         QCOMPARE(number->text(), QStringLiteral("10"));
 
-        salBilLoadType(number, QStringLiteral("9"));
+        SalesWindowFixture::enterText(number, QStringLiteral("9"));
         QCOMPARE(order->lngTrnId, qint64(2));
         g().intNoEditPass = 1;
         order->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
@@ -398,8 +394,9 @@ private Q_SLOTS:
         auto* order = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSO1");
         QVERIFY(order);
         auto* number = order->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
-        salBilLoadType(order->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")), QStringLiteral("SO"));
-        salBilLoadType(number, QStringLiteral("9"));
+        SalesWindowFixture::enterText(order->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")),
+                                      QStringLiteral("SO"));
+        SalesWindowFixture::enterText(number, QStringLiteral("9"));
         QCOMPARE(order->lngTrnId, qint64(5));
 
         QList<SalesBillPrint::Document> printed;
@@ -421,9 +418,9 @@ private Q_SLOTS:
         printed.clear();
         Dialogs::answer(QStringLiteral("RptSales"), record);
         order->findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
-        salBilLoadType(number, QStringLiteral("10"));
-        salBilLoadType(order->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
-                       QStringLiteral("Kumar Agencies"));
+        SalesWindowFixture::enterText(number, QStringLiteral("10"));
+        SalesWindowFixture::enterText(order->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                                      QStringLiteral("Kumar Agencies"));
         order->rows()->setText(0, SalesGrid::kProductId, QString::number(kSalBilLoadProduct));
         order->rows()->setText(0, SalesGrid::kQty, QStringLiteral("2.00"));
         order->rows()->setText(0, SalesGrid::kRate, QStringLiteral("10"));
@@ -458,12 +455,13 @@ private Q_SLOTS:
              {3, 51, 1, kSalBilLoadProduct, 4}});
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
-        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("31"));
         auto* pick = form->findChild<QPushButton*>(QStringLiteral("CmdDC"));
         pick->click();
         QCOMPARE(msgs.last().text, QStringLiteral("Please select party."));
-        salBilLoadType(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
-                       QStringLiteral("Kumar Agencies"));
+        SalesWindowFixture::enterText(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                                      QStringLiteral("Kumar Agencies"));
         Dialogs::answer(QStringLiteral("FrmMultiDocSrch"), [](QDialog& d) {
             auto& p = static_cast<FrmMultiDocSrch&>(d);
             for (int i = 0; i < p.lvwDoc->topLevelItemCount(); ++i)
@@ -493,8 +491,10 @@ private Q_SLOTS:
                  QStringLiteral("2"));
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SF1").toInt(), 0);
 
-        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("32"));
-        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo")), QStringLiteral("c2"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("32"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo")),
+                                      QStringLiteral("c2"));
         QCOMPARE(msgs.last().text, QStringLiteral("Invoice is already prepared from this DC."));
         QCOMPARE(form->rows()->lineCount(), 0);
     }
@@ -528,8 +528,10 @@ private Q_SLOTS:
                  {kSalBilLoadProduct});
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
-        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("33"));
-        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo")), QStringLiteral("c5"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("33"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo")),
+                                      QStringLiteral("c5"));
         QCOMPARE(msgs.count(), 0);
 
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->property("Tag").toLongLong(),
@@ -610,16 +612,17 @@ private Q_SLOTS:
                                 "VALUES (131, 'Ravi Traders', 4, 1, 1, 'RAV')"));
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
-        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("33"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("33"));
         auto* partyBox = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
         if (otherParty)
-            salBilLoadType(partyBox, QStringLiteral("RAV"));
+            SalesWindowFixture::enterText(partyBox, QStringLiteral("RAV"));
         if (answer >= 0)
             msgs.queueAnswer(Msg::Answer(answer));
         auto* box = form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
         if (typed.isEmpty())
             box->setProperty("Tag", 60); // a challan taken before the box was emptied
-        salBilLoadType(box, typed);
+        SalesWindowFixture::enterText(box, typed);
         if (answer >= 0) {
             QCOMPARE(msgs.count(), 1);
             QCOMPARE(msgs.last().text, QStringLiteral("This DC no. is not of selected party. Do you want to "
@@ -644,8 +647,10 @@ private Q_SLOTS:
                  {kSalBilLoadParty});
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
-        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")), QStringLiteral("A"));
-        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("4"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")),
+                                      QStringLiteral("A"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("4"));
         Dialogs::answer(QStringLiteral("frmCopy"), [](QDialog& d) {
             auto& c = static_cast<frmCopy&>(d);
             c.cmbVchr->setCurrentIndex(c.cmbVchr->findData(7));
@@ -672,7 +677,8 @@ private Q_SLOTS:
         QCOMPARE(db::scalar(g().cnYear, "select printf('%.2f', DiscVal) from SP where DocNo = 4").toString(),
                  QStringLiteral("1.00"));
 
-        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("4"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("4"));
         g().intNoEditPass = 1;
         form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
         QVERIFY(!form->findChild<QPushButton*>(QStringLiteral("cmdCopyVchr"))->isEnabled());
@@ -697,7 +703,8 @@ private Q_SLOTS:
             {kSalBilLoadProduct});
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
-        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("4"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("4"));
         Dialogs::answer(QStringLiteral("frmCopy"), [](QDialog& d) {
             auto& c = static_cast<frmCopy&>(d);
             c.cmbVchr->setCurrentIndex(c.cmbVchr->findData(8));
@@ -736,8 +743,10 @@ private Q_SLOTS:
                  {kSalBilLoadProduct});
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
-        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
-        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo")), QStringLiteral("s4"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("31"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo")),
+                                      QStringLiteral("s4"));
         QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
                  QStringLiteral("Kumar Agencies"));
         QCOMPARE(form->rows()->lineCount(), 1);

@@ -28,14 +28,6 @@ namespace {
 constexpr qint64 kSalBilSaveParty = 130;
 constexpr qint64 kSalBilSaveProduct = 1;
 
-void salBilSaveType(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->setText(text);
-    Q_EMIT box->editingFinished();
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class TstSalBilSave : public QObject
@@ -50,10 +42,11 @@ class TstSalBilSave : public QObject
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         if (!form)
             return nullptr;
-        salBilSaveType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("31"));
         if (withParty)
-            salBilSaveType(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
-                           QStringLiteral("Kumar Agencies"));
+            SalesWindowFixture::enterText(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                                          QStringLiteral("Kumar Agencies"));
         SalesWindowFixture::typeLine(form, kSalBilSaveProduct);
         return form;
     }

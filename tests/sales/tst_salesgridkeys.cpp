@@ -41,31 +41,12 @@ namespace {
 // factor 12), unit 1 "Pcs".
 void gridKeysData()
 {
-    QString ext1(30, QLatin1Char('0'));
-    ext1[1] = QLatin1Char('1');
-    ext1[3] = QLatin1Char('1');
-    ext1[4] = QLatin1Char('1');
-    ext1[9] = QLatin1Char('2');
-    ext1[16] = QLatin1Char('3');
-    db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'"),
-             {ext1});
-    QString res1 =
-        db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
-    res1[3] = QLatin1Char('6');
-    res1[4] = QLatin1Char('1');
-    res1[7] = QLatin1Char('0');
-    db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
+    SalesWindowFixture::writeSalesFormOptions({{1, u'1'}, {3, u'1'}, {4, u'1'}, {9, u'2'}, {16, u'3'}});
+    SalesWindowFixture::changeCompanyOptions({{3, u'6'}, {4, u'1'}, {7, u'0'}});
     db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName = 'TxtSTaxRate'"));
     SalesWindowFixture::addSoapAndTea();
     db::exec(g().cnMaster,
              QStringLiteral("INSERT INTO PrdDetFld (PrdId, PrdFldId, PrdFldVal) VALUES (2, 9, '12')"));
-}
-
-QString gridKeysText(QWidget* form, const char* name)
-{
-    if (auto* label = form->findChild<QLabel*>(QString::fromLatin1(name)))
-        return label->text();
-    return form->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
 }
 
 void gridKeysSettle()
@@ -185,7 +166,7 @@ private Q_SLOTS:
         gridKeysSettle();
         QVERIFY(!grid->hasFocus());
         QCOMPARE(rows->lineCount(), 3);
-        QCOMPARE(gridKeysText(form, "LblNet"), QStringLiteral("94.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("94.00"));
         QCOMPARE(msgs.count(), 1);
     }
 
@@ -362,7 +343,7 @@ private Q_SLOTS:
             gridKeysType(grid, names.at(r));
         }
         QCOMPARE(rows->lineCount(), 3);
-        QCOMPARE(gridKeysText(form, "LblNet"), QStringLiteral("34.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("34.00"));
         PackQtyStore::save(g().cnWork, {0, 3, 1, form->intTempLanId()}, 1, {{2, 5}});
         const auto emptyAndLeave = [grid, rows](int row, Qt::Key key) {
             grid->setCurrentIndex(rows->index(row, SalesGrid::kProduct));
@@ -380,13 +361,13 @@ private Q_SLOTS:
         QCOMPARE(rows->text(1, SalesGrid::kProduct), QStringLiteral("Soap Bar"));
         QCOMPARE(rows->text(1, SalesGrid::kSerial), QStringLiteral("2"));
         QCOMPARE(rows->text(2, SalesGrid::kSerial), QStringLiteral("3"));
-        QCOMPARE(gridKeysText(form, "LblNet"), QStringLiteral("24.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("24.00"));
         QCOMPARE(PackQtyStore::rowsOf(g().cnWork, {0, 2, 1, form->intTempLanId()}).size(), 1);
         QVERIFY(PackQtyStore::rowsOf(g().cnWork, {0, 3, 1, form->intTempLanId()}).isEmpty());
 
         emptyAndLeave(1, Qt::Key_Tab);
         QCOMPARE(rows->lineCount(), 1);
-        QCOMPARE(gridKeysText(form, "LblNet"), QStringLiteral("12.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("12.00"));
         QVERIFY(PackQtyStore::rowsOf(g().cnWork, {0, 2, 1, form->intTempLanId()}).isEmpty());
 
         emptyAndLeave(0, Qt::Key_Return);

@@ -34,14 +34,6 @@ namespace {
 constexpr qint64 kHeaderFieldsParty = 131;
 constexpr qint64 kHeaderFieldsProduct = 1;
 
-void headerFieldsType(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->setText(text);
-    Q_EMIT box->editingFinished();
-    QCoreApplication::processEvents();
-}
-
 // Every field with a value of its own, as an operator would type them.
 SalesDispatch::Fields headerFieldsTyped(int docId)
 {
@@ -95,9 +87,10 @@ class TstSalesHeaderFields : public QObject
             .orderMode = docId == Sales::kSalesOrder}));
         if (!form)
             return nullptr;
-        headerFieldsType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
-        headerFieldsType(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
-                         QStringLiteral("Joshi Traders"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("31"));
+        SalesWindowFixture::enterText(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                                      QStringLiteral("Joshi Traders"));
         SalesWindowFixture::typeLine(form, kHeaderFieldsProduct);
         return form;
     }
@@ -147,7 +140,8 @@ class TstSalesHeaderFields : public QObject
     // The saved document of the kind numbered 31 shown again by typing its number.
     static void showAgain(FrmSalBilNew* form)
     {
-        headerFieldsType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("31"));
     }
 
 private Q_SLOTS:
@@ -374,7 +368,8 @@ private Q_SLOTS:
         for (const char* name : {"TxtDcNo", "TxtOrderNo", "TxtDispTrue", "txtVeh"})
             QVERIFY2(!form->findChild<QLineEdit*>(QString::fromLatin1(name))->isEnabled(), name);
         // A new document after the reset may tick the box again.
-        headerFieldsType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("32"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("32"));
         QVERIFY(form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->isEnabled());
     }
 

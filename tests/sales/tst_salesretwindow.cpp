@@ -42,18 +42,9 @@ constexpr qint64 kSalesRetParty = 41;
 // stock control refuses an issue beyond the stock (a return is no issue); the net is not rounded.
 void salesRetSettings()
 {
-    QString ext1(30, QLatin1Char('0'));
-    ext1[1] = QLatin1Char('1');
-    ext1[3] = QLatin1Char('2');
-    ext1[4] = QLatin1Char('1');
-    ext1[9] = QLatin1Char('1');
-    db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'"),
-             {ext1});
-    QString res1 =
-        db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
-    res1[3] = QLatin1Char('0'); // no rounding of the net
-    res1[7] = QLatin1Char('1');
-    db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
+    SalesWindowFixture::writeSalesFormOptions({{1, u'1'}, {3, u'2'}, {4, u'1'}, {9, u'1'}});
+    // Place 3 '0': no rounding of the net.
+    SalesWindowFixture::changeCompanyOptions({{3, u'0'}, {7, u'1'}});
 }
 
 SalesReturnHold::BillSide salesRetBill()
@@ -110,21 +101,6 @@ void salesRetTwoAtHundred(FrmSalRet& w)
     w.footerBox()->gridEdited();
 }
 
-void salesRetEnter(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->setText(text);
-    Q_EMIT box->editingFinished();
-    QCoreApplication::processEvents();
-}
-
-QString salesRetText(QWidget* w, const char* name)
-{
-    if (auto* label = w->findChild<QLabel*>(QString::fromLatin1(name)))
-        return label->text();
-    return w->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
-}
-
 // Bill 31 of Kumar Agencies (added with stock of the product) being written in the sales window:
 // one line of 5 at 100.00.
 FrmSalBilNew* salesRetNewBill(MDIZntCor1& main)
@@ -134,9 +110,10 @@ FrmSalBilNew* salesRetNewBill(MDIZntCor1& main)
     auto* bill = SettingsFixture::openFromMenu<FrmSalBilNew>(main, "mnuSales1");
     if (!bill)
         return nullptr;
-    salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
-    salesRetEnter(bill->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
-                  QStringLiteral("Kumar Agencies"));
+    SalesWindowFixture::enterText(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                  QStringLiteral("31"));
+    SalesWindowFixture::enterText(bill->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                                  QStringLiteral("Kumar Agencies"));
     SalesWindowFixture::typeLine(bill, kSalesRetProduct);
     return bill;
 }
@@ -144,7 +121,8 @@ FrmSalBilNew* salesRetNewBill(MDIZntCor1& main)
 // Shows saved bill 31 again in the bill window and takes it into editing (no password asked).
 void salesRetEditBill(FrmSalBilNew* bill)
 {
-    salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+    SalesWindowFixture::enterText(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                  QStringLiteral("31"));
     g().intNoEditPass = 1;
     SalesWindowFixture::press(bill, "CmdEdit");
 }
@@ -260,8 +238,8 @@ private Q_SLOTS:
             QVERIFY2(msgs.shown()[i].text.startsWith(starts[i]), qPrintable(msgs.shown()[i].text));
             QCOMPARE(msgs.shown()[i].title, QStringLiteral("Informative message"));
         }
-        QCOMPARE(salesRetText(&w, "LblAO"), QStringLiteral("Packing"));
-        QCOMPARE(salesRetText(&w, "LblLO"), QStringLiteral("Breakage"));
+        QCOMPARE(SalesWindowFixture::shownText(&w, "LblAO"), QStringLiteral("Packing"));
+        QCOMPARE(SalesWindowFixture::shownText(&w, "LblLO"), QStringLiteral("Breakage"));
     }
 
     // A new bill's first return: number 1 of the empty prefix, the bill's party, date and cash
@@ -273,9 +251,9 @@ private Q_SLOTS:
         FrmSalRet w(salesRetBill(), std::nullopt, 0);
         QCOMPARE(msgs.count(), 0);
         QCOMPARE(w.windowTitle(), QStringLiteral("Sales and Return"));
-        QCOMPARE(salesRetText(&w, "txtDocNo"), QStringLiteral("1"));
-        QCOMPARE(salesRetText(&w, "TxtDocPrefix"), QString());
-        QCOMPARE(salesRetText(&w, "TxtParty"), QStringLiteral("RAV"));
+        QCOMPARE(SalesWindowFixture::shownText(&w, "txtDocNo"), QStringLiteral("1"));
+        QCOMPARE(SalesWindowFixture::shownText(&w, "TxtDocPrefix"), QString());
+        QCOMPARE(SalesWindowFixture::shownText(&w, "TxtParty"), QStringLiteral("RAV"));
         QCOMPARE(w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->date(), QDate(2024, 4, 10));
         QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCash"))->isChecked());
         for (const char* name : {"TxtDocPrefix", "txtDocNo", "dtpDate", "optCash", "optCredit", "TxtParty",
@@ -300,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(r->text(0, SalesGrid::kDiscValue), QStringLiteral("2.50"));
         QCOMPARE(r->text(0, SalesGrid::kTaxValue), QStringLiteral("4.90"));
         QCOMPARE(r->text(0, SalesGrid::kTotal), QStringLiteral("127.40"));
-        QCOMPARE(salesRetText(&w, "LblNet"), QStringLiteral("127.40"));
+        QCOMPARE(SalesWindowFixture::shownText(&w, "LblNet"), QStringLiteral("127.40"));
     }
 
     // A whole line at the keyboard, Enter to move on: the product by its code (its name, unit, tax
@@ -368,7 +346,7 @@ private Q_SLOTS:
         QCOMPARE(rows->text(0, SalesGrid::kUnit), QStringLiteral("Pcs"));
         QCOMPARE(rows->text(0, SalesGrid::kTaxType), QStringLiteral("VAT"));
         QCOMPARE(rows->text(0, SalesGrid::kTaxRate), QStringLiteral("4.00"));
-        QCOMPARE(salesRetText(&w, "LblNet"), QStringLiteral("127.40"));
+        QCOMPARE(SalesWindowFixture::shownText(&w, "LblNet"), QStringLiteral("127.40"));
 
         // Enter on the blank line's name ends the entry.
         grid->setCurrentIndex(rows->index(1, SalesGrid::kProduct));
@@ -437,11 +415,11 @@ private Q_SLOTS:
         auto* due = w.findChild<QDateEdit*>(QStringLiteral("DTPDueDate"));
         QCOMPARE(due->date(), QDate(2024, 4, 25));
         due->setDate(QDate(2024, 4, 30));
-        QCOMPARE(salesRetText(&w, "TxtDueDays"), QStringLiteral("20"));
+        QCOMPARE(SalesWindowFixture::shownText(&w, "TxtDueDays"), QStringLiteral("20"));
 
         auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
         party->setEnabled(true);
-        salesRetEnter(party, QStringLiteral("csh"));
+        SalesWindowFixture::enterText(party, QStringLiteral("csh"));
         QCOMPARE(msgs.count(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())
             QCOMPARE(msgs.last().text, message);
@@ -568,7 +546,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QCOMPARE(salesRetGridLines(w), lines);
-        QCOMPARE(salesRetText(&w, "LblNet"), net);
+        QCOMPARE(SalesWindowFixture::shownText(&w, "LblNet"), net);
         QCOMPARE(msgs.count(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty()) {
             QCOMPARE(msgs.last().text, message);
@@ -580,8 +558,8 @@ private Q_SLOTS:
         QCOMPARE(stock->isChecked(), noStock);
         QVERIFY(!stock->isEnabled());
         if (challan > 0) {
-            QCOMPARE(salesRetText(&w, "TxtOrderNo"), QStringLiteral("P-9"));
-            QCOMPARE(salesRetText(&w, "txtRmk"), QStringLiteral("Sent by van"));
+            QCOMPARE(SalesWindowFixture::shownText(&w, "TxtOrderNo"), QStringLiteral("P-9"));
+            QCOMPARE(SalesWindowFixture::shownText(&w, "txtRmk"), QStringLiteral("Sent by van"));
             QCOMPARE(w.rows()->text(0, SalesGrid::kTaxType), QStringLiteral("S.T."));
             // The challan's quantity is not the return's to change.
             salesRetType(w, 0, SalesGrid::kQty, QStringLiteral("9"));
@@ -686,10 +664,10 @@ private Q_SLOTS:
         QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"))->property("Tag").toLongLong(), challan);
         QCOMPARE(w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->isChecked(), challan > 0);
         // Passing through the challan box afterwards takes nothing back.
-        salesRetTypeNumber(w, "TxtDcNo", salesRetText(&w, "TxtDcNo"));
+        salesRetTypeNumber(w, "TxtDcNo", SalesWindowFixture::shownText(&w, "TxtDcNo"));
         QCOMPARE(msgs.count(), 1);
         QCOMPARE(w.rows()->lineCount(), lines);
-        QCOMPARE(salesRetText(&w, "TxtDcNo"), QString(challan > 0 ? "DC7" : ""));
+        QCOMPARE(SalesWindowFixture::shownText(&w, "TxtDcNo"), QString(challan > 0 ? "DC7" : ""));
     }
 
     // F3 on the rate offers the product's levels; B writes its rate in full and is remembered, so
@@ -787,8 +765,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&again));
         QCOMPARE(again.rows()->lineCount(), 1);
         QCOMPARE(again.rows()->text(0, SalesGrid::kTotal), QStringLiteral("127.40"));
-        QCOMPARE(salesRetText(&again, "txtRmk"), QStringLiteral("Torn packs"));
-        QCOMPARE(salesRetText(&again, "LblNet"), QStringLiteral("127.40"));
+        QCOMPARE(SalesWindowFixture::shownText(&again, "txtRmk"), QStringLiteral("Torn packs"));
+        QCOMPARE(SalesWindowFixture::shownText(&again, "LblNet"), QStringLiteral("127.40"));
         SalesWindowFixture::press(&again, "cmdClose");
         QCOMPARE(again.result(), int(QDialog::Rejected));
         QVERIFY(!again.hold());
@@ -867,7 +845,7 @@ private Q_SLOTS:
         salesRetDeleteFromBill(bill, msgs, Msg::Answer::Yes);
         QVERIFY(bill->heldReturn() && bill->heldReturn()->removesSaved);
         QCOMPARE(bill->heldReturn()->replacesId, retId);
-        QCOMPARE(salesRetText(bill, "lblReturn"), QStringLiteral("0"));
+        QCOMPARE(SalesWindowFixture::shownText(bill, "lblReturn"), QStringLiteral("0"));
         QCOMPARE(retRows(), saved);
         // The bill's Cancel drops the removal: the return stays, still the bill's.
         SalesWindowFixture::press(bill, "CmdCancel");
@@ -894,11 +872,11 @@ private Q_SLOTS:
                  QStringLiteral("1/500.00"));
         // Shown again, the bill has no return; its Return offers a new one.
         salesRetEditBill(bill);
-        QCOMPARE(salesRetText(bill, "lblReturn"), QStringLiteral("0"));
+        QCOMPARE(SalesWindowFixture::shownText(bill, "lblReturn"), QStringLiteral("0"));
         Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
             auto& w = static_cast<FrmSalRet&>(d);
             QCOMPARE(w.rows()->lineCount(), 0);
-            QCOMPARE(salesRetText(&w, "txtDocNo"), QStringLiteral("1"));
+            QCOMPARE(SalesWindowFixture::shownText(&w, "txtDocNo"), QStringLiteral("1"));
             w.reject();
         });
         SalesWindowFixture::press(bill, "cmdReturn");
@@ -915,13 +893,13 @@ private Q_SLOTS:
         MsgRecorder msgs;
         FrmSalBilNew* bill = salesRetNewBill(*main);
         QVERIFY(bill);
-        QCOMPARE(salesRetText(bill, "LblNet"), QStringLiteral("500.00"));
+        QCOMPARE(SalesWindowFixture::shownText(bill, "LblNet"), QStringLiteral("500.00"));
 
         int opened = 0;
         Dialogs::answer(QStringLiteral("FrmSalRet"), [&opened](QDialog& d) {
             ++opened;
             auto& w = static_cast<FrmSalRet&>(d);
-            QCOMPARE(salesRetText(&w, "TxtParty"), QStringLiteral("KUM"));
+            QCOMPARE(SalesWindowFixture::shownText(&w, "TxtParty"), QStringLiteral("KUM"));
             salesRetTwoAtHundred(w);
             SalesWindowFixture::press(&w, "CmdCancel");
         });
@@ -929,9 +907,9 @@ private Q_SLOTS:
         QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
         QCOMPARE(opened, 1);
         QVERIFY(bill->heldReturn());
-        QCOMPARE(salesRetText(bill, "lblReturn"), QStringLiteral("200"));
-        QCOMPARE(salesRetText(bill, "lblDiff"), QStringLiteral("300"));
-        QCOMPARE(salesRetText(bill, "lblDiffCap"), QStringLiteral("Payable"));
+        QCOMPARE(SalesWindowFixture::shownText(bill, "lblReturn"), QStringLiteral("200"));
+        QCOMPARE(SalesWindowFixture::shownText(bill, "lblDiff"), QStringLiteral("300"));
+        QCOMPARE(SalesWindowFixture::shownText(bill, "lblDiffCap"), QStringLiteral("Payable"));
         // Nothing of the return is written before the bill's save.
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 0);
         // The return line's quantity break-up, as its dialog keeps it under the bill window's key.
@@ -972,13 +950,14 @@ private Q_SLOTS:
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPDet").toInt(), 2);
         // The window is ready for the next bill, with no return held.
         QVERIFY(!bill->heldReturn());
-        QCOMPARE(salesRetText(bill, "lblReturn"), QString());
+        QCOMPARE(SalesWindowFixture::shownText(bill, "lblReturn"), QString());
         // Shown again, the bill tells its return and the difference.
-        salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+        SalesWindowFixture::enterText(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("31"));
         QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
-        QCOMPARE(salesRetText(bill, "LblNet"), QStringLiteral("500.00"));
-        QCOMPARE(salesRetText(bill, "lblReturn"), QStringLiteral("200"));
-        QCOMPARE(salesRetText(bill, "lblDiff"), QStringLiteral("300"));
+        QCOMPARE(SalesWindowFixture::shownText(bill, "LblNet"), QStringLiteral("500.00"));
+        QCOMPARE(SalesWindowFixture::shownText(bill, "lblReturn"), QStringLiteral("200"));
+        QCOMPARE(SalesWindowFixture::shownText(bill, "lblDiff"), QStringLiteral("300"));
 
         // Edited, the bill's Return shows the saved return; held again with a third unit, the
         // bill's save rewrites that return in place.
@@ -986,10 +965,10 @@ private Q_SLOTS:
         SalesWindowFixture::press(bill, "CmdEdit");
         Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
             auto& w = static_cast<FrmSalRet&>(d);
-            QCOMPARE(salesRetText(&w, "txtDocNo"), QStringLiteral("1"));
+            QCOMPARE(SalesWindowFixture::shownText(&w, "txtDocNo"), QStringLiteral("1"));
             QCOMPARE(w.rows()->lineCount(), 1);
             QCOMPARE(w.rows()->text(0, SalesGrid::kQty), QStringLiteral("2.00"));
-            QCOMPARE(salesRetText(&w, "LblNet"), QStringLiteral("200.00"));
+            QCOMPARE(SalesWindowFixture::shownText(&w, "LblNet"), QStringLiteral("200.00"));
             Documents::GridRows* r = w.rows();
             r->setText(0, SalesGrid::kQty, QStringLiteral("3"));
             r->setText(0, SalesGrid::kAmount, QStringLiteral("300.00"));
@@ -1001,7 +980,7 @@ private Q_SLOTS:
         SalesWindowFixture::press(bill, "cmdReturn");
         QVERIFY(bill->heldReturn());
         QCOMPARE(bill->heldReturn()->replacesId, retId);
-        QCOMPARE(salesRetText(bill, "lblDiff"), QStringLiteral("200"));
+        QCOMPARE(SalesWindowFixture::shownText(bill, "lblDiff"), QStringLiteral("200"));
         SalesWindowFixture::press(bill, "CmdSave");
         QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
         QCOMPARE(db::scalar(g().cnYear, "select group_concat(SPId) from SP where DocId = 11").toString(),
@@ -1027,7 +1006,7 @@ private Q_SLOTS:
             SalesWindowFixture::press(&w, "CmdSearch");
             QCOMPARE(w.rows()->lineCount(), 1);
             QCOMPARE(w.rows()->text(0, SalesGrid::kQty), QStringLiteral("3.00"));
-            QCOMPARE(salesRetText(&w, "LblNet"), QStringLiteral("300.00"));
+            QCOMPARE(SalesWindowFixture::shownText(&w, "LblNet"), QStringLiteral("300.00"));
             for (const char* name : {"CmdCancel", "cmdDelete", "Fg"})
                 QCOMPARE(w.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), own);
         }

@@ -34,6 +34,16 @@ struct CompanyFiles
         db::exec(sys, "Insert into NewMst (NewId, NewRes1, NewRes2) values (1, ?, ?)",
                  {fresh.res1, fresh.res2});
     }
+
+    // The files as the settings window reads them: the open company 1 of the program's globals.
+    void openAsCompanyOne()
+    {
+        g().cnSys = sys;
+        g().cnSet = set;
+        g().cnSet1 = files.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+        g().cnMaster = mst;
+        g().intCompId = 1;
+    }
 };
 
 } // namespace
@@ -302,11 +312,7 @@ void TstPrdSet::formSavesUntouchedCompany()
 {
     resetGlobals();
     CompanyFiles c;
-    g().cnSys = c.sys;
-    g().cnSet = c.set;
-    g().cnSet1 = c.files.make("VMDATSet1.mdb", db::FileKind::Catalogue);
-    g().cnMaster = c.mst;
-    g().intCompId = 1;
+    c.openAsCompanyOne();
     MsgRecorder msgs;
     frmPrdSet form;
     form.setPrinters({"LPT1"}, QString());
@@ -334,11 +340,7 @@ void TstPrdSet::numberBoxesTakeTheirRange()
 {
     resetGlobals();
     CompanyFiles c;
-    g().cnSys = c.sys;
-    g().cnSet = c.set;
-    g().cnSet1 = c.files.make("VMDATSet1.mdb", db::FileKind::Catalogue);
-    g().cnMaster = c.mst;
-    g().intCompId = 1;
+    c.openAsCompanyOne();
     MsgRecorder msgs;
     frmPrdSet form;
     auto* copies = form.findChild<QLineEdit*>("txtCopies");

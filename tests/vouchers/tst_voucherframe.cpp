@@ -15,6 +15,7 @@
 #include "TypedKeys.h"
 #include "VoucherForms.h"
 #include "VoucherFrame.h"
+#include "VoucherKeys.h"
 #include "VoucherWriter.h"
 
 #include <QComboBox>
@@ -32,12 +33,6 @@ constexpr qint64 kFrameRavi = 110;
 constexpr qint64 kFrameMohan = 111;
 constexpr qint64 kFrameInterest = 120;
 
-void frameSettle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 void frameAccounts()
 {
     db::execBatch(g().cnMaster,
@@ -49,26 +44,6 @@ void frameAccounts()
     TestData::Year(g().cnYear, 1, 1)
         .billWiseItem(kFrameRavi, 7, "S", 1, "2024-05-02", 500.0)
         .billWiseItem(kFrameRavi, 7, "S", 2, "2024-05-20", 300.0);
-}
-
-// Types into a box and leaves it by Enter, as an operator does.
-void frameType(QWidget* box, const QString& text)
-{
-    box->setFocus();
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    frameSettle();
-}
-
-// Types into the grid cell under the cursor: the first key opens its editor, the rest go there.
-void frameCell(QTableView* grid, const QString& text)
-{
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    frameSettle();
 }
 
 // A journal voucher of the header account against Interest Received, written as a save writes it.
@@ -101,11 +76,6 @@ QString frameSearchLines(const QTreeWidget* list)
                      item->text(DocumentListDialog::AmountCol);
     }
     return lines.join(u';');
-}
-
-QString frameCursor(QTableView* grid)
-{
-    return QStringLiteral("%1,%2").arg(grid->currentIndex().row()).arg(grid->currentIndex().column());
 }
 
 } // namespace
@@ -156,46 +126,46 @@ void TstVoucherFrame::receiptAtTheKeyboard()
     QCOMPARE(msgs.last().title + "|" + msgs.last().text, QString("Search Cash Deposit|No records"));
 
     // A free number opens a new receipt at once.
-    frameType(form->txtDocNo0, "r");
+    VoucherKeys::type(form->txtDocNo0, "r");
     QCOMPARE(form->txtDocNo1->text(), QString("1"));
-    frameType(form->txtDocNo1, "");
+    VoucherKeys::type(form->txtDocNo1, "");
     QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
     msgs.clear();
-    frameType(form->cmbActName, "State Bank");
+    VoucherKeys::type(form->cmbActName, "State Bank");
     QVERIFY(form->txtChqNo->isEnabled());
-    frameType(form->txtChqNo, "004512");
-    frameType(form->cmbBnkName, "Union Bank");
+    VoucherKeys::type(form->txtChqNo, "004512");
+    VoucherKeys::type(form->cmbBnkName, "Union Bank");
     QCOMPARE(form->txtBnkCode->text(), QString("UBI"));
 
     QTableView* grid = form->Fg;
     grid->setFocus();
     grid->setCurrentIndex(form->rows()->index(0, 2));
-    frameCell(grid, "Ravi Traders");
-    QCOMPARE(frameCursor(grid), QString("0,4"));
+    VoucherKeys::cell(grid, "Ravi Traders");
+    QCOMPARE(VoucherKeys::cursor(grid), QString("0,4"));
     // An amount of 0 keeps its editor open, without a word.
     QTest::keyClicks(grid, "0");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.count(), 0);
     QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QTest::keyClicks(QApplication::focusWidget(), "650");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    frameSettle();
-    QCOMPARE(frameCursor(grid), QString("1,1"));
-    frameCell(grid, "ir");
+    VoucherKeys::settle();
+    QCOMPARE(VoucherKeys::cursor(grid), QString("1,1"));
+    VoucherKeys::cell(grid, "ir");
     QCOMPARE(form->rows()->text(1, 2), QString("Interest Received"));
     QTest::keyClick(grid, Qt::Key_Return); // on to the amount
-    frameSettle();
-    frameCell(grid, "49.5");
+    VoucherKeys::settle();
+    VoucherKeys::cell(grid, "49.5");
     QCOMPARE(form->lblTotal->text(), QString("699.50"));
     // Enter on the name cell of the blank row leaves the grid.
-    QCOMPARE(frameCursor(grid), QString("2,1"));
+    QCOMPARE(VoucherKeys::cursor(grid), QString("2,1"));
     QTest::keyClick(grid, Qt::Key_Return);
-    frameSettle();
-    QCOMPARE(frameCursor(grid), QString("2,2"));
+    VoucherKeys::settle();
+    QCOMPARE(VoucherKeys::cursor(grid), QString("2,2"));
     QTest::keyClick(grid, Qt::Key_Return);
-    frameSettle();
+    VoucherKeys::settle();
     QVERIFY(!grid->hasFocus());
     QCOMPARE(msgs.count(), 0);
 
@@ -206,7 +176,7 @@ void TstVoucherFrame::receiptAtTheKeyboard()
         QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click());
     });
     form->cmdVchr[6]->click();
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.last().text, QString("Voucher Saved."));
     QCOMPARE(dialogs, 1);
     QCOMPARE(int(form->state()), int(VoucherFrame::State::Browse));
@@ -220,28 +190,28 @@ void TstVoucherFrame::receiptAtTheKeyboard()
 
     // Shown again by its number, edited, and deleted.
     QCOMPARE(form->txtDocNo0->text(), QString("r"));
-    frameType(form->txtDocNo1, "1");
+    VoucherKeys::type(form->txtDocNo1, "1");
     QCOMPARE(int(form->state()), int(VoucherFrame::State::Viewing));
     QCOMPARE(form->rows()->text(0, 2) + "|" + form->rows()->text(0, 4) + "|" + form->lblTotal->text(),
              QString("Ravi Traders|650.00|699.50"));
     form->cmdVchr[1]->click();
-    frameSettle();
+    VoucherKeys::settle();
     grid->setFocus();
     grid->setCurrentIndex(form->rows()->index(1, 4));
     QTest::keyClick(grid, Qt::Key_Space);
     QTest::keyClicks(QApplication::focusWidget(), "50");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(form->lblTotal->text(), QString("700.00"));
     form->cmdVchr[6]->click();
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.last().text, QString("Voucher Saved."));
     QCOMPARE(TestData::rowsText(g().cnYear, "select printf('%.2f', DocAmt) from File1"), QString("700.00"));
 
-    frameType(form->txtDocNo1, "1");
+    VoucherKeys::type(form->txtDocNo1, "1");
     msgs.clear();
     form->cmdVchr[2]->click();
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.shown().first().title + "|" + msgs.shown().first().text,
              QString("Confirmation Message|Are you sure to delete this Voucher?"));
     QCOMPARE(msgs.last().text, QString("Voucher Deleted."));
@@ -261,11 +231,11 @@ void TstVoucherFrame::f12RightAfterEnterSavesTheLookedUpLine()
     QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
     QVERIFY(form);
-    frameType(form->txtDocNo0, "r");
-    frameType(form->txtDocNo1, "");
-    frameType(form->cmbActName, "State Bank");
-    frameType(form->txtChqNo, "004512");
-    frameType(form->cmbBnkName, "Union Bank");
+    VoucherKeys::type(form->txtDocNo0, "r");
+    VoucherKeys::type(form->txtDocNo1, "");
+    VoucherKeys::type(form->cmbActName, "State Bank");
+    VoucherKeys::type(form->txtChqNo, "004512");
+    VoucherKeys::type(form->cmbBnkName, "Union Bank");
     QTableView* grid = form->Fg;
     grid->setFocus();
     grid->setCurrentIndex(form->rows()->index(0, 2));
@@ -281,7 +251,7 @@ void TstVoucherFrame::f12RightAfterEnterSavesTheLookedUpLine()
         d.reject();
     });
     TypedKeys::type(QStringLiteral("Ravi Traders\r650\r\t"));
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.count() ? msgs.last().text : QString(), QString("Voucher Saved."));
     QCOMPARE(dialogs, 1);
     QCOMPARE(printWindows, 1);
@@ -302,8 +272,8 @@ void TstVoucherFrame::paymentAsksBeforeANewVoucher()
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuPayVoc1");
     QVERIFY(form);
     msgs.queueAnswer(Msg::Answer::No);
-    frameType(form->txtDocNo0, "P");
-    frameType(form->txtDocNo1, "");
+    VoucherKeys::type(form->txtDocNo0, "P");
+    VoucherKeys::type(form->txtDocNo1, "");
     QCOMPARE(msgs.last().title + "|" + msgs.last().text,
              QString("New Voucher|Do you want to add new voucher?"));
     // No: the boxes go back to the voucher on screen (none).
@@ -311,11 +281,11 @@ void TstVoucherFrame::paymentAsksBeforeANewVoucher()
     QCOMPARE(int(form->state()), int(VoucherFrame::State::Browse));
 
     msgs.queueAnswer(Msg::Answer::Yes);
-    frameType(form->txtDocNo0, "P");
-    frameType(form->txtDocNo1, "");
+    VoucherKeys::type(form->txtDocNo0, "P");
+    VoucherKeys::type(form->txtDocNo1, "");
     QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
     // A line left without its amount is held back.
-    frameType(form->cmbActName, "Cash");
+    VoucherKeys::type(form->cmbActName, "Cash");
     // A cash header: no cheque.
     QCOMPARE(form->txtActCode->property("Tag").toLongLong(), qint64(1));
     QVERIFY(!form->txtChqNo->isEnabled());
@@ -324,9 +294,9 @@ void TstVoucherFrame::paymentAsksBeforeANewVoucher()
     QTableView* grid = form->Fg;
     grid->setFocus();
     grid->setCurrentIndex(form->rows()->index(0, 2));
-    frameCell(grid, "Mohan Stores");
+    VoucherKeys::cell(grid, "Mohan Stores");
     QTest::keyClick(grid, Qt::Key_Down);
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.last().text, QString("Debit Amount should not be zero."));
     QCOMPARE(grid->currentIndex().row(), 0);
     SettingsFixture::closeForm(form);
@@ -391,9 +361,9 @@ void TstVoucherFrame::receiptFromASalesBillTakesOnlyAmounts()
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
     QVERIFY(form);
     QCOMPARE(form->txtDocNo0->text(), QString("R"));
-    frameType(form->txtDocNo1, "1");
+    VoucherKeys::type(form->txtDocNo1, "1");
     form->cmdVchr[1]->click();
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.last().title + "|" + msgs.last().text,
              QString("Warning|This voucher is entered from Sales Bill 'S 9' ; Editing this amount, will also "
                      "change amount in Bill."));
@@ -403,12 +373,12 @@ void TstVoucherFrame::receiptFromASalesBillTakesOnlyAmounts()
     grid->setFocus();
     grid->setCurrentIndex(form->rows()->index(0, 2));
     QTest::keyClicks(grid, "x"); // the account takes no key
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
     grid->setCurrentIndex(form->rows()->index(0, 4));
-    frameCell(grid, "75");
+    VoucherKeys::cell(grid, "75");
     form->cmdVchr[6]->click();
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.last().text, QString("Voucher Saved."));
     QCOMPARE(TestData::rowsText(g().cnYear, "select printf('%.2f', AmtRct) from SP where SPId = 40"),
              QString("75.00"));
@@ -425,9 +395,9 @@ void TstVoucherFrame::partOfANameTakesTheFirstMatch()
     QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
     QVERIFY(form);
-    frameType(form->txtDocNo0, "R");
-    frameType(form->txtDocNo1, "");
-    frameType(form->cmbActName, "Cash");
+    VoucherKeys::type(form->txtDocNo0, "R");
+    VoucherKeys::type(form->txtDocNo1, "");
+    VoucherKeys::type(form->cmbActName, "Cash");
     msgs.clear();
     QTableView* grid = form->Fg;
     grid->setFocus();
@@ -436,25 +406,25 @@ void TstVoucherFrame::partOfANameTakesTheFirstMatch()
     // key goes where the operator's key goes, to the open list if it shows.
     QTest::keyClicks(grid, "I");
     QTest::keyClicks(QApplication::focusWidget(), "nterest r");
-    frameSettle();
+    VoucherKeys::settle();
     QWidget* popup = QApplication::activePopupWidget();
     QTest::keyClick(popup ? popup : QApplication::focusWidget(), Qt::Key_Return);
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.count(), 0);
     QCOMPARE(form->rows()->text(0, 1) + "|" + form->rows()->text(0, 2), QString("IR|Interest Received"));
-    QCOMPARE(frameCursor(grid), QString("0,4"));
+    QCOMPARE(VoucherKeys::cursor(grid), QString("0,4"));
     // The amount typed next lands in the amount cell.
-    frameCell(grid, "25");
+    VoucherKeys::cell(grid, "25");
     QCOMPARE(form->lblTotal->text(), QString("25.00"));
-    QCOMPARE(frameCursor(grid), QString("1,1"));
+    QCOMPARE(VoucherKeys::cursor(grid), QString("1,1"));
     // A part no name starts with is still refused.
     grid->setCurrentIndex(form->rows()->index(1, 2));
-    frameCell(grid, "Qzx");
+    VoucherKeys::cell(grid, "Qzx");
     QCOMPARE(msgs.last().title + "|" + msgs.last().text,
              QString("Validation message|There is no Account with this name!"));
     QCOMPARE(form->rows()->text(1, 2), QString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    frameSettle();
+    VoucherKeys::settle();
     SettingsFixture::closeForm(form);
 }
 
@@ -468,36 +438,36 @@ void TstVoucherFrame::journalEnterWalksTheHeaderAsItReads()
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuJV1");
     QVERIFY(form);
     msgs.queueAnswer(Msg::Answer::Yes);
-    frameType(form->txtDocNo0, "J");
-    frameType(form->txtDocNo1, "");
+    VoucherKeys::type(form->txtDocNo0, "J");
+    VoucherKeys::type(form->txtDocNo1, "");
     QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
     auto* side = form->findChild<QComboBox*>("cmbCrDr");
     auto* amount = form->findChild<QLineEdit*>("txtAmt");
     form->dtpDate->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(QApplication::focusWidget(), form->txtActCode);
-    frameType(form->txtActCode, "RT");
+    VoucherKeys::type(form->txtActCode, "RT");
     QCOMPARE(form->cmbActName->currentText(), QString("Ravi Traders"));
-    frameType(form->cmbActName, "Ravi Traders");
+    VoucherKeys::type(form->cmbActName, "Ravi Traders");
     // The side's list drops open as it takes the focus; Down and Enter choose "Debit".
     QCOMPARE(QApplication::focusWidget(), side->view());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(side->currentText() + "|" + form->rows()->headerData(4, Qt::Horizontal).toString(),
              QString("Debit|Credit Amount"));
     QCOMPARE(QApplication::focusWidget(), amount);
-    frameType(amount, "250");
+    VoucherKeys::type(amount, "250");
     QCOMPARE(QApplication::focusWidget(), form->txtRmk);
     // Enter from the narration to the new voucher's empty grid: the code typed at once lands in
     // the first line's code cell.
-    frameType(form->txtRmk, "Rent");
+    VoucherKeys::type(form->txtRmk, "Rent");
     QCOMPARE(QApplication::focusWidget(), form->Fg);
     QTest::keyClicks(form->Fg, "M");
     QTest::keyClicks(QApplication::focusWidget(), "S");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(form->rows()->text(0, 1) + "|" + form->rows()->text(0, 2), QString("MS|Mohan Stores"));
     SettingsFixture::closeForm(form);
 }
@@ -515,38 +485,38 @@ void TstVoucherFrame::journalAtTheKeyboard()
     QVERIFY(side && amount);
     QVERIFY(!form->txtChqNo->isVisible());
     msgs.queueAnswer(Msg::Answer::Yes);
-    frameType(form->txtDocNo0, "J");
-    frameType(form->txtDocNo1, "");
+    VoucherKeys::type(form->txtDocNo0, "J");
+    VoucherKeys::type(form->txtDocNo1, "");
     QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
     QCOMPARE(side->currentText() + "|" + form->rows()->headerData(4, Qt::Horizontal).toString(),
              QString("Credit|Debit Amount"));
     // Turned to debit: the lines are credited.
     side->setFocus();
     QTest::keyClick(side, Qt::Key_Down);
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(side->currentText() + "|" + form->rows()->headerData(4, Qt::Horizontal).toString(),
              QString("Debit|Credit Amount"));
-    frameType(form->cmbActName, "Ravi Traders");
-    frameType(amount, "1000");
+    VoucherKeys::type(form->cmbActName, "Ravi Traders");
+    VoucherKeys::type(amount, "1000");
     QTableView* grid = form->Fg;
     grid->setFocus();
     grid->setCurrentIndex(form->rows()->index(0, 2));
-    frameCell(grid, "Interest Received");
-    frameCell(grid, "999.99");
+    VoucherKeys::cell(grid, "Interest Received");
+    VoucherKeys::cell(grid, "999.99");
     QCOMPARE(form->lblTotal->text(), QString("999.99"));
     msgs.clear();
     form->cmdVchr[6]->click();
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.last().title + "|" + msgs.last().text,
              QString("Validation Message|Total Amount is not matching with entered Amount."));
-    frameType(amount, "999.99");
+    VoucherKeys::type(amount, "999.99");
     int dialogs = 0;
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&dialogs](QDialog& d) {
         ++dialogs;
         QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click());
     });
     form->cmdVchr[6]->click();
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.last().text, QString("Voucher Saved."));
     QCOMPARE(dialogs, 1); // Ravi, the party in the header
     QCOMPARE(TestData::rowsText(g().cnYear, "select DocId, DocPref, DocNo, ActId, ActEffect, printf('%.2f', "
@@ -555,7 +525,7 @@ void TstVoucherFrame::journalAtTheKeyboard()
     QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect, printf('%.2f', Amt) from File2"),
              QString("120|2|999.99"));
     // Shown again: its side, its amount.
-    frameType(form->txtDocNo1, "1");
+    VoucherKeys::type(form->txtDocNo1, "1");
     QCOMPARE(side->currentText() + "|" + amount->text() + "|" +
                  form->rows()->headerData(4, Qt::Horizontal).toString(),
              QString("Debit|999.99|Credit Amount"));
@@ -657,7 +627,7 @@ void TstVoucherFrame::searchList()
             d.findChild<QPushButton*>(QStringLiteral("cmdDoc0"))->click();
     });
     form->cmdVchr[3]->click();
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(headings, QString("Search for Voucher|Voucher No,Voucher Date,Name,Amount"));
     QCOMPARE(listed, lines);
     QCOMPARE(form->txtDocNo0->text() + "|" + form->txtDocNo1->text(), shown);
@@ -682,7 +652,7 @@ void TstVoucherFrame::searchOfAnEmptyKind()
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     form->cmdVchr[3]->click();
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(msgs.last().title + "|" + msgs.last().text,
              QString("Search for Voucher|There is no Debit Note (WP)."));
@@ -705,12 +675,12 @@ void TstVoucherFrame::journalFromABillIsNotEdited()
     w->show();
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuJV1");
     QVERIFY(form);
-    frameType(form->txtDocNo0, "J");
-    frameType(form->txtDocNo1, "1");
+    VoucherKeys::type(form->txtDocNo0, "J");
+    VoucherKeys::type(form->txtDocNo1, "1");
     QCOMPARE(int(form->state()), int(VoucherFrame::State::Viewing));
     msgs.clear();
     form->cmdVchr[1]->click();
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(msgs.last().title + "|" + msgs.last().text,
              QString("Edit Message|Can't Edit. This voucher is entered from Sales Bill 'SB12'"));
@@ -722,7 +692,7 @@ void TstVoucherFrame::journalFromABillIsNotEdited()
     msgs.queueAnswer(Msg::Answer::Yes);
     msgs.queueAnswer(Msg::Answer::Yes);
     form->cmdVchr[2]->click();
-    frameSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.count(), 3);
     QCOMPARE(
         msgs.shown().at(0).title + "|" + msgs.shown().at(0).text,
@@ -786,23 +756,23 @@ void TstVoucherFrame::headerAccountRefused()
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, item.toLatin1().constData());
     QVERIFY(form);
     msgs.queueAnswer(Msg::Answer::Yes);
-    frameType(form->txtDocNo0, "V");
-    frameType(form->txtDocNo1, "");
+    VoucherKeys::type(form->txtDocNo0, "V");
+    VoucherKeys::type(form->txtDocNo1, "");
     QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
     if (before == "bank") {
-        frameType(form->cmbActName, "State Bank");
+        VoucherKeys::type(form->cmbActName, "State Bank");
         QVERIFY(form->txtBnkCode->isEnabled());
     } else if (before == "line") {
         form->Fg->setFocus();
         form->Fg->setCurrentIndex(form->rows()->index(0, 1));
-        frameCell(form->Fg, "MS");
+        VoucherKeys::cell(form->Fg, "MS");
         QCOMPARE(form->rows()->text(0, 2), QString("Mohan Stores"));
     }
     const qint64 headerBefore = form->txtActCode->property("Tag").toLongLong();
     msgs.clear();
     auto* target = form->findChild<QWidget*>(box);
     QVERIFY(target);
-    frameType(target, typed);
+    VoucherKeys::type(target, typed);
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(msgs.last().title + "|" + msgs.last().text, expected);
     QCOMPARE(int(msgs.last().icon), int(Msg::Icon::Warning));

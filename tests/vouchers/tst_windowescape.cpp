@@ -7,22 +7,13 @@
 #include "TestSeams.h"
 #include "VoucherForms.h"
 #include "VoucherFrame.h"
+#include "VoucherKeys.h"
 #include "WindowHost.h"
 #include "frmLedger.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-void escapeSettle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
-} // namespace
 
 class TstWindowEscape : public QObject
 {
@@ -70,11 +61,11 @@ void TstWindowEscape::escapeCloses()
     }
     QVERIFY(form);
     QPointer<QWidget> guard(form);
-    escapeSettle();
+    VoucherKeys::settle();
     if (newVoucher) {
         auto* voucher = qobject_cast<VoucherFrame*>(form);
         voucher->cmdVchr[0]->click();
-        escapeSettle();
+        VoucherKeys::settle();
         QCOMPARE(voucher->state(), VoucherFrame::State::New);
         voucher->txtRmk->setFocus();
         QTest::keyClicks(voucher->txtRmk, "Rent");
@@ -86,7 +77,7 @@ void TstWindowEscape::escapeCloses()
         // No keeps the window and what was typed.
         msgs.queueAnswer(Msg::Answer::No);
         QTest::keyClick(focus, Qt::Key_Escape);
-        escapeSettle();
+        VoucherKeys::settle();
         QCOMPARE(msgs.count(), 1);
         QCOMPARE(msgs.last().title + "|" + msgs.last().text, question);
         QVERIFY(!guard.isNull());
@@ -98,7 +89,7 @@ void TstWindowEscape::escapeCloses()
     }
     QTest::keyClick(focus, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    escapeSettle();
+    VoucherKeys::settle();
     QVERIFY(guard.isNull());
     QCOMPARE(msgs.count(), question.isEmpty() ? 0 : 1);
     QTRY_COMPARE(w->mdiArea()->subWindowList().size(), 0);

@@ -277,6 +277,16 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
                 });
                 // Installed after the list's own filter, so it sees the key first.
                 filter->popup()->installEventFilter(new GridListEnterKey(filter, combo));
+                // A save key or a button's letter takes the highlighted entry into the cell's box
+                // and acts on the window; the cell is not left first. Tab stays the list's.
+                QAbstractItemView* list = filter->popup();
+                TypeAhead::takeOnLeave(
+                    list,
+                    [list, combo] {
+                        if (const QModelIndex current = list->currentIndex(); current.isValid())
+                            combo->setEditText(current.data(Qt::DisplayRole).toString());
+                    },
+                    false);
             }
         }
         // A long shared list is as wide as its column: measuring every entry would delay each edit.

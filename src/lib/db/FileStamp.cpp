@@ -11,6 +11,8 @@ namespace db {
 
 namespace {
 
+std::atomic<qint64> fileStampGeneration{0};
+
 // The first column of a one-row statement; 0 when it fails.
 qint64 fileStampValue(sqlite3* handle, const char* sql)
 {
@@ -66,8 +68,14 @@ FileStamp fileStamp(const QSqlDatabase& cn)
         throw DbError(QStringLiteral("The file's version cannot be read."), 0, QString());
     s.dataVersion = version;
     s.changes = sqlite3_total_changes(handle);
+    s.generation = fileStampGeneration.load();
     s.keepable = true;
     return s;
+}
+
+void forgetKeptReads()
+{
+    ++fileStampGeneration;
 }
 
 } // namespace db

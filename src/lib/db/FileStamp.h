@@ -27,6 +27,7 @@ struct FileStamp
     qint64 otherCommits = 0;      // PRAGMA data_version: moves on at other connections' commits
     qint64 dataVersion = 0;       // the file's data version: moves on at any commit, this connection's too
     qint64 changes = 0;           // rows this connection changed, committed or not
+    qint64 generation = 0;        // forgetKeptReads() calls so far
     // Whether what is read now may be kept: not inside a transaction, nor when the connection's
     // mark could not be set (the other fields are then not read).
     bool keepable = false;
@@ -34,6 +35,9 @@ struct FileStamp
     bool operator==(const FileStamp&) const = default;
 };
 FileStamp fileStamp(const QSqlDatabase& cn);
+// Makes every stamp taken before differ from every stamp taken after, so no kept read is given
+// again: the program's next build reads everything as at its first (a benchmark's cold run).
+void forgetKeptReads();
 
 // The last few reads of one kind from a file, each by its key, given again while the file's stamp
 // holds. A read that throws keeps nothing; a read inside a transaction is neither given from nor
