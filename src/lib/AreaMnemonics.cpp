@@ -5,12 +5,16 @@
 #include "TypeAhead.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 
 namespace AreaMnemonics {
 namespace {
@@ -106,6 +110,13 @@ qsizetype focusedIndex(const QList<QWidget*>& controls)
     return -1;
 }
 
+// A control that types the text of a key it is given.
+bool takesText(const QObject* control)
+{
+    return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control) ||
+           qobject_cast<const QTextEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control);
+}
+
 class AreaMnemonicsFilter : public QObject
 {
 public:
@@ -134,9 +145,10 @@ protected:
             return true;
         }
         // Only the press whose shortcut offer was taken here: a key sent to a control by the
-        // program itself stays the control's.
+        // program itself stays the control's. An Alt+letter that nothing took (no control of the
+        // window, no menu) is no text: a text box would type its letter.
         if (key != m_takenKey)
-            return false;
+            return takesText(obj);
         m_takenKey = 0;
         if (!press(window, key))
             return false;

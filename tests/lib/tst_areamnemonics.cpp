@@ -131,6 +131,8 @@ void TstAreaMnemonics::windowLettersFirst_data()
     row("Alt+M is the menu's", Qt::Key_M, "", "", "&Masters", "");
     row("disabled Edit leaves Alt+E to the menu", Qt::Key_E, "disabled", "", "&Entries", "");
     row("hidden Edit leaves Alt+E to the menu", Qt::Key_E, "hidden", "", "&Entries", "");
+    // A letter that names nothing in the window nor the menu bar is not typed into the box.
+    row("Alt+S names nothing", Qt::Key_S, "", "", "", "txtFirst");
 }
 
 void TstAreaMnemonics::windowLettersFirst()
