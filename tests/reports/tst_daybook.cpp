@@ -40,6 +40,17 @@ DayBookBuild::Options dayBookPeriod()
     return o;
 }
 
+// The book of a period, of one prefix when one is given.
+DayBookBuild::Options dayBookPeriod(const QDate& from, const QDate& to, const QString& prefix)
+{
+    DayBookBuild::Options o = dayBookPeriod();
+    o.from = from;
+    o.to = to;
+    o.prefixOn = !prefix.isEmpty();
+    o.prefix = prefix;
+    return o;
+}
+
 // The run's rows as "SrNo|File1Id|DocDate|DocNo|Particuler|DocRmk|DrAmt|CrAmt".
 QStringList dayBookRows(const QSqlDatabase& work, qint64 runId)
 {
@@ -254,11 +265,7 @@ void TstDayBook::heldRowsAreWhatTheTableGets()
     QFETCH(int, rowCount);
     TestDb t;
     BooksFixture fx(t);
-    DayBookBuild::Options o = dayBookPeriod();
-    o.from = from;
-    o.to = to;
-    o.prefixOn = !prefix.isEmpty();
-    o.prefix = prefix;
+    const DayBookBuild::Options o = dayBookPeriod(from, to, prefix);
     ReportRuns::Session s({"JVTempReg"});
     const DayBookBuild::Result r = DayBookBuild::rows(s, o, fx.files);
     QCOMPARE(r.vouchers, vouchers);
@@ -311,11 +318,7 @@ void TstDayBook::heldRowsPrintAsTheTable()
     g().cnWork = fx.files.work;
     g().strWorkDb = t.path("DataWork.mdb");
     g().strCompName = QStringLiteral("Velmora Traders");
-    DayBookBuild::Options o = dayBookPeriod();
-    o.from = from;
-    o.to = to;
-    o.prefixOn = !prefix.isEmpty();
-    o.prefix = prefix;
+    const DayBookBuild::Options o = dayBookPeriod(from, to, prefix);
     ReportRuns::Session s({"JVTempReg"});
     const DayBookBuild::Result held = DayBookBuild::rows(s, o, fx.files);
     Printing::ReportRequest fromHeld = DayBookTemplates::dayBook(held, from, to, 2, t.path("held.pdf"));
