@@ -6,11 +6,11 @@
 #include "Globals.h"
 #include "MsgRecorder.h"
 #include "ReportForms.h"
+#include "StepsSeen.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TrialFixture.h"
-#include "WorkProgress.h"
 #include "db/Query.h"
 #include "frmActTally.h"
 
@@ -50,28 +50,6 @@ QStringList drillPostings(const QList<AccountsDrill::PostingRow>& rows)
                     .arg(r.credit)
                     .arg(r.file1Id)
                     .arg(r.docId);
-    return list;
-}
-
-// The steps a read gives its progress box, as "done/total".
-class DrillStepsSeen : public WorkProgress
-{
-public:
-    bool step(int done, int total) override
-    {
-        steps << QStringLiteral("%1/%2").arg(done).arg(total);
-        return true;
-    }
-    void finish() override {}
-    QStringList steps;
-};
-
-// "1/n" to "n/n".
-QStringList drillEverySteps(int n)
-{
-    QStringList list;
-    for (int i = 1; i <= n; ++i)
-        list << QStringLiteral("%1/%2").arg(i).arg(n);
     return list;
 }
 
@@ -144,11 +122,11 @@ void TstAccountsDrill::twelveMonths()
     QFETCH(QStringList, months);
     TestDb t;
     TrialFixture fx(t);
-    DrillStepsSeen seen;
+    StepsSeen seen;
     const QList<AccountsDrill::SummaryRow> rows = AccountsDrill::months(drillScope(fx), actId, &seen);
     QCOMPARE(drillTexts(rows), months);
     // Each month read is told to the progress box: a busy account's year takes seconds.
-    QCOMPARE(seen.steps, drillEverySteps(12));
+    QCOMPARE(seen.steps, StepsSeen::everyStep(12));
     QCOMPARE(rows.first().month, 4);
     QCOMPARE(rows.first().year, 2023);
     QCOMPARE(rows.last().month, 3);
@@ -178,10 +156,10 @@ void TstAccountsDrill::daysOfAMonth()
     QFETCH(QStringList, days);
     TestDb t;
     TrialFixture fx(t);
-    DrillStepsSeen seen;
+    StepsSeen seen;
     QCOMPARE(drillTexts(AccountsDrill::days(drillScope(fx), actId, month, year, &seen)), days);
     // Each day read is told, with or without postings on it.
-    QCOMPARE(seen.steps, drillEverySteps(QDate(year, month, 1).daysInMonth()));
+    QCOMPARE(seen.steps, StepsSeen::everyStep(QDate(year, month, 1).daysInMonth()));
 }
 
 void TstAccountsDrill::postingsOfADay_data()

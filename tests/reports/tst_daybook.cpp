@@ -12,10 +12,10 @@
 #include "ReportEngine.h"
 #include "ReportForms.h"
 #include "ReportLayoutLines.h"
+#include "StepsSeen.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TraditionalDayBook.h"
-#include "WorkProgress.h"
 #include "db/Query.h"
 #include "frmDayBookRpt.h"
 #include "rptDayBook.h"
@@ -131,19 +131,6 @@ QString dayBookTemplateWithIds(TestDb& t)
         qFatal("template not written");
     return path;
 }
-
-// The steps a build gives its progress box, as "done/total".
-class DayBookStepsSeen : public WorkProgress
-{
-public:
-    bool step(int done, int total) override
-    {
-        steps << QStringLiteral("%1/%2").arg(done).arg(total);
-        return true;
-    }
-    void finish() override {}
-    QStringList steps;
-};
 
 QStringList tradDayBookRows(const QList<TraditionalDayBook::Row>& rows)
 {
@@ -308,7 +295,7 @@ void TstDayBook::buildTellsHowFarItIs()
     // 1,000 vouchers of ten lines each, saved in date order.
     const CompanyFiles files = BigYear::make(t, 1000);
     ReportRuns::Session s({"JVTempReg"});
-    DayBookStepsSeen seen;
+    StepsSeen seen;
     const DayBookBuild::Result r =
         DayBookBuild::rows(s, dayBookPeriod(QDate(2023, 4, 1), QDate(2024, 3, 31), {}), files, &seen);
     QCOMPARE(r.vouchers, 1000);
@@ -317,7 +304,7 @@ void TstDayBook::buildTellsHowFarItIs()
     // 820's), then the rows made, to the end.
     QCOMPARE(seen.steps, (QStringList{"0/2000", "409/2000", "819/2000", "1000/2000", "2000/2000"}));
     // A period without vouchers gives no steps.
-    DayBookStepsSeen none;
+    StepsSeen none;
     QCOMPARE(DayBookBuild::rows(s, dayBookPeriod(QDate(2024, 4, 1), QDate(2024, 4, 30), {}), files, &none)
                  .vouchers,
              0);
