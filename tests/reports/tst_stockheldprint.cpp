@@ -1,12 +1,15 @@
-// The stock ledger window prints through its template from the rows its build holds: item for
-// item and file for file what the same template prints from the work table the rows are then
-// written to, with nothing written for the print itself.
+// The stock ledger, stock position and stock movement windows print through their templates from
+// the rows their builds hold: item for item and file for file what the same template prints from
+// the work table the rows are then written to, with nothing written for the print itself.
 #include "Globals.h"
 #include "PdfText.h"
 #include "ReportEngine.h"
 #include "ReportLayoutLines.h"
 #include "StockFixture.h"
 #include "StockLedgerTemplate.h"
+#include "StockMovement.h"
+#include "StockPosition.h"
+#include "StockPositionTemplate.h"
 #include "StockReportFile.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -81,6 +84,38 @@ void TstStockHeldPrint::heldRowsPrintAsTheTable_data()
     QTest::newRow("ledger, columns left out")
         << "ledger"
         << "may" << 6 << ledgerColumns << "1 %1 1 0 0 40.00 [Rack A] [] 2023-05-01";
+
+    const QString positionColumns =
+        QStringLiteral("ToText({StkPos.StkPosRowId}, 0) & \" \" & ToText({StkPos.RunId}, 0) & \" \" & "
+                       "ToText({StkPos.PrdId}, 0) & \" \" & ToText({StkPos.DocId}, 0) & \" \" & "
+                       "ToText({StkPos.MdlId}, 0) & \" [\" & "
+                       "{StkPos.Location} & \"]\"");
+    QTest::newRow("position, three groups") << "position"
+                                            << "may" << 4 << QString() << QString();
+    QTest::newRow("position, one group") << "position"
+                                         << "fasteners" << 1 << QString() << QString();
+    QTest::newRow("position, nothing listed") << "position"
+                                              << "none" << 0 << QString() << QString();
+    // Bolt (Fasteners, under Hardware) prints first; it is the fourth product the table gets.
+    QTest::newRow("position, columns left out") << "position"
+                                                << "may" << 4 << positionColumns << "4 %1 4 0 0 []";
+
+    const QString movementColumns = QStringLiteral(
+        "ToText({StkMnt.StkMntRowId}, 0) & \" \" & ToText({StkMnt.RunId}, 0) & \" \" & "
+        "ToText({StkMnt.PrdId}, 0) & \" \" & ToText({StkMnt.PrdnQty}, 2) & \" \" & ToText({StkMnt.DocId}, 0) "
+        "& \" \" & "
+        "ToText({StkMnt.MdlId}, 0) & \" \" & ToText({StkMnt.PhyStk}, 2) & \" [\" & {StkMnt.Location} & "
+        "\"]\"");
+    QTest::newRow("movement, opening stock") << "movement"
+                                             << "may" << 4 << QString() << QString();
+    QTest::newRow("movement, no lines in the period") << "movement"
+                                                      << "june" << 4 << QString() << QString();
+    QTest::newRow("movement, one group") << "movement"
+                                         << "ferrous" << 2 << QString() << QString();
+    QTest::newRow("movement, by location") << "movement"
+                                           << "location" << 4 << QString() << QString();
+    QTest::newRow("movement, columns left out") << "movement"
+                                                << "may" << 4 << movementColumns << "4 %1 4 0.00 0 0 0.00 []";
 }
 
 void TstStockHeldPrint::heldRowsPrintAsTheTable()
@@ -99,11 +134,25 @@ void TstStockHeldPrint::heldRowsPrintAsTheTable()
     // The window's build, and its request from the held rows and from the table; the file its
     // "File" output writes.
     StockLedger::Session ledger;
+    StockPosition::Session position;
+    StockMovement::Session movement;
     StockHeldRows::Session* session = nullptr;
     QString table;
     QString fixedName; // empty: the PDF the user names
     std::function<Printing::ReportRequest(bool held, const QString& path)> request;
     StockLedger::Options lo = StockFixture::may();
+    StockPosition::Options po;
+    po.asOn = QDate(2023, 5, 31);
+    po.companyId = 1;
+    po.yearId = 2;
+    po.groups = {21, 22, 23};
+    StockMovement::Options mo;
+    mo.from = QDate(2023, 5, 1);
+    mo.to = QDate(2023, 5, 31);
+    mo.companyId = 1;
+    mo.yearId = 2;
+    mo.groups = {21, 22, 23};
+    StockMovement::ensureDefaults(mo.codes);
     int held = 0;
     if (report == "ledger") {
         if (variant == "june without opening") {
@@ -120,6 +169,41 @@ void TstStockHeldPrint::heldRowsPrintAsTheTable()
             return fromHeld
                        ? StockLedgerTemplate::request(kind, ledger, lo.from, lo.to, 2, path)
                        : StockLedgerTemplate::request(kind, ledger.tableRunId(), lo.from, lo.to, 2, path);
+        };
+    } else if (report == "position") {
+        if (variant == "fasteners")
+            po.groups = {23};
+        if (variant == "none") {
+            po.condition = StockPosition::Condition::FilterQuantity;
+            po.quantity = 12345;
+        }
+        held = int(StockPosition::rows(position, po, fx.files).size());
+        session = &position;
+        table = QStringLiteral("StkPos");
+        request = [&](bool fromHeld, const QString& path) {
+            const QString source;
+            return fromHeld ? StockPositionTemplate::request(position, po.asOn, source, 2, path)
+                            : StockPositionTemplate::request(position.tableRunId(), po.asOn, source, 2, path);
+        };
+    } else {
+        if (variant == "june") {
+            mo.from = QDate(2023, 6, 1);
+            mo.to = QDate(2023, 6, 30);
+        }
+        if (variant == "ferrous")
+            mo.groups = {21};
+        if (variant == "location") {
+            mo.locationWise = true;
+            mo.location = StockMovement::Location::All;
+        }
+        held = int(StockMovement::rows(movement, mo, fx.files).size());
+        session = &movement;
+        table = QStringLiteral("StkMnt");
+        fixedName = StockMovement::fixedFileName(mo);
+        request = [&](bool fromHeld, const QString& path) {
+            const QString source;
+            return fromHeld ? StockMovement::templateRequest(movement, mo, source, 2, path)
+                            : StockMovement::templateRequest(movement.tableRunId(), mo, source, 2, path);
         };
     }
     QCOMPARE(held, rows);
