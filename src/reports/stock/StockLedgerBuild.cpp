@@ -45,18 +45,34 @@ template <typename Sink> void stockLedgerOptional(Sink& out, const std::optional
         out << nullptr;
 }
 
-// One line under its key to a sink that takes values in column order: the statement that writes
-// the table, or a row of the print engine's in-memory table. `isoDate` is the line's date as
-// stored (yyyy-MM-dd).
-template <typename Sink>
-void stockLedgerPut(Sink& out, qint64 key, qint64 runId, const Line& l, const QString& isoDate)
+// What a line shows of its own; the rest of its columns are its product's, as every line of the
+// product has them.
+struct StockLedgerOwn
 {
-    out << key << runId << l.prdId << l.prdCode << l.prdName << l.prdMnGrp << l.prdSubGrp << l.location
-        << isoDate << l.docNo << l.docType << l.partyName << l.opQty;
-    stockLedgerOptional(out, l.rctQty);
-    stockLedgerOptional(out, l.isuQty);
-    stockLedgerOptional(out, l.clStk);
-    out << l.rate << l.dcNo << l.trnId << l.docId << l.mdlId << l.docUnitId << l.unit;
+    const QString& date; // as stored: yyyy-MM-dd
+    const QString& docNo;
+    const QString& docType;
+    const QString& partyName;
+    const std::optional<double>& rctQty;
+    const std::optional<double>& isuQty;
+    const std::optional<double>& clStk;
+    double rate;
+    const QString& dcNo;
+};
+
+// One line under its key to a sink that takes values in column order: the statement that writes
+// the table, or a row of the print engine's in-memory table. `product` gives the product's columns
+// (and the line's ids), `own` the line's own.
+template <typename Sink>
+void stockLedgerPut(Sink& out, qint64 key, qint64 runId, const Line& product, const StockLedgerOwn& own)
+{
+    const Line& p = product;
+    out << key << runId << p.prdId << p.prdCode << p.prdName << p.prdMnGrp << p.prdSubGrp << p.location
+        << own.date << own.docNo << own.docType << own.partyName << p.opQty;
+    stockLedgerOptional(out, own.rctQty);
+    stockLedgerOptional(out, own.isuQty);
+    stockLedgerOptional(out, own.clStk);
+    out << own.rate << own.dcNo << p.trnId << p.docId << p.mdlId << p.docUnitId << p.unit;
 }
 
 qint64 stockLedgerProductWhere(const QSqlDatabase& masters, int companyId, const QString& column,
@@ -504,7 +520,9 @@ const QString& Writer::iso(const QDate& date)
 qint64 Writer::write(const Line& l)
 {
     const qint64 key = ++m_nextKey;
-    stockLedgerPut(*m_out, key, m_runId, l, iso(l.docDate));
+    stockLedgerPut(
+        *m_out, key, m_runId, l,
+        {iso(l.docDate), l.docNo, l.docType, l.partyName, l.rctQty, l.isuQty, l.clStk, l.rate, l.dcNo});
     m_out->next();
     return key;
 }
@@ -549,28 +567,35 @@ void Lines::writeTo(Writer& writer) const
     }
 }
 
+void Lines::putRows(Printing::TableRows::Rows& out, qint64 runId) const
+{
+    out.reserve(out.size() + static_cast<size_t>(size()));
+    // The line's texts straight from the run's table, without a Line made for each.
+    QDate day;
+    QString iso;
+    for (qsizetype i = 0; i < size(); ++i) {
+        const HeldLine& h = m_lines.at(i);
+        if (day != h.docDate || iso.isNull()) {
+            day = h.docDate;
+            iso = stockLedgerIso(day);
+        }
+        const QString docNo =
+            h.numbered ? stockLedgerVoucherNo(m_texts[h.docPrefix], h.docNumber) : QString();
+        Printing::ValueRow row(kStockLedgerWidth);
+        stockLedgerPut(row, i + 1, runId, m_shared,
+                       {iso, docNo, m_texts[h.docType], m_texts[h.partyName], h.rctQty, h.isuQty, h.clStk,
+                        h.rate, m_texts[h.dcNo]});
+        out.push_back(row.take());
+    }
+}
+
 Printing::TableRows Lines::table(qint64 runId) const
 {
     Printing::TableRows t;
     for (const QString& c : QString(kStockLedgerColumns).split(QStringLiteral(", ")))
         t.columns << c;
     // The lines are shared, not copied; each read of the table maps them afresh.
-    t.fill = [lines = *this, runId](Printing::TableRows::Rows& out) {
-        out.reserve(out.size() + static_cast<size_t>(lines.size()));
-        Line l = lines.m_shared;
-        QDate day;
-        QString iso;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            lines.fill(l, i);
-            if (day != l.docDate || iso.isNull()) {
-                day = l.docDate;
-                iso = stockLedgerIso(day);
-            }
-            Printing::ValueRow row(kStockLedgerWidth);
-            stockLedgerPut(row, i + 1, runId, l, iso);
-            out.push_back(row.take());
-        }
-    };
+    t.fill = [lines = *this, runId](Printing::TableRows::Rows& out) { lines.putRows(out, runId); };
     return t;
 }
 

@@ -219,6 +219,8 @@ public:
 private:
     friend Lines lines(Session&, const Options&, const Files&, WorkProgress*);
     void fill(Line& line, qsizetype i) const;
+    // The lines as rows of table(), appended to `out`.
+    void putRows(Printing::TableRows::Rows& out, qint64 runId) const;
 
     Line m_shared; // the product's texts and figures, as every line has them
     QList<HeldLine> m_lines;
