@@ -4,14 +4,18 @@
 #include "LibActBal01.h"
 #include "LibFun01Format.h"
 #include "LibFun03.h"
+#include "LookupSql.h"
 #include "Rounding.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
+#include "db/RowReader.h"
 
 #include <QHash>
 #include <QLocale>
 #include <QSqlQuery>
+#include <cmath>
 #include <functional>
+#include <string_view>
 
 namespace AccountsDrill {
 
@@ -69,6 +73,159 @@ QDate drillLastOfMonth(int year, int month)
     return first.addDays(first.daysInMonth() - 1);
 }
 
+// The account's postings of one stored date (File1.DocDate as stored), each side summed: the
+// vouchers it heads (the header's side) and its lines under any voucher (the line's side).
+struct DrillDated
+{
+    QString date;
+    int month = 0; // the date's month number, as the balance functions' month reads it
+    double debit = 0;
+    double credit = 0;
+};
+
+struct DrillSides
+{
+    double debit = 0;
+    double credit = 0;
+};
+
+// The month number of a stored date as SQLite's CAST(substr(date, 6, 2) AS INTEGER) gives it:
+// the leading integer of its sixth and seventh characters, 0 when there is none.
+int drillMonthOf(std::string_view date)
+{
+    std::string_view part = date.size() > 5 ? date.substr(5, 2) : std::string_view();
+    while (!part.empty() && (part.front() == ' ' || part.front() == '\t'))
+        part.remove_prefix(1);
+    bool negative = false;
+    if (!part.empty() && (part.front() == '-' || part.front() == '+')) {
+        negative = part.front() == '-';
+        part.remove_prefix(1);
+    }
+    int n = 0;
+    for (char c : part) {
+        if (c < '0' || c > '9')
+            break;
+        n = n * 10 + (c - '0');
+    }
+    return negative ? -n : n;
+}
+
+// What the months and days of an account are made from, read once: the opening balance and the
+// postings summed per date. A period's sides and a day's closing balance follow the balance
+// functions' rules (LibActBal01): a side total carries that side of the opening when its period
+// starts on the year's first day; a balance is the opening plus every debit less every credit
+// dated before the day after.
+struct DrillMovement
+{
+    QDate yearFrom;
+    double opening = 0;       // signed
+    double openingDebit = 0;  // the debit openings, >= 0
+    double openingCredit = 0; // the credit openings, >= 0
+    QList<DrillDated> dates;
+
+    template <typename InPeriod> DrillSides sides(const QDate& from, InPeriod inPeriod) const
+    {
+        DrillSides t;
+        if (from == yearFrom) {
+            t.debit = openingDebit;
+            t.credit = openingCredit;
+        }
+        DrillSides moved;
+        for (const DrillDated& d : dates) {
+            if (inPeriod(d)) {
+                moved.debit += d.debit;
+                moved.credit += d.credit;
+            }
+        }
+        t.debit += moved.debit;
+        t.credit += moved.credit;
+        return t;
+    }
+
+    double closing(const QDate& day) const
+    {
+        const QString before = LookupSql::dayAfter(day);
+        DrillSides moved;
+        for (const DrillDated& d : dates) {
+            if (d.date < before) {
+                moved.debit += d.debit;
+                moved.credit += d.credit;
+            }
+        }
+        return opening + moved.debit - moved.credit;
+    }
+};
+
+// One read of the account's postings dated before `before` (ISO; empty: every date), summed per
+// date. The lines are found by their account and each voucher by its key, whatever the statistics
+// say: a busy account's year is one walk of its index, a quiet one's a few rows.
+DrillMovement drillMovement(const Scope& s, qint64 actId, const QString& before)
+{
+    DrillMovement m;
+    m.yearFrom = s.yearFrom;
+    {
+        db::RowReader op(s.year,
+                         QStringLiteral("SELECT SUM(OpAmt), SUM(CASE WHEN OpAmt >= 0 THEN OpAmt END), "
+                                        "SUM(CASE WHEN OpAmt < 0 THEN OpAmt END) FROM OpBal WHERE ActId = ? "
+                                        "AND NewId = ? AND OldId = ?"),
+                         {actId, s.companyId, s.yearId});
+        if (op.next()) {
+            m.opening = op.real(0);
+            m.openingDebit = std::abs(op.real(1));
+            m.openingCredit = std::abs(op.real(2));
+        }
+    }
+    // Each half streamed and summed per date here: the postings come in the index's order, which
+    // is date order but for the odd voucher entered late, so nearly every row adds to the date of
+    // the row before it; no sort of the account's year, as a GROUP BY would make.
+    const QString bound = before.isEmpty() ? QString() : QStringLiteral(" AND File1.DocDate < ?");
+    db::Params params{actId, s.companyId, s.yearId};
+    if (!before.isEmpty())
+        params << before;
+    QHash<QByteArray, qsizetype> at;
+    QByteArray last;
+    qsizetype lastAt = -1;
+    const auto add = [&](db::RowReader& q) {
+        while (q.next()) {
+            const std::string_view date = q.utf8(0);
+            if (date.empty() && q.isNull(0))
+                continue; // an undated posting falls in no period, as in the balance functions
+            if (lastAt < 0 || std::string_view(last.constData(), size_t(last.size())) != date) {
+                last = QByteArray(date.data(), qsizetype(date.size()));
+                auto it = at.constFind(last);
+                if (it == at.constEnd()) {
+                    it = at.insert(last, m.dates.size());
+                    m.dates.append({QString::fromUtf8(last), drillMonthOf(date)});
+                }
+                lastAt = *it;
+            }
+            const std::string_view effect = q.utf8(1);
+            if (effect == "1")
+                m.dates[lastAt].debit += q.real(2);
+            else if (effect == "2")
+                m.dates[lastAt].credit += q.real(2);
+        }
+    };
+    {
+        db::RowReader headers(
+            s.year,
+            QStringLiteral("SELECT DocDate, ActEffect, DocAmt FROM File1 WHERE ActId = ? AND "
+                           "NewId = ? AND OldId = ?") +
+                bound,
+            params);
+        add(headers);
+    }
+    db::RowReader lines(
+        s.year,
+        QStringLiteral("SELECT File1.DocDate, File2.ActEffect, File2.Amt FROM File2 CROSS JOIN "
+                       "File1 ON File1.File1Id = File2.File1Id WHERE File2.ActId = ? AND "
+                       "File1.NewId = ? AND File1.OldId = ?") +
+            bound,
+        params);
+    add(lines);
+    return m;
+}
+
 } // namespace
 
 QList<SummaryRow> groups(const Scope& s, WorkProgress* progress, int* read)
@@ -109,6 +266,9 @@ QList<SummaryRow> accounts(const Scope& s, qint64 actGrpId, WorkProgress* progre
 
 QList<SummaryRow> months(const Scope& s, qint64 actId, WorkProgress* progress)
 {
+    // The whole file's dates: a month takes its postings of any year, as the balance functions'
+    // month does, and the balance at its end every posting before it.
+    const DrillMovement moved = drillMovement(s, actId, QString());
     QList<SummaryRow> rows;
     QDate first(s.yearFrom.year(), s.yearFrom.month(), 1);
     for (int i = 0; i < 12; ++i, first = first.addMonths(1)) {
@@ -121,12 +281,10 @@ QList<SummaryRow> months(const Scope& s, qint64 actId, WorkProgress* progress)
         r.text = QLocale::c().standaloneMonthName(first.month(), QLocale::LongFormat);
         r.month = first.month();
         r.year = first.year();
-        r.debit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(
-            actId, from, from, QStringLiteral("DR"), s.year, s.companyId, s.yearId, LibActBal01::Month));
-        r.credit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(
-            actId, from, from, QStringLiteral("CR"), s.year, s.companyId, s.yearId, LibActBal01::Month));
-        r.balance = drillPaisa(LibActBal01::GetAccountBalance(
-            actId, drillLastOfMonth(r.year, r.month), QStringLiteral("CL"), s.year, s.companyId, s.yearId));
+        const DrillSides sides = moved.sides(from, [&r](const DrillDated& d) { return d.month == r.month; });
+        r.debit = drillPaisa(sides.debit);
+        r.credit = drillPaisa(sides.credit);
+        r.balance = drillPaisa(moved.closing(drillLastOfMonth(r.year, r.month)));
         rows << r;
     }
     return rows;
@@ -138,21 +296,24 @@ QList<SummaryRow> days(const Scope& s, qint64 actId, int month, int year, WorkPr
     const QDate first(year, month, 1);
     if (!first.isValid())
         return rows;
+    // Everything up to the month's end: the balance of a day counts every posting before it.
+    const DrillMovement moved = drillMovement(s, actId, LookupSql::dayAfter(drillLastOfMonth(year, month)));
     for (int d = 0; d < first.daysInMonth(); ++d) {
         if (progress)
             progress->step(d + 1, first.daysInMonth());
         const QDate day = first.addDays(d);
+        const QString from = LookupSql::iso(day);
+        const QString to = LookupSql::dayAfter(day);
+        const DrillSides sides =
+            moved.sides(day, [&from, &to](const DrillDated& p) { return p.date >= from && p.date < to; });
         SummaryRow r;
-        r.debit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(
-            actId, day, day, QStringLiteral("DR"), s.year, s.companyId, s.yearId, LibActBal01::DateRange));
-        r.credit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(
-            actId, day, day, QStringLiteral("CR"), s.year, s.companyId, s.yearId, LibActBal01::DateRange));
+        r.debit = drillPaisa(sides.debit);
+        r.credit = drillPaisa(sides.credit);
         if (r.debit <= 0 && r.credit <= 0)
             continue;
         r.text = day.toString(QStringLiteral("dd-MMM-yyyy"));
         r.day = day;
-        r.balance = drillPaisa(
-            LibActBal01::GetAccountBalance(actId, day, QStringLiteral("CL"), s.year, s.companyId, s.yearId));
+        r.balance = drillPaisa(moved.closing(day));
         rows << r;
     }
     return rows;

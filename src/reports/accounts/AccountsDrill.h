@@ -1,8 +1,9 @@
 // The accounts drill-down's levels as plain rows: the account groups, the accounts of a group, the
 // twelve months of an account, the days of a month with movement, the postings of one day.
 // Widget-free: the window (frmActTally) lists what these give, and other reports open the window
-// on a group or an account. Every figure comes from the shared balance functions (LibActBal01);
-// a failing query throws db::DbError.
+// on a group or an account. The groups and accounts take their figures from the shared balance
+// functions (LibActBal01); the months and days of an account read its postings once and sum them
+// by those functions' rules. A failing query throws db::DbError.
 #pragma once
 
 #include <QDate>
@@ -52,10 +53,10 @@ QList<SummaryRow> accounts(const Scope& s, qint64 actGrpId, WorkProgress* progre
                            int* read = nullptr);
 // Twelve months from the year's first month, each with its movement (the first also carries the
 // opening balance) and the balance at its last day; months without movement too. The progress,
-// if given, is told each month read (a busy account's year takes seconds).
+// if given, is told each month made (after the one read of the account's postings).
 QList<SummaryRow> months(const Scope& s, qint64 actId, WorkProgress* progress = nullptr);
 // The days of a month on which the account has a debit or credit (the year's first day carries
-// the opening balance), with the balance at the end of each; the progress is told each day read.
+// the opening balance), with the balance at the end of each; the progress is told each day made.
 QList<SummaryRow> days(const Scope& s, qint64 actId, int month, int year, WorkProgress* progress = nullptr);
 
 // A posting of the account on one day, with the other account of the pair.
