@@ -70,6 +70,7 @@ private Q_SLOTS:
     void twelveMonths();
     void daysOfAMonth_data();
     void daysOfAMonth();
+    void voucherEnteredLate();
     void postingsOfADay_data();
     void postingsOfADay();
     void windowFromAnAccount();
@@ -160,6 +161,32 @@ void TstAccountsDrill::daysOfAMonth()
     QCOMPARE(drillTexts(AccountsDrill::days(drillScope(fx), actId, month, year, &seen)), days);
     // Each day read is told, with or without postings on it.
     QCOMPARE(seen.steps, StepsSeen::everyStep(QDate(year, month, 1).daysInMonth()));
+}
+
+void TstAccountsDrill::voucherEnteredLate()
+{
+    TestDb t;
+    TrialFixture fx(t);
+    // Saved after the March sale but dated 10 May: Ramesh's lines come in saved order, June's
+    // receipt before it, so May's figures must gather a date already passed. An undated voucher
+    // falls in no month and no balance.
+    TestData::Year(fx.files.year)
+        .posting(TestData::Posting(64, "J/", 2, "2023-05-10").account(1, 2, "1", 250).line(10, 4, "2", 250))
+        .posting(TestData::Posting(64, "J/", 3, "2023-05-11")
+                     .set("DocDate", QVariant())
+                     .account(1, 2, "1", 900)
+                     .line(10, 4, "2", 900));
+    const QString none = QStringLiteral("|0.00|0.00|8000.00 Dr");
+    QCOMPARE(drillTexts(AccountsDrill::months(drillScope(fx), 10)),
+             (QStringList{"April|5000.00|0.00|5000.00 Dr", "May|11250.00|250.00|16000.00 Dr",
+                          "June|0.00|8000.00|8000.00 Dr", "July" + none, "August" + none, "September" + none,
+                          "October" + none, "November" + none, "December" + none, "January" + none,
+                          "February" + none, "March|500.00|0.00|8500.00 Dr"}));
+    QCOMPARE(drillTexts(AccountsDrill::days(drillScope(fx), 10, 5, 2023)),
+             QStringList{"10-May-2023|11250.00|250.00|16000.00 Dr"});
+    // The header side of the same vouchers: Cash.
+    QCOMPARE(drillTexts(AccountsDrill::days(drillScope(fx), 1, 5, 2023)),
+             QStringList{"10-May-2023|250.00|0.00|2250.00 Dr"});
 }
 
 void TstAccountsDrill::postingsOfADay_data()
