@@ -1,7 +1,6 @@
 #include "AccountsDrill.h"
 
 #include "FurModTemp.h"
-#include "LibActBal01.h"
 #include "LibFun01Format.h"
 #include "LibFun03.h"
 #include "LookupSql.h"
@@ -156,19 +155,31 @@ struct DrillMovement
     }
 };
 
-// One read of the account's postings dated before `before` (ISO; empty: every date), summed per
-// date. The lines are found by their account and each voucher by its key, whatever the statistics
-// say: a busy account's year is one walk of its index, a quiet one's a few rows.
-DrillMovement drillMovement(const Scope& s, qint64 actId, const QString& before)
+// Whose postings a read gathers, by the columns the balance functions read: an account's
+// (OpBal.ActId, File1/File2.ActId) or a group's (OpBal.ActGrpId, File1/File2.GrpId).
+struct DrillOwner
 {
+    const char* opening;
+    const char* posted;
+};
+constexpr DrillOwner kDrillAccount{"ActId", "ActId"};
+constexpr DrillOwner kDrillGroup{"ActGrpId", "GrpId"};
+
+// One read of an account's or group's postings dated before `before` (ISO; empty: every date),
+// summed per date. The lines are found by their owner's index and each voucher by its key, whatever
+// the statistics say: a busy account's year is one walk of its index, a quiet one's a few rows.
+DrillMovement drillMovement(const Scope& s, const DrillOwner& owner, qint64 id, const QString& before)
+{
+    const QString opening = QString::fromLatin1(owner.opening);
+    const QString posted = QString::fromLatin1(owner.posted);
     DrillMovement m;
     m.yearFrom = s.yearFrom;
     {
         db::RowReader op(s.year,
                          QStringLiteral("SELECT SUM(OpAmt), SUM(CASE WHEN OpAmt >= 0 THEN OpAmt END), "
-                                        "SUM(CASE WHEN OpAmt < 0 THEN OpAmt END) FROM OpBal WHERE ActId = ? "
-                                        "AND NewId = ? AND OldId = ?"),
-                         {actId, s.companyId, s.yearId});
+                                        "SUM(CASE WHEN OpAmt < 0 THEN OpAmt END) FROM OpBal WHERE ") +
+                             opening + QStringLiteral(" = ? AND NewId = ? AND OldId = ?"),
+                         {id, s.companyId, s.yearId});
         if (op.next()) {
             m.opening = op.real(0);
             m.openingDebit = std::abs(op.real(1));
@@ -179,7 +190,7 @@ DrillMovement drillMovement(const Scope& s, qint64 actId, const QString& before)
     // is date order but for the odd voucher entered late, so nearly every row adds to the date of
     // the row before it; no sort of the account's year, as a GROUP BY would make.
     const QString bound = before.isEmpty() ? QString() : QStringLiteral(" AND File1.DocDate < ?");
-    db::Params params{actId, s.companyId, s.yearId};
+    db::Params params{id, s.companyId, s.yearId};
     if (!before.isEmpty())
         params << before;
     QHash<QByteArray, qsizetype> at;
@@ -207,23 +218,32 @@ DrillMovement drillMovement(const Scope& s, qint64 actId, const QString& before)
         }
     };
     {
-        db::RowReader headers(
-            s.year,
-            QStringLiteral("SELECT DocDate, ActEffect, DocAmt FROM File1 WHERE ActId = ? AND "
-                           "NewId = ? AND OldId = ?") +
-                bound,
-            params);
+        db::RowReader headers(s.year,
+                              QStringLiteral("SELECT DocDate, ActEffect, DocAmt FROM File1 WHERE ") + posted +
+                                  QStringLiteral(" = ? AND NewId = ? AND OldId = ?") + bound,
+                              params);
         add(headers);
     }
     db::RowReader lines(
         s.year,
         QStringLiteral("SELECT File1.DocDate, File2.ActEffect, File2.Amt FROM File2 CROSS JOIN "
-                       "File1 ON File1.File1Id = File2.File1Id WHERE File2.ActId = ? AND "
-                       "File1.NewId = ? AND File1.OldId = ?") +
-            bound,
+                       "File1 ON File1.File1Id = File2.File1Id WHERE File2.") +
+            posted + QStringLiteral(" = ? AND File1.NewId = ? AND File1.OldId = ?") + bound,
         params);
     add(lines);
     return m;
+}
+
+// A group's or account's line of the year: its debits and credits from the year's first day to
+// its last (with the opening balance), and its balance at the year's end.
+void drillYearFigures(const Scope& s, const DrillOwner& owner, SummaryRow& r)
+{
+    const DrillMovement moved = drillMovement(s, owner, r.id, LookupSql::dayAfter(s.yearTo));
+    const QString from = LookupSql::iso(s.yearFrom);
+    const DrillSides sides = moved.sides(s.yearFrom, [&from](const DrillDated& d) { return d.date >= from; });
+    r.debit = drillPaisa(sides.debit);
+    r.credit = drillPaisa(sides.credit);
+    r.balance = drillPaisa(moved.closing(s.yearTo));
 }
 
 } // namespace
@@ -234,16 +254,7 @@ QList<SummaryRow> groups(const Scope& s, WorkProgress* progress, int* read)
         s.masters,
         QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst WHERE NewId = ? ORDER BY ActGrpName"),
         {s.companyId});
-    return drillSummary(list, progress, read, [&s](SummaryRow& r) {
-        r.debit = drillPaisa(LibActBal01::GetGroupBalanceDrCr(r.id, s.yearFrom, s.yearTo,
-                                                              QStringLiteral("DR"), s.year, s.companyId,
-                                                              s.yearId, LibActBal01::DateRange));
-        r.credit = drillPaisa(LibActBal01::GetGroupBalanceDrCr(r.id, s.yearFrom, s.yearTo,
-                                                               QStringLiteral("CR"), s.year, s.companyId,
-                                                               s.yearId, LibActBal01::DateRange));
-        r.balance = drillPaisa(LibActBal01::GetGroupBalance(r.id, s.yearTo, QStringLiteral("CL"), s.year,
-                                                            s.companyId, s.yearId));
-    });
+    return drillSummary(list, progress, read, [&s](SummaryRow& r) { drillYearFigures(s, kDrillGroup, r); });
 }
 
 QList<SummaryRow> accounts(const Scope& s, qint64 actGrpId, WorkProgress* progress, int* read)
@@ -252,23 +263,14 @@ QList<SummaryRow> accounts(const Scope& s, qint64 actGrpId, WorkProgress* progre
         s.masters,
         QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActGrpId = ? AND NewId = ? ORDER BY ActName"),
         {actGrpId, s.companyId});
-    return drillSummary(list, progress, read, [&s](SummaryRow& r) {
-        r.debit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(r.id, s.yearFrom, s.yearTo,
-                                                                QStringLiteral("DR"), s.year, s.companyId,
-                                                                s.yearId, LibActBal01::DateRange));
-        r.credit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(r.id, s.yearFrom, s.yearTo,
-                                                                 QStringLiteral("CR"), s.year, s.companyId,
-                                                                 s.yearId, LibActBal01::DateRange));
-        r.balance = drillPaisa(LibActBal01::GetAccountBalance(r.id, s.yearTo, QStringLiteral("CL"), s.year,
-                                                              s.companyId, s.yearId));
-    });
+    return drillSummary(list, progress, read, [&s](SummaryRow& r) { drillYearFigures(s, kDrillAccount, r); });
 }
 
 QList<SummaryRow> months(const Scope& s, qint64 actId, WorkProgress* progress)
 {
     // The whole file's dates: a month takes its postings of any year, as the balance functions'
     // month does, and the balance at its end every posting before it.
-    const DrillMovement moved = drillMovement(s, actId, QString());
+    const DrillMovement moved = drillMovement(s, kDrillAccount, actId, QString());
     QList<SummaryRow> rows;
     QDate first(s.yearFrom.year(), s.yearFrom.month(), 1);
     for (int i = 0; i < 12; ++i, first = first.addMonths(1)) {
@@ -297,7 +299,8 @@ QList<SummaryRow> days(const Scope& s, qint64 actId, int month, int year, WorkPr
     if (!first.isValid())
         return rows;
     // Everything up to the month's end: the balance of a day counts every posting before it.
-    const DrillMovement moved = drillMovement(s, actId, LookupSql::dayAfter(drillLastOfMonth(year, month)));
+    const DrillMovement moved =
+        drillMovement(s, kDrillAccount, actId, LookupSql::dayAfter(drillLastOfMonth(year, month)));
     for (int d = 0; d < first.daysInMonth(); ++d) {
         if (progress)
             progress->step(d + 1, first.daysInMonth());

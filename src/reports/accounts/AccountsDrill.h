@@ -1,9 +1,9 @@
 // The accounts drill-down's levels as plain rows: the account groups, the accounts of a group, the
 // twelve months of an account, the days of a month with movement, the postings of one day.
 // Widget-free: the window (frmActTally) lists what these give, and other reports open the window
-// on a group or an account. The groups and accounts take their figures from the shared balance
-// functions (LibActBal01); the months and days of an account read its postings once and sum them
-// by those functions' rules. A failing query throws db::DbError.
+// on a group or an account. A level reads each listed group's or account's postings once (the
+// months and days: the account's, once for the level) and sums them by the shared balance
+// functions' rules (LibActBal01). A failing query throws db::DbError.
 #pragma once
 
 #include <QDate>
