@@ -2,13 +2,11 @@
 // file-name box, so a name typed straight after lands there, whichever family's parts built the
 // window's options; the arrow keys walk the options past it.
 #include "BillWiseForms.h"
-#include "CompanyStore.h"
 #include "FormRegistry.h"
 #include "MsgRecorder.h"
 #include "ReportForms.h"
 #include "ShellFixture.h"
 #include "TestMain.h"
-#include "YearSession.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -27,11 +25,8 @@ private Q_SLOTS:
     }
     void init()
     {
-        ShellFixture::start();
-        MsgRecorder msgs;
-        CompanyStore::createCompany({{QStringLiteral("NewName"), QStringLiteral("Shree Traders")}},
-                                    QDate(2024, 4, 1), QDate(2025, 3, 31));
-        QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
+        ShellFixture::startPrepared(QStringLiteral("reportfilechoice"), ShellFixture::makeCompany);
+        ShellFixture::openCompany();
     }
     void cleanup() { ShellFixture::finish(); }
 

@@ -2,33 +2,17 @@
 // a fresh company): each window with a Close or Cancel, and each dialog, closes on Escape from the
 // control that has the focus when it opens; a list dropped from that control closes first, alone.
 // A question the window's Close asks (a voucher's "Are you sure to quit?") is answered Yes.
-#include "AccountForms.h"
-#include "BillPrintForms.h"
-#include "BillWiseForms.h"
-#include "CompanyStore.h"
 #include "FormButtons.h"
 #include "Globals.h"
 #include "MDIZntCor1.h"
 #include "MenuTree.h"
 #include "MsgRecorder.h"
-#include "OrderForms.h"
-#include "ProductForms.h"
-#include "PurchaseForms.h"
-#include "RateForms.h"
-#include "ReportForms.h"
-#include "RestaurantForms.h"
-#include "SalesForms.h"
-#include "SettingsForms.h"
+#include "ProgramForms.h"
 #include "ShellFixture.h"
-#include "ShellForms.h"
-#include "StockForms.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "TypedKeys.h"
-#include "UserStore.h"
 #include "VMChkRgt.h"
-#include "VoucherForms.h"
-#include "YearSession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,9 +26,6 @@
 #include <memory>
 
 namespace {
-
-// Every form the program registers, as its start does.
-void shellEscapeForms();
 
 // What a key or a choice leaves queued is handled, a closed window deleted.
 void shellEscapeSettle()
@@ -64,13 +45,8 @@ private Q_SLOTS:
     void initTestCase();
     void init()
     {
-        ShellFixture::startPrepared(QStringLiteral("shellescape"), [] {
-            MsgRecorder msgs;
-            CompanyStore::createCompany({{QStringLiteral("NewName"), QStringLiteral("Shree Traders")}},
-                                        QDate(2024, 4, 1), QDate(2025, 3, 31));
-        });
-        QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
-        UserStore::OpenSecurity();
+        ShellFixture::startPrepared(QStringLiteral("shellescape"), ShellFixture::makeCompany);
+        ShellFixture::openCompany();
     }
     void cleanup()
     {
@@ -84,7 +60,7 @@ private Q_SLOTS:
 
 void TstShellEscape::initTestCase()
 {
-    shellEscapeForms();
+    ProgramForms::registerAll();
 }
 
 void TstShellEscape::escapeCloses_data()
@@ -145,28 +121,6 @@ void TstShellEscape::escapeCloses()
     shellEscapeSettle();
     QVERIFY2(!form, qPrintable(QStringLiteral("still open; asked: ") + msgs.last().text));
 }
-
-namespace {
-
-void shellEscapeForms()
-{
-    ShellForms::registerForms();
-    AccountForms::registerForms();
-    BillWiseForms::registerForms();
-    ProductForms::registerForms();
-    RateForms::registerForms();
-    SettingsForms::registerForms();
-    SalesForms::registerForms();
-    PurchaseForms::registerForms();
-    OrderForms::registerForms();
-    ReportForms::registerForms();
-    BillPrintForms::registerForms();
-    RestaurantForms::registerForms();
-    StockForms::registerForms();
-    VoucherForms::registerForms();
-}
-
-} // namespace
 
 ZENTAVO_TEST_MAIN(TstShellEscape)
 #include "tst_shellescape.moc"
