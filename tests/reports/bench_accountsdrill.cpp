@@ -7,6 +7,7 @@
 #include "AccountsDrill.h"
 #include "BenchClock.h"
 #include "BigYear.h"
+#include "DrillTexts.h"
 #include "Globals.h"
 #include "LibActBal01.h"
 #include "Rounding.h"
@@ -19,17 +20,6 @@
 #include <QTest>
 
 namespace {
-
-// "text|debit|credit|balance" per row, as the window shows them.
-QStringList benchDrillTexts(const QList<AccountsDrill::SummaryRow>& rows)
-{
-    QStringList list;
-    for (const AccountsDrill::SummaryRow& r : rows)
-        list << QStringList{r.text, AccountsDrill::amountText(r.debit), AccountsDrill::amountText(r.credit),
-                            AccountsDrill::balanceText(r.balance)}
-                    .join(u'|');
-    return list;
-}
 
 // A period's figures as the plain query sums them, before rounding.
 struct BenchDrillPeriod
@@ -182,8 +172,8 @@ void BenchAccountsDrill::monthsAndDays()
                                      AccountsDrill::balanceText(benchDrillPaisa(p.balance))}
                              .join(u'|');
         }
-        QCOMPARE(benchDrillTexts(months), plainMonths);
-        QCOMPARE(benchDrillTexts(days), plainDays);
+        QCOMPARE(drillTexts(months), plainMonths);
+        QCOMPARE(drillTexts(days), plainDays);
     });
     // Every month of the year has sales; the busiest month has a sale every day.
     QCOMPARE(plainMonths.size(), 12);

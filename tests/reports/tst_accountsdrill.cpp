@@ -1,6 +1,7 @@
 // The accounts drill-down: the rows of each level on the fixture year, exactly, and the window's
 // Enter and Esc from groups down to a posting and back.
 #include "AccountsDrill.h"
+#include "DrillTexts.h"
 #include "FormRegistry.h"
 #include "FurModTemp.h"
 #include "Globals.h"
@@ -26,17 +27,6 @@ namespace {
 AccountsDrill::Scope drillScope(const TrialFixture& fx)
 {
     return AccountsDrill::Scope{fx.files.year, fx.files.masters, 1, 2, QDate(2023, 4, 1), QDate(2024, 3, 31)};
-}
-
-// "text|debit|credit|balance" per row, as the window shows them.
-QStringList drillTexts(const QList<AccountsDrill::SummaryRow>& rows)
-{
-    QStringList list;
-    for (const AccountsDrill::SummaryRow& r : rows)
-        list << QStringList{r.text, AccountsDrill::amountText(r.debit), AccountsDrill::amountText(r.credit),
-                            AccountsDrill::balanceText(r.balance)}
-                    .join(u'|');
-    return list;
 }
 
 // "docNo|type|account|debit|credit|file1Id|docId" per posting.
