@@ -319,27 +319,38 @@ void TstLedgerWindows::creditBalanceInRedAndDrillDown()
 void TstLedgerWindows::screensShowEveryColumnWhole_data()
 {
     QTest::addColumn<bool>("cashBook");
-    QTest::newRow("ledger") << false;
-    QTest::newRow("cash book") << true;
+    QTest::addColumn<int>("sales");
+    QTest::addColumn<double>("amount");
+    QTest::newRow("ledger") << false << 1 << 12345678.9;
+    QTest::newRow("cash book") << true << 1 << 12345678.9;
+    // Past the thousand lines the view measures: the totals and the closing line at the end hold
+    // the widest figures, in bold.
+    QTest::newRow("ledger of 1,200 sales") << false << 1200 << 123456789.9;
+    QTest::newRow("cash book of 1,200 sales") << true << 1200 << 12345678.9;
 }
 
 // At its own size the screen shows every column and every text whole, and it fits 1366 pixels.
 void TstLedgerWindows::screensShowEveryColumnWhole()
 {
     QFETCH(bool, cashBook);
+    QFETCH(int, sales);
+    QFETCH(double, amount);
     LedgerBuild::Row opening;
     opening.docDate = QDate(2023, 4, 1);
     opening.drAmt = 3773;
     opening.balAmt = 3773;
-    LedgerBuild::Row sale;
-    sale.docDate = QDate(2023, 5, 2);
-    sale.drAmt = 12345678.9;
-    sale.balAmt = 12349451.9;
-    sale.trnId = 41;
-    sale.docId = 7;
     LedgerBuild::Rows rows;
     rows.append(opening, {.docInd = "0", .particulars = "Opening Balance"});
-    rows.append(sale, {.docNo = "A/1234", .docType = "Sales", .particulars = "Kiran Traders, Station Road"});
+    for (int i = 1; i <= sales; ++i) {
+        LedgerBuild::Row sale;
+        sale.docDate = QDate(2023, 5, 2);
+        sale.drAmt = amount;
+        sale.balAmt = 3773 + amount * i;
+        sale.trnId = 40 + i;
+        sale.docId = 7;
+        rows.append(sale,
+                    {.docNo = "A/1234", .docType = "Sales", .particulars = "Kiran Traders, Station Road"});
+    }
     std::unique_ptr<QWidget> screen;
     if (cashBook)
         screen = std::make_unique<frmLedgerCash>(rows, CashBook::Period::Monthly, "  Ledger of Cash");

@@ -14,6 +14,12 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+namespace {
+// The lines at the end of a screen measured for the column widths: the ledger's period and grand
+// totals, the cash book's closing line and period total.
+constexpr int kLedgerScreenLastLines = 3;
+} // namespace
+
 LedgerScreenWindow::LedgerScreenWindow(const QString& heading, const Columns& columns,
                                        std::shared_ptr<const LedgerScreenLines> lines, bool trnOnly,
                                        QWidget* parent)
@@ -54,14 +60,20 @@ LedgerScreenWindow::LedgerScreenWindow(const QString& heading, const Columns& co
         lvwLedger->setCurrentIndex(m_model->index(0, 0));
     // A column is never narrower than what it holds (a bold "Period Total", a balance such as
     // "3773.00Dr", its caption); the window is as wide as its columns, which the work area bounds.
+    // On a long list the view measures only its first thousand lines, so the last ones (the
+    // totals, the closing balance: the widest figures) are measured too.
+    const int lineCount = m_model->rowCount();
     int columnsWidth = 0;
     for (int c = 0; c < columns.count; ++c) {
         if (lvwLedger->isColumnHidden(c))
             continue;
         const int designed = lvwLedger->columnWidth(c);
         lvwLedger->resizeColumnToContents(c);
-        lvwLedger->setColumnWidth(c, qMax(designed, lvwLedger->columnWidth(c)));
-        columnsWidth += lvwLedger->columnWidth(c);
+        int width = qMax(designed, lvwLedger->columnWidth(c));
+        for (int r = qMax(0, lineCount - kLedgerScreenLastLines); r < lineCount; ++r)
+            width = qMax(width, lvwLedger->sizeHintForIndex(m_model->index(r, c)).width());
+        lvwLedger->setColumnWidth(c, width);
+        columnsWidth += width;
     }
     // A click opens the line's voucher, as Enter does; a double click is one request, not two.
     connect(lvwLedger, &QAbstractItemView::clicked, this,
