@@ -37,12 +37,8 @@ private:
     LedgerBuild::Files m_files;
 };
 
-void BenchLedger::initTestCase()
-{
-    m_files = BigYear::make(m_t);
-}
-
-void BenchLedger::busiestAccount()
+// The ledger of the busiest account (Sales) over the benchmark year.
+static LedgerBuild::Options benchLedgerOfSales()
 {
     LedgerBuild::Options o;
     o.from = QDate(2023, 4, 1);
@@ -50,6 +46,17 @@ void BenchLedger::busiestAccount()
     o.actId = BigYear::kSales;
     o.companyId = 1;
     o.yearId = 2;
+    return o;
+}
+
+void BenchLedger::initTestCase()
+{
+    m_files = BigYear::make(m_t);
+}
+
+void BenchLedger::busiestAccount()
+{
+    const LedgerBuild::Options o = benchLedgerOfSales();
 
     LedgerBuild::Session s;
     LedgerBuild::Rows rows;
@@ -134,12 +141,7 @@ static int benchLedgerShow(QWidget* screen)
 
 void BenchLedger::screensOfTheYear()
 {
-    LedgerBuild::Options o;
-    o.from = QDate(2023, 4, 1);
-    o.to = QDate(2024, 3, 31);
-    o.actId = BigYear::kSales;
-    o.companyId = 1;
-    o.yearId = 2;
+    const LedgerBuild::Options o = benchLedgerOfSales();
     LedgerBuild::Session s;
     LedgerBuild::Rows rows;
     int lines = 0;

@@ -2,7 +2,6 @@
 
 #include "LedgerText.h"
 #include "Rounding.h"
-#include "mdlTextPrint.h"
 
 namespace CashBookScreen {
 
@@ -133,13 +132,11 @@ QString Lines::text(int line, int column) const
         return bookText(m_book[l.at], column);
     case Narration:
         if (column == CashColParticulars)
-            return mdlTextPrint::JoinLines(m_rows.narration(m_rows[l.at]));
+            return LedgerText::narrationText(m_rows, m_rows[l.at]);
         break;
     case Cheque:
-        if (column == CashColParticulars) {
-            const LedgerBuild::Row& r = m_rows[l.at];
-            return m_rows.chBank(r) + QStringLiteral("  Ch.No. ") + m_rows.chNo(r);
-        }
+        if (column == CashColParticulars)
+            return LedgerText::chequeText(m_rows, m_rows[l.at]);
         break;
     case Total:
         if (column == CashColInner)

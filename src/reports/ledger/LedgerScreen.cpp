@@ -2,7 +2,6 @@
 
 #include "LedgerText.h"
 #include "LibFun01Format.h"
-#include "mdlTextPrint.h"
 
 #include <QRegularExpression>
 
@@ -115,13 +114,11 @@ QString Lines::text(int line, int column) const
     switch (l.kind) {
     case Narration:
         if (column == ColParticulars)
-            return mdlTextPrint::JoinLines(m_rows.narration(m_rows[l.row]));
+            return LedgerText::narrationText(m_rows, m_rows[l.row]);
         break;
     case Cheque:
-        if (column == ColParticulars) {
-            const LedgerBuild::Row& r = m_rows[l.row];
-            return m_rows.chBank(r) + QStringLiteral("  Ch.No. ") + m_rows.chNo(r);
-        }
+        if (column == ColParticulars)
+            return LedgerText::chequeText(m_rows, m_rows[l.row]);
         break;
     case PeriodTotal:
     case GrandTotal: {
