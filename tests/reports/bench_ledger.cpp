@@ -5,9 +5,12 @@
 // rows written to the work table as a template needs them, each against the build alone. It
 // prints the medians and their ratios (BenchClock); it asserts only the figures (the ledger's
 // last balance is the account's closing balance and the plain query's, and the table holds every
-// row), never a time.
+// row), never a time. Last, what the operator waits for after the box: the ledger's and the cash
+// book's screen window made and shown with its first lines drawn, each against its build alone.
 #include "BenchClock.h"
 #include "BigYear.h"
+#include "CashBook.h"
+#include "CashBookScreen.h"
 #include "LedgerBuild.h"
 #include "LibActBal01.h"
 #include "TestDb.h"
@@ -15,7 +18,10 @@
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
+#include "frmLedger.h"
+#include "frmLedgerCash.h"
 
+#include <QAbstractItemView>
 #include <QTest>
 
 class BenchLedger : public QObject
@@ -24,11 +30,24 @@ class BenchLedger : public QObject
 private Q_SLOTS:
     void initTestCase();
     void busiestAccount();
+    void screensOfTheYear();
 
 private:
     TestDb m_t;
     LedgerBuild::Files m_files;
 };
+
+// The ledger of the busiest account (Sales) over the benchmark year.
+static LedgerBuild::Options benchLedgerOfSales()
+{
+    LedgerBuild::Options o;
+    o.from = QDate(2023, 4, 1);
+    o.to = QDate(2024, 3, 31);
+    o.actId = BigYear::kSales;
+    o.companyId = 1;
+    o.yearId = 2;
+    return o;
+}
 
 void BenchLedger::initTestCase()
 {
@@ -37,12 +56,7 @@ void BenchLedger::initTestCase()
 
 void BenchLedger::busiestAccount()
 {
-    LedgerBuild::Options o;
-    o.from = QDate(2023, 4, 1);
-    o.to = QDate(2024, 3, 31);
-    o.actId = BigYear::kSales;
-    o.companyId = 1;
-    o.yearId = 2;
+    const LedgerBuild::Options o = benchLedgerOfSales();
 
     LedgerBuild::Session s;
     LedgerBuild::Rows rows;
@@ -111,6 +125,47 @@ void BenchLedger::busiestAccount()
     const BenchClock::Median written = BenchClock::time([&] { LedgerBuild::build(s, o, m_files); }, {});
     qInfo("%s", qPrintable(BenchClock::report("ledger written to the work table", "against the build alone",
                                               written, bare)));
+}
+
+// The screen window made, shown and drawn once; returns the lines its list holds.
+static int benchLedgerShow(QWidget* screen)
+{
+    screen->show();
+    if (!QTest::qWaitForWindowExposed(screen))
+        return -1;
+    QCoreApplication::processEvents();
+    const int lines = screen->findChild<QAbstractItemView*>("lvwLedger")->model()->rowCount();
+    delete screen;
+    return lines;
+}
+
+void BenchLedger::screensOfTheYear()
+{
+    const LedgerBuild::Options o = benchLedgerOfSales();
+    LedgerBuild::Session s;
+    LedgerBuild::Rows rows;
+    int lines = 0;
+    const BenchClock::Median built = BenchClock::time([&] { rows = LedgerBuild::rows(s, o, m_files); }, {});
+    const BenchClock::Median shown = BenchClock::time(
+        [&] { lines = benchLedgerShow(new frmLedger(rows, "  Ledger of Sales", o.to, false)); }, {});
+    qInfo("%s", qPrintable(BenchClock::report("ledger shown on its screen", "against the build alone", shown,
+                                              built)));
+    // The opening row, a row and its narration a document, the period and grand totals.
+    QCOMPARE(lines, 1 + 2 * BigYear::documents() + 2);
+
+    const LedgerBuild::Options c =
+        CashBook::options(CashBook::Book::Cash, QDate(2023, 4, 1), QDate(2024, 3, 31), BigYear::kCash, 1, 2);
+    LedgerBuild::Session cs;
+    const BenchClock::Median cashBuilt =
+        BenchClock::time([&] { rows = LedgerBuild::rows(cs, c, m_files); }, {});
+    const BenchClock::Median cashShown = BenchClock::time(
+        [&] {
+            lines = benchLedgerShow(new frmLedgerCash(rows, CashBook::Period::Daily, "  Ledger of Cash"));
+        },
+        {});
+    qInfo("%s", qPrintable(BenchClock::report("cash book shown on its screen", "against the build alone",
+                                              cashShown, cashBuilt)));
+    QVERIFY(lines > rows.size());
 }
 
 ZENTAVO_TEST_MAIN(BenchLedger)

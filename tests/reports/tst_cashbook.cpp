@@ -30,7 +30,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using CashBookLine = CashBook::Line;
 
@@ -264,23 +264,24 @@ void TstCashBook::screenDrillsIntoTheVoucher()
     TestDb t;
     BooksFixture fx(t);
     LedgerBuild::Session s;
-    frmLedgerCash screen(
-        CashBookScreen::items(cashBookRows(fx, s, CashBook::Book::Cash, 1), CashBook::Period::Monthly),
-        "  Ledger of Cash");
+    frmLedgerCash screen(cashBookRows(fx, s, CashBook::Book::Cash, 1), CashBook::Period::Monthly,
+                         "  Ledger of Cash");
     QList<QPair<qint64, int>> opened;
     screen.setDrillDown([&](qint64 trnId, int docId) { opened.append({trnId, docId}); });
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    auto* list = screen.findChild<QTreeWidget*>("lvwLedger");
+    auto* list = screen.findChild<QTreeView*>("lvwLedger");
+    const QAbstractItemModel* model = list->model();
     list->setFocus();
     // A detail row of the sale opens the sale, as its head row does; the narration, balance and
     // opening lines open nothing.
     for (int row : {3, 1, 2, 10, 0}) {
-        list->setCurrentItem(list->topLevelItem(row));
+        list->setCurrentIndex(model->index(row, 0));
         QTest::keyClick(list, Qt::Key_Return);
     }
     QCOMPARE(opened, (QList<QPair<qint64, int>>{{1, 7}, {1, 7}}));
-    QCOMPARE(list->topLevelItem(10)->foreground(CashBookScreen::CashColCredit).color(), QColor(Qt::red));
+    QCOMPARE(model->index(10, CashBookScreen::CashColCredit).data(Qt::ForegroundRole).value<QBrush>().color(),
+             QColor(Qt::red));
 }
 
 void TstCashBook::drawnPages_data()
@@ -401,9 +402,10 @@ void TstCashBook::cashWindowRefusesPartyAndRunsAgain()
     QTRY_VERIFY(!first);
     QPointer<QWidget> screen = form->lastScreen();
     QVERIFY(screen);
-    auto* list = screen->findChild<QTreeWidget*>("lvwLedger");
-    QCOMPARE(list->topLevelItemCount(), 18);
-    QCOMPARE(list->topLevelItem(17)->text(CashBookScreen::CashColDebit), QString("4130"));
+    auto* list = screen->findChild<QTreeView*>("lvwLedger");
+    const QAbstractItemModel* model = list->model();
+    QCOMPARE(model->rowCount(), 18);
+    QCOMPARE(model->index(17, CashBookScreen::CashColDebit).data().toString(), QString("4130"));
     const qint64 run = form->lngActLedgId();
     QVERIFY(run != firstRun);
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 9);
@@ -412,7 +414,7 @@ void TstCashBook::cashWindowRefusesPartyAndRunsAgain()
     form->close();
     QTRY_VERIFY(!form);
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 0);
-    QCOMPARE(list->topLevelItemCount(), 18);
+    QCOMPARE(model->rowCount(), 18);
     delete screen;
 }
 

@@ -174,8 +174,7 @@ void CashBankWindow::accept()
             m_screen->close();
         QWidget* screen = nullptr;
         if (m_book == CashBook::Book::Cash)
-            screen = new frmLedgerCash(CashBookScreen::items(rows, period()),
-                                       CashBookScreen::heading(name, o.from, o.to));
+            screen = new frmLedgerCash(rows, period(), CashBookScreen::heading(name, o.from, o.to));
         else
             screen =
                 new frmLedger(rows, LedgerScreen::heading(name, o.from, o.to), o.to, chkInt->isChecked());

@@ -15,19 +15,12 @@ LedgerScreenWindow::Columns cashScreenColumns()
     return c;
 }
 
-QList<LedgerScreenWindow::Line> cashScreenLines(const QList<CashBookScreen::Item>& items)
-{
-    QList<LedgerScreenWindow::Line> lines;
-    for (const CashBookScreen::Item& it : items)
-        lines << LedgerScreenWindow::Line{it.texts, it.trnId, it.docId, it.bold, it.red};
-    return lines;
-}
-
 } // namespace
 
-frmLedgerCash::frmLedgerCash(const QList<CashBookScreen::Item>& items, const QString& heading,
+frmLedgerCash::frmLedgerCash(const LedgerBuild::Rows& rows, CashBook::Period period, const QString& heading,
                              QWidget* parent)
-    : LedgerScreenWindow(heading, cashScreenColumns(), cashScreenLines(items), true, parent)
+    : LedgerScreenWindow(heading, cashScreenColumns(),
+                         std::make_shared<const CashBookScreen::Lines>(rows, period), true, parent)
 {
     setObjectName(QStringLiteral("frmLedgerCash"));
     setWindowTitle(QStringLiteral("Cash Ledger"));

@@ -1,4 +1,4 @@
-// The cash book on screen: the items of a run with its balance lines and period total; Enter (or a
+// The cash book on screen: the rows of a run with its balance lines and period total; Enter (or a
 // double click) on a posting line opens the voucher behind it.
 #pragma once
 
@@ -10,6 +10,6 @@ class frmLedgerCash : public LedgerScreenWindow
     Q_OBJECT
 public:
     // The screen keeps what it was given: the run's rows may be deleted while it is open.
-    frmLedgerCash(const QList<CashBookScreen::Item>& items, const QString& heading,
+    frmLedgerCash(const LedgerBuild::Rows& rows, CashBook::Period period, const QString& heading,
                   QWidget* parent = nullptr);
 };

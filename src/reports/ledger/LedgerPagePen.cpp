@@ -93,7 +93,7 @@ void LedgerPagePen::notes(const LedgerBuild::Rows& rows, const LedgerBuild::Row&
 {
     setFont(8, false);
     if (!rows.narration(r).isEmpty()) {
-        const QString text = mdlTextPrint::JoinLines(rows.narration(r));
+        const QString text = LedgerText::narrationText(rows, r);
         if (piece <= 0) {
             at(twips, text);
             newLine();
@@ -106,7 +106,7 @@ void LedgerPagePen::notes(const LedgerBuild::Rows& rows, const LedgerBuild::Row&
         }
     }
     if (!rows.chNo(r).isEmpty()) {
-        at(twips, rows.chBank(r) + QStringLiteral("  Ch.No. ") + rows.chNo(r));
+        at(twips, LedgerText::chequeText(rows, r));
         newLine();
         next();
     }

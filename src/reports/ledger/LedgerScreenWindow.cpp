@@ -2,6 +2,7 @@
 
 #include "FormButtons.h"
 #include "Globals.h"
+#include "LedgerScreenModel.h"
 #include "LibFun01Keys.h"
 #include "LibProc02.h"
 
@@ -10,16 +11,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kLedgerScreenTrnRole = Qt::UserRole + 1;
-constexpr int kLedgerScreenDocRole = Qt::UserRole + 2;
+// The lines at the end of a screen measured for the column widths: the ledger's period and grand
+// totals, the cash book's closing line and period total.
+constexpr int kLedgerScreenLastLines = 3;
 } // namespace
 
 LedgerScreenWindow::LedgerScreenWindow(const QString& heading, const Columns& columns,
-                                       const QList<Line>& lines, bool trnOnly, QWidget* parent)
+                                       std::shared_ptr<const LedgerScreenLines> lines, bool trnOnly,
+                                       QWidget* parent)
     : QWidget(parent), m_trnOnly(trnOnly)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -33,7 +36,7 @@ LedgerScreenWindow::LedgerScreenWindow(const QString& heading, const Columns& co
     bold.setBold(true);
     lblHdng->setFont(bold);
 
-    lvwLedger = new QTreeWidget(this);
+    lvwLedger = new QTreeView(this);
     lvwLedger->setObjectName(QStringLiteral("lvwLedger"));
     lvwLedger->setProperty("Tag", QStringLiteral("NOENTER"));
     lvwLedger->setRootIsDecorated(false);
@@ -41,7 +44,8 @@ LedgerScreenWindow::LedgerScreenWindow(const QString& heading, const Columns& co
     lvwLedger->setAllColumnsShowFocus(true);
     lvwLedger->setSelectionMode(QAbstractItemView::SingleSelection);
     lvwLedger->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvwLedger->setHeaderLabels(columns.headers);
+    m_model = new LedgerScreenModel(std::move(lines), columns.headers, columns.rightAligned, lvwLedger);
+    lvwLedger->setModel(m_model);
     const double pixelsPerTwip = logicalDpiX() / 1440.0;
     QFont sampleFont = font();
     sampleFont.setBold(columns.widestBold);
@@ -51,43 +55,31 @@ LedgerScreenWindow::LedgerScreenWindow(const QString& heading, const Columns& co
         lvwLedger->setColumnHidden(c, w == 0);
         // The column's width in twips at this resolution, never narrower than the widest text.
         lvwLedger->setColumnWidth(c, qMax(int(w * pixelsPerTwip), w == 0 ? 0 : sample));
-        if (columns.rightAligned(c))
-            lvwLedger->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
-    QList<QTreeWidgetItem*> items;
-    for (const Line& line : lines) {
-        auto* item = new QTreeWidgetItem(line.texts);
-        item->setData(0, kLedgerScreenTrnRole, line.trnId);
-        item->setData(0, kLedgerScreenDocRole, line.docId);
-        for (int c = 0; c < columns.count; ++c)
-            if (columns.rightAligned(c))
-                item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        for (int c : line.bold) {
-            QFont f = item->font(c);
-            f.setBold(true);
-            item->setFont(c, f);
-        }
-        for (int c : line.red)
-            item->setForeground(c, QBrush(Qt::red));
-        items << item;
-    }
-    lvwLedger->addTopLevelItems(items);
-    if (!items.isEmpty())
-        lvwLedger->setCurrentItem(items.first());
+    if (m_model->rowCount() > 0)
+        lvwLedger->setCurrentIndex(m_model->index(0, 0));
     // A column is never narrower than what it holds (a bold "Period Total", a balance such as
     // "3773.00Dr", its caption); the window is as wide as its columns, which the work area bounds.
+    // On a long list the view measures only its first thousand lines, so the last ones (the
+    // totals, the closing balance: the widest figures) are measured too.
+    const int lineCount = m_model->rowCount();
     int columnsWidth = 0;
     for (int c = 0; c < columns.count; ++c) {
         if (lvwLedger->isColumnHidden(c))
             continue;
         const int designed = lvwLedger->columnWidth(c);
         lvwLedger->resizeColumnToContents(c);
-        lvwLedger->setColumnWidth(c, qMax(designed, lvwLedger->columnWidth(c)));
-        columnsWidth += lvwLedger->columnWidth(c);
+        int width = qMax(designed, lvwLedger->columnWidth(c));
+        for (int r = qMax(0, lineCount - kLedgerScreenLastLines); r < lineCount; ++r)
+            width = qMax(width, lvwLedger->sizeHintForIndex(m_model->index(r, c)).width());
+        lvwLedger->setColumnWidth(c, width);
+        columnsWidth += width;
     }
     // A click opens the line's voucher, as Enter does; a double click is one request, not two.
-    connect(lvwLedger, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { drillInto(item); });
-    connect(lvwLedger, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { drillInto(item); });
+    connect(lvwLedger, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { drillInto(index); });
+    connect(lvwLedger, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& index) { drillInto(index); });
 
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -107,17 +99,18 @@ LedgerScreenWindow::LedgerScreenWindow(const QString& heading, const Columns& co
     lvwLedger->setFocus();
 }
 
-void LedgerScreenWindow::drillInto(QTreeWidgetItem* item)
+void LedgerScreenWindow::drillInto(const QModelIndex& index)
 {
-    if (!item)
+    if (!index.isValid())
         return;
-    if (item == m_lastDrilled && m_sinceDrill.isValid() &&
+    const int row = index.row();
+    if (row == m_lastDrilled && m_sinceDrill.isValid() &&
         m_sinceDrill.elapsed() < QApplication::doubleClickInterval())
         return;
-    m_lastDrilled = item;
+    m_lastDrilled = row;
     m_sinceDrill.start();
-    const qint64 trnId = item->data(0, kLedgerScreenTrnRole).toLongLong();
-    const int docId = item->data(0, kLedgerScreenDocRole).toInt();
+    const qint64 trnId = m_model->trnId(row);
+    const int docId = m_model->docId(row);
     // Opening, balance, narration, cheque and total lines carry no posting: nothing opens.
     if (trnId == 0 && (m_trnOnly || docId == 0))
         return;

@@ -1,18 +1,24 @@
 // What the ledger screens share (the account ledger's frmLedger, the cash book's frmLedgerCash):
 // the bold heading, the list of the run's lines in the report's columns (widths, alignment, bold
 // and red cells), a click or Enter on a posting line opening the document or voucher behind it, and the Close
-// button. The screen keeps what it was given: the run's rows may be deleted while it is open.
+// button. The list is a view on a model over the lines (LedgerScreenModel), so a year's lines show
+// at once: a line's texts are made when it is drawn. The screen keeps what it was given: the run's
+// rows may be deleted while it is open.
 #pragma once
+
+#include "LedgerScreenLines.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class LedgerScreenModel;
 class QLabel;
+class QModelIndex;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 class LedgerScreenWindow : public QWidget
 {
@@ -26,7 +32,7 @@ public:
     // The screen's designed size, which the main window's work area gives it.
     QSize sizeHint() const override { return m_size; }
 
-    // The columns of a screen and the lines it shows.
+    // The columns of a screen.
     struct Columns
     {
         QStringList headers;
@@ -36,30 +42,23 @@ public:
         QString widest;          // no shown column is narrower than this text
         bool widestBold = false; // ... in bold
     };
-    struct Line
-    {
-        QStringList texts;
-        qint64 trnId = 0;
-        int docId = 0;
-        QList<int> bold; // columns shown in bold
-        QList<int> red;  // columns shown in red
-    };
 
 protected:
     // trnOnly: only a line with a transaction opens anything (else a document alone does too).
-    LedgerScreenWindow(const QString& heading, const Columns& columns, const QList<Line>& lines, bool trnOnly,
-                       QWidget* parent);
+    LedgerScreenWindow(const QString& heading, const Columns& columns,
+                       std::shared_ptr<const LedgerScreenLines> lines, bool trnOnly, QWidget* parent);
 
 private:
-    void drillInto(QTreeWidgetItem* item);
+    void drillInto(const QModelIndex& index);
 
     QLabel* lblHdng = nullptr;
-    QTreeWidget* lvwLedger = nullptr;
+    QTreeView* lvwLedger = nullptr;
+    LedgerScreenModel* m_model = nullptr;
     QPushButton* cmdClose = nullptr;
     DrillDown m_drill;
     // The line last opened and when: the clicks of a double click, or a click and the activation
     // it also causes, open it once.
-    QTreeWidgetItem* m_lastDrilled = nullptr;
+    int m_lastDrilled = -1;
     QElapsedTimer m_sinceDrill;
     QSize m_size;
     bool m_trnOnly = false;

@@ -202,11 +202,21 @@ QByteArray write(const LedgerBuild::Rows& rows, const Options& options)
     return LedgerTextWriter(options).run(rows);
 }
 
+QString narrationText(const LedgerBuild::Rows& rows, const LedgerBuild::Row& row)
+{
+    return mdlTextPrint::JoinLines(rows.narration(row));
+}
+
+QString chequeText(const LedgerBuild::Rows& rows, const LedgerBuild::Row& row)
+{
+    return rows.chBank(row) + QStringLiteral("  Ch.No. ") + rows.chNo(row);
+}
+
 QStringList noteLines(const LedgerBuild::Rows& rows, const LedgerBuild::Row& row)
 {
     QStringList out;
     if (!rows.narration(row).isEmpty()) {
-        const QString text = mdlTextPrint::JoinLines(rows.narration(row));
+        const QString text = narrationText(rows, row);
         for (qsizetype at = 0; at < text.size(); at += 42)
             out << kCondensedOn + QString(23, u' ') + text.mid(at, 42);
     }

@@ -62,6 +62,11 @@ QString balanceText(double balAmt);
 // |InnerCol| followed by "Cr" when negative, "Dr" when positive; "" when 0.
 QString innerText(double innerCol);
 
+// What stands under a row that has them, on the screens and the drawn print: its narration as one
+// line, and its cheque as "<bank>  Ch.No. <number>".
+QString narrationText(const LedgerBuild::Rows& rows, const LedgerBuild::Row& row);
+QString chequeText(const LedgerBuild::Rows& rows, const LedgerBuild::Row& row);
+
 // The whole file, Latin-1 with CR LF line ends; empty when nothing falls on the chosen pages.
 QByteArray write(const LedgerBuild::Rows& rows, const Options& options);
 
