@@ -38,6 +38,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -66,15 +67,70 @@ struct Value
     double toNumber() const;
 };
 
-// The rows a report reads: column names "TABLE.FIELD" in upper case, one value per column.
-struct RowSet
+// Rows of Values kept one after another in one block, `width` a row. A year's day book is a million
+// rows of a dozen cells: one allocation for them all, not one a row, and a row is read in place.
+class RowStore
 {
+public:
+    explicit RowStore(int width = 0) : m_width(width) {}
+    int width() const { return m_width; }
+    // Only while the store holds no row.
+    void setWidth(int width);
+    int size() const { return m_rows; }
+    std::span<const Value> row(int r) const
+    {
+        return {m_cells.data() + static_cast<size_t>(r) * static_cast<size_t>(m_width),
+                static_cast<size_t>(m_width)};
+    }
+    std::span<Value> row(int r)
+    {
+        return {m_cells.data() + static_cast<size_t>(r) * static_cast<size_t>(m_width),
+                static_cast<size_t>(m_width)};
+    }
+    void reserve(size_t rows) { m_cells.reserve(rows * static_cast<size_t>(m_width)); }
+    // A row of Nulls added at the end, for the caller to fill in place.
+    std::span<Value> appendRow();
+    // A row added from its first cells; a short row is padded with Nulls, cells past the width are
+    // dropped.
+    void appendRow(std::initializer_list<Value> cells);
+
+private:
+    std::vector<Value> m_cells;
+    int m_width = 0;
+    int m_rows = 0;
+};
+
+// The rows a report reads: column names "TABLE.FIELD" in upper case, one value per column. The
+// rows kept and their printing order are row numbers into the rows read, so neither the selection
+// nor the order moves a row.
+class RowSet
+{
+public:
     QStringList columns;
-    std::vector<std::vector<Value>> rows;
     QHash<QString, int> index; // upper-case "TABLE.FIELD" -> column
 
+    // Columns are added before any row.
     void addColumn(const QString& table, const QString& field);
     int columnOf(const QString& table, const QString& field) const;
+
+    // The rows in printing order.
+    int size() const { return m_kept ? static_cast<int>(m_keptRows.size()) : m_read.size(); }
+    std::span<const Value> row(int r) const
+    {
+        return m_read.row(m_kept ? m_keptRows[static_cast<size_t>(r)] : r);
+    }
+    const Value& at(int r, int column) const { return row(r)[static_cast<size_t>(column)]; }
+
+    // Every row read, in the order read; its width is the columns'.
+    RowStore& read() { return m_read; }
+    void setRead(RowStore rows);
+    // Keeps these rows of the rows read, in this order; the others are not printed.
+    void keep(std::vector<int> rows);
+
+private:
+    RowStore m_read;
+    std::vector<int> m_keptRows;
+    bool m_kept = false;
 };
 
 class Expr;

@@ -6,22 +6,20 @@ TableRows TableRows::fromVariants(const QStringList& columns, const QList<QVaria
 {
     TableRows out;
     out.columns = columns;
-    out.fill = [width = columns.size(), rows](Rows& into) {
-        into.reserve(into.size() + static_cast<size_t>(rows.size()));
+    out.fill = [rows](RowStore& into) {
+        into.reserve(static_cast<size_t>(into.size() + rows.size()));
         for (const QVariantList& r : rows) {
-            std::vector<Value> row;
-            row.reserve(static_cast<size_t>(width));
-            for (qsizetype c = 0; c < width; ++c)
-                row.push_back(Value::fromVariant(r.value(c)));
-            into.push_back(std::move(row));
+            const std::span<Value> row = into.appendRow();
+            for (size_t c = 0; c < row.size(); ++c)
+                row[c] = Value::fromVariant(r.value(static_cast<qsizetype>(c)));
         }
     };
     return out;
 }
 
-TableRows::Rows TableRows::read() const
+RowStore TableRows::read() const
 {
-    Rows out;
+    RowStore out(static_cast<int>(columns.size()));
     if (fill)
         fill(out);
     return out;

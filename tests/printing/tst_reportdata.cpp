@@ -56,8 +56,8 @@ ReportData loadFor(const ReportRequest& rq)
 QList<int> ids(const ReportData& data)
 {
     QList<int> out;
-    for (const auto& row : data.rows.rows)
-        out << static_cast<int>(row.at(0).num);
+    for (int r = 0; r < data.rows.size(); ++r)
+        out << static_cast<int>(data.rows.at(r, 0).num);
     return out;
 }
 
@@ -98,9 +98,9 @@ const QList<KindRow>& kindRows()
 QStringList kindsOf(const ReportData& data)
 {
     QStringList out;
-    for (const auto& row : data.rows.rows) {
+    for (int r = 0; r < data.rows.size(); ++r) {
         QStringList cells;
-        for (const Value& v : row) {
+        for (const Value& v : data.rows.row(r)) {
             switch (v.kind) {
             case Value::Kind::Null:
                 cells << "-";
@@ -132,8 +132,9 @@ QStringList partiesInOrder(const QList<QVariantList>& rows)
     rq.setTableRows("TmpRpt",
                     TableRows::fromVariants({"TmpRptId", "RunId", "DocDate", "Party", "Amount"}, rows));
     QStringList out;
-    for (const auto& row : loadFor(rq).rows.rows)
-        out << row.at(3).text;
+    const ReportData data = loadFor(rq);
+    for (int r = 0; r < data.rows.size(); ++r)
+        out << data.rows.at(r, 3).text;
     return out;
 }
 
@@ -254,19 +255,18 @@ void TstReportData::heldRowsReadAsTheTable()
     held.setReportFileName("RptSelect.rpt");
     TableRows rows;
     rows.columns = {"Id", "Num", "Amt", "Txt", "Code", "DocDate"};
-    rows.fill = [](TableRows::Rows& out) {
+    rows.fill = [](RowStore& out) {
+        ValueRow row(out);
         qint64 id = 0;
         for (const KindRow& r : kindRows()) {
-            ValueRow row(6);
-            row << ++id;
-            putKindRow(row, r);
-            out.push_back(row.take());
+            putKindRow(row << ++id, r);
+            row.next();
         }
     };
     held.setTableRows("Sel", rows);
     QCOMPARE(kindsOf(loadFor(held)), sql);
     // A row short of the columns reads the rest as empty.
-    rows.fill = [](TableRows::Rows& out) { out.push_back({Value::number(9)}); };
+    rows.fill = [](RowStore& out) { (ValueRow(out) << 9).next(); };
     held.setTableRows("Sel", rows);
     QCOMPARE(kindsOf(loadFor(held)), QStringList{"N9|-|-|-|-|-"});
 }

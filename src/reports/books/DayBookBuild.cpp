@@ -176,14 +176,13 @@ Printing::TableRows table(const Result& result)
     for (const QString& c : QString(kDayBookColumns).split(QStringLiteral(", ")))
         t.columns << c;
     // The list is shared with the caller, not copied; each read of the table maps it afresh.
-    t.fill = [rows = result.rows, runId = result.runId](Printing::TableRows::Rows& out) {
-        out.reserve(out.size() + static_cast<size_t>(rows.size()));
+    t.fill = [rows = result.rows, runId = result.runId](Printing::RowStore& out) {
+        out.reserve(static_cast<size_t>(out.size() + rows.size()));
+        Printing::ValueRow row(out);
         qint64 id = 0;
         for (const Row& r : rows) {
-            Printing::ValueRow row(kDayBookWidth + 1);
-            row << ++id;
-            dayBookPut(row, runId, r);
-            out.push_back(row.take());
+            dayBookPut(row << ++id, runId, r);
+            row.next();
         }
     };
     return t;

@@ -992,14 +992,13 @@ Printing::TableRows table(qint64 runId, const Rows& rows)
     for (const QString& c : QString(kLedgerColumns).split(QStringLiteral(", ")))
         t.columns << c;
     // The rows are shared with the caller, not copied; each read of the table maps them afresh.
-    t.fill = [rows, runId](Printing::TableRows::Rows& out) {
-        out.reserve(out.size() + static_cast<size_t>(rows.size()));
+    t.fill = [rows, runId](Printing::RowStore& out) {
+        out.reserve(static_cast<size_t>(out.size() + rows.size()));
+        Printing::ValueRow row(out);
         qint64 id = 0;
         for (const Row& r : rows) {
-            Printing::ValueRow row(kLedgerWidth + 1);
-            row << ++id;
-            ledgerPut(row, runId, rows, r);
-            out.push_back(row.take());
+            ledgerPut(row << ++id, runId, rows, r);
+            row.next();
         }
     };
     return t;
