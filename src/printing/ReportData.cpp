@@ -474,9 +474,12 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         return out;
     };
 
+    // A held table alone is read where it is; one linked to others is made into rows to link.
     RowStore rows;
     if (joined > 0)
         rows = std::move(readJoined(tpl, sources, 0, joined, conditionsFor(0, joined)).rows);
+    else if (tpl.tables.size() == 1)
+        rs.setHeld(*request.tableRows().constFind(tpl.tables.first().name.toUpper()));
     else
         rows = std::move(readInMemory(tpl.tables.first(), request).rows);
     for (int i = std::max(joined, 1); i < tpl.tables.size(); ++i) {
@@ -518,7 +521,8 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         }
         rows = std::move(linked);
     }
-    rs.setRead(std::move(rows));
+    if (joined > 0 || tpl.tables.size() > 1)
+        rs.setRead(std::move(rows));
     data.rowsRead = rs.size();
 
     // Keep the rows that pass both selections.

@@ -221,8 +221,14 @@ void RowStore::setWidth(int width)
 
 std::span<Value> RowStore::appendRow()
 {
-    m_cells.resize(m_cells.size() + static_cast<size_t>(m_width));
-    return row(m_rows++);
+    if (m_rows % kBlockRows == 0) {
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(static_cast<size_t>(kBlockRows) * static_cast<size_t>(m_width));
+    }
+    std::vector<Value>& block = m_blocks.back();
+    block.resize(block.size() + static_cast<size_t>(m_width));
+    ++m_rows;
+    return {block.data() + block.size() - static_cast<size_t>(m_width), static_cast<size_t>(m_width)};
 }
 
 void RowStore::appendRow(std::initializer_list<Value> cells)
@@ -243,6 +249,15 @@ void RowSet::setRead(RowStore rows)
 {
     Q_ASSERT(rows.width() == columns.size());
     m_read = std::move(rows);
+    m_held = {};
+    m_keptRows.clear();
+    m_kept = false;
+}
+
+void RowSet::setHeld(HeldRows rows)
+{
+    m_read = RowStore(static_cast<int>(columns.size()));
+    m_held = std::move(rows);
     m_keptRows.clear();
     m_kept = false;
 }

@@ -67,8 +67,9 @@ struct Value
     double toNumber() const;
 };
 
-// Rows of Values kept one after another in one block, `width` a row. A year's day book is a million
-// rows of a dozen cells: one allocation for them all, not one a row, and a row is read in place.
+// Rows of Values as read, `width` a row, kept a row after another in blocks of a fixed number of
+// rows: a row is read in place and not an allocation of its own, and the store grows without moving
+// what it holds (a year's day book is a million rows of a dozen cells).
 class RowStore
 {
 public:
@@ -79,15 +80,10 @@ public:
     int size() const { return m_rows; }
     std::span<const Value> row(int r) const
     {
-        return {m_cells.data() + static_cast<size_t>(r) * static_cast<size_t>(m_width),
+        const std::vector<Value>& block = m_blocks[static_cast<size_t>(r / kBlockRows)];
+        return {block.data() + static_cast<size_t>(r % kBlockRows) * static_cast<size_t>(m_width),
                 static_cast<size_t>(m_width)};
     }
-    std::span<Value> row(int r)
-    {
-        return {m_cells.data() + static_cast<size_t>(r) * static_cast<size_t>(m_width),
-                static_cast<size_t>(m_width)};
-    }
-    void reserve(size_t rows) { m_cells.reserve(rows * static_cast<size_t>(m_width)); }
     // A row of Nulls added at the end, for the caller to fill in place.
     std::span<Value> appendRow();
     // A row added from its first cells; a short row is padded with Nulls, cells past the width are
@@ -95,14 +91,24 @@ public:
     void appendRow(std::initializer_list<Value> cells);
 
 private:
-    std::vector<Value> m_cells;
+    static constexpr int kBlockRows = 1024;
+    std::vector<std::vector<Value>> m_blocks;
     int m_width = 0;
     int m_rows = 0;
 };
 
+// A table's rows a report holds in memory, read where they are: how many, and a cell of a row made
+// on demand (`cell(row, column)`, both counted from 0), in the kinds a data file's table gives back
+// for the same row. Nothing is copied for the print (TableRows.h).
+struct HeldRows
+{
+    int size = 0;
+    std::function<Value(int row, int column)> cell;
+};
+
 // The rows a report reads: column names "TABLE.FIELD" in upper case, one value per column. The
-// rows kept and their printing order are row numbers into the rows read, so neither the selection
-// nor the order moves a row.
+// rows are those read into a store, or a held table's rows read in place; the rows kept and their
+// printing order are row numbers into them, so neither the selection nor the order moves a row.
 class RowSet
 {
 public:
@@ -114,21 +120,29 @@ public:
     int columnOf(const QString& table, const QString& field) const;
 
     // The rows in printing order.
-    int size() const { return m_kept ? static_cast<int>(m_keptRows.size()) : m_read.size(); }
-    std::span<const Value> row(int r) const
+    int size() const
     {
-        return m_read.row(m_kept ? m_keptRows[static_cast<size_t>(r)] : r);
+        if (m_kept)
+            return static_cast<int>(m_keptRows.size());
+        return m_held.cell ? m_held.size : m_read.size();
     }
-    const Value& at(int r, int column) const { return row(r)[static_cast<size_t>(column)]; }
+    Value at(int r, int column) const
+    {
+        const int row = m_kept ? m_keptRows[static_cast<size_t>(r)] : r;
+        return m_held.cell ? m_held.cell(row, column) : m_read.row(row)[static_cast<size_t>(column)];
+    }
 
-    // Every row read, in the order read; its width is the columns'.
+    // Rows added to the store (the columns' width) before they are read.
     RowStore& read() { return m_read; }
     void setRead(RowStore rows);
+    // A held table whose columns are all the columns, read in place.
+    void setHeld(HeldRows rows);
     // Keeps these rows of the rows read, in this order; the others are not printed.
     void keep(std::vector<int> rows);
 
 private:
     RowStore m_read;
+    HeldRows m_held;
     std::vector<int> m_keptRows;
     bool m_kept = false;
 };

@@ -6,22 +6,19 @@ TableRows TableRows::fromVariants(const QStringList& columns, const QList<QVaria
 {
     TableRows out;
     out.columns = columns;
-    out.fill = [rows](RowStore& into) {
-        into.reserve(static_cast<size_t>(into.size() + rows.size()));
-        for (const QVariantList& r : rows) {
-            const std::span<Value> row = into.appendRow();
-            for (size_t c = 0; c < row.size(); ++c)
-                row[c] = Value::fromVariant(r.value(static_cast<qsizetype>(c)));
-        }
-    };
+    out.size = static_cast<int>(rows.size());
+    out.cell = [rows](int row, int column) { return Value::fromVariant(rows.at(row).value(column)); };
     return out;
 }
 
 RowStore TableRows::read() const
 {
     RowStore out(static_cast<int>(columns.size()));
-    if (fill)
-        fill(out);
+    for (int r = 0; cell && r < size; ++r) {
+        const std::span<Value> row = out.appendRow();
+        for (size_t c = 0; c < row.size(); ++c)
+            row[c] = cell(r, static_cast<int>(c));
+    }
     return out;
 }
 

@@ -175,15 +175,12 @@ Printing::TableRows table(const Result& result)
     t.columns << QStringLiteral("JVTempRegId");
     for (const QString& c : QString(kDayBookColumns).split(QStringLiteral(", ")))
         t.columns << c;
-    // The list is shared with the caller, not copied; each read of the table maps it afresh.
-    t.fill = [rows = result.rows, runId = result.runId](Printing::RowStore& out) {
-        out.reserve(static_cast<size_t>(out.size() + rows.size()));
-        Printing::ValueRow row(out);
-        qint64 id = 0;
-        for (const Row& r : rows) {
-            dayBookPut(row << ++id, runId, r);
-            row.next();
-        }
+    // The list is shared with the caller, not copied; a cell is mapped from its row when asked.
+    t.size = static_cast<int>(result.rows.size());
+    t.cell = [rows = result.rows, runId = result.runId](int row, int column) {
+        Printing::ValueCell cell(column);
+        dayBookPut(cell << qint64(row) + 1, runId, rows.at(row));
+        return cell.value();
     };
     return t;
 }

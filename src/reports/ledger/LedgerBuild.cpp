@@ -991,15 +991,12 @@ Printing::TableRows table(qint64 runId, const Rows& rows)
     t.columns << QStringLiteral("ActLedgId");
     for (const QString& c : QString(kLedgerColumns).split(QStringLiteral(", ")))
         t.columns << c;
-    // The rows are shared with the caller, not copied; each read of the table maps them afresh.
-    t.fill = [rows, runId](Printing::RowStore& out) {
-        out.reserve(static_cast<size_t>(out.size() + rows.size()));
-        Printing::ValueRow row(out);
-        qint64 id = 0;
-        for (const Row& r : rows) {
-            ledgerPut(row << ++id, runId, rows, r);
-            row.next();
-        }
+    // The rows are shared with the caller, not copied; a cell is mapped from its row when asked.
+    t.size = static_cast<int>(rows.size());
+    t.cell = [rows, runId](int row, int column) {
+        Printing::ValueCell cell(column);
+        ledgerPut(cell << qint64(row) + 1, runId, rows, rows.at(row));
+        return cell.value();
     };
     return t;
 }
