@@ -390,11 +390,14 @@ protected:
             return false;
         }
         // Only a key the window system reports to the list's window once it has closed: not one
-        // that closes the list and goes on to the controls under it.
+        // that closes the list and goes on to the controls under it. Escape is the list's own: a
+        // list closes on it before the key is pressed, so the Escape reported to the closed list
+        // is the one that closed it, and handed on it would close the window under it as well.
         if ((ev->type() == QEvent::KeyPress || ev->type() == QEvent::KeyRelease) && obj->isWindowType() &&
             closedList(static_cast<QWindow*>(obj))) {
-            if (QWidget* to = keyTarget(); to && ev->type() == QEvent::KeyPress) {
-                const auto* ke = static_cast<QKeyEvent*>(ev);
+            const auto* ke = static_cast<QKeyEvent*>(ev);
+            if (QWidget* to = keyTarget();
+                to && ev->type() == QEvent::KeyPress && ke->key() != Qt::Key_Escape) {
                 QKeyEvent press(QEvent::KeyPress, ke->key(), ke->modifiers(), ke->text(), ke->isAutoRepeat(),
                                 ke->count());
                 QCoreApplication::sendEvent(to, &press);

@@ -100,6 +100,8 @@ private Q_SLOTS:
     void selectAllOnFocus();
     void listOpensOnKeyboardFocus();
     void tabInOpenListTakesEntryAndMoves();
+    void nameTypedIntoClosedList_data();
+    void nameTypedIntoClosedList();
     void f12PressesSaveButton();
     void modalLoopGivesTheKeyboardBack();
 };
@@ -309,6 +311,35 @@ void TstFormKeys::tabInOpenListTakesEntryAndMoves()
     QVERIFY(!f.cmbKind->view()->isVisible());
     QCOMPARE(f.cmbKind->currentText(), QString("Credit"));
     QCOMPARE(focusName(), QString("cmbKind"));
+}
+
+void TstFormKeys::nameTypedIntoClosedList_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("a name with a space") << "Party 1499"
+                                         << "Party 1499";
+    QTest::newRow("its start") << "Party 14"
+                               << "Party 1400";
+    QTest::newRow("a name without one") << "Cr"
+                                        << "Credit";
+}
+
+// A list box given the focus by the program keeps its list closed; a name typed into it is looked
+// for whole, its space included, and the list stays closed.
+void TstFormKeys::nameTypedIntoClosedList()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    EntryForm f;
+    QVERIFY(QTest::qWaitForWindowActive(f.form));
+    f.cmbKind->addItems({"Party 1000", "Party 1400", "Party 1499"});
+    f.cmbKind->setCurrentIndex(0);
+    f.cmbKind->setFocus();
+    QVERIFY(!f.cmbKind->view()->isVisible());
+    QTest::keyClicks(f.cmbKind, typed);
+    QCOMPARE(f.cmbKind->currentText(), chosen);
+    QVERIFY(!f.cmbKind->view()->isVisible());
 }
 
 void TstFormKeys::f12PressesSaveButton()

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -38,6 +39,27 @@ struct TypeAheadHoldWindow
         QObject::connect(f12, &QShortcut::activated, &window,
                          [this] { f12Saw << QLatin1Char('[') + second->text() + QLatin1Char(']'); });
     }
+};
+
+// Counts the Escape presses that reach a window (no control of it took them).
+class TypeAheadHoldEscapes : public QObject
+{
+public:
+    TypeAheadHoldEscapes(QWidget* window, int* count) : QObject(window), m_count(count)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    int* m_count;
 };
 
 void typeAheadHoldSettle()
@@ -196,6 +218,35 @@ private Q_SLOTS:
         TypedKeys::type(QStringLiteral("b"));
         QCOMPARE(w.second->text(), QString("ab"));
         QCOMPARE(box->currentText(), QString("Cash"));
+    }
+
+    // Escape in an open list: the list closes on it before the key is pressed, and the window
+    // system then reports the key to the closed list. It is the list's: the window under it does
+    // not get it (it would close, losing what was typed in it).
+    void escapeThatClosedAListStaysTheLists()
+    {
+        TypeAhead::guardShortcuts();
+        TypeAheadHoldWindow w;
+        auto* box = new QComboBox(&w.window);
+        box->addItems({QStringLiteral("Cash"), QStringLiteral("Party 1499")});
+        w.window.layout()->addWidget(box);
+        int escapes = 0;
+        TypeAheadHoldEscapes seen(&w.window, &escapes);
+        w.window.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        box->setFocus();
+        box->showPopup();
+        QWidget* list = box->view()->window();
+        QVERIFY(list->isVisible());
+        list->hide();
+        typeAheadHoldSettle();
+        QTest::keyClick(list->windowHandle(), Qt::Key_Escape);
+        typeAheadHoldSettle();
+        QCOMPARE(escapes, 0);
+        // An Escape in a box of the window is the window's.
+        QTest::keyClick(w.first, Qt::Key_Escape);
+        QCOMPARE(escapes, 1);
     }
 };
 

@@ -1,17 +1,23 @@
 // Benchmark: the stock ledger of the busiest product of the benchmark year (a line every fifth
 // document), against the fastest plain SQLite query that reads the same lines in the ledger's
-// order with their running balance (BenchClock prints the medians and ratios). It asserts only
-// the figures: the ledger's last balance is the product's closing stock and the plain query's. It
-// then times the date-wise stock of that product over the year (its last day's closing is the same
-// closing stock) and the party-wise ledger of one party's vouchers over every product it moved.
+// order with their running balance (BenchClock prints the medians and ratios): the window's held
+// build, the build written to the work table, and the window's print up to its first page (the
+// held build and the template's read of its lines, from memory and, as before, through the work
+// table). It asserts only the figures: the ledger's last balance is the product's closing stock
+// and the plain query's, and the print reads every line. It then times the date-wise stock of
+// that product over the year (its last day's closing is the same closing stock) and the
+// party-wise ledger of one party's vouchers over every product it moved.
 #include "BenchClock.h"
 #include "BigYear.h"
 #include "Globals.h"
 #include "LedgerBuild.h"
 #include "LibRG.h"
+#include "ReportData.h"
+#include "ReportTemplate.h"
 #include "StockDateWise.h"
 #include "StockLedgerBuild.h"
 #include "StockLedgerParty.h"
+#include "StockLedgerTemplate.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -86,16 +92,43 @@ void BenchStockLedger::busiestProduct()
         {"join", plainQuery("FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")},
         {"lines by product", plainQuery("FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")}};
     StockLedger::Lines held;
+    int printed = 0;
+    // What the print engine reads for the template before it lays out a page, from the work file.
+    g().cnWork = m_files.work;
+    g().strWorkDb = m_t.path("DataWork.mdb");
+    const auto readForPrint = [&](const Printing::ReportRequest& rq) {
+        const Printing::ReportTemplate tpl =
+            Printing::ReportTemplate::load(Printing::findTemplate(rq.reportFileName()));
+        printed = int(Printing::loadReportData(tpl, rq, nullptr).rows.size());
+    };
     BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
         // The window's build: the lines held for the template, which writes them when it reads.
         BenchClock::compare("stock ledger of the busiest product", state,
                             [&] { held = StockLedger::lines(s, o, m_files); }, plains,
                             {m_files.year, m_files.masters, m_files.work});
+        // What the window pays before it lays out a page: the held build and the engine's read of
+        // the lines from memory.
+        BenchClock::compare("stock ledger as its window prints it", state,
+                            [&] {
+                                held = StockLedger::lines(s, o, m_files);
+                                readForPrint(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Plain, s,
+                                                                          o.from, o.to, 2));
+                            },
+                            plains, {m_files.year, m_files.masters, m_files.work});
+        // The same through the work table, as the window printed before: written, then read back.
+        BenchClock::compare("stock ledger printed through the work table", state,
+                            [&] {
+                                held = StockLedger::lines(s, o, m_files);
+                                readForPrint(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Plain,
+                                                                          s.tableRunId(), o.from, o.to, 2));
+                            },
+                            plains, {m_files.year, m_files.masters, m_files.work});
         // The build that writes its lines at once (every build before they were held).
         BenchClock::compare("stock ledger written to the work table", state,
                             [&] { run = StockLedger::build(s, o, m_files); }, plains,
                             {m_files.year, m_files.masters, m_files.work});
     });
+    QCOMPARE(printed, plainRows + 1);
     QCOMPARE(held.size(), plainRows + 1);
     QCOMPARE(*held.last().clStk, plainBalance);
     const double last =

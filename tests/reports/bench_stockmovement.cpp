@@ -1,17 +1,22 @@
 // Benchmark: the stock movement and the stock position of the benchmark year's 5,000 products,
 // each against the fastest plain SQLite GROUP BY over the stock lines (BenchClock prints the
 // medians and ratios, with and without the program's statistics): the window's build (rows held
-// for its screen) and the build that writes them to the work table. It asserts only the figures:
-// every product's closing stock is its opening plus receipts less issues, the sums match the
-// plain query's, and the position's closing stock is the movement's. It then times the movement
-// with every optional column (value, sales quantity, excess and shortage), the valuation and the
-// fast moving list of the same products.
+// for its screen), the build that writes them to the work table, and the window's print up to its
+// first page (the held build and the template's read of its rows, from memory and, as before,
+// through the work table). It asserts only the figures: every product's closing stock is its
+// opening plus receipts less issues, the sums match the plain query's, the position's closing
+// stock is the movement's, and the print reads every row. It then times the movement with every
+// optional column (value, sales quantity, excess and shortage), the valuation and the fast moving
+// list of the same products.
 #include "BenchClock.h"
 #include "BigYear.h"
 #include "Globals.h"
 #include "LedgerBuild.h"
+#include "ReportData.h"
+#include "ReportTemplate.h"
 #include "StockMovement.h"
 #include "StockPosition.h"
+#include "StockPositionTemplate.h"
 #include "StockValuation.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -36,7 +41,11 @@ private:
     std::function<void()> plainSums(const QString& from);
     TestDb m_t;
     StockLedger::Files m_files;
+    // The engine's read of a template's rows, what a window pays before it lays out a page; the
+    // rows read go to m_printed.
+    void readForPrint(const Printing::ReportRequest& rq);
     QHash<qint64, QPair<double, double>> m_sums;
+    int m_printed = 0;
 };
 
 void BenchStockMovement::initTestCase()
@@ -68,6 +77,13 @@ std::function<void()> BenchStockMovement::plainSums(const QString& from)
     };
 }
 
+void BenchStockMovement::readForPrint(const Printing::ReportRequest& rq)
+{
+    const Printing::ReportTemplate tpl =
+        Printing::ReportTemplate::load(Printing::findTemplate(rq.reportFileName()));
+    m_printed = int(Printing::loadReportData(tpl, rq, nullptr).rows.size());
+}
+
 void BenchStockMovement::fiveThousandProducts()
 {
     StockMovement::Options o;
@@ -82,6 +98,9 @@ void BenchStockMovement::fiveThousandProducts()
     StockMovement::Session s;
     qint64 run = 0;
     QList<StockMovement::Row> held;
+    // The templates read the work file.
+    g().cnWork = m_files.work;
+    g().strWorkDb = m_t.path("DataWork.mdb");
     const QList<BenchClock::Plain> plains{
         {"join", plainSums("FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")},
         {"lines scanned", plainSums("FROM SF2 NOT INDEXED CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")},
@@ -92,11 +111,27 @@ void BenchStockMovement::fiveThousandProducts()
         BenchClock::compare("stock movement of 5,000 products", state,
                             [&] { held = StockMovement::rows(s, o, m_files); }, plains,
                             {m_files.year, m_files.masters, m_files.work});
+        // What the window pays before it lays out a page: the held build and the engine's read of
+        // the rows from memory; then the same through the work table, as the window printed before.
+        BenchClock::compare("stock movement as its window prints it", state,
+                            [&] {
+                                held = StockMovement::rows(s, o, m_files);
+                                readForPrint(StockMovement::templateRequest(s, o, QString(), 2, QString()));
+                            },
+                            plains, {m_files.year, m_files.masters, m_files.work});
+        BenchClock::compare(
+            "stock movement printed through the work table", state,
+            [&] {
+                held = StockMovement::rows(s, o, m_files);
+                readForPrint(StockMovement::templateRequest(s.tableRunId(), o, QString(), 2, QString()));
+            },
+            plains, {m_files.year, m_files.masters, m_files.work});
         // The build that writes its rows at once (the window's before they were held).
         BenchClock::compare("stock movement written to the work table", state,
                             [&] { run = StockMovement::build(s, o, m_files); }, plains,
                             {m_files.year, m_files.masters, m_files.work});
     });
+    QCOMPARE(m_printed, 5000);
     const QList<StockMovement::Row> rows = StockMovement::readRows(m_files.work, run);
     QCOMPARE(rows.size(), 5000);
     QCOMPARE(held.size(), 5000);
@@ -154,6 +189,8 @@ void BenchStockMovement::positionAndValuation()
     p.groups = m.groups;
     StockPosition::Session ps;
     qint64 positionRun = 0;
+    g().cnWork = m_files.work;
+    g().strWorkDb = m_t.path("DataWork.mdb");
     QList<StockPosition::Row> positionHeld;
     const QList<BenchClock::Plain> plains{
         {"join", plainSums("FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")},
@@ -162,10 +199,24 @@ void BenchStockMovement::positionAndValuation()
         BenchClock::compare("stock position of 5,000 products", state,
                             [&] { positionHeld = StockPosition::rows(ps, p, m_files); }, plains,
                             {m_files.year, m_files.masters, m_files.work});
+        BenchClock::compare("stock position as its window prints it", state,
+                            [&] {
+                                positionHeld = StockPosition::rows(ps, p, m_files);
+                                readForPrint(StockPositionTemplate::request(ps, p.asOn, QString(), 2));
+                            },
+                            plains, {m_files.year, m_files.masters, m_files.work});
+        BenchClock::compare("stock position printed through the work table", state,
+                            [&] {
+                                positionHeld = StockPosition::rows(ps, p, m_files);
+                                readForPrint(
+                                    StockPositionTemplate::request(ps.tableRunId(), p.asOn, QString(), 2));
+                            },
+                            plains, {m_files.year, m_files.masters, m_files.work});
         BenchClock::compare("stock position written to the work table", state,
                             [&] { positionRun = StockPosition::build(ps, p, m_files); }, plains,
                             {m_files.year, m_files.masters, m_files.work});
     });
+    QCOMPARE(m_printed, 5000);
     const QList<StockPosition::Row> positionRows = StockPosition::readRows(m_files.work, positionRun);
     QCOMPARE(positionRows.size(), 5000);
     QCOMPARE(positionHeld.size(), 5000);

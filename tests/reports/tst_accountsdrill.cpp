@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "MsgRecorder.h"
 #include "ReportForms.h"
+#include "StepsSeen.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -121,8 +122,11 @@ void TstAccountsDrill::twelveMonths()
     QFETCH(QStringList, months);
     TestDb t;
     TrialFixture fx(t);
-    const QList<AccountsDrill::SummaryRow> rows = AccountsDrill::months(drillScope(fx), actId);
+    StepsSeen seen;
+    const QList<AccountsDrill::SummaryRow> rows = AccountsDrill::months(drillScope(fx), actId, &seen);
     QCOMPARE(drillTexts(rows), months);
+    // Each month read is told to the progress box: a busy account's year takes seconds.
+    QCOMPARE(seen.steps, StepsSeen::everyStep(12));
     QCOMPARE(rows.first().month, 4);
     QCOMPARE(rows.first().year, 2023);
     QCOMPARE(rows.last().month, 3);
@@ -152,7 +156,10 @@ void TstAccountsDrill::daysOfAMonth()
     QFETCH(QStringList, days);
     TestDb t;
     TrialFixture fx(t);
-    QCOMPARE(drillTexts(AccountsDrill::days(drillScope(fx), actId, month, year)), days);
+    StepsSeen seen;
+    QCOMPARE(drillTexts(AccountsDrill::days(drillScope(fx), actId, month, year, &seen)), days);
+    // Each day read is told, with or without postings on it.
+    QCOMPARE(seen.steps, StepsSeen::everyStep(QDate(year, month, 1).daysInMonth()));
 }
 
 void TstAccountsDrill::postingsOfADay_data()

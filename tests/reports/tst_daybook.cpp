@@ -1,5 +1,6 @@
 // The day book (its rows in JVTempReg, the prefix filter, its window) and the traditional day book
 // of one day (its three stages and the cash balances on every row).
+#include "BigYear.h"
 #include "BooksFixture.h"
 #include "DayBookBuild.h"
 #include "DayBookTemplates.h"
@@ -11,6 +12,7 @@
 #include "ReportEngine.h"
 #include "ReportForms.h"
 #include "ReportLayoutLines.h"
+#include "StepsSeen.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TraditionalDayBook.h"
@@ -162,6 +164,7 @@ private Q_SLOTS:
     void prefixFilter();
     void heldRowsAreWhatTheTableGets_data();
     void heldRowsAreWhatTheTableGets();
+    void buildTellsHowFarItIs();
     void heldRowsPrintAsTheTable_data();
     void heldRowsPrintAsTheTable();
     void windowSaysNoRecordAndPrintsOnce();
@@ -284,6 +287,28 @@ void TstDayBook::heldRowsAreWhatTheTableGets()
     ReportRuns::Run other({"JVTempReg"});
     const DayBookBuild::Result written = DayBookBuild::build(other, o, fx.files);
     QCOMPARE(dayBookTableRows(fx.files.work, written.runId), dayBookHeldRows(r.rows));
+}
+
+void TstDayBook::buildTellsHowFarItIs()
+{
+    TestDb t;
+    // 1,000 vouchers of ten lines each, saved in date order.
+    const CompanyFiles files = BigYear::make(t, 1000);
+    ReportRuns::Session s({"JVTempReg"});
+    StepsSeen seen;
+    const DayBookBuild::Result r =
+        DayBookBuild::rows(s, dayBookPeriod(QDate(2023, 4, 1), QDate(2024, 3, 31), {}), files, &seen);
+    QCOMPARE(r.vouchers, 1000);
+    QCOMPARE(int(r.rows.size()), 11000);
+    // Out of twice the vouchers: the lines read (line 4,096 is voucher 410's, line 8,192 voucher
+    // 820's), then the rows made, to the end.
+    QCOMPARE(seen.steps, (QStringList{"0/2000", "409/2000", "819/2000", "1000/2000", "2000/2000"}));
+    // A period without vouchers gives no steps.
+    StepsSeen none;
+    QCOMPARE(DayBookBuild::rows(s, dayBookPeriod(QDate(2024, 4, 1), QDate(2024, 4, 30), {}), files, &none)
+                 .vouchers,
+             0);
+    QCOMPARE(none.steps, QStringList());
 }
 
 void TstDayBook::heldRowsPrintAsTheTable_data()

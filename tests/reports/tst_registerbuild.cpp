@@ -7,6 +7,7 @@
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 
 #include <QTest>
 
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void emptyPeriodWritesNothing();
     void missingLineWritesNothing();
     void newRunReplacesOnlyItsOwnRows();
+    void rowsBesideAnotherReportsLocalRows_data();
+    void rowsBesideAnotherReportsLocalRows();
     void wideIdsCopiedUnchanged();
     void summaryRows_data();
     void summaryRows();
@@ -132,6 +135,43 @@ void TstRegisterBuild::newRunReplacesOnlyItsOwnRows()
     QCOMPARE(RegisterBuild::readRows(fx.files.work, other.id(fx.files.work)).size(), 2);
     run.end();
     QCOMPARE(registerBuildCount(fx.files.work), 2);
+}
+
+void TstRegisterBuild::rowsBesideAnotherReportsLocalRows_data()
+{
+    QTest::addColumn<bool>("registerFirst");
+    QTest::newRow("the other report's local rows written after the register") << true;
+    QTest::newRow("the other report's local rows written before the register") << false;
+}
+
+// A report that keeps its rows in a local copy of the register table (the day book) and a register
+// built on the same connection: the register's rows stay readable under its run id while the other
+// run lives and after it ends (and its local table is dropped).
+void TstRegisterBuild::rowsBesideAnotherReportsLocalRows()
+{
+    QFETCH(bool, registerFirst);
+    TestDb t;
+    RegisterFixture fx(t);
+    ReportRuns::Run run({"JVTempReg"});
+    ReportRuns::Run other({"JVTempReg"});
+    const auto otherRows = [&] {
+        db::Transaction tx(fx.files.work);
+        ReportRuns::keepRowsLocal(fx.files.work, "JVTempReg", other.id(fx.files.work));
+        db::exec(fx.files.work, "insert into JVTempReg (RunId, SrNo) values (?, 1)",
+                 {other.id(fx.files.work)});
+        tx.commit();
+    };
+    if (!registerFirst)
+        otherRows();
+    RegisterBuild::buildVouchers(run, RegisterBuild::Book::Journal, RegisterFixture::april(), fx.files);
+    if (registerFirst)
+        otherRows();
+    QCOMPARE(RegisterBuild::readRows(fx.files.work, run.id(fx.files.work)).size(), 3);
+    QCOMPARE(RegisterBuild::readRows(fx.files.work, other.id(fx.files.work)).size(), 1);
+    other.end();
+    QCOMPARE(RegisterBuild::readRows(fx.files.work, run.id(fx.files.work)).size(), 3);
+    run.end();
+    QCOMPARE(registerBuildCount(fx.files.work), 0);
 }
 
 void TstRegisterBuild::wideIdsCopiedUnchanged()

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -176,6 +177,8 @@ private:
                 return tabInList(combo, w, key == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier));
             return false;
         }
+        if (typingInClosedList(w, ke))
+            return true;
         if (!isEnterKey(key) || w != QApplication::focusWidget() || !ours(w))
             return false;
         QWidget* control = controlOf(w, m_form);
@@ -190,6 +193,32 @@ private:
         dispatchToControl(w, control, ke);
         if (guard && focusIsWithin(guard) && guard->isVisible() && guard->isEnabled())
             moveFocusOn(guard, true);
+        ke->accept();
+        return true;
+    }
+
+    // A name typed into a list box whose list is closed (the program gave it the focus) is looked
+    // for as typed, its spaces included. The box itself opens its list on a space and the keys
+    // after it start a new search: "Party 1499" typed and Tab took the first "Party" listed.
+    bool typingInClosedList(QWidget* w, QKeyEvent* ke)
+    {
+        auto* combo = qobject_cast<QComboBox*>(w);
+        if (!combo || combo->isEditable() || !combo->view() || combo->view()->isVisible() ||
+            w != QApplication::focusWidget() || !ours(combo))
+            return false;
+        const QString text = ke->text();
+        if (text.isEmpty() || !text.at(0).isPrint())
+            return false;
+        // A key within the search's interval of the one before it goes on with the same name.
+        const bool typing = m_typedInto == combo && m_typedClock.isValid() &&
+                            m_typedClock.elapsed() < QApplication::keyboardInputInterval();
+        m_typedInto = combo;
+        m_typedClock.start();
+        if (ke->key() != Qt::Key_Space || !typing)
+            return false;
+        // The box looks for a key without a key code as typed text.
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_unknown, ke->modifiers(), text);
+        dispatchToControl(w, combo, &space);
         ke->accept();
         return true;
     }
@@ -291,6 +320,9 @@ private:
     QKeyEvent* m_dispatching = nullptr;
     QPointer<QWidget> m_dispatchControl;
     QPointer<QLineEdit> m_selectOnRelease;
+    // The list box a name is being typed into while its list is closed, and since its last key.
+    QPointer<QComboBox> m_typedInto;
+    QElapsedTimer m_typedClock;
 };
 
 } // namespace

@@ -107,11 +107,13 @@ QList<SummaryRow> accounts(const Scope& s, qint64 actGrpId, WorkProgress* progre
     });
 }
 
-QList<SummaryRow> months(const Scope& s, qint64 actId)
+QList<SummaryRow> months(const Scope& s, qint64 actId, WorkProgress* progress)
 {
     QList<SummaryRow> rows;
     QDate first(s.yearFrom.year(), s.yearFrom.month(), 1);
     for (int i = 0; i < 12; ++i, first = first.addMonths(1)) {
+        if (progress)
+            progress->step(i + 1, 12);
         // The year's first month starts on the year's first day, so its debits and credits carry
         // the opening balance.
         const QDate from = i == 0 ? s.yearFrom : first;
@@ -130,13 +132,15 @@ QList<SummaryRow> months(const Scope& s, qint64 actId)
     return rows;
 }
 
-QList<SummaryRow> days(const Scope& s, qint64 actId, int month, int year)
+QList<SummaryRow> days(const Scope& s, qint64 actId, int month, int year, WorkProgress* progress)
 {
     QList<SummaryRow> rows;
     const QDate first(year, month, 1);
     if (!first.isValid())
         return rows;
     for (int d = 0; d < first.daysInMonth(); ++d) {
+        if (progress)
+            progress->step(d + 1, first.daysInMonth());
         const QDate day = first.addDays(d);
         SummaryRow r;
         r.debit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(

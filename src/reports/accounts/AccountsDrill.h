@@ -51,11 +51,12 @@ QList<SummaryRow> groups(const Scope& s, WorkProgress* progress = nullptr, int* 
 QList<SummaryRow> accounts(const Scope& s, qint64 actGrpId, WorkProgress* progress = nullptr,
                            int* read = nullptr);
 // Twelve months from the year's first month, each with its movement (the first also carries the
-// opening balance) and the balance at its last day; months without movement too.
-QList<SummaryRow> months(const Scope& s, qint64 actId);
+// opening balance) and the balance at its last day; months without movement too. The progress,
+// if given, is told each month read (a busy account's year takes seconds).
+QList<SummaryRow> months(const Scope& s, qint64 actId, WorkProgress* progress = nullptr);
 // The days of a month on which the account has a debit or credit (the year's first day carries
-// the opening balance), with the balance at the end of each.
-QList<SummaryRow> days(const Scope& s, qint64 actId, int month, int year);
+// the opening balance), with the balance at the end of each; the progress is told each day read.
+QList<SummaryRow> days(const Scope& s, qint64 actId, int month, int year, WorkProgress* progress = nullptr);
 
 // A posting of the account on one day, with the other account of the pair.
 struct PostingRow

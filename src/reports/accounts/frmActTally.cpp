@@ -192,10 +192,10 @@ void frmActTally::showMonths()
     QList<AccountsDrill::SummaryRow> rows;
     ReportWindowKit::read(
         this, QStringLiteral("Reading the months..."),
-        [&](WorkProgress&) {
+        [&](WorkProgress& progress) {
             lblGrp->setText(AccountsDrill::groupName(g().cnMaster, m_grpId));
             m_accountName = AccountsDrill::accountName(g().cnMaster, m_actId);
-            rows = AccountsDrill::months(scope(), m_actId);
+            rows = AccountsDrill::months(scope(), m_actId, &progress);
         },
         QStringLiteral("Information message"));
     lblAct->setText(m_accountName);
@@ -229,7 +229,7 @@ void frmActTally::showDays(QTreeWidgetItem* month)
     QList<AccountsDrill::SummaryRow> rows;
     ReportWindowKit::read(
         this, QStringLiteral("Reading the days..."),
-        [&](WorkProgress&) { rows = AccountsDrill::days(scope(), m_actId, m, y); },
+        [&](WorkProgress& progress) { rows = AccountsDrill::days(scope(), m_actId, m, y, &progress); },
         QStringLiteral("Information message"), QStringLiteral("(Year click) "));
     for (const AccountsDrill::SummaryRow& r : rows)
         lwMonth->addTopLevelItem(rightAlignedItem(tallySummaryTexts(r, {r.day.toString(Qt::ISODate)}), 3));

@@ -1,5 +1,6 @@
 #include "DayBookBuild.h"
 
+#include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
 #include "db/RowWriter.h"
@@ -55,8 +56,53 @@ QString withoutLinesMessage(qint64 file1Id)
 
 namespace {
 
+// How far a build is, for the progress box, as the vouchers of the period gone through twice: once
+// while their posting lines are read (the lines come in the order they were saved, so a line's
+// voucher id tells how far the read is), once while their rows are made. A year's day book reads
+// a million lines: without it the window showed nothing and did not repaint for seconds.
+class DayBookSteps
+{
+public:
+    DayBookSteps(WorkProgress* progress, const std::vector<DayBookVoucher>& vouchers)
+        : m_progress(progress), m_vouchers(int(vouchers.size()))
+    {
+        for (const DayBookVoucher& v : vouchers) {
+            m_firstId = m_firstId == 0 ? v.file1Id : qMin(m_firstId, v.file1Id);
+            m_lastId = qMax(m_lastId, v.file1Id);
+        }
+        show(0);
+    }
+    // A line of this voucher has been read.
+    void lineRead(qint64 file1Id)
+    {
+        // A step every few thousand lines: the box itself shows a few times a second.
+        if (!m_progress || (++m_lines & 0xFFF) != 0)
+            return;
+        const qint64 span = m_lastId - m_firstId + 1;
+        show(int(qBound(qint64(0), (file1Id - m_firstId) * m_vouchers / span, qint64(m_vouchers))));
+    }
+    // The rows of this many vouchers have been made.
+    void vouchersMade(int made)
+    {
+        if (made == m_vouchers || (made & 0x3FF) == 0)
+            show(m_vouchers + made);
+    }
+
+private:
+    void show(int done)
+    {
+        if (m_progress)
+            m_progress->step(done, 2 * m_vouchers);
+    }
+    WorkProgress* m_progress;
+    int m_vouchers;
+    qint64 m_firstId = 0;
+    qint64 m_lastId = 0;
+    qint64 m_lines = 0;
+};
+
 // The period's rows, built in memory; no run, nothing written.
-Result dayBookCollect(const Options& o, const LedgerBuild::Files& f)
+Result dayBookCollect(const Options& o, const LedgerBuild::Files& f, WorkProgress* progress)
 {
     Result result;
     QString where = QStringLiteral(" WHERE File1.NewId = ? AND File1.OldId = ? AND File1.DocDate >= ? AND "
@@ -66,24 +112,6 @@ Result dayBookCollect(const Options& o, const LedgerBuild::Files& f)
         where += QStringLiteral(" AND upper(trim(File1.DocPref)) = ?");
         params << o.prefix.trimmed().toUpper();
     }
-    // The period's posting lines in one read: the lines in the order they were saved, each
-    // voucher found by its key, so every page is read once and nothing is sorted by SQLite (the
-    // plan is fixed, whatever statistics the file has). A voucher's lines keep that order.
-    std::vector<DayBookLine> lines;
-    {
-        db::RowReader q(
-            f.year,
-            QStringLiteral("SELECT File2.File1Id, File2.ActId, trim(File2.ActEffect) = '1', File2.Amt "
-                           "FROM File2 NOT INDEXED CROSS JOIN File1 ON File2.File1Id = "
-                           "File1.File1Id") +
-                where,
-            params);
-        while (q.next())
-            lines.push_back({q.integer(0), q.integer(1), q.integer(2) != 0, q.real(3)});
-    }
-    const auto byVoucher = [](const DayBookLine& a, const DayBookLine& b) { return a.file1Id < b.file1Id; };
-    if (!std::is_sorted(lines.begin(), lines.end(), byVoucher))
-        std::stable_sort(lines.begin(), lines.end(), byVoucher);
     std::vector<DayBookVoucher> vouchers;
     {
         db::RowReader q(
@@ -96,12 +124,36 @@ Result dayBookCollect(const Options& o, const LedgerBuild::Files& f)
             vouchers.push_back({q.integer(0), q.text(1), q.text(2), q.text(3), int(q.integer(4)),
                                 q.integer(5), q.integer(6) != 0, q.real(7), q.text(8)});
     }
+    if (vouchers.empty())
+        return result;
+    DayBookSteps steps(progress, vouchers);
+    // The period's posting lines in one read: the lines in the order they were saved, each
+    // voucher found by its key, so every page is read once and nothing is sorted by SQLite (the
+    // plan is fixed, whatever statistics the file has). A voucher's lines keep that order.
+    std::vector<DayBookLine> lines;
+    {
+        db::RowReader q(
+            f.year,
+            QStringLiteral("SELECT File2.File1Id, File2.ActId, trim(File2.ActEffect) = '1', File2.Amt "
+                           "FROM File2 NOT INDEXED CROSS JOIN File1 ON File2.File1Id = "
+                           "File1.File1Id") +
+                where,
+            params);
+        while (q.next()) {
+            lines.push_back({q.integer(0), q.integer(1), q.integer(2) != 0, q.real(3)});
+            steps.lineRead(lines.back().file1Id);
+        }
+    }
+    const auto byVoucher = [](const DayBookLine& a, const DayBookLine& b) { return a.file1Id < b.file1Id; };
+    if (!std::is_sorted(lines.begin(), lines.end(), byVoucher))
+        std::stable_sort(lines.begin(), lines.end(), byVoucher);
     const QHash<qint64, QString> names = dayBookNames(f.masters);
 
     QList<Row>& out = result.rows;
     out.reserve(qsizetype(vouchers.size() + lines.size()));
     int serial = 0;
     for (const DayBookVoucher& v : std::as_const(vouchers)) {
+        steps.vouchersMade(serial);
         ++serial;
         // Rows are made in place: the texts are shared, not copied.
         out.append(Row{serial, v.file1Id, v.date, QString(v.pref.trimmed() + v.number.trimmed()), v.docId,
@@ -120,6 +172,7 @@ Result dayBookCollect(const Options& o, const LedgerBuild::Files& f)
         }
     }
     result.vouchers = serial;
+    steps.vouchersMade(serial);
     return result;
 }
 
@@ -156,10 +209,11 @@ void dayBookWrite(const QSqlDatabase& work, qint64 runId, const QList<Row>& rows
 
 } // namespace
 
-Result rows(ReportRuns::Session& session, const Options& o, const LedgerBuild::Files& f)
+Result rows(ReportRuns::Session& session, const Options& o, const LedgerBuild::Files& f,
+            WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
-    Result result = dayBookCollect(o, f);
+    Result result = dayBookCollect(o, f, progress);
     if (result.vouchers == 0)
         return result;
     result.runId = runId;
@@ -187,7 +241,7 @@ Printing::TableRows table(const Result& result)
 
 Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f)
 {
-    Result result = dayBookCollect(o, f);
+    Result result = dayBookCollect(o, f, nullptr);
     const qint64 runId = run.id(f.work);
     db::Transaction tx(f.work);
     // The earlier rows go, and the period's go in bulk to the run's own table.

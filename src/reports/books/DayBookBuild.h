@@ -18,6 +18,8 @@
 #include <QList>
 #include <QString>
 
+class WorkProgress;
+
 namespace DayBookBuild {
 
 inline constexpr QLatin1StringView kRegisterTable = QLatin1StringView("JVTempReg");
@@ -57,8 +59,11 @@ struct Result
 
 // Drops the session's earlier run and builds the period's rows, which the session holds and writes
 // to the table only when an output asks for its tableRunId(); nothing is held when no voucher is
-// found (runId stays 0). Throws db::DbError and leaves the session without a run.
-Result rows(ReportRuns::Session& session, const Options& options, const LedgerBuild::Files& files);
+// found (runId stays 0). Throws db::DbError and leaves the session without a run. The progress, if
+// given, is told how far the build is (out of twice the period's vouchers: their lines read, then
+// their rows made) a few times a second; the build cannot stop part-way.
+Result rows(ReportRuns::Session& session, const Options& options, const LedgerBuild::Files& files,
+            WorkProgress* progress = nullptr);
 
 // The held rows as a template reads the table: every column of JVTempReg, its JVTempRegId numbered
 // from 1 as the run's own table numbers them, RunId the result's run; the values of the kinds the

@@ -56,6 +56,21 @@ const QString kRegisterInsert =
     QStringLiteral("insert into JVTempReg (RunId, SrNo, File1Id, DocDate, DocNo, Particuler, DocRmk, DrAmt, "
                    "CrAmt, OpAmt) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
+// Replaces the run's rows, in one transaction. They go to this process's local copy of the table,
+// as the day book's do: a register's rows written to the shared table would be hidden behind that
+// copy while it exists, and rows written into it unregistered would go when the day book's run
+// drops it.
+void registerWrite(const QSqlDatabase& work, qint64 runId, const QList<db::Params>& rows)
+{
+    db::Transaction tx(work);
+    ReportRuns::clearRows(work, kTable, runId);
+    if (!rows.isEmpty()) {
+        ReportRuns::keepRowsLocal(work, kTable, runId);
+        db::execBatch(work, kRegisterInsert, rows);
+    }
+    tx.commit();
+}
+
 } // namespace
 
 MissingLines::MissingLines(qint64 file1Id) : std::runtime_error(message().toStdString()), m_file1Id(file1Id)
@@ -106,10 +121,8 @@ int buildVouchers(ReportRuns::Run& run, Book book, const Period& p, const Files&
     }
 
     const qint64 runId = run.id(files.work);
-    db::Transaction tx(files.work);
-    ReportRuns::deleteRows(files.work, kTable, runId);
     if (vouchers.isEmpty()) {
-        tx.commit();
+        registerWrite(files.work, runId, {});
         return 0;
     }
     const QHash<qint64, QString> names = registerAccountNames(files.masters);
@@ -123,8 +136,7 @@ int buildVouchers(ReportRuns::Run& run, Book book, const Period& p, const Files&
             rows.append({runId, serial, v.id, QVariant(), QVariant(), names.value(actId), v.remark,
                          v.debit ? 0.0 : amt, v.debit ? amt : 0.0, 0.0});
     }
-    db::execBatch(files.work, kRegisterInsert, rows);
-    tx.commit();
+    registerWrite(files.work, runId, rows);
     return static_cast<int>(vouchers.size());
 }
 
@@ -185,11 +197,7 @@ int buildSummary(ReportRuns::Run& run, Summary summary, const Period& p, const F
         const double cr = it == moved.constEnd() ? 0.0 : it->second;
         rows.append({runId, QVariant(), actId, QVariant(), QVariant(), name, QVariant(), dr, cr, opening});
     }
-    db::Transaction tx(files.work);
-    ReportRuns::deleteRows(files.work, kTable, runId);
-    if (!rows.isEmpty())
-        db::execBatch(files.work, kRegisterInsert, rows);
-    tx.commit();
+    registerWrite(files.work, runId, rows);
     return static_cast<int>(rows.size());
 }
 

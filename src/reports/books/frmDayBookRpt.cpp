@@ -123,7 +123,9 @@ void frmDayBookRpt::accept()
     report.title = windowTitle();
     report.work = QStringLiteral("Reading the vouchers...");
     // The rows are held by the session; the template reads them from memory, nothing is written.
-    report.build = [&](WorkProgress&) { result = DayBookBuild::rows(m_session, o, CompanyFiles::current()); };
+    report.build = [&](WorkProgress& progress) {
+        result = DayBookBuild::rows(m_session, o, CompanyFiles::current(), &progress);
+    };
     report.errorCaption = QStringLiteral("Information message");
     report.failure = QStringLiteral("The day book was not built.");
     // Told after the rows are built, so no box waits inside the build.

@@ -137,7 +137,7 @@ void RptStkPosTree::accept()
     };
     const auto sendTemplate = [&] {
         Printing::runReportReported(StockPositionTemplate::request(
-            m_session.tableRunId(), o.asOn, o.supplierId > 0 ? cmbSource->currentText().trimmed() : QString(),
+            m_session, o.asOn, o.supplierId > 0 ? cmbSource->currentText().trimmed() : QString(),
             choice.destination, choice.filePath));
     };
     report.deliverTemplate(sendTemplate);

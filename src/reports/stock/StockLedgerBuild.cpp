@@ -31,6 +31,50 @@ QString stockLedgerIso(const QDate& d)
     return d.toString(Qt::ISODate);
 }
 
+// Every column of StkLdgr in the order stockLedgerPut gives them, the key (TempId) first.
+constexpr QLatin1StringView kStockLedgerColumns = QLatin1StringView(
+    "TempId, RunId, PrdId, PrdCode, PrdName, PrdMnGrp, PrdSubGrp, Location, DocDate, DocNo, DocType, "
+    "PartyName, OpQty, RctQty, IsuQty, ClStk, Rate, DcNo, TrnId, DocId, MdlId, DocUnitId, Unit");
+constexpr int kStockLedgerWidth = 23;
+
+template <typename Sink> void stockLedgerOptional(Sink& out, const std::optional<double>& v)
+{
+    if (v)
+        out << *v;
+    else
+        out << nullptr;
+}
+
+// What a line shows of its own; the rest of its columns are its product's, as every line of the
+// product has them.
+struct StockLedgerOwn
+{
+    const QString& date; // as stored: yyyy-MM-dd
+    const QString& docNo;
+    const QString& docType;
+    const QString& partyName;
+    const std::optional<double>& rctQty;
+    const std::optional<double>& isuQty;
+    const std::optional<double>& clStk;
+    double rate;
+    const QString& dcNo;
+};
+
+// One line under its key to a sink that takes values in column order: the statement that writes
+// the table, or a row of the print engine's in-memory table. `product` gives the product's columns
+// (and the line's ids), `own` the line's own.
+template <typename Sink>
+void stockLedgerPut(Sink& out, qint64 key, qint64 runId, const Line& product, const StockLedgerOwn& own)
+{
+    const Line& p = product;
+    out << key << runId << p.prdId << p.prdCode << p.prdName << p.prdMnGrp << p.prdSubGrp << p.location
+        << own.date << own.docNo << own.docType << own.partyName << p.opQty;
+    stockLedgerOptional(out, own.rctQty);
+    stockLedgerOptional(out, own.isuQty);
+    stockLedgerOptional(out, own.clStk);
+    out << own.rate << own.dcNo << p.trnId << p.docId << p.mdlId << p.docUnitId << p.unit;
+}
+
 qint64 stockLedgerProductWhere(const QSqlDatabase& masters, int companyId, const QString& column,
                                const QString& text)
 {
@@ -442,12 +486,12 @@ Writer::Writer(const QSqlDatabase& work, qint64 runId) : m_work(work), m_runId(r
     ReportRuns::keepRowsLocal(work, kTable, runId);
     // Read inside the build's transaction, which holds the work file's write lock.
     m_nextKey = db::scalar(work, QStringLiteral("SELECT COALESCE(MAX(TempId), 0) FROM StkLdgr")).toLongLong();
-    m_out = std::make_unique<db::RowWriter>(
-        work,
-        QStringLiteral("INSERT INTO StkLdgr (TempId, RunId, PrdId, PrdCode, PrdName, PrdMnGrp, PrdSubGrp, "
-                       "Location, DocDate, DocNo, DocType, PartyName, OpQty, RctQty, IsuQty, ClStk, Rate, "
-                       "DcNo, TrnId, DocId, MdlId, DocUnitId, Unit) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    QStringList marks;
+    for (int i = 0; i < kStockLedgerWidth; ++i)
+        marks << QStringLiteral("?");
+    m_out = std::make_unique<db::RowWriter>(work,
+                                            QStringLiteral("INSERT INTO StkLdgr (%1) VALUES (%2)")
+                                                .arg(kStockLedgerColumns, marks.join(QStringLiteral(", "))));
 }
 
 Writer::~Writer() = default;
@@ -476,20 +520,10 @@ const QString& Writer::iso(const QDate& date)
 qint64 Writer::write(const Line& l)
 {
     const qint64 key = ++m_nextKey;
-    db::RowWriter& out = *m_out;
-    const auto optional = [&out](const std::optional<double>& v) {
-        if (v)
-            out << *v;
-        else
-            out << nullptr;
-    };
-    out << key << m_runId << l.prdId << l.prdCode << l.prdName << l.prdMnGrp << l.prdSubGrp << l.location
-        << iso(l.docDate) << l.docNo << l.docType << l.partyName << l.opQty;
-    optional(l.rctQty);
-    optional(l.isuQty);
-    optional(l.clStk);
-    out << l.rate << l.dcNo << l.trnId << l.docId << l.mdlId << l.docUnitId << l.unit;
-    out.next();
+    stockLedgerPut(
+        *m_out, key, m_runId, l,
+        {iso(l.docDate), l.docNo, l.docType, l.partyName, l.rctQty, l.isuQty, l.clStk, l.rate, l.dcNo});
+    m_out->next();
     return key;
 }
 
@@ -531,6 +565,29 @@ void Lines::writeTo(Writer& writer) const
         fill(l, i);
         writer.write(l);
     }
+}
+
+Printing::Value Lines::cell(qsizetype i, int column, qint64 runId) const
+{
+    // The line's texts straight from the run's table, without a Line made for it.
+    const HeldLine& h = m_lines.at(i);
+    const QString docNo = h.numbered ? stockLedgerVoucherNo(m_texts[h.docPrefix], h.docNumber) : QString();
+    Printing::ValueCell cell(column);
+    stockLedgerPut(cell, i + 1, runId, m_shared,
+                   {stockLedgerIso(h.docDate), docNo, m_texts[h.docType], m_texts[h.partyName], h.rctQty,
+                    h.isuQty, h.clStk, h.rate, m_texts[h.dcNo]});
+    return cell.value();
+}
+
+Printing::TableRows Lines::table(qint64 runId) const
+{
+    Printing::TableRows t;
+    for (const QString& c : QString(kStockLedgerColumns).split(QStringLiteral(", ")))
+        t.columns << c;
+    // The lines are shared, not copied; a cell is mapped from its line when asked.
+    t.size = static_cast<int>(size());
+    t.cell = [lines = *this, runId](int row, int column) { return lines.cell(row, column, runId); };
+    return t;
 }
 
 Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* progress)
@@ -644,6 +701,7 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
         out.writeTo(writer);
         writer.finish();
     });
+    session.table = out.table(runId);
     if (progress)
         progress->finish();
     return out;

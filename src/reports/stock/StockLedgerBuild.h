@@ -5,7 +5,8 @@
 //
 // A build writes its rows under a run id of its window's session (ReportRuns) in one transaction
 // on the work file; the window's previous run goes first. The single-product ledger can instead
-// hold its lines for the window until a template reads the table (lines, then tableRunId). A
+// hold its lines for the window, which its template reads from memory (Lines::table), written
+// only when a caller reads the table by the run id (lines, then tableRunId). A
 // failing build or write rolls back and throws db::DbError: nothing of it stays, and the window
 // shows the error and prints nothing.
 #pragma once
@@ -14,6 +15,8 @@
 #include "Refusal.h"
 #include "ReportRuns.h"
 #include "RunTexts.h"
+#include "StockHeldRows.h"
+#include "TableRows.h"
 
 #include <QDate>
 #include <QHash>
@@ -54,9 +57,9 @@ struct Options
 };
 
 // The run a stock ledger window owns.
-struct Session : ReportRuns::Session
+struct Session : StockHeldRows::Session
 {
-    Session() : ReportRuns::Session({kTable, kRateTable}) {}
+    Session() : StockHeldRows::Session({kTable, kRateTable}) {}
 };
 
 // The window's checks, in its order. The out-of-year text differs by window: "Out of financial
@@ -209,10 +212,15 @@ public:
     QList<Line> toList() const;
     // Each line under the writer's next key, in order.
     void writeTo(Writer& writer) const;
+    // The lines as a template reads StkLdgr: every column, TempId numbered from 1 as the run's own
+    // table numbers them, RunId the run's; nothing written.
+    Printing::TableRows table(qint64 runId) const;
 
 private:
     friend Lines lines(Session&, const Options&, const Files&, WorkProgress*);
     void fill(Line& line, qsizetype i) const;
+    // A cell of the i-th line as table() gives it.
+    Printing::Value cell(qsizetype i, int column, qint64 runId) const;
 
     Line m_shared; // the product's texts and figures, as every line has them
     QList<HeldLine> m_lines;
@@ -220,7 +228,8 @@ private:
 };
 
 // Builds the single-product ledger's lines for the window, which the session holds and writes to
-// the table only when an output asks for its tableRunId(). The lines are numbered 1, 2, 3 in their
+// the table only when an output asks for its tableRunId(); its template reads them from memory
+// (the session's table, StockHeldRows::request). The lines are numbered 1, 2, 3 in their
 // order (tempId); the table numbers them on from its next free key, in the same order. Throws
 // db::DbError and leaves the session without a run.
 Lines lines(Session& session, const Options& options, const Files& files, WorkProgress* progress = nullptr);

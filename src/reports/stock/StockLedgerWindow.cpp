@@ -85,7 +85,7 @@ void StockLedgerWindow::accept()
     ReportWindowKit::Report report = StockWindowParts::report(this, refused, m_output, choice, false);
     report.bar = PrgBar1;
     report.build = [&](WorkProgress& progress) {
-        // The plain ledger's lines are held until the template reads the table.
+        // The plain ledger's lines are held: its template reads them from memory.
         if (plain)
             StockLedger::lines(m_session, o, CompanyFiles::current(), &progress);
         else
@@ -95,7 +95,7 @@ void StockLedgerWindow::accept()
     const auto sendTemplate = [&] {
         StockReportFile::send(StockLedgerTemplate::request(
                                   plain ? StockLedgerTemplate::Kind::Plain : StockLedgerTemplate::Kind::Rate,
-                                  m_session.tableRunId(), o.from, o.to, choice.destination, choice.filePath),
+                                  m_session, o.from, o.to, choice.destination, choice.filePath),
                               plain ? QStringLiteral("StkLdgr.doc") : QStringLiteral("StkLdgrRate.doc"));
     };
     report.deliverTemplate(sendTemplate);

@@ -8,6 +8,7 @@
 #include "LookupSql.h"
 #include "MdlMisc.h"
 #include "MdlMiscValuation.h"
+#include "StockHeldRows.h"
 #include "StockLedgerTemplate.h"
 #include "StockRowOrder.h"
 #include "StockSummaryProducts.h"
@@ -16,7 +17,6 @@
 #include "db/FileStamp.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
-#include "db/RowWriter.h"
 #include "mdlRptFun.h"
 
 #include <QHash>
@@ -403,6 +403,32 @@ Printing::ReportRequest templateRequest(qint64 runId, const Options& o, const QS
     return rq;
 }
 
+Printing::ReportRequest templateRequest(Session& session, const Options& o, const QString& source,
+                                        int destination, const QString& filePath)
+{
+    return StockHeldRows::request(session, QLatin1StringView("StkMnt"), [&](qint64 runId) {
+        return templateRequest(runId, o, source, destination, filePath);
+    });
+}
+
+namespace {
+
+// The work table's columns a row fills (StkMntRowId is the table's own), and the one mapping of a
+// row to them. PrdnQty, DocId and MdlId are always 0.
+constexpr StockHeldRows::Shape kStockMovementShape{
+    QLatin1StringView("StkMnt"), QLatin1StringView("StkMntRowId"),
+    QLatin1StringView("RunId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, OpQty, PrdnQty, ClStk, "
+                      "RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, SalRate, ExcQty, ShrtQty, PhyStk"),
+    21};
+
+constexpr auto stockMovementPut = [](auto& out, qint64 runId, const Row& r) {
+    out << runId << r.prdId << r.prdName << r.prdCode << r.prdSubGrp << r.prdMnGrp << r.location << r.opQty
+        << 0.0 << r.clStk << r.rctQty << r.isuQty << r.rate << 0 << 0 << r.unit << r.salQty << r.salRate
+        << r.excQty << r.shrtQty << r.phyStk;
+};
+
+} // namespace
+
 QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
@@ -491,21 +517,7 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
     // order, as it always did, in a short transaction of its own when an output reads it (the work
     // file is shared).
     const QList<qsizetype> wentTo = StockRowOrder::placeByRank(made, ranks, products.size());
-    session.hold(runId, [made, wentTo](const QSqlDatabase& work, qint64 id) {
-        db::RowWriter out(work,
-                          QStringLiteral("INSERT INTO StkMnt (RunId, PrdId, PrdName, PrdCode, PrdSubGrp, "
-                                         "PrdMnGrp, Location, OpQty, PrdnQty, ClStk, RctQty, IsuQty, "
-                                         "Rate, DocId, MdlId, Unit, SalQty, SalRate, ExcQty, ShrtQty, "
-                                         "PhyStk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0, ?, "
-                                         "?, ?, ?, ?, ?)"));
-        for (qsizetype at : wentTo) {
-            const Row& r = made.at(at);
-            out << id << r.prdId << r.prdName << r.prdCode << r.prdSubGrp << r.prdMnGrp << r.location
-                << r.opQty << r.clStk << r.rctQty << r.isuQty << r.rate << r.unit << r.salQty << r.salRate
-                << r.excQty << r.shrtQty << r.phyStk;
-            out.next();
-        }
-    });
+    StockHeldRows::hold(session, kStockMovementShape, runId, made, wentTo, stockMovementPut);
     if (progress)
         progress->finish();
     return made;

@@ -6,6 +6,7 @@
 
 #include "ReportRequest.h"
 #include "ReportRuns.h"
+#include "StockHeldRows.h"
 #include "StockLedgerBuild.h"
 #include "StockPosition.h"
 
@@ -143,10 +144,14 @@ Documents::Refusal checkPeriod(const QDate& from, const QDate& to, const QDate& 
 Printing::ReportRequest templateRequest(qint64 runId, const Options& options, const QString& source,
                                         int destination, const QString& filePath);
 
-struct Session : ReportRuns::Session
+struct Session : StockHeldRows::Session
 {
-    Session() : ReportRuns::Session({QStringLiteral("StkMnt")}) {}
+    Session() : StockHeldRows::Session({QStringLiteral("StkMnt")}) {}
 };
+
+// The same for the session's last build, from its held rows when it holds them (nothing written).
+Printing::ReportRequest templateRequest(Session& session, const Options& options, const QString& source,
+                                        int destination, const QString& filePath);
 
 struct Row
 {
@@ -171,7 +176,8 @@ struct Row
 
 // Builds the rows for the window, which shows them from memory, in readRows' order. The previous
 // run of the session goes first; the session holds the rows and writes them to StkMnt only when an
-// output asks for its tableRunId(). Throws db::DbError and leaves the session without a run.
+// output asks for its tableRunId(); its template reads them from memory (the session's table,
+// StockHeldRows::request). Throws db::DbError and leaves the session without a run.
 QList<Row> rows(Session& session, const Options& options, const StockLedger::Files& files,
                 WorkProgress* progress = nullptr);
 

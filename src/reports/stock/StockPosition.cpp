@@ -1,11 +1,11 @@
 #include "StockPosition.h"
 
 #include "LibRG.h"
+#include "StockHeldRows.h"
 #include "StockRowOrder.h"
 #include "StockSummaryProducts.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
-#include "db/RowWriter.h"
 
 #include <QSqlQuery>
 
@@ -45,6 +45,23 @@ Documents::Refusal checkDate(const QDate& asOn, const QDate& yearFrom, const QDa
                                         QStringLiteral("Validation Message"), QStringLiteral("dtpDate"));
     return Documents::Refusal::none();
 }
+
+namespace {
+
+// The work table's columns a row fills (StkPosRowId is the table's own), and the one mapping of a
+// row to them. DocId and MdlId are always 0.
+constexpr StockHeldRows::Shape kStockPositionShape{
+    QLatin1StringView("StkPos"), QLatin1StringView("StkPosRowId"),
+    QLatin1StringView("RunId, PrdId, PrdCode, PrdName, PrdSubGrp, PrdMnGrp, BalStk, MinLevel, MaxLevel, "
+                      "Dificit, OverStk, DocId, MdlId, Unit, Location"),
+    15};
+
+constexpr auto stockPositionPut = [](auto& out, qint64 runId, const Row& r) {
+    out << runId << r.prdId << r.prdCode << r.prdName << r.prdSubGrp << r.prdMnGrp << r.balStk << r.minLevel
+        << r.maxLevel << r.dificit << r.overStk << 0 << 0 << r.unit << r.location;
+};
+
+} // namespace
 
 QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
 {
@@ -91,19 +108,7 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
     // The window shows the rows as readRows orders them (ties keep the products' order, as the
     // row key does); the table gets them in the products' order, as it always did.
     const QList<qsizetype> wentTo = StockRowOrder::placeByRank(made, ranks, products.size());
-    session.hold(runId, [made, wentTo](const QSqlDatabase& work, qint64 id) {
-        db::RowWriter out(work,
-                          QStringLiteral("INSERT INTO StkPos (RunId, PrdId, PrdCode, PrdName, PrdSubGrp, "
-                                         "PrdMnGrp, BalStk, MinLevel, MaxLevel, Dificit, OverStk, DocId, "
-                                         "MdlId, Unit, Location) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, "
-                                         "0, ?, ?)"));
-        for (qsizetype at : wentTo) {
-            const Row& r = made.at(at);
-            out << id << r.prdId << r.prdCode << r.prdName << r.prdSubGrp << r.prdMnGrp << r.balStk
-                << r.minLevel << r.maxLevel << r.dificit << r.overStk << r.unit << r.location;
-            out.next();
-        }
-    });
+    StockHeldRows::hold(session, kStockPositionShape, runId, made, wentTo, stockPositionPut);
     if (progress)
         progress->finish();
     return made;

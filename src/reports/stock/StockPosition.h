@@ -3,7 +3,7 @@
 // stock condition, written into the work table StkPos under the window's run.
 #pragma once
 
-#include "ReportRuns.h"
+#include "StockHeldRows.h"
 #include "StockLedgerBuild.h"
 
 #include <QDate>
@@ -36,9 +36,9 @@ struct Options
 bool passes(const Options& options, double balance, double minLevel, double maxLevel);
 
 // The window's run: its rows go at the next build and when the window closes.
-struct Session : ReportRuns::Session
+struct Session : StockHeldRows::Session
 {
-    Session() : ReportRuns::Session({QStringLiteral("StkPos")}) {}
+    Session() : StockHeldRows::Session({QStringLiteral("StkPos")}) {}
 };
 
 // "Out of financial year." (caption "Validation Message", focus dtpDate) for a date outside.
@@ -61,8 +61,9 @@ struct Row
 };
 
 // Builds the rows for the window, which shows them from memory, in readRows' order. The session
-// holds them and writes them to StkPos only when an output asks for its tableRunId(). Throws
-// db::DbError and leaves the session without a run.
+// holds them and writes them to StkPos only when an output asks for its tableRunId(); its template
+// reads them from memory (the session's table, StockHeldRows::request). Throws db::DbError and
+// leaves the session without a run.
 QList<Row> rows(Session& session, const Options& options, const StockLedger::Files& files,
                 WorkProgress* progress = nullptr);
 

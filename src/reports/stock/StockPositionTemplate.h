@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ReportRequest.h"
+#include "StockPosition.h"
 
 #include <QDate>
 #include <QString>
@@ -12,5 +13,8 @@ namespace StockPositionTemplate {
 // source: the supplier's name, empty for all. destination 0 the preview window, 2 the PDF file.
 Printing::ReportRequest request(qint64 runId, const QDate& asOn, const QString& source, int destination = 0,
                                 const QString& filePath = {});
+// The same for the session's last build, from its held rows when it holds them (nothing written).
+Printing::ReportRequest request(StockPosition::Session& session, const QDate& asOn, const QString& source,
+                                int destination = 0, const QString& filePath = {});
 
 } // namespace StockPositionTemplate

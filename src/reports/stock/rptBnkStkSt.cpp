@@ -137,12 +137,13 @@ void rptBnkStkSt::accept()
     report.waitLabel = Picture1;
     report.waitText = QStringLiteral("Generating Report. Please Wait ...");
     report.build = [&](WorkProgress& progress) {
-        StockMovement::build(m_session, o, CompanyFiles::current(), &progress);
+        // The rows are held: the template reads them from memory.
+        StockMovement::rows(m_session, o, CompanyFiles::current(), &progress);
     };
     report.failure = QStringLiteral("The statement was not built.");
     report.built = [&] { cmdOk->setEnabled(false); };
     const auto sendTemplate = [&] {
-        StockReportFile::send(StockMovement::templateRequest(m_session.runId(), o, cmbSource->currentText(),
+        StockReportFile::send(StockMovement::templateRequest(m_session, o, cmbSource->currentText(),
                                                              choice.destination, choice.filePath),
                               StockMovement::fixedFileName(o));
     };

@@ -27,7 +27,8 @@ class rptBnkStkSt : public QWidget
 public:
     explicit rptBnkStkSt(QWidget* parent = nullptr);
 
-    qint64 runId() const { return m_session.runId(); }
+    // The run's id, its held rows written to the work table first (for callers that read it).
+    qint64 runId() { return m_session.tableRunId(); }
     StockProductTree* productTree() const { return m_tree; }
     StockMovement::Options options() const;
 

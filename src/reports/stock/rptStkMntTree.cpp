@@ -292,8 +292,8 @@ void rptStkMntTree::accept()
         WindowHost::showWindow(s);
     };
     const auto sendTemplate = [&] {
-        Printing::ReportRequest rq = StockMovement::templateRequest(
-            m_session.tableRunId(), o, cmbSource->currentText(), choice.destination, choice.filePath);
+        Printing::ReportRequest rq = StockMovement::templateRequest(m_session, o, cmbSource->currentText(),
+                                                                    choice.destination, choice.filePath);
         if (!m_selection)
             LibFun01::ShowReportWindowButtons(rq);
         StockReportFile::send(rq, StockMovement::fixedFileName(o));
