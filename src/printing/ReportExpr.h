@@ -97,13 +97,73 @@ private:
     int m_rows = 0;
 };
 
-// A table's rows a report holds in memory, read where they are: how many, and a cell of a row made
-// on demand (`cell(row, column)`, both counted from 0), in the kinds a data file's table gives back
-// for the same row. Nothing is copied for the print (TableRows.h).
+// The values of one row given a value at a time, in column order, as a db::RowWriter binds them,
+// in the kinds a table gives back: integers and decimals a Number, a text a Text, a null QString
+// (stored as NULL) or nullptr Null. Kept is either the one column asked for (the others pass by
+// reference, uncopied) or the whole row, written into its cells (values past them are dropped; a
+// column past the values given stays Null).
+class ValueCell
+{
+public:
+    explicit ValueCell(int column) : m_column(column) {}
+    explicit ValueCell(std::span<Value> row) : m_row(row) {}
+    ValueCell& operator<<(qint64 value) { return *this << double(value); }
+    ValueCell& operator<<(int value) { return *this << double(value); }
+    ValueCell& operator<<(double value)
+    {
+        if (Value* v = next())
+            *v = Value::number(value);
+        return *this;
+    }
+    ValueCell& operator<<(const QString& value)
+    {
+        Value* v = next();
+        if (v && !value.isNull())
+            *v = Value::fromText(value);
+        return *this;
+    }
+    ValueCell& operator<<(std::nullptr_t)
+    {
+        next();
+        return *this;
+    }
+    ValueCell& operator<<(const QVariant& value)
+    {
+        if (Value* v = next())
+            *v = Value::fromVariant(value);
+        return *this;
+    }
+    // The column's value (one column asked for).
+    Value value() { return std::move(m_value); }
+
+private:
+    Value* next()
+    {
+        const int at = m_at++;
+        if (at == m_column)
+            return &m_value;
+        return static_cast<size_t>(at) < m_row.size() ? &m_row[static_cast<size_t>(at)] : nullptr;
+    }
+    std::span<Value> m_row;
+    Value m_value;
+    int m_column = -1;
+    int m_at = 0;
+};
+
+// A table's rows a report holds in memory, read where they are: how many, and a row's values given
+// to a ValueCell (`put(row, out)`, rows counted from 0) in the kinds a data file's table gives back
+// for the same row. A cell is made when the engine asks for it; nothing is copied (TableRows.h).
 struct HeldRows
 {
     int size = 0;
-    std::function<Value(int row, int column)> cell;
+    std::function<void(int row, ValueCell& out)> put;
+
+    Value cell(int row, int column) const
+    {
+        ValueCell out(column);
+        put(row, out);
+        return out.value();
+    }
 };
 
 // The rows a report reads: column names "TABLE.FIELD" in upper case, one value per column. The
@@ -124,12 +184,12 @@ public:
     {
         if (m_kept)
             return static_cast<int>(m_keptRows.size());
-        return m_held.cell ? m_held.size : m_read.size();
+        return m_held.put ? m_held.size : m_read.size();
     }
     Value at(int r, int column) const
     {
         const int row = m_kept ? m_keptRows[static_cast<size_t>(r)] : r;
-        return m_held.cell ? m_held.cell(row, column) : m_read.row(row)[static_cast<size_t>(column)];
+        return m_held.put ? m_held.cell(row, column) : m_read.row(row)[static_cast<size_t>(column)];
     }
 
     // Rows added to the store (the columns' width) before they are read.

@@ -7,17 +7,20 @@ TableRows TableRows::fromVariants(const QStringList& columns, const QList<QVaria
     TableRows out;
     out.columns = columns;
     out.size = static_cast<int>(rows.size());
-    out.cell = [rows](int row, int column) { return Value::fromVariant(rows.at(row).value(column)); };
+    out.put = [rows, width = columns.size()](int row, ValueCell& into) {
+        const QVariantList& r = rows.at(row);
+        for (qsizetype c = 0; c < width; ++c)
+            into << r.value(c);
+    };
     return out;
 }
 
 RowStore TableRows::read() const
 {
     RowStore out(static_cast<int>(columns.size()));
-    for (int r = 0; cell && r < size; ++r) {
-        const std::span<Value> row = out.appendRow();
-        for (size_t c = 0; c < row.size(); ++c)
-            row[c] = cell(r, static_cast<int>(c));
+    for (int r = 0; put && r < size; ++r) {
+        ValueCell row(out.appendRow());
+        put(r, row);
     }
     return out;
 }

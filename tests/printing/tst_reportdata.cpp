@@ -288,16 +288,12 @@ void TstReportData::heldRowsReadAsTheTable()
     TableRows rows;
     rows.columns = {"Id", "Num", "Amt", "Txt", "Code", "DocDate"};
     rows.size = static_cast<int>(kindRows().size());
-    rows.cell = [](int row, int column) {
-        ValueCell cell(column);
-        putKindRow(cell << qint64(row) + 1, kindRows().at(row));
-        return cell.value();
-    };
+    rows.put = [](int row, ValueCell& out) { putKindRow(out << qint64(row) + 1, kindRows().at(row)); };
     held.setTableRows("Sel", rows);
     QCOMPARE(kindsOf(loadFor(held)), sql);
     // A row short of the columns reads the rest as empty.
     rows.size = 1;
-    rows.cell = [](int, int column) { return (ValueCell(column) << 9).value(); };
+    rows.put = [](int, ValueCell& out) { out << 9; };
     held.setTableRows("Sel", rows);
     QCOMPARE(kindsOf(loadFor(held)), QStringList{"N9|-|-|-|-|-"});
 }
@@ -408,8 +404,8 @@ void TstReportData::subreportOfAPrintedHeldRow()
 }
 
 // A cell of a row given as a writer binds it: the kinds, a column past the values given Null, the
-// values at other columns passed over. The store the engine reads a linked table into keeps its rows
-// whole as it grows past a block.
+// values at other columns passed over; or the row whole. The store the engine reads a linked table into keeps
+// its rows whole as it grows past a block.
 void TstReportData::cellsAndStoredRows()
 {
     const auto cells = [](int column) {
@@ -422,6 +418,10 @@ void TstReportData::cellsAndStoredRows()
     for (int c = 0; c < 8; ++c)
         kinds << cells(c);
     QCOMPARE(kinds, (QStringList{"N4", "Tx", "-", "N4.5", "N1099511627776", "N40", "-", "-"}));
+    // The whole row written into a stored row: values past its width dropped.
+    RowStore whole(3);
+    ValueCell(whole.appendRow()) << 1 << QString() << QStringLiteral("y") << 7;
+    QCOMPARE(kindsOfRow(whole.row(0)), "N1|-|Ty");
 
     RowStore store(3);
     store.appendRow({Value::number(1), Value::fromText("a"), Value::number(2), Value::number(99)});

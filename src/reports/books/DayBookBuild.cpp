@@ -231,10 +231,8 @@ Printing::TableRows table(const Result& result)
         t.columns << c;
     // The list is shared with the caller, not copied; a cell is mapped from its row when asked.
     t.size = static_cast<int>(result.rows.size());
-    t.cell = [rows = result.rows, runId = result.runId](int row, int column) {
-        Printing::ValueCell cell(column);
-        dayBookPut(cell << qint64(row) + 1, runId, rows.at(row));
-        return cell.value();
+    t.put = [rows = result.rows, runId = result.runId](int row, Printing::ValueCell& out) {
+        dayBookPut(out << qint64(row) + 1, runId, rows.at(row));
     };
     return t;
 }

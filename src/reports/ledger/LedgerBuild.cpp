@@ -993,10 +993,8 @@ Printing::TableRows table(qint64 runId, const Rows& rows)
         t.columns << c;
     // The rows are shared with the caller, not copied; a cell is mapped from its row when asked.
     t.size = static_cast<int>(rows.size());
-    t.cell = [rows, runId](int row, int column) {
-        Printing::ValueCell cell(column);
-        ledgerPut(cell << qint64(row) + 1, runId, rows, rows.at(row));
-        return cell.value();
+    t.put = [rows, runId](int row, Printing::ValueCell& out) {
+        ledgerPut(out << qint64(row) + 1, runId, rows, rows.at(row));
     };
     return t;
 }

@@ -53,7 +53,7 @@ struct Session : ReportRuns::Session
 // rows (written first when still held without a table).
 template <class Make> Printing::ReportRequest request(Session& session, QLatin1StringView table, Make make)
 {
-    if (!session.table.cell)
+    if (!session.table.put)
         return make(session.tableRunId());
     Printing::ReportRequest rq = make(session.runId());
     rq.setTableRows(table, session.table);
@@ -89,10 +89,8 @@ Printing::TableRows table(const Shape& shape, qint64 runId, const QList<Row>& ro
     Printing::TableRows t;
     t.columns = columns(shape);
     t.size = static_cast<int>(order.size());
-    t.cell = [rows, order, runId, put](int row, int column) {
-        Printing::ValueCell cell(column);
-        put(cell << qint64(row) + 1, runId, rows.at(order.at(row)));
-        return cell.value();
+    t.put = [rows, order, runId, put](int row, Printing::ValueCell& out) {
+        put(out << qint64(row) + 1, runId, rows.at(order.at(row)));
     };
     return t;
 }

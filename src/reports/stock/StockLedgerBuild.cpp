@@ -567,16 +567,19 @@ void Lines::writeTo(Writer& writer) const
     }
 }
 
-Printing::Value Lines::cell(qsizetype i, int column, qint64 runId) const
+void Lines::put(qsizetype i, Printing::ValueCell& out, qint64 runId, MadeTexts& made) const
 {
-    // The line's texts straight from the run's table, without a Line made for it.
+    // The line's texts straight from the run's table, without a Line made for it; its date and
+    // number made once for all the cells of the line asked one after another.
     const HeldLine& h = m_lines.at(i);
-    const QString docNo = h.numbered ? stockLedgerVoucherNo(m_texts[h.docPrefix], h.docNumber) : QString();
-    Printing::ValueCell cell(column);
-    stockLedgerPut(cell, i + 1, runId, m_shared,
-                   {stockLedgerIso(h.docDate), docNo, m_texts[h.docType], m_texts[h.partyName], h.rctQty,
-                    h.isuQty, h.clStk, h.rate, m_texts[h.dcNo]});
-    return cell.value();
+    if (made.line != i) {
+        made.line = i;
+        made.iso = stockLedgerIso(h.docDate);
+        made.docNo = h.numbered ? stockLedgerVoucherNo(m_texts[h.docPrefix], h.docNumber) : QString();
+    }
+    stockLedgerPut(out, i + 1, runId, m_shared,
+                   {made.iso, made.docNo, m_texts[h.docType], m_texts[h.partyName], h.rctQty, h.isuQty,
+                    h.clStk, h.rate, m_texts[h.dcNo]});
 }
 
 Printing::TableRows Lines::table(qint64 runId) const
@@ -586,7 +589,9 @@ Printing::TableRows Lines::table(qint64 runId) const
         t.columns << c;
     // The lines are shared, not copied; a cell is mapped from its line when asked.
     t.size = static_cast<int>(size());
-    t.cell = [lines = *this, runId](int row, int column) { return lines.cell(row, column, runId); };
+    t.put = [lines = *this, runId, made = MadeTexts()](int row, Printing::ValueCell& out) mutable {
+        lines.put(row, out, runId, made);
+    };
     return t;
 }
 
