@@ -1,23 +1,10 @@
 // Zentavo's entry point: the fixed state and system files, the program folder's provisioning,
 // then the main window and its first dialog.
-#include "AccountForms.h"
-#include "BillPrintForms.h"
-#include "BillWiseForms.h"
 #include "MDIZntCor1.h"
 #include "Msg.h"
-#include "OrderForms.h"
 #include "ProcessMemory.h"
-#include "ProductForms.h"
-#include "PurchaseForms.h"
-#include "RateForms.h"
-#include "ReportForms.h"
-#include "RestaurantForms.h"
-#include "SalesForms.h"
-#include "SettingsForms.h"
-#include "ShellForms.h"
+#include "ProgramForms.h"
 #include "Startup.h"
-#include "StockForms.h"
-#include "VoucherForms.h"
 #include "db/DbError.h"
 
 #include <QApplication>
@@ -43,21 +30,8 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // Each subsystem adds its windows to the form registry here.
-    ShellForms::registerForms();
-    AccountForms::registerForms();
-    BillWiseForms::registerForms();
-    ProductForms::registerForms();
-    RateForms::registerForms();
-    SettingsForms::registerForms();
-    SalesForms::registerForms();
-    PurchaseForms::registerForms();
-    OrderForms::registerForms();
-    ReportForms::registerForms();
-    BillPrintForms::registerForms();
-    RestaurantForms::registerForms();
-    StockForms::registerForms();
-    VoucherForms::registerForms();
+    // Each subsystem adds its windows to the form registry.
+    ProgramForms::registerAll();
 
     // The main window is the window host: forms, report windows and previews open inside it.
     MDIZntCor1 window;

@@ -5,8 +5,10 @@
 #include "TypeAhead.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -44,14 +46,32 @@ bool isInWindow(const QWidget* control, const QWidget* window)
     return false;
 }
 
-// The window of a marked frame that holds w, or nullptr.
+// The box an open list lists for: a combo's own list, or a completer's (whose focus proxy is the
+// box it completes); nullptr for any other window (a menu, a dialog).
+QWidget* listOwnerOf(QWidget* window)
+{
+    if (window->windowType() != Qt::Popup)
+        return nullptr;
+    if (auto* combo = qobject_cast<QComboBox*>(window->parentWidget());
+        combo && combo->view() && combo->view()->window() == window)
+        return combo;
+    if (qobject_cast<QAbstractItemView*>(window))
+        return window->focusProxy();
+    return nullptr;
+}
+
+// The window of a marked frame that holds w, or nullptr. A list dropped from one of its boxes
+// holds the keyboard while it is open; its keys are the window's too.
 QWidget* areaWindowOf(QWidget* w)
 {
-    for (QWidget* p = w; p; p = p->parentWidget()) {
+    for (QWidget* p = w; p;) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(p))
             return sub->property(kAreaMnemonicsMark).toBool() ? sub->widget() : nullptr;
-        if (p->isWindow())
-            break;
+        if (p->isWindow()) {
+            p = listOwnerOf(p);
+            continue;
+        }
+        p = p->parentWidget();
     }
     return nullptr;
 }
@@ -136,6 +156,9 @@ protected:
         if (!window)
             return false;
         if (ev->type() == QEvent::ShortcutOverride) {
+            // An open list takes its entry and closes first, as for any key that leaves it; the
+            // window's controls are then as that entry leaves them.
+            TypeAhead::leaveOpenList(ke);
             // Taken here, the key comes back as a key press to the focused control instead of
             // going to the menu bar; it is acted on then, once.
             m_takenKey = controlsFor(window, key).isEmpty() ? 0 : key;

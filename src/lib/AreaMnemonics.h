@@ -3,6 +3,9 @@
 // button, "&Entries" on the menu bar): the menu opens and the button is not pressed. An operator
 // expects the window in front to answer its own letters and the menu bar only the others.
 //
+// A list dropped from one of the window's boxes holds the keyboard while it is open; its
+// Alt+letters are still the window's (the list takes its entry and closes first).
+//
 // A window that WindowHost::addToArea puts into the area gets this; a dialog of its own (a
 // top-level window, with no menu bar to share with) is left as Qt has it.
 #pragma once

@@ -33,16 +33,20 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease) ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
         // One Escape is offered as a shortcut first to the open list, which closes, then to the
         // control that takes the focus back: only the first offer sees the list.
-        if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyRelease) &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            if (event->type() == QEvent::KeyRelease)
-                escapeHadPopup = false;
-            else if (QApplication::activePopupWidget())
-                escapeHadPopup = true;
-        }
-        return false;
+        if (type == QEvent::KeyRelease)
+            escapeHadPopup = false;
+        else if (type == QEvent::ShortcutOverride && QApplication::activePopupWidget())
+            escapeHadPopup = true;
+        // The key itself then reaches that control, and from it the window (a dialog rejects
+        // itself on Escape): the list has taken it already. While the list is still open the key
+        // is the list's own, which closes it.
+        return type == QEvent::KeyPress && escapeHadPopup && !QApplication::activePopupWidget();
     }
 };
 
@@ -91,6 +95,11 @@ QAbstractButton* escapeButton(const QWidget* window)
         }
     }
     return nullptr;
+}
+
+void watchEscapeOverLists()
+{
+    formButtonsEscapeWatch();
 }
 
 void escapePresses(QWidget* window, QAbstractButton* button)

@@ -32,6 +32,11 @@ bool focusGoesToLeaving();
 // (keepTypingFromEscape).
 QAbstractButton* escapeButton(const QWidget* window);
 
+// One Escape over an open drop-down list closes the list only: the window under it does not see
+// the key (a dialog does not reject itself, the window's Close is not pressed). For the program;
+// every window the work area shows and every form's keys call it.
+void watchEscapeOverLists();
+
 // Escape anywhere in the window presses button (its Close, or the Ok that closes a list window).
 // While a drop-down list of the window is open, Escape closes that list only, as it would in any
 // window: the window and what was chosen in it stay.

@@ -1,5 +1,6 @@
 #include "FormLayout.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -44,6 +45,14 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& cap
     auto* c = new QCheckBox(caption, parent);
     c->setObjectName(name);
     return c;
+}
+
+void focusOnChoice(QAbstractButton* option, QWidget* box)
+{
+    QObject::connect(option, &QAbstractButton::clicked, box, [box](bool chosen) {
+        if (chosen && box->isVisible() && box->isEnabled())
+            box->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 } // namespace FormLayout

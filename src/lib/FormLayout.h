@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QCheckBox;
 class QDate;
 class QDateEdit;
@@ -30,5 +31,12 @@ QDateEdit* makeDateEdit(QWidget* parent, const QString& name, const QDate& date,
 
 // A check box named `name` with its caption.
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption);
+
+// Choosing the option by its letter, a click or Space sends the focus on to box, where what the
+// choice asks for is typed next: Alt+F for "File", then the file name at once. An arrow key
+// walking a group of options leaves the focus on the option it reaches (Qt focuses it after its
+// click), so the walk goes on past it; an option set by the program moves nothing. box takes the
+// focus only while it is shown and enabled.
+void focusOnChoice(QAbstractButton* option, QWidget* box);
 
 } // namespace FormLayout

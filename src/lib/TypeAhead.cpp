@@ -285,6 +285,7 @@ private:
         return tab && (key == Qt::Key_Tab || key == Qt::Key_Backtab);
     }
 
+public:
     // The key is offered to the shortcuts before it is pressed, and an open list keeps the
     // window's shortcuts from it (F12 still matches the form under it, a button's letter does
     // not). So here, before the shortcuts are tried, a key that leaves the list takes what Enter
@@ -333,6 +334,7 @@ private:
             Q_EMIT completer->activated(source);
     }
 
+private:
     // The completer whose list popup is: that of the control with the focus.
     static QCompleter* completerOf(const QAbstractItemView* popup)
     {
@@ -445,6 +447,11 @@ void clickAtOnce(QAbstractButton* button)
     if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
         button->setFocus(Qt::ShortcutFocusReason);
     button->click();
+}
+
+void leaveOpenList(const QKeyEvent* key)
+{
+    TypeAheadShortcutGuard::leaveOpenList(key);
 }
 
 void takeOnLeave(QWidget* list, std::function<void()> take, bool tab)

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QKeyEvent;
 class QObject;
 class QWidget;
 
@@ -38,6 +39,11 @@ void guardShortcuts();
 // acts. Without it the list's current name is taken (and Tab is the list's own). Once per list;
 // take runs with the list still open.
 void takeOnLeave(QWidget* list, std::function<void()> take, bool tab = true);
+
+// Before key acts on the window under an open list (a save key, a button's letter): the list takes
+// what Enter would and closes, as guardShortcuts does for every such key. Nothing when no list is
+// open or the key stays the list's (typing, the arrows, Enter, Escape).
+void leaveOpenList(const QKeyEvent* key);
 
 // Presses a button by its letter: at once, not after Qt's 100 ms press animation (keys typed
 // meanwhile would be lost); a check box or radio button takes the focus too.

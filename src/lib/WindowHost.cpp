@@ -187,6 +187,7 @@ QMdiSubWindow* addToArea(QMdiArea* area, QWidget* window)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The window shares the main window's menu bar; its own Alt+letters come first.
     AreaMnemonics::install(sub);
+    FormButtons::watchEscapeOverLists();
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
         QObject::connect(dialog, &QDialog::finished, sub, &QMdiSubWindow::close);
     } else {

@@ -1,5 +1,6 @@
 #include "ReportOutputBox.h"
 
+#include "FormLayout.h"
 #include "Msg.h"
 
 #include <QBoxLayout>
@@ -62,6 +63,7 @@ ReportOutputBox::ReportOutputBox(QWidget* parent, const OutputBoxOptions& option
         txtFileName->setEnabled(false);
         connect(optFile, &QRadioButton::toggled, txtFileName, &QLineEdit::setEnabled);
     }
+    FormLayout::focusOnChoice(optFile, txtFileName);
 }
 
 Destination ReportOutputBox::destination() const

@@ -7,10 +7,14 @@
 #pragma once
 
 #include "AppPaths.h"
+#include "CompanyStore.h"
 #include "Globals.h"
 #include "MDIZntCor1.h"
+#include "MsgRecorder.h"
 #include "PreparedData.h"
 #include "Startup.h"
+#include "UserStore.h"
+#include "YearSession.h"
 #include "db/Connection.h"
 
 #include <QCoreApplication>
@@ -88,6 +92,21 @@ inline QString dataFile(const QString& name)
 
 // The main window shown as on a 1366x768 screen (its height less the task bar's); null when it
 // was never shown.
+// The company "Shree Traders" with the year 1 Apr 2024 to 31 Mar 2025 (company 1, year 1).
+inline void makeCompany()
+{
+    MsgRecorder msgs;
+    CompanyStore::createCompany({{QStringLiteral("NewName"), QStringLiteral("Shree Traders")}},
+                                QDate(2024, 4, 1), QDate(2025, 3, 31));
+}
+
+// That company's year opened, with its users' file, as a login finds it.
+inline void openCompany()
+{
+    QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
+    UserStore::OpenSecurity();
+}
+
 inline std::unique_ptr<MDIZntCor1> shownOnScreen()
 {
     auto w = std::make_unique<MDIZntCor1>();

@@ -2,10 +2,15 @@
 // and labels' letters, the menu bar the letters the window does not use. Driven through Qt's own
 // shortcut handling on a main window with a menu bar and a work area.
 #include "TestMain.h"
+#include "TypeAhead.h"
+#include "TypedKeys.h"
 #include "WindowHost.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +113,8 @@ private Q_SLOTS:
     void windowLettersFirst();
     void sharedLetterCyclesFocus();
     void keysAfterTheLetterFollowTheClick();
+    void letterOverAnOpenList_data();
+    void letterOverAnOpenList();
     void onlyTheWindowInFront();
     void dialogOfItsOwn();
 };
@@ -189,6 +196,54 @@ void TstAreaMnemonics::keysAfterTheLetterFollowTheClick()
     pressAlt(Qt::Key_E);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
     QCOMPARE(bill.txtFirst->text() + "|" + bill.txtParty->text(), QStringLiteral("|ab"));
+}
+
+void TstAreaMnemonics::letterOverAnOpenList_data()
+{
+    QTest::addColumn<QString>("list");    // "combo": a combo's own list; "names": a completer's
+    QTest::addColumn<int>("key");         // pressed with Alt while the list is open
+    QTest::addColumn<QString>("outcome"); // the buttons clicked, the menu open, the box's text
+    QTest::newRow("combo, the window's letter") << "combo" << int(Qt::Key_E) << "&Edit||Purchase";
+    QTest::newRow("combo, the menu's letter") << "combo" << int(Qt::Key_M) << "|&Masters|Purchase";
+    QTest::newRow("names, the window's letter") << "names" << int(Qt::Key_E) << "&Edit||Rajesh";
+}
+
+// A list dropped from a box holds the keyboard while it is open: the window's letter still
+// presses the window's button (the list taking its entry and closing first), never the menu's.
+void TstAreaMnemonics::letterOverAnOpenList()
+{
+    QFETCH(QString, list);
+    QFETCH(int, key);
+    QFETCH(QString, outcome);
+    TypeAhead::guardShortcuts(); // as every form's keys install it: a key that leaves a list
+    AreaMainWindow main;
+    BillWindow bill(main.area);
+    auto* cboKind = new QComboBox;
+    cboKind->addItems({QStringLiteral("Sales"), QStringLiteral("Purchase"), QStringLiteral("Challan")});
+    bill.form->layout()->addWidget(cboKind);
+    auto* completer =
+        new QCompleter(QStringList{QStringLiteral("Rajesh"), QStringLiteral("Ramesh")}, bill.txtFirst);
+    bill.txtFirst->setCompleter(completer);
+    QVERIFY(main.showActive());
+    QStringList clicks;
+    QObject::connect(bill.cmdEdit, &QPushButton::clicked, bill.cmdEdit, [&clicks] { clicks << "&Edit"; });
+    if (list == QLatin1String("combo")) {
+        cboKind->setFocus();
+        cboKind->showPopup();
+    } else {
+        bill.txtFirst->setFocus();
+        QTest::keyClicks(bill.txtFirst, QStringLiteral("Ra"));
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    TypedKeys::press(Qt::Key_Down);
+
+    TypedKeys::press(Qt::Key(key), Qt::AltModifier);
+
+    QTRY_COMPARE(clicks.join(u','), outcome.section(u'|', 0, 0));
+    const QString text = list == QLatin1String("combo") ? cboKind->currentText() : bill.txtFirst->text();
+    QCOMPARE(clicks.join(u',') + u'|' + AreaMainWindow::openMenu() + u'|' + text, outcome);
+    QVERIFY(!cboKind->view()->isVisible());
+    QVERIFY(!completer->popup()->isVisible() || AreaMainWindow::openMenu() != QString());
 }
 
 void TstAreaMnemonics::sharedLetterCyclesFocus()

@@ -1,5 +1,6 @@
 #include "LibFun01Keys.h"
 
+#include "FormButtons.h"
 #include "TypeAhead.h"
 
 #include <QAbstractItemView>
@@ -360,6 +361,7 @@ void InstallFormKeys(QWidget* form)
     if (!form || form->property(kFormKeysMark).toBool())
         return;
     TypeAhead::guardShortcuts();
+    FormButtons::watchEscapeOverLists();
     new FormKeys(form);
 }
 

@@ -32,8 +32,6 @@ void frmOpnBalRpt::destinationChosen()
 {
     txtFileName->clear();
     txtFileName->setEnabled(optFile->isChecked());
-    if (optFile->isChecked())
-        txtFileName->setFocus();
 }
 
 bool frmOpnBalRpt::cmdOk_Click()

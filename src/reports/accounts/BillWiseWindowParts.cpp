@@ -181,6 +181,7 @@ BillWiseDestination::BillWiseDestination(QWidget* form) : QObject(form)
                                          QStringLiteral("File Name"), 100);
     for (QRadioButton* o : {m_screen, m_printer, m_file})
         connect(o, &QRadioButton::toggled, this, &BillWiseDestination::changed);
+    FormLayout::focusOnChoice(m_file, m_fileName);
     changed();
 }
 

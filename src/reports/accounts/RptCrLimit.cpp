@@ -5,6 +5,7 @@
 #include "CreditLimit.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
+#include "FormLayout.h"
 #include "Globals.h"
 #include "JZUtil01.h"
 #include "LibFun01Keys.h"
@@ -86,6 +87,7 @@ RptCrLimit::RptCrLimit(QWidget* parent) : QWidget(parent)
     connect(CmbGroup, &QComboBox::currentIndexChanged, this, &RptCrLimit::groupLeft);
     for (QRadioButton* o : {optScreen, optPrinter, optFile})
         connect(o, &QRadioButton::toggled, this, &RptCrLimit::destinationChanged);
+    FormLayout::focusOnChoice(optFile, TxtFilename);
     connect(cmdOk, &QPushButton::clicked, this, &RptCrLimit::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     destinationChanged();

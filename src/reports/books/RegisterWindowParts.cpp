@@ -58,11 +58,7 @@ Printing::ReportOutputBox* destination(QWidget* window, const QString& title, bo
     out.fileOnlyWhenChosen = true;
     auto* frDest = new Printing::ReportOutputBox(window, out);
     frDest->setObjectName(QStringLiteral("frDest"));
-    QObject::connect(frDest->optFile, &QRadioButton::toggled, window, [box = frDest->txtFileName](bool on) {
-        box->clear();
-        if (on)
-            box->setFocus();
-    });
+    QObject::connect(frDest->optFile, &QRadioButton::toggled, frDest->txtFileName, &QLineEdit::clear);
     return frDest;
 }
 

@@ -88,6 +88,7 @@ frmDayBookRpt::frmDayBookRpt(QWidget* parent) : QWidget(parent)
     });
     for (QRadioButton* o : {optScreen, optPrinter, optFile})
         connect(o, &QRadioButton::toggled, this, &frmDayBookRpt::destinationChanged);
+    FormLayout::focusOnChoice(optFile, txtFileName);
     connect(cmdOk, &QPushButton::clicked, this, &frmDayBookRpt::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     destinationChanged();
@@ -101,8 +102,6 @@ void frmDayBookRpt::destinationChanged()
     if (file != txtFileName->isEnabled()) {
         txtFileName->clear();
         txtFileName->setEnabled(file);
-        if (file)
-            txtFileName->setFocus();
     }
 }
 

@@ -66,6 +66,7 @@ rptDayBook::rptDayBook(QWidget* parent) : QWidget(parent)
     outGrid->addWidget(optFile, 0, 2);
     txtFileName = FormLayout::addLineEdit(frOut, outGrid, 1, QStringLiteral("txtFileName"),
                                           QStringLiteral("File Name"), 100);
+    FormLayout::focusOnChoice(optFile, txtFileName);
 
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);

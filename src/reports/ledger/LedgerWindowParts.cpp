@@ -51,6 +51,8 @@ Destination destination(QWidget* parent, const QString& printerCaption, const QS
     }
     d.txtFileName = FormLayout::addLineEdit(d.frDest, grid, row, QStringLiteral("txtFileName"),
                                             QStringLiteral("File Name"), 100);
+    if (d.optFile)
+        FormLayout::focusOnChoice(d.optFile, d.txtFileName);
     return d;
 }
 

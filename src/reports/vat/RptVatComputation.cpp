@@ -132,7 +132,6 @@ RptVatComputation::RptVatComputation(QWidget* parent) : QWidget(parent)
     setTabOrder(cmdClose, lvwsales);
 
     LedgerWindowParts::watchDestination(d, this, [this] { destinationChanged(); });
-    connect(optFile, &QRadioButton::clicked, TxtFile, [this] { TxtFile->setFocus(); });
     connect(cmdOk, &QPushButton::clicked, this, &RptVatComputation::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     // Close is the window's cancel button: Esc presses it.
