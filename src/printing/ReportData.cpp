@@ -45,7 +45,7 @@ QString fileOfKind(const QString& kind)
 struct Table
 {
     QStringList columns;
-    std::vector<std::vector<Value>> rows;
+    RowStore rows;
 };
 
 // Where a table of the template comes from, and its columns.
@@ -188,17 +188,15 @@ Table readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, i
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
     Table out;
+    out.rows.setWidth(static_cast<int>(select.size()));
     try {
         const QSqlDatabase cn = db::open(sources.at(first).path, db::OpenMode::Existing);
         // Names come from the template (checked plain names) and the file's own table description.
         QSqlQuery q = db::exec(cn, sql, params);
-        const int width = static_cast<int>(select.size());
         while (q.next()) {
-            std::vector<Value> row;
-            row.reserve(static_cast<size_t>(width));
-            for (int c = 0; c < width; ++c)
-                row.push_back(Value::fromVariant(q.value(c)));
-            out.rows.push_back(std::move(row));
+            const std::span<Value> row = out.rows.appendRow();
+            for (size_t c = 0; c < row.size(); ++c)
+                row[c] = Value::fromVariant(q.value(static_cast<int>(c)));
         }
     } catch (const db::DbError& e) {
         rethrowCollision(e);
@@ -209,17 +207,8 @@ Table readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, i
 
 Table readInMemory(const ReportTable& t, const ReportRequest& request)
 {
-    Table out;
     const TableRows& rows = *request.tableRows().constFind(t.name.toUpper());
-    out.columns = rows.columns;
-    if (rows.fill)
-        rows.fill(out.rows);
-    // A row short of the columns reads its missing cells as empty.
-    const size_t width = static_cast<size_t>(out.columns.size());
-    for (std::vector<Value>& row : out.rows)
-        if (row.size() != width)
-            row.resize(width);
-    return out;
+    return Table{rows.columns, rows.read()};
 }
 
 // The key a link compares in memory: numbers by value, texts without case.
@@ -243,7 +232,7 @@ QString linkKey(const Value& v)
     return {};
 }
 
-QString linkKey(const std::vector<Value>& row, const QList<int>& cols)
+QString linkKey(std::span<const Value> row, const QList<int>& cols)
 {
     QString key;
     for (int c : cols) {
@@ -296,7 +285,7 @@ ReportData loadSubreport(const QString& name, const ReportTemplate& sub, const R
                 QStringLiteral("The subreport %1 links to %2.%3, which is not a column of the report.")
                     .arg(name, l.otherTable, l.otherField),
                 ReportError::kData);
-        const Value& v = parent.rows[static_cast<size_t>(row)][static_cast<size_t>(col)];
+        const Value& v = parent.at(row, col);
         noKey = noKey || v.isNull();
         // Names were checked to be plain Table.Field names when the template was read.
         parts << QStringLiteral("{%1} = ?").arg(l.own);
@@ -485,11 +474,14 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         return out;
     };
 
-    std::vector<std::vector<Value>> rows;
+    // A held table alone is read where it is; one linked to others is made into rows to link.
+    RowStore rows;
     if (joined > 0)
-        rows = readJoined(tpl, sources, 0, joined, conditionsFor(0, joined)).rows;
+        rows = std::move(readJoined(tpl, sources, 0, joined, conditionsFor(0, joined)).rows);
+    else if (tpl.tables.size() == 1)
+        rs.setHeld(*request.tableRows().constFind(tpl.tables.first().name.toUpper()));
     else
-        rows = readInMemory(tpl.tables.first(), request).rows;
+        rows = std::move(readInMemory(tpl.tables.first(), request).rows);
     for (int i = std::max(joined, 1); i < tpl.tables.size(); ++i) {
         const ReportTable& t = tpl.tables.at(i);
         const TableSource& src = sources.at(i);
@@ -508,41 +500,40 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
             otherCols << other;
         }
         QHash<QString, QList<int>> byKey;
-        for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
-            const QString key = linkKey(table.rows[static_cast<size_t>(r)], ownCols);
+        for (int r = 0; r < table.rows.size(); ++r) {
+            const QString key = linkKey(table.rows.row(r), ownCols);
             if (!key.isEmpty())
                 byKey[key] << r;
         }
-        std::vector<std::vector<Value>> linked;
-        for (auto& left : rows) {
+        // Each left row with each of its matches (or alone, padded with Nulls, when left-linked).
+        RowStore linked(rows.width() + width);
+        for (int r = 0; r < rows.size(); ++r) {
+            const std::span<const Value> left = rows.row(r);
             const QString key = linkKey(left, otherCols);
             const QList<int> matches = key.isEmpty() ? QList<int>() : byKey.value(key);
-            if (matches.isEmpty() && t.leftJoin) {
-                auto row = left;
-                row.resize(row.size() + static_cast<size_t>(width));
-                linked.push_back(std::move(row));
-            }
+            if (matches.isEmpty() && t.leftJoin)
+                std::copy(left.begin(), left.end(), linked.appendRow().begin());
             for (int m : matches) {
-                auto row = left;
-                const auto& right = table.rows[static_cast<size_t>(m)];
-                row.insert(row.end(), right.begin(), right.end());
-                linked.push_back(std::move(row));
+                const std::span<Value> row = linked.appendRow();
+                const std::span<const Value> right = table.rows.row(m);
+                std::copy(right.begin(), right.end(), std::copy(left.begin(), left.end(), row.begin()));
             }
         }
         rows = std::move(linked);
     }
-    rs.rows = std::move(rows);
-    data.rowsRead = static_cast<int>(rs.rows.size());
+    if (joined > 0 || tpl.tables.size() > 1)
+        rs.setRead(std::move(rows));
+    data.rowsRead = rs.size();
 
     // Keep the rows that pass both selections.
     EvalContext cx;
     cx.data = &rs;
     cx.formulas = &data.formulas;
     cx.params = &request.selectionParams();
-    cx.scopeEnd = static_cast<int>(rs.rows.size());
+    cx.scopeEnd = rs.size();
     std::vector<int> kept;
-    kept.reserve(rs.rows.size());
-    for (int r = 0; r < static_cast<int>(rs.rows.size()); ++r) {
+    kept.reserve(static_cast<size_t>(rs.size()));
+    for (int r = 0; r < rs.size(); ++r) {
         cx.row = r;
         if (ownSelection && !ownSelection->test(cx))
             continue;
@@ -570,17 +561,12 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         data.subreportRows = [parentRq](const QString& name, const ReportTemplate& sub, const RowSet& parent,
                                         int row) { return loadSubreport(name, sub, *parentRq, parent, row); };
     }
-    // Rows kept whole and in their order stay where they are.
-    bool inPlace = kept.size() == rs.rows.size();
+    // Rows kept whole and in their order are read as they are.
+    bool inPlace = kept.size() == static_cast<size_t>(rs.size());
     for (size_t i = 0; inPlace && i < kept.size(); ++i)
         inPlace = kept[i] == static_cast<int>(i);
-    if (!inPlace) {
-        std::vector<std::vector<Value>> ordered;
-        ordered.reserve(kept.size());
-        for (int r : kept)
-            ordered.push_back(std::move(rs.rows[static_cast<size_t>(r)]));
-        rs.rows = std::move(ordered);
-    }
+    if (!inPlace)
+        rs.keep(std::move(kept));
     return data;
 }
 

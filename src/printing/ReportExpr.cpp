@@ -213,11 +213,59 @@ AggregateCache::State& AggregateCache::insert(const void* expr, const void* data
 
 // ---- row sets and formulas -------------------------------------------------------------------
 
+void RowStore::setWidth(int width)
+{
+    Q_ASSERT(m_rows == 0);
+    m_width = width;
+}
+
+std::span<Value> RowStore::appendRow()
+{
+    if (m_rows % kBlockRows == 0) {
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(static_cast<size_t>(kBlockRows) * static_cast<size_t>(m_width));
+    }
+    std::vector<Value>& block = m_blocks.back();
+    block.resize(block.size() + static_cast<size_t>(m_width));
+    ++m_rows;
+    return {block.data() + block.size() - static_cast<size_t>(m_width), static_cast<size_t>(m_width)};
+}
+
+void RowStore::appendRow(std::initializer_list<Value> cells)
+{
+    const std::span<Value> out = appendRow();
+    std::copy_n(cells.begin(), std::min(cells.size(), out.size()), out.begin());
+}
+
 void RowSet::addColumn(const QString& table, const QString& field)
 {
     const QString key = (table + u'.' + field).toUpper();
     index.insert(key, static_cast<int>(columns.size()));
     columns << key;
+    m_read.setWidth(static_cast<int>(columns.size()));
+}
+
+void RowSet::setRead(RowStore rows)
+{
+    Q_ASSERT(rows.width() == columns.size());
+    m_read = std::move(rows);
+    m_held = {};
+    m_keptRows.clear();
+    m_kept = false;
+}
+
+void RowSet::setHeld(HeldRows rows)
+{
+    m_read = RowStore(static_cast<int>(columns.size()));
+    m_held = std::move(rows);
+    m_keptRows.clear();
+    m_kept = false;
+}
+
+void RowSet::keep(std::vector<int> rows)
+{
+    m_keptRows = std::move(rows);
+    m_kept = true;
 }
 
 int RowSet::columnOf(const QString& table, const QString& field) const
@@ -808,11 +856,11 @@ Value Expr::eval(const EvalContext& cx) const
     case Op::Literal:
         return literal;
     case Op::Field:
-        if (!cx.data || cx.row < 0 || cx.row >= static_cast<int>(cx.data->rows.size()))
+        if (!cx.data || cx.row < 0 || cx.row >= cx.data->size())
             return {};
         if (index < 0 || index >= static_cast<int>(cx.data->columns.size()))
             evalFail(*this, QStringLiteral("the field {%1} is not bound to the report's rows").arg(name));
-        return cx.data->rows[static_cast<size_t>(cx.row)][static_cast<size_t>(index)];
+        return cx.data->at(cx.row, index);
     case Op::Formula: {
         if (!cx.formulas)
             return {};

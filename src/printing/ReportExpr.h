@@ -38,6 +38,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -66,15 +67,144 @@ struct Value
     double toNumber() const;
 };
 
-// The rows a report reads: column names "TABLE.FIELD" in upper case, one value per column.
-struct RowSet
+// Rows of Values as read, `width` a row, kept a row after another in blocks of a fixed number of
+// rows: a row is read in place and not an allocation of its own, and the store grows without moving
+// what it holds (a year's day book is a million rows of a dozen cells).
+class RowStore
 {
+public:
+    explicit RowStore(int width = 0) : m_width(width) {}
+    int width() const { return m_width; }
+    // Only while the store holds no row.
+    void setWidth(int width);
+    int size() const { return m_rows; }
+    std::span<const Value> row(int r) const
+    {
+        const std::vector<Value>& block = m_blocks[static_cast<size_t>(r / kBlockRows)];
+        return {block.data() + static_cast<size_t>(r % kBlockRows) * static_cast<size_t>(m_width),
+                static_cast<size_t>(m_width)};
+    }
+    // A row of Nulls added at the end, for the caller to fill in place.
+    std::span<Value> appendRow();
+    // A row added from its first cells; a short row is padded with Nulls, cells past the width are
+    // dropped.
+    void appendRow(std::initializer_list<Value> cells);
+
+private:
+    static constexpr int kBlockRows = 1024;
+    std::vector<std::vector<Value>> m_blocks;
+    int m_width = 0;
+    int m_rows = 0;
+};
+
+// The values of one row given a value at a time, in column order, as a db::RowWriter binds them,
+// in the kinds a table gives back: integers and decimals a Number, a text a Text, a null QString
+// (stored as NULL) or nullptr Null. Kept is either the one column asked for (the others pass by
+// reference, uncopied) or the whole row, written into its cells (values past them are dropped; a
+// column past the values given stays Null).
+class ValueCell
+{
+public:
+    explicit ValueCell(int column) : m_column(column) {}
+    explicit ValueCell(std::span<Value> row) : m_row(row) {}
+    ValueCell& operator<<(qint64 value) { return *this << double(value); }
+    ValueCell& operator<<(int value) { return *this << double(value); }
+    ValueCell& operator<<(double value)
+    {
+        if (Value* v = next())
+            *v = Value::number(value);
+        return *this;
+    }
+    ValueCell& operator<<(const QString& value)
+    {
+        Value* v = next();
+        if (v && !value.isNull())
+            *v = Value::fromText(value);
+        return *this;
+    }
+    ValueCell& operator<<(std::nullptr_t)
+    {
+        next();
+        return *this;
+    }
+    ValueCell& operator<<(const QVariant& value)
+    {
+        if (Value* v = next())
+            *v = Value::fromVariant(value);
+        return *this;
+    }
+    // The column's value (one column asked for).
+    Value value() { return std::move(m_value); }
+
+private:
+    Value* next()
+    {
+        const int at = m_at++;
+        if (at == m_column)
+            return &m_value;
+        return static_cast<size_t>(at) < m_row.size() ? &m_row[static_cast<size_t>(at)] : nullptr;
+    }
+    std::span<Value> m_row;
+    Value m_value;
+    int m_column = -1;
+    int m_at = 0;
+};
+
+// A table's rows a report holds in memory, read where they are: how many, and a row's values given
+// to a ValueCell (`put(row, out)`, rows counted from 0) in the kinds a data file's table gives back
+// for the same row. A cell is made when the engine asks for it; nothing is copied (TableRows.h).
+struct HeldRows
+{
+    int size = 0;
+    std::function<void(int row, ValueCell& out)> put;
+
+    Value cell(int row, int column) const
+    {
+        ValueCell out(column);
+        put(row, out);
+        return out.value();
+    }
+};
+
+// The rows a report reads: column names "TABLE.FIELD" in upper case, one value per column. The
+// rows are those read into a store, or a held table's rows read in place; the rows kept and their
+// printing order are row numbers into them, so neither the selection nor the order moves a row.
+class RowSet
+{
+public:
     QStringList columns;
-    std::vector<std::vector<Value>> rows;
     QHash<QString, int> index; // upper-case "TABLE.FIELD" -> column
 
+    // Columns are added before any row.
     void addColumn(const QString& table, const QString& field);
     int columnOf(const QString& table, const QString& field) const;
+
+    // The rows in printing order.
+    int size() const
+    {
+        if (m_kept)
+            return static_cast<int>(m_keptRows.size());
+        return m_held.put ? m_held.size : m_read.size();
+    }
+    Value at(int r, int column) const
+    {
+        const int row = m_kept ? m_keptRows[static_cast<size_t>(r)] : r;
+        return m_held.put ? m_held.cell(row, column) : m_read.row(row)[static_cast<size_t>(column)];
+    }
+
+    // Rows added to the store (the columns' width) before they are read.
+    RowStore& read() { return m_read; }
+    void setRead(RowStore rows);
+    // A held table whose columns are all the columns, read in place.
+    void setHeld(HeldRows rows);
+    // Keeps these rows of the rows read, in this order; the others are not printed.
+    void keep(std::vector<int> rows);
+
+private:
+    RowStore m_read;
+    HeldRows m_held;
+    std::vector<int> m_keptRows;
+    bool m_kept = false;
 };
 
 class Expr;

@@ -218,7 +218,7 @@ public:
     Layouter(const ReportTemplate& tpl, ReportData& data, Progress* progress, const PageCounts* counts)
         : m_tpl(tpl), m_data(data), m_progress(progress), m_area(tpl.printable()), m_counts(counts)
     {
-        m_rows = static_cast<int>(data.rows.rows.size());
+        m_rows = data.rows.size();
         m_base.data = &data.rows;
         m_base.formulas = &data.formulas;
         m_base.aggregates = &m_cache;
@@ -518,7 +518,7 @@ private:
                     e.suppress->bind(binder);
             }
         }
-        const int n = static_cast<int>(rows.rows.rows.size());
+        const int n = rows.rows.size();
         const auto at = [&base](int r, int begin, int end) {
             EvalContext cx = base;
             cx.row = r;

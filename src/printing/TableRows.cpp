@@ -6,24 +6,22 @@ TableRows TableRows::fromVariants(const QStringList& columns, const QList<QVaria
 {
     TableRows out;
     out.columns = columns;
-    out.fill = [width = columns.size(), rows](Rows& into) {
-        into.reserve(into.size() + static_cast<size_t>(rows.size()));
-        for (const QVariantList& r : rows) {
-            std::vector<Value> row;
-            row.reserve(static_cast<size_t>(width));
-            for (qsizetype c = 0; c < width; ++c)
-                row.push_back(Value::fromVariant(r.value(c)));
-            into.push_back(std::move(row));
-        }
+    out.size = static_cast<int>(rows.size());
+    out.put = [rows, width = columns.size()](int row, ValueCell& into) {
+        const QVariantList& r = rows.at(row);
+        for (qsizetype c = 0; c < width; ++c)
+            into << r.value(c);
     };
     return out;
 }
 
-TableRows::Rows TableRows::read() const
+RowStore TableRows::read() const
 {
-    Rows out;
-    if (fill)
-        fill(out);
+    RowStore out(static_cast<int>(columns.size()));
+    for (int r = 0; put && r < size; ++r) {
+        ValueCell row(out.appendRow());
+        put(r, row);
+    }
     return out;
 }
 

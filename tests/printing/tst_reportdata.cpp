@@ -4,6 +4,7 @@
 #include "ReportData.h"
 #include "ReportEngine.h"
 #include "ReportError.h"
+#include "ReportLayout.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestPaths.h"
@@ -56,8 +57,8 @@ ReportData loadFor(const ReportRequest& rq)
 QList<int> ids(const ReportData& data)
 {
     QList<int> out;
-    for (const auto& row : data.rows.rows)
-        out << static_cast<int>(row.at(0).num);
+    for (int r = 0; r < data.rows.size(); ++r)
+        out << static_cast<int>(data.rows.at(r, 0).num);
     return out;
 }
 
@@ -95,34 +96,61 @@ const QList<KindRow>& kindRows()
 }
 
 // Each value as its kind and content: N<number, shortest exact>, T<text>, D<date>, B<flag>, - for Null.
+QString kindsOfRow(std::span<const Value> row)
+{
+    QStringList cells;
+    for (const Value& v : row) {
+        switch (v.kind) {
+        case Value::Kind::Null:
+            cells << "-";
+            break;
+        case Value::Kind::Number:
+            cells << "N" + QString::number(v.num, 'g', QLocale::FloatingPointShortest);
+            break;
+        case Value::Kind::Text:
+            cells << "T" + v.text;
+            break;
+        case Value::Kind::Date:
+            cells << "D" + v.date.toString(Qt::ISODate);
+            break;
+        case Value::Kind::Bool:
+            cells << "B" + QString::number(int(v.flag));
+            break;
+        }
+    }
+    return cells.join(u'|');
+}
+
 QStringList kindsOf(const ReportData& data)
 {
     QStringList out;
-    for (const auto& row : data.rows.rows) {
-        QStringList cells;
-        for (const Value& v : row) {
-            switch (v.kind) {
-            case Value::Kind::Null:
-                cells << "-";
-                break;
-            case Value::Kind::Number:
-                cells << "N" + QString::number(v.num, 'g', QLocale::FloatingPointShortest);
-                break;
-            case Value::Kind::Text:
-                cells << "T" + v.text;
-                break;
-            case Value::Kind::Date:
-                cells << "D" + v.date.toString(Qt::ISODate);
-                break;
-            case Value::Kind::Bool:
-                cells << "B" + QString::number(int(v.flag));
-                break;
-            }
-        }
-        out << cells.join(u'|');
+    for (int r = 0; r < data.rows.size(); ++r) {
+        std::vector<Value> row;
+        for (int c = 0; c < data.rows.columns.size(); ++c)
+            row.push_back(data.rows.at(r, c));
+        out << kindsOfRow(row);
     }
     return out;
 }
+
+// Two held tables, the second left-linked to the first, the rows sorted by a key of the first.
+const char* const kHeldLinkTemplate = "table T\n"
+                                      "table U left-link U.TId = T.Id\n"
+                                      "sort {T.Key}\n"
+                                      "band detail 5\n"
+                                      "  text 0 0 20 5 : {T.Name}\n";
+
+// A held table whose rows each print the rows of a held subreport table linked to them.
+const char* const kHeldSubreportTemplate = "table T\n"
+                                           "sort {T.Key}\n"
+                                           "band detail 0\n"
+                                           "  print-subreport Lines\n"
+                                           "subreport Lines\n"
+                                           "  table L\n"
+                                           "  parent-link {L.TId} = {T.Id}\n"
+                                           "  band detail 5\n"
+                                           "    text 0 0 40 5 : {L.Txt}\n"
+                                           "end-subreport\n";
 
 // RptTmpList's rows (sorted by date, then id) as given, and the parties in the order read.
 QStringList partiesInOrder(const QList<QVariantList>& rows)
@@ -132,8 +160,9 @@ QStringList partiesInOrder(const QList<QVariantList>& rows)
     rq.setTableRows("TmpRpt",
                     TableRows::fromVariants({"TmpRptId", "RunId", "DocDate", "Party", "Amount"}, rows));
     QStringList out;
-    for (const auto& row : loadFor(rq).rows.rows)
-        out << row.at(3).text;
+    const ReportData data = loadFor(rq);
+    for (int r = 0; r < data.rows.size(); ++r)
+        out << data.rows.at(r, 3).text;
     return out;
 }
 
@@ -149,6 +178,10 @@ private Q_SLOTS:
     void heldRowsReadAsTheTable();
     void rowsInOrderKeepTheirOrder_data();
     void rowsInOrderKeepTheirOrder();
+    void heldTablesLinkedSelectedAndOrdered_data();
+    void heldTablesLinkedSelectedAndOrdered();
+    void subreportOfAPrintedHeldRow();
+    void cellsAndStoredRows();
     void linksOnTwoColumnsAndAcrossFiles();
     void tablesWithoutLinkAreRefused();
     void oneTableUnderTwoNames_data();
@@ -254,19 +287,13 @@ void TstReportData::heldRowsReadAsTheTable()
     held.setReportFileName("RptSelect.rpt");
     TableRows rows;
     rows.columns = {"Id", "Num", "Amt", "Txt", "Code", "DocDate"};
-    rows.fill = [](TableRows::Rows& out) {
-        qint64 id = 0;
-        for (const KindRow& r : kindRows()) {
-            ValueRow row(6);
-            row << ++id;
-            putKindRow(row, r);
-            out.push_back(row.take());
-        }
-    };
+    rows.size = static_cast<int>(kindRows().size());
+    rows.put = [](int row, ValueCell& out) { putKindRow(out << qint64(row) + 1, kindRows().at(row)); };
     held.setTableRows("Sel", rows);
     QCOMPARE(kindsOf(loadFor(held)), sql);
     // A row short of the columns reads the rest as empty.
-    rows.fill = [](TableRows::Rows& out) { out.push_back({Value::number(9)}); };
+    rows.size = 1;
+    rows.put = [](int, ValueCell& out) { out << 9; };
     held.setTableRows("Sel", rows);
     QCOMPARE(kindsOf(loadFor(held)), QStringList{"N9|-|-|-|-|-"});
 }
@@ -303,6 +330,121 @@ void TstReportData::rowsInOrderKeepTheirOrder()
     QFETCH(QList<QVariantList>, rows);
     QFETCH(QStringList, parties);
     QCOMPARE(partiesInOrder(rows), parties);
+}
+
+void TstReportData::heldTablesLinkedSelectedAndOrdered_data()
+{
+    QTest::addColumn<QList<QVariantList>>("tRows"); // Id, Key, Name
+    QTest::addColumn<QList<QVariantList>>("uRows"); // TId, Amt
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<int>("read"); // rows after the link, before the selection
+    QTest::addColumn<QStringList>("printed");
+    const QList<QVariantList> three{{1, 1, "a"}, {2, 2, "b"}, {3, 3, "c"}};
+    const QList<QVariantList> amounts{{1, 10}, {3, 30}, {1, 11.5}};
+    QTest::newRow("no rows") << QList<QVariantList>{} << amounts << "" << 0 << QStringList{};
+    QTest::newRow("two matches, one none")
+        << three << amounts << "" << 4
+        << QStringList{"N1|N1|Ta|N1|N10", "N1|N1|Ta|N1|N11.5", "N2|N2|Tb|-|-", "N3|N3|Tc|N3|N30"};
+    QTest::newRow("in order, rows dropped") << three << QList<QVariantList>{} << "{T.Id} <> 2" << 3
+                                            << QStringList{"N1|N1|Ta|-|-", "N3|N3|Tc|-|-"};
+    QTest::newRow("out of order, rows dropped, equal keys stable")
+        << QList<QVariantList>{{1, 2, "a"}, {2, 1, "b"}, {3, 2, "c"}, {4, 1, "d"}, {5, 1, "e"}}
+        << QList<QVariantList>{} << "{T.Id} <> 4" << 5
+        << QStringList{"N2|N1|Tb|-|-", "N5|N1|Te|-|-", "N1|N2|Ta|-|-", "N3|N2|Tc|-|-"};
+    QTest::newRow("selection on the linked table")
+        << three << amounts << "{U.Amt} > 10" << 4 << QStringList{"N1|N1|Ta|N1|N11.5", "N3|N3|Tc|N3|N30"};
+    QTest::newRow("short rows read Null") << QList<QVariantList>{{7}, {8, 0}} << QList<QVariantList>{{7}}
+                                          << "" << 2 << QStringList{"N7|-|-|N7|-", "N8|N0|-|-|-"};
+}
+
+// Held tables go through the link, the selection and the order as rows read from a file do; the
+// rows kept print in their order whether the selection dropped rows or the order moved them.
+void TstReportData::heldTablesLinkedSelectedAndOrdered()
+{
+    QFETCH(QList<QVariantList>, tRows);
+    QFETCH(QList<QVariantList>, uRows);
+    QFETCH(QString, selection);
+    QFETCH(int, read);
+    QFETCH(QStringList, printed);
+    const ReportTemplate tpl = ReportTemplate::parse(kHeldLinkTemplate, "inline.rpt");
+    ReportRequest rq;
+    rq.setTableRows("T", TableRows::fromVariants({"Id", "Key", "Name"}, tRows));
+    rq.setTableRows("U", TableRows::fromVariants({"TId", "Amt"}, uRows));
+    rq.setSelectionFormula(selection, {});
+    ReportData data = loadReportData(tpl, rq, nullptr);
+    QCOMPARE(data.rowsRead, read);
+    QCOMPARE(kindsOf(data), printed);
+    QStringList names;
+    for (const QString& row : printed)
+        if (const QString name = row.section(u'|', 2, 2); name != "-")
+            names << name.mid(1);
+    QCOMPARE(layoutReport(tpl, data, nullptr).pages.first().texts(), names);
+}
+
+// A subreport reads the key of the row printed, not of the row at that place as read: the rows
+// are sorted and one is dropped; a row without a key prints no subreport rows.
+void TstReportData::subreportOfAPrintedHeldRow()
+{
+    const ReportTemplate tpl = ReportTemplate::parse(kHeldSubreportTemplate, "inline.rpt");
+    ReportRequest rq;
+    rq.setTableRows(
+        "T", TableRows::fromVariants({"Id", "Key"}, {{1, 2}, {2, 1}, {QVariant(), 0}, {3, 3}, {4, 1}}));
+    rq.setTableRows(
+        "L", TableRows::fromVariants({"TId", "Txt"},
+                                     {{1, "one-a"}, {2, "two"}, {4, "four"}, {1, "one-b"}, {3, "three"}}));
+    rq.setSelectionFormula("{T.Key} <> 1 or {T.Id} = 2", {});
+    ReportData data = loadReportData(tpl, rq, nullptr);
+    QCOMPARE(kindsOf(data), (QStringList{"-|N0", "N2|N1", "N1|N2", "N3|N3"}));
+    QStringList perRow;
+    for (int r = 0; r < data.rows.size(); ++r)
+        perRow << kindsOf(data.subreportRows("Lines", *tpl.subreport("Lines"), data.rows, r)).join(u' ');
+    QCOMPARE(perRow, (QStringList{"", "N2|Ttwo", "N1|Tone-a N1|Tone-b", "N3|Tthree"}));
+    QCOMPARE(layoutReport(tpl, data, nullptr).pages.first().texts(),
+             (QStringList{"two", "one-a", "one-b", "three"}));
+}
+
+// A cell of a row given as a writer binds it: the kinds, a column past the values given Null, the
+// values at other columns passed over; or the row whole. The store the engine reads a linked table into keeps
+// its rows whole as it grows past a block.
+void TstReportData::cellsAndStoredRows()
+{
+    const auto cells = [](int column) {
+        return kindsOfRow(
+            std::vector<Value>{(ValueCell(column) << 4 << QStringLiteral("x") << QString() << 4.5
+                                                  << Q_INT64_C(1099511627776) << 40 << nullptr)
+                                   .value()});
+    };
+    QStringList kinds;
+    for (int c = 0; c < 8; ++c)
+        kinds << cells(c);
+    QCOMPARE(kinds, (QStringList{"N4", "Tx", "-", "N4.5", "N1099511627776", "N40", "-", "-"}));
+    // The whole row written into a stored row: values past its width dropped.
+    RowStore whole(3);
+    ValueCell(whole.appendRow()) << 1 << QString() << QStringLiteral("y") << 7;
+    QCOMPARE(kindsOfRow(whole.row(0)), "N1|-|Ty");
+
+    RowStore store(3);
+    store.appendRow({Value::number(1), Value::fromText("a"), Value::number(2), Value::number(99)});
+    store.appendRow({Value::number(2)});
+    store.appendRow();
+    for (int i = 4; i <= 2500; ++i)
+        store.appendRow({Value::number(i), Value::fromText(QString::number(i))});
+    QCOMPARE(store.size(), 2500);
+    QStringList first;
+    for (int r = 0; r < 4; ++r)
+        first << kindsOfRow(store.row(r));
+    QCOMPARE(first, (QStringList{"N1|Ta|N2", "N2|-|-", "-|-|-", "N4|T4|-"}));
+    QCOMPARE(kindsOfRow(store.row(1023)), "N1024|T1024|-");
+    QCOMPARE(kindsOfRow(store.row(1024)), "N1025|T1025|-");
+    QCOMPARE(kindsOfRow(store.row(2499)), "N2500|T2500|-");
+
+    // A small table given as QVariant cells, read whole as the engine reads a linked one.
+    const TableRows t = TableRows::fromVariants({"N", "T"}, {{1, "one"}, {2}, {}});
+    const RowStore read = t.read();
+    QStringList rows;
+    for (int r = 0; r < read.size(); ++r)
+        rows << kindsOfRow(read.row(r));
+    QCOMPARE(rows, (QStringList{"N1|Tone", "N2|-", "-|-"}));
 }
 
 void TstReportData::linksOnTwoColumnsAndAcrossFiles()

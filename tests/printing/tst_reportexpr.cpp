@@ -37,10 +37,9 @@ void TstReportExpr::initTestCase()
         {5, 7, QVariant(), "O'Neil Traders", -12.0, "x"},
     };
     for (const QVariantList& r : rows) {
-        std::vector<Value> row;
-        for (const QVariant& v : r)
-            row.push_back(Value::fromVariant(v));
-        m_rows.rows.push_back(row);
+        const std::span<Value> row = m_rows.read().appendRow();
+        for (size_t c = 0; c < row.size(); ++c)
+            row[c] = Value::fromVariant(r.at(static_cast<qsizetype>(c)));
     }
     m_formulas.setValue("CompName", Value::fromText("Velmora"));
 }
@@ -54,10 +53,10 @@ QList<int> TstReportExpr::keep(const QString& formula, const QVariantList& param
     cx.formulas = &m_formulas;
     cx.params = &params;
     QList<int> ids;
-    for (int r = 0; r < static_cast<int>(m_rows.rows.size()); ++r) {
+    for (int r = 0; r < m_rows.size(); ++r) {
         cx.row = r;
         if (e->test(cx))
-            ids << static_cast<int>(m_rows.rows[static_cast<size_t>(r)][0].num);
+            ids << static_cast<int>(m_rows.at(r, 0).num);
     }
     return ids;
 }

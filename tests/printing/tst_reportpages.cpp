@@ -204,8 +204,8 @@ void TstReportPages::suppressionAndWrappedLineBreaks()
     ReportData data;
     for (const char* c : {"Note", "Amount"})
         data.rows.addColumn("T", c);
-    data.rows.rows = {{Value::fromText("Ship to:\nGodown 4\nPune"), Value::number(0)},
-                      {Value::fromText("Paid"), Value::number(12.5)}};
+    data.rows.read().appendRow({Value::fromText("Ship to:\nGodown 4\nPune"), Value::number(0)});
+    data.rows.read().appendRow({Value::fromText("Paid"), Value::number(12.5)});
     const ReportDocument doc = layoutReport(tpl, data, nullptr);
     QCOMPARE(doc.pages.first().texts(),
              QStringList({"Ship to:", "Godown 4", "Pune", "Paid", "12.50", "Lines 2"}));
@@ -230,7 +230,8 @@ void TstReportPages::longTitleShrinksToItsField()
     ReportData data;
     data.rows.addColumn("T", "Title");
     const QString longTitle = "VAT Tax Register Sales return of Sales VAT 4% for the period from 01-Apr-2008";
-    data.rows.rows = {{Value::fromText("Sales register")}, {Value::fromText(longTitle)}};
+    data.rows.read().appendRow({Value::fromText("Sales register")});
+    data.rows.read().appendRow({Value::fromText(longTitle)});
     const ReportDocument doc = layoutReport(tpl, data, nullptr);
     const QList<DrawItem>& items = doc.pages.first().items;
     QCOMPARE(doc.pages.first().texts(), QStringList({"Sales register", longTitle}));
@@ -362,7 +363,7 @@ ReportData groupRows(const QList<QPair<QString, int>>& groups)
     data.rows.addColumn("T", "N");
     for (const auto& [g, count] : groups)
         for (int i = 1; i <= count; ++i)
-            data.rows.rows.push_back({Value::fromText(g), Value::number(i)});
+            data.rows.read().appendRow({Value::fromText(g), Value::number(i)});
     return data;
 }
 
@@ -471,7 +472,7 @@ ReportData numberedRows(int count)
     ReportData data;
     data.rows.addColumn("T", "N");
     for (int n = 1; n <= count; ++n)
-        data.rows.rows.push_back({Value::number(n)});
+        data.rows.read().appendRow({Value::number(n)});
     return data;
 }
 

@@ -137,11 +137,11 @@ QStringList DocRegisterFixture::documents(const Printing::ReportRequest& rq)
     const Printing::ReportData data = Printing::loadReportData(tpl, rq, nullptr);
     const Printing::RowSet& rows = data.rows;
     QStringList docs;
-    const auto text = [&rows](const std::vector<Printing::Value>& row, const char* column) {
+    const auto text = [&rows](int row, const char* column) {
         const int at = rows.index.value(QString::fromLatin1(column), -1);
-        return at < 0 ? QString() : row[at].toDisplay(0);
+        return at < 0 ? QString() : rows.at(row, at).toDisplay(0);
     };
-    for (const auto& row : rows.rows) {
+    for (int row = 0; row < rows.size(); ++row) {
         QString doc;
         if (rows.index.contains(QStringLiteral("HOTBILL1.BILLNO")))
             doc = text(row, "HOTBILL1.BILLTYPE") + u'/' + text(row, "HOTBILL1.BILLNO");

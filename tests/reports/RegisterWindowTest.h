@@ -37,9 +37,10 @@ template <typename T> T* paramWindowChild(QWidget* w, const char* name)
 inline QStringList requestTableTexts(const Printing::ReportRequest& rq, const QString& table)
 {
     QStringList out;
-    for (const std::vector<Printing::Value>& row : rq.tableRows().value(table.toUpper()).read()) {
+    const Printing::RowStore rows = rq.tableRows().value(table.toUpper()).read();
+    for (int r = 0; r < rows.size(); ++r) {
         QStringList cells;
-        for (const Printing::Value& v : row)
+        for (const Printing::Value& v : rows.row(r))
             cells << v.toDisplay();
         out << cells.join(u' ');
     }

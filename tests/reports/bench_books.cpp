@@ -86,7 +86,7 @@ void BenchBooks::dayBookOfTheYear()
     const auto readForPrint = [&](const Printing::ReportRequest& rq) {
         const Printing::ReportTemplate tpl =
             Printing::ReportTemplate::load(Printing::findTemplate(rq.reportFileName()));
-        printed = int(Printing::loadReportData(tpl, rq, nullptr).rows.rows.size());
+        printed = int(Printing::loadReportData(tpl, rq, nullptr).rows.size());
     };
     BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
         // The window's build: the rows held for the template, which writes them when it reads.

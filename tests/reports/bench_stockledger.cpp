@@ -99,7 +99,7 @@ void BenchStockLedger::busiestProduct()
     const auto readForPrint = [&](const Printing::ReportRequest& rq) {
         const Printing::ReportTemplate tpl =
             Printing::ReportTemplate::load(Printing::findTemplate(rq.reportFileName()));
-        printed = int(Printing::loadReportData(tpl, rq, nullptr).rows.rows.size());
+        printed = int(Printing::loadReportData(tpl, rq, nullptr).rows.size());
     };
     BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
         // The window's build: the lines held for the template, which writes them when it reads.

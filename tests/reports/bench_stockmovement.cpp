@@ -81,7 +81,7 @@ void BenchStockMovement::readForPrint(const Printing::ReportRequest& rq)
 {
     const Printing::ReportTemplate tpl =
         Printing::ReportTemplate::load(Printing::findTemplate(rq.reportFileName()));
-    m_printed = int(Printing::loadReportData(tpl, rq, nullptr).rows.rows.size());
+    m_printed = int(Printing::loadReportData(tpl, rq, nullptr).rows.size());
 }
 
 void BenchStockMovement::fiveThousandProducts()

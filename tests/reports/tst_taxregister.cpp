@@ -94,8 +94,8 @@ QStringList taxRegDocuments(const Printing::ReportRequest& rq)
     const int pref = rows.index.value(QStringLiteral("SP.DOCPREF"), -1);
     const int no = rows.index.value(QStringLiteral("SP.DOCNO"), -1);
     QStringList docs;
-    for (const auto& row : rows.rows) {
-        const QString doc = row[pref].toDisplay(0) + row[no].toDisplay(0);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString doc = rows.at(r, pref).toDisplay(0) + rows.at(r, no).toDisplay(0);
         if (!docs.contains(doc))
             docs << doc;
     }

@@ -229,16 +229,10 @@ Printing::TableRows table(const Result& result)
     t.columns << QStringLiteral("JVTempRegId");
     for (const QString& c : QString(kDayBookColumns).split(QStringLiteral(", ")))
         t.columns << c;
-    // The list is shared with the caller, not copied; each read of the table maps it afresh.
-    t.fill = [rows = result.rows, runId = result.runId](Printing::TableRows::Rows& out) {
-        out.reserve(out.size() + static_cast<size_t>(rows.size()));
-        qint64 id = 0;
-        for (const Row& r : rows) {
-            Printing::ValueRow row(kDayBookWidth + 1);
-            row << ++id;
-            dayBookPut(row, runId, r);
-            out.push_back(row.take());
-        }
+    // The list is shared with the caller, not copied; a cell is mapped from its row when asked.
+    t.size = static_cast<int>(result.rows.size());
+    t.put = [rows = result.rows, runId = result.runId](int row, Printing::ValueCell& out) {
+        dayBookPut(out << qint64(row) + 1, runId, rows.at(row));
     };
     return t;
 }

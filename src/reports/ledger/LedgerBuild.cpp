@@ -991,16 +991,10 @@ Printing::TableRows table(qint64 runId, const Rows& rows)
     t.columns << QStringLiteral("ActLedgId");
     for (const QString& c : QString(kLedgerColumns).split(QStringLiteral(", ")))
         t.columns << c;
-    // The rows are shared with the caller, not copied; each read of the table maps them afresh.
-    t.fill = [rows, runId](Printing::TableRows::Rows& out) {
-        out.reserve(out.size() + static_cast<size_t>(rows.size()));
-        qint64 id = 0;
-        for (const Row& r : rows) {
-            Printing::ValueRow row(kLedgerWidth + 1);
-            row << ++id;
-            ledgerPut(row, runId, rows, r);
-            out.push_back(row.take());
-        }
+    // The rows are shared with the caller, not copied; a cell is mapped from its row when asked.
+    t.size = static_cast<int>(rows.size());
+    t.put = [rows, runId](int row, Printing::ValueCell& out) {
+        ledgerPut(out << qint64(row) + 1, runId, rows, rows.at(row));
     };
     return t;
 }

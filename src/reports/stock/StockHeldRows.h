@@ -3,7 +3,7 @@
 // template straight from memory, with nothing written.
 //
 // Both ways take a row through ONE mapping of the row to the table's columns, a generic `put`
-// called with a db::RowWriter (the INSERT) or a Printing::ValueRow (the template's table):
+// called with a db::RowWriter (the INSERT) or a Printing::ValueCell (a cell the template reads):
 //
 //     constexpr auto positionPut = [](auto& out, qint64 runId, const Row& r) { out << runId << ...; };
 //
@@ -53,7 +53,7 @@ struct Session : ReportRuns::Session
 // rows (written first when still held without a table).
 template <class Make> Printing::ReportRequest request(Session& session, QLatin1StringView table, Make make)
 {
-    if (!session.table.fill)
+    if (!session.table.put)
         return make(session.tableRunId());
     Printing::ReportRequest rq = make(session.runId());
     rq.setTableRows(table, session.table);
@@ -88,14 +88,9 @@ Printing::TableRows table(const Shape& shape, qint64 runId, const QList<Row>& ro
 {
     Printing::TableRows t;
     t.columns = columns(shape);
-    t.fill = [rows, order, runId, width = shape.width + 1, put](Printing::TableRows::Rows& out) {
-        out.reserve(out.size() + static_cast<size_t>(order.size()));
-        qint64 key = 0;
-        for (qsizetype at : order) {
-            Printing::ValueRow row(width);
-            put(row << ++key, runId, rows.at(at));
-            out.push_back(row.take());
-        }
+    t.size = static_cast<int>(order.size());
+    t.put = [rows, order, runId, put](int row, Printing::ValueCell& out) {
+        put(out << qint64(row) + 1, runId, rows.at(order.at(row)));
     };
     return t;
 }

@@ -567,26 +567,19 @@ void Lines::writeTo(Writer& writer) const
     }
 }
 
-void Lines::putRows(Printing::TableRows::Rows& out, qint64 runId) const
+void Lines::put(qsizetype i, Printing::ValueCell& out, qint64 runId, MadeTexts& made) const
 {
-    out.reserve(out.size() + static_cast<size_t>(size()));
-    // The line's texts straight from the run's table, without a Line made for each.
-    QDate day;
-    QString iso;
-    for (qsizetype i = 0; i < size(); ++i) {
-        const HeldLine& h = m_lines.at(i);
-        if (day != h.docDate || iso.isNull()) {
-            day = h.docDate;
-            iso = stockLedgerIso(day);
-        }
-        const QString docNo =
-            h.numbered ? stockLedgerVoucherNo(m_texts[h.docPrefix], h.docNumber) : QString();
-        Printing::ValueRow row(kStockLedgerWidth);
-        stockLedgerPut(row, i + 1, runId, m_shared,
-                       {iso, docNo, m_texts[h.docType], m_texts[h.partyName], h.rctQty, h.isuQty, h.clStk,
-                        h.rate, m_texts[h.dcNo]});
-        out.push_back(row.take());
+    // The line's texts straight from the run's table, without a Line made for it; its date and
+    // number made once for all the cells of the line asked one after another.
+    const HeldLine& h = m_lines.at(i);
+    if (made.line != i) {
+        made.line = i;
+        made.iso = stockLedgerIso(h.docDate);
+        made.docNo = h.numbered ? stockLedgerVoucherNo(m_texts[h.docPrefix], h.docNumber) : QString();
     }
+    stockLedgerPut(out, i + 1, runId, m_shared,
+                   {made.iso, made.docNo, m_texts[h.docType], m_texts[h.partyName], h.rctQty, h.isuQty,
+                    h.clStk, h.rate, m_texts[h.dcNo]});
 }
 
 Printing::TableRows Lines::table(qint64 runId) const
@@ -594,8 +587,11 @@ Printing::TableRows Lines::table(qint64 runId) const
     Printing::TableRows t;
     for (const QString& c : QString(kStockLedgerColumns).split(QStringLiteral(", ")))
         t.columns << c;
-    // The lines are shared, not copied; each read of the table maps them afresh.
-    t.fill = [lines = *this, runId](Printing::TableRows::Rows& out) { lines.putRows(out, runId); };
+    // The lines are shared, not copied; a cell is mapped from its line when asked.
+    t.size = static_cast<int>(size());
+    t.put = [lines = *this, runId, made = MadeTexts()](int row, Printing::ValueCell& out) mutable {
+        lines.put(row, out, runId, made);
+    };
     return t;
 }
 

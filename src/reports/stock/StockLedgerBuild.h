@@ -219,8 +219,14 @@ public:
 private:
     friend Lines lines(Session&, const Options&, const Files&, WorkProgress*);
     void fill(Line& line, qsizetype i) const;
-    // The lines as rows of table(), appended to `out`.
-    void putRows(Printing::TableRows::Rows& out, qint64 runId) const;
+    // The texts a line's cells are made from, kept for the last line asked.
+    struct MadeTexts
+    {
+        qsizetype line = -1;
+        QString iso, docNo;
+    };
+    // The i-th line's values as table() gives them.
+    void put(qsizetype i, Printing::ValueCell& out, qint64 runId, MadeTexts& made) const;
 
     Line m_shared; // the product's texts and figures, as every line has them
     QList<HeldLine> m_lines;
