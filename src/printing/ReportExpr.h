@@ -135,6 +135,12 @@ public:
     }
     // The column's value (one column asked for).
     Value value() { return std::move(m_value); }
+    // Whether a value given for this column is kept: a mapping may leave unmade a value costly to
+    // make that nobody asked for.
+    bool keeps(int column) const
+    {
+        return column == m_column || (column >= 0 && static_cast<size_t>(column) < m_row.size());
+    }
 
 private:
     Value* next()

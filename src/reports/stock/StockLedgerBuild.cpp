@@ -36,6 +36,9 @@ constexpr QLatin1StringView kStockLedgerColumns = QLatin1StringView(
     "TempId, RunId, PrdId, PrdCode, PrdName, PrdMnGrp, PrdSubGrp, Location, DocDate, DocNo, DocType, "
     "PartyName, OpQty, RctQty, IsuQty, ClStk, Rate, DcNo, TrnId, DocId, MdlId, DocUnitId, Unit");
 constexpr int kStockLedgerWidth = 23;
+// Where the line's date and document number stand among them.
+constexpr int kStockLedgerDateColumn = 8;
+constexpr int kStockLedgerDocNoColumn = 9;
 
 template <typename Sink> void stockLedgerOptional(Sink& out, const std::optional<double>& v)
 {
@@ -570,9 +573,11 @@ void Lines::writeTo(Writer& writer) const
 void Lines::put(qsizetype i, Printing::ValueCell& out, qint64 runId, MadeTexts& made) const
 {
     // The line's texts straight from the run's table, without a Line made for it; its date and
-    // number made once for all the cells of the line asked one after another.
+    // number made only for a cell of theirs (the run selection and the order ask other columns of
+    // every line), once for the cells of the line asked one after another. A cell of another column
+    // passes them unread.
     const HeldLine& h = m_lines.at(i);
-    if (made.line != i) {
+    if (made.line != i && (out.keeps(kStockLedgerDateColumn) || out.keeps(kStockLedgerDocNoColumn))) {
         made.line = i;
         made.iso = stockLedgerIso(h.docDate);
         made.docNo = h.numbered ? stockLedgerVoucherNo(m_texts[h.docPrefix], h.docNumber) : QString();
