@@ -103,3 +103,25 @@ StockLedger::Options StockFixture::may()
     o.yearId = 2;
     return o;
 }
+
+StockMovement::Options StockFixture::movementMay()
+{
+    StockMovement::Options o;
+    o.from = QDate(2023, 5, 1);
+    o.to = QDate(2023, 5, 31);
+    o.companyId = 1;
+    o.yearId = 2;
+    o.groups = {21, 22, 23};
+    StockMovement::ensureDefaults(o.codes);
+    return o;
+}
+
+StockPosition::Options StockFixture::positionMay()
+{
+    StockPosition::Options o;
+    o.asOn = QDate(2023, 5, 31);
+    o.companyId = 1;
+    o.yearId = 2;
+    o.groups = {21, 22, 23};
+    return o;
+}

@@ -22,6 +22,8 @@
 #pragma once
 
 #include "StockLedgerBuild.h"
+#include "StockMovement.h"
+#include "StockPosition.h"
 #include "TestDb.h"
 
 struct StockFixture
@@ -31,4 +33,8 @@ struct StockFixture
     StockLedger::Files files;
     // Steel Rod over May 2023.
     static StockLedger::Options may();
+    // The movement of groups 21-23 over May 2023, the kinds' default code lists.
+    static StockMovement::Options movementMay();
+    // The position of groups 21-23 on 31 May 2023.
+    static StockPosition::Options positionMay();
 };

@@ -141,18 +141,8 @@ void TstStockHeldPrint::heldRowsPrintAsTheTable()
     QString fixedName; // empty: the PDF the user names
     std::function<Printing::ReportRequest(bool held, const QString& path)> request;
     StockLedger::Options lo = StockFixture::may();
-    StockPosition::Options po;
-    po.asOn = QDate(2023, 5, 31);
-    po.companyId = 1;
-    po.yearId = 2;
-    po.groups = {21, 22, 23};
-    StockMovement::Options mo;
-    mo.from = QDate(2023, 5, 1);
-    mo.to = QDate(2023, 5, 31);
-    mo.companyId = 1;
-    mo.yearId = 2;
-    mo.groups = {21, 22, 23};
-    StockMovement::ensureDefaults(mo.codes);
+    StockPosition::Options po = StockFixture::positionMay();
+    StockMovement::Options mo = StockFixture::movementMay();
     int held = 0;
     if (report == "ledger") {
         if (variant == "june without opening") {

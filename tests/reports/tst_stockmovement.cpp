@@ -13,20 +13,6 @@ using StockMovementOptions = StockMovement::Options;
 
 namespace {
 
-StockMovementOptions stockMovementMay()
-{
-    StockMovementOptions o;
-    o.from = QDate(2023, 5, 1);
-    o.to = QDate(2023, 5, 31);
-    o.companyId = 1;
-    o.yearId = 2;
-    o.groups = {21, 22, 23};
-    StockMovement::CodeLists codes;
-    StockMovement::ensureDefaults(codes);
-    o.codes = codes;
-    return o;
-}
-
 QList<StockMovement::Row> stockMovementRun(const StockFixture& fx, const StockMovementOptions& o)
 {
     StockMovement::Session s;
@@ -70,7 +56,7 @@ void TstStockMovement::quantitiesOfTheMonth()
     TestDb t;
     StockFixture fx(t);
     QStringList shown;
-    for (const StockMovement::Row& r : stockMovementRun(fx, stockMovementMay())) {
+    for (const StockMovement::Row& r : stockMovementRun(fx, StockFixture::movementMay())) {
         shown << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
                      .arg(r.prdMnGrp, r.prdSubGrp, r.prdName, r.prdCode, r.unit)
                      .arg(r.opQty)
@@ -85,7 +71,7 @@ void TstStockMovement::quantitiesOfTheMonth()
                                  "METALS|FERROUS|IRON SHEET|IS3|Kg|0|0|0|0",
                                  "METALS|FERROUS|STEEL ROD|SR1|Kg|40|22|35|27",
                                  "METALS|NON FERROUS|COPPER WIRE|CW2|Mtr|0|0|4|-4"}));
-    StockMovementOptions none = stockMovementMay();
+    StockMovementOptions none = StockFixture::movementMay();
     none.groups.clear();
     QCOMPARE(stockMovementRun(fx, none).size(), 0);
 }
@@ -112,7 +98,7 @@ void TstStockMovement::quantitiesOnEntryDays()
     QFETCH(QStringList, expected);
     TestDb t;
     StockFixture fx(t);
-    StockMovementOptions o = stockMovementMay();
+    StockMovementOptions o = StockFixture::movementMay();
     o.from = from;
     o.to = to;
     QStringList shown;
@@ -146,7 +132,7 @@ void TstStockMovement::codeLists()
     QFETCH(QString, steelRod);
     TestDb t;
     StockFixture fx(t);
-    StockMovementOptions o = stockMovementMay();
+    StockMovementOptions o = StockFixture::movementMay();
     o.codes = {receipts, issues};
     const QList<StockMovement::Row> rows = stockMovementRun(fx, o);
     QCOMPARE(rows.size(), 4);
@@ -176,7 +162,7 @@ void TstStockMovement::rateBases()
     QFETCH(QList<double>, rates);
     TestDb t;
     StockFixture fx(t);
-    StockMovementOptions o = stockMovementMay();
+    StockMovementOptions o = StockFixture::movementMay();
     o.withValue = true;
     o.basis = StockMovement::RateBasis(basis);
     QList<double> got;
@@ -189,7 +175,7 @@ void TstStockMovement::salesExcessShortage()
 {
     TestDb t;
     StockFixture fx(t);
-    StockMovementOptions o = stockMovementMay();
+    StockMovementOptions o = StockFixture::movementMay();
     o.salesQuantity = true;
     o.excessShortage = true;
     const QList<StockMovement::Row> rows = stockMovementRun(fx, o);
@@ -238,7 +224,7 @@ void TstStockMovement::filters()
     QFETCH(QStringList, products);
     TestDb t;
     StockFixture fx(t);
-    StockMovementOptions o = stockMovementMay();
+    StockMovementOptions o = StockFixture::movementMay();
     o.closing = StockMovement::Closing(closing);
     o.compare = StockPosition::Compare(compare);
     o.quantity = qty;
@@ -255,7 +241,7 @@ void TstStockMovement::transactionOptions()
     const StockMovement::CodeLists onlySales = StockMovement::listsOf(sales);
     QCOMPARE(onlySales.issues, QString("'SALE'"));
     QCOMPARE(onlySales.receipts, QString());
-    StockMovementOptions o = stockMovementMay();
+    StockMovementOptions o = StockFixture::movementMay();
     o.codes = onlySales;
     const QList<StockMovement::Row> rows = stockMovementRun(fx, o);
     QCOMPARE(rows[2].rctQty, 0.0);
@@ -280,7 +266,7 @@ void TstStockMovement::locationAndSupplier()
     StockFixture fx(t);
     // A stored value with blanks matches its picked (trimmed) text, in any case.
     db::exec(fx.files.masters, "update PrdDetFld set PrdFldVal = ' Rack A ' where PrdId = 1");
-    StockMovementOptions o = stockMovementMay();
+    StockMovementOptions o = StockFixture::movementMay();
     o.locationWise = true;
     o.location = StockMovement::Location::Selected;
     o.locationText = "rack a";
@@ -290,7 +276,7 @@ void TstStockMovement::locationAndSupplier()
     QCOMPARE(rows[0].location, QString(" Rack A "));
     o.location = StockMovement::Location::All;
     QCOMPARE(stockMovementRun(fx, o).size(), 4);
-    StockMovementOptions bySupplier = stockMovementMay();
+    StockMovementOptions bySupplier = StockFixture::movementMay();
     bySupplier.supplierId = 501;
     QCOMPARE(stockMovementNames(stockMovementRun(fx, bySupplier)), QStringList{"STEEL ROD"});
 }
@@ -364,7 +350,7 @@ void TstStockMovement::heldRowsAreWhatTheTableGets()
     StockFixture fx(t);
     for (const QString& sql : changes)
         db::exec(fx.files.masters, sql);
-    StockMovementOptions o = stockMovementMay();
+    StockMovementOptions o = StockFixture::movementMay();
     o.simple = kind == "simple";
     o.locationWise = kind == "location";
     o.location = o.locationWise ? StockMovement::Location::All : StockMovement::Location::Neither;

@@ -30,18 +30,6 @@
 
 namespace {
 
-StockMovement::Options stockMntWindowMay()
-{
-    StockMovement::Options o;
-    o.from = QDate(2023, 5, 1);
-    o.to = QDate(2023, 5, 31);
-    o.companyId = 1;
-    o.yearId = 2;
-    o.groups = {21, 22, 23};
-    StockMovement::ensureDefaults(o.codes);
-    return o;
-}
-
 QStringList stockMntWindowTexts(const QList<StockScreen::Item>& items, int columns)
 {
     QStringList out;
@@ -80,7 +68,7 @@ void TstStockMovementWindow::detailScreen()
     TestDb t;
     StockFixture fx(t);
     StockMovement::Session s;
-    StockMovement::Options o = stockMntWindowMay();
+    StockMovement::Options o = StockFixture::movementMay();
     o.withValue = true;
     o.salesQuantity = true;
     o.excessShortage = true;
@@ -123,7 +111,7 @@ void TstStockMovementWindow::simpleAndLocationScreens()
     TestDb t;
     StockFixture fx(t);
     StockMovement::Session s;
-    StockMovement::Options o = stockMntWindowMay();
+    StockMovement::Options o = StockFixture::movementMay();
     o.simple = true;
     o.withValue = true;
     const QList<StockMovement::Row> rows =
@@ -177,7 +165,7 @@ void TstStockMovementWindow::templatesPrintTheRun()
     StockFixture fx(t);
     g().strWorkDb = t.path("DataWork.mdb");
     StockMovement::Session s, other;
-    StockMovement::Options o = stockMntWindowMay();
+    StockMovement::Options o = StockFixture::movementMay();
     o.withValue = true;
     o.salesQuantity = true;
     const qint64 run = StockMovement::build(s, o, fx.files);
@@ -360,7 +348,7 @@ void TstStockMovementWindow::templateRequest()
     QFETCH(QString, fixedFile);
     g().strWorkDb = QStringLiteral("/data/DataWork.mdb");
     g().strCompName = QStringLiteral("Asha Traders");
-    StockMovement::Options o = stockMntWindowMay();
+    StockMovement::Options o = StockFixture::movementMay();
     o.supplierId = supplier;
     o.locationWise = locationWise;
     const Printing::ReportRequest rq =

@@ -23,16 +23,6 @@
 
 namespace {
 
-StockPosition::Options stockPositionMay()
-{
-    StockPosition::Options o;
-    o.asOn = QDate(2023, 5, 31);
-    o.companyId = 1;
-    o.yearId = 2;
-    o.groups = {21, 22, 23};
-    return o;
-}
-
 QStringList stockPositionRows(const StockFixture& fx, const StockPosition::Options& o)
 {
     StockPosition::Session s;
@@ -87,11 +77,11 @@ void TstStockPosition::allSelected()
     TestDb t;
     StockFixture fx(t);
     QCOMPARE(
-        stockPositionRows(fx, stockPositionMay()),
+        stockPositionRows(fx, StockFixture::positionMay()),
         (QStringList{"HARDWARE|FASTENERS|BOLT|500|10|200|0|300|Kg", "METALS|FERROUS|IRON SHEET|0|0|0|0|0|Kg",
                      "METALS|FERROUS|STEEL ROD|27|30|100|3|0|Kg",
                      "METALS|NON FERROUS|COPPER WIRE|-4|0|0|4|0|Mtr"}));
-    StockPosition::Options o = stockPositionMay();
+    StockPosition::Options o = StockFixture::positionMay();
     o.supplierId = 501;
     QCOMPARE(stockPositionRows(fx, o), (QStringList{"METALS|FERROUS|STEEL ROD|27|30|100|3|0|Kg"}));
     o.groups.clear();
@@ -123,7 +113,7 @@ void TstStockPosition::conditions()
     QFETCH(QStringList, products);
     TestDb t;
     StockFixture fx(t);
-    StockPosition::Options o = stockPositionMay();
+    StockPosition::Options o = StockFixture::positionMay();
     o.condition = StockPosition::Condition(condition);
     o.compare = StockPosition::Compare(compare);
     o.quantity = qty;
@@ -164,8 +154,8 @@ void TstStockPosition::screen()
     TestDb t;
     StockFixture fx(t);
     StockPosition::Session s;
-    const QList<StockScreen::Item> items = StockScreen::positionItems(
-        StockPosition::readRows(fx.files.work, StockPosition::build(s, stockPositionMay(), fx.files)));
+    const QList<StockScreen::Item> items = StockScreen::positionItems(StockPosition::readRows(
+        fx.files.work, StockPosition::build(s, StockFixture::positionMay(), fx.files)));
     QStringList shown;
     for (const StockScreen::Item& it : items)
         shown << it.texts.join(u'|');
@@ -273,7 +263,7 @@ void TstStockPosition::heldRowsAreWhatTheTableGets()
     StockFixture fx(t);
     for (const QString& sql : changes)
         db::exec(fx.files.masters, sql);
-    StockPosition::Options o = stockPositionMay();
+    StockPosition::Options o = StockFixture::positionMay();
     o.condition = StockPosition::Condition(condition);
     o.quantity = 12345; // "Filter Quantity", equal to: no product has it
     HeldRowsCheck::check<StockPosition::Session>(
