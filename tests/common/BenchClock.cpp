@@ -51,27 +51,39 @@ int runs()
     return n > 0 ? n : 1;
 }
 
+QList<Median> timeInTurn(const QList<std::function<void()>>& sides, const QList<QSqlDatabase>& files)
+{
+    // The sides take turns run by run, so a minute in which the machine is slower falls on all of
+    // them alike instead of on whichever side was timing then.
+    QList<QList<qint64>> warm(sides.size()), cold(sides.size());
+    for (const auto& fn : sides)
+        fn(); // fills the caches
+    for (int i = 0; i < runs(); ++i) {
+        for (int s = 0; s < sides.size(); ++s) {
+            QElapsedTimer t;
+            t.start();
+            sides.at(s)();
+            warm[s] << t.nsecsElapsed() / 1000;
+        }
+    }
+    for (int i = 0; i < runs(); ++i) {
+        for (int s = 0; s < sides.size(); ++s) {
+            benchDropCaches(files);
+            QElapsedTimer t;
+            t.start();
+            sides.at(s)();
+            cold[s] << t.nsecsElapsed() / 1000;
+        }
+    }
+    QList<Median> medians;
+    for (int s = 0; s < sides.size(); ++s)
+        medians << Median{benchMedian(warm.at(s)), benchMedian(cold.at(s))};
+    return medians;
+}
+
 Median time(const std::function<void()>& fn, const QList<QSqlDatabase>& files)
 {
-    Median m;
-    QList<qint64> warm, cold;
-    fn(); // fills the caches
-    for (int i = 0; i < runs(); ++i) {
-        QElapsedTimer t;
-        t.start();
-        fn();
-        warm << t.nsecsElapsed() / 1000;
-    }
-    for (int i = 0; i < runs(); ++i) {
-        benchDropCaches(files);
-        QElapsedTimer t;
-        t.start();
-        fn();
-        cold << t.nsecsElapsed() / 1000;
-    }
-    m.warm = benchMedian(warm);
-    m.cold = benchMedian(cold);
-    return m;
+    return timeInTurn({fn}, files).constFirst();
 }
 
 QString report(const QString& what, const QString& state, const Median& program, const Median& plain)
@@ -94,18 +106,22 @@ QString report(const QString& what, const QString& state, const Median& program,
 QString compare(const QString& what, const QString& state, const std::function<void()>& program,
                 const QList<Plain>& plains, const QList<QSqlDatabase>& files)
 {
-    const Median p = time(program, files);
+    QList<std::function<void()>> sides{program};
+    for (const Plain& plain : plains)
+        sides << plain.run;
+    const QList<Median> medians = timeInTurn(sides, files);
+    const Median& p = medians.constFirst();
     Median best{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
     QString warmName, coldName;
-    for (const Plain& plain : plains) {
-        const Median q = time(plain.run, files);
+    for (int i = 0; i < plains.size(); ++i) {
+        const Median& q = medians.at(i + 1);
         if (q.warm < best.warm) {
             best.warm = q.warm;
-            warmName = plain.name;
+            warmName = plains.at(i).name;
         }
         if (q.cold < best.cold) {
             best.cold = q.cold;
-            coldName = plain.name;
+            coldName = plains.at(i).name;
         }
     }
     const QString line =

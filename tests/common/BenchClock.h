@@ -2,10 +2,10 @@
 // figures or writes the same rows.
 //
 // Each side is run `runs()` times warm (after one run to fill the caches) and `runs()` times
-// cold (the files' pages dropped from the system's cache, the connections' own caches emptied and
-// the program's kept reads forgotten before each run); the medians are printed with their ratio.
-// runs() is ZENTAVO_BENCH_RUNS, 1 inside the CI test run. A benchmark prints; it never fails on a
-// time.
+// cold, the sides of one comparison in turn (the files' pages dropped from the system's cache, the
+// connections' own caches emptied and the program's kept reads forgotten before each run); the medians are
+// printed with their ratio. runs() is ZENTAVO_BENCH_RUNS, 1 inside the CI test run. A benchmark prints; it
+// never fails on a time.
 #pragma once
 
 #include <QList>
@@ -22,6 +22,10 @@ struct Median
     qint64 warm = 0; // µs: a build of a few ms must show more than whole milliseconds
     qint64 cold = 0; // µs
 };
+
+// The medians of each side, warm and cold, the sides timed in turn run by run; `files` are the
+// connections whose pages are dropped.
+QList<Median> timeInTurn(const QList<std::function<void()>>& sides, const QList<QSqlDatabase>& files);
 
 // The medians of fn, warm and cold; `files` are the connections whose pages are dropped.
 Median time(const std::function<void()>& fn, const QList<QSqlDatabase>& files);

@@ -112,17 +112,19 @@ void BenchLedger::busiestAccount()
              BigYear::documents() + 1);
 
     // The window builds under its progress box: the box must cost next to nothing.
-    const BenchClock::Median bare = BenchClock::time([&] { LedgerBuild::rows(s, o, m_files); }, {});
-    const BenchClock::Median boxed = BenchClock::time(
-        [&] {
-            WorkProgressDialog progress("Ledger", "Building the ledger...", false);
-            LedgerBuild::rows(s, o, m_files, &progress);
-        },
-        {});
+    // The three are timed in turn, so the ratios carry no difference of the machine's minutes.
+    const QList<BenchClock::Median> m =
+        BenchClock::timeInTurn({[&] { LedgerBuild::rows(s, o, m_files); },
+                                [&] {
+                                    WorkProgressDialog progress("Ledger", "Building the ledger...", false);
+                                    LedgerBuild::rows(s, o, m_files, &progress);
+                                },
+                                [&] { LedgerBuild::build(s, o, m_files); }},
+                               {});
+    const BenchClock::Median &bare = m.at(0), &boxed = m.at(1), &written = m.at(2);
     qInfo("%s", qPrintable(BenchClock::report("ledger under the progress box", "against the build alone",
                                               boxed, bare)));
     // What a template or the engine's print adds: the rows written to the work table.
-    const BenchClock::Median written = BenchClock::time([&] { LedgerBuild::build(s, o, m_files); }, {});
     qInfo("%s", qPrintable(BenchClock::report("ledger written to the work table", "against the build alone",
                                               written, bare)));
 }
