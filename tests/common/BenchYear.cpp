@@ -1,7 +1,9 @@
 #include "BenchYear.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace BenchYear {
 
@@ -28,12 +30,21 @@ Cache::Cache(TestDb& t, const QString& key, int docs, const QStringList& names) 
 
 void Cache::keep() const
 {
-    if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
+    // Written beside the folder and renamed into place whole: a benchmark started meanwhile in
+    // another process finds the year complete or not at all.
+    if (m_folder.isEmpty())
         return;
-    for (const QString& n : m_names) {
-        QFile::remove(QDir(m_folder).filePath(n));
-        QFile::copy(m_t.path(n), QDir(m_folder).filePath(n));
+    const QString part = m_folder + QStringLiteral(".part-%1").arg(QCoreApplication::applicationPid());
+    if (QFileInfo::exists(m_folder)) { // an incomplete year goes aside first
+        QDir().rename(m_folder, part + QStringLiteral("-old"));
+        QDir(part + QStringLiteral("-old")).removeRecursively();
     }
+    if (!QDir().mkpath(part))
+        return;
+    for (const QString& n : m_names)
+        QFile::copy(m_t.path(n), QDir(part).filePath(n));
+    if (!QDir().rename(part, m_folder))
+        QDir(part).removeRecursively();
 }
 
 } // namespace BenchYear

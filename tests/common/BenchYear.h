@@ -25,7 +25,8 @@ class Cache
 public:
     Cache(TestDb& t, const QString& key, int docs, const QStringList& names);
     bool fromCache() const { return m_hit; }
-    // Stores the year just written in t's folder for the next run (when a cache folder is set).
+    // Stores the year just written in t's folder for the next run (when a cache folder is set),
+    // whole: another process sees the year complete or not at all.
     void keep() const;
 
 private:
