@@ -1,6 +1,7 @@
 #include "LibFun01Keys.h"
 
 #include "FormButtons.h"
+#include "OptionGroups.h"
 #include "TypeAhead.h"
 
 #include <QAbstractItemView>
@@ -180,6 +181,12 @@ private:
         }
         if (typingInClosedList(w, ke))
             return true;
+        if (auto* option = qobject_cast<QAbstractButton*>(w);
+            option && !(ke->modifiers() & Qt::ShiftModifier) && w == QApplication::focusWidget() && ours(w) &&
+            OptionGroups::arrowKey(option, key)) {
+            ke->accept();
+            return true;
+        }
         if (!isEnterKey(key) || w != QApplication::focusWidget() || !ours(w))
             return false;
         QWidget* control = controlOf(w, m_form);
@@ -362,6 +369,7 @@ void InstallFormKeys(QWidget* form)
         return;
     TypeAhead::guardShortcuts();
     FormButtons::watchEscapeOverLists();
+    OptionGroups::separateNested(form);
     new FormKeys(form);
 }
 

@@ -1,6 +1,6 @@
 // Keyboard behaviour shared by every form: Enter moves on like Tab, a text box selects its whole
 // text when it gets the focus, a drop-down list opens when the keyboard brings the focus to it,
-// and F12 presses the form's save button.
+// arrow keys walk a group of options, and F12 presses the form's save button.
 //
 // A form gets all of it with one call at the end of its constructor:
 //
@@ -50,6 +50,9 @@ void SelectAllText(QLineEdit* box);
 //    the focus to it. In the open list Enter takes the highlighted entry and moves on (unless
 //    the combo is tagged "NOENTER"); Tab and Shift+Tab take it and move forward or back.
 //    Editable combos do not open, as an open list would stop the typing.
+//  - In a group of options (radio buttons), Down and Right check the next option and Up and Left
+//    the one before, in the order they read on the screen, round from the last to the first
+//    (OptionGroups). Options made on the form beside boxes of options keep a group of their own.
 //  - F12 anywhere in the form clicks the visible, enabled QPushButton whose text contains
 //    "(F12)".
 // The behaviour is an object owned by the form; calling it again for the same form does nothing.
