@@ -106,6 +106,17 @@ bool step(QAbstractButton* option, bool forward)
     return true;
 }
 
+QAbstractButton* entryFor(QAbstractButton* option)
+{
+    if (option->isChecked())
+        return nullptr;
+    for (QAbstractButton* b : groupOf(option)) {
+        if (b->isChecked())
+            return b;
+    }
+    return nullptr;
+}
+
 bool arrowKey(QAbstractButton* option, int key)
 {
     switch (key) {

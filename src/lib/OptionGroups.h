@@ -39,6 +39,10 @@ void separateNested(QWidget* form);
 // nothing done, when the group has no other option to go to.
 bool step(QAbstractButton* option, bool forward);
 
+// The option Tab brings the focus to in place of option: the group's checked option when another
+// than option is checked (Tab enters a group at its choice), else null.
+QAbstractButton* entryFor(QAbstractButton* option);
+
 // What an arrow key does in a group of options: true when key (without modifiers) is one that
 // steps, and the step was made.
 bool arrowKey(QAbstractButton* option, int key);

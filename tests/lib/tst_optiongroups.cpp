@@ -26,6 +26,7 @@ struct OptionBox
     OptionBox(const QString& made, const QString& layout, QBoxLayout::Direction direction)
     {
         window = std::make_unique<QWidget>();
+        before = new QLineEdit(window.get());
         auto* box = new QGroupBox(QStringLiteral("Destination"), window.get());
         for (const QChar c : made) {
             auto* o = new QRadioButton(QString(c), box);
@@ -36,6 +37,7 @@ struct OptionBox
             line->addWidget(option(c));
         after = new QLineEdit(window.get());
         auto* outer = new QVBoxLayout(window.get());
+        outer->addWidget(before);
         outer->addWidget(box);
         outer->addWidget(after);
         LibFun01::InstallFormKeys(window.get());
@@ -56,6 +58,7 @@ struct OptionBox
     }
 
     std::unique_ptr<QWidget> window;
+    QLineEdit* before = nullptr;
     QLineEdit* after = nullptr;
 };
 
@@ -70,6 +73,8 @@ private Q_SLOTS:
     void arrows_data();
     void arrows();
     void arrowClicks();
+    void tabEntersAtTheChoice_data();
+    void tabEntersAtTheChoice();
     void nestedBoxesKeepTheirChoice();
 };
 
@@ -178,7 +183,7 @@ void TstOptionGroups::arrowClicks()
     QObject::connect(f.option(u'F'), &QRadioButton::toggled, f.after, &QWidget::setEnabled);
     QSignalSpy clicks(f.option(u'F'), &QAbstractButton::clicked);
     f.option(u'S')->setChecked(true);
-    f.option(u'P')->setFocus(Qt::TabFocusReason); // focused, not chosen: the key chooses
+    f.option(u'P')->setFocus(Qt::MouseFocusReason); // focused, not chosen: the key chooses
     QTest::keyClick(f.option(u'P'), Qt::Key_Down);
     QCOMPARE(f.checked(), QStringLiteral("F*"));
     QCOMPARE(clicks.count(), 1);
@@ -186,6 +191,32 @@ void TstOptionGroups::arrowClicks()
     QTest::keyClick(f.option(u'F'), Qt::Key_Up);
     QCOMPARE(f.checked(), QStringLiteral("P*"));
     QVERIFY(!f.after->isEnabled());
+}
+
+void TstOptionGroups::tabEntersAtTheChoice_data()
+{
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("Tab, the middle option chosen") << false << "P";
+    QTest::newRow("Tab, the last") << false << "F";
+    QTest::newRow("Shift+Tab, the first") << true << "S";
+    QTest::newRow("Shift+Tab, the middle") << true << "P";
+}
+
+// Whichever way Tab comes into a group, it lands on the choice; the next Tab leaves the group.
+void TstOptionGroups::tabEntersAtTheChoice()
+{
+    QFETCH(bool, back);
+    QFETCH(QString, checked);
+    OptionBox f(QStringLiteral("SPF"), QStringLiteral("SPF"), QBoxLayout::TopToBottom);
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.option(checked.at(0))->setChecked(true);
+    QLineEdit* from = back ? f.after : f.before;
+    from->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(from, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(f.checked(), checked + u'*');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), back ? f.before : f.after);
 }
 
 // Options on the window itself and a box of options inside it are two choices, by mouse and by

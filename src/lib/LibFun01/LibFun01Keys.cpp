@@ -301,6 +301,12 @@ private:
             m_selectOnRelease = reason == Qt::MouseFocusReason ? box : nullptr;
             return;
         }
+        if (auto* option = qobject_cast<QAbstractButton*>(w);
+            option && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && ours(option)) {
+            if (QAbstractButton* chosen = OptionGroups::entryFor(option))
+                chosen->setFocus(reason);
+            return;
+        }
         auto* combo = qobject_cast<QComboBox*>(w);
         if (!combo || combo->isEditable() ||
             (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || !ours(combo) ||

@@ -52,7 +52,8 @@ void SelectAllText(QLineEdit* box);
 //    Editable combos do not open, as an open list would stop the typing.
 //  - In a group of options (radio buttons), Down and Right check the next option and Up and Left
 //    the one before, in the order they read on the screen, round from the last to the first
-//    (OptionGroups). Options made on the form beside boxes of options keep a group of their own.
+//    (OptionGroups); Tab and Shift+Tab enter a group at its checked option. Options made on the
+//    form beside boxes of options keep a group of their own.
 //  - F12 anywhere in the form clicks the visible, enabled QPushButton whose text contains
 //    "(F12)".
 // The behaviour is an object owned by the form; calling it again for the same form does nothing.
