@@ -136,7 +136,7 @@ void TstStockHeldPrint::heldRowsPrintAsTheTable()
     StockLedger::Session ledger;
     StockPosition::Session position;
     StockMovement::Session movement;
-    StockHeldRows::Session* session = nullptr;
+    ReportHeldRows::Session* session = nullptr;
     QString table;
     QString fixedName; // empty: the PDF the user names
     std::function<Printing::ReportRequest(bool held, const QString& path)> request;

@@ -1,9 +1,9 @@
 #include "DayBookBuild.h"
 
+#include "ReportHeldRows.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
-#include "db/RowWriter.h"
 #include "db/Transaction.h"
 
 #include <QHash>
@@ -176,36 +176,18 @@ Result dayBookCollect(const Options& o, const LedgerBuild::Files& f, WorkProgres
     return result;
 }
 
-// The table's columns a row fills, in the order dayBookPut gives them; the table numbers its rows
-// (JVTempRegId) itself.
-constexpr QLatin1StringView kDayBookColumns =
-    QLatin1StringView("RunId, SrNo, File1Id, DocDate, DocNo, DocId, Particuler, DocRmk, DrAmt, CrAmt, OpAmt");
-constexpr int kDayBookWidth = 11;
+// The register table as the book fills it (JVTempRegId is the table's own), and the one mapping
+// of a row to its columns; the opening amount is always 0. Its outputs read the run's rows whole
+// in the order written, so the run's own table is indexed only when it holds another run.
+const ReportHeldRows::Shape kDayBookShape{
+    kRegisterTable, QStringLiteral("JVTempRegId"),
+    QStringLiteral("RunId, SrNo, File1Id, DocDate, DocNo, DocId, Particuler, DocRmk, DrAmt, CrAmt, OpAmt"),
+    ReportRuns::LocalIndexes::WhenShared};
 
-// One row to a sink that takes values in column order: the statement that writes the table, or a
-// row of the print engine's in-memory table. Its opening amount is always 0.
-template <typename Sink> void dayBookPut(Sink& out, qint64 runId, const Row& r)
-{
+constexpr auto dayBookPut = [](auto& out, qint64 runId, const Row& r) {
     out << runId << r.srNo << r.file1Id << r.docDate << r.docNo << r.docId << r.particulars << r.remark
         << r.drAmt << r.crAmt << 0.0;
-}
-
-// The rows in bulk to the run's own table; inside the caller's transaction. Its outputs read the
-// run's rows whole in the order written, so the table is indexed only when it holds another run.
-void dayBookWrite(const QSqlDatabase& work, qint64 runId, const QList<Row>& rows)
-{
-    ReportRuns::keepRowsLocal(work, kRegisterTable, runId);
-    QStringList marks;
-    for (int i = 0; i < kDayBookWidth; ++i)
-        marks << QStringLiteral("?");
-    db::RowWriter out(work, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(kRegisterTable, kDayBookColumns, marks.join(QStringLiteral(", "))));
-    for (const Row& r : rows) {
-        dayBookPut(out, runId, r);
-        out.next();
-    }
-    ReportRuns::indexLocalRows(work, kRegisterTable, ReportRuns::LocalIndexes::WhenShared);
-}
+};
 
 } // namespace
 
@@ -218,23 +200,13 @@ Result rows(ReportRuns::Session& session, const Options& o, const LedgerBuild::F
         return result;
     result.runId = runId;
     // The session shares the list with the caller (no copy); the table gets it when asked.
-    session.hold(runId,
-                 [rows = result.rows](const QSqlDatabase& work, qint64 id) { dayBookWrite(work, id, rows); });
+    ReportHeldRows::hold(session, kDayBookShape, runId, result.rows, dayBookPut);
     return result;
 }
 
 Printing::TableRows table(const Result& result)
 {
-    Printing::TableRows t;
-    t.columns << QStringLiteral("JVTempRegId");
-    for (const QString& c : QString(kDayBookColumns).split(QStringLiteral(", ")))
-        t.columns << c;
-    // The list is shared with the caller, not copied; a cell is mapped from its row when asked.
-    t.size = static_cast<int>(result.rows.size());
-    t.put = [rows = result.rows, runId = result.runId](int row, Printing::ValueCell& out) {
-        dayBookPut(out << qint64(row) + 1, runId, rows.at(row));
-    };
-    return t;
+    return ReportHeldRows::table(kDayBookShape, result.runId, result.rows, dayBookPut);
 }
 
 Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f)
@@ -244,7 +216,7 @@ Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
     db::Transaction tx(f.work);
     // The earlier rows go, and the period's go in bulk to the run's own table.
     ReportRuns::clearRows(f.work, kRegisterTable, runId);
-    dayBookWrite(f.work, runId, result.rows);
+    ReportHeldRows::write(f.work, kDayBookShape, runId, result.rows, dayBookPut);
     tx.commit();
     result.runId = runId;
     return result;

@@ -2,11 +2,11 @@
 
 #include "FurModTemp.h"
 #include "LookupSql.h"
+#include "ReportHeldRows.h"
 #include "WorkProgress.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
-#include "db/RowWriter.h"
 #include "db/Transaction.h"
 #include "mdlTextPrint.h"
 
@@ -724,53 +724,40 @@ private:
     int m_page = 1;
 };
 
-// Writes a build's rows to the session's table under the run id, inside the caller's
-// transaction: in bulk to the run's own table, indexed once they are all written.
-// The columns of the ledger's table a row fills, in ledgerPut's order; the table numbers its rows
-// (ActLedgId) itself. The group-wise ledger's table takes two more (ActId, GrpId).
-constexpr QLatin1StringView kLedgerColumns = QLatin1StringView(
-    "RunId, SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, Particulars, Narration, "
-    "ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, TrnId, DocId, MdlId");
-constexpr int kLedgerWidth = 20;
-
-// One row to a sink that takes values in column order: the statement that writes the table, or a
-// row of the print engine's in-memory table.
-template <typename Sink> void ledgerPut(Sink& out, qint64 runId, const Rows& rows, const Row& r)
+// The ledger's table as a build fills it (ActLedgId is the table's own): in bulk to the run's own
+// table, indexed once the rows are all written. The group-wise ledger's table takes two more
+// columns (ActId, GrpId), which its template does not read.
+ReportHeldRows::Shape ledgerShape(const QString& table, bool groupWise)
 {
-    out << runId << r.srNo << r.pageNo;
-    if (r.docGroup != 0)
-        out << r.docGroup;
-    else
-        out << nullptr;
-    // A detail row has no date: stored NULL.
-    out << (r.docDate.isValid() ? r.docDate.toString(Qt::ISODate) : QString()) << rows.docNo(r)
-        << rows.docType(r) << rows.docInd(r) << rows.particulars(r) << rows.narration(r) << rows.chNo(r)
-        << rows.chBank(r) << r.innerCol << r.drAmt << r.crAmt;
-    if (r.hasInterest)
-        out << r.interest;
-    else
-        out << nullptr;
-    out << r.balAmt << r.trnId << r.docId << r.mdlId;
+    QString columns = QStringLiteral(
+        "RunId, SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, Particulars, Narration, "
+        "ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, TrnId, DocId, MdlId");
+    if (groupWise)
+        columns += QStringLiteral(", ActId, GrpId");
+    return {table, QStringLiteral("ActLedgId"), columns, ReportRuns::LocalIndexes::Always};
 }
 
-void writeLedgerRows(const QSqlDatabase& work, const QString& table, qint64 runId, const Rows& rows,
-                     bool groupWise)
+// The one mapping of a row of `rows` to the columns of ledgerShape, in their order.
+auto ledgerPut(const Rows& rows, bool groupWise)
 {
-    ReportRuns::keepRowsLocal(work, table, runId);
-    QStringList marks;
-    for (int i = 0; i < kLedgerWidth + (groupWise ? 2 : 0); ++i)
-        marks << QStringLiteral("?");
-    db::RowWriter out(work, QStringLiteral("INSERT INTO %1 (%2%3) VALUES (%4)")
-                                .arg(table, kLedgerColumns,
-                                     groupWise ? QStringLiteral(", ActId, GrpId") : QString(),
-                                     marks.join(QStringLiteral(", "))));
-    for (const Row& r : rows) {
-        ledgerPut(out, runId, rows, r);
+    return [rows, groupWise](auto& out, qint64 runId, const Row& r) {
+        out << runId << r.srNo << r.pageNo;
+        if (r.docGroup != 0)
+            out << r.docGroup;
+        else
+            out << nullptr;
+        // A detail row has no date: stored NULL.
+        out << (r.docDate.isValid() ? r.docDate.toString(Qt::ISODate) : QString()) << rows.docNo(r)
+            << rows.docType(r) << rows.docInd(r) << rows.particulars(r) << rows.narration(r) << rows.chNo(r)
+            << rows.chBank(r) << r.innerCol << r.drAmt << r.crAmt;
+        if (r.hasInterest)
+            out << r.interest;
+        else
+            out << nullptr;
+        out << r.balAmt << r.trnId << r.docId << r.mdlId;
         if (groupWise)
             out << r.otherActId << r.otherGrpId;
-        out.next();
-    }
-    ReportRuns::indexLocalRows(work, table);
+    };
 }
 
 bool ledgerFilterMatches(const Options& o, const LedgerVoucherHead& h, const LedgerJournalLine& l)
@@ -964,10 +951,8 @@ Rows rows(Session& session, const Options& o, const Files& f, WorkProgress* prog
     session.pageLines = out.pageLines();
     Rows rows = out.take();
     // The session shares the list with the window (no copy); the table gets it when asked.
-    session.hold(
-        runId, [rows, table = session.table(), groupWise = o.groupWise](const QSqlDatabase& work, qint64 id) {
-            writeLedgerRows(work, table, id, rows, groupWise);
-        });
+    ReportHeldRows::hold(session, ledgerShape(session.table(), o.groupWise), runId, rows,
+                         ledgerPut(rows, o.groupWise));
     if (progress)
         progress->finish();
     return rows;
@@ -987,16 +972,8 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
 
 Printing::TableRows table(qint64 runId, const Rows& rows)
 {
-    Printing::TableRows t;
-    t.columns << QStringLiteral("ActLedgId");
-    for (const QString& c : QString(kLedgerColumns).split(QStringLiteral(", ")))
-        t.columns << c;
     // The rows are shared with the caller, not copied; a cell is mapped from its row when asked.
-    t.size = static_cast<int>(rows.size());
-    t.put = [rows, runId](int row, Printing::ValueCell& out) {
-        ledgerPut(out << qint64(row) + 1, runId, rows, rows.at(row));
-    };
-    return t;
+    return ReportHeldRows::table(ledgerShape(kLedgerTable, false), runId, rows, ledgerPut(rows, false));
 }
 
 Rows readRows(const QSqlDatabase& work, const QString& table, qint64 runId)

@@ -706,12 +706,14 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
                 parties.name(owners[i].docId, owners[i].partyId);
     }
     // The session shares the lines with the caller (no copy); the table gets them when asked.
-    session.hold(runId, [out](const QSqlDatabase& work, qint64 id) {
-        Writer writer(work, id);
-        out.writeTo(writer);
-        writer.finish();
-    });
-    session.table = out.table(runId);
+    session.hold(
+        runId,
+        [out](const QSqlDatabase& work, qint64 id) {
+            Writer writer(work, id);
+            out.writeTo(writer);
+            writer.finish();
+        },
+        kTable, out.table(runId));
     if (progress)
         progress->finish();
     return out;

@@ -13,9 +13,9 @@
 
 #include "CompanyFiles.h"
 #include "Refusal.h"
+#include "ReportHeldRows.h"
 #include "ReportRuns.h"
 #include "RunTexts.h"
-#include "StockHeldRows.h"
 #include "TableRows.h"
 
 #include <QDate>
@@ -57,9 +57,9 @@ struct Options
 };
 
 // The run a stock ledger window owns.
-struct Session : StockHeldRows::Session
+struct Session : ReportHeldRows::Session
 {
-    Session() : StockHeldRows::Session({kTable, kRateTable}) {}
+    Session() : ReportHeldRows::Session({kTable, kRateTable}) {}
 };
 
 // The window's checks, in its order. The out-of-year text differs by window: "Out of financial
@@ -235,7 +235,7 @@ private:
 
 // Builds the single-product ledger's lines for the window, which the session holds and writes to
 // the table only when an output asks for its tableRunId(); its template reads them from memory
-// (the session's table, StockHeldRows::request). The lines are numbered 1, 2, 3 in their
+// (the session's table, ReportHeldRows::request). The lines are numbered 1, 2, 3 in their
 // order (tempId); the table numbers them on from its next free key, in the same order. Throws
 // db::DbError and leaves the session without a run.
 Lines lines(Session& session, const Options& options, const Files& files, WorkProgress* progress = nullptr);

@@ -48,9 +48,8 @@ Printing::ReportRequest request(Kind kind, qint64 runId, const QDate& from, cons
 Printing::ReportRequest request(Kind kind, StockLedger::Session& session, const QDate& from, const QDate& to,
                                 int destination, const QString& filePath)
 {
-    return StockHeldRows::request(session, StockLedger::kTable, [&](qint64 runId) {
-        return request(kind, runId, from, to, destination, filePath);
-    });
+    return ReportHeldRows::request(
+        session, [&](qint64 runId) { return request(kind, runId, from, to, destination, filePath); });
 }
 
 } // namespace StockLedgerTemplate

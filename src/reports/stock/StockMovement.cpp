@@ -8,7 +8,7 @@
 #include "LookupSql.h"
 #include "MdlMisc.h"
 #include "MdlMiscValuation.h"
-#include "StockHeldRows.h"
+#include "ReportHeldRows.h"
 #include "StockLedgerTemplate.h"
 #include "StockRowOrder.h"
 #include "StockSummaryProducts.h"
@@ -406,20 +406,18 @@ Printing::ReportRequest templateRequest(qint64 runId, const Options& o, const QS
 Printing::ReportRequest templateRequest(Session& session, const Options& o, const QString& source,
                                         int destination, const QString& filePath)
 {
-    return StockHeldRows::request(session, QLatin1StringView("StkMnt"), [&](qint64 runId) {
-        return templateRequest(runId, o, source, destination, filePath);
-    });
+    return ReportHeldRows::request(
+        session, [&](qint64 runId) { return templateRequest(runId, o, source, destination, filePath); });
 }
 
 namespace {
 
 // The work table's columns a row fills (StkMntRowId is the table's own), and the one mapping of a
 // row to them. PrdnQty, DocId and MdlId are always 0.
-constexpr StockHeldRows::Shape kStockMovementShape{
-    QLatin1StringView("StkMnt"), QLatin1StringView("StkMntRowId"),
-    QLatin1StringView("RunId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, OpQty, PrdnQty, ClStk, "
-                      "RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, SalRate, ExcQty, ShrtQty, PhyStk"),
-    21};
+const ReportHeldRows::Shape kStockMovementShape{
+    QStringLiteral("StkMnt"), QStringLiteral("StkMntRowId"),
+    QStringLiteral("RunId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, OpQty, PrdnQty, ClStk, "
+                   "RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, SalRate, ExcQty, ShrtQty, PhyStk")};
 
 constexpr auto stockMovementPut = [](auto& out, qint64 runId, const Row& r) {
     out << runId << r.prdId << r.prdName << r.prdCode << r.prdSubGrp << r.prdMnGrp << r.location << r.opQty
@@ -517,7 +515,8 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
     // order, as it always did, in a short transaction of its own when an output reads it (the work
     // file is shared).
     const QList<qsizetype> wentTo = StockRowOrder::placeByRank(made, ranks, products.size());
-    StockHeldRows::hold(session, kStockMovementShape, runId, made, wentTo, stockMovementPut);
+    ReportHeldRows::hold(session, kStockMovementShape, runId, ReportHeldRows::placed(made, wentTo),
+                         stockMovementPut);
     if (progress)
         progress->finish();
     return made;

@@ -4,9 +4,9 @@
 // shortage. One row per kept product goes into the work table StkMnt under the window's run.
 #pragma once
 
+#include "ReportHeldRows.h"
 #include "ReportRequest.h"
 #include "ReportRuns.h"
-#include "StockHeldRows.h"
 #include "StockLedgerBuild.h"
 #include "StockPosition.h"
 
@@ -144,9 +144,9 @@ Documents::Refusal checkPeriod(const QDate& from, const QDate& to, const QDate& 
 Printing::ReportRequest templateRequest(qint64 runId, const Options& options, const QString& source,
                                         int destination, const QString& filePath);
 
-struct Session : StockHeldRows::Session
+struct Session : ReportHeldRows::Session
 {
-    Session() : StockHeldRows::Session({QStringLiteral("StkMnt")}) {}
+    Session() : ReportHeldRows::Session({QStringLiteral("StkMnt")}) {}
 };
 
 // The same for the session's last build, from its held rows when it holds them (nothing written).
@@ -177,7 +177,7 @@ struct Row
 // Builds the rows for the window, which shows them from memory, in readRows' order. The previous
 // run of the session goes first; the session holds the rows and writes them to StkMnt only when an
 // output asks for its tableRunId(); its template reads them from memory (the session's table,
-// StockHeldRows::request). Throws db::DbError and leaves the session without a run.
+// ReportHeldRows::request). Throws db::DbError and leaves the session without a run.
 QList<Row> rows(Session& session, const Options& options, const StockLedger::Files& files,
                 WorkProgress* progress = nullptr);
 

@@ -1,7 +1,7 @@
 #include "StockPosition.h"
 
 #include "LibRG.h"
-#include "StockHeldRows.h"
+#include "ReportHeldRows.h"
 #include "StockRowOrder.h"
 #include "StockSummaryProducts.h"
 #include "WorkProgress.h"
@@ -50,11 +50,10 @@ namespace {
 
 // The work table's columns a row fills (StkPosRowId is the table's own), and the one mapping of a
 // row to them. DocId and MdlId are always 0.
-constexpr StockHeldRows::Shape kStockPositionShape{
-    QLatin1StringView("StkPos"), QLatin1StringView("StkPosRowId"),
-    QLatin1StringView("RunId, PrdId, PrdCode, PrdName, PrdSubGrp, PrdMnGrp, BalStk, MinLevel, MaxLevel, "
-                      "Dificit, OverStk, DocId, MdlId, Unit, Location"),
-    15};
+const ReportHeldRows::Shape kStockPositionShape{
+    QStringLiteral("StkPos"), QStringLiteral("StkPosRowId"),
+    QStringLiteral("RunId, PrdId, PrdCode, PrdName, PrdSubGrp, PrdMnGrp, BalStk, MinLevel, MaxLevel, "
+                   "Dificit, OverStk, DocId, MdlId, Unit, Location")};
 
 constexpr auto stockPositionPut = [](auto& out, qint64 runId, const Row& r) {
     out << runId << r.prdId << r.prdCode << r.prdName << r.prdSubGrp << r.prdMnGrp << r.balStk << r.minLevel
@@ -108,7 +107,8 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
     // The window shows the rows as readRows orders them (ties keep the products' order, as the
     // row key does); the table gets them in the products' order, as it always did.
     const QList<qsizetype> wentTo = StockRowOrder::placeByRank(made, ranks, products.size());
-    StockHeldRows::hold(session, kStockPositionShape, runId, made, wentTo, stockPositionPut);
+    ReportHeldRows::hold(session, kStockPositionShape, runId, ReportHeldRows::placed(made, wentTo),
+                         stockPositionPut);
     if (progress)
         progress->finish();
     return made;

@@ -3,7 +3,7 @@
 // stock condition, written into the work table StkPos under the window's run.
 #pragma once
 
-#include "StockHeldRows.h"
+#include "ReportHeldRows.h"
 #include "StockLedgerBuild.h"
 
 #include <QDate>
@@ -36,9 +36,9 @@ struct Options
 bool passes(const Options& options, double balance, double minLevel, double maxLevel);
 
 // The window's run: its rows go at the next build and when the window closes.
-struct Session : StockHeldRows::Session
+struct Session : ReportHeldRows::Session
 {
-    Session() : StockHeldRows::Session({QStringLiteral("StkPos")}) {}
+    Session() : ReportHeldRows::Session({QStringLiteral("StkPos")}) {}
 };
 
 // "Out of financial year." (caption "Validation Message", focus dtpDate) for a date outside.
@@ -62,7 +62,7 @@ struct Row
 
 // Builds the rows for the window, which shows them from memory, in readRows' order. The session
 // holds them and writes them to StkPos only when an output asks for its tableRunId(); its template
-// reads them from memory (the session's table, StockHeldRows::request). Throws db::DbError and
+// reads them from memory (the session's table, ReportHeldRows::request). Throws db::DbError and
 // leaves the session without a run.
 QList<Row> rows(Session& session, const Options& options, const StockLedger::Files& files,
                 WorkProgress* progress = nullptr);

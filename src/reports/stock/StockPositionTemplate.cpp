@@ -34,9 +34,8 @@ Printing::ReportRequest request(qint64 runId, const QDate& asOn, const QString& 
 Printing::ReportRequest request(StockPosition::Session& session, const QDate& asOn, const QString& source,
                                 int destination, const QString& filePath)
 {
-    return StockHeldRows::request(session, QLatin1StringView("StkPos"), [&](qint64 runId) {
-        return request(runId, asOn, source, destination, filePath);
-    });
+    return ReportHeldRows::request(
+        session, [&](qint64 runId) { return request(runId, asOn, source, destination, filePath); });
 }
 
 } // namespace StockPositionTemplate
