@@ -89,10 +89,11 @@ QStringList dayBookTableRows(const QSqlDatabase& work, qint64 runId)
     return out;
 }
 
-QStringList dayBookHeldRows(const QList<DayBookBuild::Row>& rows)
+QStringList dayBookHeldRows(const DayBookBuild::Rows& rows)
 {
     QStringList out;
-    for (const DayBookBuild::Row& r : rows)
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const DayBookBuild::Row r = rows.at(i);
         out << QStringList{QString::number(r.srNo),
                            QString::number(r.file1Id),
                            r.docDate,
@@ -104,6 +105,7 @@ QStringList dayBookHeldRows(const QList<DayBookBuild::Row>& rows)
                            QString::number(r.crAmt),
                            "0"}
                    .join(u'|');
+    }
     return out;
 }
 

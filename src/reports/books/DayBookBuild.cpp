@@ -14,21 +14,30 @@ namespace DayBookBuild {
 
 namespace {
 
-// Every account's name, read once: the book names an account on nearly every row.
-QHash<qint64, QString> dayBookNames(const QSqlDatabase& masters)
+// Every account's name, read once: the book names an account on nearly every row, which keeps
+// the name's place in the list. The first place is the null name of an account not in the masters
+// file.
+struct DayBookNames
 {
-    QHash<qint64, QString> names;
-    db::RowReader q(masters, QStringLiteral("SELECT ActId, ActName FROM ActMst"));
-    while (q.next())
-        names.insert(q.integer(0), q.text(1));
-    return names;
-}
+    QHash<qint64, qint32> at; // by account id
+    QStringList names{QString()};
+
+    explicit DayBookNames(const QSqlDatabase& masters)
+    {
+        db::RowReader q(masters, QStringLiteral("SELECT ActId, ActName FROM ActMst"));
+        while (q.next()) {
+            at.insert(q.integer(0), qint32(names.size()));
+            names << q.text(1);
+        }
+    }
+    qint32 of(qint64 actId) const { return at.value(actId, 0); }
+};
 
 // A posting line of the period, by its voucher.
 struct DayBookLine
 {
     qint64 file1Id = 0;
-    qint64 actId = 0;
+    qint32 name = 0; // the account's place in DayBookNames
     bool debit = false;
     double amt = 0;
 };
@@ -48,6 +57,57 @@ struct DayBookVoucher
 };
 
 } // namespace
+
+struct Rows::Store
+{
+    // A voucher's share of its rows: the head row's number trimmed, its lines' as stored.
+    struct Voucher
+    {
+        qint64 file1Id = 0;
+        int docId = 0;
+        QString date;
+        QString headNo;
+        QString lineNo;
+        QString remark;
+    };
+    struct Line
+    {
+        // The voucher's place in the book's order (its serial is one more); a head row keeps it
+        // as -1 - place.
+        qint32 voucher = 0;
+        qint32 name = 0; // in names
+        double drAmt = 0;
+        double crAmt = 0;
+
+        bool isHead() const { return voucher < 0; }
+        size_t voucherAt() const { return size_t(voucher < 0 ? -1 - voucher : voucher); }
+    };
+    std::vector<Voucher> vouchers;
+    QStringList names;      // the first the null name of an account not in the masters file
+    std::vector<Line> rows; // a voucher's head row first, then its lines
+};
+
+qsizetype Rows::size() const
+{
+    return m_store ? qsizetype(m_store->rows.size()) : 0;
+}
+
+Row Rows::at(qsizetype i) const
+{
+    const Store::Line& l = m_store->rows[size_t(i)];
+    const Store::Voucher& v = m_store->vouchers[l.voucherAt()];
+    Row r;
+    r.srNo = int(l.voucherAt()) + 1;
+    r.file1Id = v.file1Id;
+    r.docDate = v.date;
+    r.docNo = l.isHead() ? v.headNo : v.lineNo;
+    r.docId = v.docId;
+    r.particulars = m_store->names.at(l.name);
+    r.remark = v.remark;
+    r.drAmt = l.drAmt;
+    r.crAmt = l.crAmt;
+    return r;
+}
 
 QString withoutLinesMessage(qint64 file1Id)
 {
@@ -130,6 +190,7 @@ Result dayBookCollect(const Options& o, const LedgerBuild::Files& f, WorkProgres
     // The period's posting lines in one read: the lines in the order they were saved, each
     // voucher found by its key, so every page is read once and nothing is sorted by SQLite (the
     // plan is fixed, whatever statistics the file has). A voucher's lines keep that order.
+    const DayBookNames names(f.masters);
     std::vector<DayBookLine> lines;
     {
         db::RowReader q(
@@ -140,38 +201,39 @@ Result dayBookCollect(const Options& o, const LedgerBuild::Files& f, WorkProgres
                 where,
             params);
         while (q.next()) {
-            lines.push_back({q.integer(0), q.integer(1), q.integer(2) != 0, q.real(3)});
+            lines.push_back({q.integer(0), names.of(q.integer(1)), q.integer(2) != 0, q.real(3)});
             steps.lineRead(lines.back().file1Id);
         }
     }
     const auto byVoucher = [](const DayBookLine& a, const DayBookLine& b) { return a.file1Id < b.file1Id; };
     if (!std::is_sorted(lines.begin(), lines.end(), byVoucher))
         std::stable_sort(lines.begin(), lines.end(), byVoucher);
-    const QHash<qint64, QString> names = dayBookNames(f.masters);
 
-    QList<Row>& out = result.rows;
-    out.reserve(qsizetype(vouchers.size() + lines.size()));
-    int serial = 0;
-    for (const DayBookVoucher& v : std::as_const(vouchers)) {
+    auto store = std::make_shared<Rows::Store>();
+    store->names = names.names;
+    store->vouchers.reserve(vouchers.size());
+    store->rows.reserve(vouchers.size() + lines.size());
+    qint32 serial = 0;
+    for (DayBookVoucher& v : vouchers) {
         steps.vouchersMade(serial);
-        ++serial;
-        // Rows are made in place: the texts are shared, not copied.
-        out.append(Row{serial, v.file1Id, v.date, QString(v.pref.trimmed() + v.number.trimmed()), v.docId,
-                       names.value(v.actId), v.remark, v.debit ? v.docAmt : 0.0, v.debit ? 0.0 : v.docAmt});
+        const qint32 at = serial++;
+        store->vouchers.push_back(Rows::Store::Voucher{v.file1Id, v.docId, std::move(v.date),
+                                                       v.pref.trimmed() + v.number.trimmed(),
+                                                       v.pref + v.number, std::move(v.remark)});
+        store->rows.push_back(
+            {-at - 1, names.of(v.actId), v.debit ? v.docAmt : 0.0, v.debit ? 0.0 : v.docAmt});
         const auto [first, last] =
             std::equal_range(lines.cbegin(), lines.cend(), DayBookLine{v.file1Id}, byVoucher);
         if (first == last) {
             result.withoutLines << v.file1Id;
             continue;
         }
-        const QString docNo = v.pref + v.number;
-        for (auto l = first; l != last; ++l) {
-            // A line stands on its own side, whichever side the head took.
-            out.append(Row{serial, v.file1Id, v.date, docNo, v.docId, names.value(l->actId), v.remark,
-                           l->debit ? l->amt : 0.0, l->debit ? 0.0 : l->amt});
-        }
+        // A line stands on its own side, whichever side the head took.
+        for (auto l = first; l != last; ++l)
+            store->rows.push_back({at, l->name, l->debit ? l->amt : 0.0, l->debit ? 0.0 : l->amt});
     }
     result.vouchers = serial;
+    result.rows = Rows(std::move(store));
     steps.vouchersMade(serial);
     return result;
 }
@@ -184,9 +246,29 @@ const ReportHeldRows::Shape kDayBookShape{
     QStringLiteral("RunId, SrNo, File1Id, DocDate, DocNo, DocId, Particuler, DocRmk, DrAmt, CrAmt, OpAmt"),
     ReportRuns::LocalIndexes::WhenShared};
 
-constexpr auto dayBookPut = [](auto& out, qint64 runId, const Row& r) {
-    out << runId << r.srNo << r.file1Id << r.docDate << r.docNo << r.docId << r.particulars << r.remark
-        << r.drAmt << r.crAmt << 0.0;
+// A row of the book as the held table and the writer take it: its place in the store, whose texts
+// are read where they are kept (a row made whole would copy four texts for every cell asked).
+struct DayBookPlace
+{
+    const Rows::Store* store;
+    size_t at;
+};
+struct DayBookPlaces
+{
+    Rows rows; // shared, not copied
+    qsizetype size() const { return rows.size(); }
+    DayBookPlace at(qsizetype i) const { return {rows.store(), size_t(i)}; }
+};
+
+// A row to a sink that takes values in column order: the statement that writes the table, or a
+// row of the print engine's in-memory table. Its opening amount is always 0. The texts are given
+// where they are kept: the sink copies only what it keeps.
+constexpr auto dayBookPut = [](auto& out, qint64 runId, const DayBookPlace& p) {
+    const Rows::Store& s = *p.store;
+    const Rows::Store::Line& l = s.rows[p.at];
+    const Rows::Store::Voucher& v = s.vouchers[l.voucherAt()];
+    out << runId << int(l.voucherAt()) + 1 << v.file1Id << v.date << (l.isHead() ? v.headNo : v.lineNo)
+        << v.docId << s.names.at(l.name) << v.remark << l.drAmt << l.crAmt << 0.0;
 };
 
 } // namespace
@@ -200,13 +282,13 @@ Result rows(ReportRuns::Session& session, const Options& o, const LedgerBuild::F
         return result;
     result.runId = runId;
     // The session shares the list with the caller (no copy); the table gets it when asked.
-    ReportHeldRows::hold(session, kDayBookShape, runId, result.rows, dayBookPut);
+    ReportHeldRows::hold(session, kDayBookShape, runId, DayBookPlaces{result.rows}, dayBookPut);
     return result;
 }
 
 Printing::TableRows table(const Result& result)
 {
-    return ReportHeldRows::table(kDayBookShape, result.runId, result.rows, dayBookPut);
+    return ReportHeldRows::table(kDayBookShape, result.runId, DayBookPlaces{result.rows}, dayBookPut);
 }
 
 Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f)
@@ -216,7 +298,7 @@ Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
     db::Transaction tx(f.work);
     // The earlier rows go, and the period's go in bulk to the run's own table.
     ReportRuns::clearRows(f.work, kRegisterTable, runId);
-    ReportHeldRows::write(f.work, kDayBookShape, runId, result.rows, dayBookPut);
+    ReportHeldRows::write(f.work, kDayBookShape, runId, DayBookPlaces{result.rows}, dayBookPut);
     tx.commit();
     result.runId = runId;
     return result;

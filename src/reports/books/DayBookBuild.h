@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <memory>
 
 class WorkProgress;
 
@@ -49,12 +50,31 @@ struct Row
     double crAmt = 0;
 };
 
+// The book's rows in its order, kept compact: a year's book is millions of rows, and a row made
+// whole (four texts) took 136 bytes, 600 MB for a busy year, each page of it faulted in afresh by
+// every build. A voucher's texts are kept once, a row as its voucher, its account and its two
+// amounts (24 bytes). Copies share the rows.
+class Rows
+{
+public:
+    struct Store; // how the rows are kept
+    Rows() = default;
+    explicit Rows(std::shared_ptr<const Store> store) : m_store(std::move(store)) {}
+    qsizetype size() const;
+    // The row as the table keeps it, made on each call.
+    Row at(qsizetype i) const;
+    const Store* store() const { return m_store.get(); }
+
+private:
+    std::shared_ptr<const Store> m_store;
+};
+
 struct Result
 {
     qint64 runId = 0;
     int vouchers = 0;           // 0: nothing found, nothing written or held
     QList<qint64> withoutLines; // vouchers that have a head row and no posting lines
-    QList<Row> rows;            // in the book's order
+    Rows rows;                  // in the book's order
 };
 
 // Drops the session's earlier run and builds the period's rows, which the session holds and writes
