@@ -189,11 +189,7 @@ Created createCompany(const CompanyValues& values, const QDate& from, const QDat
         columns << QStringLiteral("NewCoType") << QStringLiteral("NewBType") << QStringLiteral("NewRes1")
                 << QStringLiteral("NewRes2");
         params << QStringLiteral("") << QStringLiteral("") << kNewRes1AtCreation << kNewRes2AtCreation;
-        db::exec(s.cnSys,
-                 QStringLiteral("INSERT INTO NewMst (%1) VALUES (%2)")
-                     .arg(columns.join(QStringLiteral(", ")),
-                          QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                 params);
+        db::exec(s.cnSys, db::insertStatement(QStringLiteral("NewMst"), columns), params);
         db::exec(s.cnSys,
                  QStringLiteral("INSERT INTO OldMst (OldId, NewId, OldFrDt, OldToDt, DbName, OldRes1) "
                                 "VALUES (?, ?, ?, ?, ?, '')"),

@@ -25,17 +25,14 @@ FoundAccount lookupAccount(const QSqlDatabase& cn, int companyId, const QString&
     a.name = q.value(1).toString();
     a.code = q.value(2).toString();
     if (!groupTypes.isEmpty()) {
-        QStringList marks;
         db::Params params{a.actId};
-        for (const QString& t : groupTypes) {
-            marks << QStringLiteral("?");
+        for (const QString& t : groupTypes)
             params << t;
-        }
         a.inGroups =
             db::exists(cn,
                        QStringLiteral("SELECT 1 FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
                                       "ActGrpMst.ActGrpId WHERE ActMst.ActId = ? AND ActGrpType IN (") +
-                           marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                           db::marks(groupTypes.size(), u",") + QLatin1Char(')'),
                        params);
     }
     const QVariant days = db::scalar(

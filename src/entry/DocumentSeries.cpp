@@ -90,20 +90,17 @@ NumberState numberState(const QSqlDatabase& cnYear, const DocumentKind& kind, in
 {
     const Store& store = kind.store;
     const QList<int> kinds = kind.seriesKinds();
-    QStringList marks;
     db::Params params{companyId, yearId};
-    for (int k : kinds) {
-        marks << QStringLiteral("?");
+    for (int k : kinds)
         params << k;
-    }
     params << prefix.trimmed().toUpper() << number;
     // Table and column names are the kind's own (never typed); every value is bound.
     const QString sql =
         QStringLiteral("SELECT h.%1, h.%6 FROM %2 h WHERE h.NewId = ? AND h.OldId = ? AND h.%6 IN (%3) "
                        "AND UPPER(TRIM(COALESCE(h.%7, ''))) = ? AND h.%8 = ? AND EXISTS (SELECT 1 "
                        "FROM %4 l WHERE l.%5 = h.%1) ORDER BY h.%1")
-            .arg(store.headerKey, store.header, marks.join(QStringLiteral(", ")), store.lines,
-                 store.lineHeaderKey, store.kind, store.prefix, store.number);
+            .arg(store.headerKey, store.header, db::marks(kinds.size()), store.lines, store.lineHeaderKey,
+                 store.kind, store.prefix, store.number);
     QSqlQuery q = db::exec(cnYear, sql, params);
     if (!q.next())
         return NumberState::Free;

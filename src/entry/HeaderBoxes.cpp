@@ -73,16 +73,13 @@ void fillList(QComboBox* box, const QSqlDatabase& cn, const QString& sql, const 
 
 void fillAccounts(QComboBox* box, const QSqlDatabase& cnMaster, int companyId, const QStringList& groupTypes)
 {
-    QString marks;
     db::Params params{companyId};
-    for (const QString& t : groupTypes) {
-        marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
+    for (const QString& t : groupTypes)
         params << t;
-    }
     fillList(box, cnMaster,
              QStringLiteral("SELECT ActId, ActName FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
                             "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND ActGrpType IN (") +
-                 marks + QStringLiteral(") ORDER BY ActName"),
+                 db::marks(groupTypes.size(), u",") + QStringLiteral(") ORDER BY ActName"),
              params);
 }
 

@@ -48,16 +48,13 @@ void loadProducts(QStandardItemModel& model, const QSqlDatabase& cnMaster, int c
                   const QList<qint64>& only)
 {
     QVariantList values{companyId};
-    QStringList marks;
-    for (qint64 id : only) {
+    for (qint64 id : only)
         values << id;
-        marks << QStringLiteral("?");
-    }
     QSqlQuery q =
         db::exec(cnMaster,
                  QStringLiteral("select PrdName, PrdId from PrdMst where NewId = ? and PrdId in (%1) "
                                 "order by PrdName collate nocase, PrdId")
-                     .arg(marks.join(QLatin1Char(','))),
+                     .arg(db::marks(only.size(), u",")),
                  values);
     itemListsFill(model, q);
 }

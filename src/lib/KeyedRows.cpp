@@ -9,12 +9,7 @@ qint64 add(const QSqlDatabase& cn, const QString& table, const QString& idColumn
 {
     const qint64 next =
         LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(%1) FROM %2").arg(idColumn, table), context);
-    const QStringList columnList = QStringList{idColumn} + columns;
-    const QStringList marks(columnList.size(), QStringLiteral("?"));
-    db::exec(cn,
-             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(table, columnList.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-             db::Params{next} + values);
+    db::exec(cn, db::insertStatement(table, QStringList{idColumn} + columns), db::Params{next} + values);
     return next;
 }
 

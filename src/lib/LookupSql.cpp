@@ -12,14 +12,6 @@ QString dayAfter(const QDate& date)
     return date.addDays(1).toString(Qt::ISODate);
 }
 
-QString placeholders(qsizetype n)
-{
-    QString s;
-    for (qsizetype i = 0; i < n; ++i)
-        s += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
-    return s;
-}
-
 QList<qint64> parseIdList(const QString& text)
 {
     QList<qint64> ids;

@@ -15,15 +15,12 @@ namespace LookupSql {
 QString iso(const QDate& date);
 QString dayAfter(const QDate& date);
 
-// "?, ?, ?" for n values (n >= 1).
-QString placeholders(qsizetype n);
-
 // "(?, ?, ...)" for the values, which are appended to params in order.
 template <typename T> QString inList(const QList<T>& values, db::Params& params)
 {
     for (const T& v : values)
         params << QVariant::fromValue(v);
-    return u'(' + placeholders(values.size()) + u')';
+    return u'(' + db::marks(values.size()) + u')';
 }
 
 // A list of numbers written as text with commas ("1,6,8" or "12, 15"), as callers pass document

@@ -1,5 +1,7 @@
 #include "ReportHeldRows.h"
 
+#include "db/Query.h"
+
 namespace ReportHeldRows {
 
 QStringList columns(const Shape& shape)
@@ -23,11 +25,7 @@ void finishWrite(const QSqlDatabase& work, const Shape& shape)
 
 QString insertStatement(const Shape& shape)
 {
-    QStringList marks;
-    for (qsizetype i = 0, n = shape.columns.count(QStringLiteral(", ")) + 1; i < n; ++i)
-        marks << QStringLiteral("?");
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(shape.table, shape.columns, marks.join(QStringLiteral(", ")));
+    return db::insertStatement(shape.table, shape.columns);
 }
 
 } // namespace ReportHeldRows

@@ -61,13 +61,11 @@ void insertRows(const QSqlDatabase& cnSet, QList<db::Params> rows)
 {
     qint64 next = LibFun01::GetNextId(cnSet, QStringLiteral("SELECT MAX(FormDef2Id) FROM FormDef2"),
                                       QStringLiteral("Entry form customisation"));
-    const QStringList marks(copiedColumns().size() + 1, QStringLiteral("?"));
+    const QString sql = db::insertStatement(QStringLiteral("FormDef2"),
+                                            QStringList{QStringLiteral("FormDef2Id")} + copiedColumns());
     for (db::Params& row : rows) {
         row.prepend(next++);
-        db::exec(cnSet,
-                 QStringLiteral("INSERT INTO FormDef2 (FormDef2Id, %1) VALUES (%2)")
-                     .arg(copiedColumns().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                 row);
+        db::exec(cnSet, sql, row);
     }
 }
 

@@ -18,14 +18,11 @@ QString voucherGroupCondition(const GroupFilter& filter, db::Params& params)
 {
     if (filter.types.isEmpty())
         return QString();
-    QStringList marks;
-    for (const QString& t : filter.types) {
-        marks << QStringLiteral("?");
+    for (const QString& t : filter.types)
         params << t;
-    }
     return QStringLiteral(" and upper(trim(coalesce(ActGrpMst.ActGrpType, ''))) ") +
-           (filter.exclude ? QStringLiteral("not in (") : QStringLiteral("in (")) + marks.join(u',') +
-           QStringLiteral(")");
+           (filter.exclude ? QStringLiteral("not in (") : QStringLiteral("in (")) +
+           db::marks(filter.types.size(), u",") + QStringLiteral(")");
 }
 
 DocumentWriter::NumberSeries voucherSeries(const VoucherKind& kind, int companyId, int yearId,

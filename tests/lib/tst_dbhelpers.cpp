@@ -1,4 +1,5 @@
-// The first-value, next-key and row-exists helpers, and how they report a database error.
+// The first-value, next-key and row-exists helpers, and how they report a database error; the
+// placeholder lists and INSERT statements built from names in the code.
 #include "FailedCall.h"
 #include "FormErrors.h"
 #include "LibFun01.h"
@@ -7,6 +8,7 @@
 #include "TestMain.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/Query.h"
 #include "db/Transaction.h"
 
 #include <QSqlQuery>
@@ -28,6 +30,10 @@ private Q_SLOTS:
     void lockedFileShowsTheCollisionMessage();
     void recordExists();
     void textComparesWithoutCase();
+    void marks_data();
+    void marks();
+    void insertStatement_data();
+    void insertStatement();
 };
 
 void TstDbHelpers::nextId_data()
@@ -218,6 +224,66 @@ void TstDbHelpers::textComparesWithoutCase()
     QSqlDatabase cn = t.make("VMSYSDB.MDB", db::FileKind::System);
     db::exec(cn, "INSERT INTO NewMst (NewId, NewName) VALUES (1, ?)", {"Sharma Traders"});
     QVERIFY(LibFun01::RecordExists(cn, "Select 1 from NewMst where NewName = ?", {"SHARMA traders"}));
+}
+
+void TstDbHelpers::marks_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << 0 << QString(", ") << "";
+    QTest::newRow("negative") << -2 << QString(", ") << "";
+    QTest::newRow("one") << 1 << QString(", ") << "?";
+    QTest::newRow("three") << 3 << QString(", ") << "?, ?, ?";
+    QTest::newRow("three, no blank") << 3 << QString(",") << "?,?,?";
+}
+
+void TstDbHelpers::marks()
+{
+    QFETCH(int, n);
+    QFETCH(QString, separator);
+    QFETCH(QString, expected);
+    QCOMPARE(db::marks(n, separator), expected);
+    if (separator == ", ")
+        QCOMPARE(db::marks(n), expected);
+}
+
+void TstDbHelpers::insertStatement_data()
+{
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one column") << QStringList{"A"} << QString(", ") << "INSERT INTO T (A) VALUES (?)";
+    QTest::newRow("three columns") << QStringList{"A", "B", "C"} << QString(", ")
+                                   << "INSERT INTO T (A, B, C) VALUES (?, ?, ?)";
+    QTest::newRow("no blank") << QStringList{"A", "B"} << QString(",") << "INSERT INTO T (A,B) VALUES (?,?)";
+}
+
+// The text as written, the columns given as a list or as "a, b" text alike, and a statement that
+// runs: one bound value per column, stored in the column's place.
+void TstDbHelpers::insertStatement()
+{
+    QFETCH(QStringList, columns);
+    QFETCH(QString, separator);
+    QFETCH(QString, expected);
+    const QString sql = db::insertStatement("T", columns, separator);
+    QCOMPARE(sql, expected);
+    if (separator == ", ") {
+        QCOMPARE(db::insertStatement("T", columns), expected);
+        QCOMPARE(db::insertStatement("T", columns.join(", ")), expected);
+    }
+
+    TestDb t;
+    QSqlDatabase cn = t.plain("a.db", {"CREATE TABLE T (C INTEGER, B INTEGER, A INTEGER)"});
+    db::Params values;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        values << 10 * (i + 1);
+    db::exec(cn, sql, values);
+    QSqlQuery q = db::exec(cn, "SELECT A, B, C FROM T");
+    QVERIFY(q.next());
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        QCOMPARE(q.value(columns.at(i)).toInt(), 10 * (i + 1));
+    QVERIFY(!q.next());
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstDbHelpers)

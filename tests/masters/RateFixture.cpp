@@ -59,14 +59,12 @@ RateFixture::~RateFixture()
 void RateFixture::rate(qint64 id, qint64 item, const QString& defType, const QString& rateType,
                        const QString& date, qint64 actId, const QString& cols, const QVariantList& vals)
 {
-    QString marks;
-    for (int i = 0; i < vals.size(); ++i)
-        marks += QStringLiteral(", ?");
     db::exec(masters,
              QStringLiteral(
                  "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, DefType, RateType, RateDate, ActId") +
                  (cols.isEmpty() ? QString() : QStringLiteral(", ") + cols) +
-                 QStringLiteral(") values (?, 1, ?, ?, ?, ?, ?") + marks + u')',
+                 QStringLiteral(") values (?, 1, ?, ?, ?, ?, ?") +
+                 (vals.isEmpty() ? QString() : QStringLiteral(", ") + db::marks(vals.size())) + u')',
              QVariantList{id, item, defType, rateType, date, actId} + vals);
 }
 

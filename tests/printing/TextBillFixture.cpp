@@ -18,17 +18,13 @@ QByteArray textBillFixtureRead(const QString& path)
 void textBillFixtureInsert(const QSqlDatabase& cn, const QString& table, const QVariantMap& columns)
 {
     QStringList names;
-    QStringList marks;
     db::Params values;
     for (auto it = columns.begin(); it != columns.end(); ++it) {
         names << it.key();
-        marks << QStringLiteral("?");
         values << it.value();
     }
     // Column names come from the tests themselves.
-    db::exec(cn,
-             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')),
-             values);
+    db::exec(cn, db::insertStatement(table, names, u","), values);
 }
 
 } // namespace

@@ -12,11 +12,9 @@ Order findOrder(const QSqlDatabase& cnYear, const OrderKinds& kinds, int company
     Order o;
     if (kinds.kinds.isEmpty())
         return o;
-    QString marks;
     QString preference;
     QVariantList kindValues;
     for (int i = 0; i < kinds.kinds.size(); ++i) {
-        marks += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
         preference += QStringLiteral(" when ? then %1").arg(i);
         kindValues << kinds.kinds.at(i);
     }
@@ -32,7 +30,7 @@ Order findOrder(const QSqlDatabase& cnYear, const OrderKinds& kinds, int company
                                 "NewId = ? and OldId = ? and DocId in (%2) and "
                                 "upper(trim(coalesce(DocPref, '')) || DocNo) = ? order by case DocId"
                                 "%3 end, SPOrdId limit 1")
-                     .arg(party, marks, preference),
+                     .arg(party, db::marks(kindValues.size()), preference),
                  values);
     if (!q.next())
         return o;

@@ -50,11 +50,8 @@ QList<int> takingKinds(int sourceKind)
 
 QString takingBillSql(const QString& base, int kindCount)
 {
-    QStringList marks;
-    for (int i = 0; i < kindCount; ++i)
-        marks << QStringLiteral("?");
     const QString named = kindCount > 0 ? QStringLiteral(" or (Bill.DocId in (%1) and Bill.DCGRN = %2.SPId)")
-                                              .arg(marks.join(QStringLiteral(", ")), base)
+                                              .arg(db::marks(kindCount), base)
                                         : QString();
     return QStringLiteral("(select Bill.SPId from SP Bill where (Bill.SPId = %1.LinkId%2) order by Bill.SPId "
                           "limit 1)")
@@ -67,17 +64,14 @@ Bill takenBy(const QSqlDatabase& cnYear, qint64 sourceId, int sourceKind, qint64
         return {};
     const QList<int> kinds = takingKinds(sourceKind);
     if (!kinds.isEmpty()) {
-        QStringList marks;
         db::Params params{sourceId, exceptBill};
-        for (int k : kinds) {
-            marks << QStringLiteral("?");
+        for (int k : kinds)
             params << k;
-        }
         QSqlQuery q =
             db::exec(cnYear,
                      QStringLiteral("select SPId, DocId, DocPref, DocNo, DocDate from SP where DCGRN = ? "
                                     "and SPId <> ? and DocId in (%1) order by SPId limit 1")
-                         .arg(marks.join(QStringLiteral(", "))),
+                         .arg(db::marks(kinds.size())),
                      params);
         const Bill named = sourceUseBill(q);
         if (named.found())

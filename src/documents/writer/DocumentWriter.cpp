@@ -9,14 +9,6 @@ namespace DocumentWriter {
 
 namespace {
 
-QString writerPlaceholders(int count)
-{
-    QStringList marks;
-    for (int i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
 // What a value binds as: an empty text is stored as "" (never NULL), so that a document saved,
 // read back and saved again stores the same; a value without a type (no date) stays NULL.
 QVariant writerBound(const QVariant& value)
@@ -32,23 +24,20 @@ QString writerInsertSql(const QString& table, const QString& keyColumn, const Ro
     for (const auto& [column, value] : row)
         columns << column;
     return QStringLiteral("insert into %1 (%2) values (%3)")
-        .arg(table, columns.join(QStringLiteral(", ")), writerPlaceholders(int(columns.size())));
+        .arg(table, columns.join(QStringLiteral(", ")), db::marks(columns.size()));
 }
 
 QString writerSeriesCondition(const NumberSeries& s, db::Params& params)
 {
-    QStringList kinds;
-    for (int kind : s.kinds) {
-        kinds << QStringLiteral("?");
+    for (int kind : s.kinds)
         params << (s.kindIsText ? QVariant(QString::number(kind)) : QVariant(kind));
-    }
     params.prepend(s.yearId);
     params.prepend(s.companyId);
     params << s.prefix.trimmed().toUpper();
     // A null prefix binds as NULL: it is the empty prefix too.
     return QStringLiteral(
                "NewId = ? and OldId = ? and %2 in (%1) and upper(trim(coalesce(%3, ''))) = coalesce(?, '')")
-        .arg(kinds.join(QStringLiteral(", ")), s.kindColumn, s.prefixColumn);
+        .arg(db::marks(s.kinds.size()), s.kindColumn, s.prefixColumn);
 }
 
 } // namespace

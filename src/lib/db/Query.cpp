@@ -21,6 +21,32 @@ namespace {
 
 } // namespace
 
+QString marks(qsizetype n, QStringView separator)
+{
+    QString s;
+    if (n <= 0)
+        return s;
+    s.reserve(n + (n - 1) * separator.size());
+    s += u'?';
+    for (qsizetype i = 1; i < n; ++i) {
+        s += separator;
+        s += u'?';
+    }
+    return s;
+}
+
+QString insertStatement(const QString& table, const QStringList& columns, QStringView separator)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, columns.join(separator), marks(columns.size(), separator));
+}
+
+QString insertStatement(const QString& table, const QString& columns)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, columns, marks(columns.count(u',') + 1));
+}
+
 void raise(const QSqlError& error, const QString& statement)
 {
     DbError e = DbError::from(error, statement);

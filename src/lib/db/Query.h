@@ -7,6 +7,8 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
+#include <QStringView>
 #include <QVariant>
 #include <QVariantList>
 
@@ -25,6 +27,16 @@ QVariant scalar(const QSqlDatabase& cn, const QString& sql, const Params& params
 
 // True when the query yields at least one row.
 bool exists(const QSqlDatabase& cn, const QString& sql, const Params& params = {});
+
+// "?, ?, ?": n placeholders for n bound values, joined by the separator ("," for "?,?,?"); empty
+// for n <= 0.
+QString marks(qsizetype n, QStringView separator = u", ");
+
+// "INSERT INTO table (a, b) VALUES (?, ?)": one placeholder per column, every value bound. The
+// columns come from the code only; the separator joins both lists.
+QString insertStatement(const QString& table, const QStringList& columns, QStringView separator = u", ");
+// The same for columns already written as a list ("a, b, c"): one placeholder per name.
+QString insertStatement(const QString& table, const QString& columns);
 
 // Throws CollisionError or DbError for a failed query.
 [[noreturn]] void raise(const QSqlError& error, const QString& statement);

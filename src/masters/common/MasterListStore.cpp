@@ -222,17 +222,12 @@ qint64 save(const QSqlDatabase& cn, const Table& t, qint64 key, const QStringLis
     if (key <= 0) {
         key = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.key, t.table), t.table);
         QStringList columns{t.key};
-        QStringList marks{QStringLiteral("?")};
         db::Params params{key};
         for (const auto& [column, value] : writes) {
             columns << column;
-            marks << QStringLiteral("?");
             params << value;
         }
-        db::exec(cn,
-                 QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(t.table, columns.join(u','), marks.join(u',')),
-                 params);
+        db::exec(cn, db::insertStatement(t.table, columns, u","), params);
     } else {
         QStringList sets;
         db::Params params;

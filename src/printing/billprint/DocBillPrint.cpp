@@ -394,11 +394,9 @@ Result printExciseBill(const ExciseBill& bill, const Output& out)
         rq.setFormula(28, QStringLiteral("BillAmt"), bill.netAmount);
         docBillPrintTaxInclusive(rq);
         docBillPrintDataFiles(rq, 5);
-        QStringList marks;
-        for (qsizetype i = 0; i < products.size(); ++i)
-            marks << QStringLiteral("?");
         Printing::SubreportSettings& sub = rq.subreport(QStringLiteral("PurDoc"));
-        sub.selection = QStringLiteral("{SP.SPId} = ? and {SPDet.PrdId} in [%1]").arg(marks.join(u','));
+        sub.selection =
+            QStringLiteral("{SP.SPId} = ? and {SPDet.PrdId} in [%1]").arg(db::marks(products.size(), u","));
         sub.params = QVariantList{bill.purchaseSpId} + products;
         for (int i = 0; i <= 5; ++i)
             sub.dataFiles.insert(i, i < 2 ? gl.strYearDb : gl.strMasterDb);

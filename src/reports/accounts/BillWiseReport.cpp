@@ -31,12 +31,9 @@ QDate bwDate(const QVariant& v)
 // "?, ?, ?" for a list of kinds, and the kinds appended to the parameters.
 QString bwInList(const QList<int>& kinds, db::Params& params)
 {
-    QStringList marks;
-    for (int k : kinds) {
-        marks << QStringLiteral("?");
+    for (int k : kinds)
         params << k;
-    }
-    return marks.join(QStringLiteral(", "));
+    return db::marks(kinds.size());
 }
 
 // One open item with what its adjustments had settled by the as-on date.

@@ -56,15 +56,14 @@ void BillWisePicker::fill(const QStringList& groupTypes)
                          {g().intCompId});
         } else {
             db::Params params{g().intCompId};
-            QString types;
-            for (const QString& t : groupTypes) {
-                types += types.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            for (const QString& t : groupTypes)
                 params << t;
-            }
             q = db::exec(
                 g().cnMaster,
                 QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst WHERE NewId = ? ") +
-                    (types.isEmpty() ? QString() : QStringLiteral("AND ActGrpType IN (%1) ").arg(types)) +
+                    (groupTypes.isEmpty()
+                         ? QString()
+                         : QStringLiteral("AND ActGrpType IN (%1) ").arg(db::marks(groupTypes.size()))) +
                     QStringLiteral("ORDER BY ActGrpName"),
                 params);
         }

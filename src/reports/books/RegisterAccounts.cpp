@@ -13,12 +13,9 @@ QString registerTypeCondition(const QStringList& types, db::Params& params)
 {
     if (types.isEmpty())
         return {};
-    QStringList marks;
-    for (const QString& t : types) {
-        marks << QStringLiteral("?");
+    for (const QString& t : types)
         params << t;
-    }
-    return QStringLiteral(" and ActGrpMst.ActGrpType in (") + marks.join(QStringLiteral(", ")) + u')';
+    return QStringLiteral(" and ActGrpMst.ActGrpType in (") + db::marks(types.size()) + u')';
 }
 
 } // namespace

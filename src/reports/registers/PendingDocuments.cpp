@@ -23,14 +23,11 @@ QSqlQuery pendingBaseDocuments(const CompanyFiles& files, const Fill& f)
 {
     const QList<int> taking =
         f.baseKinds.isEmpty() ? QList<int>{} : DocumentSearch::takingKinds(f.baseKinds.first());
-    QStringList marks;
     db::Params params;
     for (int k : taking)
         params << k;
-    for (int k : f.baseKinds) {
-        marks << QStringLiteral("?");
+    for (int k : f.baseKinds)
         params << k;
-    }
     params << f.companyId << f.yearId << f.from.toString(Qt::ISODate) << f.to.toString(Qt::ISODate);
     // Each base document with the bill that took it (null: pending).
     return db::exec(
@@ -43,7 +40,7 @@ QSqlQuery pendingBaseDocuments(const CompanyFiles& files, const Fill& f)
             "and substr(Base.DocDate, 1, 10) >= ? and substr(Base.DocDate, 1, 10) <= ? "
             "order by Base.DocDate, Base.SPId")
             .arg(DocumentSearch::takingBillSql(QStringLiteral("Base"), int(taking.size())),
-                 marks.join(QStringLiteral(", "))),
+                 db::marks(f.baseKinds.size())),
         params);
 }
 

@@ -285,13 +285,10 @@ Plan salesmanPlan(const Choice& c)
             row = &r;
     RegisterTerms t;
     if (c.salesmanLayout == SalesmanLayout::ProductSummary && !c.pickedBills.isEmpty()) {
-        QStringList marks;
         QVariantList ids;
-        for (qint64 id : c.pickedBills) {
-            marks << QStringLiteral("?");
+        for (qint64 id : c.pickedBills)
             ids << id;
-        }
-        t.add(QStringLiteral("{SP.SPId} in [") + marks.join(QStringLiteral(", ")) + u']', ids);
+        t.add(QStringLiteral("{SP.SPId} in [") + db::marks(ids.size()) + u']', ids);
     }
     t.period(QStringLiteral("{SP.DocDate}"), c.from, c.to);
     t.add(QStringLiteral("{SP.DocId} = ?"), {7});

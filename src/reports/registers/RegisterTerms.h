@@ -4,6 +4,7 @@
 #pragma once
 
 #include "RegisterRun.h"
+#include "db/Query.h"
 
 #include <initializer_list>
 
@@ -58,13 +59,10 @@ struct RegisterTerms
     }
     void kinds(const QString& field, const QList<int>& kinds)
     {
-        QStringList marks;
         QVariantList values;
-        for (int k : kinds) {
-            marks << QStringLiteral("?");
+        for (int k : kinds)
             values << k;
-        }
-        add(field + QStringLiteral(" in [") + marks.join(QStringLiteral(", ")) + u']', values);
+        add(field + QStringLiteral(" in [") + db::marks(values.size()) + u']', values);
     }
     void into(Plan& p) const
     {

@@ -132,12 +132,9 @@ Selection selection(const Period& period)
     // The to date is included whole, a time of day kept with a date too.
     out.params = {period.companyId, period.yearId, period.from.toString(Qt::ISODate),
                   period.to.addDays(1).toString(Qt::ISODate)};
-    QStringList marks;
-    for (const int k : kinds) {
-        marks << QStringLiteral("?");
+    for (const int k : kinds)
         out.params << k;
-    }
-    out.kindMarks = marks.join(QStringLiteral(", "));
+    out.kindMarks = db::marks(kinds.size());
     return out;
 }
 
@@ -242,19 +239,14 @@ std::optional<Flags> readFlags(const QSqlDatabase& year)
 void saveFlags(const QSqlDatabase& year, const Flags& flags)
 {
     QStringList names;
-    QStringList marks;
     db::Params values;
     for (int c = 0; c < kColumnCount; ++c) {
         names << QString::fromLatin1(kTaxSummaryColumns.at(static_cast<std::size_t>(c)).flag);
-        marks << QStringLiteral("?");
         values << (flags.at(static_cast<std::size_t>(c)) ? 1 : 0);
     }
     db::Transaction tx(year);
     db::exec(year, QStringLiteral("DELETE FROM TaxDetails"));
-    db::exec(year,
-             QStringLiteral("INSERT INTO TaxDetails (%1) VALUES (%2)")
-                 .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-             values);
+    db::exec(year, db::insertStatement(QStringLiteral("TaxDetails"), names), values);
     tx.commit();
 }
 
@@ -413,14 +405,10 @@ void writeRows(const QSqlDatabase& work, qint64 runId, const Summary& summary)
     for (int c = kFirstFigure; c < kColumnCount; ++c)
         names << QString::fromLatin1(kTaxSummaryColumns.at(static_cast<std::size_t>(c)).flag);
     names << QStringLiteral("CstRateBas") << QStringLiteral("Cst0Bas");
-    QStringList marks;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        marks << QStringLiteral("?");
     db::Transaction tx(work);
     db::exec(work, QStringLiteral("DELETE FROM TempTax WHERE RunId = ?"), {runId});
     {
-        db::RowWriter out(work, QStringLiteral("INSERT INTO TempTax (%1) VALUES (%2)")
-                                    .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+        db::RowWriter out(work, db::insertStatement(QStringLiteral("TempTax"), names));
         qint64 rowNo = 0;
         for (const Bill& b : summary.bills) {
             out << runId << ++rowNo << b.spId << b.date.toString(Qt::ISODate) << b.docNo << b.billNo

@@ -13,18 +13,15 @@ QHash<qint64, Party> read(const QSqlDatabase& masters, const QSet<qint64>& ids)
     constexpr qsizetype slice = 500;
     for (qsizetype at = 0; at < all.size(); at += slice) {
         db::Params params;
-        QStringList marks;
-        for (qsizetype i = at; i < std::min(all.size(), at + slice); ++i) {
+        for (qsizetype i = at; i < std::min(all.size(), at + slice); ++i)
             params << all.at(i);
-            marks << QStringLiteral("?");
-        }
         db::RowReader q(
             masters,
             QStringLiteral("SELECT A.ActId, A.ActName, "
                            "(SELECT D.BSTNo FROM ActDet D WHERE D.ActId = A.ActId ORDER BY D.rowid LIMIT 1), "
                            "(SELECT D.CSTNo FROM ActDet D WHERE D.ActId = A.ActId ORDER BY D.rowid LIMIT 1) "
                            "FROM ActMst A WHERE A.ActId IN (%1)")
-                .arg(marks.join(QStringLiteral(", "))),
+                .arg(db::marks(params.size())),
             params);
         while (q.next())
             out.insert(q.integer(0), {q.text(1), q.text(2), q.text(3)});

@@ -124,14 +124,14 @@ Totals compute(const QSqlDatabase& year, const Period& period)
     // The to date is included whole, a time of day kept with a date too.
     db::Params params{period.companyId, period.yearId, period.from.toString(Qt::ISODate),
                       period.to.addDays(1).toString(Qt::ISODate)};
-    QStringList kinds;
+    qsizetype kinds = 0;
     for (const VatClassKinds& c : kVatClassKinds) {
         for (const int kind : c.kinds) {
-            kinds << QStringLiteral("?");
             params << kind;
+            ++kinds;
         }
     }
-    const QString sql = kVatComputationSql.arg(kVatLineBasic, kVatLineNet, kinds.join(QStringLiteral(", ")));
+    const QString sql = kVatComputationSql.arg(kVatLineBasic, kVatLineNet, db::marks(kinds));
     db::RowReader q(year, sql, params);
     while (q.next()) {
         const std::optional<DocClass> c = classOf(static_cast<int>(q.integer(0)));
