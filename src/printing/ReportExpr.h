@@ -163,6 +163,10 @@ struct HeldRows
 {
     int size = 0;
     std::function<void(int row, ValueCell& out)> put;
+    // The order the rows likely print in, when a report holds them in its window's order and
+    // numbers them in its table's: each row's number once, in that order; empty when none is known.
+    // The engine checks it before it sorts (rows of equal keys still print in the order read).
+    std::shared_ptr<const std::vector<int>> likelyOrder;
 
     Value cell(int row, int column) const
     {

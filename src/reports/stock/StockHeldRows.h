@@ -80,8 +80,13 @@ void write(const QSqlDatabase& work, const Shape& shape, qint64 runId, const QLi
 // The table's columns: the key, then what `put` gives.
 QStringList columns(const Shape& shape);
 
+// The table's rows in the order of the rows held (row `order[k]` held is the table's row k); none
+// when that is the table's own order.
+std::shared_ptr<const std::vector<int>> likelyOrder(const QList<qsizetype>& order);
+
 // The same rows as the template reads the table, the key numbered from 1; nothing written. The
-// lists are shared, not copied.
+// lists are shared, not copied. The rows are held in the order the window shows them, which a
+// template ordered as the window is finds them in without a sort.
 template <class Row, class Put>
 Printing::TableRows table(const Shape& shape, qint64 runId, const QList<Row>& rows,
                           const QList<qsizetype>& order, Put put)
@@ -92,6 +97,7 @@ Printing::TableRows table(const Shape& shape, qint64 runId, const QList<Row>& ro
     t.put = [rows, order, runId, put](int row, Printing::ValueCell& out) {
         put(out << qint64(row) + 1, runId, rows.at(order.at(row)));
     };
+    t.likelyOrder = likelyOrder(order);
     return t;
 }
 
