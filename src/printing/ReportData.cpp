@@ -487,9 +487,13 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
             ++t;
         return t;
     };
+    // The selection's values, made once rather than for every row tested.
+    std::vector<Value> params;
+    for (const QVariant& v : request.selectionParams())
+        params.push_back(Value::fromVariant(v));
     EvalContext constants;
     constants.formulas = &data.formulas;
-    constants.params = &request.selectionParams();
+    constants.params = &params;
     const auto conditionsFor = [&](int first, int last) {
         const SqlColumnLookup lookup = [&](int column) -> std::optional<SqlColumn> {
             const int t = tableOfColumn(column);
@@ -569,7 +573,7 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
     EvalContext cx;
     cx.data = &rs;
     cx.formulas = &data.formulas;
-    cx.params = &request.selectionParams();
+    cx.params = &params;
     cx.scopeEnd = rs.size();
     std::vector<int> kept;
     kept.reserve(static_cast<size_t>(rs.size()));

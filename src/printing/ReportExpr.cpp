@@ -880,9 +880,9 @@ Value Expr::eval(const EvalContext& cx) const
         return v;
     }
     case Op::Param:
-        if (!cx.params || index >= cx.params->size())
+        if (!cx.params || index >= static_cast<int>(cx.params->size()))
             return {};
-        return Value::fromVariant(cx.params->at(index));
+        return (*cx.params)[static_cast<size_t>(index)];
     case Op::Special:
         if (name == u"PAGENUMBER")
             return Value::number(cx.pageNumber);

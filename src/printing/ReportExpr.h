@@ -281,9 +281,9 @@ struct EvalContext
     int pageNumber = 0;
     int recordNumber = 0;
     const FormulaTable* formulas = nullptr;
-    const QVariantList* params = nullptr;
-    mutable int depth = 0; // guards formulas that name each other
-    int runEnd = -1;       // RunningSum: rows before runEnd are printed; -1 = scopeEnd
+    const std::vector<Value>* params = nullptr; // the caller's values for ?, made Values once
+    mutable int depth = 0;                      // guards formulas that name each other
+    int runEnd = -1;                            // RunningSum: rows before runEnd are printed; -1 = scopeEnd
     const std::vector<int>* groupStarts = nullptr; // [N] = first row of the current group N
     int totalPages = 0;
     bool continued = false;
