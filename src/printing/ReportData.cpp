@@ -322,20 +322,56 @@ void evalKeys(const QList<const ReportSort*>& keys, EvalContext& cx, int row, st
         out.push_back(s->expr->eval(cx));
 }
 
-// Puts the kept rows in the order of the keys (the groups outermost, then the sorts), rows of equal
-// keys in the order read. Rows that already come in that order (a work table written in its
-// report's order) are found so in one pass, keeping one row's keys at a time, and left as they are.
-void orderRows(std::vector<int>& kept, const QList<const ReportSort*>& keys, EvalContext& cx)
+// Whether the rows come in the order of the keys, rows of equal keys in the order read (their
+// numbers rising): the order a stable sort would give them. One row's keys are kept at a time.
+bool inKeyOrder(const std::vector<int>& rows, const QList<const ReportSort*>& keys, EvalContext& cx)
 {
     std::vector<Value> last, current;
-    bool inOrder = true;
-    for (size_t i = 0; inOrder && i < kept.size(); ++i) {
-        evalKeys(keys, cx, kept[i], current);
-        inOrder = i == 0 || compareKeys(keys, last, current) <= 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        evalKeys(keys, cx, rows[i], current);
+        if (i > 0) {
+            const int c = compareKeys(keys, last, current);
+            if (c > 0 || (c == 0 && rows[i - 1] > rows[i]))
+                return false;
+        }
         std::swap(last, current);
     }
-    if (inOrder)
+    return true;
+}
+
+// The kept rows (rising numbers below rowCount) in the order `likely` gives them, each once; fewer
+// when it leaves some out.
+std::vector<int> keptInOrder(const std::vector<int>& kept, const std::vector<int>& likely, int rowCount)
+{
+    std::vector<char> isKept(static_cast<size_t>(rowCount), 0);
+    for (int r : kept)
+        isKept[static_cast<size_t>(r)] = 1;
+    std::vector<int> out;
+    out.reserve(kept.size());
+    for (int r : likely)
+        if (r >= 0 && r < rowCount && isKept[static_cast<size_t>(r)]) {
+            isKept[static_cast<size_t>(r)] = 0;
+            out.push_back(r);
+        }
+    return out;
+}
+
+// Puts the kept rows in the order of the keys (the groups outermost, then the sorts), rows of equal
+// keys in the order read. Rows that already come in that order (a work table written in its
+// report's order), or in the order the held rows say they likely print in, are found so in one
+// pass and left in it.
+void orderRows(std::vector<int>& kept, const QList<const ReportSort*>& keys, EvalContext& cx, int rowCount,
+               const std::vector<int>* likely)
+{
+    if (inKeyOrder(kept, keys, cx))
         return;
+    if (likely) {
+        std::vector<int> rows = keptInOrder(kept, *likely, rowCount);
+        if (rows.size() == kept.size() && inKeyOrder(rows, keys, cx)) {
+            kept = std::move(rows);
+            return;
+        }
+    }
     std::vector<std::vector<Value>> keyValues(kept.size());
     for (size_t i = 0; i < kept.size(); ++i)
         evalKeys(keys, cx, kept[i], keyValues[i]);
@@ -451,9 +487,13 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
             ++t;
         return t;
     };
+    // The selection's values, made once rather than for every row tested.
+    std::vector<Value> params;
+    for (const QVariant& v : request.selectionParams())
+        params.push_back(Value::fromVariant(v));
     EvalContext constants;
     constants.formulas = &data.formulas;
-    constants.params = &request.selectionParams();
+    constants.params = &params;
     const auto conditionsFor = [&](int first, int last) {
         const SqlColumnLookup lookup = [&](int column) -> std::optional<SqlColumn> {
             const int t = tableOfColumn(column);
@@ -476,12 +516,16 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
 
     // A held table alone is read where it is; one linked to others is made into rows to link.
     RowStore rows;
-    if (joined > 0)
+    std::shared_ptr<const std::vector<int>> likelyOrder;
+    if (joined > 0) {
         rows = std::move(readJoined(tpl, sources, 0, joined, conditionsFor(0, joined)).rows);
-    else if (tpl.tables.size() == 1)
-        rs.setHeld(*request.tableRows().constFind(tpl.tables.first().name.toUpper()));
-    else
+    } else if (tpl.tables.size() == 1) {
+        const TableRows& held = *request.tableRows().constFind(tpl.tables.first().name.toUpper());
+        likelyOrder = held.likelyOrder;
+        rs.setHeld(held);
+    } else {
         rows = std::move(readInMemory(tpl.tables.first(), request).rows);
+    }
     for (int i = std::max(joined, 1); i < tpl.tables.size(); ++i) {
         const ReportTable& t = tpl.tables.at(i);
         const TableSource& src = sources.at(i);
@@ -529,7 +573,7 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
     EvalContext cx;
     cx.data = &rs;
     cx.formulas = &data.formulas;
-    cx.params = &request.selectionParams();
+    cx.params = &params;
     cx.scopeEnd = rs.size();
     std::vector<int> kept;
     kept.reserve(static_cast<size_t>(rs.size()));
@@ -549,7 +593,7 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
     for (const ReportSort& s : tpl.sorts)
         keys << &s;
     if (!keys.isEmpty())
-        orderRows(kept, keys, cx);
+        orderRows(kept, keys, cx, rs.size(), likelyOrder.get());
     // A caller's settings for a subreport the template does not have would go unused: refuse them.
     for (auto it = request.subreports().cbegin(); it != request.subreports().cend(); ++it)
         if (!tpl.subreport(it.key()))

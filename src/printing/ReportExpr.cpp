@@ -169,7 +169,10 @@ int compareValues(const Value& a, const Value& b)
                                                        : (sa.compare(sb, Qt::CaseInsensitive) > 0 ? 1 : 0);
     }
     if (a.kind == K::Text && b.kind == K::Text) {
-        // Two texts compare as texts (numbers kept as text included); sorting compares many.
+        // Two texts compare as texts (numbers kept as text included); sorting compares many, and
+        // rows of one group carry the same text, found equal without folding case.
+        if (a.text == b.text)
+            return 0;
         const int c = a.text.compare(b.text, Qt::CaseInsensitive);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
@@ -877,9 +880,9 @@ Value Expr::eval(const EvalContext& cx) const
         return v;
     }
     case Op::Param:
-        if (!cx.params || index >= cx.params->size())
+        if (!cx.params || index >= static_cast<int>(cx.params->size()))
             return {};
-        return Value::fromVariant(cx.params->at(index));
+        return (*cx.params)[static_cast<size_t>(index)];
     case Op::Special:
         if (name == u"PAGENUMBER")
             return Value::number(cx.pageNumber);

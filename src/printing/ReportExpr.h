@@ -163,6 +163,10 @@ struct HeldRows
 {
     int size = 0;
     std::function<void(int row, ValueCell& out)> put;
+    // The order the rows likely print in, when a report holds them in its window's order and
+    // numbers them in its table's: each row's number once, in that order; empty when none is known.
+    // The engine checks it before it sorts (rows of equal keys still print in the order read).
+    std::shared_ptr<const std::vector<int>> likelyOrder;
 
     Value cell(int row, int column) const
     {
@@ -277,9 +281,9 @@ struct EvalContext
     int pageNumber = 0;
     int recordNumber = 0;
     const FormulaTable* formulas = nullptr;
-    const QVariantList* params = nullptr;
-    mutable int depth = 0; // guards formulas that name each other
-    int runEnd = -1;       // RunningSum: rows before runEnd are printed; -1 = scopeEnd
+    const std::vector<Value>* params = nullptr; // the caller's values for ?, made Values once
+    mutable int depth = 0;                      // guards formulas that name each other
+    int runEnd = -1;                            // RunningSum: rows before runEnd are printed; -1 = scopeEnd
     const std::vector<int>* groupStarts = nullptr; // [N] = first row of the current group N
     int totalPages = 0;
     bool continued = false;

@@ -25,7 +25,10 @@ namespace {
 QStringList splitWords(const QString& text)
 {
     QStringList words;
+    // One buffer for every word, each word copied out of it at its length (an empty one, "", null).
     QString cur;
+    cur.reserve(text.size());
+    const auto word = [&cur] { return cur.isEmpty() ? QString() : QString(cur.constData(), cur.size()); };
     bool quoted = false;
     bool any = false;
     for (const QChar c : text) {
@@ -36,15 +39,15 @@ QStringList splitWords(const QString& text)
         }
         if (c.isSpace() && !quoted) {
             if (any || !cur.isEmpty())
-                words << cur;
-            cur.clear();
+                words << word();
+            cur.resize(0);
             any = false;
             continue;
         }
         cur += c;
     }
     if (any || !cur.isEmpty())
-        words << cur;
+        words << word();
     return words;
 }
 

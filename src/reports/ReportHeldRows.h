@@ -25,7 +25,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace ReportHeldRows {
 
@@ -59,6 +61,19 @@ template <class Rows> Placed<Rows> placed(const Rows& rows, const QList<qsizetyp
     return {rows, order};
 }
 
+// The table's rows listed in the order the rows are held (the table's row k is held row order[k]):
+// a template ordered as the window shows them finds them so without a sort. None when that is the
+// table's own order.
+std::shared_ptr<const std::vector<int>> likelyOrder(const QList<qsizetype>& order);
+template <class Rows> std::shared_ptr<const std::vector<int>> likelyOrderOf(const Rows&)
+{
+    return nullptr;
+}
+template <class Rows> std::shared_ptr<const std::vector<int>> likelyOrderOf(const Placed<Rows>& rows)
+{
+    return likelyOrder(rows.order);
+}
+
 // What a bulk write does before and after its rows: the run's own table made and indexed when the
 // shape keeps its rows local.
 void beginWrite(const QSqlDatabase& work, const Shape& shape, qint64 runId);
@@ -90,6 +105,7 @@ Printing::TableRows table(const Shape& shape, qint64 runId, const Rows& rows, Pu
     t.put = [rows, runId, put](int row, Printing::ValueCell& out) {
         put(out << qint64(row) + 1, runId, rows.at(row));
     };
+    t.likelyOrder = likelyOrderOf(rows);
     return t;
 }
 

@@ -212,6 +212,10 @@ void TstRowWriter::memoryOrderIsTheStoredOrder_data()
     // as the stored UTF-8 bytes sort, the pair comes last.
     QTest::newRow("above U+FFFF") << QStringList{"\U0001f600", "\uff21",      "\ud7ff",
                                                  "\ue000",     "x\U0001f600", "x\uffff"};
+    // Beginnings shared past four code units, the texts differing just after them or far on.
+    QTest::newRow("long shared beginnings")
+        << QStringList{"PRODUCT 1217",       "PRODUCT 1204",   "PRODUCT 12",    "PRODUCTS",
+                       "PRODUCT \U0001f600", "PRODUCT \uff21", "PRODUCT 1204 ", "PROD"};
 }
 
 void TstRowWriter::memoryOrderIsTheStoredOrder()

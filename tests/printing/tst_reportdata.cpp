@@ -152,13 +152,18 @@ const char* const kHeldSubreportTemplate = "table T\n"
                                            "    text 0 0 40 5 : {L.Txt}\n"
                                            "end-subreport\n";
 
-// RptTmpList's rows (sorted by date, then id) as given, and the parties in the order read.
-QStringList partiesInOrder(const QList<QVariantList>& rows)
+// RptTmpList's rows (sorted by date, then id) as given, with the order they likely print in and a
+// selection when given, and the parties in the order read.
+QStringList partiesInOrder(const QList<QVariantList>& rows, const std::vector<int>& likely = {},
+                           const QString& selection = {})
 {
     ReportRequest rq;
     rq.setReportFileName("RptTmpList.rpt");
-    rq.setTableRows("TmpRpt",
-                    TableRows::fromVariants({"TmpRptId", "RunId", "DocDate", "Party", "Amount"}, rows));
+    TableRows held = TableRows::fromVariants({"TmpRptId", "RunId", "DocDate", "Party", "Amount"}, rows);
+    if (!likely.empty())
+        held.likelyOrder = std::make_shared<const std::vector<int>>(likely);
+    rq.setTableRows("TmpRpt", held);
+    rq.setSelectionFormula(selection, {});
     QStringList out;
     const ReportData data = loadFor(rq);
     for (int r = 0; r < data.rows.size(); ++r)
@@ -178,6 +183,8 @@ private Q_SLOTS:
     void heldRowsReadAsTheTable();
     void rowsInOrderKeepTheirOrder_data();
     void rowsInOrderKeepTheirOrder();
+    void heldRowsInTheirLikelyOrder_data();
+    void heldRowsInTheirLikelyOrder();
     void heldTablesLinkedSelectedAndOrdered_data();
     void heldTablesLinkedSelectedAndOrdered();
     void subreportOfAPrintedHeldRow();
@@ -330,6 +337,41 @@ void TstReportData::rowsInOrderKeepTheirOrder()
     QFETCH(QList<QVariantList>, rows);
     QFETCH(QStringList, parties);
     QCOMPARE(partiesInOrder(rows), parties);
+}
+
+void TstReportData::heldRowsInTheirLikelyOrder_data()
+{
+    QTest::addColumn<std::vector<int>>("likely");
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QStringList>("parties");
+    // Read out of order (C A D B); A and B alike in date and id, as are C and D.
+    QTest::newRow("the order they print in")
+        << std::vector<int>{1, 3, 0, 2} << "" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("alike rows against the order read")
+        << std::vector<int>{3, 1, 2, 0} << "" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("the order read") << std::vector<int>{0, 1, 2, 3} << "" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("a row left out") << std::vector<int>{1, 3, 0} << "" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("a row twice, another left out")
+        << std::vector<int>{1, 3, 0, 0} << "" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("a row not held") << std::vector<int>{1, 3, 0, 2, 4} << ""
+                                    << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("rows dropped by the selection")
+        << std::vector<int>{1, 3, 0, 2} << "{TmpRpt.Party} <> 'A' and {TmpRpt.Party} <> 'D'"
+        << QStringList{"B", "C"};
+}
+
+// Held rows that say the order they likely print in print as sorted rows do, whether that order is
+// the one the keys give, puts alike rows against the order read, or leaves rows out.
+void TstReportData::heldRowsInTheirLikelyOrder()
+{
+    QFETCH(std::vector<int>, likely);
+    QFETCH(QString, selection);
+    QFETCH(QStringList, parties);
+    const QList<QVariantList> rows{{6, 7, "2009-04-02", "C", 1.0},
+                                   {5, 7, "2009-04-01", "A", 1.0},
+                                   {6, 7, "2009-04-02", "D", 1.0},
+                                   {5, 7, "2009-04-01", "B", 1.0}};
+    QCOMPARE(partiesInOrder(rows, likely, selection), parties);
 }
 
 void TstReportData::heldTablesLinkedSelectedAndOrdered_data()

@@ -51,7 +51,10 @@ QList<int> TstReportExpr::keep(const QString& formula, const QVariantList& param
     EvalContext cx;
     cx.data = &m_rows;
     cx.formulas = &m_formulas;
-    cx.params = &params;
+    std::vector<Value> values;
+    for (const QVariant& v : params)
+        values.push_back(Value::fromVariant(v));
+    cx.params = &values;
     QList<int> ids;
     for (int r = 0; r < m_rows.size(); ++r) {
         cx.row = r;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cstring>
+
 namespace db {
 
 // Negative, 0 or positive as a sorts before, with or after b.
@@ -15,7 +17,17 @@ inline int binaryCompare(const QString& a, const QString& b)
     const qsizetype n = qMin(a.size(), b.size());
     const char16_t* pa = reinterpret_cast<const char16_t*>(a.constData());
     const char16_t* pb = reinterpret_cast<const char16_t*>(b.constData());
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+    // A shared beginning (names of one kind: "PRODUCT 1204", "PRODUCT 1217") passed four code
+    // units at a time.
+    for (; i + 4 <= n; i += 4) {
+        quint64 wa, wb;
+        std::memcpy(&wa, pa + i, sizeof wa);
+        std::memcpy(&wb, pb + i, sizeof wb);
+        if (wa != wb)
+            break;
+    }
+    for (; i < n; ++i) {
         if (pa[i] == pb[i])
             continue;
         // UTF-16 puts the surrogates (a code point above U+FFFF) below U+E000..U+FFFF; in code

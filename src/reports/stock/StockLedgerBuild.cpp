@@ -35,7 +35,6 @@ QString stockLedgerIso(const QDate& d)
 constexpr QLatin1StringView kStockLedgerColumns = QLatin1StringView(
     "TempId, RunId, PrdId, PrdCode, PrdName, PrdMnGrp, PrdSubGrp, Location, DocDate, DocNo, DocType, "
     "PartyName, OpQty, RctQty, IsuQty, ClStk, Rate, DcNo, TrnId, DocId, MdlId, DocUnitId, Unit");
-constexpr int kStockLedgerWidth = 23;
 // Where the line's date and document number stand among them.
 constexpr int kStockLedgerDateColumn = 8;
 constexpr int kStockLedgerDocNoColumn = 9;
@@ -489,12 +488,8 @@ Writer::Writer(const QSqlDatabase& work, qint64 runId) : m_work(work), m_runId(r
     ReportRuns::keepRowsLocal(work, kTable, runId);
     // Read inside the build's transaction, which holds the work file's write lock.
     m_nextKey = db::scalar(work, QStringLiteral("SELECT COALESCE(MAX(TempId), 0) FROM StkLdgr")).toLongLong();
-    QStringList marks;
-    for (int i = 0; i < kStockLedgerWidth; ++i)
-        marks << QStringLiteral("?");
-    m_out = std::make_unique<db::RowWriter>(work,
-                                            QStringLiteral("INSERT INTO StkLdgr (%1) VALUES (%2)")
-                                                .arg(kStockLedgerColumns, marks.join(QStringLiteral(", "))));
+    m_out = std::make_unique<db::RowWriter>(
+        work, db::insertStatement(QStringLiteral("StkLdgr"), QString(kStockLedgerColumns)));
 }
 
 Writer::~Writer() = default;

@@ -417,7 +417,8 @@ namespace {
 const ReportHeldRows::Shape kStockMovementShape{
     QStringLiteral("StkMnt"), QStringLiteral("StkMntRowId"),
     QStringLiteral("RunId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, OpQty, PrdnQty, ClStk, "
-                   "RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, SalRate, ExcQty, ShrtQty, PhyStk")};
+                   "RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, SalRate, ExcQty, ShrtQty, PhyStk"),
+    std::nullopt};
 
 constexpr auto stockMovementPut = [](auto& out, qint64 runId, const Row& r) {
     out << runId << r.prdId << r.prdName << r.prdCode << r.prdSubGrp << r.prdMnGrp << r.location << r.opQty

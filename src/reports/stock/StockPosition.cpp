@@ -53,7 +53,8 @@ namespace {
 const ReportHeldRows::Shape kStockPositionShape{
     QStringLiteral("StkPos"), QStringLiteral("StkPosRowId"),
     QStringLiteral("RunId, PrdId, PrdCode, PrdName, PrdSubGrp, PrdMnGrp, BalStk, MinLevel, MaxLevel, "
-                   "Dificit, OverStk, DocId, MdlId, Unit, Location")};
+                   "Dificit, OverStk, DocId, MdlId, Unit, Location"),
+    std::nullopt};
 
 constexpr auto stockPositionPut = [](auto& out, qint64 runId, const Row& r) {
     out << runId << r.prdId << r.prdCode << r.prdName << r.prdSubGrp << r.prdMnGrp << r.balStk << r.minLevel

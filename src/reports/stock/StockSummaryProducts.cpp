@@ -8,6 +8,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace StockSummaryProducts {
 
@@ -104,7 +106,10 @@ void readSummaryProducts(const QSqlDatabase& masters, int companyId, const QSet<
         Product p;
         p.id = q.integer(0);
         p.code = summaryText(q, 1, c.storedTexts).trimmed();
-        p.name = summaryUpper(summaryText(q, 2, c.storedTexts).trimmed());
+        // Trimmed on its own line: the text read dies there, and the name is put in capitals in
+        // place rather than copied (a text trimmed of nothing shares the text read).
+        QString name = summaryText(q, 2, c.storedTexts).trimmed();
+        p.name = summaryUpper(std::move(name));
         const auto group = q.isNull(3) ? names.groups.constEnd() : names.groups.constFind(q.integer(3));
         const SummaryGroupNames& groupNames = group == names.groups.constEnd() ? noGroup : *group;
         p.subGroup = groupNames.subGroup;
@@ -123,20 +128,53 @@ void readSummaryProducts(const QSqlDatabase& masters, int companyId, const QSet<
 
 // Each product's place in the window's order, worked out with the list: a summary run again
 // lists the same products, and its rows (those that pass its conditions) are then put in order by
-// their ranks, without a sort.
+// their ranks, without a sort. The groups are put in order first (a few dozen, each named once,
+// its names shared by its products), then the products by their group's place and their name:
+// names are compared only within a group.
 void rankSummaryProducts(QList<Product>& products)
 {
-    QList<qsizetype> order(products.size());
-    for (qsizetype i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&products](qsizetype x, qsizetype y) {
-        const Product& a = products.at(x);
-        const Product& b = products.at(y);
-        return StockRowOrder::groupsAndNameLess(a.mainGroup, a.subGroup, a.name, b.mainGroup, b.subGroup,
-                                                b.name);
+    const QList<Product>& read = products;
+    // A group by its names' texts as shared (a null text apart from an empty one).
+    const auto groupOf = [](const Product& p) {
+        return std::pair<const void*, const void*>(p.mainGroup.isNull() ? nullptr : p.mainGroup.constData(),
+                                                   p.subGroup.isNull() ? nullptr : p.subGroup.constData());
+    };
+    QHash<std::pair<const void*, const void*>, int> placeOf;
+    std::vector<qsizetype> firsts; // a product of each group
+    for (qsizetype i = 0; i < read.size(); ++i)
+        if (!placeOf.contains(groupOf(read.at(i)))) {
+            placeOf.insert(groupOf(read.at(i)), 0);
+            firsts.push_back(i);
+        }
+    const auto groupLess = [&read](qsizetype x, qsizetype y) {
+        const Product& a = read.at(x);
+        const Product& b = read.at(y);
+        return StockRowOrder::groupsAndNameLess(a.mainGroup, a.subGroup, QString(), b.mainGroup, b.subGroup,
+                                                QString());
+    };
+    std::stable_sort(firsts.begin(), firsts.end(), groupLess);
+    int place = 0;
+    for (size_t g = 0; g < firsts.size(); ++g) {
+        // Groups alike in both names (a text stored twice) share a place.
+        if (g > 0 && groupLess(firsts[g - 1], firsts[g]))
+            ++place;
+        placeOf[groupOf(read.at(firsts[g]))] = place;
+    }
+    struct Placed
+    {
+        int group;
+        const QString* name;
+        qsizetype at;
+    };
+    std::vector<Placed> order;
+    order.reserve(size_t(read.size()));
+    for (qsizetype i = 0; i < read.size(); ++i)
+        order.push_back(Placed{placeOf.value(groupOf(read.at(i))), &read.at(i).name, i});
+    std::stable_sort(order.begin(), order.end(), [](const Placed& a, const Placed& b) {
+        return a.group != b.group ? a.group < b.group : db::binaryLess(*a.name, *b.name);
     });
-    for (qsizetype k = 0; k < order.size(); ++k)
-        products[order[k]].rank = k;
+    for (size_t k = 0; k < order.size(); ++k)
+        products[order[k].at].rank = qsizetype(k);
 }
 
 // What a list of products was read for.

@@ -25,6 +25,13 @@ struct Product
     qsizetype rank = 0;
 };
 
+} // namespace StockSummaryProducts
+
+// A list of products grows by moving its members' bytes.
+Q_DECLARE_TYPEINFO(StockSummaryProducts::Product, Q_RELOCATABLE_TYPE);
+
+namespace StockSummaryProducts {
+
 struct Columns
 {
     bool location = false; // read the location field
