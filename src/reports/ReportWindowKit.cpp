@@ -18,6 +18,14 @@ Stop::Stop(Documents::Refusal refusal)
 {
 }
 
+Undelivered::Undelivered() : std::runtime_error("the report did not go out") {}
+
+void requireSent(bool sent)
+{
+    if (!sent)
+        throw Undelivered();
+}
+
 BarProgress::BarProgress(QProgressBar* bar) : m_bar(bar)
 {
     m_bar->show();
@@ -67,10 +75,10 @@ private:
 
 } // namespace
 
-void Report::deliverTemplate(const std::function<void()>& send)
+void Report::deliverTemplate(const std::function<bool()>& send)
 {
     for (const Output out : {Output::Preview, Output::Printer, Output::Pdf})
-        deliver[out] = send;
+        deliver[out] = [send] { requireSent(send()); };
 }
 
 bool accept(const Report& report)
@@ -112,18 +120,23 @@ bool accept(const Report& report)
     }
     if (report.built)
         report.built();
-    if (!report.output)
-        return true;
-    const auto it = report.deliver.find(report.output());
-    if (it == report.deliver.end() || !it->second)
-        return true;
-    try {
-        it->second();
-    } catch (const std::exception& e) {
-        // The rows stay for another try; the box says why nothing went out.
-        FormErrors::report(e, report.errorCaption);
-        return false;
+    if (report.output) {
+        const auto it = report.deliver.find(report.output());
+        if (it != report.deliver.end() && it->second) {
+            try {
+                it->second();
+            } catch (const Undelivered&) {
+                // Already told; the rows stay for another try.
+                return false;
+            } catch (const std::exception& e) {
+                // The rows stay for another try; the box says why nothing went out.
+                FormErrors::report(e, report.errorCaption);
+                return false;
+            }
+        }
     }
+    if (report.sent)
+        report.sent();
     return true;
 }
 

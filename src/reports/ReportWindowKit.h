@@ -70,6 +70,10 @@ struct Report
     QString emptyCaption = QStringLiteral("Informative message");
     // What the window tells once the build has succeeded, before the report goes out.
     std::function<void()> built;
+    // What the window does once the report has gone out (Ok disabled for a report printed once per
+    // opening of the window): after a delivery that succeeded, or a build with nothing to deliver;
+    // never after a delivery that failed, so Ok stays for another try.
+    std::function<void()> sent;
     // The error box of a failed build: its caption and the sentence that ends it.
     QString errorCaption = QStringLiteral("Informative message");
     QString failure;
@@ -79,8 +83,9 @@ struct Report
     std::map<Output, std::function<void()>> deliver;
 
     // The same delivery for the preview, the printer and a PDF file: a report template whose
-    // request carries the destination.
-    void deliverTemplate(const std::function<void()>& send);
+    // request carries the destination. `send` tells its own failure (as
+    // Printing::runReportReported does) and answers false; the report has not gone out then.
+    void deliverTemplate(const std::function<bool()>& send);
 };
 
 // Thrown by a build that stops with a box of its own (nothing to build from): the box is shown in
@@ -94,6 +99,17 @@ public:
 private:
     Documents::Refusal m_refusal;
 };
+
+// Thrown by a delivery whose failure was already told (the printer could not be used): accept()
+// shows no further box, answers false and leaves `sent` undone.
+class Undelivered : public std::runtime_error
+{
+public:
+    Undelivered();
+};
+
+// The answer of a delivery that tells its own failure: throws Undelivered when it is false.
+void requireSent(bool sent);
 
 // A window's own progress bar as the progress of its build: shown while the build runs, hidden
 // when it ends or fails.
@@ -112,7 +128,8 @@ private:
 
 // Ok: the checks, the build under progress, the delivery to the chosen output. False when a check
 // refused, the build failed (after its error box) or found nothing; nothing is delivered then. A
-// delivery that throws shows the error box under the error caption and answers false.
+// delivery that throws shows the error box under the error caption (none for Undelivered) and
+// answers false; `sent` runs only when it answers true.
 bool accept(const Report& report);
 
 // "Please enter correct file name." when the file output is chosen and the name typed is blank,

@@ -30,14 +30,6 @@ void addAccounts(AccountFixture& f)
     db::exec(f.masters, "INSERT INTO ActDet (ActId, MCity, MPhoneO) VALUES (40, 'Pune', '020-5550199')");
 }
 
-std::unique_ptr<QPrinter> pdfPrinter(const QString& path)
-{
-    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(path);
-    return p;
-}
-
 } // namespace
 
 class TstActMstReport : public QObject

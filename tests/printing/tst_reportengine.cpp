@@ -76,14 +76,6 @@ private:
     int m_left;
 };
 
-std::unique_ptr<QPrinter> pdfPrinter(const QString& path)
-{
-    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(path);
-    return p;
-}
-
 } // namespace
 
 class TstReportEngine : public QObject

@@ -12,9 +12,11 @@
 #include "ReportEngine.h"
 #include "ReportForms.h"
 #include "ReportLayoutLines.h"
+#include "ReportRender.h"
 #include "StepsSeen.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "TestSeams.h"
 #include "TraditionalDayBook.h"
 #include "db/Query.h"
 #include "frmDayBookRpt.h"
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -161,6 +164,11 @@ private Q_SLOTS:
         resetGlobals();
         BooksFixture::setCompany();
     }
+    void cleanup()
+    {
+        TestSeams::reset();
+        Printing::setPrinterFactory({});
+    }
     void dayBookRowsOfAPeriod();
     void prefixFilter_data();
     void prefixFilter();
@@ -170,6 +178,7 @@ private Q_SLOTS:
     void heldRowsPrintAsTheTable_data();
     void heldRowsPrintAsTheTable();
     void windowSaysNoRecordAndPrintsOnce();
+    void failedPrintKeepsOkForAnotherTry();
     void traditionalDayBook_data();
     void traditionalDayBook();
     void traditionalWindowPrintsTheDay();
@@ -422,6 +431,44 @@ void TstDayBook::windowSaysNoRecordAndPrintsOnce()
     form->close();
     QTRY_VERIFY(!form);
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM JVTempReg").toInt(), 0);
+}
+
+// A printer that cannot be used tells so and leaves Ok for another try, with the choices kept; the
+// print that goes out then disables it.
+void TstDayBook::failedPrintKeepsOkForAnotherTry()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    g().cnYear = fx.files.year;
+    g().cnMaster = fx.files.masters;
+    g().cnWork = fx.files.work;
+    g().strWorkDb = t.path("DataWork.mdb");
+    MsgRecorder boxes;
+    QString printed = t.path("no such folder/printed.pdf");
+    Printing::setPrinterFactory([&](const QString&) { return pdfPrinter(printed); });
+    QPointer<frmDayBookRpt> form = new frmDayBookRpt;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->findChild<QDateEdit*>("dtpfrom")->setDate(QDate(2023, 4, 1));
+    form->findChild<QDateEdit*>("DTPTo")->setDate(QDate(2023, 5, 31));
+    form->findChild<QRadioButton*>("optPrinter")->setChecked(true);
+    auto* ok = form->findChild<QPushButton*>("cmdOk");
+    ok->click();
+    QVERIFY(boxes.last().text.startsWith("(Printing) The printer"));
+    QVERIFY(boxes.last().text.contains("cannot be used. 20540"));
+    QVERIFY(ok->isEnabled());
+    QVERIFY(form->findChild<QRadioButton*>("optPrinter")->isChecked());
+    QCOMPARE(form->findChild<QDateEdit*>("dtpfrom")->date(), QDate(2023, 4, 1));
+
+    printed = t.path("printed.pdf");
+    boxes.clear();
+    ok->click();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QString("Missing records in File2 of 7"));
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(pdfPages(printed).join(u' ').simplified().contains("Total 8380.00 8280.00"));
+    form->close();
+    QTRY_VERIFY(!form);
 }
 
 void TstDayBook::traditionalDayBook_data()

@@ -205,8 +205,17 @@ void TstReportWindowKit::spreadsheetOutputReadsBack()
 
 // How a build ends, and what the operator is told: a stop in the build's own words, a failure the
 // window names, the error box, what the build passed over before an empty run, a delivery that
-// fails, and a delivery.
-enum class KitEnding { Stop, OwnWords, ErrorBox, FoundThenEmpty, DeliveryFails, Delivered };
+// throws, a delivery that told its own failure (the printer could not be used), and a delivery.
+// Only a report that went out runs what the window does then (its Ok disabled).
+enum class KitEnding {
+    Stop,
+    OwnWords,
+    ErrorBox,
+    FoundThenEmpty,
+    DeliveryFails,
+    DeliveryToldFailure,
+    Delivered
+};
 
 void TstReportWindowKit::buildEndings_data()
 {
@@ -215,19 +224,24 @@ void TstReportWindowKit::buildEndings_data()
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<bool>("delivered");
+    QTest::addColumn<bool>("wentOut");
     QTest::newRow("stop") << int(KitEnding::Stop) << QStringList{"No record found"}
-                          << QStringList{"Information"} << false << false;
+                          << QStringList{"Information"} << false << false << false;
     QTest::newRow("own words") << int(KitEnding::OwnWords) << QStringList{"Missing records in File2 of 7"}
-                               << QStringList{"Information"} << false << false;
+                               << QStringList{"Information"} << false << false << false;
     QTest::newRow("error box") << int(KitEnding::ErrorBox)
                                << QStringList{"The register was not built.\n\nlines missing"}
-                               << QStringList{"Kit error"} << false << false;
+                               << QStringList{"Kit error"} << false << false << false;
     QTest::newRow("found, then empty")
         << int(KitEnding::FoundThenEmpty) << QStringList{"Voucher 7 has no lines.", "No records found"}
-        << QStringList{"Information", "Empty"} << false << false;
+        << QStringList{"Information", "Empty"} << false << false << false;
     QTest::newRow("delivery fails") << int(KitEnding::DeliveryFails) << QStringList{"printer gone"}
-                                    << QStringList{"Kit error"} << false << true;
-    QTest::newRow("delivered") << int(KitEnding::Delivered) << QStringList{} << QStringList{} << true << true;
+                                    << QStringList{"Kit error"} << false << true << false;
+    QTest::newRow("delivery told its failure")
+        << int(KitEnding::DeliveryToldFailure) << QStringList{"(Printing) The printer cannot be used."}
+        << QStringList{"Message"} << false << true << false;
+    QTest::newRow("delivered") << int(KitEnding::Delivered) << QStringList{} << QStringList{} << true << true
+                               << true;
 }
 
 void TstReportWindowKit::buildEndings()
@@ -237,9 +251,11 @@ void TstReportWindowKit::buildEndings()
     QFETCH(QStringList, captions);
     QFETCH(bool, accepted);
     QFETCH(bool, delivered);
+    QFETCH(bool, wentOut);
     const auto e = KitEnding(ending);
     MsgRecorder boxes;
     bool sent = false;
+    bool okDisabled = false;
     ReportWindowKit::Report report;
     report.build = [&](WorkProgress&) {
         if (e == KitEnding::Stop)
@@ -264,13 +280,21 @@ void TstReportWindowKit::buildEndings()
     report.emptyText = QStringLiteral("No records found");
     report.emptyCaption = QStringLiteral("Empty");
     report.output = [] { return ReportWindowKit::Output::Printer; };
-    report.deliver[ReportWindowKit::Output::Printer] = [&] {
+    report.deliverTemplate([&] {
         sent = true;
         if (e == KitEnding::DeliveryFails)
             throw std::runtime_error("printer gone");
-    };
+        if (e == KitEnding::DeliveryToldFailure) {
+            Msg::show(QStringLiteral("(Printing) The printer cannot be used."), Msg::Icon::Critical,
+                      QStringLiteral("Message"));
+            return false;
+        }
+        return true;
+    });
+    report.sent = [&] { okDisabled = true; };
     QCOMPARE(ReportWindowKit::accept(report), accepted);
     QCOMPARE(sent, delivered);
+    QCOMPARE(okDisabled, wentOut);
     QStringList texts, titles;
     for (const Msg::Shown& m : boxes.shown()) {
         texts << m.text;

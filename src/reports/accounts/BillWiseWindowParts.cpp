@@ -258,23 +258,25 @@ void accept(const BillWiseDestination& destination, const QString& title, const 
     report.output = [&] { return ReportWindowKit::templateOutput(destination.output().destination); };
     const auto send = [&] {
         try {
-            run(request());
+            return run(request());
         } catch (const std::exception& e) {
             FormErrors::report(e, errorTitle);
+            return false;
         }
     };
     report.deliverTemplate(send);
     ReportWindowKit::accept(report);
 }
 
-void run(const Printing::ReportRequest& request)
+bool run(const Printing::ReportRequest& request)
 {
     if (!Printing::runReportReported(request))
-        return;
+        return false;
     if (request.destination() == Printing::Destination::File)
         Msg::show(QStringLiteral("Report Transferd in ") + request.printFileName() +
                       QStringLiteral(" File Successfully."),
                   Msg::Icon::Information, QStringLiteral("Information message"));
+    return true;
 }
 
 QDateEdit* date(QWidget* form, QGridLayout* grid, int row, const QString& name, const QString& caption)

@@ -110,7 +110,8 @@ void accept(const BillWiseDestination& destination, const QString& title, const 
             const QString& nothing, const std::function<bool()>& check,
             const std::function<int(WorkProgress&)>& work,
             const std::function<Printing::ReportRequest()>& request);
-// Hands a request to the report layer; for a file, tells where it went.
-void run(const Printing::ReportRequest& request);
+// Hands a request to the report layer; for a file, tells where it went. False when it failed
+// (after its box).
+bool run(const Printing::ReportRequest& request);
 
 } // namespace BillWiseWindow

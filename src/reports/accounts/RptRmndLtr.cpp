@@ -150,8 +150,8 @@ void RptRmndLtr::print(int destination)
     report.failure = QStringLiteral("The letters were not written.");
     report.output = [&] { return ReportWindowKit::templateOutput(destination); };
     report.deliverTemplate([&] {
-        BillWiseWindow::run(ReminderLetters::request(m_run.runId(), CboPpr->currentData().toInt(),
-                                                     dtpDate->date(), destination));
+        return BillWiseWindow::run(ReminderLetters::request(m_run.runId(), CboPpr->currentData().toInt(),
+                                                            dtpDate->date(), destination));
     });
     ReportWindowKit::accept(report);
 }

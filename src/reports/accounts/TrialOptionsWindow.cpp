@@ -137,7 +137,6 @@ void TrialOptionsWindow::accept()
     if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
         DTPFrDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPFrDt->date()));
     QList<TrialBuild::Row> rows;
-    bool printed = true;
     ReportWindowKit::Report report;
     report.check = [&] {
         // The choices are checked before the build, so a refused Ok costs nothing.
@@ -162,26 +161,27 @@ void TrialOptionsWindow::accept()
     };
     report.output = [&] { return LedgerWindowParts::output(m_dest, optWinMode); };
     report.deliver[Output::Screen] = [&] { showScreen(rows); };
-    report.deliver[Output::Preview] = [&] { printTemplate(0); };
-    report.deliver[Output::Printer] = [&] { printTemplate(schedule ? 1 : 0); };
+    report.deliver[Output::Preview] = [&] { ReportWindowKit::requireSent(printTemplate(0)); };
+    report.deliver[Output::Printer] = [&] { ReportWindowKit::requireSent(printTemplate(schedule ? 1 : 0)); };
     report.deliver[Output::TextPrinter] = [&] {
         // A schedule goes through the company's print folder, the trial balance the program folder.
         const QString path = schedule
                                  ? TextPage::printFolderFile(QStringLiteral("Schedule.txt"))
                                  : AppPaths::join(AppPaths::programFolder(), QStringLiteral("TotBal.txt"));
-        if (path.isEmpty()) {
-            printed = false;
-            return;
-        }
-        TrialText::deliver(TrialText::write(rows, textOptions()), path, true);
+        ReportWindowKit::requireSent(!path.isEmpty());
+        ReportWindowKit::requireSent(TrialText::deliver(TrialText::write(rows, textOptions()), path, true));
     };
     report.deliver[Output::TextFile] = [&] {
-        TrialText::deliver(TrialText::write(rows, textOptions()),
-                           AppPaths::join(AppPaths::programFolder(), txtFileName->text().trimmed()), false);
+        ReportWindowKit::requireSent(TrialText::deliver(
+            TrialText::write(rows, textOptions()),
+            AppPaths::join(AppPaths::programFolder(), txtFileName->text().trimmed()), false));
     };
-    // A schedule is run once per window.
-    if (ReportWindowKit::accept(report) && printed && schedule)
-        cmdOk->setEnabled(false);
+    // A schedule is run once per window, once it has gone out.
+    report.sent = [&] {
+        if (schedule)
+            cmdOk->setEnabled(false);
+    };
+    ReportWindowKit::accept(report);
 }
 
 void TrialOptionsWindow::showScreen(const QList<TrialBuild::Row>& rows)
@@ -197,8 +197,8 @@ void TrialOptionsWindow::showScreen(const QList<TrialBuild::Row>& rows)
     WindowHost::showWindow(screen);
 }
 
-void TrialOptionsWindow::printTemplate(int destination)
+bool TrialOptionsWindow::printTemplate(int destination)
 {
-    Printing::runReportReported(TrialTemplate::request(m_session.tableRunId(), DTPFrDt->date(),
-                                                       scheduleName(), withPhones(), destination));
+    return Printing::runReportReported(TrialTemplate::request(m_session.tableRunId(), DTPFrDt->date(),
+                                                              scheduleName(), withPhones(), destination));
 }

@@ -69,7 +69,7 @@ private:
     void modeChanged();
     TrialText::Options textOptions() const;
     void showScreen(const QList<TrialBuild::Row>& rows);
-    void printTemplate(int destination);
+    bool printTemplate(int destination); // false after its box
 
     Kind m_kind;
     TrialBuild::Session m_session;

@@ -139,10 +139,10 @@ void RegisterRunWindow::accept()
     report.emptyText =
         registerRunIsSummary(m_kind) ? QStringLiteral("No records found") : QStringLiteral("No record found");
     report.emptyCaption = QStringLiteral("Information");
-    report.built = [&] {
-        m_run.setRunId(m_run.id(g().cnWork));
-        // The journal register may be run again (each run replaces the last); the others print
-        // once per opening of the window.
+    report.built = [&] { m_run.setRunId(m_run.id(g().cnWork)); };
+    // The journal register may be run again (each run replaces the last); the others print once
+    // per opening of the window, once the print has gone out.
+    report.sent = [&] {
         if (m_kind != RegisterRunPrint::Kind::Journal)
             cmdOk->setEnabled(false);
     };
@@ -151,7 +151,7 @@ void RegisterRunWindow::accept()
     report.deliverTemplate([&] {
         m_last = RegisterRunPrint::request(m_kind, m_run.runId(), dtpFrom->date(), dtpTo->date(), destination,
                                            frDest->fileName());
-        Printing::runReportReported(m_last);
+        return Printing::runReportReported(m_last);
     });
     ReportWindowKit::accept(report);
 }

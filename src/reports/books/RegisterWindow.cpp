@@ -258,10 +258,10 @@ void RegisterWindow::accept()
 {
     if (!checkChoice())
         return;
-    // One register per opening of the window; the cash control list may be run again.
-    if (m_kind != RegisterSelection::Kind::CashControl)
-        cmdOk->setEnabled(false);
     m_last =
         RegisterSelection::request(choice(), static_cast<int>(frDest->destination()), frDest->fileName());
-    Printing::runReportReported(m_last);
+    // One register per opening of the window, once it has gone out; the cash control list may be
+    // run again.
+    if (Printing::runReportReported(m_last) && m_kind != RegisterSelection::Kind::CashControl)
+        cmdOk->setEnabled(false);
 }

@@ -136,12 +136,12 @@ void frmDayBookRpt::accept()
     report.empty = [&] { return result.vouchers == 0; };
     report.emptyText = QStringLiteral("No record found");
     report.emptyCaption = QStringLiteral("Information");
-    report.built = [&] { cmdOk->setEnabled(false); };
+    report.sent = [&] { cmdOk->setEnabled(false); };
     // The template's destination: 0 the screen, 1 the printer, 2 the named file.
     const int destination = optScreen->isChecked() ? 0 : optPrinter->isChecked() ? 1 : 2;
     report.output = [&] { return ReportWindowKit::templateOutput(destination); };
     report.deliverTemplate([&] {
-        Printing::runReportReported(
+        return Printing::runReportReported(
             DayBookTemplates::dayBook(result, o.from, o.to, destination, txtFileName->text().trimmed()));
     });
     ReportWindowKit::accept(report);

@@ -111,13 +111,13 @@ void rptDayBook::accept()
     };
     report.errorCaption = QStringLiteral("Information message");
     report.failure = QStringLiteral("The day book was not built.");
-    report.built = [&] { cmdOk->setEnabled(false); };
+    report.sent = [&] { cmdOk->setEnabled(false); };
     // The template's destination: 0 the screen, 1 the printer, 2 the named file.
     const int destination = optScreen->isChecked() ? 0 : optPrinter->isChecked() ? 1 : 2;
     report.output = [&] { return ReportWindowKit::templateOutput(destination); };
     report.deliverTemplate([&] {
-        Printing::runReportReported(DayBookTemplates::traditional(m_session.runId(), o.date, destination,
-                                                                  txtFileName->text().trimmed()));
+        return Printing::runReportReported(DayBookTemplates::traditional(
+            m_session.runId(), o.date, destination, txtFileName->text().trimmed()));
     });
     ReportWindowKit::accept(report);
 }

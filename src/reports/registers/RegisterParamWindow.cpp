@@ -427,9 +427,8 @@ void RegisterParamWindow::accept()
         if (lblRpt)
             lblRpt->setText(Printing::findTemplate(m_plan.templateName));
         if (destination == 2 && m_plan.textFile)
-            deliverTextFile();
-        else
-            Printing::runReportReported(m_last);
+            return deliverTextFile();
+        return Printing::runReportReported(m_last);
     });
     ReportWindowKit::accept(r);
 }

@@ -117,7 +117,7 @@ void RptPrdWsePrft::accept()
                                      StockProfit::build(m_session, o, CompanyFiles::current(), &progress));
     };
     report.failure = QStringLiteral("The report was not built.");
-    report.built = [&] { cmdOk->setEnabled(false); };
+    report.sent = [&] { cmdOk->setEnabled(false); };
     report.deliver[ReportWindowKit::Output::Screen] = [&] {
         auto* s = new LVWStockList(
             QStringLiteral("LVWPrdPrft"), QStringLiteral("Ledger"), StockScreen::profitHeading(o.from, o.to),
@@ -137,7 +137,7 @@ void RptPrdWsePrft::accept()
         rq.setDestination(choice.destination);
         if (choice.destination == 2)
             rq.setPrintFileName(choice.filePath);
-        StockReportFile::send(rq, QStringLiteral("PrdWsePrft.doc"));
+        return StockReportFile::send(rq, QStringLiteral("PrdWsePrft.doc"));
     });
     ReportWindowKit::accept(report);
 }

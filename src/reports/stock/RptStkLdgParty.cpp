@@ -190,7 +190,7 @@ void RptStkLdgParty::accept()
         lines = StockLedger::partyLines(m_session, o, CompanyFiles::current(), &progress);
     };
     report.failure = QStringLiteral("The ledger was not built.");
-    report.built = [&] { cmdOk->setEnabled(false); };
+    report.sent = [&] { cmdOk->setEnabled(false); };
     report.deliver[ReportWindowKit::Output::Screen] = [&] {
         auto* s = new LVWStockList(QStringLiteral("LVWStkLdgPrty"), QStringLiteral("Party wise stock ledger"),
                                    StockScreen::partyHeading(o.period.from, o.period.to),
@@ -200,10 +200,10 @@ void RptStkLdgParty::accept()
         WindowHost::showWindow(s);
     };
     report.deliverTemplate([&] {
-        StockReportFile::send(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Party,
-                                                           m_session.tableRunId(), o.period.from, o.period.to,
-                                                           choice.destination, choice.filePath),
-                              QStringLiteral("StkLdgr.doc"));
+        return StockReportFile::send(
+            StockLedgerTemplate::request(StockLedgerTemplate::Kind::Party, m_session.tableRunId(),
+                                         o.period.from, o.period.to, choice.destination, choice.filePath),
+            QStringLiteral("StkLdgr.doc"));
     });
     ReportWindowKit::accept(report);
 }

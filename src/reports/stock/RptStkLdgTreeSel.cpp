@@ -95,7 +95,7 @@ void StockLedgerTreeWindow::accept()
             lines = StockLedger::readLinesByGroup(g().cnWork, run);
     };
     report.failure = QStringLiteral("The ledger was not built.");
-    report.built = [&] { cmdOk->setEnabled(false); };
+    report.sent = [&] { cmdOk->setEnabled(false); };
     if (listScreen)
         report.deliver[Output::Screen] = [&] {
             auto* s = new LVWStockList(QStringLiteral("LVWStkLdg"), QStringLiteral("Ledger"),
@@ -105,10 +105,10 @@ void StockLedgerTreeWindow::accept()
             WindowHost::showWindow(s);
         };
     const auto sendTemplate = [&] {
-        StockReportFile::send(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Tree, m_session.runId(),
-                                                           o.period.from, o.period.to, choice.destination,
-                                                           choice.filePath),
-                              QStringLiteral("StkLdgr.doc"));
+        return StockReportFile::send(
+            StockLedgerTemplate::request(StockLedgerTemplate::Kind::Tree, m_session.runId(), o.period.from,
+                                         o.period.to, choice.destination, choice.filePath),
+            QStringLiteral("StkLdgr.doc"));
     };
     report.deliverTemplate(sendTemplate);
     ReportWindowKit::accept(report);

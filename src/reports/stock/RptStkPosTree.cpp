@@ -127,7 +127,7 @@ void RptStkPosTree::accept()
         rows = StockPosition::rows(m_session, o, CompanyFiles::current(), &progress);
     };
     report.failure = QStringLiteral("The report was not built.");
-    report.built = [&] { cmdOk->setEnabled(false); };
+    report.sent = [&] { cmdOk->setEnabled(false); };
     report.deliver[Output::Screen] = [&] {
         auto* s = new LVWStockList(QStringLiteral("LVWStkPos"), QStringLiteral("Stock Position"),
                                    StockScreen::positionHeading(o.asOn), StockScreen::positionColumns(),
@@ -136,7 +136,7 @@ void RptStkPosTree::accept()
         WindowHost::showWindow(s);
     };
     const auto sendTemplate = [&] {
-        Printing::runReportReported(StockPositionTemplate::request(
+        return Printing::runReportReported(StockPositionTemplate::request(
             m_session, o.asOn, o.supplierId > 0 ? cmbSource->currentText().trimmed() : QString(),
             choice.destination, choice.filePath));
     };

@@ -177,15 +177,10 @@ void RptStkVal::accept()
         this, StockValuation::checkOptions(o, QDate::currentDate()), m_output, choice, false);
     report.bar = PrgBar;
     report.build = [&](WorkProgress& progress) {
-        // One run per opening of the window; Ok comes back only when the build fails.
-        cmdOk->setEnabled(false);
-        try {
-            StockValuation::build(m_session, o, CompanyFiles::current(), &progress);
-        } catch (...) {
-            cmdOk->setEnabled(true);
-            throw;
-        }
+        StockValuation::build(m_session, o, CompanyFiles::current(), &progress);
     };
+    // One run per opening of the window, once it has gone out.
+    report.sent = [&] { cmdOk->setEnabled(false); };
     report.failure = QStringLiteral("The report was not built.");
     report.deliverTemplate([&] {
         Printing::ReportRequest rq;
@@ -199,7 +194,7 @@ void RptStkVal::accept()
         rq.setFormula(6, QStringLiteral("RptHdng"), StockValuation::heading(o));
         rq.setDataFile(0, g().strWorkDb);
         rq.setDataFile(1, g().strMasterDb);
-        Printing::runReportReported(rq);
+        return Printing::runReportReported(rq);
     });
     ReportWindowKit::accept(report);
 }

@@ -93,13 +93,14 @@ void StockLedgerWindow::accept()
     };
     report.failure = QStringLiteral("The ledger was not built.");
     const auto sendTemplate = [&] {
-        StockReportFile::send(StockLedgerTemplate::request(
-                                  plain ? StockLedgerTemplate::Kind::Plain : StockLedgerTemplate::Kind::Rate,
-                                  m_session, o.from, o.to, choice.destination, choice.filePath),
-                              plain ? QStringLiteral("StkLdgr.doc") : QStringLiteral("StkLdgrRate.doc"));
+        return StockReportFile::send(
+            StockLedgerTemplate::request(plain ? StockLedgerTemplate::Kind::Plain
+                                               : StockLedgerTemplate::Kind::Rate,
+                                         m_session, o.from, o.to, choice.destination, choice.filePath),
+            plain ? QStringLiteral("StkLdgr.doc") : QStringLiteral("StkLdgrRate.doc"));
     };
     report.deliverTemplate(sendTemplate);
-    // One run per opening of the window.
-    if (ReportWindowKit::accept(report))
-        cmdOk->setEnabled(false);
+    // One run per opening of the window, once it has gone out.
+    report.sent = [&] { cmdOk->setEnabled(false); };
+    ReportWindowKit::accept(report);
 }

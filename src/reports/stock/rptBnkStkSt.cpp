@@ -141,11 +141,11 @@ void rptBnkStkSt::accept()
         StockMovement::rows(m_session, o, CompanyFiles::current(), &progress);
     };
     report.failure = QStringLiteral("The statement was not built.");
-    report.built = [&] { cmdOk->setEnabled(false); };
+    report.sent = [&] { cmdOk->setEnabled(false); };
     const auto sendTemplate = [&] {
-        StockReportFile::send(StockMovement::templateRequest(m_session, o, cmbSource->currentText(),
-                                                             choice.destination, choice.filePath),
-                              StockMovement::fixedFileName(o));
+        return StockReportFile::send(StockMovement::templateRequest(m_session, o, cmbSource->currentText(),
+                                                                    choice.destination, choice.filePath),
+                                     StockMovement::fixedFileName(o));
     };
     report.deliverTemplate(sendTemplate);
     ReportWindowKit::accept(report);

@@ -122,7 +122,7 @@ void rptStkMntDtPrd::accept()
         StockDateWise::build(m_session, o, CompanyFiles::current(), &progress);
     };
     report.failure = QStringLiteral("The report was not built.");
-    report.built = [&] { cmdOk->setEnabled(false); };
+    report.sent = [&] { cmdOk->setEnabled(false); };
     report.deliverTemplate([&] {
         Printing::ReportRequest rq;
         rq.reset();
@@ -136,7 +136,7 @@ void rptStkMntDtPrd::accept()
         rq.setDestination(choice.destination);
         if (choice.destination == 2)
             rq.setPrintFileName(choice.filePath);
-        StockReportFile::send(rq, QStringLiteral("StkLdgr.txt"));
+        return StockReportFile::send(rq, QStringLiteral("StkLdgr.txt"));
     });
     ReportWindowKit::accept(report);
 }

@@ -296,7 +296,7 @@ void rptStkMntTree::accept()
                                                                     choice.destination, choice.filePath);
         if (!m_selection)
             LibFun01::ShowReportWindowButtons(rq);
-        StockReportFile::send(rq, StockMovement::fixedFileName(o));
+        return StockReportFile::send(rq, StockMovement::fixedFileName(o));
     };
     report.deliverTemplate(sendTemplate);
     ReportWindowKit::accept(report);
