@@ -153,6 +153,27 @@ QStringList tradDayBookRows(const QList<TraditionalDayBook::Row>& rows)
     return out;
 }
 
+// The company files of the fixture as the day book windows find them.
+void dayBookWindowFiles(const TestDb& t, const BooksFixture& fx)
+{
+    g().cnYear = fx.files.year;
+    g().cnMaster = fx.files.masters;
+    g().cnWork = fx.files.work;
+    g().strWorkDb = t.path("DataWork.mdb");
+}
+
+// The day book window, shown, over the period.
+QPointer<frmDayBookRpt> dayBookWindow(const QDate& from, const QDate& to)
+{
+    QPointer<frmDayBookRpt> form = new frmDayBookRpt;
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form))
+        QTest::qFail("the day book window was not shown", __FILE__, __LINE__);
+    form->findChild<QDateEdit*>("dtpfrom")->setDate(from);
+    form->findChild<QDateEdit*>("DTPTo")->setDate(to);
+    return form;
+}
+
 } // namespace
 
 class TstDayBook : public QObject
@@ -387,16 +408,9 @@ void TstDayBook::windowSaysNoRecordAndPrintsOnce()
 {
     TestDb t;
     BooksFixture fx(t);
-    g().cnYear = fx.files.year;
-    g().cnMaster = fx.files.masters;
-    g().cnWork = fx.files.work;
-    g().strWorkDb = t.path("DataWork.mdb");
+    dayBookWindowFiles(t, fx);
     MsgRecorder boxes;
-    QPointer<frmDayBookRpt> form = new frmDayBookRpt;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-    form->findChild<QDateEdit*>("dtpfrom")->setDate(QDate(2023, 7, 1));
-    form->findChild<QDateEdit*>("DTPTo")->setDate(QDate(2023, 7, 31));
+    QPointer<frmDayBookRpt> form = dayBookWindow(QDate(2023, 7, 1), QDate(2023, 7, 31));
     form->findChild<QRadioButton*>("optFile")->setChecked(true);
     auto* ok = form->findChild<QPushButton*>("cmdOk");
     ok->click();
@@ -439,18 +453,11 @@ void TstDayBook::failedPrintKeepsOkForAnotherTry()
 {
     TestDb t;
     BooksFixture fx(t);
-    g().cnYear = fx.files.year;
-    g().cnMaster = fx.files.masters;
-    g().cnWork = fx.files.work;
-    g().strWorkDb = t.path("DataWork.mdb");
+    dayBookWindowFiles(t, fx);
     MsgRecorder boxes;
     QString printed = t.path("no such folder/printed.pdf");
     Printing::setPrinterFactory([&](const QString&) { return pdfPrinter(printed); });
-    QPointer<frmDayBookRpt> form = new frmDayBookRpt;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-    form->findChild<QDateEdit*>("dtpfrom")->setDate(QDate(2023, 4, 1));
-    form->findChild<QDateEdit*>("DTPTo")->setDate(QDate(2023, 5, 31));
+    QPointer<frmDayBookRpt> form = dayBookWindow(QDate(2023, 4, 1), QDate(2023, 5, 31));
     form->findChild<QRadioButton*>("optPrinter")->setChecked(true);
     auto* ok = form->findChild<QPushButton*>("cmdOk");
     ok->click();
@@ -507,10 +514,7 @@ void TstDayBook::traditionalWindowPrintsTheDay()
 {
     TestDb t;
     BooksFixture fx(t);
-    g().cnYear = fx.files.year;
-    g().cnMaster = fx.files.masters;
-    g().cnWork = fx.files.work;
-    g().strWorkDb = t.path("DataWork.mdb");
+    dayBookWindowFiles(t, fx);
     g().strMasterDb = t.path("M1.sdb");
     MsgRecorder boxes;
     QPointer<rptDayBook> form = new rptDayBook;
