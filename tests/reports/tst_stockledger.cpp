@@ -102,6 +102,7 @@ private Q_SLOTS:
     void heldRowsAreWhatTheTableGets_data();
     void heldRowsAreWhatTheTableGets();
     void partiesBeyondOneRead();
+    void masterChangesShowAtTheNextRun();
 };
 
 void TstStockLedger::ledgerOfTheMonth_data()
@@ -628,6 +629,26 @@ void TstStockLedger::partiesBeyondOneRead()
         QCOMPARE(l.partyName, i == 777 ? QString() : QStringLiteral("Party %1").arg(2000 + i));
         QCOMPARE(*l.clStk, double(-1 - i));
     }
+}
+
+void TstStockLedger::masterChangesShowAtTheNextRun()
+{
+    // The product's and the parties' names are kept between runs of one ledger: a rename in the
+    // masters shows at the next run, and a run without one shows what the first read.
+    TestDb t;
+    StockFixture fx(t);
+    StockLedger::Session s;
+    const StockLedger::Options o = StockFixture::may();
+    const auto names = [&] {
+        const StockLedger::Lines held = StockLedger::lines(s, o, fx.files);
+        return QStringList{held.at(1).prdName, held.at(1).partyName, held.at(2).partyName};
+    };
+    QCOMPARE(names(), (QStringList{"Steel Rod", "Mehta Steel", "Kumar Stores"}));
+    QCOMPARE(names(), (QStringList{"Steel Rod", "Mehta Steel", "Kumar Stores"}));
+    db::exec(fx.files.masters, "UPDATE PrdMst SET PrdName = 'Steel Bar' WHERE PrdId = 1");
+    QCOMPARE(names(), (QStringList{"Steel Bar", "Mehta Steel", "Kumar Stores"}));
+    db::exec(fx.files.masters, "UPDATE ActMst SET ActName = 'Kumar Traders' WHERE ActName = 'Kumar Stores'");
+    QCOMPARE(names(), (QStringList{"Steel Bar", "Mehta Steel", "Kumar Traders"}));
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstStockLedger)

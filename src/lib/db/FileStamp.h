@@ -50,7 +50,13 @@ public:
 
     Value get(const QSqlDatabase& cn, const Key& key, const std::function<Value()>& read)
     {
-        const FileStamp stamp = fileStamp(cn);
+        return get(fileStamp(cn), key, read);
+    }
+    // The same under a stamp the caller took of the file (one stamp for the reads of one build
+    // from the file: what is read after the stamp is kept under it, and a later change of the
+    // file moves the next stamp on).
+    Value get(const FileStamp& stamp, const Key& key, const std::function<Value()>& read)
+    {
         if (!stamp.keepable)
             return read();
         {

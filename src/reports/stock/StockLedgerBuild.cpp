@@ -89,17 +89,69 @@ qint64 stockLedgerProductWhere(const QSqlDatabase& masters, int companyId, const
         .toLongLong();
 }
 
+// What every line of a product's ledger shows of it; found is false when the masters have no such
+// product (its location may still be there).
+struct StockLedgerProduct
+{
+    bool found = false;
+    QString name; // as the ledger shows it: at most 100 characters
+    QString location;
+};
+
+StockLedgerProduct stockLedgerProduct(const QSqlDatabase& masters, const db::FileStamp& stamp, qint64 prdId)
+{
+    // The same ledger is run again and again: read again only once the masters changed.
+    static db::StampedCache<qint64, StockLedgerProduct> cache(2);
+    return cache.get(stamp, prdId, [&] {
+        // The name and location in one read (a query each was a tenth of a short ledger).
+        StockLedgerProduct p;
+        {
+            db::RowReader q(masters,
+                            QStringLiteral("SELECT PrdName, (SELECT PrdFldVal FROM PrdDetFld WHERE PrdId = ? "
+                                           "AND PrdFldId = 1) FROM PrdMst WHERE PrdId = ?"),
+                            {prdId, prdId});
+            p.found = q.next();
+            if (p.found) {
+                p.name = q.storedText(0).left(100);
+                p.location = q.storedText(1);
+            }
+        }
+        if (!p.found)
+            p.location =
+                db::scalar(masters,
+                           QStringLiteral("SELECT PrdFldVal FROM PrdDetFld WHERE PrdId = ? AND PrdFldId = 1"),
+                           {prdId})
+                    .toString();
+        return p;
+    });
+}
+
 // Names of accounts and departments, kept once in the build's text table; "" when not found. The
 // names a build shows are read together before its lines are made (read), a query for a few
 // hundred parties: a query per party was most of a short ledger's time.
 class StockLedgerParties
 {
 public:
-    StockLedgerParties(const QSqlDatabase& masters, RunTexts& texts) : m_masters(masters), m_texts(texts) {}
-    // The party's name as a line of the kind shows it (a department on kind 209).
-    RunTexts::Id name(int docId, qint64 partyId)
+    // `stamp` is the build's stamp of the masters.
+    StockLedgerParties(const QSqlDatabase& masters, const db::FileStamp& stamp, RunTexts& texts)
+        : m_masters(masters), m_stamp(stamp), m_texts(texts)
     {
-        const bool dept = docId == kDepartmentKind;
+    }
+    // Each party's name by its place among the parties named (departments or accounts): the names
+    // read together, the few not found each as name() finds it.
+    std::vector<RunTexts::Id> names(bool departments, const IdSlots& named)
+    {
+        read(departments, named.ids());
+        std::vector<RunTexts::Id> out(size_t(named.size()));
+        for (qsizetype i = 0; i < named.size(); ++i)
+            out[size_t(i)] = name(departments, named.id(i));
+        return out;
+    }
+
+private:
+    // The party's name: a department's on a line of kind 209, an account's on the others.
+    RunTexts::Id name(bool dept, qint64 partyId)
+    {
         QHash<qint64, RunTexts::Id>& cache = dept ? m_depts : m_accounts;
         auto it = cache.constFind(partyId);
         if (it != cache.constEnd())
@@ -114,26 +166,23 @@ public:
                     .toString();
         return *cache.insert(partyId, m_texts.add(n));
     }
-    // The names of these parties (departments or accounts), each read as name() reads it; a party
-    // not found is left to name().
-    void read(bool departments, const QList<qint64>& named)
+    // The names of these parties (departments or accounts, each once), each read as name() reads
+    // it; a party not found is left to name().
+    void read(bool departments, QList<qint64> ids)
     {
-        if (named.isEmpty() || (departments && !hasDepartments()))
+        if (ids.isEmpty() || (departments && !hasDepartments()))
             return;
-        // A line's party is mostly one named before: each once, then in order.
-        QList<qint64> ids = IdSlots(named).ids();
         std::sort(ids.begin(), ids.end());
         QHash<qint64, RunTexts::Id>& cache = departments ? m_depts : m_accounts;
         // The same ledger run again names the same parties: read again only once the masters
         // changed.
         static db::StampedCache<std::pair<bool, QList<qint64>>, QList<std::pair<qint64, QString>>> read(2);
         const QList<std::pair<qint64, QString>> names =
-            read.get(m_masters, {departments, ids}, [&] { return readNames(departments, ids); });
+            read.get(m_stamp, {departments, ids}, [&] { return readNames(departments, ids); });
         for (const auto& [id, name] : names)
             cache.insert(id, m_texts.add(name));
     }
 
-private:
     // Each party's name by the first row of its key, as the single look-up takes it; ids sorted,
     // each once.
     QList<std::pair<qint64, QString>> readNames(bool departments, const QList<qint64>& ids) const
@@ -168,6 +217,7 @@ private:
     }
 
     QSqlDatabase m_masters;
+    db::FileStamp m_stamp;
     RunTexts& m_texts;
     std::optional<bool> m_hasDepartments; // asked when a department is first named
     QHash<qint64, RunTexts::Id> m_accounts;
@@ -201,7 +251,8 @@ struct StockLedgerKind
     RunTexts::Id fixedParty; // empty: the party's own name
 };
 
-// The kinds met in a build, in the order met (a product's lines are of a few kinds).
+// The kinds met in a build, in the order met: a product's lines are of a few kinds, often taking
+// turns (sales and purchases), so they are looked up among the few met rather than hashed.
 class StockLedgerKinds
 {
 public:
@@ -211,30 +262,23 @@ public:
     }
     const StockLedgerKind& of(int docId)
     {
-        if (m_lastDocId == docId && m_last)
-            return *m_last;
-        auto it = m_kinds.find(docId);
-        if (it == m_kinds.end()) {
-            StockLedgerKind k;
-            const QString code = FurModTemp::GetDocTypeCode(docId);
-            k.code = m_texts.add(code);
-            k.direction = m_directions.value(docId);
-            // Null when the party's name shows; never an empty text.
-            k.fixedParty = m_texts.add(stockLedgerKindParty(code, docId));
-            it = m_kinds.insert(docId, k);
-        }
-        m_lastDocId = docId;
-        m_last = &*it;
-        return *m_last;
+        for (const auto& [id, kind] : m_kinds)
+            if (id == docId)
+                return kind;
+        StockLedgerKind k;
+        const QString code = FurModTemp::GetDocTypeCode(docId);
+        k.code = m_texts.add(code);
+        k.direction = m_directions.value(docId);
+        // Null when the party's name shows; never an empty text.
+        k.fixedParty = m_texts.add(stockLedgerKindParty(code, docId));
+        return m_kinds.emplace_back(docId, k).second;
     }
 
 private:
     QHash<int, int> m_directions;
     RunTexts& m_texts;
-    // QHash keeps its values in place while no other kind is added; m_last is reset on insert.
-    QHash<int, StockLedgerKind> m_kinds;
-    int m_lastDocId = 0;
-    const StockLedgerKind* m_last = nullptr;
+    // Each kind met with what its lines show; a reference given out holds until the next kind.
+    std::vector<std::pair<int, StockLedgerKind>> m_kinds;
 };
 
 // "prefix number" written into a text reserved once, without the number's own text.
@@ -258,8 +302,14 @@ QString stockLedgerVoucherNo(const QString& prefix, qint64 number)
 class StockLedgerVoucherReader
 {
 public:
-    StockLedgerVoucherReader(const QSqlDatabase& year, qint64 prdId, const Options& o, qint64 partyId)
-        : m_linked(linked(year)), m_q(year, sql(m_linked, partyId), params(prdId, o, partyId))
+    // What a caller reads of each line: every column, or what the single ledger holds (no rate
+    // nor unit), so that the sort carries no column nobody reads.
+    enum class Columns { All, Held };
+
+    StockLedgerVoucherReader(const QSqlDatabase& year, qint64 prdId, const Options& o, qint64 partyId,
+                             Columns columns = Columns::All)
+        : m_linked(linked(year)), m_all(columns == Columns::All),
+          m_q(year, sql(m_linked, m_all, partyId), params(prdId, o, partyId))
     {
     }
 
@@ -268,22 +318,26 @@ public:
     {
         if (!m_q.next())
             return false;
-        // The lines come by date, so a day is parsed when it changes.
+        // The lines come by date, so a day is parsed when it changes (the day kept is one as saved).
         const std::string_view stored = m_q.utf8(1);
         const std::string_view day = stored.substr(0, 10);
-        if (!std::all_of(day.begin(), day.end(), [](char c) { return (unsigned char)c < 0x80; })) {
-            m_date = QDate::fromString(m_q.text(1).left(10), Qt::ISODate); // not a date as saved
-            m_haveDay = false;
-        } else if (!m_haveDay || day != m_lastDay) {
-            m_lastDay.assign(day);
-            m_date = QDate::fromString(QString::fromLatin1(day.data(), qsizetype(day.size())), Qt::ISODate);
-            m_haveDay = true;
+        if (!m_haveDay || day != m_lastDay) {
+            if (!std::all_of(day.begin(), day.end(), [](char c) { return (unsigned char)c < 0x80; })) {
+                m_date = QDate::fromString(m_q.text(1).left(10), Qt::ISODate); // not a date as saved
+                m_haveDay = false;
+            } else {
+                m_lastDay.assign(day);
+                m_date =
+                    QDate::fromString(QString::fromLatin1(day.data(), qsizetype(day.size())), Qt::ISODate);
+                m_haveDay = true;
+            }
         }
         // The prefixes are few (one or two a kind of voucher), so each is made once and shared by
         // its lines.
         const std::string_view prefix = m_q.utf8(2);
         m_prefixAt = -1;
-        m_ownPrefix = QString();
+        if (!m_ownPrefix.isNull())
+            m_ownPrefix = QString();
         if (!prefix.empty()) {
             auto known = std::find_if(m_prefixes.begin(), m_prefixes.end(),
                                       [prefix](const auto& p) { return p.first == prefix; });
@@ -313,11 +367,12 @@ public:
     qint64 partyId() const { return m_q.integer(4); }
     double qty() const { return m_q.real(5); }
     int docId() const { return int(m_q.integer(6)); }
-    double rate() const { return m_q.real(7); }
-    qint64 unitId() const { return m_q.integer(8); }
+    // Read with Columns::All only.
+    double rate() const { return m_q.real(8); }
+    qint64 unitId() const { return m_q.integer(9); }
     // The delivery challan number of the document whose stock posting the voucher is; null
     // when none.
-    QString dcNo() const { return m_linked ? m_q.text(9) : QString(); }
+    QString dcNo() const { return m_linked ? m_q.text(7) : QString(); }
 
     static constexpr size_t kPooledPrefixes = 64;
 
@@ -330,25 +385,27 @@ private:
         db::RowReader q(year, QStringLiteral("SELECT 1 FROM MdlsDefM WHERE EngnId = 2 LIMIT 1"));
         return q.next();
     }
-    static QString sql(bool linked, qint64 partyId)
+    static QString sql(bool linked, bool all, qint64 partyId)
     {
+        // The challan number's column only where there can be one; rate and unit after it.
         const QString challan =
             linked ? QStringLiteral(
-                         "(SELECT SP.DCNo FROM MdlsDefM JOIN SP ON SP.SPId = MdlsDefM.MdlFrTrnId WHERE "
+                         ", (SELECT SP.DCNo FROM MdlsDefM JOIN SP ON SP.SPId = MdlsDefM.MdlFrTrnId WHERE "
                          "MdlsDefM.EngnId = 2 AND MdlsDefM.EngnFrTrnId = SF1.SF1Id AND MdlsDefM.MdlId = 19 "
                          "ORDER BY MdlsDefM.MdlDefMId LIMIT 1)")
-                   : QStringLiteral("NULL");
+            : all ? QStringLiteral(", NULL")
+                  : QString();
+        const QString rateAndUnit = all ? QStringLiteral(", SF2.Rate, SF2.UnitId") : QString();
         // The product's lines by their product index, each voucher found by its key, then sorted:
         // a product is on a small part of the year's vouchers, so this reads far fewer pages than
         // the period's vouchers by date with a probe of the product's lines in each, which is what
         // SQLite picks by itself, with or without statistics. CROSS JOIN fixes the order.
         QString text =
-            QStringLiteral(
-                "SELECT SF1.SF1Id, SF1.DocDate, SF1.DocPrefix, SF1.DocNo, SF1.PartyId, SF2.Qty, "
-                "SF1.DocId, SF2.Rate, SF2.UnitId, %1 FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE "
-                "SF2.PrdId = ? AND SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate >= ? AND "
-                "SF1.DocDate < ? AND SF1.DocId <> ?")
-                .arg(challan);
+            QStringLiteral("SELECT SF1.SF1Id, SF1.DocDate, SF1.DocPrefix, SF1.DocNo, SF1.PartyId, SF2.Qty, "
+                           "SF1.DocId%1%2 FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE "
+                           "SF2.PrdId = ? AND SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate >= ? AND "
+                           "SF1.DocDate < ? AND SF1.DocId <> ?")
+                .arg(challan, rateAndUnit);
         if (partyId > 0)
             text += QStringLiteral(" AND SF1.PartyId = ?");
         // Two lines of one voucher keep the order they were saved in.
@@ -365,6 +422,7 @@ private:
     }
 
     bool m_linked; // the lines carry their challan numbers
+    bool m_all;    // rate and unit read too
     db::RowReader m_q;
     std::string m_lastDay;
     QDate m_date;
@@ -598,27 +656,12 @@ Printing::TableRows Lines::table(qint64 runId) const
 Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
-    // The product's name and location in one read (a query each was a tenth of a short ledger).
-    QString location;
-    QString name;
-    bool found = false;
-    {
-        db::RowReader q(f.masters,
-                        QStringLiteral("SELECT PrdName, (SELECT PrdFldVal FROM PrdDetFld WHERE PrdId = ? AND "
-                                       "PrdFldId = 1) FROM PrdMst WHERE PrdId = ?"),
-                        {o.prdId, o.prdId});
-        found = q.next();
-        if (found) {
-            name = q.storedText(0).left(100);
-            location = q.storedText(1);
-        }
-    }
-    if (!found)
-        location =
-            db::scalar(f.masters,
-                       QStringLiteral("SELECT PrdFldVal FROM PrdDetFld WHERE PrdId = ? AND PrdFldId = 1"),
-                       {o.prdId})
-                .toString();
+    // One stamp of the masters for the build's reads of them: the product's and the parties'.
+    const db::FileStamp masters = db::fileStamp(f.masters);
+    const StockLedgerProduct product = stockLedgerProduct(f.masters, masters, o.prdId);
+    const bool found = product.found;
+    const QString& name = product.name;
+    const QString& location = product.location;
     const qint64 prdId = found ? o.prdId : 0;
     double opening = 0;
     if (found && !o.noOpeningStock)
@@ -659,11 +702,11 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
         bool named; // the party's name shows, not the kind's own text
     };
     std::vector<Owner> owners;
-    QList<qint64> accounts, departments; // read() drops repeats and sorts them
+    QList<qint64> accounts, departments; // in the order named; IdSlots drops the repeats
     std::vector<RunTexts::Id> prefixes;  // by the reader's place of a prefix
     const qsizetype firstLine = out.m_lines.size();
     double balance = opening;
-    StockLedgerVoucherReader q(f.year, prdId, o, 0);
+    StockLedgerVoucherReader q(f.year, prdId, o, 0, StockLedgerVoucherReader::Columns::Held);
     while (q.next()) {
         HeldLine& l = out.m_lines.emplace_back();
         const int docId = q.docId();
@@ -685,20 +728,28 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
         applyDirection(l, kind.direction, q.qty(), balance);
         l.dcNo = texts.add(q.dcNo());
         const Owner& owner = owners.emplace_back(Owner{q.partyId(), docId, kind.fixedParty.isEmpty()});
-        if (owner.named)
-            (docId == kDepartmentKind ? departments : accounts).append(owner.partyId);
+        if (owner.named) {
+            // A party on a run of lines is noted once for them.
+            QList<qint64>& named = docId == kDepartmentKind ? departments : accounts;
+            if (named.isEmpty() || named.constLast() != owner.partyId)
+                named.append(owner.partyId);
+        }
     }
-    StockLedgerParties parties(f.masters, texts);
-    parties.read(false, accounts);
-    parties.read(true, departments);
+    StockLedgerParties parties(f.masters, masters, texts);
+    const IdSlots accountSlots(accounts);
+    const IdSlots departmentSlots(departments);
+    const std::vector<RunTexts::Id> accountNames = parties.names(false, accountSlots);
+    const std::vector<RunTexts::Id> departmentNames = parties.names(true, departmentSlots);
     const int total = int(qMax<size_t>(owners.size(), 1));
     int done = 0;
     for (size_t i = 0; i < owners.size(); ++i) {
         if (progress)
             progress->step(++done, total);
-        if (owners[i].named)
+        const Owner& owner = owners[i];
+        if (owner.named)
             out.m_lines[firstLine + qsizetype(i)].partyName =
-                parties.name(owners[i].docId, owners[i].partyId);
+                owner.docId == kDepartmentKind ? departmentNames[size_t(departmentSlots.slot(owner.partyId))]
+                                               : accountNames[size_t(accountSlots.slot(owner.partyId))];
     }
     // The session shares the lines with the caller (no copy); the table gets them when asked.
     session.hold(
