@@ -67,7 +67,9 @@ db::DbError badArgument(const QString& what)
 
 double sumOf(const QSqlDatabase& cn, const QString& sql, const db::Params& params)
 {
-    return db::scalar(cn, sql, params).toDouble(); // Null (no rows) reads 0
+    // Read straight from SQLite: a ledger asks for one product's opening at every build.
+    db::RowReader q(cn, sql, params);
+    return q.next() ? q.real(0) : 0.0; // Null (no rows) reads 0
 }
 
 double openingStock(const QSqlDatabase& cn, Level level, qint64 id, int companyId, int yearId)

@@ -5,6 +5,7 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "db/ReadLock.h"
 #include "db/Transaction.h"
 
 #include <QProcess>
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void attachedFileCommitsWithTheSave();
     void attachedFileRollsBackWithTheSave();
     void readerOfTheOtherFileRefusesTheWholeSave();
+    void buildReadsOneStateOfTheFile();
     void attachedFileCannotStartASaveOfItsOwn();
     void killedSavesLeaveBothFilesAgreeing();
     void killedSaverChild();
@@ -247,6 +249,37 @@ void TstTransaction::attachedFileRollsBackWithTheSave()
     QCOMPARE(count(masters, "ActMst"), 0);
     QCOMPARE(count(year, "File1"), 0);
     QCOMPARE(db::Transaction::depth(masters), 0);
+}
+
+void TstTransaction::buildReadsOneStateOfTheFile()
+{
+    TestDb t;
+    QSqlDatabase year = t.plain("y.db", {"CREATE TABLE File1 (File1Id)", "INSERT INTO File1 VALUES (1)"});
+    OtherPc other(t.path("y.db"));
+    {
+        const db::ReadLock state(year);
+        QVERIFY(state.holds());
+        QCOMPARE(count(year, "File1"), 1);
+        // Another PC's save cannot land between two reads of the build.
+        QVERIFY(!other.run("INSERT INTO File1 VALUES (2)"));
+        QCOMPARE(count(year, "File1"), 1);
+    }
+    QVERIFY(other.run("INSERT INTO File1 VALUES (2)"));
+    QCOMPARE(count(year, "File1"), 2);
+
+    // Inside its owner's transaction the file is held already: the reads see what it wrote, and
+    // its commit keeps it.
+    {
+        db::Transaction tx(year);
+        db::exec(year, "INSERT INTO File1 VALUES (3)");
+        {
+            const db::ReadLock state(year);
+            QVERIFY(!state.holds());
+            QCOMPARE(count(year, "File1"), 3);
+        }
+        tx.commit();
+    }
+    QCOMPARE(count(year, "File1"), 3);
 }
 
 void TstTransaction::readerOfTheOtherFileRefusesTheWholeSave()

@@ -4,9 +4,12 @@
 #include "Transaction.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <QVariant>
+#include <sqlite3.h>
 
 namespace db {
 namespace {
@@ -36,10 +39,30 @@ ReadLock::ReadLock(const QSqlDatabase& file, const QSqlDatabase& saving) : m_cn(
     m_holds = true;
 }
 
+ReadLock::ReadLock(const QSqlDatabase& file) : m_cn(file)
+{
+    const QVariant handle = file.isOpen() && file.driver() ? file.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0 || Transaction::depth(file) > 0)
+        return;
+    sqlite3* db = *static_cast<sqlite3* const*>(handle.data());
+    if (!sqlite3_get_autocommit(db))
+        return; // its owner's transaction holds the file
+    // Deferred: nothing is locked until the first read.
+    if (sqlite3_exec(db, "BEGIN DEFERRED", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_extended_errcode(db),
+                      QStringLiteral("BEGIN DEFERRED"));
+    m_handle = db;
+    m_holds = true;
+}
+
 ReadLock::~ReadLock()
 {
     if (!m_holds)
         return;
+    if (m_handle) {
+        sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        return;
+    }
     // Only reads were made under the lock: ending it either way releases the file. A failure here
     // leaves SQLite's own end of the transaction when the connection closes.
     QSqlQuery q(m_cn);

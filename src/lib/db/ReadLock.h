@@ -1,5 +1,6 @@
 // A file's shared lock held across a save of another file: what the save read from it stays true
-// until the save has committed.
+// until the save has committed. A report build holds one over its reads of the year, which then
+// read one state of it (ReadLock(file)).
 //
 //     db::Transaction tx(g().cnYear);
 //     db::ReadLock masters(g().cnMaster, g().cnYear);
@@ -18,12 +19,18 @@
 
 #include <QSqlDatabase>
 
+struct sqlite3;
+
 namespace db {
 
 class ReadLock
 {
 public:
     ReadLock(const QSqlDatabase& file, const QSqlDatabase& saving);
+    // A build's reads of one file in one state: its statements read the file as it was at the
+    // first of them, and take the shared lock once (outside a transaction each statement takes
+    // and drops it). Nothing is held when the connection is already in a transaction.
+    explicit ReadLock(const QSqlDatabase& file);
     ~ReadLock();
     ReadLock(const ReadLock&) = delete;
     ReadLock& operator=(const ReadLock&) = delete;
@@ -32,6 +39,7 @@ public:
 
 private:
     QSqlDatabase m_cn;
+    sqlite3* m_handle = nullptr; // the lock of one file's reads, begun and ended on it directly
     bool m_holds = false;
 };
 

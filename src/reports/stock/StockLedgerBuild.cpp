@@ -7,6 +7,7 @@
 #include "WorkProgress.h"
 #include "db/FileStamp.h"
 #include "db/Query.h"
+#include "db/ReadLock.h"
 #include "db/RowReader.h"
 #include "db/RowWriter.h"
 #include "db/Transaction.h"
@@ -663,6 +664,9 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
     const QString& name = product.name;
     const QString& location = product.location;
     const qint64 prdId = found ? o.prdId : 0;
+    // The year read in one state (the opening, its rate and the lines, whatever another PC saves
+    // meanwhile), its lock taken once for them.
+    const db::ReadLock yearState(f.year);
     double opening = 0;
     if (found && !o.noOpeningStock)
         opening =
