@@ -309,8 +309,8 @@ public:
 
     StockLedgerVoucherReader(const QSqlDatabase& year, qint64 prdId, const Options& o, qint64 partyId,
                              Columns columns = Columns::All)
-        : m_linked(linked(year)), m_all(columns == Columns::All),
-          m_q(year, sql(m_linked, m_all, partyId), params(prdId, o, partyId))
+        : m_linked(linked(year)),
+          m_q(year, sql(m_linked, columns == Columns::All, partyId), params(prdId, o, partyId))
     {
     }
 
@@ -423,7 +423,6 @@ private:
     }
 
     bool m_linked; // the lines carry their challan numbers
-    bool m_all;    // rate and unit read too
     db::RowReader m_q;
     std::string m_lastDay;
     QDate m_date;
