@@ -302,6 +302,34 @@ ReportData loadSubreport(const QString& name, const ReportTemplate& sub, const R
     return loadReportData(sub, rq, nullptr);
 }
 
+// A selection of the rows. One whose value cannot differ from row to row (the run's id against
+// the caller's, say) is tested on the first row that reaches it, which decides for every row.
+class RowSelection
+{
+public:
+    RowSelection(ExprPtr expr, const RowSet& rows, const FormulaTable& formulas)
+        : m_expr(std::move(expr)), m_once(m_expr && m_expr->sameInEveryRow(rows, &formulas))
+    {
+    }
+    bool passes(const EvalContext& cx)
+    {
+        if (!m_expr)
+            return true;
+        if (m_decided)
+            return m_passes;
+        const bool pass = m_expr->test(cx);
+        m_decided = m_once;
+        m_passes = pass;
+        return pass;
+    }
+
+private:
+    ExprPtr m_expr;
+    bool m_once = false;
+    bool m_decided = false; // m_passes holds for every row
+    bool m_passes = false;
+};
+
 // -1, 0 or 1 as row a's keys come before, with or after row b's.
 int compareKeys(const QList<const ReportSort*>& keys, const std::vector<Value>& a,
                 const std::vector<Value>& b)
@@ -356,17 +384,36 @@ std::vector<int> keptInOrder(const std::vector<int>& kept, const std::vector<int
     return out;
 }
 
-// Puts the kept rows in the order of the keys (the groups outermost, then the sorts), rows of equal
-// keys in the order read. Rows that already come in that order (a work table written in its
+// Puts the kept rows (rising row numbers) in the order of the keys (the groups outermost, then the
+// sorts), rows of equal keys in the order read. A key whose value is the same in every row decides
+// nothing (it is evaluated once, on the first kept row, so that a faulty one still fails); when the
+// first key that may decide is the rows' rising column, ascending, the rows are in order as kept,
+// and none is read. Rows that already come in the keys' order (a work table written in its
 // report's order), or in the order the held rows say they likely print in, are found so in one
 // pass and left in it.
-void orderRows(std::vector<int>& kept, const QList<const ReportSort*>& keys, EvalContext& cx, int rowCount,
+void orderRows(std::vector<int>& kept, QList<const ReportSort*> keys, EvalContext& cx,
                const std::vector<int>* likely)
 {
+    const RowSet& rs = *cx.data;
+    if (!kept.empty()) {
+        cx.row = kept.front();
+        keys.removeIf([&](const ReportSort* s) {
+            if (!s->expr->sameInEveryRow(rs, cx.formulas))
+                return false;
+            s->expr->eval(cx);
+            return true;
+        });
+    }
+    if (keys.isEmpty())
+        return;
+    const Expr& first = *keys.front()->expr;
+    if (!keys.front()->descending && first.op == Expr::Op::Field && first.index >= 0 &&
+        first.index == rs.risingColumn())
+        return;
     if (inKeyOrder(kept, keys, cx))
         return;
     if (likely) {
-        std::vector<int> rows = keptInOrder(kept, *likely, rowCount);
+        std::vector<int> rows = keptInOrder(kept, *likely, rs.size());
         if (rows.size() == kept.size() && inKeyOrder(rows, keys, cx)) {
             kept = std::move(rows);
             return;
@@ -575,15 +622,14 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
     cx.formulas = &data.formulas;
     cx.params = &params;
     cx.scopeEnd = rs.size();
+    RowSelection own(ownSelection, rs, data.formulas);
+    RowSelection caller(callerSelection, rs, data.formulas);
     std::vector<int> kept;
     kept.reserve(static_cast<size_t>(rs.size()));
     for (int r = 0; r < rs.size(); ++r) {
         cx.row = r;
-        if (ownSelection && !ownSelection->test(cx))
-            continue;
-        if (callerSelection && !callerSelection->test(cx))
-            continue;
-        kept.push_back(r);
+        if (own.passes(cx) && caller.passes(cx))
+            kept.push_back(r);
     }
 
     // Order: the groups outermost first, then the sort keys.
@@ -593,7 +639,7 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
     for (const ReportSort& s : tpl.sorts)
         keys << &s;
     if (!keys.isEmpty())
-        orderRows(kept, keys, cx, rs.size(), likelyOrder.get());
+        orderRows(kept, keys, cx, likelyOrder.get());
     // A caller's settings for a subreport the template does not have would go unused: refuse them.
     for (auto it = request.subreports().cbegin(); it != request.subreports().cend(); ++it)
         if (!tpl.subreport(it.key()))

@@ -265,6 +265,14 @@ void RowSet::setHeld(HeldRows rows)
     m_kept = false;
 }
 
+bool RowSet::sameInEveryRow(int column) const
+{
+    if (!m_held.put)
+        return false;
+    const std::vector<int>& same = m_held.sameInEveryRow;
+    return std::find(same.begin(), same.end(), column) != same.end();
+}
+
 void RowSet::keep(std::vector<int> rows)
 {
     m_keptRows = std::move(rows);
@@ -846,6 +854,39 @@ bool Expr::usesAggregate() const
         if (a->usesAggregate())
             return true;
     return false;
+}
+
+namespace {
+
+bool reportExprSameInEveryRow(const Expr& e, const RowSet& data, const FormulaTable* formulas, int depth)
+{
+    switch (e.op) {
+    case Expr::Op::Field:
+        return data.sameInEveryRow(e.index);
+    case Expr::Op::Formula: {
+        if (!formulas || formulas->value(e.name))
+            return true;
+        const ExprPtr f = formulas->expression(e.name);
+        // A formula that names itself is left to the rows, where it is refused.
+        return !f || (depth < 32 && reportExprSameInEveryRow(*f, data, formulas, depth + 1));
+    }
+    case Expr::Op::Special:
+    case Expr::Op::Agg:
+        return false;
+    default:
+        break;
+    }
+    for (const auto& a : e.args)
+        if (!reportExprSameInEveryRow(*a, data, formulas, depth))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool Expr::sameInEveryRow(const RowSet& data, const FormulaTable* formulas) const
+{
+    return reportExprSameInEveryRow(*this, data, formulas, 0);
 }
 
 bool Expr::test(const EvalContext& cx) const

@@ -167,6 +167,12 @@ struct HeldRows
     // numbers them in its table's: each row's number once, in that order; empty when none is known.
     // The engine checks it before it sorts (rows of equal keys still print in the order read).
     std::shared_ptr<const std::vector<int>> likelyOrder;
+    // What the maker of the rows knows of them by construction, so that the engine need not read
+    // every row to learn it: the columns whose value is the same in every row (a report's run id,
+    // the product of a product's ledger), and the column whose value rises strictly with the row's
+    // number (a key numbered from 1), -1 when none.
+    std::vector<int> sameInEveryRow;
+    int risingColumn = -1;
 
     Value cell(int row, int column) const
     {
@@ -201,6 +207,10 @@ public:
         const int row = m_kept ? m_keptRows[static_cast<size_t>(r)] : r;
         return m_held.put ? m_held.cell(row, column) : m_read.row(row)[static_cast<size_t>(column)];
     }
+
+    // What the held rows say of every row (HeldRows); rows read into the store say nothing.
+    bool sameInEveryRow(int column) const;
+    int risingColumn() const { return m_held.put ? m_held.risingColumn : -1; }
 
     // Rows added to the store (the columns' width) before they are read.
     RowStore& read() { return m_read; }
@@ -312,6 +322,11 @@ public:
     // True for a selection: the result must be true or false.
     bool test(const EvalContext& cx) const;
     bool usesAggregate() const;
+    // Whether the value cannot differ from one row of `data` to another: literals, the caller's
+    // values and parameters, columns the rows hold the same in every row, and operators and
+    // functions of those alone (none reads another row). Never the specials (RecordNumber,
+    // PageNumber, ...) or a total.
+    bool sameInEveryRow(const RowSet& data, const FormulaTable* formulas) const;
 
     enum class Op {
         Literal,

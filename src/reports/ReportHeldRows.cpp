@@ -6,7 +6,7 @@ namespace ReportHeldRows {
 
 QStringList columns(const Shape& shape)
 {
-    QStringList out{shape.key};
+    QStringList out{shape.key, QStringLiteral("RunId")};
     out << shape.columns.split(QStringLiteral(", "));
     return out;
 }
@@ -25,7 +25,7 @@ void finishWrite(const QSqlDatabase& work, const Shape& shape)
 
 QString insertStatement(const Shape& shape)
 {
-    return db::insertStatement(shape.table, shape.columns);
+    return db::insertStatement(shape.table, QStringLiteral("RunId, ") + shape.columns);
 }
 
 std::shared_ptr<const std::vector<int>> likelyOrder(const QList<qsizetype>& order)

@@ -2,17 +2,18 @@
 // output reads the table by the run id (exports, the engine's print, callers by id), and otherwise
 // go to the template straight from memory, with nothing written and nothing copied.
 //
-// A held report says only its table's shape and its ONE mapping of a row to the table's columns, a
-// generic `put` called with a db::RowWriter (the INSERT) or a Printing::ValueCell (a cell the
-// template reads), so both ways give the same values:
+// A held report says only its table's shape and its ONE mapping of a row to the table's columns
+// after the run id, a generic `put` called with a db::RowWriter (the INSERT) or a
+// Printing::ValueCell (a cell the template reads), so both ways give the same values:
 //
-//     constexpr auto positionPut = [](auto& out, qint64 runId, const Row& r) { out << runId << ...; };
+//     constexpr auto positionPut = [](auto& out, const Row& r) { out << r.prdId << ...; };
 //     ReportHeldRows::hold(session, kPositionShape, runId, rows, positionPut);
 //
-// The held table numbers its rows (the table's key column) from 1, as a table that holds only the
-// run numbers them, and carries the run id in its RunId column: the template's run selection
-// passes as it does on the table. The rows are any list with size() and at() (placed() gives them
-// in another order); copies of it share the rows.
+// The helper gives the run id itself, in the RunId column every such table has. The held table
+// numbers its rows (the table's key column) from 1, as a table that holds only the run numbers
+// them, and carries the run id in every row: the template's run selection passes as it does on the
+// table, and the engine, told so, decides it once rather than row by row. The rows are any list
+// with size() and at() (placed() gives them in another order); copies of it share the rows.
 #pragma once
 
 #include "ReportRequest.h"
@@ -37,14 +38,14 @@ struct Shape
     QString table;
     // The key column, which the table numbers itself.
     QString key;
-    // The columns `put` gives, in its order: "RunId, PrdId, ...".
+    // The columns `put` gives, in its order, after RunId (which the helper gives): "PrdId, ...".
     QString columns;
     // A build of many rows writes them to the run's own table (ReportRuns::keepRowsLocal), indexed
     // as this says once they are written; none: to the shared table, which keeps its indexes.
     std::optional<ReportRuns::LocalIndexes> local;
 };
 
-// The table's columns as a template reads them: the key, then what `put` gives.
+// The table's columns as a template reads them: the key, RunId, then what `put` gives.
 QStringList columns(const Shape& shape);
 
 // The rows at the places `order` gives, for a table that takes them in another order than the
@@ -78,7 +79,7 @@ template <class Rows> std::shared_ptr<const std::vector<int>> likelyOrderOf(cons
 // shape keeps its rows local.
 void beginWrite(const QSqlDatabase& work, const Shape& shape, qint64 runId);
 void finishWrite(const QSqlDatabase& work, const Shape& shape);
-// "INSERT INTO table (columns) VALUES (?, ...)": every value bound.
+// "INSERT INTO table (RunId, columns) VALUES (?, ...)": every value bound.
 QString insertStatement(const Shape& shape);
 
 // The rows in order under the run, in the caller's transaction on the work file.
@@ -88,14 +89,16 @@ void write(const QSqlDatabase& work, const Shape& shape, qint64 runId, const Row
     beginWrite(work, shape, runId);
     db::RowWriter out(work, insertStatement(shape));
     for (qsizetype i = 0, n = rows.size(); i < n; ++i) {
-        put(out, runId, rows.at(i));
+        out << runId;
+        put(out, rows.at(i));
         out.next();
     }
     finishWrite(work, shape);
 }
 
 // The same rows as the template reads the table, the key numbered from 1; nothing written. A cell
-// is mapped from its row only when the engine asks for it.
+// is mapped from its row only when the engine asks for it. The table says what it is by
+// construction: the key rises with the row, the run id is the same in every row.
 template <class Rows, class Put>
 Printing::TableRows table(const Shape& shape, qint64 runId, const Rows& rows, Put put)
 {
@@ -103,9 +106,11 @@ Printing::TableRows table(const Shape& shape, qint64 runId, const Rows& rows, Pu
     t.columns = columns(shape);
     t.size = static_cast<int>(rows.size());
     t.put = [rows, runId, put](int row, Printing::ValueCell& out) {
-        put(out << qint64(row) + 1, runId, rows.at(row));
+        put(out << qint64(row) + 1 << runId, rows.at(row));
     };
     t.likelyOrder = likelyOrderOf(rows);
+    t.risingColumn = 0;
+    t.sameInEveryRow = {1};
     return t;
 }
 

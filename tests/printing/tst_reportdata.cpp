@@ -171,6 +171,23 @@ QStringList partiesInOrder(const QList<QVariantList>& rows, const std::vector<in
     return out;
 }
 
+// Rows Key, Run, Prd, Amt held with what their maker knows of them: Key rises with the row (1, 2,
+// 3, 4), Run (7) and Prd ("P1") are the same in every row. `reads` counts the cells asked for.
+TableRows heldWithFacts(std::shared_ptr<int> reads)
+{
+    TableRows t;
+    t.columns = {"Key", "Run", "Prd", "Amt"};
+    t.size = 4;
+    t.put = [reads](int row, ValueCell& out) {
+        static const double amounts[] = {30, 10, 20, 10};
+        ++*reads;
+        out << qint64(row) + 1 << qint64(7) << QString("P1") << amounts[row];
+    };
+    t.risingColumn = 0;
+    t.sameInEveryRow = {1, 2};
+    return t;
+}
+
 } // namespace
 
 class TstReportData : public QObject
@@ -185,6 +202,8 @@ private Q_SLOTS:
     void rowsInOrderKeepTheirOrder();
     void heldRowsInTheirLikelyOrder_data();
     void heldRowsInTheirLikelyOrder();
+    void heldRowsFactsSpareTheReads_data();
+    void heldRowsFactsSpareTheReads();
     void heldTablesLinkedSelectedAndOrdered_data();
     void heldTablesLinkedSelectedAndOrdered();
     void subreportOfAPrintedHeldRow();
@@ -372,6 +391,67 @@ void TstReportData::heldRowsInTheirLikelyOrder()
                                    {6, 7, "2009-04-02", "D", 1.0},
                                    {5, 7, "2009-04-01", "B", 1.0}};
     QCOMPARE(partiesInOrder(rows, likely, selection), parties);
+}
+
+void TstReportData::heldRowsFactsSpareTheReads_data()
+{
+    QTest::addColumn<QString>("statements"); // the template's lines before its band
+    QTest::addColumn<QString>("selection");  // the caller's, with the value 7
+    QTest::addColumn<QList<int>>("keys");    // of the rows printed, in order
+    QTest::addColumn<int>("reads");          // cells asked for; -1: not counted
+    const QString byKey = "sort {H.Key}\n";
+    const QList<int> all{1, 2, 3, 4};
+    // A selection on what every row holds alike is decided on the first row alone.
+    QTest::newRow("run kept") << byKey << "{H.Run} = ?" << all << 1;
+    QTest::newRow("run dropped") << byKey << "{H.Run} = ? + 1" << QList<int>{} << 1;
+    QTest::newRow("template's and caller's")
+        << "select UpperCase({H.Prd}) = 'P1'\n" + byKey << "{H.Run} in [?, 8]" << all << 2;
+    QTest::newRow("through a formula")
+        << "formula Run = {H.Run} * 2\nselect {@Run} = 14\n" + byKey << "" << all << 1;
+    // One that reads a column of the row, or a special, is tested on every row.
+    QTest::newRow("run and a row column") << byKey << "{H.Run} = ? and {H.Amt} > 10" << QList<int>{1, 3} << 8;
+    QTest::newRow("run and the record number") << byKey << "{H.Run} = ? and RecordNumber = 0" << all << 4;
+    // Sorted on the rising key (after keys alike in every row) the rows are in order as held.
+    QTest::newRow("constant group, rising key") << "group {H.Prd}\ngroup {H.Run}\n" + byKey << "" << all << 2;
+    QTest::newRow("rising key, no selection") << byKey << "" << all << 0;
+    // Any other order is still found by reading the rows.
+    QTest::newRow("rising key descending") << "sort-desc {H.Key}\n"
+                                           << "{H.Run} = ?" << QList<int>{4, 3, 2, 1} << -1;
+    QTest::newRow("another column") << "sort {H.Amt}\n"
+                                    << "" << QList<int>{2, 4, 3, 1} << -1;
+    QTest::newRow("constant group, another column") << "group {H.Run}\nsort {H.Amt}\n"
+                                                    << "" << QList<int>{2, 4, 3, 1} << -1;
+    QTest::newRow("another column, then the rising key")
+        << "sort-desc {H.Amt}\n" + byKey << "" << QList<int>{1, 3, 2, 4} << -1;
+    QTest::newRow("rows dropped, another column")
+        << "sort {H.Amt}\n"
+        << "{H.Amt} <> 30 and {H.Run} = ?" << QList<int>{2, 4, 3} << -1;
+}
+
+// Held rows that say which columns are alike in every row and which rises with the row are
+// selected and ordered without reading every row for what is known, and print as any rows do.
+void TstReportData::heldRowsFactsSpareTheReads()
+{
+    QFETCH(QString, statements);
+    QFETCH(QString, selection);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, reads);
+    const ReportTemplate tpl = ReportTemplate::parse(
+        "table H\n" + statements + "band detail 5\n  text 0 0 20 5 : {H.Amt}\n", "inline.rpt");
+    auto asked = std::make_shared<int>(0);
+    ReportRequest rq;
+    rq.setTableRows("H", heldWithFacts(asked));
+    rq.setSelectionFormula(selection, selection.contains('?') ? QVariantList{7} : QVariantList{});
+    const ReportData data = loadReportData(tpl, rq, nullptr);
+    if (reads >= 0)
+        QCOMPARE(*asked, reads);
+    QCOMPARE(ids(data), keys);
+    // The same rows told nothing print the same.
+    TableRows plain = heldWithFacts(std::make_shared<int>(0));
+    plain.risingColumn = -1;
+    plain.sameInEveryRow.clear();
+    rq.setTableRows("H", plain);
+    QCOMPARE(ids(loadReportData(tpl, rq, nullptr)), keys);
 }
 
 void TstReportData::heldTablesLinkedSelectedAndOrdered_data()

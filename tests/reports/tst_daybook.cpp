@@ -6,6 +6,7 @@
 #include "DayBookTemplates.h"
 #include "FormRegistry.h"
 #include "Globals.h"
+#include "HeldRowsCheck.h"
 #include "MsgRecorder.h"
 #include "PdfText.h"
 #include "ReportData.h"
@@ -379,6 +380,9 @@ void TstDayBook::heldRowsPrintAsTheTable()
     ReportRuns::Session s({"JVTempReg"});
     const DayBookBuild::Result held = DayBookBuild::rows(s, o, fx.files);
     Printing::ReportRequest fromHeld = DayBookTemplates::dayBook(held, from, to, 2, t.path("held.pdf"));
+    HeldRowsCheck::facts(fromHeld.tableRows().first());
+    if (QTest::currentTestFailed())
+        return;
     if (withIds)
         fromHeld.setReportFileName(dayBookTemplateWithIds(t));
     const QStringList heldLayout = reportLayoutLines(Printing::buildReport(fromHeld));

@@ -1,5 +1,6 @@
 // The ledger drawn to a PDF file shows the rows and totals of the screen.
 #include "Globals.h"
+#include "HeldRowsCheck.h"
 #include "LedgerBuild.h"
 #include "LedgerFixture.h"
 #include "LedgerGraphics.h"
@@ -150,6 +151,9 @@ void TstLedgerGraphics::heldRowsPrintAsTheTable()
     const LedgerBuild::Rows rows = LedgerBuild::rows(s, o, fx.files);
     Printing::ReportRequest fromHeld =
         LedgerTemplate::request(s.runId(), rows, "Ramesh Traders", o.from, o.to, 2, t.path("held.pdf"));
+    HeldRowsCheck::facts(fromHeld.tableRows().first());
+    if (QTest::currentTestFailed())
+        return;
     if (withIds) {
         // The template with a line on each row printing the columns it leaves out.
         QFile in(Printing::findTemplate(QStringLiteral("rptLedger.rpt")));

@@ -2,6 +2,7 @@
 // the rows their builds hold: item for item and file for file what the same template prints from
 // the work table the rows are then written to, with nothing written for the print itself.
 #include "Globals.h"
+#include "HeldRowsCheck.h"
 #include "PdfText.h"
 #include "ReportEngine.h"
 #include "ReportLayoutLines.h"
@@ -205,6 +206,9 @@ void TstStockHeldPrint::heldRowsPrintAsTheTable()
     if (!columns.isEmpty())
         fromHeld.setReportFileName(stockHeldPrintCustomised(t, fromHeld.reportFileName(), columns));
     QCOMPARE(fromHeld.tableRows().size(), 1);
+    HeldRowsCheck::facts(fromHeld.tableRows().first());
+    if (QTest::currentTestFailed())
+        return;
     const Printing::ReportDocument heldDoc = Printing::buildReport(fromHeld);
     const QStringList heldLayout = reportLayoutLines(heldDoc);
     QCOMPARE(heldDoc.rowCount, rows);

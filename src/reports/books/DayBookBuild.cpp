@@ -243,7 +243,7 @@ Result dayBookCollect(const Options& o, const LedgerBuild::Files& f, WorkProgres
 // in the order written, so the run's own table is indexed only when it holds another run.
 const ReportHeldRows::Shape kDayBookShape{
     kRegisterTable, QStringLiteral("JVTempRegId"),
-    QStringLiteral("RunId, SrNo, File1Id, DocDate, DocNo, DocId, Particuler, DocRmk, DrAmt, CrAmt, OpAmt"),
+    QStringLiteral("SrNo, File1Id, DocDate, DocNo, DocId, Particuler, DocRmk, DrAmt, CrAmt, OpAmt"),
     ReportRuns::LocalIndexes::WhenShared};
 
 // A row of the book as the held table and the writer take it: its place in the store, whose texts
@@ -263,12 +263,12 @@ struct DayBookPlaces
 // A row to a sink that takes values in column order: the statement that writes the table, or a
 // row of the print engine's in-memory table. Its opening amount is always 0. The texts are given
 // where they are kept: the sink copies only what it keeps.
-constexpr auto dayBookPut = [](auto& out, qint64 runId, const DayBookPlace& p) {
+constexpr auto dayBookPut = [](auto& out, const DayBookPlace& p) {
     const Rows::Store& s = *p.store;
     const Rows::Store::Line& l = s.rows[p.at];
     const Rows::Store::Voucher& v = s.vouchers[l.voucherAt()];
-    out << runId << int(l.voucherAt()) + 1 << v.file1Id << v.date << (l.isHead() ? v.headNo : v.lineNo)
-        << v.docId << s.names.at(l.name) << v.remark << l.drAmt << l.crAmt << 0.0;
+    out << int(l.voucherAt()) + 1 << v.file1Id << v.date << (l.isHead() ? v.headNo : v.lineNo) << v.docId
+        << s.names.at(l.name) << v.remark << l.drAmt << l.crAmt << 0.0;
 };
 
 } // namespace

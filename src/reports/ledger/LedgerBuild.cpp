@@ -729,9 +729,9 @@ private:
 // columns (ActId, GrpId), which its template does not read.
 ReportHeldRows::Shape ledgerShape(const QString& table, bool groupWise)
 {
-    QString columns = QStringLiteral(
-        "RunId, SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, Particulars, Narration, "
-        "ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, TrnId, DocId, MdlId");
+    QString columns =
+        QStringLiteral("SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, Particulars, Narration, "
+                       "ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, TrnId, DocId, MdlId");
     if (groupWise)
         columns += QStringLiteral(", ActId, GrpId");
     return {table, QStringLiteral("ActLedgId"), columns, ReportRuns::LocalIndexes::Always};
@@ -740,8 +740,8 @@ ReportHeldRows::Shape ledgerShape(const QString& table, bool groupWise)
 // The one mapping of a row of `rows` to the columns of ledgerShape, in their order.
 auto ledgerPut(const Rows& rows, bool groupWise)
 {
-    return [rows, groupWise](auto& out, qint64 runId, const Row& r) {
-        out << runId << r.srNo << r.pageNo;
+    return [rows, groupWise](auto& out, const Row& r) {
+        out << r.srNo << r.pageNo;
         if (r.docGroup != 0)
             out << r.docGroup;
         else

@@ -650,6 +650,12 @@ Printing::TableRows Lines::table(qint64 runId) const
     t.put = [lines = *this, runId, made = MadeTexts()](int row, Printing::ValueCell& out) mutable {
         lines.put(row, out, runId, made);
     };
+    // What stockLedgerPut gives every line alike: the key is the line's number plus one; the run id
+    // and the product's columns (from the one Line every line shares) are the same in every row.
+    t.risingColumn = 0;
+    for (const char* column : {"RunId", "PrdId", "PrdCode", "PrdName", "PrdMnGrp", "PrdSubGrp", "Location",
+                               "OpQty", "TrnId", "DocId", "MdlId", "DocUnitId", "Unit"})
+        t.sameInEveryRow.push_back(static_cast<int>(t.columns.indexOf(QLatin1StringView(column))));
     return t;
 }
 

@@ -416,14 +416,14 @@ namespace {
 // row to them. PrdnQty, DocId and MdlId are always 0.
 const ReportHeldRows::Shape kStockMovementShape{
     QStringLiteral("StkMnt"), QStringLiteral("StkMntRowId"),
-    QStringLiteral("RunId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, OpQty, PrdnQty, ClStk, "
+    QStringLiteral("PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, OpQty, PrdnQty, ClStk, "
                    "RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, SalRate, ExcQty, ShrtQty, PhyStk"),
     std::nullopt};
 
-constexpr auto stockMovementPut = [](auto& out, qint64 runId, const Row& r) {
-    out << runId << r.prdId << r.prdName << r.prdCode << r.prdSubGrp << r.prdMnGrp << r.location << r.opQty
-        << 0.0 << r.clStk << r.rctQty << r.isuQty << r.rate << 0 << 0 << r.unit << r.salQty << r.salRate
-        << r.excQty << r.shrtQty << r.phyStk;
+constexpr auto stockMovementPut = [](auto& out, const Row& r) {
+    out << r.prdId << r.prdName << r.prdCode << r.prdSubGrp << r.prdMnGrp << r.location << r.opQty << 0.0
+        << r.clStk << r.rctQty << r.isuQty << r.rate << 0 << 0 << r.unit << r.salQty << r.salRate << r.excQty
+        << r.shrtQty << r.phyStk;
 };
 
 } // namespace

@@ -52,12 +52,12 @@ namespace {
 // row to them. DocId and MdlId are always 0.
 const ReportHeldRows::Shape kStockPositionShape{
     QStringLiteral("StkPos"), QStringLiteral("StkPosRowId"),
-    QStringLiteral("RunId, PrdId, PrdCode, PrdName, PrdSubGrp, PrdMnGrp, BalStk, MinLevel, MaxLevel, "
+    QStringLiteral("PrdId, PrdCode, PrdName, PrdSubGrp, PrdMnGrp, BalStk, MinLevel, MaxLevel, "
                    "Dificit, OverStk, DocId, MdlId, Unit, Location"),
     std::nullopt};
 
-constexpr auto stockPositionPut = [](auto& out, qint64 runId, const Row& r) {
-    out << runId << r.prdId << r.prdCode << r.prdName << r.prdSubGrp << r.prdMnGrp << r.balStk << r.minLevel
+constexpr auto stockPositionPut = [](auto& out, const Row& r) {
+    out << r.prdId << r.prdCode << r.prdName << r.prdSubGrp << r.prdMnGrp << r.balStk << r.minLevel
         << r.maxLevel << r.dificit << r.overStk << 0 << 0 << r.unit << r.location;
 };
 
