@@ -1,5 +1,6 @@
 #include "BenchClock.h"
 
+#include "db/Connection.h"
 #include "db/FileStamp.h"
 #include "db/Query.h"
 #include "db/Statistics.h"
@@ -26,13 +27,14 @@ void benchDropCaches(const QList<QSqlDatabase>& files)
     for (const QSqlDatabase& cn : files) {
         db::exec(cn, QStringLiteral("PRAGMA shrink_memory"));
 #ifdef Q_OS_UNIX
-        const QByteArray path = QFile::encodeName(cn.databaseName());
+        const QByteArray path = QFile::encodeName(db::filePath(cn));
         const int fd = ::open(path.constData(), O_RDONLY);
-        if (fd >= 0) {
-            ::fdatasync(fd);
-            ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-            ::close(fd);
-        }
+        // A file left in the cache would time a warm run as a cold one: say so and stop.
+        if (fd < 0)
+            qFatal("The file %s cannot be dropped from the system's cache.", path.constData());
+        ::fdatasync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
 #endif
     }
 }

@@ -46,6 +46,14 @@ QSqlDatabase open(const QString& path, OpenMode mode)
     return cn;
 }
 
+QString filePath(const QSqlDatabase& cn)
+{
+    const QString name = cn.databaseName();
+    if (name.startsWith(QStringLiteral("file:")))
+        return QUrl(name).toLocalFile();
+    return name;
+}
+
 bool isOpen(const QString& path)
 {
     const QString name = connectionName(path);

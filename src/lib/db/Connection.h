@@ -17,6 +17,9 @@ enum class OpenMode {
 // The connection to the file at path, opened on first use. Throws DbError when it cannot be opened.
 QSqlDatabase open(const QString& path, OpenMode mode = OpenMode::Existing);
 
+// The file behind a connection as a plain path: the data layer names its connections by a URI.
+QString filePath(const QSqlDatabase& cn);
+
 // True when a connection to that file is open in this process.
 bool isOpen(const QString& path);
 

@@ -1,5 +1,6 @@
 #include "ReadLock.h"
 
+#include "Connection.h"
 #include "DbError.h"
 #include "Transaction.h"
 
@@ -7,7 +8,6 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUrl>
 #include <QVariant>
 #include <sqlite3.h>
 
@@ -17,10 +17,7 @@ namespace {
 // The file behind a connection as a canonical path, empty for a file not on disk.
 QString readLockFileOf(const QSqlDatabase& cn)
 {
-    QString name = cn.databaseName();
-    if (name.startsWith(QStringLiteral("file:")))
-        name = QUrl(name).toLocalFile();
-    return QFileInfo(name).canonicalFilePath();
+    return QFileInfo(filePath(cn)).canonicalFilePath();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Transaction.h"
 
+#include "Connection.h"
 #include "DataFiles.h"
 #include "DbError.h"
 #include "Query.h"
@@ -8,7 +9,6 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUrl>
 
 namespace db {
 namespace {
@@ -65,16 +65,6 @@ DbError programError(const QString& text)
     if (isBusyCode(e.number()))
         throw CollisionError(kCollisionMessage, e.number(), e.statement(), e.source());
     throw e;
-}
-
-// The file behind a connection, as a plain path: connections of the data layer name theirs as a
-// URI, which ATTACH would read as a file name where the saving connection takes no URIs.
-QString filePathOf(const QSqlDatabase& cn)
-{
-    const QString name = cn.databaseName();
-    if (name.startsWith(QStringLiteral("file:")))
-        return QUrl(name).toLocalFile();
-    return name;
 }
 
 bool tryDetach(const QSqlDatabase& cn, const QString& alias)
@@ -158,7 +148,7 @@ void Transaction::attachAll(const QList<QSqlDatabase>& otherFiles)
         do
             alias = QStringLiteral("zt_file%1").arg(next++);
         while (stillStale.contains(alias));
-        const QString path = filePathOf(other);
+        const QString path = filePath(other);
         if (!QFileInfo::exists(path)) { // ATTACH would create it
             detachAllOf(m_cn);
             throw DbError(QStringLiteral("Could not find file '%1'.").arg(path), 14, QString(),
@@ -187,9 +177,9 @@ void Transaction::run(const QString& sql)
 
 QStringList Transaction::filesOf(const QSqlDatabase& cn)
 {
-    QStringList files{filePathOf(cn)};
+    QStringList files{filePath(cn)};
     for (const TransactionAttachment& a : attachments().value(cn.connectionName()))
-        files << filePathOf(QSqlDatabase::database(a.file, false));
+        files << filePath(QSqlDatabase::database(a.file, false));
     files.removeAll(QString());
     return files;
 }
