@@ -229,24 +229,32 @@ void rankSummaryProducts(QList<Product>& products, const std::vector<int>& group
             ++place;
         placeOf[size_t(named[g])] = place;
     }
-    // The products by group place and name, alike ones in the list's order.
+    // The products by group place and name, alike ones in the list's order: put in their groups'
+    // places first (a count of each), then each group's by name.
+    std::vector<qsizetype> starts(size_t(place) + 2, 0);
+    for (const int g : groupOf)
+        ++starts[size_t(placeOf[size_t(g + 1)]) + 1];
+    for (size_t p = 1; p < starts.size(); ++p)
+        starts[p] += starts[p - 1];
     struct Placed
     {
-        int group;
         const QString* name;
         qsizetype at;
     };
-    std::vector<Placed> order;
-    order.reserve(size_t(products.size()));
-    for (qsizetype i = 0; i < products.size(); ++i)
-        order.push_back(Placed{placeOf[size_t(groupOf[size_t(i)] + 1)], &products.at(i).name, i});
-    std::sort(order.begin(), order.end(), [](const Placed& a, const Placed& b) {
-        if (a.group != b.group)
-            return a.group < b.group;
-        if (const int c = db::binaryCompare(*a.name, *b.name))
-            return c < 0;
-        return a.at < b.at;
-    });
+    std::vector<Placed> order(size_t(products.size()));
+    {
+        std::vector<qsizetype> next(starts.cbegin(), starts.cend() - 1);
+        for (qsizetype i = 0; i < products.size(); ++i)
+            order[size_t(next[size_t(placeOf[size_t(groupOf[size_t(i)] + 1)])]++)] =
+                Placed{&products.at(i).name, i};
+    }
+    for (size_t p = 0; p + 1 < starts.size(); ++p)
+        std::sort(order.begin() + starts[p], order.begin() + starts[p + 1],
+                  [](const Placed& a, const Placed& b) {
+                      if (const int c = db::binaryCompare(*a.name, *b.name))
+                          return c < 0;
+                      return a.at < b.at;
+                  });
     for (size_t k = 0; k < order.size(); ++k)
         products[order[k].at].rank = qsizetype(k);
 }
