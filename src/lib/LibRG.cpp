@@ -170,21 +170,11 @@ void openingStocksInScan(const QSqlDatabase& cn, const IdSlots& slots, int compa
     }
 }
 
-// Sum of OpStk.Qty of each product.
+// Sum of OpStk.Qty of each of a few products.
 QHash<qint64, double> openingStocks(const QSqlDatabase& cn, const QList<qint64>& prdIds, int companyId,
                                     int yearId)
 {
     QHash<qint64, double> out;
-    if (prdIds.size() > kProductsChunk) {
-        const IdSlots slots(prdIds);
-        std::vector<double> sums;
-        std::vector<char> held;
-        openingStocksInScan(cn, slots, companyId, yearId, sums, held);
-        for (qsizetype slot = 0; slot < slots.size(); ++slot)
-            if (held[size_t(slot)])
-                out.insert(slots.id(slot), sums[size_t(slot)]);
-        return out;
-    }
     for (qsizetype at = 0; at < prdIds.size(); at += kProductsChunk) {
         db::Params params{companyId, yearId};
         const QString sql = QStringLiteral("select PrdId, sum(Qty) from OpStk where NewId = ? and OldId = ? "
@@ -343,6 +333,25 @@ double GetProductStock(const QDate& fromDate, const QDate& toDate, qint64 prdId,
 
 namespace {
 
+// Where the lines a stock of `kind` counts end (ISO, the first day left out): the start of the
+// from date for "OP", the day after the to date for "CL" (either in any case); another kind is
+// refused.
+QString stockUntil(const QDate& fromDate, const QDate& toDate, const QString& kind)
+{
+    const QString k = kind.trimmed().toUpper();
+    if (k == QLatin1String("OP"))
+        return iso(fromDate);
+    if (k == QLatin1String("CL"))
+        return dayAfter(toDate);
+    throw badArgument(QStringLiteral("Stock kind must be OP or CL, not '") + kind + u'\'');
+}
+
+// Whether the stock is the opening stock alone: "OP" on the year's first day.
+bool openingAlone(const QDate& fromDate, const QString& kind)
+{
+    return fromDate == g().dtYearFrom && kind.trimmed().toUpper() == QLatin1String("OP");
+}
+
 // GetProductStock of each of many products by its place in `slots`, 0 for a product without
 // opening stock or lines in the range; `present` marks those with either. "OP" on the year's first
 // day is the opening stock alone.
@@ -350,17 +359,10 @@ void productsStockInScan(const QDate& fromDate, const QDate& toDate, const IdSlo
                          const QSqlDatabase& cn, const QString& kind, int companyId, int yearId,
                          std::vector<double>& stock, std::vector<char>& present)
 {
-    const QString k = kind.trimmed().toUpper();
     const QDate yearFrom = g().dtYearFrom;
-    QString until;
-    if (k == QLatin1String("OP"))
-        until = iso(fromDate);
-    else if (k == QLatin1String("CL"))
-        until = dayAfter(toDate);
-    else
-        throw badArgument(QStringLiteral("Stock kind must be OP or CL, not '") + kind + u'\'');
+    const QString until = stockUntil(fromDate, toDate, kind);
     openingStocksInScan(cn, slots, companyId, yearId, stock, present);
-    if (k == QLatin1String("OP") && fromDate == yearFrom)
+    if (openingAlone(fromDate, kind))
         return;
     std::vector<double> sums;
     std::vector<char> moved;
@@ -393,18 +395,11 @@ QHash<qint64, double> GetProductsStock(const QDate& fromDate, const QDate& toDat
                     out.insert(slots.id(slot), stock[size_t(slot)]);
             return out;
         }
-        const QString k = kind.trimmed().toUpper();
         const QDate yearFrom = g().dtYearFrom;
+        const QString until = stockUntil(fromDate, toDate, kind);
         QHash<qint64, double> out = openingStocks(cn, prdIds, companyId, yearId);
-        if (k == QLatin1String("OP") && fromDate == yearFrom)
+        if (openingAlone(fromDate, kind))
             return out;
-        QString until;
-        if (k == QLatin1String("OP"))
-            until = iso(fromDate);
-        else if (k == QLatin1String("CL"))
-            until = dayAfter(toDate);
-        else
-            throw badArgument(QStringLiteral("Stock kind must be OP or CL, not '") + kind + u'\'');
         const QHash<qint64, QList<double>> sums = journalSums(
             cn, prdIds, {StockReceiptKinds(), StockIssueKinds()}, iso(yearFrom), until, companyId, yearId);
         for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
