@@ -150,29 +150,33 @@ double groupMovement(const QDate& fromDate, const QDate& toDate, Level level, qi
 // of bound values.
 constexpr qsizetype kProductsChunk = 500;
 
-// Sum of OpStk.Qty of each product.
+// Sum of OpStk.Qty of each of many products, by its place in `slots`: the year's opening rows in
+// one read, each product's summed here in the order SUM takes them by the index (product, then
+// row), so the sums are the same. `held` marks the products with a row.
+void openingStocksInScan(const QSqlDatabase& cn, const IdSlots& slots, int companyId, int yearId,
+                         std::vector<double>& sums, std::vector<char>& held)
+{
+    sums.assign(size_t(slots.size()), 0.0);
+    held.assign(size_t(slots.size()), 0);
+    db::RowReader q(cn,
+                    QStringLiteral("select PrdId, Qty from OpStk where NewId = ? and OldId = ? and PrdId "
+                                   "is not null order by PrdId, OpStkId"),
+                    {companyId, yearId});
+    while (q.next()) {
+        const qsizetype slot = slots.slot(q.integer(0));
+        if (slot < 0)
+            continue;
+        held[size_t(slot)] = 1;
+        if (!q.isNull(1))
+            sums[size_t(slot)] += q.real(1);
+    }
+}
+
+// Sum of OpStk.Qty of each of a few products.
 QHash<qint64, double> openingStocks(const QSqlDatabase& cn, const QList<qint64>& prdIds, int companyId,
                                     int yearId)
 {
     QHash<qint64, double> out;
-    if (prdIds.size() > kProductsChunk) {
-        // Many products: the year's opening rows in one read, each product's summed here in the
-        // order SUM takes them by the index (product, then row), so the sums are the same.
-        const QSet<qint64> wanted(prdIds.cbegin(), prdIds.cend());
-        db::RowReader q(cn,
-                        QStringLiteral("select PrdId, Qty from OpStk where NewId = ? and OldId = ? and PrdId "
-                                       "is not null order by PrdId, OpStkId"),
-                        {companyId, yearId});
-        while (q.next()) {
-            const qint64 prdId = q.integer(0);
-            if (!wanted.contains(prdId))
-                continue;
-            double& sum = out[prdId];
-            if (!q.isNull(1))
-                sum += q.real(1);
-        }
-        return out;
-    }
     for (qsizetype at = 0; at < prdIds.size(); at += kProductsChunk) {
         db::Params params{companyId, yearId};
         const QString sql = QStringLiteral("select PrdId, sum(Qty) from OpStk where NewId = ? and OldId = ? "
@@ -186,6 +190,45 @@ QHash<qint64, double> openingStocks(const QSqlDatabase& cn, const QList<qint64>&
     return out;
 }
 
+// For each of many products, by its place in `slots`, the sums of SF2.Qty of each list of kinds
+// (`kindLists.size()` to a product, in one block), dated on or after `from` and before `until`
+// (ISO texts), as journalSum gives them one by one; `moved` marks the products with a line.
+void journalSumsInScan(const QSqlDatabase& cn, const IdSlots& slots, const QList<QList<int>>& kindLists,
+                       const QString& from, const QString& until, int companyId, int yearId,
+                       std::vector<double>& sums, std::vector<char>& moved)
+{
+    // Their lines are a large share of the year, so the lines are read in the order they were
+    // saved (a scan) and each header found by its key, the next one on the same page; every page
+    // is read once. By the product index the headers come in no order, a page read for nearly
+    // every line on a year larger than the cache. The plan is fixed (NOT INDEXED, CROSS JOIN),
+    // whatever statistics the file has. Each line's kind is sorted into the lists here, by table.
+    QList<KindSet> sets;
+    for (const QList<int>& kinds : kindLists)
+        sets << KindSet(kinds);
+    const qsizetype width = kindLists.size();
+    sums.assign(size_t(slots.size() * width), 0.0);
+    moved.assign(size_t(slots.size()), 0);
+    db::RowReader q(cn,
+                    QStringLiteral("select SF2.PrdId, SF1.DocId, SF2.Qty from SF2 not indexed cross join "
+                                   "SF1 on SF1.SF1Id = SF2.SF1Id where SF1.NewId = ? and SF1.OldId = ? "
+                                   "and SF1.DocDate >= ? and SF1.DocDate < ?"),
+                    {companyId, yearId, from, until});
+    while (q.next()) {
+        const qsizetype slot = slots.slot(q.integer(0));
+        if (slot < 0)
+            continue;
+        moved[size_t(slot)] = 1;
+        if (q.isNull(1))
+            continue; // a line without a kind is in no list
+        const int docId = int(q.integer(1));
+        const double qty = q.real(2);
+        double* block = sums.data() + slot * width;
+        for (qsizetype i = 0; i < width; ++i)
+            if (sets[i].has(docId))
+                block[i] += qty;
+    }
+}
+
 // For each product with lines, the sums of SF2.Qty of each list of kinds, dated on or after
 // `from` and before `until` (ISO texts), as journalSum gives them one by one.
 QHash<qint64, QList<double>> journalSums(const QSqlDatabase& cn, const QList<qint64>& prdIds,
@@ -194,40 +237,12 @@ QHash<qint64, QList<double>> journalSums(const QSqlDatabase& cn, const QList<qin
 {
     QHash<qint64, QList<double>> out;
     if (prdIds.size() > kProductsChunk) {
-        // Many products: their lines are a large share of the year, so the lines are read in the
-        // order they were saved (a scan) and each header found by its key, the next one on the
-        // same page; every page is read once. By the product index the headers come in no order,
-        // a page read for nearly every line on a year larger than the cache. The plan is fixed
-        // (NOT INDEXED, CROSS JOIN), whatever statistics the file has.
-        // Each line's kind is sorted into the lists here, by table.
-        QList<KindSet> sets;
-        for (const QList<int>& kinds : kindLists)
-            sets << KindSet(kinds);
-        // Each wanted product's sums in one block, found by its place in the list (a table look-up
-        // per line while the ids lie close together, as products' keys do).
-        const qsizetype width = kindLists.size();
+        // Many products: one scan of the year's lines.
         const IdSlots slots(prdIds);
-        std::vector<double> sums(size_t(slots.size() * width), 0.0);
-        std::vector<char> moved(size_t(slots.size()), 0); // a line of the product was read
-        db::RowReader q(cn,
-                        QStringLiteral("select SF2.PrdId, SF1.DocId, SF2.Qty from SF2 not indexed cross join "
-                                       "SF1 on SF1.SF1Id = SF2.SF1Id where SF1.NewId = ? and SF1.OldId = ? "
-                                       "and SF1.DocDate >= ? and SF1.DocDate < ?"),
-                        {companyId, yearId, from, until});
-        while (q.next()) {
-            const qsizetype slot = slots.slot(q.integer(0));
-            if (slot < 0)
-                continue;
-            moved[size_t(slot)] = 1;
-            if (q.isNull(1))
-                continue; // a line without a kind is in no list
-            const int docId = int(q.integer(1));
-            const double qty = q.real(2);
-            double* block = sums.data() + slot * width;
-            for (qsizetype i = 0; i < width; ++i)
-                if (sets[i].has(docId))
-                    block[i] += qty;
-        }
+        const qsizetype width = kindLists.size();
+        std::vector<double> sums;
+        std::vector<char> moved;
+        journalSumsInScan(cn, slots, kindLists, from, until, companyId, yearId, sums, moved);
         out.reserve(slots.size());
         for (qsizetype slot = 0; slot < slots.size(); ++slot)
             if (moved[size_t(slot)])
@@ -318,23 +333,75 @@ double GetProductStock(const QDate& fromDate, const QDate& toDate, qint64 prdId,
                  QStringLiteral("(Get open/close stock) "));
 }
 
+namespace {
+
+// Where the lines a stock of `kind` counts end (ISO, the first day left out): the start of the
+// from date for "OP", the day after the to date for "CL" (either in any case); another kind is
+// refused.
+QString stockUntil(const QDate& fromDate, const QDate& toDate, const QString& kind)
+{
+    const QString k = kind.trimmed().toUpper();
+    if (k == QLatin1String("OP"))
+        return iso(fromDate);
+    if (k == QLatin1String("CL"))
+        return dayAfter(toDate);
+    throw badArgument(QStringLiteral("Stock kind must be OP or CL, not '") + kind + u'\'');
+}
+
+// Whether the stock is the opening stock alone: "OP" on the year's first day.
+bool openingAlone(const QDate& fromDate, const QString& kind)
+{
+    return fromDate == g().dtYearFrom && kind.trimmed().toUpper() == QLatin1String("OP");
+}
+
+// GetProductStock of each of many products by its place in `slots`, 0 for a product without
+// opening stock or lines in the range; `present` marks those with either. "OP" on the year's first
+// day is the opening stock alone.
+void productsStockInScan(const QDate& fromDate, const QDate& toDate, const IdSlots& slots,
+                         const QSqlDatabase& cn, const QString& kind, int companyId, int yearId,
+                         std::vector<double>& stock, std::vector<char>& present)
+{
+    const QDate yearFrom = g().dtYearFrom;
+    const QString until = stockUntil(fromDate, toDate, kind);
+    openingStocksInScan(cn, slots, companyId, yearId, stock, present);
+    if (openingAlone(fromDate, kind))
+        return;
+    std::vector<double> sums;
+    std::vector<char> moved;
+    journalSumsInScan(cn, slots, {StockReceiptKinds(), StockIssueKinds()}, iso(yearFrom), until, companyId,
+                      yearId, sums, moved);
+    for (size_t slot = 0; slot < moved.size(); ++slot)
+        if (moved[slot]) {
+            // The same sum as GetProductStock's, in its order.
+            stock[slot] = stock[slot] + sums[2 * slot] - sums[2 * slot + 1];
+            present[slot] = 1;
+        }
+}
+
+} // namespace
+
 QHash<qint64, double> GetProductsStock(const QDate& fromDate, const QDate& toDate,
                                        const QList<qint64>& prdIds, const QSqlDatabase& cn,
                                        const QString& kind, int companyId, int yearId)
 {
     try {
-        const QString k = kind.trimmed().toUpper();
-        const QDate yearFrom = g().dtYearFrom;
-        QHash<qint64, double> out = openingStocks(cn, prdIds, companyId, yearId);
-        if (k == QLatin1String("OP") && fromDate == yearFrom)
+        if (prdIds.size() > kProductsChunk) {
+            const IdSlots slots(prdIds);
+            std::vector<double> stock;
+            std::vector<char> present;
+            productsStockInScan(fromDate, toDate, slots, cn, kind, companyId, yearId, stock, present);
+            QHash<qint64, double> out;
+            out.reserve(slots.size());
+            for (qsizetype slot = 0; slot < slots.size(); ++slot)
+                if (present[size_t(slot)])
+                    out.insert(slots.id(slot), stock[size_t(slot)]);
             return out;
-        QString until;
-        if (k == QLatin1String("OP"))
-            until = iso(fromDate);
-        else if (k == QLatin1String("CL"))
-            until = dayAfter(toDate);
-        else
-            throw badArgument(QStringLiteral("Stock kind must be OP or CL, not '") + kind + u'\'');
+        }
+        const QDate yearFrom = g().dtYearFrom;
+        const QString until = stockUntil(fromDate, toDate, kind);
+        QHash<qint64, double> out = openingStocks(cn, prdIds, companyId, yearId);
+        if (openingAlone(fromDate, kind))
+            return out;
         const QHash<qint64, QList<double>> sums = journalSums(
             cn, prdIds, {StockReceiptKinds(), StockIssueKinds()}, iso(yearFrom), until, companyId, yearId);
         for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
@@ -343,6 +410,29 @@ QHash<qint64, double> GetProductsStock(const QDate& fromDate, const QDate& toDat
             out.insert(it.key(), opening + it.value().at(0) - it.value().at(1));
         }
         return out;
+    } catch (db::DbError& e) {
+        LibErrorBoxes::attachNoticeBox(QStringLiteral("(Get open/close stock) "), e);
+        throw;
+    }
+}
+
+std::vector<double> GetProductsStockBySlot(const QDate& fromDate, const QDate& toDate,
+                                           const IdSlots& products, const QSqlDatabase& cn,
+                                           const QString& kind, int companyId, int yearId)
+{
+    if (products.size() <= kProductsChunk) {
+        const QHash<qint64, double> byId =
+            GetProductsStock(fromDate, toDate, products.ids(), cn, kind, companyId, yearId);
+        std::vector<double> out(size_t(products.size()), 0.0);
+        for (qsizetype slot = 0; slot < products.size(); ++slot)
+            out[size_t(slot)] = byId.value(products.id(slot));
+        return out;
+    }
+    try {
+        std::vector<double> stock;
+        std::vector<char> present;
+        productsStockInScan(fromDate, toDate, products, cn, kind, companyId, yearId, stock, present);
+        return stock;
     } catch (db::DbError& e) {
         LibErrorBoxes::attachNoticeBox(QStringLiteral("(Get open/close stock) "), e);
         throw;

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+class IdSlots;
+
 namespace LibRG {
 
 // The stock movement's default receipt and issue class codes (DocIdDef.DocType), as quoted lists
@@ -65,6 +67,11 @@ double GetProductStock(const QDate& fromDate, const QDate& toDate, qint64 prdId,
 QHash<qint64, double> GetProductsStock(const QDate& fromDate, const QDate& toDate,
                                        const QList<qint64>& prdIds, const QSqlDatabase& cn,
                                        const QString& kind, int companyId, int yearId);
+// The same figures by each product's place in `products`, 0 for a product without opening stock
+// or lines in the range: for a report that holds its products by place, without a table by id.
+std::vector<double> GetProductsStockBySlot(const QDate& fromDate, const QDate& toDate,
+                                           const IdSlots& products, const QSqlDatabase& cn,
+                                           const QString& kind, int companyId, int yearId);
 
 double GetGroupStock(const QDate& fromDate, const QDate& toDate, qint64 prdGrpId, const QSqlDatabase& cn,
                      const QString& kind, int companyId, int yearId);

@@ -3,6 +3,7 @@
 #include "FailedCall.h"
 #include "FormErrors.h"
 #include "Globals.h"
+#include "IdSlots.h"
 #include "LibRG.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
@@ -105,6 +106,13 @@ void TstStockLookup::productStock()
     for (qint64 id = 1200; id >= 1; --id)
         many << id;
     QCOMPARE(LibRG::GetProductsStock(date, date, many, cn, kind, 1, 2).value(product), expected);
+    // And by the product's place, among a few ids and among many.
+    for (const QList<qint64>& ids : {QList<qint64>{77, 5}, many}) {
+        const IdSlots slots(ids);
+        QCOMPARE(
+            LibRG::GetProductsStockBySlot(date, date, slots, cn, kind, 1, 2).at(size_t(slots.slot(product))),
+            expected);
+    }
     QCOMPARE(boxes.count(), 0);
 }
 
@@ -189,6 +197,13 @@ void TstStockLookup::unknownKindIsRefused()
     QVERIFY(boxes.last().text.startsWith("(Get open/close stock) "));
     QVERIFY(failsAndReports([&] { LibRG::GetProductsStock(kYearTo, kYearTo, {5, 6}, cn, "XX", 1, 2); }));
     QCOMPARE(boxes.count(), 2);
+    QVERIFY(boxes.last().text.startsWith("(Get open/close stock) "));
+    QList<qint64> many;
+    for (qint64 id = 1; id <= 1200; ++id)
+        many << id;
+    QVERIFY(failsAndReports(
+        [&] { LibRG::GetProductsStockBySlot(kYearTo, kYearTo, IdSlots(many), cn, "XX", 1, 2); }));
+    QCOMPARE(boxes.count(), 3);
     QVERIFY(boxes.last().text.startsWith("(Get open/close stock) "));
     QVERIFY(
         failsAndReports([&] { LibRG::GetGroupMovementQty(kStockYearFrom, kYearTo, 2, cn, "ZZZ", 1, 2); }));

@@ -54,25 +54,34 @@ struct StockMovementSums
     double shortage = 0; // the period's shortage entries, when asked for
 };
 
+// The catalogue's document kinds, each with its type as the code lists name it (trimmed and in
+// capitals, by SQLite's own trim and upper), by kind: one read for every list a build asks for,
+// again only once the catalogue changed.
+QList<std::pair<int, QString>> stockMovementKindTypes()
+{
+    static db::StampedCache<int, QList<std::pair<int, QString>>> cache;
+    const QSqlDatabase catalogue = g().cnSet1;
+    return cache.get(catalogue, 0, [&] {
+        QList<std::pair<int, QString>> types;
+        db::RowReader q(catalogue,
+                        QStringLiteral("SELECT DocId, upper(trim(DocType)) FROM DocIdDef ORDER BY DocId"));
+        while (q.next())
+            types.append({int(q.integer(0)), q.text(1)});
+        return types;
+    });
+}
+
+// The kinds whose type is among the quoted codes ("'SALE','PURC'"), by kind.
 QList<int> stockMovementKindsOf(const QString& codes)
 {
     const QStringList list = LookupSql::parseCodeList(codes);
     if (list.isEmpty())
         return {};
-    // Read again only once the catalogue changed: every build asks for its two lists.
-    static db::StampedCache<QStringList, QList<int>> cache;
-    const QSqlDatabase catalogue = g().cnSet1;
-    return cache.get(catalogue, list, [&] {
-        QList<int> kinds;
-        db::Params params;
-        db::RowReader q(catalogue,
-                        QStringLiteral("SELECT DocId FROM DocIdDef WHERE upper(trim(DocType)) IN ") +
-                            LookupSql::inList(list, params) + QStringLiteral(" ORDER BY DocId"),
-                        params);
-        while (q.next())
-            kinds << int(q.integer(0));
-        return kinds;
-    });
+    QList<int> kinds;
+    for (const auto& [kind, type] : stockMovementKindTypes())
+        if (!type.isEmpty() && list.contains(type))
+            kinds << kind;
+    return kinds;
 }
 
 // Each listed product's sums, by its place in `products`; lines of other products are passed over.

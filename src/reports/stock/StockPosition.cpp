@@ -1,5 +1,6 @@
 #include "StockPosition.h"
 
+#include "IdSlots.h"
 #include "LibRG.h"
 #include "ReportHeldRows.h"
 #include "StockRowOrder.h"
@@ -76,9 +77,11 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
     ids.reserve(products.size());
     for (const StockSummaryProducts::Product& p : products)
         ids << p.id;
-    // Every product's stock in one walk by the product index, rather than three queries each.
-    const QHash<qint64, double> stocks =
-        LibRG::GetProductsStock(o.asOn, o.asOn, ids, f.year, QStringLiteral("Cl"), o.companyId, o.yearId);
+    // Every product's stock in one walk over the year's lines, rather than three queries each, by
+    // the product's place.
+    const IdSlots slots(ids);
+    const std::vector<double> stocks = LibRG::GetProductsStockBySlot(
+        o.asOn, o.asOn, slots, f.year, QStringLiteral("Cl"), o.companyId, o.yearId);
     QList<Row> made;
     made.reserve(products.size());
     QList<qsizetype> ranks; // each row's product's rank
@@ -87,7 +90,7 @@ QList<Row> rows(Session& session, const Options& o, const StockLedger::Files& f,
     for (const StockSummaryProducts::Product& d : products) {
         if (progress)
             progress->step(++done, int(products.size()));
-        const double balance = stocks.value(d.id);
+        const double balance = stocks[size_t(slots.slot(d.id))];
         if (!passes(o, balance, d.minLevel, d.maxLevel))
             continue;
         ranks << d.rank;
