@@ -1,10 +1,9 @@
 // Reading report template files.
 #include "ReportTemplate.h"
 
-#include "ReportData.h"
 #include "ReportError.h"
+#include "TemplateFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -217,14 +216,9 @@ QString readTemplateText(const QString& path)
 // the program folder may bring its own), else where templates are looked up; without regard to case.
 QString findTemplatePart(const QString& includingFile, const QString& name)
 {
-    const QDir dir = QFileInfo(includingFile).absoluteDir();
-    if (!includingFile.isEmpty() && dir.exists()) {
-        if (QFileInfo(dir.filePath(name)).isFile())
-            return dir.filePath(name);
-        for (const QString& entry : dir.entryList(QDir::Files))
-            if (entry.compare(name, Qt::CaseInsensitive) == 0)
-                return dir.filePath(entry);
-    }
+    if (!includingFile.isEmpty())
+        if (QString path = findTemplateIn(QFileInfo(includingFile).absolutePath(), name); !path.isEmpty())
+            return path;
     return findTemplate(name);
 }
 
