@@ -7,11 +7,16 @@
 namespace AppPaths {
 namespace {
 const QString kDataFolderKey = QStringLiteral("data/folder");
+
+QString appPathsDataLocation()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
+} // namespace
 
 QString defaultDataFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = appPathsDataLocation();
     QDir().mkpath(folder);
     return folder;
 }
@@ -29,9 +34,15 @@ void rememberDataFolder(const QString& folder)
     QSettings().setValue(kDataFolderKey, folder);
 }
 
+QString programFolderPath()
+{
+    return join(appPathsDataLocation(), QStringLiteral("program"));
+}
+
 QString programFolder()
 {
-    const QString folder = join(defaultDataFolder(), QStringLiteral("program"));
+    // Made with the data folder above it.
+    const QString folder = programFolderPath();
     QDir().mkpath(folder);
     return folder;
 }

@@ -15,6 +15,8 @@ QString defaultDataFolder(); // the user's application data folder
 QString dataFolder();        // the remembered choice, else the default
 void rememberDataFolder(const QString& folder);
 QString programFolder(); // writable, created on demand
+// Where the program folder is, made or not: for a look-up that only reads what is there.
+QString programFolderPath();
 
 // A path inside a folder, with our separator.
 QString join(const QString& folder, const QString& fileName);

@@ -1,30 +1,20 @@
 // Reading the rows of a report.
 #include "ReportData.h"
 
-#include "AppPaths.h"
 #include "Globals.h"
 #include "ReportError.h"
 #include "ReportProgress.h"
 #include "ReportSql.h"
-#include "SourceTemplates.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QSqlRecord>
 #include <algorithm>
 
 namespace Printing {
 namespace {
-
-QStringList& overrideFolders()
-{
-    static QStringList folders;
-    return folders;
-}
 
 QString fileOfKind(const QString& kind)
 {
@@ -436,45 +426,6 @@ void orderRows(std::vector<int>& kept, QList<const ReportSort*> keys, EvalContex
 }
 
 } // namespace
-
-QStringList templateFolders()
-{
-    QStringList folders{AppPaths::programFolder()};
-    if (!overrideFolders().isEmpty())
-        return folders + overrideFolders();
-    folders << QDir(QCoreApplication::applicationDirPath())
-                   .filePath(QStringLiteral("../share/zentavo/templates"));
-    if (const QString source = sourceTemplateFolder(); !source.isEmpty())
-        folders << source;
-    return folders;
-}
-
-void setTemplateFolders(const QStringList& folders)
-{
-    overrideFolders() = folders;
-}
-
-QString findTemplate(const QString& name)
-{
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
-        return {};
-    QFileInfo whole(trimmed);
-    if (whole.isAbsolute())
-        return whole.isFile() ? whole.filePath() : QString();
-    for (const QString& folder : templateFolders()) {
-        const QDir dir(folder);
-        if (!dir.exists())
-            continue;
-        if (QFileInfo(dir.filePath(trimmed)).isFile())
-            return dir.filePath(trimmed);
-        // Template names come from settings written on another system: match without case.
-        for (const QString& entry : dir.entryList(QDir::Files))
-            if (entry.compare(trimmed, Qt::CaseInsensitive) == 0)
-                return dir.filePath(entry);
-    }
-    return {};
-}
 
 ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& request, Progress* progress)
 {

@@ -1,9 +1,10 @@
-// Finding a template file, and reading, linking, selecting and ordering the rows it prints.
+// Reading, linking, selecting and ordering the rows a template prints.
 #pragma once
 
 #include "ReportExpr.h"
 #include "ReportRequest.h"
 #include "ReportTemplate.h"
+#include "TemplateFiles.h" // the template looked up before its rows are read
 
 #include <QStringList>
 #include <functional>
@@ -13,14 +14,6 @@ class WorkProgress;
 namespace Printing {
 
 using Progress = WorkProgress;
-
-// The folders searched for a template name, in order: the program folder (templates a company
-// made or customised) and then the templates shipped with the program.
-QStringList templateFolders();
-// Replaces the shipped folders (tests, or an installation elsewhere); empty restores the default.
-void setTemplateFolders(const QStringList& folders);
-// The full path of a template name (letter case ignored), or a path given whole; empty when none.
-QString findTemplate(const QString& name);
 
 struct ReportData
 {

@@ -1075,4 +1075,12 @@ Value Expr::eval(const EvalContext& cx) const
     return {};
 }
 
+std::shared_ptr<Expr> Expr::clone() const
+{
+    auto copy = std::make_shared<Expr>(*this);
+    for (auto& a : copy->args)
+        a = a->clone();
+    return copy;
+}
+
 } // namespace Printing

@@ -360,6 +360,9 @@ public:
     mutable int index = -1; // column, parameter number
     std::vector<std::shared_ptr<Expr>> args;
     QString source; // the text, for messages
+
+    // A copy that shares no node with this one: binding it leaves this one's columns as they are.
+    std::shared_ptr<Expr> clone() const;
 };
 
 // The result of comparing two values: -1, 0, 1 (nulls compare as the other side's empty value).

@@ -1,13 +1,15 @@
 // Reading report template files.
 #include "ReportTemplate.h"
 
-#include "ReportData.h"
 #include "ReportError.h"
+#include "TemplateFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
+#include <list>
+#include <optional>
 
 namespace Printing {
 namespace {
@@ -198,6 +200,7 @@ struct TemplateSourceLine
     QString text;
     QString file;
     int line = 0;
+    bool operator==(const TemplateSourceLine&) const = default;
 };
 
 QString readTemplateText(const QString& path)
@@ -217,15 +220,20 @@ QString readTemplateText(const QString& path)
 // the program folder may bring its own), else where templates are looked up; without regard to case.
 QString findTemplatePart(const QString& includingFile, const QString& name)
 {
-    const QDir dir = QFileInfo(includingFile).absoluteDir();
-    if (!includingFile.isEmpty() && dir.exists()) {
-        if (QFileInfo(dir.filePath(name)).isFile())
-            return dir.filePath(name);
-        for (const QString& entry : dir.entryList(QDir::Files))
-            if (entry.compare(name, Qt::CaseInsensitive) == 0)
-                return dir.filePath(entry);
-    }
+    if (!includingFile.isEmpty())
+        if (QString path = findTemplateIn(QFileInfo(includingFile).absolutePath(), name); !path.isEmpty())
+            return path;
     return findTemplate(name);
+}
+
+// Whether a line may be an include line: its first word, quotes aside, starts with an i. Only
+// those are split into words.
+bool mayInclude(const QString& line)
+{
+    for (const QChar c : line)
+        if (c != u'"')
+            return c == u'i' || c == u'I';
+    return false;
 }
 
 // The lines of a template with its include lines replaced by the lines of the parts they name.
@@ -234,8 +242,8 @@ void expandTemplateText(const QString& text, const QString& file, int depth, QLi
     const QStringList lines = text.split(u'\n');
     for (int n = 0; n < lines.size(); ++n) {
         const QString raw = lines.at(n).trimmed();
-        const QStringList words = splitWords(raw);
-        if (raw.startsWith(u'#') || words.value(0).toLower() != u"include") {
+        const QStringList words = mayInclude(raw) ? splitWords(raw) : QStringList();
+        if (words.value(0).toLower() != u"include") {
             out << TemplateSourceLine{lines.at(n), file, n + 1};
             continue;
         }
@@ -253,6 +261,78 @@ void expandTemplateText(const QString& text, const QString& file, int depth, QLi
 
 ReportTemplate parseTemplateLines(const QList<TemplateSourceLine>& lines, const QString& fileName);
 
+ExprPtr templateExprCopy(const ExprPtr& e)
+{
+    return e ? e->clone() : nullptr;
+}
+
+// A copy of a template that shares no expression with it: each print binds its template's
+// expressions to the columns of its own rows.
+ReportTemplate templateDeepCopy(const ReportTemplate& t)
+{
+    ReportTemplate c = t;
+    for (ReportBand& b : c.bands) {
+        b.suppress = templateExprCopy(b.suppress);
+        for (ReportElement& e : b.elements) {
+            e.expr = templateExprCopy(e.expr);
+            e.suppress = templateExprCopy(e.suppress);
+        }
+    }
+    for (QList<ReportSort>* keys : {&c.sorts, &c.groups})
+        for (ReportSort& s : *keys)
+            s.expr = templateExprCopy(s.expr);
+    for (ReportTemplate::Subreport& sub : c.subreports)
+        sub.tpl = std::make_shared<const ReportTemplate>(templateDeepCopy(*sub.tpl));
+    return c;
+}
+
+// Templates parsed before, by the file they were read from and the lines they were parsed from
+// (the lines of its shared parts with the parts' names): a print reads the files again, a small
+// read, and parses only what changed. The files' times are not trusted, since two saves within
+// their resolution look alike. A template that fails is not kept, and fails again alike.
+class ParsedTemplates
+{
+public:
+    std::optional<ReportTemplate> find(const QString& fileName, const QList<TemplateSourceLine>& lines)
+    {
+        const QMutexLocker lock(&m_mutex);
+        for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+            if (it->fileName != fileName || it->lines != lines)
+                continue;
+            m_kept.splice(m_kept.end(), m_kept, it); // the most recently used last
+            return templateDeepCopy(m_kept.back().tpl);
+        }
+        return std::nullopt;
+    }
+
+    void keep(const QString& fileName, QList<TemplateSourceLine> lines, const ReportTemplate& tpl)
+    {
+        const QMutexLocker lock(&m_mutex);
+        // A file keeps one parse, of the text it was last read with.
+        m_kept.remove_if([&](const Kept& k) { return k.fileName == fileName; });
+        if (m_kept.size() >= kMostKept)
+            m_kept.pop_front();
+        m_kept.push_back(Kept{fileName, std::move(lines), templateDeepCopy(tpl)});
+    }
+
+private:
+    static constexpr size_t kMostKept = 40;
+    struct Kept
+    {
+        QString fileName;
+        QList<TemplateSourceLine> lines;
+        ReportTemplate tpl;
+    };
+    QMutex m_mutex;
+    std::list<Kept> m_kept;
+};
+
+ParsedTemplates& parsedTemplates()
+{
+    static ParsedTemplates kept;
+    return kept;
+}
+
 } // namespace
 
 ReportTemplate ReportTemplate::load(const QString& path)
@@ -264,7 +344,11 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
 {
     QList<TemplateSourceLine> lines;
     expandTemplateText(text, fileName, 0, lines);
-    return parseTemplateLines(lines, fileName);
+    if (std::optional<ReportTemplate> kept = parsedTemplates().find(fileName, lines))
+        return std::move(*kept);
+    ReportTemplate t = parseTemplateLines(lines, fileName);
+    parsedTemplates().keep(fileName, std::move(lines), t);
+    return t;
 }
 
 namespace {

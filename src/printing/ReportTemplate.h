@@ -81,7 +81,9 @@ struct ReportSort
 class ReportTemplate
 {
 public:
-    // Reads and parses a template file; throws ReportError (kFileMissing, kTemplate).
+    // Reads and parses a template file; throws ReportError (kFileMissing, kTemplate). The files
+    // are read every time, and a text parsed before is copied, not parsed again: each template
+    // returned has expressions of its own, to bind to its own rows.
     static ReportTemplate load(const QString& path);
     static ReportTemplate parse(const QString& text, const QString& fileName);
 
