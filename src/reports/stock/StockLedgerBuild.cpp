@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -670,8 +671,9 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
     const QString& location = product.location;
     const qint64 prdId = found ? o.prdId : 0;
     // The year read in one state (the opening, its rate and the lines, whatever another PC saves
-    // meanwhile), its lock taken once for them.
-    const db::ReadLock yearState(f.year);
+    // meanwhile), its lock taken once for them and given back once they are read, before the
+    // progress box lets other work run.
+    std::optional<db::ReadLock> yearState(std::in_place, f.year);
     double opening = 0;
     if (found && !o.noOpeningStock)
         opening =
@@ -744,6 +746,7 @@ Lines lines(Session& session, const Options& o, const Files& f, WorkProgress* pr
                 named.append(owner.partyId);
         }
     }
+    yearState.reset();
     StockLedgerParties parties(f.masters, masters, texts);
     const IdSlots accountSlots(accounts);
     const IdSlots departmentSlots(departments);
