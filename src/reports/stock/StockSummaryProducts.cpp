@@ -19,6 +19,12 @@ namespace {
 struct SummaryGroupNames
 {
     QString subGroup, mainGroup;
+    // The names a product of no group shows and is ordered by.
+    static SummaryGroupNames none()
+    {
+        const QString blank = StockRowOrder::UpperNames().of(QString());
+        return {blank, blank};
+    }
 };
 
 // What the products' rows name by id: the groups with their main groups and the units, each
@@ -163,8 +169,7 @@ void readSummaryProducts(const QSqlDatabase& masters, int companyId, const IdSlo
     if (c.location)
         locations.emplace(masters);
     db::RowReader q(masters, sql + QStringLiteral(" ORDER BY PrdMst.PrdId"), params);
-    const SummaryGroupNames noGroup{StockRowOrder::UpperNames().of(QString()),
-                                    StockRowOrder::UpperNames().of(QString())};
+    const SummaryGroupNames noGroup = SummaryGroupNames::none();
     TextBlocks blocks; // the codes and names
     while (q.next()) {
         const bool grouped = !q.isNull(3);
@@ -211,8 +216,7 @@ void rankSummaryProducts(QList<Product>& products, const std::vector<int>& group
             placeOf[size_t(g + 1)] = 0;
             named.push_back(g + 1);
         }
-    const SummaryGroupNames none{StockRowOrder::UpperNames().of(QString()),
-                                 StockRowOrder::UpperNames().of(QString())};
+    const SummaryGroupNames none = SummaryGroupNames::none();
     const auto namesOf = [&](int at) -> const SummaryGroupNames& {
         return at == 0 ? none : names.groups[size_t(at - 1)];
     };
