@@ -135,6 +135,10 @@ std::optional<Doc> readDoc(qint64 spId)
         db::exec(g().cnMaster, QStringLiteral("SELECT * FROM ActDet WHERE ActId = ?"), {party});
     if (details.next())
         doc.partyDetails = details.record();
+    QSqlQuery counter = db::exec(g().cnMaster, QStringLiteral("SELECT * FROM ActDet WHERE ActId = ?"),
+                                 {doc.header.value(QStringLiteral("CNTId"))});
+    if (counter.next())
+        doc.counterDetails = counter.record();
     // The message lines of bills are an optional table of the masters file.
     if (db::exists(g().cnMaster,
                    QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),

@@ -32,13 +32,14 @@ struct Doc
 {
     QSqlRecord header; // the SP row as saved
     QList<DocLine> lines;
-    QString partyName;       // ActName of SP.Act1Id
-    QString partyGroupType;  // ActGrpType of the party's group, trimmed and upper-cased
-    QString counterName;     // ActName of SP.CNTId (the customer named on a bill)
-    QString grp1Type;        // ActGrpType of the group SP.Grp1Id, trimmed and upper-cased
-    QString salesmanName;    // ActName of SP.SManId
-    QSqlRecord partyDetails; // the party's ActDet row; empty when it has none
-    QString message;         // MsgMst.Msg of the company and the document's kind; "" when none
+    QString partyName;         // ActName of SP.Act1Id
+    QString partyGroupType;    // ActGrpType of the party's group, trimmed and upper-cased
+    QString counterName;       // ActName of SP.CNTId (the customer named on a bill)
+    QString grp1Type;          // ActGrpType of the group SP.Grp1Id, trimmed and upper-cased
+    QString salesmanName;      // ActName of SP.SManId
+    QSqlRecord partyDetails;   // the party's ActDet row; empty when it has none
+    QSqlRecord counterDetails; // the ActDet row of SP.CNTId; empty when it has none
+    QString message;           // MsgMst.Msg of the company and the document's kind; "" when none
     // The document's net amount recomputed from its saved lines and footer, rupees to the paisa:
     // what the bill's total and its words show.
     double net = 0;

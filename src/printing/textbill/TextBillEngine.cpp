@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace TextBill {
 
@@ -55,14 +57,21 @@ public:
             m_sheet.serial = int(i) + 1;
             m_sheet.runQty += row.qty();
             m_sheet.runAmt += row.amount();
-            itemAreaLine(m_s.item(m_sheet, row));
+            // The item's further lines: its name continued, then its extra lines.
+            QStringList rest;
             QString pending =
                 row.productName.mid(m_s.firstNameWidth > 0 ? m_s.firstNameWidth : m_s.nameWidth);
-            pageTest(more || (m_s.breakForPendingName && !pending.isEmpty()));
             while (!pending.isEmpty()) {
-                itemAreaLine(m_s.continuationLead + left(m_s.nameWidth, pending));
+                rest << m_s.continuationLead + left(m_s.nameWidth, pending);
                 pending = pending.mid(m_s.nameWidth);
-                pageTest(more || (m_s.breakForPendingName && !pending.isEmpty()));
+            }
+            if (m_s.extra)
+                rest << m_s.extra(m_sheet, row);
+            itemAreaLine(m_s.item(m_sheet, row));
+            pageTest(more || (m_s.breakForPendingName && !rest.isEmpty()));
+            for (qsizetype r = 0; r < rest.size(); ++r) {
+                itemAreaLine(rest.at(r));
+                pageTest(more || (m_s.breakForPendingName && r + 1 < rest.size()));
             }
         }
         m_p.blank((m_s.paged ? m_area : m_s.minItemLines) - m_sheet.linesOnPage);
@@ -133,14 +142,14 @@ QByteArray bytes(const QStringList& lines)
 Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant)
 {
     const std::optional<Section> section = layout.section ? layout.section(docKind, variant) : std::nullopt;
-    if (!section) {
+    if (!section && !layout.otherKindsPrintEmpty) {
         textBillSay(QStringLiteral("This printing format is not available for this kind of document."));
         return Outcome::Refused;
     }
     QString path;
     try {
         Margins margins;
-        if (section->paged) {
+        if (!section || section->paged) {
             const auto m = PrintFormats::margin(g().cnFrmt, docKind);
             if (!m) {
                 textBillSay(QStringLiteral("Printing format margin is not defined."));
@@ -148,32 +157,41 @@ Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant)
             }
             margins = {m->top, m->bottom};
         }
-        const std::optional<Doc> doc = readDoc(spId);
-        if (!doc) {
-            Msg::show(layout.missingDocText,
-                      layout.missingDocWarns ? Msg::Icon::Warning : Msg::Icon::Critical,
-                      QStringLiteral("Message"));
-            return Outcome::Refused;
+        QByteArray text;
+        if (section) {
+            const std::optional<Doc> doc = readDoc(spId);
+            if (!doc) {
+                Msg::show(layout.missingDocText,
+                          layout.missingDocWarns ? Msg::Icon::Warning : Msg::Icon::Critical,
+                          QStringLiteral("Message"));
+                return Outcome::Refused;
+            }
+            text = bytes(render(*section, *doc, docKind, variant, margins));
         }
-        const QByteArray text = bytes(render(*section, *doc, docKind, variant, margins));
         mdlRptFun::PreparePrintFolder(g().intCompId);
-        path = QDir(g().strLocFldr).filePath(layout.fileName);
-        QFile file(path);
-        if (file.exists())
-            file.remove();
-        // Every line is on disk before the copy to the printer.
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush()) {
-            Msg::show(QStringLiteral("%1: %2").arg(path, file.errorString()), Msg::Icon::Critical,
+        const QDir folder(g().strLocFldr);
+        path = folder.filePath(layout.fileName);
+        // The job gets a file of its own, so a print from another PC into the same folder can
+        // never be sent in its place; every line is on disk before it goes to the printer.
+        const QFileInfo named(layout.fileName);
+        QTemporaryFile job(
+            folder.filePath(named.completeBaseName() + QStringLiteral("-XXXXXX.") + named.suffix()));
+        if (!job.open() || job.write(text) != text.size() || !job.flush()) {
+            Msg::show(QStringLiteral("%1: %2").arg(job.fileName(), job.errorString()), Msg::Icon::Critical,
                       QStringLiteral("Error"));
             return Outcome::Refused;
         }
-        file.close();
-        if (!mdlRptFun::PrinterChosen(g().intCompId)) {
+        job.close();
+        Outcome out = Outcome::Written;
+        if (!mdlRptFun::PrinterChosen(g().intCompId))
             Msg::show(mdlRptFun::kNoPrinterChosen, Msg::Icon::Information, QStringLiteral("Message"));
-            return Outcome::Written; // the file stays for a later print
-        }
-        return Printing::CopyFileToPrinter(path, mdlRptFun::GetPrinterName(g().intCompId)) ? Outcome::Printed
-                                                                                           : Outcome::Written;
+        else if (Printing::CopyFileToPrinter(job.fileName(), mdlRptFun::GetPrinterName(g().intCompId)))
+            out = Outcome::Printed;
+        // The finished job stays in the folder under the layout's name for a later print.
+        QFile::remove(path);
+        if (job.rename(path))
+            job.setAutoRemove(false);
+        return out;
     } catch (const Printing::ReportError& e) {
         Msg::show(e.description(), Msg::Icon::Critical, QStringLiteral("Message"));
     } catch (const db::DbError& e) {

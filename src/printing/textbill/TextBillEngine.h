@@ -37,6 +37,7 @@ struct Sheet
 
 using Lines = std::function<QStringList(const Sheet&)>;
 using ItemLine = std::function<QString(const Sheet&, const DocLine&)>;
+using ItemLines = std::function<QStringList(const Sheet&, const DocLine&)>;
 
 enum class Customer { Party, Counter }; // SP.Act1Id or SP.CNTId
 
@@ -51,12 +52,15 @@ struct Section
     int nameWidth = 35;     // characters of the product name on each continuation line
     int firstNameWidth = 0; // characters of the name on the item line itself; 0: nameWidth
     QString continuationLead = QStringLiteral("     "); // printed before a continued name
+    ItemLines extra;  // further item-area lines of an item after its name (an exempt rate); none: none
     Lines breakEnd;   // page-break lines before the bottom margin; none: items never break
     Lines breakStart; // after the next page's top margin, ending with the brought-forward line
-    bool breakForPendingName = false; // a name still to be continued also breaks a full page
-    Lines footer;                     // before the bottom margin
-    bool paged = true;                // false: no margins, no page test; the item area grows with the items
-    int minItemLines = 0;             // without pages: empty lines fill the item area up to this many
+    // A full page breaks also when the item has lines still to come (a continued name, an extra
+    // line); otherwise only a further item breaks it and the item's lines run on past the area.
+    bool breakForPendingName = false;
+    Lines footer;         // before the bottom margin
+    bool paged = true;    // false: no margins, no page test; the item area grows with the items
+    int minItemLines = 0; // without pages: empty lines fill the item area up to this many
     // The title when it depends on more than the party's group; empty function: as above.
     std::function<QString(const Doc&)> titleOf;
 };
@@ -69,6 +73,8 @@ struct Layout
     // What the layout says when the document to print is not there.
     QString missingDocText = QStringLiteral("Bill not found.");
     bool missingDocWarns = false; // exclamation icon; else critical
+    // A kind without a section prints an empty job (after the margin check) instead of refusing.
+    bool otherKindsPrintEmpty = false;
 };
 
 struct Margins
@@ -90,9 +96,10 @@ enum class Outcome {
 };
 
 // Prints document spId of kind docKind for the open company with the layout: checks the margin
-// row of the kind, the layout's section for the kind and the document, writes the print file
-// in the print folder and copies it to the company's text printer. Every refusal and failure is
-// shown to the operator.
+// row of the kind, the layout's section for the kind and the document, writes the job to a file
+// of its own in the print folder, sends that file to the company's text printer and then keeps it
+// under the layout's file name. Two PCs printing into one shared folder at once each send their
+// own job. Every refusal and failure is shown to the operator.
 Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant = 0);
 
 } // namespace TextBill

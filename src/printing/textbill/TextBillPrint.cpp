@@ -5,7 +5,9 @@
 #include "MdlPrint8X6.h"
 #include "MdlPrint8X6Disc.h"
 #include "MdlRetl5X6.h"
+#include "MdlTufa8X6.h"
 #include "MdlWmPrint.h"
+#include "MdlYorvel8X6.h"
 #include "Msg.h"
 #include "ReceiptBill.h"
 #include "mdlBillPrintDb.h"
@@ -33,6 +35,10 @@ Outcome print(int docKind, qint64 spId, const QString& formatCode)
         return MdlPrint5X6::PrintBill(docKind, spId);
     if (formatCode == u"10")
         return MdlRetl5X6::PrintBill(docKind, spId);
+    if (formatCode == u"19")
+        return MdlTufa8X6::PrintBill(docKind, spId);
+    if (formatCode == u"20")
+        return MdlYorvel8X6::PrintBill(docKind, spId);
     if (formatCode == u"2" || formatCode == u"3") {
         Msg::show(QStringLiteral("Printing format is not allowd here."), Msg::Icon::Information,
                   QStringLiteral("Validation message"));

@@ -1,0 +1,23 @@
+-- The customers' text bill layouts (WinText "T") a company may choose for a kind in its document
+-- print format setting. Shipped content, not user data: every open of the catalogue brings these
+-- rows to what is here, so an older file offers the layouts of this build. FrmtName is the
+-- layout's code the print dialogs dispatch on.
+
+INSERT INTO FrmtList (FrmtListId, DocId, FrmtName, FrmtUsrName, FrmtDesc, WinText) VALUES
+    (1901, 7, '19', 'Tax Invoice 8x6 (Tufa)', 'Tax invoice on 8x6 stationery with the VAT declaration.', 'T'),
+    (1902, 11, '19', 'Tax Invoice 8x6 (Tufa)', 'Sales return on the 8x6 tax invoice layout.', 'T'),
+    (1903, 77, '19', 'Tax Invoice 8x6 (Tufa)', 'Quotation on the 8x6 tax invoice layout.', 'T'),
+    (1904, 9, '19', 'Tax Invoice 8x6 (Tufa)', 'Goods received note on the 8x6 tax invoice layout.', 'T'),
+    (1905, 10, '19', 'Tax Invoice 8x6 (Tufa)', 'Delivery challan on the 8x6 tax invoice layout.', 'T'),
+    (1906, 171, '19', 'Tax Invoice 8x6 (Tufa)', 'Delivery challan on the 8x6 tax invoice layout.', 'T'),
+    (2001, 7, '20', 'Tax Invoice 8x6 with litres (Yorvel)', 'Cash or credit tax invoice with litre and discount-rate columns.', 'T'),
+    (2002, 11, '20', 'Tax Invoice 8x6 with litres (Yorvel)', 'Sales return on the litre tax invoice layout.', 'T'),
+    (2003, 77, '20', 'Tax Invoice 8x6 with litres (Yorvel)', 'Quotation on the litre tax invoice layout.', 'T'),
+    (2004, 9, '20', 'Tax Invoice 8x6 with litres (Yorvel)', 'Goods received note on the litre tax invoice layout.', 'T'),
+    (2005, 10, '20', 'Tax Invoice 8x6 with litres (Yorvel)', 'Delivery challan on the litre tax invoice layout.', 'T'),
+    (2006, 171, '20', 'Tax Invoice 8x6 with litres (Yorvel)', 'Delivery challan on the litre tax invoice layout.', 'T')
+ON CONFLICT (FrmtListId) DO UPDATE SET DocId = excluded.DocId, FrmtName = excluded.FrmtName,
+    FrmtUsrName = excluded.FrmtUsrName, FrmtDesc = excluded.FrmtDesc, WinText = excluded.WinText
+WHERE FrmtList.DocId IS NOT excluded.DocId OR FrmtList.FrmtName IS NOT excluded.FrmtName
+    OR FrmtList.FrmtUsrName IS NOT excluded.FrmtUsrName OR FrmtList.FrmtDesc IS NOT excluded.FrmtDesc
+    OR FrmtList.WinText IS NOT excluded.WinText;

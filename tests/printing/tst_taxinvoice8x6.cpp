@@ -1,0 +1,385 @@
+// The customers' 8x6 tax invoices (codes "19" and "20") on the text bill engine: one golden file
+// per page kind, typed from the layout, then the page lengths per kind, the item lines, the
+// captions and the frame around the print (margins, the empty job, the job file, the printer).
+#include "Globals.h"
+#include "GoldenFile.h"
+#include "MsgRecorder.h"
+#include "TaxInvoice8X6.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "TextBillFixture.h"
+#include "TextBillPrint.h"
+#include "db/Query.h"
+
+#include <QDir>
+#include <QTest>
+
+using TextBillOutcome = TextBill::Outcome;
+
+namespace {
+
+enum class TaxInvoiceDoc { Invoice, Quotation, Return, Challan2, LitreInvoice };
+
+// Masters: a cash and a credit party (with its address), a counter customer with and without
+// one, products and units. Figures of every line agree with Qty x Rate - discounts.
+struct TaxInvoiceMasters
+{
+    static constexpr qint64 kCash = 911, kCredit = 912, kBuyer = 913, kWalkIn = 914;
+    static constexpr qint64 kKg = 931, kLtr = 932;
+    static constexpr qint64 kSugar = 941, kOil = 942, kLong = 943, kGhee = 944;
+
+    TaxInvoiceMasters()
+    {
+        TestData::Masters m(g().cnMaster);
+        m.group(901, QStringLiteral("Cash in Hand"), QStringLiteral("CASH"))
+            .group(902, QStringLiteral("Sundry Debtors"), QStringLiteral("CUST"))
+            .account(kCash, QStringLiteral("Counter Cash"), 901)
+            .account(kCredit, QStringLiteral("Patil Oil Depot"), 902)
+            .account(kBuyer, QStringLiteral("Deshmukh Kirana Stores"), 902)
+            .account(kWalkIn, QStringLiteral("Walk-in Buyer"), 902)
+            .row(QStringLiteral("ActDet"), QStringLiteral("ActId"), kBuyer,
+                 {{QStringLiteral("MAdd1"), QStringLiteral("14 Station Road")},
+                  {QStringLiteral("MCity"), QStringLiteral("Nashik")},
+                  {QStringLiteral("CSTNo"), QStringLiteral("27150000777C")},
+                  {QStringLiteral("BSTNo"), QStringLiteral("27150000777V")}})
+            .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), kKg,
+                 {{QStringLiteral("UnitName"), QStringLiteral("Kilogram")}, {QStringLiteral("UnitSName"), "KG"}})
+            .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), kLtr,
+                 {{QStringLiteral("UnitName"), QStringLiteral("Litre")}, {QStringLiteral("UnitSName"), "LTR"}})
+            .product(kSugar, QStringLiteral("Sugar M-30"))
+            .product(kOil, QStringLiteral("Groundnut Oil 15 Ltr Tin"))
+            .product(kLong, QStringLiteral("Basmati Rice Extra Long Grain Aged Two Years Premium Export Quality 25kg JuteBag"))
+            .product(kGhee, QStringLiteral("Cow Ghee"));
+    }
+};
+
+TestData::Line taxInvoiceLine(qint64 prd, double qty, qint64 unit, double rate, double disc = 0)
+{
+    return TestData::Line(prd, qty).unit(unit).rate(rate).set(QStringLiteral("Disc1Val"), disc);
+}
+
+qint64 makeTaxInvoiceDoc(TaxInvoiceDoc which)
+{
+    TaxInvoiceMasters m;
+    TestData::Year y(g().cnYear);
+    switch (which) {
+    case TaxInvoiceDoc::Invoice: {
+        // Two pages of 11 item lines: a name on three lines and an exempt-rate line.
+        TestData::Doc d(7, QStringLiteral("TI/"), 41);
+        d.date(QStringLiteral("2010-01-15"))
+            .party(m.kCredit)
+            .set(QStringLiteral("CNTId"), m.kBuyer)
+            .set(QStringLiteral("DueDays"), QStringLiteral("30"))
+            .set(QStringLiteral("DcNo"), QStringLiteral("DC-9"))
+            .set(QStringLiteral("DcDate"), QStringLiteral("2010-01-14"))
+            .set(QStringLiteral("DispThrough"), QStringLiteral("MH15AB1234"))
+            .set(QStringLiteral("Destination"), QStringLiteral("Nashik"))
+            .set(QStringLiteral("STaxType"), QStringLiteral("1"))
+            .set(QStringLiteral("STaxRate"), 12.5)
+            .set(QStringLiteral("STaxVal"), 125.0)
+            .set(QStringLiteral("AddOthVal"), 20.0)
+            .set(QStringLiteral("RoundUp"), -0.5);
+        d.line(taxInvoiceLine(m.kLong, 2, m.kKg, 1500, 0).set(QStringLiteral("ExumRate"), 2.5));
+        for (int i = 0; i < 8; ++i)
+            d.line(taxInvoiceLine(m.kSugar, 10, m.kKg, 32.5));
+        d.line(taxInvoiceLine(m.kGhee, 1, m.kKg, 420, 20));
+        y.document(d);
+        break;
+    }
+    case TaxInvoiceDoc::Quotation: {
+        TestData::Doc d(77, QStringLiteral("Q/"), 7);
+        d.date(QStringLiteral("2010-02-01")).party(m.kCredit).set(QStringLiteral("DiscVal"), 10.0);
+        d.line(taxInvoiceLine(m.kOil, 10, m.kLtr, 9877777.77, 5));
+        d.line(taxInvoiceLine(m.kSugar, 7, m.kKg, 32));
+        y.document(d);
+        break;
+    }
+    case TaxInvoiceDoc::Return: {
+        TestData::Doc d(11, QStringLiteral("SR/"), 3);
+        d.date(QStringLiteral("2010-03-05")).party(m.kCredit).set(QStringLiteral("STaxType"), QStringLiteral("2"));
+        for (int i = 0; i < 12; ++i)
+            d.line(taxInvoiceLine(m.kSugar, 1, m.kKg, 32));
+        y.document(d);
+        break;
+    }
+    case TaxInvoiceDoc::Challan2: {
+        TestData::Doc d(171, QStringLiteral("DC/"), 12);
+        d.date(QStringLiteral("2010-03-06")).party(m.kCredit);
+        for (int i = 0; i < 23; ++i)
+            d.line(taxInvoiceLine(m.kSugar, 2, m.kKg, 32));
+        y.document(d);
+        break;
+    }
+    case TaxInvoiceDoc::LitreInvoice: {
+        TestData::Masters(g().cnSet)
+            .row(QStringLiteral("RptHead"), QStringLiteral("RptHeadId"), 1,
+                 {{QStringLiteral("NewId"), 1},
+                  {QStringLiteral("DocId"), 7},
+                  {QStringLiteral("Line1"), QStringLiteral("Authorised Dealer: Oils")},
+                  {QStringLiteral("Line2"), QStringLiteral("Goods once sold not taken back")}})
+            .row(QStringLiteral("CapSet"), QStringLiteral("CapSetId"), 1,
+                 {{QStringLiteral("NewId"), 1}, {QStringLiteral("DocId"), 7}, {QStringLiteral("FldCap3"), "Hamali"}});
+        TestData::Doc d(7, QStringLiteral("YT/"), 8);
+        d.date(QStringLiteral("2010-04-01"))
+            .party(m.kCash)
+            .set(QStringLiteral("CNTId"), m.kWalkIn)
+            .set(QStringLiteral("STaxType"), QStringLiteral("1"))
+            .set(QStringLiteral("STaxRate"), 4.0)
+            .set(QStringLiteral("STaxVal"), 19.6)
+            .set(QStringLiteral("AddOthVal"), 15.0)
+            .set(QStringLiteral("DiscVal"), 5.0);
+        d.line(taxInvoiceLine(m.kOil, 10, m.kLtr, 42, 10)
+                   .set(QStringLiteral("Qty2"), 10.5)
+                   .set(QStringLiteral("Disc1Rate"), 1.0));
+        d.line(taxInvoiceLine(m.kLong, 2, m.kKg, 40));
+        y.document(d);
+        break;
+    }
+    }
+    return y.lastId();
+}
+
+int taxInvoiceKind(TaxInvoiceDoc which)
+{
+    switch (which) {
+    case TaxInvoiceDoc::Quotation:
+        return 77;
+    case TaxInvoiceDoc::Return:
+        return 11;
+    case TaxInvoiceDoc::Challan2:
+        return 171;
+    default:
+        return 7;
+    }
+}
+
+// A document of `items` one-line items of the kind, the last one with a name of `lastNameLines`
+// lines or an exempt-rate line.
+qint64 makeTaxInvoiceRun(int kind, int items, int lastNameLines, bool lastExempt)
+{
+    TaxInvoiceMasters m;
+    TestData::Doc d(kind, QStringLiteral("R/"), 1);
+    d.date(QStringLiteral("2010-05-01")).party(m.kCredit).set(QStringLiteral("CNTId"), m.kBuyer);
+    for (int i = 1; i <= items; ++i) {
+        TestData::Line l = taxInvoiceLine(i == items && lastNameLines > 1 ? m.kLong : m.kSugar, 1, m.kKg, 10);
+        if (i == items && lastExempt)
+            l.set(QStringLiteral("ExumRate"), 1.0);
+        d.line(l);
+    }
+    TestData::Year y(g().cnYear);
+    y.document(d);
+    return y.lastId();
+}
+
+// Every box shown, as "title: text".
+QStringList taxInvoiceBoxes(const MsgRecorder& msgs)
+{
+    QStringList l;
+    for (const Msg::Shown& s : msgs.shown())
+        l << s.title + QStringLiteral(": ") + s.text;
+    return l;
+}
+
+QStringList taxInvoicePrinted(TextBillFixture& f, const QString& code, int kind, qint64 spId)
+{
+    MsgRecorder msgs;
+    const QString file = code == u"20" ? QStringLiteral("Yrvl8X6.txt") : QStringLiteral("Tufa8X6.txt");
+    if (TextBill::print(kind, spId, code) != TextBillOutcome::Printed || msgs.count() != 0)
+        return {};
+    return TextBillFixture::lines(f.printed(file));
+}
+
+} // namespace
+
+class TstTaxInvoice8X6 : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    void goldenPrints_data();
+    void goldenPrints();
+    void itemAreaPerKind_data();
+    void itemAreaPerKind();
+    void taxCaption_data();
+    void taxCaption();
+    void noMarginRowLeavesTheFile();
+    void otherKindPrintsAnEmptyJob();
+    void failedSpoolKeepsTheFile_data();
+    void failedSpoolKeepsTheFile();
+};
+
+void TstTaxInvoice8X6::cleanup()
+{
+    resetGlobals();
+}
+
+void TstTaxInvoice8X6::goldenPrints_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("invoice over two pages, long name, exempt rate")
+        << int(TaxInvoiceDoc::Invoice) << "19" << "Tufa8X6-invoice.txt";
+    QTest::newRow("quotation with bill and line discounts, words on two lines")
+        << int(TaxInvoiceDoc::Quotation) << "19" << "Tufa8X6-quotation.txt";
+    QTest::newRow("return continued under the document heading")
+        << int(TaxInvoiceDoc::Return) << "19" << "Tufa8X6-return.txt";
+    QTest::newRow("second challan breaks like the first")
+        << int(TaxInvoiceDoc::Challan2) << "19" << "Tufa8X6-challan171.txt";
+    QTest::newRow("cash invoice with litres and the report heading")
+        << int(TaxInvoiceDoc::LitreInvoice) << "20" << "Yrvl8X6-cash.txt";
+}
+
+void TstTaxInvoice8X6::goldenPrints()
+{
+    QFETCH(int, which);
+    QFETCH(QString, code);
+    QFETCH(QString, golden);
+    TextBillFixture f;
+    const int kind = taxInvoiceKind(TaxInvoiceDoc(which));
+    f.margin(kind, 0, 0);
+    const qint64 spId = makeTaxInvoiceDoc(TaxInvoiceDoc(which));
+    MsgRecorder msgs;
+    QCOMPARE(TextBill::print(kind, spId, code), TextBillOutcome::Printed);
+    QCOMPARE(msgs.count(), 0);
+    const QByteArray got = f.printed(code == u"20" ? QStringLiteral("Yrvl8X6.txt") : QStringLiteral("Tufa8X6.txt"));
+    ZENTAVO_COMPARE_GOLDEN(got, QStringLiteral("tests/printing/fixtures/taxinvoice/") + golden);
+    // The printer got the same bytes, and only the layout's file stays in the folder.
+    QCOMPARE(f.captured(), got);
+    QCOMPARE(QDir(f.printFolder()).entryList(QDir::Files).size(), 1);
+}
+
+void TstTaxInvoice8X6::itemAreaPerKind_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("lastNameLines");
+    QTest::addColumn<bool>("lastExempt");
+    QTest::addColumn<int>("carriedAt"); // line of the C/F; 0: no page break
+    QTest::addColumn<int>("lines");     // lines written
+    // T = B = 0: heading 12 + 11 item lines + closing 13.
+    QTest::newRow("invoice: 11 lines fill the page") << "19" << 7 << 11 << 1 << false << 0 << 36;
+    QTest::newRow("invoice: a 12th item breaks") << "19" << 7 << 12 << 1 << false << 25 << 72;
+    QTest::newRow("invoice: a continued name breaks first") << "19" << 7 << 10 << 3 << false << 25 << 72;
+    QTest::newRow("invoice: an exempt rate breaks first") << "19" << 7 << 11 << 1 << true << 25 << 72;
+    QTest::newRow("quotation: 21 lines") << "19" << 77 << 21 << 1 << false << 0 << 36;
+    QTest::newRow("quotation: 22 break") << "19" << 77 << 22 << 1 << false << 31 << 72;
+    QTest::newRow("goods received note: 21 lines") << "19" << 9 << 21 << 1 << false << 0 << 36;
+    QTest::newRow("challan: 22 lines") << "19" << 10 << 22 << 1 << false << 0 << 36;
+    QTest::newRow("challan: 23 break") << "19" << 10 << 23 << 1 << false << 30 << 72;
+    QTest::newRow("second challan: 22 lines") << "19" << 171 << 22 << 1 << false << 0 << 35;
+    // The litre invoice: heading 12 without a report line, 10 item lines, closing 13.
+    QTest::newRow("litre invoice: 10 lines") << "20" << 7 << 10 << 1 << false << 0 << 35;
+    QTest::newRow("litre invoice: 11 break") << "20" << 7 << 11 << 1 << false << 24 << 68;
+}
+
+void TstTaxInvoice8X6::itemAreaPerKind()
+{
+    QFETCH(QString, code);
+    QFETCH(int, kind);
+    QFETCH(int, items);
+    QFETCH(int, lastNameLines);
+    QFETCH(bool, lastExempt);
+    QFETCH(int, carriedAt);
+    QFETCH(int, lines);
+    TextBillFixture f;
+    f.margin(kind, 0, 0);
+    const QStringList l = taxInvoicePrinted(f, code, kind, makeTaxInvoiceRun(kind, items, lastNameLines, lastExempt));
+    int carried = 0;
+    for (int i = 0; i < l.size() && carried == 0; ++i)
+        if (l.at(i).contains(QStringLiteral(" C/F ")))
+            carried = i + 1;
+    QCOMPARE(carried, carriedAt);
+    QCOMPARE(l.size(), lines);
+}
+
+void TstTaxInvoice8X6::taxCaption_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("VAT 12.5") << "1" << 12.5 << "VAT 12.5 %";
+    QTest::newRow("VAT 4") << "1" << 4.0 << "VAT 4 %";
+    QTest::newRow("CST") << "2" << 0.0 << "CST";
+    QTest::newRow("LST") << "3" << 0.0 << "LST";
+    QTest::newRow("RST") << "4" << 0.0 << "RST";
+    QTest::newRow("none: no caption kept from an earlier print") << "" << 4.0 << "";
+}
+
+void TstTaxInvoice8X6::taxCaption()
+{
+    QFETCH(QString, type);
+    QFETCH(double, rate);
+    QFETCH(QString, caption);
+    TextBillFixture f;
+    TaxInvoiceMasters m;
+    TestData::Year y(g().cnYear);
+    y.document(TestData::Doc(7, QStringLiteral("T/"), 1)
+                   .party(m.kCredit)
+                   .set(QStringLiteral("STaxType"), type)
+                   .set(QStringLiteral("STaxRate"), rate)
+                   .line(taxInvoiceLine(m.kSugar, 1, m.kKg, 10)));
+    const std::optional<TextBill::Doc> d = TextBill::readDoc(y.lastId());
+    QVERIFY(d);
+    QCOMPARE(TaxInvoice8X6::taxCaption(*d), caption);
+}
+
+void TstTaxInvoice8X6::noMarginRowLeavesTheFile()
+{
+    TextBillFixture f;
+    const qint64 spId = makeTaxInvoiceRun(7, 1, 1, false);
+    QFile old(QDir(f.printFolder()).filePath(QStringLiteral("Tufa8X6.txt")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("earlier print\r\n");
+    old.close();
+    MsgRecorder msgs;
+    QCOMPARE(TextBill::print(7, spId, QStringLiteral("19")), TextBillOutcome::Refused);
+    QCOMPARE(taxInvoiceBoxes(msgs), QStringList{"Validation Message: Printing format margin is not defined."});
+    QCOMPARE(f.printed(QStringLiteral("Tufa8X6.txt")), QByteArray("earlier print\r\n"));
+    QCOMPARE(QDir(f.printFolder()).entryList(QDir::Files).size(), 1);
+    QVERIFY(f.captured().isEmpty());
+}
+
+void TstTaxInvoice8X6::otherKindPrintsAnEmptyJob()
+{
+    TextBillFixture f;
+    f.margin(8, 0, 0);
+    const qint64 spId = makeTaxInvoiceRun(8, 2, 1, false);
+    MsgRecorder msgs;
+    QCOMPARE(TextBill::print(8, spId, QStringLiteral("20")), TextBillOutcome::Printed);
+    QCOMPARE(msgs.count(), 0);
+    QVERIFY(f.printFileExists(QStringLiteral("Yrvl8X6.txt")));
+    QVERIFY(f.printed(QStringLiteral("Yrvl8X6.txt")).isEmpty());
+    QVERIFY(QFile::exists(f.capturePath()));
+    QVERIFY(f.captured().isEmpty());
+}
+
+void TstTaxInvoice8X6::failedSpoolKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a folder that is not there") << "/no/such/folder/lp0" << "Network Error.";
+    QTest::newRow("a printer not installed goes to the port") << "NoSuchPrinter" << "Invalid Printer Name.";
+    QTest::newRow("lpt1 as stored, no default printer") << "lpt1" << "Invalid Printer Name.";
+}
+
+void TstTaxInvoice8X6::failedSpoolKeepsTheFile()
+{
+    QFETCH(QString, printer);
+    QFETCH(QString, message);
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    TextBillFixture f;
+    f.margin(77, 0, 0);
+    f.setPrinter(printer);
+    const qint64 spId = makeTaxInvoiceRun(77, 1, 1, false);
+    MsgRecorder msgs;
+    QCOMPARE(TextBill::print(77, spId, QStringLiteral("19")), TextBillOutcome::Written);
+    qunsetenv("CUPS_SERVER");
+    QCOMPARE(taxInvoiceBoxes(msgs), QStringList{QStringLiteral("Message: ") + message});
+    QCOMPARE(TextBillFixture::lines(f.printed(QStringLiteral("Tufa8X6.txt"))).size(), 36);
+    QCOMPARE(QDir(f.printFolder()).entryList(QDir::Files).size(), 1);
+}
+
+ZENTAVO_TEST_MAIN(TstTaxInvoice8X6)
+#include "tst_taxinvoice8x6.moc"
