@@ -15,7 +15,21 @@ INSERT INTO FrmtList (FrmtListId, DocId, FrmtName, FrmtUsrName, FrmtDesc, WinTex
     (2003, 77, '20', 'Tax Invoice 8x6 with litres (Yorvel)', 'Quotation on the litre tax invoice layout.', 'T'),
     (2004, 9, '20', 'Tax Invoice 8x6 with litres (Yorvel)', 'Goods received note on the litre tax invoice layout.', 'T'),
     (2005, 10, '20', 'Tax Invoice 8x6 with litres (Yorvel)', 'Delivery challan on the litre tax invoice layout.', 'T'),
-    (2006, 171, '20', 'Tax Invoice 8x6 with litres (Yorvel)', 'Delivery challan on the litre tax invoice layout.', 'T')
+    (2006, 171, '20', 'Tax Invoice 8x6 with litres (Yorvel)', 'Delivery challan on the litre tax invoice layout.', 'T'),
+    (3401, 7, '34', 'Tax Invoice (Kelomir, plain)', 'Sales invoice in the 34 variant.', 'T'),
+    (3402, 11, '34', 'Tax Invoice (Kelomir, plain)', 'Sales return in the 34 variant.', 'T'),
+    (3701, 7, '37', 'Tax Invoice (Kelomir, scheme and VAT summary)', 'Sales invoice in the 37 variant.', 'T'),
+    (3702, 11, '37', 'Tax Invoice (Kelomir, scheme and VAT summary)', 'Sales return in the 37 variant.', 'T'),
+    (3801, 7, '38', 'Tax Invoice (Kelomir, untitled)', 'Sales invoice in the 38 variant.', 'T'),
+    (3802, 11, '38', 'Tax Invoice (Kelomir, untitled)', 'Sales return in the 38 variant.', 'T'),
+    (3901, 7, '39', 'Tax Invoice (Kelomir, scheme)', 'Sales invoice in the 39 variant.', 'T'),
+    (3902, 11, '39', 'Tax Invoice (Kelomir, scheme)', 'Sales return in the 39 variant.', 'T'),
+    (4101, 7, '41', 'Tax Invoice (Kelomir, all VAT classes)', 'Sales invoice in the 41 variant.', 'T'),
+    (4102, 11, '41', 'Tax Invoice (Kelomir, all VAT classes)', 'Sales return in the 41 variant.', 'T'),
+    (4701, 7, '47', 'Tax Invoice (Kelomir, MRP)', 'Sales invoice in the 47 variant.', 'T'),
+    (4702, 11, '47', 'Tax Invoice (Kelomir, MRP)', 'Sales return in the 47 variant.', 'T'),
+    (5201, 7, '52', 'Tax Invoice (Kelomir, wide names)', 'Sales invoice in the 52 variant.', 'T'),
+    (5202, 11, '52', 'Tax Invoice (Kelomir, wide names)', 'Sales return in the 52 variant.', 'T')
 ON CONFLICT (FrmtListId) DO UPDATE SET DocId = excluded.DocId, FrmtName = excluded.FrmtName,
     FrmtUsrName = excluded.FrmtUsrName, FrmtDesc = excluded.FrmtDesc, WinText = excluded.WinText
 WHERE FrmtList.DocId IS NOT excluded.DocId OR FrmtList.FrmtName IS NOT excluded.FrmtName

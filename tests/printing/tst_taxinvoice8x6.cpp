@@ -3,6 +3,7 @@
 // captions and the frame around the print (margins, the empty job, the job file, the printer).
 #include "Globals.h"
 #include "GoldenFile.h"
+#include "MdlKelomir.h"
 #include "MsgRecorder.h"
 #include "TaxInvoice8X6.h"
 #include "TestData.h"
@@ -18,7 +19,7 @@ using TextBillOutcome = TextBill::Outcome;
 
 namespace {
 
-enum class TaxInvoiceDoc { Invoice, Quotation, Return, Challan2, LitreInvoice };
+enum class TaxInvoiceDoc { Invoice, Quotation, Return, Challan2, LitreInvoice, SchemeInvoice, TwoTaxRates };
 
 // Masters: a cash and a credit party (with its address), a counter customer with and without
 // one, products and units. Figures of every line agree with Qty x Rate - discounts.
@@ -43,12 +44,16 @@ struct TaxInvoiceMasters
                   {QStringLiteral("CSTNo"), QStringLiteral("27150000777C")},
                   {QStringLiteral("BSTNo"), QStringLiteral("27150000777V")}})
             .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), kKg,
-                 {{QStringLiteral("UnitName"), QStringLiteral("Kilogram")}, {QStringLiteral("UnitSName"), "KG"}})
-            .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), kLtr,
-                 {{QStringLiteral("UnitName"), QStringLiteral("Litre")}, {QStringLiteral("UnitSName"), "LTR"}})
+                 {{QStringLiteral("UnitName"), QStringLiteral("Kilogram")},
+                  {QStringLiteral("UnitSName"), "KG"}})
+            .row(
+                QStringLiteral("UnitMst"), QStringLiteral("UnitId"), kLtr,
+                {{QStringLiteral("UnitName"), QStringLiteral("Litre")}, {QStringLiteral("UnitSName"), "LTR"}})
             .product(kSugar, QStringLiteral("Sugar M-30"))
             .product(kOil, QStringLiteral("Groundnut Oil 15 Ltr Tin"))
-            .product(kLong, QStringLiteral("Basmati Rice Extra Long Grain Aged Two Years Premium Export Quality 25kg JuteBag"))
+            .product(kLong,
+                     QStringLiteral(
+                         "Basmati Rice Extra Long Grain Aged Two Years Premium Export Quality 25kg JuteBag"))
             .product(kGhee, QStringLiteral("Cow Ghee"));
     }
 };
@@ -96,7 +101,9 @@ qint64 makeTaxInvoiceDoc(TaxInvoiceDoc which)
     }
     case TaxInvoiceDoc::Return: {
         TestData::Doc d(11, QStringLiteral("SR/"), 3);
-        d.date(QStringLiteral("2010-03-05")).party(m.kCredit).set(QStringLiteral("STaxType"), QStringLiteral("2"));
+        d.date(QStringLiteral("2010-03-05"))
+            .party(m.kCredit)
+            .set(QStringLiteral("STaxType"), QStringLiteral("2"));
         for (int i = 0; i < 12; ++i)
             d.line(taxInvoiceLine(m.kSugar, 1, m.kKg, 32));
         y.document(d);
@@ -118,7 +125,9 @@ qint64 makeTaxInvoiceDoc(TaxInvoiceDoc which)
                   {QStringLiteral("Line1"), QStringLiteral("Authorised Dealer: Oils")},
                   {QStringLiteral("Line2"), QStringLiteral("Goods once sold not taken back")}})
             .row(QStringLiteral("CapSet"), QStringLiteral("CapSetId"), 1,
-                 {{QStringLiteral("NewId"), 1}, {QStringLiteral("DocId"), 7}, {QStringLiteral("FldCap3"), "Hamali"}});
+                 {{QStringLiteral("NewId"), 1},
+                  {QStringLiteral("DocId"), 7},
+                  {QStringLiteral("FldCap3"), "Hamali"}});
         TestData::Doc d(7, QStringLiteral("YT/"), 8);
         d.date(QStringLiteral("2010-04-01"))
             .party(m.kCash)
@@ -132,6 +141,28 @@ qint64 makeTaxInvoiceDoc(TaxInvoiceDoc which)
                    .set(QStringLiteral("Qty2"), 10.5)
                    .set(QStringLiteral("Disc1Rate"), 1.0));
         d.line(taxInvoiceLine(m.kLong, 2, m.kKg, 40));
+        y.document(d);
+        break;
+    }
+    case TaxInvoiceDoc::SchemeInvoice:
+    case TaxInvoiceDoc::TwoTaxRates: {
+        // One line at 4 % with scheme and cash discounts; then one at 12.5 %.
+        TestData::Doc d(7, QStringLiteral("K/"), 5);
+        d.date(QStringLiteral("2010-01-15"))
+            .party(m.kCash)
+            .set(QStringLiteral("CNTId"), m.kBuyer)
+            .set(QStringLiteral("DueDays"), QStringLiteral("0"))
+            .set(QStringLiteral("STaxType"), QStringLiteral("1"));
+        d.line(taxInvoiceLine(m.kOil, 10, m.kLtr, 100, 50)
+                   .set(QStringLiteral("Disc3Val"), 19.0)
+                   .set(QStringLiteral("Disc2Rate"), 4.0)
+                   .set(QStringLiteral("Disc2Val"), 37.24)
+                   .set(QStringLiteral("Qty3"), 2.5)
+                   .set(QStringLiteral("MrpRate"), 120.0));
+        if (which == TaxInvoiceDoc::TwoTaxRates)
+            d.line(taxInvoiceLine(m.kGhee, 2, m.kKg, 400)
+                       .set(QStringLiteral("Disc2Rate"), 12.5)
+                       .set(QStringLiteral("Disc2Val"), 100.0));
         y.document(d);
         break;
     }
@@ -202,6 +233,8 @@ private Q_SLOTS:
     void itemAreaPerKind();
     void taxCaption_data();
     void taxCaption();
+    void otherSwitchPrintsPlain_data();
+    void otherSwitchPrintsPlain();
     void noMarginRowLeavesTheFile();
     void otherKindPrintsAnEmptyJob();
     void failedSpoolKeepsTheFile_data();
@@ -218,16 +251,25 @@ void TstTaxInvoice8X6::goldenPrints_data()
     QTest::addColumn<int>("which");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("golden");
-    QTest::newRow("invoice over two pages, long name, exempt rate")
-        << int(TaxInvoiceDoc::Invoice) << "19" << "Tufa8X6-invoice.txt";
+    QTest::newRow("invoice over two pages, long name, exempt rate") << int(TaxInvoiceDoc::Invoice) << "19"
+                                                                    << "Tufa8X6-invoice.txt";
     QTest::newRow("quotation with bill and line discounts, words on two lines")
-        << int(TaxInvoiceDoc::Quotation) << "19" << "Tufa8X6-quotation.txt";
-    QTest::newRow("return continued under the document heading")
-        << int(TaxInvoiceDoc::Return) << "19" << "Tufa8X6-return.txt";
-    QTest::newRow("second challan breaks like the first")
-        << int(TaxInvoiceDoc::Challan2) << "19" << "Tufa8X6-challan171.txt";
+        << int(TaxInvoiceDoc::Quotation) << "19"
+        << "Tufa8X6-quotation.txt";
+    QTest::newRow("return continued under the document heading") << int(TaxInvoiceDoc::Return) << "19"
+                                                                 << "Tufa8X6-return.txt";
+    QTest::newRow("second challan breaks like the first") << int(TaxInvoiceDoc::Challan2) << "19"
+                                                          << "Tufa8X6-challan171.txt";
     QTest::newRow("cash invoice with litres and the report heading")
-        << int(TaxInvoiceDoc::LitreInvoice) << "20" << "Yrvl8X6-cash.txt";
+        << int(TaxInvoiceDoc::LitreInvoice) << "20"
+        << "Yrvl8X6-cash.txt";
+    QTest::newRow("scheme variant with the VAT summary, caption of the last rate")
+        << int(TaxInvoiceDoc::SchemeInvoice) << "37"
+        << "Kelomir-37.txt";
+    QTest::newRow("MRP variant") << int(TaxInvoiceDoc::SchemeInvoice) << "47"
+                                 << "Kelomir-47.txt";
+    QTest::newRow("variant without title or declaration") << int(TaxInvoiceDoc::SchemeInvoice) << "38"
+                                                          << "Kelomir-38.txt";
 }
 
 void TstTaxInvoice8X6::goldenPrints()
@@ -242,7 +284,8 @@ void TstTaxInvoice8X6::goldenPrints()
     MsgRecorder msgs;
     QCOMPARE(TextBill::print(kind, spId, code), TextBillOutcome::Printed);
     QCOMPARE(msgs.count(), 0);
-    const QByteArray got = f.printed(code == u"20" ? QStringLiteral("Yrvl8X6.txt") : QStringLiteral("Tufa8X6.txt"));
+    const QByteArray got =
+        f.printed(code == u"20" ? QStringLiteral("Yrvl8X6.txt") : QStringLiteral("Tufa8X6.txt"));
     ZENTAVO_COMPARE_GOLDEN(got, QStringLiteral("tests/printing/fixtures/taxinvoice/") + golden);
     // The printer got the same bytes, and only the layout's file stays in the folder.
     QCOMPARE(f.captured(), got);
@@ -272,6 +315,12 @@ void TstTaxInvoice8X6::itemAreaPerKind_data()
     // The litre invoice: heading 12 without a report line, 10 item lines, closing 13.
     QTest::newRow("litre invoice: 10 lines") << "20" << 7 << 10 << 1 << false << 0 << 35;
     QTest::newRow("litre invoice: 11 break") << "20" << 7 << 11 << 1 << false << 24 << 68;
+    // The selectable invoice, plain: heading 9, 15 lines a page, one fewer filled on the last.
+    QTest::newRow("plain: 14 lines end the page") << "34" << 7 << 14 << 1 << false << 0 << 36;
+    QTest::newRow("plain: ending on the 15th breaks") << "34" << 7 << 15 << 1 << false << 26 << 73;
+    QTest::newRow("scheme: 10 lines, the summary and 2 empty") << "37" << 7 << 10 << 1 << false << 0 << 35;
+    QTest::newRow("selectable quotation: ending on the 21st breaks")
+        << "37" << 77 << 21 << 1 << false << 31 << 71;
 }
 
 void TstTaxInvoice8X6::itemAreaPerKind()
@@ -285,7 +334,8 @@ void TstTaxInvoice8X6::itemAreaPerKind()
     QFETCH(int, lines);
     TextBillFixture f;
     f.margin(kind, 0, 0);
-    const QStringList l = taxInvoicePrinted(f, code, kind, makeTaxInvoiceRun(kind, items, lastNameLines, lastExempt));
+    const QStringList l =
+        taxInvoicePrinted(f, code, kind, makeTaxInvoiceRun(kind, items, lastNameLines, lastExempt));
     int carried = 0;
     for (int i = 0; i < l.size() && carried == 0; ++i)
         if (l.at(i).contains(QStringLiteral(" C/F ")))
@@ -325,6 +375,28 @@ void TstTaxInvoice8X6::taxCaption()
     QCOMPARE(TaxInvoice8X6::taxCaption(*d), caption);
 }
 
+void TstTaxInvoice8X6::otherSwitchPrintsPlain_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::newRow("0") << 0;
+    QTest::newRow("36") << 36;
+}
+
+void TstTaxInvoice8X6::otherSwitchPrintsPlain()
+{
+    QFETCH(int, variant);
+    TextBillFixture f;
+    f.margin(7, 0, 0);
+    const qint64 spId = makeTaxInvoiceDoc(TaxInvoiceDoc::SchemeInvoice);
+    MsgRecorder msgs;
+    QCOMPARE(TextBill::print(7, spId, QStringLiteral("34")), TextBillOutcome::Printed);
+    const QByteArray plain = f.printed(QStringLiteral("Tufa8X6.txt"));
+    QCOMPARE(MdlKelomir::PrintBill(7, spId, variant), TextBillOutcome::Printed);
+    QCOMPARE(msgs.count(), 0);
+    QCOMPARE(f.printed(QStringLiteral("Tufa8X6.txt")), plain);
+    QVERIFY(plain.contains("Narration: "));
+}
+
 void TstTaxInvoice8X6::noMarginRowLeavesTheFile()
 {
     TextBillFixture f;
@@ -335,7 +407,8 @@ void TstTaxInvoice8X6::noMarginRowLeavesTheFile()
     old.close();
     MsgRecorder msgs;
     QCOMPARE(TextBill::print(7, spId, QStringLiteral("19")), TextBillOutcome::Refused);
-    QCOMPARE(taxInvoiceBoxes(msgs), QStringList{"Validation Message: Printing format margin is not defined."});
+    QCOMPARE(taxInvoiceBoxes(msgs),
+             QStringList{"Validation Message: Printing format margin is not defined."});
     QCOMPARE(f.printed(QStringLiteral("Tufa8X6.txt")), QByteArray("earlier print\r\n"));
     QCOMPARE(QDir(f.printFolder()).entryList(QDir::Files).size(), 1);
     QVERIFY(f.captured().isEmpty());
@@ -359,9 +432,12 @@ void TstTaxInvoice8X6::failedSpoolKeepsTheFile_data()
 {
     QTest::addColumn<QString>("printer");
     QTest::addColumn<QString>("message");
-    QTest::newRow("a folder that is not there") << "/no/such/folder/lp0" << "Network Error.";
-    QTest::newRow("a printer not installed goes to the port") << "NoSuchPrinter" << "Invalid Printer Name.";
-    QTest::newRow("lpt1 as stored, no default printer") << "lpt1" << "Invalid Printer Name.";
+    QTest::newRow("a folder that is not there") << "/no/such/folder/lp0"
+                                                << "Network Error.";
+    QTest::newRow("a printer not installed goes to the port") << "NoSuchPrinter"
+                                                              << "Invalid Printer Name.";
+    QTest::newRow("lpt1 as stored, no default printer") << "lpt1"
+                                                        << "Invalid Printer Name.";
 }
 
 void TstTaxInvoice8X6::failedSpoolKeepsTheFile()

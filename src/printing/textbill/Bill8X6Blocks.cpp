@@ -39,8 +39,8 @@ QString discount(const Doc& d)
 
 QString totalLine(const Sheet& s)
 {
-    return figureRight(40, discount(s.doc) + QStringLiteral(" Total: ")) + numRight(7, s.runQty) + blanks(18) +
-           numRight(12, s.doc.net);
+    return figureRight(40, discount(s.doc) + QStringLiteral(" Total: ")) + numRight(7, s.runQty) +
+           blanks(18) + numRight(12, s.doc.net);
 }
 
 QStringList docParty(const Sheet& s, const QString& number, const QString& customer)
@@ -102,7 +102,8 @@ QStringList docFooter(const Sheet& s)
     QStringList l{kNormal + rule(), totalLine(s), rule()};
     l << words(s, lead);
     if (s.kind == kChallan)
-        l << lead + left(48, QStringLiteral("Destination : ") + d.text("Destination")) + QStringLiteral("  ") +
+        l << lead + left(48, QStringLiteral("Destination : ") + d.text("Destination")) +
+                 QStringLiteral("  ") +
                  left(48, QStringLiteral("Dispatch Through : ") + d.text("DispThrough"));
     l << kNormal + rule() << kCondensed + blanks(45) + (s.page > 1 ? pageNo(57, s) : QString()) + kNormal;
     return l;

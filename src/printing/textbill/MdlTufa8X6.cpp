@@ -25,14 +25,6 @@ QStringList tufaHeading(const Sheet& s)
         s, {QStringLiteral("TAX INVOICE"), false, 32, 21, Bill8X6::titles(QStringLiteral("UNIT"))});
 }
 
-QStringList tufaExempt(const Sheet&, const DocLine& l)
-{
-    const double exempt = l.number("ExumRate");
-    if (exempt > 0)
-        return {QStringLiteral("     Exempt rate: ") + num(exempt)};
-    return {};
-}
-
 QStringList tufaClosing(const Sheet& s)
 {
     const Doc& d = s.doc;
@@ -41,8 +33,9 @@ QStringList tufaClosing(const Sheet& s)
     return {kNormal + rule(),
             lead + left(77, v.left(77)) + blanks(2) + kNormal + QStringLiteral(" Total      : ") +
                 numRight(15, s.runAmt),
-            lead + left(76, v.mid(77, 75)) + blanks(3) + kNormal + u' ' + left(11, TaxInvoice8X6::taxCaption(d)) +
-                QStringLiteral(": ") + numRight(15, d.number("STaxVal")),
+            lead + left(76, v.mid(77, 75)) + blanks(3) + kNormal + u' ' +
+                left(11, TaxInvoice8X6::taxCaption(d)) + QStringLiteral(": ") +
+                numRight(15, d.number("STaxVal")),
             lead + left(37, g().strCompCSTNo) + blanks(3) + left(37, g().strCompSSTNo) + blanks(2) + kNormal +
                 u' ' + left(11, TaxInvoice8X6::addOtherCaption()) + QStringLiteral(": ") +
                 numRight(15, d.number("AddOthVal")),
@@ -52,8 +45,8 @@ QStringList tufaClosing(const Sheet& s)
             kNormal + right(75, QStringLiteral("For ") + g().strCompName),
             QString(),
             kNormal + blanks(27) + left(25, TaxInvoice8X6::reportHeadLine(1)),
-            kNormal + QStringLiteral("  Customer's Sign") + blanks(10) + QStringLiteral("E. & O.E") + blanks(25) +
-                QStringLiteral("Authorised Signatory"),
+            kNormal + QStringLiteral("  Customer's Sign") + blanks(10) + QStringLiteral("E. & O.E") +
+                blanks(25) + QStringLiteral("Authorised Signatory"),
             kNormal + rule(),
             kCondensed + (s.page > 1 ? Bill8X6::pageNo(57, s) : QString()) + kNormal};
 }
@@ -65,7 +58,7 @@ std::optional<Section> tufaSection(int docKind, int)
     f.heading = tufaHeading;
     f.closing = tufaClosing;
     f.breakEmptyLines = 9;
-    f.extra = tufaExempt;
+    f.extra = TaxInvoice8X6::exemptLine;
     return TaxInvoice8X6::section(f, docKind);
 }
 

@@ -35,7 +35,7 @@ QString yorvelTitles()
 QStringList yorvelHeading(const Sheet& s)
 {
     const QString title = s.doc.partyGroupType == u"CASH" ? QStringLiteral("CASH TAX INVOICE")
-                                                           : QStringLiteral("CREDIT TAX INVOICE");
+                                                          : QStringLiteral("CREDIT TAX INVOICE");
     return TaxInvoice8X6::invoiceHeading(s, {title, true, 47, 6, yorvelTitles()});
 }
 
@@ -51,28 +51,31 @@ QStringList yorvelClosing(const Sheet& s)
     const Doc& d = s.doc;
     const QString& w = yorvelDeclaration();
     const QString lead = kNormal + blanks(2) + kCondensed;
-    const auto part = [&w, &lead](int from) -> QString { return lead + left(80, w.mid(from, 80)) + blanks(2) + kNormal; };
+    const auto part = [&w, &lead](int from) -> QString {
+        return lead + left(80, w.mid(from, 80)) + blanks(2) + kNormal;
+    };
     double litres = 0;
     for (const DocLine& l : d.lines)
         litres += l.number("Qty2");
-    return {kNormal + rule(),
-            part(0) + QStringLiteral(" Total        :") + numRight(12, s.runAmt),
-            part(80) + u' ' + left(14, QStringLiteral("Discount     :")) + numRight(12, d.number("DiscVal")),
-            part(160) + u' ' + left(13, TaxInvoice8X6::taxCaption(d)) + u':' + numRight(12, d.number("STaxVal")),
-            part(240) + u' ' + left(14, TaxInvoice8X6::addOtherCaption()) + numRight(12, d.number("AddOthVal")),
-            part(320) + u' ' + left(14, QStringLiteral("Net Amount   :")) + numRight(12, d.net),
-            lead + left(44, w.mid(400)) + blanks(2) + kNormal + kCondensed + left(38, g().strCompCSTNo) +
-                blanks(2) + left(38, g().strCompSSTNo),
-            kNormal + rule(),
-            kNormal + QStringLiteral("  Total:Qty=") + left(6, TaxInvoice8X6::plainNumber(s.runQty)) +
-                QStringLiteral(",Ltr=") + left(7, TaxInvoice8X6::plainNumber(litres)) +
-                right(45, QStringLiteral("For ") + g().strCompName),
-            kNormal + blanks(19) + left(33, TaxInvoice8X6::reportHeadLine(1)),
-            kNormal + QStringLiteral("  Customer's Sign: ") + left(33, TaxInvoice8X6::reportHeadLine(2)) +
-                QStringLiteral("     Authorised Signatory"),
-            kNormal + rule(),
-            kCondensed + right(94, QStringLiteral("E. & O.E.")) + (s.page > 1 ? Bill8X6::pageNo(57, s) : QString()) +
-                kNormal};
+    return {
+        kNormal + rule(),
+        part(0) + QStringLiteral(" Total        :") + numRight(12, s.runAmt),
+        part(80) + u' ' + left(14, QStringLiteral("Discount     :")) + numRight(12, d.number("DiscVal")),
+        part(160) + u' ' + left(13, TaxInvoice8X6::taxCaption(d)) + u':' + numRight(12, d.number("STaxVal")),
+        part(240) + u' ' + left(14, TaxInvoice8X6::addOtherCaption()) + numRight(12, d.number("AddOthVal")),
+        part(320) + u' ' + left(14, QStringLiteral("Net Amount   :")) + numRight(12, d.net),
+        lead + left(44, w.mid(400)) + blanks(2) + kNormal + kCondensed + left(38, g().strCompCSTNo) +
+            blanks(2) + left(38, g().strCompSSTNo),
+        kNormal + rule(),
+        kNormal + QStringLiteral("  Total:Qty=") + left(6, TaxInvoice8X6::plainNumber(s.runQty)) +
+            QStringLiteral(",Ltr=") + left(7, TaxInvoice8X6::plainNumber(litres)) +
+            right(45, QStringLiteral("For ") + g().strCompName),
+        kNormal + blanks(19) + left(33, TaxInvoice8X6::reportHeadLine(1)),
+        kNormal + QStringLiteral("  Customer's Sign: ") + left(33, TaxInvoice8X6::reportHeadLine(2)) +
+            QStringLiteral("     Authorised Signatory"),
+        kNormal + rule(),
+        kCondensed + right(94, QStringLiteral("E. & O.E.")) +
+            (s.page > 1 ? Bill8X6::pageNo(57, s) : QString()) + kNormal};
 }
 
 std::optional<Section> yorvelSection(int docKind, int)

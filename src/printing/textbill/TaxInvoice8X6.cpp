@@ -16,18 +16,6 @@ using namespace TextBill;
 
 namespace {
 
-QString taxInvoiceDueDate(const Doc& d)
-{
-    const QDate date = QDate::fromString(d.text("DocDate").trimmed().left(10), Qt::ISODate);
-    if (!date.isValid())
-        return {};
-    // The leading number of the terms ("30 days" gives 30).
-    static const QRegularExpression leading(QStringLiteral("^\\d+"));
-    const QRegularExpressionMatch m = leading.match(d.text("DueDays").trimmed());
-    const int days = m.hasMatch() ? m.captured().left(6).toInt() : 0;
-    return date.addDays(days).toString(QStringLiteral("dd-MM-yyyy"));
-}
-
 // The buyer's name, address, dates, transport and destination beside the bill's numbers.
 QStringList taxInvoiceParty(const Sheet& s, const HeadingLook& look)
 {
@@ -41,7 +29,7 @@ QStringList taxInvoiceParty(const Sheet& s, const HeadingLook& look)
     l << (address ? blanks(2) + left(32, detail("MAdd1")) : blanks(34)) + QStringLiteral(" Date    : ") +
              dashDate(d, "DocDate") + blanks(3) + QStringLiteral(" D.C.Date: ") + dcDate;
     l << (address ? blanks(2) + left(32, detail("MCity")) : blanks(34)) + QStringLiteral(" Due Date: ") +
-             taxInvoiceDueDate(d) + blanks(3) + QStringLiteral(" Truck No: ") + left(10, d.text("DispThrough"));
+             dueDate(d) + blanks(3) + QStringLiteral(" Truck No: ") + left(10, d.text("DispThrough"));
     if (address)
         l << blanks(2) +
                  left(look.taxNumbersWidth,
@@ -54,6 +42,26 @@ QStringList taxInvoiceParty(const Sheet& s, const HeadingLook& look)
 }
 
 } // namespace
+
+QString dueDate(const Doc& d)
+{
+    const QDate date = QDate::fromString(d.text("DocDate").trimmed().left(10), Qt::ISODate);
+    if (!date.isValid())
+        return {};
+    // The leading number of the terms ("30 days" gives 30).
+    static const QRegularExpression leading(QStringLiteral("^\\d+"));
+    const QRegularExpressionMatch m = leading.match(d.text("DueDays").trimmed());
+    const int days = m.hasMatch() ? m.captured().left(6).toInt() : 0;
+    return date.addDays(days).toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+QStringList exemptLine(const Sheet&, const DocLine& l)
+{
+    const double exempt = l.number("ExumRate");
+    if (exempt > 0)
+        return {QStringLiteral("     Exempt rate: ") + num(exempt)};
+    return {};
+}
 
 QString dashDate(const Doc& d, const char* column)
 {
@@ -106,8 +114,8 @@ QStringList invoiceHeading(const Sheet& s, const HeadingLook& look)
         l << kNormal + blanks(int(Rounding::halfEven((80 - int(report.size())) / 2.0, 0))) + report;
     l << kNormal + centre(80, c.strCompAdd1 + u' ' + c.strCompAdd2)
       << centre(80, c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
-                        QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") + c.strCompPhone +
-                        QStringLiteral(", ") + c.strCompPhone2)
+                        QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") +
+                        c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2)
       << rule() << kDoubleWidth + centre(40, look.title);
     l << taxInvoiceParty(s, look);
     l << rule() << look.titles << kNormal + rule();

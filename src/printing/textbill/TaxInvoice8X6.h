@@ -11,13 +11,13 @@ namespace TaxInvoice8X6 {
 // What one customer's layout declares.
 struct Family
 {
-    int invoiceAllowance = 25;  // heading and closing lines of an invoice or return
-    TextBill::Lines heading;    // the invoice heading, also written on every continued invoice page
-    TextBill::Lines closing;    // the closing of an invoice or return
-    int breakEmptyLines = 9;    // empty lines between the C/F rule and the page number at a break
-    TextBill::ItemLine item;    // none: the 8x6 bill's item line
-    int nameWidth = 35;         // characters of the name on the item line and each continuation
-    TextBill::ItemLines extra;  // further lines of an item
+    int invoiceAllowance = 25; // heading and closing lines of an invoice or return
+    TextBill::Lines heading;   // the invoice heading, also written on every continued invoice page
+    TextBill::Lines closing;   // the closing of an invoice or return
+    int breakEmptyLines = 9;   // empty lines between the C/F rule and the page number at a break
+    TextBill::ItemLine item;   // none: the 8x6 bill's item line
+    int nameWidth = 35;        // characters of the name on the item line and each continuation
+    TextBill::ItemLines extra; // further lines of an item
 };
 
 // The section of a kind: 7 invoice, 11 return, 77 quotation, 9 goods received note, 10 and 171
@@ -27,13 +27,18 @@ std::optional<TextBill::Section> section(const Family& family, int docKind);
 // How an invoice heading differs between customers.
 struct HeadingLook
 {
-    QString title;             // the double-width title line
-    bool reportLine = false;   // the report heading's first line under the company name, when set
-    int taxNumbersWidth = 32;  // the buyer's CST and BST numbers on the fourth party line ...
-    int taxNumbersGap = 21;    // ... and the blanks after them
-    QString titles;            // the column titles
+    QString title;            // the double-width title line
+    bool reportLine = false;  // the report heading's first line under the company name, when set
+    int taxNumbersWidth = 32; // the buyer's CST and BST numbers on the fourth party line ...
+    int taxNumbersGap = 21;   // ... and the blanks after them
+    QString titles;           // the column titles
 };
 QStringList invoiceHeading(const TextBill::Sheet& s, const HeadingLook& look);
+
+// "     Exempt rate: r" under an item with an exempted rate; nothing without one.
+QStringList exemptLine(const TextBill::Sheet& s, const TextBill::DocLine& l);
+// The buyer's due date: the document date plus the leading number of its terms, "dd-MM-yyyy".
+QString dueDate(const TextBill::Doc& d);
 
 // A date column of the document as "dd-MM-yyyy"; "" when empty.
 QString dashDate(const TextBill::Doc& d, const char* column);

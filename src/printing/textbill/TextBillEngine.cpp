@@ -56,7 +56,7 @@ public:
             const bool more = i + 1 < rows.size();
             m_sheet.serial = int(i) + 1;
             m_sheet.runQty += row.qty();
-            m_sheet.runAmt += row.amount();
+            m_sheet.runAmt += m_s.amountOf ? m_s.amountOf(row) : row.amount();
             // The item's further lines: its name continued, then its extra lines.
             QStringList rest;
             QString pending =
@@ -74,7 +74,14 @@ public:
                 pageTest(more || (m_s.breakForPendingName && r + 1 < rest.size()));
             }
         }
-        m_p.blank((m_s.paged ? m_area : m_s.minItemLines) - m_sheet.linesOnPage);
+        if (m_s.summary) {
+            const QStringList summary = m_s.summary(m_sheet);
+            for (qsizetype r = 0; r < summary.size(); ++r) {
+                itemAreaLine(summary.at(r));
+                pageTest(r + 1 < summary.size());
+            }
+        }
+        m_p.blank((m_s.paged ? m_area - m_s.fillShort : m_s.minItemLines) - m_sheet.linesOnPage);
         m_p.lines(m_s.footer(m_sheet));
         bottomMargin();
         return m_p.written();
@@ -103,7 +110,7 @@ private:
     // the page has run past its area (the names of a last item), no later test breaks it.
     void pageTest(bool more)
     {
-        if (!m_s.paged || !m_s.breakEnd || !more || m_sheet.linesOnPage != m_area)
+        if (!m_s.paged || !m_s.breakEnd || !(more || m_s.breakOnLastLine) || m_sheet.linesOnPage != m_area)
             return;
         m_p.breakPage();
     }

@@ -58,6 +58,13 @@ struct Section
     // A full page breaks also when the item has lines still to come (a continued name, an extra
     // line); otherwise only a further item breaks it and the item's lines run on past the area.
     bool breakForPendingName = false;
+    // A full page breaks even when nothing more is to come: the closing then follows on the next
+    // page after its brought-forward line.
+    bool breakOnLastLine = false;
+    Lines summary;     // counted lines after the last item (a tax summary), each page-tested
+    int fillShort = 0; // the last page's item area is filled to this many lines short of full
+    // The amount a line adds to the running amount (the C/F and B/F lines); none: DocLine::amount.
+    std::function<double(const DocLine&)> amountOf;
     Lines footer;         // before the bottom margin
     bool paged = true;    // false: no margins, no page test; the item area grows with the items
     int minItemLines = 0; // without pages: empty lines fill the item area up to this many

@@ -1,5 +1,6 @@
 #include "TextBillPrint.h"
 
+#include "MdlKelomir.h"
 #include "MdlPrint5X6.h"
 #include "MdlPrint6X6.h"
 #include "MdlPrint8X6.h"
@@ -39,6 +40,8 @@ Outcome print(int docKind, qint64 spId, const QString& formatCode)
         return MdlTufa8X6::PrintBill(docKind, spId);
     if (formatCode == u"20")
         return MdlYorvel8X6::PrintBill(docKind, spId);
+    if (MdlKelomir::printsCode(formatCode))
+        return MdlKelomir::PrintBill(docKind, spId, formatCode.toInt());
     if (formatCode == u"2" || formatCode == u"3") {
         Msg::show(QStringLiteral("Printing format is not allowd here."), Msg::Icon::Information,
                   QStringLiteral("Validation message"));

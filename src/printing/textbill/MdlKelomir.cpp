@@ -1,0 +1,387 @@
+#include "MdlKelomir.h"
+
+#include "Bill8X6Blocks.h"
+#include "Globals.h"
+#include "TaxInvoice8X6.h"
+#include "TextBillText.h"
+
+namespace MdlKelomir {
+
+namespace {
+
+using namespace TextBill;
+
+// What a variant prints: its column heads, item line, tax summary and closing.
+struct KelomirVariant
+{
+    int code = 0;
+    enum class Items { Plain, Scheme, Mrp, WideName } items = Items::Plain;
+    bool summary = false;      // the 4 % and 12.5 % tax lines with the totals row
+    bool otherClasses = false; // the 0 % and other lines too, when they have sales
+    bool taxLine = true;       // the closing's tax line carries the caption and the tax
+    bool declaration = true;   // the statutory declaration and the registration numbers
+    bool quantityCarried = true; // the C/F and B/F lines carry the quantity
+    int allowance = 21;
+};
+
+const KelomirVariant& kelomirVariant(int code)
+{
+    using I = KelomirVariant::Items;
+    static const KelomirVariant variants[] = {
+        {37, I::Scheme, true, false, true, true, false, 21},
+        {38, I::Scheme, true, false, false, false, true, 21},
+        {39, I::Scheme, false, false, true, true, true, 21},
+        {41, I::Scheme, true, true, true, true, true, 21},
+        {47, I::Mrp, true, true, false, true, true, 20},
+        {52, I::WideName, true, true, false, true, true, 20},
+    };
+    static const KelomirVariant plain;
+    for (const KelomirVariant& v : variants)
+        if (v.code == code)
+            return v;
+    return plain;
+}
+
+const QString& kelomirDeclaration()
+{
+    static const QString text =
+        QStringLiteral("I /We hereby certify that my/our registration  certificate under") +
+        QStringLiteral("the Maharashtra Value Added Tax Act 2002 is in force on the date ") +
+        QStringLiteral("on which the sale of goods specified in this Tax Invoice made by me/us ") +
+        QStringLiteral("and that the transaction of sale covered by this tax invoice has beed ") +
+        QStringLiteral("effected by me/us.");
+    return text;
+}
+
+// The figures of a line the variants print.
+double kelomirSchemeNet(const DocLine& l)
+{
+    return l.qty() * l.rate() - l.disc1Val();
+}
+
+double kelomirTaxable(const DocLine& l)
+{
+    return kelomirSchemeNet(l) - l.number("Disc3Val");
+}
+
+double kelomirLineNet(const DocLine& l)
+{
+    return kelomirTaxable(l) + l.number("Disc2Val");
+}
+
+// The document's start value of the net amount: its footer figures.
+double kelomirFooterNet(const Doc& d)
+{
+    return d.number("TOTVal") - d.number("DiscVal") + d.number("STaxVal") + d.number("AddOthVal") -
+           d.number("LessOthVal") + d.number("SurVal") + d.number("RoundUp");
+}
+
+// Totals of the lines written so far (every line, once the items are written).
+struct KelomirTotals
+{
+    double qty = 0, free = 0, scheme = 0, schemeNet = 0, cashDisc = 0, tax = 0, taxable = 0, lastTaxRate = 0;
+    // Gross, discount and tax of the classes 4 %, 12.5 %, 0 % and any other rate.
+    double gross[4] = {}, disc[4] = {}, classTax[4] = {};
+};
+
+KelomirTotals kelomirTotals(const Sheet& s, const KelomirVariant& v)
+{
+    KelomirTotals t;
+    t.taxable = kelomirFooterNet(s.doc);
+    for (const DocLine& l : s.doc.lines) {
+        const double rate = l.number("Disc2Rate");
+        const int c = rate == 4 ? 0 : rate == 12.5 ? 1 : rate == 0 ? 2 : 3;
+        t.gross[c] += l.qty() * l.rate();
+        t.disc[c] += l.disc1Val() + l.number("Disc3Val");
+        t.classTax[c] += l.number("Disc2Val");
+        t.qty += l.qty();
+        t.free += l.number("Qty3");
+        t.scheme += l.disc1Val();
+        if (v.items == KelomirVariant::Items::Mrp || v.items == KelomirVariant::Items::WideName)
+            t.schemeNet += kelomirSchemeNet(l);
+        t.cashDisc += l.number("Disc3Val");
+        t.tax += l.number("Disc2Val");
+        t.taxable += kelomirTaxable(l);
+        if (rate > 0)
+            t.lastTaxRate = rate;
+    }
+    return t;
+}
+
+QString kelomirHeads(const KelomirVariant& v)
+{
+    const QString si(kCondensed);
+    const QString scheme = QStringLiteral("  ") + left(7, QStringLiteral("Schm%")) + QStringLiteral("     S.Amt  ") +
+                           left(10, QStringLiteral("Disc")) + QStringLiteral("Dis.Amt") +
+                           right(14, QStringLiteral("Amount"));
+    const QString mrpRest = QStringLiteral("  ") + right(6, QStringLiteral("QTY")) + QStringLiteral("  ") +
+                            right(6, QStringLiteral("Free")) + QStringLiteral("  ") +
+                            right(9, QStringLiteral("    Rate")) + QStringLiteral("  ") +
+                            left(6, QStringLiteral("Scheme")) + QStringLiteral("  ") +
+                            right(9, QStringLiteral("Total")) + QStringLiteral("  ") + right(6, QStringLiteral("CD")) +
+                            QStringLiteral("  ") + right(9, QStringLiteral("Taxable")) + QStringLiteral("  ") +
+                            right(5, QStringLiteral("Tax%")) + QStringLiteral("  ") + right(6, QStringLiteral("Tax")) +
+                            QStringLiteral("  ") + right(10, QStringLiteral("Net Amt"));
+    switch (v.code) {
+    case 37:
+        return si + QStringLiteral("  Sr ") + left(35, QStringLiteral("Particulars")) + u' ' +
+               right(7, QStringLiteral("QTY")) + blanks(6) + right(6, QStringLiteral("Fr QTY")) + u' ' +
+               right(12, QStringLiteral("Rate")) + scheme;
+    case 39:
+        return si + left(25, QStringLiteral("Item Name")) + u' ' + right(7, QStringLiteral("QTY")) + blanks(6) +
+               right(6, QStringLiteral("Fr QTY")) + u' ' + right(12, QStringLiteral("Rate")) + scheme;
+    case 47:
+        return si + left(33, QStringLiteral("Item Name")) + QStringLiteral("  ") + right(6, QStringLiteral("MRP")) +
+               mrpRest;
+    case 52:
+        return si + left(41, QStringLiteral("Item Name")) + mrpRest;
+    default:
+        return Bill8X6::titles(QStringLiteral("UNIT"));
+    }
+}
+
+QStringList kelomirHeading(const Sheet& s)
+{
+    const Globals& c = g();
+    const Doc& d = s.doc;
+    const KelomirVariant& v = kelomirVariant(s.variant);
+    const QString title = v.code == 38                      ? QStringLiteral(" ")
+                          : d.partyGroupType == u"CASH" ? QStringLiteral("TAX INVOICE (CASH)")
+                                                        : QStringLiteral("TAX INVOICE(CR)");
+    QStringList l{QString(kNormal) + kCondensed + kDoubleWidth + left(40, c.strCompName) + QStringLiteral("  ") + title,
+                  kNormal + left(80, c.strCompAdd1 + u' ' + c.strCompAdd2 + u' ' + c.strCompCity +
+                                         QStringLiteral(" Ph.") + c.strCompPhone + u',' + c.strCompPhone2),
+                  rule(),
+                  blanks(2) + left(42, QStringLiteral("M/s. ") + d.counterName) + QStringLiteral(" Bill No : ") +
+                      left(10, d.docNumberText())};
+    const QString date = QStringLiteral(" Date    : ") + TaxInvoice8X6::dashDate(d, "DocDate");
+    if (d.counterDetails.isEmpty()) {
+        l << blanks(44) + date;
+    } else {
+        l << blanks(2) + left(42, d.counterDetails.value(QStringLiteral("MAdd1")).toString()) + date
+          << blanks(2) + left(42, d.counterDetails.value(QStringLiteral("MCity")).toString()) +
+                 QStringLiteral(" Due Date: ") + TaxInvoice8X6::dueDate(d);
+    }
+    l << rule() << kelomirHeads(v) << kNormal + rule();
+    return l;
+}
+
+QString kelomirCarried(const Sheet& s, const QString& label)
+{
+    if (kelomirVariant(s.variant).quantityCarried)
+        return Bill8X6::carried(s, label);
+    return right(40, label) + blanks(7) + blanks(18) + numRight(12, s.runAmt);
+}
+
+QStringList kelomirBreakEnd(const Sheet& s)
+{
+    QStringList l{kNormal + rule(), kelomirCarried(s, QStringLiteral(" C/F ")), rule()};
+    for (int i = 0; i < 9; ++i)
+        l << QString();
+    l << kCondensed + blanks(45) + Bill8X6::pageNo(57, s) + kNormal;
+    return l;
+}
+
+QString kelomirItem(const Sheet& s, const DocLine& l)
+{
+    const KelomirVariant& v = kelomirVariant(s.variant);
+    const QString si(kCondensed);
+    const auto tail = [&l]() -> QString {
+        return numRight(6, l.qty()) + QStringLiteral("  ") + numRight(6, l.number("Qty3")) + QStringLiteral("  ") +
+               numRight(9, l.rate()) + QStringLiteral("  ") + numRight(6, l.disc1Val()) + QStringLiteral("  ") +
+               numRight(9, kelomirSchemeNet(l)) + QStringLiteral("  ") + numRight(6, l.number("Disc3Val")) +
+               QStringLiteral("  ") + numRight(9, kelomirTaxable(l)) + QStringLiteral("  ") +
+               numRight(5, l.number("Disc2Rate")) + QStringLiteral("  ") + numRight(7, l.number("Disc2Val")) +
+               QStringLiteral("  ") + numRight(10, kelomirLineNet(l));
+    };
+    switch (v.items) {
+    case KelomirVariant::Items::Scheme:
+        return si + u' ' + figureRight(3, QString::number(s.serial)) + u' ' + left(35, l.productName) + u' ' +
+               numRight(7, l.qty()) + QStringLiteral("  ") + numRight(6, l.number("Qty3")) + u' ' + left(5, l.unit) +
+               u' ' + numRight(10, l.rate()) + QStringLiteral("  ") + figureLeft(5, num(l.disc1Rate())) +
+               QStringLiteral("% ") + numRight(10, l.disc1Val()) + QStringLiteral("  ") +
+               figureLeft(5, num(l.number("Disc3Rate"))) + QStringLiteral("% ") + numRight(10, l.number("Disc3Val")) +
+               QStringLiteral("  ") + numRight(12, kelomirTaxable(l));
+    case KelomirVariant::Items::Mrp:
+        return si + left(33, l.productName) + QStringLiteral("  ") + figureLeft(6, num(l.number("MrpRate"))) +
+               QStringLiteral("  ") + tail();
+    case KelomirVariant::Items::WideName:
+        return si + left(41, l.productName) + QStringLiteral("  ") + tail();
+    case KelomirVariant::Items::Plain:
+        break;
+    }
+    return Bill8X6::item(s, l);
+}
+
+QString kelomirClassLine(const QString& caption, const KelomirTotals& t, int c)
+{
+    return caption + numRight(9, t.gross[c]) + u' ' + numRight(9, t.disc[c]) + u' ' +
+           numRight(9, t.gross[c] - t.disc[c]) + u' ' + numRight(9, t.classTax[c]);
+}
+
+QStringList kelomirSummary(const Sheet& s)
+{
+    const KelomirVariant& v = kelomirVariant(s.variant);
+    const KelomirTotals t = kelomirTotals(s, v);
+    QStringList l{QStringLiteral("   Tax type      Gross      Disc       Net   Tax Amt       ") + rule(76),
+                  kCondensed + kelomirClassLine(QStringLiteral("   VAT 4%    "), t, 0) + blanks(7) +
+                      QStringLiteral("  ") + numRight(15, t.scheme) + QStringLiteral("  ") +
+                      numRight(9, t.schemeNet) + QStringLiteral("  ") + numRight(6, t.cashDisc) +
+                      QStringLiteral("  ") + numRight(9, t.taxable) + QStringLiteral("  ") + blanks(5) +
+                      QStringLiteral("  ") + numRight(7, t.tax) + QStringLiteral("  ") + numRight(10, s.runAmt),
+                  kelomirClassLine(QStringLiteral("   VAT 12.5% "), t, 1) + blanks(7) + rule(76)};
+    if (v.otherClasses && t.gross[2] > 0)
+        l << kelomirClassLine(QStringLiteral("   VAT 0%    "), t, 2);
+    if (v.otherClasses && t.gross[3] > 0)
+        l << kelomirClassLine(QStringLiteral("   Other     "), t, 3);
+    return l;
+}
+
+// "Subject to <city> jurisdiction. ... Authorised signatory" on 130 condensed columns.
+QString kelomirSignatures()
+{
+    const QString j = QStringLiteral("Subject to ") + g().strCompCity +
+                      QStringLiteral(" jurisdiction.               Customer's Sign            E.& O.E.");
+    return kCondensed + j + right(130 - int(j.size()), QStringLiteral("Authorised signatory"));
+}
+
+// The declaration's four pieces of 87 characters, each filled to 87.
+QStringList kelomirPieces(const QString& text)
+{
+    QStringList l;
+    for (int i = 0; i < 4; ++i)
+        l << kNormal + blanks(2) + kCondensed + left(87, text.mid(i * 87, 87));
+    return l;
+}
+
+QString kelomirPageLine(const Sheet& s)
+{
+    return kCondensed + (s.page > 1 ? Bill8X6::pageNo(57, s) : QString()) + kNormal;
+}
+
+QStringList kelomirPlainClosing(const Sheet& s)
+{
+    const Doc& d = s.doc;
+    const QStringList v = kelomirPieces(kelomirDeclaration());
+    const QStringList words = wordsLines(d.net, 100, 1, false);
+    return {kNormal + rule(),
+            v.at(0) + blanks(1) + kNormal + QStringLiteral(" Total      : ") + numRight(10, s.runAmt),
+            v.at(1) + blanks(3) + kNormal + left(11, TaxInvoice8X6::taxCaption(d)) + QStringLiteral(": ") +
+                numRight(10, d.number("STaxVal")),
+            v.at(2) + blanks(3) + kNormal + left(11, TaxInvoice8X6::addOtherCaption()) + QStringLiteral(": ") +
+                numRight(10, d.number("AddOthVal")),
+            v.at(3) + blanks(3) + kNormal + kNormal + QStringLiteral("Grand Total: ") + numRight(10, d.net),
+            kNormal + rule(),
+            kNormal + QStringLiteral("  Rs. ") + kCondensed + words.constFirst() + left(28, g().strCompSSTNo) +
+                left(28, g().strCompCSTNo) + (words.size() > 1 ? QStringLiteral("_") : QString()),
+            kNormal + right(75, QStringLiteral("For ") + g().strCompName),
+            QString(),
+            kCondensed + left(110, QStringLiteral("Narration: ") + d.text("DocRmk")),
+            kelomirSignatures(),
+            kNormal + rule(),
+            kelomirPageLine(s)};
+}
+
+QStringList kelomirVariantClosing(const Sheet& s)
+{
+    const Doc& d = s.doc;
+    const KelomirVariant& v = kelomirVariant(s.variant);
+    const KelomirTotals t = kelomirTotals(s, v);
+    const QString declaration = v.declaration ? kelomirDeclaration() + QStringLiteral("   (Total Qty: ") +
+                                                    TaxInvoice8X6::plainNumber(t.qty) + QStringLiteral(" Free Qty: ") +
+                                                    TaxInvoice8X6::plainNumber(t.free) + u')'
+                                              : QStringLiteral(" ");
+    const QStringList p = kelomirPieces(declaration);
+    // A VAT bill is captioned with the rate of its last taxed line.
+    const QString caption = d.text("STaxType").trimmed() == u"1"
+                                ? QStringLiteral("VAT ") + TaxInvoice8X6::plainNumber(t.lastTaxRate) +
+                                      QStringLiteral(" %")
+                                : TaxInvoice8X6::taxCaption(d);
+    return {kNormal + rule(),
+            p.at(0) + blanks(1) + kNormal + QStringLiteral(" Total      : ") + numRight(10, s.runAmt),
+            p.at(1) + blanks(3) + kNormal +
+                (v.taxLine ? left(11, caption) + QStringLiteral(": ") + numRight(10, t.tax)
+                           : blanks(11) + QStringLiteral(": ") + blanks(10)),
+            p.at(2) + blanks(3) + kNormal + left(11, QStringLiteral("Rounding")) + QStringLiteral(": ") +
+                numRight(10, d.number("RoundUp")),
+            p.at(3) + blanks(3) + kNormal + kNormal + QStringLiteral("Grand Total: ") + numRight(10, d.net),
+            kNormal + rule(),
+            kNormal + QStringLiteral("Rs.") + kCondensed +
+                left(75, wordsLines(d.net, 1000, 1, false).constFirst()) + right(50, QStringLiteral("For ") + g().strCompName),
+            v.declaration ? kNormal + left(28, g().strCompSSTNo) + u' ' + left(28, g().strCompCSTNo)
+                          : QStringLiteral(" "),
+            kelomirSignatures(),
+            kNormal + rule(),
+            kelomirPageLine(s)};
+}
+
+std::optional<Section> kelomirSection(int docKind, int variant)
+{
+    std::optional<Section> s;
+    const KelomirVariant& v = kelomirVariant(variant);
+    if (docKind == Bill8X6::kInvoice || docKind == Bill8X6::kReturn) {
+        s.emplace();
+        s->allowance = v.allowance;
+        s->customer = Customer::Counter;
+        if (docKind == Bill8X6::kInvoice) {
+            s->heading = kelomirHeading;
+        } else {
+            s->title = QStringLiteral("SALES RETURN");
+            s->customer = Customer::Party;
+            s->heading = Bill8X6::docHeading;
+        }
+        s->breakEnd = kelomirBreakEnd;
+        s->breakStart = [](const Sheet& sh) {
+            return kelomirHeading(sh) << kelomirCarried(sh, QStringLiteral(" B/F "));
+        };
+        s->item = kelomirItem;
+        if (v.items == KelomirVariant::Items::Plain) {
+            s->fillShort = 1;
+            s->footer = kelomirPlainClosing;
+        } else {
+            s->amountOf = v.code == 39 ? kelomirTaxable : kelomirLineNet;
+            if (v.summary)
+                s->summary = kelomirSummary;
+            s->footer = kelomirVariantClosing;
+        }
+        s->firstNameWidth = v.items == KelomirVariant::Items::Mrp        ? 33
+                            : v.items == KelomirVariant::Items::WideName ? 41
+                                                                          : 35;
+        s->nameWidth = s->firstNameWidth == 35 ? 35 : 25;
+    } else {
+        s = Bill8X6::docSection(docKind, true);
+        if (!s)
+            return s;
+        s->fillShort = 1;
+    }
+    s->extra = TaxInvoice8X6::exemptLine;
+    s->breakOnLastLine = true;
+    return s;
+}
+
+} // namespace
+
+const TextBill::Layout& layout()
+{
+    static const TextBill::Layout l = [] {
+        TextBill::Layout t{QStringLiteral("Tufa8X6.txt"), kelomirSection};
+        t.otherKindsPrintEmpty = true;
+        return t;
+    }();
+    return l;
+}
+
+TextBill::Outcome PrintBill(int docKind, qint64 spId, int variant)
+{
+    return TextBill::printLayout(layout(), docKind, spId, variant);
+}
+
+bool printsCode(const QString& code)
+{
+    static const QStringList codes{QStringLiteral("34"), QStringLiteral("37"), QStringLiteral("38"),
+                                   QStringLiteral("39"), QStringLiteral("41"), QStringLiteral("47"),
+                                   QStringLiteral("52")};
+    return codes.contains(code);
+}
+
+} // namespace MdlKelomir
