@@ -24,6 +24,8 @@ INSERT INTO FrmtList (FrmtListId, DocId, FrmtName, FrmtUsrName, FrmtDesc, WinTex
     (3802, 11, '38', 'Tax Invoice (Kelomir, untitled)', 'Sales return in the 38 variant.', 'T'),
     (3901, 7, '39', 'Tax Invoice (Kelomir, scheme)', 'Sales invoice in the 39 variant.', 'T'),
     (3902, 11, '39', 'Tax Invoice (Kelomir, scheme)', 'Sales return in the 39 variant.', 'T'),
+    (4001, 7, '40', 'Tax Invoice (Kelomir, compact)', 'Sales invoice on short stationery.', 'T'),
+    (4002, 11, '40', 'Tax Invoice (Kelomir, compact)', 'Sales return on short stationery.', 'T'),
     (4101, 7, '41', 'Tax Invoice (Kelomir, all VAT classes)', 'Sales invoice in the 41 variant.', 'T'),
     (4102, 11, '41', 'Tax Invoice (Kelomir, all VAT classes)', 'Sales return in the 41 variant.', 'T'),
     (4701, 7, '47', 'Tax Invoice (Kelomir, MRP)', 'Sales invoice in the 47 variant.', 'T'),

@@ -137,7 +137,7 @@ void TstBillPrint::codeTable_data()
     QTest::newRow("19 is the 8x6 tax invoice") << Table::Sales << "19" << Action::Layout << "19";
     QTest::newRow("20 is the litre tax invoice") << Table::Sales << "20" << Action::Layout << "20";
     QTest::newRow("47 is a selectable tax invoice") << Table::Sales << "47" << Action::Layout << "47";
-    QTest::newRow("40 is not built") << Table::Sales << "40" << Action::CustomerLayout << "";
+    QTest::newRow("40 is the compact tax invoice") << Table::Sales << "40" << Action::Layout << "40";
     QTest::newRow("document bill: 14") << Table::DocumentBill << "14" << Action::Layout << "14";
     QTest::newRow("document bill: no receipt") << Table::DocumentBill << "4" << Action::Invalid << "";
     QTest::newRow("document bill: no variant 32") << Table::DocumentBill << "32" << Action::Invalid << "";

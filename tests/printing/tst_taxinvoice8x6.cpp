@@ -270,6 +270,8 @@ void TstTaxInvoice8X6::goldenPrints_data()
                                  << "Kelomir-47.txt";
     QTest::newRow("variant without title or declaration") << int(TaxInvoiceDoc::SchemeInvoice) << "38"
                                                           << "Kelomir-38.txt";
+    QTest::newRow("compact variant on short stationery") << int(TaxInvoiceDoc::SchemeInvoice) << "40"
+                                                         << "Kelomir-40.txt";
 }
 
 void TstTaxInvoice8X6::goldenPrints()
@@ -319,6 +321,10 @@ void TstTaxInvoice8X6::itemAreaPerKind_data()
     QTest::newRow("plain: 14 lines end the page") << "34" << 7 << 14 << 1 << false << 0 << 36;
     QTest::newRow("plain: ending on the 15th breaks") << "34" << 7 << 15 << 1 << false << 26 << 73;
     QTest::newRow("scheme: 10 lines, the summary and 2 empty") << "37" << 7 << 10 << 1 << false << 0 << 35;
+    // The compact invoice: heading 6, 13 lines a page, closing 5; a break carries the amounts.
+    QTest::newRow("compact: 10 items and the summary") << "40" << 7 << 10 << 1 << false << 0 << 24;
+    QTest::newRow("compact: ending on the summary breaks") << "40" << 7 << 11 << 1 << false << 20 << 48;
+    QTest::newRow("compact: a 12th breaks in the summary") << "40" << 7 << 12 << 1 << false << 20 << 48;
     QTest::newRow("selectable quotation: ending on the 21st breaks")
         << "37" << 77 << 21 << 1 << false << 31 << 71;
 }

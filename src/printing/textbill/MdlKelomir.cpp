@@ -15,11 +15,11 @@ using namespace TextBill;
 struct KelomirVariant
 {
     int code = 0;
-    enum class Items { Plain, Scheme, Mrp, WideName } items = Items::Plain;
-    bool summary = false;      // the 4 % and 12.5 % tax lines with the totals row
-    bool otherClasses = false; // the 0 % and other lines too, when they have sales
-    bool taxLine = true;       // the closing's tax line carries the caption and the tax
-    bool declaration = true;   // the statutory declaration and the registration numbers
+    enum class Items { Plain, Scheme, Mrp, WideName, Compact } items = Items::Plain;
+    bool summary = false;        // the 4 % and 12.5 % tax lines with the totals row
+    bool otherClasses = false;   // the 0 % and other lines too, when they have sales
+    bool taxLine = true;         // the closing's tax line carries the caption and the tax
+    bool declaration = true;     // the statutory declaration and the registration numbers
     bool quantityCarried = true; // the C/F and B/F lines carry the quantity
     int allowance = 21;
 };
@@ -34,6 +34,7 @@ const KelomirVariant& kelomirVariant(int code)
         {41, I::Scheme, true, true, true, true, true, 21},
         {47, I::Mrp, true, true, false, true, true, 20},
         {52, I::WideName, true, true, false, true, true, 20},
+        {40, I::Compact, false, false, false, false, true, 11},
     };
     static const KelomirVariant plain;
     for (const KelomirVariant& v : variants)
@@ -111,28 +112,29 @@ KelomirTotals kelomirTotals(const Sheet& s, const KelomirVariant& v)
 QString kelomirHeads(const KelomirVariant& v)
 {
     const QString si(kCondensed);
-    const QString scheme = QStringLiteral("  ") + left(7, QStringLiteral("Schm%")) + QStringLiteral("     S.Amt  ") +
-                           left(10, QStringLiteral("Disc")) + QStringLiteral("Dis.Amt") +
-                           right(14, QStringLiteral("Amount"));
-    const QString mrpRest = QStringLiteral("  ") + right(6, QStringLiteral("QTY")) + QStringLiteral("  ") +
-                            right(6, QStringLiteral("Free")) + QStringLiteral("  ") +
-                            right(9, QStringLiteral("    Rate")) + QStringLiteral("  ") +
-                            left(6, QStringLiteral("Scheme")) + QStringLiteral("  ") +
-                            right(9, QStringLiteral("Total")) + QStringLiteral("  ") + right(6, QStringLiteral("CD")) +
-                            QStringLiteral("  ") + right(9, QStringLiteral("Taxable")) + QStringLiteral("  ") +
-                            right(5, QStringLiteral("Tax%")) + QStringLiteral("  ") + right(6, QStringLiteral("Tax")) +
-                            QStringLiteral("  ") + right(10, QStringLiteral("Net Amt"));
+    const QString scheme = QStringLiteral("  ") + left(7, QStringLiteral("Schm%")) +
+                           QStringLiteral("     S.Amt  ") + left(10, QStringLiteral("Disc")) +
+                           QStringLiteral("Dis.Amt") + right(14, QStringLiteral("Amount"));
+    const QString mrpRest =
+        QStringLiteral("  ") + right(6, QStringLiteral("QTY")) + QStringLiteral("  ") +
+        right(6, QStringLiteral("Free")) + QStringLiteral("  ") + right(9, QStringLiteral("    Rate")) +
+        QStringLiteral("  ") + left(6, QStringLiteral("Scheme")) + QStringLiteral("  ") +
+        right(9, QStringLiteral("Total")) + QStringLiteral("  ") + right(6, QStringLiteral("CD")) +
+        QStringLiteral("  ") + right(9, QStringLiteral("Taxable")) + QStringLiteral("  ") +
+        right(5, QStringLiteral("Tax%")) + QStringLiteral("  ") + right(6, QStringLiteral("Tax")) +
+        QStringLiteral("  ") + right(10, QStringLiteral("Net Amt"));
     switch (v.code) {
     case 37:
         return si + QStringLiteral("  Sr ") + left(35, QStringLiteral("Particulars")) + u' ' +
                right(7, QStringLiteral("QTY")) + blanks(6) + right(6, QStringLiteral("Fr QTY")) + u' ' +
                right(12, QStringLiteral("Rate")) + scheme;
     case 39:
-        return si + left(25, QStringLiteral("Item Name")) + u' ' + right(7, QStringLiteral("QTY")) + blanks(6) +
-               right(6, QStringLiteral("Fr QTY")) + u' ' + right(12, QStringLiteral("Rate")) + scheme;
+        return si + left(25, QStringLiteral("Item Name")) + u' ' + right(7, QStringLiteral("QTY")) +
+               blanks(6) + right(6, QStringLiteral("Fr QTY")) + u' ' + right(12, QStringLiteral("Rate")) +
+               scheme;
     case 47:
-        return si + left(33, QStringLiteral("Item Name")) + QStringLiteral("  ") + right(6, QStringLiteral("MRP")) +
-               mrpRest;
+        return si + left(33, QStringLiteral("Item Name")) + QStringLiteral("  ") +
+               right(6, QStringLiteral("MRP")) + mrpRest;
     case 52:
         return si + left(41, QStringLiteral("Item Name")) + mrpRest;
     default:
@@ -145,15 +147,16 @@ QStringList kelomirHeading(const Sheet& s)
     const Globals& c = g();
     const Doc& d = s.doc;
     const KelomirVariant& v = kelomirVariant(s.variant);
-    const QString title = v.code == 38                      ? QStringLiteral(" ")
+    const QString title = v.code == 38                  ? QStringLiteral(" ")
                           : d.partyGroupType == u"CASH" ? QStringLiteral("TAX INVOICE (CASH)")
                                                         : QStringLiteral("TAX INVOICE(CR)");
-    QStringList l{QString(kNormal) + kCondensed + kDoubleWidth + left(40, c.strCompName) + QStringLiteral("  ") + title,
+    QStringList l{QString(kNormal) + kCondensed + kDoubleWidth + left(40, c.strCompName) +
+                      QStringLiteral("  ") + title,
                   kNormal + left(80, c.strCompAdd1 + u' ' + c.strCompAdd2 + u' ' + c.strCompCity +
                                          QStringLiteral(" Ph.") + c.strCompPhone + u',' + c.strCompPhone2),
                   rule(),
-                  blanks(2) + left(42, QStringLiteral("M/s. ") + d.counterName) + QStringLiteral(" Bill No : ") +
-                      left(10, d.docNumberText())};
+                  blanks(2) + left(42, QStringLiteral("M/s. ") + d.counterName) +
+                      QStringLiteral(" Bill No : ") + left(10, d.docNumberText())};
     const QString date = QStringLiteral(" Date    : ") + TaxInvoice8X6::dashDate(d, "DocDate");
     if (d.counterDetails.isEmpty()) {
         l << blanks(44) + date;
@@ -187,27 +190,29 @@ QString kelomirItem(const Sheet& s, const DocLine& l)
     const KelomirVariant& v = kelomirVariant(s.variant);
     const QString si(kCondensed);
     const auto tail = [&l]() -> QString {
-        return numRight(6, l.qty()) + QStringLiteral("  ") + numRight(6, l.number("Qty3")) + QStringLiteral("  ") +
-               numRight(9, l.rate()) + QStringLiteral("  ") + numRight(6, l.disc1Val()) + QStringLiteral("  ") +
-               numRight(9, kelomirSchemeNet(l)) + QStringLiteral("  ") + numRight(6, l.number("Disc3Val")) +
-               QStringLiteral("  ") + numRight(9, kelomirTaxable(l)) + QStringLiteral("  ") +
-               numRight(5, l.number("Disc2Rate")) + QStringLiteral("  ") + numRight(7, l.number("Disc2Val")) +
-               QStringLiteral("  ") + numRight(10, kelomirLineNet(l));
+        return numRight(6, l.qty()) + QStringLiteral("  ") + numRight(6, l.number("Qty3")) +
+               QStringLiteral("  ") + numRight(9, l.rate()) + QStringLiteral("  ") +
+               numRight(6, l.disc1Val()) + QStringLiteral("  ") + numRight(9, kelomirSchemeNet(l)) +
+               QStringLiteral("  ") + numRight(6, l.number("Disc3Val")) + QStringLiteral("  ") +
+               numRight(9, kelomirTaxable(l)) + QStringLiteral("  ") + numRight(5, l.number("Disc2Rate")) +
+               QStringLiteral("  ") + numRight(7, l.number("Disc2Val")) + QStringLiteral("  ") +
+               numRight(10, kelomirLineNet(l));
     };
     switch (v.items) {
     case KelomirVariant::Items::Scheme:
         return si + u' ' + figureRight(3, QString::number(s.serial)) + u' ' + left(35, l.productName) + u' ' +
-               numRight(7, l.qty()) + QStringLiteral("  ") + numRight(6, l.number("Qty3")) + u' ' + left(5, l.unit) +
-               u' ' + numRight(10, l.rate()) + QStringLiteral("  ") + figureLeft(5, num(l.disc1Rate())) +
-               QStringLiteral("% ") + numRight(10, l.disc1Val()) + QStringLiteral("  ") +
-               figureLeft(5, num(l.number("Disc3Rate"))) + QStringLiteral("% ") + numRight(10, l.number("Disc3Val")) +
-               QStringLiteral("  ") + numRight(12, kelomirTaxable(l));
+               numRight(7, l.qty()) + QStringLiteral("  ") + numRight(6, l.number("Qty3")) + u' ' +
+               left(5, l.unit) + u' ' + numRight(10, l.rate()) + QStringLiteral("  ") +
+               figureLeft(5, num(l.disc1Rate())) + QStringLiteral("% ") + numRight(10, l.disc1Val()) +
+               QStringLiteral("  ") + figureLeft(5, num(l.number("Disc3Rate"))) + QStringLiteral("% ") +
+               numRight(10, l.number("Disc3Val")) + QStringLiteral("  ") + numRight(12, kelomirTaxable(l));
     case KelomirVariant::Items::Mrp:
         return si + left(33, l.productName) + QStringLiteral("  ") + figureLeft(6, num(l.number("MrpRate"))) +
                QStringLiteral("  ") + tail();
     case KelomirVariant::Items::WideName:
         return si + left(41, l.productName) + QStringLiteral("  ") + tail();
     case KelomirVariant::Items::Plain:
+    case KelomirVariant::Items::Compact:
         break;
     }
     return Bill8X6::item(s, l);
@@ -228,7 +233,8 @@ QStringList kelomirSummary(const Sheet& s)
                       QStringLiteral("  ") + numRight(15, t.scheme) + QStringLiteral("  ") +
                       numRight(9, t.schemeNet) + QStringLiteral("  ") + numRight(6, t.cashDisc) +
                       QStringLiteral("  ") + numRight(9, t.taxable) + QStringLiteral("  ") + blanks(5) +
-                      QStringLiteral("  ") + numRight(7, t.tax) + QStringLiteral("  ") + numRight(10, s.runAmt),
+                      QStringLiteral("  ") + numRight(7, t.tax) + QStringLiteral("  ") +
+                      numRight(10, s.runAmt),
                   kelomirClassLine(QStringLiteral("   VAT 12.5% "), t, 1) + blanks(7) + rule(76)};
     if (v.otherClasses && t.gross[2] > 0)
         l << kelomirClassLine(QStringLiteral("   VAT 0%    "), t, 2);
@@ -268,12 +274,13 @@ QStringList kelomirPlainClosing(const Sheet& s)
             v.at(0) + blanks(1) + kNormal + QStringLiteral(" Total      : ") + numRight(10, s.runAmt),
             v.at(1) + blanks(3) + kNormal + left(11, TaxInvoice8X6::taxCaption(d)) + QStringLiteral(": ") +
                 numRight(10, d.number("STaxVal")),
-            v.at(2) + blanks(3) + kNormal + left(11, TaxInvoice8X6::addOtherCaption()) + QStringLiteral(": ") +
-                numRight(10, d.number("AddOthVal")),
+            v.at(2) + blanks(3) + kNormal + left(11, TaxInvoice8X6::addOtherCaption()) +
+                QStringLiteral(": ") + numRight(10, d.number("AddOthVal")),
             v.at(3) + blanks(3) + kNormal + kNormal + QStringLiteral("Grand Total: ") + numRight(10, d.net),
             kNormal + rule(),
-            kNormal + QStringLiteral("  Rs. ") + kCondensed + words.constFirst() + left(28, g().strCompSSTNo) +
-                left(28, g().strCompCSTNo) + (words.size() > 1 ? QStringLiteral("_") : QString()),
+            kNormal + QStringLiteral("  Rs. ") + kCondensed + words.constFirst() +
+                left(28, g().strCompSSTNo) + left(28, g().strCompCSTNo) +
+                (words.size() > 1 ? QStringLiteral("_") : QString()),
             kNormal + right(75, QStringLiteral("For ") + g().strCompName),
             QString(),
             kCondensed + left(110, QStringLiteral("Narration: ") + d.text("DocRmk")),
@@ -287,16 +294,17 @@ QStringList kelomirVariantClosing(const Sheet& s)
     const Doc& d = s.doc;
     const KelomirVariant& v = kelomirVariant(s.variant);
     const KelomirTotals t = kelomirTotals(s, v);
-    const QString declaration = v.declaration ? kelomirDeclaration() + QStringLiteral("   (Total Qty: ") +
-                                                    TaxInvoice8X6::plainNumber(t.qty) + QStringLiteral(" Free Qty: ") +
-                                                    TaxInvoice8X6::plainNumber(t.free) + u')'
-                                              : QStringLiteral(" ");
+    const QString declaration = v.declaration
+                                    ? kelomirDeclaration() + QStringLiteral("   (Total Qty: ") +
+                                          TaxInvoice8X6::plainNumber(t.qty) + QStringLiteral(" Free Qty: ") +
+                                          TaxInvoice8X6::plainNumber(t.free) + u')'
+                                    : QStringLiteral(" ");
     const QStringList p = kelomirPieces(declaration);
     // A VAT bill is captioned with the rate of its last taxed line.
-    const QString caption = d.text("STaxType").trimmed() == u"1"
-                                ? QStringLiteral("VAT ") + TaxInvoice8X6::plainNumber(t.lastTaxRate) +
-                                      QStringLiteral(" %")
-                                : TaxInvoice8X6::taxCaption(d);
+    const QString caption =
+        d.text("STaxType").trimmed() == u"1"
+            ? QStringLiteral("VAT ") + TaxInvoice8X6::plainNumber(t.lastTaxRate) + QStringLiteral(" %")
+            : TaxInvoice8X6::taxCaption(d);
     return {kNormal + rule(),
             p.at(0) + blanks(1) + kNormal + QStringLiteral(" Total      : ") + numRight(10, s.runAmt),
             p.at(1) + blanks(3) + kNormal +
@@ -307,12 +315,101 @@ QStringList kelomirVariantClosing(const Sheet& s)
             p.at(3) + blanks(3) + kNormal + kNormal + QStringLiteral("Grand Total: ") + numRight(10, d.net),
             kNormal + rule(),
             kNormal + QStringLiteral("Rs.") + kCondensed +
-                left(75, wordsLines(d.net, 1000, 1, false).constFirst()) + right(50, QStringLiteral("For ") + g().strCompName),
+                left(75, wordsLines(d.net, 1000, 1, false).constFirst()) +
+                right(50, QStringLiteral("For ") + g().strCompName),
             v.declaration ? kNormal + left(28, g().strCompSSTNo) + u' ' + left(28, g().strCompCSTNo)
                           : QStringLiteral(" "),
             kelomirSignatures(),
             kNormal + rule(),
             kelomirPageLine(s)};
+}
+
+// The compact invoice on short stationery whose firm lines and column heads are printed: the
+// party block and dates, item lines with their tax, the tax classes with sales, a total line.
+QStringList kelomirCompactHeading(const Sheet& s)
+{
+    const Doc& d = s.doc;
+    const QSqlRecord& det = d.counterDetails;
+    const auto part = [&det](const char* column) {
+        return det.value(QLatin1String(column)).toString().trimmed();
+    };
+    const QString title = d.partyGroupType == u"CASH" ? QStringLiteral("CASH") : QStringLiteral("CREDIT");
+    return {blanks(43) + left(35, d.counterName),
+            det.isEmpty()
+                ? QString()
+                : kNormal + blanks(43) + kCondensed + left(80, part("MAdd1") + part("MAdd2") + part("MCity")),
+            QString(),
+            kNormal + blanks(42) + kCondensed + TaxInvoice8X6::dueDate(d) + left(17, d.salesmanName) + u' ' +
+                left(12, d.docNumberText()) + QStringLiteral("  ") + TaxInvoice8X6::dashDate(d, "DocDate") +
+                blanks(6) + title,
+            QString(),
+            QString()};
+}
+
+QString kelomirCompactItem(const Sheet& s, const DocLine& l)
+{
+    return kCondensed + figureRight(4, QString::number(s.serial)) + u' ' + left(31, l.productName) + u' ' +
+           numRight(5, l.number("Disc2Rate")) + u' ' + numRight(7, l.number("Disc2Val")) + u' ' +
+           numRight(7, l.qty()) + u' ' + numRight(5, l.number("Qty3")) + u' ' +
+           numRight(8, l.number("MrpRate")) + u' ' + numRight(9, l.rate()) + u' ' +
+           numRight(8, l.disc1Val()) + u' ' + numRight(14, kelomirLineNet(l));
+}
+
+QStringList kelomirCompactSummary(const Sheet& s)
+{
+    KelomirTotals t;
+    for (const DocLine& l : s.doc.lines) {
+        const double rate = l.number("Disc2Rate");
+        const int c = rate == 4 ? 0 : rate == 12.5 ? 1 : rate == 0 ? 2 : 3;
+        t.gross[c] += l.qty() * l.rate();
+        t.disc[c] += l.disc1Val(); // the scheme only
+        t.classTax[c] += l.number("Disc2Val");
+    }
+    static const char* const captions[] = {"   VAT 4%    ", "   VAT 12.5% ", "   VAT 0%    ",
+                                           "   Other     "};
+    QStringList l;
+    for (int c = 0; c < 4; ++c)
+        if (t.gross[c] > 0)
+            l << kelomirClassLine(QLatin1String(captions[c]), t, c);
+    if (!l.isEmpty())
+        l.prepend(QStringLiteral("   Tax type      Gross      Disc       Net   Tax Amt"));
+    return l;
+}
+
+// The quantity, free quantity, discount and amount under their columns, behind a label of 10.
+QString kelomirCompactFigures(const QString& label, double qty, const QString& free, const QString& disc,
+                              double amount)
+{
+    return kCondensed + left(10, label) + blanks(41) + numRight(7, qty) + u' ' + right(5, free) + blanks(20) +
+           right(8, disc) + u' ' + numRight(14, amount);
+}
+
+// A full compact page ends with the amounts carried forward, then as the closing ends.
+QStringList kelomirCompactBreakEnd(const Sheet& s)
+{
+    return {kelomirCompactFigures(QStringLiteral("     C/F"), s.runQty, QString(), QString(), s.runAmt),
+            QString(), kNormal + QStringLiteral("       Continue..."), QString(), QString()};
+}
+
+QStringList kelomirCompactBreakStart(const Sheet& s)
+{
+    return kelomirCompactHeading(s) << kelomirCompactFigures(QStringLiteral("     B/F"), s.runQty, QString(),
+                                                             QString(), s.runAmt);
+}
+
+QStringList kelomirCompactClosing(const Sheet& s)
+{
+    const Doc& d = s.doc;
+    double free = 0;
+    for (const DocLine& l : d.lines)
+        free += l.number("Qty3");
+    const QStringList words = wordsLines(d.net, 110, 1, false);
+    return {kelomirCompactFigures(QStringLiteral("     Total"), s.runQty, num(free), num(d.discountTotal()),
+                                  d.net),
+            QString(),
+            kNormal + QStringLiteral("  Rs. ") + kCondensed + words.constFirst() + QStringLiteral("  ") +
+                (words.size() > 1 ? QStringLiteral("_") : QString()),
+            QString(), QString()};
 }
 
 std::optional<Section> kelomirSection(int docKind, int variant)
@@ -335,7 +432,18 @@ std::optional<Section> kelomirSection(int docKind, int variant)
             return kelomirHeading(sh) << kelomirCarried(sh, QStringLiteral(" B/F "));
         };
         s->item = kelomirItem;
-        if (v.items == KelomirVariant::Items::Plain) {
+        if (v.items == KelomirVariant::Items::Compact) {
+            // Short stationery: a page of 24 lines that breaks with its amounts carried forward.
+            s->pageLength = 24;
+            if (docKind == Bill8X6::kInvoice)
+                s->heading = kelomirCompactHeading;
+            s->item = kelomirCompactItem;
+            s->amountOf = kelomirLineNet;
+            s->summary = kelomirCompactSummary;
+            s->breakEnd = kelomirCompactBreakEnd;
+            s->breakStart = kelomirCompactBreakStart;
+            s->footer = kelomirCompactClosing;
+        } else if (v.items == KelomirVariant::Items::Plain) {
             s->fillShort = 1;
             s->footer = kelomirPlainClosing;
         } else {
@@ -346,8 +454,9 @@ std::optional<Section> kelomirSection(int docKind, int variant)
         }
         s->firstNameWidth = v.items == KelomirVariant::Items::Mrp        ? 33
                             : v.items == KelomirVariant::Items::WideName ? 41
-                                                                          : 35;
-        s->nameWidth = s->firstNameWidth == 35 ? 35 : 25;
+                            : v.items == KelomirVariant::Items::Compact  ? 31
+                                                                         : 35;
+        s->nameWidth = s->firstNameWidth == 33 || s->firstNameWidth == 41 ? 25 : s->firstNameWidth;
     } else {
         s = Bill8X6::docSection(docKind, true);
         if (!s)
@@ -379,8 +488,8 @@ TextBill::Outcome PrintBill(int docKind, qint64 spId, int variant)
 bool printsCode(const QString& code)
 {
     static const QStringList codes{QStringLiteral("34"), QStringLiteral("37"), QStringLiteral("38"),
-                                   QStringLiteral("39"), QStringLiteral("41"), QStringLiteral("47"),
-                                   QStringLiteral("52")};
+                                   QStringLiteral("39"), QStringLiteral("40"), QStringLiteral("41"),
+                                   QStringLiteral("47"), QStringLiteral("52")};
     return codes.contains(code);
 }
 

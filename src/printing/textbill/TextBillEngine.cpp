@@ -28,7 +28,7 @@ public:
     TextBillPager(const Section& s, Sheet& sheet, const Margins& m) : m_s(s), m_sheet(sheet), m_m(m)
     {
         const int fixed = qMax(0, m.top) + qMax(0, m.bottom) + s.allowance;
-        m_area = 36 - fixed;
+        m_area = s.pageLength - fixed;
         // The end of a full page, then the top of the next with its brought-forward line, which is
         // the first line of its item area.
         m_p.foot = [this](TextPage::Pages& p) {

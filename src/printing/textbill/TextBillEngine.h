@@ -44,8 +44,9 @@ enum class Customer { Party, Counter }; // SP.Act1Id or SP.CNTId
 // How a layout prints one kind of document.
 struct Section
 {
-    int allowance = 0; // lines of heading and footer counted out of the page
-    QString title;     // empty: "CASH MEMO" for a party of group type CASH, else "CREDIT MEMO"
+    int allowance = 0;   // lines of heading and footer counted out of the page
+    int pageLength = 36; // lines of a page, margins included; the item area is what the rest leaves
+    QString title;       // empty: "CASH MEMO" for a party of group type CASH, else "CREDIT MEMO"
     Customer customer = Customer::Party;
     Lines heading;          // after the top margin
     ItemLine item;          // the first line of an item
