@@ -4,6 +4,8 @@
 -- layout's code the print dialogs dispatch on.
 
 INSERT INTO FrmtList (FrmtListId, DocId, FrmtName, FrmtUsrName, FrmtDesc, WinText) VALUES
+    (1801, 7, '18', 'Pre-printed Bill (Pimra)', 'Number, date, party, items and the amount on pre-printed bill stationery.', 'T'),
+    (1802, 11, '18', 'Pre-printed Bill (Pimra)', 'Sales return on pre-printed bill stationery.', 'T'),
     (1901, 7, '19', 'Tax Invoice 8x6 (Tufa)', 'Tax invoice on 8x6 stationery with the VAT declaration.', 'T'),
     (1902, 11, '19', 'Tax Invoice 8x6 (Tufa)', 'Sales return on the 8x6 tax invoice layout.', 'T'),
     (1903, 77, '19', 'Tax Invoice 8x6 (Tufa)', 'Quotation on the 8x6 tax invoice layout.', 'T'),

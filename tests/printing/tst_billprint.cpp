@@ -134,6 +134,9 @@ void TstBillPrint::codeTable_data()
     QTest::newRow("33 nothing") << Table::Sales << "33" << Action::Nothing << "";
     QTest::newRow("36 nothing") << Table::Sales << "36" << Action::Nothing << "";
     QTest::newRow("customer layout") << Table::Sales << "48" << Action::CustomerLayout << "";
+    QTest::newRow("18 is the pre-printed bill") << Table::Sales << "18" << Action::Layout << "18";
+    QTest::newRow("two-in-one: 18 the pre-printed bill")
+        << Table::SalesReturnWm << "18" << Action::Layout << "18";
     QTest::newRow("19 is the 8x6 tax invoice") << Table::Sales << "19" << Action::Layout << "19";
     QTest::newRow("20 is the litre tax invoice") << Table::Sales << "20" << Action::Layout << "20";
     QTest::newRow("47 is a selectable tax invoice") << Table::Sales << "47" << Action::Layout << "47";

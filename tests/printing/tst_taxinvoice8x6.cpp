@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "GoldenFile.h"
 #include "MdlKelomir.h"
+#include "MdlPimraSNR.h"
 #include "MsgRecorder.h"
 #include "TaxInvoice8X6.h"
 #include "TestData.h"
@@ -235,6 +236,9 @@ private Q_SLOTS:
     void taxCaption();
     void otherSwitchPrintsPlain_data();
     void otherSwitchPrintsPlain();
+    void pimraPages_data();
+    void pimraPages();
+    void pimraReturnNettedIn();
     void noMarginRowLeavesTheFile();
     void otherKindPrintsAnEmptyJob();
     void failedSpoolKeepsTheFile_data();
@@ -401,6 +405,94 @@ void TstTaxInvoice8X6::otherSwitchPrintsPlain()
     QCOMPARE(msgs.count(), 0);
     QCOMPARE(f.printed(QStringLiteral("Tufa8X6.txt")), plain);
     QVERIFY(plain.contains("Narration: "));
+}
+
+void TstTaxInvoice8X6::pimraPages_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("lastNameLines");
+    QTest::addColumn<int>("carriedAt");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("golden");
+    // T = B = 2: 2 + heading 9 + 21 item lines + closing 2 + 2.
+    QTest::newRow("21 one-line items fill the page") << 21 << 1 << 0 << 36 << "";
+    QTest::newRow("a 22nd breaks") << 22 << 1 << 33 << 72 << "";
+    QTest::newRow("a name of 100 on four lines, net 1234.50") << 3 << 4 << 0 << 36 << "PimraBill-names.txt";
+}
+
+void TstTaxInvoice8X6::pimraPages()
+{
+    QFETCH(int, items);
+    QFETCH(int, lastNameLines);
+    QFETCH(int, carriedAt);
+    QFETCH(int, lines);
+    QFETCH(QString, golden);
+    TextBillFixture f;
+    f.margin(7, 2, 2);
+    qint64 spId = 0;
+    if (golden.isEmpty()) {
+        spId = makeTaxInvoiceRun(7, items, 1, false);
+    } else {
+        // 1000 + 210 - 20 + 44.5 = 1234.50; the last name is 100 characters long.
+        TaxInvoiceMasters m;
+        TestData::Masters(g().cnMaster)
+            .product(945, QStringLiteral("Basmati Rice Extra Long Grain Aged Two Years Premium Export "
+                                         "Quality 25kg JuteBag Sealed Fresh Crop X"));
+        TestData::Doc d(7, QStringLiteral("PB/"), 17);
+        d.date(QStringLiteral("2010-06-30"))
+            .party(m.kCredit)
+            .set(QStringLiteral("CNTId"), m.kBuyer)
+            .set(QStringLiteral("STaxVal"), 44.5);
+        d.line(taxInvoiceLine(m.kSugar, 40, m.kKg, 25));
+        d.line(taxInvoiceLine(m.kGhee, 1, m.kKg, 210, 20));
+        d.line(taxInvoiceLine(945, 0, m.kKg, 0));
+        TestData::Year y(g().cnYear);
+        y.document(d);
+        spId = y.lastId();
+    }
+    MsgRecorder msgs;
+    QCOMPARE(TextBill::print(7, spId, QStringLiteral("18")), TextBillOutcome::Printed);
+    QCOMPARE(msgs.count(), 0);
+    const QByteArray got = f.printed(QStringLiteral("PimraBill.txt"));
+    const QStringList l = TextBillFixture::lines(got);
+    int carried = 0;
+    for (int i = 0; i < l.size() && carried == 0; ++i)
+        if (l.at(i).contains(QStringLiteral("C/F")))
+            carried = i + 1;
+    QCOMPARE(carried, carriedAt);
+    QCOMPARE(l.size(), lines);
+    if (!golden.isEmpty())
+        ZENTAVO_COMPARE_GOLDEN(got, QStringLiteral("tests/printing/fixtures/taxinvoice/") + golden);
+}
+
+void TstTaxInvoice8X6::pimraReturnNettedIn()
+{
+    // A bill of 22 lines leaves one line of its 23 for the return: an empty line, the page break,
+    // then the return's heading. The return's lines (one with a discount) are netted off.
+    TextBillFixture f;
+    f.margin(7, 0, 0);
+    TaxInvoiceMasters m;
+    TestData::Year y(g().cnYear);
+    TestData::Doc ret(11, QStringLiteral("SR/"), 4);
+    ret.date(QStringLiteral("2010-07-01")).party(m.kCredit);
+    ret.line(taxInvoiceLine(m.kSugar, 2, m.kKg, 10));
+    ret.line(taxInvoiceLine(m.kGhee, 1, m.kKg, 420, 20));
+    y.document(ret);
+    const qint64 returnId = y.lastId();
+    TestData::Doc bill(7, QStringLiteral("PB/"), 18);
+    bill.date(QStringLiteral("2010-07-01"))
+        .party(m.kCredit)
+        .set(QStringLiteral("CNTId"), m.kBuyer)
+        .set(QStringLiteral("LinkId"), returnId)
+        .set(QStringLiteral("DiscVal"), 5.0);
+    for (int i = 0; i < 22; ++i)
+        bill.line(taxInvoiceLine(m.kSugar, 1, m.kKg, 100, i == 0 ? 2 : 0));
+    y.document(bill);
+    MsgRecorder msgs;
+    QCOMPARE(MdlPimraSNR::PrintBill(7, y.lastId()), TextBillOutcome::Printed);
+    QCOMPARE(msgs.count(), 0);
+    ZENTAVO_COMPARE_GOLDEN(f.printed(QStringLiteral("PimraBill.txt")),
+                           QStringLiteral("tests/printing/fixtures/taxinvoice/PimraSNR-return.txt"));
 }
 
 void TstTaxInvoice8X6::noMarginRowLeavesTheFile()

@@ -46,17 +46,54 @@ public:
 
     QStringList run()
     {
-        const QList<DocLine>& rows = m_sheet.doc.lines;
+        const std::optional<Attached> attached = m_s.attach ? m_s.attach(m_sheet.doc) : std::nullopt;
         m_sheet.page = m_p.page();
         m_sheet.linesOnPage = 0;
         topMargin();
         m_p.lines(m_s.heading(m_sheet));
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            const DocLine& row = rows.at(i);
-            const bool more = i + 1 < rows.size();
+        rows(m_sheet.doc.lines, attached.has_value());
+        if (attached) {
+            const QStringList heading = attached->heading(m_sheet);
+            if (m_s.paged && m_s.breakEnd && m_sheet.linesOnPage + heading.size() > m_area &&
+                m_sheet.linesOnPage < m_area) {
+                m_p.blank(m_area - m_sheet.linesOnPage);
+                m_p.breakPage();
+            }
+            for (const QString& l : heading)
+                itemAreaLine(l);
+            m_sheet.attachedRows = true;
+            rows(attached->doc.lines, false);
+        }
+        if (m_s.summary) {
+            const QStringList summary = m_s.summary(m_sheet);
+            for (qsizetype r = 0; r < summary.size(); ++r) {
+                itemAreaLine(summary.at(r));
+                pageTest(r + 1 < summary.size());
+            }
+        }
+        m_p.blank((m_s.paged ? m_area - m_s.fillShort : m_s.minItemLines) - m_sheet.linesOnPage);
+        m_p.lines(m_s.footer(m_sheet));
+        if (m_s.paged && !m_s.lastBottomLine.isEmpty()) {
+            for (int i = 0; i < m_m.bottom; ++i)
+                m_p.line(m_s.lastBottomLine);
+        } else {
+            bottomMargin();
+        }
+        return m_p.written();
+    }
+
+private:
+    // The rows, each with its continued name and extra lines; `moreAfter`: more item-area lines
+    // follow the last row. Rows of an attached document take their amounts off the running amount.
+    void rows(const QList<DocLine>& list, bool moreAfter)
+    {
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const DocLine& row = list.at(i);
+            const bool more = i + 1 < list.size() || moreAfter;
             m_sheet.serial = int(i) + 1;
-            m_sheet.runQty += row.qty();
-            m_sheet.runAmt += m_s.amountOf ? m_s.amountOf(row) : row.amount();
+            const double sign = m_sheet.attachedRows ? -1 : 1;
+            m_sheet.runQty += sign * row.qty();
+            m_sheet.runAmt += sign * (m_s.amountOf ? m_s.amountOf(row) : row.amount());
             // The item's further lines: its name continued, then its extra lines.
             QStringList rest;
             QString pending =
@@ -74,20 +111,8 @@ public:
                 pageTest(more || (m_s.breakForPendingName && r + 1 < rest.size()));
             }
         }
-        if (m_s.summary) {
-            const QStringList summary = m_s.summary(m_sheet);
-            for (qsizetype r = 0; r < summary.size(); ++r) {
-                itemAreaLine(summary.at(r));
-                pageTest(r + 1 < summary.size());
-            }
-        }
-        m_p.blank((m_s.paged ? m_area - m_s.fillShort : m_s.minItemLines) - m_sheet.linesOnPage);
-        m_p.lines(m_s.footer(m_sheet));
-        bottomMargin();
-        return m_p.written();
     }
 
-private:
     void topMargin()
     {
         if (m_s.paged)

@@ -24,15 +24,16 @@ struct Sheet
     Sheet(const Doc& d, int docKind) : doc(d), kind(docKind) {}
 
     const Doc& doc;
-    int kind = 0;        // the document kind being printed (DocId)
-    int variant = 0;     // the layout variant the caller chose (14 or 32 for the 8x6 bill)
-    int page = 0;        // page being written, from 1
-    int linesOnPage = 0; // item-area lines written on this page
-    int serial = 0;      // item number of the line being written, from 1
-    double runQty = 0;   // quantities of the lines written so far
-    double runAmt = 0;   // line amounts written so far, rupees
-    QString title;       // the document's title ("CASH MEMO", "SALES RETURN", ...)
-    QString customer;    // the name printed as the customer
+    int kind = 0;              // the document kind being printed (DocId)
+    int variant = 0;           // the layout variant the caller chose (14 or 32 for the 8x6 bill)
+    int page = 0;              // page being written, from 1
+    int linesOnPage = 0;       // item-area lines written on this page
+    int serial = 0;            // item number of the line being written, from 1
+    double runQty = 0;         // quantities of the lines written so far
+    double runAmt = 0;         // line amounts written so far, rupees
+    bool attachedRows = false; // the rows being written are those of the attached document
+    QString title;             // the document's title ("CASH MEMO", "SALES RETURN", ...)
+    QString customer;          // the name printed as the customer
 };
 
 using Lines = std::function<QStringList(const Sheet&)>;
@@ -40,6 +41,14 @@ using ItemLine = std::function<QString(const Sheet&, const DocLine&)>;
 using ItemLines = std::function<QStringList(const Sheet&, const DocLine&)>;
 
 enum class Customer { Party, Counter }; // SP.Act1Id or SP.CNTId
+
+// A document printed within another (a return netted into its bill): its rows follow the
+// document's own under a heading, their amounts taken off the running amount.
+struct Attached
+{
+    Doc doc;
+    Lines heading; // kept together: a page with less room than it needs is filled and broken first
+};
 
 // How a layout prints one kind of document.
 struct Section
@@ -64,6 +73,9 @@ struct Section
     bool breakOnLastLine = false;
     Lines summary;     // counted lines after the last item (a tax summary), each page-tested
     int fillShort = 0; // the last page's item area is filled to this many lines short of full
+    // The document printed after this one's rows, read for the document; nothing: none.
+    std::function<std::optional<Attached>(const Doc&)> attach;
+    QString lastBottomLine; // what each bottom-margin line of the last page holds; empty lines when ""
     // The amount a line adds to the running amount (the C/F and B/F lines); none: DocLine::amount.
     std::function<double(const DocLine&)> amountOf;
     Lines footer;         // before the bottom margin

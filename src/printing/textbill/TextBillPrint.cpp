@@ -5,6 +5,7 @@
 #include "MdlPrint6X6.h"
 #include "MdlPrint8X6.h"
 #include "MdlPrint8X6Disc.h"
+#include "MdlPrintPimra.h"
 #include "MdlRetl5X6.h"
 #include "MdlTufa8X6.h"
 #include "MdlWmPrint.h"
@@ -36,6 +37,8 @@ Outcome print(int docKind, qint64 spId, const QString& formatCode)
         return MdlPrint5X6::PrintBill(docKind, spId);
     if (formatCode == u"10")
         return MdlRetl5X6::PrintBill(docKind, spId);
+    if (formatCode == u"18")
+        return MdlPrintPimra::PrintBill(docKind, spId);
     if (formatCode == u"19")
         return MdlTufa8X6::PrintBill(docKind, spId);
     if (formatCode == u"20")
