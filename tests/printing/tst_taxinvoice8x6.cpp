@@ -14,6 +14,7 @@
 #include "db/Query.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using TextBillOutcome = TextBill::Outcome;
@@ -296,6 +297,8 @@ void TstTaxInvoice8X6::goldenPrints()
     // The printer got the same bytes, and only the layout's file stays in the folder.
     QCOMPARE(f.captured(), got);
     QCOMPARE(QDir(f.printFolder()).entryList(QDir::Files).size(), 1);
+    QVERIFY(QFileInfo(QDir(f.printFolder()).entryInfoList(QDir::Files).constFirst()).permissions() &
+            QFileDevice::ReadOther);
 }
 
 void TstTaxInvoice8X6::itemAreaPerKind_data()

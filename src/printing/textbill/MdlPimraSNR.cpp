@@ -59,7 +59,8 @@ std::optional<Section> pimraSnrSection(int, int)
     s.item = [](const Sheet& sh, const DocLine& l) { return MdlPrintPimra::item(sh, l, pimraSnrUnit(l)); };
     s.attach = pimraSnrReturn;
     s.breakEnd = [](const Sheet& sh) {
-        return QStringList{QString(), MdlPrintPimra::carried(sh, QStringLiteral("C/F")), QString(), QString()};
+        return QStringList{QString(), MdlPrintPimra::carried(sh, QStringLiteral("C/F")), QString(),
+                           QString()};
     };
     s.footer = pimraSnrClosing;
     return s;

@@ -24,9 +24,9 @@ QStringList heading(const Sheet& s)
 
 QString item(const Sheet& s, const DocLine& l, const QString& unit)
 {
-    return kCondensed + blanks(3) + left(3, QString::number(s.serial)) + u' ' + left(32, l.productName.left(30)) +
-           u' ' + right(15, num(l.qty()) + u' ' + unit) + u' ' + numRight(14, l.rate()) + u' ' +
-           numRight(14, l.amount());
+    return kCondensed + blanks(3) + left(3, QString::number(s.serial)) + u' ' +
+           left(32, l.productName.left(30)) + u' ' + right(15, num(l.qty()) + u' ' + unit) + u' ' +
+           numRight(14, l.rate()) + u' ' + numRight(14, l.amount());
 }
 
 QString carried(const Sheet& s, const QString& label)

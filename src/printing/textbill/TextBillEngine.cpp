@@ -219,7 +219,10 @@ Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant)
             Msg::show(mdlRptFun::kNoPrinterChosen, Msg::Icon::Information, QStringLiteral("Message"));
         else if (Printing::CopyFileToPrinter(job.fileName(), mdlRptFun::GetPrinterName(g().intCompId)))
             out = Outcome::Printed;
-        // The finished job stays in the folder under the layout's name for a later print.
+        // The finished job stays in the folder under the layout's name for a later print, readable
+        // as any print file of the folder (a job file is made readable by its owner only).
+        job.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                           QFileDevice::ReadOther);
         QFile::remove(path);
         if (job.rename(path))
             job.setAutoRemove(false);
