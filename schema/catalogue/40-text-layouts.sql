@@ -4,6 +4,8 @@
 -- layout's code the print dialogs dispatch on.
 
 INSERT INTO FrmtList (FrmtListId, DocId, FrmtName, FrmtUsrName, FrmtDesc, WinText) VALUES
+    (1701, 7, '17', 'Retail Memo 8x6 (RetlQz)', 'Retail memo for a counter customer with the memo stub.', 'T'),
+    (1702, 11, '17', 'Retail Memo 8x6 (RetlQz)', 'Sales return as a retail memo.', 'T'),
     (1801, 7, '18', 'Pre-printed Bill (Pimra)', 'Number, date, party, items and the amount on pre-printed bill stationery.', 'T'),
     (1802, 11, '18', 'Pre-printed Bill (Pimra)', 'Sales return on pre-printed bill stationery.', 'T'),
     (1901, 7, '19', 'Tax Invoice 8x6 (Tufa)', 'Tax invoice on 8x6 stationery with the VAT declaration.', 'T'),

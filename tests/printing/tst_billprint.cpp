@@ -134,6 +134,7 @@ void TstBillPrint::codeTable_data()
     QTest::newRow("33 nothing") << Table::Sales << "33" << Action::Nothing << "";
     QTest::newRow("36 nothing") << Table::Sales << "36" << Action::Nothing << "";
     QTest::newRow("customer layout") << Table::Sales << "48" << Action::CustomerLayout << "";
+    QTest::newRow("17 is the retail memo") << Table::Sales << "17" << Action::Layout << "17";
     QTest::newRow("18 is the pre-printed bill") << Table::Sales << "18" << Action::Layout << "18";
     QTest::newRow("two-in-one: 18 the pre-printed bill")
         << Table::SalesReturnWm << "18" << Action::Layout << "18";

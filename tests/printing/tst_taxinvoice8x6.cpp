@@ -5,6 +5,7 @@
 #include "GoldenFile.h"
 #include "MdlKelomir.h"
 #include "MdlPimraSNR.h"
+#include "MdlRetlQz.h"
 #include "MsgRecorder.h"
 #include "TaxInvoice8X6.h"
 #include "TestData.h"
@@ -240,6 +241,8 @@ private Q_SLOTS:
     void pimraPages_data();
     void pimraPages();
     void pimraReturnNettedIn();
+    void retailMemo_data();
+    void retailMemo();
     void noMarginRowLeavesTheFile();
     void otherKindPrintsAnEmptyJob();
     void failedSpoolKeepsTheFile_data();
@@ -496,6 +499,50 @@ void TstTaxInvoice8X6::pimraReturnNettedIn()
     QCOMPARE(msgs.count(), 0);
     ZENTAVO_COMPARE_GOLDEN(f.printed(QStringLiteral("PimraBill.txt")),
                            QStringLiteral("tests/printing/fixtures/taxinvoice/PimraSNR-return.txt"));
+}
+
+void TstTaxInvoice8X6::retailMemo_data()
+{
+    QTest::addColumn<bool>("pageBreak");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("a memo with a name on three lines and a bill discount") << false << "RetlQz8X6-memo.txt";
+    QTest::newRow("a memo over two pages, its quantity cut on the C/F line")
+        << true << "RetlQz8X6-pagebreak.txt";
+}
+
+void TstTaxInvoice8X6::retailMemo()
+{
+    QFETCH(bool, pageBreak);
+    QFETCH(QString, golden);
+    TextBillFixture f;
+    f.margin(7, pageBreak ? 0 : 1, pageBreak ? 0 : 1);
+    TaxInvoiceMasters m;
+    TestData::Masters(g().cnMaster)
+        .product(946, QStringLiteral("Basmati Rice Extra Long Grain Aged Two Years Premium Export Quality "
+                                     "25kg JuteBag Sealed Fresh Crop Harvest of Punjab 201"));
+    db::exec(g().cnMaster, "UPDATE ActMst SET ActUsrCode1 = ? WHERE ActId = ?", {"C-0042", m.kWalkIn});
+    TestData::Doc d(7, QStringLiteral("RM/"), 9);
+    d.date(QStringLiteral("2010-08-14")).party(m.kCash).set(QStringLiteral("CNTId"), m.kWalkIn);
+    if (pageBreak) {
+        // 1000 + 17 x 13 + 13.5 = 1234.5 on the 19 lines of the first page.
+        d.line(taxInvoiceLine(m.kSugar, 1000, m.kKg, 1));
+        for (int i = 0; i < 17; ++i)
+            d.line(taxInvoiceLine(m.kSugar, 13, m.kKg, 1));
+        d.line(taxInvoiceLine(m.kSugar, 13.5, m.kKg, 2));
+        d.line(taxInvoiceLine(m.kGhee, 1, m.kKg, 420));
+    } else {
+        d.set(QStringLiteral("DiscVal"), 25.0).set(QStringLiteral("STaxVal"), 10.0);
+        d.line(taxInvoiceLine(m.kSugar, 2, m.kKg, 32.5));
+        d.line(taxInvoiceLine(946, 1, m.kKg, 1500, 15));
+        d.line(taxInvoiceLine(m.kGhee, 1, m.kKg, 420));
+    }
+    TestData::Year y(g().cnYear);
+    y.document(d);
+    MsgRecorder msgs;
+    QCOMPARE(TextBill::print(7, y.lastId(), QStringLiteral("17")), TextBillOutcome::Printed);
+    QCOMPARE(msgs.count(), 0);
+    ZENTAVO_COMPARE_GOLDEN(f.printed(QStringLiteral("RetlQz8X6.txt")),
+                           QStringLiteral("tests/printing/fixtures/taxinvoice/") + golden);
 }
 
 void TstTaxInvoice8X6::noMarginRowLeavesTheFile()

@@ -10,7 +10,7 @@ namespace BillPrintCodes {
 namespace {
 
 // Codes of layouts made for particular customers of the sales dialog's table.
-constexpr const char* kBillPrintCodesCustomerSales[] = {"17", "31", "48"};
+constexpr const char* kBillPrintCodesCustomerSales[] = {"31", "48"};
 
 bool billPrintCodesIn(const QString& code, std::initializer_list<const char*> codes)
 {
@@ -28,7 +28,7 @@ Dispatch dispatch(Table table, const QString& code)
         return {Action::NotAllowed, {}};
     switch (table) {
     case Table::Sales:
-        if (billPrintCodesIn(code, {"1",  "4",  "5",  "6",  "7",  "10", "14", "16", "18", "19",
+        if (billPrintCodesIn(code, {"1",  "4",  "5",  "6",  "7",  "10", "14", "16", "17", "18", "19",
                                     "20", "32", "34", "37", "38", "39", "40", "41", "47", "52"}))
             return {Action::Layout, code};
         if (code == u"33" || code == u"36")
@@ -44,10 +44,8 @@ Dispatch dispatch(Table table, const QString& code)
             return {Action::Nothing, {}};
         break;
     case Table::SalesReturnWm:
-        if (billPrintCodesIn(code, {"1", "4", "5", "6", "7", "10", "14", "16", "18"}))
+        if (billPrintCodesIn(code, {"1", "4", "5", "6", "7", "10", "14", "16", "17", "18"}))
             return {Action::Layout, code};
-        if (code == u"17")
-            return {Action::CustomerLayout, {}};
         break;
     }
     return {Action::Invalid, {}};

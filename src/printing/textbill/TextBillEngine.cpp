@@ -71,7 +71,13 @@ public:
                 pageTest(r + 1 < summary.size());
             }
         }
-        m_p.blank((m_s.paged ? m_area - m_s.fillShort : m_s.minItemLines) - m_sheet.linesOnPage);
+        const int fill = (m_s.paged ? m_area - m_s.fillShort : m_s.minItemLines) - m_sheet.linesOnPage;
+        if (m_s.fillLine) {
+            for (int i = 0; i < fill; ++i)
+                itemAreaLine(m_s.fillLine(m_sheet));
+        } else {
+            m_p.blank(fill);
+        }
         m_p.lines(m_s.footer(m_sheet));
         if (m_s.paged && !m_s.lastBottomLine.isEmpty()) {
             for (int i = 0; i < m_m.bottom; ++i)
@@ -116,13 +122,19 @@ private:
     void topMargin()
     {
         if (m_s.paged)
-            m_p.blank(m_m.top);
+            margin(m_m.top);
     }
 
     void bottomMargin()
     {
         if (m_s.paged)
-            m_p.blank(m_m.bottom);
+            margin(m_m.bottom);
+    }
+
+    void margin(int lines)
+    {
+        for (int i = 0; i < lines; ++i)
+            m_p.line(m_s.marginLine);
     }
 
     void itemAreaLine(const QString& text)

@@ -76,6 +76,10 @@ struct Section
     // The document printed after this one's rows, read for the document; nothing: none.
     std::function<std::optional<Attached>(const Doc&)> attach;
     QString lastBottomLine; // what each bottom-margin line of the last page holds; empty lines when ""
+    QString marginLine;     // what every margin line holds; empty lines when ""
+    // What each line filling the last item area holds (it may depend on the line's place); none:
+    // empty lines.
+    std::function<QString(const Sheet&)> fillLine;
     // The amount a line adds to the running amount (the C/F and B/F lines); none: DocLine::amount.
     std::function<double(const DocLine&)> amountOf;
     Lines footer;         // before the bottom margin

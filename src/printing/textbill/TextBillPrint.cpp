@@ -7,6 +7,7 @@
 #include "MdlPrint8X6Disc.h"
 #include "MdlPrintPimra.h"
 #include "MdlRetl5X6.h"
+#include "MdlRetlQz.h"
 #include "MdlTufa8X6.h"
 #include "MdlWmPrint.h"
 #include "MdlYorvel8X6.h"
@@ -37,6 +38,8 @@ Outcome print(int docKind, qint64 spId, const QString& formatCode)
         return MdlPrint5X6::PrintBill(docKind, spId);
     if (formatCode == u"10")
         return MdlRetl5X6::PrintBill(docKind, spId);
+    if (formatCode == u"17")
+        return MdlRetlQz::PrintBill(docKind, spId);
     if (formatCode == u"18")
         return MdlPrintPimra::PrintBill(docKind, spId);
     if (formatCode == u"19")
