@@ -16,7 +16,8 @@ using namespace TextBill;
 // The counter customer's code; "" when the customer cannot be read (the memo prints all the same).
 QString retlQzCustomerCode(const Doc& d)
 {
-    return LibFun01::GetFieldValue(g().cnMaster, QStringLiteral("SELECT ActUsrCode1 FROM ActMst WHERE ActId = ?"),
+    return LibFun01::GetFieldValue(g().cnMaster,
+                                   QStringLiteral("SELECT ActUsrCode1 FROM ActMst WHERE ActId = ?"),
                                    {d.header.value(QStringLiteral("CNTId"))})
         .toText();
 }
@@ -88,8 +89,8 @@ QStringList retlQzClosing(const Sheet& s)
     const auto figure = [](const QString& caption, double value) -> QString {
         return value > 0 ? right(15, caption) + numRight(18, value) : QString();
     };
-    return {kCondensed + blanks(11) + left(65, words.left(65)) + (words.size() > 65 ? u'_' : u' ') + blanks(5) +
-                numRight(18, s.runAmt),
+    return {kCondensed + blanks(11) + left(65, words.left(65)) + (words.size() > 65 ? u'_' : u' ') +
+                blanks(5) + numRight(18, s.runAmt),
             discount > 0 ? QString(kCondensed + blanks(5) + left(62, words.mid(65, 62)) +
                                    right(15, QStringLiteral("Disc : ")) + numRight(18, discount) + stub)
                          : QString(kCondensed + blanks(5) + left(77, words.mid(65, 77)) + blanks(18) + stub),
@@ -98,7 +99,8 @@ QStringList retlQzClosing(const Sheet& s)
             blanks(67) + figure(QStringLiteral("Less Other : "), d.number("LessOthVal")),
             QString(),
             blanks(82) + numRight(18, d.net),
-            kCondensed + right(98, s.page > 1 ? QStringLiteral("Page No ") + QString::number(s.page) : QString())};
+            kCondensed +
+                right(98, s.page > 1 ? QStringLiteral("Page No ") + QString::number(s.page) : QString())};
 }
 
 std::optional<Section> retlQzSection(int, int)
@@ -114,7 +116,9 @@ std::optional<Section> retlQzSection(int, int)
     s.continuationLead = kCondensed + blanks(17);
     s.breakForPendingName = true;
     s.breakEnd = retlQzBreakEnd;
-    s.breakStart = [](const Sheet& sh) { return retlQzHeading(sh) << retlQzCarried(sh, QStringLiteral("B/F ")); };
+    s.breakStart = [](const Sheet& sh) {
+        return retlQzHeading(sh) << retlQzCarried(sh, QStringLiteral("B/F "));
+    };
     s.fillLine = [](const Sheet& sh) -> QString { return kCondensed + blanks(100) + retlQzStub(sh); };
     s.footer = retlQzClosing;
     s.marginLine = QString(kNormal);
