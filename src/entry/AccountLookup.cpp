@@ -74,6 +74,31 @@ HeaderCheck codeCheck(const QSqlDatabase& cnMaster, int companyId, const QString
     return c;
 }
 
+QStringList partyGroupTypes()
+{
+    return {QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"), QStringLiteral("PRTY"),
+            QStringLiteral("CASH")};
+}
+
+HeaderCheck partyNameCheck(const QSqlDatabase& cnMaster, int companyId, const QString& name,
+                           const QStringList& groupTypes)
+{
+    HeaderCheck c;
+    if (name.trimmed().isEmpty()) {
+        c.clear = true;
+        return c;
+    }
+    c.account = accountByName(cnMaster, companyId, name, groupTypes);
+    if (c.account.actId == 0 || !c.account.inGroups) {
+        c.next = HeaderCheck::Next::AskToAdd;
+        c.message = QString(kAddPartyQuestion);
+        c.clear = c.account.actId != 0;
+    }
+    if (c.account.dueDays.isEmpty())
+        c.account.dueDays = QStringLiteral("0");
+    return c;
+}
+
 HeaderCheck mainAccountNameCheck(const QSqlDatabase& cnMaster, int companyId, const QString& name,
                                  const QStringList& groupTypes)
 {

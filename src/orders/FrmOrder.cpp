@@ -184,7 +184,7 @@ FrmOrder::FrmOrder(const FormRequest& request, QWidget* parent) : QWidget(parent
     if (lngDocId == Orders::kChallan)
         MdlMisc::ApplyEntryFormDef(this, s.intCompId, lngDocId);
     try {
-        Entry::fillAccounts(CmbParty, s.cnMaster, s.intCompId, PurchaseHeaderStore::partyGroupTypes());
+        Entry::fillAccounts(CmbParty, s.cnMaster, s.intCompId, Entry::partyGroupTypes());
     } catch (const db::DbError& e) {
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Populating combo) "));
     }
