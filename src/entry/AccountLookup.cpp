@@ -74,6 +74,23 @@ HeaderCheck codeCheck(const QSqlDatabase& cnMaster, int companyId, const QString
     return c;
 }
 
+namespace {
+
+// A name list left: an empty name empties code and key (clear, nothing looked up); else the
+// account of that name, for the caller's rule.
+HeaderCheck accountLookupNamed(const QSqlDatabase& cnMaster, int companyId, const QString& name,
+                               const QStringList& groupTypes)
+{
+    HeaderCheck c;
+    if (name.trimmed().isEmpty())
+        c.clear = true;
+    else
+        c.account = accountByName(cnMaster, companyId, name, groupTypes);
+    return c;
+}
+
+} // namespace
+
 QStringList partyGroupTypes()
 {
     return {QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"), QStringLiteral("PRTY"),
@@ -83,12 +100,9 @@ QStringList partyGroupTypes()
 HeaderCheck partyNameCheck(const QSqlDatabase& cnMaster, int companyId, const QString& name,
                            const QStringList& groupTypes)
 {
-    HeaderCheck c;
-    if (name.trimmed().isEmpty()) {
-        c.clear = true;
+    HeaderCheck c = accountLookupNamed(cnMaster, companyId, name, groupTypes);
+    if (c.clear)
         return c;
-    }
-    c.account = accountByName(cnMaster, companyId, name, groupTypes);
     if (c.account.actId == 0 || !c.account.inGroups) {
         c.next = HeaderCheck::Next::AskToAdd;
         c.message = QString(kAddPartyQuestion);
@@ -102,12 +116,9 @@ HeaderCheck partyNameCheck(const QSqlDatabase& cnMaster, int companyId, const QS
 HeaderCheck mainAccountNameCheck(const QSqlDatabase& cnMaster, int companyId, const QString& name,
                                  const QStringList& groupTypes)
 {
-    HeaderCheck c;
-    if (name.trimmed().isEmpty()) {
-        c.clear = true;
+    HeaderCheck c = accountLookupNamed(cnMaster, companyId, name, groupTypes);
+    if (c.clear)
         return c;
-    }
-    c.account = accountByName(cnMaster, companyId, name, groupTypes);
     if (c.account.actId == 0) {
         c.next = HeaderCheck::Next::Refuse;
         c.message = QString(kNoAccountName);

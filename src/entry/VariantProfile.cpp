@@ -138,7 +138,8 @@ DocumentKind documentKind(const Profile& profile)
                 if (line.amount == 0)
                     line.amount = line.qty * line.rate;
                 line.totAmount = line.amount - line.discValue + line.taxVal;
-                return variantProfileFigureText(figure ? line.*figure : 0.0, Documents::CellRule::Fixed, decimals);
+                return variantProfileFigureText(figure ? line.*figure : 0.0, Documents::CellRule::Fixed,
+                                                decimals);
             };
             break;
         case LoadRule::None:
@@ -158,8 +159,8 @@ DocumentKind documentKind(const Profile& profile)
     kind.posting.accounts = profile.posting.accounts;
     kind.posting.billWise = profile.posting.billWise;
     kind.posting.side = profile.posting.side;
-    kind.posting.definitionKind = profile.posting.definitionKind > 0 ? profile.posting.definitionKind
-                                                                     : profile.docId;
+    kind.posting.definitionKind =
+        profile.posting.definitionKind > 0 ? profile.posting.definitionKind : profile.docId;
     return kind;
 }
 
@@ -319,10 +320,10 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
                                               QStringLiteral("ActId"), doc.partyId};
     const int product = profile.column(kProductKey);
     for (int i = 0; product >= 0 && i < doc.lines.size(); ++i)
-        r.references << ReferenceCheck::Reference{QStringLiteral("product on line %1").arg(i + 1),
-                                                  doc.lines[i].value(profile.column(kNameKey)),
-                                                  QStringLiteral("PrdMst"), QStringLiteral("PrdId"),
-                                                  qint64(NumberText::leadingNumber(doc.lines[i].value(product)))};
+        r.references << ReferenceCheck::Reference{
+            QStringLiteral("product on line %1").arg(i + 1), doc.lines[i].value(profile.column(kNameKey)),
+            QStringLiteral("PrdMst"), QStringLiteral("PrdId"),
+            qint64(NumberText::leadingNumber(doc.lines[i].value(product)))};
     return r;
 }
 

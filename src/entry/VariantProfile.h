@@ -76,9 +76,9 @@ struct ProfileCharge
 
 // Who is debited with the net (credited on a mirrored side).
 enum class DebitAccount {
-    Party,   // the party named
-    Cash,    // the cash account, the party kept as the named customer (CNTId)
-    Fixed,   // the profile's fixed account
+    Party, // the party named
+    Cash,  // the cash account, the party kept as the named customer (CNTId)
+    Fixed, // the profile's fixed account
 };
 
 // How a document is known in its series.
@@ -143,7 +143,7 @@ struct Profile
     QStringList headerFields;     // header boxes shown besides number, date and party: "txtRmk", ...
     ProfileDefaults defaults;
     QStringList partyGroupTypes = Entry::partyGroupTypes(); // the group types a party may be of
-    qint64 addPartyGroup = 4;    // the group a party added from the name box goes to
+    qint64 addPartyGroup = 4; // the group a party added from the name box goes to
     // The line calculation's options: the tax in the footer unless a form taxes each line.
     Documents::LineCalcOptions line = [] {
         Documents::LineCalcOptions o;

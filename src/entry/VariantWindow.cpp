@@ -20,6 +20,7 @@
 #include "ItemLists.h"
 #include "LeadingNumber.h"
 #include "LibFun01Keys.h"
+#include "LineEntry.h"
 #include "MdlMisc.h"
 #include "Msg.h"
 #include "ProductPick.h"
@@ -159,7 +160,8 @@ void VariantWindow::buildControls()
     m_charges->left = [this](int code, const QString&) {
         showFooter();
         const int i = code / 2;
-        m_charges->write(code, variantWindowMoney(code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i)));
+        m_charges->write(
+            code, variantWindowMoney(code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i)));
     };
     chain << m_charges->focusChain();
     if (m_profile.roundNet) {
@@ -233,8 +235,18 @@ void VariantWindow::buildGrid()
         this);
     m_rows = grid.rows;
     m_delegate = grid.delegate;
-    m_delegate->setCheck([this](int row, int col, const QString& typed) { return checkFigure(row, col, typed); });
-    connect(m_delegate, &Documents::GridDelegate::committed, this, &VariantWindow::figureCommitted);
+    m_lineEntry = new LineEntry(
+        m_rows, m_delegate, m_kind.columns,
+        [this](Documents::LineCalc::Field field, const Documents::ItemLine& before, double typed) {
+            return Documents::LineCalc::enter(field, before, typed, m_profile.line);
+        },
+        [this] { return m_profile.line; }, this);
+    // A grid edit makes every charge follow its rate again.
+    connect(m_lineEntry, &LineEntry::entered, this, [this] {
+        m_footer.typed = -1;
+        m_footer.held = false;
+        recalcFooter();
+    });
     GridWalk walk;
     walk.firstColumn = code >= 0 ? code : name;
     walk.endColumn = walk.firstColumn;
@@ -245,7 +257,8 @@ void VariantWindow::buildGrid()
     pick.nameColumn = name;
     pick.codeNotFound = ItemLists::codeNotFound(false);
     pick.byName = [this](const QString& typed) {
-        return ItemLists::productByNameOrAdded(g().cnMaster, g().intCompId, g().intYearId, typed, *m_products);
+        return ItemLists::productByNameOrAdded(g().cnMaster, g().intCompId, g().intYearId, typed,
+                                               *m_products);
     };
     pick.fill = [this](int row, int, qint64 prdId, const QString&) { fillProduct(row, prdId); };
     pick.errorTitle = variantWindowTitle();
@@ -269,7 +282,7 @@ void VariantWindow::reset()
     m_loaded = {};
     m_series = {};
     m_pick->clear();
-    m_pending = {};
+    m_lineEntry->forget();
     m_rows->clearLines();
     m_partyCode->clear();
     m_partyCode->setProperty("Tag", QString());
@@ -310,8 +323,9 @@ void VariantWindow::numberLeft()
         return;
     try {
         qint64 id = 0;
-        const NumberState state = numberState(g().cnYear, m_kind, g().intCompId, g().intYearId,
-                                              m_frame->prefix->text(), m_frame->number->text().toLongLong(), &id);
+        const NumberState state =
+            numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, m_frame->prefix->text(),
+                        m_frame->number->text().toLongLong(), &id);
         if (state == NumberState::Used && id > 0 && showDocument(id))
             return;
         if (state != NumberState::Free) {
@@ -323,8 +337,8 @@ void VariantWindow::numberLeft()
         return;
     }
     const QString& ask = m_profile.numbering.askNew;
-    if (!ask.isEmpty() &&
-        Msg::show(ask, Msg::Icon::Question, QStringLiteral("Question"), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+    if (!ask.isEmpty() && Msg::show(ask, Msg::Icon::Question, QStringLiteral("Question"),
+                                    Msg::Buttons::YesNo) != Msg::Answer::Yes) {
         stayIn(m_frame->number);
         return;
     }
@@ -368,8 +382,8 @@ void VariantWindow::partyNameLeft()
     if (headerCheckSkipped(m_state, this))
         return;
     try {
-        const HeaderCheck c =
-            partyNameCheck(g().cnMaster, g().intCompId, m_partyName->currentText(), m_profile.partyGroupTypes);
+        const HeaderCheck c = partyNameCheck(g().cnMaster, g().intCompId, m_partyName->currentText(),
+                                             m_profile.partyGroupTypes);
         if (c.next == HeaderCheck::Next::Accept)
             takeNamedAccount(c, m_partyCode);
         else
@@ -398,33 +412,6 @@ void VariantWindow::fillProduct(int row, qint64 prdId)
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Selecting product) "));
     }
-}
-
-Documents::Refusal VariantWindow::checkFigure(int row, int col, const QString& typed)
-{
-    m_pending = {};
-    const std::optional<Documents::LineCalc::Field> field = fieldOf(m_kind.columns, col);
-    if (!field)
-        return Documents::Refusal::none();
-    const Documents::ItemLine before = lineOf(m_kind.columns, *m_rows, row);
-    const Documents::LineCalc::Outcome outcome =
-        Documents::LineCalc::enter(*field, before, NumberText::leadingNumber(typed), m_profile.line);
-    if (!outcome.accepted)
-        return outcome.refusal.refused() ? outcome.refusal : Documents::Refusal::silent();
-    m_pending = {true, row, col, before, outcome.line};
-    return Documents::Refusal::none();
-}
-
-void VariantWindow::figureCommitted(int row, int col)
-{
-    if (!m_pending.valid || m_pending.row != row || m_pending.col != col)
-        return;
-    m_pending.valid = false;
-    writeLine(m_kind.columns, *m_rows, row, m_pending.after, m_pending.before, m_profile.line, col);
-    // A grid edit makes every charge follow its rate again.
-    m_footer.typed = -1;
-    m_footer.held = false;
-    recalcFooter();
 }
 
 void VariantWindow::recalcFooter()
@@ -512,7 +499,8 @@ bool VariantWindow::save()
     Settle settle;
     if (m_profile.posting.billWise)
         settle = [this](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, this); };
-    const SaveResult saved = Entry::save(cn, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, cn, doc), settle);
+    const SaveResult saved =
+        Entry::save(cn, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, cn, doc), settle);
     if (saved.outcome != Outcome::Saved) {
         if (saved.outcome == Outcome::Refused)
             showRefusal(saved.refusal);
@@ -532,7 +520,8 @@ bool VariantWindow::showDocument(qint64 id)
         const Stored stored = readStored(s.cnYear, m_kind.store, id);
         if (!stored.found || stored.docId != m_profile.docId)
             return false;
-        loaded = load(s.cnYear, m_kind, id, {s.cnYear, s.cnMaster, stored.identity.date, s.intCompId, s.intYearId, id});
+        loaded = load(s.cnYear, m_kind, id,
+                      {s.cnYear, s.cnMaster, stored.identity.date, s.intCompId, s.intYearId, id});
         if (!loaded.header.found)
             return false;
         readFooter(s.cnYear, m_profile, id, m_footer);
@@ -547,7 +536,7 @@ bool VariantWindow::showDocument(qint64 id)
     m_id = id;
     m_printId = id;
     m_pick->clear();
-    m_pending = {};
+    m_lineEntry->forget();
     m_frame->prefix->setText(loaded.header.identity.prefix);
     m_frame->number->setText(QString::number(loaded.header.identity.docNo));
     m_date->setDate(loaded.header.identity.date);

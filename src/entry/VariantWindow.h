@@ -29,6 +29,7 @@ namespace Entry {
 class ChargeBoxes;
 class DocumentFrame;
 class GridEntry;
+class LineEntry;
 class ProductPick;
 
 class VariantWindow : public QWidget
@@ -67,8 +68,6 @@ private:
     void partyCodeLeft();
     void partyNameLeft();
     void fillProduct(int row, qint64 prdId);
-    Documents::Refusal checkFigure(int row, int col, const QString& typed);
-    void figureCommitted(int row, int col);
     void recalcFooter();
     void showFooter();
     void chargeTyped(int code, const QString& text);
@@ -83,14 +82,6 @@ private:
     StaleEdit::Loaded m_loaded;
     Series m_series;
     ProfileFooter m_footer;
-    struct Pending
-    {
-        bool valid = false;
-        int row = -1;
-        int col = -1;
-        Documents::ItemLine before;
-        Documents::ItemLine after;
-    } m_pending;
 
     DocumentFrame* m_frame = nullptr;
     QDateEdit* m_date = nullptr;
@@ -102,6 +93,7 @@ private:
     Documents::GridRows* m_rows = nullptr;
     Documents::GridDelegate* m_delegate = nullptr;
     GridEntry* m_gridEntry = nullptr;
+    LineEntry* m_lineEntry = nullptr;
     ProductPick* m_pick = nullptr;
     QStandardItemModel* m_products = nullptr;
     ChargeBoxes* m_charges = nullptr;

@@ -153,7 +153,8 @@ void TstVariantWindow::initTestCase()
         .product(161, "Toor Dal", {{"PrdCode", "D1"}});
     db::exec(s.cnSet, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (1, 1, 2, ?, ?)",
              {"2024-04-01", kMemoKind});
-    db::execBatch(s.cnSet, "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (1, ?, '', ?)",
+    db::execBatch(s.cnSet,
+                  "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (1, ?, '', ?)",
                   {{1, kMemoDiscountAccount}, {5, kMemoFreightAccount}});
 }
 
@@ -178,7 +179,8 @@ void TstVariantWindow::enterSaveShowEditSeriesDelete()
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
     memoType(QStringLiteral("\rGUP01\r\r"));
     memoType(QStringLiteral("R1\r\r4\r25\rD1\r\r2.5\r40\r\r"));
-    QCOMPARE(memoGrid(*w.rows()), QString("1|R1|Basmati Rice|4|25.00|100.00|160;2|D1|Toor Dal|2.5|40.00|100.00|161"));
+    QCOMPARE(memoGrid(*w.rows()),
+             QString("1|R1|Basmati Rice|4|25.00|100.00|160;2|D1|Toor Dal|2.5|40.00|100.00|161"));
     memoType(QStringLiteral("first issue\r10\r\r\r15\r"));
     QCOMPARE(memoFooter(&w), QString("200.00 10.00 20.00 8.33 15.00 195.00"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
@@ -187,21 +189,24 @@ void TstVariantWindow::enterSaveShowEditSeriesDelete()
 
     // What the profile declares: header and footer columns, lines, the stock journal, and the
     // voucher with the discount and the freight on their own accounts.
-    QCOMPARE(memoRows(s.cnYear, "select SPId, DocPref, DocNo, DocId, DocDate, Act1Id, Act2Id, DocRmk, DiscRate, "
-                                "DiscVal, AddOthRate, AddOthVal, RoundUp from SP"),
+    QCOMPARE(memoRows(s.cnYear,
+                      "select SPId, DocPref, DocNo, DocId, DocDate, Act1Id, Act2Id, DocRmk, DiscRate, "
+                      "DiscVal, AddOthRate, AddOthVal, RoundUp from SP"),
              QString("1|GM|1|95|2024-05-10|150|2|first issue|10|20|8.33|15|0"));
     QCOMPARE(memoRows(s.cnYear, "select SrNo, PrdId, Qty, Rate from SPDet order by SrNo"),
              QString("1|160|4|25;2|161|2.5|40"));
     QCOMPARE(memoRows(s.cnYear, "select SrNo, PrdId, Qty, Rate from SF2 order by SrNo"),
              QString("1|160|4|25;2|161|2.5|40"));
     QCOMPARE(memoRows(s.cnYear, "select ActId, ActEffect, DocAmt from File1"), QString("150|1|195"));
-    QCOMPARE(memoRows(s.cnYear, "select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2 order by ChqNo"),
-             QString("|2|2|200;6|300|1|20;8|301|2|15"));
+    QCOMPARE(
+        memoRows(s.cnYear, "select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2 order by ChqNo"),
+        QString("|2|2|200;6|300|1|20;8|301|2|15"));
 
     // Shown again by its number, read-only; Edit, the first line's quantity to 6, saved again.
     memoType(QStringLiteral("\r1\r"));
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
-    QCOMPARE(memoGrid(*w.rows()), QString("1|R1|Basmati Rice|4|25.00|100.00|160;2|D1|Toor Dal|2.5|40.00|100.00|161"));
+    QCOMPARE(memoGrid(*w.rows()),
+             QString("1|R1|Basmati Rice|4|25.00|100.00|160;2|D1|Toor Dal|2.5|40.00|100.00|161"));
     QCOMPARE(memoFooter(&w), QString("200.00 10.00 20.00 8.33 15.00 195.00"));
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     memoSettle();
@@ -214,7 +219,8 @@ void TstVariantWindow::enterSaveShowEditSeriesDelete()
     QCOMPARE(memoFooter(&w), QString("250.00 10.00 25.00 8.33 18.74 243.74"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     memoSettle();
-    QCOMPARE(memoRows(s.cnYear, "select SrNo, PrdId, Qty from SPDet order by SrNo"), QString("1|160|6;2|161|2.5"));
+    QCOMPARE(memoRows(s.cnYear, "select SrNo, PrdId, Qty from SPDet order by SrNo"),
+             QString("1|160|6;2|161|2.5"));
     QCOMPARE(memoRows(s.cnYear, "select coalesce(ChqNo, ''), Amt from File2 order by ChqNo"),
              QString("|250;6|25;8|18.74"));
 
