@@ -13,7 +13,8 @@ LineEntry::LineEntry(Documents::GridRows* rows, Documents::GridDelegate* delegat
       m_options(std::move(options))
 {
     delegate->setCheck([this](int row, int col, const QString& typed) { return check(row, col, typed); });
-    connect(delegate, &Documents::GridDelegate::committed, this, [this](int row, int col) { commit(row, col); });
+    connect(delegate, &Documents::GridDelegate::committed, this,
+            [this](int row, int col) { commit(row, col); });
 }
 
 Documents::Refusal LineEntry::check(int row, int col, const QString& typed)

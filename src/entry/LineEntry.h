@@ -29,8 +29,8 @@ public:
     using Options = std::function<Documents::LineCalcOptions()>;
 
     // Installs itself as the delegate's check of every cell and hears of each entry committed.
-    LineEntry(Documents::GridRows* rows, Documents::GridDelegate* delegate, QList<ItemColumn> columns, Calc calc,
-              Options options, QObject* parent);
+    LineEntry(Documents::GridRows* rows, Documents::GridDelegate* delegate, QList<ItemColumn> columns,
+              Calc calc, Options options, QObject* parent);
 
     // The check of the typed text: a column with no figure of its own passes; a figure the
     // calculation refuses is refused (without a word when it says none).

@@ -9,6 +9,7 @@
 #include "DocumentNumbers.h"
 #include "DocumentPick.h"
 #include "FormErrors.h"
+#include "FormRegistry.h"
 #include "FormRequest.h"
 #include "FrmBilAdjDoc.h"
 #include "Globals.h"
@@ -592,6 +593,16 @@ void VariantWindow::print()
         return;
     WindowHost::openForm(
         FormRequest{.formName = m_profile.printForm, .docId = m_profile.docId, .showId = m_printId});
+}
+
+void registerProfile(const Profile& profile)
+{
+    FormRegistry::add(profile.formName, [profile](const FormRequest& request) -> QWidget* {
+        auto* w = new VariantWindow(profile, request.showId);
+        if (!request.caption.isEmpty())
+            w->setWindowTitle(request.caption);
+        return w;
+    });
 }
 
 } // namespace Entry

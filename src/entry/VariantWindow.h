@@ -102,4 +102,8 @@ private:
     QLabel* m_net = nullptr;
 };
 
+// Registers the profile's window under its form name, so the entry-form table and the menus that
+// name the form open it (a drill-down on the document of the request's showId).
+void registerProfile(const Profile& profile);
+
 } // namespace Entry

@@ -5,6 +5,7 @@
 // edited, a second memo and the series walked with PgUp and PgDn, and the first deleted with all
 // it posted. No class is written for the form.
 #include "ChargeBoxes.h"
+#include "FormRegistry.h"
 #include "Globals.h"
 #include "GridRows.h"
 #include "MsgRecorder.h"
@@ -126,6 +127,7 @@ class TstVariantWindow : public QObject
 private Q_SLOTS:
     void initTestCase();
     void enterSaveShowEditSeriesDelete();
+    void openedByItsFormName();
 
 private:
     TestDb m_db;
@@ -256,6 +258,24 @@ void TstVariantWindow::enterSaveShowEditSeriesDelete()
     QCOMPARE(memoRows(s.cnYear, "select DocNo from SF1"), QString("2"));
     QCOMPARE(memoRows(s.cnYear, "select DocNo from File1"), QString("2"));
     QCOMPARE(memoRows(s.cnYear, "select count(*) from MdlsDefM where MdlFrTrnId = 1"), QString("0"));
+}
+
+// The entry-form table names the form; the registry opens the profile's window under the caption
+// the menu gives, on the document a drill-down names.
+void TstVariantWindow::openedByItsFormName()
+{
+    Entry::registerProfile(memoProfile());
+    FormRequest request;
+    request.formName = QStringLiteral("FrmIssueMemo");
+    request.caption = QStringLiteral("Issue Memo");
+    request.showId = 2;
+    std::unique_ptr<QWidget> w(FormRegistry::create(request));
+    auto* memo = qobject_cast<Entry::VariantWindow*>(w.get());
+    QVERIFY(memo);
+    QCOMPARE(memo->windowTitle(), QString("Issue Memo"));
+    QCOMPARE(memo->shownId(), qint64(2));
+    QCOMPARE(int(memo->state()), int(Entry::DocumentState::Viewing));
+    FormRegistry::remove(request.formName);
 }
 
 ZENTAVO_TEST_MAIN(TstVariantWindow)
