@@ -164,16 +164,21 @@ DocumentKind documentKind(const Profile& profile)
     return kind;
 }
 
-void calcFooter(const Profile& profile, const QList<double>& lineTotals, ProfileFooter& f,
+void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines, ProfileFooter& f,
                 const std::function<double(double)>& round)
 {
     const int n = int(profile.footer.size());
     f.rates.resize(n);
     f.values.resize(n);
-    f.gross = 0;
-    for (double t : lineTotals)
-        f.gross += t;
+    f.gross = f.lineDiscount = f.lineTax = 0;
+    for (const Documents::ItemLine& l : lines) {
+        f.gross += l.totAmount;
+        f.lineDiscount += l.discValue + l.disc2Val;
+        f.lineTax += l.taxVal;
+    }
     f.gross = variantProfileMoney(f.gross);
+    f.lineDiscount = variantProfileMoney(f.lineDiscount);
+    f.lineTax = variantProfileMoney(f.lineTax);
     double running = f.gross;
     for (int i = 0; i < n; ++i) {
         const ProfileCharge& c = profile.footer[i];
@@ -195,6 +200,10 @@ Charges charges(const Profile& profile, const ProfileFooter& f)
     Charges c;
     c.net = f.net;
     c.round = f.round;
+    if (profile.posting.chargesFromLines) {
+        c.lineDiscount = f.lineDiscount;
+        c.lineTax = f.lineTax;
+    }
     for (int i = 0; i < profile.footer.size() && i < f.values.size(); ++i) {
         const double v = f.values[i];
         switch (profile.footer[i].kind) {

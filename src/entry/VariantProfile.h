@@ -81,15 +81,9 @@ enum class DebitAccount {
     Fixed, // the profile's fixed account
 };
 
-// How a document is known in its series.
-enum class DocumentIdentity {
-    PrefixNumber, // the business's own prefix and number
-    SupplierBill, // the supplier's bill number, unique per party
-};
-
+// How a document is known in its series: the business's own prefix and number.
 struct ProfileNumbering
 {
-    DocumentIdentity identity = DocumentIdentity::PrefixNumber;
     // The question before a new document under a free number typed; "" starts it at once.
     QString askNew;
     QList<int> sharing; // kinds whose documents also take the series' numbers
@@ -104,8 +98,8 @@ struct ProfilePosting
     bool roundOffLine = true; // the rounding posts to its own account when any charge has one
     Side side = Side::Sale;
     int definitionKind = 0; // the posting definition (TaxSet1.DocId) that gives the charges' accounts
-    // The discount ("6") and tax ("7") lines from the footer's charges, or from the lines' sums
-    // (a form with tax per line).
+    // The discount ("6") and tax ("7") lines take the lines' discounts and taxes besides the
+    // footer's charges (a form with a discount or tax on each line).
     bool chargesFromLines = false;
 };
 
@@ -175,6 +169,8 @@ DocumentKind documentKind(const Profile& profile);
 struct ProfileFooter
 {
     double gross = 0;
+    double lineDiscount = 0; // the lines' discounts and taxes, summed
+    double lineTax = 0;
     QList<double> rates;
     QList<double> values;
     double round = 0;
@@ -183,9 +179,9 @@ struct ProfileFooter
     bool held = false;
 };
 
-// Works the footer out from the lines' totals and the rates (or the typed value); the net rounded
-// by round (when the profile rounds) and the rounding kept.
-void calcFooter(const Profile& profile, const QList<double>& lineTotals, ProfileFooter& footer,
+// Works the footer out from the lines (their totals make the gross) and the rates (or the typed
+// value); the net rounded by round (when the profile rounds) and the rounding kept.
+void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines, ProfileFooter& footer,
                 const std::function<double(double)>& round = {});
 
 // The document's charges as the posting takes them.

@@ -417,11 +417,10 @@ void VariantWindow::fillProduct(int row, qint64 prdId)
 
 void VariantWindow::recalcFooter()
 {
-    QList<double> totals;
-    const int total = m_profile.column(kTotalKey);
+    QList<Documents::ItemLine> lines;
     for (int r = 0; r < m_rows->lineCount(); ++r)
-        totals << m_rows->number(r, total);
-    calcFooter(m_profile, totals, m_footer,
+        lines << lineOf(m_kind.columns, *m_rows, r);
+    calcFooter(m_profile, lines, m_footer,
                [](double net) { return MdlMisc::RoundAmount(g().cnSys, g().intCompId, net, -1); });
     showFooter();
 }
