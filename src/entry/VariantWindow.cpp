@@ -119,7 +119,7 @@ void VariantWindow::buildControls()
     header->addWidget(m_date, 0, 4);
     header->addWidget(label(QStringLiteral("Part&y"), m_partyCode), 1, 0);
     header->addWidget(m_partyCode, 1, 1, 1, 2);
-    header->addWidget(m_partyName, 1, 3, 1, 2);
+    header->addWidget(m_partyName, 1, 3, 1, 3);
     QList<QWidget*> chain{m_frame->prefix, m_frame->number, m_date, m_partyCode, m_partyName};
     if (m_profile.stockSwitch == StockSwitch::UnlessTicked) {
         m_noStock = new QCheckBox(QStringLiteral("Don't &Update Stock"), this);
@@ -127,7 +127,7 @@ void VariantWindow::buildControls()
         header->addWidget(m_noStock, 0, 5);
         chain << m_noStock;
     }
-    header->setColumnStretch(4, 1);
+    header->setColumnStretch(6, 1);
 
     m_grid = Documents::gridView(QStringLiteral("Fg"), this);
     chain << m_grid;
@@ -136,6 +136,7 @@ void VariantWindow::buildControls()
     auto* foot = new QGridLayout;
     if (m_profile.headerFields.contains(QLatin1String("txtRmk"))) {
         m_narration = headerTextBox(QStringLiteral("txtRmk"), 200, this);
+        m_narration->setMinimumWidth(360);
         foot->addWidget(label(QStringLiteral("Narrat&ion"), m_narration), 0, 0);
         foot->addWidget(m_narration, 0, 1, 1, 2);
         chain << m_narration;
@@ -155,6 +156,8 @@ void VariantWindow::buildControls()
         pair.rateCode = 2 * i;
         pair.valueCode = 2 * i + 1;
         m_charges->addPair(foot, row, 4, pair);
+        for (int code : {pair.rateCode, pair.valueCode})
+            m_charges->box(code)->setMaximumWidth(code % 2 == 0 ? 70 : 110);
     }
     m_charges->edited = [this](int code, const QString& text) { chargeTyped(code, text); };
     // A box left shows its figure as the footer keeps it.
@@ -172,6 +175,7 @@ void VariantWindow::buildControls()
         foot->addWidget(new QLabel(QStringLiteral("Rounded To"), this), row, 4);
         foot->addWidget(m_round, row++, 5);
     }
+    foot->setColumnStretch(3, 1);
     m_net = new QLabel(this);
     m_net->setObjectName(QStringLiteral("LblNet"));
     m_net->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -249,8 +253,10 @@ void VariantWindow::buildGrid()
         recalcFooter();
     });
     GridWalk walk;
+    // An empty code passes to the name; an empty name ends the lines.
     walk.firstColumn = code >= 0 ? code : name;
-    walk.endColumn = walk.firstColumn;
+    walk.lastColumn = m_profile.column(kTotalKey);
+    walk.endColumn = name;
     walk.keyColumn = m_profile.column(kProductKey);
     m_gridEntry = new GridEntry(m_grid, m_rows, m_delegate, walk, this);
     ProductPick::Rules pick;

@@ -52,15 +52,19 @@ void TstVariantProfile::footer_data()
     QTest::newRow("each on the gross") << false << false << false << -1 << false
                                        << "1234.5 10/123.45 5/61.73 2/23.46 0 1149.32 d123.45 t61.73 l23.46";
     QTest::newRow("tax on what the discount left")
-        << true << false << false << -1 << false << "1234.5 10/123.45 5/55.55 2/23.33 0 1143.27 d123.45 t55.55 l23.33";
+        << true << false << false << -1 << false
+        << "1234.5 10/123.45 5/55.55 2/23.33 0 1143.27 d123.45 t55.55 l23.33";
     QTest::newRow("a tax value typed gives its rate")
-        << true << false << false << 1 << false << "1234.5 10/123.45 3.6/40 2/23.02 0 1128.03 d123.45 t40 l23.02";
+        << true << false << false << 1 << false
+        << "1234.5 10/123.45 3.6/40 2/23.02 0 1128.03 d123.45 t40 l23.02";
     QTest::newRow("rounded to the rupee")
-        << true << false << true << -1 << false << "1234.5 10/123.45 5/55.55 2/23.33 -0.27 1143 d123.45 t55.55 l23.33";
+        << true << false << true << -1 << false
+        << "1234.5 10/123.45 5/55.55 2/23.33 -0.27 1143 d123.45 t55.55 l23.33";
     QTest::newRow("a document shown keeps its figures")
         << true << false << false << -1 << true << "1234.5 10/100 5/50 2/20 0 1164.5 d100 t50 l20";
     QTest::newRow("the lines' discounts and taxes posted")
-        << true << true << false << -1 << false << "1234.5 10/123.45 5/55.55 2/23.33 0 1143.27 d173.45 t68.05 l23.33";
+        << true << true << false << -1 << false
+        << "1234.5 10/123.45 5/55.55 2/23.33 0 1143.27 d173.45 t68.05 l23.33";
 }
 
 void TstVariantProfile::footer()

@@ -180,7 +180,7 @@ void TstVariantWindow::enterSaveShowEditSeriesDelete()
     QCOMPARE(answers.last().text, QString("Do you want to add new memo?"));
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
     memoType(QStringLiteral("\rGUP01\r\r"));
-    memoType(QStringLiteral("R1\r\r4\r25\rD1\r\r2.5\r40\r\r"));
+    memoType(QStringLiteral("R1\r\r4\r25\rD1\r\r2.5\r40\r\r\r"));
     QCOMPARE(memoGrid(*w.rows()),
              QString("1|R1|Basmati Rice|4|25.00|100.00|160;2|D1|Toor Dal|2.5|40.00|100.00|161"));
     memoType(QStringLiteral("first issue\r10\r\r\r15\r"));
@@ -228,7 +228,7 @@ void TstVariantWindow::enterSaveShowEditSeriesDelete()
 
     // A second memo, then the series from the prefix box: PgDn to the first, PgUp back.
     w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
-    memoType(QStringLiteral("\r\r\rGUP01\r\rD1\r\r1\r80\r\r"));
+    memoType(QStringLiteral("\r\r\rGUP01\r\rD1\r\r1\r80\r\r\r"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     memoSettle();
     QCOMPARE(memoRows(s.cnYear, "select SPId, DocNo, DocAmt from SP join File1 using (DocNo) order by SPId"),
