@@ -105,21 +105,7 @@ void VariantWindow::buildControls()
     m_partyCode = headerTextBox(QStringLiteral("TxtParty"), 50, this);
     m_partyName = headerListBox(QStringLiteral("CmbParty"), this);
 
-    auto* header = new QGridLayout;
-    header->addWidget(label(QStringLiteral("D&oc"), m_frame->prefix), 0, 0);
-    header->addWidget(m_frame->prefix, 0, 1);
-    m_frame->addSeriesButtons();
-    auto* numberRow = new QHBoxLayout;
-    numberRow->setSpacing(2);
-    numberRow->addWidget(m_frame->number, 1);
-    numberRow->addWidget(m_frame->up);
-    numberRow->addWidget(m_frame->down);
-    header->addLayout(numberRow, 0, 2);
-    header->addWidget(label(QStringLiteral("Da&te"), m_date), 0, 3);
-    header->addWidget(m_date, 0, 4);
-    header->addWidget(label(QStringLiteral("Part&y"), m_partyCode), 1, 0);
-    header->addWidget(m_partyCode, 1, 1, 1, 2);
-    header->addWidget(m_partyName, 1, 3, 1, 3);
+    QGridLayout* header = m_frame->headerGrid(m_date, m_partyCode, m_partyName, 3);
     QList<QWidget*> chain{m_frame->prefix, m_frame->number, m_date, m_partyCode, m_partyName};
     if (m_profile.stockSwitch == StockSwitch::UnlessTicked) {
         m_noStock = new QCheckBox(QStringLiteral("Don't &Update Stock"), this);

@@ -222,21 +222,7 @@ void FrmOrder::buildControls()
     TxtParty = Entry::headerTextBox(QStringLiteral("TxtParty"), 50, this);
     CmbParty = Entry::headerListBox(QStringLiteral("CmbParty"), this);
 
-    auto* header = new QGridLayout;
-    header->addWidget(label(QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
-    header->addWidget(TxtDocPrefix, 0, 1);
-    m_frame->addSeriesButtons();
-    auto* numberRow = new QHBoxLayout;
-    numberRow->setSpacing(2);
-    numberRow->addWidget(txtDocNo, 1);
-    numberRow->addWidget(m_frame->up);
-    numberRow->addWidget(m_frame->down);
-    header->addLayout(numberRow, 0, 2);
-    header->addWidget(label(QStringLiteral("Da&te"), dtpDate), 0, 3);
-    header->addWidget(dtpDate, 0, 4);
-    header->addWidget(label(QStringLiteral("Part&y"), TxtParty), 1, 0);
-    header->addWidget(TxtParty, 1, 1, 1, 2);
-    header->addWidget(CmbParty, 1, 3, 1, 4);
+    QGridLayout* header = m_frame->headerGrid(dtpDate, TxtParty, CmbParty, 4);
 
     // The form's own boxes, two to a header row, in the order of the design; the prefix, number,
     // party and narration are placed apart.
