@@ -18,6 +18,16 @@ class GridRows;
 
 namespace Entry {
 
+// A line worked out for the cell being entered, held until the editor has closed.
+struct HeldLine
+{
+    bool valid = false;
+    int row = -1;
+    int col = -1;
+    Documents::ItemLine before;
+    Documents::ItemLine after;
+};
+
 class LineEntry : public QObject
 {
     Q_OBJECT
@@ -49,14 +59,7 @@ private:
     QList<ItemColumn> m_columns;
     Calc m_calc;
     Options m_options;
-    struct Pending
-    {
-        bool valid = false;
-        int row = -1;
-        int col = -1;
-        Documents::ItemLine before;
-        Documents::ItemLine after;
-    } m_pending;
+    HeldLine m_pending;
 };
 
 } // namespace Entry
