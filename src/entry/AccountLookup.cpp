@@ -74,15 +74,51 @@ HeaderCheck codeCheck(const QSqlDatabase& cnMaster, int companyId, const QString
     return c;
 }
 
+namespace {
+
+// A name list left: an empty name empties code and key (clear, nothing looked up); else the
+// account of that name, for the caller's rule.
+HeaderCheck accountLookupNamed(const QSqlDatabase& cnMaster, int companyId, const QString& name,
+                               const QStringList& groupTypes)
+{
+    HeaderCheck c;
+    if (name.trimmed().isEmpty())
+        c.clear = true;
+    else
+        c.account = accountByName(cnMaster, companyId, name, groupTypes);
+    return c;
+}
+
+} // namespace
+
+QStringList partyGroupTypes()
+{
+    return {QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"), QStringLiteral("PRTY"),
+            QStringLiteral("CASH")};
+}
+
+HeaderCheck partyNameCheck(const QSqlDatabase& cnMaster, int companyId, const QString& name,
+                           const QStringList& groupTypes)
+{
+    HeaderCheck c = accountLookupNamed(cnMaster, companyId, name, groupTypes);
+    if (c.clear)
+        return c;
+    if (c.account.actId == 0 || !c.account.inGroups) {
+        c.next = HeaderCheck::Next::AskToAdd;
+        c.message = QString(kAddPartyQuestion);
+        c.clear = c.account.actId != 0;
+    }
+    if (c.account.dueDays.isEmpty())
+        c.account.dueDays = QStringLiteral("0");
+    return c;
+}
+
 HeaderCheck mainAccountNameCheck(const QSqlDatabase& cnMaster, int companyId, const QString& name,
                                  const QStringList& groupTypes)
 {
-    HeaderCheck c;
-    if (name.trimmed().isEmpty()) {
-        c.clear = true;
+    HeaderCheck c = accountLookupNamed(cnMaster, companyId, name, groupTypes);
+    if (c.clear)
         return c;
-    }
-    c.account = accountByName(cnMaster, companyId, name, groupTypes);
     if (c.account.actId == 0) {
         c.next = HeaderCheck::Next::Refuse;
         c.message = QString(kNoAccountName);

@@ -58,6 +58,15 @@ inline constexpr QLatin1StringView kSearchTitle = QLatin1StringView("Search mess
 HeaderCheck codeCheck(const QSqlDatabase& cnMaster, int companyId, const QString& code,
                       const QStringList& groupTypes, QLatin1StringView refusal = kNoPartyCode);
 
+// The group types a document's party may be of: the balance sheet's parties, employees and cash.
+QStringList partyGroupTypes();
+
+// A party's name list left. An empty name empties code and key; a party of the group types is
+// taken (its credit days "0" when it has none); any other name asks whether to add it as a party,
+// the code and key emptied when the name is an account of another group. Throws db::DbError.
+HeaderCheck partyNameCheck(const QSqlDatabase& cnMaster, int companyId, const QString& name,
+                           const QStringList& groupTypes);
+
 // A main account's name list left (a sales or purchase account). An empty name empties code and
 // key; an account of the group types is taken; an unknown name is refused ("Search message"), the
 // name of an account of another group too, with code and key emptied. Throws db::DbError.

@@ -6,6 +6,9 @@
 #include "Msg.h"
 #include "db/DbError.h"
 
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -33,6 +36,32 @@ DocumentFrame::DocumentFrame(QWidget* window) : QObject(window), m_window(window
     connect(up, &QShortcut::activated, this, [this] { Q_EMIT seriesStep(Direction::Next); });
     auto* down = new QShortcut(QKeySequence(Qt::Key_PageDown), prefix, nullptr, nullptr, Qt::WidgetShortcut);
     connect(down, &QShortcut::activated, this, [this] { Q_EMIT seriesStep(Direction::Previous); });
+}
+
+QGridLayout* DocumentFrame::headerGrid(QDateEdit* date, QLineEdit* partyCode, QComboBox* partyName,
+                                       int nameSpan)
+{
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, m_window);
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto* header = new QGridLayout;
+    header->addWidget(label(QStringLiteral("D&oc"), prefix), 0, 0);
+    header->addWidget(prefix, 0, 1);
+    addSeriesButtons();
+    auto* numberRow = new QHBoxLayout;
+    numberRow->setSpacing(2);
+    numberRow->addWidget(number, 1);
+    numberRow->addWidget(up);
+    numberRow->addWidget(down);
+    header->addLayout(numberRow, 0, 2);
+    header->addWidget(label(QStringLiteral("Da&te"), date), 0, 3);
+    header->addWidget(date, 0, 4);
+    header->addWidget(label(QStringLiteral("Part&y"), partyCode), 1, 0);
+    header->addWidget(partyCode, 1, 1, 1, 2);
+    header->addWidget(partyName, 1, 3, 1, nameSpan);
+    return header;
 }
 
 QHBoxLayout* DocumentFrame::addButtons()

@@ -12,6 +12,9 @@
 
 #include <functional>
 
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +39,11 @@ public:
     // the previous one, as PgDn) for a window that shows them; the window places them. They stay
     // out of the focus chain: the keys reach them from the prefix box.
     void addSeriesButtons();
+
+    // The header's first two rows in a new grid: "D&oc" with the prefix box, the number box with the
+    // series buttons beside it (addSeriesButtons), "Da&te" with the date box; "Part&y" with the
+    // party's code box and its name list over nameSpan columns. Alt+D stays with Delete.
+    QGridLayout* headerGrid(QDateEdit* date, QLineEdit* partyCode, QComboBox* partyName, int nameSpan);
 
     // Enables the frame's own controls for the state: the window's other boxes follow
     // `controls.boxes`.

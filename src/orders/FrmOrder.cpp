@@ -23,6 +23,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "LibRG.h"
+#include "LineEntry.h"
 #include "MdlMisc.h"
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
@@ -184,7 +185,7 @@ FrmOrder::FrmOrder(const FormRequest& request, QWidget* parent) : QWidget(parent
     if (lngDocId == Orders::kChallan)
         MdlMisc::ApplyEntryFormDef(this, s.intCompId, lngDocId);
     try {
-        Entry::fillAccounts(CmbParty, s.cnMaster, s.intCompId, PurchaseHeaderStore::partyGroupTypes());
+        Entry::fillAccounts(CmbParty, s.cnMaster, s.intCompId, Entry::partyGroupTypes());
     } catch (const db::DbError& e) {
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Populating combo) "));
     }
@@ -221,21 +222,7 @@ void FrmOrder::buildControls()
     TxtParty = Entry::headerTextBox(QStringLiteral("TxtParty"), 50, this);
     CmbParty = Entry::headerListBox(QStringLiteral("CmbParty"), this);
 
-    auto* header = new QGridLayout;
-    header->addWidget(label(QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
-    header->addWidget(TxtDocPrefix, 0, 1);
-    m_frame->addSeriesButtons();
-    auto* numberRow = new QHBoxLayout;
-    numberRow->setSpacing(2);
-    numberRow->addWidget(txtDocNo, 1);
-    numberRow->addWidget(m_frame->up);
-    numberRow->addWidget(m_frame->down);
-    header->addLayout(numberRow, 0, 2);
-    header->addWidget(label(QStringLiteral("Da&te"), dtpDate), 0, 3);
-    header->addWidget(dtpDate, 0, 4);
-    header->addWidget(label(QStringLiteral("Part&y"), TxtParty), 1, 0);
-    header->addWidget(TxtParty, 1, 1, 1, 2);
-    header->addWidget(CmbParty, 1, 3, 1, 4);
+    QGridLayout* header = m_frame->headerGrid(dtpDate, TxtParty, CmbParty, 4);
 
     // The form's own boxes, two to a header row, in the order of the design; the prefix, number,
     // party and narration are placed apart.
@@ -420,8 +407,22 @@ void FrmOrder::designGrid()
         [this](int row, int col) { return OrderGridRules::typing(*m_variant, *m_rows, row, col); }, this);
     m_rows = grid.rows;
     m_delegate = grid.delegate;
-    m_delegate->setCheck(
-        [this](int row, int col, const QString& typed) { return checkFigure(row, col, typed); });
+    m_lineEntry = new Entry::LineEntry(
+        m_rows, m_delegate, m_kind.columns,
+        [this](Documents::LineCalc::Field field, const Documents::ItemLine& before, double typed) {
+            return OrderLineCalc::enter(*m_variant, field, before, typed, m_settings.rateDecimals());
+        },
+        [this] {
+            Documents::LineCalcOptions options;
+            options.rateDecimals = lngDocId == Orders::kChallan ? m_settings.rateDecimals() : 2;
+            return options;
+        },
+        this);
+    // A grid edit makes every footer value follow its rate again.
+    connect(m_lineEntry, &Entry::LineEntry::entered, this, [this] {
+        m_footer.intFooterEdited = Documents::FooterEdited::None;
+        recalcFooter();
+    });
     if (unit >= 0) {
         m_delegate->setColumnCheck(unit, [this](int r, int, const QString& t) { return checkUnit(r, t); });
         m_delegate->setColumnWriter(unit, [this](int r, int, const QString& t) { return writeUnit(r, t); });
@@ -436,7 +437,6 @@ void FrmOrder::designGrid()
         m_delegate->setColumnWriter(taxType,
                                     [this](int r, int, const QString& t) { return writeTaxClass(r, t); });
     m_delegate->setRowCheck([this](int row) { return OrderGridRules::leaveRow(*m_variant, *m_rows, row); });
-    connect(m_delegate, &Documents::GridDelegate::committed, this, &FrmOrder::figureCommitted);
     m_gridEntry = new Entry::GridEntry(Fg, m_rows, m_delegate, OrderGridRules::gridWalk(*m_variant), this);
     Entry::ProductPick::Rules pick;
     pick.codeColumn = 1;
@@ -479,7 +479,7 @@ void FrmOrder::ResetForm()
     m_loaded = {};
     m_series = {};
     m_pick->clear();
-    m_pending = {};
+    m_lineEntry->forget();
     m_rows->clearLines();
     if (m_terms)
         m_terms->clear();
@@ -648,34 +648,6 @@ void FrmOrder::fillProduct(int row, qint64 prdId)
     }
 }
 
-Documents::Refusal FrmOrder::checkFigure(int row, int col, const QString& typed)
-{
-    m_pending = {};
-    const std::optional<Documents::LineCalc::Field> field = Entry::fieldOf(m_kind.columns, col);
-    if (!field)
-        return Documents::Refusal::none();
-    const Documents::ItemLine before = Entry::lineOf(m_kind.columns, *m_rows, row);
-    const Documents::LineCalc::Outcome outcome = OrderLineCalc::enter(
-        *m_variant, *field, before, NumberText::leadingNumber(typed), m_settings.rateDecimals());
-    if (!outcome.accepted)
-        return outcome.refusal.refused() ? outcome.refusal : Documents::Refusal::silent();
-    m_pending = {true, row, col, before, outcome.line};
-    return Documents::Refusal::none();
-}
-
-void FrmOrder::figureCommitted(int row, int col)
-{
-    if (!m_pending.valid || m_pending.row != row || m_pending.col != col)
-        return;
-    m_pending.valid = false;
-    Documents::LineCalcOptions options;
-    options.rateDecimals = lngDocId == Orders::kChallan ? m_settings.rateDecimals() : 2;
-    Entry::writeLine(m_kind.columns, *m_rows, row, m_pending.after, m_pending.before, options, col);
-    // A grid edit makes every footer value follow its rate again.
-    m_footer.intFooterEdited = Documents::FooterEdited::None;
-    recalcFooter();
-}
-
 QList<Documents::ItemLine> FrmOrder::linesOnScreen() const
 {
     QList<Documents::ItemLine> lines;
@@ -812,7 +784,7 @@ bool FrmOrder::showDocument(qint64 id)
     lngTemp = id;
     m_loaded = c.loaded;
     m_pick->clear();
-    m_pending = {};
+    m_lineEntry->forget();
     TxtDocPrefix->setText(c.identity.prefix);
     txtDocNo->setText(QString::number(c.identity.docNo));
     {
@@ -1179,9 +1151,9 @@ void FrmOrder::showLevels(int row, int col)
         return;
     // The level's value in full (not rounded to whole rupees), taken as the cell's entry.
     const QString value = chosen->data().toString();
-    if (checkFigure(row, col, value).ok()) {
+    if (m_lineEntry->check(row, col, value).ok()) {
         m_rows->setText(row, col, value);
-        figureCommitted(row, col);
+        m_lineEntry->commit(row, col);
     }
 }
 
@@ -1259,9 +1231,9 @@ void FrmOrder::fillFigures(int row, qint64 prdId)
     }
     auto enter = [this, row](int col, double value) {
         const QString text = Documents::FooterCalc::plainText(value);
-        if (col >= 0 && checkFigure(row, col, text).ok()) {
+        if (col >= 0 && m_lineEntry->check(row, col, text).ok()) {
             m_rows->setText(row, col, text);
-            figureCommitted(row, col);
+            m_lineEntry->commit(row, col);
         }
     };
     enter(at.qty, 1);

@@ -31,6 +31,7 @@ class ChargeBoxes;
 class DocumentFrame;
 class DueDateBoxes;
 class GridEntry;
+class LineEntry;
 class ProductPick;
 } // namespace Entry
 namespace Documents {
@@ -104,8 +105,6 @@ private:
     bool closeConfirmed();
 
     void fillProduct(int row, qint64 prdId);
-    Documents::Refusal checkFigure(int row, int col, const QString& typed);
-    void figureCommitted(int row, int col);
 
     // The lines of the grid (the blank last row left out) as the calculation reads them.
     QList<Documents::ItemLine> linesOnScreen() const;
@@ -170,14 +169,6 @@ private:
     Entry::Series m_series;     // the series the keys walk, while open
     bool m_closing = false;
     qint64 m_unitFound = 0; // the unit the check found for the cell being written
-    struct Pending
-    {
-        bool valid = false;
-        int row = -1;
-        int col = -1;
-        Documents::ItemLine before;
-        Documents::ItemLine after;
-    } m_pending;
     Documents::ItemFooter m_footer;
     Documents::NetRounding m_roundNet;
     int m_unitColumn = -1; // the grid's unit column; -1 none
@@ -200,6 +191,7 @@ private:
     Documents::GridRows* m_rows = nullptr;
     Documents::GridDelegate* m_delegate = nullptr;
     Entry::GridEntry* m_gridEntry = nullptr;
+    Entry::LineEntry* m_lineEntry = nullptr; // a figure typed into the grid, through the family's line rules
     Entry::ProductPick* m_pick = nullptr;
     QStandardItemModel* m_products = nullptr;
     QTableView* fgTerm = nullptr;            // the quotation's terms

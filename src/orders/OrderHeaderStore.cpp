@@ -26,13 +26,13 @@ HeaderState idleState()
 
 Check partyByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code)
 {
-    return PurchaseHeaderStore::byCode(cnMaster, companyId, code, PurchaseHeaderStore::partyGroupTypes());
+    return Entry::codeCheck(cnMaster, companyId, code, Entry::partyGroupTypes());
 }
 
 Check partyByName(const Orders::Variant& variant, const QSqlDatabase& cnMaster, int companyId,
                   const QString& name)
 {
-    Check c = PurchaseHeaderStore::partyByName(cnMaster, companyId, name);
+    Check c = Entry::partyNameCheck(cnMaster, companyId, name, Entry::partyGroupTypes());
     if (!variant.dueDaysFromParty || c.next != Check::Next::Accept)
         c.account.dueDays.clear();
     return c;

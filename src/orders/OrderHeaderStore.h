@@ -3,14 +3,14 @@
 // does next.
 #pragma once
 
+#include "AccountLookup.h"
 #include "OrderKind.h"
-#include "PurchaseHeaderStore.h"
 
 #include <QDate>
 
 namespace OrderHeaderStore {
 
-using Check = PurchaseHeaderStore::Check;
+using Check = Entry::HeaderCheck;
 
 // The prefix the idle state proposes: that of the latest-dated document of the kind ("" when
 // there is none); the challan of kind 171 keeps the prefix box as it stands. Throws db::DbError.

@@ -9,8 +9,7 @@ namespace PurchaseHeaderStore {
 
 QStringList partyGroupTypes()
 {
-    return {QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"), QStringLiteral("PRTY"),
-            QStringLiteral("CASH")};
+    return Entry::partyGroupTypes();
 }
 
 QStringList purchaseGroupTypes()
@@ -25,20 +24,7 @@ Check byCode(const QSqlDatabase& cnMaster, int companyId, const QString& code, c
 
 Check partyByName(const QSqlDatabase& cnMaster, int companyId, const QString& name)
 {
-    Check c;
-    if (name.trimmed().isEmpty()) {
-        c.clear = true;
-        return c;
-    }
-    c.account = Entry::accountByName(cnMaster, companyId, name, partyGroupTypes());
-    if (c.account.actId == 0 || !c.account.inGroups) {
-        c.next = Check::Next::AskToAdd;
-        c.message = QString(kNoPartyName) + QLatin1Char('\n') + QString(kAddParty);
-        c.clear = c.account.actId != 0;
-    }
-    if (c.account.dueDays.isEmpty())
-        c.account.dueDays = QStringLiteral("0");
-    return c;
+    return Entry::partyNameCheck(cnMaster, companyId, name, partyGroupTypes());
 }
 
 Check purchaseAccountByName(const QSqlDatabase& cnMaster, int companyId, const QString& name)

@@ -47,7 +47,7 @@ Documents::Refusal SalesLineEntry::check(int row, int col, const QString& typed)
         return Documents::Refusal::none();
     if (!outcome.accepted)
         return outcome.refusal.refused() ? outcome.refusal : Documents::Refusal::silent();
-    m_pending = {true, row, col, before, outcome.line, outcome.cellText};
+    m_pending = {{true, row, col, before, outcome.line}, outcome.cellText};
     return Documents::Refusal::none();
 }
 

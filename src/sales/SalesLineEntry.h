@@ -6,6 +6,7 @@
 
 #include "ItemLine.h"
 #include "LineCalcOptions.h"
+#include "LineEntry.h"
 #include "Refusal.h"
 
 #include <QObject>
@@ -38,13 +39,8 @@ private:
     Documents::GridRows* m_rows;
     const Documents::LineCalcOptions& m_options;
     IssueCheck m_issue;
-    struct Pending
+    struct Pending : Entry::HeldLine
     {
-        bool valid = false;
-        int row = -1;
-        int col = -1;
-        Documents::ItemLine before;
-        Documents::ItemLine after;
         QString cellText;
     } m_pending;
 };

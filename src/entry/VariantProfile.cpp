@@ -1,0 +1,339 @@
+#include "VariantProfile.h"
+
+#include "ItemColumns.h"
+#include "LeadingNumber.h"
+#include "LibFun01Format.h"
+#include "Rounding.h"
+#include "db/Query.h"
+
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace Entry {
+
+namespace {
+
+// The header's rate and value columns of a charge.
+struct ChargeColumns
+{
+    const char* rate;
+    const char* value;
+};
+
+ChargeColumns variantProfileColumns(ChargeKind kind)
+{
+    switch (kind) {
+    case ChargeKind::Discount:
+        return {"DiscRate", "DiscVal"};
+    case ChargeKind::Tax:
+        return {"STaxRate", "STaxVal"};
+    case ChargeKind::AddOther:
+        return {"AddOthRate", "AddOthVal"};
+    case ChargeKind::LessOther:
+        break;
+    }
+    return {"LessOthRate", "LessOthVal"};
+}
+
+double variantProfileMoney(double value)
+{
+    return Documents::LineCalc::money(value);
+}
+
+// A name of the masters file by the stored key; "" when it is gone.
+std::function<QString(const StoredLine&)> variantProfileName(const char* sql, const char* key)
+{
+    const QString query = QLatin1String(sql);
+    const QString name = QLatin1String(key);
+    return [query, name](const StoredLine& l) {
+        return db::scalar(l.source.master, query, {l.value(name).toLongLong()}).toString();
+    };
+}
+
+// A figure's cell text by its column's rule: fixed places, or rounded with its trailing zeros
+// dropped.
+QString variantProfileFigureText(double value, Documents::CellRule rule, int decimals)
+{
+    if (rule == Documents::CellRule::Trimmed)
+        return QString::number(Rounding::halfAwayFromZero(value, decimals), 'f', decimals)
+            .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    return LibFun01::FormatNumber(value, decimals);
+}
+
+// The figures of the columns read back as stored, by cell: what a derived column works from.
+QList<QPair<int, double Documents::ItemLine::*>> variantProfileReadFigures(const Profile& profile)
+{
+    QList<QPair<int, double Documents::ItemLine::*>> read;
+    for (int i = 0; i < profile.columns.size(); ++i) {
+        if (profile.columns[i].figure && profile.columns[i].load != LoadRule::Derived)
+            read.append({i, profile.columns[i].figure});
+    }
+    return read;
+}
+
+} // namespace
+
+int Profile::column(QLatin1StringView key) const
+{
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns[i].key == key)
+            return i;
+    }
+    return -1;
+}
+
+DocumentKind documentKind(const Profile& profile)
+{
+    DocumentKind kind;
+    kind.docId = profile.docId;
+    kind.caption = profile.caption;
+    kind.store = profile.store;
+    kind.sharing = profile.numbering.sharing;
+    for (int number = 0; number < profile.columns.size(); ++number) {
+        const ProfileColumn& p = profile.columns[number];
+        ItemColumn c;
+        c.grid.number = number;
+        c.grid.caption = p.caption;
+        c.grid.width = p.width;
+        c.grid.editor = p.editor;
+        c.grid.editable = p.editor != Documents::EditorKind::None;
+        c.grid.rule = p.rule;
+        c.grid.decimals = p.decimals;
+        c.grid.rightAligned = p.rule == Documents::CellRule::Fixed || p.rule == Documents::CellRule::Trimmed;
+        c.grid.keepOnLeave = false;
+        if (p.key == kNameKey) {
+            c.grid.objectName = QStringLiteral("cmbPrd");
+            c.grid.editor = Documents::EditorKind::List;
+            c.grid.editable = true;
+            c.grid.listTyped = true;
+        }
+        c.stored = p.stored;
+        c.figure = p.figure;
+        c.field = p.field;
+        if (p.figure) {
+            c.text = [rule = p.rule, decimals = p.decimals](double v, const Documents::LineCalcOptions&) {
+                return variantProfileFigureText(v, rule, decimals);
+            };
+        }
+        switch (p.load) {
+        case LoadRule::ProductCode:
+            c.load = variantProfileName("select PrdCode from PrdMst where PrdId = ?", "PrdId");
+            break;
+        case LoadRule::ProductName:
+            c.load = variantProfileName("select PrdName from PrdMst where PrdId = ?", "PrdId");
+            break;
+        case LoadRule::UnitName:
+            c.load = variantProfileName("select UnitSName from UnitMst where UnitId = ?", "UnitId");
+            break;
+        case LoadRule::Derived:
+            c.derived = true;
+            // Worked out again from the cells just read: amount from quantity and rate, a total
+            // from the amount less the discount plus the tax.
+            c.load = [read = variantProfileReadFigures(profile), figure = p.figure,
+                      decimals = p.decimals](const StoredLine& l) {
+                Documents::ItemLine line;
+                for (const auto& [cell, f] : read)
+                    line.*f = l.cell(cell);
+                if (line.amount == 0)
+                    line.amount = line.qty * line.rate;
+                line.totAmount = line.amount - line.discValue + line.taxVal;
+                return variantProfileFigureText(figure ? line.*figure : 0.0, Documents::CellRule::Fixed,
+                                                decimals);
+            };
+            break;
+        case LoadRule::None:
+            c.load = [](const StoredLine&) { return QString(); };
+            break;
+        case LoadRule::Stored:
+            break;
+        }
+        kind.columns << c;
+    }
+    const int serial = profile.column(kSerialKey);
+    kind.stockColumns = {qMax(serial, 0), profile.column(kProductKey), profile.column(kQtyKey),
+                         profile.column(kUnitKey), profile.column(kRateKey)};
+    if (profile.column(kUnitKey) < 0)
+        kind.fixedStored.append({QStringLiteral("UnitId"), 0});
+    kind.posting.stock = profile.posting.stock && profile.stockSwitch != StockSwitch::Never;
+    kind.posting.accounts = profile.posting.accounts;
+    kind.posting.billWise = profile.posting.billWise;
+    kind.posting.side = profile.posting.side;
+    kind.posting.definitionKind =
+        profile.posting.definitionKind > 0 ? profile.posting.definitionKind : profile.docId;
+    return kind;
+}
+
+void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines, ProfileFooter& f,
+                const std::function<double(double)>& round)
+{
+    const int n = int(profile.footer.size());
+    f.rates.resize(n);
+    f.values.resize(n);
+    f.gross = f.lineDiscount = f.lineTax = 0;
+    for (const Documents::ItemLine& l : lines) {
+        f.gross += l.totAmount;
+        f.lineDiscount += l.discValue + l.disc2Val;
+        f.lineTax += l.taxVal;
+    }
+    f.gross = variantProfileMoney(f.gross);
+    f.lineDiscount = variantProfileMoney(f.lineDiscount);
+    f.lineTax = variantProfileMoney(f.lineTax);
+    double running = f.gross;
+    for (int i = 0; i < n; ++i) {
+        const ProfileCharge& c = profile.footer[i];
+        const double base = c.base == ChargeBase::Gross ? f.gross : running;
+        // The value typed keeps its figure and gives the rate; every other charge follows its rate.
+        if (i == f.typed && !f.held)
+            f.rates[i] = base != 0 ? variantProfileMoney(f.values[i] * 100.0 / base) : 0.0;
+        else if (!f.held)
+            f.values[i] = variantProfileMoney(base * f.rates[i] / 100.0);
+        running += c.sign * f.values[i];
+    }
+    running = variantProfileMoney(running);
+    f.net = profile.roundNet && round ? round(running) : running;
+    f.round = variantProfileMoney(f.net - running);
+}
+
+Charges charges(const Profile& profile, const ProfileFooter& f)
+{
+    Charges c;
+    c.net = f.net;
+    c.round = f.round;
+    if (profile.posting.chargesFromLines) {
+        c.lineDiscount = f.lineDiscount;
+        c.lineTax = f.lineTax;
+    }
+    for (int i = 0; i < profile.footer.size() && i < f.values.size(); ++i) {
+        const double v = f.values[i];
+        switch (profile.footer[i].kind) {
+        case ChargeKind::Discount:
+            c.footerDiscount += v;
+            break;
+        case ChargeKind::Tax:
+            c.footerTax += v;
+            break;
+        case ChargeKind::AddOther:
+            c.addOther += v;
+            break;
+        case ChargeKind::LessOther:
+            c.lessOther += v;
+            break;
+        }
+    }
+    return c;
+}
+
+DocumentWriter::Row footerColumns(const Profile& profile, const ProfileFooter& f)
+{
+    DocumentWriter::Row row;
+    for (int i = 0; i < profile.footer.size() && i < f.values.size(); ++i) {
+        const ChargeColumns c = variantProfileColumns(profile.footer[i].kind);
+        row << qMakePair(QString::fromLatin1(c.rate), QVariant(f.rates[i]))
+            << qMakePair(QString::fromLatin1(c.value), QVariant(f.values[i]));
+    }
+    row << qMakePair(QStringLiteral("RoundUp"), QVariant(f.round));
+    return row;
+}
+
+void readFooter(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, ProfileFooter& f)
+{
+    const int n = int(profile.footer.size());
+    f.rates.fill(0.0, n);
+    f.values.fill(0.0, n);
+    f.typed = -1;
+    f.held = true;
+    for (int i = 0; i < n; ++i) {
+        const ChargeColumns c = variantProfileColumns(profile.footer[i].kind);
+        // The column names are the profile's own constants, never typed text.
+        QSqlQuery q = db::exec(cnYear,
+                               QStringLiteral("select %1, %2 from %3 where %4 = ?")
+                                   .arg(QLatin1String(c.rate), QLatin1String(c.value), profile.store.header,
+                                        profile.store.headerKey),
+                               {id});
+        if (q.next()) {
+            f.rates[i] = q.value(0).toDouble();
+            f.values[i] = q.value(1).toDouble();
+        }
+    }
+}
+
+Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 partyId)
+{
+    switch (profile.debit) {
+    case DebitAccount::Cash:
+        return {kCashAccount, kCashGroup};
+    case DebitAccount::Fixed:
+        return {profile.fixedDebit, accountGroup(cnMaster, profile.fixedDebit)};
+    case DebitAccount::Party:
+        break;
+    }
+    return {partyId, accountGroup(cnMaster, partyId)};
+}
+
+Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, const QString& gridName)
+{
+    const ProfileMessages& m = profile.messages;
+    if (doc.partyId <= 0 && profile.debit == DebitAccount::Party)
+        return Documents::Refusal::info(m.noParty, m.title, QStringLiteral("TxtParty"));
+    if (doc.identity.docNo <= 0)
+        return Documents::Refusal::info(m.noNumber, m.title, QStringLiteral("txtDocNo"));
+    if (doc.lines.isEmpty())
+        return Documents::Refusal::info(m.noLines, m.title, gridName, 0);
+    const int total = profile.column(kTotalKey);
+    for (int r = 0; r < doc.lines.size(); ++r) {
+        if (total >= 0 && NumberText::leadingNumber(doc.lines[r].value(total)) <= 0)
+            return Documents::Refusal::info(m.lineZero, m.title, gridName, r, total);
+    }
+    if (doc.footer.net <= 0)
+        return Documents::Refusal::info(m.netZero, m.title, gridName);
+    return Documents::Refusal::none();
+}
+
+SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const Context& ctx,
+                        const Connections& cn, const ProfileDocument& doc)
+{
+    SaveRequest r;
+    r.id = doc.id;
+    r.loaded = doc.loaded;
+    r.identity = doc.identity;
+    r.party = debitParty(profile, cn.cnMaster, doc.partyId);
+    r.partyId = doc.partyId;
+    const qint64 main = profile.defaults.mainAccount;
+    r.mainAccount = {main, main > 0 ? accountGroup(cn.cnMaster, main) : 0};
+    r.noStockUpdate = profile.stockSwitch == StockSwitch::UnlessTicked && doc.noStockUpdate;
+    r.accounts = profile.posting.accounts;
+    r.charges = charges(profile, doc.footer);
+    r.taxKind = profile.defaults.taxKind;
+    r.narration = doc.narration;
+    r.lines = doc.lines;
+    for (double v : doc.footer.values)
+        r.figures << AmountRange::Figure{QStringLiteral("a footer charge"), v};
+    r.figures << AmountRange::Figure{QStringLiteral("the net amount"), doc.footer.net};
+    SaveRequest base = r;
+    // The hook outlives this call: it keeps its own copy of what it writes.
+    const auto p = std::make_shared<const Profile>(profile);
+    const ProfileFooter footer = doc.footer;
+    r.headerRow = [p, kind, ctx, base, footer](const Identity& identity, bool newDocument) {
+        DocumentWriter::Row row = headerRow(kind, ctx, base, identity, newDocument);
+        row << footerColumns(*p, footer);
+        if (p->debit == DebitAccount::Cash)
+            row << qMakePair(QStringLiteral("CNTId"), QVariant(base.partyId));
+        if (p->stockSwitch == StockSwitch::UnlessTicked)
+            row << qMakePair(QStringLiteral("UpStk"),
+                             QVariant(base.noStockUpdate ? QStringLiteral("2") : QStringLiteral("1")));
+        return row;
+    };
+    // The party and the products must still be in the masters when the save commits.
+    r.references << ReferenceCheck::Reference{QStringLiteral("party"), QString(), QStringLiteral("ActMst"),
+                                              QStringLiteral("ActId"), doc.partyId};
+    const int product = profile.column(kProductKey);
+    for (int i = 0; product >= 0 && i < doc.lines.size(); ++i)
+        r.references << ReferenceCheck::Reference{
+            QStringLiteral("product on line %1").arg(i + 1), doc.lines[i].value(profile.column(kNameKey)),
+            QStringLiteral("PrdMst"), QStringLiteral("PrdId"),
+            qint64(NumberText::leadingNumber(doc.lines[i].value(product)))};
+    return r;
+}
+
+} // namespace Entry

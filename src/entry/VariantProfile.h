@@ -1,0 +1,223 @@
+// A document form as one profile value: what one entry window needs to lay itself out, take the
+// keyboard, save, show and delete a document of the kind, with no class of its own. A profile
+// names its grid columns by key ("qty", "rate", "total"), never by number: a hook reaches a cell
+// by its key, so a form that moves or hides a column changes its table, not its code.
+//
+// The profile is the data (a few dozen lines a form); what truly differs between forms is a short
+// list of hooks, each written once. documentKind() makes the engine's DocumentKind of it, so the
+// shared save, load, delete and series runs take a profile's documents as they take any kind's.
+#pragma once
+
+#include "AccountLookup.h"
+#include "AccountsPosting.h"
+#include "DocumentKind.h"
+#include "EntryContext.h"
+#include "ItemFooter.h"
+#include "Refusal.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace Entry {
+
+// How a stored line comes back into its cell.
+enum class LoadRule {
+    Stored,      // the stored column as the cell's rule writes it
+    ProductCode, // the product's code from the masters, by the line's PrdId
+    ProductName, // the product's name, by PrdId
+    UnitName,    // the unit's short name, by UnitId
+    Derived,     // worked out again from the other cells by the line's calculation
+    None,        // stays empty
+};
+
+// One column of the item grid, in screen order: its key, what the operator sees and types, the
+// figure of the line record it shows (and the figure typed there), and what is stored of it.
+struct ProfileColumn
+{
+    QString key; // the name hooks and checks use: "code", "name", "prdId", "qty", "rate", ...
+    QString caption;
+    int width = 80; // pixels; 0 hides the column (its stored value still comes back)
+    Documents::EditorKind editor = Documents::EditorKind::None;
+    Documents::CellRule rule = Documents::CellRule::Plain;
+    int decimals = 2;
+    QString stored; // the lines table's column; "" not stored
+    LoadRule load = LoadRule::Stored;
+    double Documents::ItemLine::*figure = nullptr;
+    std::optional<Documents::LineCalc::Field> field;
+};
+
+// The keys every profile's grid has: the serial, the product's code and name and its hidden key.
+inline constexpr QLatin1StringView kSerialKey = QLatin1StringView("sr");
+inline constexpr QLatin1StringView kCodeKey = QLatin1StringView("code");
+inline constexpr QLatin1StringView kNameKey = QLatin1StringView("name");
+inline constexpr QLatin1StringView kProductKey = QLatin1StringView("prdId");
+inline constexpr QLatin1StringView kUnitKey = QLatin1StringView("unitId");
+inline constexpr QLatin1StringView kQtyKey = QLatin1StringView("qty");
+inline constexpr QLatin1StringView kRateKey = QLatin1StringView("rate");
+inline constexpr QLatin1StringView kTotalKey = QLatin1StringView("total");
+
+// A footer charge: which of the document's charges it is (its header columns and voucher line), its
+// caption, the figure its rate is taken on (the gross, or the running total of the charges before
+// it) and its sign on the net.
+enum class ChargeKind { Discount, Tax, AddOther, LessOther };
+enum class ChargeBase { Gross, Running };
+
+struct ProfileCharge
+{
+    ChargeKind kind = ChargeKind::Discount;
+    QString caption;
+    ChargeBase base = ChargeBase::Gross;
+    int sign = -1; // -1 taken off the net, +1 added to it
+};
+
+// Who is debited with the net (credited on a mirrored side).
+enum class DebitAccount {
+    Party, // the party named
+    Cash,  // the cash account, the party kept as the named customer (CNTId)
+    Fixed, // the profile's fixed account
+};
+
+// How a document is known in its series: the business's own prefix and number.
+struct ProfileNumbering
+{
+    // The question before a new document under a free number typed; "" starts it at once.
+    QString askNew;
+    QList<int> sharing; // kinds whose documents also take the series' numbers
+};
+
+// What a save posts.
+struct ProfilePosting
+{
+    bool stock = false;
+    bool accounts = false;
+    bool billWise = true;
+    bool roundOffLine = true; // the rounding posts to its own account when any charge has one
+    Side side = Side::Sale;
+    int definitionKind = 0; // the posting definition (TaxSet1.DocId) that gives the charges' accounts
+    // The discount ("6") and tax ("7") lines take the lines' discounts and taxes besides the
+    // footer's charges (a form with a discount or tax on each line).
+    bool chargesFromLines = false;
+};
+
+// When the document moves stock.
+enum class StockSwitch {
+    Always,
+    Never,
+    UnlessTicked, // a "Don't Update Stock" box of the header decides
+};
+
+// The texts a profile's window says, in the form's own words.
+struct ProfileMessages
+{
+    QString noParty = QStringLiteral("Please select the party.");
+    QString noNumber = QStringLiteral("Please enter the document number.");
+    QString noLines = QStringLiteral("Please select at least one product.");
+    QString lineZero = QStringLiteral("Total Amount can not be zero.");
+    QString netZero = QStringLiteral("The net value is zero.");
+    QString title = QStringLiteral("Validation message");
+};
+
+struct ProfileDefaults
+{
+    qint64 mainAccount = 0; // the header account (Act2Id) a new document proposes
+    QString taxKind;        // the tax kind of the footer's tax ("1" VAT ...)
+};
+
+struct Profile
+{
+    int docId = 0;
+    QString formName; // the entry-form table's name that picks the profile
+    QString caption;
+    Store store;
+    QList<ProfileColumn> columns; // in screen order; the column's number is its place
+    QStringList headerFields;     // header boxes shown besides number, date and party: "txtRmk", ...
+    ProfileDefaults defaults;
+    QStringList partyGroupTypes = Entry::partyGroupTypes(); // the group types a party may be of
+    qint64 addPartyGroup = 4; // the group a party added from the name box goes to
+    // The line calculation's options: the tax in the footer unless a form taxes each line.
+    Documents::LineCalcOptions line = [] {
+        Documents::LineCalcOptions o;
+        o.taxPlace = 1;
+        return o;
+    }();
+    QList<ProfileCharge> footer; // in order
+    bool roundNet = false;       // the net rounded by the company's rule
+    DebitAccount debit = DebitAccount::Party;
+    qint64 fixedDebit = 0; // with DebitAccount::Fixed
+    ProfileNumbering numbering;
+    ProfilePosting posting;
+    StockSwitch stockSwitch = StockSwitch::Never;
+    QString printForm; // the print window Print opens for the document ("" none)
+    ProfileMessages messages;
+
+    // The column's number by its key; -1 when the grid has none.
+    int column(QLatin1StringView key) const;
+};
+
+// The engine's kind of the profile: its store, series sharing, item columns with their stored
+// columns and load rules, stock columns and posting.
+DocumentKind documentKind(const Profile& profile);
+
+// A profile's footer: the gross of the lines, each charge's rate and value (in the profile's
+// order), the rounding and the net. typed: the charge whose value the operator typed last (its
+// rate then follows from the value); -1 every value follows its rate. held: every rate and value
+// stands as stored (a document shown again) until the lines or a charge are typed.
+struct ProfileFooter
+{
+    double gross = 0;
+    double lineDiscount = 0; // the lines' discounts and taxes, summed
+    double lineTax = 0;
+    QList<double> rates;
+    QList<double> values;
+    double round = 0;
+    double net = 0;
+    int typed = -1;
+    bool held = false;
+};
+
+// Works the footer out from the lines (their totals make the gross) and the rates (or the typed
+// value); the net rounded by round (when the profile rounds) and the rounding kept.
+void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines, ProfileFooter& footer,
+                const std::function<double(double)>& round = {});
+
+// The document's charges as the posting takes them.
+Charges charges(const Profile& profile, const ProfileFooter& footer);
+
+// The header's columns of the footer: each charge's rate and value, the rounding.
+DocumentWriter::Row footerColumns(const Profile& profile, const ProfileFooter& footer);
+
+// The charges of a stored header back into a footer (rates and values; gross and net are worked
+// out again from the lines). Throws db::DbError.
+void readFooter(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, ProfileFooter& footer);
+
+// The party's account as the books take it: the party, the cash account or the fixed account, with
+// its group.
+Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 partyId);
+
+// A document as a profile's window holds it, for the checks and the save.
+struct ProfileDocument
+{
+    qint64 id = 0; // the document being edited; 0 a new one
+    StaleEdit::Loaded loaded;
+    Identity identity;
+    qint64 partyId = 0;
+    QString narration;
+    QList<QStringList> lines; // cells by column number, without the blank last row
+    ProfileFooter footer;
+    bool noStockUpdate = false;
+};
+
+// The checks before a save, in the form's order: the party, the number, at least one line, each
+// line's total above 0 (naming its row), the net above 0. None when it may be saved.
+Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, const QString& gridName);
+
+// The save request of the document: header and footer columns, lines by the column table, the
+// debited account, the charges and the stock switch.
+SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const Context& ctx,
+                        const Connections& cn, const ProfileDocument& doc);
+
+} // namespace Entry

@@ -1,0 +1,599 @@
+#include "VariantWindow.h"
+
+#include "AccountBoxes.h"
+#include "ChargeBoxes.h"
+#include "DocumentChange.h"
+#include "DocumentDelete.h"
+#include "DocumentFrame.h"
+#include "DocumentLoad.h"
+#include "DocumentNumbers.h"
+#include "DocumentPick.h"
+#include "FormErrors.h"
+#include "FormRegistry.h"
+#include "FormRequest.h"
+#include "FrmBilAdjDoc.h"
+#include "Globals.h"
+#include "GridDelegate.h"
+#include "GridEntry.h"
+#include "GridRows.h"
+#include "HeaderBoxes.h"
+#include "ItemColumns.h"
+#include "ItemLists.h"
+#include "LeadingNumber.h"
+#include "LibFun01Keys.h"
+#include "LineEntry.h"
+#include "MdlMisc.h"
+#include "Msg.h"
+#include "ProductPick.h"
+#include "RefusalBox.h"
+#include "SessionContext.h"
+#include "WindowHost.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace Entry {
+
+namespace {
+
+const QString& variantWindowTitle()
+{
+    static const QString title = QStringLiteral("Information message");
+    return title;
+}
+
+QString variantWindowMoney(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+Connections variantWindowFiles()
+{
+    const Globals& s = g();
+    return {s.cnYear, s.cnMaster, s.cnSet};
+}
+
+} // namespace
+
+VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
+    : QWidget(parent), m_profile(std::move(profile)), m_kind(documentKind(m_profile))
+{
+    setObjectName(m_profile.formName);
+    setWindowTitle(m_profile.caption);
+    buildControls();
+    try {
+        fillAccounts(m_partyName, g().cnMaster, g().intCompId, m_profile.partyGroupTypes);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Populating combo) "));
+    }
+    reset();
+    if (showId > 0 && !showDocument(showId))
+        reset();
+    LibFun01::InstallFormKeys(this);
+}
+
+VariantWindow::~VariantWindow()
+{
+    // The boxes lose the focus while the window goes: no check or calculation runs any more.
+    if (m_charges)
+        m_charges->detach();
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
+void VariantWindow::buildControls()
+{
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    m_frame = new DocumentFrame(this);
+    m_frame->prefix->setObjectName(QStringLiteral("TxtDocPrefix"));
+    m_frame->number->setObjectName(QStringLiteral("txtDocNo"));
+    m_date = headerDateBox(QStringLiteral("dtpDate"), this);
+    m_partyCode = headerTextBox(QStringLiteral("TxtParty"), 50, this);
+    m_partyName = headerListBox(QStringLiteral("CmbParty"), this);
+
+    QGridLayout* header = m_frame->headerGrid(m_date, m_partyCode, m_partyName, 3);
+    QList<QWidget*> chain{m_frame->prefix, m_frame->number, m_date, m_partyCode, m_partyName};
+    if (m_profile.stockSwitch == StockSwitch::UnlessTicked) {
+        m_noStock = new QCheckBox(QStringLiteral("Don't &Update Stock"), this);
+        m_noStock->setObjectName(QStringLiteral("ChkUpStk"));
+        header->addWidget(m_noStock, 0, 5);
+        chain << m_noStock;
+    }
+    header->setColumnStretch(6, 1);
+
+    m_grid = Documents::gridView(QStringLiteral("Fg"), this);
+    chain << m_grid;
+    buildGrid();
+
+    auto* foot = new QGridLayout;
+    if (m_profile.headerFields.contains(QLatin1String("txtRmk"))) {
+        m_narration = headerTextBox(QStringLiteral("txtRmk"), 200, this);
+        m_narration->setMinimumWidth(360);
+        foot->addWidget(label(QStringLiteral("Narrat&ion"), m_narration), 0, 0);
+        foot->addWidget(m_narration, 0, 1, 1, 2);
+        chain << m_narration;
+    }
+    m_gross = new QLabel(this);
+    m_gross->setObjectName(QStringLiteral("LblGross"));
+    m_gross->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    foot->addWidget(new QLabel(QStringLiteral("Gross"), this), 0, 4);
+    foot->addWidget(m_gross, 0, 5);
+    m_charges = new ChargeBoxes(this);
+    int row = 1;
+    for (int i = 0; i < m_profile.footer.size(); ++i, ++row) {
+        ChargeBoxes::Pair pair;
+        pair.caption = m_profile.footer[i].caption;
+        pair.rateName = QStringLiteral("TxtRate%1").arg(i + 1);
+        pair.valueName = QStringLiteral("TxtVal%1").arg(i + 1);
+        pair.rateCode = 2 * i;
+        pair.valueCode = 2 * i + 1;
+        m_charges->addPair(foot, row, 4, pair);
+        for (int code : {pair.rateCode, pair.valueCode})
+            m_charges->box(code)->setMaximumWidth(code % 2 == 0 ? 70 : 110);
+    }
+    m_charges->edited = [this](int code, const QString& text) { chargeTyped(code, text); };
+    // A box left shows its figure as the footer keeps it.
+    m_charges->left = [this](int code, const QString&) {
+        showFooter();
+        const int i = code / 2;
+        m_charges->write(
+            code, variantWindowMoney(code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i)));
+    };
+    chain << m_charges->focusChain();
+    if (m_profile.roundNet) {
+        m_round = new QLabel(this);
+        m_round->setObjectName(QStringLiteral("TxtRound"));
+        m_round->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        foot->addWidget(new QLabel(QStringLiteral("Rounded To"), this), row, 4);
+        foot->addWidget(m_round, row++, 5);
+    }
+    foot->setColumnStretch(3, 1);
+    m_net = new QLabel(this);
+    m_net->setObjectName(QStringLiteral("LblNet"));
+    m_net->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    foot->addWidget(new QLabel(QStringLiteral("Net"), this), row, 4);
+    foot->addWidget(m_net, row, 5);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(foot);
+    layout->addLayout(m_frame->addButtons());
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
+    connect(m_frame->prefix, &QLineEdit::editingFinished, this, &VariantWindow::prefixLeft);
+    connect(m_frame->prefix, &QLineEdit::textEdited, this, [this] { m_series = {}; });
+    connect(m_frame, &DocumentFrame::seriesStep, this, &VariantWindow::stepSeries);
+    connect(m_frame->number, &QLineEdit::editingFinished, this, &VariantWindow::numberLeft);
+    connect(m_date, &QDateEdit::editingFinished, this, [this] { keepInYear(m_date, this); });
+    connect(m_partyCode, &QLineEdit::editingFinished, this, &VariantWindow::partyCodeLeft);
+    connect(m_partyName->lineEdit(), &QLineEdit::editingFinished, this, &VariantWindow::partyNameLeft);
+    connect(m_frame->newButton, &QPushButton::clicked, this, [this] {
+        prefixLeft();
+        numberLeft();
+    });
+    connect(m_frame->cancel, &QPushButton::clicked, this, [this] {
+        reset();
+        m_frame->prefix->setFocus();
+    });
+    connect(m_frame->save, &QPushButton::clicked, this, [this] { save(); });
+    connect(m_frame->savePrint, &QPushButton::clicked, this, [this] {
+        if (save())
+            print();
+    });
+    connect(m_frame->edit, &QPushButton::clicked, this, &VariantWindow::edit);
+    connect(m_frame->remove, &QPushButton::clicked, this, &VariantWindow::remove);
+    connect(m_frame->search, &QPushButton::clicked, this, &VariantWindow::search);
+    connect(m_frame->print, &QPushButton::clicked, this, &VariantWindow::print);
+    connect(m_frame->close, &QPushButton::clicked, m_frame, &DocumentFrame::closeWhenConfirmed);
+}
+
+void VariantWindow::buildGrid()
+{
+    QList<Documents::GridColumn> columns;
+    for (const ItemColumn& c : m_kind.columns)
+        columns << c.grid;
+    const int code = m_profile.column(kCodeKey);
+    const int name = m_profile.column(kNameKey);
+    m_products = ItemLists::attachLists(columns,
+                                        {name, -1, -1, variantWindowTitle(),
+                                         QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
+                                        this);
+    const ItemGrid grid = bindItemGrid(
+        m_grid, columns, [this] { return takesTyping(m_state); },
+        [this, name](int row, int col) {
+            // A figure waits for the line's product.
+            if (col != name && col != m_profile.column(kCodeKey) &&
+                m_rows->text(row, m_profile.column(kProductKey)).isEmpty())
+                return Documents::Refusal::silent();
+            return Documents::Refusal::none();
+        },
+        this);
+    m_rows = grid.rows;
+    m_delegate = grid.delegate;
+    m_lineEntry = new LineEntry(
+        m_rows, m_delegate, m_kind.columns,
+        [this](Documents::LineCalc::Field field, const Documents::ItemLine& before, double typed) {
+            return Documents::LineCalc::enter(field, before, typed, m_profile.line);
+        },
+        [this] { return m_profile.line; }, this);
+    // A grid edit makes every charge follow its rate again.
+    connect(m_lineEntry, &LineEntry::entered, this, [this] {
+        m_footer.typed = -1;
+        m_footer.held = false;
+        recalcFooter();
+    });
+    GridWalk walk;
+    // An empty code passes to the name; an empty name ends the lines.
+    walk.firstColumn = code >= 0 ? code : name;
+    walk.lastColumn = m_profile.column(kTotalKey);
+    walk.endColumn = name;
+    walk.keyColumn = m_profile.column(kProductKey);
+    m_gridEntry = new GridEntry(m_grid, m_rows, m_delegate, walk, this);
+    ProductPick::Rules pick;
+    pick.codeColumn = code;
+    pick.nameColumn = name;
+    pick.codeNotFound = ItemLists::codeNotFound(false);
+    pick.byName = [this](const QString& typed) {
+        return ItemLists::productByNameOrAdded(g().cnMaster, g().intCompId, g().intYearId, typed,
+                                               *m_products);
+    };
+    pick.fill = [this](int row, int, qint64 prdId, const QString&) { fillProduct(row, prdId); };
+    pick.errorTitle = variantWindowTitle();
+    pick.codeStep = QStringLiteral("(Selecting product) ");
+    pick.nameStep = pick.codeStep;
+    m_pick = new ProductPick(m_gridEntry, m_rows, m_delegate, std::move(pick), this);
+    connect(m_gridEntry, &GridEntry::lineRemoved, this, [this] { recalcFooter(); });
+}
+
+void VariantWindow::setState(DocumentState state)
+{
+    m_state = state;
+    const FrameControls c = frameControls(state, {!m_profile.printForm.isEmpty(), true, true});
+    m_frame->applyToWindow(c);
+    m_grid->setEnabled(c.grid);
+}
+
+void VariantWindow::reset()
+{
+    m_id = 0;
+    m_loaded = {};
+    m_series = {};
+    m_pick->clear();
+    m_lineEntry->forget();
+    m_rows->clearLines();
+    m_partyCode->clear();
+    m_partyCode->setProperty("Tag", QString());
+    m_partyName->setCurrentIndex(-1);
+    m_partyName->setEditText(QString());
+    if (m_narration)
+        m_narration->clear();
+    if (m_noStock)
+        m_noStock->setChecked(false);
+    m_frame->number->clear();
+    try {
+        m_frame->prefix->setText(latestPrefix(g().cnYear, m_kind, g().intCompId, g().intYearId));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Default) "));
+    }
+    m_date->setDate(workDate());
+    m_footer = {};
+    m_footer.rates.fill(0.0, m_profile.footer.size());
+    m_footer.values.fill(0.0, m_profile.footer.size());
+    showFooter();
+    setState(DocumentState::Opened);
+}
+
+void VariantWindow::prefixLeft()
+{
+    if (m_state != DocumentState::Opened || focusLeft(this))
+        return;
+    m_frame->proposeNumber(
+        [this](const QString& prefix) {
+            return nextNumber(g().cnYear, m_kind, g().intCompId, g().intYearId, prefix);
+        },
+        variantWindowTitle());
+}
+
+void VariantWindow::numberLeft()
+{
+    if (m_state != DocumentState::Opened || focusLeft(this) || m_frame->number->text().trimmed().isEmpty())
+        return;
+    try {
+        qint64 id = 0;
+        const NumberState state =
+            numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, m_frame->prefix->text(),
+                        m_frame->number->text().toLongLong(), &id);
+        if (state == NumberState::Used && id > 0 && showDocument(id))
+            return;
+        if (state != NumberState::Free) {
+            m_frame->refuseUsedNumber(variantWindowTitle());
+            return;
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle());
+        return;
+    }
+    const QString& ask = m_profile.numbering.askNew;
+    if (!ask.isEmpty() && Msg::show(ask, Msg::Icon::Question, QStringLiteral("Question"),
+                                    Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+        stayIn(m_frame->number);
+        return;
+    }
+    m_series = {};
+    m_rows->clearLines();
+    setState(DocumentState::Entering);
+    m_gridEntry->toFirstLine();
+    m_date->setFocus();
+}
+
+void VariantWindow::stepSeries(Direction direction)
+{
+    if (takesTyping(m_state))
+        return;
+    const qint64 shown = m_id > 0 ? m_frame->number->text().toLongLong() : 0;
+    const std::optional<Step> step =
+        stepAt(m_series, g().cnYear, m_kind, g().intCompId, g().intYearId, m_frame->prefix->text(), direction,
+               shown, variantWindowTitle(), QStringLiteral("(Series) "));
+    if (!step)
+        return;
+    if (step->key > 0)
+        showDocument(step->key);
+    if (!step->message.isEmpty())
+        Msg::info(step->message);
+}
+
+void VariantWindow::partyCodeLeft()
+{
+    if (headerCheckSkipped(m_state, this))
+        return;
+    try {
+        applyCodeCheck(codeCheck(g().cnMaster, g().intCompId, m_partyCode->text(), m_profile.partyGroupTypes),
+                       m_partyCode, m_partyName);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Party code) "));
+    }
+}
+
+void VariantWindow::partyNameLeft()
+{
+    if (headerCheckSkipped(m_state, this))
+        return;
+    try {
+        const HeaderCheck c = partyNameCheck(g().cnMaster, g().intCompId, m_partyName->currentText(),
+                                             m_profile.partyGroupTypes);
+        if (c.next == HeaderCheck::Next::Accept)
+            takeNamedAccount(c, m_partyCode);
+        else
+            offerToAddParty(c, m_partyCode, m_partyName, m_profile.addPartyGroup);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Select party) "));
+    }
+}
+
+void VariantWindow::fillProduct(int row, qint64 prdId)
+{
+    try {
+        const ItemLists::ProductCells p = ItemLists::productCells(g().cnMaster, prdId);
+        if (!p.found)
+            return;
+        auto put = [this, row](QLatin1StringView key, const QString& text) {
+            const int col = m_profile.column(key);
+            if (col >= 0)
+                m_rows->setText(row, col, text);
+        };
+        put(kNameKey, p.name);
+        put(kCodeKey, p.code);
+        put(kProductKey, QString::number(prdId));
+        if (p.unitId > 0)
+            put(kUnitKey, QString::number(p.unitId));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Selecting product) "));
+    }
+}
+
+void VariantWindow::recalcFooter()
+{
+    QList<Documents::ItemLine> lines;
+    for (int r = 0; r < m_rows->lineCount(); ++r)
+        lines << lineOf(m_kind.columns, *m_rows, r);
+    calcFooter(m_profile, lines, m_footer,
+               [](double net) { return MdlMisc::RoundAmount(g().cnSys, g().intCompId, net, -1); });
+    showFooter();
+}
+
+void VariantWindow::showFooter()
+{
+    for (int i = 0; i < m_profile.footer.size(); ++i) {
+        for (int code : {2 * i, 2 * i + 1}) {
+            // The box being typed into keeps what the operator typed.
+            if (m_charges->box(code)->hasFocus())
+                continue;
+            const double v = code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i);
+            m_charges->write(code, variantWindowMoney(v));
+        }
+    }
+    m_gross->setText(variantWindowMoney(m_footer.gross));
+    if (m_round)
+        m_round->setText(variantWindowMoney(m_footer.round));
+    m_net->setText(variantWindowMoney(m_footer.net));
+}
+
+void VariantWindow::chargeTyped(int code, const QString& text)
+{
+    const int charge = code / 2;
+    const double v = NumberText::leadingNumber(text);
+    m_footer.held = false;
+    if (code % 2 == 0) {
+        m_footer.rates[charge] = v;
+        if (m_footer.typed == charge)
+            m_footer.typed = -1;
+    } else {
+        m_footer.values[charge] = v;
+        m_footer.typed = charge;
+    }
+    recalcFooter();
+}
+
+ProfileDocument VariantWindow::documentOnScreen() const
+{
+    ProfileDocument d;
+    d.id = m_state == DocumentState::Editing ? m_id : 0;
+    d.loaded = m_state == DocumentState::Editing ? m_loaded : StaleEdit::Loaded{};
+    d.identity.prefix = m_frame->prefix->text();
+    d.identity.docNo = m_frame->number->text().trimmed().toLongLong();
+    d.identity.date = m_date->date();
+    d.identity.dueDate = m_date->date();
+    d.partyId = m_partyCode->property("Tag").toLongLong();
+    d.narration = m_narration ? m_narration->text() : QString();
+    for (int r = 0; r < m_rows->lineCount(); ++r) {
+        QStringList cells;
+        for (int col = 0; col < m_rows->columnCount(); ++col)
+            cells << m_rows->text(r, col);
+        d.lines << cells;
+    }
+    d.footer = m_footer;
+    d.noStockUpdate = m_noStock && m_noStock->isChecked();
+    return d;
+}
+
+void VariantWindow::showRefusal(const Documents::Refusal& r)
+{
+    RefusalBox::show(r, this);
+}
+
+bool VariantWindow::save()
+{
+    if (!takesTyping(m_state))
+        return false;
+    const ProfileDocument doc = documentOnScreen();
+    if (const Documents::Refusal r = check(m_profile, doc, m_grid->objectName())) {
+        showRefusal(r);
+        return false;
+    }
+    const Connections cn = variantWindowFiles();
+    const Context ctx = sessionContext();
+    Settle settle;
+    if (m_profile.posting.billWise)
+        settle = [this](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, this); };
+    const SaveResult saved =
+        Entry::save(cn, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, cn, doc), settle);
+    if (saved.outcome != Outcome::Saved) {
+        if (saved.outcome == Outcome::Refused)
+            showRefusal(saved.refusal);
+        return false;
+    }
+    reset();
+    m_printId = saved.written.id;
+    m_frame->prefix->setFocus();
+    return true;
+}
+
+bool VariantWindow::showDocument(qint64 id)
+{
+    const Globals& s = g();
+    Loaded loaded;
+    try {
+        const Stored stored = readStored(s.cnYear, m_kind.store, id);
+        if (!stored.found || stored.docId != m_profile.docId)
+            return false;
+        loaded = load(s.cnYear, m_kind, id,
+                      {s.cnYear, s.cnMaster, stored.identity.date, s.intCompId, s.intYearId, id});
+        if (!loaded.header.found)
+            return false;
+        readFooter(s.cnYear, m_profile, id, m_footer);
+        m_loaded = StaleEdit::read(s.cnYear, m_kind.store.staleTables(), id);
+        const FoundAccount party = accountById(s.cnMaster, s.intCompId, loaded.header.party, {});
+        m_partyCode->setText(party.code);
+        m_partyName->setEditText(party.name);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Display) "));
+        return false;
+    }
+    m_id = id;
+    m_printId = id;
+    m_pick->clear();
+    m_lineEntry->forget();
+    m_frame->prefix->setText(loaded.header.identity.prefix);
+    m_frame->number->setText(QString::number(loaded.header.identity.docNo));
+    m_date->setDate(loaded.header.identity.date);
+    m_partyCode->setProperty("Tag", QString::number(loaded.header.party));
+    if (m_narration)
+        m_narration->setText(loaded.narration);
+    m_rows->clearLines();
+    for (const QStringList& line : loaded.lines)
+        m_rows->appendLine(line);
+    recalcFooter();
+    setState(DocumentState::Viewing);
+    return true;
+}
+
+void VariantWindow::edit()
+{
+    if (m_state != DocumentState::Viewing || !confirmChange(Change::Edit, {}, windowTitle(), m_date->date()))
+        return;
+    setState(DocumentState::Editing);
+    m_date->setFocus();
+}
+
+void VariantWindow::remove()
+{
+    if (m_state != DocumentState::Viewing ||
+        !confirmChange(Change::Delete, QStringLiteral("Are you sure to delete this document?"), windowTitle(),
+                       m_date->date(), true))
+        return;
+    const DeleteResult gone = Entry::remove(variantWindowFiles(), sessionContext(), m_kind, m_id, m_loaded);
+    if (!gone.deleted) {
+        showRefusal(gone.refusal);
+        return;
+    }
+    reset();
+    m_frame->prefix->setFocus();
+}
+
+void VariantWindow::search()
+{
+    Search s;
+    s.docId = m_profile.docId;
+    s.companyId = g().intCompId;
+    s.yearId = g().intYearId;
+    s.shown = m_id;
+    searchFromNumberBox(
+        g().cnYear, g().cnMaster, s, [this](qint64 id) { return showDocument(id); }, [this] { reset(); },
+        {m_frame->prefix, m_frame->number}, this);
+}
+
+void VariantWindow::print()
+{
+    if (m_profile.printForm.isEmpty() || m_printId <= 0)
+        return;
+    WindowHost::openForm(
+        FormRequest{.formName = m_profile.printForm, .docId = m_profile.docId, .showId = m_printId});
+}
+
+void registerProfile(const Profile& profile)
+{
+    FormRegistry::add(profile.formName, [profile](const FormRequest& request) -> QWidget* {
+        auto* w = new VariantWindow(profile, request.showId);
+        if (!request.caption.isEmpty())
+            w->setWindowTitle(request.caption);
+        return w;
+    });
+}
+
+} // namespace Entry

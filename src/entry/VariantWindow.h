@@ -1,0 +1,109 @@
+// The one entry window a profile lays out: the frame's number box and buttons, the header's date,
+// party and the boxes the profile shows, the item grid of its column table with the shared grid
+// walk and product pick, the footer of its charges, and the save, show, edit, delete, search,
+// series and print of its documents through the engine's runs. A form that is only a profile
+// needs no class of its own; a family whose window has boxes of its own builds on it.
+#pragma once
+
+#include "DocumentSeries.h"
+#include "DocumentState.h"
+#include "VariantProfile.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QStandardItemModel;
+class QTableView;
+
+namespace Documents {
+class GridDelegate;
+class GridRows;
+} // namespace Documents
+
+namespace Entry {
+
+class ChargeBoxes;
+class DocumentFrame;
+class GridEntry;
+class LineEntry;
+class ProductPick;
+
+class VariantWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // showId: a saved document to open on (a drill-down); 0 none.
+    explicit VariantWindow(Profile profile, qint64 showId = 0, QWidget* parent = nullptr);
+    ~VariantWindow() override;
+
+    const Profile& profile() const { return m_profile; }
+    const DocumentKind& kind() const { return m_kind; }
+    DocumentState state() const { return m_state; }
+    Documents::GridRows* rows() const { return m_rows; }
+    const ProfileFooter& footer() const { return m_footer; }
+    qint64 shownId() const { return m_id; }
+
+    // The idle state: no document, the latest prefix proposed, the work date.
+    void reset();
+    // Shows the saved document; false when it is gone or of another kind.
+    bool showDocument(qint64 id);
+    // The checks, then the save; true when saved (the window is idle again).
+    bool save();
+    void edit();
+    void remove();
+    void search();
+    void print();
+
+private:
+    void buildControls();
+    void buildGrid();
+    void setState(DocumentState state);
+    void prefixLeft();
+    void numberLeft();
+    void stepSeries(Direction direction);
+    void partyCodeLeft();
+    void partyNameLeft();
+    void fillProduct(int row, qint64 prdId);
+    void recalcFooter();
+    void showFooter();
+    void chargeTyped(int code, const QString& text);
+    ProfileDocument documentOnScreen() const;
+    void showRefusal(const Documents::Refusal& r);
+
+    Profile m_profile;
+    DocumentKind m_kind;
+    DocumentState m_state = DocumentState::Opened;
+    qint64 m_id = 0;      // the document on screen; 0 none
+    qint64 m_printId = 0; // the document last shown or saved: what Print prints
+    StaleEdit::Loaded m_loaded;
+    Series m_series;
+    ProfileFooter m_footer;
+
+    DocumentFrame* m_frame = nullptr;
+    QDateEdit* m_date = nullptr;
+    QLineEdit* m_partyCode = nullptr;
+    QComboBox* m_partyName = nullptr;
+    QLineEdit* m_narration = nullptr;
+    QCheckBox* m_noStock = nullptr;
+    QTableView* m_grid = nullptr;
+    Documents::GridRows* m_rows = nullptr;
+    Documents::GridDelegate* m_delegate = nullptr;
+    GridEntry* m_gridEntry = nullptr;
+    LineEntry* m_lineEntry = nullptr;
+    ProductPick* m_pick = nullptr;
+    QStandardItemModel* m_products = nullptr;
+    ChargeBoxes* m_charges = nullptr;
+    QLabel* m_gross = nullptr;
+    QLabel* m_round = nullptr;
+    QLabel* m_net = nullptr;
+};
+
+// Registers the profile's window under its form name, so the entry-form table and the menus that
+// name the form open it (a drill-down on the document of the request's showId).
+void registerProfile(const Profile& profile);
+
+} // namespace Entry
