@@ -88,6 +88,16 @@ public:
 
     int held() const { return int(m_keys.size()); }
 
+    // A key handed on by the program (a closed list's): it waits behind the keys held, or for the
+    // move pending, as a key from the keyboard does. False when nothing is held.
+    bool takes(const QKeyEvent* ke)
+    {
+        if (m_pending == 0 && m_keys.isEmpty())
+            return false;
+        m_keys.append({ke->key(), ke->modifiers(), ke->text(), ke->isAutoRepeat(), ke->count()});
+        return true;
+    }
+
     void begin()
     {
         ++m_pending;
@@ -184,8 +194,12 @@ private:
     {
         const QPointer<TypeAheadHold> alive(this);
         while (alive && m_pending == 0 && !m_keys.isEmpty()) {
-            if (m_keys.first().sequence.isEmpty() && !QApplication::focusWidget())
-                return; // no control takes keys yet: they wait for the window's focus
+            // No control takes keys yet, or a list that has closed is still the active window (the
+            // window system hands the keyboard back a moment later; an editor opened meanwhile
+            // would not get the focus and the keys after it would miss it): the keys wait for the
+            // window's focus.
+            if (m_keys.first().sequence.isEmpty() && (!QApplication::focusWidget() || closedListActive()))
+                return;
             const TypeAheadKey k = m_keys.takeFirst();
             if (!k.sequence.isEmpty()) {
                 if (k.shortcutOwner) { // not when its owner has gone meanwhile
@@ -205,6 +219,12 @@ private:
             qApp->removeEventFilter(this);
             m_watching = false;
         }
+    }
+
+    static bool closedListActive()
+    {
+        const QWidget* active = QApplication::activeWindow();
+        return active && active->windowType() == Qt::Popup && !active->isVisible();
     }
 
     // The widget the hold was made on; its top-level window is the one held (a form made before
@@ -400,9 +420,13 @@ protected:
             const auto* ke = static_cast<QKeyEvent*>(ev);
             if (QWidget* to = keyTarget();
                 to && ev->type() == QEvent::KeyPress && ke->key() != Qt::Key_Escape) {
-                QKeyEvent press(QEvent::KeyPress, ke->key(), ke->modifiers(), ke->text(), ke->isAutoRepeat(),
-                                ke->count());
-                QCoreApplication::sendEvent(to, &press);
+                // Behind the keys its window holds, as the key would have waited had it come there.
+                TypeAheadHold* hold = TypeAheadHold::find(to);
+                if (!hold || !hold->takes(ke)) {
+                    QKeyEvent press(QEvent::KeyPress, ke->key(), ke->modifiers(), ke->text(),
+                                    ke->isAutoRepeat(), ke->count());
+                    QCoreApplication::sendEvent(to, &press);
+                }
             }
             return true;
         }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPrinter>
+#include <algorithm>
 #include <optional>
 
 namespace Printing {
@@ -23,7 +24,17 @@ ReportDocument buildReport(const ReportRequest& request, Progress* progress)
             ReportError::kFileMissing);
     const ReportTemplate tpl = ReportTemplate::load(path);
     ReportData data = loadReportData(tpl, request, progress);
-    return layoutReport(tpl, data, progress);
+    ReportDocument doc = layoutReport(tpl, data, progress);
+    // A template shared by several documents prints the heading its caller hands (a purchase on
+    // the quotation's layout): the preview's title is that heading, not the template's own.
+    const QString name = QStringLiteral("RptHdng");
+    const QString heading = request.formula(name).toString().trimmed();
+    const bool ownHeading = std::any_of(tpl.formulas.cbegin(), tpl.formulas.cend(), [&name](const auto& f) {
+        return f.first.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (ownHeading && !heading.isEmpty())
+        doc.title = heading;
+    return doc;
 }
 
 ReportPreview* runReport(const ReportRequest& request, Progress* progress)

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void addPartyAsksBeforeDroppingAnEdit();
     void searchAndKeyboard();
     void typingPassesTheExciseOptions();
+    void everyNewAccountStartsOnTypeNone();
 };
 
 void TstAccounts::cleanup()
@@ -735,6 +736,31 @@ void TstAccounts::typingPassesTheExciseOptions()
     QTRY_VERIFY(w.OptNonMod->isChecked());
     QVERIFY(!w.OptMod->isChecked());
     QCOMPARE(boxes.count(), 0);
+}
+
+// The Type list starts on "None" for every new account: the first of the window and the one
+// after a save alike (the second was blank).
+void TstAccounts::everyNewAccountStartsOnTypeNone()
+{
+    AccountFixture f;
+    MsgRecorder boxes;
+    frmActMst w;
+    QStringList types;
+    for (const char* name : {"Kiran Traders", "Mohan Stores"}) {
+        w.CmdNew_Click();
+        types << w.CboMType->currentText();
+        w.txtActName->setText(QString::fromLatin1(name));
+        w.cmbGrp->setCurrentIndex(w.cmbGrp->findData(4));
+        w.detailBox("TxtAdd1")->setText(QStringLiteral("Station Road"));
+        QVERIFY(w.cmdSave_Click());
+    }
+    QCOMPARE(types.join(u'|'), QString("None|None"));
+    QCOMPARE(db::scalar(g().cnMaster,
+                        "select group_concat(MType, '|') from (select MType from ActDet d join ActMst a "
+                        "on a.ActId = d.ActId where a.ActName in ('Kiran Traders', 'Mohan Stores') "
+                        "order by a.ActName)")
+                 .toString(),
+             QString("4|4"));
 }
 
 ZENTAVO_TEST_MAIN(TstAccounts)

@@ -210,7 +210,8 @@ void TstBillWiseForms::openingBalanceWindowSavesInOneShortTransaction()
 }
 
 // A negative opening stock saved an unbalanced sheet and "1e400" an infinite amount: the stock box
-// and the grid's amount editor take amounts of 0 or more, to the paisa, and nothing else.
+// and the grid's amount editor take amounts to the paisa and nothing else (a negative in the grid is
+// refused on Enter).
 void TstBillWiseForms::openingBalanceNumbersAreAmounts()
 {
     Env env;
@@ -228,8 +229,10 @@ void TstBillWiseForms::openingBalanceNumbersAreAmounts()
     QTest::keyClicks(box, "1e400");
     QCOMPARE(box->text(), QString("1400"));
     box->clear();
+    // A typed minus stays in the editor (dropped unseen, "-12.34" was taken as 12.34); the
+    // column's range refuses the negative on Enter.
     QTest::keyClicks(box, "-12.345");
-    QCOMPARE(box->text(), QString("12.34"));
+    QCOMPARE(box->text(), QString("-12.34"));
 }
 
 void TstBillWiseForms::openingBalanceWindowRefusesKeysWithoutAccount()

@@ -19,6 +19,7 @@
 #include "UnitMaster.h"
 #include "db/DataFiles.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void registeredUnderMenuNames();
     void unitListOnEmptyTable();
     void entryFormStaysInAddMode();
+    void emptyFirstPartRefusedBySave();
     void entryFormCancelChecksNothing_data();
     void entryFormCancelChecksNothing();
     void entryFormShowsExtraFieldValues();
@@ -142,6 +144,32 @@ void TstPrdForms::entryFormStaysInAddMode()
 }
 
 // Cancel, clicked or by Escape, leaves the form without the check of the part the focus was in.
+// Leaving an empty first part shows nothing: the keys typed on go to the next box, none to a
+// message. The save refuses the product without it.
+void TstPrdForms::emptyFirstPartRefusedBySave()
+{
+    PrdFixture f;
+    f.groups();
+    PrdMasterLink link = prdFormsAddUnderShirts(f);
+    FrmProductAddMaster form(link);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.cmbPrd[0]->setFocus();
+    QTest::keyClick(form.cmbPrd[0], Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Nut M8"));
+    QCOMPARE(f.msgs.count(), 0);
+    QCOMPARE(form.cmbPrd[0]->currentText() + u'|' + form.cmbPrd[1]->currentText(), QString("|Nut M8"));
+    form.TxtName->setText(QStringLiteral("Nut M8"));
+    f.msgs.queueAnswer(Msg::Answer::No); // "Nut M8" is no part 2 yet, once the box is left
+    QVERIFY(!form.save());
+    QVERIFY(f.msgs.count() >= 1);
+    QCOMPARE(f.msgs.shown().first().title + u'|' + f.msgs.shown().first().text,
+             QString("Validation Message|Enter Part1 of the product."));
+    QCOMPARE(QApplication::focusWidget(), form.cmbPrd[0]);
+    QCOMPARE(db::scalar(f.m, "select count(*) from PrdMst where PrdName = 'Nut M8'").toInt(), 0);
+}
+
 void TstPrdForms::entryFormCancelChecksNothing_data()
 {
     QTest::addColumn<bool>("byEscape");

@@ -6,6 +6,7 @@
 #include "MsgRecorder.h"
 #include "PdfText.h"
 #include "ReportData.h"
+#include "ReportEngine.h"
 #include "ReportOutputBox.h"
 #include "ReportRender.h"
 #include "RptQuotBill.h"
@@ -106,6 +107,11 @@ void TstDocBillPrint::headingByKind()
     const Printing::ReportRequest rq =
         DocBillPrint::documentRequest(kind, 1, QStringLiteral("RptSalStdVAT.rpt"));
     QCOMPARE(rq.hasFormula(QStringLiteral("RptHdng")), !heading.isEmpty());
+    // Printed on the quotation's layout, the preview's title is the heading printed.
+    const qint64 id = f.document(kind, {});
+    const Printing::ReportDocument doc =
+        Printing::buildReport(DocBillPrint::documentRequest(kind, id, QStringLiteral("RptQuatationSR.rpt")));
+    QCOMPARE(doc.title, heading.isEmpty() ? QStringLiteral("Quotation") : heading);
 }
 
 void TstDocBillPrint::invoiceMadeAtTheOfficeCarriesItsAddress()

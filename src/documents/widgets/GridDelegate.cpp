@@ -62,6 +62,19 @@ int gridListWidth(const QComboBox* combo)
     return widest + combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 40;
 }
 
+// The key pressed again on the box once the list's own handling of it is over. Keys typed after it
+// wait for it: the list has closed and they are the box's, but they belong behind the key.
+void gridKeyAgain(QWidget* box, int key, Qt::KeyboardModifiers modifiers)
+{
+    const QPointer<QWidget> to(box);
+    TypeAhead::later(box, box, [to, key, modifiers] {
+        if (!to)
+            return;
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(to, &press);
+    });
+}
+
 // Enter or Tab in a filtered list before any entry is chosen: the list would only close itself
 // and swallow the key, so a name typed in full would need the key twice. The key goes on to the
 // box instead: Enter takes the typed text, Tab leaves the cell with it.
@@ -81,8 +94,7 @@ protected:
         if ((!enter && !tab) || m_filter->popup()->currentIndex().isValid())
             return false;
         m_filter->popup()->hide();
-        QCoreApplication::postEvent(
-            m_box, new QKeyEvent(QEvent::KeyPress, enter ? Qt::Key_Return : key->key(), key->modifiers()));
+        gridKeyAgain(m_box, enter ? Qt::Key_Return : key->key(), key->modifiers());
         return true;
     }
 
@@ -271,10 +283,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
                 combo->setCompleter(filter);
                 // Enter on an entry of the filtered list takes it and ends the edit at once, as
                 // Enter in the box does: one key, not two.
-                QObject::connect(filter, qOverload<const QString&>(&QCompleter::activated), combo, [combo] {
-                    QCoreApplication::postEvent(
-                        combo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
-                });
+                QObject::connect(filter, qOverload<const QString&>(&QCompleter::activated), combo,
+                                 [combo] { gridKeyAgain(combo, Qt::Key_Return, Qt::NoModifier); });
                 // Installed after the list's own filter, so it sees the key first.
                 filter->popup()->installEventFilter(new GridListEnterKey(filter, combo));
                 // A save key or a button's letter takes the highlighted entry into the cell's box
@@ -305,13 +315,14 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     default: {
         auto* box = new QLineEdit(parent);
         if (column->editor == EditorKind::Amount || column->editor == EditorKind::Number) {
-            // Plain finite figures to the column's places, as every number box takes; the column's
-            // own range is checked on Enter, where the refusal says what the range is.
+            // Plain finite figures to the column's places, as every number box takes, a leading
+            // minus included: a typed sign is never dropped unseen. The column's own rule refuses a
+            // negative on Enter (with its message), else its range does.
             const int places = column->editor == EditorKind::Number ? 0
                                : column->typedDecimals >= 0         ? column->typedDecimals
                                                                     : column->decimals;
-            const double lowest = column->minimum < 0 ? -NumberInput::kAmountMax : 0.0;
-            NumberInput::apply(box, NumberInput::Range{lowest, NumberInput::kAmountMax, places});
+            NumberInput::apply(box,
+                               NumberInput::Range{-NumberInput::kAmountMax, NumberInput::kAmountMax, places});
         } else
             box->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(gridAllowedPattern(column->editor)), box));
@@ -434,12 +445,19 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
                 const QPointer<QWidget> alive(editor);
                 Refusal refusal;
                 m_checking = true;
-                if (const QString problem = CellText::rangeProblem(*column, typed); !problem.isEmpty())
+                const QString problem = CellText::rangeProblem(*column, typed);
+                // A negative figure in a column that takes none goes to the column's rule first,
+                // which refuses it in its own words; the range refuses what the rule lets by.
+                const bool negative =
+                    !problem.isEmpty() && column->minimum >= 0 && NumberText::leadingNumber(typed) < 0;
+                if (!problem.isEmpty() && !negative)
                     refusal = Refusal::info(problem, QStringLiteral("Validation Message"));
                 else if (m_columnChecks.contains(index.column()))
                     refusal = m_columnChecks.value(index.column())(index.row(), index.column(), typed);
                 else if (m_check)
                     refusal = m_check(index.row(), index.column(), typed);
+                if (negative && !refusal)
+                    refusal = Refusal::info(problem, QStringLiteral("Validation Message"));
                 if (refusal)
                     show(refusal);
                 m_checking = false;

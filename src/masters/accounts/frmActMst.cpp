@@ -249,6 +249,9 @@ void frmActMst::CmdNew_Click()
     setState(State::New);
     txtActName->setReadOnly(false);
     lblId->setText(QString::number(id));
+    // Every new account starts on "None", the first as the ones after a save.
+    CboMType->setPlaceholderText(QString());
+    CboMType->setCurrentIndex(CboMType->count() - 1);
     if (cmbGrp->currentIndex() >= 0)
         groupChosen();
     else

@@ -462,13 +462,10 @@ void FrmProductAddMaster::leavePart(int part)
     try {
         caps = PrdCaptions::read(m_link.CnView, g().intCompId);
         if (text.isEmpty()) {
+            // An empty first part is refused by the save, not here: a message shown while the
+            // operator types on into the next box would take the keys meant for it.
             m_partIds[part - 1] = 0;
             box->setProperty("Tag", QString());
-            if (part == 1) {
-                Msg::show(QStringLiteral("Enter ") + caps.caption(1) + QStringLiteral(" of the product."),
-                          Msg::Icon::Information, QStringLiteral("Validation Message"));
-                box->setFocus();
-            }
         } else {
             qint64 id = ProductStore::findPart(m_link.CnView, part, text, g().intCompId);
             if (id <= 0 &&
@@ -658,6 +655,12 @@ bool FrmProductAddMaster::save()
     try {
         Documents::Refusal r = m_reduced ? ProductStore::validateReduced(m_link.CnView, g().intCompId, p)
                                          : ProductStore::validate(m_link.CnView, g().intCompId, p);
+        // A new product names its first part; a stored one without it still saves its edits.
+        if (r.ok() && !m_reduced && m_link.blnAdd && cmbPrd[0]->currentText().trimmed().isEmpty())
+            r = Documents::Refusal::info(QStringLiteral("Enter ") +
+                                             PrdCaptions::read(m_link.CnView, g().intCompId).caption(1) +
+                                             QStringLiteral(" of the product."),
+                                         QStringLiteral("Validation Message"), QStringLiteral("cmbPrd1"));
         if (r.ok())
             r = ProductStore::preSaveCheck(g().cnYear, p, m_numberControlWasOn);
         if (!r.ok()) {

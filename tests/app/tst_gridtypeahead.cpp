@@ -1,0 +1,275 @@
+// Keys typed ahead of every item grid of the program: each window opened from its menu item in the
+// real main window, a new document, and a line typed with no event handled between the keys (the
+// code, Enter, the quantity, Enter, the rate, Enter, ...). The cells end as the same keys typed one
+// at a time leave them, with the figures exactly as typed; no key is still held. A minus typed as
+// the first key of a figure opens the editor with it, and the column refuses the negative.
+#include "../settings/SettingsFixture.h"
+#include "GridRows.h"
+#include "MsgRecorder.h"
+#include "ProgramForms.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "TestSeams.h"
+#include "TypeAhead.h"
+#include "TypedKeys.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+void gridTypeAheadSettle()
+{
+    for (int i = 0; i < 6; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Two products of the company with a unit, a sale rate and a purchase rate.
+void gridTypeAheadProducts()
+{
+    const QSqlDatabase m = g().cnMaster;
+    db::exec(m,
+             QStringLiteral(
+                 "INSERT OR REPLACE INTO UnitMst (UnitId, UnitName, UnitSName) VALUES (1, 'Pieces', 'Pcs')"));
+    TestData::Masters(m)
+        .product(201, QStringLiteral("Soap Bar"), {{"PrdCode", "SB1"}, {"PrdUnit1Id", 1}})
+        .product(202, QStringLiteral("Tea Pack"), {{"PrdCode", "TP2"}, {"PrdUnit1Id", 1}});
+}
+
+// The first two lines' cells, each as "row.column=text".
+QString gridTypeAheadCells(const QAbstractItemModel* model)
+{
+    QStringList cells;
+    for (int r = 0; r < qMin(2, model->rowCount()); ++r)
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << QStringLiteral("%1.%2=%3").arg(r).arg(c).arg(model->index(r, c).data().toString());
+    return cells.join(u'|');
+}
+
+} // namespace
+
+class TstGridTypeAhead : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MDIZntCor1> m_window;
+
+    QWidget* openNew(const QString& menuItem)
+    {
+        QAction* a = m_window->action(menuItem);
+        if (!a || !a->isEnabled())
+            return nullptr;
+        a->trigger();
+        gridTypeAheadSettle();
+        QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
+        QWidget* form = sub ? sub->widget() : nullptr;
+        if (!form)
+            return nullptr;
+        if (auto* neu = form->findChild<QPushButton*>(QStringLiteral("CmdNew")); neu && neu->isEnabled()) {
+            neu->click();
+            gridTypeAheadSettle();
+        }
+        return form;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        SettingsFixture::openCompany();
+        gridTypeAheadProducts();
+        ProgramForms::registerAll();
+        m_window = SettingsFixture::activeMainWindow();
+        QVERIFY(m_window);
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        TestSeams::reset();
+        SettingsFixture::finish();
+    }
+
+    // The window's grid with the cursor on (0, col), the grid focused, what opening queued done.
+    QTableView* gridAt(QWidget* form, int col)
+    {
+        auto* view = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        if (!view)
+            return nullptr;
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(0, col));
+        gridTypeAheadSettle();
+        return QApplication::focusWidget() == view ? view : nullptr;
+    }
+
+    // The keys typed into a new document of the window, back to back or one at a time: the first
+    // line's cells, where the cursor ends, the messages shown and the keys still held.
+    QString typedLine(const QString& menu, int col, const QString& keys, bool slow)
+    {
+        MsgRecorder msgs; // every question answered Yes
+        QWidget* form = openNew(menu);
+        QTableView* view = form ? gridAt(form, col) : nullptr;
+        if (!view)
+            return QStringLiteral("no grid");
+        for (const QChar c : keys) {
+            // Enter with the product list open is the list's, as the window system gives it; the
+            // window under it has the keyboard back at once.
+            QWidget* list = QApplication::activePopupWidget();
+            if (c == u'\r' && list) {
+                QTest::keyClick(list, Qt::Key_Return);
+            } else {
+                TypedKeys::type(QString(c));
+            }
+            if (slow)
+                gridTypeAheadSettle();
+        }
+        gridTypeAheadSettle();
+        // The window system gives the window the keyboard back from a list that has closed.
+        QApplication::setActiveWindow(m_window.get());
+        gridTypeAheadSettle();
+        QStringList state{gridTypeAheadCells(view->model())};
+        state << QStringLiteral("cursor %1,%2")
+                     .arg(view->currentIndex().row())
+                     .arg(view->currentIndex().column());
+        for (const Msg::Shown& shown : msgs.shown())
+            state << shown.text;
+        state << QStringLiteral("held %1").arg(TypeAhead::heldKeys(form));
+        SettingsFixture::closeForm(m_window->mdiArea()->activeSubWindow());
+        return state.join(u'\n');
+    }
+
+    // Every item grid: a line typed from its product on, with no event handled between the keys,
+    // ends as the keys typed one by one leave it, with the figures as typed.
+    void keysLandInTheirCells_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("figures");
+        const QString sales = QStringLiteral("Soap Bar\r5\r\r20\r1\r");
+        // Quantity 6, rate 10, amount 14, discount 15, net 20.
+        QTest::newRow("sales invoice")
+            << "mnuSales1" << 2 << sales << "0.6=5|0.10=20.00|0.14=100.00|0.15=1.00|0.20=99.00";
+        QTest::newRow("sales return")
+            << "mnuSalRet1" << 2 << sales << "0.6=5|0.10=20.00|0.14=100.00|0.15=1.00|0.20=99.00";
+        // The challan and the order walk from the unit to the rate, then the amount.
+        QTest::newRow("delivery challan") << "mnuDC1" << 2 << QStringLiteral("Soap Bar\r5\r\r20\r")
+                                          << "0.6=5|0.10=20.00|0.14=100.00|0.20=100.00";
+        QTest::newRow("sales order") << "mnuSO1" << 2 << QStringLiteral("Soap Bar\r5\r\r20\r")
+                                     << "0.6=5|0.10=20.00|0.14=100.00|0.20=100.00";
+        // By code: quantity 6, rate 10, amount 11, discount rate 12 and value 13, total 31.
+        const QString purchase = QStringLiteral("SB1\r50\r20\r\r10\r");
+        QTest::newRow("purchase")
+            << "mnuPurch1" << 1 << purchase
+            << "0.2=Soap Bar|0.6=50|0.10=20.00|0.11=1000.00|0.12=10.0000|0.13=100.00|0.31=900.00";
+        QTest::newRow("purchase, the name from its list")
+            << "mnuPurch1" << 2 << QStringLiteral("Soap Bar\r50\r20\r\r10\r")
+            << "0.2=Soap Bar|0.6=50|0.10=20.00|0.11=1000.00|0.12=10.0000|0.13=100.00|0.31=900.00";
+        QTest::newRow("purchase return")
+            << "mnuPurRet1" << 1 << purchase
+            << "0.2=Soap Bar|0.6=50|0.10=20.00|0.11=1000.00|0.12=10.0000|0.13=100.00|0.31=900.00";
+        QTest::newRow("purchase order")
+            << "mnuPO1" << 1 << purchase
+            << "0.2=Soap Bar|0.6=50|0.10=20.00|0.11=1000.00|0.12=10.0000|0.13=100.00|0.31=900.00";
+        // Quantity 4, unit 5, rate 6, amount 7.
+        QTest::newRow("goods received note")
+            << "mnuMRN1" << 2 << QStringLiteral("Soap Bar\r7\r\r3\r") << "0.4=7|0.6=3.00|0.7=21.00";
+        // Quantity 3, unit 4, rate 5, amount 6.
+        QTest::newRow("quotation") << "mnuQtn1" << 2 << QStringLiteral("Tea Pack\r7\r\r3\r")
+                                   << "0.2=Tea Pack|0.3=7|0.5=3.00|0.6=21.00";
+        QTest::newRow("excess of stock") << "mnuIncStk1" << 2 << QStringLiteral("Tea Pack\r7\r\r3\r")
+                                         << "0.2=Tea Pack|0.3=7|0.5=3.00|0.6=21.00";
+        QTest::newRow("shortage of stock") << "mnuDecStk1" << 2 << QStringLiteral("Tea Pack\r7\r\r3\r")
+                                           << "0.2=Tea Pack|0.3=7|0.5=3.00|0.6=21.00";
+        // The code, Enter past the name, quantity 3, unit 4, rate 5, amount 11; the next line's code
+        // typed right after the last Enter arrives whole.
+        QTest::newRow("opening stock")
+            << "mnuOpStk1" << 1 << QStringLiteral("TP2\r\r7\r\r3\r\r\r\r\r\r\rSB1\r\r2\r")
+            << "0.2=Tea Pack|0.3=7|0.5=3.00|0.11=21.00|1.1=SB1|1.2=Soap Bar|1.3=2";
+    }
+    void keysLandInTheirCells()
+    {
+        QFETCH(QString, menu);
+        QFETCH(int, col);
+        QFETCH(QString, keys);
+        QFETCH(QString, figures);
+        const QString fast = typedLine(menu, col, keys, false);
+        const QString slow = typedLine(menu, col, keys, true);
+        QCOMPARE(fast, slow);
+        QVERIFY2(fast.endsWith(QLatin1String("held 0")), qPrintable(fast));
+        const QString cells = u'|' + fast.section(u'\n', 0, 0) + u'|';
+        for (const QString& figure : figures.split(u'|'))
+            QVERIFY2(cells.contains(u'|' + figure + u'|'),
+                     qPrintable(figure + QStringLiteral(" in ") + fast));
+    }
+
+    // A minus typed as a figure's first key opens the editor with it; Enter then meets the
+    // column's rule, which refuses the negative (in its own words, or silently where the column
+    // says nothing) and keeps the editor; Escape leaves the cell as it was.
+    void minusMeetsTheColumnRule_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("figureCol");
+        QTest::addColumn<QString>("typed");
+        // The editor's text after Enter, the messages, the cell before and after.
+        QTest::addColumn<QString>("seen");
+        const QString sales = QStringLiteral("Soap Bar\r5\r");
+        QTest::newRow("sales quantity") << "mnuSales1" << 2 << sales << 6 << "-3"
+                                        << "-3#5#5";
+        QTest::newRow("sales MRP") << "mnuSales1" << 2 << sales << 12 << "-5"
+                                   << "-5#Control message|MRP should not be negative.#0.00#0.00";
+        QTest::newRow("return quantity") << "mnuSalRet1" << 2 << sales << 6 << "-3"
+                                         << "-3#5#5";
+        QTest::newRow("return MRP") << "mnuSalRet1" << 2 << sales << 12 << "-5"
+                                    << "-5#Control message|MRP should not be negative.#0.00#0.00";
+        QTest::newRow("challan quantity") << "mnuDC1" << 2 << sales << 6 << "-3"
+                                          << "-3#5#5";
+        QTest::newRow("challan MRP") << "mnuDC1" << 2 << sales << 12 << "-5"
+                                     << "-5#Control message|MRP should not be negative.#0.00#0.00";
+        const QString purchase = QStringLiteral("SB1\r5\r20\r");
+        QTest::newRow("purchase quantity")
+            << "mnuPurch1" << 1 << purchase << 6 << "-3"
+            << "-3#Validation Message|The value must lie between 0 and 999999999999.#5#5";
+        QTest::newRow("purchase MRP")
+            << "mnuPurch1" << 1 << purchase << 34 << "-5"
+            << "-5#Validation Message|The value must lie between 0 and 999999999999.##";
+    }
+    void minusMeetsTheColumnRule()
+    {
+        QFETCH(QString, menu);
+        QFETCH(int, col);
+        QFETCH(QString, line);
+        QFETCH(int, figureCol);
+        QFETCH(QString, typed);
+        QFETCH(QString, seen);
+        MsgRecorder msgs;
+        QWidget* form = openNew(menu);
+        QTableView* view = form ? gridAt(form, col) : nullptr;
+        QVERIFY(view);
+        TypedKeys::type(line, gridTypeAheadSettle);
+        const QString before = view->model()->index(0, figureCol).data().toString();
+        msgs.clear();
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(0, figureCol));
+        TypedKeys::type(typed + u'\r');
+        gridTypeAheadSettle();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QStringList got{editor ? editor->text() : QStringLiteral("no editor")};
+        for (const Msg::Shown& shown : msgs.shown())
+            got << shown.title + u'|' + shown.text;
+        if (editor)
+            QTest::keyClick(editor, Qt::Key_Escape);
+        gridTypeAheadSettle();
+        got << before << view->model()->index(0, figureCol).data().toString();
+        QCOMPARE(got.join(u'#'), seen);
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstGridTypeAhead)
+#include "tst_gridtypeahead.moc"
