@@ -156,16 +156,30 @@ void TstTaxRegisterWindow::reverseCalculation()
     auto w = taxRegWindow(1, "Tax Register - Sales");
     taxRegWindowPeriod(*w, QDate(2008, 4, 1), QDate(2008, 4, 30));
     w->taxBox()->chkRev->setChecked(true);
-    // No: nothing is written, the register runs on the run id it had (none).
+    // A period without products: refused with a message, nothing written or printed.
+    taxRegWindowPeriod(*w, QDate(2008, 6, 1), QDate(2008, 6, 30));
+    msgs.clear();
+    taxRegWindowOk(*w);
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().text, QString("There is no product in the documents of this period, so there is "
+                                       "nothing to calculate in reverse fashion."));
+    QCOMPARE(msgs.last().title, QString("Validation message"));
+    QVERIFY(w->lastRequest().reportFileName().isEmpty());
+    // No: refused with a message; nothing is written and nothing printed.
+    taxRegWindowPeriod(*w, QDate(2008, 4, 1), QDate(2008, 4, 30));
     msgs.clear();
     msgs.queueAnswer(Msg::Answer::No);
     taxRegWindowOk(*w);
-    QCOMPARE(msgs.count(), 1);
-    QCOMPARE(msgs.last().title, QString("It may take some time"));
-    QCOMPARE(msgs.last().icon, Msg::Icon::Question);
-    QVERIFY(msgs.last().text.contains("Now it will start searching tax definition for 3 products"));
+    QCOMPARE(msgs.count(), 2);
+    QCOMPARE(msgs.shown().at(0).title, QString("It may take some time"));
+    QCOMPARE(msgs.shown().at(0).icon, Msg::Icon::Question);
+    QVERIFY(msgs.shown().at(0).text.contains("Now it will start searching tax definition for 3 products"));
+    QCOMPARE(msgs.last().text,
+             QString("The reverse calculation was not run, so the register is not printed.\r"
+                     "Clear \"Perform reverse calculation\" to print the tax the documents "
+                     "carry."));
     QCOMPARE(db::scalar(fx.files.work, "SELECT count(*) FROM TempTax").toInt(), 0);
-    QCOMPARE(w->lastRequest().reportFileName(), QString("RptTaxRegDtPrdRGrp.rpt"));
+    QVERIFY(w->lastRequest().reportFileName().isEmpty());
     QCOMPARE(w->taxBox()->pic->text(), QString("3"));
     // Yes: one row per product of the period, without a rate definition type 0 and rate 0.
     taxRegWindowOk(*w);
