@@ -358,6 +358,23 @@ private Q_SLOTS:
         print->click();
         purchaseWindowSettle();
         QCOMPARE(printed.size(), 2);
+        // A later sale takes 8 of a batch the purchase opened with 5: refused before any question.
+        db::exec(g().cnYear,
+                 "insert into PrdEntDet (PrdEntId, NewId, OldId, GdnId, LocId, DocId, SpId, DocDate, BasQty) "
+                 "select 77, NewId, OldId, 1, ?, DocId, SPId, DocDate, 5 from SP union all "
+                 "select 77, NewId, OldId, 1, ?, 2, 90, date(DocDate, '+1 day'), 8 from SP",
+                 {g().intLocId, g().intLocId});
+        db::exec(g().cnYear,
+                 "insert into SP (SPId, DocId, UpStk, NewId, OldId) select 90, 2, '1', NewId, OldId "
+                 "from SP");
+        msgs.clear();
+        form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
+        purchaseWindowSettle();
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("Can't Delete. Some Transactions are using this entry."));
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        db::exec(g().cnYear, "delete from PrdEntDet where SpId = 90");
+        db::exec(g().cnYear, "delete from SP where SPId = 90");
         // Delete after its question.
         purchaseWindowDelete(form, msgs);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 0);
