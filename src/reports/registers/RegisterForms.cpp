@@ -169,6 +169,12 @@ QList<Declaration> registerFormRows()
     tax.label = QStringLiteral("lblRpt");
     tax.taxRegister = true;
     rows << tax;
+    Declaration taxByKind = registerRow(QStringLiteral("RptTaxRegJZ"), QStringLiteral("Tax reports"),
+                                        Form::TaxByKind, dashed, Start::YearStart, Start::Clamped);
+    taxByKind.clampOnLeave = false;
+    taxByKind.outputTitle = QStringLiteral("OutPut");
+    taxByKind.taxKindOptions = true;
+    rows << taxByKind;
 
     Declaration shortReg = registerRow(QStringLiteral("RptShortReg"), QStringLiteral("Short Register"),
                                        Form::ShortRegister, QStringLiteral("dd-MMM-yyyy"));
