@@ -303,6 +303,43 @@ private Q_SLOTS:
         QCOMPARE(form->state(), Entry::DocumentState::Entering);
     }
 
+    // Another PC saves the purchase while this window's settlement dialog is open: the save is
+    // refused inside its transaction, the other PC's purchase stands and the edit stays on screen.
+    void otherPcSaveDuringTheSettlementIsNotOverwritten()
+    {
+        FrmPurNew* form = newPurchase();
+        QVERIFY(form);
+        MsgRecorder msgs;
+        purchaseWindowSettleAsProposed();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
+        auto* save = form->findChild<QPushButton*>(QStringLiteral("CmdSave"));
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtParty")), QStringLiteral("sha01"));
+        using namespace PurchaseGrid;
+        purchaseWindowLine(grid, 0, kCode, QStringLiteral("r1"), QStringLiteral("5"), QStringLiteral("40"));
+        const QString saved = number->text();
+        save->click();
+        purchaseWindowSettle();
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 1);
+        purchaseWindowType(number, saved);
+        purchaseWindowEdit(form);
+        purchaseWindowCell(grid, 0, kQty, QStringLiteral("7"));
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [](QDialog& d) {
+            db::exec(g().cnYear, "update SP set DocRmk = 'saved on another PC', BillNo = 'X-9'");
+            QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click());
+        });
+        msgs.clear();
+        save->click();
+        purchaseWindowSettle();
+        QVERIFY(msgs.count() >= 1);
+        QCOMPARE(db::scalar(g().cnYear, "select BillNo || '|' || printf('%.2f', Qty) from SP join SPDet on "
+                                        "SPDet.SpId = SP.SPId")
+                     .toString(),
+                 QString("X-9|5.00"));
+        QCOMPARE(form->state(), Entry::DocumentState::Editing);
+        QCOMPARE(form->rows()->text(0, kQty), QStringLiteral("7"));
+    }
+
     // A purchase typed at the window is saved, shown again by its number, edited and deleted.
     void saveShowEditDelete()
     {
