@@ -380,7 +380,11 @@ void drawListing(const ListData& data, QPrinter& printer)
 
 void PrintListView(const QTreeWidget& lv, int mode, int noCopy)
 {
-    const ListData data = readListView(lv);
+    PrintListing(readListView(lv), mode, noCopy);
+}
+
+bool PrintListing(const ListData& data, int mode, int noCopy)
+{
     if (mode == 0) {
         const QString path = AppPaths::join(AppPaths::programFolder(), QStringLiteral("LvwPrint.txt"));
         QFile file(path);
@@ -388,38 +392,42 @@ void PrintListView(const QTreeWidget& lv, int mode, int noCopy)
             file.remove();
         if (!file.open(QIODevice::WriteOnly)) {
             report(75, QStringLiteral("%1: %2").arg(path, file.errorString()));
-            return;
+            return false;
         }
         const QByteArray bytes = textListing(data, textPageLength());
         const bool written = file.write(bytes) == bytes.size();
         file.close();
         if (!written) {
             report(61, QStringLiteral("%1 could not be written completely.").arg(path));
-            return;
+            return false;
         }
         if (noCopy)
-            return;
+            return true;
         QString printer;
         try {
             if (!mdlRptFun::PrinterChosen(g().intCompId)) {
                 Msg::show(mdlRptFun::kNoPrinterChosen, Msg::Icon::Information, QStringLiteral("Message"));
-                return; // the file stays for a later print
+                return false; // the file stays for a later print
             }
             printer = mdlRptFun::GetPrinterName(g().intCompId);
         } catch (const db::DbError&) {
-            return; // already shown by the look-up; the file stays for a later print
+            return false; // already shown by the look-up; the file stays for a later print
         }
         const Printing::SpoolResult r = Printing::sendFileToPrinter(path, printer);
         if (!r.ok)
             report(r.number, r.description);
-    } else if (mode == 1) {
+        return r.ok;
+    }
+    if (mode == 1) {
         try {
             std::unique_ptr<QPrinter> printer = Printing::makePrinter(QString());
             drawListing(data, *printer);
+            return true;
         } catch (const Printing::ReportError& e) {
             report(e.number(), e.description());
         }
     }
+    return false;
 }
 
 } // namespace mdlVMWLvwPrnt

@@ -53,6 +53,9 @@ void setTextPageLength(int lines);
 // written but not sent. A failure shows "(Printing) " with its number and description
 // (information icon, caption "Information Message"); the text file stays.
 void PrintListView(const QTreeWidget& lv, int mode, int noCopy);
+// The same print of a listing built without a list; true when it went out (or, with noCopy, the
+// text file was written).
+bool PrintListing(const ListData& data, int mode, int noCopy);
 
 // The graphics listing drawn on a printer (for PrintListView and for tests). Throws
 // Printing::ReportError when the printer cannot be used.

@@ -1083,6 +1083,16 @@ void FrmPurNew::deleteDocument()
 {
     if (m_state != State::Viewing || lngTrnId <= 0)
         return;
+    // A purchase whose batches later issues use cannot go: told before the question, not after
+    // the operator agreed. The delete checks again inside its transaction.
+    if (BlnPurOrOrd) {
+        const Documents::Refusal used = PurchaseLoad::batchesInUse(g().cnYear, Entry::sessionContext(),
+                                                                   lngDocId, lngTrnId, DTPDate->date());
+        if (used.refused()) {
+            RefusalBox::show(used);
+            return;
+        }
+    }
     if (!Entry::confirmChange(Entry::Change::Delete, QStringLiteral("Are you sure to delete the bill?"),
                               QString(), DTPDate->date()))
         return;

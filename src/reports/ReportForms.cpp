@@ -1,5 +1,6 @@
 #include "ReportForms.h"
 
+#include "CashBookDialogs.h"
 #include "FormRegistry.h"
 #include "RegisterForms.h"
 #include "RegisterRunWindow.h"
@@ -43,6 +44,16 @@ void registerForms()
 {
     FormRegistry::add(QStringLiteral("rptLedger"),
                       [](const FormRequest&) -> QWidget* { return new rptLedger; });
+    // The small cash and bank book dialogs; no menu item opens them.
+    FormRegistry::add(QStringLiteral("frmCashBook"), [](const FormRequest&) -> QWidget* {
+        return new CashBookDialog(CashBookDialog::Kind::Cash);
+    });
+    FormRegistry::add(QStringLiteral("frmBankBook"), [](const FormRequest&) -> QWidget* {
+        return new CashBookDialog(CashBookDialog::Kind::Bank);
+    });
+    FormRegistry::add(QStringLiteral("frmRptCashBook"), [](const FormRequest&) -> QWidget* {
+        return new CashBookDialog(CashBookDialog::Kind::OlderCash);
+    });
 
     // The voucher registers. The expense and income registers and summaries and the cash control
     // list have no menu item: the receipt and payment registers' windows open them.

@@ -392,6 +392,9 @@ void FrmSalRet::showPosted(qint64 returnId, bool toWork)
     for (const QStringList& line : doc.lines)
         m_rows->appendLine(line);
     m_footerBox->showSaved(SalesLoad::savedFooter(h, m_settings, false));
+    // A second discount the settings no longer show is told before the return can be held.
+    if (doc.oldSetting)
+        Msg::show(SalesLoad::oldSettingMessage(), Msg::Icon::Information, QStringLiteral("Help message"));
     if (!toWork)
         return;
     try {

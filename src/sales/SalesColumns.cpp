@@ -197,16 +197,13 @@ QList<ItemColumn> itemColumns(const InvoiceSettings& s, bool orderWindow, const 
     });
     stored(G::kBatch, "RgEntNo", columnsText(G::kBatch), columnsStoredText("RgEntNo"));
     c[G::kBatch].copies = {QStringLiteral("RetlCode")};
-    stored(G::kQty1, "Qty4", columnsNumber(G::kQty1), [capQty1 = s.intShowCapQty1 == 1](const StoredLine& l) {
-        return capQty1 ? columnsFixed(l.number(QStringLiteral("Qty4"))) : QStringLiteral("0");
-    });
+    // A quantity the settings hide keeps its stored figure, so that a save of the loaded document
+    // writes it back rather than 0.
+    stored(G::kQty1, "Qty4", columnsNumber(G::kQty1), columnsStoredFixed("Qty4"));
     figure(G::kQty1, &ItemLine::qty1, Field::Qty1, columnsPlainText);
     stored(G::kQty, "Qty", columnsNumber(G::kQty), columnsStoredFixed("Qty"));
     figure(G::kQty, &ItemLine::qty, Field::Qty, columnsPlainText);
-    stored(G::kFreeQty, "Qty3", columnsNumber(G::kFreeQty),
-           [free = s.intFreeQtyOption == 1](const StoredLine& l) {
-               return free ? columnsPlain(l.number(QStringLiteral("Qty3"))) : QStringLiteral("0");
-           });
+    stored(G::kFreeQty, "Qty3", columnsNumber(G::kFreeQty), columnsStoredPlain("Qty3"));
     figure(G::kFreeQty, &ItemLine::freeQty, Field::FreeQty, columnsPlainText);
     loaded(G::kUnit, columnsName("select UnitSName from UnitMst where UnitId = ?", "UnitId"));
     stored(G::kLitres, "Qty2", columnsNumber(G::kLitres), columnsStoredPlain("Qty2"));

@@ -341,7 +341,9 @@ void SalesGridEntry::removeRow(int row)
         PackQtyStore::removeLine(m_context().cnWork, m_spId, m_tempLanId, row + 1, m_rows->lineCount(),
                                  m_tempId);
     } catch (const db::DbError& e) {
+        // The break-ups still number the line: the line stays, so the two keep agreeing.
         FormErrors::report(e, salesEntryErrorTitle(), QString());
+        return;
     }
     m_rows->removeLine(row);
     Q_EMIT lineChanged(row);

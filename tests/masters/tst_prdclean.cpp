@@ -17,8 +17,8 @@
 namespace {
 
 // Products 1 (a sales line of the first year), 2 (an order line of the open year), 3 (counted
-// stock of the open year), 4 "Alpha" and 5 "Beta" unused; Alpha and Beta share name part 1 (10),
-// Beta also has part 2 (20); Alpha has a rate row.
+// stock of the open year), 6 (named only by an excise row, ExPrdId), 4 "Alpha" and 5 "Beta" unused; Alpha and
+// Beta share name part 1 (10), Beta also has part 2 (20); Alpha has a rate row.
 void cleanFixture(PrdFixture& f)
 {
     f.groups();
@@ -27,6 +27,7 @@ void cleanFixture(PrdFixture& f)
     f.product(3, QStringLiteral("Counted"));
     f.product(4, QStringLiteral("Alpha"));
     f.product(5, QStringLiteral("Beta"));
+    f.product(6, QStringLiteral("Excised"));
     db::exec(f.m, "insert into PrdMst1 (PrdId1, NewId, PrdName1) values (10, 1, 'Cotton')");
     db::exec(f.m, "insert into PrdMst2 (PrdId2, NewId, PrdName2) values (20, 1, 'Blue')");
     db::exec(f.m, "update PrdMst set PrdId1 = 10 where PrdId in (4, 5)");
@@ -39,6 +40,7 @@ void cleanFixture(PrdFixture& f)
     db::close(f.t.path("T1_1.sdb"));
     db::exec(f.year2, "insert into SPOrdDet (SpOrdDetId, SpOrdId, PrdId) values (1, 1, 2)");
     db::exec(f.year2, "insert into PhysStk (PhysStkId, PrdId) values (1, 3)");
+    db::exec(f.year2, "insert into Ex1 (Ex1Id, ExPrdId) values (1, 6)");
 }
 
 QStringList cleanNames(const QList<PrdClean::Product>& list)
@@ -112,13 +114,13 @@ void TstPrdClean::window()
     QCOMPARE(total->text(), QStringLiteral("2"));
     w.findChild<QPushButton*>(QStringLiteral("cmdDelete"))->click();
     QCOMPARE(f.msgs.last().text, QStringLiteral("Please select the Product"));
-    QCOMPARE(f.count("PrdMst"), 5);
+    QCOMPARE(f.count("PrdMst"), 6);
     w.findChild<QCheckBox*>(QStringLiteral("chkSelAll"))->click();
     QCOMPARE(selected->text(), QStringLiteral("2"));
     f.msgs.queueAnswer(Msg::Answer::Yes);
     w.findChild<QPushButton*>(QStringLiteral("cmdDelete"))->click();
     QCOMPARE(f.msgs.last().text, QStringLiteral("Deleted all selected products"));
-    QCOMPARE(f.count("PrdMst"), 3);
+    QCOMPARE(f.count("PrdMst"), 4);
     QCOMPARE(db::scalar(f.m, "select group_concat(PrdDelId) from PrdDel").toString(), QStringLiteral("1,2"));
     QCOMPARE(list->topLevelItemCount(), 2);
     QCOMPARE(list->topLevelItem(1)->foreground(0).color(), QColor(Qt::red));

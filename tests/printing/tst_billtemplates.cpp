@@ -39,10 +39,11 @@ const QSet<QString>& billTemplatesNotInstalled()
 {
     static const QSet<QString> names{
         // customers' own layouts, recognised by name only
-        QStringLiteral("RPTLR.RPT"),         QStringLiteral("RPTPI.RPT"),
-        QStringLiteral("RPTSALBOMNEW.RPT"),  QStringLiteral("RPTSALESBILL01.RPT"),
-        QStringLiteral("RPTSALQTYBRK1.RPT"), QStringLiteral("RPTSALQTYBRKPP.RPT"),
-        QStringLiteral("RPTSALSTDVATD1.RPT")};
+        QStringLiteral("RPTLR.RPT"), QStringLiteral("RPTPI.RPT"), QStringLiteral("RPTSALBOMNEW.RPT"),
+        QStringLiteral("RPTSALESBILL01.RPT"), QStringLiteral("RPTSALQTYBRK1.RPT"),
+        QStringLiteral("RPTSALQTYBRKPP.RPT"), QStringLiteral("RPTSALSTDVATD1.RPT"),
+        // the older cash book's template, never shipped: its window tells that it is missing
+        QStringLiteral("CASHBOOK.RPT")};
     return names;
 }
 

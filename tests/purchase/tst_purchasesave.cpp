@@ -4,6 +4,7 @@
 // another PC took meanwhile, "Don't Update Stock" on a re-save, the excise register rewritten per
 // product, a goods received note another purchase took meanwhile (refused, nothing written), and
 // another PC's lock: the collision message, nothing written, rates included.
+#include "PurchaseLoad.h"
 #include "PurchaseSaveFixture.h"
 #include "ShortBusyWait.h"
 #include "TestMain.h"
@@ -327,29 +328,45 @@ private Q_SLOTS:
         doc.lines[0][G::kExciseValue] = QStringLiteral("100.00");
         doc.lines[1][G::kExciseValue] = QStringLiteral("60.00");
         doc.lines[1][G::kDiscValue] = QStringLiteral("20.00");
+        // The second discount comes off the assessable value (1000 less 50 gives 950); a product's
+        // cesses are the sums over its lines.
+        doc.lines[0][G::kDisc2Value] = QStringLiteral("50.00");
+        doc.lines[0][G::kEcValue] = QStringLiteral("2.00");
+        doc.lines[1][G::kEcValue] = QStringLiteral("1.20");
+        doc.lines[0][G::kHECessValue] = QStringLiteral("1.00");
+        doc.lines[1][G::kHECessValue] = QStringLiteral("0.60");
         const PurchaseSave::Result r = purchaseSaveRun(f, doc);
         QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
         auto register_ = [&] {
             QStringList out;
             QSqlQuery q = db::exec(
                 f.year,
-                "select ExPrdId, ExQty, printf('%.4f', Rate), AssVal, ExAmt, ExDocPref, ExDocNo, DocType "
-                "from Ex1 where ExTrnId = ? order by ExPrdId",
+                "select ExPrdId, ExQty, printf('%.4f', Rate), AssVal, ExAmt, ExDocPref, ExDocNo, DocType, "
+                "printf('%.2f', ETAmt), printf('%.2f', HEAmt) from Ex1 where ExTrnId = ? order by ExPrdId",
                 {r.spId});
             while (q.next()) {
                 QStringList row;
-                for (int i = 0; i < 8; ++i)
+                for (int i = 0; i < 10; ++i)
                     row << q.value(i).toString();
                 out << row.join(u'|');
             }
             return out.join(u';');
         };
-        QCOMPARE(register_(), QString("10|15|106.6667|1580|160|PB|12|PURC;11|2|50.0000|100|0|PB|12|PURC"));
+        QCOMPARE(register_(), QString("10|15|106.6667|1530|160|PB|12|PURC|3.20|1.60;"
+                                      "11|2|50.0000|100|0|PB|12|PURC|0.00|0.00"));
         // A re-save without the wheat drops its row.
         doc.spId = r.spId;
         doc.lines.removeLast();
         QCOMPARE(int(purchaseSaveRun(f, doc).outcome), int(PurchaseSave::Outcome::Saved));
-        QCOMPARE(register_(), QString("10|15|106.6667|1580|160|PB|12|PURC"));
+        QCOMPARE(register_(), QString("10|15|106.6667|1530|160|PB|12|PURC|3.20|1.60"));
+        // Deleting the purchase takes its rows; another document's stay.
+        db::exec(f.year, "insert into Ex1 (Ex1Id, ExTrnId, ExDocId, ExPrdId) values (900, ?, ?, 10)",
+                 {r.spId + 1, Purchase::kExciseMfgPurchase});
+        QVERIFY(PurchaseLoad::remove(f.connections(), purchaseSaveContext(), Purchase::kExciseMfgPurchase,
+                                     r.spId, {})
+                    .deleted);
+        QCOMPARE(register_(), QString());
+        QCOMPARE(db::scalar(f.year, "select group_concat(Ex1Id) from Ex1").toString(), QString("900"));
     }
 
     // A goods received note another purchase took after this window picked it (another PC): the

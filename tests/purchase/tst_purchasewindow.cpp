@@ -303,6 +303,43 @@ private Q_SLOTS:
         QCOMPARE(form->state(), Entry::DocumentState::Entering);
     }
 
+    // Another PC saves the purchase while this window's settlement dialog is open: the save is
+    // refused inside its transaction, the other PC's purchase stands and the edit stays on screen.
+    void otherPcSaveDuringTheSettlementIsNotOverwritten()
+    {
+        FrmPurNew* form = newPurchase();
+        QVERIFY(form);
+        MsgRecorder msgs;
+        purchaseWindowSettleAsProposed();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
+        auto* save = form->findChild<QPushButton*>(QStringLiteral("CmdSave"));
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtParty")), QStringLiteral("sha01"));
+        using namespace PurchaseGrid;
+        purchaseWindowLine(grid, 0, kCode, QStringLiteral("r1"), QStringLiteral("5"), QStringLiteral("40"));
+        const QString saved = number->text();
+        save->click();
+        purchaseWindowSettle();
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 1);
+        purchaseWindowType(number, saved);
+        purchaseWindowEdit(form);
+        purchaseWindowCell(grid, 0, kQty, QStringLiteral("7"));
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [](QDialog& d) {
+            db::exec(g().cnYear, "update SP set DocRmk = 'saved on another PC', BillNo = 'X-9'");
+            QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click());
+        });
+        msgs.clear();
+        save->click();
+        purchaseWindowSettle();
+        QVERIFY(msgs.count() >= 1);
+        QCOMPARE(db::scalar(g().cnYear, "select BillNo || '|' || printf('%.2f', Qty) from SP join SPDet on "
+                                        "SPDet.SpId = SP.SPId")
+                     .toString(),
+                 QString("X-9|5.00"));
+        QCOMPARE(form->state(), Entry::DocumentState::Editing);
+        QCOMPARE(form->rows()->text(0, kQty), QStringLiteral("7"));
+    }
+
     // A purchase typed at the window is saved, shown again by its number, edited and deleted.
     void saveShowEditDelete()
     {
@@ -358,6 +395,23 @@ private Q_SLOTS:
         print->click();
         purchaseWindowSettle();
         QCOMPARE(printed.size(), 2);
+        // A later sale takes 8 of a batch the purchase opened with 5: refused before any question.
+        db::exec(g().cnYear,
+                 "insert into PrdEntDet (PrdEntId, NewId, OldId, GdnId, LocId, DocId, SpId, DocDate, BasQty) "
+                 "select 77, NewId, OldId, 1, ?, DocId, SPId, DocDate, 5 from SP union all "
+                 "select 77, NewId, OldId, 1, ?, 2, 90, date(DocDate, '+1 day'), 8 from SP",
+                 {g().intLocId, g().intLocId});
+        db::exec(g().cnYear,
+                 "insert into SP (SPId, DocId, UpStk, NewId, OldId) select 90, 2, '1', NewId, OldId "
+                 "from SP");
+        msgs.clear();
+        form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
+        purchaseWindowSettle();
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("Can't Delete. Some Transactions are using this entry."));
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        db::exec(g().cnYear, "delete from PrdEntDet where SpId = 90");
+        db::exec(g().cnYear, "delete from SP where SPId = 90");
         // Delete after its question.
         purchaseWindowDelete(form, msgs);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 0);

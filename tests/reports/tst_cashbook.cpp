@@ -1,7 +1,9 @@
 // The cash book and the bank book: the rows of a run, the cash book's balance lines, the text
 // prints byte for byte, the cash book screen and both report windows.
+#include "AppPaths.h"
 #include "BooksFixture.h"
 #include "CashBook.h"
+#include "CashBookDialogs.h"
 #include "CashBookGraphics.h"
 #include "CashBookScreen.h"
 #include "CashBookText.h"
@@ -10,6 +12,7 @@
 #include "LedgerText.h"
 #include "MsgRecorder.h"
 #include "PdfText.h"
+#include "ReportOutputBox.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestPaths.h"
@@ -89,6 +92,8 @@ private Q_SLOTS:
         BooksFixture::setCompany();
     }
     void cashBookRowsOfTwoMonths();
+    void smallDialogs_data();
+    void smallDialogs();
     void balanceLines_data();
     void balanceLines();
     void balanceLineSides_data();
@@ -521,6 +526,48 @@ void TstCashBook::bankWindowInterestChangesNoRow()
     }
     QCOMPARE(runs[0].size(), 6);
     QCOMPARE(runs[1], runs[0]);
+}
+
+// The small dialogs: "Cash Book" and "Bank Book" hold a period and a destination and run nothing;
+// the older cash book's Ok tells that its template is missing and prints nothing; Close closes.
+void TstCashBook::smallDialogs_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cash book") << int(CashBookDialog::Kind::Cash) << "frmCashBook"
+                               << "Cash Book" << QString();
+    QTest::newRow("bank book") << int(CashBookDialog::Kind::Bank) << "frmBankBook"
+                               << "Bank Book" << QString();
+    QTest::newRow("older cash book") << int(CashBookDialog::Kind::OlderCash) << "frmRptCashBook"
+                                     << "Cash Book"
+                                     << "Following file is missing.\r\r" +
+                                            AppPaths::join(AppPaths::programFolder(), "cashbook.rpt");
+}
+
+void TstCashBook::smallDialogs()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    MsgRecorder msgs;
+    CashBookDialog w(static_cast<CashBookDialog::Kind>(kind));
+    QCOMPARE(w.objectName(), name);
+    QCOMPARE(w.windowTitle(), title);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Printer is offered by all three, a file by the plain two only.
+    QVERIFY(w.output->optPrinter->isVisibleTo(&w));
+    QCOMPARE(w.output->optFile->isVisibleTo(&w), kind != int(CashBookDialog::Kind::OlderCash));
+    w.output->optPrinter->setChecked(true);
+    w.cmdOk->click();
+    QCOMPARE(msgs.count(), message.isEmpty() ? 0 : 1);
+    QCOMPARE(msgs.last().text, message);
+    QVERIFY(w.isVisible());
+    w.cmdClose->click();
+    QVERIFY(!w.isVisible());
 }
 
 ZENTAVO_TEST_MAIN(TstCashBook)

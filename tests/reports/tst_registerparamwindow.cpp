@@ -52,6 +52,8 @@ private Q_SLOTS:
     void paymentModes();
     void fileWithoutName();
     void partyTypedAndLookedUp();
+    void plainPurchaseRegisters_data();
+    void plainPurchaseRegisters();
     void closeClickedLeavesDatesAlone_data();
     void closeClickedLeavesDatesAlone();
 };
@@ -329,6 +331,50 @@ void TstRegisterParamWindow::partyTypedAndLookedUp()
     QCOMPARE(msgs.count(), 2);
     QCOMPARE(w->lastRequest().selectionParams().last(), QVariant(qint64(0)));
     QCOMPARE(host.windows.size(), 2);
+}
+
+// The general and the party purchase registers of the plain windows print the family's registers
+// of the purchases (kind 8) of the period: the screen or the printer, no file.
+void TstRegisterParamWindow::plainPurchaseRegisters_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<int>("params"); // the selection's bound values
+    QTest::newRow("general") << "frmPurRegGen"
+                             << "Purchase Register - General"
+                             << "rptPurReport150.rpt" << 5;
+    QTest::newRow("one party") << "frmPurRegParty"
+                               << "Purchase Register - Party"
+                               << "RptPrtyWse150.rpt" << 6;
+}
+
+void TstRegisterParamWindow::plainPurchaseRegisters()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, caption);
+    QFETCH(QString, templateName);
+    QFETCH(int, params);
+    TestDb t;
+    DocRegisterFixture fx(t);
+    fx.useInProgram(t);
+    MsgRecorder msgs;
+    HostRecorder host;
+    auto w = paramWindowOpen(form, 8);
+    QCOMPARE(w->windowTitle(), caption);
+    QVERIFY(paramWindowChild<QRadioButton>(w.get(), "optFile")->isHidden());
+    paramWindowApril(w.get());
+    if (form == "frmPurRegParty") {
+        paramWindowChild<QRadioButton>(w.get(), "OptSelected")->click();
+        auto* box = paramWindowChild<QComboBox>(w.get(), "CmbSelected");
+        box->setEditText(QStringLiteral("Kiran Mills"));
+        Q_EMIT box->lineEdit()->editingFinished();
+    }
+    paramWindowOk(w.get());
+    QCOMPARE(msgs.count(), 0);
+    QCOMPARE(w->lastRequest().reportFileName(), templateName);
+    QCOMPARE(w->lastRequest().selectionParams().size(), params);
+    QVERIFY(w->lastRequest().selectionParams().contains(QVariant(8)));
 }
 
 void TstRegisterParamWindow::closeClickedLeavesDatesAlone_data()

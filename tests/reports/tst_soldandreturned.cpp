@@ -1,6 +1,7 @@
 // The sales-and-return list: the eight layouts' rows from counter bills (tenders, linked returns),
 // counter returns and the other sales and returns, by date, user and bill; and its windows: the
 // options window's Ok, the list window's columns, headings and text print.
+#include "AppPaths.h"
 #include "Globals.h"
 #include "GoldenFile.h"
 #include "HostRecorder.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void layouts();
     void optionsWindowOpensOneListPerOk();
     void listColumnsAndTextPrint();
+    void printerAndFile();
 
 private:
     std::unique_ptr<TestDb> m_db;
@@ -218,7 +221,7 @@ void TstSoldAndReturned::optionsWindowOpensOneListPerOk()
     w.DTPFr->setDate(QDate(2008, 4, 1));
     w.DTPTo->setDate(QDate(2008, 4, 30));
     w.layouts[5]->setChecked(true);
-    // File enables its name, Printer the print modes; Ok still shows the list on the screen.
+    // File enables its name, Printer the print modes.
     QVERIFY(!w.frPrMode->isEnabled());
     w.findChild<QRadioButton*>(QStringLiteral("optFile"))->setChecked(true);
     QVERIFY(w.findChild<QLineEdit*>(QStringLiteral("txtFileName"))->isEnabled());
@@ -230,10 +233,10 @@ void TstSoldAndReturned::optionsWindowOpensOneListPerOk()
     QCOMPARE(w.labPage->text(), QStringLiteral("Page Size - A4 Size Paper Size"));
     w.optTextMode->setChecked(true);
     QCOMPARE(w.labPage->text(), QStringLiteral("Page Size - 12 Inch Paper Size"));
+    w.findChild<QRadioButton*>(QStringLiteral("optScreen"))->setChecked(true);
+    QVERIFY(!w.frPrMode->isEnabled());
     RptLVSales* first = w.cmdOk_Click();
     QVERIFY(first);
-    QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optScreen"))->isChecked());
-    QVERIFY(!w.frPrMode->isEnabled());
     QCOMPARE(first->windowTitle(), QStringLiteral("Sales and Return Report"));
     QCOMPARE(first->head1->text(), QStringLiteral("Sales and return report Bill wise cash/credit"));
     QCOMPARE(first->head2->text(),
@@ -281,6 +284,45 @@ void TstSoldAndReturned::listColumnsAndTextPrint()
     QCOMPARE(list->list->property("Tag").toString(), QStringLiteral("NOENTER"));
     ZENTAVO_COMPARE_GOLDEN(mdlVMWLvwPrnt::textListing(data, 40),
                            "tests/reports/fixtures/SalesReturnBillWise.txt");
+}
+
+// Printer and File send the listing the list window would print, and open no list.
+void TstSoldAndReturned::printerAndFile()
+{
+    MsgRecorder msgs;
+    HostRecorder host;
+    mdlVMWLvwPrnt::setTextPageLength(40);
+    RptSalesNReturn w;
+    w.DTPFr->setDate(QDate(2008, 4, 1));
+    w.DTPTo->setDate(QDate(2008, 4, 30));
+    w.layouts[4]->setChecked(true);
+    const QString name = QStringLiteral("SalesReturn.txt");
+    const QString path = AppPaths::join(AppPaths::programFolder(), name);
+    QFile::remove(path);
+    w.findChild<QRadioButton*>(QStringLiteral("optFile"))->setChecked(true);
+    // File without a name is refused.
+    QVERIFY(!w.cmdOk_Click());
+    QCOMPARE(msgs.last().text, QStringLiteral("Please enter correct file name."));
+    w.findChild<QLineEdit*>(QStringLiteral("txtFileName"))->setText(name);
+    msgs.clear();
+    QVERIFY(!w.cmdOk_Click());
+    QCOMPARE(msgs.count(), 0);
+    QCOMPARE(host.windows.size(), 0);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    ZENTAVO_COMPARE_GOLDEN(written.readAll(), "tests/reports/fixtures/SalesReturnBillWise.txt");
+    written.close();
+    QFile::remove(path);
+    // Printer in text mode: the same listing in LvwPrint.txt for the text printer.
+    const QString printed = AppPaths::join(AppPaths::programFolder(), QStringLiteral("LvwPrint.txt"));
+    QFile::remove(printed);
+    w.findChild<QRadioButton*>(QStringLiteral("optPrinter"))->setChecked(true);
+    w.optTextMode->setChecked(true);
+    QVERIFY(!w.cmdOk_Click());
+    QCOMPARE(host.windows.size(), 0);
+    QFile sent(printed);
+    QVERIFY(sent.open(QIODevice::ReadOnly));
+    ZENTAVO_COMPARE_GOLDEN(sent.readAll(), "tests/reports/fixtures/SalesReturnBillWise.txt");
 }
 
 ZENTAVO_TEST_MAIN(TstSoldAndReturned)

@@ -1,6 +1,7 @@
 // The tax register window as the four menu items open it: the captions and boxes of each register,
 // a second menu item of the open window, Ok with the From date after the To date, and the reverse
 // calculation's question, rows and run (kept apart from another window's, deleted on closing).
+#include "AppPaths.h"
 #include "DocRegisterFixture.h"
 #include "Globals.h"
 #include "HostRecorder.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +63,8 @@ private Q_SLOTS:
     void registers();
     void fromAfterTo();
     void reverseCalculation();
+    void oneKind_data();
+    void oneKind();
     void escapeClosesTheOpenListFirst();
 };
 
@@ -156,16 +160,30 @@ void TstTaxRegisterWindow::reverseCalculation()
     auto w = taxRegWindow(1, "Tax Register - Sales");
     taxRegWindowPeriod(*w, QDate(2008, 4, 1), QDate(2008, 4, 30));
     w->taxBox()->chkRev->setChecked(true);
-    // No: nothing is written, the register runs on the run id it had (none).
+    // A period without products: refused with a message, nothing written or printed.
+    taxRegWindowPeriod(*w, QDate(2008, 6, 1), QDate(2008, 6, 30));
+    msgs.clear();
+    taxRegWindowOk(*w);
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().text, QString("There is no product in the documents of this period, so there is "
+                                       "nothing to calculate in reverse fashion."));
+    QCOMPARE(msgs.last().title, QString("Validation message"));
+    QVERIFY(w->lastRequest().reportFileName().isEmpty());
+    // No: refused with a message; nothing is written and nothing printed.
+    taxRegWindowPeriod(*w, QDate(2008, 4, 1), QDate(2008, 4, 30));
     msgs.clear();
     msgs.queueAnswer(Msg::Answer::No);
     taxRegWindowOk(*w);
-    QCOMPARE(msgs.count(), 1);
-    QCOMPARE(msgs.last().title, QString("It may take some time"));
-    QCOMPARE(msgs.last().icon, Msg::Icon::Question);
-    QVERIFY(msgs.last().text.contains("Now it will start searching tax definition for 3 products"));
+    QCOMPARE(msgs.count(), 2);
+    QCOMPARE(msgs.shown().at(0).title, QString("It may take some time"));
+    QCOMPARE(msgs.shown().at(0).icon, Msg::Icon::Question);
+    QVERIFY(msgs.shown().at(0).text.contains("Now it will start searching tax definition for 3 products"));
+    QCOMPARE(msgs.last().text,
+             QString("The reverse calculation was not run, so the register is not printed.\r"
+                     "Clear \"Perform reverse calculation\" to print the tax the documents "
+                     "carry."));
     QCOMPARE(db::scalar(fx.files.work, "SELECT count(*) FROM TempTax").toInt(), 0);
-    QCOMPARE(w->lastRequest().reportFileName(), QString("RptTaxRegDtPrdRGrp.rpt"));
+    QVERIFY(w->lastRequest().reportFileName().isEmpty());
     QCOMPARE(w->taxBox()->pic->text(), QString("3"));
     // Yes: one row per product of the period, without a rate definition type 0 and rate 0.
     taxRegWindowOk(*w);
@@ -189,6 +207,80 @@ void TstTaxRegisterWindow::reverseCalculation()
     QCOMPARE(TestData::rowsText(fx.files.work, "SELECT PrdId FROM TempTax ORDER BY PrdId"), QString("12;13"));
     other.reset();
     QCOMPARE(db::scalar(fx.files.work, "SELECT count(*) FROM TempTax").toInt(), 0);
+}
+
+// The tax register of one kind: its four kinds, the detail or the summary alone, dates taken as
+// typed (no clamp to the year), and From after To refused with both dates set to today.
+void TstTaxRegisterWindow::oneKind_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("summary");
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("kinds");
+    QTest::addColumn<QStringList>("shown"); // in the file, blanks run together
+    QTest::newRow("sales, detail") << "optSal" << false << "RptTaxRegJZ.rpt"
+                                   << "Tax Register Sales for the period from 01-Apr-2008 To 30-Apr-2008"
+                                   << 19
+                                   << QStringList{"05/04/2008 C/1 Cash 50.00 0.00 50.00",
+                                                  "05/04/2008 S/1 Ramesh Traders 400.00 0.00 400.00",
+                                                  "Total Other tax @ 0.00 % 450.00 0.00 450.00",
+                                                  "Total 450.00 0.00 450.00"};
+    QTest::newRow("purchase, summary")
+        << "optPur" << true << "RptTaxRegJZSum.rpt"
+        << "Tax Register Purchase for the period from 01-Apr-2008 To 30-Apr-2008" << 19
+        << QStringList{"Amount Other tax @ 0.00 % 3270.00 0.00 3270.00 Total 3270.00 0.00 3270.00"};
+    QTest::newRow("sales return")
+        << "optSalRet" << false << "RptTaxRegJZ.rpt"
+        << "Tax Register Sales Return for the period from 01-Apr-2008 To 30-Apr-2008" << 5 << QStringList{};
+    QTest::newRow("purchase return")
+        << "optPurRet" << true << "RptTaxRegJZSum.rpt"
+        << "Tax Register Purchase Return for the period from 01-Apr-2008 To 30-Apr-2008" << 4
+        << QStringList{};
+}
+
+void TstTaxRegisterWindow::oneKind()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, summary);
+    QFETCH(QString, templateName);
+    QFETCH(QString, heading);
+    QFETCH(int, kinds);
+    QFETCH(QStringList, shown);
+    TestDb t;
+    DocRegisterFixture fx(t);
+    fx.useInProgram(t);
+    MsgRecorder msgs;
+    HostRecorder host;
+    FormRequest r;
+    r.formName = QStringLiteral("RptTaxRegJZ");
+    auto w = std::make_unique<RegisterParamWindow>(*RegisterForms::find(r.formName), r);
+    QCOMPARE(w->windowTitle(), QString("Tax reports"));
+    QVERIFY(w->findChild<QRadioButton*>("optSal")->isChecked());
+    QVERIFY(w->findChild<QRadioButton*>("optDet")->isChecked());
+    w->findChild<QRadioButton*>(option)->setChecked(true);
+    w->findChild<QRadioButton*>(summary ? "optSum" : "optDet")->setChecked(true);
+    taxRegWindowPeriod(*w, QDate(2008, 4, 1), QDate(2008, 4, 30));
+    msgs.clear();
+    w->findChild<QRadioButton*>("optFile")->setChecked(true);
+    w->findChild<QLineEdit*>("txtFileName")->setText("TaxByKind");
+    taxRegWindowOk(*w);
+    QFile printed(AppPaths::join(AppPaths::programFolder(), "TaxByKind.Txt"));
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(printed.readAll()).simplified();
+    for (const QString& line : shown)
+        QVERIFY2(text.contains(line), qPrintable(text));
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().title, QString("Stock Transfer Out Report ( To File )"));
+    QCOMPARE(w->lastRequest().reportFileName(), templateName);
+    QCOMPARE(w->lastRequest().formula(QStringLiteral("RptHead")).toString(), heading);
+    // The period, the kinds, the company and the year.
+    QCOMPARE(w->lastRequest().selectionParams().size(), 2 + kinds + 2);
+    // From after To: refused, both dates today, nothing printed.
+    taxRegWindowPeriod(*w, QDate(2008, 5, 2), QDate(2008, 5, 1));
+    taxRegWindowOk(*w);
+    QCOMPARE(msgs.last().text, QString("Invalid Date Entered.\rPlease Enter New Date"));
+    QCOMPARE(w->findChild<QDateEdit*>("DTPFrDt")->date(), QDate::currentDate());
 }
 
 // Tab drops the account list; Escape then closes the list alone, as in any window, and keeps what

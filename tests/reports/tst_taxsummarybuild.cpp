@@ -51,6 +51,8 @@ class TstTaxSummaryBuild : public QObject
 private Q_SLOTS:
     void kinds_data();
     void kinds();
+    void footerBills_data();
+    void footerBills();
     void heading();
     void shownColumns_data();
     void shownColumns();
@@ -135,6 +137,58 @@ void TstTaxSummaryBuild::kinds()
         got << taxSumBillLine(b);
     got << taxSumTotalLine(s);
     QCOMPARE(got, rows);
+}
+
+// One bill of 01 Aug 2023 (sales, Shah Traders) taxed in its footer, on a line of PrdExt5 "0".
+void TstTaxSummaryBuild::footerBills_data()
+{
+    QTest::addColumn<QString>("taxType");
+    QTest::addColumn<double>("taxRate");
+    QTest::addColumn<double>("taxValue");
+    QTest::addColumn<double>("amount");    // the one line's quantity 1 at this rate
+    QTest::addColumn<double>("insurance"); // the line's InsVal
+    QTest::addColumn<double>("discount");  // the footer's DiscVal
+    QTest::addColumn<QString>("figures");
+    QTest::newRow("CST 4 %: its basic and tax")
+        << "2" << 4.0 << 40.0 << 1000.0 << 0.0 << 0.0
+        << "ExciseDBas=1000.00|CSTBas=1000.00|CSTVal=40.00|NetAmt=1040.00";
+    QTest::newRow("CST 12.5 %") << "2" << 12.5 << 25.0 << 200.0 << 0.0 << 0.0
+                                << "ExciseDBas=200.00|CSTBas=200.00|CSTVal=25.00|NetAmt=225.00";
+    QTest::newRow("CST 0 %: its basic alone")
+        << "2" << 0.0 << 0.0 << 300.0 << 0.0 << 0.0 << "ExciseDBas=300.00|CSTBas=300.00|NetAmt=300.00";
+    QTest::newRow("VAT basic less the footer discount")
+        << "1" << 4.0 << 18.4 << 510.0 << 0.0 << 50.0
+        << "ExciseDBas=510.00|Vat4Bas=460.00|Vat4Val=18.40|LessAmt=50.00|NetAmt=478.40";
+    QTest::newRow("insurance in the addition and the net")
+        << "1" << 12.5 << 12.5 << 100.0 << 10.0 << 0.0
+        << "ExciseDBas=100.00|Vat12Bas=110.00|Vat12Val=12.50|AddAmt=10.00|NetAmt=122.50";
+}
+
+void TstTaxSummaryBuild::footerBills()
+{
+    QFETCH(QString, taxType);
+    QFETCH(double, taxRate);
+    QFETCH(double, taxValue);
+    QFETCH(double, amount);
+    QFETCH(double, insurance);
+    QFETCH(double, discount);
+    QFETCH(QString, figures);
+    TestDb t;
+    TaxSummaryFixture f(t);
+    TestData::Year(f.year).document(
+        TestData::Doc(7, "F/", 1)
+            .date("2023-08-01")
+            .party(9010)
+            .set("STaxType", taxType)
+            .set("STaxRate", taxRate)
+            .set("STaxVal", taxValue)
+            .set("DiscVal", discount)
+            .line(TestData::Line(3, 1).rate(amount).set("PrdExt5", "0").set("InsVal", insurance)));
+    const QDate aug1(2023, 8, 1);
+    const TaxSummary::Summary s = TaxSummary::build(f.year, f.masters, taxSumPeriod(1, aug1, aug1));
+    QCOMPARE(s.bills.size(), 1);
+    QCOMPARE(taxSumBillLine(s.bills.first()), "01-Aug-2023|F/1||Shah Traders|LST-10|CST-10|" + figures);
+    QCOMPARE(taxSumTotalLine(s), "Total|" + figures);
 }
 
 void TstTaxSummaryBuild::heading()

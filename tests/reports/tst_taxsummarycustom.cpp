@@ -13,6 +13,7 @@
 #include "TestMain.h"
 #include "VatFixture.h"
 #include "XlsxReader.h"
+#include "db/Query.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -127,6 +128,8 @@ private Q_SLOTS:
     void filterValues();
     void build_data();
     void build();
+    void plainSum_data();
+    void plainSum();
     void workbook_data();
     void workbook();
     void window();
@@ -159,15 +162,16 @@ void TstTaxSummaryCustom::build_data()
     const QString v2 = "05-Jul-2023|V/2||Shah Traders|VAT|4|12.00|317.50";
     const QString c2 = "06-Jul-2023|C/2||Shah Traders|CST|4|2.00|52.00";
     const QString v3 = "07-Jul-2023|V/3||Shah Traders|VAT|12.5|12.50|112.50";
-    QTest::newRow("VAT 4 %: the VAT bills of 4 % only; the last bill CST still totals")
-        << 1 << jul1 << jul31 << "1" << 4.0 << QStringList{v1, v2, "Total||||||16.00|421.50"};
+    // The tax code is compared whole: VAT (1) keeps neither V/2's code 12 nor S.T. (10).
+    QTest::newRow("VAT 4 %: the bills of code 1 at 4 % only")
+        << 1 << jul1 << jul31 << "1" << 4.0 << QStringList{v1, "Total||||||4.00|104.00"};
     QTest::newRow("CST, every rate") << 1 << jul1 << jul31 << "2" << -1.0
                                      << QStringList{c1, c2, "Total||||||10.00|260.00"};
     QTest::newRow("all tax, every rate; the excise bill has no tax kind")
         << 1 << jul1 << jul31 << "All Tax" << -1.0
         << QStringList{v1,
                        c1,
-                       v2,
+                       "05-Jul-2023|V/2||Shah Traders||4|12.00|317.50",
                        c2,
                        v3,
                        "08-Jul-2023|E/1||Kumar Agencies||0|0.00|1053.00",
@@ -175,9 +179,23 @@ void TstTaxSummaryCustom::build_data()
     QTest::newRow("tax % 0 keeps the bills of rate 0 only")
         << 1 << jul1 << jul31 << "All Tax" << 0.0
         << QStringList{"08-Jul-2023|E/1||Kumar Agencies||0|0.00|1053.00", "Total||||||0.00|1053.00"};
-    QTest::newRow("line taxes: the bill amount includes them, the tax value is the footer's")
+    QTest::newRow("taxed on its lines: their kind and tax, no rate where they differ")
         << 1 << QDate(2023, 4, 5) << QDate(2023, 4, 5) << "All Tax" << -1.0
-        << QStringList{"05-Apr-2023|S/1||Shah Traders||0|0.00|849.00", "Total||||||0.00|849.00"};
+        << QStringList{"05-Apr-2023|S/1||Shah Traders|VAT||49.00|849.00", "Total||||||49.00|849.00"};
+    QTest::newRow("taxed on its lines, 4 %: the lines at 4 %")
+        << 1 << QDate(2023, 4, 5) << QDate(2023, 4, 5) << "1" << 4.0
+        << QStringList{"05-Apr-2023|S/1||Shah Traders|VAT|4|24.00|849.00", "Total||||||24.00|849.00"};
+    QTest::newRow("taxed on its lines, 12.5 %: the rate filter keeps it too")
+        << 1 << QDate(2023, 4, 5) << QDate(2023, 4, 5) << "All Tax" << 12.5
+        << QStringList{"05-Apr-2023|S/1||Shah Traders|VAT|12.5|25.00|849.00", "Total||||||25.00|849.00"};
+    QTest::newRow("taxed on its lines, CST: its CST lines at 2 and 0 %")
+        << 1 << QDate(2023, 5, 10) << QDate(2023, 5, 10) << "2" << -1.0
+        << QStringList{"10-May-2023|S/4||Shah Traders|CST||8.00|1916.00", "Total||||||8.00|1916.00"};
+    QTest::newRow("taxed on its lines, S.T.: code 10 whole")
+        << 1 << QDate(2023, 5, 10) << QDate(2023, 5, 10) << "10" << -1.0
+        << QStringList{"10-May-2023|S/4||Shah Traders||10.3|103.00|1916.00", "Total||||||103.00|1916.00"};
+    QTest::newRow("taxed on its lines, no line of the kind")
+        << 1 << QDate(2023, 4, 5) << QDate(2023, 4, 5) << "2" << -1.0 << QStringList{};
     QTest::newRow("purchase of kind 1: the party of Act2Id and the supplier's bill number")
         << 2 << QDate(2023, 4, 1) << QDate(2023, 4, 30) << "1" << 4.0
         << QStringList{"10-Apr-2023|P/1|INV-77|Kumar Agencies|VAT|4|20.40|530.40", "Total||||||20.40|530.40"};
@@ -215,6 +233,50 @@ void TstTaxSummaryCustom::build()
     QCOMPARE(taxCustomRows(s), rows);
 }
 
+// The tax value of a filter over April to July equals the sum of the stored taxes of the same bills:
+// a footer-taxed bill's STaxVal by its whole code and rate, a line-taxed bill's Disc2Val of its
+// lines of the kind and rate.
+void TstTaxSummaryCustom::plainSum_data()
+{
+    QTest::addColumn<QString>("taxType");
+    QTest::addColumn<double>("taxPercent");
+    QTest::addColumn<double>("tax");
+    QTest::newRow("VAT, every rate") << "1" << -1.0 << 70.5;
+    QTest::newRow("VAT 4 %") << "1" << 4.0 << 28.0;
+    QTest::newRow("CST, every rate") << "2" << -1.0 << 22.0;
+    QTest::newRow("CST 2 %") << "2" << 2.0 << 12.0;
+    QTest::newRow("every kind at 12.5 %") << "All Tax" << 12.5 << 37.5;
+}
+
+void TstTaxSummaryCustom::plainSum()
+{
+    QFETCH(QString, taxType);
+    QFETCH(double, taxPercent);
+    QFETCH(double, tax);
+    TestDb t;
+    TaxSummaryFixture f(t);
+    taxCustomJuly(f);
+    const TaxSummaryCustom::Summary s =
+        TaxSummaryCustom::build(f.year, f.masters, TaxSummary::Period{{2023, 4, 1}, {2023, 7, 31}, 1, 2, 1},
+                                TaxSummaryCustom::Filter{taxType, taxPercent});
+    QCOMPARE(s.totals.taxValue, tax);
+    const int kind = taxType == "All Tax" ? -1 : taxType.toInt();
+    const QString sales = "S.NewId = 1 AND S.OldId = 2 AND S.DocDate BETWEEN '2023-04-01' AND '2023-07-31' "
+                          "AND S.DocId IN (2, 5, 7, 142, 224)";
+    const QString onLines = "(SELECT substr(L.PrdExt5, 1, 2) + 0 FROM SPDet L WHERE L.SpId = S.SPId "
+                            "ORDER BY L.SpDetId DESC LIMIT 1)";
+    const QVariant plain = db::scalar(
+        f.year,
+        "SELECT (SELECT total(S.STaxVal) FROM SP S WHERE " + sales + " AND " + onLines +
+            " = 0 AND (? < 0 OR S.STaxType + 0 = ?) AND (? < 0 OR S.STaxRate = ?)) + "
+            "(SELECT total(D.Disc2Val) FROM SP S JOIN SPDet D ON D.SpId = S.SPId WHERE " +
+            sales + " AND " + onLines +
+            " <> 0 AND substr(D.PrdExt5, 1, 2) + 0 <> 0 AND (? < 0 OR substr(D.PrdExt5, 1, 2) + 0 = ?) "
+            "AND (? < 0 OR D.Disc2Rate = ?))",
+        {kind, kind, taxPercent, taxPercent, kind, kind, taxPercent, taxPercent});
+    QCOMPARE(plain.toDouble(), tax);
+}
+
 void TstTaxSummaryCustom::workbook_data()
 {
     QTest::addColumn<int>("kind");
@@ -224,12 +286,9 @@ void TstTaxSummaryCustom::workbook_data()
     const QString taxTitles = "Date|Doc No|Bill No|Party|LST No|CST No|Tax Type|Tax %|Tax Value|Bill Amount";
     QTest::newRow("VAT: the Total row's I and J are the sums above")
         << 1 << "1" << QDate(2023, 7, 31)
-        << QStringList{taxTitles,
-                       "",
-                       "03-Jul-2023|V/1||Shah Traders|LST-10|CST-10|VAT|4|4|104",
-                       "05-Jul-2023|V/2||Shah Traders|LST-10|CST-10|VAT|4|12|317.5",
+        << QStringList{taxTitles, "", "03-Jul-2023|V/1||Shah Traders|LST-10|CST-10|VAT|4|4|104",
                        "07-Jul-2023|V/3||Shah Traders|LST-10|CST-10|VAT|12.5|12.5|112.5",
-                       "Total||||||||28.5|534"};
+                       "Total||||||||16.5|216.5"};
     QTest::newRow("excise")
         << 7 << "Excise" << QDate(2023, 7, 31)
         << QStringList{
@@ -289,9 +348,8 @@ void TstTaxSummaryCustom::window()
         QString("Tax Summery Report of Sales From 01-Jul-2023 TO 31-Jul-2023 Tax Type = VAT & Tax % = 4"));
     QCOMPARE(taxCustomListRows(*shown->lvwsales),
              (QStringList{"Sr.No.|Date|Doc No|Bill No|Party|Tax Type|Tax %|Tax Value|Bill Amount",
-                          "1|03-Jul-2023|V/1||Shah Traders|VAT|4|4.00|104.00",
-                          "2|05-Jul-2023|V/2||Shah Traders|VAT|4|12.00|317.50", "|Total||||||16.00|421.50"}));
-    QVERIFY(shown->lvwsales->topLevelItem(2)->font(8).bold());
+                          "1|03-Jul-2023|V/1||Shah Traders|VAT|4|4.00|104.00", "|Total||||||4.00|104.00"}));
+    QVERIFY(shown->lvwsales->topLevelItem(1)->font(8).bold());
     QVERIFY(shown->lvwsales->isColumnHidden(3)); // the bill number of a sales kind
     // A tax type not in the list keeps the last one; Standard leaves the typed filters in place.
     w.cmbTaxType->setCurrentText("Other");
@@ -308,9 +366,8 @@ void TstTaxSummaryCustom::window()
     QCOMPARE(w.strTaxType, QString("1"));
     QCOMPARE(taxCustomSheetRows(chosen, 10, 20),
              (QStringList{"03-Jul-2023|V/1||Shah Traders|LST-10|CST-10|VAT|4|4|104",
-                          "05-Jul-2023|V/2||Shah Traders|LST-10|CST-10|VAT|4|12|317.5",
                           "07-Jul-2023|V/3||Shah Traders|LST-10|CST-10|VAT|12.5|12.5|112.5",
-                          "Total||||||||28.5|534"}));
+                          "Total||||||||16.5|216.5"}));
     w.optStd->setChecked(true);
     QVERIFY(!w.cmbTaxType->isEnabled());
     QCOMPARE(w.cmbTaxType->currentText(), QString("Other"));

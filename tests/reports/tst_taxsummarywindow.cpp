@@ -1,7 +1,8 @@
 // The tax summary's windows as an operator uses them: the parameter window's Ok to the screen (a
 // new "Tax Report" window each time, its rows a run of TempTax deleted when it closes) and to a
-// workbook (through the save dialog, or TaxInformation.xlsx without a name); no column choice;
+// workbook (through the save dialog; nothing when it is cancelled); no column choice;
 // the column options dialog (fixed boxes, the purchase bill number, Select All, one stored row).
+#include "AppPaths.h"
 #include "Dialogs.h"
 #include "Globals.h"
 #include "HostRecorder.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -183,12 +185,15 @@ void TstTaxSummaryWindow::workbook()
     QCOMPARE(rows.first().cell(5), QVariant(0.0));
     QCOMPARE(rows.first().cell(27), QVariant(0.0));
     QCOMPARE(rows.first().cells.size(), 28);
-    // Without a name the workbook goes to the program folder.
+    // Cancel in the save dialog writes nothing, neither the last name nor a workbook of its own.
     Dialogs::answer("SaveDialog", [](QDialog& d) { d.reject(); });
-    QFile::remove(rptTaxReportNew::defaultWorkbookPath());
+    QVERIFY(QFile::remove(chosen));
+    const QString programWorkbook = QDir(AppPaths::programFolder()).filePath("TaxInformation.xlsx");
+    QFile::remove(programWorkbook);
     w.cmdOk->click();
-    QVERIFY(QFile::exists(rptTaxReportNew::defaultWorkbookPath()));
-    QFile::remove(rptTaxReportNew::defaultWorkbookPath());
+    QCOMPARE(msgs.count(), 0);
+    QVERIFY(!QFile::exists(chosen));
+    QVERIFY(!QFile::exists(programWorkbook));
 }
 
 void TstTaxSummaryWindow::textPrint()

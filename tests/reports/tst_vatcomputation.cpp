@@ -4,6 +4,7 @@
 // Every figure was worked by hand (see VatFixture.h).
 #include "Globals.h"
 #include "LibFun01Format.h"
+#include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "VatComputation.h"
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void footerDocument_data();
     void footerDocument();
     void lineTaxedSale();
+    void taxedOnce_data();
+    void taxedOnce();
     void fixtureQuarter();
     void periodBounds_data();
     void periodBounds();
@@ -196,6 +199,59 @@ void TstVatComputation::lineTaxedSale()
              QString("B 0.00 475.00 1041.50 40.00 | V 0.00 19.00 130.19 2.00 | C 300.00 450.00 0.00 3.00 | "
                      "X 990.00 50.00 50.00 50.00 1.00 0.50"));
     QCOMPARE(vatFigures(totals.of(DocClass::Purchase)), kNothing);
+}
+
+// A document's taxable value and tax stand once, under the rate it was taxed at; only the lines no
+// tax covers go to 0 %.
+void TstVatComputation::taxedOnce_data()
+{
+    QTest::addColumn<int>("docId");
+    QTest::addColumn<QString>("footerType");
+    QTest::addColumn<double>("footerRate");
+    QTest::addColumn<double>("footerTax");
+    QTest::addColumn<QString>("lines"); // "code qty rate taxRate tax", one line each, "|" apart
+    QTest::addColumn<int>("docClass");
+    QTest::addColumn<QString>("figures");
+    const QString rest = QStringLiteral(" | C 0.00 0.00 0.00 0.00 | X 0.00 0.00 0.00 0.00 0.00 0.00");
+    // The sales window keeps each line's product tax code with no tax on it when the footer taxes.
+    QTest::newRow("sale taxed by its footer, lines coded VAT: 12.5 % once")
+        << 7 << "1" << 12.5 << 18.75 << "1 1 100 0 0|1 1 50 0 0" << 2
+        << "B 0.00 0.00 150.00 0.00 | V 0.00 0.00 18.75 0.00" + rest;
+    QTest::newRow("purchase taxed on its lines, one line untaxed: that line alone at 0 %")
+        << 8 << "1" << 0.0 << 0.0 << "1 10 200 4 80|1 2 150 12.5 37.5|- 1 63.75 0 0" << 0
+        << "B 63.75 2000.00 300.00 0.00 | V 0.00 80.00 37.50 0.00" + rest;
+    QTest::newRow("lines taxed and a footer tax on the lines coded 0")
+        << 7 << "1" << 4.0 << 4.0 << "1 1 200 12.5 25|0 1 100 0 0" << 2
+        << "B 0.00 100.00 200.00 0.00 | V 0.00 4.00 25.00 0.00" + rest;
+    QTest::newRow("every line coded 0, footer VAT 0 %: the gross at 0 %")
+        << 7 << "1" << 0.0 << 0.0 << "0 1 80 0 0" << 2
+        << "B 80.00 0.00 0.00 0.00 | V 0.00 0.00 0.00 0.00" + rest;
+}
+
+void TstVatComputation::taxedOnce()
+{
+    QFETCH(int, docId);
+    QFETCH(QString, footerType);
+    QFETCH(double, footerRate);
+    QFETCH(double, footerTax);
+    QFETCH(QString, lines);
+    QFETCH(int, docClass);
+    QFETCH(QString, figures);
+    TestDb t;
+    const QSqlDatabase year = t.make("T1_2.sdb", db::FileKind::Year);
+    TestData::Doc d(docId, "D/", 1);
+    d.date("2023-05-05").set("STaxType", footerType).set("STaxRate", footerRate).set("STaxVal", footerTax);
+    qint64 product = 0;
+    for (const QString& line : lines.split(u'|')) {
+        const QStringList f = line.split(u' ');
+        // "-" stands for a line with no code at all.
+        d.line(VatFixture::taxedLine(++product, f[1].toDouble(), f[2].toDouble(), f[0] == "-" ? "" : f[0],
+                                     f[3].toDouble(), f[4].toDouble()));
+    }
+    TestData::Year(year).document(d);
+    const VatComputation::Totals totals = VatComputation::compute(year, vatQuarter());
+    for (int c = 0; c < VatComputation::kClassCount; ++c)
+        QCOMPARE(vatFigures(totals.classes[c]), c == docClass ? figures : kNothing);
 }
 
 void TstVatComputation::fixtureQuarter()

@@ -134,6 +134,11 @@ void TstRestBillStore::totals_data()
         << QList<double>{} << Footer{0, 0, 30, 0, 0, 0} << Typed::DiscVal << Footer{0, 0, 30, 0, 0, -30};
     QTest::newRow("half paisa rounds away from zero") << QList<double>{10.05} << Footer{0, 0, 0, 5, 0, 0}
                                                       << Typed::None << Footer{10.05, 0, 0, 5, 0.5, 10.55};
+    // True half paise (0.505, 0.125) go away from zero, where half-to-even or cutting would not.
+    QTest::newRow("tax of a true half paisa") << QList<double>{10.10} << Footer{0, 0, 0, 5, 0, 0}
+                                              << Typed::None << Footer{10.1, 0, 0, 5, 0.51, 10.61};
+    QTest::newRow("discount of a true half paisa") << QList<double>{1.25} << Footer{0, 10, 0, 0, 0, 0}
+                                                   << Typed::None << Footer{1.25, 10, 0.13, 0, 0, 1.12};
     QTest::newRow("tax rate from a value, two decimals") << QList<double>{300} << Footer{300, 0, 0, 0, 10, 0}
                                                          << Typed::TaxVal << Footer{300, 0, 0, 3.33, 10, 310};
 }

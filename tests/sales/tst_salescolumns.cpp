@@ -7,6 +7,7 @@
 #include "SalesSaveFixture.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "db/Query.h"
 
 #include <QTest>
 
@@ -102,6 +103,39 @@ private Q_SLOTS:
             << "1||Rice|-5.00|B-17|2.00|4.00|1||3|306|20.00|30.00|24.00|102.00|2.500|2.55|1.50|1.00|0.99|92."
                "46|10.00|9.85|2.00|0.20|1|0.1|1.00|1.09|VAT|5.00|5.00||114.70|Keep dry and away from the "
                "sun, top|DC7|10|1|5|0|1|0|12";
+    }
+
+    // A return whose Free Qty (2) and first quantity (3) the settings now hide: loaded, held with
+    // the bill and saved again, it keeps both figures rather than 0.
+    void hiddenQuantitiesKeptThroughARoundTrip()
+    {
+        TestDb t;
+        const Files f = make(t);
+        SalesSave::Document doc = invoice();
+        doc.settings.intFreeQtyOption = 1;
+        doc.settings.intShowCapQty1 = 1;
+        doc.lines << line(1, kProduct, 1, 10);
+        doc.footer.gross = doc.footer.net = 10;
+        doc.attachedReturn = returnOf(doc, 1, 4, 25.5);
+        doc.attachedReturn->lines[0][SalesGrid::kFreeQty] = "2";
+        doc.attachedReturn->lines[0][SalesGrid::kQty1] = "3.00";
+        const qint64 billId = save(f, doc).spId;
+        const QString returnRow =
+            "select printf('%g|%g', Qty3, Qty4) from SPDet where SpId = (select SPId from SP "
+            "where DocId = ?)";
+        QCOMPARE(TestData::rowsText(f.year, returnRow, {Sales::kSalesReturn}), QString("2|3"));
+        const qint64 returnId =
+            db::scalar(f.year, "select SPId from SP where DocId = ?", {Sales::kSalesReturn}).toLongLong();
+        doc.settings.intFreeQtyOption = 2;
+        doc.settings.intShowCapQty1 = 0;
+        const SalesLoad::Loaded held = SalesLoad::read(f.year, f.master, doc.settings, false, returnId, 1, 2);
+        QCOMPARE(held.lines.size(), 1);
+        QCOMPARE(held.lines[0][SalesGrid::kFreeQty], QString("2"));
+        QCOMPARE(held.lines[0][SalesGrid::kQty1], QString("3.00"));
+        doc.spId = billId;
+        doc.attachedReturn->lines = held.lines;
+        save(f, doc);
+        QCOMPARE(TestData::rowsText(f.year, returnRow, {Sales::kSalesReturn}), QString("2|3"));
     }
 
     void savedAndReadBack()

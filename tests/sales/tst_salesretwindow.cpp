@@ -281,6 +281,37 @@ private Q_SLOTS:
         QCOMPARE(SalesWindowFixture::shownText(&w, "LblNet"), QStringLiteral("127.40"));
     }
 
+    // An emptied code takes its line away with its quantity break-ups; when the break-ups cannot
+    // be renumbered the line stays, so grid and break-ups keep agreeing.
+    void lineStaysWhenItsBreakUpsCannotFollow()
+    {
+        salesRetSettings();
+        MsgRecorder msgs;
+        FrmSalRet w(salesRetBill(), std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        salesRetLine(w, 0);
+        salesRetType(w, 0, SalesGrid::kQty, QStringLiteral("10"));
+        salesRetLine(w, 1);
+        salesRetType(w, 1, SalesGrid::kQty, QStringLiteral("5"));
+        Documents::GridRows* r = w.rows();
+        QCOMPARE(r->lineCount(), 2);
+        r->setText(0, SalesGrid::kCode, QStringLiteral("S1"));
+        db::exec(g().cnWork, QStringLiteral("ALTER TABLE SpDetQty RENAME TO SpDetQtyAway"));
+        auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(r->index(0, SalesGrid::kCode));
+        QTest::keyClick(grid, Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(r->lineCount(), 2);
+        QCOMPARE(r->text(0, SalesGrid::kQty), QStringLiteral("10"));
+        QCOMPARE(r->text(1, SalesGrid::kQty), QStringLiteral("5"));
+        db::exec(g().cnWork, QStringLiteral("ALTER TABLE SpDetQtyAway RENAME TO SpDetQty"));
+    }
+
     // A whole line at the keyboard, Enter to move on: the product by its code (its name, unit, tax
     // and sale rate filled in), then Enter walks the shown cells of the line one by one, taking
     // the quantity, free quantity and discount typed on the way, to the next line's code; Enter on

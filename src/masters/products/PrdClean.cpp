@@ -15,22 +15,17 @@ namespace PrdClean {
 
 namespace {
 
-// The tables of a file that have a PrdId column.
-QStringList cleanProductTables(const QSqlDatabase& cn)
+// The columns of a file's tables that name a product: PrdId, or a name ending in it (the excise
+// rows' ExPrdId), as "table"."column" ready for a query.
+QStringList cleanProductColumns(const QSqlDatabase& cn)
 {
-    QStringList tables;
-    QSqlQuery q = db::exec(cn, "select name from sqlite_master where type = 'table' order by name");
-    QStringList all;
+    // The names come from the file's own catalogue, never from input.
+    QSqlQuery q = db::exec(cn, "select m.name, c.name from sqlite_master m, pragma_table_info(m.name) c "
+                               "where m.type = 'table' and c.name like '%PrdId' order by m.name, c.name");
+    QStringList columns;
     while (q.next())
-        all << q.value(0).toString();
-    for (const QString& t : all) {
-        // The table name comes from the file's own catalogue, never from input.
-        if (db::exists(
-                cn, QStringLiteral("select 1 from pragma_table_info(?) where name = 'PrdId' collate nocase"),
-                {t}))
-            tables << t;
-    }
-    return tables;
+        columns << QStringLiteral("\"%1\".\"%2\"").arg(q.value(0).toString(), q.value(1).toString());
+    return columns;
 }
 
 } // namespace
@@ -47,8 +42,9 @@ Used usedProducts(const QSqlDatabase& cnSys, const QString& dataFolder, int comp
         const bool wasOpen = db::isOpen(path);
         try {
             const QSqlDatabase cn = db::openDataFile(path, db::FileKind::Year);
-            for (const QString& table : cleanProductTables(cn)) {
-                QSqlQuery q = db::exec(cn, QStringLiteral("select distinct PrdId from \"%1\"").arg(table));
+            for (const QString& column : cleanProductColumns(cn)) {
+                const QString table = column.left(column.indexOf(QLatin1String(".\"")));
+                QSqlQuery q = db::exec(cn, QStringLiteral("select distinct %1 from %2").arg(column, table));
                 while (q.next())
                     used.ids.insert(q.value(0).toLongLong());
             }

@@ -1,8 +1,9 @@
 // The product clean-up (frmPrdClean): the company's products that no year of the company uses,
 // and their deletion with a log row each (PrdDel).
 //
-// A product is in use when any table of any of the company's year files that has a PrdId column
-// names it (opening stock, stock lines, counted stock, batches, document and order lines, ...).
+// A product is in use when any table of any of the company's year files names it in a column
+// PrdId or ending in it (opening stock, stock lines, counted stock, batches, document and order
+// lines, the excise rows' ExPrdId, ...).
 // A year file that cannot be read lists nothing, since no product's use can then be ruled out.
 // Deleting is one transaction on the masters file: the products are checked again inside it,
 // then each one's master rows go (its rates, extra-field values, sources and code ranges, and the

@@ -147,6 +147,18 @@ QList<Declaration> registerFormRows()
     product.form = Form::PurchaseProduct;
     product.pick = Pick::Product;
     rows << product;
+    // The purchase register of one kind in general and of one party or all, as the plain windows
+    // of the family: the period and the screen or the printer.
+    Declaration plainGeneral =
+        registerRow(QStringLiteral("frmPurRegGen"), QStringLiteral("Purchase Register - General"),
+                    Form::PurchaseReport, slashed);
+    plainGeneral.outputTitle = QStringLiteral("Destination");
+    plainGeneral.fileOutput = false;
+    rows << plainGeneral;
+    Declaration ofParty = party;
+    ofParty.name = QStringLiteral("frmPurRegParty");
+    ofParty.caption = QStringLiteral("Purchase Register - Party");
+    rows << ofParty;
     partyProductRows(rows);
 
     // The tax registers: four menu items name the register (the request's variant).
@@ -157,6 +169,12 @@ QList<Declaration> registerFormRows()
     tax.label = QStringLiteral("lblRpt");
     tax.taxRegister = true;
     rows << tax;
+    Declaration taxByKind = registerRow(QStringLiteral("RptTaxRegJZ"), QStringLiteral("Tax reports"),
+                                        Form::TaxByKind, dashed, Start::YearStart, Start::Clamped);
+    taxByKind.clampOnLeave = false;
+    taxByKind.outputTitle = QStringLiteral("OutPut");
+    taxByKind.taxKindOptions = true;
+    rows << taxByKind;
 
     Declaration shortReg = registerRow(QStringLiteral("RptShortReg"), QStringLiteral("Short Register"),
                                        Form::ShortRegister, QStringLiteral("dd-MMM-yyyy"));

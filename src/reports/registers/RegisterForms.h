@@ -66,6 +66,9 @@ struct Declaration
     bool pendingChallans = false;
     // The salesman register's nine layouts, the bills picked through "&Select" and the info line.
     bool salesmanOptions = false;
+    // The four document kinds and "Detail with summary" / "Only summary" of the tax register of
+    // one kind.
+    bool taxKindOptions = false;
 };
 
 const QList<Declaration>& all();

@@ -332,7 +332,11 @@ bool RegisterParamWindow::checkChoice()
         return false;
     }
     if (m_tax) {
-        m_reverse = m_tax->chkRev->isChecked() && askReverse();
+        // A reverse calculation asked for and not run would print the template over no rows, or
+        // over rows of an earlier run: nothing is printed.
+        m_reverse = m_tax->chkRev->isChecked();
+        if (m_reverse && !askReverse())
+            return false;
         TaxRegisterRun::Choice tax = m_tax->choice(DTPFrDt->date(), DTPToDt->date());
         tax.runId = m_run.runId();
         m_plan = TaxRegisterRun::plan(tax);
@@ -358,11 +362,21 @@ bool RegisterParamWindow::askReverse()
         Msg::show(QString::fromUtf8(e.what()), Msg::Icon::Warning, QStringLiteral("Informative message"));
         return false;
     }
-    if (products == 0)
-        return false;
     m_tax->pic->setText(QString::number(products));
-    return Msg::show(TaxRegisterRun::reverseQuestion(products), Msg::Icon::Question,
-                     QStringLiteral("It may take some time"), Msg::Buttons::YesNo) == Msg::Answer::Yes;
+    if (products == 0) {
+        Msg::show(
+            QStringLiteral("There is no product in the documents of this period, so there is nothing to "
+                           "calculate in reverse fashion."),
+            Msg::Icon::Information, QStringLiteral("Validation message"));
+        return false;
+    }
+    if (Msg::show(TaxRegisterRun::reverseQuestion(products), Msg::Icon::Question,
+                  QStringLiteral("It may take some time"), Msg::Buttons::YesNo) == Msg::Answer::Yes)
+        return true;
+    Msg::show(QStringLiteral("The reverse calculation was not run, so the register is not printed.\r"
+                             "Clear \"Perform reverse calculation\" to print the tax the documents carry."),
+              Msg::Icon::Information, QStringLiteral("Validation message"));
+    return false;
 }
 
 void RegisterParamWindow::accept()

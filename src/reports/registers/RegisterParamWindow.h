@@ -126,6 +126,8 @@ private:
     QRadioButton* optNonPend = nullptr;
     QProgressBar* pg = nullptr;
     QList<QRadioButton*> smOptions;
+    QList<QRadioButton*> taxKindOptions; // optSal, optPur, optSalRet, optPurRet
+    QRadioButton* optSum = nullptr;
     QPushButton* cmdSrchBill = nullptr;
     QLabel* lblInfo = nullptr;
     QLabel* lblActName = nullptr;

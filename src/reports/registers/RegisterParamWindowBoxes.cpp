@@ -157,6 +157,34 @@ void RegisterParamWindow::buildChoiceBoxes(QVBoxLayout* layout, const FormReques
         buildSalesmanAccountBoxes(layout);
         applyDecide(request.variant);
     }
+    if (m_form.taxKindOptions) {
+        auto* kinds = new QGroupBox(QStringLiteral("Document options"), this);
+        kinds->setObjectName(QStringLiteral("Frame3"));
+        auto* kindGrid = new QGridLayout(kinds);
+        const std::pair<const char*, const char*> kindOptions[] = {{"optSal", "Sales"},
+                                                                   {"optPur", "Purchase"},
+                                                                   {"optSalRet", "Sales Return"},
+                                                                   {"optPurRet", "Purchase Return"}};
+        for (const auto& [name, caption] : kindOptions) {
+            auto* opt = new QRadioButton(QString::fromLatin1(caption), kinds);
+            opt->setObjectName(QString::fromLatin1(name));
+            kindGrid->addWidget(opt, int(taxKindOptions.size()) / 2, int(taxKindOptions.size()) % 2);
+            taxKindOptions << opt;
+        }
+        taxKindOptions.first()->setChecked(true);
+        layout->addWidget(kinds);
+        auto* report = new QGroupBox(QStringLiteral("Report option"), this);
+        report->setObjectName(QStringLiteral("Frame2"));
+        auto* optDet = new QRadioButton(QStringLiteral("&Detail with summary"), report);
+        optDet->setObjectName(QStringLiteral("optDet"));
+        optSum = new QRadioButton(QStringLiteral("O&nly summary"), report);
+        optSum->setObjectName(QStringLiteral("optSum"));
+        optDet->setChecked(true);
+        auto* row = new QHBoxLayout(report);
+        row->addWidget(optDet);
+        row->addWidget(optSum);
+        layout->addWidget(report);
+    }
     if (m_form.form == RegisterRun::Form::Bill) {
         const char* caption = m_docId == 5    ? "Sales Bill/Invoice Report"
                               : m_docId == 3  ? "GRN Report"
@@ -296,6 +324,10 @@ void RegisterParamWindow::readChoiceBoxes(RegisterRun::Choice& c) const
         if (opt->isChecked())
             c.salesmanLayout = static_cast<RegisterRun::SalesmanLayout>(opt->property("layout").toInt());
     c.pickedBills = m_pickedBills;
+    for (qsizetype i = 0; i < taxKindOptions.size(); ++i)
+        if (taxKindOptions.at(i)->isChecked())
+            c.taxKind = int(i) + 1;
+    c.summaryOnly = optSum && optSum->isChecked();
     c.documentId = m_documentId;
 }
 

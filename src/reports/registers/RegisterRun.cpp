@@ -2,6 +2,7 @@
 
 #include "RegisterDocPlans.h"
 #include "RegisterTerms.h"
+#include "TaxRegisterRun.h"
 
 #include "CompanyFormulas.h"
 #include "Globals.h"
@@ -401,6 +402,7 @@ const RegisterPlanner kRegisterPlanners[] = {
     {Form::PendingChallans, pendingChallanPlan},
     {Form::Salesman, salesmanPlan},
     {Form::Bill, billPlan},
+    {Form::TaxByKind, TaxRegisterRun::kindPlan},
 };
 
 } // namespace
@@ -506,6 +508,7 @@ PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDa
                     true};
         return {};
     case Form::TaxRegister:
+    case Form::TaxByKind:
         if (from > to) {
             PeriodFault fault{QStringLiteral("Invalid Date Entered.\rPlease Enter New Date"),
                               QStringLiteral("Date Input Error")};

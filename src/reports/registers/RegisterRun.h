@@ -40,6 +40,7 @@ enum class Form {
     ProductWiseOld,   // the product-wise registers of challans, returns and quotations
     ProductWiseAdv,   // the product-wise sales registers of several product choices
     TaxRegister,      // the tax registers (their plan is TaxRegisterRun's)
+    TaxByKind,        // the tax register of one document kind, in detail or as a summary
     ShortRegister,    // one line per document, by register kind, account, party and sub dealer
     Dispatch,         // the documents of one kind with their lines (the challans' dispatch report)
     Shortage,         // the purchase register with shortages and the short challan register
@@ -111,6 +112,10 @@ struct Choice
     int docType = 0;
     bool pending = true;
     qint64 runId = 0;
+    // The tax register of one kind: 1 sales, 2 purchases, 3 sales returns, 4 purchase returns;
+    // the summary alone or the detail with it.
+    int taxKind = 1;
+    bool summaryOnly = false;
     // The one-document print: the document's key.
     qint64 documentId = 0;
     // The party-wise register's "One product": ticked, and the product chosen (0 none).

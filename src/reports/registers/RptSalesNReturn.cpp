@@ -1,5 +1,6 @@
 #include "RptSalesNReturn.h"
 
+#include "AppPaths.h"
 #include "CompanyFiles.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
@@ -12,6 +13,7 @@
 #include "ReportWindowKit.h"
 #include "RptLVSales.h"
 #include "SoldAndReturned.h"
+#include "TextPage.h"
 #include "WindowHost.h"
 #include "db/Query.h"
 #include "mdlDate.h"
@@ -168,8 +170,6 @@ RptLVSales* RptSalesNReturn::cmdOk_Click()
     using ReportWindowKit::Output;
     Pg->hide();
     Pg->setValue(0);
-    // Every run is shown on the screen; the list window prints.
-    frDest->optScreen->setChecked(true);
     SoldAndReturned::Query q;
     for (int i = 0; i < layouts.size(); ++i)
         if (layouts[i]->isChecked()) {
@@ -193,8 +193,33 @@ RptLVSales* RptSalesNReturn::cmdOk_Click()
         rows = SoldAndReturned::rows(files.year, g().cnSec, q, &progress);
         userName = SoldAndReturned::userName(g().cnSec, q.userId);
     };
+    report.check = [this] { return frDest->checkFileName(); };
     report.errorCaption = QStringLiteral("Information Message");
-    report.output = [] { return Output::Screen; };
+    report.output = [this] {
+        if (frDest->optPrinter->isChecked())
+            return optWinMode->isChecked() ? Output::Printer : Output::TextPrinter;
+        return frDest->optFile->isChecked() ? Output::TextFile : Output::Screen;
+    };
+    // The printer and the file take the listing the list window would print.
+    const auto listing = [&] {
+        mdlVMWLvwPrnt::ListData data;
+        data.tag = SoldAndReturned::title(q.layout) + u'~' +
+                   SoldAndReturned::periodLine(q.userId, userName, q.from, q.to) + u'~';
+        data.columns = SoldAndReturned::columns(q.layout);
+        data.rows = rows;
+        return data;
+    };
+    report.deliver[Output::Printer] = [&] {
+        ReportWindowKit::requireSent(mdlVMWLvwPrnt::PrintListing(listing(), 1, 0));
+    };
+    report.deliver[Output::TextPrinter] = [&] {
+        ReportWindowKit::requireSent(mdlVMWLvwPrnt::PrintListing(listing(), 0, 0));
+    };
+    report.deliver[Output::TextFile] = [&] {
+        ReportWindowKit::requireSent(
+            TextPage::deliver(mdlVMWLvwPrnt::textListing(listing(), mdlVMWLvwPrnt::textPageLength()),
+                              AppPaths::join(AppPaths::programFolder(), frDest->fileName()), false));
+    };
     report.deliver[Output::Screen] = [&] {
         auto* list = new RptLVSales;
         list->fill(q.layout, SoldAndReturned::title(q.layout),

@@ -1,7 +1,8 @@
 // "Report View": the options of the sales-and-return report: one of eight layouts, a period, all
-// users or one ("Selected User"). Every Ok shows the report on the screen in a new list window
-// (RptLVSales), whatever destination is chosen; the destinations and print modes stay for the
-// user to see, and the list window prints.
+// users or one ("Selected User"). Ok with Screen shows the report in a new list window
+// (RptLVSales); with Printer prints the same listing in the chosen print mode (graphics on the
+// default printer, text to the company's text printer); with File writes the text listing to the
+// named file.
 #pragma once
 
 #include <QPointer>
@@ -26,8 +27,8 @@ class RptSalesNReturn : public QWidget
 public:
     explicit RptSalesNReturn(QWidget* parent = nullptr);
 
-    // Builds the chosen layout and shows it in a new list window; returns it (nullptr when the
-    // build failed).
+    // Builds the chosen layout and sends it where chosen; returns the new list window of the
+    // screen (nullptr for the printer, the file, or when the build failed).
     RptLVSales* cmdOk_Click();
 
     QList<QRadioButton*> layouts; // OptSRDateWise ... OptUWiseBillCC, layouts 1 to 8

@@ -152,6 +152,43 @@ RegisterRun::Plan plan(const Choice& c)
     return p;
 }
 
+RegisterRun::Plan kindPlan(const RegisterRun::Choice& c)
+{
+    using RegisterRun::DataFile;
+    struct KindRow
+    {
+        std::initializer_list<int> kinds;
+        const char* name;
+    };
+    static const KindRow kKindRows[] = {
+        {{2, 5, 7, 14, 57, 93, 108, 110, 112, 114, 116, 118, 120, 122, 124, 135, 141, 146, 148}, "Sales"},
+        {{1, 6, 8, 13, 86, 92, 107, 109, 111, 113, 115, 117, 119, 121, 123, 134, 150, 151, 170}, "Purchase"},
+        {{11, 80, 90, 96, 142}, "Sales Return"},
+        {{12, 81, 91, 97}, "Purchase Return"},
+    };
+    RegisterRun::Plan p;
+    if (c.taxKind < 1 || c.taxKind > 4)
+        return p;
+    const KindRow& row = kKindRows[c.taxKind - 1];
+    const QList<int> kinds(row.kinds.begin(), row.kinds.end());
+    RegisterRun::RegisterTerms terms;
+    terms.period(QStringLiteral("{SP.DocDate}"), c.from, c.to);
+    terms.kinds(QStringLiteral("{SP.DocId}"), kinds);
+    terms.company(QStringLiteral("SP"), c);
+    terms.into(p);
+    p.docId = kinds.first();
+    p.templateName = c.summaryOnly ? QStringLiteral("RptTaxRegJZSum.rpt") : QStringLiteral("RptTaxRegJZ.rpt");
+    p.dataFiles = {DataFile::Masters, DataFile::Year,    DataFile::Year,
+                   DataFile::Masters, DataFile::Masters, DataFile::Masters};
+    p.textFile = true;
+    p.titleName = QStringLiteral("RptHead");
+    const QLocale en = QLocale::c();
+    p.title = QStringLiteral("Tax Register ") + QLatin1String(row.name) +
+              QStringLiteral(" for the period from ") + en.toString(c.from, QStringLiteral("dd-MMM-yyyy")) +
+              QStringLiteral(" To ") + en.toString(c.to, QStringLiteral("dd-MMM-yyyy"));
+    return p;
+}
+
 int productCount(const QSqlDatabase& year, int companyId, int yearId, const QDate& from, const QDate& to)
 {
     return db::scalar(

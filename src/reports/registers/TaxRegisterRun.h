@@ -57,6 +57,10 @@ QList<int> docIds(int reg, Documents documents);
 // The template, the selection (bound values), the heading (RptHead) and the data files.
 RegisterRun::Plan plan(const Choice& choice);
 
+// The tax register of one kind (Choice::taxKind), in detail with its summary or the summary alone,
+// through its own two templates; no account, party or tax condition.
+RegisterRun::Plan kindPlan(const RegisterRun::Choice& choice);
+
 // The number of products of the period's documents (of every kind). Throws db::DbError.
 int productCount(const QSqlDatabase& year, int companyId, int yearId, const QDate& from, const QDate& to);
 // The question asked before the reverse calculation runs over that many products.

@@ -332,9 +332,10 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Perio
                 if (valueColumn >= 0)
                     figure(f, valueColumn) = taxValue;
             } else if (taxType == 2) {
+                // CST at any rate but 0 shows its basic and tax; at 0 its basic alone.
                 if (taxRate == 0) {
                     b.cst0Basic = basic;
-                } else if (taxRate == 2) {
+                } else {
                     b.cstRateBasic = basic;
                     figure(f, ColCSTVal) = taxValue;
                 }

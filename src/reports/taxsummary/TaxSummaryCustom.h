@@ -1,8 +1,10 @@
 // The customised tax summary: one row per bill of a kind and period in one of two fixed layouts,
 // the tax layout (tax type, tax %, tax value, bill amount) or, for the tax type "Excise", the
 // excise layout (excise basic, excise value, Ecess, HECess, bill amount), then the Total row. A
-// tax % keeps only the bills whose footer rate (STaxRate) equals it; a tax type keeps the rows of
-// the bills of that tax kind. The screen window and the workbook show the same rows.
+// bill taxed in its footer is of its footer's tax kind and rate (STaxType, STaxRate); a bill taxed
+// on its lines (its last line's code not 0) is kept when one of its lines was taxed of the kind
+// and at the rate asked, and its tax value is the tax of those lines. The screen window and the
+// workbook show the same rows.
 //
 // Amounts are rupees as stored, summed unrounded; only the texts carry two decimals.
 #pragma once
@@ -16,9 +18,8 @@
 namespace TaxSummaryCustom {
 
 // The tax type filter as the parameter window hands it on: "All Tax", "Excise" (every bill, in
-// the excise layout), or a tax kind: "1" VAT, "2" CST, "3" LST, "4" RST (the first character of
-// the bill's STaxType, so VAT takes the kinds 10 to 14 too), "10" S.T., "11" URD (the whole
-// STaxType). Any other text keeps no bill.
+// the excise layout), or a tax kind compared as a whole code: "1" VAT, "2" CST, "3" LST, "4" RST,
+// "10" S.T., "11" URD. Any other text keeps no bill.
 inline constexpr QLatin1StringView kAllTax = QLatin1StringView("All Tax");
 inline constexpr QLatin1StringView kExcise = QLatin1StringView("Excise");
 
@@ -44,8 +45,8 @@ struct Bill
     QString party;   // Act2Id's name for a purchase of kind 1, else Act1Id's
     QString lstNo;   // ActDet.BSTNo
     QString cstNo;   // ActDet.CSTNo
-    QString taxKind; // "VAT" (STaxType beginning with 1), "CST" (with 2), else empty
-    QString taxRate; // STaxRate as typed ("4", "12.5"); empty when it has none
+    QString taxKind; // "VAT" (tax code 1), "CST" (2), else empty
+    QString taxRate; // the rate taxed at ("4", "12.5"); empty when it has none or the lines differ
     double taxValue = 0;
     double exciseBasic = 0;
     double exciseValue = 0;

@@ -170,11 +170,6 @@ rptTaxReportNew::rptTaxReportNew(QWidget* parent) : QWidget(parent)
     DTPFrDt->setFocus();
 }
 
-QString rptTaxReportNew::defaultWorkbookPath()
-{
-    return QDir(AppPaths::programFolder()).filePath(QStringLiteral("TaxInformation.xlsx"));
-}
-
 void rptTaxReportNew::openColumnOptions()
 {
     frmColOptions dialog(optPurchase->isChecked() ? QStringLiteral("Purchase") : QString(), this);
@@ -193,7 +188,7 @@ QString rptTaxReportNew::chosenWorkbook()
         m_lastWorkbook = dialog.selectedFiles().constFirst();
         return m_lastWorkbook;
     }
-    return defaultWorkbookPath();
+    return {};
 }
 
 void rptTaxReportNew::accept()
@@ -268,7 +263,9 @@ void rptTaxReportNew::accept()
         const XlsxWriter::Sheet sheet =
             TaxSummarySheet::sheet(summary, flags, intOptType,
                                    {period.from, period.to, cmbTaxType->currentText(), txtTaxPer->text()});
-        ReportWindowKit::deliverSpreadsheet(chosenWorkbook(), {sheet});
+        // Cancel in the save dialog writes no workbook.
+        if (const QString path = chosenWorkbook(); !path.isEmpty())
+            ReportWindowKit::deliverSpreadsheet(path, {sheet});
     };
     if (!ReportWindowKit::accept(report) && window)
         delete window;
@@ -303,7 +300,9 @@ void rptTaxReportNew::acceptCustom()
     report.deliver[Output::Spreadsheet] = [&] {
         const XlsxWriter::Sheet sheet = TaxSummarySheet::customSheet(
             summary, {period.from, period.to, cmbTaxType->currentText(), txtTaxPer->text()});
-        ReportWindowKit::deliverSpreadsheet(chosenWorkbook(), {sheet});
+        // Cancel in the save dialog writes no workbook.
+        if (const QString path = chosenWorkbook(); !path.isEmpty())
+            ReportWindowKit::deliverSpreadsheet(path, {sheet});
     };
     ReportWindowKit::accept(report);
 }

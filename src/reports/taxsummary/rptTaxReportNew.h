@@ -2,7 +2,7 @@
 // the column set (the standard set of the chosen columns, or the customised set with its tax type
 // and tax % filters), and the destination. Ok with Screen opens a new "Tax Report" window for each
 // Ok; Ok with Excel writes the summary as a workbook under the name chosen in the save dialog
-// (TaxInformation.xlsx in the program folder when none is chosen); Ok with "&Printer (Text)" writes
+// (nothing when the dialog is cancelled); Ok with "&Printer (Text)" writes
 // the standard summary's text print (TaxSummary.txt in the print folder) and sends it to the
 // company's text printer. "Cus&tomize" opens the column choice of the standard set.
 #pragma once
@@ -29,9 +29,6 @@ public:
     // The tax type filter of the last Ok ("All Tax", "1", ..., "Excise"); empty before. A tax type
     // text not in the list leaves it as it was.
     QString strTaxType;
-    // The workbook of an Excel Ok when the save dialog gives no name.
-    static QString defaultWorkbookPath();
-
     QDateEdit* DTPFrDt = nullptr;
     QDateEdit* DTPToDt = nullptr;
     QRadioButton* otpSales = nullptr;
@@ -58,6 +55,7 @@ private:
     void accept();
     void acceptCustom();
     void openColumnOptions();
+    // The file chosen in the save dialog; empty when it is cancelled.
     QString chosenWorkbook();
 
     QString m_lastWorkbook; // the save dialog starts from the name chosen last

@@ -28,9 +28,14 @@ constexpr VatClassKinds kVatClassKinds[] = {
 };
 
 // One pass over the period's lines, grouped twice: by document (the footer tax is taken once, on
-// the gross of all the document's lines), then by kind. The headers are read in key order, so each
-// document's lines arrive together and the first grouping needs no sort; the lines come by their
-// index. Each line's tax code and rate slot are found by joining two small tables, so they are
+// the gross of the document's lines it covers), then by kind. A document is taxed in its footer
+// when no line carries a tax of its own and either its footer carries a VAT or CST (a rate or a
+// tax) or every line's code says so (a bill whose lines keep their product's tax code while the
+// footer taxes them counts once, at the footer's rate, not again at 0 %). Otherwise its lines
+// coded VAT or CST go by their own rates, its lines coded 0 go by the footer when the footer
+// carries a tax and else to the 0 % basic at their line basic; never its whole gross as well. The headers are
+// read in key order, so each document's lines arrive together and the first grouping needs no sort; the lines
+// come by their index. Each line's tax code and rate slot are found by joining two small tables, so they are
 // worked out once a line, and a line steps only the sums its code and slot name (FILTER). Every
 // amount NULL or empty counts as 0. Per kind the row gives, in this order: the line-taxed VAT
 // basic and VAT by rate slot (0, 4, 12.5, other), the line-taxed CST (basic at 0, at every rate,
@@ -43,8 +48,13 @@ Rates(Rate, Slot) AS (VALUES (0.0, 0), (4.0, 1), (12.5, 2)),
 Docs AS (
     SELECT S.DocId AS DocId, S.STaxType AS FT, S.STaxRate AS FR, S.STaxVal AS FV, S.DiscVal AS FD,
         S.AddOthVal AS FA,
-        max(C.Kind IS 0) AS Footer,
+        max(C.Kind IN (1, 2) AND (ifnull(D.Disc2Val, 0) + 0.0 <> 0 OR ifnull(D.Disc2Rate, 0) + 0.0 <> 0)) AS OwnTax,
+        max(C.Kind IS 0) AS FooterLines,
+        min(C.Kind IS 0) AS AllFooterLines,
         total(%1 + ifnull(D.Disc2Val, 0) + ifnull(D.InsVal, 0) + ifnull(D.Col1Val, 0)) AS Gross,
+        total(%1 + ifnull(D.Disc2Val, 0) + ifnull(D.InsVal, 0) + ifnull(D.Col1Val, 0))
+            FILTER (WHERE C.Kind IS 0) AS FooterGross,
+        total(%1) FILTER (WHERE C.Kind IS 0) AS UB,
         total(%1) FILTER (WHERE C.Kind IS 1 AND R.Slot IS 0) AS LB0,
         total(%1) FILTER (WHERE C.Kind IS 1 AND R.Slot IS 1) AS LB4,
         total(%1) FILTER (WHERE C.Kind IS 1 AND R.Slot IS 2) AS LB125,
@@ -68,16 +78,32 @@ Docs AS (
     WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? AND S.DocId IN (%3)
     GROUP BY S.SPId
 ),
-Feet AS (
+Taxed AS (
     SELECT *,
         CASE ifnull(FR, 0) + 0.0 WHEN 0 THEN 0 WHEN 4 THEN 1 WHEN 12.5 THEN 2 ELSE 3 END AS FS,
-        CASE WHEN Footer THEN CAST(trim(ifnull(FT, '')) AS REAL) ELSE 0 END AS FK,
-        Gross - ifnull(FD, 0) AS FB
+        CAST(trim(ifnull(FT, '')) AS REAL) AS FTK,
+        CAST(trim(ifnull(FT, '')) AS REAL) IN (1, 2) AND (ifnull(FV, 0) + 0.0 <> 0 OR ifnull(FR, 0) + 0.0 <> 0)
+            AS FooterTax
     FROM Docs
+),
+Placed AS (
+    SELECT *, NOT OwnTax AND (FooterTax OR AllFooterLines) AS Footer FROM Taxed
+),
+Feet AS (
+    SELECT *,
+        CASE WHEN Footer OR (FooterTax AND FooterLines) THEN FTK ELSE 0 END AS FK,
+        CASE WHEN Footer THEN Gross ELSE FooterGross END - ifnull(FD, 0) AS FB,
+        CASE WHEN Footer OR FooterTax THEN 0 ELSE UB END AS Untaxed
+    FROM Placed
 )
 SELECT DocId,
-    total(LB0), total(LB4), total(LB125), total(LBO), total(LV0), total(LV4), total(LV125), total(LVO),
-    total(LCB0), total(LCBA), total(LC0), total(LCA), total(XB), total(XD), total(XE), total(XH),
+    total(CASE WHEN NOT Footer THEN LB0 END), total(CASE WHEN NOT Footer THEN LB4 END),
+    total(CASE WHEN NOT Footer THEN LB125 END), total(CASE WHEN NOT Footer THEN LBO END),
+    total(CASE WHEN NOT Footer THEN LV0 END), total(CASE WHEN NOT Footer THEN LV4 END),
+    total(CASE WHEN NOT Footer THEN LV125 END), total(CASE WHEN NOT Footer THEN LVO END),
+    total(CASE WHEN NOT Footer THEN LCB0 END), total(CASE WHEN NOT Footer THEN LCBA END),
+    total(CASE WHEN NOT Footer THEN LC0 END), total(CASE WHEN NOT Footer THEN LCA END),
+    total(XB), total(XD), total(XE), total(XH),
     total(CASE WHEN FK = 1 AND FS = 0 THEN FB + ifnull(FA, 0) END),
     total(CASE WHEN FK = 1 AND FS = 1 THEN FB + ifnull(FA, 0) END),
     total(CASE WHEN FK = 1 AND FS = 2 THEN FB + ifnull(FA, 0) END),
@@ -88,7 +114,7 @@ SELECT DocId,
     total(CASE WHEN FK = 1 AND FS = 3 THEN FV END),
     total(CASE WHEN FK = 2 AND FS = 0 THEN FB END), total(CASE WHEN FK = 2 AND FS = 0 THEN FA END),
     total(CASE WHEN FK = 2 THEN FB END), total(CASE WHEN FK = 2 THEN FA END),
-    total(CASE WHEN FK = 2 AND FS = 0 THEN FV END), total(CASE WHEN FK = 2 THEN FV END)
+    total(CASE WHEN FK = 2 AND FS = 0 THEN FV END), total(CASE WHEN FK = 2 THEN FV END), total(Untaxed)
 FROM Feet
 GROUP BY DocId
 )");
@@ -170,6 +196,8 @@ Totals compute(const QSqlDatabase& year, const Period& period)
         t.cstBasicAll += basicAll + (withAddition ? additionAll : 0);
         t.cst0 += next();
         t.cstAll += next();
+        // The lines taxed neither on themselves nor by the footer of a line-taxed document.
+        t.basic.at(static_cast<int>(RateClass::Zero)) += next();
     }
     return totals;
 }

@@ -5,9 +5,12 @@
 // Where a document line keeps its tax is told by the trimmed code in the first two characters of
 // its PrdExt5: "1" VAT on the line and "2" CST on the line (rate Disc2Rate, tax Disc2Val); "0" or
 // nothing: the tax stands in the document's footer (kind STaxType 1 VAT or 2 CST, rate STaxRate,
-// tax STaxVal), taken once per document on the gross of all its lines less the footer discount
-// plus the footer addition (the addition left out of a sale's CST basic); any other code (LST,
-// RST, S.T., URD) adds no VAT or CST figure. A line whose excise duty (ExVal) is above 0 adds to
+// tax STaxVal), taken once per document on the gross of the lines it covers less the footer
+// discount plus the footer addition (the addition left out of a sale's CST basic); any other code
+// (LST, RST, S.T., URD) adds no VAT or CST figure. A document whose lines carry no tax of their
+// own while its footer carries one is taxed by its footer whatever its lines' codes; the lines of
+// a line-taxed document that no tax covers go to the 0 % basic. So every document's taxable value
+// and tax stand once, under the rate it was taxed at. A line whose excise duty (ExVal) is above 0 adds to
 // the excise figures whatever its tax place. Returns are added as positive amounts to their own
 // class.
 //
