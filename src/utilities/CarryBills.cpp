@@ -15,14 +15,14 @@ namespace {
 using BillWise::Rows::Adjustment;
 using BillWise::Rows::Item;
 
-const QString kItemColumns =
-    QStringLiteral("SELECT AgA1Id, NewId, OldId, LocId, DocId, coalesce(DocPref, ''), DocNo, DocDate, DueDate, "
-                   "File1Id, GrpId, ActId, trim(coalesce(ActEffect, '')), DocAmt, coalesce(AgA1Ext, '') FROM AgA1 ");
+const QString kItemColumns = QStringLiteral(
+    "SELECT AgA1Id, NewId, OldId, LocId, DocId, coalesce(DocPref, ''), DocNo, DocDate, DueDate, "
+    "File1Id, GrpId, ActId, trim(coalesce(ActEffect, '')), DocAmt, coalesce(AgA1Ext, '') FROM AgA1 ");
 
 // The identity of a document on an account, as the item and adjustment look-ups compare it.
-const QString kIdentity =
-    QStringLiteral("NewId = ? AND OldId = ? AND LocId = ? AND DocId = ? AND upper(trim(coalesce(DocPref, ''))) = ? "
-                   "AND DocNo = ? AND ActId = ? AND trim(coalesce(ActEffect, '')) = ?");
+const QString kIdentity = QStringLiteral(
+    "NewId = ? AND OldId = ? AND LocId = ? AND DocId = ? AND upper(trim(coalesce(DocPref, ''))) = ? "
+    "AND DocNo = ? AND ActId = ? AND trim(coalesce(ActEffect, '')) = ?");
 
 double billPaisa(double v)
 {
@@ -52,8 +52,8 @@ Item itemOf(const QSqlQuery& q)
 
 db::Params identityOf(const BillWise::Rows::BillColumns& c)
 {
-    return {c.newId, c.oldId, c.locId, c.docId, BillWise::Rows::prefixKey(c.docPref), c.docNo, c.actId,
-            c.effect.trimmed()};
+    return {c.newId, c.oldId, c.locId,           c.docId, BillWise::Rows::prefixKey(c.docPref),
+            c.docNo, c.actId, c.effect.trimmed()};
 }
 
 // The document behind a carried row is still in the open year: a document, an accounts voucher,
@@ -61,17 +61,19 @@ db::Params identityOf(const BillWise::Rows::BillColumns& c)
 bool sourceExists(const YearEnd::OpenYear& open, const BillWise::Rows::BillColumns& c)
 {
     if (c.docId == -1)
-        return db::exists(open.year, QStringLiteral("SELECT 1 FROM OpBal WHERE NewId = ? AND OldId = ? AND ActId = ?"),
+        return db::exists(open.year,
+                          QStringLiteral("SELECT 1 FROM OpBal WHERE NewId = ? AND OldId = ? AND ActId = ?"),
                           {c.newId, c.oldId, c.actId});
     const QString key = BillWise::Rows::prefixKey(c.docPref);
     return db::exists(open.year,
                       QStringLiteral("SELECT 1 FROM SP WHERE NewId = ? AND OldId = ? AND DocId = ? AND "
                                      "upper(trim(coalesce(DocPref, ''))) = ? AND DocNo = ?"),
                       {c.newId, c.oldId, c.docId, key, c.docNo}) ||
-           db::exists(open.year,
-                      QStringLiteral("SELECT 1 FROM File1 WHERE NewId = ? AND OldId = ? AND trim(DocId) = ? AND "
-                                     "upper(trim(coalesce(DocPref, ''))) = ? AND DocNo = ?"),
-                      {c.newId, c.oldId, QString::number(c.docId), key, c.docNo});
+           db::exists(
+               open.year,
+               QStringLiteral("SELECT 1 FROM File1 WHERE NewId = ? AND OldId = ? AND trim(DocId) = ? AND "
+                              "upper(trim(coalesce(DocPref, ''))) = ? AND DocNo = ?"),
+               {c.newId, c.oldId, QString::number(c.docId), key, c.docNo});
 }
 
 // Gives back to the applying documents up to `excess` of what they applied against the item,
@@ -112,12 +114,13 @@ YearEnd::StepReport updateUnadjustedBills(const YearEnd::OpenYear& open, const Y
     // 1. Carried rows of party accounts whose document has gone from the open year.
     QList<qint64> parties;
     {
-        QSqlQuery q = db::exec(open.masters,
-                               QStringLiteral("SELECT ActMst.ActId FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
-                                              "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND "
-                                              "upper(trim(coalesce(ActGrpType, ''))) NOT IN (") +
-                                   QString(BillWise::kNonPartyTypes) + QStringLiteral(") ORDER BY ActMst.ActId"),
-                               {open.companyId});
+        QSqlQuery q =
+            db::exec(open.masters,
+                     QStringLiteral("SELECT ActMst.ActId FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
+                                    "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND "
+                                    "upper(trim(coalesce(ActGrpType, ''))) NOT IN (") +
+                         QString(BillWise::kNonPartyTypes) + QStringLiteral(") ORDER BY ActMst.ActId"),
+                     {open.companyId});
         while (q.next())
             parties << q.value(0).toLongLong();
     }
@@ -127,9 +130,11 @@ YearEnd::StepReport updateUnadjustedBills(const YearEnd::OpenYear& open, const Y
             progress->step(++done, int(parties.size()));
         QList<Item> items;
         {
-            QSqlQuery q = db::exec(cn, kItemColumns + QStringLiteral("WHERE ActId = ? AND NewId = ? AND OldId = ? "
-                                                                     "ORDER BY AgA1Id"),
-                                   {actId, open.companyId, open.yearId});
+            QSqlQuery q =
+                db::exec(cn,
+                         kItemColumns + QStringLiteral("WHERE ActId = ? AND NewId = ? AND OldId = ? "
+                                                       "ORDER BY AgA1Id"),
+                         {actId, open.companyId, open.yearId});
             while (q.next())
                 items << itemOf(q);
         }
@@ -171,19 +176,22 @@ YearEnd::StepReport updateUnadjustedBills(const YearEnd::OpenYear& open, const Y
         if (progress)
             progress->step(++done, int(bills.size()));
         const double r = billPaisa(
-            b.amount - sumOf(open.year,
-                             QStringLiteral("SELECT coalesce(SUM(AdjAmt), 0) FROM AgA2 WHERE AgA1Id = ? AND NewId = ?"),
-                             {b.aga1Id, open.companyId}));
+            b.amount -
+            sumOf(open.year,
+                  QStringLiteral("SELECT coalesce(SUM(AdjAmt), 0) FROM AgA2 WHERE AgA1Id = ? AND NewId = ?"),
+                  {b.aga1Id, open.companyId}));
         if (r < 0)
             continue;
         const db::Params identity = identityOf(b);
         // What the document itself applied in the next year stands first; only an excess over the
         // remainder is taken back from it.
-        double v = sumOf(cn, QStringLiteral("SELECT coalesce(SUM(AdjAmt), 0) FROM AgA2 WHERE ") + kIdentity, identity);
+        double v = sumOf(cn, QStringLiteral("SELECT coalesce(SUM(AdjAmt), 0) FROM AgA2 WHERE ") + kIdentity,
+                         identity);
         if (v > r) {
             double excess = billPaisa(v - r);
-            QSqlQuery q = db::exec(cn, QStringLiteral("SELECT AgA2Id, AdjAmt FROM AgA2 WHERE ") + kIdentity +
-                                           QStringLiteral(" ORDER BY AgA2Id"),
+            QSqlQuery q = db::exec(cn,
+                                   QStringLiteral("SELECT AgA2Id, AdjAmt FROM AgA2 WHERE ") + kIdentity +
+                                       QStringLiteral(" ORDER BY AgA2Id"),
                                    identity);
             QList<QPair<qint64, double>> rows;
             while (q.next())
@@ -195,7 +203,8 @@ YearEnd::StepReport updateUnadjustedBills(const YearEnd::OpenYear& open, const Y
                 if (take >= adj - 0.004)
                     db::exec(cn, QStringLiteral("DELETE FROM AgA2 WHERE AgA2Id = ?"), {id});
                 else
-                    db::exec(cn, QStringLiteral("UPDATE AgA2 SET AdjAmt = round(AdjAmt - ?, 2) WHERE AgA2Id = ?"),
+                    db::exec(cn,
+                             QStringLiteral("UPDATE AgA2 SET AdjAmt = round(AdjAmt - ?, 2) WHERE AgA2Id = ?"),
                              {take, id});
                 excess = billPaisa(excess - take);
             }
@@ -206,9 +215,9 @@ YearEnd::StepReport updateUnadjustedBills(const YearEnd::OpenYear& open, const Y
 
         QList<Item> copies;
         {
-            QSqlQuery q = db::exec(cn, kItemColumns + QStringLiteral("WHERE ") + kIdentity +
-                                           QStringLiteral(" ORDER BY AgA1Id"),
-                                   identity);
+            QSqlQuery q = db::exec(
+                cn, kItemColumns + QStringLiteral("WHERE ") + kIdentity + QStringLiteral(" ORDER BY AgA1Id"),
+                identity);
             while (q.next())
                 copies << itemOf(q);
         }
@@ -219,7 +228,8 @@ YearEnd::StepReport updateUnadjustedBills(const YearEnd::OpenYear& open, const Y
                 copy.amount = target;
                 const qint64 id = BillWise::Rows::insertItem(cn, copy);
                 db::exec(cn, QStringLiteral("UPDATE AgA1 SET DocRmk = ? WHERE AgA1Id = ?"),
-                         {db::scalar(open.year, QStringLiteral("SELECT coalesce(DocRmk, '') FROM AgA1 WHERE AgA1Id = ?"),
+                         {db::scalar(open.year,
+                                     QStringLiteral("SELECT coalesce(DocRmk, '') FROM AgA1 WHERE AgA1Id = ?"),
                                      {b.aga1Id})
                               .toString(),
                           id});
@@ -234,16 +244,17 @@ YearEnd::StepReport updateUnadjustedBills(const YearEnd::OpenYear& open, const Y
         }
         Item copy = copies.first();
         if (std::abs(copy.amount - target) > 0.004 || copies.size() > 1) {
-            db::exec(cn,
-                     QStringLiteral("UPDATE AgA1 SET DocAmt = ?, DocDate = ?, DueDate = ?, File1Id = ?, GrpId = ? "
-                                    "WHERE AgA1Id = ?"),
-                     {target, BillWise::Rows::isoDate(b.docDate), BillWise::Rows::isoDate(b.dueDate), b.file1Id,
-                      b.grpId, copy.aga1Id});
+            db::exec(
+                cn,
+                QStringLiteral("UPDATE AgA1 SET DocAmt = ?, DocDate = ?, DueDate = ?, File1Id = ?, GrpId = ? "
+                               "WHERE AgA1Id = ?"),
+                {target, BillWise::Rows::isoDate(b.docDate), BillWise::Rows::isoDate(b.dueDate), b.file1Id,
+                 b.grpId, copy.aga1Id});
             copy.amount = target;
             ++changed;
         }
-        const double against =
-            sumOf(cn, QStringLiteral("SELECT coalesce(SUM(AdjAmt), 0) FROM AgA2 WHERE AgA1Id = ?"), {copy.aga1Id});
+        const double against = sumOf(
+            cn, QStringLiteral("SELECT coalesce(SUM(AdjAmt), 0) FROM AgA2 WHERE AgA1Id = ?"), {copy.aga1Id});
         if (against > target + 0.004)
             releaseAgainst(cn, copy, billPaisa(against - target));
         if (target <= 0.004) {
@@ -252,8 +263,9 @@ YearEnd::StepReport updateUnadjustedBills(const YearEnd::OpenYear& open, const Y
         }
     }
     tx.commit();
-    report.lines << QStringLiteral("Updating Account Adjustments done: %1 bills carried, %2 changed, %3 settled, "
-                                   "%4 removed.")
+    report.lines << QStringLiteral(
+                        "Updating Account Adjustments done: %1 bills carried, %2 changed, %3 settled, "
+                        "%4 removed.")
                         .arg(added)
                         .arg(changed)
                         .arg(settled)

@@ -62,8 +62,8 @@ bool storedCapital(const YearEnd::OpenYear& open, qint64 actId, double* amount)
 
 } // namespace
 
-YearEnd::StepReport carryAccountBalances(const YearEnd::OpenYear& open, const YearEnd::NextYear& next, Mode mode,
-                                         WorkProgress* progress)
+YearEnd::StepReport carryAccountBalances(const YearEnd::OpenYear& open, const YearEnd::NextYear& next,
+                                         Mode mode, WorkProgress* progress)
 {
     YearEnd::StepReport report{QStringLiteral("Account balances"), {}, false};
     const QList<CarryAccount> accounts = balanceSheetAccounts(open);
@@ -88,18 +88,20 @@ YearEnd::StepReport carryAccountBalances(const YearEnd::OpenYear& open, const Ye
     db::Transaction tx(next.cn, {open.year});
     const QString date = next.from.toString(Qt::ISODate);
     qint64 nextNo =
-        db::scalar(next.cn,
-                   QStringLiteral("SELECT coalesce(MAX(DocNo), 0) FROM OpBal WHERE NewId = ? AND OldId = ? AND "
-                                  "upper(trim(DocPref)) = 'AUTO'"),
-                   {open.companyId, next.yearId})
+        db::scalar(
+            next.cn,
+            QStringLiteral("SELECT coalesce(MAX(DocNo), 0) FROM OpBal WHERE NewId = ? AND OldId = ? AND "
+                           "upper(trim(DocPref)) = 'AUTO'"),
+            {open.companyId, next.yearId})
             .toLongLong();
     int carried = 0, removed = 0, done = 0;
     for (const CarryAccount& a : accounts) {
         tell(progress, ++done, int(accounts.size()));
         const double amount = Rounding::halfAwayFromZero(
-            capital.contains(a.actId) ? capital.value(a.actId)
-                                      : LibActBal01::GetAccountBalance(a.actId, open.to, QStringLiteral("CL"),
-                                                                       open.year, open.companyId, open.yearId),
+            capital.contains(a.actId)
+                ? capital.value(a.actId)
+                : LibActBal01::GetAccountBalance(a.actId, open.to, QStringLiteral("CL"), open.year,
+                                                 open.companyId, open.yearId),
             2);
         const QVariant carriedId = db::scalar(
             next.cn,
@@ -118,10 +120,12 @@ YearEnd::StepReport carryAccountBalances(const YearEnd::OpenYear& open, const Ye
         }
         if (carriedId.isNull()) {
             const qint64 id =
-                db::scalar(next.cn, QStringLiteral("SELECT coalesce(MAX(OpBalId), 0) + 1 FROM OpBal")).toLongLong();
+                db::scalar(next.cn, QStringLiteral("SELECT coalesce(MAX(OpBalId), 0) + 1 FROM OpBal"))
+                    .toLongLong();
             db::exec(next.cn,
-                     QStringLiteral("INSERT INTO OpBal (OpBalId, NewId, OldId, SttsId, DocPref, DocNo, DocDate, "
-                                    "ActId, OpAmt, OpRmk, ActGrpId) VALUES (?, ?, ?, '1', 'Auto', ?, ?, ?, ?, '', ?)"),
+                     QStringLiteral(
+                         "INSERT INTO OpBal (OpBalId, NewId, OldId, SttsId, DocPref, DocNo, DocDate, "
+                         "ActId, OpAmt, OpRmk, ActGrpId) VALUES (?, ?, ?, '1', 'Auto', ?, ?, ?, ?, '', ?)"),
                      {id, open.companyId, next.yearId, ++nextNo, date, a.actId, amount, a.grpId});
         } else {
             db::exec(next.cn,
@@ -149,12 +153,14 @@ double revisedPurchaseRate(const YearEnd::OpenYear& open, const QDate& date, qin
 {
     QSqlQuery q = db::exec(
         open.year,
-        QStringLiteral("SELECT SPDet.Qty, SPDet.Rate, SPDet.Disc1Val, SPDet.Disc2Val, SP.DiscRate, SP.STaxRate, "
-                       "SP.TOTRate, SP.AddOthRate, SP.LessOthRate FROM SP JOIN SPDet ON SP.SPId = SPDet.SPId "
-                       "WHERE SPDet.PrdId = ? AND SP.NewId = ? AND SP.OldId = ? AND substr(SP.DocDate, 1, 10) <= ? "
-                       "AND SP.DocId IN (") +
+        QStringLiteral(
+            "SELECT SPDet.Qty, SPDet.Rate, SPDet.Disc1Val, SPDet.Disc2Val, SP.DiscRate, SP.STaxRate, "
+            "SP.TOTRate, SP.AddOthRate, SP.LessOthRate FROM SP JOIN SPDet ON SP.SPId = SPDet.SPId "
+            "WHERE SPDet.PrdId = ? AND SP.NewId = ? AND SP.OldId = ? AND substr(SP.DocDate, 1, 10) <= ? "
+            "AND SP.DocId IN (") +
             MdlMisc::kValuationPurchaseKinds +
-            QStringLiteral(") ORDER BY substr(SP.DocDate, 1, 10) DESC, SP.SPId DESC, SPDet.SpDetId DESC LIMIT 1"),
+            QStringLiteral(
+                ") ORDER BY substr(SP.DocDate, 1, 10) DESC, SP.SPId DESC, SPDet.SpDetId DESC LIMIT 1"),
         {prdId, open.companyId, open.yearId, date.toString(Qt::ISODate)});
     if (!q.next())
         return 0;
@@ -175,32 +181,35 @@ double carryRate(const YearEnd::OpenYear& open, RateBy rateBy, qint64 prdId)
     bool purchase = true;
     switch (rateBy) {
     case RateBy::LastPurchase:
-        rate = mdlRptFun::GetRateAsOn(open.year, open.companyId, open.yearId, open.to, prdId, MdlMisc::kValuationPurchaseKinds,
-                                           QStringLiteral("Tns"), QStringLiteral("Pur"));
+        rate = mdlRptFun::GetRateAsOn(open.year, open.companyId, open.yearId, open.to, prdId,
+                                      MdlMisc::kValuationPurchaseKinds, QStringLiteral("Tns"),
+                                      QStringLiteral("Pur"));
         break;
     case RateBy::LastSale:
         purchase = false;
-        rate = mdlRptFun::GetRateAsOn(open.year, open.companyId, open.yearId, open.to, prdId, MdlMisc::kValuationSaleKinds,
-                                           QStringLiteral("Tns"), QStringLiteral("Sal"));
+        rate = mdlRptFun::GetRateAsOn(open.year, open.companyId, open.yearId, open.to, prdId,
+                                      MdlMisc::kValuationSaleKinds, QStringLiteral("Tns"),
+                                      QStringLiteral("Sal"));
         break;
     case RateBy::MasterPurchase:
-        rate = mdlRptFun::GetRateAsOn(open.masters, open.companyId, open.yearId, open.to, prdId, QString(), QStringLiteral("Mst"),
-                                           QStringLiteral("Pur"));
+        rate = mdlRptFun::GetRateAsOn(open.masters, open.companyId, open.yearId, open.to, prdId, QString(),
+                                      QStringLiteral("Mst"), QStringLiteral("Pur"));
         break;
     case RateBy::MasterSale:
         purchase = false;
-        rate = mdlRptFun::GetRateAsOn(open.masters, open.companyId, open.yearId, open.to, prdId, QString(), QStringLiteral("Mst"),
-                                           QStringLiteral("Sal"));
+        rate = mdlRptFun::GetRateAsOn(open.masters, open.companyId, open.yearId, open.to, prdId, QString(),
+                                      QStringLiteral("Mst"), QStringLiteral("Sal"));
         break;
     case RateBy::RevisedPurchase:
         rate = revisedPurchaseRate(open, open.to, prdId);
         break;
     }
     if (rate == 0 && purchase)
-        rate = db::scalar(open.year,
-                          QStringLiteral("SELECT Rate FROM OpStk WHERE DocId IN (84, 85, 98, 99) AND NewId = ? AND "
-                                         "OldId = ? AND PrdId = ? ORDER BY OpStkId LIMIT 1"),
-                          {open.companyId, open.yearId, prdId})
+        rate = db::scalar(
+                   open.year,
+                   QStringLiteral("SELECT Rate FROM OpStk WHERE DocId IN (84, 85, 98, 99) AND NewId = ? AND "
+                                  "OldId = ? AND PrdId = ? ORDER BY OpStkId LIMIT 1"),
+                   {open.companyId, open.yearId, prdId})
                    .toDouble();
     return rate;
 }
@@ -220,9 +229,11 @@ YearEnd::StepReport carryProductStock(const YearEnd::OpenYear& open, const YearE
     {
         QSqlQuery q = db::exec(
             open.masters,
-            QStringLiteral("SELECT PrdId, PrdUnit1Id, PrdName FROM PrdMst WHERE NewId = ? AND coalesce(PrdType, 0) "
-                           "<> 4") +
-                (mode == Mode::Update ? QStringLiteral(" AND trim(coalesce(PrdNoCtrl, '')) <> '1'") : QString()) +
+            QStringLiteral(
+                "SELECT PrdId, PrdUnit1Id, PrdName FROM PrdMst WHERE NewId = ? AND coalesce(PrdType, 0) "
+                "<> 4") +
+                (mode == Mode::Update ? QStringLiteral(" AND trim(coalesce(PrdNoCtrl, '')) <> '1'")
+                                      : QString()) +
                 QStringLiteral(" ORDER BY PrdId"),
             {open.companyId});
         while (q.next()) {
@@ -232,10 +243,11 @@ YearEnd::StepReport carryProductStock(const YearEnd::OpenYear& open, const YearE
     }
 
     db::Transaction tx(next.cn, {open.year});
-    const QHash<qint64, double> stock =
-        LibRG::GetProductsStock(open.from, open.to, ids, open.year, QStringLiteral("CL"), open.companyId, open.yearId);
-    int serial = db::scalar(next.cn, QStringLiteral("SELECT coalesce(MAX(SrNo), 0) FROM OpStk WHERE NewId = ? AND "
-                                                    "OldId = ?"),
+    const QHash<qint64, double> stock = LibRG::GetProductsStock(
+        open.from, open.to, ids, open.year, QStringLiteral("CL"), open.companyId, open.yearId);
+    int serial = db::scalar(next.cn,
+                            QStringLiteral("SELECT coalesce(MAX(SrNo), 0) FROM OpStk WHERE NewId = ? AND "
+                                           "OldId = ?"),
                             {open.companyId, next.yearId})
                      .toInt();
     int carried = 0, removed = 0, done = 0;
@@ -243,11 +255,11 @@ YearEnd::StepReport carryProductStock(const YearEnd::OpenYear& open, const YearE
         tell(progress, ++done, int(products.size()));
         const double qty = stock.value(p.prdId);
         const bool due = mode == Mode::Update ? qty != 0 : qty > 0;
-        const QVariant carriedId =
-            db::scalar(next.cn,
-                       QStringLiteral("SELECT OpStkId FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ? AND "
-                                      "DocId = 85 AND PrdExt5 = ? ORDER BY OpStkId LIMIT 1"),
-                       {open.companyId, next.yearId, p.prdId, QString(kCarriedMark)});
+        const QVariant carriedId = db::scalar(
+            next.cn,
+            QStringLiteral("SELECT OpStkId FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ? AND "
+                           "DocId = 85 AND PrdExt5 = ? ORDER BY OpStkId LIMIT 1"),
+            {open.companyId, next.yearId, p.prdId, QString(kCarriedMark)});
         if (!due) {
             if (!carriedId.isNull()) {
                 db::exec(next.cn,
@@ -261,23 +273,29 @@ YearEnd::StepReport carryProductStock(const YearEnd::OpenYear& open, const YearE
         const double rate = carryRate(open, rateBy, p.prdId);
         if (carriedId.isNull()) {
             const qint64 id =
-                db::scalar(next.cn, QStringLiteral("SELECT coalesce(MAX(OpStkId), 0) + 1 FROM OpStk")).toLongLong();
+                db::scalar(next.cn, QStringLiteral("SELECT coalesce(MAX(OpStkId), 0) + 1 FROM OpStk"))
+                    .toLongLong();
             db::exec(next.cn,
-                     QStringLiteral("INSERT INTO OpStk (OpStkId, NewId, OldId, DocId, SrNo, PrdId, UnitId, Qty, Rate, "
-                                    "RefId, Rmk, PrdExt1, PrdExt2, PrdExt3, PrdExt4, PrdExt5) "
-                                    "VALUES (?, ?, ?, 85, ?, ?, ?, ?, ?, 1, '', '', '', '', '', ?)"),
-                     {id, open.companyId, next.yearId, ++serial, p.prdId, p.unitId, qty, rate, QString(kCarriedMark)});
+                     QStringLiteral(
+                         "INSERT INTO OpStk (OpStkId, NewId, OldId, DocId, SrNo, PrdId, UnitId, Qty, Rate, "
+                         "RefId, Rmk, PrdExt1, PrdExt2, PrdExt3, PrdExt4, PrdExt5) "
+                         "VALUES (?, ?, ?, 85, ?, ?, ?, ?, ?, 1, '', '', '', '', '', ?)"),
+                     {id, open.companyId, next.yearId, ++serial, p.prdId, p.unitId, qty, rate,
+                      QString(kCarriedMark)});
         } else {
-            db::exec(next.cn, QStringLiteral("UPDATE OpStk SET UnitId = ?, Qty = ?, Rate = ?, RefId = 1 WHERE OpStkId = ?"),
-                     {p.unitId, qty, rate, carriedId});
+            db::exec(
+                next.cn,
+                QStringLiteral("UPDATE OpStk SET UnitId = ?, Qty = ?, Rate = ?, RefId = 1 WHERE OpStkId = ?"),
+                {p.unitId, qty, rate, carriedId});
         }
         ++carried;
         if (db::exists(next.cn,
                        QStringLiteral("SELECT 1 FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ? AND "
                                       "DocId IN (84, 85, 98, 99) AND coalesce(PrdExt5, '') <> ?"),
                        {open.companyId, next.yearId, p.prdId, QString(kCarriedMark)}))
-            report.lines << QStringLiteral("%1: an opening stock typed in the next year stands beside the carried "
-                                           "one.")
+            report.lines << QStringLiteral(
+                                "%1: an opening stock typed in the next year stands beside the carried "
+                                "one.")
                                 .arg(p.name.trimmed());
     }
     tx.commit();

@@ -32,8 +32,8 @@ inline constexpr QLatin1StringView kNoCapitalAmount = QLatin1StringView(
     "The balance sheet of this year has not stored the capital of %1 after the profit share.\nPlease run "
     "the balance sheet first, then update the balances again.");
 
-YearEnd::StepReport carryAccountBalances(const YearEnd::OpenYear& open, const YearEnd::NextYear& next, Mode mode,
-                                         WorkProgress* progress = nullptr);
+YearEnd::StepReport carryAccountBalances(const YearEnd::OpenYear& open, const YearEnd::NextYear& next,
+                                         Mode mode, WorkProgress* progress = nullptr);
 YearEnd::StepReport carryProductStock(const YearEnd::OpenYear& open, const YearEnd::NextYear& next, Mode mode,
                                       RateBy rateBy, WorkProgress* progress = nullptr);
 

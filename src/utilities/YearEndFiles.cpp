@@ -31,10 +31,11 @@ OpenYear OpenYear::current()
 NextYear findNextYear(const OpenYear& open)
 {
     NextYear next;
-    QSqlQuery q = db::exec(open.sys,
-                           QStringLiteral("SELECT OldId, OldFrDt, OldToDt, DbName FROM OldMst WHERE NewId = ? AND "
-                                          "substr(OldFrDt, 1, 10) = ? ORDER BY OldId LIMIT 1"),
-                           {open.companyId, open.to.addDays(1).toString(Qt::ISODate)});
+    QSqlQuery q =
+        db::exec(open.sys,
+                 QStringLiteral("SELECT OldId, OldFrDt, OldToDt, DbName FROM OldMst WHERE NewId = ? AND "
+                                "substr(OldFrDt, 1, 10) = ? ORDER BY OldId LIMIT 1"),
+                 {open.companyId, open.to.addDays(1).toString(Qt::ISODate)});
     if (!q.next()) {
         next.problem = kNotGenerated;
         next.problemTitle = QStringLiteral("Validation Message");

@@ -44,7 +44,8 @@ inline constexpr QLatin1StringView kNotGenerated =
                       "next year & proceed");
 inline constexpr QLatin1StringView kFileMissing = QLatin1StringView(
     "File Name %1 not found.\nFile has been deleted or renamed or removed by somebody.\nIf you have taken "
-    "Backup then restore data from it. Or \nGoto Menu 'Main\\Generate Year' and generate next year once again");
+    "Backup then restore data from it. Or \nGoto Menu 'Main\\Generate Year' and generate next year once "
+    "again");
 
 // The company's year that starts the day after the open year ends (the lowest year id when
 // several do), with its file opened and brought up to this build's schema.

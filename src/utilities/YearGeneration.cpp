@@ -31,7 +31,8 @@ void copyTemplateTo(const QString& target)
     const QString part = target + QStringLiteral(".part");
     QFile::remove(part);
     if (!QFile::copy(source, part))
-        throw generationFileError(QStringLiteral("The template '%1' cannot be copied to '%2'.").arg(source, part));
+        throw generationFileError(
+            QStringLiteral("The template '%1' cannot be copied to '%2'.").arg(source, part));
     QFile(part).setPermissions(QFile(part).permissions() | QFileDevice::WriteOwner);
     db::close(target);
     if (QFileInfo::exists(target) && !QFile::remove(target)) {
@@ -48,9 +49,9 @@ void copyTemplateTo(const QString& target)
 QString keepAside(const QString& path)
 {
     db::close(path);
-    const QString backup =
-        path + QStringLiteral(".") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")) +
-        QStringLiteral(".bak");
+    const QString backup = path + QStringLiteral(".") +
+                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")) +
+                           QStringLiteral(".bak");
     QFile::remove(backup);
     if (!QFile::copy(path, backup))
         throw generationFileError(QStringLiteral("The file '%1' cannot be backed up.").arg(path));
@@ -86,11 +87,12 @@ Existing overlappingYear(const QSqlDatabase& sys, int companyId, const Period& p
     Existing e;
     // Any year that shares a day with the period: one that starts or ends inside it, and one that
     // encloses it.
-    QSqlQuery q = db::exec(sys,
-                           QStringLiteral("SELECT OldId, OldFrDt, OldToDt, DbName FROM OldMst WHERE NewId = ? AND "
-                                          "substr(OldFrDt, 1, 10) <= ? AND substr(OldToDt, 1, 10) >= ? "
-                                          "ORDER BY OldId LIMIT 1"),
-                           {companyId, period.to.toString(Qt::ISODate), period.from.toString(Qt::ISODate)});
+    QSqlQuery q =
+        db::exec(sys,
+                 QStringLiteral("SELECT OldId, OldFrDt, OldToDt, DbName FROM OldMst WHERE NewId = ? AND "
+                                "substr(OldFrDt, 1, 10) <= ? AND substr(OldToDt, 1, 10) >= ? "
+                                "ORDER BY OldId LIMIT 1"),
+                 {companyId, period.to.toString(Qt::ISODate), period.from.toString(Qt::ISODate)});
     if (!q.next())
         return e;
     e.yearId = q.value(0).toInt();
@@ -101,7 +103,8 @@ Existing overlappingYear(const QSqlDatabase& sys, int companyId, const Period& p
     return e;
 }
 
-Result generate(const YearEnd::OpenYear& open, const Request& request, const std::function<bool()>& useExistingFile)
+Result generate(const YearEnd::OpenYear& open, const Request& request,
+                const std::function<bool()>& useExistingFile)
 {
     Result r;
     const Period& p = request.period;

@@ -26,8 +26,10 @@ Period newPeriod(Direction direction, const QDate& yearFrom, const QDate& yearTo
 QDate earliestClose(const QDate& yearTo);
 QDate latestClose(const QDate& yearTo);
 
-inline constexpr QLatin1StringView kNegativePeriod = QLatin1StringView("Next year Period becomes less than zero.");
-inline constexpr QLatin1StringView kAlreadyGenerated = QLatin1StringView("Can't generate. Year already generated.");
+inline constexpr QLatin1StringView kNegativePeriod =
+    QLatin1StringView("Next year Period becomes less than zero.");
+inline constexpr QLatin1StringView kAlreadyGenerated =
+    QLatin1StringView("Can't generate. Year already generated.");
 inline constexpr QLatin1StringView kOverwriteQuestion =
     QLatin1StringView("Enabling this option will overwrite existing data, \nthat means your data for "
                       "Next/Previous year will lost.\nAre you sure you want to overwrite?");

@@ -66,6 +66,7 @@ void YearEndFixture::storeCapital(qint64 actId, double amount)
     TestData::Masters s(open.settings);
     s.row(QStringLiteral("StkSet"), QStringLiteral("StkSetId"), 1,
           {{QStringLiteral("NewId"), 1}, {QStringLiteral("OldId"), 2}});
-    s.row(QStringLiteral("StkSet1"), QStringLiteral("StkSet1Id"), 0,
-          {{QStringLiteral("StkSetId"), 1}, {QStringLiteral("ActId"), actId}, {QStringLiteral("Amt"), amount}});
+    s.row(
+        QStringLiteral("StkSet1"), QStringLiteral("StkSet1Id"), 0,
+        {{QStringLiteral("StkSetId"), 1}, {QStringLiteral("ActId"), actId}, {QStringLiteral("Amt"), amount}});
 }

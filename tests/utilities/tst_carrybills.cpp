@@ -22,10 +22,12 @@ qint64 invoice(YearEndFixture& f)
 }
 
 // A receipt R/n (kind 67) applying the amount to the item, with its voucher in File1.
-void receipt(const QSqlDatabase& cn, int yearId, qint64 aga1Id, qint64 number, const QString& date, double amount)
+void receipt(const QSqlDatabase& cn, int yearId, qint64 aga1Id, qint64 number, const QString& date,
+             double amount)
 {
     TestData::Year y(cn, 1, yearId);
-    y.posting(TestData::Posting(67, "R", number, date).account(1, 2, "1", amount).line(kParty, 4, "2", amount));
+    y.posting(
+        TestData::Posting(67, "R", number, date).account(1, 2, "1", amount).line(kParty, 4, "2", amount));
     y.row("AgA2", "AgA2Id", 0,
           {{"AgA1Id", aga1Id},
            {"NewId", 1},
@@ -44,8 +46,9 @@ void receipt(const QSqlDatabase& cn, int yearId, qint64 aga1Id, qint64 number, c
 
 QString items(const YearEnd::NextYear& next)
 {
-    return TestData::rowsText(next.cn, "select OldId, DocId, DocPref, DocNo, DocDate, ActEffect, DocAmt from AgA1 "
-                                       "order by AgA1Id");
+    return TestData::rowsText(next.cn,
+                              "select OldId, DocId, DocPref, DocNo, DocDate, ActEffect, DocAmt from AgA1 "
+                              "order by AgA1Id");
 }
 
 QString adjustments(const YearEnd::NextYear& next)
@@ -107,7 +110,8 @@ void TstCarryBills::voucherItemSurvivesRerun()
     YearEndFixture f(t);
     // Receipt R/3 of 1,500 left on account in the open year.
     TestData::Year y(f.open.year);
-    y.posting(TestData::Posting(67, "R", 3, "2008-09-01").account(1, 2, "1", 1500).line(kParty, 4, "2", 1500));
+    y.posting(
+        TestData::Posting(67, "R", 3, "2008-09-01").account(1, 2, "1", 1500).line(kParty, 4, "2", 1500));
     y.billWiseItem(kParty, 67, "R", 3, "2008-09-01", 1500, {{"ActEffect", "2"}, {"GrpId", 4}});
     const YearEnd::NextYear next = f.makeNext();
     CarryBills::updateUnadjustedBills(f.open, next);
@@ -137,9 +141,11 @@ void TstCarryBills::earlyCloseKeepsNextYearAdjustment()
     // adjustment stays.
     QCOMPARE(items(next), QString("2|2|S|5|2008-05-10|1|5000"));
     QCOMPARE(adjustments(next), QString("%1|67|1|2000").arg(copyId(next)));
-    QCOMPARE(db::scalar(next.cn, "select a.DocAmt - (select sum(AdjAmt) from AgA2 where AgA1Id = a.AgA1Id) from AgA1 a")
-                 .toDouble(),
-             3000.0);
+    QCOMPARE(
+        db::scalar(next.cn,
+                   "select a.DocAmt - (select sum(AdjAmt) from AgA2 where AgA1Id = a.AgA1Id) from AgA1 a")
+            .toDouble(),
+        3000.0);
 }
 
 ZENTAVO_TEST_MAIN(TstCarryBills)

@@ -31,8 +31,9 @@ void balances(YearEndFixture& f)
 void stock(YearEndFixture& f)
 {
     TestData::Year y(f.open.year);
-    y.row("OpStk", "OpStkId", 0,
-          {{"NewId", 1}, {"OldId", 2}, {"DocId", 85}, {"PrdId", 10}, {"Qty", 12}, {"UnitId", 1}, {"Rate", 45}});
+    y.row(
+        "OpStk", "OpStkId", 0,
+        {{"NewId", 1}, {"OldId", 2}, {"DocId", 85}, {"PrdId", 10}, {"Qty", 12}, {"UnitId", 1}, {"Rate", 45}});
     y.stockVoucher(1, 2, "S", 1, "2008-06-01", 100, {TestData::Line(12, 3)});
     y.stockVoucher(2, 1, "P", 1, "2008-07-01", 101, {TestData::Line(13, 10)});
     y.document(TestData::Doc(1, "P", 1)
@@ -44,8 +45,9 @@ void stock(YearEndFixture& f)
 
 QString carriedBalances(const YearEnd::NextYear& next)
 {
-    return TestData::rowsText(next.cn, "select ActId, printf('%.2f', OpAmt), DocPref, DocNo, DocDate, ActGrpId from OpBal "
-                                       "order by ActId, OpBalId");
+    return TestData::rowsText(
+        next.cn, "select ActId, printf('%.2f', OpAmt), DocPref, DocNo, DocDate, ActGrpId from OpBal "
+                 "order by ActId, OpBalId");
 }
 
 } // namespace
@@ -104,8 +106,9 @@ void TstCarryForward::stockCarried()
     stock(f);
     const YearEnd::NextYear next = f.makeNext();
     CarryForward::carryProductStock(f.open, next, Mode::Generate, RateBy(rateBy));
-    const QString sql = "select PrdId, Qty, UnitId, round(Rate, 6), RefId from OpStk where DocId = 85 and NewId = 1 "
-                        "and OldId = 8 order by PrdId";
+    const QString sql =
+        "select PrdId, Qty, UnitId, round(Rate, 6), RefId from OpStk where DocId = 85 and NewId = 1 "
+        "and OldId = 8 order by PrdId";
     QCOMPARE(TestData::rowsText(next.cn, sql), rows);
     CarryForward::carryProductStock(f.open, next, Mode::Generate, RateBy(rateBy));
     QCOMPARE(TestData::rowsText(next.cn, sql), rows);
@@ -155,9 +158,10 @@ void TstCarryForward::updateRefusedWithoutCapital()
     TestData::Year(f.open.year).openingBalance(100, -1250.5);
     const YearEnd::StepReport r = CarryForward::carryAccountBalances(f.open, next, Mode::Update);
     QVERIFY(r.failed);
-    QCOMPARE(r.lines.value(0), QString("The balance sheet of this year has not stored the capital of Owner's Capital "
-                                       "after the profit share.\nPlease run the balance sheet first, then update "
-                                       "the balances again."));
+    QCOMPARE(r.lines.value(0),
+             QString("The balance sheet of this year has not stored the capital of Owner's Capital "
+                     "after the profit share.\nPlease run the balance sheet first, then update "
+                     "the balances again."));
     // Nothing written: the capital's and the debtor's rows stay.
     QCOMPARE(db::scalar(next.cn, "select count(*) from OpBal").toInt(), 4);
     QCOMPARE(db::scalar(next.cn, "select OpAmt from OpBal where ActId = 104").toDouble(), -100000.0);
@@ -171,11 +175,13 @@ void TstCarryForward::handMadeRowsStay()
     const YearEnd::NextYear next = f.makeNext();
     TestData::Year(next.cn, 1, next.yearId).openingBalance(100, 40);
     const YearEnd::StepReport r = CarryForward::carryAccountBalances(f.open, next, Mode::Generate);
-    QCOMPARE(r.lines, QStringList({"Account Balance Updated: 4 carried, 0 no longer due removed.",
-                                   "Ravi Traders: an opening balance typed in the next year stands beside the "
-                                   "carried one."}));
-    QCOMPARE(TestData::rowsText(next.cn, "select OpAmt, coalesce(DocPref, '') from OpBal where ActId = 100 order by "
-                                         "OpBalId"),
+    QCOMPARE(r.lines,
+             QStringList({"Account Balance Updated: 4 carried, 0 no longer due removed.",
+                          "Ravi Traders: an opening balance typed in the next year stands beside the "
+                          "carried one."}));
+    QCOMPARE(TestData::rowsText(next.cn,
+                                "select OpAmt, coalesce(DocPref, '') from OpBal where ActId = 100 order by "
+                                "OpBalId"),
              QString("40|;1250.5|Auto"));
 }
 

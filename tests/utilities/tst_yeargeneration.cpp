@@ -32,7 +32,8 @@ void TstYearGeneration::periods_data()
     QTest::addColumn<QDate>("from");
     QTest::addColumn<QDate>("to");
     QTest::newRow("next") << int(Direction::Next) << QDate() << QDate(2009, 4, 1) << QDate(2010, 3, 31);
-    QTest::newRow("previous") << int(Direction::Previous) << QDate() << QDate(2007, 4, 1) << QDate(2008, 3, 31);
+    QTest::newRow("previous") << int(Direction::Previous) << QDate() << QDate(2007, 4, 1)
+                              << QDate(2008, 3, 31);
     QTest::newRow("close on date") << int(Direction::Next) << QDate(2009, 9, 30) << QDate(2009, 4, 1)
                                    << QDate(2009, 9, 30);
 }
@@ -61,8 +62,9 @@ void TstYearGeneration::nextYearRowAndFile()
     const YearGeneration::Result made = YearGeneration::generate(f.open, r, {});
     QCOMPARE(made.refusal, QString());
     QCOMPARE(made.yearId, 8); // one more than the largest id of all companies
-    QCOMPARE(TestData::rowsText(f.open.sys, "select OldId, NewId, OldFrDt, OldToDt, DbName, OldRes1 from OldMst "
-                                            "where OldId = 8"),
+    QCOMPARE(TestData::rowsText(f.open.sys,
+                                "select OldId, NewId, OldFrDt, OldToDt, DbName, OldRes1 from OldMst "
+                                "where OldId = 8"),
              QString("8|1|2009-04-01|2010-03-31|T1_8.sdb|00"));
     QVERIFY(QFileInfo::exists(QDir(f.folder).filePath("T1_8.sdb")));
     QVERIFY(!QFileInfo::exists(QDir(f.folder).filePath("T1_8.sdb.part")));
@@ -84,11 +86,12 @@ void TstYearGeneration::overlapRefused()
     QFETCH(QDate, to);
     TestDb t;
     YearEndFixture f(t);
-    TestData::Masters(f.open.sys).row("OldMst", "OldId", 9,
-                                      {{"NewId", 1},
-                                       {"OldFrDt", from.toString(Qt::ISODate)},
-                                       {"OldToDt", to.toString(Qt::ISODate)},
-                                       {"DbName", "T1_9.sdb"}});
+    TestData::Masters(f.open.sys)
+        .row("OldMst", "OldId", 9,
+             {{"NewId", 1},
+              {"OldFrDt", from.toString(Qt::ISODate)},
+              {"OldToDt", to.toString(Qt::ISODate)},
+              {"DbName", "T1_9.sdb"}});
     YearGeneration::Request r;
     r.period = YearGeneration::newPeriod(Direction::Next, f.open.from, f.open.to);
     const YearGeneration::Result made = YearGeneration::generate(f.open, r, {});
@@ -123,8 +126,9 @@ void TstYearGeneration::nextYearLookUp()
     TestDb t;
     YearEndFixture f(t);
     YearEnd::NextYear next = YearEnd::findNextYear(f.open);
-    QCOMPARE(next.problem, QString("You had not yet generated next year.\nGo to menu 'Main\\Generate Year' and "
-                                   "generate next year & proceed"));
+    QCOMPARE(next.problem,
+             QString("You had not yet generated next year.\nGo to menu 'Main\\Generate Year' and "
+                     "generate next year & proceed"));
     next = f.makeNext();
     QVERIFY(next.found());
     QCOMPARE(next.from, QDate(2009, 4, 1));

@@ -1,0 +1,15 @@
+#include "UtilityForms.h"
+
+#include "FormRegistry.h"
+#include "frmGenYear.h"
+#include "frmUpBalStk.h"
+
+namespace UtilityForms {
+
+void registerForms()
+{
+    FormRegistry::add(QStringLiteral("frmGenYear"), [](const FormRequest&) -> QWidget* { return new frmGenYear; });
+    FormRegistry::add(QStringLiteral("frmUpBalStk"), [](const FormRequest&) -> QWidget* { return new frmUpBalStk; });
+}
+
+} // namespace UtilityForms
