@@ -7,7 +7,7 @@ RateChoice::RateChoice(QWidget* parent) : QGroupBox(QStringLiteral("Get Rate by"
 {
     auto* box = new QVBoxLayout(this);
     const char* captions[] = {"Last &Purchase Rate", "Last &Sales Rate", "As Per &Master Purchase Rate",
-                              "As Per Master Sales Ra&te", "Last Re&vised Purchase Rate"};
+                              "As Per Master Sal&es Rate", "Last Re&vised Purchase Rate"};
     for (int i = 0; i < 5; ++i) {
         auto* o = new QRadioButton(QString::fromLatin1(captions[i]), this);
         o->setObjectName(QStringLiteral("OptVal%1").arg(i));

@@ -8,8 +8,10 @@ namespace UtilityForms {
 
 void registerForms()
 {
-    FormRegistry::add(QStringLiteral("frmGenYear"), [](const FormRequest&) -> QWidget* { return new frmGenYear; });
-    FormRegistry::add(QStringLiteral("frmUpBalStk"), [](const FormRequest&) -> QWidget* { return new frmUpBalStk; });
+    FormRegistry::add(QStringLiteral("frmGenYear"),
+                      [](const FormRequest&) -> QWidget* { return new frmGenYear; });
+    FormRegistry::add(QStringLiteral("frmUpBalStk"),
+                      [](const FormRequest&) -> QWidget* { return new frmUpBalStk; });
 }
 
 } // namespace UtilityForms

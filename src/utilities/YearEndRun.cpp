@@ -17,9 +17,10 @@ YearEnd::StepReport runStep(const QString& title, const QString& label, WorkProg
     try {
         return step();
     } catch (const std::exception& e) {
-        return YearEnd::StepReport{title, {QStringLiteral("Not done, nothing of this step was written: ") +
-                                           FormErrors::describe(e)},
-                                   true};
+        return YearEnd::StepReport{
+            title,
+            {QStringLiteral("Not done, nothing of this step was written: ") + FormErrors::describe(e)},
+            true};
     }
 }
 
@@ -30,18 +31,20 @@ QList<YearEnd::StepReport> runCarries(const YearEnd::OpenYear& open, const YearE
 {
     QList<YearEnd::StepReport> reports;
     if (steps.balances)
-        reports << runStep(QStringLiteral("Account balances"), QStringLiteral("Updating Account Balances ..."),
-                           progress,
+        reports << runStep(QStringLiteral("Account balances"),
+                           QStringLiteral("Updating Account Balances ..."), progress,
                            [&] { return CarryForward::carryAccountBalances(open, next, mode, progress); });
     if (steps.stock)
         reports << runStep(
             QStringLiteral("Product stock"),
             mode == CarryForward::Mode::Update ? QStringLiteral("Updating Product Stock ...")
                                                : QStringLiteral("Updating Product Balances ..."),
-            progress, [&] { return CarryForward::carryProductStock(open, next, mode, steps.rateBy, progress); });
+            progress,
+            [&] { return CarryForward::carryProductStock(open, next, mode, steps.rateBy, progress); });
     if (steps.bills)
-        reports << runStep(QStringLiteral("Unadjusted bills"), QStringLiteral("Updating Account Adjustments ..."),
-                           progress, [&] { return CarryBills::updateUnadjustedBills(open, next, progress); });
+        reports << runStep(QStringLiteral("Unadjusted bills"),
+                           QStringLiteral("Updating Account Adjustments ..."), progress,
+                           [&] { return CarryBills::updateUnadjustedBills(open, next, progress); });
     if (progress)
         progress->finish();
     return reports;

@@ -62,10 +62,13 @@ frmGenYear::frmGenYear(QWidget* parent) : QWidget(parent)
     grid->addWidget(optYear0, 3, 0);
     grid->addWidget(optYear1, 3, 1);
 
-    ChOvrWrt = FormLayout::makeCheckBox(this, QStringLiteral("ChOvrWrt"), QStringLiteral("&Overwrite Existing Data"));
+    ChOvrWrt = FormLayout::makeCheckBox(this, QStringLiteral("ChOvrWrt"),
+                                        QStringLiteral("&Overwrite Existing Data"));
     ChClD = FormLayout::makeCheckBox(this, QStringLiteral("ChClD"), QStringLiteral("Close on &Date"));
-    DTPClDate = FormLayout::makeDateEdit(this, QStringLiteral("DTPClDate"), YearGeneration::latestClose(s.dtYearTo));
-    DTPClDate->setDateRange(YearGeneration::earliestClose(s.dtYearTo), YearGeneration::latestClose(s.dtYearTo));
+    DTPClDate =
+        FormLayout::makeDateEdit(this, QStringLiteral("DTPClDate"), YearGeneration::latestClose(s.dtYearTo));
+    DTPClDate->setDateRange(YearGeneration::earliestClose(s.dtYearTo),
+                            YearGeneration::latestClose(s.dtYearTo));
     DTPClDate->setEnabled(false);
     grid->addWidget(ChOvrWrt, 4, 0);
     auto* close = new QHBoxLayout;
@@ -75,8 +78,10 @@ frmGenYear::frmGenYear(QWidget* parent) : QWidget(parent)
 
     auto* carry = new QGroupBox(QStringLiteral("Carry Balances / Stock"), this);
     auto* carryBox = new QVBoxLayout(carry);
-    chActBal = FormLayout::makeCheckBox(carry, QStringLiteral("chActBal"), QStringLiteral("Carry &Account Balances"));
-    chPrdStk = FormLayout::makeCheckBox(carry, QStringLiteral("chPrdStk"), QStringLiteral("Carry Product S&tock"));
+    chActBal = FormLayout::makeCheckBox(carry, QStringLiteral("chActBal"),
+                                        QStringLiteral("Carry &Account Balances"));
+    chPrdStk =
+        FormLayout::makeCheckBox(carry, QStringLiteral("chPrdStk"), QStringLiteral("Carry Product S&tock"));
     carryBox->addWidget(chActBal);
     carryBox->addWidget(chPrdStk);
     carryBox->addStretch();
@@ -115,8 +120,8 @@ frmGenYear::frmGenYear(QWidget* parent) : QWidget(parent)
     });
     connect(DTPClDate, &QDateEdit::dateChanged, this, [this] { refreshPeriod(); });
     connect(ChOvrWrt, &QCheckBox::clicked, this, [this](bool on) {
-        if (on && Msg::show(YearGeneration::kOverwriteQuestion, Msg::Icon::Warning, QStringLiteral("Confirmation question"),
-                            Msg::Buttons::YesNo) != Msg::Answer::Yes)
+        if (on && Msg::show(YearGeneration::kOverwriteQuestion, Msg::Icon::Warning,
+                            QStringLiteral("Confirmation question"), Msg::Buttons::YesNo) != Msg::Answer::Yes)
             ChOvrWrt->setChecked(false);
     });
     connect(cmdGenerate, &QPushButton::clicked, this, &frmGenYear::generate);
@@ -130,8 +135,8 @@ void frmGenYear::refreshPeriod()
 {
     const Globals& s = g();
     const YearGeneration::Period p = YearGeneration::newPeriod(
-        optYear0->isChecked() ? YearGeneration::Direction::Next : YearGeneration::Direction::Previous, s.dtYearFrom,
-        s.dtYearTo, ChClD->isChecked() ? DTPClDate->date() : QDate());
+        optYear0->isChecked() ? YearGeneration::Direction::Next : YearGeneration::Direction::Previous,
+        s.dtYearFrom, s.dtYearTo, ChClD->isChecked() ? DTPClDate->date() : QDate());
     lblNextDate->setText(genYearPeriodText(p.from, p.to));
 }
 
@@ -150,7 +155,8 @@ void frmGenYear::generate()
     YearGeneration::Result made;
     try {
         made = YearGeneration::generate(open, request, [] {
-            return Msg::show(YearGeneration::kUseExisting, Msg::Icon::Question, QStringLiteral("Confirmation question"),
+            return Msg::show(YearGeneration::kUseExisting, Msg::Icon::Question,
+                             QStringLiteral("Confirmation question"),
                              Msg::Buttons::YesNoDefaultNo) == Msg::Answer::Yes;
         });
     } catch (const std::exception& e) {
@@ -161,7 +167,8 @@ void frmGenYear::generate()
     if (!made.refusal.isEmpty()) {
         PicPrg->clear();
         Msg::show(made.refusal,
-                  made.refusal == YearGeneration::kAlreadyGenerated ? Msg::Icon::Critical : Msg::Icon::Information,
+                  made.refusal == YearGeneration::kAlreadyGenerated ? Msg::Icon::Critical
+                                                                    : Msg::Icon::Information,
                   made.refusalTitle);
         return;
     }
@@ -187,5 +194,6 @@ void frmGenYear::generate()
             YearEndRun::runCarries(open, nextYear, CarryForward::Mode::Generate, steps, &progress);
         PicPrg->appendPlainText(YearEndRun::reportText(reports));
     }
-    Msg::show(QStringLiteral("Completed Process."), Msg::Icon::Information, QStringLiteral("Information message"));
+    Msg::show(QStringLiteral("Completed Process."), Msg::Icon::Information,
+              QStringLiteral("Information message"));
 }

@@ -25,9 +25,12 @@ frmUpBalStk::frmUpBalStk(QWidget* parent) : QWidget(parent)
     auto* grid = new QGridLayout(this);
     auto* steps = new QGroupBox(this);
     auto* box = new QVBoxLayout(steps);
-    chActBal = FormLayout::makeCheckBox(steps, QStringLiteral("chActBal"), QStringLiteral("Update &Account Balances"));
-    chPrdStk = FormLayout::makeCheckBox(steps, QStringLiteral("chPrdStk"), QStringLiteral("Update Product S&tock"));
-    chAgA = FormLayout::makeCheckBox(steps, QStringLiteral("chAgA"), QStringLiteral("Update Unad&justed Bills"));
+    chActBal = FormLayout::makeCheckBox(steps, QStringLiteral("chActBal"),
+                                        QStringLiteral("Update &Account Balances"));
+    chPrdStk =
+        FormLayout::makeCheckBox(steps, QStringLiteral("chPrdStk"), QStringLiteral("Update Product S&tock"));
+    chAgA =
+        FormLayout::makeCheckBox(steps, QStringLiteral("chAgA"), QStringLiteral("Update Unad&justed Bills"));
     box->addWidget(chActBal);
     box->addWidget(chPrdStk);
     box->addWidget(chAgA);
