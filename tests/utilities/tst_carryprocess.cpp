@@ -42,7 +42,8 @@ void TstCarryProcess::killedCarryLeavesAllOrNothing()
     db::closeAll();
     int whole = 0;
     for (int kill = 0; kill < 12; ++kill) {
-        QProcess* child = SaverChild::start("tst_carryprocess", "carryingChild", kCarryFolderVariable, f.folder, this);
+        QProcess* child =
+            SaverChild::start("tst_carryprocess", "carryingChild", kCarryFolderVariable, f.folder, this);
         QVERIFY2(SaverChild::killWhileSaving(child), "the child did not start carrying or did not end");
         delete child;
         const QSqlDatabase next = db::open(f.folder + "/T1_8.sdb");
