@@ -39,15 +39,18 @@ struct BillRow
 QList<BillRow> rowsOf(const YearEnd::OpenYear& open, const QString& table, const QString& kinds)
 {
     const bool items = table == QLatin1String("AgA1");
-    QString sql = QStringLiteral("SELECT %1, NewId, OldId, LocId, DocId, coalesce(DocPref, ''), DocNo, DocDate, File1Id, "
-                                 "ActId, trim(coalesce(ActEffect, '')), %2, coalesce(%3, '') FROM %4 WHERE NewId = ? "
-                                 "AND OldId = ? AND LocId = ?")
-                      .arg(items ? QStringLiteral("AgA1Id") : QStringLiteral("AgA2Id"),
-                           items ? QStringLiteral("DocAmt") : QStringLiteral("AdjAmt"),
-                           items ? QStringLiteral("AgA1Ext") : QStringLiteral("AgA2Ext"), table);
+    QString sql =
+        QStringLiteral(
+            "SELECT %1, NewId, OldId, LocId, DocId, coalesce(DocPref, ''), DocNo, DocDate, File1Id, "
+            "ActId, trim(coalesce(ActEffect, '')), %2, coalesce(%3, '') FROM %4 WHERE NewId = ? "
+            "AND OldId = ? AND LocId = ?")
+            .arg(items ? QStringLiteral("AgA1Id") : QStringLiteral("AgA2Id"),
+                 items ? QStringLiteral("DocAmt") : QStringLiteral("AdjAmt"),
+                 items ? QStringLiteral("AgA1Ext") : QStringLiteral("AgA2Ext"), table);
     if (!kinds.isEmpty())
         sql += QStringLiteral(" AND DocId IN (") + kinds + u')';
-    QSqlQuery q = db::exec(open.year, sql + QStringLiteral(" ORDER BY 1"), {open.companyId, open.yearId, open.locId});
+    QSqlQuery q =
+        db::exec(open.year, sql + QStringLiteral(" ORDER BY 1"), {open.companyId, open.yearId, open.locId});
     QList<BillRow> rows;
     while (q.next()) {
         BillRow r;
@@ -80,8 +83,9 @@ void release(const QSqlDatabase& cn, const BillRow& item, bool withAccount, bool
         } else {
             const QVariant own = db::scalar(
                 cn,
-                QStringLiteral("SELECT AgA1Id FROM AgA1 WHERE NewId = ? AND OldId = ? AND DocId = ? AND "
-                               "upper(trim(coalesce(DocPref, ''))) = ? AND DocNo = ? AND LocId = ? ORDER BY AgA1Id"),
+                QStringLiteral(
+                    "SELECT AgA1Id FROM AgA1 WHERE NewId = ? AND OldId = ? AND DocId = ? AND "
+                    "upper(trim(coalesce(DocPref, ''))) = ? AND DocNo = ? AND LocId = ? ORDER BY AgA1Id"),
                 {x.newId, x.oldId, x.docId, prefixKey(x.docPref), x.docNo, x.locId});
             if (own.isNull())
                 BillWise::Rows::handBack(cn, x, x.adjAmt, ext, false);
@@ -131,13 +135,14 @@ bool voucherPostsAccount(const YearEnd::OpenYear& open, const BillRow& r)
 
 bool openingBalanceExists(const YearEnd::OpenYear& open, const BillRow& r)
 {
-    return db::exists(open.year, QStringLiteral("SELECT 1 FROM OpBal WHERE NewId = ? AND OldId = ? AND ActId = ?"),
+    return db::exists(open.year,
+                      QStringLiteral("SELECT 1 FROM OpBal WHERE NewId = ? AND OldId = ? AND ActId = ?"),
                       {r.newId, r.oldId, r.actId});
 }
 
 // A step over rows: each row the test finds wrong is repaired; the count goes into the report.
-YearEnd::StepReport runStep(const YearEnd::OpenYear& open, int number, const QString& what, WorkProgress* progress,
-                            const std::function<int()>& body)
+YearEnd::StepReport runStep(const YearEnd::OpenYear& open, int number, const QString& what,
+                            WorkProgress* progress, const std::function<int()>& body)
 {
     YearEnd::StepReport report{QStringLiteral("Checking step %1 of 12...").arg(number), {}, false};
     if (progress)
@@ -173,17 +178,18 @@ struct PostingLine
 
 QList<PostingLine> postingLines(const YearEnd::OpenYear& open, int kind)
 {
-    QSqlQuery q = db::exec(open.year,
-                           QStringLiteral("SELECT File1.File1Id, coalesce(File1.DocPref, ''), File1.DocNo, File1.DocDate, "
-                                          "File1.DocAmt, File2.Amt, File2.ActId, File2.GrpId, "
-                                          "trim(coalesce(File2.ActEffect, '')) FROM File1 JOIN File2 ON "
-                                          "File1.File1Id = File2.File1Id WHERE File1.NewId = ? AND File1.OldId = ? "
-                                          "AND trim(File1.DocId) = ? ORDER BY File2.File2Id"),
-                           {open.companyId, open.yearId, QString::number(kind)});
+    QSqlQuery q = db::exec(
+        open.year,
+        QStringLiteral("SELECT File1.File1Id, coalesce(File1.DocPref, ''), File1.DocNo, File1.DocDate, "
+                       "File1.DocAmt, File2.Amt, File2.ActId, File2.GrpId, "
+                       "trim(coalesce(File2.ActEffect, '')) FROM File1 JOIN File2 ON "
+                       "File1.File1Id = File2.File1Id WHERE File1.NewId = ? AND File1.OldId = ? "
+                       "AND trim(File1.DocId) = ? ORDER BY File2.File2Id"),
+        {open.companyId, open.yearId, QString::number(kind)});
     QList<PostingLine> lines;
     while (q.next())
-        lines << PostingLine{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toLongLong(),
-                             q.value(3).toString(), q.value(4).toDouble(), q.value(5).toDouble(),
+        lines << PostingLine{q.value(0).toLongLong(), q.value(1).toString(),   q.value(2).toLongLong(),
+                             q.value(3).toString(),   q.value(4).toDouble(),   q.value(5).toDouble(),
                              q.value(6).toLongLong(), q.value(7).toLongLong(), q.value(8).toString()};
     return lines;
 }
@@ -192,22 +198,24 @@ QList<PostingLine> postingLines(const YearEnd::OpenYear& open, int kind)
 double documentSum(const YearEnd::OpenYear& open, const QString& expr, const QString& table, int kind,
                    const PostingLine& l)
 {
-    return repairPaisa(db::scalar(open.year,
-                                  QStringLiteral("SELECT coalesce(%1, 0) FROM %2 WHERE DocId = ? AND "
-                                                 "upper(trim(coalesce(DocPref, ''))) = ? AND DocNo = ? AND ActId = ? "
-                                                 "AND NewId = ?")
-                                      .arg(expr, table),
-                                  {kind, prefixKey(l.docPref), l.docNo, l.actId, open.companyId})
-                           .toDouble());
+    return repairPaisa(
+        db::scalar(open.year,
+                   QStringLiteral("SELECT coalesce(%1, 0) FROM %2 WHERE DocId = ? AND "
+                                  "upper(trim(coalesce(DocPref, ''))) = ? AND DocNo = ? AND ActId = ? "
+                                  "AND NewId = ?")
+                       .arg(expr, table),
+                   {kind, prefixKey(l.docPref), l.docNo, l.actId, open.companyId})
+            .toDouble());
 }
 
 // The due date of the document the voucher posts (its date plus its due days), else its own date.
 QString dueDateOf(const YearEnd::OpenYear& open, const PostingLine& l)
 {
-    QSqlQuery q = db::exec(open.year,
-                           QStringLiteral("SELECT SP.DocDate, SP.DueDays FROM MdlsDefM JOIN SP ON SP.SPId = "
-                                          "MdlsDefM.MdlFrTrnId WHERE MdlsDefM.EngnId = 1 AND MdlsDefM.EngnFrTrnId = ?"),
-                           {l.file1Id});
+    QSqlQuery q =
+        db::exec(open.year,
+                 QStringLiteral("SELECT SP.DocDate, SP.DueDays FROM MdlsDefM JOIN SP ON SP.SPId = "
+                                "MdlsDefM.MdlFrTrnId WHERE MdlsDefM.EngnId = 1 AND MdlsDefM.EngnFrTrnId = ?"),
+                 {l.file1Id});
     if (q.next()) {
         const QDate d = QDate::fromString(q.value(0).toString().left(10), Qt::ISODate);
         if (d.isValid())
@@ -219,12 +227,12 @@ QString dueDateOf(const YearEnd::OpenYear& open, const PostingLine& l)
 // Adds amount to the document's open item for the account, or adds the item.
 void addToOpenItem(const YearEnd::OpenYear& open, int kind, const PostingLine& l, double amount)
 {
-    const QVariant own = db::scalar(open.year,
-                                    QStringLiteral("SELECT AgA1Id FROM AgA1 WHERE NewId = ? AND OldId = ? AND LocId = ? "
-                                                   "AND DocId = ? AND ActId = ? AND upper(trim(coalesce(DocPref, ''))) "
-                                                   "= ? AND DocNo = ? ORDER BY AgA1Id"),
-                                    {open.companyId, open.yearId, open.locId, kind, l.actId, prefixKey(l.docPref),
-                                     l.docNo});
+    const QVariant own =
+        db::scalar(open.year,
+                   QStringLiteral("SELECT AgA1Id FROM AgA1 WHERE NewId = ? AND OldId = ? AND LocId = ? "
+                                  "AND DocId = ? AND ActId = ? AND upper(trim(coalesce(DocPref, ''))) "
+                                  "= ? AND DocNo = ? ORDER BY AgA1Id"),
+                   {open.companyId, open.yearId, open.locId, kind, l.actId, prefixKey(l.docPref), l.docNo});
     if (!own.isNull()) {
         db::exec(open.year, QStringLiteral("UPDATE AgA1 SET DocAmt = round(DocAmt + ?, 2) WHERE AgA1Id = ?"),
                  {repairPaisa(amount), own});
@@ -251,13 +259,15 @@ int excessRepairs(const YearEnd::OpenYear& open, int kind)
 {
     int repaired = 0;
     for (const PostingLine& l : postingLines(open, kind)) {
-        if (documentSum(open, QStringLiteral("SUM(AdjAmt)"), QStringLiteral("AgA2"), kind, l) <= l.amt + 0.004)
+        if (documentSum(open, QStringLiteral("SUM(AdjAmt)"), QStringLiteral("AgA2"), kind, l) <=
+            l.amt + 0.004)
             continue;
-        QSqlQuery q = db::exec(open.year,
-                               QStringLiteral("SELECT AgA2Id, AdjAmt FROM AgA2 WHERE NewId = ? AND OldId = ? AND LocId = ? "
-                                              "AND DocId = ? AND ActId = ? AND upper(trim(coalesce(DocPref, ''))) = ? "
-                                              "AND DocNo = ? ORDER BY AgA2Id"),
-                               {open.companyId, open.yearId, open.locId, kind, l.actId, prefixKey(l.docPref), l.docNo});
+        QSqlQuery q = db::exec(
+            open.year,
+            QStringLiteral("SELECT AgA2Id, AdjAmt FROM AgA2 WHERE NewId = ? AND OldId = ? AND LocId = ? "
+                           "AND DocId = ? AND ActId = ? AND upper(trim(coalesce(DocPref, ''))) = ? "
+                           "AND DocNo = ? ORDER BY AgA2Id"),
+            {open.companyId, open.yearId, open.locId, kind, l.actId, prefixKey(l.docPref), l.docNo});
         QList<qint64> beyond;
         double total = 0;
         while (q.next()) {
@@ -276,8 +286,9 @@ int shortRepairs(const YearEnd::OpenYear& open, int kind)
 {
     int repaired = 0;
     for (const PostingLine& l : postingLines(open, kind)) {
-        const double total = repairPaisa(documentSum(open, QStringLiteral("SUM(DocAmt)"), QStringLiteral("AgA1"), kind, l) +
-                                         documentSum(open, QStringLiteral("SUM(AdjAmt)"), QStringLiteral("AgA2"), kind, l));
+        const double total =
+            repairPaisa(documentSum(open, QStringLiteral("SUM(DocAmt)"), QStringLiteral("AgA1"), kind, l) +
+                        documentSum(open, QStringLiteral("SUM(AdjAmt)"), QStringLiteral("AgA2"), kind, l));
         if (total <= 0 || total >= l.amt - 0.004)
             continue;
         addToOpenItem(open, kind, l, repairPaisa(l.amt - total));
@@ -291,8 +302,9 @@ int missingRepairs(const YearEnd::OpenYear& open, int kind)
     int repaired = 0;
     for (const PostingLine& l : postingLines(open, kind)) {
         const db::Params p{kind, prefixKey(l.docPref), l.docNo, l.actId, open.companyId};
-        const QString where = QStringLiteral(" WHERE DocId = ? AND upper(trim(coalesce(DocPref, ''))) = ? AND DocNo = ? "
-                                             "AND ActId = ? AND NewId = ?");
+        const QString where =
+            QStringLiteral(" WHERE DocId = ? AND upper(trim(coalesce(DocPref, ''))) = ? AND DocNo = ? "
+                           "AND ActId = ? AND NewId = ?");
         if (db::exists(open.year, QStringLiteral("SELECT 1 FROM AgA1") + where, p) ||
             db::exists(open.year, QStringLiteral("SELECT 1 FROM AgA2") + where, p))
             continue;
@@ -328,26 +340,29 @@ QList<YearEnd::StepReport> rebuild(const YearEnd::OpenYear& open, WorkProgress* 
     const QString docs = kDocumentKinds;
     const QString vouchers = kVoucherKinds;
     QList<YearEnd::StepReport> reports;
-    reports << runStep(open, 1, QStringLiteral("Adjustments of bills gone or of another party deleted"), progress, [&] {
-        int n = 0;
-        for (const BillRow& r : rowsOf(open, QStringLiteral("AgA2"), docs))
-            if (!documentExists(open, r) || documentOfOtherParty(open, r)) {
-                deleteAdjustment(cn, r);
-                ++n;
-            }
-        return n;
-    });
-    reports << runStep(open, 2, QStringLiteral("Open items of bills of another party released"), progress, [&] {
-        int n = 0;
-        for (const BillRow& r : rowsOf(open, QStringLiteral("AgA1"), docs))
-            if (documentOfOtherParty(open, r)) {
-                release(cn, r, true, false);
-                ++n;
-            }
-        return n;
-    });
-    reports << runStep(open, 3, QStringLiteral("Adjustments of vouchers no longer posting the account deleted"), progress,
+    reports << runStep(open, 1, QStringLiteral("Adjustments of bills gone or of another party deleted"),
+                       progress, [&] {
+                           int n = 0;
+                           for (const BillRow& r : rowsOf(open, QStringLiteral("AgA2"), docs))
+                               if (!documentExists(open, r) || documentOfOtherParty(open, r)) {
+                                   deleteAdjustment(cn, r);
+                                   ++n;
+                               }
+                           return n;
+                       });
+    reports << runStep(open, 2, QStringLiteral("Open items of bills of another party released"), progress,
                        [&] {
+                           int n = 0;
+                           for (const BillRow& r : rowsOf(open, QStringLiteral("AgA1"), docs))
+                               if (documentOfOtherParty(open, r)) {
+                                   release(cn, r, true, false);
+                                   ++n;
+                               }
+                           return n;
+                       });
+    reports << runStep(open, 3,
+                       QStringLiteral("Adjustments of vouchers no longer posting the account deleted"),
+                       progress, [&] {
                            int n = 0;
                            for (const BillRow& r : rowsOf(open, QStringLiteral("AgA2"), vouchers))
                                if (!voucherPostsAccount(open, r)) {
@@ -356,7 +371,8 @@ QList<YearEnd::StepReport> rebuild(const YearEnd::OpenYear& open, WorkProgress* 
                                }
                            return n;
                        });
-    reports << runStep(open, 4, QStringLiteral("Open items of vouchers no longer posting the account released"),
+    reports << runStep(open, 4,
+                       QStringLiteral("Open items of vouchers no longer posting the account released"),
                        progress, [&] {
                            int n = 0;
                            for (const BillRow& r : rowsOf(open, QStringLiteral("AgA1"), vouchers))
@@ -366,63 +382,73 @@ QList<YearEnd::StepReport> rebuild(const YearEnd::OpenYear& open, WorkProgress* 
                                }
                            return n;
                        });
-    reports << runStep(open, 5, QStringLiteral("Open items of vouchers on the other side released"), progress, [&] {
-        int n = 0;
-        for (const BillRow& r : rowsOf(open, QStringLiteral("AgA1"), vouchers))
-            if (db::exists(cn,
-                           QStringLiteral("SELECT 1 FROM File1 WHERE trim(DocId) = ? AND upper(trim(coalesce(DocPref, "
-                                          "''))) = ? AND DocNo = ? AND ActId = ? AND trim(coalesce(ActEffect, '')) <> ?"),
-                           {QString::number(r.docId), prefixKey(r.docPref), r.docNo, r.actId, r.effect})) {
-                release(cn, r, true, false);
-                ++n;
+    reports << runStep(
+        open, 5, QStringLiteral("Open items of vouchers on the other side released"), progress, [&] {
+            int n = 0;
+            for (const BillRow& r : rowsOf(open, QStringLiteral("AgA1"), vouchers))
+                if (db::exists(
+                        cn,
+                        QStringLiteral(
+                            "SELECT 1 FROM File1 WHERE trim(DocId) = ? AND upper(trim(coalesce(DocPref, "
+                            "''))) = ? AND DocNo = ? AND ActId = ? AND trim(coalesce(ActEffect, '')) <> ?"),
+                        {QString::number(r.docId), prefixKey(r.docPref), r.docNo, r.actId, r.effect})) {
+                    release(cn, r, true, false);
+                    ++n;
+                }
+            return n;
+        });
+    reports << runStep(
+        open, 6, QStringLiteral("Open items beyond their document's amount released"), progress, [&] {
+            int n = 0;
+            for (const BillRow& r : rowsOf(open, QStringLiteral("AgA1"), QString())) {
+                const db::Params p{prefixKey(r.docPref), r.docNo, r.actId, r.docId, r.newId};
+                const QString where =
+                    QStringLiteral(" FROM AgA2 WHERE upper(trim(coalesce(DocPref, ''))) = ? AND DocNo = ? "
+                                   "AND ActId = ? AND DocId = ? AND NewId = ?");
+                const double applied = repairPaisa(
+                    db::scalar(cn, QStringLiteral("SELECT coalesce(SUM(AdjAmt), 0)") + where, p).toDouble());
+                const double amount =
+                    db::scalar(
+                        cn, QStringLiteral("SELECT DocAmt") + where + QStringLiteral(" ORDER BY AgA2Id"), p)
+                        .toDouble();
+                if (amount > 0 && repairPaisa(r.amount + applied) > amount + 0.004) {
+                    release(cn, r, true, false);
+                    ++n;
+                }
             }
-        return n;
-    });
-    reports << runStep(open, 6, QStringLiteral("Open items beyond their document's amount released"), progress, [&] {
-        int n = 0;
-        for (const BillRow& r : rowsOf(open, QStringLiteral("AgA1"), QString())) {
-            const db::Params p{prefixKey(r.docPref), r.docNo, r.actId, r.docId, r.newId};
-            const QString where = QStringLiteral(" FROM AgA2 WHERE upper(trim(coalesce(DocPref, ''))) = ? AND DocNo = ? "
-                                                 "AND ActId = ? AND DocId = ? AND NewId = ?");
-            const double applied =
-                repairPaisa(db::scalar(cn, QStringLiteral("SELECT coalesce(SUM(AdjAmt), 0)") + where, p).toDouble());
-            const double amount =
-                db::scalar(cn, QStringLiteral("SELECT DocAmt") + where + QStringLiteral(" ORDER BY AgA2Id"), p)
-                    .toDouble();
-            if (amount > 0 && repairPaisa(r.amount + applied) > amount + 0.004) {
-                release(cn, r, true, false);
-                ++n;
-            }
-        }
-        return n;
-    });
-    reports << runStep(open, 7, QStringLiteral("Bills settled under another account given back"), progress, [&] {
-        int n = 0;
-        for (const BillRow& r : rowsOf(open, QStringLiteral("AgA1"), docs))
-            if (db::exists(cn, QStringLiteral("SELECT 1 FROM AgA2 WHERE AgA1Id = ? AND ActId <> ?"), {r.id, r.actId})) {
-                release(cn, r, false, true);
-                ++n;
-            }
-        return n;
-    });
-    reports << runStep(open, 8, QStringLiteral("Opening adjustments without an opening balance deleted"), progress, [&] {
-        int n = 0;
-        for (const BillRow& r : rowsOf(open, QStringLiteral("AgA2"), QStringLiteral("-1")))
-            if (!openingBalanceExists(open, r)) {
-                deleteAdjustment(cn, r);
-                ++n;
-            }
-        return n;
-    });
-    reports << runStep(open, 9, QStringLiteral("Opening items without an opening balance released"), progress, [&] {
-        int n = 0;
-        for (const BillRow& r : rowsOf(open, QStringLiteral("AgA1"), QStringLiteral("-1")))
-            if (!openingBalanceExists(open, r)) {
-                release(cn, r, true, false);
-                ++n;
-            }
-        return n;
-    });
+            return n;
+        });
+    reports << runStep(
+        open, 7, QStringLiteral("Bills settled under another account given back"), progress, [&] {
+            int n = 0;
+            for (const BillRow& r : rowsOf(open, QStringLiteral("AgA1"), docs))
+                if (db::exists(cn, QStringLiteral("SELECT 1 FROM AgA2 WHERE AgA1Id = ? AND ActId <> ?"),
+                               {r.id, r.actId})) {
+                    release(cn, r, false, true);
+                    ++n;
+                }
+            return n;
+        });
+    reports << runStep(open, 8, QStringLiteral("Opening adjustments without an opening balance deleted"),
+                       progress, [&] {
+                           int n = 0;
+                           for (const BillRow& r : rowsOf(open, QStringLiteral("AgA2"), QStringLiteral("-1")))
+                               if (!openingBalanceExists(open, r)) {
+                                   deleteAdjustment(cn, r);
+                                   ++n;
+                               }
+                           return n;
+                       });
+    reports << runStep(open, 9, QStringLiteral("Opening items without an opening balance released"), progress,
+                       [&] {
+                           int n = 0;
+                           for (const BillRow& r : rowsOf(open, QStringLiteral("AgA1"), QStringLiteral("-1")))
+                               if (!openingBalanceExists(open, r)) {
+                                   release(cn, r, true, false);
+                                   ++n;
+                               }
+                           return n;
+                       });
     reports << runStep(open, 10, QStringLiteral("Adjustments beyond a posting line deleted"), progress,
                        [&] { return excessRepairs(open, postingKind); });
     reports << runStep(open, 11, QStringLiteral("Short open items made up"), progress,
@@ -439,14 +465,14 @@ YearEnd::StepReport removeUnadjustedBills(const YearEnd::OpenYear& open, WorkPro
     YearEnd::StepReport report{QStringLiteral("Last year's unadjusted bills"), {}, false};
     try {
         db::Transaction tx(open.year);
-        QSqlQuery q = db::exec(open.year,
-                               QStringLiteral("SELECT AgA1Id, coalesce(AgA1Ext, '') FROM AgA1 WHERE NewId = ? AND "
-                                              "LocId = ? AND DocId IN (") +
-                                   QString(kDocumentKinds) +
-                                   QStringLiteral(") AND (substr(DocDate, 1, 10) < ? OR substr(DocDate, 1, 10) > ?) "
-                                                  "ORDER BY AgA1Id"),
-                               {open.companyId, open.locId, open.from.toString(Qt::ISODate),
-                                open.to.toString(Qt::ISODate)});
+        QSqlQuery q = db::exec(
+            open.year,
+            QStringLiteral("SELECT AgA1Id, coalesce(AgA1Ext, '') FROM AgA1 WHERE NewId = ? AND "
+                           "LocId = ? AND DocId IN (") +
+                QString(kDocumentKinds) +
+                QStringLiteral(") AND (substr(DocDate, 1, 10) < ? OR substr(DocDate, 1, 10) > ?) "
+                               "ORDER BY AgA1Id"),
+            {open.companyId, open.locId, open.from.toString(Qt::ISODate), open.to.toString(Qt::ISODate)});
         QList<BillRow> items;
         while (q.next()) {
             BillRow r;

@@ -14,9 +14,9 @@ class WorkProgress;
 namespace BillWiseRepair {
 
 // The kinds whose documents live in SP, and the accounts vouchers' kinds.
-inline constexpr QLatin1StringView kDocumentKinds =
-    QLatin1StringView("2,5,7,14,87,93,108,110,112,114,116,118,120,122,124,135,141,146,148,186,1,6,8,13,86,92,107,109,111,"
-                      "113,115,117,119,121,123,134,150,151,170,11,80,90,96,142,12,81,91,97");
+inline constexpr QLatin1StringView kDocumentKinds = QLatin1StringView(
+    "2,5,7,14,87,93,108,110,112,114,116,118,120,122,124,135,141,146,148,186,1,6,8,13,86,92,107,109,111,"
+    "113,115,117,119,121,123,134,150,151,170,11,80,90,96,142,12,81,91,97");
 inline constexpr QLatin1StringView kVoucherKinds = QLatin1StringView("67,68,69,70,71");
 
 // The twelve checks in order, the last three for the accounts postings of the kind given (90 in

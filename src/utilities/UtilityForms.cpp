@@ -1,6 +1,7 @@
 #include "UtilityForms.h"
 
 #include "FormRegistry.h"
+#include "frmBillWiseRepair.h"
 #include "frmGenYear.h"
 #include "frmUpBalStk.h"
 

@@ -18,10 +18,20 @@ void applied(YearEndFixture& f, qint64 aga1Id, int docId, const QString& prefix,
 {
     TestData::Year(f.open.year)
         .row("AgA2", "AgA2Id", 0,
-             {{"AgA1Id", aga1Id}, {"NewId", 1},          {"OldId", 2},          {"LocId", 1},
-              {"DocId", docId},   {"DocPref", prefix},   {"DocNo", number},     {"DocDate", "2008-06-01"},
-              {"File1Id", file1Id}, {"ActId", kCustomer}, {"GrpId", 4},          {"ActEffect", "2"},
-              {"DocAmt", docAmt}, {"AdjAmt", adjAmt}});
+             {{"AgA1Id", aga1Id},
+              {"NewId", 1},
+              {"OldId", 2},
+              {"LocId", 1},
+              {"DocId", docId},
+              {"DocPref", prefix},
+              {"DocNo", number},
+              {"DocDate", "2008-06-01"},
+              {"File1Id", file1Id},
+              {"ActId", kCustomer},
+              {"GrpId", 4},
+              {"ActEffect", "2"},
+              {"DocAmt", docAmt},
+              {"AdjAmt", adjAmt}});
 }
 
 // Sale S/5 of 10,000 to the customer, as a document and its open item; returns the item.
@@ -38,7 +48,9 @@ qint64 salesReturn(YearEndFixture& f, double amount)
 {
     TestData::Year y(f.open.year);
     y.document(TestData::Doc(90, "SR", 1).date("2008-07-01").party(kCustomer));
-    y.posting(TestData::Posting(90, "SR", 1, "2008-07-01").account(2, 6, "1", amount).line(kCustomer, 4, "2", amount));
+    y.posting(TestData::Posting(90, "SR", 1, "2008-07-01")
+                  .account(2, 6, "1", amount)
+                  .line(kCustomer, 4, "2", amount));
     return y.lastId();
 }
 
@@ -65,7 +77,8 @@ void TstBillWiseRepair::openItemBeyondDocumentReleased()
     YearEndFixture f(t);
     const qint64 invoice = bill(f);
     TestData::Year y(f.open.year);
-    y.posting(TestData::Posting(67, "R", 1, "2008-06-01").account(1, 2, "1", 1000).line(kCustomer, 4, "2", 1000));
+    y.posting(
+        TestData::Posting(67, "R", 1, "2008-06-01").account(1, 2, "1", 1000).line(kCustomer, 4, "2", 1000));
     const qint64 voucher = y.lastId();
     applied(f, invoice, 67, "R", 1, 1000, 1000, voucher);
     y.billWiseItem(kCustomer, 67, " r ", 1, "2008-06-01", 300, {{"ActEffect", "2"}, {"File1Id", voucher}});
@@ -86,7 +99,8 @@ void TstBillWiseRepair::excessAdjustmentsDeleted()
         applied(f, invoice, 90, "SR", 1, 1000, amount);
     const QList<YearEnd::StepReport> r = BillWiseRepair::rebuild(f.open);
     QCOMPARE(r[9].lines, QStringList{"Adjustments beyond a posting line deleted: 1"});
-    QCOMPARE(TestData::rowsText(f.open.year, "select DocId, AdjAmt from AgA2 order by AgA2Id"), QString("90|400;90|500"));
+    QCOMPARE(TestData::rowsText(f.open.year, "select DocId, AdjAmt from AgA2 order by AgA2Id"),
+             QString("90|400;90|500"));
 }
 
 void TstBillWiseRepair::shortOpenItemMadeUp()
@@ -116,8 +130,9 @@ void TstBillWiseRepair::lastYearBillsRemoved()
     TestData::Year(f.open.year).billWiseItem(kCustomer, 2, "S", 6, "2008-08-10", 800, {{"AgA1Ext", "12"}});
     const YearEnd::StepReport r = BillWiseRepair::removeUnadjustedBills(f.open);
     QCOMPARE(r.lines, QStringList{"1 bills of last year removed."});
-    QCOMPARE(TestData::rowsText(f.open.year,
-                                "select DocId, DocPref, DocNo, DocAmt, ActEffect, AgA1Ext from AgA1 order by AgA1Id"),
+    QCOMPARE(TestData::rowsText(
+                 f.open.year,
+                 "select DocId, DocPref, DocNo, DocAmt, ActEffect, AgA1Ext from AgA1 order by AgA1Id"),
              QString("2|S|6|800|1|12;67|R|4|2500|2|        "));
     QCOMPARE(db::scalar(f.open.year, "select count(*) from AgA2").toInt(), 0);
 }
