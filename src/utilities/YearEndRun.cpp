@@ -1,6 +1,7 @@
 #include "YearEndRun.h"
 
 #include "CarryBills.h"
+#include "CarryExcise.h"
 #include "FormErrors.h"
 #include "WorkProgress.h"
 
@@ -45,6 +46,10 @@ QList<YearEnd::StepReport> runCarries(const YearEnd::OpenYear& open, const YearE
         reports << runStep(QStringLiteral("Unadjusted bills"),
                            QStringLiteral("Updating Account Adjustments ..."), progress,
                            [&] { return CarryBills::updateUnadjustedBills(open, next, progress); });
+    if (steps.excise)
+        reports << runStep(QStringLiteral("Pending excise entries"),
+                           QStringLiteral("Updating Pending Excise Entry Numbers ..."), progress,
+                           [&] { return CarryExcise::carryPendingEntries(open, next, progress); });
     if (progress)
         progress->finish();
     return reports;

@@ -16,6 +16,7 @@ struct Steps
     bool balances = false;
     bool stock = false;
     bool bills = false;
+    bool excise = false;
     CarryForward::RateBy rateBy = CarryForward::RateBy::LastPurchase;
 };
 

@@ -18,13 +18,16 @@ frmBillWiseRepair::frmBillWiseRepair(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Bill-wise References"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* box = new QVBoxLayout(this);
-    auto* note = new QLabel(QStringLiteral("Checks the bill-wise references of the open year against its documents "
-                                           "and postings, or removes the unadjusted bills carried from last year."),
-                            this);
+    auto* note =
+        new QLabel(QStringLiteral("Checks the bill-wise references of the open year against its documents "
+                                  "and postings, or removes the unadjusted bills carried from last year."),
+                   this);
     note->setWordWrap(true);
     box->addWidget(note);
-    cmdRebuild = FormButtons::make(QStringLiteral("&Rebuild bill-wise references"), QStringLiteral("cmdRebuild"), this);
-    cmdRemAdj = FormButtons::make(QStringLiteral("Remove last &year adjustments"), QStringLiteral("cmdRemAdj"), this);
+    cmdRebuild = FormButtons::make(QStringLiteral("&Rebuild bill-wise references"),
+                                   QStringLiteral("cmdRebuild"), this);
+    cmdRemAdj =
+        FormButtons::make(QStringLiteral("Remove last &year adjustments"), QStringLiteral("cmdRemAdj"), this);
     box->addWidget(cmdRebuild);
     box->addWidget(cmdRemAdj);
     txtReport = new QPlainTextEdit(this);
@@ -43,12 +46,14 @@ frmBillWiseRepair::frmBillWiseRepair(QWidget* parent) : QWidget(parent)
 
 void frmBillWiseRepair::rebuild()
 {
-    if (!Msg::askYesNo(QStringLiteral("This will check and correct the bill-wise references of this year.\rAre you "
-                                      "sure you want to continue?"),
-                       QStringLiteral("Confirmation question")))
+    if (!Msg::askYesNo(
+            QStringLiteral("This will check and correct the bill-wise references of this year.\rAre you "
+                           "sure you want to continue?"),
+            QStringLiteral("Confirmation question")))
         return;
     WorkProgressDialog progress(QStringLiteral("Bill-wise References"), QString(), false);
-    txtReport->setPlainText(YearEndRun::reportText(BillWiseRepair::rebuild(YearEnd::OpenYear::current(), &progress)));
+    txtReport->setPlainText(
+        YearEndRun::reportText(BillWiseRepair::rebuild(YearEnd::OpenYear::current(), &progress)));
 }
 
 void frmBillWiseRepair::removeLastYear()
@@ -56,7 +61,8 @@ void frmBillWiseRepair::removeLastYear()
     if (!Msg::askYesNo(BillWiseRepair::kRemoveQuestion, QStringLiteral("Confirmation question")))
         return;
     WorkProgressDialog progress(QStringLiteral("Bill-wise References"), QString(), false);
-    const YearEnd::StepReport r = BillWiseRepair::removeUnadjustedBills(YearEnd::OpenYear::current(), &progress);
+    const YearEnd::StepReport r =
+        BillWiseRepair::removeUnadjustedBills(YearEnd::OpenYear::current(), &progress);
     txtReport->setPlainText(YearEndRun::reportText({r}));
     if (!r.failed)
         Msg::info(BillWiseRepair::kRemoved);

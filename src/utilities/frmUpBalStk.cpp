@@ -33,7 +33,10 @@ frmUpBalStk::frmUpBalStk(QWidget* parent) : QWidget(parent)
         FormLayout::makeCheckBox(steps, QStringLiteral("chAgA"), QStringLiteral("Update Unad&justed Bills"));
     box->addWidget(chActBal);
     box->addWidget(chPrdStk);
+    chkUpEx = FormLayout::makeCheckBox(steps, QStringLiteral("chkUpEx"),
+                                       QStringLiteral("Update E&xcise References"));
     box->addWidget(chAgA);
+    box->addWidget(chkUpEx);
     box->addStretch();
     grid->addWidget(steps, 0, 0);
     rates = new RateChoice(this);
@@ -75,8 +78,9 @@ void frmUpBalStk::update()
     steps.balances = chActBal->isChecked();
     steps.stock = chPrdStk->isChecked();
     steps.bills = chAgA->isChecked();
+    steps.excise = chkUpEx->isChecked();
     steps.rateBy = rates->chosen();
-    if (!steps.balances && !steps.stock && !steps.bills) {
+    if (!steps.balances && !steps.stock && !steps.bills && !steps.excise) {
         Msg::show(QStringLiteral("Please tick what to update."), Msg::Icon::Information,
                   QStringLiteral("Validation Message"));
         return;

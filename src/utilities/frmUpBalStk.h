@@ -19,6 +19,7 @@ public:
     QCheckBox* chActBal = nullptr;
     QCheckBox* chPrdStk = nullptr;
     QCheckBox* chAgA = nullptr;
+    QCheckBox* chkUpEx = nullptr;
     RateChoice* rates = nullptr;
     QLabel* lblMessage = nullptr;
     QPlainTextEdit* txtReport = nullptr;

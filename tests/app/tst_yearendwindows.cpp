@@ -49,9 +49,11 @@ private Q_SLOTS:
 void TstYearEndWindows::onlyWithTheItemsRight_data()
 {
     QTest::addColumn<FormRequest>("request");
-    QTest::newRow("generate year from its menu") << FormRequest{.formName = "frmGenYear", .menuName = "mnuGenYr1"};
+    QTest::newRow("generate year from its menu")
+        << FormRequest{.formName = "frmGenYear", .menuName = "mnuGenYr1"};
     QTest::newRow("generate year by its name") << FormRequest{.formName = "frmGenYear"};
-    QTest::newRow("update next balances") << FormRequest{.formName = "frmUpBalStk", .menuName = "mnuUpNxtBal1"};
+    QTest::newRow("update next balances")
+        << FormRequest{.formName = "frmUpBalStk", .menuName = "mnuUpNxtBal1"};
 }
 
 void TstYearEndWindows::onlyWithTheItemsRight()
@@ -74,14 +76,16 @@ void TstYearEndWindows::generateAndCarryFromTheWindow()
     g().intUserId = -1;
     g().intLoggedIn = -1;
     TestData::Year(g().cnYear, 1, 1).openingBalance(1, 2500.75);
-    auto* gen = qobject_cast<frmGenYear*>(WindowHost::openForm({.formName = "frmGenYear", .menuName = "mnuGenYr1"}));
+    auto* gen =
+        qobject_cast<frmGenYear*>(WindowHost::openForm({.formName = "frmGenYear", .menuName = "mnuGenYr1"}));
     QVERIFY(gen);
     gen->chActBal->setChecked(true);
     MsgRecorder msgs;
     gen->cmdGenerate->click();
     QCOMPARE(msgs.last().text, QString("Completed Process."));
-    QCOMPARE(db::scalar(g().cnSys, "select OldFrDt || '..' || OldToDt from OldMst where OldId = 2").toString(),
-             QString("2009-04-01..2010-03-31"));
+    QCOMPARE(
+        db::scalar(g().cnSys, "select OldFrDt || '..' || OldToDt from OldMst where OldId = 2").toString(),
+        QString("2009-04-01..2010-03-31"));
     QVERIFY2(gen->PicPrg->toPlainText().contains("Account Balance Updated: 1 carried"),
              qPrintable(gen->PicPrg->toPlainText()));
     gen->cmdGenerate->click();
@@ -99,8 +103,9 @@ void TstYearEndWindows::updateWithoutNextYear()
     up->chActBal->setChecked(true);
     MsgRecorder msgs;
     up->cmdUpdate->click();
-    QCOMPARE(msgs.last().text, QString("You had not yet generated next year.\nGo to menu 'Main\\Generate Year' and "
-                                       "generate next year & proceed"));
+    QCOMPARE(msgs.last().text,
+             QString("You had not yet generated next year.\nGo to menu 'Main\\Generate Year' and "
+                     "generate next year & proceed"));
     QCOMPARE(up->txtReport->toPlainText(), QString());
 }
 
