@@ -158,6 +158,9 @@ Result generate(const YearEnd::OpenYear& open, const Request& request,
         if (made) {
             db::close(r.path);
             QFile::remove(r.path);
+            // A file this run kept aside goes back under its name.
+            if (!r.backup.isEmpty())
+                QFile::rename(r.backup, r.path);
         }
         throw;
     }

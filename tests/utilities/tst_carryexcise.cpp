@@ -57,17 +57,20 @@ void TstCarryExcise::pendingEntriesCarried()
     const YearEnd::NextYear next = f.makeNext();
     const YearEnd::StepReport r = CarryExcise::carryPendingEntries(f.open, next);
     QCOMPARE(r.lines.value(0), QString("Updating Pending Excise Entry Numbers done: 3 entries carried."));
-    const QString sql =
-        "select SP.DocId, SP.DocNo, SP.DocDate, SP.UpStk, SPDet.Qty, SPDet.Rate, SPDet.RgEntNo, SPDet.RgPgNo, "
-        "PrdEntDet.PrdQty, PrdEntDet.DocNo from SP join SPDet on SPDet.SpId = SP.SPId join PrdEnt on PrdEnt.PrdId = "
-        "SPDet.PrdId and PrdEnt.RgEntNo = SPDet.RgEntNo join PrdEntDet on PrdEntDet.PrdEntId = PrdEnt.PrdEntId "
-        "order by SP.DocNo";
+    const QString sql = "select SP.DocId, SP.DocNo, SP.DocDate, SP.UpStk, SPDet.Qty, SPDet.Rate, "
+                        "SPDet.RgEntNo, SPDet.RgPgNo, "
+                        "PrdEntDet.PrdQty, PrdEntDet.DocNo from SP join SPDet on SPDet.SpId = SP.SPId join "
+                        "PrdEnt on PrdEnt.PrdId = "
+                        "SPDet.PrdId and PrdEnt.RgEntNo = SPDet.RgEntNo join PrdEntDet on PrdEntDet.PrdEntId "
+                        "= PrdEnt.PrdEntId "
+                        "order by SP.DocNo";
     const QString carried = "174|7|2008-05-01|1|30|40|7|3|30|7;174|9|2008-05-01|1|30|40|9|3|30|9;"
                             "174|10|2008-05-01|1|20|40|10|3|20|10";
     QCOMPARE(TestData::rowsText(next.cn, sql), carried);
     CarryExcise::carryPendingEntries(f.open, next);
     QCOMPARE(TestData::rowsText(next.cn, sql), carried);
-    QCOMPARE(db::scalar(next.cn, "select count(*) from SP").toInt() + db::scalar(next.cn, "select count(*) from SPDet").toInt() +
+    QCOMPARE(db::scalar(next.cn, "select count(*) from SP").toInt() +
+                 db::scalar(next.cn, "select count(*) from SPDet").toInt() +
                  db::scalar(next.cn, "select count(*) from PrdEnt").toInt() +
                  db::scalar(next.cn, "select count(*) from PrdEntDet").toInt(),
              12);

@@ -1,6 +1,9 @@
 // The carry of balances and stock into the next year, at generation and by the later update; the
 // next year's trial balance opens with what was carried.
 #include "CarryForward.h"
+#include "Globals.h"
+#include "LibActBal01.h"
+#include "LibRG.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "TrialBuild.h"
@@ -63,6 +66,7 @@ private Q_SLOTS:
     void updateStock();
     void updateRefusedWithoutCapital();
     void handMadeRowsStay();
+    void earlyCloseDatesCarriedRows();
 };
 
 void TstCarryForward::balancesCarried()
@@ -82,6 +86,8 @@ void TstCarryForward::balancesCarried()
     QCOMPARE(trial.value(102), 0.0);
     QCOMPARE(trial.value(103), 5000.0);
     QCOMPARE(trial.value(104), -100000.0);
+    // So do its ledgers.
+    QCOMPARE(LibActBal01::GetAccountBalance(100, next.from, "OP", next.cn, 1, next.yearId), 1250.5);
     // A second carry rewrites the same rows.
     TestData::Year(f.open.year).openingBalance(100, 100);
     CarryForward::carryAccountBalances(f.open, next, Mode::Generate);
@@ -112,6 +118,11 @@ void TstCarryForward::stockCarried()
     QCOMPARE(TestData::rowsText(next.cn, sql), rows);
     CarryForward::carryProductStock(f.open, next, Mode::Generate, RateBy(rateBy));
     QCOMPARE(TestData::rowsText(next.cn, sql), rows);
+    // The next year's stock opens with it.
+    g().dtYearFrom = next.from;
+    QCOMPARE(LibRG::GetProductStock(next.from, next.from, 10, next.cn, "OP", 1, next.yearId), 12.0);
+    QCOMPARE(LibRG::GetProductStock(next.from, next.to, 12, next.cn, "CL", 1, next.yearId), 0.0);
+    g().dtYearFrom = f.open.from;
 }
 
 void TstCarryForward::updateBalances()
@@ -183,6 +194,18 @@ void TstCarryForward::handMadeRowsStay()
                                 "select OpAmt, coalesce(DocPref, '') from OpBal where ActId = 100 order by "
                                 "OpBalId"),
              QString("40|;1250.5|Auto"));
+}
+
+void TstCarryForward::earlyCloseDatesCarriedRows()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    balances(f);
+    f.open.to = QDate(2008, 9, 30);
+    db::exec(f.open.sys, "update OldMst set OldToDt = ? where OldId = 2", {"2008-09-30"});
+    const YearEnd::NextYear next = f.makeNext(QDate(2008, 10, 1), QDate(2009, 9, 30));
+    CarryForward::carryAccountBalances(f.open, next, Mode::Generate);
+    QCOMPARE(TestData::rowsText(next.cn, "select distinct DocDate from OpBal"), QString("2008-10-01"));
 }
 
 ZENTAVO_TEST_MAIN(TstCarryForward)

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void overlapRefused();
     void overwriteKeepsRowReplacesFile();
     void nextYearLookUp();
+    void failedRowLeavesNoFile();
 };
 
 void TstYearGeneration::periods_data()
@@ -136,6 +137,26 @@ void TstYearGeneration::nextYearLookUp()
     db::close(next.path);
     QVERIFY(QFile::remove(next.path));
     QVERIFY(YearEnd::findNextYear(f.open).problem.startsWith("File Name T1_8.sdb not found."));
+}
+
+void TstYearGeneration::failedRowLeavesNoFile()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    db::exec(f.open.sys,
+             "create trigger RefuseYear before insert on OldMst begin select raise(abort, 'refused'); end");
+    // A file left under the new name by hand, which the user chose to replace.
+    QFile leftover(QDir(f.folder).filePath("T1_8.sdb"));
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
+    leftover.write("kept");
+    leftover.close();
+    YearGeneration::Request r;
+    r.period = YearGeneration::newPeriod(Direction::Next, f.open.from, f.open.to);
+    QVERIFY_THROWS_EXCEPTION(std::exception, YearGeneration::generate(f.open, r, [] { return false; }));
+    QCOMPARE(db::scalar(f.open.sys, "select count(*) from OldMst").toInt(), 2);
+    QVERIFY(leftover.open(QIODevice::ReadOnly));
+    QCOMPARE(leftover.readAll(), QByteArray("kept"));
+    QCOMPARE(QDir(f.folder).entryList({"T1_8*"}), QStringList{"T1_8.sdb"});
 }
 
 ZENTAVO_TEST_MAIN(TstYearGeneration)
