@@ -4,6 +4,7 @@
 #include "FormButtons.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "RunReportBox.h"
 #include "WorkProgress.h"
 #include "YearEndRun.h"
 
@@ -30,10 +31,7 @@ frmBillWiseRepair::frmBillWiseRepair(QWidget* parent) : QWidget(parent)
         FormButtons::make(QStringLiteral("Remove last &year adjustments"), QStringLiteral("cmdRemAdj"), this);
     box->addWidget(cmdRebuild);
     box->addWidget(cmdRemAdj);
-    txtReport = new QPlainTextEdit(this);
-    txtReport->setObjectName(QStringLiteral("txtReport"));
-    txtReport->setReadOnly(true);
-    txtReport->setFocusPolicy(Qt::ClickFocus);
+    txtReport = RunReportBox::make(this, QStringLiteral("txtReport"));
     box->addWidget(txtReport, 1);
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
     box->addLayout(FormButtons::row({cmdClose}));

@@ -7,6 +7,7 @@
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "RateChoice.h"
+#include "RunReportBox.h"
 #include "WorkProgress.h"
 #include "YearEndRun.h"
 #include "YearGeneration.h"
@@ -89,11 +90,7 @@ frmGenYear::frmGenYear(QWidget* parent) : QWidget(parent)
     rates = new RateChoice(this);
     grid->addWidget(rates, 5, 1);
 
-    PicPrg = new QPlainTextEdit(this);
-    PicPrg->setObjectName(QStringLiteral("PicPrg"));
-    PicPrg->setReadOnly(true);
-    PicPrg->setFocusPolicy(Qt::ClickFocus);
-    PicPrg->setMinimumHeight(110);
+    PicPrg = RunReportBox::make(this, QStringLiteral("PicPrg"));
     grid->addWidget(PicPrg, 6, 0, 1, 2);
 
     cmdGenerate = FormButtons::make(QStringLiteral("&Generate"), QStringLiteral("cmdGenerate"), this);

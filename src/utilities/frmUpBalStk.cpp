@@ -6,6 +6,7 @@
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "RateChoice.h"
+#include "RunReportBox.h"
 #include "WorkProgress.h"
 #include "YearEndRun.h"
 
@@ -45,11 +46,7 @@ frmUpBalStk::frmUpBalStk(QWidget* parent) : QWidget(parent)
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->hide();
     grid->addWidget(lblMessage, 1, 0, 1, 2);
-    txtReport = new QPlainTextEdit(this);
-    txtReport->setObjectName(QStringLiteral("txtReport"));
-    txtReport->setReadOnly(true);
-    txtReport->setFocusPolicy(Qt::ClickFocus);
-    txtReport->setMinimumHeight(110);
+    txtReport = RunReportBox::make(this, QStringLiteral("txtReport"));
     grid->addWidget(txtReport, 2, 0, 1, 2);
     cmdUpdate = FormButtons::make(QStringLiteral("&Update"), QStringLiteral("cmdUpdate"), this);
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);

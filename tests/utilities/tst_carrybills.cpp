@@ -13,12 +13,20 @@ namespace {
 
 constexpr qint64 kParty = 100;
 
-// Sale invoice S/5 of 10,000 to Ravi Traders, with receipts applied to it in the open year.
-qint64 invoice(YearEndFixture& f)
+// A receipt R/n (kind 67) applying the amount to the item, with its voucher in File1.
+void receipt(const QSqlDatabase& cn, int yearId, qint64 aga1Id, qint64 number, const QString& date,
+             double amount);
+
+// Sale invoice S/5 of 10,000 to Ravi Traders, its open item, and receipt R/1 of 4,000 applied to it
+// in the open year; returns the item.
+qint64 invoiceWithReceipt(YearEndFixture& f)
 {
     TestData::Year y(f.open.year);
+    y.document(TestData::Doc(2, "S", 5).date("2008-05-10").party(kParty));
     y.billWiseItem(kParty, 2, "S", 5, "2008-05-10", 10000, {{"GrpId", 4}});
-    return y.lastId();
+    const qint64 bill = y.lastId();
+    receipt(f.open.year, 2, bill, 1, "2008-06-01", 4000);
+    return bill;
 }
 
 // A receipt R/n (kind 67) applying the amount to the item, with its voucher in File1.
@@ -77,9 +85,7 @@ void TstCarryBills::openBillCarried()
 {
     TestDb t;
     YearEndFixture f(t);
-    const qint64 bill = invoice(f);
-    TestData::Year(f.open.year).document(TestData::Doc(2, "S", 5).date("2008-05-10").party(kParty));
-    receipt(f.open.year, 2, bill, 1, "2008-06-01", 4000);
+    invoiceWithReceipt(f);
     const YearEnd::NextYear next = f.makeNext();
     CarryBills::updateUnadjustedBills(f.open, next);
     QCOMPARE(items(next), QString("2|2|S|5|2008-05-10|1|6000"));
@@ -91,9 +97,7 @@ void TstCarryBills::settledBillReleasesNextYearReceipt()
 {
     TestDb t;
     YearEndFixture f(t);
-    const qint64 bill = invoice(f);
-    TestData::Year(f.open.year).document(TestData::Doc(2, "S", 5).date("2008-05-10").party(kParty));
-    receipt(f.open.year, 2, bill, 1, "2008-06-01", 4000);
+    const qint64 bill = invoiceWithReceipt(f);
     const YearEnd::NextYear next = f.makeNext();
     CarryBills::updateUnadjustedBills(f.open, next);
     receipt(next.cn, next.yearId, copyId(next), 1, "2009-04-20", 2000);
@@ -127,9 +131,7 @@ void TstCarryBills::earlyCloseKeepsNextYearAdjustment()
 {
     TestDb t;
     YearEndFixture f(t);
-    const qint64 bill = invoice(f);
-    TestData::Year(f.open.year).document(TestData::Doc(2, "S", 5).date("2008-05-10").party(kParty));
-    receipt(f.open.year, 2, bill, 1, "2008-06-01", 4000);
+    const qint64 bill = invoiceWithReceipt(f);
     f.open.to = QDate(2008, 9, 30);
     db::exec(f.open.sys, "update OldMst set OldToDt = ? where OldId = 2", {"2008-09-30"});
     const YearEnd::NextYear next = f.makeNext(QDate(2008, 10, 1), QDate(2009, 9, 30));

@@ -46,6 +46,16 @@ void stock(YearEndFixture& f)
                    .line(TestData::Line(13, 10).rate(100).set("Disc1Val", 50)));
 }
 
+// The balances carried at the generation, after which the debtor pays in full in the open year.
+YearEnd::NextYear generatedThenPaid(YearEndFixture& f)
+{
+    balances(f);
+    const YearEnd::NextYear next = f.makeNext();
+    CarryForward::carryAccountBalances(f.open, next, Mode::Generate);
+    TestData::Year(f.open.year).openingBalance(100, -1250.5);
+    return next;
+}
+
 QString carriedBalances(const YearEnd::NextYear& next)
 {
     return TestData::rowsText(
@@ -129,12 +139,8 @@ void TstCarryForward::updateBalances()
 {
     TestDb t;
     YearEndFixture f(t);
-    balances(f);
-    const YearEnd::NextYear next = f.makeNext();
-    CarryForward::carryAccountBalances(f.open, next, Mode::Generate);
-    // After the generation the debtor pays in full and the balance sheet shares a profit of 20,000
-    // half to the capital.
-    TestData::Year(f.open.year).openingBalance(100, -1250.5);
+    const YearEnd::NextYear next = generatedThenPaid(f);
+    // The balance sheet shares a profit of 20,000 half to the capital.
     f.storeCapital(104, 110000);
     const YearEnd::StepReport r = CarryForward::carryAccountBalances(f.open, next, Mode::Update);
     QVERIFY(!r.failed);
@@ -163,10 +169,7 @@ void TstCarryForward::updateRefusedWithoutCapital()
 {
     TestDb t;
     YearEndFixture f(t);
-    balances(f);
-    const YearEnd::NextYear next = f.makeNext();
-    CarryForward::carryAccountBalances(f.open, next, Mode::Generate);
-    TestData::Year(f.open.year).openingBalance(100, -1250.5);
+    const YearEnd::NextYear next = generatedThenPaid(f);
     const YearEnd::StepReport r = CarryForward::carryAccountBalances(f.open, next, Mode::Update);
     QVERIFY(r.failed);
     QCOMPARE(r.lines.value(0),
