@@ -13,6 +13,8 @@ void registerForms()
                       [](const FormRequest&) -> QWidget* { return new frmGenYear; });
     FormRegistry::add(QStringLiteral("frmUpBalStk"),
                       [](const FormRequest&) -> QWidget* { return new frmUpBalStk; });
+    FormRegistry::add(QStringLiteral("frmBillWiseRepair"),
+                      [](const FormRequest&) -> QWidget* { return new frmBillWiseRepair; });
 }
 
 } // namespace UtilityForms
