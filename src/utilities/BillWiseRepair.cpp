@@ -316,24 +316,6 @@ int missingRepairs(const YearEnd::OpenYear& open, int kind)
 
 } // namespace
 
-YearEnd::StepReport checkExcessAdjustments(const YearEnd::OpenYear& open, int kind)
-{
-    return runStep(open, 10, QStringLiteral("Adjustments beyond a posting line deleted"), nullptr,
-                   [&] { return excessRepairs(open, kind); });
-}
-
-YearEnd::StepReport checkShortAdjustments(const YearEnd::OpenYear& open, int kind)
-{
-    return runStep(open, 11, QStringLiteral("Short open items made up"), nullptr,
-                   [&] { return shortRepairs(open, kind); });
-}
-
-YearEnd::StepReport checkMissingAdjustments(const YearEnd::OpenYear& open, int kind)
-{
-    return runStep(open, 12, QStringLiteral("Missing open items added"), nullptr,
-                   [&] { return missingRepairs(open, kind); });
-}
-
 QList<YearEnd::StepReport> rebuild(const YearEnd::OpenYear& open, WorkProgress* progress, int postingKind)
 {
     const QSqlDatabase& cn = open.year;

@@ -25,11 +25,6 @@ inline constexpr QLatin1StringView kVoucherKinds = QLatin1StringView("67,68,69,7
 QList<YearEnd::StepReport> rebuild(const YearEnd::OpenYear& open, WorkProgress* progress = nullptr,
                                    int postingKind = 90);
 
-// The three checks on the postings of one kind, each a step of its own.
-YearEnd::StepReport checkExcessAdjustments(const YearEnd::OpenYear& open, int kind);
-YearEnd::StepReport checkShortAdjustments(const YearEnd::OpenYear& open, int kind);
-YearEnd::StepReport checkMissingAdjustments(const YearEnd::OpenYear& open, int kind);
-
 // The items of bills dated outside the open year (carried in from the year before) released and
 // deleted, one transaction for all.
 YearEnd::StepReport removeUnadjustedBills(const YearEnd::OpenYear& open, WorkProgress* progress = nullptr);
