@@ -1,4 +1,5 @@
 // A carry killed in the middle (kill -9) leaves the next year as before the step or as after it.
+#include "CarryBills.h"
 #include "CarryForward.h"
 #include "Globals.h"
 #include "SaverChild.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr char kCarryFolderVariable[] = "ZENTAVO_CARRY_DIR";
 constexpr int kDebtors = 100;
+constexpr int kBills = 60;
 
 } // namespace
 
@@ -25,7 +27,9 @@ class TstCarryProcess : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void killedCarryLeavesAllOrNothing();
+    void killedBillsCarryLeavesAllOrNothing();
     void carryingChild();
+    void billsChild();
 };
 
 void TstCarryProcess::killedCarryLeavesAllOrNothing()
@@ -58,12 +62,32 @@ void TstCarryProcess::killedCarryLeavesAllOrNothing()
     qInfo() << "whole carries seen:" << whole;
 }
 
-void TstCarryProcess::carryingChild()
+void TstCarryProcess::killedBillsCarryLeavesAllOrNothing()
 {
-    const QString folder = SaverChild::folder(kCarryFolderVariable);
-    if (folder.isEmpty())
-        QSKIP("the child of killedCarryLeavesAllOrNothing");
-    db::setBusyTimeoutMs(5000);
+    TestDb t;
+    YearEndFixture f(t);
+    TestData::Year y(f.open.year);
+    for (int i = 1; i <= kBills; ++i) {
+        y.document(TestData::Doc(2, "S", i).date("2008-05-10").party(100));
+        y.billWiseItem(100, 2, "S", i, "2008-05-10", 1000);
+    }
+    f.makeNext();
+    db::closeAll();
+    for (int kill = 0; kill < 8; ++kill) {
+        QProcess* child =
+            SaverChild::start("tst_carryprocess", "billsChild", kCarryFolderVariable, f.folder, this);
+        QVERIFY2(SaverChild::killWhileSaving(child), "the child did not start carrying or did not end");
+        delete child;
+        const QSqlDatabase next = db::open(f.folder + "/T1_8.sdb");
+        const int rows = db::scalar(next, "select count(*) from AgA1").toInt();
+        QVERIFY2(rows == 0 || rows == kBills, qPrintable(QString::number(rows)));
+        db::closeAll();
+    }
+}
+
+// The open year of the parent's folder, as the children work on it.
+static YearEnd::OpenYear carryProcessYear(const QString& folder)
+{
     YearEnd::OpenYear open;
     open.companyId = 1;
     open.yearId = 2;
@@ -76,6 +100,16 @@ void TstCarryProcess::carryingChild()
     open.year = db::open(folder + "/T1_2.sdb");
     g().dtYearFrom = open.from;
     g().dtYearTo = open.to;
+    return open;
+}
+
+void TstCarryProcess::carryingChild()
+{
+    const QString folder = SaverChild::folder(kCarryFolderVariable);
+    if (folder.isEmpty())
+        QSKIP("the child of killedCarryLeavesAllOrNothing");
+    db::setBusyTimeoutMs(5000);
+    const YearEnd::OpenYear open = carryProcessYear(folder);
     const YearEnd::NextYear next = YearEnd::findNextYear(open);
     QVERIFY(next.found());
     for (int n = 0;; ++n) {
@@ -84,6 +118,25 @@ void TstCarryProcess::carryingChild()
             SaverChild::say("saving");
         db::Transaction tx(next.cn);
         db::exec(next.cn, "delete from OpBal");
+        tx.commit();
+    }
+}
+
+void TstCarryProcess::billsChild()
+{
+    const QString folder = SaverChild::folder(kCarryFolderVariable);
+    if (folder.isEmpty())
+        QSKIP("the child of killedBillsCarryLeavesAllOrNothing");
+    db::setBusyTimeoutMs(5000);
+    const YearEnd::OpenYear open = carryProcessYear(folder);
+    const YearEnd::NextYear next = YearEnd::findNextYear(open);
+    QVERIFY(next.found());
+    for (int n = 0;; ++n) {
+        CarryBills::updateUnadjustedBills(open, next);
+        if (n == 0)
+            SaverChild::say("saving");
+        db::Transaction tx(next.cn);
+        db::exec(next.cn, "delete from AgA1");
         tx.commit();
     }
 }
