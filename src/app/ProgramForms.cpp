@@ -13,6 +13,7 @@
 #include "SettingsForms.h"
 #include "ShellForms.h"
 #include "StockForms.h"
+#include "UtilityForms.h"
 #include "VoucherForms.h"
 
 namespace ProgramForms {
@@ -33,6 +34,7 @@ void registerAll()
     RestaurantForms::registerForms();
     StockForms::registerForms();
     VoucherForms::registerForms();
+    UtilityForms::registerForms();
 }
 
 } // namespace ProgramForms

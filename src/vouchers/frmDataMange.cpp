@@ -18,7 +18,7 @@ struct DataUtility
     const char* formName;
 };
 
-// In the numbers the users know them by; the gaps are the two jobs of the window's own.
+// In the numbers the users know them by; the gap is the rate-date job of the window's own.
 constexpr DataUtility kDataUtilities[] = {
     {"cmdUpdate", "1. &Update Database", "frmUpDatabase"},
     {"cmdDatMng", "2. &Databas Management", "frmDataMng"},
@@ -31,6 +31,7 @@ constexpr DataUtility kDataUtilities[] = {
     {"cmdUpNarr", "10. Update Narration", "frmUpNarr"},
     {"cmdChngRate", "11. Change product rates", "frmChngRate"},
     {"Command1", "12. Update product rates from Transactions to master", "frmUpRates"},
+    {"cmdRemAdj", "13. Remove last year adjustments", "frmBillWiseRepair"},
 };
 
 } // namespace

@@ -1,0 +1,20 @@
+#include "UtilityForms.h"
+
+#include "FormRegistry.h"
+#include "frmBillWiseRepair.h"
+#include "frmGenYear.h"
+#include "frmUpBalStk.h"
+
+namespace UtilityForms {
+
+void registerForms()
+{
+    FormRegistry::add(QStringLiteral("frmGenYear"),
+                      [](const FormRequest&) -> QWidget* { return new frmGenYear; });
+    FormRegistry::add(QStringLiteral("frmUpBalStk"),
+                      [](const FormRequest&) -> QWidget* { return new frmUpBalStk; });
+    FormRegistry::add(QStringLiteral("frmBillWiseRepair"),
+                      [](const FormRequest&) -> QWidget* { return new frmBillWiseRepair; });
+}
+
+} // namespace UtilityForms
