@@ -64,6 +64,7 @@ private Q_SLOTS:
     void printAndSaveOfAnEmptyTicketPrintsNothing();
     void openTicketFetchedAndDeleted();
     void boardShowsJoinedTablesAndRefusesClose();
+    void boardOpensInTheTableNumber();
 };
 
 void TstKotEntry::typedCodeFillsTheRowAndPrintAndSaveSavesFirst()
@@ -154,6 +155,21 @@ void TstKotEntry::boardShowsJoinedTablesAndRefusesClose()
     QCOMPARE(f.msgs.last().text, QStringLiteral("There is table whose bill is not made."));
     QVERIFY(board.isVisible());
     // Closing the program closes the board all the same.
+    QVERIFY(board.close());
+}
+
+void TstKotEntry::boardOpensInTheTableNumber()
+{
+    RestaurantFixture f;
+    kotEntryCompany(f);
+    kotSavedTicket(f, 1, {105, 0, 0, 0}, {{1, 1, 60}});
+    frmTable_Status board;
+    board.show();
+    QVERIFY(QTest::qWaitForWindowActive(&board));
+    QCOMPARE(QApplication::focusWidget(), board.txtTableNo);
+    // The first engaged table's number stands there; the number typed at once replaces it.
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    QCOMPARE(board.txtTableNo->text(), QStringLiteral("12"));
     QVERIFY(board.close());
 }
 
