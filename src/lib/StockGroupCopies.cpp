@@ -9,9 +9,9 @@ void stamp(const QSqlDatabase& year, const QSqlDatabase& masters, const QString&
            const db::Params& params)
 {
     QList<qint64> products;
-    QSqlQuery q =
-        db::exec(year, QStringLiteral("select distinct PrdId from ") + table + QStringLiteral(" where ") + where,
-                 params);
+    QSqlQuery q = db::exec(
+        year, QStringLiteral("select distinct PrdId from ") + table + QStringLiteral(" where ") + where,
+        params);
     while (q.next())
         products << q.value(0).toLongLong();
     for (qint64 prdId : products) {

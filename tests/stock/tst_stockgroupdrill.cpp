@@ -51,12 +51,14 @@ void TstStockGroupDrill::mainGroupOfSavedStock()
     saveStockVoucher(f, 83, 1, 2, QStringLiteral("210"));
     saveStockVoucher(f, 82, 2, 1, QStringLiteral("55"));
 
-    QCOMPARE(db::scalar(f.year, "select group_concat(PrdId || '/' || PrdGrpId || '/' || PrdGrpMnId, ' ') from "
-                                "(select * from SF2 order by SF2Id)")
+    QCOMPARE(db::scalar(f.year,
+                        "select group_concat(PrdId || '/' || PrdGrpId || '/' || PrdGrpMnId, ' ') from "
+                        "(select * from SF2 order by SF2Id)")
                  .toString(),
              QStringLiteral("2/11/1 1/11/1"));
-    QCOMPARE(db::scalar(f.year, "select group_concat(PrdId || '/' || PrdGrpId || '/' || PrdGrpMnId, ' ') from "
-                                "(select * from OpStk order by OpStkId)")
+    QCOMPARE(db::scalar(f.year,
+                        "select group_concat(PrdId || '/' || PrdGrpId || '/' || PrdGrpMnId, ' ') from "
+                        "(select * from OpStk order by OpStkId)")
                  .toString(),
              QStringLiteral("1/11/1 4/21/2 1/11/1 3/12/1"));
 
@@ -69,7 +71,7 @@ void TstStockGroupDrill::mainGroupOfSavedStock()
                      .arg(r.text, PrdDrill::qtyText(r.opening), PrdDrill::qtyText(r.receipts),
                           PrdDrill::qtyText(r.issues), PrdDrill::qtyText(r.closing));
     QCOMPARE(shown, (QStringList{QStringLiteral("Hardware 150.00 210.00 55.00 305.00"),
-                           QStringLiteral("Paint 3.00 0.00 0.00 3.00")}));
+                                 QStringLiteral("Paint 3.00 0.00 0.00 3.00")}));
 }
 
 ZENTAVO_TEST_MAIN(TstStockGroupDrill)
