@@ -192,6 +192,11 @@ private:
         QWidget* control = controlOf(w, m_form);
         if (hasNoEnterTag(control))
             return false;
+        if (FormButtons::skippedByEnter(control)) {
+            enterPassesOn(control);
+            ke->accept();
+            return true;
+        }
         if (qobject_cast<QPushButton*>(control) || qobject_cast<QToolButton*>(control)) {
             static_cast<QAbstractButton*>(control)->click();
             ke->accept();
@@ -200,9 +205,22 @@ private:
         QPointer<QWidget> guard(control);
         dispatchToControl(w, control, ke);
         if (guard && focusIsWithin(guard) && guard->isVisible() && guard->isEnabled())
-            moveFocusOn(guard, true);
+            enterPassesOn(guard);
         ke->accept();
         return true;
+    }
+
+    // Enter moves on as Tab does, past the helper buttons marked as skipped by Enter.
+    static void enterPassesOn(QWidget* control)
+    {
+        moveFocusOn(control, true);
+        // Bounded: a window of helper buttons alone must not turn the walk into a loop.
+        for (int passed = 0; passed < 8; ++passed) {
+            QWidget* reached = QApplication::focusWidget();
+            if (!reached || !FormButtons::skippedByEnter(reached) || reached == control)
+                break;
+            moveFocusOn(reached, true);
+        }
     }
 
     // A name typed into a list box whose list is closed (the program gave it the focus) is looked
