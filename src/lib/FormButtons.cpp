@@ -101,6 +101,11 @@ QAbstractButton* escapeButton(const QWidget* window)
 {
     if (window->property(kKeepTypingMark).toBool())
         return nullptr;
+    return closeButton(window);
+}
+
+QAbstractButton* closeButton(const QWidget* window)
+{
     const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
     for (QLatin1String caption : {QLatin1String("Close"), QLatin1String("Cancel")}) {
         for (QPushButton* b : buttons) {

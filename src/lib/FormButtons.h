@@ -38,6 +38,9 @@ bool focusGoesToLeaving();
 // nullptr when the window has neither, or while the window keeps Escape from its typing
 // (keepTypingFromEscape).
 QAbstractButton* escapeButton(const QWidget* window);
+// The window's Close, else its Cancel, whether or not it keeps Escape from its typing: the button
+// Ctrl+F4 presses, a deliberate close.
+QAbstractButton* closeButton(const QWidget* window);
 
 // One Escape over an open drop-down list closes the list only: the window under it does not see
 // the key (a dialog does not reject itself, the window's Close is not pressed). For the program;

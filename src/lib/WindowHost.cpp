@@ -69,7 +69,8 @@ private:
 
 // Escape in a window of the area that is not a dialog: a key that no control of the window took
 // (an open list, a grid's editor and the window's own Escape keys come first) reaches the frame,
-// which presses the window's Close or Cancel, as Escape rejects a dialog.
+// which presses the window's Close or Cancel, as Escape rejects a dialog. Ctrl+F4 does the same
+// even while the window keeps Escape from its typing.
 class WindowHostEscape : public QObject
 {
 public:
@@ -81,12 +82,29 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_sub || event->type() != QEvent::KeyPress || !m_window)
+        if (watched != m_sub || !m_window)
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier))
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::ShortcutOverride && key->key() == Qt::Key_F4 &&
+            key->modifiers() == Qt::ControlModifier) {
+            // The frame's own Ctrl+F4 would close the window without its Close and its question:
+            // the key comes here as a key press instead.
+            key->accept();
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress)
             return false;
-        QAbstractButton* button = FormButtons::escapeButton(m_window);
+        // Ctrl+F4 closes the window in front as in any work area: through its Close, which asks
+        // where the window asks.
+        const bool closeKey = key->key() == Qt::Key_F4 && key->modifiers() == Qt::ControlModifier;
+        if (!closeKey && (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier)))
+            return false;
+        QAbstractButton* button =
+            closeKey ? FormButtons::closeButton(m_window) : FormButtons::escapeButton(m_window);
+        if (!button && closeKey) {
+            m_sub->close();
+            return true;
+        }
         if (!button)
             return false;
         if (button->isEnabled())

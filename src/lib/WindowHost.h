@@ -52,7 +52,7 @@ void showWindow(QWidget* window);
 // to the front again, if still open. Its own Alt+letters (its buttons' and labels' mnemonics)
 // win over the main window's menu bar (AreaMnemonics). Escape that no control of a window (not a
 // dialog, which rejects itself) took presses the window's Close, else its Cancel
-// (FormButtons::escapeButton).
+// (FormButtons::escapeButton); so does Ctrl+F4, also while the window keeps Escape from its typing.
 QMdiSubWindow* addToArea(QMdiArea* area, QWidget* window);
 
 // Moves a frame of the area, and shrinks it where needed, so that all of it lies in the visible
