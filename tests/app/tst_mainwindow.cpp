@@ -568,7 +568,8 @@ void TstMainWindow::closingAWindowReturnsToItsOpener_data()
 {
     QTest::addColumn<bool>("dialog");        // the child is a dialog (it finishes) or a list window
     QTest::addColumn<QString>("beforehand"); // "": nothing; "hub": the hub brought to the front;
-                                             // "opener": the opener closed first
+                                             // "opener": the opener closed first; "away": a
+                                             // window outside the area has the keyboard
     QTest::addColumn<QString>("front");      // the window in front after the child closed; "": the area's
                                              // choice
     QTest::newRow("list window") << false << ""
@@ -579,6 +580,8 @@ void TstMainWindow::closingAWindowReturnsToItsOpener_data()
                                            << "hub";
     QTest::newRow("opener already closed") << false << "opener"
                                            << "";
+    QTest::newRow("closed while a message box has the keyboard") << false << "away"
+                                                                 << "opener";
 }
 
 void TstMainWindow::closingAWindowReturnsToItsOpener()
@@ -605,11 +608,21 @@ void TstMainWindow::closingAWindowReturnsToItsOpener()
         QTRY_COMPARE(windowCount(w), 3);
         w.mdiArea()->setActiveSubWindow(hostedFrame(child));
     }
+    if (beforehand == QLatin1String("away")) {
+        // As a message box of the closing window does: the area's window is no longer active.
+        QEvent away(QEvent::ApplicationDeactivate);
+        QCoreApplication::sendEvent(qApp, &away);
+        QVERIFY(!w.mdiArea()->activeSubWindow());
+    }
     if (auto* d = qobject_cast<QDialog*>(child))
         d->accept();
     else
         child->close();
     QTRY_COMPARE(windowCount(w), beforehand == QLatin1String("opener") ? 2 : 3);
+    if (beforehand == QLatin1String("away")) {
+        QEvent back(QEvent::ApplicationActivate);
+        QCoreApplication::sendEvent(qApp, &back);
+    }
     if (front.isEmpty()) {
         // Nothing to return to: one of the windows still open comes to the front.
         QCoreApplication::processEvents();

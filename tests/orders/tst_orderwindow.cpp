@@ -1150,6 +1150,26 @@ private Q_SLOTS:
         QCOMPARE(form->state(), Entry::DocumentState::Viewing);
     }
 
+    // In the quotation's date, Alt+Y reaches the party and the code typed at once lands there; a
+    // word typed into the date is refused whole, its digit too, and the date stays.
+    void quotationDateAndParty()
+    {
+        FrmOrder* form = newDocument("mnuQtn1");
+        QVERIFY(form);
+        auto* date = form->findChild<QDateEdit*>(QStringLiteral("dtpDate"));
+        auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        date->setFocus();
+        const QDate before = date->date();
+        QTest::keyClicks(QApplication::focusWidget(), "CUS1");
+        QCOMPARE(date->date(), before);
+        QCOMPARE(QApplication::focusWidget(), date);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), party);
+        QTest::keyClicks(QApplication::focusWidget(), "GUP01");
+        QCOMPARE(party->text(), QStringLiteral("GUP01"));
+        QCOMPARE(date->date(), before);
+    }
+
     // Escape and Ctrl+F4 at the box with the focus close a window being typed into through its
     // Close, which asks where the window asks: the goods received note asks (No keeps it open),
     // the quotation asks nothing and Ctrl+F4 closes it even while Escape is kept from its typing.
