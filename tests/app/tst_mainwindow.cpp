@@ -113,6 +113,8 @@ private Q_SLOTS:
     void closingAWindowReturnsToItsOpener();
     void escapePressesCloseOrCancel_data();
     void escapePressesCloseOrCancel();
+    void closeKeysRunNoLeaveCheck_data();
+    void closeKeysRunNoLeaveCheck();
     void windowOpenedFromAModalDialog_data();
     void windowOpenedFromAModalDialog();
     void toolbarMessages();
@@ -630,6 +632,45 @@ void TstMainWindow::closingAWindowReturnsToItsOpener()
         return;
     }
     QTRY_COMPARE(w.mdiArea()->activeSubWindow(), hostedFrame(front == QLatin1String("hub") ? hub : opener));
+}
+
+// Escape or Ctrl+F4 in a box with typing closes the window through its Close without the box's
+// leave check (which would show a message while the window goes), as a click on Close does.
+void TstMainWindow::closeKeysRunNoLeaveCheck_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+    QTest::newRow("Ctrl+F4") << int(Qt::Key_F4) << int(Qt::ControlModifier);
+}
+
+void TstMainWindow::closeKeysRunNoLeaveCheck()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    MDIZntCor1 w;
+    showMainWindow(w);
+    auto* window = new QWidget;
+    auto* layout = new QVBoxLayout(window);
+    auto* box = new QLineEdit(window);
+    layout->addWidget(box);
+    QPushButton* close = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), window);
+    layout->addWidget(close);
+    connect(close, &QPushButton::clicked, window, &QWidget::close);
+    int checks = 0;
+    connect(box, &QLineEdit::editingFinished, window, [&checks] {
+        if (!FormButtons::focusGoesToLeaving())
+            ++checks;
+    });
+    QPointer<QWidget> guard(window);
+    WindowHost::showWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    box->setFocus();
+    QTest::keyClicks(box, "7");
+    QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard.isNull());
+    QCOMPARE(checks, 0);
 }
 
 void TstMainWindow::escapePressesCloseOrCancel_data()
