@@ -106,6 +106,13 @@ protected:
         return false;
     }
 
+public:
+    void setOpener(QMdiSubWindow* opener)
+    {
+        m_opener = opener;
+        m_inFront = true;
+    }
+
 private:
     QPointer<QMdiArea> m_area;
     QPointer<QMdiSubWindow> m_sub;
@@ -225,6 +232,32 @@ void showWindow(QWidget* window)
         h->showWindow(window);
     else
         showOnItsOwn(window);
+}
+
+void bringForward(QWidget* window)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+    // The window now in front opened it this time: it gets the keyboard back when this one closes.
+    QMdiSubWindow* opener = area->currentSubWindow();
+    if (opener && opener != sub) {
+        WindowHostOpenerReturn* back = nullptr;
+        for (QObject* child : sub->children())
+            if (auto* found = dynamic_cast<WindowHostOpenerReturn*>(child))
+                back = found;
+        if (back)
+            back->setOpener(opener);
+        else
+            new WindowHostOpenerReturn(area, sub, opener);
+    }
+    sub->show();
+    area->setActiveSubWindow(sub);
 }
 
 void placeInArea(QMdiArea* area, QMdiSubWindow* sub)

@@ -42,6 +42,11 @@ QWidget* openForm(const FormRequest& request);
 // its own in front with the keyboard, and goes with the dialog.
 void showWindow(QWidget* window);
 
+// Brings a window already open to the front for the window in front now (an open master asked for
+// again from a document): that window becomes its opener, which has the keyboard back when it
+// closes. A window outside the area is raised and activated.
+void bringForward(QWidget* window);
+
 // Puts a window into a new frame of the work area and shows it. The frame goes with the window:
 // a dialog that finishes only hides itself, so its frame is closed at once; any other window is
 // deleted when it closes, and its frame is closed right after.

@@ -113,6 +113,7 @@ private Q_SLOTS:
     void closingAWindowReturnsToItsOpener();
     void escapePressesCloseOrCancel_data();
     void escapePressesCloseOrCancel();
+    void broughtForwardReturnsToTheNewOpener();
     void closeKeysRunNoLeaveCheck_data();
     void closeKeysRunNoLeaveCheck();
     void windowOpenedFromAModalDialog_data();
@@ -632,6 +633,27 @@ void TstMainWindow::closingAWindowReturnsToItsOpener()
         return;
     }
     QTRY_COMPARE(w.mdiArea()->activeSubWindow(), hostedFrame(front == QLatin1String("hub") ? hub : opener));
+}
+
+// A window already open brought forward for another (an open account master asked for again from
+// a document) gives the keyboard back to that one when it closes, not to the window that first
+// opened it.
+void TstMainWindow::broughtForwardReturnsToTheNewOpener()
+{
+    MDIZntCor1 w;
+    showMainWindow(w);
+    auto* first = new QLabel(QStringLiteral("first"));
+    WindowHost::showWindow(first);
+    auto* master = new QLabel(QStringLiteral("master"));
+    WindowHost::showWindow(master);
+    auto* document = new QLabel(QStringLiteral("document"));
+    WindowHost::showWindow(document);
+    QCOMPARE(w.mdiArea()->activeSubWindow(), hostedFrame(document));
+    WindowHost::bringForward(master);
+    QCOMPARE(w.mdiArea()->activeSubWindow(), hostedFrame(master));
+    master->close();
+    QTRY_COMPARE(windowCount(w), 2);
+    QTRY_COMPARE(w.mdiArea()->activeSubWindow(), hostedFrame(document));
 }
 
 // Escape or Ctrl+F4 in a box with typing closes the window through its Close without the box's
