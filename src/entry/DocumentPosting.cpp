@@ -1,6 +1,7 @@
 #include "DocumentPosting.h"
 
 #include "DocumentWriter.h"
+#include "StockGroupCopies.h"
 #include "VoucherWriter.h"
 #include "db/Query.h"
 
@@ -110,6 +111,8 @@ QList<qint64> postStock(const Connections& cn, const Context& ctx, Voucher& p, i
         const VoucherWriter::StockWritten w = VoucherWriter::writeStockVoucher(cn.cnYear, p.sf1Id, v);
         p.sf1Id = w.sf1Id;
         sf2Ids = w.sf2Ids;
+        StockGroupCopies::stamp(cn.cnYear, cn.cnMaster, QStringLiteral("SF2"), QStringLiteral("SF1Id = ?"),
+                                {w.sf1Id});
     }
     return sf2Ids;
 }

@@ -24,6 +24,12 @@ GridCell gridWalkNextLine(const QList<Documents::GridColumn>& columns, const Gri
 
 } // namespace
 
+void productThenQuantity(GridWalk& walk, int codeColumn, int nameColumn, int qtyColumn)
+{
+    walk.jumps.insert(codeColumn, qtyColumn);
+    walk.jumps.insert(nameColumn, qtyColumn);
+}
+
 bool stopsOn(const Documents::GridColumn& column)
 {
     return !column.hidden() && column.editable;

@@ -42,6 +42,11 @@ struct GridWalk
     int keyColumn = -1;
 };
 
+// The walk every item grid shares after its product: a product taken by its code or by its name goes
+// on to the line's quantity (a figure typed next never lands in the name), the quantity on to the
+// next column shown.
+void productThenQuantity(GridWalk& walk, int codeColumn, int nameColumn, int qtyColumn);
+
 // Whether the cursor stops on the column: it is shown and takes typing.
 bool stopsOn(const Documents::GridColumn& column);
 

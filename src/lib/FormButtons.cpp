@@ -14,6 +14,7 @@ namespace {
 
 const char* const kLeavingMark = "zentavoLeaves";
 const char* const kKeepTypingMark = "zentavoKeepsTypingFromEscape";
+const char* const kSkippedByEnterMark = "zentavoSkippedByEnter";
 
 bool formButtonsCaptionIs(const QAbstractButton* button, QLatin1String caption)
 {
@@ -69,12 +70,25 @@ QPushButton* make(const QString& caption, const QString& name, QWidget* parent)
     if (formButtonsCaptionIs(button, QLatin1String("Close")) ||
         formButtonsCaptionIs(button, QLatin1String("Cancel")))
         markLeaving(button);
+    // A box's picker: the Enter walk goes past it.
+    if (caption == QLatin1String("..."))
+        markSkippedByEnter(button);
     return button;
 }
 
 void markLeaving(QWidget* button)
 {
     button->setProperty(kLeavingMark, true);
+}
+
+void markSkippedByEnter(QWidget* button)
+{
+    button->setProperty(kSkippedByEnterMark, true);
+}
+
+bool skippedByEnter(const QWidget* control)
+{
+    return control && control->property(kSkippedByEnterMark).toBool();
 }
 
 bool focusGoesToLeaving()
@@ -87,6 +101,11 @@ QAbstractButton* escapeButton(const QWidget* window)
 {
     if (window->property(kKeepTypingMark).toBool())
         return nullptr;
+    return closeButton(window);
+}
+
+QAbstractButton* closeButton(const QWidget* window)
+{
     const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
     for (QLatin1String caption : {QLatin1String("Close"), QLatin1String("Cancel")}) {
         for (QPushButton* b : buttons) {

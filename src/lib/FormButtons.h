@@ -13,12 +13,19 @@ class QWidget;
 namespace FormButtons {
 
 // A push button with the caption (its "&" marks the Alt key) and the objectName. A button
-// captioned "Close" or "Cancel" is marked as one that leaves the form (markLeaving).
+// captioned "Close" or "Cancel" is marked as one that leaves the form (markLeaving), one captioned
+// "..." (a box's picker) as skipped by Enter (markSkippedByEnter).
 QPushButton* make(const QString& caption, const QString& name, QWidget* parent = nullptr);
 
 // Marks a button as one that leaves the form or drops what is typed (Close, Cancel): moving to
 // it checks nothing, since what was typed is about to be closed or thrown away.
 void markLeaving(QWidget* button);
+
+// Marks a helper button of a box (a "..." that opens a picker): the Enter walk passes over it,
+// and Enter on it moves on as from a box, so a walk at typing speed never opens the picker; Tab,
+// Space and the mouse still reach and press it.
+void markSkippedByEnter(QWidget* button);
+bool skippedByEnter(const QWidget* control);
 
 // True while the focus is passing to a button marked as leaving. A check made when a box is
 // left asks this first, so that Close and Cancel are never held up by a check of what they are
@@ -31,6 +38,9 @@ bool focusGoesToLeaving();
 // nullptr when the window has neither, or while the window keeps Escape from its typing
 // (keepTypingFromEscape).
 QAbstractButton* escapeButton(const QWidget* window);
+// The window's Close, else its Cancel, whether or not it keeps Escape from its typing: the button
+// Ctrl+F4 presses, a deliberate close.
+QAbstractButton* closeButton(const QWidget* window);
 
 // One Escape over an open drop-down list closes the list only: the window under it does not see
 // the key (a dialog does not reject itself, the window's Close is not pressed). For the program;

@@ -30,6 +30,41 @@ void showOnItsOwn(QWidget* window)
     window->isMaximized() ? window->showMaximized() : window->show();
 }
 
+// Brings a frame to the front once the area's window has the keyboard again (after the message
+// box that had it), then goes.
+class WindowHostReturnOnActivation : public QObject
+{
+public:
+    WindowHostReturnOnActivation(QMdiArea* area, QMdiSubWindow* frame)
+        : QObject(area), m_area(area), m_frame(frame)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool back = (watched == qApp && event->type() == QEvent::ApplicationActivate) ||
+                          (m_area && watched == m_area->window() && event->type() == QEvent::WindowActivate);
+        if (back) {
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_area && m_frame && m_area->subWindowList().contains(m_frame.data()))
+                        m_area->setActiveSubWindow(m_frame);
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QMdiArea> m_area;
+    QPointer<QMdiSubWindow> m_frame;
+};
+
 // Gives the keyboard back to the window that opened a frame when the frame closes while in front
 // (a list window closed from its options window goes back there, not to the area's first window).
 // Lives as a child of the closing frame; the opener is only activated when it is still open and
@@ -41,35 +76,54 @@ public:
         : QObject(sub), m_area(area), m_sub(sub), m_opener(opener)
     {
         sub->installEventFilter(this);
+        // Whether the frame is the one in front, kept while no frame is active (a message box has
+        // the keyboard, and the area then names no active or current window).
+        QObject::connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+            if (w)
+                m_inFront = w == m_sub;
+        });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_sub && event->type() == QEvent::Close && m_opener && m_area &&
-            m_area->activeSubWindow() == m_sub) {
+        if (watched == m_sub && event->type() == QEvent::Close && m_opener && m_area && m_inFront) {
             QMetaObject::invokeMethod(
                 m_area,
                 [area = m_area, sub = m_sub, opener = m_opener] {
                     if (!area || !opener || (sub && sub->isVisible()) || !opener->isVisible())
                         return;
-                    if (area->subWindowList().contains(opener.data()))
-                        area->setActiveSubWindow(opener);
+                    if (!area->subWindowList().contains(opener.data()))
+                        return;
+                    area->setActiveSubWindow(opener);
+                    // A message box still has the keyboard: the area chooses its window again when
+                    // it has the keyboard back, so the opener is chosen then.
+                    if (area->activeSubWindow() != opener)
+                        new WindowHostReturnOnActivation(area, opener);
                 },
                 Qt::QueuedConnection);
         }
         return false;
     }
 
+public:
+    void setOpener(QMdiSubWindow* opener)
+    {
+        m_opener = opener;
+        m_inFront = true;
+    }
+
 private:
     QPointer<QMdiArea> m_area;
     QPointer<QMdiSubWindow> m_sub;
     QPointer<QMdiSubWindow> m_opener;
+    bool m_inFront = true; // made as the area's window in front
 };
 
 // Escape in a window of the area that is not a dialog: a key that no control of the window took
 // (an open list, a grid's editor and the window's own Escape keys come first) reaches the frame,
-// which presses the window's Close or Cancel, as Escape rejects a dialog.
+// which presses the window's Close or Cancel, as Escape rejects a dialog. Ctrl+F4 does the same
+// even while the window keeps Escape from its typing.
 class WindowHostEscape : public QObject
 {
 public:
@@ -81,16 +135,41 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_sub || event->type() != QEvent::KeyPress || !m_window)
+        if (watched != m_sub || !m_window)
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier))
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::ShortcutOverride && key->key() == Qt::Key_F4 &&
+            key->modifiers() == Qt::ControlModifier) {
+            // The frame's own Ctrl+F4 would close the window without its Close and its question:
+            // the key comes here as a key press instead.
+            key->accept();
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress)
             return false;
-        QAbstractButton* button = FormButtons::escapeButton(m_window);
+        // Ctrl+F4 closes the window in front as in any work area: through its Close, which asks
+        // where the window asks.
+        const bool closeKey = key->key() == Qt::Key_F4 && key->modifiers() == Qt::ControlModifier;
+        if (!closeKey && (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier)))
+            return false;
+        QAbstractButton* button =
+            closeKey ? FormButtons::closeButton(m_window) : FormButtons::escapeButton(m_window);
+        if (!button && closeKey) {
+            m_sub->close();
+            return true;
+        }
         if (!button)
             return false;
-        if (button->isEnabled())
+        if (button->isEnabled()) {
+            // The keyboard goes to the button first, as a click would take it there: the box
+            // being left sees a leaving button and runs no check of what is about to close.
+            const QPointer<QWidget> typedIn = QApplication::focusWidget();
+            button->setFocus(Qt::ShortcutFocusReason);
             button->click();
+            // Still open (its question answered No): the keyboard goes back where it was.
+            if (typedIn && m_window && m_window->isVisible() && typedIn->isVisible())
+                typedIn->setFocus(Qt::OtherFocusReason);
+        }
         return true;
     }
 
@@ -155,6 +234,32 @@ void showWindow(QWidget* window)
         showOnItsOwn(window);
 }
 
+void bringForward(QWidget* window)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+    // The window now in front opened it this time: it gets the keyboard back when this one closes.
+    QMdiSubWindow* opener = area->currentSubWindow();
+    if (opener && opener != sub) {
+        WindowHostOpenerReturn* back = nullptr;
+        for (QObject* child : sub->children())
+            if (auto* found = dynamic_cast<WindowHostOpenerReturn*>(child))
+                back = found;
+        if (back)
+            back->setOpener(opener);
+        else
+            new WindowHostOpenerReturn(area, sub, opener);
+    }
+    sub->show();
+    area->setActiveSubWindow(sub);
+}
+
 void placeInArea(QMdiArea* area, QMdiSubWindow* sub)
 {
     if (sub->isMaximized() || sub->isMinimized())
@@ -181,7 +286,7 @@ QMdiSubWindow* addToArea(QMdiArea* area, QWidget* window)
     // A window that set its own size (its declared width and height) keeps it inside its frame;
     // the frame would otherwise take the size its layout hints, often narrower.
     const QSize wanted = window->testAttribute(Qt::WA_Resized) ? window->size() : QSize();
-    QMdiSubWindow* opener = area->activeSubWindow();
+    QMdiSubWindow* opener = area->currentSubWindow();
     window->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = area->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);

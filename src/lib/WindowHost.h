@@ -42,6 +42,11 @@ QWidget* openForm(const FormRequest& request);
 // its own in front with the keyboard, and goes with the dialog.
 void showWindow(QWidget* window);
 
+// Brings a window already open to the front for the window in front now (an open master asked for
+// again from a document): that window becomes its opener, which has the keyboard back when it
+// closes. A window outside the area is raised and activated.
+void bringForward(QWidget* window);
+
 // Puts a window into a new frame of the work area and shows it. The frame goes with the window:
 // a dialog that finishes only hides itself, so its frame is closed at once; any other window is
 // deleted when it closes, and its frame is closed right after.
@@ -52,7 +57,7 @@ void showWindow(QWidget* window);
 // to the front again, if still open. Its own Alt+letters (its buttons' and labels' mnemonics)
 // win over the main window's menu bar (AreaMnemonics). Escape that no control of a window (not a
 // dialog, which rejects itself) took presses the window's Close, else its Cancel
-// (FormButtons::escapeButton).
+// (FormButtons::escapeButton); so does Ctrl+F4, also while the window keeps Escape from its typing.
 QMdiSubWindow* addToArea(QMdiArea* area, QWidget* window);
 
 // Moves a frame of the area, and shrinks it where needed, so that all of it lies in the visible

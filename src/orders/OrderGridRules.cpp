@@ -98,6 +98,9 @@ Entry::GridWalk gridWalk(const Orders::Variant& v)
         walk.jumps = {{v.at.qty, v.at.rate}, {v.at.amount, Entry::GridWalk::kNextLine}};
     if (v.docId == kGoodsReceived)
         walk.jumps = {{v.at.amount, 1}};
+    // The product's code and name stand first; the first figure after them is the quantity (the
+    // challan's first quantity where it is shown).
+    Entry::productThenQuantity(walk, 1, 2, 3);
     return walk;
 }
 

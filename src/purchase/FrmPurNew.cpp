@@ -344,7 +344,8 @@ void FrmPurNew::designGrid()
     // to the code of the same line; Enter on the name of a line without a product leaves the grid.
     Entry::GridWalk walk;
     walk.firstColumn = kCode;
-    walk.jumps = {{kCode, kDocQty}, {kProduct, kDocQty}, {kQty, kRate}, {kExumRate, kCode}};
+    walk.jumps = {{kQty, kRate}, {kExumRate, kCode}};
+    Entry::productThenQuantity(walk, kCode, kProduct, kDocQty);
     walk.endColumn = kProduct;
     walk.keyColumn = kProductId;
     m_gridEntry = new Entry::GridEntry(Fg, m_rows, m_delegate, walk, this);

@@ -2,6 +2,7 @@
 
 #include "FormErrors.h"
 #include "GridDelegate.h"
+#include "GridWalk.h"
 #include "LibFun01Format.h"
 #include "db/Query.h"
 #include "mdlRptFun.h"
@@ -286,16 +287,20 @@ Documents::GridDelegate* bind(QTableView* grid, Documents::GridRows* rows,
     }
     d->setRowCheck([rows](int row) { return checkRow(*rows, row); });
     new KotGridFocus(grid, rows);
-    QObject::connect(d, &Documents::GridDelegate::entered, grid, [grid, rows](int row, int col) {
+    // After an entry the ticket walks as every item grid: the product to the quantity, on to the
+    // right, from the amount to the code of the next row.
+    Entry::GridWalk walk;
+    walk.firstColumn = Code;
+    walk.jumps = {{Amount, Entry::GridWalk::kNextLine}};
+    Entry::productThenQuantity(walk, Code, Name, Qty);
+    QObject::connect(d, &Documents::GridDelegate::entered, grid, [grid, rows, walk](int row, int col) {
         // An emptied code or name removed the row: the cursor stays on the row now in its place.
-        if (col <= Name && rows->text(row, PrdId).toLongLong() <= 0)
+        if (col <= Name && rows->text(row, PrdId).toLongLong() <= 0) {
             grid->setCurrentIndex(rows->index(qMin(row, rows->rowCount() - 1), Code));
-        else if (col == Amount)
-            grid->setCurrentIndex(rows->index(qMin(row + 1, rows->rowCount() - 1), Code));
-        else if (col == Name)
-            grid->setCurrentIndex(rows->index(row, Qty));
-        else
-            grid->setCurrentIndex(rows->index(row, col + 1));
+        } else {
+            const Entry::GridCell next = Entry::cellAfterEntry(columns(), walk, {row, col}, rows->rowCount());
+            grid->setCurrentIndex(rows->index(next.row, next.col));
+        }
         grid->setFocus();
     });
     // Enter on a cell without an editor: on to the right; from the rate or the amount to the code

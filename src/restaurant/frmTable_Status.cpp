@@ -159,7 +159,11 @@ frmTable_Status::frmTable_Status(QWidget* parent)
     ShowListViewNew();
     fillUnpaidBills();
     LibFun01::InstallFormKeys(this);
-    setFocusProxy(tablelist->isEnabled() ? static_cast<QWidget*>(tablelist) : txtTableNo);
+    // The board opens in the table number, its text selected: the number typed first replaces the
+    // first engaged table's.
+    setFocusProxy(txtTableNo);
+    txtTableNo->setFocus();
+    txtTableNo->selectAll();
 }
 
 frmTable_Status::~frmTable_Status()

@@ -430,8 +430,8 @@ bool FrmOpenStock::CmdSave_Click()
         return false;
     }
     try {
-        if (const Documents::Refusal r =
-                OpenStockStore::save(g().cnYear, g().intCompId, g().intYearId, lines, m_removed)) {
+        if (const Documents::Refusal r = OpenStockStore::save(g().cnYear, g().cnMaster, g().intCompId,
+                                                              g().intYearId, lines, m_removed)) {
             RefusalBox::show(r, this);
             return false;
         }

@@ -1,6 +1,7 @@
 #include "OpenStockStore.h"
 
 #include "StaleEdit.h"
+#include "StockGroupCopies.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -130,8 +131,8 @@ Documents::Refusal check(const QList<Line>& lines)
     return {};
 }
 
-Documents::Refusal save(const QSqlDatabase& year, int companyId, int yearId, const QList<Line>& lines,
-                        const QList<qint64>& removedIds)
+Documents::Refusal save(const QSqlDatabase& year, const QSqlDatabase& masters, int companyId, int yearId,
+                        const QList<Line>& lines, const QList<qint64>& removedIds)
 {
     db::Transaction tx(year);
     qint64 nextId =
@@ -173,6 +174,8 @@ Documents::Refusal save(const QSqlDatabase& year, int companyId, int yearId, con
             year,
             QStringLiteral("DELETE FROM OpStk WHERE OpStkId = ? AND DocId = ? AND NewId = ? AND OldId = ?"),
             {id, kDocId, companyId, yearId});
+    StockGroupCopies::stamp(year, masters, QStringLiteral("OpStk"), QStringLiteral("NewId = ? AND OldId = ?"),
+                            {companyId, yearId});
     tx.commit();
     return {};
 }

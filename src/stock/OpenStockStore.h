@@ -70,8 +70,9 @@ Documents::Refusal check(const QList<Line>& lines);
 // 1, and the removed stored rows are deleted. A loaded row that another PC deleted meanwhile
 // refuses the save ("Can't save. Somebody else has deleted this record.") and nothing is written.
 // A database error (a file another PC holds: db::CollisionError) propagates, nothing written.
-Documents::Refusal save(const QSqlDatabase& year, int companyId, int yearId, const QList<Line>& lines,
-                        const QList<qint64>& removedIds);
+// Each row takes its product's sub group and main group from the masters file.
+Documents::Refusal save(const QSqlDatabase& year, const QSqlDatabase& masters, int companyId, int yearId,
+                        const QList<Line>& lines, const QList<qint64>& removedIds);
 
 // Writes one opening rate row per product of the lines (RateType 1, RateDate yearFrom, DefType 1;
 // PurRate the line's rate, with its MRP, sale rate and tax), rewriting the row a product has, in

@@ -2,6 +2,7 @@
 
 #include "LeadingNumber.h"
 #include "ReferenceCheck.h"
+#include "StockGroupCopies.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -50,6 +51,10 @@ Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx,
         r.references << ReferenceCheck::product(QStringLiteral("product on line %1").arg(i + 1),
                                                 l.value(Col::Name), l.value(Col::PrdId).toLongLong());
     }
+    r.afterStock = [&cn](const Entry::Written& w) {
+        StockGroupCopies::stamp(cn.cnYear, cn.cnMaster, QStringLiteral("SF2"), QStringLiteral("SF1Id = ?"),
+                                {w.id});
+    };
     return Entry::save(cn, ctx, kind, r, {});
 }
 

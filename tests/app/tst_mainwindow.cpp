@@ -113,6 +113,9 @@ private Q_SLOTS:
     void closingAWindowReturnsToItsOpener();
     void escapePressesCloseOrCancel_data();
     void escapePressesCloseOrCancel();
+    void broughtForwardReturnsToTheNewOpener();
+    void closeKeysRunNoLeaveCheck_data();
+    void closeKeysRunNoLeaveCheck();
     void windowOpenedFromAModalDialog_data();
     void windowOpenedFromAModalDialog();
     void toolbarMessages();
@@ -568,7 +571,8 @@ void TstMainWindow::closingAWindowReturnsToItsOpener_data()
 {
     QTest::addColumn<bool>("dialog");        // the child is a dialog (it finishes) or a list window
     QTest::addColumn<QString>("beforehand"); // "": nothing; "hub": the hub brought to the front;
-                                             // "opener": the opener closed first
+                                             // "opener": the opener closed first; "away": a
+                                             // window outside the area has the keyboard
     QTest::addColumn<QString>("front");      // the window in front after the child closed; "": the area's
                                              // choice
     QTest::newRow("list window") << false << ""
@@ -579,6 +583,8 @@ void TstMainWindow::closingAWindowReturnsToItsOpener_data()
                                            << "hub";
     QTest::newRow("opener already closed") << false << "opener"
                                            << "";
+    QTest::newRow("closed while a message box has the keyboard") << false << "away"
+                                                                 << "opener";
 }
 
 void TstMainWindow::closingAWindowReturnsToItsOpener()
@@ -605,11 +611,21 @@ void TstMainWindow::closingAWindowReturnsToItsOpener()
         QTRY_COMPARE(windowCount(w), 3);
         w.mdiArea()->setActiveSubWindow(hostedFrame(child));
     }
+    if (beforehand == QLatin1String("away")) {
+        // As a message box of the closing window does: the area's window is no longer active.
+        QEvent away(QEvent::ApplicationDeactivate);
+        QCoreApplication::sendEvent(qApp, &away);
+        QVERIFY(!w.mdiArea()->activeSubWindow());
+    }
     if (auto* d = qobject_cast<QDialog*>(child))
         d->accept();
     else
         child->close();
     QTRY_COMPARE(windowCount(w), beforehand == QLatin1String("opener") ? 2 : 3);
+    if (beforehand == QLatin1String("away")) {
+        QEvent back(QEvent::ApplicationActivate);
+        QCoreApplication::sendEvent(qApp, &back);
+    }
     if (front.isEmpty()) {
         // Nothing to return to: one of the windows still open comes to the front.
         QCoreApplication::processEvents();
@@ -617,6 +633,66 @@ void TstMainWindow::closingAWindowReturnsToItsOpener()
         return;
     }
     QTRY_COMPARE(w.mdiArea()->activeSubWindow(), hostedFrame(front == QLatin1String("hub") ? hub : opener));
+}
+
+// A window already open brought forward for another (an open account master asked for again from
+// a document) gives the keyboard back to that one when it closes, not to the window that first
+// opened it.
+void TstMainWindow::broughtForwardReturnsToTheNewOpener()
+{
+    MDIZntCor1 w;
+    showMainWindow(w);
+    auto* first = new QLabel(QStringLiteral("first"));
+    WindowHost::showWindow(first);
+    auto* master = new QLabel(QStringLiteral("master"));
+    WindowHost::showWindow(master);
+    auto* document = new QLabel(QStringLiteral("document"));
+    WindowHost::showWindow(document);
+    QCOMPARE(w.mdiArea()->activeSubWindow(), hostedFrame(document));
+    WindowHost::bringForward(master);
+    QCOMPARE(w.mdiArea()->activeSubWindow(), hostedFrame(master));
+    master->close();
+    QTRY_COMPARE(windowCount(w), 2);
+    QTRY_COMPARE(w.mdiArea()->activeSubWindow(), hostedFrame(document));
+}
+
+// Escape or Ctrl+F4 in a box with typing closes the window through its Close without the box's
+// leave check (which would show a message while the window goes), as a click on Close does.
+void TstMainWindow::closeKeysRunNoLeaveCheck_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+    QTest::newRow("Ctrl+F4") << int(Qt::Key_F4) << int(Qt::ControlModifier);
+}
+
+void TstMainWindow::closeKeysRunNoLeaveCheck()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    MDIZntCor1 w;
+    showMainWindow(w);
+    auto* window = new QWidget;
+    auto* layout = new QVBoxLayout(window);
+    auto* box = new QLineEdit(window);
+    layout->addWidget(box);
+    QPushButton* close = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), window);
+    layout->addWidget(close);
+    connect(close, &QPushButton::clicked, window, &QWidget::close);
+    int checks = 0;
+    connect(box, &QLineEdit::editingFinished, window, [&checks] {
+        if (!FormButtons::focusGoesToLeaving())
+            ++checks;
+    });
+    QPointer<QWidget> guard(window);
+    WindowHost::showWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    box->setFocus();
+    QTest::keyClicks(box, "7");
+    QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard.isNull());
+    QCOMPARE(checks, 0);
 }
 
 void TstMainWindow::escapePressesCloseOrCancel_data()

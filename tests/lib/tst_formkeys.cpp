@@ -1,6 +1,7 @@
 // The keyboard behaviour of forms: Enter moving on like Tab, select-all on focus, the drop-down
 // list opening on keyboard focus, and F12 pressing the save button. Driven on a real window.
 #include "Dialogs.h"
+#include "FormButtons.h"
 #include "LibFun01Keys.h"
 #include "TestMain.h"
 
@@ -38,6 +39,8 @@ struct EntryForm
         txtFirst = static_cast<QLineEdit*>(add(new QLineEdit, "txtFirst"));
         txtKeep = static_cast<QLineEdit*>(add(new QLineEdit, "txtKeep", "NOENTER"));
         txtLower = static_cast<QLineEdit*>(add(new QLineEdit, "txtLower", "noenter"));
+        cmdPick = static_cast<QPushButton*>(add(new QPushButton("..."), "cmdPick"));
+        FormButtons::markSkippedByEnter(cmdPick);
         dtpDate = static_cast<QDateEdit*>(add(new QDateEdit(QDate(2004, 6, 10)), "dtpDate"));
         cmbKind = static_cast<QComboBox*>(add(new QComboBox, "cmbKind"));
         cmbKind->addItems({"Cash", "Credit", "Card"});
@@ -62,6 +65,7 @@ struct EntryForm
     QLineEdit* txtFirst;
     QLineEdit* txtKeep;
     QLineEdit* txtLower;
+    QPushButton* cmdPick; // a picker's "...", passed over by Enter
     QDateEdit* dtpDate;
     QComboBox* cmbKind;
     QComboBox* cmbParty;
@@ -121,7 +125,9 @@ void TstFormKeys::enterMovesOn_data()
     QTest::newRow("untagged box") << "txtFirst" << int(Qt::Key_Return) << "txtKeep";
     QTest::newRow("keypad Enter") << "txtFirst" << int(Qt::Key_Enter) << "txtKeep";
     QTest::newRow("NOENTER box keeps focus") << "txtKeep" << int(Qt::Key_Return) << "txtKeep";
-    QTest::newRow("lower-case tag moves") << "txtLower" << int(Qt::Key_Return) << "dtpDate";
+    QTest::newRow("lower-case tag moves, past the picker button")
+        << "txtLower" << int(Qt::Key_Return) << "dtpDate";
+    QTest::newRow("Enter on the picker button moves on") << "cmdPick" << int(Qt::Key_Return) << "dtpDate";
     QTest::newRow("date picker") << "dtpDate" << int(Qt::Key_Return) << "cmbKind";
     QTest::newRow("editable combo") << "cmbParty" << int(Qt::Key_Return) << "fgItems";
     QTest::newRow("NOENTER grid keeps Enter") << "fgItems" << int(Qt::Key_Return) << "fgItems";
@@ -139,8 +145,10 @@ void TstFormKeys::enterMovesOn()
     f.find(from)->setFocus();
     QCOMPARE(focusName(), from);
     f.form->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    QSignalSpy picked(f.cmdPick, &QPushButton::clicked);
     pressEnter(key);
     QCOMPARE(focusName(), expected);
+    QCOMPARE(picked.count(), 0);
     // Moved as by Tab, the control reached draws its focus frame (a check box, a button).
     QCOMPARE(f.form->testAttribute(Qt::WA_KeyboardFocusChange), expected != from);
     if (from == "txtRemark")

@@ -74,6 +74,14 @@ private Q_SLOTS:
             << int(kPurchaseOrder) << true << Cell{0, 3} << Cell{0, 4};
         QTest::newRow("FrmPO: the line's end goes back to its code on the entry row too")
             << int(kPurchaseOrder) << false << Cell{1, 8} << Cell{1, 1};
+        QTest::newRow("frmGRN: an accepted product code goes to the quantity, past name and stock")
+            << int(kGoodsReceived) << true << Cell{0, 1} << Cell{0, 4};
+        QTest::newRow("frmGRN: an accepted product name goes to the quantity")
+            << int(kGoodsReceived) << true << Cell{0, 2} << Cell{0, 4};
+        QTest::newRow("frmDC: an accepted product code goes to the quantity")
+            << int(kChallan) << true << Cell{0, 1} << Cell{0, 5};
+        QTest::newRow("frmQuatation: an accepted product code goes to the quantity")
+            << int(kQuotation) << true << Cell{0, 1} << Cell{0, 3};
         QTest::newRow("frmDC: the last row stays the last")
             << int(kChallan) << true << Cell{1, 8} << Cell{1, 1};
     }

@@ -1150,6 +1150,70 @@ private Q_SLOTS:
         QCOMPARE(form->state(), Entry::DocumentState::Viewing);
     }
 
+    // In the quotation's date, Alt+Y reaches the party and the code typed at once lands there; a
+    // word typed into the date is refused whole, its digit too, and the date stays.
+    void quotationDateAndParty()
+    {
+        FrmOrder* form = newDocument("mnuQtn1");
+        QVERIFY(form);
+        auto* date = form->findChild<QDateEdit*>(QStringLiteral("dtpDate"));
+        auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        date->setFocus();
+        const QDate before = date->date();
+        QTest::keyClicks(QApplication::focusWidget(), "CUS1");
+        QCOMPARE(date->date(), before);
+        QCOMPARE(QApplication::focusWidget(), date);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), party);
+        QTest::keyClicks(QApplication::focusWidget(), "GUP01");
+        QCOMPARE(party->text(), QStringLiteral("GUP01"));
+        QCOMPARE(date->date(), before);
+    }
+
+    // Escape and Ctrl+F4 at the box with the focus close a window being typed into through its
+    // Close, which asks where the window asks: the goods received note asks (No keeps it open),
+    // the quotation asks nothing and Ctrl+F4 closes it even while Escape is kept from its typing.
+    void closeKeys_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("answer"); // -1: no question
+        QTest::addColumn<bool>("closed");
+        const int ctrl = int(Qt::ControlModifier);
+        QTest::newRow("GRN, Escape, No")
+            << "mnuMRN1" << int(Qt::Key_Escape) << 0 << int(Msg::Answer::No) << false;
+        QTest::newRow("GRN, Ctrl+F4, Yes")
+            << "mnuMRN1" << int(Qt::Key_F4) << ctrl << int(Msg::Answer::Yes) << true;
+        QTest::newRow("quotation, Ctrl+F4") << "mnuQtn1" << int(Qt::Key_F4) << ctrl << -1 << true;
+    }
+    void closeKeys()
+    {
+        QFETCH(QString, menu);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        FrmOrder* form = newDocument(menu.toLatin1().constData());
+        QVERIFY(form);
+        QPointer<FrmOrder> guard(form);
+        MsgRecorder msgs;
+        if (answer >= 0)
+            msgs.queueAnswer(Msg::Answer(answer));
+        auto* narration = form->findChild<QLineEdit*>(QStringLiteral("txtRmk"));
+        narration->setFocus();
+        QTest::keyClicks(narration, "Typed");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), answer >= 0 ? 1 : 0);
+        if (answer >= 0)
+            QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to Quit?"));
+        QCOMPARE(guard.isNull(), closed);
+        if (guard)
+            SettingsFixture::closeForm(form);
+    }
+
     // The quotation's Close asks nothing, so Escape leaves a quotation being typed alone and
     // closes the window only once nothing is being typed.
     void escapeKeepsAQuotationBeingTyped()

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void printAndSaveOfAnEmptyTicketPrintsNothing();
     void openTicketFetchedAndDeleted();
     void boardShowsJoinedTablesAndRefusesClose();
+    void boardOpensInTheTableNumber();
+    void codeWalksToTheQuantity();
 };
 
 void TstKotEntry::typedCodeFillsTheRowAndPrintAndSaveSavesFirst()
@@ -155,6 +157,45 @@ void TstKotEntry::boardShowsJoinedTablesAndRefusesClose()
     QVERIFY(board.isVisible());
     // Closing the program closes the board all the same.
     QVERIFY(board.close());
+}
+
+void TstKotEntry::boardOpensInTheTableNumber()
+{
+    RestaurantFixture f;
+    kotEntryCompany(f);
+    kotSavedTicket(f, 1, {105, 0, 0, 0}, {{1, 1, 60}});
+    frmTable_Status board;
+    board.show();
+    QVERIFY(QTest::qWaitForWindowActive(&board));
+    QCOMPARE(QApplication::focusWidget(), board.txtTableNo);
+    // The first engaged table's number stands there; the number typed at once replaces it.
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    QCOMPARE(board.txtTableNo->text(), QStringLiteral("12"));
+    QVERIFY(board.close());
+}
+
+void TstKotEntry::codeWalksToTheQuantity()
+{
+    RestaurantFixture f;
+    kotEntryCompany(f);
+    frmKotEntry w(frmKotEntry::Mode::New, 103, 3, f.m, f.year);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Fg->setFocus();
+    w.Fg->setCurrentIndex(w.rows->index(0, KotGrid::Code));
+    // Code (after a space, as the ticket's first test types it), Enter, quantity, Enter, rate, Enter,
+    // each key to the control that has the focus then: the quantity lands in the quantity.
+    for (const QString typed : {" ds", "4", "55"}) {
+        for (QChar c : typed)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(w.rows->text(0, KotGrid::Name), QStringLiteral("Dosa"));
+    QCOMPARE(w.rows->text(0, KotGrid::Qty), QStringLiteral("4"));
+    QCOMPARE(w.rows->text(0, KotGrid::Rate), QStringLiteral("55.00"));
+    QCOMPARE(w.rows->text(0, KotGrid::Amount), QStringLiteral("220.00"));
+    QCOMPARE(w.Fg->currentIndex().column(), int(KotGrid::Amount));
 }
 
 ZENTAVO_TEST_MAIN(TstKotEntry)

@@ -426,8 +426,8 @@ private Q_SLOTS:
         QVERIFY(check->isEnabled());
     }
 
-    // Enter walks the header into the dispatch fields: on the challan picker's button it opens the
-    // picker, and when nothing is picked the walk goes on instead of staying on the button.
+    // Enter walks the header into the dispatch fields past the challan picker's button, which it
+    // never presses (Space or a click opens the picker).
     void enterPassesTheChallanPicker()
     {
         // The company shows every optional header field of the invoice.
@@ -443,10 +443,8 @@ private Q_SLOTS:
         auto* challan = form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
         challan->setFocus();
         QTest::keyClick(challan, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdDC"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(shown, 1);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TxtOrderNo"));
+        QCOMPARE(shown, 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), form->findChild<QDateEdit*>(QStringLiteral("DTPDCDate")));
         // On through the dispatch fields to the grid, each reached in turn.

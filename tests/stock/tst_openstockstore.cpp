@@ -97,7 +97,7 @@ void TstOpenStockStore::saveUpdatesAddsAndDeletes()
     lines[2].mrp = 55;
     lines[2].taxType = 2;
     lines[2].taxRate = 4;
-    QVERIFY(OpenStockStore::save(f.year, 1, 2, lines, {}).ok());
+    QVERIFY(OpenStockStore::save(f.year, f.m, 1, 2, lines, {}).ok());
     OpenStockStore::saveRates(f.m, 1, QDate(2023, 4, 1), lines);
     QCOMPARE(stockRows(f.year), QStringLiteral("5/85/1/1/6/10 7/85/2/4/3/20 9/84/1/1/8/10 10/85/2/2/4/7.5 "
                                                "11/85/3/3/2.5/40"));
@@ -116,7 +116,7 @@ void TstOpenStockStore::saveUpdatesAddsAndDeletes()
     QCOMPARE(lines.size(), 3);
     const qint64 anchor = lines.takeAt(0).opStkId;
     QCOMPARE(anchor, 10);
-    QVERIFY(OpenStockStore::save(f.year, 1, 2, lines, {anchor}).ok());
+    QVERIFY(OpenStockStore::save(f.year, f.m, 1, 2, lines, {anchor}).ok());
     OpenStockStore::saveRates(f.m, 1, QDate(2023, 4, 1), lines);
     QCOMPARE(stockRows(f.year), QStringLiteral("5/85/1/1/6/10 7/85/2/4/3/20 9/84/1/1/8/10 11/85/2/3/2.5/40"));
     QCOMPARE(f.count(f.m, "PrtyWRate", "RateType = '1' and RateDate = '2023-04-01'"), 3);
@@ -127,7 +127,7 @@ void TstOpenStockStore::severalLinesOfAProduct()
 {
     StockFixture f("0");
     const QList<OpenStockStore::Line> lines{stockLine(2, 1, 901, 5), stockLine(2, 3, 902, 6)};
-    QVERIFY(OpenStockStore::save(f.year, 1, 2, lines, {}).ok());
+    QVERIFY(OpenStockStore::save(f.year, f.m, 1, 2, lines, {}).ok());
     OpenStockStore::saveRates(f.m, 1, QDate(2023, 4, 1), lines);
     QCOMPARE(f.count(f.year, "OpStk", "PrdId = 2 and DocId = 85"), 2);
     // One rate row, from the last line of the product.
@@ -173,7 +173,7 @@ void TstOpenStockStore::rowDeletedByAnotherPc()
     lines << stockLine(2, 4, 901, 7.5);
     db::exec(f.year, "delete from OpStk where OpStkId = 5");
     const QString before = stockRows(f.year);
-    QCOMPARE(OpenStockStore::save(f.year, 1, 2, lines, {7}).text,
+    QCOMPARE(OpenStockStore::save(f.year, f.m, 1, 2, lines, {7}).text,
              QStringLiteral("Can't save. Somebody else has deleted this record."));
     // Nothing of the save stays: Anchor not added, Washer not deleted.
     QCOMPARE(stockRows(f.year), before);

@@ -99,6 +99,7 @@ private Q_SLOTS:
     void ledgerDrillDownOpensTheVoucher();
     void receiptFromASalesBillTakesOnlyAmounts();
     void partOfANameTakesTheFirstMatch();
+    void journalHeaderBackToBack();
     void journalAtTheKeyboard();
     void journalEnterWalksTheHeaderAsItReads();
     void notesFromTheMenu_data();
@@ -469,6 +470,32 @@ void TstVoucherFrame::journalEnterWalksTheHeaderAsItReads()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     VoucherKeys::settle();
     QCOMPARE(form->rows()->text(0, 1) + "|" + form->rows()->text(0, 2), QString("MS|Mohan Stores"));
+    SettingsFixture::closeForm(form);
+}
+
+// The journal's header typed back to back, each key to the control that has the focus then: Enter
+// walks date, account code, name, side and the amount to the narration, and the amount is kept.
+void TstVoucherFrame::journalHeaderBackToBack()
+{
+    MsgRecorder msgs;
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuJV1");
+    QVERIFY(form);
+    msgs.queueAnswer(Msg::Answer::Yes);
+    VoucherKeys::type(form->txtDocNo0, "J");
+    VoucherKeys::type(form->txtDocNo1, "");
+    form->dtpDate->setFocus();
+    QStringList reached;
+    for (const QString typed : {"", "RT", "", "", "250", "Rent"}) {
+        for (QChar c : typed)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, (QStringList{"txtActCode", "cmbActName", "cmbCrDr", "txtAmt", "txtRmk", "Fg"}));
+    QCOMPARE(form->findChild<QLineEdit*>("txtAmt")->text(), QString("250.00"));
+    QCOMPARE(form->cmbActName->currentText() + "|" + form->txtRmk->text(), QString("Ravi Traders|Rent"));
     SettingsFixture::closeForm(form);
 }
 

@@ -179,7 +179,7 @@ private:
                 return tabInList(combo, w, key == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier));
             return false;
         }
-        if (typingInClosedList(w, ke))
+        if (typingInClosedList(w, ke) || refusedInDate(w, ke))
             return true;
         if (auto* option = qobject_cast<QAbstractButton*>(w);
             option && !(ke->modifiers() & Qt::ShiftModifier) && w == QApplication::focusWidget() && ours(w) &&
@@ -192,6 +192,11 @@ private:
         QWidget* control = controlOf(w, m_form);
         if (hasNoEnterTag(control))
             return false;
+        if (FormButtons::skippedByEnter(control)) {
+            enterPassesOn(control);
+            ke->accept();
+            return true;
+        }
         if (qobject_cast<QPushButton*>(control) || qobject_cast<QToolButton*>(control)) {
             static_cast<QAbstractButton*>(control)->click();
             ke->accept();
@@ -200,9 +205,22 @@ private:
         QPointer<QWidget> guard(control);
         dispatchToControl(w, control, ke);
         if (guard && focusIsWithin(guard) && guard->isVisible() && guard->isEnabled())
-            moveFocusOn(guard, true);
+            enterPassesOn(guard);
         ke->accept();
         return true;
+    }
+
+    // Enter moves on as Tab does, past the helper buttons marked as skipped by Enter.
+    static void enterPassesOn(QWidget* control)
+    {
+        moveFocusOn(control, true);
+        // Bounded: a window of helper buttons alone must not turn the walk into a loop.
+        for (int passed = 0; passed < 8; ++passed) {
+            QWidget* reached = QApplication::focusWidget();
+            if (!reached || !FormButtons::skippedByEnter(reached) || reached == control)
+                break;
+            moveFocusOn(reached, true);
+        }
     }
 
     // A name typed into a list box whose list is closed (the program gave it the focus) is looked
@@ -227,6 +245,32 @@ private:
         // The box looks for a key without a key code as typed text.
         QKeyEvent space(QEvent::KeyPress, Qt::Key_unknown, ke->modifiers(), text);
         dispatchToControl(w, combo, &space);
+        ke->accept();
+        return true;
+    }
+
+    // A date box never takes letters: a word typed there (meant for the next box) is refused
+    // whole, the digits typed on with it too, so it cannot silently change the date.
+    bool refusedInDate(QWidget* w, QKeyEvent* ke)
+    {
+        auto* date = qobject_cast<QDateTimeEdit*>(controlOf(w, m_form));
+        if (!date || w != QApplication::focusWidget() || !ours(date))
+            return false;
+        // A month or day written as a name, or AM/PM, is typed in letters.
+        const QString format = date->displayFormat();
+        if (format.contains(QLatin1String("MMM")) || format.contains(QLatin1String("ddd")) ||
+            format.contains(u'a', Qt::CaseInsensitive))
+            return false;
+        const QString text = ke->text();
+        if (text.isEmpty() || !text.at(0).isPrint())
+            return false;
+        const bool inWord = m_refusedDate == date && m_refusedClock.isValid() &&
+                            m_refusedClock.elapsed() < QApplication::keyboardInputInterval();
+        if (!text.at(0).isLetter() && !inWord)
+            return false;
+        m_refusedDate = date;
+        m_refusedClock.start();
+        QApplication::beep();
         ke->accept();
         return true;
     }
@@ -337,6 +381,8 @@ private:
     // The list box a name is being typed into while its list is closed, and since its last key.
     QPointer<QComboBox> m_typedInto;
     QElapsedTimer m_typedClock;
+    QPointer<QDateTimeEdit> m_refusedDate;
+    QElapsedTimer m_refusedClock;
 };
 
 } // namespace

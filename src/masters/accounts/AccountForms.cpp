@@ -9,8 +9,6 @@
 #include "frmActMst.h"
 
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace AccountForms {
@@ -23,19 +21,6 @@ frmActMst* openAccountWindow()
             return form;
     return qobject_cast<frmActMst*>(
         WindowHost::openForm(FormRequest{.formName = QStringLiteral("frmActMst")}));
-}
-
-void bringForward(QWidget* w)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-        sub->show();
-        if (sub->mdiArea())
-            sub->mdiArea()->setActiveSubWindow(sub);
-    } else {
-        w->show();
-        w->raise();
-        w->activateWindow();
-    }
 }
 
 } // namespace
@@ -60,11 +45,11 @@ frmActMst* AddPartyOnTheFly(const QString& typedName, qint64 groupId)
                                  "Do you want to leave it and add the new party?"),
                   Msg::Icon::Question, QStringLiteral("Confirmation message"),
                   Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-        bringForward(form);
+        WindowHost::bringForward(form);
         return nullptr;
     }
     form->presetParty(typedName, groupId);
-    bringForward(form);
+    WindowHost::bringForward(form);
     return form;
 }
 

@@ -294,9 +294,14 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Perio
             const double taxable = q.real(17);
             const double tax = q.real(20);
             const double insCol = q.real(23);
-            figure(f, ColExciseDBas) += net;
-            exciseRates += q.real(18);
-            figure(f, ColExciseDVal) += q.real(19);
+            // The excise basic is the value of the lines that bear excise: a bill without excise
+            // leaves it empty rather than repeat its value beside the VAT basic.
+            const double exciseRate = q.real(18);
+            const double exciseDuty = q.real(19);
+            if (exciseRate != 0 || exciseDuty != 0)
+                figure(f, ColExciseDBas) += net;
+            exciseRates += exciseRate;
+            figure(f, ColExciseDVal) += exciseDuty;
             figure(f, ColEcessVal) += q.real(21);
             figure(f, ColHseVal) += q.real(22);
             if (code == 10) {

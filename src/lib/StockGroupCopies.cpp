@@ -1,0 +1,39 @@
+#include "StockGroupCopies.h"
+
+#include <QList>
+#include <QSqlQuery>
+
+namespace StockGroupCopies {
+
+void stamp(const QSqlDatabase& year, const QSqlDatabase& masters, const QString& table, const QString& where,
+           const db::Params& params)
+{
+    QList<qint64> products;
+    QSqlQuery q = db::exec(
+        year, QStringLiteral("select distinct PrdId from ") + table + QStringLiteral(" where ") + where,
+        params);
+    while (q.next())
+        products << q.value(0).toLongLong();
+    for (qint64 prdId : products) {
+        qint64 group = 0;
+        qint64 mainGroup = 0;
+        QSqlQuery m = db::exec(masters,
+                               QStringLiteral("select PrdMst.PrdGrpId, ifnull(PrdGrpMst.PrdGrpMnId, 0) from "
+                                              "PrdMst left join PrdGrpMst on PrdGrpMst.PrdGrpId = "
+                                              "PrdMst.PrdGrpId where PrdMst.PrdId = ?"),
+                               {prdId});
+        if (m.next()) {
+            group = m.value(0).toLongLong();
+            mainGroup = m.value(1).toLongLong();
+        }
+        db::Params p{group, mainGroup};
+        p << params << prdId;
+        db::exec(year,
+                 QStringLiteral("update ") + table +
+                     QStringLiteral(" set PrdGrpId = ?, PrdGrpMnId = ? where (") + where +
+                     QStringLiteral(") and PrdId = ?"),
+                 p);
+    }
+}
+
+} // namespace StockGroupCopies
