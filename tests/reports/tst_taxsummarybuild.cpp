@@ -138,7 +138,8 @@ void TstTaxSummaryBuild::kinds()
     QCOMPARE(got, rows);
 }
 
-// One bill of 01 Aug 2023 (sales, Shah Traders) taxed in its footer, on a line of PrdExt5 "0".
+// One bill of 01 Aug 2023 (sales, Shah Traders) taxed in its footer, on a line of PrdExt5 "0" that bears no
+// excise.
 void TstTaxSummaryBuild::footerBills_data()
 {
     QTest::addColumn<QString>("taxType");
@@ -149,18 +150,17 @@ void TstTaxSummaryBuild::footerBills_data()
     QTest::addColumn<double>("discount");  // the footer's DiscVal
     QTest::addColumn<QString>("figures");
     QTest::newRow("CST 4 %: its basic and tax")
-        << "2" << 4.0 << 40.0 << 1000.0 << 0.0 << 0.0
-        << "ExciseDBas=1000.00|CSTBas=1000.00|CSTVal=40.00|NetAmt=1040.00";
+        << "2" << 4.0 << 40.0 << 1000.0 << 0.0 << 0.0 << "CSTBas=1000.00|CSTVal=40.00|NetAmt=1040.00";
     QTest::newRow("CST 12.5 %") << "2" << 12.5 << 25.0 << 200.0 << 0.0 << 0.0
-                                << "ExciseDBas=200.00|CSTBas=200.00|CSTVal=25.00|NetAmt=225.00";
+                                << "CSTBas=200.00|CSTVal=25.00|NetAmt=225.00";
     QTest::newRow("CST 0 %: its basic alone")
-        << "2" << 0.0 << 0.0 << 300.0 << 0.0 << 0.0 << "ExciseDBas=300.00|CSTBas=300.00|NetAmt=300.00";
+        << "2" << 0.0 << 0.0 << 300.0 << 0.0 << 0.0 << "CSTBas=300.00|NetAmt=300.00";
     QTest::newRow("VAT basic less the footer discount")
         << "1" << 4.0 << 18.4 << 510.0 << 0.0 << 50.0
-        << "ExciseDBas=510.00|Vat4Bas=460.00|Vat4Val=18.40|LessAmt=50.00|NetAmt=478.40";
+        << "Vat4Bas=460.00|Vat4Val=18.40|LessAmt=50.00|NetAmt=478.40";
     QTest::newRow("insurance in the addition and the net")
         << "1" << 12.5 << 12.5 << 100.0 << 10.0 << 0.0
-        << "ExciseDBas=100.00|Vat12Bas=110.00|Vat12Val=12.50|AddAmt=10.00|NetAmt=122.50";
+        << "Vat12Bas=110.00|Vat12Val=12.50|AddAmt=10.00|NetAmt=122.50";
 }
 
 void TstTaxSummaryBuild::footerBills()
