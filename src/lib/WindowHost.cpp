@@ -38,7 +38,7 @@ class WindowHostOpenerReturn : public QObject
 {
 public:
     WindowHostOpenerReturn(QMdiArea* area, QMdiSubWindow* sub, QMdiSubWindow* opener)
-        : QObject(sub), m_area(area), m_sub(sub), m_opener(opener)
+        : QObject(sub), m_area(area), m_sub(sub), m_opener(opener), m_watched(sub)
     {
         sub->installEventFilter(this);
     }
@@ -46,7 +46,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_sub && event->type() == QEvent::Close && m_opener && m_area &&
+        // Compared as the object watched: the frame's events while it is destroyed come from an
+        // object no longer a frame, which converting m_sub would read as one.
+        if (watched == m_watched && event->type() == QEvent::Close && m_opener && m_area &&
             m_area->activeSubWindow() == m_sub) {
             QMetaObject::invokeMethod(
                 m_area,
@@ -65,6 +67,7 @@ private:
     QPointer<QMdiArea> m_area;
     QPointer<QMdiSubWindow> m_sub;
     QPointer<QMdiSubWindow> m_opener;
+    const QObject* m_watched;
 };
 
 // Escape in a window of the area that is not a dialog: a key that no control of the window took
