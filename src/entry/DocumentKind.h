@@ -138,7 +138,11 @@ struct DocumentKind
     int docId = 0;
     QString caption;
     Store store;
-    QList<int> sharing;              // kinds whose documents also use the series' numbers
+    QList<int> sharing; // kinds whose documents also use the series' numbers
+    // The values the header's kind column holds for documents of this kind; empty: docId alone.
+    // A row of any other value (a deleted bill kept under 207, another kind that took a freed
+    // key) is never read as one of them, nor rewritten by their save.
+    QList<int> storedKinds;
     QList<ItemColumn> columns;       // the grid, in order; numbers never move
     DocumentWriter::Row fixedStored; // stored line columns the grid does not hold (constants)
     StockColumns stockColumns;
@@ -150,6 +154,13 @@ struct DocumentKind
         QList<int> kinds{docId};
         kinds << sharing;
         return kinds;
+    }
+    // Whether a header row whose kind column holds stored is a document of this kind; a store
+    // without a kind column holds one kind.
+    bool holds(int stored) const
+    {
+        return store.kind.isEmpty() ||
+               (storedKinds.isEmpty() ? stored == docId : storedKinds.contains(stored));
     }
     const ItemColumn* column(int number) const
     {

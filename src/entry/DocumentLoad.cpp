@@ -12,6 +12,10 @@ Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, con
     const Store& store = kind.store;
     Loaded loaded;
     loaded.header = readStored(cnYear, store, id);
+    // A row of another kind under the key (a deleted bill, another window's document) is not
+    // this window's document.
+    if (loaded.header.found && !kind.holds(loaded.header.docId))
+        loaded.header = {};
     if (!loaded.header.found)
         return loaded;
     // A header without a main account or narration (SF1) reads 0 and "".

@@ -145,6 +145,12 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
         const StaleEdit::Tables tables = store.staleTables();
         const StaleEdit::Loaded loaded =
             w.newDocument || r.loaded.id == r.id ? r.loaded : StaleEdit::read(cn.cnYear, tables, r.id);
+        // The row must be one of the kind's documents, whether its mark was read when it was shown
+        // or only now: a bill since kept as deleted, or a key another kind took, is not rewritten.
+        if (!w.newDocument && loaded.isSet() && !kind.holds(loaded.kind)) {
+            result.refusal = deletedByOther();
+            return result;
+        }
         if (!w.newDocument && (result.refusal = StaleEdit::refusal(cn.cnYear, tables, loaded)))
             return result;
         if (!w.newDocument) {

@@ -34,10 +34,12 @@ private:
 
     QComboBox* m_box;
     QCompleter* m_completer;
+    const QObject* m_watchedBox;
+    const QObject* m_watchedPopup;
 };
 
 ListDropFilter::ListDropFilter(QComboBox* box, QCompleter* completer)
-    : QObject(box), m_box(box), m_completer(completer)
+    : QObject(box), m_box(box), m_completer(completer), m_watchedBox(box), m_watchedPopup(completer->popup())
 {
     // The box holds the keyboard itself and hands its line edit the focus events directly.
     box->installEventFilter(this);
@@ -53,13 +55,15 @@ ListDropFilter::ListDropFilter(QComboBox* box, QCompleter* completer)
 
 bool ListDropFilter::eventFilter(QObject* obj, QEvent* ev)
 {
-    if (obj == m_box && ev->type() == QEvent::FocusIn) {
+    // Compared as the objects the filter was installed on: a box or list being destroyed still
+    // sends events, and converting m_box or the popup would read them as what they no longer are.
+    if (obj == m_watchedBox && ev->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(ev)->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
             dropLater();
         return false;
     }
-    if (obj == m_completer->popup() && ev->type() == QEvent::KeyPress) {
+    if (obj == m_watchedPopup && ev->type() == QEvent::KeyPress) {
         const auto* ke = static_cast<QKeyEvent*>(ev);
         if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) &&
             !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
@@ -143,7 +147,8 @@ class ListPickFilter : public QObject
 public:
     // The list is made first and kept: asking the box for it from the filter while the box makes
     // it would make it again.
-    explicit ListPickFilter(QComboBox* box) : QObject(box), m_box(box), m_view(box->view())
+    explicit ListPickFilter(QComboBox* box)
+        : QObject(box), m_box(box), m_view(box->view()), m_watchedBox(box), m_watchedView(m_view)
     {
         box->installEventFilter(this);
         m_view->installEventFilter(this);
@@ -152,7 +157,7 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override
     {
-        if (obj == m_box && ev->type() == QEvent::FocusIn) {
+        if (obj == m_watchedBox && ev->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(ev)->reason();
             if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
                 QTimer::singleShot(0, this, [this] {
@@ -161,7 +166,7 @@ protected:
                 });
             return false;
         }
-        if (obj == m_view && ev->type() == QEvent::KeyPress) {
+        if (obj == m_watchedView && ev->type() == QEvent::KeyPress) {
             const auto* ke = static_cast<QKeyEvent*>(ev);
             if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) &&
                 !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
@@ -180,6 +185,8 @@ protected:
 private:
     QComboBox* m_box;
     QAbstractItemView* m_view;
+    const QObject* m_watchedBox; // as ListDropFilter: compared without converting the widgets
+    const QObject* m_watchedView;
 };
 
 } // namespace

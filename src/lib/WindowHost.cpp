@@ -73,7 +73,7 @@ class WindowHostOpenerReturn : public QObject
 {
 public:
     WindowHostOpenerReturn(QMdiArea* area, QMdiSubWindow* sub, QMdiSubWindow* opener)
-        : QObject(sub), m_area(area), m_sub(sub), m_opener(opener)
+        : QObject(sub), m_area(area), m_sub(sub), m_opener(opener), m_watched(sub)
     {
         sub->installEventFilter(this);
         // Whether the frame is the one in front, kept while no frame is active (a message box has
@@ -87,7 +87,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_sub && event->type() == QEvent::Close && m_opener && m_area && m_inFront) {
+        // Compared as the object watched: the frame's events while it is destroyed come from an
+        // object no longer a frame, which converting m_sub would read as one.
+        if (watched == m_watched && event->type() == QEvent::Close && m_opener && m_area &&
+            m_inFront) {
             QMetaObject::invokeMethod(
                 m_area,
                 [area = m_area, sub = m_sub, opener = m_opener] {
@@ -118,6 +121,7 @@ private:
     QPointer<QMdiSubWindow> m_sub;
     QPointer<QMdiSubWindow> m_opener;
     bool m_inFront = true; // made as the area's window in front
+    const QObject* m_watched;
 };
 
 // Escape in a window of the area that is not a dialog: a key that no control of the window took

@@ -122,6 +122,10 @@ Documents::Refusal check(const Orders::Variant& v, const Challan& c)
                                          : QStringLiteral("Quantity can not be zero."),
                                  QStringLiteral("Validation Message"), QStringLiteral("Fg"), i,
                                  v.checkedColumn);
+        // A negative rate would store a line worth less than nothing, as a negative quantity would.
+        if (v.at.rate >= 0 && challanNumber(c.lines[i].value(v.at.rate)) < 0)
+            return Refusal::info(QStringLiteral("Rate can not be negative."),
+                                 QStringLiteral("Validation Message"), QStringLiteral("Fg"), i, v.at.rate);
     }
     if (amounts && challanNumber(c.net) <= 0)
         return Refusal::info(QStringLiteral("The Net value can not be zero."), title, QStringLiteral("Fg"));

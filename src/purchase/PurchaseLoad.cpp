@@ -56,7 +56,7 @@ Shown load(const Entry::Connections& cn, const Entry::Context& ctx, int docId,
     QSqlQuery q = db::exec(
         cn.cnYear,
         QStringLiteral("select * from %1 where %2 = ?").arg(kind.store.header, kind.store.headerKey), {id});
-    if (!q.next())
+    if (!q.next() || !kind.holds(q.value(kind.store.kind).toInt()))
         return shown;
     shown.found = true;
     const QSqlRecord r = q.record();

@@ -46,7 +46,7 @@ QString purchaseProductMoney(double value)
 // The tax class of the list with that id; its text, "" when the id is none of the list's.
 QString purchaseProductClassText(qint64 id)
 {
-    return Entry::ItemLists::taxTypeText(id);
+    return ::Entry::ItemLists::taxTypeText(id);
 }
 
 void purchaseProductSetClass(Documents::GridRows& rows, int row, qint64 id)
@@ -130,7 +130,7 @@ double lastPurchaseTax(const Context& ctx, qint64 prdId, int which)
 void fill(const Context& ctx, Documents::GridRows& rows, int row, int col, qint64 prdId, Way way,
           const QString& code)
 {
-    const Entry::ItemLists::ProductCells p = Entry::ItemLists::productCells(ctx.cnMaster, prdId);
+    const ::Entry::ItemLists::ProductCells p = ::Entry::ItemLists::productCells(ctx.cnMaster, prdId);
     if (!p.found)
         return;
     const bool byName = way == Way::EnterName || way == Way::LeaveName;

@@ -218,6 +218,7 @@ Entry::DocumentKind kind(BillType type)
     // The series counts the bills of the one type: BillType holds 1, 2 or 3, never the posting
     // kind (104 to 106), so the type joins the series as the kind whose numbers it shares.
     k.sharing = {int(type)};
+    k.storedKinds = {int(type)};
     k.posting.stock = true;
     k.posting.accounts = true;
     k.posting.billWise = false;

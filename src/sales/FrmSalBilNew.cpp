@@ -893,7 +893,8 @@ void FrmSalBilNew::showDocument(qint64 id)
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));
         return;
     }
-    if (!doc.found)
+    // Only a document of the window's kind: a bill since kept as deleted is not shown for an edit.
+    if (!doc.found || doc.header.value(QStringLiteral("DocId")).toLongLong() != lngDocId)
         return;
     const QVariantMap& h = doc.header;
     auto date = [&](const char* column) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AccountLookup.h"
+#include "DocumentKind.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -161,7 +161,8 @@ Result check(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sal
         }
     }
     const bool billKind = doc.docId == Sales::kSalesInvoice || doc.docId == Sales::kExciseInvoice;
-    if (billKind && doc.footer.gross <= 0) {
+    // A return of nothing would post an accounts voucher without lines: refused as a bill is.
+    if ((billKind || doc.docId == Sales::kSalesReturn) && doc.footer.gross <= 0) {
         r.refusal = checksRefuse(QStringLiteral("The gross value of voucher is zero."), kValidationTitle,
                                  QStringLiteral("Fg"));
         return r;

@@ -368,7 +368,9 @@ void VoucherFrame::buildControls()
         connect(notesBox, &DenominationsBox::countsDone, this, [this] { cmdVchr[6]->setFocus(); });
     if (txtDebAmt) {
         // One side at a time: a box takes no key while the other holds an amount.
-        for (auto [box, other] : {std::pair{txtDebAmt, txtCrAmt}, std::pair{txtCrAmt, txtDebAmt}}) {
+        for (const auto& sides : {std::pair{txtDebAmt, txtCrAmt}, std::pair{txtCrAmt, txtDebAmt}}) {
+            QLineEdit* box = sides.first;
+            QLineEdit* other = sides.second;
             connect(box, &QLineEdit::textChanged, this,
                     [other](const QString& text) { other->setReadOnly(text.toDouble() > 0); });
             connect(box, &QLineEdit::editingFinished, this, [this, box] { headerAmountLeft(box); });

@@ -11,7 +11,10 @@
 #include "db/RowWriter.h"
 #include "db/TextOrder.h"
 
+#include <QPoint>
+#include <QSqlDriver>
 #include <QTest>
+#include <sqlite3.h>
 
 class TstRowWriter : public QObject
 {
@@ -197,8 +200,20 @@ void TstRowWriter::readerReadsWhatExecReads()
     db::RowReader again(cn, "SELECT S FROM T ORDER BY Id");
     QVERIFY(again.next());
     QCOMPARE(again.storedText(0), tricky);
+    // A reader that fails after preparing leaves no statement behind: the connection still closes.
+    sqlite3* handle = *static_cast<sqlite3* const*>(cn.driver()->handle().data());
+    const auto statements = [handle] {
+        int n = 0;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(handle, nullptr); s; s = sqlite3_next_stmt(handle, s))
+            ++n;
+        return n;
+    };
+    const int before = statements();
     QVERIFY_THROWS_EXCEPTION(db::DbError, db::RowReader(cn, "SELECT * FROM T WHERE Id = ?"));
+    QVERIFY_THROWS_EXCEPTION(
+        db::DbError, db::RowReader(cn, "SELECT * FROM T WHERE Id = ?", {QVariant::fromValue(QPoint(1, 2))}));
     QVERIFY_THROWS_EXCEPTION(db::DbError, db::RowReader(cn, "SELECT * FROM Missing"));
+    QCOMPARE(statements(), before);
 }
 
 void TstRowWriter::memoryOrderIsTheStoredOrder_data()

@@ -82,6 +82,10 @@ void TstChallanStore::check_data()
         QTest::newRow(QByteArray(f + "no line").constData())
             << docId << "lines"
             << "Please select at least one product.|Validation message|Fg|-1|-1";
+        const Orders::Variant& v = *Orders::variant(docId);
+        QTest::newRow(QByteArray(f + "negative rate on line 2").constData())
+            << docId << "rate-1"
+            << QStringLiteral("Rate can not be negative.|Validation Message|Fg|1|%1").arg(v.at.rate);
     }
     QTest::newRow("9: quantity 0 on line 2") << kGrn9 << "qty0"
                                              << "Quantity can not be zero.|Validation Message|Fg|1|4";
@@ -122,6 +126,8 @@ void TstChallanStore::check()
         c.lines[1][v.at.qty] = "0";
     if (change == "qty-1")
         c.lines[1][v.at.qty] = "-1";
+    if (change == "rate-1")
+        c.lines[1][v.at.rate] = "-2.50";
     if (change == "amount0")
         c.lines[1][v.at.amount] = "0.00";
     if (change == "net0")

@@ -77,6 +77,11 @@ void TstSalesSaveChecks::refusals_data()
                              << "The gross value of voucher is zero."
                              << "Validation message"
                              << "Fg" << -1;
+    // A return of quantity 0 (or of no number) has no gross either: nothing is posted without lines.
+    QTest::newRow("return with gross 0") << "returnGross"
+                                         << "The gross value of voucher is zero."
+                                         << "Validation message"
+                                         << "Fg" << -1;
     QTest::newRow("net 0") << "net"
                            << "The net value is zero."
                            << "Validation message"
@@ -144,7 +149,11 @@ void TstSalesSaveChecks::refusals()
         set(doc.lines[0], SalesGrid::kBatchId, 5);
     } else if (change == "gross")
         doc.footer.gross = 0;
-    else if (change == "net")
+    else if (change == "returnGross") {
+        doc.docId = Sales::kSalesReturn;
+        doc.footer.gross = 0;
+        doc.footer.net = 0;
+    } else if (change == "net")
         doc.footer.net = 0;
     else if (change == "challanGross") {
         doc.docId = Sales::kDeliveryChallan;

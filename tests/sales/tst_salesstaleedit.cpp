@@ -101,17 +101,34 @@ void TstSalesStaleEdit::editAfterOtherPcs_data()
     QTest::addColumn<QStringList>("others");
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("left"); // what the key holds afterwards
+    QTest::addColumn<QString>("mark"); // when the edit's mark was read: "shown", "after", "none"
     const QString deleted = QString(StaleEdit::kDeletedByOther);
     const QString collision = QString(db::kCollisionMessage);
     // The new invoice takes the freed number too: the same kind, prefix and number, other values.
     QTest::newRow("deleted, a new invoice takes the key and number")
-        << QStringList{"delete", "newInvoice"} << collision << "7|A|2|new";
+        << QStringList{"delete", "newInvoice"} << collision << "7|A|2|new"
+        << "shown";
     QTest::newRow("deleted, a new return takes the key")
-        << QStringList{"delete", "newReturn"} << deleted << "11|A|1|new";
+        << QStringList{"delete", "newReturn"} << deleted << "11|A|1|new"
+        << "shown";
     QTest::newRow("deleted, a new challan takes the key")
-        << QStringList{"delete", "newChallan"} << deleted << "10|A|1|new";
-    QTest::newRow("kept as a deleted bill") << QStringList{"keepDeleted"} << deleted << "207|A|2|second";
-    QTest::newRow("edited by another PC") << QStringList{"edit"} << collision << "7|A|2|second";
+        << QStringList{"delete", "newChallan"} << deleted << "10|A|1|new"
+        << "shown";
+    QTest::newRow("kept as a deleted bill") << QStringList{"keepDeleted"} << deleted << "207|A|2|second"
+                                            << "shown";
+    // The deleted bill must not come back when the edit's mark is read after the delete, or is
+    // not read at all (the save then reads the row as it is now).
+    QTest::newRow("kept as a deleted bill, mark read after")
+        << QStringList{"keepDeleted"} << deleted << "207|A|2|second"
+        << "after";
+    QTest::newRow("kept as a deleted bill, no mark")
+        << QStringList{"keepDeleted"} << deleted << "207|A|2|second"
+        << "none";
+    QTest::newRow("a new return takes the key, no mark")
+        << QStringList{"delete", "newReturn"} << deleted << "11|A|1|new"
+        << "none";
+    QTest::newRow("edited by another PC") << QStringList{"edit"} << collision << "7|A|2|second"
+                                          << "shown";
 }
 
 void TstSalesStaleEdit::editAfterOtherPcs()
@@ -119,6 +136,7 @@ void TstSalesStaleEdit::editAfterOtherPcs()
     QFETCH(QStringList, others);
     QFETCH(QString, refusal);
     QFETCH(QString, left);
+    QFETCH(QString, mark);
     TestDb t;
     Files f = make(t);
     SalesSave::Document first = staleBill(Sales::kSalesInvoice, "first", 1);
@@ -129,7 +147,8 @@ void TstSalesStaleEdit::editAfterOtherPcs()
     // This PC opens the second bill.
     SalesSave::Document edit = staleBill(Sales::kSalesInvoice, "second", 5);
     edit.spId = id;
-    edit.loaded = StaleEdit::read(f.year, StaleEdit::kSalesTables, id);
+    if (mark == "shown")
+        edit.loaded = StaleEdit::read(f.year, StaleEdit::kSalesTables, id);
     f = {};
     db::closeAll();
 
@@ -139,6 +158,8 @@ void TstSalesStaleEdit::editAfterOtherPcs()
 
     f = staleFiles(folder);
     const StaleEdit::Loaded before = StaleEdit::read(f.year, StaleEdit::kSalesTables, id);
+    if (mark == "after")
+        edit.loaded = before;
     const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), edit, context(), {});
     QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Refused));
     QVERIFY2(r.refusal.text.startsWith(refusal), qPrintable(r.refusal.text));

@@ -158,7 +158,7 @@ void TstVoucherLines::personalLineShown()
         {150, linesAccount(150, "SL", "Staff Loans")}};
     Vouchers::Lines::fill(
         rows, k, {{120, 0, 49.5}, {160, 150, 250.456}}, [&](qint64 id) { return accounts.value(id); },
-        [](qint64 id) { return QString::number(id) + ".00 Dr"; });
+        [](qint64 id) -> QString { return QString::number(id) + ".00 Dr"; });
     QCOMPARE(linesText(rows), QString("1,IR,Interest Received,120.00 Dr,49.50,,,;"
                                       "2,SU,Suresh,160.00 Dr,250.46,SL,Staff Loans,150.00 Dr;3,,,,,,,"));
     QCOMPARE(rows.text(1, k.at.groupType) + "|" + rows.text(1, k.at.underId) + "|" +

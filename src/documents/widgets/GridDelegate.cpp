@@ -114,30 +114,34 @@ class GridDelegateKeys : public QObject
 {
 public:
     GridDelegateKeys(QTableView* view, GridDelegate* delegate)
-        : QObject(view), m_view(view), m_delegate(delegate)
+        : QObject(view), m_view(view), m_watched(view), m_delegate(delegate)
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Compared as the object it was installed on: the grid's events while it is being destroyed
+        // come from an object that is no longer a view, and converting m_view would read it as one.
+        if (watched != m_watched)
+            return false;
         // The current cell's colour follows the grid's focus.
-        if (watched == m_view && m_delegate->m_entryKeys &&
+        if (m_delegate->m_entryKeys &&
             (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
             m_view->viewport()->update();
         // The current cell is always in sight: also when it was chosen while the grid was hidden,
         // and when the grid is given the focus or a new size.
-        if (watched == m_view && (event->type() == QEvent::FocusIn || event->type() == QEvent::Show ||
-                                  event->type() == QEvent::Resize)) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::Show ||
+            event->type() == QEvent::Resize) {
             QPointer<QAbstractItemView> view(m_view);
             QTimer::singleShot(0, m_view, [view] {
                 if (view && view->currentIndex().isValid())
                     view->scrollTo(view->currentIndex());
             });
         }
-        if (watched == m_view && event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn)
             startOnEntryCell(static_cast<QFocusEvent*>(event)->reason());
-        if (watched != m_view || event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
@@ -222,6 +226,7 @@ private:
     }
 
     QTableView* m_view;
+    const QObject* m_watched;
     GridDelegate* m_delegate;
 };
 

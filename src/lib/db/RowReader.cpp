@@ -22,11 +22,25 @@ RowReader::RowReader(const QSqlDatabase& cn, const QString& sql, const Params& p
     int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr);
     if (rc != SQLITE_OK)
         fail(rc);
+    // The destructor does not run for a constructor that throws: a statement left prepared would
+    // keep the connection from closing.
+    try {
+        bind(params);
+    } catch (...) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        throw;
+    }
+}
+
+void RowReader::bind(const Params& params)
+{
+    int rc = SQLITE_OK;
     if (params.size() != sqlite3_bind_parameter_count(m_stmt))
         throw DbError(QStringLiteral("%1 values for %2 places.")
                           .arg(params.size())
                           .arg(sqlite3_bind_parameter_count(m_stmt)),
-                      0, sql);
+                      0, m_sql);
     for (int i = 0; i < params.size(); ++i) {
         const QVariant& v = params[i];
         const int at = i + 1;
@@ -54,7 +68,7 @@ RowReader::RowReader(const QSqlDatabase& cn, const QString& sql, const Params& p
         default:
             throw DbError(
                 QStringLiteral("A value of kind %1 cannot be bound.").arg(QString::fromLatin1(v.typeName())),
-                0, sql);
+                0, m_sql);
         }
         if (rc != SQLITE_OK)
             fail(rc);

@@ -51,6 +51,7 @@ public:
     std::string_view utf8(int column) const;
 
 private:
+    void bind(const Params& params);
     [[noreturn]] void fail(int code);
 
     sqlite3* m_db = nullptr;

@@ -82,6 +82,15 @@ FrmProductAddMaster::FrmProductAddMaster(PrdMasterLink& link, QWidget* parent)
 {
 }
 
+// The boxes outlive the dialog's own part while it is destroyed, and a box losing the focus then
+// would run a handler on a dialog that is no longer one: none of their signals reach it after this.
+FrmProductAddMaster::~FrmProductAddMaster()
+{
+    const QList<QWidget*> boxes = findChildren<QWidget*>();
+    for (QWidget* box : boxes)
+        box->disconnect(this);
+}
+
 FrmProductAddMaster::FrmProductAddMaster(PrdMasterLink& link, Variant variant, QWidget* parent)
     : QDialog(parent), m_link(link), m_reduced(variant == Variant::Reduced)
 {

@@ -24,6 +24,7 @@ class FrmProductAddMaster : public QDialog
     Q_OBJECT
 public:
     FrmProductAddMaster(PrdMasterLink& link, QWidget* parent = nullptr);
+    ~FrmProductAddMaster() override;
 
     void TxtDisplay();        // loads the selected product (edit)
     void leavePart(int part); // look-up (and add) of a part's typed value, then the name rebuilt

@@ -185,8 +185,9 @@ RegisterWindow::RegisterWindow(RegisterSelection::Kind kind, QWidget* parent) : 
     if (!more.isEmpty()) {
         auto* moreRow = new QHBoxLayout;
         moreRow->addStretch();
-        for (const auto& [text, form] : std::as_const(more)) {
-            auto* b = FormButtons::make(text, QStringLiteral("cmdOpen") + form, this);
+        for (const auto& button : std::as_const(more)) {
+            const QString form = button.second;
+            auto* b = FormButtons::make(button.first, QStringLiteral("cmdOpen") + form, this);
             connect(b, &QPushButton::clicked, this, [form] { WindowHost::openForm(FormRequest{form}); });
             moreRow->addWidget(b);
         }
