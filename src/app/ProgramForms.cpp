@@ -4,6 +4,7 @@
 #include "BillPrintForms.h"
 #include "BillWiseForms.h"
 #include "OrderForms.h"
+#include "PattiForms.h"
 #include "ProductForms.h"
 #include "PurchaseForms.h"
 #include "RateForms.h"
@@ -33,6 +34,7 @@ void registerAll()
     RestaurantForms::registerForms();
     StockForms::registerForms();
     VoucherForms::registerForms();
+    PattiForms::registerForms();
 }
 
 } // namespace ProgramForms

@@ -72,8 +72,8 @@ Entry::DocumentKind pattiKind()
                                                  PattiFigures::figure(cells.value(Factor))));
     };
     k.columns[Rate].load = [](const Entry::StoredLine& l) {
-        return PattiFigures::text(PattiFigures::shownRate(l.number(QStringLiteral("Rate")),
-                                                          l.number(QStringLiteral("RateFac"))));
+        return PattiFigures::text(
+            PattiFigures::shownRate(l.number(QStringLiteral("Rate")), l.number(QStringLiteral("RateFac"))));
     };
     k.columns[Factor].write = [](const QStringList& cells) {
         return QVariant(qMax(0.0, PattiFigures::figure(cells.value(Factor))));

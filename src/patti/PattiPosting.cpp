@@ -33,7 +33,8 @@ Accounts deductionAccounts(const Entry::Connections& cn, int companyId, int year
     return accounts;
 }
 
-VoucherWriter::AccountsVoucher voucher(const Entry::Context& ctx, const Patti& patti, const Accounts& accounts)
+VoucherWriter::AccountsVoucher voucher(const Entry::Context& ctx, const Patti& patti,
+                                       const Accounts& accounts)
 {
     VoucherWriter::AccountsVoucher v;
     v.docPref = patti.prefix.trimmed();
@@ -77,7 +78,8 @@ Posted post(const Entry::Connections& cn, const Entry::Context& ctx, const Patti
     p.linkId = DocumentWriter::findLink(cn.cnYear, kPattiModule, patti.id, DocumentWriter::AccountsEngine);
     const qint64 stored = p.linkId > 0 ? DocumentWriter::linkedVoucher(cn.cnYear, p.linkId) : 0;
     const Accounts accounts = deductionAccounts(cn, ctx.companyId, ctx.yearId, patti.date, patti.deductions);
-    p.file1Id = VoucherWriter::writeAccountsVoucher(cn.cnYear, stored, voucher(ctx, patti, accounts), ctx.today);
+    p.file1Id =
+        VoucherWriter::writeAccountsVoucher(cn.cnYear, stored, voucher(ctx, patti, accounts), ctx.today);
     DocumentWriter::Link link;
     link.mdlId = kPattiModule;
     link.date = patti.date;
@@ -91,7 +93,8 @@ Posted post(const Entry::Connections& cn, const Entry::Context& ctx, const Patti
 
 void remove(const QSqlDatabase& cnYear, qint64 pattiId)
 {
-    const qint64 linkId = DocumentWriter::findLink(cnYear, kPattiModule, pattiId, DocumentWriter::AccountsEngine);
+    const qint64 linkId =
+        DocumentWriter::findLink(cnYear, kPattiModule, pattiId, DocumentWriter::AccountsEngine);
     if (linkId <= 0)
         return;
     const qint64 file1Id = DocumentWriter::linkedVoucher(cnYear, linkId);

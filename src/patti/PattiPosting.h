@@ -47,7 +47,8 @@ struct Patti
 };
 
 // The voucher of the patti with the accounts given.
-VoucherWriter::AccountsVoucher voucher(const Entry::Context& ctx, const Patti& patti, const Accounts& accounts);
+VoucherWriter::AccountsVoucher voucher(const Entry::Context& ctx, const Patti& patti,
+                                       const Accounts& accounts);
 
 struct Posted
 {

@@ -24,7 +24,7 @@ QString pattiStoredText(const QString& text)
 }
 
 const char* const kDeductionColumns[PattiFigures::kDeductions] = {"ComAmt",  "HamAmt", "KirAmt", "TolAmt",
-                                                                   "ChatAmt", "WarAmt", "OthExp", "Ext1"};
+                                                                  "ChatAmt", "WarAmt", "OthExp", "Ext1"};
 
 DocumentWriter::Row pattiHeader(const Entry::Context& ctx, const Patti& p, qint64 groupId,
                                 const Entry::Identity& identity, bool newPatti)
@@ -79,8 +79,9 @@ Documents::Refusal check(const Patti& p)
                              QStringLiteral("Fg"));
     for (int i = 0; i < p.lines.size(); ++i) {
         if (figure(p.lines[i].value(PattiKind::Qty)) <= 0)
-            return Refusal::info(QStringLiteral("Quantity can not be zero."), QStringLiteral("Validation Message"),
-                                 QStringLiteral("Fg"), i, PattiKind::Qty);
+            return Refusal::info(QStringLiteral("Quantity can not be zero."),
+                                 QStringLiteral("Validation Message"), QStringLiteral("Fg"), i,
+                                 PattiKind::Qty);
     }
     if (p.dueDate.isValid() && p.dueDate < p.date)
         return Refusal::info(QStringLiteral("The due date should be greather than or equal to document date"),
@@ -146,10 +147,11 @@ Saved save(const Entry::Connections& cn, const Entry::Context& ctx, const Patti&
 std::optional<Patti> load(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Entry::Context& ctx,
                           qint64 id)
 {
-    QSqlQuery h = db::exec(cnYear,
-                           QStringLiteral("select * from Patti1 where Patti1Id = ? and DocId = ? and NewId = ? "
-                                          "and OldId = ?"),
-                           {id, PattiPosting::kPattiKind, ctx.companyId, ctx.yearId});
+    QSqlQuery h =
+        db::exec(cnYear,
+                 QStringLiteral("select * from Patti1 where Patti1Id = ? and DocId = ? and NewId = ? "
+                                "and OldId = ?"),
+                 {id, PattiPosting::kPattiKind, ctx.companyId, ctx.yearId});
     if (id <= 0 || !h.next())
         return std::nullopt;
     const Entry::DocumentKind& k = PattiKind::kind();
@@ -181,18 +183,19 @@ std::optional<Patti> load(const QSqlDatabase& cnYear, const QSqlDatabase& cnMast
 Documents::Refusal remove(const Entry::Connections& cn, const Entry::Context& ctx, qint64 id,
                           const StaleEdit::Loaded& loaded)
 {
-    const Entry::DeleteResult d = Entry::remove(cn, ctx, PattiKind::kind(), id, loaded, [&](const Entry::Stored&) {
-        PattiPosting::remove(cn.cnYear, id);
-    });
+    const Entry::DeleteResult d =
+        Entry::remove(cn, ctx, PattiKind::kind(), id, loaded,
+                      [&](const Entry::Stored&) { PattiPosting::remove(cn.cnYear, id); });
     return d.refusal;
 }
 
 double rateFactor(const QSqlDatabase& cnMaster, qint64 prdId)
 {
-    const double f = figure(
-        db::scalar(cnMaster, QStringLiteral("select PrdFldVal from PrdDetFld where PrdId = ? and PrdFldId = 9"),
-                   {prdId})
-            .toString());
+    const double f =
+        figure(db::scalar(cnMaster,
+                          QStringLiteral("select PrdFldVal from PrdDetFld where PrdId = ? and PrdFldId = 9"),
+                          {prdId})
+                   .toString());
     return f > 0 ? f : 0;
 }
 

@@ -19,10 +19,14 @@ Files make(TestDb& t)
         .account(203, QStringLiteral("Kiraya"), 21)
         .account(208, QStringLiteral("Advances"), 22)
         .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), 901, {{QStringLiteral("UnitSName"), "Kgs"}})
-        .product(10, QStringLiteral("Onion"), {{QStringLiteral("PrdCode"), "ON"}, {QStringLiteral("PrdUnit1Id"), 901}})
-        .product(11, QStringLiteral("Potato"), {{QStringLiteral("PrdCode"), "PO"}, {QStringLiteral("PrdUnit1Id"), 901}})
+        .product(10, QStringLiteral("Onion"),
+                 {{QStringLiteral("PrdCode"), "ON"}, {QStringLiteral("PrdUnit1Id"), 901}})
+        .product(11, QStringLiteral("Potato"),
+                 {{QStringLiteral("PrdCode"), "PO"}, {QStringLiteral("PrdUnit1Id"), 901}})
         .row(QStringLiteral("PrdDetFld"), QStringLiteral("PrdDetFldId"), 1,
-             {{QStringLiteral("PrdId"), 10}, {QStringLiteral("PrdFldId"), 9}, {QStringLiteral("PrdFldVal"), "100"}});
+             {{QStringLiteral("PrdId"), 10},
+              {QStringLiteral("PrdFldId"), 9},
+              {QStringLiteral("PrdFldVal"), "100"}});
     return f;
 }
 
@@ -34,16 +38,20 @@ Entry::Context context()
 void definition(const Files& f, const QString& isoDate, const QList<QPair<int, qint64>>& accounts)
 {
     const qint64 id =
-        db::scalar(f.settings, QStringLiteral("select coalesce(max(TaxSet1Id), 0) + 1 from TaxSet1")).toLongLong();
+        db::scalar(f.settings, QStringLiteral("select coalesce(max(TaxSet1Id), 0) + 1 from TaxSet1"))
+            .toLongLong();
     db::exec(f.settings,
-             QStringLiteral("insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (?, 1, 2, ?, 220)"),
+             QStringLiteral(
+                 "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (?, 1, 2, ?, 220)"),
              {id, isoDate});
     for (const auto& a : accounts)
-        db::exec(f.settings, QStringLiteral("insert into TaxSet2 (TaxSet1Id, ValType, ValActId) values (?, ?, ?)"),
+        db::exec(f.settings,
+                 QStringLiteral("insert into TaxSet2 (TaxSet1Id, ValType, ValActId) values (?, ?, ?)"),
                  {id, a.first, a.second});
 }
 
-QStringList line(qint64 prdId, const QString& qty, const QString& rate, const QString& amount, const QString& factor)
+QStringList line(qint64 prdId, const QString& qty, const QString& rate, const QString& amount,
+                 const QString& factor)
 {
     const bool onion = prdId == 10;
     return {QString(),
@@ -79,14 +87,17 @@ PattiStore::Patti patti(const QString& prefix, qint64 number)
 
 QString postingRows(const QSqlDatabase& year)
 {
-    return TestData::rowsText(year, QStringLiteral("select File1Id, DocId, DocPref, DocNo, ActId, GrpId, ActEffect, "
-                                                   "DocAmt from File1 order by File1Id")) +
+    return TestData::rowsText(
+               year, QStringLiteral("select File1Id, DocId, DocPref, DocNo, ActId, GrpId, ActEffect, "
+                                    "DocAmt from File1 order by File1Id")) +
            QStringLiteral(" / ") +
-           TestData::rowsText(year, QStringLiteral("select File1Id, ChqNo, ActId, GrpId, ActEffect, Amt from File2 "
-                                                   "order by File1Id, File2Id")) +
+           TestData::rowsText(year,
+                              QStringLiteral("select File1Id, ChqNo, ActId, GrpId, ActEffect, Amt from File2 "
+                                             "order by File1Id, File2Id")) +
            QStringLiteral(" / ") +
-           TestData::rowsText(year, QStringLiteral("select MdlId, MdlFrTrnId, EngnId, EngnFrTrnId from MdlsDefM "
-                                                   "order by MdlDefMId"));
+           TestData::rowsText(year,
+                              QStringLiteral("select MdlId, MdlFrTrnId, EngnId, EngnFrTrnId from MdlsDefM "
+                                             "order by MdlDefMId"));
 }
 
 } // namespace PattiFixture

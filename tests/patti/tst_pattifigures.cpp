@@ -55,9 +55,11 @@ void TstPattiFigures::figuresOf_data()
     QTest::addColumn<QString>("expected");  // total|percent|commission|deductions|net
     const QList<double> two{3000.00, 1000.00};
     QTest::newRow("percent, hamali, advance")
-        << two << 2.5 << QStringList{"", "40", "", "", "", "", "", "500"} << "4000.00|2.5|100.00|640.00|3360.00";
+        << two << 2.5 << QStringList{"", "40", "", "", "", "", "", "500"}
+        << "4000.00|2.5|100.00|640.00|3360.00";
     QTest::newRow("amount typed: percent worked out, not rounded")
-        << QList<double>{3000.00} << 0.0 << QStringList{"100"} << "3000.00|3.33333333333333|100.00|100.00|2900.00";
+        << QList<double>{3000.00} << 0.0 << QStringList{"100"}
+        << "3000.00|3.33333333333333|100.00|100.00|2900.00";
     // The percent as worked out gives back the amount typed, so a patti read again keeps it.
     QTest::newRow("unrounded percent read again")
         << QList<double>{3000.00} << 100.0 / 3000.0 * 100 << QStringList{"100.00"}
@@ -84,8 +86,8 @@ void TstPattiFigures::figuresOf()
     for (int i = 0; i < boxes.size(); ++i)
         d[i] = PattiFigures::figure(boxes[i]);
     const PattiFigures::Figures f = PattiFigures::calculate(amounts, percent, d);
-    const QString got = PattiFigures::text(f.total) + '|' + QString::number(f.commissionPercent, 'g', 15) + '|' +
-                        PattiFigures::text(f.deductions[PattiFigures::Commission]) + '|' +
+    const QString got = PattiFigures::text(f.total) + '|' + QString::number(f.commissionPercent, 'g', 15) +
+                        '|' + PattiFigures::text(f.deductions[PattiFigures::Commission]) + '|' +
                         PattiFigures::text(f.totalDeductions) + '|' + PattiFigures::text(f.net);
     QCOMPARE(got, expected);
 }

@@ -17,15 +17,17 @@ namespace {
 
 QString pattiHeader(const QSqlDatabase& year)
 {
-    return TestData::rowsText(year, QStringLiteral("select Patti1Id, NewId, OldId, DocId, '[' || DocPref || ']', DocNo, "
-                                                   "DocDate, Act1Id, Grp1Id, TotAmt, TotExp, NetAmt, ComPer, ComAmt, "
-                                                   "HamAmt, Ext1, '[' || DocRmk || ']' from Patti1 order by Patti1Id"));
+    return TestData::rowsText(
+        year, QStringLiteral("select Patti1Id, NewId, OldId, DocId, '[' || DocPref || ']', DocNo, "
+                             "DocDate, Act1Id, Grp1Id, TotAmt, TotExp, NetAmt, ComPer, ComAmt, "
+                             "HamAmt, Ext1, '[' || DocRmk || ']' from Patti1 order by Patti1Id"));
 }
 
 QString pattiLines(const QSqlDatabase& year)
 {
-    return TestData::rowsText(year, QStringLiteral("select Patti1Id, SrNo, PrdId, UnitId, Qty1, Rate, Amount, RateFac, "
-                                                   "Qty4 from Patti2 order by Patti2Id"));
+    return TestData::rowsText(
+        year, QStringLiteral("select Patti1Id, SrNo, PrdId, UnitId, Qty1, Rate, Amount, RateFac, "
+                             "Qty4 from Patti2 order by Patti2Id"));
 }
 
 PattiStore::Saved savePatti(const Files& f, const PattiStore::Patti& p)
@@ -58,13 +60,25 @@ void TstPattiStore::check_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("no party") << "party" << "Please select the party." << "TxtParty";
-    QTest::newRow("no number") << "number" << "Please enter the document number." << "TxtDocNo";
-    QTest::newRow("no line") << "lines" << "Please select at least one product." << "Fg";
-    QTest::newRow("quantity 0") << "qty" << "Quantity can not be zero." << "Fg";
+    QTest::newRow("no party") << "party"
+                              << "Please select the party."
+                              << "TxtParty";
+    QTest::newRow("no number") << "number"
+                               << "Please enter the document number."
+                               << "TxtDocNo";
+    QTest::newRow("no line") << "lines"
+                             << "Please select at least one product."
+                             << "Fg";
+    QTest::newRow("quantity 0") << "qty"
+                                << "Quantity can not be zero."
+                                << "Fg";
     QTest::newRow("due date before the date")
-        << "due" << "The due date should be greather than or equal to document date" << "DTPDueDate";
-    QTest::newRow("accepted") << "" << "" << "";
+        << "due"
+        << "The due date should be greather than or equal to document date"
+        << "DTPDueDate";
+    QTest::newRow("accepted") << ""
+                              << ""
+                              << "";
 }
 
 void TstPattiStore::check()
@@ -103,8 +117,8 @@ void TstPattiStore::savedRows()
     QCOMPARE(pattiLines(f.year), "1|1|10|901|250|12|3000|100|0;1|2|11|901|100|10|1000|0|0");
     const std::optional<PattiStore::Patti> back = PattiStore::load(f.year, f.master, context(), s.id);
     QVERIFY(back);
-    QCOMPARE(back->lines[0].mid(1, 10), (QStringList{"ON", "Onion", "0.00", "250.00", "Kgs", "1200.00", "3000.00",
-                                                     "10", "901", "100"}));
+    QCOMPARE(back->lines[0].mid(1, 10),
+             (QStringList{"ON", "Onion", "0.00", "250.00", "Kgs", "1200.00", "3000.00", "10", "901", "100"}));
     QCOMPARE(back->lines[1][PattiKind::Rate], "10.00");
     QCOMPARE(back->lines[1][PattiKind::Factor], "0");
     QCOMPARE(back->prefix, QString());
@@ -118,9 +132,11 @@ void TstPattiStore::posting_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("every deduction with an account")
         << "2024-04-01" << true
-        << "1|220|P|1|41|4|2|3360 / 1||30|7|1|4000;1|25|201|20|2|100;1|26|202|21|2|40;1|32|208|22|2|500 / 26|1|1|1";
+        << "1|220|P|1|41|4|2|3360 / 1||30|7|1|4000;1|25|201|20|2|100;1|26|202|21|2|40;1|32|208|22|2|500 / "
+           "26|1|1|1";
     QTest::newRow("no hamali account")
-        << "2024-05-10" << false << "1|220|P|1|41|4|2|3360 / 1||30|7|1|3960;1|25|201|20|2|100;1|32|208|22|2|500 / 26|1|1|1";
+        << "2024-05-10" << false
+        << "1|220|P|1|41|4|2|3360 / 1||30|7|1|3960;1|25|201|20|2|100;1|32|208|22|2|500 / 26|1|1|1";
     QTest::newRow("no definition on or before the date")
         << "2024-05-11" << true << "1|220|P|1|41|4|2|3360 / 1||30|7|1|3360 / 26|1|1|1";
 }
@@ -168,8 +184,7 @@ void TstPattiStore::series_data()
     QTest::addColumn<QStringList>("prefixes");
     QTest::addColumn<QString>("expected"); // prefix|number of each patti saved, typed number 1
     QTest::newRow("case and blanks are one series") << QStringList{"ab", "AB ", "Ab"} << "ab|1;AB|2;Ab|3";
-    QTest::newRow("the empty prefix is a series of its own")
-        << QStringList{"", "A", " "} << " |1;A|1; |2";
+    QTest::newRow("the empty prefix is a series of its own") << QStringList{"", "A", " "} << " |1;A|1; |2";
 }
 
 void TstPattiStore::series()
@@ -204,7 +219,8 @@ void TstPattiStore::editChangesLinesByKind()
     QVERIFY2(e.saved, qPrintable(e.refusal.text));
     QCOMPARE(e.docNo, 1);
     QCOMPARE(postingRows(f.year),
-             "1|220|P|1|41|4|2|3350 / 1||30|7|1|4000;1|25|201|20|2|100;1|32|208|22|2|500;1|27|203|21|2|50 / 26|1|1|1");
+             "1|220|P|1|41|4|2|3350 / 1||30|7|1|4000;1|25|201|20|2|100;1|32|208|22|2|500;1|27|203|21|2|50 / "
+             "26|1|1|1");
     QCOMPARE(TestData::rowsText(f.year, "select Patti1Id, SrNo from Patti2 order by Patti2Id"), "1|1;1|2");
 }
 
