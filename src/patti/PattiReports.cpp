@@ -32,12 +32,14 @@ RegisterRun::Plan plan(const Choice& c)
     case Kind::ProductWise:
         p.templateName = QStringLiteral("rptPattiPrdWise.rpt");
         heading = QStringLiteral("Product Wise Patti Report From - ");
-        p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters, DataFile::Masters, DataFile::Masters};
+        p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters, DataFile::Masters,
+                       DataFile::Masters};
         break;
     case Kind::VendorWise:
         p.templateName = QStringLiteral("rptPattiVendorWise.rpt");
         heading = QStringLiteral("Vendor Wise Patti Report From - ");
-        p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters, DataFile::Masters, DataFile::Masters};
+        p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters, DataFile::Masters,
+                       DataFile::Masters};
         break;
     case Kind::Patti:
         p.templateName = QStringLiteral("RptPattiReport.rpt");
@@ -71,8 +73,8 @@ Documents::Refusal checkPeriod(const QDate& from, const QDate& to, const QDate& 
         return Documents::Refusal::info(outOfYear, title, QStringLiteral("DTPToDt"));
     if (from > to)
         return Documents::Refusal::with(Documents::Refusal::Icon::None,
-                                        QStringLiteral("To Date should not be smaller than from date"), QString(),
-                                        QStringLiteral("DTPToDt"));
+                                        QStringLiteral("To Date should not be smaller than from date"),
+                                        QString(), QStringLiteral("DTPToDt"));
     return {};
 }
 

@@ -34,7 +34,8 @@ RegisterRun::Plan plan(const Choice& c);
 
 // The period's check: a date outside the open year, then a From after the To. The refusal's
 // focus names the date box (DTPFrDt, DTPToDt).
-Documents::Refusal checkPeriod(const QDate& from, const QDate& to, const QDate& yearFrom, const QDate& yearTo);
+Documents::Refusal checkPeriod(const QDate& from, const QDate& to, const QDate& yearFrom,
+                               const QDate& yearTo);
 
 // The print of one patti: its template selected by its key, the net in words for its foot.
 RegisterRun::Plan pattiPrint(qint64 pattiId, double net);

@@ -91,7 +91,8 @@ RptPattiReport::RptPattiReport(QWidget* parent) : QWidget(parent)
     dates->addWidget(DTPToDt, 0, 3);
     dates->setColumnStretch(4, 1);
 
-    frVendor = pattiReportPick(this, "Vendor", "OptVenAll", "OptVenSel", "CmbVen", OptVenAll, OptVenSel, CmbVen);
+    frVendor =
+        pattiReportPick(this, "Vendor", "OptVenAll", "OptVenSel", "CmbVen", OptVenAll, OptVenSel, CmbVen);
     frProduct =
         pattiReportPick(this, "Product", "OptPrdAll", "OptPrdSel", "cmbPrd", OptPrdAll, OptPrdSel, cmbPrd);
     try {
@@ -120,9 +121,8 @@ RptPattiReport::RptPattiReport(QWidget* parent) : QWidget(parent)
     for (QRadioButton* o : {optDateWise, optProductWise, optVendorWise, optPatti})
         connect(o, &QRadioButton::toggled, this, [this] { kindChosen(); });
     for (QDateEdit* d : {DTPFrDt, DTPToDt})
-        connect(d, &QDateEdit::editingFinished, this, [d] {
-            d->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, d->date()));
-        });
+        connect(d, &QDateEdit::editingFinished, this,
+                [d] { d->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, d->date())); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { print(); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     kindChosen();
@@ -165,7 +165,8 @@ bool RptPattiReport::print()
     report.title = windowTitle();
     report.work = QStringLiteral("Preparing the report...");
     report.check = [&] {
-        if (const Documents::Refusal r = PattiReports::checkPeriod(c.from, c.to, g().dtYearFrom, g().dtYearTo)) {
+        if (const Documents::Refusal r =
+                PattiReports::checkPeriod(c.from, c.to, g().dtYearFrom, g().dtYearTo)) {
             RefusalBox::show(r, this);
             if (QWidget* box = findChild<QWidget*>(r.focus))
                 box->setFocus();
@@ -177,7 +178,8 @@ bool RptPattiReport::print()
     report.errorCaption = QStringLiteral("Information Message");
     report.output = [destination] { return ReportWindowKit::templateOutput(destination); };
     report.deliverTemplate([&] {
-        return Printing::runReportReported(RegisterRun::request(PattiReports::plan(c), destination, frDest->fileName()));
+        return Printing::runReportReported(
+            RegisterRun::request(PattiReports::plan(c), destination, frDest->fileName()));
     });
     return ReportWindowKit::accept(report);
 }

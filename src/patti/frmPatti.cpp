@@ -67,8 +67,8 @@ struct PattiDeductionBox
     const char* caption;
 };
 const PattiDeductionBox kPattiDeductionBoxes[PattiFigures::kDeductions] = {
-    {"txtComAmt", "i. Commision"}, {"txtHamaiAmt", "j. Hamali"},       {"txtKirayaAmt", "k. Kiraya"},
-    {"txtTolaiAmt", "l. Tolai"},   {"txtChataiAmt", "m. Chatai "},     {"txtWaraiAmt", "n. Warai "},
+    {"txtComAmt", "i. Commision"},      {"txtHamaiAmt", "j. Hamali"},   {"txtKirayaAmt", "k. Kiraya"},
+    {"txtTolaiAmt", "l. Tolai"},        {"txtChataiAmt", "m. Chatai "}, {"txtWaraiAmt", "n. Warai "},
     {"txtOthExAmt", "o. Oth Expences"}, {"TxtAdv", "p. Advance"}};
 
 QLabel* pattiFigureLabel(const char* name, QWidget* parent)
@@ -78,6 +78,7 @@ QLabel* pattiFigureLabel(const char* name, QWidget* parent)
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFrameShape(QFrame::StyledPanel);
     l->setMinimumWidth(110);
+    l->setMaximumHeight(26);
     return l;
 }
 
@@ -143,6 +144,10 @@ void frmPatti::buildControls()
     header->addWidget(label(QStringLiteral("DueDate"), DTPDueDate), 1, 5);
     header->addWidget(DTPDueDate, 1, 6);
     header->setColumnStretch(2, 1);
+    TxtDocPrefix->setMaximumWidth(120);
+    TxtDocNo->setMaximumWidth(120);
+    TxtParty->setMaximumWidth(120);
+    numberRow->addStretch();
 
     Fg = Documents::gridView(QStringLiteral("Fg"), this);
 
@@ -210,10 +215,12 @@ void frmPatti::buildControls()
     layout->addLayout(foot);
     layout->addLayout(m_frame->addButtons());
 
-    QList<QWidget*> chain{TxtDocPrefix, TxtDocNo, DTPDate, TxtParty, CmbParty, TxtDueDays, DTPDueDate, Fg,
-                          txtRmk,       txtVechNo, txtDispThrough, txtComPer};
+    QList<QWidget*> chain{TxtDocPrefix, TxtDocNo, DTPDate, TxtParty,  CmbParty,       TxtDueDays,
+                          DTPDueDate,   Fg,       txtRmk,  txtVechNo, txtDispThrough, txtComPer};
     for (QLineEdit* box : deductionBoxes)
         chain << box;
+    // After the advance the keyboard goes to Save.
+    chain << m_frame->save;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 
@@ -265,10 +272,11 @@ void frmPatti::designGrid()
     columns[Col::Code].objectName = QStringLiteral("txtGrid");
     columns[Col::Name].objectName = QStringLiteral("cmbPrd");
     columns[Col::Unit].objectName = QStringLiteral("cmbUnit");
-    m_products = Entry::ItemLists::attachLists(
-        columns,
-        {Col::Name, Col::Unit, -1, pattiInfoTitle(), QStringLiteral("(Populating) "), QStringLiteral("(Populating) ")},
-        this);
+    m_products =
+        Entry::ItemLists::attachLists(columns,
+                                      {Col::Name, Col::Unit, -1, pattiInfoTitle(),
+                                       QStringLiteral("(Populating) "), QStringLiteral("(Populating) ")},
+                                      this);
     const Entry::ItemGrid grid = Entry::bindItemGrid(
         Fg, columns, [this] { return Entry::takesTyping(m_state); },
         [this](int row, int col) { return gate(row, col); }, this);
@@ -284,7 +292,8 @@ void frmPatti::designGrid()
         if (!m_rows->isBlankRow(row) && m_rows->number(row, Col::ProductId) > 0 &&
             m_rows->number(row, Col::Qty) <= 0)
             return Documents::Refusal::info(QStringLiteral("Quantity should not be zero."),
-                                            PattiStore::kValidationTitle, QStringLiteral("Fg"), row, Col::Qty);
+                                            PattiStore::kValidationTitle, QStringLiteral("Fg"), row,
+                                            Col::Qty);
         return Documents::Refusal::none();
     });
     connect(m_delegate, &Documents::GridDelegate::committed, this, &frmPatti::lineEntered);
@@ -321,7 +330,8 @@ Documents::Refusal frmPatti::gate(int row, int col) const
         return Documents::Refusal::info(QStringLiteral("Please select the product first."),
                                         PattiStore::kValidationTitle);
     if (col > Col::Qty && m_rows->number(row, Col::Qty) <= 0)
-        return Documents::Refusal::info(QStringLiteral("Quantity can not be zero."), PattiStore::kValidationTitle);
+        return Documents::Refusal::info(QStringLiteral("Quantity can not be zero."),
+                                        PattiStore::kValidationTitle);
     return Documents::Refusal::none();
 }
 
@@ -348,13 +358,15 @@ void frmPatti::SetDefaults()
     CmbParty->setCurrentIndex(-1);
     CmbParty->setEditText(QString());
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        if (box != TxtDocPrefix && box != CmbParty->lineEdit() && !box->parent()->inherits("QAbstractItemView"))
+        if (box != TxtDocPrefix && box != CmbParty->lineEdit() &&
+            !box->parent()->inherits("QAbstractItemView"))
             box->clear();
     }
     for (QLabel* l : {LblTot, lblExp, lblNet, lblTotExp})
         l->clear();
     try {
-        TxtDocPrefix->setText(Entry::latestPrefix(s.cnYear, PattiKind::kind(), s.intCompId, s.intYearId).trimmed());
+        TxtDocPrefix->setText(
+            Entry::latestPrefix(s.cnYear, PattiKind::kind(), s.intCompId, s.intYearId).trimmed());
     } catch (const db::DbError& e) {
         FormErrors::report(e, pattiInfoTitle(), QStringLiteral("(Set Default) "));
     }
@@ -390,8 +402,8 @@ void frmPatti::numberLeft()
     try {
         qint64 id = 0;
         const Entry::NumberState state =
-            Entry::numberState(g().cnYear, PattiKind::kind(), g().intCompId, g().intYearId, TxtDocPrefix->text(),
-                               TxtDocNo->text().toLongLong(), &id);
+            Entry::numberState(g().cnYear, PattiKind::kind(), g().intCompId, g().intYearId,
+                               TxtDocPrefix->text(), TxtDocNo->text().toLongLong(), &id);
         if (state == Entry::NumberState::Used && id > 0 && showPatti(id))
             return;
         if (state != Entry::NumberState::Free) {
@@ -402,8 +414,8 @@ void frmPatti::numberLeft()
         FormErrors::report(e, pattiInfoTitle(), QStringLiteral("(Validating) "));
         return;
     }
-    if (Msg::show(QStringLiteral("Do you want to add new Patti?"), Msg::Icon::Question, QStringLiteral("Question"),
-                  Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+    if (Msg::show(QStringLiteral("Do you want to add new Patti?"), Msg::Icon::Question,
+                  QStringLiteral("Question"), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
         TxtDocPrefix->clear();
         TxtDocNo->clear();
         restoreNumber();
@@ -424,8 +436,8 @@ void frmPatti::stepSeries(Entry::Direction direction)
     const Globals& s = g();
     const std::optional<Entry::Step> step =
         Entry::stepAt(m_series, s.cnYear, PattiKind::kind(), s.intCompId, s.intYearId, TxtDocPrefix->text(),
-                      direction, TxtDocNo->text().toLongLong(), pattiInfoTitle(), QStringLiteral("(Command) "),
-                      Entry::Opening::StayAtEnd);
+                      direction, TxtDocNo->text().toLongLong(), pattiInfoTitle(),
+                      QStringLiteral("(Command) "), Entry::Opening::StayAtEnd);
     if (!step)
         return;
     switch (step->edge) {
@@ -453,8 +465,9 @@ void frmPatti::partyCodeLeft()
     if (Entry::headerCheckSkipped(m_state, this))
         return;
     try {
-        Entry::applyCodeCheck(Entry::codeCheck(g().cnMaster, g().intCompId, TxtParty->text(), pattiPartyTypes()),
-                              TxtParty, CmbParty);
+        Entry::applyCodeCheck(
+            Entry::codeCheck(g().cnMaster, g().intCompId, TxtParty->text(), pattiPartyTypes()), TxtParty,
+            CmbParty);
     } catch (const db::DbError& e) {
         FormErrors::report(e, pattiInfoTitle(), QStringLiteral("(Validating) "));
     }
@@ -496,7 +509,8 @@ void frmPatti::recalculate()
 {
     const PattiStore::Patti p = pattiOnScreen();
     const PattiFigures::Figures f = PattiStore::figures(p);
-    deductionBoxes[PattiFigures::Commission]->setText(PattiFigures::text(f.deductions[PattiFigures::Commission]));
+    deductionBoxes[PattiFigures::Commission]->setText(
+        PattiFigures::text(f.deductions[PattiFigures::Commission]));
     if (f.commissionPercent != p.commissionPercent)
         txtComPer->setText(QString::number(f.commissionPercent, 'g', 15));
     LblTot->setText(PattiFigures::text(f.total));
@@ -543,8 +557,9 @@ void frmPatti::lineEntered(int row, int col)
     if (col == Col::Qty || col == Col::Rate)
         m_rows->setText(row, Col::Amount, PattiFigures::text(PattiFigures::lineAmount(qty, rate, factor)));
     else if (col == Col::Amount)
-        m_rows->setText(row, Col::Rate,
-                        PattiFigures::text(PattiFigures::rateFromAmount(m_rows->number(row, Col::Amount), qty, factor)));
+        m_rows->setText(
+            row, Col::Rate,
+            PattiFigures::text(PattiFigures::rateFromAmount(m_rows->number(row, Col::Amount), qty, factor)));
     recalculate();
 }
 
@@ -585,7 +600,8 @@ Documents::Refusal frmPatti::checkUnit(const QString& typed)
         return Documents::Refusal::silent();
     }
     if (m_unitFound <= 0)
-        return Documents::Refusal::info(QString(Entry::ItemLists::kUnitNotFound) + QStringLiteral("\r\n") + typed,
+        return Documents::Refusal::info(QString(Entry::ItemLists::kUnitNotFound) + QStringLiteral("\r\n") +
+                                            typed,
                                         QStringLiteral("Informative message"));
     return Documents::Refusal::none();
 }
@@ -703,7 +719,8 @@ bool frmPatti::save()
         return false;
     }
     const Globals& s = g();
-    const PattiStore::Saved saved = PattiStore::save({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), p);
+    const PattiStore::Saved saved =
+        PattiStore::save({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), p);
     if (!saved.saved) {
         // The window keeps what was typed for another try.
         RefusalBox::show(saved.refusal, this);
@@ -755,8 +772,8 @@ void frmPatti::search()
     if (Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
-    const Entry::Search search{DocumentSearch::Table::Patti, false, PattiPosting::kPattiKind, s.intCompId,
-                               s.intYearId, lngTrnId};
+    const Entry::Search search{
+        DocumentSearch::Table::Patti, false, PattiPosting::kPattiKind, s.intCompId, s.intYearId, lngTrnId};
     Entry::searchFromNumberBox(
         s.cnYear, s.cnMaster, search,
         [this](qint64 id) {
