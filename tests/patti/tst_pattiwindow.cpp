@@ -81,7 +81,8 @@ private Q_SLOTS:
             .product(10, "Onion", {{"PrdCode", "ON"}, {"PrdUnit1Id", 901}})
             .product(11, "Potato", {{"PrdCode", "PO"}, {"PrdUnit1Id", 901}})
             .row("PrdDetFld", "PrdDetFldId", 1, {{"PrdId", 10}, {"PrdFldId", 9}, {"PrdFldVal", "100"}});
-        db::exec(g().cnSet, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (1, 1, 1, ?, 220)",
+        db::exec(g().cnSet,
+                 "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (1, 1, 1, ?, 220)",
                  {"2024-04-01"});
         db::execBatch(g().cnSet, "insert into TaxSet2 (TaxSet1Id, ValType, ValActId) values (1, ?, ?)",
                       {{8, 201}, {9, 202}, {10, 203}});
@@ -180,9 +181,10 @@ void TstPattiWindow::typedSavedShownEditedDeleted()
 
     QVERIFY(form->showPatti(1));
     form->remove();
-    QCOMPARE(TestData::rowsText(g().cnYear, "select (select count(*) from Patti1) || (select count(*) from Patti2) "
-                                            "|| (select count(*) from File1) || (select count(*) from File2) || "
-                                            "(select count(*) from MdlsDefM)"),
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select (select count(*) from Patti1) || (select count(*) from Patti2) "
+                                "|| (select count(*) from File1) || (select count(*) from File2) || "
+                                "(select count(*) from MdlsDefM)"),
              "00000");
 }
 
