@@ -94,11 +94,13 @@ void TstPattiReports::plan_data()
     QTest::newRow("vendor-wise of one vendor and one product")
         << Kind::VendorWise << true << true
         << "rptPattiVendorWise.rpt|" + period +
-               " and {Patti1.Act1Id} = ? and {Patti2.PrdId} = ?|2008-04-01,2008-06-15,3,7,41,0|Vendor Wise Patti "
+               " and {Patti1.Act1Id} = ? and {Patti2.PrdId} = ?|2008-04-01,2008-06-15,3,7,41,0|Vendor Wise "
+               "Patti "
                "Report From - 01-Apr-2008 To - 15-Jun-2008";
     QTest::newRow("the patti report")
         << Kind::Patti << false << false
-        << "RptPattiReport.rpt|" + period + "|2008-04-01,2008-06-15,3,7|Patti Report From - 01-Apr-2008 To - 15-Jun-2008";
+        << "RptPattiReport.rpt|" + period +
+               "|2008-04-01,2008-06-15,3,7|Patti Report From - 01-Apr-2008 To - 15-Jun-2008";
 }
 
 void TstPattiReports::plan()
@@ -129,9 +131,10 @@ void TstPattiReports::period_data()
     QTest::addColumn<QDate>("to");
     QTest::addColumn<QString>("expected"); // message|focus
     QTest::newRow("in the year") << QDate(2024, 4, 1) << QDate(2025, 3, 31) << "|";
-    QTest::newRow("from before the year") << QDate(2024, 3, 31) << QDate(2024, 6, 1)
-                                          << "Out of financial year.|DTPFrDt";
-    QTest::newRow("to after the year") << QDate(2024, 4, 1) << QDate(2025, 4, 1) << "Out of financial year.|DTPToDt";
+    QTest::newRow("from before the year")
+        << QDate(2024, 3, 31) << QDate(2024, 6, 1) << "Out of financial year.|DTPFrDt";
+    QTest::newRow("to after the year")
+        << QDate(2024, 4, 1) << QDate(2025, 4, 1) << "Out of financial year.|DTPToDt";
     QTest::newRow("from after to") << QDate(2024, 6, 2) << QDate(2024, 6, 1)
                                    << "To Date should not be smaller than from date|DTPToDt";
 }
@@ -151,8 +154,8 @@ void TstPattiReports::dateWisePrintsThePeriodOnly()
     const Files f = make(t);
     pattiReportsData(f);
     pattiReportsGlobals(t);
-    const QString texts = pattiReportTexts(
-        PattiReports::plan({Kind::DateWise, QDate(2024, 4, 1), QDate(2024, 6, 15), 1, 2}));
+    const QString texts =
+        pattiReportTexts(PattiReports::plan({Kind::DateWise, QDate(2024, 4, 1), QDate(2024, 6, 15), 1, 2}));
     QVERIFY2(texts.contains("10-May-2024|P1|Shyam Onion Co|4000.00|640.00|3360.00"), qPrintable(texts));
     QVERIFY2(texts.contains("20-May-2024|P2|Ganesh Farms|3000.00|615.00|2385.00"), qPrintable(texts));
     QVERIFY2(!texts.contains("P3") && !texts.contains("P9"), qPrintable(texts));
@@ -169,7 +172,8 @@ void TstPattiReports::productWiseOfOneVendor()
     c.vendorSelected = true;
     c.vendorId = 42;
     const QString texts = pattiReportTexts(PattiReports::plan(c));
-    QVERIFY2(texts.contains("Onion|20-May-2024|P2|Ganesh Farms|250.00| Kgs|1200.00|3000.00"), qPrintable(texts));
+    QVERIFY2(texts.contains("Onion|20-May-2024|P2|Ganesh Farms|250.00| Kgs|1200.00|3000.00"),
+             qPrintable(texts));
     QVERIFY2(!texts.contains("Shyam Onion Co") && !texts.contains("Potato"), qPrintable(texts));
 }
 

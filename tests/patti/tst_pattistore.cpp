@@ -3,6 +3,7 @@
 // to the paisa when read again, the rate factor stored and read back, the numbering of a series,
 // an edit that keeps the voucher and changes its lines by kind, the delete, and the saves and
 // deletes that fail as a whole.
+#include "DocumentSearch.h"
 #include "PattiFixture.h"
 #include "PattiKind.h"
 #include "TestData.h"
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void removeTakesItsRowsOnly();
     void deletedByAnotherPc();
     void failedWritesNothing();
+    void searchList();
 };
 
 void TstPattiStore::check_data()
@@ -273,6 +275,29 @@ void TstPattiStore::failedWritesNothing()
     QVERIFY(PattiStore::remove(f.connections(), context(), 1, p->loaded).refused());
     db::exec(f.year, "alter table MdlsDefMGone rename to MdlsDefM");
     QCOMPARE(pattiHeader(f.year) + pattiLines(f.year) + postingRows(f.year), before);
+}
+
+void TstPattiStore::searchList()
+{
+    TestDb t;
+    const Files f = make(t);
+    PattiStore::Patti p = patti("P", 25);
+    p.date = QDate(2025, 1, 5);
+    p.dueDate = p.date;
+    QVERIFY(savePatti(f, p).saved);
+    QVERIFY(savePatti(f, patti("P", 3)).saved);
+    Entry::Context other = context();
+    other.companyId = 2;
+    QVERIFY(PattiStore::save(f.connections(), other, patti("P", 4)).saved);
+    QStringList listed;
+    for (const DocumentSearch::Row& r :
+         DocumentSearch::documents(f.year, f.master, DocumentSearch::Table::Patti, 220, 1, 2))
+        listed << QString::number(r.id) + '|' + r.docNo + '|' + r.date.toString(Qt::ISODate) + '|' +
+                      r.partyName;
+    QCOMPARE(listed.join(';'), "1|P25|2025-01-05|Shyam Onion Co;2|P3|2024-05-10|Shyam Onion Co");
+    QVERIFY(DocumentSearch::belongs(f.year, DocumentSearch::Table::Patti, 2, 220, 1, 2));
+    QVERIFY(!DocumentSearch::belongs(f.year, DocumentSearch::Table::Patti, 3, 220, 1, 2));
+    QVERIFY(DocumentSearch::documents(f.year, f.master, DocumentSearch::Table::Patti, 220, 1, 3).isEmpty());
 }
 
 ZENTAVO_TEST_MAIN(TstPattiStore)
