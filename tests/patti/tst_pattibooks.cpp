@@ -42,8 +42,8 @@ void TstPattiBooks::ledgerAndTrialBalance()
     QStringList shown;
     for (const LedgerBuild::Row& r : rows) {
         if (!r.isOpening() && !r.isDetail())
-            shown << rows.docNo(r) + '|' + QString::number(r.drAmt, 'f', 2) + '|' + QString::number(r.crAmt, 'f', 2) +
-                         '|' + QString::number(r.docId);
+            shown << rows.docNo(r) + '|' + QString::number(r.drAmt, 'f', 2) + '|' +
+                         QString::number(r.crAmt, 'f', 2) + '|' + QString::number(r.docId);
     }
     QCOMPARE(shown.join(';'), "P1|0.00|3360.00|220");
 

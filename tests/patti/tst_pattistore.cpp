@@ -55,6 +55,7 @@ private Q_SLOTS:
     void deletedByAnotherPc();
     void failedWritesNothing();
     void searchList();
+    void yearFileTables();
 };
 
 void TstPattiStore::check_data()
@@ -298,6 +299,29 @@ void TstPattiStore::searchList()
     QVERIFY(DocumentSearch::belongs(f.year, DocumentSearch::Table::Patti, 2, 220, 1, 2));
     QVERIFY(!DocumentSearch::belongs(f.year, DocumentSearch::Table::Patti, 3, 220, 1, 2));
     QVERIFY(DocumentSearch::documents(f.year, f.master, DocumentSearch::Table::Patti, 220, 1, 3).isEmpty());
+}
+
+void TstPattiStore::yearFileTables()
+{
+    TestDb t;
+    const QSqlDatabase year = t.make("T1_2.sdb", db::FileKind::Year);
+    auto columns = [&](const char* table) {
+        return TestData::rowsText(
+            year, QStringLiteral("select group_concat(name, ',') from pragma_table_info('%1')")
+                      .arg(QLatin1String(table)));
+    };
+    auto indexed = [&](const char* table) {
+        return TestData::rowsText(
+            year, QStringLiteral("select group_concat(i.name, ',') from pragma_index_list('%1') l "
+                                 "join pragma_index_info(l.name) i order by 1")
+                      .arg(QLatin1String(table)));
+    };
+    QCOMPARE(columns("SPDetQty"), "SpDetQtyId,SpDetId,Qty1,Qty2,Qty3,Qty4,Qty5,PrdId,Extra,SpId,SrNo,TempId");
+    QVERIFY(indexed("SPDetQty").split(',').contains("SpDetId"));
+    QVERIFY(indexed("SPDetQty").split(',').contains("PrdId"));
+    QCOMPARE(columns("Patti2"),
+             "Patti2Id,Patti1Id,SrNo,PrdId,UnitId,Qty1,Qty2,Rate,Amount,Disc1Rate,Disc1Val,RateFac,Qty4");
+    QCOMPARE(columns("Patti1").split(',').size(), 28);
 }
 
 ZENTAVO_TEST_MAIN(TstPattiStore)

@@ -4,8 +4,11 @@
 // series keys (with the first patti's message), edited so that a deduction line goes and
 // another comes, and deleted.
 #include "../settings/SettingsFixture.h"
+#include "Dialogs.h"
+#include "DocumentListDialog.h"
 #include "GridRows.h"
 #include "PattiForms.h"
+#include "SessionContext.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "UserStore.h"
@@ -15,9 +18,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTreeWidget>
 
 namespace {
 
@@ -100,6 +105,7 @@ private Q_SLOTS:
     void opensOnlyWithItsRight_data();
     void opensOnlyWithItsRight();
     void typedSavedShownEditedDeleted();
+    void searchSortsByDate();
 };
 
 void TstPattiWindow::opensOnlyWithItsRight_data()
@@ -186,6 +192,40 @@ void TstPattiWindow::typedSavedShownEditedDeleted()
                                 "|| (select count(*) from File1) || (select count(*) from File2) || "
                                 "(select count(*) from MdlsDefM)"),
              "00000");
+}
+
+void TstPattiWindow::searchSortsByDate()
+{
+    frmPatti* form = SettingsFixture::openFromMenu<frmPatti>(*m_window, "mnuPatti1");
+    QVERIFY(form);
+    // A year without pattis says so and picks nothing.
+    Dialogs::answer("frmSearchDoc", [](QDialog& d) { d.reject(); });
+    form->search();
+    QCOMPARE(m_answers->last().text, "There is no Patti");
+    QCOMPARE(form->state(), Entry::DocumentState::Opened);
+
+    for (const auto& [number, date] : {std::pair{25, QDate(2025, 1, 5)}, std::pair{3, QDate(2024, 12, 28)}}) {
+        PattiStore::Patti p;
+        p.prefix = "P";
+        p.docNo = number;
+        p.date = date;
+        p.dueDate = date;
+        p.partyId = kPattiWinVendor;
+        p.lines << QStringList{"", "PO", "Potato", "", "10.00", "Kgs", "10.00", "100.00", "11", "901", "0"};
+        QVERIFY(PattiStore::save({g().cnYear, g().cnMaster, g().cnSet}, Entry::sessionContext(), p).saved);
+    }
+    QString firstAfterSort;
+    Dialogs::answer("frmSearchDoc", [&](QDialog& d) {
+        auto* list = d.findChild<QTreeWidget*>(QStringLiteral("lvwDoc"));
+        Q_EMIT list->header()->sectionClicked(DocumentListDialog::DocDateCol);
+        firstAfterSort = list->topLevelItem(0)->text(DocumentListDialog::DocDateCol);
+        list->setCurrentItem(list->topLevelItem(0));
+        d.accept();
+    });
+    form->search();
+    QCOMPARE(firstAfterSort, "28-Dec-2024");
+    QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+    QCOMPARE(form->TxtDocNo->text(), "3");
 }
 
 ZENTAVO_TEST_MAIN(TstPattiWindow)
