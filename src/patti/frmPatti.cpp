@@ -25,8 +25,8 @@
 #include "ProductPick.h"
 #include "RefusalBox.h"
 #include "ReportEngine.h"
-#include "RptPattiReport.h"
 #include "SessionContext.h"
+#include "WindowHost.h"
 #include "db/DbError.h"
 #include "mdlRptFun.h"
 
@@ -158,7 +158,7 @@ void frmPatti::buildControls()
     txtComPer = new QLineEdit(Frame1);
     txtComPer->setObjectName(QStringLiteral("txtComPer"));
     txtComPer->setAlignment(Qt::AlignRight);
-    txtComPer->setMaximumWidth(90);
+    txtComPer->setMaximumWidth(130);
     for (int i = 0; i < PattiFigures::kDeductions; ++i) {
         auto* box = new QLineEdit(Frame1);
         box->setObjectName(QString::fromLatin1(kPattiDeductionBoxes[i].name));
@@ -193,7 +193,7 @@ void frmPatti::buildControls()
     totals->addWidget(lblExp, 1, 1);
     totals->addWidget(new QLabel(QStringLiteral("Net"), this), 2, 0);
     totals->addWidget(lblNet, 2, 1);
-    cmdPrdWise = FormButtons::make(QStringLiteral("Report Options"), QStringLiteral("cmdPrdWise"), this);
+    cmdPrdWise = FormButtons::make(QStringLiteral("Report &Options"), QStringLiteral("cmdPrdWise"), this);
     totals->addWidget(cmdPrdWise, 3, 0, 1, 2);
 
     auto* notes = new QGridLayout;
@@ -258,10 +258,9 @@ void frmPatti::buildControls()
         print(lngTrnId);
     });
     connect(m_frame->close, &QPushButton::clicked, this, [this] { m_frame->closeWhenConfirmed(); });
-    connect(cmdPrdWise, &QPushButton::clicked, this, [] {
-        auto* w = new RptPattiReport;
-        w->show();
-    });
+    // Each press opens one more report window beside the patti window.
+    connect(cmdPrdWise, &QPushButton::clicked, this,
+            [] { WindowHost::openForm(FormRequest{.formName = QStringLiteral("RptPattiReport")}); });
 }
 
 void frmPatti::designGrid()
@@ -511,8 +510,10 @@ void frmPatti::recalculate()
     const PattiFigures::Figures f = PattiStore::figures(p);
     deductionBoxes[PattiFigures::Commission]->setText(
         PattiFigures::text(f.deductions[PattiFigures::Commission]));
-    if (f.commissionPercent != p.commissionPercent)
+    if (f.commissionPercent != p.commissionPercent) {
         txtComPer->setText(QString::number(f.commissionPercent, 'g', 15));
+        txtComPer->setCursorPosition(0);
+    }
     LblTot->setText(PattiFigures::text(f.total));
     lblExp->setText(PattiFigures::text(f.totalDeductions));
     lblTotExp->setText(lblExp->text());
@@ -534,6 +535,7 @@ void frmPatti::commissionLeft()
     const double total = PattiStore::figures(pattiOnScreen()).total;
     const double percent = PattiFigures::percentOf(figure(amount->text()), total, figure(txtComPer->text()));
     txtComPer->setText(QString::number(percent, 'g', 15));
+    txtComPer->setCursorPosition(0);
     if (total == 0)
         amount->setText(PattiFigures::text(figure(amount->text())));
     recalculate();
@@ -679,6 +681,7 @@ bool frmPatti::showPatti(qint64 id)
     txtVechNo->setText(p->vehicleNo);
     txtDispThrough->setText(p->dispatchThrough);
     txtComPer->setText(QString::number(p->commissionPercent, 'g', 15));
+    txtComPer->setCursorPosition(0);
     for (int i = 0; i < PattiFigures::kDeductions; ++i)
         deductionBoxes[i]->setText(PattiFigures::text(p->deductions[i]));
     m_rows->clearLines();
