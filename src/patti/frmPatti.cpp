@@ -356,11 +356,9 @@ void frmPatti::SetDefaults()
     TxtParty->setProperty("Tag", 0);
     CmbParty->setCurrentIndex(-1);
     CmbParty->setEditText(QString());
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        if (box != TxtDocPrefix && box != CmbParty->lineEdit() &&
-            !box->parent()->inherits("QAbstractItemView"))
-            box->clear();
-    }
+    const QList<QLineEdit*> boxes{TxtDocNo, TxtDueDays, txtRmk, txtVechNo, txtDispThrough, txtComPer};
+    for (QLineEdit* box : boxes + deductionBoxes)
+        box->clear();
     for (QLabel* l : {LblTot, lblExp, lblNet, lblTotExp})
         l->clear();
     try {
