@@ -51,6 +51,7 @@ private Q_SLOTS:
     void series_data();
     void series();
     void editChangesLinesByKind();
+    void accountGoneTakesItsLine();
     void removeTakesItsRowsOnly();
     void deletedByAnotherPc();
     void failedWritesNothing();
@@ -225,6 +226,21 @@ void TstPattiStore::editChangesLinesByKind()
              "1|220|P|1|41|4|2|3350 / 1||30|7|1|4000;1|25|201|20|2|100;1|32|208|22|2|500;1|27|203|21|2|50 / "
              "26|1|1|1");
     QCOMPARE(TestData::rowsText(f.year, "select Patti1Id, SrNo from Patti2 order by Patti2Id"), "1|1;1|2");
+}
+
+void TstPattiStore::accountGoneTakesItsLine()
+{
+    TestDb t;
+    const Files f = make(t);
+    definition(f, "2024-04-01", {{8, 201}, {9, 202}, {15, 208}});
+    const PattiStore::Saved s = savePatti(f, patti());
+    // The definition no longer names a hamali account: its line goes and the voucher still balances.
+    db::exec(f.settings, "delete from TaxSet2 where ValType = 9");
+    std::optional<PattiStore::Patti> p = PattiStore::load(f.year, f.master, context(), s.id);
+    QVERIFY(p);
+    QVERIFY(PattiStore::save(f.connections(), context(), *p).saved);
+    QCOMPARE(postingRows(f.year),
+             "1|220|P|1|41|4|2|3360 / 1||30|7|1|3960;1|25|201|20|2|100;1|32|208|22|2|500 / 26|1|1|1");
 }
 
 void TstPattiStore::removeTakesItsRowsOnly()
