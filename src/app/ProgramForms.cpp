@@ -4,6 +4,7 @@
 #include "BillPrintForms.h"
 #include "BillWiseForms.h"
 #include "OrderForms.h"
+#include "PattiForms.h"
 #include "ProductForms.h"
 #include "PurchaseForms.h"
 #include "RateForms.h"
@@ -35,6 +36,7 @@ void registerAll()
     StockForms::registerForms();
     VoucherForms::registerForms();
     UtilityForms::registerForms();
+    PattiForms::registerForms();
 }
 
 } // namespace ProgramForms

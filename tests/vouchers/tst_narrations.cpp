@@ -133,11 +133,10 @@ void TstNarrations::statementsOfTheKindAndPeriod()
 {
     TestDb t;
     const Files f = make(t);
-    // A year file that keeps commission agents' statements: their headers carry a narration too.
-    db::exec(f.year, QStringLiteral("create table Patti1 (Patti1Id integer primary key, DocId integer, "
-                                    "DocDate text, DocRmk text)"));
-    db::exec(f.year, QStringLiteral("insert into Patti1 values (1, 67, '2024-06-10', 'as typed'), "
-                                    "(2, 67, '2024-07-01', 'as typed'), (3, 68, '2024-06-10', 'as typed')"));
+    // The commission agents' statements of the year file: their headers carry a narration too.
+    db::exec(f.year, QStringLiteral("insert into Patti1 (Patti1Id, DocId, DocDate, DocRmk) values "
+                                    "(1, 67, '2024-06-10', 'as typed'), (2, 67, '2024-07-01', 'as typed'), "
+                                    "(3, 68, '2024-06-10', 'as typed')"));
     const Narr::Updated u = Narr::update(f.year, 67, 4, QDate(2024, 6, 1), QDate(2024, 6, 30), "Cleared");
     QCOMPARE(QString("%1|%2|%3").arg(u.documents).arg(u.vouchers).arg(u.statements), QString("0|0|1"));
     QCOMPARE(TestData::rowsText(f.year, "select Patti1Id, DocRmk from Patti1 order by Patti1Id"),

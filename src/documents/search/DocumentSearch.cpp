@@ -48,6 +48,9 @@ QList<Row> documents(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, T
         table == Table::Orders
             ? QStringLiteral("select SPOrdId, DocPref, DocNo, DocDate, Act1Id, CNTId, BillNo from SPOrd "
                              "where DocId = ? and NewId = ? and OldId = ? order by SPOrdId")
+        : table == Table::Patti
+            ? QStringLiteral("select Patti1Id, DocPref, DocNo, DocDate, Act1Id, 0, '' from Patti1 "
+                             "where DocId = ? and NewId = ? and OldId = ? order by Patti1Id")
             : QStringLiteral("select SPId, DocPref, DocNo, DocDate, Act1Id, CNTId, BillNo from SP "
                              "where DocId = ? and NewId = ? and OldId = ? order by SPId");
     QSqlQuery q = db::exec(cnYear, sql, {docId, companyId, yearId});
@@ -72,6 +75,9 @@ bool belongs(const QSqlDatabase& cnYear, Table table, qint64 id, int docId, int 
         table == Table::Orders
             ? QStringLiteral(
                   "select 1 from SPOrd where SPOrdId = ? and DocId = ? and NewId = ? and OldId = ?")
+        : table == Table::Patti
+            ? QStringLiteral(
+                  "select 1 from Patti1 where Patti1Id = ? and DocId = ? and NewId = ? and OldId = ?")
             : QStringLiteral("select 1 from SP where SPId = ? and DocId = ? and NewId = ? and OldId = ?");
     return db::exists(cnYear, sql, {id, docId, companyId, yearId});
 }

@@ -15,8 +15,8 @@
 
 namespace DocumentSearch {
 
-// Where the documents of a kind are kept: headers in SP, or orders in SPOrd.
-enum class Table { Documents, Orders };
+// Where the documents of a kind are kept: headers in SP, orders in SPOrd, or pattis in Patti1.
+enum class Table { Documents, Orders, Patti };
 
 // One row of a list: the document's key, number as shown (prefix followed at once by the number),
 // date, party and the party's bill number.
@@ -33,6 +33,7 @@ struct Row
 // The captions and texts the dialogs share.
 inline constexpr QLatin1StringView kSearchTitle = QLatin1StringView("Search for Voucher");
 inline constexpr QLatin1StringView kNoVoucher = QLatin1StringView("There is no Voucher.");
+inline constexpr QLatin1StringView kNoPatti = QLatin1StringView("There is no Patti");
 
 // The delivery challans a bill can be made from.
 inline constexpr int kChallan = 10;

@@ -12,6 +12,12 @@ qint64 frmSearchDoc::choose(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
                             QWidget* parent)
 {
     frmSearchDoc d(parent);
+    if (table == DocumentSearch::Table::Patti) {
+        // A patti names no party's bill; its dates show as the patti window writes them.
+        d.lvwDoc->setColumnHidden(BillNoCol, true);
+        d.setEmptyText(QString(DocumentSearch::kNoPatti));
+        d.setDateFormat(QStringLiteral("dd-MMM-yyyy"));
+    }
     return chooseOne(
         d, [&] { return DocumentSearch::documents(cnYear, cnMaster, table, docId, companyId, yearId); });
 }

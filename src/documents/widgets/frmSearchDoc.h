@@ -1,5 +1,5 @@
-// "Search for Voucher": choose one saved document of a kind (documents in SP, or orders in
-// SPOrd). The first row is chosen at once, so "&Ok" without a click returns it.
+// "Search for Voucher": choose one saved document of a kind (documents in SP, orders in SPOrd, or
+// pattis in Patti1). The first row is chosen at once, so "&Ok" without a click returns it.
 #pragma once
 
 #include "DocumentListDialog.h"
