@@ -89,8 +89,7 @@ protected:
     {
         // Compared as the object watched: the frame's events while it is destroyed come from an
         // object no longer a frame, which converting m_sub would read as one.
-        if (watched == m_watched && event->type() == QEvent::Close && m_opener && m_area &&
-            m_inFront) {
+        if (watched == m_watched && event->type() == QEvent::Close && m_opener && m_area && m_inFront) {
             QMetaObject::invokeMethod(
                 m_area,
                 [area = m_area, sub = m_sub, opener = m_opener] {
