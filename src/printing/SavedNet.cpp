@@ -16,12 +16,12 @@ constexpr int kSavedNetCommissionKind = 69;
 
 double SavedNet(qint64 spId, const QSqlDatabase& cn)
 {
-    const QVariant posted = db::scalar(
-        cn,
-        QStringLiteral("select f.DocAmt from MdlsDefM m join File1 f on f.File1Id = m.EngnFrTrnId "
-                       "where m.MdlFrTrnId = ? and m.MdlId = ? and m.EngnId = 1 and f.DocId <> ? "
-                       "order by m.MdlDefMId limit 1"),
-        {spId, kSavedNetDocumentModule, kSavedNetCommissionKind});
+    const QVariant posted =
+        db::scalar(cn,
+                   QStringLiteral("select f.DocAmt from MdlsDefM m join File1 f on f.File1Id = m.EngnFrTrnId "
+                                  "where m.MdlFrTrnId = ? and m.MdlId = ? and m.EngnId = 1 and f.DocId <> ? "
+                                  "order by m.MdlDefMId limit 1"),
+                   {spId, kSavedNetDocumentModule, kSavedNetCommissionKind});
     if (posted.isValid() && !posted.isNull())
         return posted.toDouble();
     return LibRG::GetDocNetAmount(spId, cn);
