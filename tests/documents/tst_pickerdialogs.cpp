@@ -2,7 +2,7 @@
 // row chosen at once, the arrows choosing another, Esc choosing nothing), the date heading's sort
 // (calendar order in the document search, text order in the order search), the pending-challan
 // picker's ticks in list order and its empty list, the bill picker's earlier pick, and the copy's
-// look-up by type and number.
+// look-up by type and number, and the older bill forms' voucher list sorted by number.
 #include "DocumentSearch.h"
 #include "FrmMultiDocSrch.h"
 #include "MsgRecorder.h"
@@ -12,6 +12,7 @@
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "frmCopy.h"
+#include "frmSearchBillDoc.h"
 #include "frmSearchDoc.h"
 #include "frmSrchBill.h"
 #include "frmSrchOrd.h"
@@ -310,6 +311,55 @@ private Q_SLOTS:
         const frmCopy::Choice choice = frmCopy::choose(f.year, 1, 2);
         QCOMPARE(choice.spId, found);
         QCOMPARE(choice.docId, found > 0 ? kind : 0);
+        QCOMPARE(msgs.count() ? msgs.last().text + QLatin1Char('|') + msgs.last().title : QString(), message);
+    }
+
+    void billDocListSortedByNumber_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<qint64>("chosen");
+        QTest::addColumn<QString>("message");
+        // Enter moves from the list to "&Ok", Enter there presses it.
+        QTest::newRow("sales bill, Ok at once") << 5 << "Return Return" << qint64(42) << "";
+        QTest::newRow("sales bill, second row") << 5 << "Down Return Return" << qint64(40) << "";
+        QTest::newRow("sales bill, Esc") << 5 << "Down Escape" << qint64(0) << "";
+        QTest::newRow("quotation") << 77 << "Return Return" << qint64(45) << "";
+        QTest::newRow("kind 4: from challans only")
+            << 4 << "Return Return" << qint64(0) << "From DC required here|Informative message";
+        QTest::newRow("a kind no form takes") << 7 << "Return Return" << qint64(0) << "";
+    }
+
+    void billDocListSortedByNumber()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, keys);
+        QFETCH(qint64, chosen);
+        QFETCH(QString, message);
+        TestDb t;
+        const SearchFiles f = pickerFixture(t);
+        // Kind 5 of company 1, year 2: "SB" 12, "SB" 3, "A" 7 (the text order puts 12 before 3);
+        // "SB" 1 of company 2 is not listed.
+        TestData::Year(f.year)
+            .document(searchDoc(40, 5, "SB", 12, "2008-01-05", 100))
+            .document(searchDoc(41, 5, "SB", 3, "2007-12-20", 100))
+            .document(searchDoc(42, 5, " A", 7, "2008-01-02", 101))
+            .document(searchDoc(43, 5, "SB", 1, "2008-01-02", 100).set("NewId", 2))
+            .document(searchDoc(44, 4, "P", 1, "2008-01-02", 100))
+            .document(searchDoc(45, 77, "Q", 2, "2008-01-02", 100));
+        MsgRecorder msgs;
+        QString listed;
+        Dialogs::answer(QStringLiteral("frmSearchBillDoc"), [&](QDialog& d) {
+            auto& list = static_cast<DocumentListDialog&>(d);
+            QCOMPARE(d.windowTitle(), QStringLiteral("Search for Voucher"));
+            QVERIFY(list.lvwDoc->isColumnHidden(DocumentListDialog::PartyCol));
+            listed = listText(list.lvwDoc);
+            showAndPress(list, keys);
+        });
+        QCOMPARE(frmSearchBillDoc::choose(f.year, kind, 1, 2), chosen);
+        if (kind == 5)
+            QCOMPARE(listed,
+                     QStringLiteral("A  7|02/Jan/2008|42|;SB  12|05/Jan/2008|40|;SB  3|20/Dec/2007|41|"));
         QCOMPARE(msgs.count() ? msgs.last().text + QLatin1Char('|') + msgs.last().title : QString(), message);
     }
 };

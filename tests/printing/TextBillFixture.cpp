@@ -1,6 +1,7 @@
 #include "TextBillFixture.h"
 
 #include "Globals.h"
+#include "TestData.h"
 #include "TestPaths.h"
 #include "db/Query.h"
 
@@ -123,6 +124,32 @@ void TextBillFixture::line(qint64 spId, qint64 productId, double qty, qint64 uni
                     {QStringLiteral("Rate"), rate}};
     all.insert(columns);
     textBillFixtureInsert(g().cnYear, QStringLiteral("SPDet"), all);
+}
+
+qint64 TextBillFixture::postedRoundedBill(bool commissionFirst)
+{
+    const qint64 party = account(QStringLiteral("Mehta Stores"), QStringLiteral("CUST"));
+    const qint64 sp = document(7, {{QStringLiteral("DocPref"), QStringLiteral("SB/")},
+                                   {QStringLiteral("DocNo"), 21},
+                                   {QStringLiteral("Act1Id"), party},
+                                   {QStringLiteral("CNTId"), party},
+                                   {QStringLiteral("RoundUp"), 0.49}});
+    line(sp, product(QStringLiteral("Soap")), 3, unit(QStringLiteral("NOS")), 33.34,
+         {{QStringLiteral("Disc1Rate"), 2.5}, {QStringLiteral("Disc1Val"), 2.50}});
+    TestData::Year y(g().cnYear, 1, 1);
+    const auto posted = [&](int docId, const QString& prefix, const QString& effect, double amount) {
+        y.posting(TestData::Posting(docId, prefix, 21, QStringLiteral("2026-04-15"))
+                      .account(party, 0, effect, amount));
+        y.row(QStringLiteral("MdlsDefM"), QStringLiteral("MdlDefMId"), 0,
+              {{QStringLiteral("MdlId"), 2},
+               {QStringLiteral("MdlFrTrnId"), sp},
+               {QStringLiteral("EngnId"), 1},
+               {QStringLiteral("EngnFrTrnId"), y.lastId()}});
+    };
+    if (commissionFirst)
+        posted(69, QStringLiteral("CM/"), QStringLiteral("2"), 1.50);
+    posted(7, QStringLiteral("SB/"), QStringLiteral("1"), 98.00);
+    return sp;
 }
 
 QString TextBillFixture::printFolder() const

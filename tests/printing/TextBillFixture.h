@@ -25,6 +25,12 @@ public:
     void line(qint64 spId, qint64 productId, double qty, qint64 unitId, double rate,
               const QVariantMap& columns = {});
 
+    // A sales bill of 3 at 33.335 less 2.5 %, worked out as typed (97.51, rounded up to 98.00 by
+    // 0.49) and posted 98.00 in its accounts voucher, its rate stored to two decimals (33.34):
+    // added up again from the stored lines it would give 98.01. With commissionFirst a salesman's
+    // commission voucher of 1.50 is linked to the bill before its own voucher.
+    qint64 postedRoundedBill(bool commissionFirst = false);
+
     QString printFolder() const;
     QString capturePath() const;
     QByteArray printed(const QString& fileName) const; // the file in the print folder

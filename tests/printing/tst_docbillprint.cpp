@@ -53,6 +53,7 @@ private Q_SLOTS:
     void textCodes();
     void quotationSpellsItsSavedNet();
     void quotationWithoutFormat();
+    void billAmountIsThePostedNet();
     void twoInOnePrintsTheChosenDocument_data();
     void twoInOnePrintsTheChosenDocument();
     void twoInOneTextModeWithoutLayoutsPrintsTheTemplate();
@@ -242,6 +243,16 @@ void TstDocBillPrint::quotationSpellsItsSavedNet()
     const QString text = pdfPages(pdf).join(u'\n');
     QVERIFY2(text.contains(QStringLiteral("Rupees Three Hundred")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Quotation No: 4")));
+}
+
+// The net the bill templates print and spell is what the bill posted (98.00), not its stored
+// lines added up again (98.01).
+void TstDocBillPrint::billAmountIsThePostedNet()
+{
+    BillPrintFixture f;
+    const qint64 spId = f.postedRoundedBill();
+    const Printing::ReportRequest rq = DocBillPrint::documentRequest(7, spId, QStringLiteral("X.rpt"));
+    QCOMPARE(rq.formula(QStringLiteral("BillAmt")), QVariant(98.0));
 }
 
 void TstDocBillPrint::quotationWithoutFormat()

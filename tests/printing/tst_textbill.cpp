@@ -5,6 +5,7 @@
 #include "MdlPrint8X6.h"
 #include "MdlPrint8X6Disc.h"
 #include "MsgRecorder.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "TextBillFixture.h"
 #include "TextBillPrint.h"
@@ -142,6 +143,8 @@ private Q_SLOTS:
     void figuresKeepEveryDigit();
     void totalIsTheDocumentsNet_data();
     void totalIsTheDocumentsNet();
+    void totalIsThePostedNet_data();
+    void totalIsThePostedNet();
     void variant32Footer();
     void wordsWrapBetweenWords_data();
     void wordsWrapBetweenWords();
@@ -373,6 +376,26 @@ void TstTextBill::totalIsTheDocumentsNet()
     QVERIFY2(l.contains(totalLine), qPrintable(l.join('\n')));
     const QString words = "Rupees One Thousand  Ninety- Four And Paise Seventy- Five Only";
     QVERIFY2(l.filter(words).size() == 1, qPrintable(l.join('\n')));
+}
+
+// The total and its words are what the bill posted (98.00), not its stored lines added up again.
+void TstTextBill::totalIsThePostedNet_data()
+{
+    QTest::addColumn<bool>("commissionFirst");
+    QTest::newRow("the bill's voucher") << false;
+    QTest::newRow("a commission voucher linked before it") << true;
+}
+
+void TstTextBill::totalIsThePostedNet()
+{
+    QFETCH(bool, commissionFirst);
+    TextBillFixture f;
+    f.margin(7, 0, 0);
+    const qint64 sp = f.postedRoundedBill(commissionFirst);
+    const QStringList l = textBillPrint8x6(f, sp);
+    QVERIFY2(l.contains(QString(17, u' ') + "Discount: 2.50  Total:    3.00" + QString(25, u' ') + "98.00"),
+             qPrintable(l.join('\n')));
+    QVERIFY2(l.filter("Rupees Ninety- Eight Only").size() == 1, qPrintable(l.join('\n')));
 }
 
 void TstTextBill::variant32Footer()

@@ -12,7 +12,8 @@ namespace {
 constexpr qint64 kSearchCashAccount = 1;
 
 // The rows of a header query whose columns are: key, prefix, number, date, party, CNTId, BillNo.
-// The number shows as the trimmed prefix, the separator and the number.
+// The number shows as the trimmed prefix, the separator and the number. Without a masters file the
+// party is left empty.
 QList<Row> searchRows(QSqlQuery& q, const QSqlDatabase& cnMaster, const QString& separator = QString())
 {
     QList<Row> rows;
@@ -25,7 +26,7 @@ QList<Row> searchRows(QSqlQuery& q, const QSqlDatabase& cnMaster, const QString&
         const qint64 act1 = q.value(4).toLongLong();
         const qint64 party =
             act1 == kSearchCashAccount && q.value(5).toLongLong() > 0 ? q.value(5).toLongLong() : act1;
-        if (!names.contains(party)) {
+        if (cnMaster.isValid() && !names.contains(party)) {
             names.insert(
                 party,
                 db::scalar(cnMaster, QStringLiteral("select ActName from ActMst where ActId = ?"), {party})
@@ -65,6 +66,15 @@ QList<Row> orders(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int 
                                           "where DocId = ? and NewId = ? and OldId = ? order by SPOrdId"),
                            {docId, companyId, yearId});
     return searchRows(q, cnMaster, QStringLiteral("  "));
+}
+
+QList<Row> billDocuments(const QSqlDatabase& cnYear, int docId, int companyId, int yearId)
+{
+    QSqlQuery q = db::exec(cnYear,
+                           QStringLiteral("select SPId, DocPref, DocNo, DocDate, 0, 0, '' from SP "
+                                          "where DocId = ? and NewId = ? and OldId = ?"),
+                           {docId, companyId, yearId});
+    return searchRows(q, QSqlDatabase(), QStringLiteral("  "));
 }
 
 bool belongs(const QSqlDatabase& cnYear, Table table, qint64 id, int docId, int companyId, int yearId)

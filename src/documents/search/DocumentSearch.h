@@ -3,7 +3,7 @@
 // picker), a period's sales bills (the bill picker), a document named by kind and number (the
 // copy) and the check that a picked key still names a document of the kind, company and year. Plain functions
 // over the year file, with party names from the masters file; the dialogs (frmSearchDoc, FrmMultiDocSrch,
-// frmCopy) only show what these return.
+// frmCopy, frmSearchBillDoc) only show what these return.
 #pragma once
 
 #include "SourceUse.h"
@@ -49,6 +49,11 @@ QList<Row> documents(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, T
 // ("S  3"), the party the order's ActId.
 QList<Row> orders(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docId, int companyId,
                   int yearId);
+
+// The saved documents of the kind of the company and year that the voucher picker of the older
+// bill forms lists: the number as the trimmed prefix, two blanks and the number ("SB  12"), no
+// party (the picker reads the year file only). Unordered: the picker sorts them by number.
+QList<Row> billDocuments(const QSqlDatabase& cnYear, int docId, int companyId, int yearId);
 
 // Whether the key names a document of the kind, company and year in the table: what a window
 // checks before it shows a document picked from a list, since a key alone may meanwhile name

@@ -1,7 +1,7 @@
 #include "ConDocPrint.h"
 
 #include "Globals.h"
-#include "LibRG.h"
+#include "SavedNet.h"
 #include "db/Query.h"
 #include "mdlTextPrint.h"
 
@@ -38,7 +38,7 @@ SalesBillPrint::Outcome printBill(qint64 spId, SalesBillPrint::Choice choice)
     doc.docKind = 7;
     doc.spId = spId;
     if (SalesBillPrint::partyFigures(spId, 0).party != 0) {
-        doc.billAmt = LibRG::GetDocNetAmount(spId, g().cnYear);
+        doc.billAmt = Printing::SavedNet(spId, g().cnYear);
         doc.amountInWords = mdlTextPrint::AmountInWords(doc.billAmt, 0);
     }
     return SalesBillPrint::print(doc, choice);

@@ -9,6 +9,7 @@
 #include "MdlPrint8X6.h"
 #include "Msg.h"
 #include "ReportEngine.h"
+#include "SavedNet.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "mdlBillPrintDb.h"
@@ -91,7 +92,7 @@ void docBillPrintTaxInclusive(Printing::ReportRequest& rq)
 // in) rather than adding its own figures up again: the two differ where rates include the tax.
 void docBillPrintSavedNet(Printing::ReportRequest& rq, qint64 spId)
 {
-    rq.setFormula(28, QStringLiteral("BillAmt"), LibRG::GetDocNetAmount(spId, g().cnYear));
+    rq.setFormula(28, QStringLiteral("BillAmt"), Printing::SavedNet(spId, g().cnYear));
     docBillPrintTaxInclusive(rq);
 }
 
@@ -252,7 +253,7 @@ Result printQuotation(qint64 spId, const Output& out, QuotationText textLayout)
         docBillPrintCompany(rq, 77, spId, false);
         if (docBillPrintIs(name, "RPTQTNNEW.RPT")) {
             // The saved quotation's own net, whichever button printed it.
-            const double net = LibRG::GetDocNetAmount(spId, g().cnYear);
+            const double net = Printing::SavedNet(spId, g().cnYear);
             rq.setFormula(10, QStringLiteral("AmtInWords"), mdlTextPrint::AmountInWords(net, 0));
         }
         if (docBillPrintIs(name, "RPTQTN3PART.RPT"))

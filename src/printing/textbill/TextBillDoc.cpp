@@ -2,7 +2,7 @@
 
 #include "Globals.h"
 #include "LibFun01.h"
-#include "LibRG.h"
+#include "SavedNet.h"
 #include "db/Query.h"
 
 namespace TextBill {
@@ -148,7 +148,7 @@ std::optional<Doc> readDoc(qint64 spId)
                                     QStringLiteral("SELECT Msg FROM MsgMst WHERE DocId = ? AND NewId = ?"),
                                     {doc.header.value(QStringLiteral("DocId")), g().intCompId})
                 .toText();
-    doc.net = LibRG::GetDocNetAmount(spId, g().cnYear);
+    doc.net = Printing::SavedNet(spId, g().cnYear);
     return doc;
 }
 

@@ -40,8 +40,8 @@ struct Doc
     QSqlRecord partyDetails;   // the party's ActDet row; empty when it has none
     QSqlRecord counterDetails; // the ActDet row of SP.CNTId; empty when it has none
     QString message;           // MsgMst.Msg of the company and the document's kind; "" when none
-    // The document's net amount recomputed from its saved lines and footer, rupees to the paisa:
-    // what the bill's total and its words show.
+    // The document's saved net (Printing::SavedNet), rupees to the paisa: what the bill's total
+    // and its words show.
     double net = 0;
 
     qint64 id() const;

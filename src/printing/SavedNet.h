@@ -1,0 +1,16 @@
+// The net a saved document prints: the amount its save posted to the party, so that a bill agrees
+// with the books. A line's amount is worked out when it is typed, from the rate as typed; the rate
+// is then stored to its decimals, so adding the stored lines up again can land a paisa away
+// (3 x 33.335 less 2.5 %: posted 98.00, re-added 98.01). A document that posted no accounts
+// voucher (a challan, a quotation, a document saved without posting) has nothing better than its
+// stored lines and footer added up.
+#pragma once
+
+#include <QSqlDatabase>
+
+namespace Printing {
+
+// The net of document spId on the year's connection cn, rupees to the paisa.
+double SavedNet(qint64 spId, const QSqlDatabase& cn);
+
+} // namespace Printing
