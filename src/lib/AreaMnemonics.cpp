@@ -4,6 +4,8 @@
 
 #include "TypeAhead.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -13,7 +15,9 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -31,6 +35,42 @@ int markedKey(const QString& text)
     if (seq.isEmpty())
         return 0;
     return seq[0].key();
+}
+
+// Letters settled once for every window of the area. A caption listed here keeps its letter
+// over a title of the menu bar marking the same letter, and over the other controls of its own
+// window marking it (it is pressed, not focused in turn). Any other control whose letter the menu
+// bar marks leaves that letter to the menu bar.
+const char* const kSettledCaptions[] = {
+    "&Edit",  // every master's and document's Edit over "&Entries": F10 still opens the menu bar
+    "S&how",  // every report's Show over "&Hotel"
+    "&Close", // over "&Cancel" and "&Clean Up": Alt+C closes the window; Escape still cancels
+};
+
+bool isSettled(const QString& text)
+{
+    for (const char* caption : kSettledCaptions)
+        if (text == QLatin1String(caption))
+            return true;
+    return false;
+}
+
+// The menu bar of the main window holding the window, when it shows.
+QMenuBar* menuBarOf(const QWidget* window)
+{
+    const auto* main = qobject_cast<const QMainWindow*>(window->window());
+    QMenuBar* bar = main ? main->menuBar() : nullptr;
+    return bar && bar->isVisible() ? bar : nullptr;
+}
+
+// The title of the menu bar that marks this key, or nullptr.
+QAction* menuTitleFor(const QWidget* window, int key)
+{
+    if (QMenuBar* bar = menuBarOf(window))
+        for (QAction* a : bar->actions())
+            if (a->isVisible() && a->isEnabled() && markedKey(a->text()) == key)
+                return a;
+    return nullptr;
 }
 
 // A control and the window it lies in, without an inner window (a dialog or popup the form
@@ -161,7 +201,9 @@ protected:
             TypeAhead::leaveOpenList(ke);
             // Taken here, the key comes back as a key press to the focused control instead of
             // going to the menu bar; it is acted on then, once.
-            m_takenKey = controlsFor(window, key).isEmpty() ? 0 : key;
+            // A letter of the menu bar that a control of the window marks too is taken here as
+            // well: Qt would find two owners and open no menu.
+            m_takenKey = !controlsFor(window, key).isEmpty() || menuTitleFor(window, key) ? key : 0;
             if (!m_takenKey)
                 return false;
             ke->accept();
@@ -173,8 +215,12 @@ protected:
         if (key != m_takenKey)
             return takesText(obj);
         m_takenKey = 0;
-        if (!press(window, key))
-            return false;
+        if (!press(window, key)) {
+            QAction* title = menuTitleFor(window, key);
+            if (!title)
+                return false;
+            menuBarOf(window)->setActiveAction(title);
+        }
         ke->accept();
         return true;
     }
@@ -210,6 +256,15 @@ QList<QWidget*> controlsFor(QWidget* window, int key)
             label && (!label->buddy()->isEnabled() || !isInWindow(label->buddy(), window)))
             continue;
         found << w;
+    }
+    if (menuTitleFor(window, key))
+        found.removeIf([](const QWidget* w) { return !isSettled(mnemonicText(w)); });
+    // One settled caption among several is the one pressed.
+    if (found.size() > 1) {
+        const auto settled = std::find_if(found.cbegin(), found.cend(),
+                                          [](const QWidget* w) { return isSettled(mnemonicText(w)); });
+        if (settled != found.cend())
+            return {*settled};
     }
     return found;
 }

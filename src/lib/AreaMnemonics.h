@@ -1,7 +1,9 @@
 // Alt+letter for a window inside the main window's work area. The window and the main window's
 // menu bar share one top-level window, so Qt sees two owners of Alt+E ("&Edit" on the window's
-// button, "&Entries" on the menu bar): the menu opens and the button is not pressed. An operator
-// expects the window in front to answer its own letters and the menu bar only the others.
+// button, "&Entries" on the menu bar): the menu opens and the button is not pressed. The window in
+// front answers its own letters where the menu bar marks none; a letter both mark is the menu
+// bar's, except for the few captions settled once in one table (AreaMnemonics.cpp), which also
+// settles a letter two controls of one window share ("&Close" over "&Cancel").
 //
 // A list dropped from one of the window's boxes holds the keyboard while it is open; its
 // Alt+letters are still the window's (the list takes its entry and closes first).
@@ -27,7 +29,8 @@ int mnemonicKey(const QKeyEvent* ke);
 
 // The controls of the window that answer the key now: visible, enabled buttons (check boxes and
 // radio buttons too) and labels with a buddy whose text marks that letter, in the window's own
-// order (inner windows and popups are not the window's).
+// order (inner windows and popups are not the window's). A letter of the menu bar keeps only a
+// settled caption; a settled caption among several is the only one.
 QList<QWidget*> controlsFor(QWidget* window, int key);
 
 // Acts on the key as Qt acts on a mnemonic: one control is pressed (a button clicked, a check

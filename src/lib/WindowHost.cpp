@@ -229,6 +229,14 @@ void showWindow(QWidget* window)
         showOnItsOwn(window);
         window->raise();
         window->activateWindow();
+        // Closed, it gives the keyboard back to the dialog it was opened from: the window system
+        // alone left no window active, or the main window under the dialog, and no key answered.
+        QObject::connect(window, &QObject::destroyed, modal, [opener = QPointer<QWidget>(modal)] {
+            if (opener && opener->isVisible()) {
+                opener->raise();
+                opener->activateWindow();
+            }
+        });
         return;
     }
     if (Host* h = installedHost())

@@ -162,7 +162,7 @@ void FrmPurNew::buildControls()
     TxtDispDocNo = Entry::headerTextBox(QStringLiteral("TxtDispDocNo"), 20, this);
     txtRmk = Entry::headerTextBox(QStringLiteral("txtRmk"), 255, this);
 
-    header->addWidget(label(QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
+    header->addWidget(label(QStringLiteral("D&oc"), TxtDocPrefix), 0, 0);
     header->addWidget(TxtDocPrefix, 0, 1);
     header->addWidget(TxtDocNo, 0, 2);
     header->addWidget(label(QStringLiteral("Da&te"), DTPDate), 0, 3);

@@ -17,7 +17,10 @@
 #include "db/Query.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 
 namespace {
 
@@ -66,6 +69,8 @@ private Q_SLOTS:
     void itemsOpeningAWindow();
     void everyPath_data();
     void everyPath();
+    void menuKeysFromAWindowInFront_data();
+    void menuKeysFromAWindowInFront();
 };
 
 void TstWindowRights::itemsOpeningAWindow()
@@ -126,6 +131,43 @@ void TstWindowRights::everyPath()
     // The superuser opens every one of them.
     g().intUserId = -1;
     QVERIFY(WindowHost::openForm(request));
+}
+
+void TstWindowRights::menuKeysFromAWindowInFront_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("Ctrl+L") << int(Qt::Key_L) << "rptLedger";
+    QTest::newRow("Ctrl+T") << int(Qt::Key_T) << "rptTotBal";
+}
+
+// The menu's keys open their window whatever window of the area has the keyboard, a text box of
+// it included, as they come from the keyboard (the offer to the shortcuts first).
+void TstWindowRights::menuKeysFromAWindowInFront()
+{
+    QFETCH(int, key);
+    QFETCH(QString, opened);
+    rightsStandIn(QStringLiteral("rptTotBal"));
+    MDIZntCor1 w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    g().intUserId = -1;
+    g().intLoggedIn = -1;
+    MsgRecorder msgs;
+    auto* front = new QWidget;
+    auto* box = new QLineEdit(front);
+    WindowHost::showWindow(front);
+    box->setFocus();
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(w.windowHandle(), Qt::Key(key), Qt::ControlModifier);
+    QStringList titles;
+    for (QMdiSubWindow* sub : w.mdiArea()->subWindowList())
+        if (auto* label = qobject_cast<QLabel*>(sub->widget()))
+            titles << label->text();
+    FormRegistry::remove(QStringLiteral("rptTotBal"));
+    QCOMPARE(titles, QStringList{opened});
+    QCOMPARE(msgs.count(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstWindowRights)

@@ -1,5 +1,6 @@
 // Alt+letter for windows inside the main window: the window in front answers its own buttons'
-// and labels' letters, the menu bar the letters the window does not use. Driven through Qt's own
+// and labels' letters where the menu bar marks none, the menu bar its own letters but for the
+// few captions settled once for all windows. Driven through Qt's own
 // shortcut handling on a main window with a menu bar and a work area.
 #include "TestMain.h"
 #include "TypeAhead.h"
@@ -112,6 +113,8 @@ private Q_SLOTS:
     void windowLettersFirst_data();
     void windowLettersFirst();
     void sharedLetterCyclesFocus();
+    void menuLettersAndSettledCaptions_data();
+    void menuLettersAndSettledCaptions();
     void keysAfterTheLetterFollowTheClick();
     void letterOverAnOpenList_data();
     void letterOverAnOpenList();
@@ -246,13 +249,66 @@ void TstAreaMnemonics::letterOverAnOpenList()
     QVERIFY(!completer->popup()->isVisible() || AreaMainWindow::openMenu() != QString());
 }
 
+void TstAreaMnemonics::menuLettersAndSettledCaptions_data()
+{
+    QTest::addColumn<QString>("buttons"); // added to the bill window, '|' between them
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("clicked"); // the button clicked, empty for none
+    QTest::addColumn<QString>("menu");    // the menu that opens, empty for none
+    QTest::newRow("a button's letter the menu bar marks is the menu's")
+        << "Add S&ub|Re&mark" << int(Qt::Key_M) << ""
+        << "&Masters";
+    QTest::newRow("a settled caption keeps the menu's letter") << "S&how" << int(Qt::Key_E) << "&Edit"
+                                                               << "";
+    QTest::newRow("Close over Cancel, Clean Up and a check box")
+        << "&Cancel|&Clean Up|&Close" << int(Qt::Key_C) << "&Close"
+        << "";
+    QTest::newRow("a letter of the window alone stays the window's")
+        << "Add S&ub" << int(Qt::Key_U) << "Add S&ub"
+        << "";
+}
+
+// The menu bar answers its letters; a caption settled once for all windows keeps its letter over
+// the menu bar and over the other controls of its window.
+void TstAreaMnemonics::menuLettersAndSettledCaptions()
+{
+    QFETCH(QString, buttons);
+    QFETCH(int, key);
+    QFETCH(QString, clicked);
+    QFETCH(QString, menu);
+
+    AreaMainWindow main;
+    BillWindow bill(main.area);
+    QStringList clicks;
+    QList<QAbstractButton*> all{bill.cmdEdit, bill.cmdClose, bill.chkCash};
+    for (const QString& caption : buttons.split(u'|')) {
+        auto* b = new QPushButton(caption);
+        bill.form->layout()->addWidget(b);
+        all << b;
+    }
+    for (QAbstractButton* b : all)
+        QObject::connect(b, &QAbstractButton::clicked, b, [&clicks, b] { clicks << b->text(); });
+    QVERIFY(main.showActive());
+    bill.txtFirst->setFocus();
+
+    pressAlt(Qt::Key(key));
+
+    if (!clicked.isEmpty())
+        QTRY_COMPARE(clicks, QStringList{clicked});
+    else
+        QTest::qWait(150);
+    QCOMPARE(clicks.join(u'|'), clicked);
+    QCOMPARE(AreaMainWindow::openMenu(), menu);
+    QCOMPARE(bill.txtFirst->text(), QString());
+}
+
 void TstAreaMnemonics::sharedLetterCyclesFocus()
 {
     AreaMainWindow main;
     BillWindow bill(main.area);
-    // M is the "&Masters" menu's letter too: the menu takes no turn.
-    auto* cmdModify = new QPushButton(QStringLiteral("&Modify"));
-    auto* cmdMark = new QPushButton(QStringLiteral("&Mark"));
+    // K is no title's letter of the menu bar: the two take turns.
+    auto* cmdModify = new QPushButton(QStringLiteral("&Keep"));
+    auto* cmdMark = new QPushButton(QStringLiteral("&Kind"));
     bill.form->layout()->addWidget(cmdModify);
     bill.form->layout()->addWidget(cmdMark);
     QVERIFY(main.showActive());
@@ -260,11 +316,11 @@ void TstAreaMnemonics::sharedLetterCyclesFocus()
     QSignalSpy modified(cmdModify, &QPushButton::clicked);
     QSignalSpy marked(cmdMark, &QPushButton::clicked);
 
-    pressAlt(Qt::Key_M);
+    pressAlt(Qt::Key_K);
     QCOMPARE(QApplication::focusWidget(), cmdModify);
-    pressAlt(Qt::Key_M);
+    pressAlt(Qt::Key_K);
     QCOMPARE(QApplication::focusWidget(), cmdMark);
-    pressAlt(Qt::Key_M);
+    pressAlt(Qt::Key_K);
     QCOMPARE(QApplication::focusWidget(), cmdModify);
 
     QTest::qWait(150);

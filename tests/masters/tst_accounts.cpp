@@ -19,6 +19,7 @@
 #include "frmActMst.h"
 #include "frmSrchAct.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QWindow>
 
 using AccountStore::Account;
 using AccountStore::SaveRequest;
@@ -80,6 +82,7 @@ private Q_SLOTS:
     void searchAndKeyboard();
     void typingPassesTheExciseOptions();
     void everyNewAccountStartsOnTypeNone();
+    void enterFromTheGroupListGoesToTheCreditAmount();
 };
 
 void TstAccounts::cleanup()
@@ -761,6 +764,39 @@ void TstAccounts::everyNewAccountStartsOnTypeNone()
                         "order by a.ActName)")
                  .toString(),
              QString("4|4"));
+}
+
+// The group chosen from its open list with Enter, keys typed back to back through the window as
+// the keyboard gives them (the offer to the shortcuts first, then the press to whichever box has
+// the focus by then): the credit amount takes the next figure, the address what follows (the
+// press of the list's Enter landed in the credit amount and moved on again).
+void TstAccounts::enterFromTheGroupListGoesToTheCreditAmount()
+{
+    AccountFixture f;
+    MsgRecorder boxes;
+    frmActMst w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.CmdNew_Click();
+    w.txtActName->setFocus();
+    QWindow* keyboard = w.windowHandle();
+    const QString group = w.cmbGrp->itemText(w.cmbGrp->findData(4));
+    const auto type = [keyboard](const QString& text) {
+        for (const QChar c : text)
+            QTest::keyClick(keyboard, c == u'\r' ? Qt::Key_Return : Qt::Key(c.toUpper().unicode()));
+    };
+    type(QStringLiteral("kiran\rkt1\r"));
+    QTest::keyClick(keyboard, Qt::Key_F4);
+    QVERIFY(w.cmbGrp->view()->isVisible());
+    type(group.toLower());
+    type(QStringLiteral("\r5000\r30\rstation\r"));
+    QCOMPARE(w.cmbGrp->currentData().toLongLong(), 4);
+    QCOMPARE(w.txtActName->text() + u'|' + w.txtActCode->text() + u'|' + w.txtCrAmt->text() + u'|' +
+                 w.txtCrDays->text() + u'|' + w.detailBox("TxtAdd1")->text(),
+             QString("kiran|kt1|5000|30|station"));
+    QCOMPARE(QApplication::focusWidget(), w.detailBox("TxtAdd2"));
+    QCOMPARE(boxes.count(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstAccounts)

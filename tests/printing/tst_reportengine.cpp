@@ -19,15 +19,20 @@
 #include "db/Query.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Printing;
 
@@ -93,6 +98,8 @@ private Q_SLOTS:
     void templateErrors_data();
     void templateErrors();
     void termMasterPreviewInsideTheMainWindow();
+    void escapeFromThePreviewGivesTheKeyboardBack_data();
+    void escapeFromThePreviewGivesTheKeyboardBack();
     void termMasterToNamedFile();
     void devanagariNamePrints();
     void printerWithCopies();
@@ -365,6 +372,83 @@ void TstReportEngine::termMasterPreviewInsideTheMainWindow()
     auto printer = pdfPrinter(printed);
     preview->printTo(*printer);
     QCOMPARE(pdfPages(printed).size(), 3);
+    mdi->closeAllSubWindows();
+}
+
+// Escape closes the preview and the keyboard is back in the window that asked for it: the menu
+// bar's letters and Ctrl+Tab answer at once, keys sent as the keyboard gives them.
+void TstReportEngine::escapeFromThePreviewGivesTheKeyboardBack_data()
+{
+    QTest::addColumn<bool>("fromDialog");
+    QTest::newRow("a report window's preview") << false;
+    QTest::newRow("a bill's preview from its print dialog") << true;
+}
+
+void TstReportEngine::escapeFromThePreviewGivesTheKeyboardBack()
+{
+    QFETCH(bool, fromDialog);
+    TestDb t;
+    ReportRequest rq = termRequest(t);
+    QMainWindow main;
+    QMenu* masters = main.menuBar()->addMenu(QStringLiteral("&Masters"));
+    masters->addAction(QStringLiteral("Terms"));
+    auto* mdi = new QMdiArea(&main);
+    main.setCentralWidget(mdi);
+    main.resize(1000, 700);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    struct AreaHost : WindowHost::Host
+    {
+        QMdiArea* area;
+        QWidget* openForm(const FormRequest&) override { return nullptr; }
+        void showWindow(QWidget* w) override { WindowHost::addToArea(area, w); }
+    } host;
+    host.area = mdi;
+    WindowHost::setHost(&host);
+    auto* other = new QLineEdit;
+    WindowHost::showWindow(other);
+    auto* opener = new QLineEdit;
+    WindowHost::showWindow(opener);
+    opener->setFocus();
+    QWindow* keyboard = main.windowHandle();
+    if (fromDialog) {
+        // The print dialog of a bill: the preview is a window of its own over it; Escape there,
+        // then Escape on the dialog.
+        QDialog dialog(opener);
+        QWidget* activeAfterPreview = nullptr;
+        QTimer::singleShot(0, &dialog, [&] {
+            QVERIFY(runReport(rq));
+            QWidget* preview = QApplication::activeModalWidget();
+            QVERIFY(preview && preview != &dialog);
+            QTest::keyClick(preview->windowHandle(), Qt::Key_Escape);
+            QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
+            QTRY_VERIFY(QApplication::activeWindow());
+            activeAfterPreview = QApplication::activeWindow();
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+        });
+        dialog.exec();
+        QCOMPARE(activeAfterPreview, &dialog);
+        // The window manager gives the main window the keyboard once the dialog is gone; the
+        // test platform has none.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            main.activateWindow();
+    } else {
+        QVERIFY(runReport(rq));
+        QCoreApplication::processEvents();
+        QTest::keyClick(keyboard, Qt::Key_Escape);
+    }
+    QTRY_COMPARE(mdi->subWindowList().size(), 2);
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    QCOMPARE(QApplication::activeWindow(), &main);
+    QCOMPARE(mdi->activeSubWindow(), opener->parentWidget());
+    QCOMPARE(QApplication::focusWidget(), opener);
+    QTest::keyClick(keyboard, Qt::Key_M, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), masters);
+    masters->close();
+    QTest::keyClick(keyboard, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(mdi->activeSubWindow(), other->parentWidget());
+    WindowHost::setHost(nullptr);
     mdi->closeAllSubWindows();
 }
 

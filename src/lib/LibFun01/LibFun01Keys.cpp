@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <utility>
+
 namespace LibFun01 {
 namespace {
 
@@ -148,14 +150,36 @@ protected:
 private:
     bool ours(QWidget* w) const { return formOf(w) == m_form; }
 
-    // An open list takes Enter when the key is offered as a shortcut, before it is pressed.
+    // An open list takes Enter when the key is offered as a shortcut, before it is pressed (the
+    // list answers the offer, and no default button fires). The focus moves on from the box only
+    // when the same key's press arrives: moved now, the press would land in the next box and move
+    // on once more.
     bool shortcutOverride(QWidget* w, QKeyEvent* ke)
     {
         if (ke == m_dispatching || !isEnterKey(ke->key()) ||
             (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false;
         QComboBox* combo = openListCombo(w);
-        return combo && enterInList(combo, w, ke);
+        if (!combo || hasNoEnterTag(combo))
+            return false;
+        QPointer<QComboBox> guard(combo);
+        const bool handled = dispatchToControl(w, nullptr, ke);
+        if (guard && !guard->view()->isVisible())
+            m_leaveOnPress = guard;
+        return handled;
+    }
+
+    // The press of the Enter whose offer closed a list: the focus moves on from the list's box,
+    // wherever the press is delivered (the box, or the list closed under it).
+    bool pressAfterListEnter(QKeyEvent* ke)
+    {
+        const QPointer<QComboBox> combo = std::exchange(m_leaveOnPress, nullptr);
+        if (!combo || !isEnterKey(ke->key()))
+            return false;
+        if (combo->isVisible() && combo->isEnabled())
+            leaveCombo(combo, true);
+        ke->accept();
+        return true;
     }
 
     bool keyPress(QWidget* w, QKeyEvent* ke)
@@ -164,6 +188,8 @@ private:
             // The control is handling the key itself; it stops at the control.
             return m_dispatchControl && w != m_dispatchControl && w->isAncestorOf(m_dispatchControl);
         }
+        if (m_leaveOnPress && pressAfterListEnter(ke))
+            return true;
         if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false;
         const int key = ke->key();
@@ -378,6 +404,8 @@ private:
     QKeyEvent* m_dispatching = nullptr;
     QPointer<QWidget> m_dispatchControl;
     QPointer<QLineEdit> m_selectOnRelease;
+    // The box whose list an Enter's offer closed, until that Enter's press arrives.
+    QPointer<QComboBox> m_leaveOnPress;
     // The list box a name is being typed into while its list is closed, and since its last key.
     QPointer<QComboBox> m_typedInto;
     QElapsedTimer m_typedClock;
