@@ -50,8 +50,8 @@ frmBackUp::frmBackUp(Mode mode, QWidget* parent) : QWidget(parent), m_mode(mode)
     setWindowTitle(backup ? QStringLiteral("BackUp Data") : QStringLiteral("Restore Data"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* grid = new QGridLayout(this);
-    auto* label = new QLabel(backup ? QStringLiteral("BackUp Data &To :") : QStringLiteral("Restore Data &From :"),
-                             this);
+    auto* label = new QLabel(
+        backup ? QStringLiteral("BackUp Data &To :") : QStringLiteral("Restore Data &From :"), this);
     grid->addWidget(label, 0, 0);
     txtFolder = new QLineEdit(this);
     txtFolder->setObjectName(QStringLiteral("txtFolder"));
@@ -119,8 +119,8 @@ void frmBackUp::run()
 void frmBackUp::backUp(const QString& folder)
 {
     if (QDir(folder).canonicalPath() == QDir(g().strDataPath).canonicalPath()) {
-        Msg::show(QStringLiteral("Please select a folder other than the data folder."), Msg::Icon::Information,
-                  QStringLiteral("Validation Message"));
+        Msg::show(QStringLiteral("Please select a folder other than the data folder."),
+                  Msg::Icon::Information, QStringLiteral("Validation Message"));
         return;
     }
     frmMsg wait;
@@ -133,10 +133,11 @@ void frmBackUp::backUp(const QString& folder)
     if (r.ok() && !r.copied.isEmpty())
         Msg::show(QStringLiteral("Completed back up of data"), Msg::Icon::Information, kBackUpInfoTitle);
     else
-        Msg::show(QStringLiteral("The back up is not complete: %1 file(s) could not be copied. See the list in "
-                                 "the window.")
-                      .arg(r.failed.size()),
-                  Msg::Icon::Warning, kBackUpInfoTitle);
+        Msg::show(
+            QStringLiteral("The back up is not complete: %1 file(s) could not be copied. See the list in "
+                           "the window.")
+                .arg(r.failed.size()),
+            Msg::Icon::Warning, kBackUpInfoTitle);
 }
 
 void frmBackUp::restore(const QString& folder)
@@ -146,12 +147,13 @@ void frmBackUp::restore(const QString& folder)
                   Msg::Icon::Information, QStringLiteral("Validation Message"));
         return;
     }
-    if (Msg::show(QStringLiteral("The data files in %1 replace those of the data folder %2. The files as they "
-                                 "are now are first copied into a new safety folder there. The open company "
-                                 "is closed; log in again after the restore.\n\nDo you want to restore data?")
-                      .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(g().strDataPath)),
-                  Msg::Icon::Question, QStringLiteral("Confirmation message"),
-                  Msg::Buttons::YesNo) != Msg::Answer::Yes)
+    if (Msg::show(
+            QStringLiteral("The data files in %1 replace those of the data folder %2. The files as they "
+                           "are now are first copied into a new safety folder there. The open company "
+                           "is closed; log in again after the restore.\n\nDo you want to restore data?")
+                .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(g().strDataPath)),
+            Msg::Icon::Question, QStringLiteral("Confirmation message"),
+            Msg::Buttons::YesNo) != Msg::Answer::Yes)
         return;
     MDIZntCor1* main = MDIZntCor1::current();
     if (main && main->refuseWhileWindowsOpen(this))
@@ -170,7 +172,8 @@ void frmBackUp::restore(const QString& folder)
     wait.setText(QStringLiteral("Please wait, now restoring data..."));
     wait.show();
     QApplication::processEvents();
-    const Backup::RestoreResult r = Backup::restoreFrom(folder, g().strDataPath, QDateTime::currentDateTime());
+    const Backup::RestoreResult r =
+        Backup::restoreFrom(folder, g().strDataPath, QDateTime::currentDateTime());
     wait.close();
 
     QString text;
@@ -196,14 +199,19 @@ void frmBackUp::restore(const QString& folder)
     if (r.ok())
         Msg::show(QStringLiteral("Completed restoring of data"), Msg::Icon::Information, kBackUpInfoTitle);
     else if (r.restored.isEmpty())
-        Msg::show(QStringLiteral("Nothing has been restored; the data files are as they were. See the list in the "
-                                 "window."),
-                  Msg::Icon::Warning, kBackUpInfoTitle);
+        Msg::show(
+            QStringLiteral("Nothing has been restored; the data files are as they were. See the list in the "
+                           "window."),
+            Msg::Icon::Warning, kBackUpInfoTitle);
     else
-        Msg::show(QStringLiteral("The restore is not complete: %1 file(s) could not be restored. The files as they "
-                                 "were are in the safety folder. See the list in the window.")
-                      .arg(r.failed.size()),
+        Msg::show(QStringLiteral(
+                      "The restore is not complete. The files as they were are in the safety folder.\n\n") +
+                      text,
                   Msg::Icon::Warning, kBackUpInfoTitle);
+    if (r.restored.isEmpty())
+        return;
+    // The company is opened again from the restored files; this window would be in the way.
+    close();
     if (main)
         main->chooseFirstDialog(false);
 }

@@ -140,10 +140,14 @@ void TstBackup::restoreRefusals_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("damaged file in the backup") << "damaged" << "M1.sdb: ";
-    QTest::newRow("no data files") << "empty" << "";
-    QTest::newRow("file in use on another computer") << "journal" << "T1_1.sdb: the file is in use";
-    QTest::newRow("the data folder itself") << "self" << "";
+    QTest::newRow("damaged file in the backup") << "damaged"
+                                                << "M1.sdb: ";
+    QTest::newRow("no data files") << "empty"
+                                   << "";
+    QTest::newRow("file in use on another computer") << "journal"
+                                                     << "T1_1.sdb: the file is in use";
+    QTest::newRow("the data folder itself") << "self"
+                                            << "";
 }
 
 // Nothing is restored: every data file as it was, no safety folder, nothing left behind.
@@ -212,6 +216,8 @@ void TstBackup::restoreWindowAsksFirst()
 
     MsgRecorder msgs;
     frmBackUp window(frmBackUp::Mode::Restore);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
     QCOMPARE(window.windowTitle(), "Restore Data");
     window.run();
     QCOMPARE(msgs.last().text, "Please select the folder to restore data from.");
@@ -231,6 +237,7 @@ void TstBackup::restoreWindowAsksFirst()
     QCOMPARE(probe(year), 42);
     QCOMPARE(QDir(g().strDataPath).entryList({"NewAutoBack-*"}, QDir::Dirs).size(), 1);
     QVERIFY(window.txtReport->toPlainText().contains("    T1_1.sdb\n"));
+    QVERIFY(!window.isVisible());
 }
 
 ZENTAVO_TEST_MAIN(TstBackup)
