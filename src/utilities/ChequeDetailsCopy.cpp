@@ -24,20 +24,22 @@ YearEnd::StepReport run(const YearEnd::OpenYear& open, WorkProgress* progress)
     YearEnd::StepReport report{QStringLiteral("Cheque details of receipts and payments"), {}, false};
     try {
         db::Transaction tx(open.year);
-        QSqlQuery q = db::exec(open.year,
-                               QStringLiteral("SELECT File1Id, DocId, coalesce(DocPref, ''), DocNo, DocDate, ChqNo, "
-                                              "ChqDate, DrawnBank FROM File1 WHERE NewId = ? AND OldId = ? AND "
-                                              "DocId IN (67, 68) ORDER BY DocDate, File1Id"),
-                               {open.companyId, open.yearId});
+        QSqlQuery q =
+            db::exec(open.year,
+                     QStringLiteral("SELECT File1Id, DocId, coalesce(DocPref, ''), DocNo, DocDate, ChqNo, "
+                                    "ChqDate, DrawnBank FROM File1 WHERE NewId = ? AND OldId = ? AND "
+                                    "DocId IN (67, 68) ORDER BY DocDate, File1Id"),
+                     {open.companyId, open.yearId});
         QList<ChequeVoucher> vouchers;
         QStringList skipped;
         while (q.next()) {
             ChequeVoucher v;
             v.id = q.value(0).toLongLong();
-            v.label = QStringLiteral("%1 %2%3 of %4")
-                          .arg(q.value(1).toInt() == 67 ? QStringLiteral("Receipt") : QStringLiteral("Payment"),
-                               q.value(2).toString().trimmed(), q.value(3).toString(),
-                               q.value(4).toString().left(10));
+            v.label =
+                QStringLiteral("%1 %2%3 of %4")
+                    .arg(q.value(1).toInt() == 67 ? QStringLiteral("Receipt") : QStringLiteral("Payment"),
+                         q.value(2).toString().trimmed(), q.value(3).toString(),
+                         q.value(4).toString().left(10));
             v.number = q.value(5);
             v.date = q.value(6);
             v.bank = q.value(7);
@@ -48,8 +50,10 @@ YearEnd::StepReport run(const YearEnd::OpenYear& open, WorkProgress* progress)
         }
         int done = 0;
         for (const ChequeVoucher& v : vouchers) {
-            db::exec(open.year, QStringLiteral("UPDATE File2 SET ChqNo = ?, ChqDate = ?, DrawnBank = ? WHERE File1Id = ?"),
-                     {v.number, v.date, v.bank, v.id});
+            db::exec(
+                open.year,
+                QStringLiteral("UPDATE File2 SET ChqNo = ?, ChqDate = ?, DrawnBank = ? WHERE File1Id = ?"),
+                {v.number, v.date, v.bank, v.id});
             if (progress)
                 progress->step(++done, int(vouchers.size()));
         }

@@ -63,8 +63,9 @@ void TstChequeDetails::linesTakeTheVouchersCheque()
                             "(SELECT * FROM File2 WHERE File1Id = 1 ORDER BY File2Id)")
                      .toString(),
                  "004512|2008-05-30|103;004512|2008-05-30|103;004512|2008-05-30|103");
-        QCOMPARE(db::scalar(f.open.year, "SELECT group_concat(ChqNo, ',') FROM (SELECT ChqNo FROM File2 WHERE "
-                                         "File1Id IN (2, 3, 4) ORDER BY File1Id)")
+        QCOMPARE(db::scalar(f.open.year,
+                            "SELECT group_concat(ChqNo, ',') FROM (SELECT ChqNo FROM File2 WHERE "
+                            "File1Id IN (2, 3, 4) ORDER BY File1Id)")
                      .toString(),
                  "kept,journal,other year");
     }
