@@ -17,11 +17,12 @@ YearEnd::StepReport run(const YearEnd::OpenYear& open)
         const QSqlQuery q = db::exec(
             open.masters,
             // A product with a rate on the first day already is done: a second run moves nothing more.
-            QStringLiteral("UPDATE PrtyWRate SET RateDate = ? WHERE substr(RateDate, 1, 10) < ? AND NOT EXISTS "
-                           "(SELECT 1 FROM PrtyWRate x WHERE x.PrdId = PrtyWRate.PrdId AND x.NewId = PrtyWRate.NewId "
-                           "AND substr(x.RateDate, 1, 10) = ?) AND PrtyWRateId IN "
-                           "(SELECT (SELECT r.PrtyWRateId FROM PrtyWRate r WHERE r.PrdId = p.PrdId AND r.NewId = ? "
-                           "ORDER BY r.RateDate, r.PrtyWRateId LIMIT 1) FROM PrdMst p WHERE p.NewId = ?)"),
+            QStringLiteral(
+                "UPDATE PrtyWRate SET RateDate = ? WHERE substr(RateDate, 1, 10) < ? AND NOT EXISTS "
+                "(SELECT 1 FROM PrtyWRate x WHERE x.PrdId = PrtyWRate.PrdId AND x.NewId = PrtyWRate.NewId "
+                "AND substr(x.RateDate, 1, 10) = ?) AND PrtyWRateId IN "
+                "(SELECT (SELECT r.PrtyWRateId FROM PrtyWRate r WHERE r.PrdId = p.PrdId AND r.NewId = ? "
+                "ORDER BY r.RateDate, r.PrtyWRateId LIMIT 1) FROM PrdMst p WHERE p.NewId = ?)"),
             {first, first, first, open.companyId, open.companyId});
         const int moved = q.numRowsAffected();
         tx.commit();
