@@ -86,11 +86,12 @@ void TstUpgradeCopy::noCopyNoUpgrade()
         db::openDataFile(path, db::FileKind::Year);
         QFAIL("the file was upgraded without a copy");
     } catch (const db::DbError& e) {
-        QVERIFY2(e.description().startsWith(
-                     QStringLiteral("The data file '%1' needs an upgrade for this version of the program, but "
-                                    "no copy of it could be kept first (")
-                         .arg(QDir::toNativeSeparators(path))),
-                 qPrintable(e.description()));
+        QVERIFY2(
+            e.description().startsWith(
+                QStringLiteral("The data file '%1' needs an upgrade for this version of the program, but "
+                               "no copy of it could be kept first (")
+                    .arg(QDir::toNativeSeparators(path))),
+            qPrintable(e.description()));
     }
     QVERIFY(!db::isOpen(path));
     QCOMPARE(countIn(path, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'SP_LinkId'"), 0);

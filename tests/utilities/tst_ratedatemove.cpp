@@ -31,15 +31,17 @@ void TstRateDateMove::earliestRateMovesToYearStart()
         {5, 3, 10, "2006-01-01"}, // another company's: stays
     };
     for (const auto& r : rates)
-        db::exec(f.open.masters,
-                 "INSERT INTO PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, SalRate) VALUES (?, ?, ?, "
-                 "'1', ?, 10)",
-                 {r.id, r.company, r.product, QString::fromLatin1(r.date)});
+        db::exec(
+            f.open.masters,
+            "INSERT INTO PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, SalRate) VALUES (?, ?, ?, "
+            "'1', ?, 10)",
+            {r.id, r.company, r.product, QString::fromLatin1(r.date)});
     for (int run = 1; run <= 2; ++run) {
         const YearEnd::StepReport report = RateDateMove::run(f.open);
         QVERIFY(!report.failed);
         QCOMPARE(report.lines,
-                 QStringList{QStringLiteral("%1 products' earliest rates dated 01-04-2008.").arg(run == 1 ? 1 : 0)});
+                 QStringList{
+                     QStringLiteral("%1 products' earliest rates dated 01-04-2008.").arg(run == 1 ? 1 : 0)});
         QCOMPARE(db::scalar(f.open.masters, "SELECT group_concat(RateDate, ',') FROM (SELECT RateDate FROM "
                                             "PrtyWRate ORDER BY PrtyWRateId)")
                      .toString(),

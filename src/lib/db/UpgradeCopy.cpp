@@ -12,7 +12,7 @@ namespace db {
 QString upgradeCopyFolder(const QString& filePath, const QDate& day)
 {
     return QFileInfo(filePath).absoluteDir().filePath(QStringLiteral("UpgradeBack-") +
-                                                     day.toString(QStringLiteral("dd-MMM-yyyy")));
+                                                      day.toString(QStringLiteral("dd-MMM-yyyy")));
 }
 
 void keepUpgradeCopy(const QSqlDatabase& cn, const QString& filePath, const QDate& day)
@@ -33,10 +33,11 @@ void keepUpgradeCopy(const QSqlDatabase& cn, const QString& filePath, const QDat
                           QStringLiteral("Zentavo"));
     } catch (const DbError& e) {
         QFile::remove(partial);
-        throw DbError(QStringLiteral("The data file '%1' needs an upgrade for this version of the program, but no "
-                                     "copy of it could be kept first (%2). It has not been changed.")
-                          .arg(QDir::toNativeSeparators(filePath), e.description()),
-                      0, QString(), QStringLiteral("Zentavo"));
+        throw DbError(
+            QStringLiteral("The data file '%1' needs an upgrade for this version of the program, but no "
+                           "copy of it could be kept first (%2). It has not been changed.")
+                .arg(QDir::toNativeSeparators(filePath), e.description()),
+            0, QString(), QStringLiteral("Zentavo"));
     }
 }
 
