@@ -9,6 +9,7 @@
 #include "UserMngCor1.h"
 #include "YearSession.h"
 #include "frmAbout.h"
+#include "frmBackUp.h"
 #include "frmChangePwd.h"
 #include "frmChnPwdEdt.h"
 #include "frmCompEditCor1.h"
@@ -47,6 +48,10 @@ void registerForms()
     FormRegistry::add(QStringLiteral("frmAbout"), factory<frmAbout>());
     FormRegistry::add(QStringLiteral("frmWhatsNew12"), factory<frmWhatsNew12>());
     FormRegistry::add(QStringLiteral("frmMsg"), factory<frmMsg>());
+    FormRegistry::add(QStringLiteral("frmBackUp"),
+                      [](const FormRequest&) -> QWidget* { return new frmBackUp(frmBackUp::Mode::Backup); });
+    FormRegistry::add(QStringLiteral("frmRestore"),
+                      [](const FormRequest&) -> QWidget* { return new frmBackUp(frmBackUp::Mode::Restore); });
 
     // Login, users, rights and passwords.
     FormRegistry::add(QStringLiteral("frmLoginCor1"),

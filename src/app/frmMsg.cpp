@@ -12,3 +12,8 @@ frmMsg::frmMsg(QWidget* parent) : QWidget(parent)
     label->setObjectName(QStringLiteral("Label1"));
     layout->addWidget(label);
 }
+
+void frmMsg::setText(const QString& text)
+{
+    findChild<QLabel*>(QStringLiteral("Label1"))->setText(text);
+}

@@ -8,4 +8,5 @@ class frmMsg : public QWidget
     Q_OBJECT
 public:
     explicit frmMsg(QWidget* parent = nullptr);
+    void setText(const QString& text);
 };

@@ -2,6 +2,7 @@
 
 #include "FormRegistry.h"
 #include "frmBillWiseRepair.h"
+#include "frmDataJob.h"
 #include "frmGenYear.h"
 #include "frmUpBalStk.h"
 
@@ -15,6 +16,12 @@ void registerForms()
                       [](const FormRequest&) -> QWidget* { return new frmUpBalStk; });
     FormRegistry::add(QStringLiteral("frmBillWiseRepair"),
                       [](const FormRequest&) -> QWidget* { return new frmBillWiseRepair; });
+    FormRegistry::add(QStringLiteral("frmRateDateSet"), [](const FormRequest&) -> QWidget* {
+        return new frmDataJob(frmDataJob::Job::RateDates);
+    });
+    FormRegistry::add(QStringLiteral("frmChqInfo"), [](const FormRequest&) -> QWidget* {
+        return new frmDataJob(frmDataJob::Job::ChequeDetails);
+    });
 }
 
 } // namespace UtilityForms

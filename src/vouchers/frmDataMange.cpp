@@ -18,7 +18,7 @@ struct DataUtility
     const char* formName;
 };
 
-// In the numbers the users know them by; the gap is the rate-date job of the window's own.
+// In the numbers the users know them by.
 constexpr DataUtility kDataUtilities[] = {
     {"cmdUpdate", "1. &Update Database", "frmUpDatabase"},
     {"cmdDatMng", "2. &Databas Management", "frmDataMng"},
@@ -27,11 +27,13 @@ constexpr DataUtility kDataUtilities[] = {
     {"cmdDel", "5. D&elete Data", "frmDelDat"},
     {"cmdDelPrdRate", "6. Delete Product Rates", "FrmDelPrdRate"},
     {"cmdDiag", "7. Dia&gnosis", "FrmTallyActAmt"},
+    {"cmdRateSet", "8. Set product rate date", "frmRateDateSet"},
     {"cmdDefNar", "9. Set &Default Narration", "frmDefNarr"},
     {"cmdUpNarr", "10. Update Narration", "frmUpNarr"},
     {"cmdChngRate", "11. Change product rates", "frmChngRate"},
     {"Command1", "12. Update product rates from Transactions to master", "frmUpRates"},
     {"cmdRemAdj", "13. Remove last year adjustments", "frmBillWiseRepair"},
+    {"cmdChqInfo", "14. Copy &cheque details to voucher lines", "frmChqInfo"},
 };
 
 } // namespace

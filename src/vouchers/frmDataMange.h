@@ -1,8 +1,9 @@
 // "Data Management": the data utilities in one place. Each numbered button opens a utility window
 // of this or another library, through the window host, so the rights of the menu item that opened
 // this window are asked again on the way in. A button shows only when its window is part of this
-// build; the rate-date job of the window's own is not built yet. Last year's adjustments are removed
-// in the bill-wise references window, which also rebuilds the year's references.
+// build. Last year's adjustments are removed in the bill-wise references window, which also
+// rebuilds the year's references; the rate date job and the cheque details copy have small windows
+// of their own.
 #pragma once
 
 #include "FormRequest.h"

@@ -17,6 +17,7 @@
 namespace {
 
 const QStringList kDataMangeStandIns{"FrmDelPrdRate", "FrmTallyActAmt", "frmChngRate", "frmUpRates"};
+const QStringList kDataMangeJobs{"frmRateDateSet", "frmChqInfo"};
 
 QString dataMangeButtons(const frmDataMange& w)
 {
@@ -39,7 +40,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        for (const QString& name : kDataMangeStandIns)
+        for (const QString& name : kDataMangeStandIns + kDataMangeJobs)
             FormRegistry::remove(name);
         TestSeams::reset();
     }
@@ -56,6 +57,10 @@ void TstDataManagement::buttonsOfTheWindowsBuilt_data()
     QTest::addColumn<QString>("buttons");
     QTest::newRow("the narration windows only")
         << QStringList() << "cmdDefNar=9. Set &Default Narration;cmdUpNarr=10. Update Narration";
+    QTest::newRow("with the data jobs")
+        << kDataMangeJobs
+        << "cmdRateSet=8. Set product rate date;cmdDefNar=9. Set &Default Narration;cmdUpNarr=10. Update "
+           "Narration;cmdChqInfo=14. Copy &cheque details to voucher lines";
     QTest::newRow("with the rate and diagnosis windows")
         << kDataMangeStandIns
         << "cmdDelPrdRate=6. Delete Product Rates;cmdDiag=7. Dia&gnosis;cmdDefNar=9. Set &Default "
@@ -80,10 +85,17 @@ void TstDataManagement::buttonsOfTheWindowsBuilt()
         b->click();
     for (const FormRequest& r : host.requests)
         opened << r.formName + u'/' + r.menuName;
-    QCOMPARE(opened.join(u';'), built.isEmpty() ? QString("frmDefNarr/mnuRecal1;frmUpNarr/mnuRecal1")
-                                                : QString("FrmDelPrdRate/mnuRecal1;FrmTallyActAmt/mnuRecal1;"
-                                                          "frmDefNarr/mnuRecal1;frmUpNarr/mnuRecal1;"
-                                                          "frmChngRate/mnuRecal1;frmUpRates/mnuRecal1"));
+    if (built == kDataMangeJobs)
+        QCOMPARE(
+            opened.join(u';'),
+            QString(
+                "frmRateDateSet/mnuRecal1;frmDefNarr/mnuRecal1;frmUpNarr/mnuRecal1;frmChqInfo/mnuRecal1"));
+    else
+        QCOMPARE(opened.join(u';'), built.isEmpty()
+                                        ? QString("frmDefNarr/mnuRecal1;frmUpNarr/mnuRecal1")
+                                        : QString("FrmDelPrdRate/mnuRecal1;FrmTallyActAmt/mnuRecal1;"
+                                                  "frmDefNarr/mnuRecal1;frmUpNarr/mnuRecal1;"
+                                                  "frmChngRate/mnuRecal1;frmUpRates/mnuRecal1"));
 }
 
 void TstDataManagement::narrationWindowFromTheMenu_data()

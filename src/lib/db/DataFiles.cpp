@@ -1,5 +1,7 @@
 #include "DataFiles.h"
 
+#include "UpgradeCopy.h"
+
 #include "DbError.h"
 #include "Schema.h"
 #include "Transaction.h"
@@ -169,6 +171,9 @@ QSqlDatabase openDataFile(const QString& path, FileKind kind, OpenMode mode)
         try {
             if (!created && formatGeneration(cn) > kFormatGeneration)
                 throw newerFileError(key);
+            // Books are never upgraded without a copy of them as they were.
+            if (!created && !schemaUpToDate(cn, schemaKind(kind)))
+                keepUpgradeCopy(cn, key, QDate::currentDate());
             applySchema(cn, schemaKind(kind), created);
         } catch (const DbError& e) {
             if (created) { // leave no empty file behind that a later open would take as made
