@@ -33,7 +33,8 @@ Entry::Profile salesBillProfile()
     Entry::ProfileColumn qty = figure("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty);
     qty.rule = CellRule::Trimmed;
     qty.decimals = 3;
-    Entry::ProfileColumn total = figure("total", "Tot Amount", "", &ItemLine::totAmount, {}, EditorKind::None);
+    Entry::ProfileColumn total =
+        figure("total", "Tot Amount", "", &ItemLine::totAmount, {}, EditorKind::None);
     total.width = 100;
     p.columns = {
         {.key = "sr", .caption = "Sr.", .width = 30, .rule = CellRule::Serial, .load = LoadRule::None},
@@ -63,7 +64,8 @@ Entry::Profile salesBillProfile()
     p.numbering.askNew = QStringLiteral("Do you want to add new Sales bill?");
     p.numbering.sharing = {SalesHeaderStore::kDeletedBillKind};
     // The rounding is part of the net and so of the sales account's amount: no line of its own.
-    p.posting = {.stock = true, .accounts = true, .billWise = true, .roundOffLine = false, .side = Entry::Side::Sale};
+    p.posting = {
+        .stock = true, .accounts = true, .billWise = true, .roundOffLine = false, .side = Entry::Side::Sale};
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
     p.salesBillLocks = true;
     p.print = [](QWidget* parent, qint64 id, double net) { SalesPrint::printSaved(parent, 7, id, net, 0); };

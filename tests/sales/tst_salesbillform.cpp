@@ -109,7 +109,8 @@ void TstSalesBillForm::openedByItsFormName()
     Sales::registerBillProfiles();
     const Dispatch::Route* route = Dispatch::routeFor(QStringLiteral("frmSalesBill"));
     QVERIFY(route);
-    std::unique_ptr<QWidget> w(FormRegistry::create(FormRequest{.formName = QString::fromLatin1(route->opens)}));
+    std::unique_ptr<QWidget> w(
+        FormRegistry::create(FormRequest{.formName = QString::fromLatin1(route->opens)}));
     auto* bill = qobject_cast<Entry::VariantWindow*>(w.get());
     QVERIFY(bill);
     QCOMPARE(bill->windowTitle(), QString("Sales Bill\\Invoice"));
@@ -192,9 +193,10 @@ void TstSalesBillForm::cashBillThenCreditBill()
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
-    QCOMPARE(billFormRows("select SPId, DocPref, DocNo, DocId, Grp1Id, Act1Id, CNTId, Act2Id, DiscVal, STaxType, "
-                          "STaxVal, UpStk from SP"),
-             QString("1|SB|1|7|2|1|150|2|100|1|36|1"));
+    QCOMPARE(
+        billFormRows("select SPId, DocPref, DocNo, DocId, Grp1Id, Act1Id, CNTId, Act2Id, DiscVal, STaxType, "
+                     "STaxVal, UpStk from SP"),
+        QString("1|SB|1|7|2|1|150|2|100|1|36|1"));
     QCOMPARE(billFormRows("select SrNo, PrdId, Qty, Rate, Disc1Val from SPDet"), QString("1|160|4|250|0"));
     QCOMPARE(billFormRows("select SrNo, PrdId, Qty from SF2"), QString("1|160|4"));
     QCOMPARE(billFormRows("select GrpId, ActId, ActEffect, DocAmt from File1"), QString("2|1|1|936"));
@@ -211,11 +213,17 @@ void TstSalesBillForm::cashBillThenCreditBill()
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
     billFormType(QStringLiteral("R1\r\r2\r100\r"));
+    // Another PC saved a bill under number 2 meanwhile: this one takes the next free number, no
+    // message.
+    db::exec(g().cnYear, "insert into SP (SPId, DocPref, DocNo, DocId, NewId, OldId, DocDate) "
+                         "values (50, 'SB', 2, 7, 1, 2, '2024-05-10')");
+    answers.clear();
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
-    QCOMPARE(billFormRows("select SPId, DocNo, Grp1Id, Act1Id, CNTId from SP where SPId = 2"),
-             QString("2|2|4|150|150"));
-    QCOMPARE(billFormRows("select ActId, DocAmt from File1 where DocNo = 2"), QString("150|200"));
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(billFormRows("select SPId, DocNo, Grp1Id, Act1Id, CNTId from SP where SPId = 51"),
+             QString("51|3|4|150|150"));
+    QCOMPARE(billFormRows("select ActId, DocAmt from File1 where DocNo = 3"), QString("150|200"));
     QCOMPARE(billFormRows("select count(*) from AgA1"), QString("1"));
 
     // Shown again: the cash bill comes back on Cash with its customer.
@@ -225,6 +233,21 @@ void TstSalesBillForm::cashBillThenCreditBill()
     QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCash"))->isChecked());
     QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), QString("GUP01"));
     QCOMPARE(billFormFooter(&w), QString("1000.00 10.00 100.00 4.00 36.00 936.00"));
+
+    // Re-saved without its discount: the discount line goes, the tax line is rewritten in place.
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    auto* discountRate = w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"));
+    discountRate->setFocus();
+    discountRate->selectAll();
+    billFormType(QStringLiteral("0\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(billFormRows("select DiscVal, STaxVal from SP where SPId = 1"), QString("0|40"));
+    QCOMPARE(billFormRows("select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2 where File1Id = 1 "
+                          "order by ChqNo"),
+             QString("|2|2|1000;7|301|2|40"));
 }
 
 // The company's locks on sales bills refuse Edit and Delete in the routine itself (Alt+E, Alt+D),
@@ -242,8 +265,8 @@ void TstSalesBillForm::companyLocks_data()
     QTest::newRow("delete locked") << QString(blank + "01") << int(Qt::Key_D)
                                    << QString("This company does not allow its sales bills to be deleted.")
                                    << int(Entry::DocumentState::Viewing);
-    QTest::newRow("delete lock leaves edit") << QString(blank + "01") << int(Qt::Key_E) << QString()
-                                             << int(Entry::DocumentState::Editing);
+    QTest::newRow("delete lock leaves edit")
+        << QString(blank + "01") << int(Qt::Key_E) << QString() << int(Entry::DocumentState::Editing);
 }
 
 void TstSalesBillForm::companyLocks()
@@ -254,7 +277,7 @@ void TstSalesBillForm::companyLocks()
     QFETCH(int, state);
     db::exec(g().cnSys, "update NewMst set NewRes2 = ? where NewId = 1", {res2});
     MsgRecorder answers;
-    Entry::VariantWindow w(Sales::salesBillProfile(), 2);
+    Entry::VariantWindow w(Sales::salesBillProfile(), 51);
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -263,7 +286,7 @@ void TstSalesBillForm::companyLocks()
     billFormSettle();
     QCOMPARE(answers.count() > 0 ? answers.shown().first().text : QString(), message);
     QCOMPARE(int(w.state()), state);
-    QCOMPARE(billFormRows("select count(*) from SP where SPId = 2"), QString("1"));
+    QCOMPARE(billFormRows("select count(*) from SP where SPId = 51"), QString("1"));
 }
 
 ZENTAVO_TEST_MAIN(TstSalesBillForm)
