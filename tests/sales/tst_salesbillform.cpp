@@ -7,6 +7,7 @@
 #include "FrmBilAdjDoc.h"
 #include "Globals.h"
 #include "GridRows.h"
+#include "LedgerBuild.h"
 #include "MsgRecorder.h"
 #include "SalesBillProfile.h"
 #include "TestData.h"
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void footerRecipe_data();
     void footerRecipe();
     void cashBillThenCreditBill();
+    void partyLedgerReadsTheBill();
     void companyLocks_data();
     void companyLocks();
 
@@ -248,6 +250,36 @@ void TstSalesBillForm::cashBillThenCreditBill()
     QCOMPARE(billFormRows("select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2 where File1Id = 1 "
                           "order by ChqNo"),
              QString("|2|2|1000;7|301|2|40"));
+}
+
+// The party's ledger reads the credit bill as it reads a main sales bill: the party debited with the
+// net, the sales account named.
+void TstSalesBillForm::partyLedgerReadsTheBill()
+{
+    CompanyFiles files;
+    files.year = g().cnYear;
+    files.masters = g().cnMaster;
+    files.settings = g().cnSet;
+    files.work = m_db.make(QStringLiteral("DataWork.mdb"), db::FileKind::Work);
+    LedgerBuild::Session ledger;
+    LedgerBuild::Options o;
+    o.from = g().dtYearFrom;
+    o.to = g().dtYearTo;
+    o.actId = kBillFormParty;
+    o.companyId = 1;
+    o.yearId = 2;
+    QStringList got;
+    const LedgerBuild::Rows rows =
+        LedgerBuild::readRows(files.work, LedgerBuild::kLedgerTable, LedgerBuild::build(ledger, o, files));
+    for (const LedgerBuild::Row& row : rows)
+        got << QStringLiteral("%1|%2|%3|%4|%5")
+                   .arg(row.docDate.toString(Qt::ISODate), rows.docNo(row).trimmed(),
+                        rows.particulars(row).trimmed())
+                   .arg(row.drAmt, 0, 'f', 2)
+                   .arg(row.crAmt, 0, 'f', 2);
+    // The cash bill debited the cash account: it is not in the party's ledger.
+    QCOMPARE(got.join(u';'),
+             QString("2024-04-01||Opening Balance|0.00|0.00;2024-05-10|SB3|Sales Account|200.00|0.00"));
 }
 
 // The company's locks on sales bills refuse Edit and Delete in the routine itself (Alt+E, Alt+D),
