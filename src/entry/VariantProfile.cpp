@@ -276,6 +276,14 @@ Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 pa
     return {partyId, accountGroup(cnMaster, partyId)};
 }
 
+QStringList partyTypes(const Profile& profile, bool cash)
+{
+    QStringList types = profile.partyGroupTypes;
+    if (profile.debit == DebitAccount::CashOrCredit && !cash)
+        types.removeAll(QStringLiteral("CASH"));
+    return types;
+}
+
 QString lockedChange(const Profile& profile, bool deleting, const QSqlDatabase& cnSys, int companyId)
 {
     if (!profile.salesBillLocks)

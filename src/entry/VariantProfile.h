@@ -220,6 +220,10 @@ struct ShownParty
 };
 ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, qint64 debited);
 
+// The group types a party may be of: on credit (a profile that lets the operator choose) a cash
+// account is no party.
+QStringList partyTypes(const Profile& profile, bool cash);
+
 // Why the company refuses to edit (or delete) the form's saved documents; "" when it allows it.
 // Throws db::DbError.
 QString lockedChange(const Profile& profile, bool deleting, const QSqlDatabase& cnSys, int companyId);

@@ -376,8 +376,9 @@ void VariantWindow::partyCodeLeft()
     if (headerCheckSkipped(m_state, this))
         return;
     try {
-        applyCodeCheck(codeCheck(g().cnMaster, g().intCompId, m_partyCode->text(), m_profile.partyGroupTypes),
-                       m_partyCode, m_partyName);
+        const QStringList types = partyTypes(m_profile, m_cash && m_cash->isChecked());
+        applyCodeCheck(codeCheck(g().cnMaster, g().intCompId, m_partyCode->text(), types), m_partyCode,
+                       m_partyName);
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Party code) "));
     }
@@ -389,7 +390,7 @@ void VariantWindow::partyNameLeft()
         return;
     try {
         const HeaderCheck c = partyNameCheck(g().cnMaster, g().intCompId, m_partyName->currentText(),
-                                             m_profile.partyGroupTypes);
+                                             partyTypes(m_profile, m_cash && m_cash->isChecked()));
         if (c.next == HeaderCheck::Next::Accept)
             takeNamedAccount(c, m_partyCode);
         else
