@@ -70,6 +70,7 @@ private Q_SLOTS:
     void footerRecipe();
     void cashBillThenCreditBill();
     void partyLedgerReadsTheBill();
+    void creditRefusesTheCashAccount();
     void companyLocks_data();
     void companyLocks();
 
@@ -280,6 +281,28 @@ void TstSalesBillForm::partyLedgerReadsTheBill()
     // The cash bill debited the cash account: it is not in the party's ledger.
     QCOMPARE(got.join(u';'),
              QString("2024-04-01||Opening Balance|0.00|0.00;2024-05-10|SB3|Sales Account|200.00|0.00"));
+}
+
+// On credit the cash account is no party; on cash it is taken.
+void TstSalesBillForm::creditRefusesTheCashAccount()
+{
+    TestData::Masters(g().cnMaster).account(170, "Counter Cash", 2, {{"ActUsrCode1", "CA1"}});
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    billFormType(QStringLiteral("SB\r\r\rCA1\r"));
+    QCOMPARE(answers.last().text, QString("There is no party with this code."));
+    auto* code = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    w.findChild<QRadioButton*>(QStringLiteral("optCash"))->setChecked(true);
+    answers.clear();
+    code->setFocus();
+    code->setText(QStringLiteral("CA1"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(answers.last().text, QString());
+    QCOMPARE(code->property("Tag").toString(), QString("170"));
 }
 
 // The company's locks on sales bills refuse Edit and Delete in the routine itself (Alt+E, Alt+D),
