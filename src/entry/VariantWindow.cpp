@@ -72,6 +72,11 @@ VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
     setObjectName(m_profile.formName);
     setWindowTitle(m_profile.caption);
     buildControls();
+    // Wide enough to show every column of the grid without scrolling, within the screen.
+    int gridWidth = 60;
+    for (const ProfileColumn& c : m_profile.columns)
+        gridWidth += c.width;
+    resize(qBound(800, gridWidth, 1340), 620);
     try {
         fillAccounts(m_partyName, g().cnMaster, g().intCompId, m_profile.partyGroupTypes);
     } catch (const db::DbError& e) {
