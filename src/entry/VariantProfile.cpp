@@ -1,5 +1,6 @@
 #include "VariantProfile.h"
 
+#include "CompanySettings.h"
 #include "ItemColumns.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
@@ -258,9 +259,13 @@ void readFooter(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, P
     }
 }
 
-Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 partyId)
+Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 partyId, bool cash)
 {
     switch (profile.debit) {
+    case DebitAccount::CashOrCredit:
+        if (!cash)
+            break;
+        [[fallthrough]];
     case DebitAccount::Cash:
         return {kCashAccount, kCashGroup};
     case DebitAccount::Fixed:
@@ -269,6 +274,39 @@ Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 pa
         break;
     }
     return {partyId, accountGroup(cnMaster, partyId)};
+}
+
+QStringList partyTypes(const Profile& profile, bool cash)
+{
+    QStringList types = profile.partyGroupTypes;
+    if (profile.debit == DebitAccount::CashOrCredit && !cash)
+        types.removeAll(QStringLiteral("CASH"));
+    return types;
+}
+
+QString lockedChange(const Profile& profile, bool deleting, const QSqlDatabase& cnSys, int companyId)
+{
+    if (!profile.salesBillLocks)
+        return {};
+    const CompanySettings::Strings company = CompanySettings::load(cnSys, companyId);
+    if (deleting)
+        return company.numeric(CompanySettings::NoDeleteSalesBill) == 1 ? profile.messages.deleteLocked
+                                                                        : QString();
+    return company.numeric(CompanySettings::NoEditSalesBill) == 1 ? profile.messages.editLocked : QString();
+}
+
+ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, qint64 debited)
+{
+    if (debited != kCashAccount || profile.debit == DebitAccount::Party ||
+        profile.debit == DebitAccount::Fixed)
+        return {debited, false};
+    // The table and key are the profile's own constants, never typed text.
+    const qint64 customer = db::scalar(cnYear,
+                                       QStringLiteral("select CNTId from %1 where %2 = ?")
+                                           .arg(profile.store.header, profile.store.headerKey),
+                                       {id})
+                                .toLongLong();
+    return {customer > 0 ? customer : debited, true};
 }
 
 Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, const QString& gridName)
@@ -297,7 +335,7 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     r.id = doc.id;
     r.loaded = doc.loaded;
     r.identity = doc.identity;
-    r.party = debitParty(profile, cn.cnMaster, doc.partyId);
+    r.party = debitParty(profile, cn.cnMaster, doc.partyId, doc.cash);
     r.partyId = doc.partyId;
     const qint64 main = profile.defaults.mainAccount;
     r.mainAccount = {main, main > 0 ? accountGroup(cn.cnMaster, main) : 0};
@@ -317,7 +355,9 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     r.headerRow = [p, kind, ctx, base, footer](const Identity& identity, bool newDocument) {
         DocumentWriter::Row row = headerRow(kind, ctx, base, identity, newDocument);
         row << footerColumns(*p, footer);
-        if (p->debit == DebitAccount::Cash)
+        if (!base.taxKind.isEmpty())
+            row << qMakePair(QStringLiteral("STaxType"), QVariant(base.taxKind));
+        if (p->debit == DebitAccount::Cash || p->debit == DebitAccount::CashOrCredit)
             row << qMakePair(QStringLiteral("CNTId"), QVariant(base.partyId));
         if (p->stockSwitch == StockSwitch::UnlessTicked)
             row << qMakePair(QStringLiteral("UpStk"),

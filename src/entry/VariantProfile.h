@@ -20,6 +20,8 @@
 #include <QStringList>
 
 #include <functional>
+
+class QWidget;
 #include <optional>
 
 namespace Entry {
@@ -56,6 +58,7 @@ inline constexpr QLatin1StringView kCodeKey = QLatin1StringView("code");
 inline constexpr QLatin1StringView kNameKey = QLatin1StringView("name");
 inline constexpr QLatin1StringView kProductKey = QLatin1StringView("prdId");
 inline constexpr QLatin1StringView kUnitKey = QLatin1StringView("unitId");
+inline constexpr QLatin1StringView kUnitNameKey = QLatin1StringView("unit");
 inline constexpr QLatin1StringView kQtyKey = QLatin1StringView("qty");
 inline constexpr QLatin1StringView kRateKey = QLatin1StringView("rate");
 inline constexpr QLatin1StringView kTotalKey = QLatin1StringView("total");
@@ -79,6 +82,9 @@ enum class DebitAccount {
     Party, // the party named
     Cash,  // the cash account, the party kept as the named customer (CNTId)
     Fixed, // the profile's fixed account
+    // The operator chooses per document: on cash the cash account, the party kept as the named
+    // customer (CNTId); on credit the party.
+    CashOrCredit,
 };
 
 // How a document is known in its series: the business's own prefix and number.
@@ -119,6 +125,8 @@ struct ProfileMessages
     QString lineZero = QStringLiteral("Total Amount can not be zero.");
     QString netZero = QStringLiteral("The net value is zero.");
     QString title = QStringLiteral("Validation message");
+    QString editLocked = QStringLiteral("This company does not allow its sales bills to be edited.");
+    QString deleteLocked = QStringLiteral("This company does not allow its sales bills to be deleted.");
 };
 
 struct ProfileDefaults
@@ -152,7 +160,11 @@ struct Profile
     ProfilePosting posting;
     StockSwitch stockSwitch = StockSwitch::Never;
     QString printForm; // the print window Print opens for the document ("" none)
+    // Prints the saved document (its key and net) in the family's own way; unset: printForm opens.
+    std::function<void(QWidget* parent, qint64 id, double net)> print;
     ProfileMessages messages;
+    // The company's sales bill locks (no edit, no delete) hold for the form's documents.
+    bool salesBillLocks = false;
 
     // The column's number by its key; -1 when the grid has none.
     int column(QLatin1StringView key) const;
@@ -195,8 +207,26 @@ DocumentWriter::Row footerColumns(const Profile& profile, const ProfileFooter& f
 void readFooter(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, ProfileFooter& footer);
 
 // The party's account as the books take it: the party, the cash account or the fixed account, with
-// its group.
-Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 partyId);
+// its group. cash: the operator chose cash (a profile that lets the operator choose).
+Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 partyId, bool cash = false);
+
+// The party a stored document shows: the party debited, or, when the cash account was debited on a
+// profile that keeps the customer apart, the named customer (CNTId). cash: the cash account was
+// debited. Throws db::DbError.
+struct ShownParty
+{
+    qint64 partyId = 0;
+    bool cash = false;
+};
+ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, qint64 debited);
+
+// The group types a party may be of: on credit (a profile that lets the operator choose) a cash
+// account is no party.
+QStringList partyTypes(const Profile& profile, bool cash);
+
+// Why the company refuses to edit (or delete) the form's saved documents; "" when it allows it.
+// Throws db::DbError.
+QString lockedChange(const Profile& profile, bool deleting, const QSqlDatabase& cnSys, int companyId);
 
 // A document as a profile's window holds it, for the checks and the save.
 struct ProfileDocument
@@ -209,6 +239,7 @@ struct ProfileDocument
     QList<QStringList> lines; // cells by column number, without the blank last row
     ProfileFooter footer;
     bool noStockUpdate = false;
+    bool cash = false; // the cash option chosen (DebitAccount::CashOrCredit)
 };
 
 // The checks before a save, in the form's order: the party, the number, at least one line, each

@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -71,6 +72,11 @@ VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
     setObjectName(m_profile.formName);
     setWindowTitle(m_profile.caption);
     buildControls();
+    // Wide enough to show every column of the grid without scrolling, within the screen.
+    int gridWidth = 60;
+    for (const ProfileColumn& c : m_profile.columns)
+        gridWidth += c.width;
+    resize(qBound(800, gridWidth, 1340), 620);
     try {
         fillAccounts(m_partyName, g().cnMaster, g().intCompId, m_profile.partyGroupTypes);
     } catch (const db::DbError& e) {
@@ -113,7 +119,16 @@ void VariantWindow::buildControls()
         header->addWidget(m_noStock, 0, 5);
         chain << m_noStock;
     }
-    header->setColumnStretch(6, 1);
+    if (m_profile.debit == DebitAccount::CashOrCredit) {
+        m_cash = new QRadioButton(QStringLiteral("Cash"), this);
+        m_cash->setObjectName(QStringLiteral("optCash"));
+        m_credit = new QRadioButton(QStringLiteral("Credit"), this);
+        m_credit->setObjectName(QStringLiteral("optCredit"));
+        header->addWidget(m_cash, 1, 6);
+        header->addWidget(m_credit, 1, 7);
+        chain << m_cash << m_credit;
+    }
+    header->setColumnStretch(8, 1);
 
     m_grid = Documents::gridView(QStringLiteral("Fg"), this);
     chain << m_grid;
@@ -264,7 +279,8 @@ void VariantWindow::buildGrid()
 void VariantWindow::setState(DocumentState state)
 {
     m_state = state;
-    const FrameControls c = frameControls(state, {!m_profile.printForm.isEmpty(), true, true});
+    const FrameControls c =
+        frameControls(state, {!m_profile.printForm.isEmpty() || bool(m_profile.print), true, true});
     m_frame->applyToWindow(c);
     m_grid->setEnabled(c.grid);
 }
@@ -285,6 +301,8 @@ void VariantWindow::reset()
         m_narration->clear();
     if (m_noStock)
         m_noStock->setChecked(false);
+    if (m_credit)
+        m_credit->setChecked(true);
     m_frame->number->clear();
     try {
         m_frame->prefix->setText(latestPrefix(g().cnYear, m_kind, g().intCompId, g().intYearId));
@@ -363,8 +381,9 @@ void VariantWindow::partyCodeLeft()
     if (headerCheckSkipped(m_state, this))
         return;
     try {
-        applyCodeCheck(codeCheck(g().cnMaster, g().intCompId, m_partyCode->text(), m_profile.partyGroupTypes),
-                       m_partyCode, m_partyName);
+        const QStringList types = partyTypes(m_profile, m_cash && m_cash->isChecked());
+        applyCodeCheck(codeCheck(g().cnMaster, g().intCompId, m_partyCode->text(), types), m_partyCode,
+                       m_partyName);
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Party code) "));
     }
@@ -376,7 +395,7 @@ void VariantWindow::partyNameLeft()
         return;
     try {
         const HeaderCheck c = partyNameCheck(g().cnMaster, g().intCompId, m_partyName->currentText(),
-                                             m_profile.partyGroupTypes);
+                                             partyTypes(m_profile, m_cash && m_cash->isChecked()));
         if (c.next == HeaderCheck::Next::Accept)
             takeNamedAccount(c, m_partyCode);
         else
@@ -400,8 +419,10 @@ void VariantWindow::fillProduct(int row, qint64 prdId)
         put(kNameKey, p.name);
         put(kCodeKey, p.code);
         put(kProductKey, QString::number(prdId));
-        if (p.unitId > 0)
+        if (p.unitId > 0) {
             put(kUnitKey, QString::number(p.unitId));
+            put(kUnitNameKey, p.unitName);
+        }
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Selecting product) "));
     }
@@ -469,6 +490,7 @@ ProfileDocument VariantWindow::documentOnScreen() const
     }
     d.footer = m_footer;
     d.noStockUpdate = m_noStock && m_noStock->isChecked();
+    d.cash = m_cash && m_cash->isChecked();
     return d;
 }
 
@@ -498,6 +520,7 @@ bool VariantWindow::save()
             showRefusal(saved.refusal);
         return false;
     }
+    m_printNet = doc.footer.net;
     reset();
     m_printId = saved.written.id;
     m_frame->prefix->setFocus();
@@ -508,6 +531,7 @@ bool VariantWindow::showDocument(qint64 id)
 {
     const Globals& s = g();
     Loaded loaded;
+    ShownParty shown;
     try {
         const Stored stored = readStored(s.cnYear, m_kind.store, id);
         if (!stored.found || stored.docId != m_profile.docId)
@@ -518,7 +542,8 @@ bool VariantWindow::showDocument(qint64 id)
             return false;
         readFooter(s.cnYear, m_profile, id, m_footer);
         m_loaded = StaleEdit::read(s.cnYear, m_kind.store.staleTables(), id);
-        const FoundAccount party = accountById(s.cnMaster, s.intCompId, loaded.header.party, {});
+        shown = shownParty(s.cnYear, m_profile, id, loaded.header.party);
+        const FoundAccount party = accountById(s.cnMaster, s.intCompId, shown.partyId, {});
         m_partyCode->setText(party.code);
         m_partyName->setEditText(party.name);
     } catch (const db::DbError& e) {
@@ -532,20 +557,37 @@ bool VariantWindow::showDocument(qint64 id)
     m_frame->prefix->setText(loaded.header.identity.prefix);
     m_frame->number->setText(QString::number(loaded.header.identity.docNo));
     m_date->setDate(loaded.header.identity.date);
-    m_partyCode->setProperty("Tag", QString::number(loaded.header.party));
+    m_partyCode->setProperty("Tag", QString::number(shown.partyId));
+    if (m_cash)
+        (shown.cash ? m_cash : m_credit)->setChecked(true);
     if (m_narration)
         m_narration->setText(loaded.narration);
     m_rows->clearLines();
     for (const QStringList& line : loaded.lines)
         m_rows->appendLine(line);
     recalcFooter();
+    m_printNet = m_footer.net;
     setState(DocumentState::Viewing);
     return true;
 }
 
+bool VariantWindow::changeAllowed(bool deleting)
+{
+    try {
+        const QString why = lockedChange(m_profile, deleting, g().cnSys, g().intCompId);
+        if (why.isEmpty())
+            return true;
+        Msg::info(why);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle());
+    }
+    return false;
+}
+
 void VariantWindow::edit()
 {
-    if (m_state != DocumentState::Viewing || !confirmChange(Change::Edit, {}, windowTitle(), m_date->date()))
+    if (m_state != DocumentState::Viewing || !changeAllowed(false) ||
+        !confirmChange(Change::Edit, {}, windowTitle(), m_date->date()))
         return;
     setState(DocumentState::Editing);
     m_date->setFocus();
@@ -553,7 +595,7 @@ void VariantWindow::edit()
 
 void VariantWindow::remove()
 {
-    if (m_state != DocumentState::Viewing ||
+    if (m_state != DocumentState::Viewing || !changeAllowed(true) ||
         !confirmChange(Change::Delete, QStringLiteral("Are you sure to delete this document?"), windowTitle(),
                        m_date->date(), true))
         return;
@@ -580,6 +622,8 @@ void VariantWindow::search()
 
 void VariantWindow::print()
 {
+    if (m_printId > 0 && m_profile.print)
+        return m_profile.print(this, m_printId, m_printNet);
     if (m_profile.printForm.isEmpty() || m_printId <= 0)
         return;
     WindowHost::openForm(

@@ -16,6 +16,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QStandardItemModel;
 class QTableView;
 
@@ -73,12 +74,15 @@ private:
     void chargeTyped(int code, const QString& text);
     ProfileDocument documentOnScreen() const;
     void showRefusal(const Documents::Refusal& r);
+    // False, with the company's reason, when its locks forbid the change.
+    bool changeAllowed(bool deleting);
 
     Profile m_profile;
     DocumentKind m_kind;
     DocumentState m_state = DocumentState::Opened;
     qint64 m_id = 0;      // the document on screen; 0 none
     qint64 m_printId = 0; // the document last shown or saved: what Print prints
+    double m_printNet = 0;
     StaleEdit::Loaded m_loaded;
     Series m_series;
     ProfileFooter m_footer;
@@ -89,6 +93,8 @@ private:
     QComboBox* m_partyName = nullptr;
     QLineEdit* m_narration = nullptr;
     QCheckBox* m_noStock = nullptr;
+    QRadioButton* m_cash = nullptr; // the cash and credit options (DebitAccount::CashOrCredit)
+    QRadioButton* m_credit = nullptr;
     QTableView* m_grid = nullptr;
     Documents::GridRows* m_rows = nullptr;
     Documents::GridDelegate* m_delegate = nullptr;

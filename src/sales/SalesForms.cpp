@@ -2,6 +2,7 @@
 
 #include "FormRegistry.h"
 #include "FrmSalBilNew.h"
+#include "SalesBillProfile.h"
 
 namespace SalesForms {
 
@@ -10,6 +11,7 @@ void registerForms()
     FormRegistry::add(
         QStringLiteral("FrmSalBilNew"),
         [](const FormRequest& request) -> QWidget* { return new FrmSalBilNew(request); }, false);
+    Sales::registerBillProfiles();
 }
 
 } // namespace SalesForms

@@ -317,7 +317,7 @@ void TstMainWindow::showFormCases()
     QCOMPARE(msgs.count(), 1);
 
     // A form whose window is not in this build: said so, nothing opens.
-    db::exec(g().cnSet, "UPDATE FormDef SET FormName = 'frmSalesBill' WHERE MenuName = 'mnuSales1'");
+    db::exec(g().cnSet, "UPDATE FormDef SET FormName = 'frmSalesWm01' WHERE MenuName = 'mnuSales1'");
     msgs.clear();
     w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuSales1"));
     QCOMPARE(windowCount(w), 1);

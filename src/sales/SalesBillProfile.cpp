@@ -1,0 +1,80 @@
+#include "SalesBillProfile.h"
+
+#include "SalesHeaderStore.h"
+#include "SalesPrint.h"
+#include "VariantWindow.h"
+
+namespace Sales {
+
+Entry::Profile salesBillProfile()
+{
+    using Documents::CellRule;
+    using Documents::EditorKind;
+    using Documents::ItemLine;
+    using Entry::LoadRule;
+    using Field = Documents::LineCalc::Field;
+    Entry::Profile p;
+    p.docId = 7;
+    p.formName = QStringLiteral("FrmSalesBill");
+    p.caption = QStringLiteral("Sales Bill\\Invoice");
+    auto figure = [](const char* key, const char* caption, const char* stored, double ItemLine::*f,
+                     std::optional<Field> field, EditorKind editor = EditorKind::Amount) {
+        Entry::ProfileColumn c;
+        c.key = QLatin1String(key);
+        c.caption = QLatin1String(caption);
+        c.editor = editor;
+        c.rule = CellRule::Fixed;
+        c.stored = QLatin1String(stored);
+        c.load = c.stored.isEmpty() ? LoadRule::Derived : LoadRule::Stored;
+        c.figure = f;
+        c.field = field;
+        return c;
+    };
+    Entry::ProfileColumn qty = figure("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty);
+    qty.rule = CellRule::Trimmed;
+    qty.decimals = 3;
+    Entry::ProfileColumn total =
+        figure("total", "Tot Amount", "", &ItemLine::totAmount, {}, EditorKind::None);
+    total.width = 100;
+    p.columns = {
+        {.key = "sr", .caption = "Sr.", .width = 30, .rule = CellRule::Serial, .load = LoadRule::None},
+        {.key = "code", .caption = "Prod.Code", .editor = EditorKind::Text, .load = LoadRule::ProductCode},
+        {.key = "name", .caption = "Product Name", .width = 240, .load = LoadRule::ProductName},
+        qty,
+        {.key = "unit", .caption = "Unit", .width = 60, .load = LoadRule::UnitName},
+        figure("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate),
+        figure("amount", "Amount", "", &ItemLine::amount, Field::Amount),
+        figure("discRate", "Disc Rate", "Disc1Rate", &ItemLine::discRate, Field::DiscRate),
+        figure("discValue", "Disc value", "Disc1Val", &ItemLine::discValue, Field::DiscValue),
+        total,
+        {.key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"},
+        {.key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"},
+    };
+    p.headerFields = {QStringLiteral("txtRmk")};
+    p.defaults.mainAccount = 2; // the books' own sales account
+    p.defaults.taxKind = QStringLiteral("1");
+    using Entry::ChargeBase;
+    using Entry::ChargeKind;
+    p.footer = {{ChargeKind::Discount, QStringLiteral("Discount"), ChargeBase::Gross, -1},
+                {ChargeKind::Tax, QStringLiteral("Tax"), ChargeBase::Running, +1},
+                {ChargeKind::AddOther, QStringLiteral("Add Other"), ChargeBase::Running, +1},
+                {ChargeKind::LessOther, QStringLiteral("Less Other"), ChargeBase::Running, -1}};
+    p.roundNet = true;
+    p.debit = Entry::DebitAccount::CashOrCredit;
+    p.numbering.askNew = QStringLiteral("Do you want to add new Sales bill?");
+    p.numbering.sharing = {SalesHeaderStore::kDeletedBillKind};
+    // The rounding is part of the net and so of the sales account's amount: no line of its own.
+    p.posting = {
+        .stock = true, .accounts = true, .billWise = true, .roundOffLine = false, .side = Entry::Side::Sale};
+    p.stockSwitch = Entry::StockSwitch::UnlessTicked;
+    p.salesBillLocks = true;
+    p.print = [](QWidget* parent, qint64 id, double net) { SalesPrint::printSaved(parent, 7, id, net, 0); };
+    return p;
+}
+
+void registerBillProfiles()
+{
+    Entry::registerProfile(salesBillProfile());
+}
+
+} // namespace Sales

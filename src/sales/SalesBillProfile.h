@@ -1,0 +1,17 @@
+// The sales bill forms as profiles of the one entry window: the classic bill of a sales account,
+// cash or credit, with line discounts and a footer of discount, tax, add-other and less-other
+// charges. Its documents are the sales bills the main sales window writes (same tables, links and
+// line kinds), so every register, ledger, stock and VAT report reads them alike.
+#pragma once
+
+#include "VariantProfile.h"
+
+namespace Sales {
+
+// The classic sales bill (kind 7), opened for the entry-form name "frmSalesBill".
+Entry::Profile salesBillProfile();
+
+// Registers the sales bill forms' windows under their form names.
+void registerBillProfiles();
+
+} // namespace Sales

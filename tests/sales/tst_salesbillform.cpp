@@ -1,0 +1,348 @@
+// The classic sales bill as a profile of the one entry window: opened by its entry-form name, its
+// footer recipe, and bills typed at the keyboard and saved, cash and credit, with the rows a main
+// sales bill writes (header, lines, stock, voucher by line kind, links, bill-wise items).
+#include "Dialogs.h"
+#include "Dispatch.h"
+#include "FormRegistry.h"
+#include "FrmBilAdjDoc.h"
+#include "Globals.h"
+#include "GridRows.h"
+#include "LedgerBuild.h"
+#include "MsgRecorder.h"
+#include "SalesBillProfile.h"
+#include "TestData.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "TypedKeys.h"
+#include "VariantWindow.h"
+#include "db/Query.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kBillFormParty = 150;
+constexpr qint64 kBillFormDiscount = 300;
+constexpr qint64 kBillFormTax = 301;
+
+void billFormSettle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+void billFormType(const QString& keys)
+{
+    TypedKeys::type(keys, billFormSettle);
+}
+
+QString billFormRows(const char* sql)
+{
+    return TestData::rowsText(g().cnYear, sql, {});
+}
+
+QString billFormFooter(QWidget* w)
+{
+    QStringList texts;
+    for (const char* name : {"LblGross", "TxtRate1", "TxtVal1", "TxtRate2", "TxtVal2", "LblNet"}) {
+        if (auto* l = w->findChild<QLabel*>(QLatin1String(name)))
+            texts << l->text();
+        else if (auto* b = w->findChild<QLineEdit*>(QLatin1String(name)))
+            texts << b->text();
+    }
+    return texts.join(u' ');
+}
+
+} // namespace
+
+class TstSalesBillForm : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void openedByItsFormName();
+    void footerRecipe_data();
+    void footerRecipe();
+    void cashBillThenCreditBill();
+    void partyLedgerReadsTheBill();
+    void creditRefusesTheCashAccount();
+    void companyLocks_data();
+    void companyLocks();
+
+private:
+    TestDb m_db;
+};
+
+void TstSalesBillForm::initTestCase()
+{
+    Globals& s = g();
+    s.cnMaster = m_db.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
+    s.cnSet = m_db.make(QStringLiteral("X1.sdb"), db::FileKind::Settings);
+    s.cnYear = m_db.make(QStringLiteral("T1_2.sdb"), db::FileKind::Year);
+    s.cnSys = m_db.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
+    db::exec(s.cnSys, "insert into NewMst (NewId, NewName, NewRes1, NewRes2) values (1, 'A', '', '')");
+    s.intCompId = 1;
+    s.intYearId = 2;
+    s.intUserId = 1;
+    s.intNoEditPass = 1;
+    s.strEngnDat = QStringLiteral("T1_2");
+    s.dtYearFrom = QDate(2024, 4, 1);
+    s.dtYearTo = QDate(2025, 3, 31);
+    s.varLastDocDate = QDate(2024, 5, 10);
+    TestData::Masters(s.cnMaster)
+        .account(kBillFormParty, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
+        .account(kBillFormDiscount, "Discount Allowed", 11)
+        .account(kBillFormTax, "VAT Payable", 12)
+        .product(160, "Basmati Rice", {{"PrdCode", "R1"}});
+    db::exec(s.cnSet, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (1, 1, 2, ?, 7)",
+             {"2024-04-01"});
+    db::execBatch(s.cnSet, "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (1, ?, ?, ?)",
+                  {{1, "", kBillFormDiscount}, {2, "1", kBillFormTax}});
+}
+
+// The entry-form table's "frmSalesBill" opens the profile's window in place of the main sales
+// window.
+void TstSalesBillForm::openedByItsFormName()
+{
+    Sales::registerBillProfiles();
+    const Dispatch::Route* route = Dispatch::routeFor(QStringLiteral("frmSalesBill"));
+    QVERIFY(route);
+    std::unique_ptr<QWidget> w(
+        FormRegistry::create(FormRequest{.formName = QString::fromLatin1(route->opens)}));
+    auto* bill = qobject_cast<Entry::VariantWindow*>(w.get());
+    QVERIFY(bill);
+    QCOMPARE(bill->windowTitle(), QString("Sales Bill\\Invoice"));
+    QCOMPARE(bill->findChild<QTableView*>(QStringLiteral("Fg"))->model()->columnCount(), 12);
+    QCOMPARE(Dispatch::docKindFor(QStringLiteral("frmSalesBill")), std::optional<int>(7));
+}
+
+// Discount on the gross, tax on what is left, add-other and less-other on the running total; a
+// typed value gives its rate. Each row: the four rates, the four values, the net.
+void TstSalesBillForm::footerRecipe_data()
+{
+    QTest::addColumn<QList<double>>("rates");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<double>("typedValue");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("discount and tax") << QList<double>{10, 4, 0, 0} << -1 << 0.0
+                                      << QString("10.00 4.00 0.00 0.00 | 100.00 36.00 0.00 0.00 | 936.00");
+    QTest::newRow("discount value typed") << QList<double>{0, 0, 0, 0} << 0 << 50.0
+                                          << QString("5.00 0.00 0.00 0.00 | 50.00 0.00 0.00 0.00 | 950.00");
+    QTest::newRow("all four") << QList<double>{10, 4, 2, 1} << -1 << 0.0
+                              << QString("10.00 4.00 2.00 1.00 | 100.00 36.00 18.72 9.55 | 945.17");
+    QTest::newRow("rate of three places") << QList<double>{12.346, 0, 0, 0} << -1 << 0.0
+                                          << QString("12.35 0.00 0.00 0.00 | 123.46 0.00 0.00 0.00 | 876.54");
+}
+
+void TstSalesBillForm::footerRecipe()
+{
+    QFETCH(QList<double>, rates);
+    QFETCH(int, typed);
+    QFETCH(double, typedValue);
+    Documents::ItemLine line;
+    line.totAmount = 1000;
+    Entry::ProfileFooter f;
+    f.rates = rates;
+    f.values.fill(0.0, 4);
+    f.typed = typed;
+    if (typed >= 0)
+        f.values[typed] = typedValue;
+    Entry::calcFooter(Sales::salesBillProfile(), {line}, f);
+    QStringList rateTexts;
+    QStringList valueTexts;
+    for (int i = 0; i < 4; ++i) {
+        rateTexts << QString::number(f.rates[i], 'f', 2);
+        valueTexts << QString::number(f.values[i], 'f', 2);
+    }
+    const QString got =
+        rateTexts.join(u' ') + " | " + valueTexts.join(u' ') + " | " + QString::number(f.net, 'f', 2);
+    QTEST(got, "expected");
+}
+
+// A cash bill and a credit bill typed at the keyboard: the cash account debited with the party as
+// the named customer and no bill-wise item; the party debited on credit with its bill-wise item in
+// the same commit; the footer's discount and tax on the accounts of the posting definition and the
+// sales line the net with the discount added and the tax taken off.
+void TstSalesBillForm::cashBillThenCreditBill()
+{
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+
+    prefix->setFocus();
+    billFormType(QStringLiteral("SB\r"));
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("1"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(answers.last().text, QString("Do you want to add new Sales bill?"));
+    billFormType(QStringLiteral("\rGUP01\r"));
+    w.findChild<QRadioButton*>(QStringLiteral("optCash"))->setChecked(true);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r4\r250\r"));
+    QCOMPARE(w.rows()->text(0, 9), QString("1000.00"));
+    w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"))->setFocus();
+    billFormType(QStringLiteral("10\r\r4\r"));
+    QCOMPARE(billFormFooter(&w), QString("1000.00 10.00 100.00 4.00 36.00 936.00"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(
+        billFormRows("select SPId, DocPref, DocNo, DocId, Grp1Id, Act1Id, CNTId, Act2Id, DiscVal, STaxType, "
+                     "STaxVal, UpStk from SP"),
+        QString("1|SB|1|7|2|1|150|2|100|1|36|1"));
+    QCOMPARE(billFormRows("select SrNo, PrdId, Qty, Rate, Disc1Val from SPDet"), QString("1|160|4|250|0"));
+    QCOMPARE(billFormRows("select SrNo, PrdId, Qty from SF2"), QString("1|160|4"));
+    QCOMPARE(billFormRows("select GrpId, ActId, ActEffect, DocAmt from File1"), QString("2|1|1|936"));
+    QCOMPARE(billFormRows("select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2 order by ChqNo"),
+             QString("|2|2|1000;6|300|1|100;7|301|2|36"));
+    QCOMPARE(billFormRows("select count(*) from AgA1"), QString("0"));
+
+    // The credit bill: the party debited, its bill-wise item written in the same save.
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    prefix->setFocus();
+    billFormType(QStringLiteral("\r\r\rGUP01\r"));
+    QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCredit"))->isChecked());
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r100\r"));
+    // Another PC saved a bill under number 2 meanwhile: this one takes the next free number, no
+    // message.
+    db::exec(g().cnYear, "insert into SP (SPId, DocPref, DocNo, DocId, NewId, OldId, DocDate) "
+                         "values (50, 'SB', 2, 7, 1, 2, '2024-05-10')");
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(billFormRows("select SPId, DocNo, Grp1Id, Act1Id, CNTId from SP where SPId = 51"),
+             QString("51|3|4|150|150"));
+    QCOMPARE(billFormRows("select ActId, DocAmt from File1 where DocNo = 3"), QString("150|200"));
+    QCOMPARE(billFormRows("select count(*) from AgA1"), QString("1"));
+
+    // Shown again: the cash bill comes back on Cash with its customer.
+    prefix->setFocus();
+    billFormType(QStringLiteral("\r1\r"));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCash"))->isChecked());
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), QString("GUP01"));
+    QCOMPARE(billFormFooter(&w), QString("1000.00 10.00 100.00 4.00 36.00 936.00"));
+
+    // Re-saved without its discount: the discount line goes, the tax line is rewritten in place.
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    auto* discountRate = w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"));
+    discountRate->setFocus();
+    discountRate->selectAll();
+    billFormType(QStringLiteral("0\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(billFormRows("select DiscVal, STaxVal from SP where SPId = 1"), QString("0|40"));
+    QCOMPARE(billFormRows("select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2 where File1Id = 1 "
+                          "order by ChqNo"),
+             QString("|2|2|1000;7|301|2|40"));
+}
+
+// The party's ledger reads the credit bill as it reads a main sales bill: the party debited with the
+// net, the sales account named.
+void TstSalesBillForm::partyLedgerReadsTheBill()
+{
+    CompanyFiles files;
+    files.year = g().cnYear;
+    files.masters = g().cnMaster;
+    files.settings = g().cnSet;
+    files.work = m_db.make(QStringLiteral("DataWork.mdb"), db::FileKind::Work);
+    LedgerBuild::Session ledger;
+    LedgerBuild::Options o;
+    o.from = g().dtYearFrom;
+    o.to = g().dtYearTo;
+    o.actId = kBillFormParty;
+    o.companyId = 1;
+    o.yearId = 2;
+    QStringList got;
+    const LedgerBuild::Rows rows =
+        LedgerBuild::readRows(files.work, LedgerBuild::kLedgerTable, LedgerBuild::build(ledger, o, files));
+    for (const LedgerBuild::Row& row : rows)
+        got << QStringLiteral("%1|%2|%3|%4|%5")
+                   .arg(row.docDate.toString(Qt::ISODate), rows.docNo(row).trimmed(),
+                        rows.particulars(row).trimmed())
+                   .arg(row.drAmt, 0, 'f', 2)
+                   .arg(row.crAmt, 0, 'f', 2);
+    // The cash bill debited the cash account: it is not in the party's ledger.
+    QCOMPARE(got.join(u';'),
+             QString("2024-04-01||Opening Balance|0.00|0.00;2024-05-10|SB3|Sales Account|200.00|0.00"));
+}
+
+// On credit the cash account is no party; on cash it is taken.
+void TstSalesBillForm::creditRefusesTheCashAccount()
+{
+    TestData::Masters(g().cnMaster).account(170, "Counter Cash", 2, {{"ActUsrCode1", "CA1"}});
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    billFormType(QStringLiteral("SB\r\r\rCA1\r"));
+    QCOMPARE(answers.last().text, QString("There is no party with this code."));
+    auto* code = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    w.findChild<QRadioButton*>(QStringLiteral("optCash"))->setChecked(true);
+    answers.clear();
+    code->setFocus();
+    code->setText(QStringLiteral("CA1"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(answers.last().text, QString());
+    QCOMPARE(code->property("Tag").toString(), QString("170"));
+}
+
+// The company's locks on sales bills refuse Edit and Delete in the routine itself (Alt+E, Alt+D),
+// with their reason; the bill stays shown and stored.
+void TstSalesBillForm::companyLocks_data()
+{
+    QTest::addColumn<QString>("res2");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("state");
+    const QString blank(26, u' ');
+    QTest::newRow("edit locked") << QString(blank + "1") << int(Qt::Key_E)
+                                 << QString("This company does not allow its sales bills to be edited.")
+                                 << int(Entry::DocumentState::Viewing);
+    QTest::newRow("delete locked") << QString(blank + "01") << int(Qt::Key_D)
+                                   << QString("This company does not allow its sales bills to be deleted.")
+                                   << int(Entry::DocumentState::Viewing);
+    QTest::newRow("delete lock leaves edit")
+        << QString(blank + "01") << int(Qt::Key_E) << QString() << int(Entry::DocumentState::Editing);
+}
+
+void TstSalesBillForm::companyLocks()
+{
+    QFETCH(QString, res2);
+    QFETCH(int, key);
+    QFETCH(QString, message);
+    QFETCH(int, state);
+    db::exec(g().cnSys, "update NewMst set NewRes2 = ? where NewId = 1", {res2});
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesBillProfile(), 51);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    TypedKeys::press(Qt::Key(key), Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.count() > 0 ? answers.shown().first().text : QString(), message);
+    QCOMPARE(int(w.state()), state);
+    QCOMPARE(billFormRows("select count(*) from SP where SPId = 51"), QString("1"));
+}
+
+ZENTAVO_TEST_MAIN(TstSalesBillForm)
+#include "tst_salesbillform.moc"
