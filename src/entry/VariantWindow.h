@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QStandardItemModel;
 class QTableView;
@@ -28,6 +29,7 @@ namespace Entry {
 
 class ChargeBoxes;
 class DocumentFrame;
+class DueDateBoxes;
 class GridEntry;
 class LineEntry;
 class ProductPick;
@@ -60,7 +62,12 @@ public:
 
 private:
     void buildControls();
+    QLayout* buildHeaderBoxes(QList<QWidget*>& chain);
     void buildGrid();
+    void resetHeaderBoxes();
+    void showHeaderBoxes(qint64 id);
+    void mainAccountCodeLeft();
+    void mainAccountNameLeft();
     void setState(DocumentState state);
     void prefixLeft();
     void numberLeft();
@@ -89,6 +96,13 @@ private:
     QComboBox* m_partyName = nullptr;
     QLineEdit* m_narration = nullptr;
     QCheckBox* m_noStock = nullptr;
+    QLineEdit* m_actCode = nullptr;
+    QComboBox* m_actName = nullptr;
+    QComboBox* m_taxKind = nullptr;
+    QLineEdit* m_dueDays = nullptr;
+    QDateEdit* m_dueDate = nullptr;
+    DueDateBoxes* m_due = nullptr;
+    QList<QWidget*> m_boxes; // the profile's own header boxes, in its order
     QTableView* m_grid = nullptr;
     Documents::GridRows* m_rows = nullptr;
     Documents::GridDelegate* m_delegate = nullptr;
