@@ -45,7 +45,8 @@ QList<ProfileColumn> purchaseVariantLead(int nameWidth)
 
 ProfileColumn purchaseVariantBalance()
 {
-    return {.key = "balStk", .caption = "Bal Stk", .width = 70, .rule = CellRule::Fixed, .load = LoadRule::None};
+    return {
+        .key = "balStk", .caption = "Bal Stk", .width = 70, .rule = CellRule::Fixed, .load = LoadRule::None};
 }
 
 // Rate, amount, the line's discount and its total.
@@ -53,10 +54,13 @@ QList<ProfileColumn> purchaseVariantMoney()
 {
     return {
         purchaseVariantFigure("rate", "Rate", 90, "Rate", &ItemLine::rate, Field::Rate),
-        purchaseVariantFigure("amount", "Amount", 110, "", &ItemLine::amount, Field::Amount, LoadRule::Derived),
+        purchaseVariantFigure("amount", "Amount", 110, "", &ItemLine::amount, Field::Amount,
+                              LoadRule::Derived),
         purchaseVariantFigure("discRate", "Disc Rate", 70, "Disc1Rate", &ItemLine::discRate, Field::DiscRate),
-        purchaseVariantFigure("discVal", "Disc value", 80, "Disc1Val", &ItemLine::discValue, Field::DiscValue),
-        purchaseVariantFigure("total", "Tot Amount", 110, "", &ItemLine::totAmount, std::nullopt, LoadRule::Derived),
+        purchaseVariantFigure("discVal", "Disc value", 80, "Disc1Val", &ItemLine::discValue,
+                              Field::DiscValue),
+        purchaseVariantFigure("total", "Tot Amount", 110, "", &ItemLine::totAmount, std::nullopt,
+                              LoadRule::Derived),
     };
 }
 
@@ -85,7 +89,11 @@ ProfileColumn purchaseVariantQty(const char* key, const char* caption, const cha
 Entry::ProfileHeaderBox purchaseVariantBox(const char* name, const char* label, const char* caption,
                                            const char* stored, bool date = false, int maxLength = 50)
 {
-    return {QLatin1String(name), QLatin1String(label), QLatin1String(caption), QLatin1String(stored), date,
+    return {QLatin1String(name),
+            QLatin1String(label),
+            QLatin1String(caption),
+            QLatin1String(stored),
+            date,
             maxLength};
 }
 
@@ -101,7 +109,9 @@ Entry::Profile purchaseVariantBase(int docId)
     p.headerFields = {QStringLiteral("txtRmk")};
     p.defaults.mainAccount = kPurchaseAccount;
     p.mainAccountTypes = {QStringLiteral("PURC")};
-    p.taxKinds = {{QStringLiteral("VAT"), 1}, {QStringLiteral("CST"), 2}, {QStringLiteral("LST"), 3},
+    p.taxKinds = {{QStringLiteral("VAT"), 1},
+                  {QStringLiteral("CST"), 2},
+                  {QStringLiteral("LST"), 3},
                   {QStringLiteral("RST"), 4}};
     p.dueDays = true;
     p.addPartyGroup = AccountStore::kCreditorsGroupId;
@@ -112,7 +122,8 @@ Entry::Profile purchaseVariantBase(int docId)
     p.posting = {.stock = true,
                  .accounts = true,
                  .billWise = true,
-                 .side = docId == kPurchaseReturnVoucher ? Entry::Side::PurchaseReturn : Entry::Side::Purchase,
+                 .side =
+                     docId == kPurchaseReturnVoucher ? Entry::Side::PurchaseReturn : Entry::Side::Purchase,
                  .definitionKind = docId};
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
     return p;
@@ -175,15 +186,16 @@ Entry::Profile returnProfile()
     p.columns << purchaseVariantBalance()
               << purchaseVariantQty("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty) << purchaseVariantMoney()
               << purchaseVariantKey("prdId", "PrdId");
-    p.headerBoxes = {purchaseVariantBox("TxtDcNo", "LblDcNo", "DC No", "DcNo"),
-                     purchaseVariantBox("DTPDCDate", "LblDCDt", "DC Date", "DcDate", true),
-                     purchaseVariantBox("TxtDispDocNo", "LblDispNo", "Dispatch Doc No", "DispDocNo", false, 20),
-                     purchaseVariantBox("DTPDispDocDate", "LblDispDt", "Dispatch Date", "DispDocDate", true),
-                     purchaseVariantBox("TxtDispTrue", "LblDispThru", "Dispatch Through", "DispThrough"),
-                     purchaseVariantBox("TxtDestination", "LblDest", "Destination", "Destination"),
-                     purchaseVariantBox("TxtTermDelevary", "LblTerm", "Terms Of Delivery", "TermsDelevary"),
-                     purchaseVariantBox("TxtOrderNo", "LblOrdNo", "Order No", "PONo", false, 20),
-                     purchaseVariantBox("DTPOrderDate", "LblOrdDt", "Order Date", "PODate", true)};
+    p.headerBoxes = {
+        purchaseVariantBox("TxtDcNo", "LblDcNo", "DC No", "DcNo"),
+        purchaseVariantBox("DTPDCDate", "LblDCDt", "DC Date", "DcDate", true),
+        purchaseVariantBox("TxtDispDocNo", "LblDispNo", "Dispatch Doc No", "DispDocNo", false, 20),
+        purchaseVariantBox("DTPDispDocDate", "LblDispDt", "Dispatch Date", "DispDocDate", true),
+        purchaseVariantBox("TxtDispTrue", "LblDispThru", "Dispatch Through", "DispThrough"),
+        purchaseVariantBox("TxtDestination", "LblDest", "Destination", "Destination"),
+        purchaseVariantBox("TxtTermDelevary", "LblTerm", "Terms Of Delivery", "TermsDelevary"),
+        purchaseVariantBox("TxtOrderNo", "LblOrdNo", "Order No", "PONo", false, 20),
+        purchaseVariantBox("DTPOrderDate", "LblOrdDt", "Order Date", "PODate", true)};
     // A return always moves its stock.
     p.stockSwitch = Entry::StockSwitch::Always;
     p.numbering.askNew = QStringLiteral("Do you want to add new Purchase Return?");

@@ -8,9 +8,9 @@
 
 namespace Purchase {
 
-Entry::Profile purchaseProfile();     // FrmPur
-Entry::Profile receivedProfile();     // FrmPurWJ
-Entry::Profile returnProfile();       // FrmPurRet
+Entry::Profile purchaseProfile(); // FrmPur
+Entry::Profile receivedProfile(); // FrmPurWJ
+Entry::Profile returnProfile();   // FrmPurRet
 
 // Registers the forms under their form names.
 void registerVariants();

@@ -104,8 +104,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("docId");
         QTest::addColumn<int>("columns");
-        QTest::newRow("one quantity") << "frmPur" << "FrmPur" << 8 << 13;
-        QTest::newRow("received quantity") << "frmPurWJ" << "FrmPurWJ" << 8 << 15;
+        QTest::newRow("one quantity") << "frmPur"
+                                      << "FrmPur" << 8 << 13;
+        QTest::newRow("received quantity") << "frmPurWJ"
+                                           << "FrmPurWJ" << 8 << 15;
     }
     void opensByTheMenusFormName()
     {
@@ -150,10 +152,9 @@ private Q_SLOTS:
     // the last document's date, an empty grid showing serial 1; the lists of each box.
     void idleStateAndLists()
     {
-        db::exec(g().cnYear,
-                 "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate) values "
-                 "(1, 'OLD', 4, 1, 1, 8, '2024-05-01'), (2, 'AB', 7, 1, 1, 8, '2024-05-20'), "
-                 "(3, 'RT', 2, 1, 1, 12, '2024-05-25')");
+        db::exec(g().cnYear, "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate) values "
+                             "(1, 'OLD', 4, 1, 1, 8, '2024-05-01'), (2, 'AB', 7, 1, 1, 8, '2024-05-20'), "
+                             "(3, 'RT', 2, 1, 1, 12, '2024-05-25')");
         Entry::VariantWindow* w = openFrom(QStringLiteral("frmPur"));
         QVERIFY(w);
         for (int round = 0; round < 2; ++round) {
@@ -162,7 +163,8 @@ private Q_SLOTS:
                      QStringLiteral("3"));
             QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbActName"))->currentText(),
                      QStringLiteral("Purchase Account"));
-            QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("CboTax"))->currentText(), QStringLiteral("VAT"));
+            QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("CboTax"))->currentText(),
+                     QStringLiteral("VAT"));
             QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("CboTax"))->currentData().toInt(), 1);
             QCOMPARE(w->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->date(), QDate(2024, 6, 12));
             QCOMPARE(w->rows()->lineCount(), 0);
@@ -184,7 +186,8 @@ private Q_SLOTS:
                  QStringLiteral("Patti Account,Purchase Account,Purchase Grain"));
 
         // The return's own prefix: the latest return's.
-        std::unique_ptr<QWidget> ret(FormRegistry::create(FormRequest{.formName = QStringLiteral("FrmPurRet")}));
+        std::unique_ptr<QWidget> ret(
+            FormRegistry::create(FormRequest{.formName = QStringLiteral("FrmPurRet")}));
         QCOMPARE(ret->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->text(), QStringLiteral("RT"));
     }
 
@@ -198,15 +201,25 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("user");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("code in lower case") << " sha01 " << "" << qint64(0) << "" << "130";
+        QTest::newRow("code in lower case") << " sha01 "
+                                            << "" << qint64(0) << ""
+                                            << "130";
         QTest::newRow("name of no party, offered")
-            << "SHA01" << "Gupta Traders" << qint64(0) << "There is no party with this name.\n Do you want to add new one?"
+            << "SHA01"
+            << "Gupta Traders" << qint64(0)
+            << "There is no party with this name.\n Do you want to add new one?"
             << "130";
         QTest::newRow("name of no party, no right")
-            << "SHA01" << "Gupta Traders" << qint64(7) << "There is no party with this name." << "130";
+            << "SHA01"
+            << "Gupta Traders" << qint64(7) << "There is no party with this name."
+            << "130";
         QTest::newRow("sales account by name")
-            << "SHA01" << "Sales Grain" << qint64(7) << "There is no party with this name." << "";
-        QTest::newRow("sales account by code") << "sgr" << "" << qint64(0) << "There is no party with this code." << "";
+            << "SHA01"
+            << "Sales Grain" << qint64(7) << "There is no party with this name."
+            << "";
+        QTest::newRow("sales account by code") << "sgr"
+                                               << "" << qint64(0) << "There is no party with this code."
+                                               << "";
     }
     void partyLookUps()
     {
@@ -245,7 +258,8 @@ private Q_SLOTS:
         w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
         TypedKeys::type(QStringLiteral("A\r\r"), purchaseVariantsSettle);
         msgs.queueAnswer(Msg::Answer::Yes);
-        purchaseVariantsLeave(w->findChild<QComboBox*>(QStringLiteral("CmbParty")), QStringLiteral("gupta traders"));
+        purchaseVariantsLeave(w->findChild<QComboBox*>(QStringLiteral("CmbParty")),
+                              QStringLiteral("gupta traders"));
         QWidget* master = m_window->mdiArea()->activeSubWindow()->widget();
         QCOMPARE(master->objectName(), QStringLiteral("frmActMst"));
         QCOMPARE(master->findChild<QComboBox*>(QStringLiteral("cmbGrp"))->currentText(),
@@ -267,8 +281,8 @@ private Q_SLOTS:
         QFETCH(QString, form);
         QFETCH(bool, hidden);
         db::exec(g().cnSet, "delete from EntFrmDef where NewId = 1 and DocId = 8");
-        db::exec(g().cnSet,
-                 "insert into EntFrmDef (NewId, DocId, DueDate, DocAct, GRNNo, PONo) values (1, 8, '0', '0', '0', '1')");
+        db::exec(g().cnSet, "insert into EntFrmDef (NewId, DocId, DueDate, DocAct, GRNNo, PONo) values (1, "
+                            "8, '0', '0', '0', '1')");
         std::unique_ptr<QWidget> w(FormRegistry::create(FormRequest{.formName = form}));
         w->show();
         for (const char* name : {"TxtDueDays", "DTPDueDate", "txtActCode", "cmbActName", "LblDocAct"})
