@@ -588,6 +588,11 @@ QWidget* MDIZntCor1::openForm(const FormRequest& request)
     return w;
 }
 
+bool MDIZntCor1::mayOpen(const FormRequest& request)
+{
+    return WindowRights::holdsFor(request, kCaption);
+}
+
 void MDIZntCor1::showWindow(QWidget* window)
 {
     WindowHost::addToArea(m_mdi, window)->setWindowIcon(windowIcon());

@@ -70,6 +70,7 @@ public:
     QWidget* openForm(const QString& formName) { return openForm(FormRequest{.formName = formName}); }
     // Shows a window made elsewhere (a report preview, a report window) as a child window.
     void showWindow(QWidget* window) override;
+    bool mayOpen(const FormRequest& request) override;
     QWidget* findForm(const QString& formName) const;
 
     // Captions of the child windows other than except.

@@ -80,6 +80,21 @@ QString refusalText(const QString& caption)
         .arg(caption);
 }
 
+bool holdsFor(const FormRequest& request, const QString& secCd)
+{
+    const Globals& s = g();
+    if (s.intUserId <= 0)
+        return true;
+    try {
+        const QStringList items = itemsOpening(request, [&s](const QString& menu) {
+            return Dispatch::formNameForMenu(s.cnSet, s.intCompId, s.intYearId, menu);
+        });
+        return items.isEmpty() || holdsAny(s.cnSec, s.intUserId, secCd, s.intCompId, items);
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
 bool mayOpen(const FormRequest& request, const QString& secCd)
 {
     const Globals& s = g();

@@ -33,6 +33,10 @@ QStringList itemsOpening(const FormRequest& request, const RoutedForm& routedFor
 bool holdsAny(const QSqlDatabase& cnSec, int userId, const QString& secCd, int companyId,
               const QStringList& items);
 
+// The check for the logged-in user of the program's state, telling nobody; rights that cannot
+// be read are not held.
+bool holdsFor(const FormRequest& request, const QString& secCd);
+
 // The check for the logged-in user of the program's state; false after telling the user.
 bool mayOpen(const FormRequest& request, const QString& secCd);
 

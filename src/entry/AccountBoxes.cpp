@@ -3,6 +3,7 @@
 #include "AccountForms.h"
 #include "HeaderBoxes.h"
 #include "Msg.h"
+#include "WindowHost.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -50,6 +51,15 @@ bool applyNameCheck(const HeaderCheck& c, QLineEdit* code, QComboBox* name)
 
 bool offerToAddParty(const HeaderCheck& c, QLineEdit* code, QComboBox* name, qint64 groupId)
 {
+    // A user who may not open the account master is not offered what would only be refused.
+    if (!WindowHost::mayOpen(FormRequest{.formName = QStringLiteral("frmActMst")})) {
+        HeaderCheck refused = c;
+        refused.next = HeaderCheck::Next::Refuse;
+        refused.message = QString(kNoPartyName);
+        refused.title.clear();
+        applyNameCheck(refused, code, name);
+        return false;
+    }
     if (c.next == HeaderCheck::Next::Add ||
         Msg::show(c.message, Msg::Icon::Question, c.title, Msg::Buttons::YesNo) == Msg::Answer::Yes) {
         AccountForms::AddPartyOnTheFly(name->currentText().trimmed(), groupId);

@@ -27,7 +27,8 @@ bool applyNameCheck(const HeaderCheck& check, QLineEdit* code, QComboBox* name);
 // A name that is no party of the window's: asks the check's question (AskToAdd) or asks nothing
 // (Add); on Yes, or at once, opens the account master to add the name typed under the group and
 // returns true; on No empties the code box and its key when the check says so and keeps the
-// keyboard in the name list.
+// keyboard in the name list. A user without the account master's right is asked nothing: the name
+// is refused ("There is no party with this name.") as applyNameCheck does.
 bool offerToAddParty(const HeaderCheck& check, QLineEdit* code, QComboBox* name, qint64 groupId);
 
 } // namespace Entry

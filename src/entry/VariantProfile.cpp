@@ -181,15 +181,20 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     f.lineDiscount = variantProfileMoney(f.lineDiscount);
     f.lineTax = variantProfileMoney(f.lineTax);
     double running = f.gross;
+    double afterFirst = f.gross;
     for (int i = 0; i < n; ++i) {
         const ProfileCharge& c = profile.footer[i];
-        const double base = c.base == ChargeBase::Gross ? f.gross : running;
+        const double base = c.base == ChargeBase::Gross        ? f.gross
+                            : c.base == ChargeBase::AfterFirst ? afterFirst
+                                                               : running;
         // The value typed keeps its figure and gives the rate; every other charge follows its rate.
         if (i == f.typed && !f.held)
             f.rates[i] = base != 0 ? variantProfileMoney(f.values[i] * 100.0 / base) : 0.0;
         else if (!f.held)
             f.values[i] = variantProfileMoney(base * f.rates[i] / 100.0);
         running += c.sign * f.values[i];
+        if (i == 0)
+            afterFirst = running;
     }
     running = variantProfileMoney(running);
     f.net = profile.roundNet && round ? round(running) : running;
@@ -328,6 +333,26 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
     return Documents::Refusal::none();
 }
 
+DocumentWriter::Row headerBoxColumns(const Profile& profile, const ProfileDocument& doc)
+{
+    DocumentWriter::Row row;
+    if (!profile.taxKinds.isEmpty())
+        row << qMakePair(QStringLiteral("STaxType"),
+                         QVariant(doc.taxKind > 0 ? doc.taxKind : profile.taxKinds.first().value));
+    if (profile.dueDays)
+        row << qMakePair(QStringLiteral("DueDays"), QVariant(qint64(NumberText::leadingNumber(doc.dueDays))));
+    for (int i = 0; i < profile.headerBoxes.size(); ++i) {
+        const ProfileHeaderBox& b = profile.headerBoxes[i];
+        const QVariant v = doc.boxValues.value(i);
+        if (b.date)
+            row << qMakePair(b.stored,
+                             v.toDate().isValid() ? QVariant(v.toDate().toString(Qt::ISODate)) : QVariant());
+        else
+            row << qMakePair(b.stored, QVariant(v.toString()));
+    }
+    return row;
+}
+
 SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const Context& ctx,
                         const Connections& cn, const ProfileDocument& doc)
 {
@@ -337,12 +362,12 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     r.identity = doc.identity;
     r.party = debitParty(profile, cn.cnMaster, doc.partyId, doc.cash);
     r.partyId = doc.partyId;
-    const qint64 main = profile.defaults.mainAccount;
+    const qint64 main = doc.mainAccount > 0 ? doc.mainAccount : profile.defaults.mainAccount;
     r.mainAccount = {main, main > 0 ? accountGroup(cn.cnMaster, main) : 0};
     r.noStockUpdate = profile.stockSwitch == StockSwitch::UnlessTicked && doc.noStockUpdate;
     r.accounts = profile.posting.accounts;
     r.charges = charges(profile, doc.footer);
-    r.taxKind = profile.defaults.taxKind;
+    r.taxKind = doc.taxKind > 0 ? QString::number(doc.taxKind) : profile.defaults.taxKind;
     r.narration = doc.narration;
     r.lines = doc.lines;
     for (double v : doc.footer.values)
@@ -352,10 +377,12 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     // The hook outlives this call: it keeps its own copy of what it writes.
     const auto p = std::make_shared<const Profile>(profile);
     const ProfileFooter footer = doc.footer;
-    r.headerRow = [p, kind, ctx, base, footer](const Identity& identity, bool newDocument) {
+    const DocumentWriter::Row boxes = headerBoxColumns(profile, doc);
+    r.headerRow = [p, kind, ctx, base, footer, boxes](const Identity& identity, bool newDocument) {
         DocumentWriter::Row row = headerRow(kind, ctx, base, identity, newDocument);
-        row << footerColumns(*p, footer);
-        if (!base.taxKind.isEmpty())
+        row << footerColumns(*p, footer) << boxes;
+        // A form with a tax kind list writes the chosen kind with its boxes.
+        if (!base.taxKind.isEmpty() && p->taxKinds.isEmpty())
             row << qMakePair(QStringLiteral("STaxType"), QVariant(base.taxKind));
         if (p->debit == DebitAccount::Cash || p->debit == DebitAccount::CashOrCredit)
             row << qMakePair(QStringLiteral("CNTId"), QVariant(base.partyId));

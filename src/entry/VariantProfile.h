@@ -67,7 +67,9 @@ inline constexpr QLatin1StringView kTotalKey = QLatin1StringView("total");
 // caption, the figure its rate is taken on (the gross, or the running total of the charges before
 // it) and its sign on the net.
 enum class ChargeKind { Discount, Tax, AddOther, LessOther };
-enum class ChargeBase { Gross, Running };
+// Gross: the lines' gross; Running: the total of the charges before it; AfterFirst: the gross less
+// (or plus) the first charge, as every charge after a leading discount is taken on it.
+enum class ChargeBase { Gross, Running, AfterFirst };
 
 struct ProfileCharge
 {
@@ -127,6 +129,27 @@ struct ProfileMessages
     QString title = QStringLiteral("Validation message");
     QString editLocked = QStringLiteral("This company does not allow its sales bills to be edited.");
     QString deleteLocked = QStringLiteral("This company does not allow its sales bills to be deleted.");
+    // A party name that is no party of the form's, when it offers no new party.
+    QString unknownParty = QStringLiteral("There is no account with this name!");
+};
+
+// A header box of the form's own kept as typed in a header column: a text box or a date picker,
+// with its label. Named so that the company's entry-form field settings can hide it.
+struct ProfileHeaderBox
+{
+    QString name;    // the box's object name ("TxtBillNo")
+    QString label;   // the label's object name ("LblBillNo")
+    QString caption; // the label's text, with its Alt letter
+    QString stored;  // the header's column
+    bool date = false;
+    int maxLength = 50;
+};
+
+// A choice of the header stored as its number ("VAT" 1 ...).
+struct ProfileChoice
+{
+    QString text;
+    int value = 0;
 };
 
 struct ProfileDefaults
@@ -143,9 +166,18 @@ struct Profile
     Store store;
     QList<ProfileColumn> columns; // in screen order; the column's number is its place
     QStringList headerFields;     // header boxes shown besides number, date and party: "txtRmk", ...
+    // The header's main account as a code box and name list (txtActCode, cmbActName) of these group
+    // types, kept as Act2Id; none: the default account is saved.
+    QStringList mainAccountTypes;
+    QList<ProfileChoice> taxKinds; // the tax kind list (CboTax, STaxType), its first entry after a reset
+    bool dueDays = false;          // the credit days and due date boxes (DueDays)
+    QList<ProfileHeaderBox> headerBoxes;
+    // The document kind whose entry-form field settings show or hide the header's boxes; 0 all shown.
+    int fieldSettingsKind = 0;
     ProfileDefaults defaults;
     QStringList partyGroupTypes = Entry::partyGroupTypes(); // the group types a party may be of
-    qint64 addPartyGroup = 4; // the group a party added from the name box goes to
+    qint64 addPartyGroup = 4;  // the group a party added from the name box goes to
+    bool offerNewParty = true; // a name of no party offers to add it; else messages.unknownParty
     // The line calculation's options: the tax in the footer unless a form taxes each line.
     Documents::LineCalcOptions line = [] {
         Documents::LineCalcOptions o;
@@ -239,8 +271,15 @@ struct ProfileDocument
     QList<QStringList> lines; // cells by column number, without the blank last row
     ProfileFooter footer;
     bool noStockUpdate = false;
-    bool cash = false; // the cash option chosen (DebitAccount::CashOrCredit)
+    bool cash = false;         // the cash option chosen (DebitAccount::CashOrCredit)
+    qint64 mainAccount = 0;    // 0: the profile's default account
+    int taxKind = 0;           // the tax kind chosen; 0 the profile's default
+    QString dueDays;           // the credit days typed
+    QList<QVariant> boxValues; // the header boxes' values, in the profile's order
 };
+
+// The header's columns of the form's own boxes and choices, as a document writes them.
+DocumentWriter::Row headerBoxColumns(const Profile& profile, const ProfileDocument& doc);
 
 // The checks before a save, in the form's order: the party, the number, at least one line, each
 // line's total above 0 (naming its row), the net above 0. None when it may be saved.

@@ -8,6 +8,7 @@
 #include "DocumentLoad.h"
 #include "DocumentNumbers.h"
 #include "DocumentPick.h"
+#include "DueDateBoxes.h"
 #include "FormErrors.h"
 #include "FormRegistry.h"
 #include "FormRequest.h"
@@ -23,6 +24,7 @@
 #include "LibFun01Keys.h"
 #include "LineEntry.h"
 #include "MdlMisc.h"
+#include "MdlMiscEntryForm.h"
 #include "Msg.h"
 #include "ProductPick.h"
 #include "RefusalBox.h"
@@ -39,6 +41,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -79,9 +83,13 @@ VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
     resize(qBound(800, gridWidth, 1340), 620);
     try {
         fillAccounts(m_partyName, g().cnMaster, g().intCompId, m_profile.partyGroupTypes);
+        if (m_actName)
+            fillAccounts(m_actName, g().cnMaster, g().intCompId, m_profile.mainAccountTypes);
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Populating combo) "));
     }
+    if (m_profile.fieldSettingsKind > 0)
+        MdlMisc::ApplyEntryFormDef(this, g().intCompId, m_profile.fieldSettingsKind);
     reset();
     if (showId > 0 && !showDocument(showId))
         reset();
@@ -129,6 +137,7 @@ void VariantWindow::buildControls()
         chain << m_cash << m_credit;
     }
     header->setColumnStretch(8, 1);
+    QLayout* boxes = buildHeaderBoxes(chain);
 
     m_grid = Documents::gridView(QStringLiteral("Fg"), this);
     chain << m_grid;
@@ -185,6 +194,7 @@ void VariantWindow::buildControls()
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
+    layout->addLayout(boxes);
     layout->addWidget(m_grid, 1);
     layout->addLayout(foot);
     layout->addLayout(m_frame->addButtons());
@@ -195,7 +205,10 @@ void VariantWindow::buildControls()
     connect(m_frame->prefix, &QLineEdit::textEdited, this, [this] { m_series = {}; });
     connect(m_frame, &DocumentFrame::seriesStep, this, &VariantWindow::stepSeries);
     connect(m_frame->number, &QLineEdit::editingFinished, this, &VariantWindow::numberLeft);
-    connect(m_date, &QDateEdit::editingFinished, this, [this] { keepInYear(m_date, this); });
+    connect(m_date, &QDateEdit::editingFinished, this, [this] {
+        keepInYear(m_date, this);
+        m_due->dateMoved();
+    });
     connect(m_partyCode, &QLineEdit::editingFinished, this, &VariantWindow::partyCodeLeft);
     connect(m_partyName->lineEdit(), &QLineEdit::editingFinished, this, &VariantWindow::partyNameLeft);
     connect(m_frame->newButton, &QPushButton::clicked, this, [this] {
@@ -216,6 +229,149 @@ void VariantWindow::buildControls()
     connect(m_frame->search, &QPushButton::clicked, this, &VariantWindow::search);
     connect(m_frame->print, &QPushButton::clicked, this, &VariantWindow::print);
     connect(m_frame->close, &QPushButton::clicked, m_frame, &DocumentFrame::closeWhenConfirmed);
+}
+
+QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
+{
+    auto* grid = new QGridLayout;
+    int cell = 0; // label and box pairs, four to a row
+    auto add = [&](const QString& labelName, const QString& caption, QWidget* box, int span = 1) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(labelName);
+        l->setBuddy(box);
+        grid->addWidget(l, cell / 4, 2 * (cell % 4));
+        grid->addWidget(box, cell / 4, 2 * (cell % 4) + 1, 1, 2 * span - 1);
+        cell += span;
+        chain << box;
+    };
+    if (!m_profile.mainAccountTypes.isEmpty()) {
+        m_actCode = headerTextBox(QStringLiteral("txtActCode"), 50, this);
+        m_actName = headerListBox(QStringLiteral("cmbActName"), this);
+        add(QStringLiteral("LblDocAct"), QStringLiteral("Purchase &Account"), m_actCode);
+        grid->addWidget(m_actName, cell / 4, 2 * (cell % 4), 1, 3);
+        chain << m_actName;
+        cell += 2;
+        connect(m_actCode, &QLineEdit::editingFinished, this, &VariantWindow::mainAccountCodeLeft);
+        connect(m_actName->lineEdit(), &QLineEdit::editingFinished, this,
+                &VariantWindow::mainAccountNameLeft);
+    }
+    if (!m_profile.taxKinds.isEmpty()) {
+        m_taxKind = new QComboBox(this);
+        m_taxKind->setObjectName(QStringLiteral("CboTax"));
+        for (const ProfileChoice& c : m_profile.taxKinds)
+            m_taxKind->addItem(c.text, c.value);
+        add(QStringLiteral("LblTax"), QStringLiteral("Ta&x"), m_taxKind);
+    }
+    if (m_profile.dueDays) {
+        m_dueDays = headerTextBox(QStringLiteral("TxtDueDays"), 5, this);
+        m_dueDays->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m_dueDays));
+        m_dueDate = headerDateBox(QStringLiteral("DTPDueDate"), this);
+        add(QStringLiteral("LblDueDay"), QStringLiteral("D&ueDays"), m_dueDays);
+        add(QStringLiteral("LblDueDt"), QStringLiteral("DueDate"), m_dueDate);
+    }
+    m_due = new DueDateBoxes(m_date, m_dueDays, m_dueDate, DueOnDateMove::FollowDays, this);
+    for (const ProfileHeaderBox& b : m_profile.headerBoxes) {
+        QWidget* box = nullptr;
+        if (b.date)
+            box = headerDateBox(b.name, this);
+        else
+            box = headerTextBox(b.name, b.maxLength, this);
+        add(b.label, b.caption, box);
+        m_boxes << box;
+    }
+    grid->setColumnStretch(8, 1);
+    return grid;
+}
+
+void VariantWindow::mainAccountCodeLeft()
+{
+    if (headerCheckSkipped(m_state, this))
+        return;
+    try {
+        applyCodeCheck(codeCheck(g().cnMaster, g().intCompId, m_actCode->text(), m_profile.mainAccountTypes),
+                       m_actCode, m_actName);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Account code) "));
+    }
+}
+
+void VariantWindow::mainAccountNameLeft()
+{
+    if (headerCheckSkipped(m_state, this))
+        return;
+    try {
+        applyNameCheck(mainAccountNameCheck(g().cnMaster, g().intCompId, m_actName->currentText(),
+                                            m_profile.mainAccountTypes),
+                       m_actCode, m_actName);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Select account) "));
+    }
+}
+
+void VariantWindow::resetHeaderBoxes()
+{
+    if (m_actCode) {
+        const qint64 main = m_profile.defaults.mainAccount;
+        FoundAccount a;
+        try {
+            if (main > 0)
+                a = accountById(g().cnMaster, g().intCompId, main, {});
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Default) "));
+        }
+        m_actCode->setText(a.code);
+        m_actCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
+        m_actName->setEditText(a.name);
+    }
+    if (m_taxKind)
+        m_taxKind->setCurrentIndex(0);
+    {
+        const DueDateBoxes::Quiet quiet(*m_due);
+        if (m_dueDate)
+            m_dueDate->setDate(m_date->date());
+        m_due->takeDays(QString());
+    }
+    for (QWidget* box : m_boxes) {
+        if (auto* d = qobject_cast<QDateEdit*>(box))
+            d->setDate(m_date->date());
+        else if (auto* t = qobject_cast<QLineEdit*>(box))
+            t->clear();
+    }
+}
+
+void VariantWindow::showHeaderBoxes(qint64 id)
+{
+    QStringList columns{QStringLiteral("Act2Id"), QStringLiteral("STaxType"), QStringLiteral("DueDays")};
+    for (const ProfileHeaderBox& b : m_profile.headerBoxes)
+        columns << b.stored;
+    // The columns are the profile's own names, never typed text; the key is bound.
+    QSqlQuery q =
+        db::exec(g().cnYear,
+                 QStringLiteral("select %1 from %2 where %3 = ?")
+                     .arg(columns.join(QStringLiteral(", ")), m_kind.store.header, m_kind.store.headerKey),
+                 {id});
+    if (!q.next())
+        return;
+    if (m_actCode) {
+        const FoundAccount a = accountById(g().cnMaster, g().intCompId, q.value(0).toLongLong(), {});
+        m_actCode->setText(a.code);
+        m_actCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
+        m_actName->setEditText(a.name);
+    }
+    if (m_taxKind)
+        m_taxKind->setCurrentIndex(qMax(0, m_taxKind->findData(q.value(1).toInt())));
+    {
+        const DueDateBoxes::Quiet quiet(*m_due);
+        m_due->takeDays(q.value(2).isNull() ? QString() : QString::number(q.value(2).toLongLong()));
+    }
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        const QVariant v = q.value(3 + i);
+        if (auto* d = qobject_cast<QDateEdit*>(m_boxes[i]))
+            d->setDate(v.toDate().isValid() ? v.toDate() : m_date->date());
+        else if (auto* t = qobject_cast<QLineEdit*>(m_boxes[i]))
+            t->setText(v.toString());
+    }
 }
 
 void VariantWindow::buildGrid()
@@ -310,6 +466,7 @@ void VariantWindow::reset()
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Default) "));
     }
     m_date->setDate(workDate());
+    resetHeaderBoxes();
     m_footer = {};
     m_footer.rates.fill(0.0, m_profile.footer.size());
     m_footer.values.fill(0.0, m_profile.footer.size());
@@ -396,10 +553,18 @@ void VariantWindow::partyNameLeft()
     try {
         const HeaderCheck c = partyNameCheck(g().cnMaster, g().intCompId, m_partyName->currentText(),
                                              partyTypes(m_profile, m_cash && m_cash->isChecked()));
-        if (c.next == HeaderCheck::Next::Accept)
+        if (c.next == HeaderCheck::Next::Accept) {
             takeNamedAccount(c, m_partyCode);
-        else
+        } else if (m_profile.offerNewParty) {
             offerToAddParty(c, m_partyCode, m_partyName, m_profile.addPartyGroup);
+        } else {
+            // No offer: a name of no account, or of an account that is no party, is refused.
+            HeaderCheck refused = c;
+            refused.next = HeaderCheck::Next::Refuse;
+            refused.message = c.account.actId == 0 ? m_profile.messages.unknownParty : QString(kNoPartyName);
+            refused.title = c.account.actId == 0 ? QString(kSearchTitle) : QString();
+            applyNameCheck(refused, m_partyCode, m_partyName);
+        }
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Select party) "));
     }
@@ -479,7 +644,19 @@ ProfileDocument VariantWindow::documentOnScreen() const
     d.identity.prefix = m_frame->prefix->text();
     d.identity.docNo = m_frame->number->text().trimmed().toLongLong();
     d.identity.date = m_date->date();
-    d.identity.dueDate = m_date->date();
+    d.identity.dueDate = m_dueDate ? m_dueDate->date() : m_date->date();
+    if (m_actCode)
+        d.mainAccount = m_actCode->property("Tag").toLongLong();
+    if (m_taxKind)
+        d.taxKind = m_taxKind->currentData().toInt();
+    if (m_dueDays)
+        d.dueDays = m_dueDays->text();
+    for (QWidget* box : m_boxes) {
+        if (auto* dt = qobject_cast<QDateEdit*>(box))
+            d.boxValues << dt->date();
+        else if (auto* t = qobject_cast<QLineEdit*>(box))
+            d.boxValues << t->text();
+    }
     d.partyId = m_partyCode->property("Tag").toLongLong();
     d.narration = m_narration ? m_narration->text() : QString();
     for (int r = 0; r < m_rows->lineCount(); ++r) {
@@ -546,6 +723,8 @@ bool VariantWindow::showDocument(qint64 id)
         const FoundAccount party = accountById(s.cnMaster, s.intCompId, shown.partyId, {});
         m_partyCode->setText(party.code);
         m_partyName->setEditText(party.name);
+        m_date->setDate(loaded.header.identity.date);
+        showHeaderBoxes(id);
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Display) "));
         return false;

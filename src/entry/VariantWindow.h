@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QRadioButton;
 class QStandardItemModel;
@@ -29,6 +30,7 @@ namespace Entry {
 
 class ChargeBoxes;
 class DocumentFrame;
+class DueDateBoxes;
 class GridEntry;
 class LineEntry;
 class ProductPick;
@@ -61,7 +63,12 @@ public:
 
 private:
     void buildControls();
+    QLayout* buildHeaderBoxes(QList<QWidget*>& chain);
     void buildGrid();
+    void resetHeaderBoxes();
+    void showHeaderBoxes(qint64 id);
+    void mainAccountCodeLeft();
+    void mainAccountNameLeft();
     void setState(DocumentState state);
     void prefixLeft();
     void numberLeft();
@@ -95,6 +102,13 @@ private:
     QCheckBox* m_noStock = nullptr;
     QRadioButton* m_cash = nullptr; // the cash and credit options (DebitAccount::CashOrCredit)
     QRadioButton* m_credit = nullptr;
+    QLineEdit* m_actCode = nullptr;
+    QComboBox* m_actName = nullptr;
+    QComboBox* m_taxKind = nullptr;
+    QLineEdit* m_dueDays = nullptr;
+    QDateEdit* m_dueDate = nullptr;
+    DueDateBoxes* m_due = nullptr;
+    QList<QWidget*> m_boxes; // the profile's own header boxes, in its order
     QTableView* m_grid = nullptr;
     Documents::GridRows* m_rows = nullptr;
     Documents::GridDelegate* m_delegate = nullptr;

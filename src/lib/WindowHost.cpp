@@ -201,6 +201,12 @@ Host* host()
     return installedHost();
 }
 
+bool mayOpen(const FormRequest& request)
+{
+    Host* h = installedHost();
+    return !h || h->mayOpen(request);
+}
+
 QWidget* openForm(const FormRequest& request)
 {
     if (Host* h = installedHost())

@@ -27,6 +27,9 @@ public:
     virtual QWidget* openForm(const FormRequest& request) = 0;
     // Shows a window its caller made; the host owns it from then on.
     virtual void showWindow(QWidget* window) = 0;
+    // Whether the logged-in user may open the form the request names, asked without telling the
+    // user anything (a window leaves out an offer that would only be refused).
+    virtual bool mayOpen(const FormRequest&) { return true; }
 };
 
 // Installs the host; nullptr removes it. The host must outlive its installation.
@@ -36,6 +39,8 @@ Host* host();
 // Through the host; without one a registered form is made and shown on its own (nullptr when
 // the form is not registered or the request names only a menu).
 QWidget* openForm(const FormRequest& request);
+// Through the host; true without one.
+bool mayOpen(const FormRequest& request);
 // Through the host; without one the window shows on its own. Either way it is deleted when it
 // closes, and a window asked to show maximized (a report preview) shows maximized. While a modal
 // dialog runs (not a progress display), the window opens over it instead, as a modal window of

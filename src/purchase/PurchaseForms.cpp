@@ -2,6 +2,7 @@
 
 #include "FormRegistry.h"
 #include "FrmPurNew.h"
+#include "PurchaseVariants.h"
 
 namespace PurchaseForms {
 
@@ -10,6 +11,7 @@ void registerForms()
     FormRegistry::add(
         QStringLiteral("FrmPurNew"),
         [](const FormRequest& request) -> QWidget* { return new FrmPurNew(request); }, false);
+    Purchase::registerVariants();
 }
 
 } // namespace PurchaseForms

@@ -1,0 +1,211 @@
+#include "PurchaseVariants.h"
+
+#include "AccountStore.h"
+#include "VariantWindow.h"
+
+namespace Purchase {
+
+namespace {
+
+using Documents::CellRule;
+using Documents::EditorKind;
+using Documents::ItemLine;
+using Field = Documents::LineCalc::Field;
+using Entry::LoadRule;
+using Entry::ProfileColumn;
+
+constexpr int kPurchaseVoucher = 8;
+constexpr int kPurchaseReturnVoucher = 12;
+constexpr qint64 kPurchaseAccount = 3; // the books' own purchase account
+
+ProfileColumn purchaseVariantFigure(const char* key, const char* caption, int width, const char* stored,
+                                    double ItemLine::*figure, std::optional<Field> field,
+                                    LoadRule load = LoadRule::Stored)
+{
+    return {.key = QLatin1String(key),
+            .caption = QLatin1String(caption),
+            .width = width,
+            .editor = field ? EditorKind::Amount : EditorKind::None,
+            .rule = CellRule::Fixed,
+            .stored = QLatin1String(stored),
+            .load = load,
+            .figure = figure,
+            .field = field};
+}
+
+// The columns every form starts with: serial, code and name.
+QList<ProfileColumn> purchaseVariantLead(int nameWidth)
+{
+    return {
+        {.key = "sr", .caption = "Sr.", .width = 30, .rule = CellRule::Serial, .load = LoadRule::None},
+        {.key = "code", .caption = "Prod.Code", .editor = EditorKind::Text, .load = LoadRule::ProductCode},
+        {.key = "name", .caption = "Product Name", .width = nameWidth, .load = LoadRule::ProductName},
+    };
+}
+
+ProfileColumn purchaseVariantBalance()
+{
+    return {
+        .key = "balStk", .caption = "Bal Stk", .width = 70, .rule = CellRule::Fixed, .load = LoadRule::None};
+}
+
+// Rate, amount, the line's discount and its total.
+QList<ProfileColumn> purchaseVariantMoney()
+{
+    return {
+        purchaseVariantFigure("rate", "Rate", 90, "Rate", &ItemLine::rate, Field::Rate),
+        purchaseVariantFigure("amount", "Amount", 110, "", &ItemLine::amount, Field::Amount,
+                              LoadRule::Derived),
+        purchaseVariantFigure("discRate", "Disc Rate", 70, "Disc1Rate", &ItemLine::discRate, Field::DiscRate),
+        purchaseVariantFigure("discVal", "Disc value", 80, "Disc1Val", &ItemLine::discValue,
+                              Field::DiscValue),
+        purchaseVariantFigure("total", "Tot Amount", 110, "", &ItemLine::totAmount, std::nullopt,
+                              LoadRule::Derived),
+    };
+}
+
+ProfileColumn purchaseVariantKey(const char* key, const char* stored)
+{
+    return {.key = QLatin1String(key),
+            .caption = QLatin1String(key),
+            .width = 0,
+            .rule = CellRule::Whole,
+            .stored = QLatin1String(stored)};
+}
+
+ProfileColumn purchaseVariantUnit()
+{
+    return {.key = "unit", .caption = "Unit", .width = 70, .load = LoadRule::UnitName};
+}
+
+ProfileColumn purchaseVariantQty(const char* key, const char* caption, const char* stored,
+                                 double ItemLine::*figure, Field field)
+{
+    ProfileColumn c = purchaseVariantFigure(key, caption, 80, stored, figure, field);
+    c.rule = CellRule::Trimmed;
+    return c;
+}
+
+Entry::ProfileHeaderBox purchaseVariantBox(const char* name, const char* label, const char* caption,
+                                           const char* stored, bool date = false, int maxLength = 50)
+{
+    return {QLatin1String(name),
+            QLatin1String(label),
+            QLatin1String(caption),
+            QLatin1String(stored),
+            date,
+            maxLength};
+}
+
+// What the purchase forms share: the side, the footer's four charges (the discount on the gross,
+// the others on what the discount leaves), the tax kinds, the new party's group and the posting.
+Entry::Profile purchaseVariantBase(int docId)
+{
+    using Entry::ChargeBase;
+    using Entry::ChargeKind;
+    Entry::Profile p;
+    p.docId = docId;
+    p.caption = QStringLiteral("Purchase");
+    p.headerFields = {QStringLiteral("txtRmk")};
+    p.defaults.mainAccount = kPurchaseAccount;
+    p.mainAccountTypes = {QStringLiteral("PURC")};
+    p.taxKinds = {{QStringLiteral("VAT"), 1},
+                  {QStringLiteral("CST"), 2},
+                  {QStringLiteral("LST"), 3},
+                  {QStringLiteral("RST"), 4}};
+    p.dueDays = true;
+    p.addPartyGroup = AccountStore::kCreditorsGroupId;
+    p.footer = {{ChargeKind::Discount, QStringLiteral(" Discount "), ChargeBase::Gross, -1},
+                {ChargeKind::Tax, QStringLiteral("Tax"), ChargeBase::AfterFirst, +1},
+                {ChargeKind::AddOther, QStringLiteral("Add Other"), ChargeBase::AfterFirst, +1},
+                {ChargeKind::LessOther, QStringLiteral("Less Other"), ChargeBase::AfterFirst, -1}};
+    p.posting = {.stock = true,
+                 .accounts = true,
+                 .billWise = true,
+                 .side =
+                     docId == kPurchaseReturnVoucher ? Entry::Side::PurchaseReturn : Entry::Side::Purchase,
+                 .definitionKind = docId};
+    p.stockSwitch = Entry::StockSwitch::UnlessTicked;
+    return p;
+}
+
+// The supplier's papers of a purchase: its goods received note, order and bill.
+QList<Entry::ProfileHeaderBox> purchaseVariantPapers()
+{
+    return {purchaseVariantBox("txtGRNNo", "LblGrnNo", "&GRN No", "DcNo"),
+            purchaseVariantBox("DTPGRNDate", "LblGrnDt", "GRN Date", "DcDate", true),
+            purchaseVariantBox("TxtOrderNo", "LblOrdNo", "Order No", "PONo", false, 20),
+            purchaseVariantBox("DTPOrderDate", "LblOrdDt", "Order Date", "PODate", true),
+            purchaseVariantBox("TxtBillNo", "LblBillNo", "Party &Bill No", "BillNo"),
+            purchaseVariantBox("DTPBillDate", "LblBillDt", "Bill Date", "BillDate", true)};
+}
+
+} // namespace
+
+Entry::Profile purchaseProfile()
+{
+    Entry::Profile p = purchaseVariantBase(kPurchaseVoucher);
+    p.formName = QStringLiteral("FrmPur");
+    p.columns = purchaseVariantLead(320);
+    p.columns << purchaseVariantBalance()
+              << purchaseVariantQty("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty) << purchaseVariantUnit()
+              << purchaseVariantMoney() << purchaseVariantKey("prdId", "PrdId")
+              << purchaseVariantKey("unitId", "UnitId");
+    p.headerBoxes = purchaseVariantPapers();
+    p.fieldSettingsKind = kPurchaseVoucher;
+    p.numbering.askNew = QStringLiteral("Do you want to add new purchase voucher?");
+    return p;
+}
+
+Entry::Profile receivedProfile()
+{
+    Entry::Profile p = purchaseProfile();
+    p.formName = QStringLiteral("FrmPurWJ");
+    p.columns = purchaseVariantLead(320);
+    ProfileColumn docQty = purchaseVariantQty("docQty", "Doc Qty", "Qty1", &ItemLine::qty1, Field::Qty1);
+    p.columns << purchaseVariantBalance() << docQty
+              << purchaseVariantQty("qty", "Rec Qty", "Qty", &ItemLine::qty, Field::Qty)
+              << ProfileColumn{.key = "shortQty",
+                               .caption = "Short Qty",
+                               .width = 70,
+                               .rule = CellRule::Fixed,
+                               .load = LoadRule::None}
+              << purchaseVariantUnit() << purchaseVariantMoney() << purchaseVariantKey("prdId", "PrdId")
+              << purchaseVariantKey("unitId", "UnitId");
+    // A number no voucher has starts a new one at once.
+    p.numbering.askNew.clear();
+    return p;
+}
+
+Entry::Profile returnProfile()
+{
+    Entry::Profile p = purchaseVariantBase(kPurchaseReturnVoucher);
+    p.formName = QStringLiteral("FrmPurRet");
+    p.caption = QStringLiteral("Purchase Return");
+    p.columns = purchaseVariantLead(320);
+    p.columns << purchaseVariantBalance()
+              << purchaseVariantQty("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty) << purchaseVariantMoney()
+              << purchaseVariantKey("prdId", "PrdId");
+    p.headerBoxes = {
+        purchaseVariantBox("TxtDcNo", "LblDcNo", "DC No", "DcNo"),
+        purchaseVariantBox("DTPDCDate", "LblDCDt", "DC Date", "DcDate", true),
+        purchaseVariantBox("TxtDispDocNo", "LblDispNo", "Dispatch Doc No", "DispDocNo", false, 20),
+        purchaseVariantBox("DTPDispDocDate", "LblDispDt", "Dispatch Date", "DispDocDate", true),
+        purchaseVariantBox("TxtDispTrue", "LblDispThru", "Dispatch Through", "DispThrough"),
+        purchaseVariantBox("TxtDestination", "LblDest", "Destination", "Destination"),
+        purchaseVariantBox("TxtTermDelevary", "LblTerm", "Terms Of Delivery", "TermsDelevary"),
+        purchaseVariantBox("TxtOrderNo", "LblOrdNo", "Order No", "PONo", false, 20),
+        purchaseVariantBox("DTPOrderDate", "LblOrdDt", "Order Date", "PODate", true)};
+    // A return always moves its stock.
+    p.stockSwitch = Entry::StockSwitch::Always;
+    p.numbering.askNew = QStringLiteral("Do you want to add new Purchase Return?");
+    return p;
+}
+
+void registerVariants()
+{
+    for (const Entry::Profile& p : {purchaseProfile(), receivedProfile(), returnProfile()})
+        Entry::registerProfile(p);
+}
+
+} // namespace Purchase

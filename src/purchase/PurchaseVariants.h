@@ -1,0 +1,18 @@
+// The purchase forms a company may choose for its purchase menu besides the purchase window: each
+// a profile on the one entry window, writing the purchase voucher's tables (SP, SPDet) with the
+// purchase side's posting. FrmPur takes one quantity, FrmPurWJ the document's and the received
+// quantity with the shortage; FrmPurRet records a purchase return (a drill-down opens it).
+#pragma once
+
+#include "VariantProfile.h"
+
+namespace Purchase {
+
+Entry::Profile purchaseProfile(); // FrmPur
+Entry::Profile receivedProfile(); // FrmPurWJ
+Entry::Profile returnProfile();   // FrmPurRet
+
+// Registers the forms under their form names.
+void registerVariants();
+
+} // namespace Purchase
