@@ -200,8 +200,12 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
             return result;
         // The masters named, and the accounts the posting definition gives the charges, stay
         // until the commit: another PC's delete of one waits for it.
-        const ReferenceCheck::Guard masters(cn.cnMaster, cn.cnYear,
-                                            r.references + postingReferences(voucher.accts));
+        const ReferenceCheck::Guard masters(
+            cn.cnMaster, cn.cnYear,
+            r.references + postingReferences(voucher.accts) +
+                QList<ReferenceCheck::Reference>{
+                    ReferenceCheck::account(QStringLiteral("party"), QString(), r.party.actId),
+                    ReferenceCheck::account(QStringLiteral("account"), QString(), r.mainAccount.id)});
         if ((result.refusal = masters.refusal()))
             return result;
         if (r.checkInside && (result.refusal = r.checkInside()))

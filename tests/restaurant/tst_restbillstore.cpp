@@ -2,7 +2,7 @@
 // save writes (bill, stock journal, accounts voucher, links) and what a re-save keeps, the KOT
 // bill's marks on tickets and occupation, the delete that gives them back, the look-ups that refuse
 // Special products and earlier years' accounts, and saves that another PC's lock, its delete of a
-// product or party the bill names, or a failing statement stop with nothing written.
+// product or account the bill names, or a failing statement stop with nothing written.
 #include "KotStore.h"
 #include "OtherPcSave.h"
 #include "RestBillStore.h"
@@ -539,6 +539,9 @@ void TstRestBillStore::masterDeletedWhileOpen_data()
     QTest::newRow("the party") << "delete from ActMst where ActId = 100"
                                << "Can't save. Somebody else has deleted the party. Please choose another "
                                   "and save again.";
+    QTest::newRow("the sales account") << "delete from ActMst where ActId = 2"
+                                       << "Can't save. Somebody else has deleted the account. Please choose "
+                                          "another and save again.";
 }
 
 void TstRestBillStore::masterDeletedWhileOpen()
