@@ -6,7 +6,6 @@
 #include "LeadingNumber.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-#include "db/ReadLock.h"
 #include "db/Transaction.h"
 
 #include <QSqlRecord>
@@ -37,6 +36,24 @@ QList<AmountRange::Figure> savedFigures(const DocumentKind& kind, const SaveRequ
                            c.addOther, c.lessOther, c.excise, c.eduCess, c.heCess})
         figures << AmountRange::Figure{QStringLiteral("the footer"), v};
     return figures << r.figures;
+}
+
+// The accounts the posting definition gives the charges: the voucher writes to each.
+QList<ReferenceCheck::Reference> postingReferences(const Accounts& a)
+{
+    const auto account = [](const char* what, const Account& acc) {
+        return ReferenceCheck::account(QString::fromLatin1(what), QString(), acc.id);
+    };
+    QList<ReferenceCheck::Reference> refs{account("discount account", a.discount),
+                                          account("tax account", a.tax),
+                                          account("add-other account", a.addOther),
+                                          account("less-other account", a.lessOther),
+                                          account("excise account", a.excise),
+                                          account("education cess account", a.eduCess),
+                                          account("higher education cess account", a.heCess)};
+    for (const Account& c : a.classTax)
+        refs << account("tax account", c);
+    return refs;
 }
 
 } // namespace
@@ -179,13 +196,17 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
         }
 
         db::Transaction tx(cn.cnYear);
-        // The masters named stay until the commit: another PC's delete of one waits for it.
-        std::optional<db::ReadLock> masters;
-        if (!r.references.isEmpty())
-            masters.emplace(cn.cnMaster, cn.cnYear);
         if (!w.newDocument && (result.refusal = StaleEdit::refusal(cn.cnYear, tables, loaded)))
             return result;
-        if (!r.references.isEmpty() && (result.refusal = ReferenceCheck::refusal(cn.cnMaster, r.references)))
+        // The masters named, and the accounts the posting definition gives the charges, stay
+        // until the commit: another PC's delete of one waits for it.
+        const ReferenceCheck::Guard masters(
+            cn.cnMaster, cn.cnYear,
+            r.references + postingReferences(voucher.accts) +
+                QList<ReferenceCheck::Reference>{
+                    ReferenceCheck::account(QStringLiteral("party"), QString(), r.party.actId),
+                    ReferenceCheck::account(QStringLiteral("account"), QString(), r.mainAccount.id)});
+        if ((result.refusal = masters.refusal()))
             return result;
         if (r.checkInside && (result.refusal = r.checkInside()))
             return result;

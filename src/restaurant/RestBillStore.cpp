@@ -4,6 +4,7 @@
 #include "DocumentDelete.h"
 #include "DocumentNumbers.h"
 #include "KotStore.h"
+#include "ReferenceCheck.h"
 #include "Rounding.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -348,6 +349,10 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const B
     r.partyId = b.partyId;
     r.mainAccount = {kSalesAccount, kSalesGroup};
     r.charges.net = b.footer.net;
+    r.references << ReferenceCheck::account(QStringLiteral("party"), QString(), b.partyId);
+    for (int i = 0; i < b.lines.size(); ++i)
+        r.references << ReferenceCheck::product(QStringLiteral("product on line %1").arg(i + 1),
+                                                b.lines[i].name, b.lines[i].prdId);
     r.headerRow = [&](const Entry::Identity& identity, bool newBill) {
         return restBillHeader(b, ctx, identity, newBill);
     };

@@ -4,6 +4,7 @@
 
 #include "DocumentSave.h"
 #include "DocumentWriter.h"
+#include "ReferenceCheck.h"
 #include "VoucherLinks.h"
 #include "VoucherWriter.h"
 #include "db/DbError.h"
@@ -83,6 +84,24 @@ void writeLinkedAmount(const QSqlDatabase& cnYear, const VoucherKind& kind, cons
         else
             writeJournalLink(cnYear, link, amount);
     }
+}
+
+// Every account the voucher writes: its header's, each line's (and a personal line's person),
+// and each cheque's drawn-on bank.
+QList<ReferenceCheck::Reference> voucherReferences(const VoucherKind& kind, const Voucher& v)
+{
+    QList<ReferenceCheck::Reference> refs{
+        ReferenceCheck::account(QStringLiteral("account"), QString(), v.actId)};
+    if (kind.drawnBank)
+        refs << ReferenceCheck::account(QStringLiteral("drawn-on bank"), QString(), v.drawnBank);
+    for (qsizetype i = 0; i < v.lines.size(); ++i) {
+        const VoucherLine& line = v.lines.at(i);
+        const QString onLine = QStringLiteral(" on line %1").arg(i + 1);
+        refs << ReferenceCheck::account(QStringLiteral("account") + onLine, QString(), line.actId)
+             << ReferenceCheck::account(QStringLiteral("account") + onLine, QString(), line.underActId)
+             << ReferenceCheck::account(QStringLiteral("drawn-on bank") + onLine, QString(), line.drawnBank);
+    }
+    return refs;
 }
 
 } // namespace
@@ -179,6 +198,9 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
 
         db::Transaction tx(cn.cnYear);
         if (!isNew && (r.refusal = StaleEdit::refusal(cn.cnYear, tables, mark)))
+            return r;
+        const ReferenceCheck::Guard masters(cn.cnMaster, cn.cnYear, voucherReferences(kind, v));
+        if ((r.refusal = masters.refusal()))
             return r;
         if (kind.docId == kJournalKind && (r.refusal = linkRefusal(cn.cnYear, v.link)))
             return r;

@@ -1,8 +1,8 @@
 // Restaurant bills without a window: the footer figures, the checks before a save, the rows a
 // save writes (bill, stock journal, accounts voucher, links) and what a re-save keeps, the KOT
 // bill's marks on tickets and occupation, the delete that gives them back, the look-ups that refuse
-// Special products and earlier years' accounts, and saves that another PC's lock or a failing
-// statement stop with nothing written.
+// Special products and earlier years' accounts, and saves that another PC's lock, its delete of a
+// product or account the bill names, or a failing statement stop with nothing written.
 #include "KotStore.h"
 #include "OtherPcSave.h"
 #include "RestBillStore.h"
@@ -108,6 +108,8 @@ private Q_SLOTS:
     void cards_data();
     void cards();
     void lockDuringTheSaveWritesNothing();
+    void masterDeletedWhileOpen_data();
+    void masterDeletedWhileOpen();
     void failingStatementRollsBack();
 };
 
@@ -523,6 +525,37 @@ void TstRestBillStore::lockDuringTheSaveWritesNothing()
         QString("Someone else on network is working on same bill OR same data. Please save this bill after "
                 "some time. "));
     QCOMPARE(r.refusal.title, QString("Help message - Save bill after some time"));
+    for (const char* table : {"HotBill1", "HotBill2", "SF1", "SF2", "File1", "File2", "MdlsDefM"})
+        QCOMPARE(f.count(f.year, table), 0);
+}
+
+void TstRestBillStore::masterDeletedWhileOpen_data()
+{
+    QTest::addColumn<QString>("otherPc"); // run on the masters file while the bill is open
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a product") << "delete from PrdMst where PrdId = 2"
+                               << "Can't save. Somebody else has deleted the product on line 2 'Idli'. "
+                                  "Please choose another and save again.";
+    QTest::newRow("the party") << "delete from ActMst where ActId = 100"
+                               << "Can't save. Somebody else has deleted the party. Please choose another "
+                                  "and save again.";
+    QTest::newRow("the sales account") << "delete from ActMst where ActId = 2"
+                                       << "Can't save. Somebody else has deleted the account. Please choose "
+                                          "another and save again.";
+}
+
+void TstRestBillStore::masterDeletedWhileOpen()
+{
+    QFETCH(QString, otherPc);
+    QFETCH(QString, expected);
+    BillFixture f;
+    const Bill b = grossBill(BillType::Parcel);
+    {
+        OtherPcSave other(f.t.path("M1.sdb"), {otherPc}, 0);
+    }
+    const auto r = RestBillStore::save(f.cn(), f.ctx(), b);
+    QVERIFY(!r.saved);
+    QCOMPARE(r.refusal.title + "|" + r.refusal.text, "Message|" + expected);
     for (const char* table : {"HotBill1", "HotBill2", "SF1", "SF2", "File1", "File2", "MdlsDefM"})
         QCOMPARE(f.count(f.year, table), 0);
 }

@@ -1,10 +1,12 @@
 // The sales save on a small company: what each kind writes, the accounts voucher of a rounded bill
 // to the paisa, the balances and stock it leaves, the commission voucher, the attached return in
-// the bill's transaction, and a save that meets another PC's lock.
+// the bill's transaction, a save that meets another PC's lock, and one whose footer account another
+// PC deleted.
 #include "BillWise.h"
 #include "DocumentWriter.h"
 #include "LibActBal01.h"
 #include "LibRG.h"
+#include "OtherPcSave.h"
 #include "SalesGrid.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveRows.h"
@@ -75,6 +77,8 @@ private Q_SLOTS:
     void stockNotUpdatedKeepsTheLink();
     void returnBeingRemovedIsNotOffered_data();
     void returnBeingRemovedIsNotOffered();
+    void postingAccountDeletedWhileOpen_data();
+    void postingAccountDeletedWhileOpen();
 };
 
 void TstSalesSave::roundedInvoicePostsToThePaisa()
@@ -700,6 +704,38 @@ void TstSalesSave::returnBeingRemovedIsNotOffered()
     QCOMPARE(
         db::scalar(f.year, "select count(*) from AgA2 where AgA1Id not in (select AgA1Id from AgA1)").toInt(),
         0);
+}
+
+void TstSalesSave::postingAccountDeletedWhileOpen_data()
+{
+    QTest::addColumn<qint64>("account");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("the footer tax's") << kTaxAccount
+                                      << "Can't save. Somebody else has deleted the tax account. Please "
+                                         "choose another and save again.";
+    QTest::newRow("the footer discount's") << kDiscountAccount
+                                           << "Can't save. Somebody else has deleted the discount account. "
+                                              "Please choose another and save again.";
+}
+
+void TstSalesSave::postingAccountDeletedWhileOpen()
+{
+    QFETCH(qint64, account);
+    QFETCH(QString, refusal);
+    TestDb t;
+    const Files f = make(t);
+    // The bill's footer posts its discount and VAT to the posting definition's accounts; another
+    // PC deletes one while the bill is open.
+    SalesSave::Document doc = roundedInvoice();
+    {
+        OtherPcSave other(t.path("M1.sdb"),
+                          {QStringLiteral("delete from ActMst where ActId = %1").arg(account)}, 0);
+    }
+    const SalesSaveStore::Result r = save(f, doc);
+    QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Refused));
+    QCOMPARE(r.refusal.title + "|" + r.refusal.text, "Message|" + refusal);
+    for (const char* table : {"SP", "SPDet", "File1", "File2", "SF1", "AgA1", "MdlsDefM"})
+        QCOMPARE(count(f.year, table), 0);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstSalesSave)

@@ -1,7 +1,8 @@
 // The voucher save and delete on a small company: the rows a bank receipt writes with its
 // bill-wise dialogs in grid order, an edit that drops a party line and lowers another, a number
 // taken meanwhile, a receipt made from a sales bill, and the refusals (a voucher another PC
-// deleted or changed, a file another PC holds) that leave everything as it was.
+// deleted or changed, an account it names that another PC deleted, a file another PC holds) that
+// leave everything as it was.
 #include "OtherPcSave.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void journalLinks_data();
     void journalLinks();
     void journalLinkOnABaseOfZero();
+    void masterDeletedWhileOpen_data();
+    void masterDeletedWhileOpen();
 };
 
 namespace {
@@ -546,4 +549,62 @@ void TstVoucherSave::journalLinkOnABaseOfZero()
     // Nothing written: the voucher and the bill as they were.
     QCOMPARE(TestData::rowsText(f.year, "select printf('%.2f', DocAmt) from File1"), QString("50.05"));
     QCOMPARE(TestData::rowsText(f.year, kBillLinkSql), QString("1.50|7.25|9"));
+}
+
+void TstVoucherSave::masterDeletedWhileOpen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("deleted");
+    QTest::addColumn<QString>("expected");
+    const QString text = QStringLiteral("Message|Can't save. Somebody else has deleted the %1. Please choose "
+                                        "another and save again.");
+    // The bank receipt: State Bank, Ravi 650.00, interest 49.50, Mohan 400.00, drawn on Canara.
+    QTest::newRow("receipt, its bank") << "receipt" << kStateBank << text.arg("account");
+    QTest::newRow("receipt, a party") << "receipt" << kRavi << text.arg("account on line 1");
+    QTest::newRow("receipt, the income") << "receipt" << kInterest << text.arg("account on line 2");
+    QTest::newRow("receipt, the drawn-on bank") << "receipt" << kCanara << text.arg("drawn-on bank");
+    // Cash paid to Ravi 100.00 and interest 50.00.
+    QTest::newRow("payment, its cash") << "payment" << kCashBox << text.arg("account");
+    QTest::newRow("payment, the party") << "payment" << kRavi << text.arg("account on line 1");
+    QTest::newRow("payment, the income") << "payment" << kInterest << text.arg("account on line 2");
+    // Ravi in the header against interest 600.00 and the bank 400.00.
+    QTest::newRow("journal, its party") << "journal" << kRavi << text.arg("account");
+    QTest::newRow("journal, the bank") << "journal" << kStateBank << text.arg("account on line 2");
+}
+
+void TstVoucherSave::masterDeletedWhileOpen()
+{
+    QFETCH(QString, kind);
+    QFETCH(qint64, deleted);
+    QFETCH(QString, expected);
+    TestDb t;
+    const Files f = make(t);
+    Vouchers::Voucher v = bankReceipt();
+    Vouchers::VoucherKind k = Vouchers::receipt();
+    if (kind == "payment") {
+        v = voucher(kCashBox, {{kRavi, 100}, {kInterest, 50}}, "P");
+        k = Vouchers::payment();
+    } else if (kind == "journal") {
+        v = voucher(kRavi, {{kInterest, 600}, {kStateBank, 400}}, "J");
+        v.grpId = 4;
+        v.enteredAmount = 1000;
+        k = Vouchers::journal();
+    }
+    // Another PC deletes the account while the bill-wise dialog is open, before the save's
+    // transaction begins: what the dialog read of the masters is out of date.
+    const QString masters = t.path("M1.sdb");
+    const Entry::Settle settle = [&](BillWise::Proposal& p) {
+        OtherPcSave other(masters, {QStringLiteral("delete from ActMst where ActId = %1").arg(deleted)}, 0);
+        BillWise::autoAdjust(p);
+        return BillWise::Outcome::Saved;
+    };
+    const Vouchers::SaveResult r = Vouchers::save(f.connections(), context(), k, v, {}, settle);
+    QCOMPARE(int(r.outcome), int(Vouchers::Outcome::Refused));
+    QCOMPARE(r.refusal.title + "|" + r.refusal.text, expected);
+    QCOMPARE(TestData::rowsText(f.year, "select (select count(*) from File1), (select count(*) from File2), "
+                                        "(select count(*) from AgA2)"),
+             QString("0|0|0"));
+    QCOMPARE(TestData::rowsText(f.master,
+                                QStringLiteral("select count(*) from ActMst where ActId = %1").arg(deleted)),
+             QString("0"));
 }

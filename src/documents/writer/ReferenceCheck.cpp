@@ -1,6 +1,9 @@
 #include "ReferenceCheck.h"
 
 #include "db/Query.h"
+#include "db/ReadLock.h"
+
+#include <algorithm>
 
 namespace ReferenceCheck {
 
@@ -21,5 +24,16 @@ Documents::Refusal refusal(const QSqlDatabase& cnMaster, const QList<Reference>&
     }
     return {};
 }
+
+Guard::Guard(const QSqlDatabase& cnMaster, const QSqlDatabase& cnYear, const QList<Reference>& references)
+{
+    // Nothing named: nothing to hold.
+    if (std::none_of(references.cbegin(), references.cend(), [](const Reference& r) { return r.id > 0; }))
+        return;
+    m_lock = std::make_unique<db::ReadLock>(cnMaster, cnYear);
+    m_refusal = ReferenceCheck::refusal(cnMaster, references);
+}
+
+Guard::~Guard() = default;
 
 } // namespace ReferenceCheck

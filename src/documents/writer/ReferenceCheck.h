@@ -15,6 +15,12 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
+namespace db {
+class ReadLock;
+}
+
 namespace ReferenceCheck {
 
 struct Reference
@@ -37,5 +43,27 @@ inline Reference product(const QString& what, const QString& name, qint64 id)
 
 // The refusal for the first reference whose row is gone; none when all exist.
 Documents::Refusal refusal(const QSqlDatabase& cnMaster, const QList<Reference>& references);
+
+// Every save's check, made inside its transaction on the year file just before it writes: the
+// masters file is held until the commit (db::ReadLock) and the references are checked under it.
+// Keep the guard alive until the transaction is committed or rolled back.
+//
+//     db::Transaction tx(cn.cnYear);
+//     const ReferenceCheck::Guard masters(cn.cnMaster, cn.cnYear, references);
+//     if (masters.refusal()) return refusal;
+class Guard
+{
+public:
+    Guard(const QSqlDatabase& cnMaster, const QSqlDatabase& cnYear, const QList<Reference>& references);
+    ~Guard();
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+
+    const Documents::Refusal& refusal() const { return m_refusal; }
+
+private:
+    std::unique_ptr<db::ReadLock> m_lock;
+    Documents::Refusal m_refusal;
+};
 
 } // namespace ReferenceCheck
