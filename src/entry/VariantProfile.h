@@ -11,6 +11,7 @@
 #include "AccountLookup.h"
 #include "AccountsPosting.h"
 #include "DocumentKind.h"
+#include "DocumentSave.h"
 #include "EntryContext.h"
 #include "ItemFooter.h"
 #include "Refusal.h"

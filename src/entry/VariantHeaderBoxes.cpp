@@ -1,0 +1,208 @@
+// The profile window's own header boxes: the main account pair, the tax kind, the credit days with
+// the due date and the boxes a form keeps as typed; laid out, reset, shown again from a saved header.
+
+#include "VariantWindow.h"
+
+#include "AccountBoxes.h"
+#include "ChargeBoxes.h"
+#include "DocumentChange.h"
+#include "DocumentDelete.h"
+#include "DocumentFrame.h"
+#include "DocumentLoad.h"
+#include "DocumentNumbers.h"
+#include "DocumentPick.h"
+#include "DueDateBoxes.h"
+#include "FormErrors.h"
+#include "FormRegistry.h"
+#include "FormRequest.h"
+#include "FrmBilAdjDoc.h"
+#include "Globals.h"
+#include "GridDelegate.h"
+#include "GridEntry.h"
+#include "GridRows.h"
+#include "HeaderBoxes.h"
+#include "ItemColumns.h"
+#include "ItemLists.h"
+#include "LeadingNumber.h"
+#include "LibFun01Keys.h"
+#include "LineEntry.h"
+#include "MdlMisc.h"
+#include "MdlMiscEntryForm.h"
+#include "Msg.h"
+#include "ProductPick.h"
+#include "RefusalBox.h"
+#include "SessionContext.h"
+#include "WindowHost.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace Entry {
+
+namespace {
+
+const QString& variantHeaderBoxesTitle()
+{
+    static const QString title = QStringLiteral("Information message");
+    return title;
+}
+
+} // namespace
+
+QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
+{
+    auto* grid = new QGridLayout;
+    int cell = 0; // label and box pairs, four to a row
+    auto add = [&](const QString& labelName, const QString& caption, QWidget* box, int span = 1) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(labelName);
+        l->setBuddy(box);
+        grid->addWidget(l, cell / 4, 2 * (cell % 4));
+        grid->addWidget(box, cell / 4, 2 * (cell % 4) + 1, 1, 2 * span - 1);
+        cell += span;
+        chain << box;
+    };
+    if (!m_profile.mainAccountTypes.isEmpty()) {
+        m_actCode = headerTextBox(QStringLiteral("txtActCode"), 50, this);
+        m_actName = headerListBox(QStringLiteral("cmbActName"), this);
+        add(QStringLiteral("LblDocAct"), QStringLiteral("Purchase &Account"), m_actCode);
+        grid->addWidget(m_actName, cell / 4, 2 * (cell % 4), 1, 3);
+        chain << m_actName;
+        cell += 2;
+        connect(m_actCode, &QLineEdit::editingFinished, this, &VariantWindow::mainAccountCodeLeft);
+        connect(m_actName->lineEdit(), &QLineEdit::editingFinished, this,
+                &VariantWindow::mainAccountNameLeft);
+    }
+    if (!m_profile.taxKinds.isEmpty()) {
+        m_taxKind = new QComboBox(this);
+        m_taxKind->setObjectName(QStringLiteral("CboTax"));
+        for (const ProfileChoice& c : m_profile.taxKinds)
+            m_taxKind->addItem(c.text, c.value);
+        add(QStringLiteral("LblTax"), QStringLiteral("Ta&x"), m_taxKind);
+    }
+    if (m_profile.dueDays) {
+        m_dueDays = headerTextBox(QStringLiteral("TxtDueDays"), 5, this);
+        m_dueDays->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m_dueDays));
+        m_dueDate = headerDateBox(QStringLiteral("DTPDueDate"), this);
+        add(QStringLiteral("LblDueDay"), QStringLiteral("D&ueDays"), m_dueDays);
+        add(QStringLiteral("LblDueDt"), QStringLiteral("DueDate"), m_dueDate);
+    }
+    m_due = new DueDateBoxes(m_date, m_dueDays, m_dueDate, DueOnDateMove::FollowDays, this);
+    for (const ProfileHeaderBox& b : m_profile.headerBoxes) {
+        QWidget* box = nullptr;
+        if (b.date)
+            box = headerDateBox(b.name, this);
+        else
+            box = headerTextBox(b.name, b.maxLength, this);
+        add(b.label, b.caption, box);
+        m_boxes << box;
+    }
+    grid->setColumnStretch(8, 1);
+    return grid;
+}
+
+void VariantWindow::mainAccountCodeLeft()
+{
+    if (headerCheckSkipped(m_state, this))
+        return;
+    try {
+        applyCodeCheck(codeCheck(g().cnMaster, g().intCompId, m_actCode->text(), m_profile.mainAccountTypes),
+                       m_actCode, m_actName);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Account code) "));
+    }
+}
+
+void VariantWindow::mainAccountNameLeft()
+{
+    if (headerCheckSkipped(m_state, this))
+        return;
+    try {
+        applyNameCheck(mainAccountNameCheck(g().cnMaster, g().intCompId, m_actName->currentText(),
+                                            m_profile.mainAccountTypes),
+                       m_actCode, m_actName);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Select account) "));
+    }
+}
+
+void VariantWindow::resetHeaderBoxes()
+{
+    if (m_actCode) {
+        const qint64 main = m_profile.defaults.mainAccount;
+        FoundAccount a;
+        try {
+            if (main > 0)
+                a = accountById(g().cnMaster, g().intCompId, main, {});
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Default) "));
+        }
+        m_actCode->setText(a.code);
+        m_actCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
+        m_actName->setEditText(a.name);
+    }
+    if (m_taxKind)
+        m_taxKind->setCurrentIndex(0);
+    {
+        const DueDateBoxes::Quiet quiet(*m_due);
+        if (m_dueDate)
+            m_dueDate->setDate(m_date->date());
+        m_due->takeDays(QString());
+    }
+    for (QWidget* box : m_boxes) {
+        if (auto* d = qobject_cast<QDateEdit*>(box))
+            d->setDate(m_date->date());
+        else if (auto* t = qobject_cast<QLineEdit*>(box))
+            t->clear();
+    }
+}
+
+void VariantWindow::showHeaderBoxes(qint64 id)
+{
+    QStringList columns{QStringLiteral("Act2Id"), QStringLiteral("STaxType"), QStringLiteral("DueDays")};
+    for (const ProfileHeaderBox& b : m_profile.headerBoxes)
+        columns << b.stored;
+    // The columns are the profile's own names, never typed text; the key is bound.
+    QSqlQuery q =
+        db::exec(g().cnYear,
+                 QStringLiteral("select %1 from %2 where %3 = ?")
+                     .arg(columns.join(QStringLiteral(", ")), m_kind.store.header, m_kind.store.headerKey),
+                 {id});
+    if (!q.next())
+        return;
+    if (m_actCode) {
+        const FoundAccount a = accountById(g().cnMaster, g().intCompId, q.value(0).toLongLong(), {});
+        m_actCode->setText(a.code);
+        m_actCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
+        m_actName->setEditText(a.name);
+    }
+    if (m_taxKind)
+        m_taxKind->setCurrentIndex(qMax(0, m_taxKind->findData(q.value(1).toInt())));
+    {
+        const DueDateBoxes::Quiet quiet(*m_due);
+        m_due->takeDays(q.value(2).isNull() ? QString() : QString::number(q.value(2).toLongLong()));
+    }
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        const QVariant v = q.value(3 + i);
+        if (auto* d = qobject_cast<QDateEdit*>(m_boxes[i]))
+            d->setDate(v.toDate().isValid() ? v.toDate() : m_date->date());
+        else if (auto* t = qobject_cast<QLineEdit*>(m_boxes[i]))
+            t->setText(v.toString());
+    }
+}
+
+} // namespace Entry
