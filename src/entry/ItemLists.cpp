@@ -149,6 +149,19 @@ qint64 unitIdByName(const QSqlDatabase& cnMaster, const QString& name)
         .toLongLong();
 }
 
+TypedUnit typedUnit(const QSqlDatabase& cnMaster, const QString& typed, const QString& title)
+{
+    TypedUnit u;
+    if (typed.trimmed().isEmpty())
+        return u;
+    u.unitId = unitIdByName(cnMaster, typed);
+    if (u.unitId <= 0) {
+        u.unitId = 0;
+        u.refusal = Documents::Refusal::info(QString(kUnitNotFound) + QStringLiteral("\r\n") + typed, title);
+    }
+    return u;
+}
+
 QString taxTypeText(qint64 code)
 {
     for (const TaxType& t : kTaxTypes)

@@ -62,6 +62,15 @@ qint64 unitIdByName(const QSqlDatabase& cnMaster, const QString& name);
 inline constexpr QLatin1StringView kUnitNotFound =
     QLatin1StringView("The following Unit not found in master.");
 
+// A unit typed into a grid's unit cell: its UnitId, or 0 with the refusal that names the text (an
+// empty cell is 0 and no refusal). Throws db::DbError.
+struct TypedUnit
+{
+    qint64 unitId = 0;
+    Documents::Refusal refusal;
+};
+TypedUnit typedUnit(const QSqlDatabase& cnMaster, const QString& typed, const QString& title);
+
 // The row tax types in list order, with their codes.
 struct TaxType
 {

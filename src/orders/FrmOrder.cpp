@@ -1092,20 +1092,16 @@ void FrmOrder::print()
 Documents::Refusal FrmOrder::checkUnit(int row, const QString& typed)
 {
     Q_UNUSED(row);
-    m_unitFound = 0;
-    if (typed.trimmed().isEmpty())
-        return Documents::Refusal::none();
     try {
-        m_unitFound = Entry::ItemLists::unitIdByName(g().cnMaster, typed);
+        const Entry::ItemLists::TypedUnit u =
+            Entry::ItemLists::typedUnit(g().cnMaster, typed, QStringLiteral("Informative message"));
+        m_unitFound = u.unitId;
+        return u.refusal;
     } catch (const db::DbError& e) {
+        m_unitFound = 0;
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Unit) "));
         return Documents::Refusal::silent();
     }
-    if (m_unitFound <= 0)
-        return Documents::Refusal::info(QString(Entry::ItemLists::kUnitNotFound) + QStringLiteral("\r\n") +
-                                            typed,
-                                        QStringLiteral("Informative message"));
-    return Documents::Refusal::none();
 }
 
 bool FrmOrder::writeUnit(int row, const QString& typed)

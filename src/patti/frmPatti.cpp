@@ -590,20 +590,16 @@ void frmPatti::fillProduct(int row, qint64 prdId)
 
 Documents::Refusal frmPatti::checkUnit(const QString& typed)
 {
-    m_unitFound = 0;
-    if (typed.trimmed().isEmpty())
-        return Documents::Refusal::none();
     try {
-        m_unitFound = Entry::ItemLists::unitIdByName(g().cnMaster, typed);
+        const Entry::ItemLists::TypedUnit u =
+            Entry::ItemLists::typedUnit(g().cnMaster, typed, QStringLiteral("Informative message"));
+        m_unitFound = u.unitId;
+        return u.refusal;
     } catch (const db::DbError& e) {
+        m_unitFound = 0;
         FormErrors::report(e, pattiInfoTitle(), QStringLiteral("(Validating) "));
         return Documents::Refusal::silent();
     }
-    if (m_unitFound <= 0)
-        return Documents::Refusal::info(QString(Entry::ItemLists::kUnitNotFound) + QStringLiteral("\r\n") +
-                                            typed,
-                                        QStringLiteral("Informative message"));
-    return Documents::Refusal::none();
 }
 
 bool frmPatti::writeUnit(int row, const QString& typed)

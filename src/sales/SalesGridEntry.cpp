@@ -230,20 +230,16 @@ bool SalesGridEntry::writeCode(int row, const QString& typed)
 
 Documents::Refusal SalesGridEntry::checkUnit(int, const QString& typed)
 {
-    m_unitId = 0;
-    if (typed.trimmed().isEmpty())
-        return Documents::Refusal::none();
     try {
-        m_unitId = Entry::ItemLists::unitIdByName(m_context().cnMaster, typed);
+        const Entry::ItemLists::TypedUnit u =
+            Entry::ItemLists::typedUnit(m_context().cnMaster, typed, salesEntryErrorTitle());
+        m_unitId = u.unitId;
+        return u.refusal;
     } catch (const db::DbError& e) {
+        m_unitId = 0;
         FormErrors::report(e, salesEntryErrorTitle(), QString());
         return Documents::Refusal::silent();
     }
-    if (m_unitId <= 0)
-        return Documents::Refusal::info(QString(Entry::ItemLists::kUnitNotFound) + QStringLiteral("\r\n") +
-                                            typed,
-                                        salesEntryErrorTitle());
-    return Documents::Refusal::none();
 }
 
 bool SalesGridEntry::writeUnit(int row, const QString& typed)
