@@ -1,5 +1,6 @@
-// The profile window's own header boxes: the main account pair, the tax kind, the credit days with
-// the due date and the boxes a form keeps as typed; laid out, reset, shown again from a saved header.
+// The profile window's header boxes: the number and the series it walks, the party by code or name,
+// the main account pair, the tax kind, the credit days with the due date and the boxes a form keeps
+// as typed; laid out, checked on leaving, reset, shown again from a saved header.
 
 #include "VariantWindow.h"
 
@@ -202,6 +203,102 @@ void VariantWindow::showHeaderBoxes(qint64 id)
             d->setDate(v.toDate().isValid() ? v.toDate() : m_date->date());
         else if (auto* t = qobject_cast<QLineEdit*>(m_boxes[i]))
             t->setText(v.toString());
+    }
+}
+
+void VariantWindow::prefixLeft()
+{
+    if (m_state != DocumentState::Opened || focusLeft(this))
+        return;
+    m_frame->proposeNumber(
+        [this](const QString& prefix) {
+            return nextNumber(g().cnYear, m_kind, g().intCompId, g().intYearId, prefix);
+        },
+        variantHeaderBoxesTitle());
+}
+
+void VariantWindow::numberLeft()
+{
+    if (m_state != DocumentState::Opened || focusLeft(this) || m_frame->number->text().trimmed().isEmpty())
+        return;
+    try {
+        qint64 id = 0;
+        const NumberState state =
+            numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, m_frame->prefix->text(),
+                        m_frame->number->text().toLongLong(), &id);
+        if (state == NumberState::Used && id > 0 && showDocument(id))
+            return;
+        if (state != NumberState::Free) {
+            m_frame->refuseUsedNumber(variantHeaderBoxesTitle());
+            return;
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle());
+        return;
+    }
+    const QString& ask = m_profile.numbering.askNew;
+    if (!ask.isEmpty() && Msg::show(ask, Msg::Icon::Question, QStringLiteral("Question"),
+                                    Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+        stayIn(m_frame->number);
+        return;
+    }
+    m_series = {};
+    m_rows->clearLines();
+    setState(DocumentState::Entering);
+    m_gridEntry->toFirstLine();
+    m_date->setFocus();
+}
+
+void VariantWindow::stepSeries(Direction direction)
+{
+    if (takesTyping(m_state))
+        return;
+    const qint64 shown = m_id > 0 ? m_frame->number->text().toLongLong() : 0;
+    const std::optional<Step> step =
+        stepAt(m_series, g().cnYear, m_kind, g().intCompId, g().intYearId, m_frame->prefix->text(), direction,
+               shown, variantHeaderBoxesTitle(), QStringLiteral("(Series) "));
+    if (!step)
+        return;
+    if (step->key > 0)
+        showDocument(step->key);
+    if (!step->message.isEmpty())
+        Msg::info(step->message);
+}
+
+void VariantWindow::partyCodeLeft()
+{
+    if (headerCheckSkipped(m_state, this))
+        return;
+    try {
+        const QStringList types = partyTypes(m_profile, m_cash && m_cash->isChecked());
+        applyCodeCheck(codeCheck(g().cnMaster, g().intCompId, m_partyCode->text(), types), m_partyCode,
+                       m_partyName);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Party code) "));
+    }
+}
+
+void VariantWindow::partyNameLeft()
+{
+    if (headerCheckSkipped(m_state, this))
+        return;
+    try {
+        const HeaderCheck c = partyNameCheck(g().cnMaster, g().intCompId, m_partyName->currentText(),
+                                             partyTypes(m_profile, m_cash && m_cash->isChecked()));
+        if (c.next == HeaderCheck::Next::Accept) {
+            takeNamedAccount(c, m_partyCode);
+        } else if (m_profile.offerNewParty) {
+            offerToAddParty(c, m_partyCode, m_partyName, m_profile.addPartyGroup);
+        } else {
+            // No offer: a name of no account, or of an account that is no party, is refused.
+            HeaderCheck refused = c;
+            refused.next = HeaderCheck::Next::Refuse;
+            refused.message = c.account.actId == 0 ? m_profile.messages.unknownParty : QString(kNoPartyName);
+            refused.title = c.account.actId == 0 ? QString(kSearchTitle) : QString();
+            applyNameCheck(refused, m_partyCode, m_partyName);
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Select party) "));
     }
 }
 
