@@ -39,6 +39,9 @@ Bound bind(QTableView* view, QList<Documents::GridColumn> columns, const Sales::
     walk.lastColumn = SalesGrid::kLastGridCol;
     walk.endColumn = SalesGrid::kProduct;
     walk.keyColumn = SalesGrid::kProductId;
+    // A product taken by code or name goes on to the first quantity shown: the figure an operator
+    // types next must never open the product box as a name.
+    Entry::productThenQuantity(walk, SalesGrid::kCode, SalesGrid::kProduct, SalesGrid::kQty1);
     auto* entry = new Entry::GridEntry(view, b.rows, b.delegate, walk, owner);
     QObject::connect(entry, &Entry::GridEntry::entered, owner, [edited] {
         if (edited)

@@ -360,13 +360,14 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
         }
-        // The shown cells after the code: name, quantity, free quantity, unit, rate, amount, the
-        // discount pair, the additional pair, tax type, rate and value, remarks.
-        const QList<int> walk{SalesGrid::kProduct,  SalesGrid::kQty,       SalesGrid::kFreeQty,
-                              SalesGrid::kUnit,     SalesGrid::kRate,      SalesGrid::kAmount,
-                              SalesGrid::kDiscRate, SalesGrid::kDiscValue, SalesGrid::kAddRate,
-                              SalesGrid::kAddValue, SalesGrid::kTaxType,   SalesGrid::kTaxRate,
-                              SalesGrid::kTaxValue, SalesGrid::kRemarks};
+        // The shown cells after the code (the product found, the name is passed over): quantity,
+        // free quantity, unit, rate, amount, the discount pair, the additional pair, tax type, rate
+        // and value, remarks.
+        const QList<int> walk{SalesGrid::kQty,       SalesGrid::kFreeQty, SalesGrid::kUnit,
+                              SalesGrid::kRate,      SalesGrid::kAmount,  SalesGrid::kDiscRate,
+                              SalesGrid::kDiscValue, SalesGrid::kAddRate, SalesGrid::kAddValue,
+                              SalesGrid::kTaxType,   SalesGrid::kTaxRate, SalesGrid::kTaxValue,
+                              SalesGrid::kRemarks};
         QCOMPARE(visited, walk);
         QCOMPARE(grid->currentIndex().row(), 1);
         QCOMPARE(grid->currentIndex().column(), SalesGrid::kCode);

@@ -134,7 +134,7 @@ private Q_SLOTS:
         QTest::newRow("last header box into the grid")
             << "header" << 0 << "\rSB1\r" << SalesGrid::kProductId << "1";
         QTest::newRow("code cell on to the quantity")
-            << "grid" << SalesGrid::kCode << "SB1\r\r5\r" << SalesGrid::kQty << "5";
+            << "grid" << SalesGrid::kCode << "SB1\r5\r" << SalesGrid::kQty << "5";
         QTest::newRow("name cell on to the quantity")
             << "grid" << SalesGrid::kProduct << "Tea Pack\r7\r" << SalesGrid::kQty << "7";
         QTest::newRow("empty line's product out of the grid to the footer")
