@@ -133,7 +133,8 @@ void TstBillPrint::codeTable_data()
     QTest::newRow("no row") << Table::Sales << "" << Action::Invalid << "";
     QTest::newRow("33 nothing") << Table::Sales << "33" << Action::Nothing << "";
     QTest::newRow("36 nothing") << Table::Sales << "36" << Action::Nothing << "";
-    QTest::newRow("customer layout") << Table::Sales << "48" << Action::CustomerLayout << "";
+    QTest::newRow("31 is the discount-column bill") << Table::Sales << "31" << Action::Layout << "31";
+    QTest::newRow("48 is the discount-column form") << Table::Sales << "48" << Action::Layout << "48";
     QTest::newRow("17 is the retail memo") << Table::Sales << "17" << Action::Layout << "17";
     QTest::newRow("18 is the pre-printed bill") << Table::Sales << "18" << Action::Layout << "18";
     QTest::newRow("two-in-one: 18 the pre-printed bill")

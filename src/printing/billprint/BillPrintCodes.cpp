@@ -9,9 +9,6 @@ namespace BillPrintCodes {
 
 namespace {
 
-// Codes of layouts made for particular customers of the sales dialog's table.
-constexpr const char* kBillPrintCodesCustomerSales[] = {"31", "48"};
-
 bool billPrintCodesIn(const QString& code, std::initializer_list<const char*> codes)
 {
     for (const char* c : codes)
@@ -28,14 +25,11 @@ Dispatch dispatch(Table table, const QString& code)
         return {Action::NotAllowed, {}};
     switch (table) {
     case Table::Sales:
-        if (billPrintCodesIn(code, {"1",  "4",  "5",  "6",  "7",  "10", "14", "16", "17", "18", "19",
-                                    "20", "32", "34", "37", "38", "39", "40", "41", "47", "52"}))
+        if (billPrintCodesIn(code, {"1",  "4",  "5",  "6",  "7",  "10", "14", "16", "17", "18", "19", "20",
+                                    "31", "32", "34", "37", "38", "39", "40", "41", "47", "48", "52"}))
             return {Action::Layout, code};
         if (code == u"33" || code == u"36")
             return {Action::Nothing, {}};
-        for (const char* c : kBillPrintCodesCustomerSales)
-            if (code == QLatin1StringView(c))
-                return {Action::CustomerLayout, {}};
         break;
     case Table::DocumentBill:
         if (billPrintCodesIn(code, {"1", "5", "14", "16"}))
@@ -61,9 +55,6 @@ TextBill::Outcome printText(Table table, int docKind, qint64 spId)
         Msg::show(kNotAllowed, Msg::Icon::Information, QStringLiteral("Validation message"));
         break;
     case Action::Nothing:
-        break;
-    case Action::CustomerLayout:
-        Msg::show(kCustomerLayout, Msg::Icon::Information, QCoreApplication::applicationName());
         break;
     case Action::Invalid:
         Msg::show(kInvalid, Msg::Icon::Information, QCoreApplication::applicationName());

@@ -17,11 +17,10 @@ enum class Table {
 };
 
 enum class Action {
-    Layout,         // a text layout of this program prints the document
-    NotAllowed,     // "Printing format is not allowd here."
-    Nothing,        // a code kept for a layout that is not settled: nothing printed, nothing said
-    CustomerLayout, // a layout made for one customer, not part of this program: said, not printed
-    Invalid,        // "Either selected printing format is not valid OR format not selected."
+    Layout,     // a text layout of this program prints the document
+    NotAllowed, // "Printing format is not allowd here."
+    Nothing,    // a code kept for a layout that is not settled: nothing printed, nothing said
+    Invalid,    // "Either selected printing format is not valid OR format not selected."
 };
 
 struct Dispatch
@@ -36,9 +35,6 @@ Dispatch dispatch(Table table, const QString& code);
 inline constexpr QLatin1StringView kNotAllowed = QLatin1StringView("Printing format is not allowd here.");
 inline constexpr QLatin1StringView kInvalid =
     QLatin1StringView("Either selected printing format is not valid OR format not selected.");
-inline constexpr QLatin1StringView kCustomerLayout = QLatin1StringView(
-    "This printing format is a layout made for another installation and is not available here. "
-    "Please choose another format in 'Utilities', 'Document print format setting'.");
 
 // Prints document spId of kind docKind as text in the layout the open company chose for the kind
 // (its text-format code), by the dialog's table; every refusal is shown to the operator.

@@ -2,10 +2,8 @@
 
 #include "Globals.h"
 #include "LibFun01.h"
-#include "Rounding.h"
 #include "TaxInvoice8X6.h"
 #include "TextBillText.h"
-#include "mdlTextPrint.h"
 
 namespace MdlRetlQz {
 
@@ -82,8 +80,7 @@ QStringList retlQzBreakEnd(const Sheet& s)
 QStringList retlQzClosing(const Sheet& s)
 {
     const Doc& d = s.doc;
-    const QString words =
-        mdlTextPrint::AmountInWords(Rounding::halfEven(d.net, 4), 0) + QStringLiteral(" Only");
+    const QString words = amountWords(d.net);
     const QString stub = QString(kDoubleWidth) + kCondensed + blanks(8) + num(d.net);
     const double discount = d.number("DiscVal");
     const auto figure = [](const QString& caption, double value) -> QString {

@@ -71,7 +71,10 @@ public:
                 pageTest(r + 1 < summary.size());
             }
         }
-        const int fill = (m_s.paged ? m_area - m_s.fillShort : m_s.minItemLines) - m_sheet.linesOnPage;
+        const int fill = !m_s.paged                      ? m_s.minItemLines - m_sheet.linesOnPage
+                         : m_s.fillTo <= 0               ? m_area - m_s.fillShort - m_sheet.linesOnPage
+                         : m_sheet.linesOnPage == m_area ? 0
+                                                         : m_s.fillTo - m_sheet.linesOnPage;
         if (m_s.fillLine) {
             for (int i = 0; i < fill; ++i)
                 itemAreaLine(m_s.fillLine(m_sheet));

@@ -73,6 +73,9 @@ struct Section
     bool breakOnLastLine = false;
     Lines summary;     // counted lines after the last item (a tax summary), each page-tested
     int fillShort = 0; // the last page's item area is filled to this many lines short of full
+    // The last page's item area is filled to this many lines whatever the margins (a form whose
+    // places are printed on the stationery), unless the items filled the area exactly; 0: as above.
+    int fillTo = 0;
     // The document printed after this one's rows, read for the document; nothing: none.
     std::function<std::optional<Attached>(const Doc&)> attach;
     QString lastBottomLine; // what each bottom-margin line of the last page holds; empty lines when ""

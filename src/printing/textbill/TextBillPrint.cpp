@@ -8,6 +8,7 @@
 #include "MdlPrintPimra.h"
 #include "MdlRetl5X6.h"
 #include "MdlRetlQz.h"
+#include "MdlSal8X6Dusko.h"
 #include "MdlTufa8X6.h"
 #include "MdlWmPrint.h"
 #include "MdlYorvel8X6.h"
@@ -40,6 +41,8 @@ Outcome print(int docKind, qint64 spId, const QString& formatCode)
         return MdlRetl5X6::PrintBill(docKind, spId);
     if (formatCode == u"17")
         return MdlRetlQz::PrintBill(docKind, spId);
+    if (formatCode == u"31" || formatCode == u"48")
+        return MdlSal8X6Dusko::PrintBill(docKind, spId, formatCode);
     if (formatCode == u"18")
         return MdlPrintPimra::PrintBill(docKind, spId);
     if (formatCode == u"19")

@@ -70,11 +70,15 @@ QString cityLine()
                                              QStringLiteral(", ") + c.strCompPhone2);
 }
 
-QStringList wordsLines(double amount, int width, int minLines, bool markContinued)
+QString amountWords(double amount)
+{
+    // The amount goes to four decimals first, as a currency value would hold it.
+    return mdlTextPrint::AmountInWords(Rounding::halfEven(amount, 4), 0) + QStringLiteral(" Only");
+}
+
+QStringList wrapLines(QString rest, int width, int minLines, bool markContinued)
 {
     const int room = markContinued ? width - 1 : width;
-    // The amount goes to four decimals first, as a currency value would hold it.
-    QString rest = mdlTextPrint::AmountInWords(Rounding::halfEven(amount, 4), 0) + QStringLiteral(" Only");
     QStringList lines;
     while (rest.size() > width) {
         // Break at the last blank that leaves room for the continuation mark.
@@ -93,6 +97,11 @@ QStringList wordsLines(double amount, int width, int minLines, bool markContinue
     while (lines.size() < minLines)
         lines << QString();
     return lines;
+}
+
+QStringList wordsLines(double amount, int width, int minLines, bool markContinued)
+{
+    return wrapLines(amountWords(amount), width, minLines, markContinued);
 }
 
 } // namespace TextBill

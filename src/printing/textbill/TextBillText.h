@@ -40,6 +40,14 @@ QString companyNameLine(int width = 78);
 // The company's city and phones, centred on 78 columns.
 QString cityLine();
 
+// The amount in Indian words ("Rupees ... Only"), as one text.
+QString amountWords(double amount);
+
+// The text in lines of at most `width` characters broken between words (a word longer than a line
+// is broken inside it). With `markContinued` every line but the last ends with "_". Never fewer
+// than `minLines` lines (the last ones empty).
+QStringList wrapLines(QString text, int width, int minLines, bool markContinued);
+
 // The amount in Indian words followed by " Only", in lines of at most `width` characters broken
 // between words (a word longer than a line is broken inside it). With `markContinued` every line
 // but the last ends with "_". Never fewer than `minLines` lines (the last ones empty); never a
