@@ -186,6 +186,65 @@ QByteArray bytes(const QStringList& lines)
     return TextPage::bytes(lines);
 }
 
+namespace {
+
+Outcome textBillSpool(const QString& fileName, const QByteArray& text)
+{
+    mdlRptFun::PreparePrintFolder(g().intCompId);
+    const QDir folder(g().strLocFldr);
+    const QString path = folder.filePath(fileName);
+    // The job gets a file of its own, so a print from another PC into the same folder can never be
+    // sent in its place; every line is on disk before it goes to the printer.
+    const QFileInfo named(fileName);
+    QTemporaryFile job(
+        folder.filePath(named.completeBaseName() + QStringLiteral("-XXXXXX.") + named.suffix()));
+    if (!job.open() || job.write(text) != text.size() || !job.flush()) {
+        Msg::show(QStringLiteral("%1: %2").arg(job.fileName(), job.errorString()), Msg::Icon::Critical,
+                  QStringLiteral("Error"));
+        return Outcome::Refused;
+    }
+    job.close();
+    Outcome out = Outcome::Written;
+    if (!mdlRptFun::PrinterChosen(g().intCompId))
+        Msg::show(mdlRptFun::kNoPrinterChosen, Msg::Icon::Information, QStringLiteral("Message"));
+    else if (Printing::CopyFileToPrinter(job.fileName(), mdlRptFun::GetPrinterName(g().intCompId)))
+        out = Outcome::Printed;
+    // The finished job stays in the folder under the layout's name for a later print, readable as
+    // any print file of the folder (a job file is made readable by its owner only).
+    job.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                       QFileDevice::ReadOther);
+    QFile::remove(path);
+    if (job.rename(path))
+        job.setAutoRemove(false);
+    return out;
+}
+
+// A failure the operator is told of, in the words of the print frame.
+void textBillReport(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Printing::ReportError& e) {
+        Msg::show(e.description(), Msg::Icon::Critical, QStringLiteral("Message"));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Message"), QStringLiteral("The bill was not printed."));
+    }
+}
+
+} // namespace
+
+Outcome spool(const QString& fileName, const QByteArray& text)
+{
+    try {
+        return textBillSpool(fileName, text);
+    } catch (const Printing::ReportError&) {
+        textBillReport(std::current_exception());
+    } catch (const db::DbError&) {
+        textBillReport(std::current_exception());
+    }
+    return Outcome::Refused;
+}
+
 Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant)
 {
     const std::optional<Section> section = layout.section ? layout.section(docKind, variant) : std::nullopt;
@@ -193,7 +252,7 @@ Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant)
         textBillSay(QStringLiteral("This printing format is not available for this kind of document."));
         return Outcome::Refused;
     }
-    QString path;
+    QByteArray text;
     try {
         Margins margins;
         if (!section || section->paged) {
@@ -204,7 +263,6 @@ Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant)
             }
             margins = {m->top, m->bottom};
         }
-        QByteArray text;
         if (section) {
             const std::optional<Doc> doc = readDoc(spId);
             if (!doc) {
@@ -215,39 +273,14 @@ Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant)
             }
             text = bytes(render(*section, *doc, docKind, variant, margins));
         }
-        mdlRptFun::PreparePrintFolder(g().intCompId);
-        const QDir folder(g().strLocFldr);
-        path = folder.filePath(layout.fileName);
-        // The job gets a file of its own, so a print from another PC into the same folder can
-        // never be sent in its place; every line is on disk before it goes to the printer.
-        const QFileInfo named(layout.fileName);
-        QTemporaryFile job(
-            folder.filePath(named.completeBaseName() + QStringLiteral("-XXXXXX.") + named.suffix()));
-        if (!job.open() || job.write(text) != text.size() || !job.flush()) {
-            Msg::show(QStringLiteral("%1: %2").arg(job.fileName(), job.errorString()), Msg::Icon::Critical,
-                      QStringLiteral("Error"));
-            return Outcome::Refused;
-        }
-        job.close();
-        Outcome out = Outcome::Written;
-        if (!mdlRptFun::PrinterChosen(g().intCompId))
-            Msg::show(mdlRptFun::kNoPrinterChosen, Msg::Icon::Information, QStringLiteral("Message"));
-        else if (Printing::CopyFileToPrinter(job.fileName(), mdlRptFun::GetPrinterName(g().intCompId)))
-            out = Outcome::Printed;
-        // The finished job stays in the folder under the layout's name for a later print, readable
-        // as any print file of the folder (a job file is made readable by its owner only).
-        job.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                           QFileDevice::ReadOther);
-        QFile::remove(path);
-        if (job.rename(path))
-            job.setAutoRemove(false);
-        return out;
-    } catch (const Printing::ReportError& e) {
-        Msg::show(e.description(), Msg::Icon::Critical, QStringLiteral("Message"));
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, QStringLiteral("Message"), QStringLiteral("The bill was not printed."));
+    } catch (const Printing::ReportError&) {
+        textBillReport(std::current_exception());
+        return Outcome::Refused;
+    } catch (const db::DbError&) {
+        textBillReport(std::current_exception());
+        return Outcome::Refused;
     }
-    return path.isEmpty() || !QFile::exists(path) ? Outcome::Refused : Outcome::Written;
+    return spool(layout.fileName, text);
 }
 
 } // namespace TextBill

@@ -122,6 +122,10 @@ enum class Outcome {
     Refused, // nothing written (already said)
 };
 
+// Writes the text as a job file of its own in the open company's print folder, sends it to the
+// company's text printer and then keeps it under fileName. Every failure is shown to the operator.
+Outcome spool(const QString& fileName, const QByteArray& text);
+
 // Prints document spId of kind docKind for the open company with the layout: checks the margin
 // row of the kind, the layout's section for the kind and the document, writes the job to a file
 // of its own in the print folder, sends that file to the company's text printer and then keeps it
