@@ -57,6 +57,15 @@ const Route* routeFor(const QString& formName)
     return nullptr;
 }
 
+bool isRoutedWindow(const QString& window)
+{
+    for (const Route& r : kRoutes)
+        if (window.compare(QLatin1String(r.formName), Qt::CaseInsensitive) == 0 ||
+            window.compare(QLatin1String(r.opens), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 bool anyRoutedWindowBuilt()
 {
     for (const Route& r : kRoutes) {

@@ -27,6 +27,9 @@ struct Route
 
 // The route of a form name; nullptr when no row matches (then nothing opens).
 const Route* routeFor(const QString& formName);
+// True when the window is a document window some entry menu may be routed to (by the form name
+// the menu stores or the window it opens).
+bool isRoutedWindow(const QString& window);
 
 // True when some route opens a window that this build has.
 bool anyRoutedWindowBuilt();

@@ -593,6 +593,11 @@ bool MDIZntCor1::mayOpen(const FormRequest& request)
     return WindowRights::holdsFor(request, kCaption);
 }
 
+bool MDIZntCor1::allows(const FormRequest& request)
+{
+    return WindowRights::mayOpen(request, kCaption);
+}
+
 void MDIZntCor1::showWindow(QWidget* window)
 {
     WindowHost::addToArea(m_mdi, window)->setWindowIcon(windowIcon());

@@ -71,6 +71,7 @@ public:
     // Shows a window made elsewhere (a report preview, a report window) as a child window.
     void showWindow(QWidget* window) override;
     bool mayOpen(const FormRequest& request) override;
+    bool allows(const FormRequest& request) override;
     QWidget* findForm(const QString& formName) const;
 
     // Captions of the child windows other than except.

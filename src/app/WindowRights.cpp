@@ -7,6 +7,8 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 
+#include <QSqlQuery>
+
 namespace WindowRights {
 
 namespace {
@@ -27,9 +29,21 @@ QString windowRightsCaption(const FormRequest& request, const QStringList& items
     return QStringLiteral("this window");
 }
 
+RoutedForm routedFormOf(const Globals& s)
+{
+    return [&s](const QString& menu) {
+        return Dispatch::formNameForMenu(s.cnSet, s.intCompId, s.intYearId, menu);
+    };
+}
+
+KindMenus kindMenusOf(const Globals& s)
+{
+    return [&s](const QString& formName, int docId) { return menusOfferingKind(s.cnSet1, formName, docId); };
+}
+
 } // namespace
 
-QStringList itemsOpening(const FormRequest& request, const RoutedForm& routedForm)
+QStringList itemsOpening(const FormRequest& request, const RoutedForm& routedForm, const KindMenus& kindMenus)
 {
     if (!request.menuName.isEmpty() && MenuTree::isRightsControlled(request.menuName))
         return {request.menuName};
@@ -53,7 +67,27 @@ QStringList itemsOpening(const FormRequest& request, const RoutedForm& routedFor
             (route->docId < 0 || request.docId < 0 || route->docId == request.docId))
             items << name;
     }
+    if (items.isEmpty() && kindMenus && Dispatch::isRoutedWindow(request.formName)) {
+        const std::optional<int> kind =
+            request.docId >= 0 ? request.docId : Dispatch::docKindFor(request.formName);
+        for (const QString& menu : kindMenus(request.formName, kind.value_or(-1)))
+            if (MenuTree::isRightsControlled(menu) && !items.contains(menu))
+                items << menu;
+    }
     return items;
+}
+
+QStringList menusOfferingKind(const QSqlDatabase& cnSet1, const QString& formName, int docId)
+{
+    QSqlQuery q = db::exec(cnSet1,
+                           QStringLiteral("SELECT DISTINCT m.MenuName FROM MenuList m JOIN FormList f "
+                                          "ON UPPER(TRIM(f.DocType)) = UPPER(TRIM(m.DocType)) "
+                                          "WHERE f.FormName = ? OR f.DocId = ? ORDER BY m.MenuListId"),
+                           {formName, docId});
+    QStringList menus;
+    while (q.next())
+        menus << q.value(0).toString();
+    return menus;
 }
 
 bool holdsAny(const QSqlDatabase& cnSec, int userId, const QString& secCd, int companyId,
@@ -86,9 +120,7 @@ bool holdsFor(const FormRequest& request, const QString& secCd)
     if (s.intUserId <= 0)
         return true;
     try {
-        const QStringList items = itemsOpening(request, [&s](const QString& menu) {
-            return Dispatch::formNameForMenu(s.cnSet, s.intCompId, s.intYearId, menu);
-        });
+        const QStringList items = itemsOpening(request, routedFormOf(s), kindMenusOf(s));
         return items.isEmpty() || holdsAny(s.cnSec, s.intUserId, secCd, s.intCompId, items);
     } catch (const db::DbError&) {
         return false;
@@ -102,9 +134,7 @@ bool mayOpen(const FormRequest& request, const QString& secCd)
         return true;
     QStringList items;
     try {
-        items = itemsOpening(request, [&s](const QString& menu) {
-            return Dispatch::formNameForMenu(s.cnSet, s.intCompId, s.intYearId, menu);
-        });
+        items = itemsOpening(request, routedFormOf(s), kindMenusOf(s));
         if (items.isEmpty() || holdsAny(s.cnSec, s.intUserId, secCd, s.intCompId, items))
             return true;
     } catch (const db::DbError& e) {

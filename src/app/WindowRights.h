@@ -23,10 +23,20 @@ namespace WindowRights {
 // The form name the company's entry-form settings give a routed menu; nullopt when none.
 using RoutedForm = std::function<std::optional<QString>(const QString& menu)>;
 
+// The entry menus that may be routed to a form of the document kind the window serves (its form
+// name or kind), by the shipped catalogue of which forms each menu offers.
+using KindMenus = std::function<QStringList(const QString& formName, int docId)>;
+
 // The rights-controlled menu items whose choice opens the window the request names: the menu it
 // names, else every item of that form (and of its document kind, when both name one), the
-// routed entry menus included. Empty for a window no menu item opens (a dialog of another window).
-QStringList itemsOpening(const FormRequest& request, const RoutedForm& routedForm);
+// routed entry menus included. A document window no item opens today (a form of a kind whose menu
+// the company routed to another form, reached by a drill-down) takes the items of the menus
+// that offer its kind. Empty for a window no menu item opens (a dialog of another window).
+QStringList itemsOpening(const FormRequest& request, const RoutedForm& routedForm,
+                         const KindMenus& kindMenus = {});
+
+// The catalogue's entry menus offering a form of the name's or the kind's document type.
+QStringList menusOfferingKind(const QSqlDatabase& cnSet1, const QString& formName, int docId);
 
 // True when the user holds the right of one of the items (a row of UserRights of the user, the
 // rights' section and the company with a value other than 0).

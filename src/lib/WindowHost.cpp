@@ -207,6 +207,12 @@ bool mayOpen(const FormRequest& request)
     return !h || h->mayOpen(request);
 }
 
+bool allows(const FormRequest& request)
+{
+    Host* h = installedHost();
+    return !h || h->allows(request);
+}
+
 QWidget* openForm(const FormRequest& request)
 {
     if (Host* h = installedHost())

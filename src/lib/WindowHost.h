@@ -30,6 +30,9 @@ public:
     // Whether the logged-in user may open the form the request names, asked without telling the
     // user anything (a window leaves out an offer that would only be refused).
     virtual bool mayOpen(const FormRequest&) { return true; }
+    // The same check for a window its caller makes and shows itself (a modal dialog): false after
+    // telling the user why.
+    virtual bool allows(const FormRequest&) { return true; }
 };
 
 // Installs the host; nullptr removes it. The host must outlive its installation.
@@ -41,6 +44,8 @@ Host* host();
 QWidget* openForm(const FormRequest& request);
 // Through the host; true without one.
 bool mayOpen(const FormRequest& request);
+// Through the host; true without one.
+bool allows(const FormRequest& request);
 // Through the host; without one the window shows on its own. Either way it is deleted when it
 // closes, and a window asked to show maximized (a report preview) shows maximized. While a modal
 // dialog runs (not a progress display), the window opens over it instead, as a modal window of

@@ -51,7 +51,7 @@ private Q_SLOTS:
     {
         ShellFixture::start();
         ShellForms::registerForms();
-        for (const char* name : {"FrmSalBilNew", "rptLedger", "frmUserMaster", "FrmInnerDialog"})
+        for (const char* name : {"FrmSalBilNew", "rptLedger", "frmUserMaster", "FrmInnerDialog", "frmDC171"})
             rightsStandIn(QString::fromLatin1(name));
         MsgRecorder msgs;
         CompanyStore::createCompany({{QStringLiteral("NewName"), QStringLiteral("Shree Traders")}},
@@ -61,7 +61,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        for (const char* name : {"FrmSalBilNew", "rptLedger", "frmUserMaster", "FrmInnerDialog"})
+        for (const char* name : {"FrmSalBilNew", "rptLedger", "frmUserMaster", "FrmInnerDialog", "frmDC171"})
             FormRegistry::remove(QString::fromLatin1(name));
         ShellFixture::finish();
     }
@@ -106,6 +106,12 @@ void TstWindowRights::everyPath_data()
     QTest::newRow("a new bill from the sales menu")
         << FormRequest{.formName = "FrmSalBilNew", .menuName = "mnuSales1", .docId = 7} << false;
     QTest::newRow("the user master") << FormRequest{.formName = "frmUserMaster"} << false;
+    // The company routes the challan menu to the standard form; the other challan form is still a
+    // challan, under the challan menu's right.
+    QTest::newRow("the other challan form by a drill-down")
+        << FormRequest{.formName = "frmDC171", .docId = 171, .showId = 3} << false;
+    QTest::newRow("a challan of the standard form by a drill-down")
+        << FormRequest{.formName = "FrmSalBilNew", .docId = 10, .showId = 3} << false;
     QTest::newRow("a dialog no menu opens") << FormRequest{.formName = "FrmInnerDialog"} << true;
 }
 

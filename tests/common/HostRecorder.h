@@ -28,6 +28,11 @@ public:
         return opens ? &m_opened : nullptr;
     }
     void showWindow(QWidget* window) override { windows << window; }
+    bool allows(const FormRequest& request) override
+    {
+        asked << request.formName;
+        return allowed;
+    }
 
     // The window of a kind shown last; nullptr when none was.
     template <typename W> W* last() const
@@ -40,6 +45,8 @@ public:
     }
 
     bool opens = true;
+    bool allowed = true; // what allows() answers
+    QStringList asked;   // the forms allows() was asked for
     QList<FormRequest> requests;
     QList<QPointer<QWidget>> windows; // shown through showWindow; deleted with the recorder
 

@@ -377,6 +377,17 @@ void TstPrdMaster::productUtilityButtons()
     w.Command1->click();
     QCOMPARE(host.requests.size(), 1);
     QCOMPARE(host.requests.at(0).formName, QStringLiteral("frmPrdClean"));
+    // Print and the rates go through the user's rights like every other way into a window.
+    w.CmdPrint->click();
+    QCOMPARE(host.requests.size(), 2);
+    QCOMPARE(host.requests.at(1).formName, QStringLiteral("RptPrdMst"));
+    QCOMPARE(host.requests.at(1).docId, 2);
+    host.allowed = false;
+    bool ratesShown = false;
+    Dialogs::answer(QStringLiteral("frmPrdRate"), [&ratesShown](QDialog&) { ratesShown = true; });
+    w.CmdRate->click();
+    QCOMPARE(host.asked, QStringList{QStringLiteral("frmPrdRate")});
+    QVERIFY(!ratesShown);
 }
 
 ZENTAVO_TEST_MAIN(TstPrdMaster)

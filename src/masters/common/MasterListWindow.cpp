@@ -451,7 +451,10 @@ void MasterListWindow::print()
 {
     if (m_def.printForm.isEmpty())
         return;
-    QWidget* report = FormRegistry::create(FormRequest{.formName = m_def.printForm});
+    const FormRequest request{.formName = m_def.printForm};
+    if (!WindowHost::allows(request))
+        return;
+    QWidget* report = FormRegistry::create(request);
     if (!report)
         return;
     // The report window closes with the list window.

@@ -500,8 +500,11 @@ void FrmProductMaster::openRates()
     const QString type = strNodeVal == QLatin1String("P")   ? QStringLiteral("Product")
                          : strNodeVal == QLatin1String("S") ? QStringLiteral("Sub group")
                                                             : QStringLiteral("Group");
-    QWidget* w = FormRegistry::create(
-        FormRequest{.formName = QStringLiteral("frmPrdRate"), .recordId = link.intId, .recordType = type});
+    const FormRequest request{
+        .formName = QStringLiteral("frmPrdRate"), .recordId = link.intId, .recordType = type};
+    if (!WindowHost::allows(request))
+        return;
+    QWidget* w = FormRegistry::create(request);
     if (auto* d = qobject_cast<QDialog*>(w)) {
         Dialogs::exec(*d);
         delete d;
@@ -522,8 +525,8 @@ void FrmProductMaster::search()
 
 void FrmProductMaster::print()
 {
-    if (QWidget* w = FormRegistry::create(FormRequest{.formName = QStringLiteral("RptPrdMst"), .docId = 2}))
-        WindowHost::showWindow(w);
+    // Through the window host, which checks the user's right to the product master report.
+    WindowHost::openForm(FormRequest{.formName = QStringLiteral("RptPrdMst"), .docId = 2});
 }
 
 void FrmProductMaster::cleanUp()
