@@ -1,6 +1,7 @@
 #include "UtilityForms.h"
 
 #include "FormRegistry.h"
+#include "FrmRecalc.h"
 #include "frmBillWiseRepair.h"
 #include "frmDataJob.h"
 #include "frmGenYear.h"
@@ -22,6 +23,8 @@ void registerForms()
     FormRegistry::add(QStringLiteral("frmChqInfo"), [](const FormRequest&) -> QWidget* {
         return new frmDataJob(frmDataJob::Job::ChequeDetails);
     });
+    FormRegistry::add(QStringLiteral("FrmRecalc"),
+                      [](const FormRequest&) -> QWidget* { return new FrmRecalc(Recalc::Place::current()); });
 }
 
 } // namespace UtilityForms
