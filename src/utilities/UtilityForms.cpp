@@ -5,6 +5,7 @@
 #include "frmBillWiseRepair.h"
 #include "frmDataJob.h"
 #include "frmGenYear.h"
+#include "frmReproc.h"
 #include "frmUpBalStk.h"
 
 namespace UtilityForms {
