@@ -2,6 +2,7 @@
 
 #include "FormRegistry.h"
 #include "FrmRecalc.h"
+#include "FrmSplitAmtUtil.h"
 #include "frmBillWiseRepair.h"
 #include "frmDataJob.h"
 #include "frmGenYear.h"
