@@ -243,6 +243,20 @@ QString label(int kind)
     }
 }
 
+QString kindName(int kind)
+{
+    switch (kind) {
+    case 7:
+        return QStringLiteral("Sales invoices");
+    case 8:
+        return QStringLiteral("Purchase bills");
+    case kSalesReturn:
+        return QStringLiteral("Sales returns");
+    default:
+        return QStringLiteral("Purchase returns");
+    }
+}
+
 KindResult repostKind(const Recalc::Place& place, int kind, WorkProgress* progress)
 {
     KindResult result;

@@ -20,6 +20,7 @@ namespace SplitRepost {
 // The kinds reposted, in their order, and what the window says while each runs.
 inline constexpr int kKinds[] = {7, 8, 11, 12};
 QString label(int kind);
+QString kindName(int kind); // "Sales invoices"
 
 struct KindResult
 {

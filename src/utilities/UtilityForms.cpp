@@ -27,6 +27,11 @@ void registerForms()
     });
     FormRegistry::add(QStringLiteral("FrmRecalc"),
                       [](const FormRequest&) -> QWidget* { return new FrmRecalc(Recalc::Place::current()); });
+    FormRegistry::add(QStringLiteral("frmReproc"),
+                      [](const FormRequest&) -> QWidget* { return new frmReproc(Recalc::Place::current()); });
+    FormRegistry::add(QStringLiteral("FrmSplitAmtUtil"), [](const FormRequest&) -> QWidget* {
+        return new FrmSplitAmtUtil(Recalc::Place::current());
+    });
 }
 
 } // namespace UtilityForms
