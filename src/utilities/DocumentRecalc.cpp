@@ -2,6 +2,9 @@
 
 #include "FooterCalc.h"
 #include "LineCalc.h"
+#include "PurchaseFooterCalc.h"
+#include "PurchaseGrid.h"
+#include "PurchaseLineCalc.h"
 
 #include <algorithm>
 
@@ -29,6 +32,89 @@ void documentRecalcAddClassTax(Entry::Charges& c, const QString& taxClass, doubl
         c.lineTaxByClass << Entry::ClassTax{taxClass, amount};
     else
         found->amount += amount;
+}
+
+// The charges to the paisa and the footer's figures in them.
+void documentRecalcSettle(Figures& fig)
+{
+    Entry::Charges& c = fig.charges;
+    for (Entry::ClassTax& t : c.lineTaxByClass)
+        t.amount = money(t.amount);
+    c.lineTax = money(c.lineTax);
+    c.lineDiscount = money(c.lineDiscount);
+    c.excise = money(c.excise);
+    c.eduCess = money(c.eduCess);
+    c.heCess = money(c.heCess);
+    c.net = fig.net;
+    c.round = fig.roundUp;
+    c.footerDiscount = fig.discVal;
+    c.footerTax = fig.taxVal;
+    c.addOther = fig.addOtherVal;
+    c.lessOther = fig.lessOtherVal;
+}
+
+// A purchase by the purchase window's calculation: each line from its rate on, the footer with
+// its second discount; its posting as the purchase save makes it (the first line discounts on the
+// discount account, the second and third in the purchase line; the line tax by class when tax is
+// on the lines).
+Figures documentRecalcPurchase(const StoredHeader& h, const QList<StoredLine>& stored,
+                               const Settings& settings, const Documents::NetRounding& roundNet)
+{
+    const PurchaseOptions& po = settings.purchase;
+    Figures fig;
+    Purchase::PurchaseFooter f;
+    f.discRate = h.discRate;
+    f.taxType = h.taxKind.toInt();
+    f.taxRate = h.taxRate;
+    f.addOtherRate = h.addOtherRate;
+    f.transportRate = h.transportRate;
+    f.lessOtherRate = h.lessOtherRate;
+    f.disc2Rate = h.disc2Rate;
+    f.intFooterEdited = Documents::FooterEdited::None;
+    const PurchaseLineCalc::FooterRates rates = PurchaseFooterCalc::ratesOf(f);
+    QList<Purchase::PurchaseLine> lines;
+    for (const StoredLine& s : stored) {
+        Purchase::PurchaseLine l;
+        l.qty = s.qty;
+        l.rate = s.rate;
+        l.discRate = s.disc1Rate;
+        l.disc2Rate = s.disc3Rate;
+        l.disc3Rate = s.disc3Rate3;
+        l.exciseRate = s.exRate;
+        l.ecRate = s.eduRate;
+        l.heCessRate = s.heCessRate;
+        l.taxRate = po.line.taxPlace == 1 ? 0.0 : s.taxRate;
+        l.exumRate = s.exumRate;
+        l.extraVal = s.insVal;
+        PurchaseLineCalc::CalculateRowValues(l, PurchaseGrid::kRate, po.line, rates);
+        LineFigures lf;
+        lf.id = s.id;
+        lf.line = l;
+        lf.insVal = s.insVal;
+        lf.disc3Val = l.disc3Val;
+        lf.clearTaxRate = po.line.taxPlace == 1;
+        fig.lines << lf;
+        lines << l;
+        fig.charges.lineDiscount += l.discValue;
+        fig.charges.excise += l.exciseVal;
+        fig.charges.eduCess += l.ecVal;
+        fig.charges.heCess += l.heCessVal;
+        fig.charges.lineTax += l.taxVal;
+        if (po.line.taxPlace == 2)
+            documentRecalcAddClassTax(fig.charges, s.taxKind, l.taxVal);
+    }
+    PurchaseFooterCalc::CalculateNet(lines, f, {po.addOtherInTax, po.ginningMill},
+                                     keepsNetUnrounded(h.docId) ? Documents::NetRounding() : roundNet);
+    fig.discVal = f.discValue;
+    fig.disc2Val = f.disc2Value;
+    fig.taxVal = f.taxValue;
+    fig.addOtherVal = f.addOtherValue;
+    fig.transportVal = f.transportValue;
+    fig.lessOtherVal = f.lessOtherValue;
+    fig.net = f.net;
+    fig.roundUp = keepsNetUnrounded(h.docId) ? 0.0 : f.roundOff;
+    fig.postingTaxKind = po.line.taxPlace == 1 ? h.taxKind : QString();
+    return fig;
 }
 
 } // namespace
@@ -86,7 +172,13 @@ LineFigures recalcLine(const StoredLine& s, int docId, Pass pass, const Settings
 Figures recalcDocument(const StoredHeader& h, const QList<StoredLine>& stored, Pass pass,
                        const Settings& settings, const Documents::NetRounding& roundNet)
 {
+    if (pass == Pass::Purchase) {
+        Figures fig = documentRecalcPurchase(h, stored, settings, roundNet);
+        documentRecalcSettle(fig);
+        return fig;
+    }
     Figures fig;
+    fig.postingTaxKind = h.taxKind;
     QList<Documents::ItemLine> lines;
     const bool inclusive = settings.lineOptions(pass == Pass::Sales).taxPickMode == 3;
     for (const StoredLine& s : stored) {
@@ -125,23 +217,9 @@ Figures recalcDocument(const StoredHeader& h, const QList<StoredLine>& stored, P
         fig.net = money(fig.net + fig.surVal);
     }
 
-    Entry::Charges& c = fig.charges;
-    double lineTax = 0;
-    for (const Entry::ClassTax& t : c.lineTaxByClass)
-        lineTax += t.amount;
-    c.lineTax = money(lineTax);
-    for (Entry::ClassTax& t : c.lineTaxByClass)
-        t.amount = money(t.amount);
-    c.lineDiscount = money(c.lineDiscount);
-    c.excise = money(c.excise);
-    c.eduCess = money(c.eduCess);
-    c.heCess = money(c.heCess);
-    c.net = fig.net;
-    c.round = fig.roundUp;
-    c.footerDiscount = fig.discVal;
-    c.footerTax = fig.taxVal;
-    c.addOther = fig.addOtherVal;
-    c.lessOther = fig.lessOtherVal;
+    for (const Entry::ClassTax& t : fig.charges.lineTaxByClass)
+        fig.charges.lineTax += t.amount;
+    documentRecalcSettle(fig);
     return fig;
 }
 

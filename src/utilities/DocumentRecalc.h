@@ -35,7 +35,8 @@ struct StoredLine
     double addRate = 0; // Col1Rate
     double insRate = 0, insVal = 0;
     double exumRate = 0;
-    QString taxKind; // the first character of PrdExt5: "1" VAT, "2" CST
+    double disc3Rate3 = 0; // a purchase line's third discount (DiscRate3)
+    QString taxKind;       // the first character of PrdExt5: "1" VAT, "2" CST
 };
 
 // A document header's rates as stored (SP).
@@ -44,6 +45,7 @@ struct StoredHeader
     int docId = 0;
     QString taxKind; // STaxType
     double discRate = 0, taxRate = 0, addOtherRate = 0, transportRate = 0, lessOtherRate = 0, surRate = 0;
+    double disc2Rate = 0; // a purchase's second footer discount (SPDisc2Rate)
 };
 
 // What a line is to hold.
@@ -52,6 +54,7 @@ struct LineFigures
     qint64 id = 0; // SpDetId
     Documents::ItemLine line;
     double insVal = 0;
+    double disc3Val = 0;       // a purchase line's third discount
     bool clearTaxRate = false; // tax in the footer: the line's rate of tax goes to 0
 };
 
@@ -59,10 +62,12 @@ struct Figures
 {
     QList<LineFigures> lines;
     double discVal = 0, taxVal = 0, addOtherVal = 0, transportVal = 0, lessOtherVal = 0;
-    double surVal = 0; // surcharge of an excise purchase on its tax
+    double surVal = 0;   // surcharge of an excise purchase on its tax
+    double disc2Val = 0; // a purchase's second footer discount
     double roundUp = 0;
     double net = 0;
     Entry::Charges charges;
+    QString postingTaxKind; // the tax kind whose account takes the footer's tax
 };
 
 // Kinds whose net is never rounded to the company's rounding unit.
@@ -73,7 +78,8 @@ bool keepsNetUnrounded(int docId);
 LineFigures recalcLine(const StoredLine& stored, int docId, Pass pass, const Settings& settings);
 
 // The whole document: lines, footer, net (rounded by `roundNet` unless the kind keeps it) and
-// the charges of its posting.
+// the charges of its posting. A purchase or purchase return (Pass::Purchase) is worked out by the
+// purchase window's own line and footer calculation.
 Figures recalcDocument(const StoredHeader& header, const QList<StoredLine>& lines, Pass pass,
                        const Settings& settings, const Documents::NetRounding& roundNet);
 

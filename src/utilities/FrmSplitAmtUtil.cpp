@@ -42,8 +42,8 @@ void FrmSplitAmtUtil::update()
             WorkProgressDialog progress(windowTitle(), SplitRepost::label(kind), false);
             r = SplitRepost::repostKind(m_place, kind, &progress);
         }
-        report << QStringLiteral("Kind %1: %2 of %3 documents reposted.")
-                      .arg(kind)
+        report << QStringLiteral("%1: %2 of %3 reposted.")
+                      .arg(SplitRepost::kindName(kind))
                       .arg(r.reposted)
                       .arg(r.documents);
         if (!r.skipped.isEmpty())

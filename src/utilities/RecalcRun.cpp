@@ -80,6 +80,7 @@ StoredHeader recalcRunHeader(const QSqlRecord& r)
     h.transportRate = recalcRunNumber(r, "TOTRate");
     h.lessOtherRate = recalcRunNumber(r, "LessOthRate");
     h.surRate = recalcRunNumber(r, "SurRate");
+    h.disc2Rate = recalcRunNumber(r, "SPDisc2Rate");
     return h;
 }
 
@@ -105,6 +106,7 @@ QList<StoredLine> recalcRunLines(const QSqlDatabase& cnYear, qint64 spId)
         l.insRate = recalcRunNumber(r, "InsRate");
         l.insVal = recalcRunNumber(r, "InsVal");
         l.exumRate = r.value(QStringLiteral("ExumRate")).toString().toDouble();
+        l.disc3Rate3 = recalcRunNumber(r, "DiscRate3");
         l.taxKind = r.value(QStringLiteral("PrdExt5")).toString().left(1);
         lines << l;
     }
@@ -118,17 +120,18 @@ void recalcRunWriteFigures(const QSqlDatabase& cnYear, qint64 spId, int docId, c
         db::exec(cnYear,
                  QStringLiteral(
                      "UPDATE SPDet SET Disc1Val = ?, Disc2Rate = CASE WHEN ? = 1 THEN 0 ELSE Disc2Rate "
-                     "END, Disc2Val = ?, Disc3Val = ?, ExVal = ?, EduVal = ?, HECessVal = ?, Col1Val = ?, "
-                     "InsVal = ? WHERE SpDetId = ?"),
-                 {l.discValue, lf.clearTaxRate ? 1 : 0, l.taxVal, l.disc2Val, l.exciseVal, l.ecVal,
-                  l.heCessVal, l.addVal, lf.insVal, lf.id});
+                     "END, Disc2Val = ?, Disc3Val = ?, DiscVal3 = ?, ExVal = ?, EduVal = ?, HECessVal = ?, "
+                     "Col1Val = ?, InsVal = ? WHERE SpDetId = ?"),
+                 {l.discValue, lf.clearTaxRate ? 1 : 0, l.taxVal, l.disc2Val, lf.disc3Val, l.exciseVal,
+                  l.ecVal, l.heCessVal, l.addVal, lf.insVal, lf.id});
     }
     db::exec(
         cnYear,
-        QStringLiteral("UPDATE SP SET DiscVal = ?, STaxVal = ?, AddOthVal = ?, TOTVal = ?, LessOthVal = ?, "
-                       "SurVal = CASE WHEN ? = 1 THEN ? ELSE SurVal END, RoundUp = ? WHERE SPId = ?"),
-        {fig.discVal, fig.taxVal, fig.addOtherVal, fig.transportVal, fig.lessOtherVal, docId == 1 ? 1 : 0,
-         fig.surVal, fig.roundUp, spId});
+        QStringLiteral("UPDATE SP SET DiscVal = ?, SPDisc2Val = ?, STaxVal = ?, AddOthVal = ?, TOTVal = ?, "
+                       "LessOthVal = ?, SurVal = CASE WHEN ? = 1 THEN ? ELSE SurVal END, RoundUp = ? "
+                       "WHERE SPId = ?"),
+        {fig.discVal, fig.disc2Val, fig.taxVal, fig.addOtherVal, fig.transportVal, fig.lessOtherVal,
+         docId == 1 ? 1 : 0, fig.surVal, fig.roundUp, spId});
 }
 
 // The document's accounts voucher, link and the party's bill-wise items renewed from its figures.
@@ -158,7 +161,7 @@ bool recalcRunPost(const Place& place, const QSqlRecord& r, Pass pass, const Fig
     v.charges = fig.charges;
     v.party = {partyId, Entry::accountGroup(cn.cnMaster, partyId)};
     v.accts = Entry::findAccounts(cn.cnSet, cn.cnMaster, place.ctx.companyId, place.ctx.yearId, docId, date,
-                                  r.value(QStringLiteral("STaxType")).toString().trimmed(), v.charges);
+                                  fig.postingTaxKind, v.charges);
     Entry::prepare(cn, place.ctx, v, module, spId, docId, doc, side, partyId, Entry::Settle());
     Entry::postAccounts(cn, place.ctx, v, module, spId, docId, doc, main,
                         r.value(QStringLiteral("DocRmk")).toString(), side);

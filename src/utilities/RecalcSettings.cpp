@@ -2,6 +2,8 @@
 
 #include "CompanySettings.h"
 #include "OptionString.h"
+#include "PurchaseLineCells.h"
+#include "PurchaseSettings.h"
 #include "db/Query.h"
 
 namespace Recalc {
@@ -52,6 +54,11 @@ Settings readSettings(const QSqlDatabase& cnSet, const QSqlDatabase& cnSys, int 
     s.inclusiveTax = company.numeric(CompanySettings::TaxPickUp) == 3;
     s.mondha = company.numeric(CompanySettings::BusinessSystem) == 1;
     s.roundTaxes = company.numeric(CompanySettings::RoundExciseAndVat) == 1;
+    const Purchase::PurchaseSettings purchase =
+        Purchase::settingsFrom(Purchase::readSource(cnSet, cnSys, companyId, yearId));
+    s.purchase.line = PurchaseLineCells::lineOptions(purchase);
+    s.purchase.addOtherInTax = purchase.intAOInTax == 1;
+    s.purchase.ginningMill = purchase.intSystemKind == 2;
     return s;
 }
 

@@ -1,6 +1,7 @@
 // The calculation options a recalculation of saved documents works with: the sales entry form's
-// option string (its settings steer every kind, purchases included) and the company's tax pick-up,
-// business system and rounding of duties and tax. Read afresh before every pass; an option the
+// option string and the company's tax pick-up, business system and rounding of duties and tax;
+// purchases and purchase returns take the purchase window's own options, which they were saved
+// with. Read afresh before every pass; an option the
 // entry form has not defined reads 0 and is named in `notices`, which inform and stop nothing.
 #pragma once
 
@@ -10,6 +11,14 @@
 #include <QStringList>
 
 namespace Recalc {
+
+// The purchase window's own options, which its documents were worked out with.
+struct PurchaseOptions
+{
+    Documents::LineCalcOptions line;
+    bool addOtherInTax = false; // the add-other enters the footer's tax base
+    bool ginningMill = false;   // the ginning-mill system's fixed charges
+};
 
 struct Settings
 {
@@ -22,6 +31,7 @@ struct Settings
     bool mondha = false;            // the business system with three charges per line
     bool roundTaxes = false;        // duties and tax rounded to whole rupees
     QStringList notices;            // one text per option missing, in the order read
+    PurchaseOptions purchase;       // purchases and purchase returns
 
     // The engine's options for a line of a pass: inclusive tax only on the sales kind.
     Documents::LineCalcOptions lineOptions(bool salesKind) const;

@@ -26,10 +26,11 @@ void recalcOptions(const YearEnd::OpenYear& o, int discOption, int taxPlace, boo
     ext1[1] = QChar('0' + discOption);
     ext1[3] = QChar('0' + taxPlace);
     db::exec(o.settings, QStringLiteral("DELETE FROM FormDef"));
+    // The purchase window's options are the same.
     db::exec(o.settings,
              QStringLiteral("INSERT INTO FormDef (FormDefId, FormName, NewId, OldId, Ext1) VALUES (1, "
-                            "'frmSalBilNew', 1, 2, ?)"),
-             {ext1});
+                            "'frmSalBilNew', 1, 2, ?), (2, 'FrmPurNew', 1, 2, ?)"),
+             {ext1, ext1});
     CompanySettings::Strings s;
     s.put(CompanySettings::RoundUnit, QStringLiteral("6"));
     s.put(CompanySettings::RoundStyle, QStringLiteral("2"));
@@ -306,7 +307,8 @@ void TstRecalc::windowRunOrder()
     recalcOptions(f.open, 1, 2);
     TestData::Year y(f.open.year);
     y.document(recalcInvoice(7, 1, 100, {{2, 50, 10, 0}}));
-    y.document(recalcInvoice(8, 2, 101, {{2, 50, 10, 0}}));
+    // A purchase's second footer discount: 5 % of 90.00.
+    y.document(recalcInvoice(8, 2, 101, {{2, 50, 10, 0}}).set(QStringLiteral("SPDisc2Rate"), 5));
     db::exec(f.open.year, "UPDATE SPDet SET Disc1Val = 7.77");
 
     MsgRecorder msgs;
@@ -331,6 +333,7 @@ void TstRecalc::windowRunOrder()
     w.run();
     QCOMPARE(msgs.last().text, QString(Recalc::kDone));
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT SpId, Disc1Val FROM SPDet ORDER BY SpId"), "1|10;2|10");
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT SPDisc2Val, RoundUp FROM SP WHERE SPId = 2"), "4.5|0.5");
 }
 
 ZENTAVO_TEST_MAIN(TstRecalc)
