@@ -6,6 +6,7 @@
 // ZENTAVO_BENCH_DOCS invoices by hand (100,000 a busy year), 200 inside the test run.
 #include "BenchClock.h"
 #include "BenchYear.h"
+#include "BooksText.h"
 #include "CompanySettings.h"
 #include "MdlMisc/MdlMisc.h"
 #include "RecalcRun.h"
@@ -21,37 +22,6 @@
 using namespace SalesSaveFixture;
 
 namespace {
-
-QString benchRecalcRows(const QSqlDatabase& y, const QString& sql)
-{
-    QStringList rows;
-    QSqlQuery q = db::exec(y, sql);
-    while (q.next()) {
-        QStringList cells;
-        for (int c = 0; c < q.record().count(); ++c)
-            cells << q.value(c).toString();
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows.join(QLatin1Char(';'));
-}
-
-// Debits less credits by account, the documents' stored figures and the bill-wise items.
-QString benchRecalcBooks(const QSqlDatabase& y)
-{
-    return benchRecalcRows(
-               y, QStringLiteral("SELECT ActId, printf('%.2f', sum(CASE WHEN ActEffect = '1' THEN Amt "
-                                 "ELSE -Amt END)) FROM (SELECT ActId, ActEffect, DocAmt AS Amt FROM File1 "
-                                 "UNION ALL SELECT ActId, ActEffect, Amt FROM File2) GROUP BY ActId ORDER "
-                                 "BY ActId")) +
-           QLatin1Char('\n') +
-           benchRecalcRows(y, QStringLiteral("SELECT printf('%.2f|%.2f|%.2f', sum(DiscVal), sum(STaxVal), "
-                                             "sum(RoundUp)) FROM SP")) +
-           QLatin1Char('\n') +
-           benchRecalcRows(y, QStringLiteral("SELECT printf('%.2f|%.2f|%.2f', sum(Disc1Val), sum(Disc2Val), "
-                                             "sum(Disc3Val)) FROM SPDet")) +
-           QLatin1Char('\n') +
-           benchRecalcRows(y, QStringLiteral("SELECT count(*), printf('%.2f', sum(DocAmt)) FROM AgA1"));
-}
 
 Recalc::StoredLine benchRecalcLine(double qty, double rate, double disc)
 {
@@ -134,7 +104,7 @@ void BenchRecalc::savedYearRecalculated()
         QCOMPARE(save(files, d).outcome, SalesSaveStore::Outcome::Saved);
     }
     const qint64 savedMs = saving.elapsed();
-    const QString before = benchRecalcBooks(files.year);
+    const QString before = booksText(files.year);
 
     QElapsedTimer recalculating;
     recalculating.start();
@@ -143,7 +113,7 @@ void BenchRecalc::savedYearRecalculated()
     const qint64 recalcMs = recalculating.elapsed();
     QVERIFY2(r.ok(), qPrintable(r.error));
     QCOMPARE(r.written, docs);
-    QCOMPARE(benchRecalcBooks(files.year), before);
+    QCOMPARE(booksText(files.year), before);
 
     const BenchClock::Median plain = BenchClock::time(
         [&files] {
