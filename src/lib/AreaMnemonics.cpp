@@ -42,9 +42,11 @@ int markedKey(const QString& text)
 // window marking it (it is pressed, not focused in turn). Any other control whose letter the menu
 // bar marks leaves that letter to the menu bar.
 const char* const kSettledCaptions[] = {
-    "&Edit",  // every master's and document's Edit over "&Entries": F10 still opens the menu bar
-    "S&how",  // every report's Show over "&Hotel"
-    "&Close", // over "&Cancel" and "&Clean Up": Alt+C closes the window; Escape still cancels
+    "&Edit",           // every master's and document's Edit over "&Entries": F10 still opens the menu bar
+    "S&how",           // every report's Show over "&Hotel"
+    "&Close",          // over "&Cancel" and "&Clean Up": Alt+C closes the window; Escape still cancels
+    "&Update Records", // the split reposting's one action over "&Utilities"
+    "&Reset Data",     // the reprocess window's reset (it asks first) over "&Reports"
 };
 
 bool isSettled(const QString& text)

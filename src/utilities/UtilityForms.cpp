@@ -1,9 +1,12 @@
 #include "UtilityForms.h"
 
 #include "FormRegistry.h"
+#include "FrmRecalc.h"
+#include "FrmSplitAmtUtil.h"
 #include "frmBillWiseRepair.h"
 #include "frmDataJob.h"
 #include "frmGenYear.h"
+#include "frmReproc.h"
 #include "frmUpBalStk.h"
 
 namespace UtilityForms {
@@ -21,6 +24,13 @@ void registerForms()
     });
     FormRegistry::add(QStringLiteral("frmChqInfo"), [](const FormRequest&) -> QWidget* {
         return new frmDataJob(frmDataJob::Job::ChequeDetails);
+    });
+    FormRegistry::add(QStringLiteral("FrmRecalc"),
+                      [](const FormRequest&) -> QWidget* { return new FrmRecalc(Recalc::Place::current()); });
+    FormRegistry::add(QStringLiteral("frmReproc"),
+                      [](const FormRequest&) -> QWidget* { return new frmReproc(Recalc::Place::current()); });
+    FormRegistry::add(QStringLiteral("FrmSplitAmtUtil"), [](const FormRequest&) -> QWidget* {
+        return new FrmSplitAmtUtil(Recalc::Place::current());
     });
 }
 

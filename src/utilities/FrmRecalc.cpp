@@ -1,0 +1,113 @@
+#include "FrmRecalc.h"
+
+#include "FormButtons.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "RunReportBox.h"
+#include "WorkProgress.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kContinueQuestion =
+    QStringLiteral("Sales Recalulation is Complited.\rAre you want to continue Purchase Recalulation?");
+
+} // namespace
+
+FrmRecalc::FrmRecalc(const Recalc::Place& place, QWidget* parent) : QWidget(parent), m_place(place)
+{
+    setObjectName(QStringLiteral("FrmRecalc"));
+    setWindowTitle(QStringLiteral("Recalculate Utility"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    auto* frame = new QGroupBox(QStringLiteral("Transaction"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new QGridLayout(frame);
+    for (int i = 0; i < Recalc::kBoxes; ++i) {
+        const auto b = Recalc::Box(i);
+        boxes[i] = new QCheckBox(Recalc::caption(b), frame);
+        boxes[i]->setObjectName(Recalc::boxName(b));
+        grid->addWidget(boxes[i], i / 2, i % 2);
+    }
+    // Challans and goods received notes post no accounts: nothing to recalculate.
+    ChkDc = new QCheckBox(QStringLiteral("&DC"), frame);
+    ChkDc->setObjectName(QStringLiteral("ChkDc"));
+    ChkGRN = new QCheckBox(QStringLiteral("&GRN"), frame);
+    ChkGRN->setObjectName(QStringLiteral("ChkGRN"));
+    ChkDc->setEnabled(false);
+    ChkGRN->setEnabled(false);
+    grid->addWidget(ChkDc, 4, 0);
+    grid->addWidget(ChkGRN, 4, 1);
+    layout->addWidget(frame);
+    txtReport = RunReportBox::make(this, QStringLiteral("txtReport"));
+    layout->addWidget(txtReport, 1);
+    CmdReCalc = FormButtons::make(QStringLiteral("Re&calculate"), QStringLiteral("CmdReCalc"), this);
+    cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
+    layout->addLayout(FormButtons::row({CmdReCalc, cmdClose}));
+    connect(CmdReCalc, &QPushButton::clicked, this, &FrmRecalc::run);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    LibFun01::InstallFormKeys(this);
+    resize(520, 420);
+}
+
+bool FrmRecalc::runBox(Recalc::Box b, bool& done, QStringList& report)
+{
+    QString what = Recalc::caption(b).remove(QLatin1Char('&'));
+    WorkProgressDialog progress(windowTitle(), QStringLiteral("Recalculating %1...").arg(what), false);
+    Recalc::PassResult r;
+    if (b == Recalc::Box::Patti) {
+        r = Recalc::recalcPattis(m_place, &progress);
+    } else {
+        const Recalc::Settings settings =
+            Recalc::readSettings(m_place.cn.cnSet, m_place.cnSys, m_place.ctx.companyId, m_place.ctx.yearId);
+        for (const QString& notice : settings.notices)
+            Msg::info(notice, QStringLiteral("Informative message"));
+        if (b == Recalc::Box::SalesExciseMfg || b == Recalc::Box::SalesExciseTrading)
+            Recalc::markExciseTaxKind(m_place, 2);
+        else if (b == Recalc::Box::PurchaseExcise)
+            Recalc::markExciseTaxKind(m_place, 1);
+        r = Recalc::recalcDocuments(m_place, Recalc::kindsOf(b), Recalc::passOf(b), settings, &progress);
+    }
+    progress.finish();
+    QString line = QStringLiteral("%1: %2 of %3 recalculated").arg(what).arg(r.written).arg(r.visited);
+    if (r.noParty > 0)
+        line += QStringLiteral(", %1 without a party not posted").arg(r.noParty);
+    report << line + QLatin1Char('.');
+    if (r.visited > 0)
+        done = true;
+    if (!r.ok()) {
+        report << QStringLiteral("Stopped at %1: %2").arg(r.failed, r.error);
+        txtReport->setPlainText(report.join(QLatin1Char('\n')));
+        Msg::critical(Recalc::errorText(r), QString(Recalc::kErrorTitle));
+        return false;
+    }
+    box(b)->setChecked(false);
+    box(b)->setEnabled(false);
+    txtReport->setPlainText(report.join(QLatin1Char('\n')));
+    return true;
+}
+
+void FrmRecalc::run()
+{
+    bool done = false;
+    QStringList report;
+    for (int i = 0; i < Recalc::kBoxes; ++i) {
+        const auto b = Recalc::Box(i);
+        if (!box(b)->isChecked() || !box(b)->isEnabled())
+            continue;
+        if (!runBox(b, done, report))
+            return;
+        const bool asks = b == Recalc::Box::Sales || b == Recalc::Box::SaleReturn;
+        if (asks && box(Recalc::Box::Purchase)->isChecked() &&
+            Msg::show(kContinueQuestion, Msg::Icon::Question, QString(), Msg::Buttons::YesNo) !=
+                Msg::Answer::Yes)
+            return;
+    }
+    Msg::info(done ? QString(Recalc::kDone) : QString(Recalc::kNothingDone));
+}

@@ -1,0 +1,406 @@
+#include "RecalcRun.h"
+
+#include "AccountsPosting.h"
+#include "BillWise.h"
+#include "DocumentPosting.h"
+#include "DocumentWriter.h"
+#include "Globals.h"
+#include "MdlMisc/MdlMisc.h"
+#include "PattiPosting.h"
+#include "PostingDefinitions.h"
+#include "SessionContext.h"
+#include "WorkProgress.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace Recalc {
+
+namespace {
+
+// The kinds whose party is debited; every other kind of the passes credits it.
+const QList<int> kPartyDebited = {2,   4,   5,   7,   10,  12,  53,  72,  73,  79,  81,  82,  87,
+                                  89,  91,  93,  95,  97,  100, 102, 104, 105, 106, 108, 110, 112,
+                                  114, 116, 118, 120, 122, 124, 128, 130, 131, 133, 135, 141, 146,
+                                  148, 149, 152, 156, 157, 158, 159, 161, 162, 163, 164, 165, 171,
+                                  173, 178, 179, 181, 186, 196, 201, 209, 210, 222, 224, 228};
+const QList<int> kPartyCredited = {1,   3,   6,   8,   9,   11,  13,  52,  78,  80,  83,  86,  88,
+                                   90,  92,  94,  96,  101, 103, 107, 109, 111, 113, 115, 117, 119,
+                                   121, 123, 125, 126, 127, 132, 134, 150, 151, 153, 166, 167, 168,
+                                   169, 170, 172, 177, 180, 197, 199, 200, 223, 225, 229};
+
+// Links of the excise kinds made before this program kept them with the other documents.
+constexpr int kExciseModule = 3;
+
+Entry::Side recalcRunSide(int docId, Pass pass)
+{
+    if (kPartyDebited.contains(docId))
+        return Entry::Side::Sale;
+    if (kPartyCredited.contains(docId))
+        return Entry::Side::Purchase;
+    // A kind of neither list takes its pass's side.
+    return pass == Pass::Sales || pass == Pass::SalesExciseMfg || pass == Pass::SalesExciseTrading
+               ? Entry::Side::Sale
+               : Entry::Side::SalesReturn;
+}
+
+QString recalcRunKinds(const QList<int>& kinds)
+{
+    QStringList s;
+    for (const int k : kinds)
+        s << QString::number(k);
+    return s.join(QStringLiteral(", "));
+}
+
+double recalcRunNumber(const QSqlRecord& r, const char* column)
+{
+    return r.value(QLatin1String(column)).toDouble();
+}
+
+QString recalcRunName(const QSqlRecord& r)
+{
+    return QStringLiteral("%1%2 (kind %3) of %4")
+        .arg(r.value(QStringLiteral("DocPref")).toString().trimmed(),
+             QString::number(r.value(QStringLiteral("DocNo")).toLongLong()),
+             QString::number(r.value(QStringLiteral("DocId")).toInt()),
+             r.value(QStringLiteral("DocDate")).toDate().toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+StoredHeader recalcRunHeader(const QSqlRecord& r)
+{
+    StoredHeader h;
+    h.docId = r.value(QStringLiteral("DocId")).toInt();
+    h.taxKind = r.value(QStringLiteral("STaxType")).toString().trimmed();
+    h.discRate = recalcRunNumber(r, "DiscRate");
+    h.taxRate = recalcRunNumber(r, "STaxRate");
+    h.addOtherRate = recalcRunNumber(r, "AddOthRate");
+    h.transportRate = recalcRunNumber(r, "TOTRate");
+    h.lessOtherRate = recalcRunNumber(r, "LessOthRate");
+    h.surRate = recalcRunNumber(r, "SurRate");
+    h.disc2Rate = recalcRunNumber(r, "SPDisc2Rate");
+    return h;
+}
+
+QList<StoredLine> recalcRunLines(const QSqlDatabase& cnYear, qint64 spId)
+{
+    QList<StoredLine> lines;
+    QSqlQuery q =
+        db::exec(cnYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SpDetId"), {spId});
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        StoredLine l;
+        l.id = r.value(QStringLiteral("SpDetId")).toLongLong();
+        l.qty = recalcRunNumber(r, "Qty");
+        l.qty2 = recalcRunNumber(r, "Qty2");
+        l.rate = recalcRunNumber(r, "Rate");
+        l.disc1Rate = recalcRunNumber(r, "Disc1Rate");
+        l.disc3Rate = recalcRunNumber(r, "Disc3Rate");
+        l.taxRate = recalcRunNumber(r, "Disc2Rate");
+        l.exRate = recalcRunNumber(r, "ExRate");
+        l.eduRate = recalcRunNumber(r, "EduRate");
+        l.heCessRate = recalcRunNumber(r, "HECessRate");
+        l.addRate = recalcRunNumber(r, "Col1Rate");
+        l.insRate = recalcRunNumber(r, "InsRate");
+        l.insVal = recalcRunNumber(r, "InsVal");
+        l.exumRate = r.value(QStringLiteral("ExumRate")).toString().toDouble();
+        l.disc3Rate3 = recalcRunNumber(r, "DiscRate3");
+        l.taxKind = r.value(QStringLiteral("PrdExt5")).toString().left(1);
+        lines << l;
+    }
+    return lines;
+}
+
+void recalcRunWriteFigures(const QSqlDatabase& cnYear, qint64 spId, int docId, const Figures& fig)
+{
+    for (const LineFigures& lf : fig.lines) {
+        const Documents::ItemLine& l = lf.line;
+        db::exec(cnYear,
+                 QStringLiteral(
+                     "UPDATE SPDet SET Disc1Val = ?, Disc2Rate = CASE WHEN ? = 1 THEN 0 ELSE Disc2Rate "
+                     "END, Disc2Val = ?, Disc3Val = ?, DiscVal3 = ?, ExVal = ?, EduVal = ?, HECessVal = ?, "
+                     "Col1Val = ?, InsVal = ? WHERE SpDetId = ?"),
+                 {l.discValue, lf.clearTaxRate ? 1 : 0, l.taxVal, l.disc2Val, lf.disc3Val, l.exciseVal,
+                  l.ecVal, l.heCessVal, l.addVal, lf.insVal, lf.id});
+    }
+    db::exec(
+        cnYear,
+        QStringLiteral("UPDATE SP SET DiscVal = ?, SPDisc2Val = ?, STaxVal = ?, AddOthVal = ?, TOTVal = ?, "
+                       "LessOthVal = ?, SurVal = CASE WHEN ? = 1 THEN ? ELSE SurVal END, RoundUp = ? "
+                       "WHERE SPId = ?"),
+        {fig.discVal, fig.disc2Val, fig.taxVal, fig.addOtherVal, fig.transportVal, fig.lessOtherVal,
+         docId == 1 ? 1 : 0, fig.surVal, fig.roundUp, spId});
+}
+
+// The document's accounts voucher, link and the party's bill-wise items renewed from its figures.
+// False when the document names no party (nothing is posted).
+bool recalcRunPost(const Place& place, const QSqlRecord& r, Pass pass, const Figures& fig)
+{
+    const Entry::Connections& cn = place.cn;
+    const qint64 spId = r.value(QStringLiteral("SPId")).toLongLong();
+    const int docId = r.value(QStringLiteral("DocId")).toInt();
+    const qint64 partyId = r.value(QStringLiteral("Act1Id")).toLongLong();
+    if (partyId <= 0)
+        return false;
+    int module = 2;
+    if ((docId == 1 || docId == 2) &&
+        DocumentWriter::findLink(cn.cnYear, 2, spId, DocumentWriter::AccountsEngine) <= 0 &&
+        DocumentWriter::findLink(cn.cnYear, kExciseModule, spId, DocumentWriter::AccountsEngine) > 0)
+        module = kExciseModule;
+    const qint64 mainId = docId == 1 ? partyId : r.value(QStringLiteral("Act2Id")).toLongLong();
+    const Entry::Account main{mainId, Entry::accountGroup(cn.cnMaster, mainId)};
+    const QDate date = r.value(QStringLiteral("DocDate")).toDate();
+    const Entry::Identity doc{r.value(QStringLiteral("DocPref")).toString(),
+                              r.value(QStringLiteral("DocNo")).toLongLong(), date,
+                              date.addDays(qint64(r.value(QStringLiteral("DueDays")).toString().toDouble()))};
+    const Entry::Side side = recalcRunSide(docId, pass);
+    Entry::Voucher v;
+    v.accounts = true;
+    v.charges = fig.charges;
+    v.party = {partyId, Entry::accountGroup(cn.cnMaster, partyId)};
+    v.accts = Entry::findAccounts(cn.cnSet, cn.cnMaster, place.ctx.companyId, place.ctx.yearId, docId, date,
+                                  fig.postingTaxKind, v.charges);
+    Entry::prepare(cn, place.ctx, v, module, spId, docId, doc, side, partyId, Entry::Settle());
+    Entry::postAccounts(cn, place.ctx, v, module, spId, docId, doc, main,
+                        r.value(QStringLiteral("DocRmk")).toString(), side);
+    return true;
+}
+
+void recalcRunFail(PassResult& result, const QString& name, const std::exception& e)
+{
+    result.failed = name;
+    if (const auto* d = dynamic_cast<const db::DbError*>(&e)) {
+        result.errorNumber = d->number();
+        result.error = d->description();
+    } else {
+        result.error = QString::fromUtf8(e.what());
+    }
+}
+
+} // namespace
+
+Place Place::current()
+{
+    const Globals& s = g();
+    return {{s.cnYear, s.cnMaster, s.cnSet}, s.cnSys, Entry::sessionContext()};
+}
+
+QString caption(Box box)
+{
+    static const char* const captions[kBoxes] = {
+        "&Sales",           "Sa&le Return",     "&Purchase", "&Sales Excise Mfg", "&Sales Excise Trading",
+        "Purchase &Excise", "Purchase &Return", "&Patti"};
+    return QString::fromLatin1(captions[int(box)]);
+}
+
+QString boxName(Box box)
+{
+    static const char* const names[kBoxes] = {"ChkSales",    "ChkSalRet", "ChkPur",    "chkSalEx",
+                                              "chkSalExTrd", "ChkPurExc", "chkPurRet", "chkPatti"};
+    return QString::fromLatin1(names[int(box)]);
+}
+
+QList<int> kindsOf(Box box)
+{
+    switch (box) {
+    case Box::Sales:
+        return {5,   7,   14,  87,  93,  108, 110, 112, 114, 116, 118, 120, 122,
+                124, 135, 141, 142, 146, 148, 162, 163, 165, 186, 210, 228};
+    case Box::SaleReturn:
+        return {11, 80, 90, 96, 142};
+    case Box::Purchase:
+        return {6, 8, 13, 86, 92, 107, 109, 111, 113, 115, 117, 119, 121, 123, 134, 150, 151, 170, 225, 229};
+    case Box::SalesExciseMfg:
+        return {224};
+    case Box::SalesExciseTrading:
+        return {2};
+    case Box::PurchaseExcise:
+        return {1};
+    case Box::PurchaseReturn:
+        return {12, 81, 91, 97};
+    case Box::Patti:
+        return {};
+    }
+    return {};
+}
+
+Pass passOf(Box box)
+{
+    switch (box) {
+    case Box::Sales:
+        return Pass::Sales;
+    case Box::SaleReturn:
+        return Pass::SaleReturn;
+    case Box::SalesExciseMfg:
+        return Pass::SalesExciseMfg;
+    case Box::SalesExciseTrading:
+        return Pass::SalesExciseTrading;
+    case Box::PurchaseExcise:
+        return Pass::PurchaseExcise;
+    default:
+        return Pass::Purchase;
+    }
+}
+
+void markExciseTaxKind(const Place& place, int docId)
+{
+    db::Transaction tx(place.cn.cnYear);
+    db::exec(place.cn.cnYear, QStringLiteral("UPDATE SP SET STaxType = '1' WHERE DocId = ?"), {docId});
+    tx.commit();
+}
+
+PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pass, const Settings& settings,
+                           WorkProgress* progress)
+{
+    PassResult result;
+    if (kinds.isEmpty())
+        return result;
+    const Entry::Connections& cn = place.cn;
+    // Kinds come from the code; company and year are bound.
+    QList<qint64> ids;
+    {
+        QSqlQuery q =
+            db::exec(cn.cnYear,
+                     QStringLiteral("SELECT SPId FROM SP WHERE NewId = ? AND OldId = ? AND DocId IN (%1) "
+                                    "AND EXISTS (SELECT 1 FROM SPDet WHERE SPDet.SpId = SP.SPId) "
+                                    "ORDER BY SPId")
+                         .arg(recalcRunKinds(kinds)),
+                     {place.ctx.companyId, place.ctx.yearId});
+        while (q.next())
+            ids << q.value(0).toLongLong();
+    }
+    result.visited = int(ids.size());
+    const Documents::NetRounding roundNet = [&place](double amount) {
+        return MdlMisc::RoundAmount(place.cnSys, place.ctx.companyId, amount, -1);
+    };
+    ProgressPace pace;
+    for (int i = 0; i < ids.size(); ++i) {
+        if (progress && pace.due(i, int(ids.size())))
+            progress->step(i, int(ids.size()));
+        QString name = QStringLiteral("document %1").arg(ids[i]);
+        try {
+            db::Transaction tx(cn.cnYear);
+            QSqlQuery h = db::exec(cn.cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {ids[i]});
+            if (!h.next())
+                continue; // deleted by another PC meanwhile
+            const QSqlRecord r = h.record();
+            name = recalcRunName(r);
+            const Figures fig = recalcDocument(recalcRunHeader(r), recalcRunLines(cn.cnYear, ids[i]), pass,
+                                               settings, roundNet);
+            recalcRunWriteFigures(cn.cnYear, ids[i], r.value(QStringLiteral("DocId")).toInt(), fig);
+            if (!recalcRunPost(place, r, pass, fig))
+                ++result.noParty;
+            tx.commit();
+            ++result.written;
+        } catch (const std::exception& e) {
+            recalcRunFail(result, name, e);
+            break;
+        }
+    }
+    if (progress)
+        progress->finish();
+    return result;
+}
+
+PassResult recalcPattis(const Place& place, WorkProgress* progress)
+{
+    PassResult result;
+    const Entry::Connections& cn = place.cn;
+    const Entry::Context& ctx = place.ctx;
+    QList<qint64> ids;
+    {
+        QSqlQuery q = db::exec(
+            cn.cnYear,
+            QStringLiteral("SELECT Patti1Id FROM Patti1 WHERE NewId = ? AND OldId = ? ORDER BY Patti1Id"),
+            {ctx.companyId, ctx.yearId});
+        while (q.next())
+            ids << q.value(0).toLongLong();
+    }
+    result.visited = int(ids.size());
+    static const char* const deductionColumns[PattiFigures::kDeductions] = {
+        "ComAmt", "HamAmt", "KirAmt", "TolAmt", "ChatAmt", "WarAmt", "OthExp", "Ext1"};
+    ProgressPace pace;
+    for (int i = 0; i < ids.size(); ++i) {
+        if (progress && pace.due(i, int(ids.size())))
+            progress->step(i, int(ids.size()));
+        QString name = QStringLiteral("patti %1").arg(ids[i]);
+        try {
+            db::Transaction tx(cn.cnYear);
+            QSqlQuery q =
+                db::exec(cn.cnYear, QStringLiteral("SELECT * FROM Patti1 WHERE Patti1Id = ?"), {ids[i]});
+            if (!q.next())
+                continue;
+            const QSqlRecord r = q.record();
+            PattiPosting::Patti p;
+            p.id = ids[i];
+            p.prefix = r.value(QStringLiteral("DocPref")).toString();
+            p.docNo = r.value(QStringLiteral("DocNo")).toLongLong();
+            p.date = r.value(QStringLiteral("DocDate")).toDate();
+            name = QStringLiteral("patti %1%2 of %3")
+                       .arg(p.prefix.trimmed(), QString::number(p.docNo),
+                            p.date.toString(QStringLiteral("dd-MM-yyyy")));
+            const qint64 vendor = r.value(QStringLiteral("Act1Id")).toLongLong();
+            p.vendor = {vendor, Entry::accountGroup(cn.cnMaster, vendor)};
+            p.net = r.value(QStringLiteral("NetAmt")).toDouble();
+            for (int d = 0; d < PattiFigures::kDeductions; ++d)
+                p.deductions[d] = r.value(QLatin1String(deductionColumns[d])).toDouble();
+            const qint64 link = DocumentWriter::findLink(cn.cnYear, PattiPosting::kPattiModule, p.id,
+                                                         DocumentWriter::AccountsEngine);
+            const qint64 stored = DocumentWriter::linkedVoucher(cn.cnYear, link);
+            const bool defined = PostingDefs::DefinitionInForce(cn.cnSet, ctx.companyId, ctx.yearId,
+                                                                PattiPosting::kPattiKind, p.date) > 0;
+            qint64 file1Id = stored;
+            // Without a definition in force the voucher's lines stay as they are: only its amount
+            // follows the patti. A patti without a voucher is posted with its net alone.
+            if (!defined && stored > 0 &&
+                db::exists(cn.cnYear, QStringLiteral("SELECT 1 FROM File1 WHERE File1Id = ?"), {stored}))
+                db::exec(cn.cnYear, QStringLiteral("UPDATE File1 SET DocAmt = ? WHERE File1Id = ?"),
+                         {p.net, stored});
+            else
+                file1Id = PattiPosting::post(cn, ctx, p).file1Id;
+            if (BillWise::isParty(cn.cnMaster, vendor)) {
+                const BillWise::Document doc{ctx.companyId,
+                                             ctx.yearId,
+                                             ctx.locId,
+                                             PattiPosting::kPattiKind,
+                                             p.prefix,
+                                             p.docNo,
+                                             p.date,
+                                             p.date.addDays(r.value(QStringLiteral("DueDays")).toInt()),
+                                             file1Id,
+                                             vendor,
+                                             VoucherWriter::kCredit};
+                BillWise::Proposal proposal =
+                    BillWise::read(cn.cnMaster, cn.cnYear, doc, p.net, BillWise::Status::Edited);
+                if (proposal.needsSaveNegative()) {
+                    BillWise::saveNegative(cn.cnYear, doc, p.net);
+                } else {
+                    BillWise::autoAdjust(proposal);
+                    BillWise::apply(cn.cnYear, proposal);
+                }
+            }
+            tx.commit();
+            ++result.written;
+        } catch (const std::exception& e) {
+            recalcRunFail(result, name, e);
+            break;
+        }
+    }
+    if (progress)
+        progress->finish();
+    return result;
+}
+
+QString errorText(const PassResult& r)
+{
+    return QStringLiteral(
+               "Velmora library detected following error.\r\r%1 %2\r\rPlease write down the above "
+               "error number and message, and contact Velmora support department. It is recommended "
+               "that you capture the screen by 'Print Screen' key and save it.\r\rNothing of %3 was "
+               "changed.")
+        .arg(QString::number(r.errorNumber), r.error, r.failed);
+}
+
+} // namespace Recalc

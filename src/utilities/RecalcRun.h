@@ -1,0 +1,77 @@
+// The recalculation of the open year's saved documents and pattis, one pass per kind: each
+// document's lines and footer are worked out again (DocumentRecalc), written back, and its
+// accounts voucher, link and the party's bill-wise items renewed by the entry engine's posting;
+// each patti is posted again by its own posting rule from its stored figures. Every document and
+// every patti is one transaction: a failure rolls that one back (its previous rows stay), stops
+// the pass and is reported; the documents before it keep their new figures.
+#pragma once
+
+#include "DocumentRecalc.h"
+#include "EntryContext.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+class WorkProgress;
+
+namespace Recalc {
+
+// The files and context a run works in: the open company's year, masters, settings and system
+// files.
+struct Place
+{
+    Entry::Connections cn;
+    QSqlDatabase cnSys;
+    Entry::Context ctx;
+
+    // The company and year open in the program.
+    static Place current();
+};
+
+// The passes a run offers, in the order it runs them, with their check box captions and lists of
+// kinds.
+enum class Box {
+    Sales,
+    SaleReturn,
+    Purchase,
+    SalesExciseMfg,
+    SalesExciseTrading,
+    PurchaseExcise,
+    PurchaseReturn,
+    Patti
+};
+inline constexpr int kBoxes = 8;
+QString caption(Box box);
+QString boxName(Box box); // the check box's object name
+QList<int> kindsOf(Box box);
+Pass passOf(Box box);
+
+// The excise kinds' footer tax is VAT: set before their passes.
+void markExciseTaxKind(const Place& place, int docId);
+
+struct PassResult
+{
+    int visited = 0; // documents (or pattis) the pass found
+    int written = 0; // recalculated and posted again
+    int noParty = 0; // figures written, not posted: the document names no party
+    QString failed;  // the document that failed ("Sales Invoice A/12"), empty when none did
+    int errorNumber = 0;
+    QString error; // the error's description
+    bool ok() const { return failed.isEmpty(); }
+};
+
+// One pass over the documents of the kinds (one visit per document with lines, in key order).
+PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pass, const Settings& settings,
+                           WorkProgress* progress = nullptr);
+
+// The patti pass.
+PassResult recalcPattis(const Place& place, WorkProgress* progress = nullptr);
+
+// The error box of a failed pass.
+QString errorText(const PassResult& r);
+
+inline constexpr QLatin1StringView kNothingDone = QLatin1StringView("There is no record for Recalculation");
+inline constexpr QLatin1StringView kDone = QLatin1StringView("Recalculation done successfully.");
+inline constexpr QLatin1StringView kErrorTitle = QLatin1StringView("Velmora internal error (Recalc I.M.R)");
+
+} // namespace Recalc

@@ -1,0 +1,45 @@
+// The calculation options a recalculation of saved documents works with: the sales entry form's
+// option string and the company's tax pick-up, business system and rounding of duties and tax;
+// purchases and purchase returns take the purchase window's own options, which they were saved
+// with. Read afresh before every pass; an option the
+// entry form has not defined reads 0 and is named in `notices`, which inform and stop nothing.
+#pragma once
+
+#include "LineCalcOptions.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+namespace Recalc {
+
+// The purchase window's own options, which its documents were worked out with.
+struct PurchaseOptions
+{
+    Documents::LineCalcOptions line;
+    bool addOtherInTax = false; // the add-other enters the footer's tax base
+    bool ginningMill = false;   // the ginning-mill system's fixed charges
+};
+
+struct Settings
+{
+    int discOption = 0;             // 1 per cent of amount, 2 per unit of the second quantity, 3 per unit
+    int taxPlace = 0;               // 1 footer only, 2 lines only, any other value both
+    int freeQtyOption = 0;          // only named when missing
+    int exumRateOption = 0;         // only named when missing
+    bool addOtherBeforeTax = false; // purchase side: the add-other enters the tax base
+    bool inclusiveTax = false;      // rates include tax (sales)
+    bool mondha = false;            // the business system with three charges per line
+    bool roundTaxes = false;        // duties and tax rounded to whole rupees
+    QStringList notices;            // one text per option missing, in the order read
+    PurchaseOptions purchase;       // purchases and purchase returns
+
+    // The engine's options for a line of a pass: inclusive tax only on the sales kind.
+    Documents::LineCalcOptions lineOptions(bool salesKind) const;
+};
+
+inline constexpr QLatin1StringView kEntrySettingsHint =
+    QLatin1StringView("Please go the menu 'Utilities\\Entry Form Settings' and select 'Discount options'");
+
+Settings readSettings(const QSqlDatabase& cnSet, const QSqlDatabase& cnSys, int companyId, int yearId);
+
+} // namespace Recalc

@@ -1,0 +1,322 @@
+#include "Reprocess.h"
+
+#include "AccountDefinitions.h"
+#include "AccountsPosting.h"
+#include "DocumentPosting.h"
+#include "DocumentWriter.h"
+#include "LineCalc.h"
+#include "VoucherWriter.h"
+#include "WorkProgress.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace Reprocess {
+
+namespace {
+
+constexpr int kCounterBill = 135;
+constexpr int kPharmaSale = 93;
+constexpr qint64 kSalesAccount = 2;
+constexpr qint64 kSalesGroup = 6;
+
+const QList<int> kChallans = {4,   10,  79,  89,  95,  128, 129, 130, 131, 133,
+                              149, 152, 156, 157, 158, 159, 171, 173, 178};
+
+QString reprocessList(const QList<int>& kinds)
+{
+    QStringList s;
+    for (const int k : kinds)
+        s << QString::number(k);
+    return s.join(QLatin1Char(','));
+}
+
+// The rows of the kinds in the period (kinds from the code, the rest bound). Vouchers keep their
+// kind as text.
+QString reprocessWhere(const QList<int>& kinds, const QString& table, bool textKind = false)
+{
+    QString list = reprocessList(kinds);
+    if (textKind)
+        list = QLatin1Char('\'') + list.replace(QLatin1Char(','), QStringLiteral("','")) + QLatin1Char('\'');
+    return QStringLiteral(
+               "%1.DocId IN (%2) AND %1.NewId = ? AND %1.OldId = ? AND substr(%1.DocDate, 1, 10) >= ? "
+               "AND substr(%1.DocDate, 1, 10) <= ?")
+        .arg(table, list);
+}
+
+db::Params reprocessParams(const Recalc::Place& p, const Choice& c)
+{
+    return {p.ctx.companyId, p.ctx.yearId, c.from.toString(Qt::ISODate), c.to.toString(Qt::ISODate)};
+}
+
+// A payment line of a means above 0.
+void reprocessPayment(QList<VoucherWriter::PostingLine>& lines, const QString& kind, double amount,
+                      const Entry::Account& account)
+{
+    if (amount <= 0)
+        return;
+    VoucherWriter::PostingLine l;
+    l.kind = kind;
+    l.actId = account.id;
+    l.grpId = account.grpId;
+    l.effect = VoucherWriter::kDebit;
+    l.amount = Documents::LineCalc::money(amount);
+    lines << l;
+}
+
+// The counter bill's voucher written over the one its link names; false when its means of payment
+// do not add up to its net or a means has no account (nothing written).
+bool reprocessPaymentVoucher(const Recalc::Place& place, const QSqlRecord& r, const Entry::Identity& doc)
+{
+    const Entry::Connections& cn = place.cn;
+    const qint64 spId = r.value(QStringLiteral("SPId")).toLongLong();
+    const int docId = r.value(QStringLiteral("DocId")).toInt();
+    const auto number = [&r](const char* c) { return r.value(QLatin1String(c)).toDouble(); };
+    const qint64 party = r.value(QStringLiteral("Act1Id")).toLongLong();
+    const qint64 card = CardBank::BankAccountOn(cn.cnMaster, doc.date);
+    QList<VoucherWriter::PostingLine> lines;
+    reprocessPayment(lines, QStringLiteral("12"), number("PayCash"),
+                     {Entry::kCashAccount, Entry::kCashGroup});
+    reprocessPayment(lines, QStringLiteral("13"), number("PayCard"),
+                     {card, Entry::accountGroup(cn.cnMaster, card)});
+    reprocessPayment(lines, QStringLiteral("14"), number("PayCheque") + number("PayCredit"),
+                     {party, Entry::accountGroup(cn.cnMaster, party)});
+    // No account is defined for the remaining means (points, other, gift vouchers).
+    reprocessPayment(lines, QStringLiteral("16"), number("SPPntsVal") + number("PayOther") + number("PayGV"),
+                     {});
+    VoucherWriter::AccountsVoucher v;
+    v.docPref = doc.prefix;
+    v.docNo = doc.docNo;
+    v.companyId = place.ctx.companyId;
+    v.yearId = place.ctx.yearId;
+    v.sttsId = place.ctx.sttsId;
+    v.date = doc.date;
+    v.docId = docId;
+    v.grpId = kSalesGroup;
+    v.actId = kSalesAccount;
+    v.effect = VoucherWriter::kCredit;
+    v.amount = counterNet(cn.cnYear, spId);
+    v.docRmk = r.value(QStringLiteral("DocRmk")).toString();
+    v.lines = lines;
+    for (const VoucherWriter::PostingLine& l : lines) {
+        if (l.actId <= 0)
+            return false;
+    }
+    if (VoucherWriter::imbalancePaise(v) != 0)
+        return false;
+    const qint64 link = DocumentWriter::findLink(cn.cnYear, 2, spId, DocumentWriter::AccountsEngine);
+    const qint64 file1Id = VoucherWriter::writeAccountsVoucher(
+        cn.cnYear, DocumentWriter::linkedVoucher(cn.cnYear, link), v, place.ctx.today);
+    DocumentWriter::writeLink(
+        cn.cnYear, link, {2, doc.date, spId, DocumentWriter::AccountsEngine, place.ctx.engnDat, file1Id});
+    return true;
+}
+
+QString reprocessName(const QSqlRecord& r)
+{
+    return QStringLiteral("%1%2 (kind %3) of %4")
+        .arg(r.value(QStringLiteral("DocPref")).toString().trimmed(),
+             QString::number(r.value(QStringLiteral("DocNo")).toLongLong()),
+             QString::number(r.value(QStringLiteral("DocId")).toInt()),
+             r.value(QStringLiteral("DocDate")).toDate().toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+} // namespace
+
+QString caption(Option o)
+{
+    static const char* const captions[kOptions] = {"Counter Billing (POS)", "Sales invoice Pharma",
+                                                   "Sales invoice Standard", "Purchase Return Standard",
+                                                   "Delivery Challan Standard"};
+    return QString::fromLatin1(captions[int(o)]);
+}
+
+QString boxName(Option o)
+{
+    static const char* const names[kOptions] = {"chkCounter", "chkSalPhrm", "chkSalStd", "chkPurRet",
+                                                "chkDCStd"};
+    return QString::fromLatin1(names[int(o)]);
+}
+
+bool Choice::any() const
+{
+    for (const bool t : ticked) {
+        if (t)
+            return true;
+    }
+    return false;
+}
+
+QList<int> Choice::accountsKinds() const
+{
+    if (ticked[int(Option::SalesStd)] || ticked[int(Option::PurchaseReturnStd)])
+        return {};
+    QList<int> kinds;
+    if (ticked[int(Option::Counter)])
+        kinds << kCounterBill;
+    if (ticked[int(Option::Pharma)])
+        kinds << kPharmaSale;
+    return kinds;
+}
+
+QList<int> Choice::stockKinds() const
+{
+    QList<int> kinds;
+    if (ticked[int(Option::Counter)])
+        kinds << kCounterBill;
+    if (ticked[int(Option::Pharma)])
+        kinds << kPharmaSale;
+    if (ticked[int(Option::SalesStd)])
+        kinds << 7;
+    if (ticked[int(Option::PurchaseReturnStd)])
+        kinds << 12;
+    if (ticked[int(Option::Challans)])
+        kinds << kChallans;
+    return kinds;
+}
+
+QString resetWarning()
+{
+    return QStringLiteral(
+        "This will reset the data. After this, stock and accounts reports will not be available.\n"
+        "After reset you must reprocess data in order to get all stock and accounts reports "
+        "properly.\n\nAre you sure you want to reset data?");
+}
+
+QString startQuestion()
+{
+    return QStringLiteral(
+        "This will start reprocessing of transactions as you selected. This may take some time "
+        "depending on the volume of data. You shold take back up before proceding.\n\nAre you "
+        "sure you want to start process?");
+}
+
+QString refusal(const Choice& c, bool resetRun)
+{
+    if (!c.any())
+        return resetRun ? QString(kNoOption) : QString(kNoType);
+    if (c.to < c.from)
+        return QString(kDateOrder);
+    return {};
+}
+
+ResetResult reset(const Recalc::Place& place, const Choice& c)
+{
+    ResetResult result;
+    const QSqlDatabase& y = place.cn.cnYear;
+    const db::Params params = reprocessParams(place, c);
+    db::Transaction tx(y);
+    const QList<int> accounts = c.accountsKinds();
+    if (!accounts.isEmpty()) {
+        const QString where = reprocessWhere(accounts, QStringLiteral("File1"), true);
+        db::exec(y,
+                 QStringLiteral("DELETE FROM File2 WHERE File1Id IN (SELECT File1Id FROM File1 WHERE %1)")
+                     .arg(where),
+                 params);
+        QSqlQuery q = db::exec(y, QStringLiteral("DELETE FROM File1 WHERE %1").arg(where), params);
+        result.accountsVouchers = q.numRowsAffected();
+    }
+    const QString where = reprocessWhere(c.stockKinds(), QStringLiteral("SF1"));
+    db::exec(y, QStringLiteral("DELETE FROM SF2 WHERE SF1Id IN (SELECT SF1Id FROM SF1 WHERE %1)").arg(where),
+             params);
+    QSqlQuery q = db::exec(y, QStringLiteral("DELETE FROM SF1 WHERE %1").arg(where), params);
+    result.stockVouchers = q.numRowsAffected();
+    tx.commit();
+    return result;
+}
+
+double counterNet(const QSqlDatabase& cnYear, qint64 spId)
+{
+    const double lines =
+        db::scalar(cnYear,
+                   QStringLiteral(
+                       "SELECT coalesce(sum(Qty * Rate - coalesce(Disc1Val, 0) - coalesce(Disc2Val, 0)), 0) "
+                       "FROM SPDet WHERE SpId = ?"),
+                   {spId})
+            .toDouble();
+    const double footer =
+        db::scalar(
+            cnYear,
+            QStringLiteral("SELECT - coalesce(DiscVal, 0) + coalesce(STaxVal, 0) + coalesce(SurVal, 0) + "
+                           "coalesce(TOTVal, 0) + coalesce(AddOthVal, 0) - coalesce(LessOthVal, 0) + "
+                           "coalesce(RoundUp, 0) FROM SP WHERE SPId = ?"),
+            {spId})
+            .toDouble();
+    return Documents::LineCalc::money(lines + footer);
+}
+
+ProcessResult process(const Recalc::Place& place, const Choice& c, WorkProgress* progress)
+{
+    ProcessResult result;
+    const Entry::Connections& cn = place.cn;
+    QList<qint64> ids;
+    {
+        QSqlQuery q =
+            db::exec(cn.cnYear,
+                     QStringLiteral("SELECT SPId FROM SP WHERE %1 AND EXISTS (SELECT 1 FROM SPDet WHERE "
+                                    "SPDet.SpId = SP.SPId) ORDER BY SPId")
+                         .arg(reprocessWhere(c.stockKinds(), QStringLiteral("SP"))),
+                     reprocessParams(place, c));
+        while (q.next())
+            ids << q.value(0).toLongLong();
+    }
+    result.documents = int(ids.size());
+    ProgressPace pace;
+    for (int i = 0; i < ids.size(); ++i) {
+        if (progress && pace.due(i, int(ids.size())))
+            progress->step(i, int(ids.size()));
+        QString name = QStringLiteral("document %1").arg(ids[i]);
+        try {
+            db::Transaction tx(cn.cnYear);
+            QSqlQuery h = db::exec(cn.cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {ids[i]});
+            if (!h.next())
+                continue;
+            const QSqlRecord r = h.record();
+            name = reprocessName(r);
+            const int docId = r.value(QStringLiteral("DocId")).toInt();
+            const QDate date = r.value(QStringLiteral("DocDate")).toDate();
+            const Entry::Identity doc{r.value(QStringLiteral("DocPref")).toString(),
+                                      r.value(QStringLiteral("DocNo")).toLongLong(), date, date};
+            QList<VoucherWriter::StockLine> lines;
+            QSqlQuery l =
+                db::exec(cn.cnYear,
+                         QStringLiteral("SELECT SrNo, PrdId, Qty, UnitId, Rate FROM SPDet WHERE SpId = ? "
+                                        "ORDER BY SpDetId"),
+                         {ids[i]});
+            while (l.next())
+                lines << VoucherWriter::StockLine{l.value(0).toInt(), l.value(1).toLongLong(),
+                                                  l.value(2).toDouble(), l.value(3).toLongLong(),
+                                                  l.value(4).toDouble()};
+            // The journal its old link names is written over; a document that moves no stock loses
+            // it and keeps a link that names none.
+            Entry::Voucher v;
+            v.stockLink = DocumentWriter::findLink(cn.cnYear, 2, ids[i], DocumentWriter::StockEngine);
+            v.sf1Id = DocumentWriter::linkedVoucher(cn.cnYear, v.stockLink);
+            const bool noStock = r.value(QStringLiteral("UpStk")).toString().trimmed() == QLatin1String("2");
+            Entry::postStock(cn, place.ctx, v, 2, ids[i], docId, doc,
+                             r.value(QStringLiteral("Act1Id")).toLongLong(), noStock, lines);
+            Entry::linkStock(cn, place.ctx, v, 2, ids[i], doc);
+            if (!noStock)
+                ++result.stockVouchers;
+            if (docId == kCounterBill || docId == kPharmaSale) {
+                if (reprocessPaymentVoucher(place, r, doc))
+                    ++result.paymentVouchers;
+                else
+                    result.notPosted << name;
+            }
+            tx.commit();
+        } catch (const std::exception& e) {
+            const auto* d = dynamic_cast<const db::DbError*>(&e);
+            result.failed << QStringLiteral("%1: %2").arg(name,
+                                                          d ? d->description() : QString::fromUtf8(e.what()));
+        }
+    }
+    if (progress)
+        progress->finish();
+    return result;
+}
+
+} // namespace Reprocess

@@ -1,0 +1,311 @@
+#include "SplitRepost.h"
+
+#include "AccountsPosting.h"
+#include "DocumentWriter.h"
+#include "LineCalc.h"
+#include "PostingDefinitions.h"
+#include "VoucherWriter.h"
+#include "WorkProgress.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace SplitRepost {
+
+namespace {
+
+constexpr int kSalesReturn = 11;
+constexpr int kPurchaseBill = 8;
+constexpr int kJournal = 69;
+
+using Documents::LineCalc::money;
+
+// One charge: its column, the definition's ValType, its line kind, and whether a sale debits it.
+struct SplitCharge
+{
+    const char* column;
+    int valType;
+    int code; // the line kind, and a return's journal voucher's LinkId
+    bool debitOnSale;
+};
+constexpr SplitCharge kCharges[] = {{"DiscVal", 1, 6, true},
+                                    {"STaxVal", 2, 7, false},
+                                    {"AddOthVal", 5, 8, false},
+                                    {"LessOthVal", 6, 9, true}};
+
+QString splitEffect(bool debit)
+{
+    return debit ? VoucherWriter::kDebit : VoucherWriter::kCredit;
+}
+
+struct SplitDocument
+{
+    qint64 id = 0;
+    int docId = 0;
+    QString prefix;
+    qint64 docNo = 0;
+    QDate date;
+    Entry::Account main; // Act2Id
+    double amount[4] = {};
+    Entry::Account account[4]; // 0 where the definition has none or the amount is not above 0
+};
+
+SplitDocument splitRead(const Recalc::Place& place, const QSqlRecord& r)
+{
+    const Entry::Connections& cn = place.cn;
+    SplitDocument d;
+    d.id = r.value(QStringLiteral("SPId")).toLongLong();
+    d.docId = r.value(QStringLiteral("DocId")).toInt();
+    d.prefix = r.value(QStringLiteral("DocPref")).toString();
+    d.docNo = r.value(QStringLiteral("DocNo")).toLongLong();
+    d.date = r.value(QStringLiteral("DocDate")).toDate();
+    const qint64 main = r.value(QStringLiteral("Act2Id")).toLongLong();
+    d.main = {main, Entry::accountGroup(cn.cnMaster, main)};
+    const QString taxKind = r.value(QStringLiteral("STaxType")).toString().trimmed();
+    qint64 def = 0;
+    for (int i = 0; i < 4; ++i) {
+        d.amount[i] = money(r.value(QLatin1String(kCharges[i].column)).toDouble());
+        if (d.amount[i] <= 0)
+            continue;
+        if (def == 0)
+            def = PostingDefs::DefinitionInForce(cn.cnSet, place.ctx.companyId, place.ctx.yearId, d.docId,
+                                                 d.date);
+        const qint64 id = PostingDefs::DefinitionAccount(cn.cnSet, def, kCharges[i].valType, taxKind);
+        if (id > 0)
+            d.account[i] = {id, Entry::accountGroup(cn.cnMaster, id)};
+    }
+    return d;
+}
+
+// The voucher as stored, its lines of the kinds the split leaves alone kept as they are.
+VoucherWriter::AccountsVoucher splitStored(const QSqlDatabase& cnYear, qint64 file1Id)
+{
+    VoucherWriter::AccountsVoucher v;
+    QSqlQuery h = db::exec(cnYear, QStringLiteral("SELECT * FROM File1 WHERE File1Id = ?"), {file1Id});
+    h.next();
+    const QSqlRecord r = h.record();
+    v.docPref = r.value(QStringLiteral("DocPref")).toString();
+    v.docNo = r.value(QStringLiteral("DocNo")).toLongLong();
+    v.companyId = r.value(QStringLiteral("NewId")).toInt();
+    v.yearId = r.value(QStringLiteral("OldId")).toInt();
+    v.sttsId = r.value(QStringLiteral("SttsId")).toString();
+    v.sManId = r.value(QStringLiteral("SManId")).toLongLong();
+    v.date = r.value(QStringLiteral("DocDate")).toDate();
+    v.docTime = r.value(QStringLiteral("DocTime")).toString();
+    v.docId = r.value(QStringLiteral("DocId")).toInt();
+    v.grpId = r.value(QStringLiteral("GrpId")).toLongLong();
+    v.actId = r.value(QStringLiteral("ActId")).toLongLong();
+    v.effect = r.value(QStringLiteral("ActEffect")).toString();
+    v.amount = r.value(QStringLiteral("DocAmt")).toDouble();
+    v.docRmk = r.value(QStringLiteral("DocRmk")).toString();
+    v.chqNo = r.value(QStringLiteral("ChqNo")).toString();
+    v.chqDate = r.value(QStringLiteral("ChqDate")).toDate();
+    v.drawnBank = r.value(QStringLiteral("DrawnBank")).toLongLong();
+    v.linkId = r.value(QStringLiteral("LinkId")).toLongLong();
+    QSqlQuery l = db::exec(
+        cnYear,
+        QStringLiteral(
+            "SELECT ChqNo, ActId, GrpId, ActEffect, Amt FROM File2 WHERE File1Id = ? ORDER BY File2Id"),
+        {file1Id});
+    while (l.next()) {
+        const QString kind = l.value(0).toString().trimmed().left(2);
+        if (kind.isEmpty() || kind == QLatin1String("6") || kind == QLatin1String("7") ||
+            kind == QLatin1String("8") || kind == QLatin1String("9"))
+            continue;
+        VoucherWriter::PostingLine p;
+        p.kind = l.value(0).toString();
+        p.actId = l.value(1).toLongLong();
+        p.grpId = l.value(2).toLongLong();
+        p.effect = l.value(3).toString();
+        p.amount = l.value(4).toDouble();
+        v.lines << p;
+    }
+    return v;
+}
+
+// The document's own voucher: the charges on their accounts, the main line what balances it.
+void splitVoucher(const Recalc::Place& place, const SplitDocument& d, qint64 file1Id)
+{
+    VoucherWriter::AccountsVoucher v = splitStored(place.cn.cnYear, file1Id);
+    const bool sale = d.docId != kPurchaseBill;
+    const QString mainEffect = splitEffect(!sale);
+    for (int i = 0; i < 4; ++i) {
+        if (d.amount[i] <= 0 || d.account[i].id <= 0)
+            continue;
+        VoucherWriter::PostingLine p;
+        p.kind = QString::number(kCharges[i].code);
+        p.actId = d.account[i].id;
+        p.grpId = d.account[i].grpId;
+        p.effect = splitEffect(kCharges[i].debitOnSale == sale);
+        p.amount = d.amount[i];
+        v.lines << p;
+    }
+    // Debits less credits of the party and the other lines: what the main line takes on its side.
+    double balance = v.effect == VoucherWriter::kDebit ? v.amount : -v.amount;
+    for (const VoucherWriter::PostingLine& p : v.lines)
+        balance += p.effect == VoucherWriter::kDebit ? p.amount : -p.amount;
+    VoucherWriter::PostingLine main;
+    main.actId = d.main.id;
+    main.grpId = d.main.grpId;
+    main.effect = mainEffect;
+    main.amount = money(mainEffect == VoucherWriter::kCredit ? balance : -balance);
+    v.lines.prepend(main);
+    VoucherWriter::writeAccountsVoucher(place.cn.cnYear, file1Id, v, place.ctx.today);
+}
+
+// A sales return's journal voucher of each charge: written or renewed where the charge has an
+// amount and an account, removed with its link where it has not.
+void splitReturnJournals(const Recalc::Place& place, const SplitDocument& d)
+{
+    const QSqlDatabase& y = place.cn.cnYear;
+    for (int i = 0; i < 4; ++i) {
+        const SplitCharge& c = kCharges[i];
+        qint64 jvId = 0;
+        qint64 linkId = 0;
+        qint64 docNo = 0;
+        {
+            QSqlQuery q =
+                db::exec(y,
+                         QStringLiteral("SELECT F.File1Id, M.MdlDefMId, F.DocNo FROM MdlsDefM M JOIN File1 F "
+                                        "ON F.File1Id = M.EngnFrTrnId WHERE M.MdlId = 2 AND M.EngnId = 1 AND "
+                                        "M.MdlFrTrnId = ? AND F.DocId = ? AND F.LinkId = ? ORDER BY "
+                                        "M.MdlDefMId LIMIT 1"),
+                         {d.id, QString::number(kJournal), c.code});
+            if (q.next()) {
+                jvId = q.value(0).toLongLong();
+                linkId = q.value(1).toLongLong();
+                docNo = q.value(2).toLongLong();
+            }
+        }
+        if (d.amount[i] <= 0 || d.account[i].id <= 0) {
+            if (jvId > 0)
+                VoucherWriter::removeAccountsVoucher(y, jvId);
+            if (linkId > 0)
+                DocumentWriter::removeLink(y, linkId);
+            continue;
+        }
+        if (docNo == 0)
+            docNo =
+                db::scalar(y,
+                           QStringLiteral("SELECT coalesce(max(DocNo), 0) + 1 FROM File1 WHERE NewId = ? AND "
+                                          "OldId = ? AND DocId = ? AND coalesce(DocPref, '') = ''"),
+                           {place.ctx.companyId, place.ctx.yearId, QString::number(kJournal)})
+                    .toLongLong();
+        VoucherWriter::AccountsVoucher v;
+        v.docNo = docNo;
+        v.companyId = place.ctx.companyId;
+        v.yearId = place.ctx.yearId;
+        v.sttsId = place.ctx.sttsId;
+        v.date = d.date;
+        v.docId = kJournal;
+        v.actId = d.account[i].id;
+        v.grpId = d.account[i].grpId;
+        v.effect = splitEffect(c.debitOnSale);
+        v.amount = d.amount[i];
+        v.docRmk = QStringLiteral("JV Passed from Sales Return No %1%2 dated on %3")
+                       .arg(d.prefix.trimmed(), QString::number(d.docNo),
+                            QLocale::c().toString(d.date, QStringLiteral("dd-MMM-yyyy")));
+        v.linkId = c.code;
+        VoucherWriter::PostingLine p;
+        p.actId = d.main.id;
+        p.grpId = d.main.grpId;
+        p.effect = splitEffect(!c.debitOnSale);
+        p.amount = d.amount[i];
+        v.lines << p;
+        jvId = VoucherWriter::writeAccountsVoucher(y, jvId, v, place.ctx.today);
+        DocumentWriter::writeLink(y, linkId,
+                                  {2, d.date, d.id, DocumentWriter::AccountsEngine, place.ctx.engnDat, jvId});
+    }
+}
+
+QString splitName(const SplitDocument& d)
+{
+    return QStringLiteral("%1%2 (kind %3) of %4")
+        .arg(d.prefix.trimmed(), QString::number(d.docNo), QString::number(d.docId),
+             d.date.toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+} // namespace
+
+QString label(int kind)
+{
+    switch (kind) {
+    case 7:
+        return QStringLiteral("Processing sales invoices...");
+    case 8:
+        return QStringLiteral("Processing purchase bills...");
+    default:
+        return QStringLiteral("Processing ...");
+    }
+}
+
+QString kindName(int kind)
+{
+    switch (kind) {
+    case 7:
+        return QStringLiteral("Sales invoices");
+    case 8:
+        return QStringLiteral("Purchase bills");
+    case kSalesReturn:
+        return QStringLiteral("Sales returns");
+    default:
+        return QStringLiteral("Purchase returns");
+    }
+}
+
+KindResult repostKind(const Recalc::Place& place, int kind, WorkProgress* progress)
+{
+    KindResult result;
+    const Entry::Connections& cn = place.cn;
+    QList<qint64> ids;
+    {
+        QSqlQuery q = db::exec(
+            cn.cnYear,
+            QStringLiteral("SELECT SPId FROM SP WHERE NewId = ? AND OldId = ? AND DocId = ? ORDER BY "
+                           "SPId"),
+            {place.ctx.companyId, place.ctx.yearId, kind});
+        while (q.next())
+            ids << q.value(0).toLongLong();
+    }
+    result.documents = int(ids.size());
+    ProgressPace pace;
+    for (int i = 0; i < ids.size(); ++i) {
+        if (progress && pace.due(i, int(ids.size())))
+            progress->step(i, int(ids.size()));
+        QString name = QStringLiteral("document %1").arg(ids[i]);
+        try {
+            db::Transaction tx(cn.cnYear);
+            QSqlQuery h = db::exec(cn.cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {ids[i]});
+            if (!h.next())
+                continue;
+            const SplitDocument d = splitRead(place, h.record());
+            name = splitName(d);
+            const qint64 link = DocumentWriter::findLink(cn.cnYear, 2, d.id, DocumentWriter::AccountsEngine);
+            const qint64 file1Id = DocumentWriter::linkedVoucher(cn.cnYear, link);
+            if (file1Id <= 0 ||
+                !db::exists(cn.cnYear, QStringLiteral("SELECT 1 FROM File1 WHERE File1Id = ?"), {file1Id})) {
+                result.skipped << name;
+                continue;
+            }
+            if (kind == kSalesReturn)
+                splitReturnJournals(place, d);
+            else
+                splitVoucher(place, d, file1Id);
+            tx.commit();
+            ++result.reposted;
+        } catch (const std::exception& e) {
+            const auto* err = dynamic_cast<const db::DbError*>(&e);
+            result.failed << QStringLiteral("%1: %2").arg(name, err ? err->description()
+                                                                    : QString::fromUtf8(e.what()));
+        }
+    }
+    if (progress)
+        progress->finish();
+    return result;
+}
+
+} // namespace SplitRepost

@@ -1,0 +1,340 @@
+// The recalculation of saved documents and pattis: a line's figures by the entry engine's
+// calculation under the company's options; a year's documents written back and posted again
+// (charges on their accounts, the rounding line, a voucher made once for a document without one);
+// a failure inside one document leaves it as it was and stops the pass; the patti pass by the
+// patti's posting rule; the window's run order and its messages.
+#include "CompanySettings.h"
+#include "FrmRecalc.h"
+#include "MsgRecorder.h"
+#include "RecalcRun.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "YearEndFixture.h"
+#include "db/Query.h"
+
+#include <QCheckBox>
+#include <QTest>
+
+namespace {
+
+// The company's options: discount option, tax place, tax included in rates, duties and tax rounded
+// to whole rupees; the net rounded to the rupee, a half going up.
+void recalcOptions(const YearEnd::OpenYear& o, int discOption, int taxPlace, bool inclusive = false,
+                   bool roundTaxes = false)
+{
+    QString ext1 = QStringLiteral("111111111111");
+    ext1[1] = QChar('0' + discOption);
+    ext1[3] = QChar('0' + taxPlace);
+    db::exec(o.settings, QStringLiteral("DELETE FROM FormDef"));
+    // The purchase window's options are the same.
+    db::exec(o.settings,
+             QStringLiteral("INSERT INTO FormDef (FormDefId, FormName, NewId, OldId, Ext1) VALUES (1, "
+                            "'frmSalBilNew', 1, 2, ?), (2, 'FrmPurNew', 1, 2, ?)"),
+             {ext1, ext1});
+    CompanySettings::Strings s;
+    s.put(CompanySettings::RoundUnit, QStringLiteral("6"));
+    s.put(CompanySettings::RoundStyle, QStringLiteral("2"));
+    s.put(CompanySettings::TaxPickUp, inclusive ? QStringLiteral("3") : QStringLiteral("1"));
+    s.put(CompanySettings::RoundExciseAndVat, roundTaxes ? QStringLiteral("1") : QStringLiteral("0"));
+    db::exec(o.sys, QStringLiteral("DELETE FROM NewMst"));
+    db::exec(o.sys, QStringLiteral("INSERT INTO NewMst (NewId, NewRes1, NewRes2) VALUES (1, ?, ?)"),
+             {s.res1, s.res2});
+}
+
+// A posting definition of the kind dated on the day, with its accounts by ValType (tax: VAT).
+void recalcDefinition(const YearEnd::OpenYear& o, int docId, const QString& isoDate,
+                      const QList<QPair<int, qint64>>& accounts)
+{
+    const qint64 id =
+        db::scalar(o.settings, QStringLiteral("SELECT coalesce(max(TaxSet1Id), 0) + 1 FROM TaxSet1"))
+            .toLongLong();
+    db::exec(
+        o.settings,
+        QStringLiteral("INSERT INTO TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) VALUES (?, 1, 2, ?, ?)"),
+        {id, isoDate, docId});
+    for (const auto& a : accounts)
+        db::exec(o.settings,
+                 QStringLiteral(
+                     "INSERT INTO TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) VALUES (?, ?, ?, ?)"),
+                 {id, a.first, a.first == 2 ? QStringLiteral("1") : QString(""), a.second});
+}
+
+Recalc::Place recalcPlace(const YearEnd::OpenYear& o)
+{
+    Recalc::Place p{{o.year, o.masters, o.settings}, o.sys, {}};
+    p.ctx.companyId = 1;
+    p.ctx.yearId = 2;
+    p.ctx.engnDat = QStringLiteral("T1_2.sdb");
+    p.ctx.yearFrom = o.from;
+    p.ctx.yearTo = o.to;
+    p.ctx.today = QDate(2008, 12, 1);
+    return p;
+}
+
+// A sales invoice of one line per (quantity, rate, discount per cent, tax per cent).
+TestData::Doc recalcInvoice(int docId, qint64 id, qint64 party, const QList<QList<double>>& lines)
+{
+    TestData::Doc d(docId, QStringLiteral("A"), id);
+    d.id(id).date(QStringLiteral("2008-06-0%1").arg(id)).party(party).set(QStringLiteral("Act2Id"), 2);
+    d.set(QStringLiteral("STaxType"), QStringLiteral("1"))
+        .set(QStringLiteral("DueDays"), QStringLiteral("0"));
+    for (const QList<double>& l : lines)
+        d.line(TestData::Line(10, l[0])
+                   .rate(l[1])
+                   .set(QStringLiteral("Disc1Rate"), l[2])
+                   .set(QStringLiteral("Disc2Rate"), l[3])
+                   .set(QStringLiteral("PrdExt5"), QStringLiteral("1")));
+    return d;
+}
+
+QString recalcVoucher(const QSqlDatabase& year, qint64 spId)
+{
+    return TestData::rowsText(
+        year,
+        QStringLiteral(
+            "SELECT F1.ActId, F1.ActEffect, printf('%.2f', F1.DocAmt), F2.ChqNo, F2.ActId, F2.ActEffect, "
+            "printf('%.2f', F2.Amt) FROM MdlsDefM M JOIN File1 F1 ON F1.File1Id = M.EngnFrTrnId JOIN "
+            "File2 F2 ON F2.File1Id = F1.File1Id WHERE M.MdlId = 2 AND M.EngnId = 1 AND M.MdlFrTrnId = ? "
+            "ORDER BY F2.File2Id"),
+        {spId});
+}
+
+} // namespace
+
+class TstRecalc : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void lineFigures_data();
+    void lineFigures();
+    void documentsWrittenAndPosted();
+    void failureLeavesTheDocument();
+    void pattisPostedAgain();
+    void windowRunOrder();
+};
+
+void TstRecalc::lineFigures_data()
+{
+    QTest::addColumn<int>("discOption");
+    QTest::addColumn<int>("taxPlace");
+    QTest::addColumn<bool>("inclusive");
+    QTest::addColumn<bool>("roundTaxes");
+    QTest::addColumn<double>("qty2");
+    QTest::addColumn<double>("disc1Rate");
+    QTest::addColumn<QString>("taxKind");
+    QTest::addColumn<double>("disc1Val");
+    QTest::addColumn<double>("taxVal");
+    QTest::addColumn<bool>("clearsTaxRate");
+    // One line: quantity 1 at 112.50, tax 12.5 per cent.
+    QTest::newRow("tax included") << 1 << 2 << true << false << 0.0 << 0.0 << "1" << 0.0 << 12.5 << false;
+    QTest::newRow("tax included, rounded: halves to even")
+        << 1 << 2 << true << true << 0.0 << 0.0 << "1" << 0.0 << 12.0 << false;
+    QTest::newRow("tax added") << 1 << 2 << false << false << 0.0 << 0.0 << "1" << 0.0 << 14.06 << false;
+    QTest::newRow("tax added, no tax kind")
+        << 1 << 2 << false << false << 0.0 << 0.0 << "3" << 0.0 << 0.0 << false;
+    QTest::newRow("discount per second quantity")
+        << 2 << 2 << false << false << 4.0 << 2.5 << "1" << 10.0 << 12.81 << false;
+    QTest::newRow("discount per second quantity of 0")
+        << 2 << 2 << false << false << 0.0 << 2.5 << "1" << 0.0 << 14.06 << false;
+    QTest::newRow("tax in the footer") << 1 << 1 << false << false << 0.0 << 0.0 << "1" << 0.0 << 0.0 << true;
+}
+
+void TstRecalc::lineFigures()
+{
+    QFETCH(int, discOption);
+    QFETCH(int, taxPlace);
+    QFETCH(bool, inclusive);
+    QFETCH(bool, roundTaxes);
+    QFETCH(double, qty2);
+    QFETCH(double, disc1Rate);
+    QFETCH(QString, taxKind);
+    Recalc::Settings s;
+    s.discOption = discOption;
+    s.taxPlace = taxPlace;
+    s.inclusiveTax = inclusive;
+    s.roundTaxes = roundTaxes;
+    Recalc::StoredLine l;
+    l.qty = 1;
+    l.qty2 = qty2;
+    l.rate = 112.5;
+    l.disc1Rate = disc1Rate;
+    l.taxRate = 12.5;
+    l.taxKind = taxKind;
+    const Recalc::LineFigures f = Recalc::recalcLine(l, 7, Recalc::Pass::Sales, s);
+    QFETCH(double, disc1Val);
+    QFETCH(double, taxVal);
+    QFETCH(bool, clearsTaxRate);
+    QCOMPARE(f.line.discValue, disc1Val);
+    QCOMPARE(f.line.taxVal, taxVal);
+    QCOMPARE(f.clearTaxRate, clearsTaxRate);
+}
+
+void TstRecalc::documentsWrittenAndPosted()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    recalcOptions(f.open, 1, 2);
+    TestData::Masters(f.open.masters)
+        .account(105, QStringLiteral("Discount Allowed"), 10)
+        .account(106, "VAT Output", 8);
+    recalcDefinition(f.open, 7, QStringLiteral("2008-04-01"), {{1, 105}, {2, 106}});
+    TestData::Year y(f.open.year);
+    // 2 x 50.00 less 10 % with 5 % tax: 94.50, rounded to 95.00.
+    y.document(recalcInvoice(7, 1, 100, {{10, 5, 10, 5}, {2, 25, 10, 5}}));
+    // Nothing to split: one main line of the net.
+    y.document(recalcInvoice(7, 2, 100, {{1, 100.3, 0, 0}}));
+    // Tax of 0.30 rounded off: the rounding line debits 0.30.
+    y.document(recalcInvoice(7, 3, 100, {{1, 100, 0, 0.3}}));
+    // An excise purchase keeps its net unrounded.
+    y.document(TestData::Doc(1, QStringLiteral("E"), 1)
+                   .id(4)
+                   .date(QStringLiteral("2008-06-04"))
+                   .party(101)
+                   .set(QStringLiteral("STaxType"), QStringLiteral("1"))
+                   .set(QStringLiteral("RoundUp"), 0.6)
+                   .line(TestData::Line(11, 1).rate(100.4)));
+
+    const Recalc::Place place = recalcPlace(f.open);
+    const Recalc::Settings settings = Recalc::readSettings(f.open.settings, f.open.sys, 1, 2);
+    QCOMPARE(settings.notices.size(), 0);
+    for (int run = 1; run <= 2; ++run) {
+        const Recalc::PassResult r = Recalc::recalcDocuments(place, Recalc::kindsOf(Recalc::Box::Sales),
+                                                             Recalc::Pass::Sales, settings);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.written, 3);
+        QCOMPARE(
+            TestData::rowsText(
+                f.open.year, "SELECT SpDetId, Disc1Val, Disc2Val FROM SPDet WHERE SpId = 1 ORDER BY SpDetId"),
+            "1|5|2.25;2|5|2.25");
+        QCOMPARE(
+            TestData::rowsText(f.open.year, "SELECT SPId, RoundUp FROM SP WHERE SPId <= 3 ORDER BY SPId"),
+            "1|0.5;2|-0.3;3|-0.3");
+        QCOMPARE(recalcVoucher(f.open.year, 1), "100|1|95.00||2|2|100.00;100|1|95.00|6|105|1|10.00;"
+                                                "100|1|95.00|7|106|2|4.50;100|1|95.00|17|26|2|0.50");
+        QCOMPARE(recalcVoucher(f.open.year, 2), "100|1|100.00||2|2|100.00");
+        QCOMPARE(recalcVoucher(f.open.year, 3),
+                 "100|1|100.00||2|2|100.00;100|1|100.00|7|106|2|0.30;100|1|100.00|17|26|1|0.30");
+        // A voucher and link made once: the second run finds them.
+        QCOMPARE(db::scalar(f.open.year, "SELECT count(*) FROM File1").toInt(), 3);
+        QCOMPARE(db::scalar(f.open.year, "SELECT count(*) FROM MdlsDefM").toInt(), 3);
+    }
+    const Recalc::PassResult excise =
+        Recalc::recalcDocuments(place, {1}, Recalc::Pass::PurchaseExcise, settings);
+    QVERIFY(excise.ok());
+    QCOMPARE(TestData::rowsText(f.open.year,
+                                "SELECT RoundUp, File1.DocAmt FROM SP, MdlsDefM, File1 WHERE SPId = 4 "
+                                "AND MdlFrTrnId = 4 AND File1.File1Id = EngnFrTrnId"),
+             "0|100.4");
+}
+
+void TstRecalc::failureLeavesTheDocument()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    recalcOptions(f.open, 1, 2);
+    TestData::Year y(f.open.year);
+    for (qint64 id = 1; id <= 3; ++id)
+        y.document(recalcInvoice(7, id, 100, {{2, 50, 10, 0}}));
+    db::exec(f.open.year, "UPDATE SPDet SET Disc1Val = 7.77");
+    db::exec(f.open.year, "CREATE TRIGGER recalc_fails BEFORE UPDATE ON SP WHEN OLD.SPId = 2 BEGIN SELECT "
+                          "RAISE(ABORT, 'the file is damaged'); END");
+
+    const Recalc::PassResult r =
+        Recalc::recalcDocuments(recalcPlace(f.open), Recalc::kindsOf(Recalc::Box::Sales), Recalc::Pass::Sales,
+                                Recalc::readSettings(f.open.settings, f.open.sys, 1, 2));
+    QCOMPARE(r.written, 1);
+    QCOMPARE(r.failed, "A2 (kind 7) of 02-06-2008");
+    QVERIFY(r.error.contains("the file is damaged"));
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT SpId, Disc1Val FROM SPDet ORDER BY SpId"),
+             "1|10;2|7.77;3|7.77");
+    QCOMPARE(db::scalar(f.open.year, "SELECT group_concat(MdlFrTrnId) FROM MdlsDefM").toString(), "1");
+}
+
+void TstRecalc::pattisPostedAgain()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    TestData::Masters(f.open.masters).account(107, QStringLiteral("Commission"), 11);
+    recalcDefinition(f.open, 220, QStringLiteral("2008-05-01"), {{8, 107}});
+    TestData::Year y(f.open.year);
+    const auto patti = [&y](qint64 id, const QString& date, double net, double commission, double hamali) {
+        y.row(QStringLiteral("Patti1"), QStringLiteral("Patti1Id"), id,
+              {{QStringLiteral("NewId"), 1},
+               {QStringLiteral("OldId"), 2},
+               {QStringLiteral("DocId"), 220},
+               {QStringLiteral("DocPref"), QStringLiteral("P")},
+               {QStringLiteral("DocNo"), id},
+               {QStringLiteral("DocDate"), date},
+               {QStringLiteral("Act1Id"), 101},
+               {QStringLiteral("NetAmt"), net},
+               {QStringLiteral("ComAmt"), commission},
+               {QStringLiteral("HamAmt"), hamali}});
+    };
+    patti(1, QStringLiteral("2008-06-01"), 1000, 0, 0);
+    patti(2, QStringLiteral("2008-06-02"), 900, 50, 20);
+    // Before the first definition: its lines stay, its amount follows the patti.
+    patti(3, QStringLiteral("2008-04-10"), 480, 40, 0);
+    y.posting(TestData::Posting(220, QStringLiteral("P"), 3, QStringLiteral("2008-04-10"))
+                  .id(9)
+                  .account(101, 5, QStringLiteral("2"), 500)
+                  .line(30, 7, QStringLiteral("1"), 520)
+                  .line(107, 11, QStringLiteral("2"), 20));
+    y.row(QStringLiteral("MdlsDefM"), QStringLiteral("MdlDefMId"), 1,
+          {{QStringLiteral("MdlId"), 26},
+           {QStringLiteral("MdlFrTrnId"), 3},
+           {QStringLiteral("MdlToTrnId"), 3},
+           {QStringLiteral("EngnId"), 1},
+           {QStringLiteral("EngnFrTrnId"), 9},
+           {QStringLiteral("EngnToTrnId"), 9}});
+
+    const Recalc::PassResult r = Recalc::recalcPattis(recalcPlace(f.open));
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    QCOMPARE(r.written, 3);
+    QCOMPARE(TestData::rowsText(
+                 f.open.year,
+                 "SELECT M.MdlFrTrnId, printf('%.2f', F1.DocAmt), F2.ChqNo, F2.ActId, F2.ActEffect, "
+                 "printf('%.2f', F2.Amt) FROM MdlsDefM M JOIN File1 F1 ON F1.File1Id = M.EngnFrTrnId "
+                 "JOIN File2 F2 ON F2.File1Id = F1.File1Id WHERE M.MdlId = 26 ORDER BY M.MdlFrTrnId, "
+                 "F2.File2Id"),
+             "1|1000.00||30|1|1000.00;2|900.00||30|1|950.00;2|900.00|25|107|2|50.00;"
+             "3|480.00||30|1|520.00;3|480.00||107|2|20.00");
+}
+
+void TstRecalc::windowRunOrder()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    recalcOptions(f.open, 1, 2);
+    TestData::Year y(f.open.year);
+    y.document(recalcInvoice(7, 1, 100, {{2, 50, 10, 0}}));
+    // A purchase's second footer discount: 5 % of 90.00.
+    y.document(recalcInvoice(8, 2, 101, {{2, 50, 10, 0}}).set(QStringLiteral("SPDisc2Rate"), 5));
+    db::exec(f.open.year, "UPDATE SPDet SET Disc1Val = 7.77");
+
+    MsgRecorder msgs;
+    FrmRecalc w(recalcPlace(f.open));
+    w.run();
+    QCOMPARE(msgs.last().text, QString(Recalc::kNothingDone));
+
+    w.box(Recalc::Box::Sales)->setChecked(true);
+    w.box(Recalc::Box::Purchase)->setChecked(true);
+    msgs.clear();
+    msgs.queueAnswer(Msg::Answer::No);
+    w.run();
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().text,
+             "Sales Recalulation is Complited.\rAre you want to continue Purchase Recalulation?");
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT SpId, Disc1Val FROM SPDet ORDER BY SpId"),
+             "1|10;2|7.77");
+    QVERIFY(!w.box(Recalc::Box::Sales)->isEnabled());
+    QVERIFY(w.box(Recalc::Box::Purchase)->isChecked());
+
+    msgs.clear();
+    w.run();
+    QCOMPARE(msgs.last().text, QString(Recalc::kDone));
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT SpId, Disc1Val FROM SPDet ORDER BY SpId"), "1|10;2|10");
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT SPDisc2Val, RoundUp FROM SP WHERE SPId = 2"), "4.5|0.5");
+}
+
+ZENTAVO_TEST_MAIN(TstRecalc)
+#include "tst_recalc.moc"
