@@ -266,6 +266,8 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
             }
         }
         writeLinkedAmount(cn.cnYear, kind, v.link, av.amount, false);
+        if (kind.hooks.writeBeside)
+            kind.hooks.writeBeside(cn.cnYear, cn.cnMaster, ctx, v, file1Id);
         tx.commit();
         r.outcome = Outcome::Saved;
         r.file1Id = file1Id;
@@ -301,6 +303,8 @@ Documents::Refusal remove(const Entry::Connections& cn, const Entry::Context& ct
         if (v.link.mdlDefMId > 0)
             DocumentWriter::removeLink(cn.cnYear, v.link.mdlDefMId);
         writeLinkedAmount(cn.cnYear, kind, v.link, 0, true);
+        if (kind.hooks.removeBeside)
+            kind.hooks.removeBeside(cn.cnYear, v.file1Id);
         tx.commit();
     } catch (const db::DbError& e) {
         return voucherFailure(e);
