@@ -73,7 +73,9 @@ CREATE TABLE PrdPur (
     DocNo INTEGER DEFAULT 0,
     PrdQty REAL DEFAULT 0,
     UnitId INTEGER DEFAULT 0,
-    PrdRate REAL DEFAULT 0
+    PrdRate REAL DEFAULT 0,
+    -- the quantity of the issues listed under the line
+    IssQty REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS PrdPur_Run ON PrdPur (RunId, PrdEntId);
 CREATE TABLE PrdSal (

@@ -179,6 +179,7 @@ void ExciseRegisterWindow::fill(WorkProgress& progress)
         m_opening = ExciseRegisters::fillCenvat(src, DTPFrDt->date(), DTPToDt->date(), id, &progress);
         break;
     case Kind::RG23D:
+        ExciseRegisters::fillRG23D(src, DTPFrDt->date(), DTPToDt->date(), id, &progress);
         break;
     case Kind::DailyStock:
         ExciseRegisters::fillDailyStock(src, DTPFrDt->date(), DTPToDt->date(), id, &progress);
@@ -201,6 +202,8 @@ Printing::ReportRequest ExciseRegisterWindow::request() const
                                            s.strWorkDb);
         break;
     case Kind::RG23D:
+        rq = ExciseRegisters::rg23dReport(h, DTPFrDt->date(), DTPToDt->date(), runId(), s.strWorkDb,
+                                          s.strYearDb, s.strMasterDb);
         break;
     case Kind::DailyStock:
         rq = m_sales ? ExciseRegisters::dutyReport(h, optSales->isChecked(), DTPFrDt->date(), DTPToDt->date(),

@@ -1,5 +1,6 @@
 #include "ExciseRegisters.h"
 
+#include "RgEntryBalance.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -259,6 +260,93 @@ ExciseDuty::Heads fillCenvat(const Sources& s, const QDate& from, const QDate& t
     return opening;
 }
 
+int fillRG23D(const Sources& s, const QDate& from, const QDate& to, qint64 runId, WorkProgress* progress)
+{
+    db::Transaction tx(s.work);
+    QList<qint64> entries;
+    {
+        QSqlQuery q =
+            db::exec(s.year, QStringLiteral("select PrdEntId from PrdEnt where NewId = ? order by PrdEntId"),
+                     {s.companyId});
+        while (q.next())
+            entries << q.value(0).toLongLong();
+    }
+    // The entry's movements of one side in the period, in date and saving order.
+    const auto movements = [&](qint64 entry, QLatin1StringView kinds, bool receipts) {
+        QSqlQuery q = db::exec(
+            s.year,
+            QStringLiteral("select d.PrdEntDetId, SP.DocId, ") +
+                (receipts ? QStringLiteral("SP.Act2Id") : QStringLiteral("SP.Act1Id")) +
+                QStringLiteral(
+                    ", SP.SPId, d.SpDetId, d.SF1Id, d.SF2Id, substr(SP.DocDate, 1, 10), "
+                    "coalesce(SP.DocPref, ''), SP.DocNo, d.PrdQty, d.UnitId, d.PrdRate from PrdEntDet d "
+                    "join SP on SP.SPId = d.SpId where d.PrdEntId = ? and d.DocId in (") +
+                kinds +
+                QStringLiteral(
+                    ") and trim(coalesce(SP.UpStk, '')) = '1' and SP.NewId = ? and SP.OldId = ? and "
+                    "substr(d.DocDate, 1, 10) >= ? and substr(d.DocDate, 1, 10) <= ? "
+                    "order by substr(d.DocDate, 1, 10), d.PrdEntDetId"),
+            {entry, s.companyId, s.yearId, registerDay(from), registerDay(to)});
+        QList<QVariantList> out;
+        while (q.next()) {
+            QVariantList r;
+            for (int i = 0; i < 13; ++i)
+                r << q.value(i);
+            out << r;
+        }
+        return out;
+    };
+    const QString purchase = QStringLiteral("insert into PrdPur (RunId, PrdPurId, PrdEntDetId, PrdEntId, "
+                                            "DocId, ActId, SpId, SpDetId, SF1Id, SF2Id, "
+                                            "DocDate, DocPref, DocNo, PrdQty, UnitId, PrdRate) values (?, ?, "
+                                            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    int opened = 0, lines = 0, done = 0;
+    for (const qint64 entry : entries) {
+        registerStep(progress, ++done, int(entries.size()));
+        const double opening = RGMods::RGEntryRemaining(s.year, entry, from, QStringLiteral("Op"));
+        const QList<QVariantList> receipts = movements(entry, RGMods::kRgReceiptKinds, true);
+        const QList<QVariantList> issues = movements(entry, RGMods::kRgIssueKinds, false);
+        if (opening == 0 && receipts.isEmpty() && issues.isEmpty())
+            continue;
+        qint64 under = 0;
+        if (opening != 0 || receipts.isEmpty()) {
+            under = -(++opened);
+            db::exec(s.work, purchase,
+                     {runId, runId, under, entry, 1, 0, 0, 0, 0, 0, registerDay(from), QStringLiteral(""), -1,
+                      opening, 0, 0});
+            ++lines;
+        }
+        for (const QVariantList& r : receipts) {
+            if (under == 0)
+                under = r[0].toLongLong();
+            db::exec(s.work, purchase,
+                     {runId, runId, r[0], entry, r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10],
+                      r[11], r[12]});
+            ++lines;
+        }
+        double issued = 0;
+        for (const QVariantList& r : issues)
+            issued += r[10].toDouble();
+        if (!issues.isEmpty())
+            db::exec(s.work,
+                     QStringLiteral(
+                         "update PrdPur set IssQty = ? where RunId = ? and PrdEntId = ? and PrdEntDetId = ?"),
+                     {issued, runId, entry, under});
+        for (const QVariantList& r : issues) {
+            db::exec(s.work,
+                     QStringLiteral(
+                         "insert into PrdSal (RunId, PrdSalId, PrdEntDetId, PrdPurDetId, PrdEntId, DocId, "
+                         "ActId, SpId, SpDetId, SF1Id, SF2Id, DocDate, DocPref, DocNo, PrdQty, UnitId, "
+                         "PrdRate) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {runId, runId, r[0], under, entry, r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9],
+                      r[10], r[11], r[12]});
+            ++lines;
+        }
+    }
+    tx.commit();
+    return lines;
+}
+
 int fillDailyStock(const Sources& s, const QDate& from, const QDate& to, qint64 runId, WorkProgress* progress)
 {
     const QString kinds = QStringLiteral("180, 182, 161, 165, 224");
@@ -370,6 +458,30 @@ Printing::ReportRequest cenvatReport(const Heading& h, const QDate& from, const 
     rq.setFormula(9, QStringLiteral("TEcess"), opening.educationCess);
     rq.setFormula(10, QStringLiteral("THecess"), opening.higherCess);
     rq.setDataFile(0, workFile);
+    return rq;
+}
+
+Printing::ReportRequest rg23dReport(const Heading& h, const QDate& from, const QDate& to, qint64 runId,
+                                    const QString& workFile, const QString& yearFile,
+                                    const QString& mastersFile)
+{
+    Printing::ReportRequest rq;
+    rq.setWindowState(2);
+    rq.setReportFileName(QStringLiteral("RptRG23D.rpt"));
+    rq.setSelectionFormula(QStringLiteral("{PrdPur.RunId} = ?"), {runId});
+    registerCompany(rq, h, 1);
+    rq.setFormula(6, QStringLiteral("CompPhone"), h.phone);
+    rq.setFormula(7, QStringLiteral("FrDate"), from.toString(QStringLiteral("dd/MM/yyyy")));
+    rq.setFormula(8, QStringLiteral("ToDate"), to.toString(QStringLiteral("dd/MM/yyyy")));
+    // The template's tables: the lines (work), their register entry (year), its product and the
+    // supplier (masters); the issues' subreport reads the work file and the customers.
+    rq.setDataFile(0, workFile);
+    rq.setDataFile(1, yearFile);
+    rq.setDataFile(2, mastersFile);
+    rq.setDataFile(3, mastersFile);
+    Printing::SubreportSettings& issues = rq.subreport(QStringLiteral("Issues"));
+    issues.dataFiles.insert(0, workFile);
+    issues.dataFiles.insert(1, mastersFile);
     return rq;
 }
 

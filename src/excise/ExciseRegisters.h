@@ -50,6 +50,15 @@ ExciseDuty::Heads fillPla(const Sources& s, const QDate& from, const QDate& to, 
 // period has lines).
 ExciseDuty::Heads fillCenvat(const Sources& s, const QDate& from, const QDate& to, qint64 runId,
                              WorkProgress* progress = nullptr);
+// RG23D register: per register entry of the company, its opening line (dated From, a negative
+// movement id) when it holds a balance at From, then its receipts of the period, and each issue of
+// the period once, under the opening line or else the entry's first receipt of the period. The
+// movements counted are those of RGMods::GetRGEntryBalance: receipts of kinds 1, 3, 174 and 202,
+// issues of kinds 2 and 4, on documents of the year that update stock; so an entry's opening,
+// receipts less issues come to its balance at To. An entry with nothing to show has no line.
+// Answers the number of lines.
+int fillRG23D(const Sources& s, const QDate& from, const QDate& to, qint64 runId,
+              WorkProgress* progress = nullptr);
 // Daily stock account: the lines of production (180, 182) and removal (161, 165, 224) of the
 // period, each product's stock running from its stock at From (its production less its removals
 // dated in the year before From). Answers the number of lines.
@@ -66,6 +75,9 @@ Printing::ReportRequest plaReport(const Heading& h, const QDate& from, const Exc
                                   qint64 runId, const QString& workFile);
 Printing::ReportRequest cenvatReport(const Heading& h, const QDate& from, const QDate& to,
                                      const ExciseDuty::Heads& opening, qint64 runId, const QString& workFile);
+Printing::ReportRequest rg23dReport(const Heading& h, const QDate& from, const QDate& to, qint64 runId,
+                                    const QString& workFile, const QString& yearFile,
+                                    const QString& mastersFile);
 // The daily stock account of one chapter heading: the removals of the run that bear duty; the
 // goods' description is the chapter heading's first remark.
 Printing::ReportRequest dailyStockReport(const Heading& h, const QString& chapterHead, const QString& goods,
