@@ -72,6 +72,10 @@ Vouchers::VoucherKind kind()
     k.chequeCheck = false;
     k.defaultNarration = false;
     k.zeroLines = true;
+    // The duty accounts are paid, not settled bill by bill; Enter on an amount goes on to the next
+    // duty's line.
+    k.billWise = false;
+    k.wrapToNextRow = true;
     k.hooks.startLines = [](const QSqlDatabase& cnMaster) {
         return QList<qint64>{kPlaExciseAccount, kPlaCessAccount, higherCessAccount(cnMaster),
                              kInterestAccount};

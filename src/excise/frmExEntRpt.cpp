@@ -32,6 +32,8 @@ frmExEntRpt::frmExEntRpt(QWidget* parent) : QWidget(parent)
     cmdCENVATRpt = opens("CENVAT &Register", "cmdCENVATRpt", "RptCENVAT", reports);
     // The daily stock account itself, not its sales and purchase duty report.
     cmdRG1 = opens("RG-&1 Report", "cmdRG1", "RptDailyStock", reports);
+    for (QGroupBox* box : {entries, reports})
+        static_cast<QVBoxLayout*>(box->layout())->addStretch();
     Command1 = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("Command1"), this);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 

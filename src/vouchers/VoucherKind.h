@@ -120,6 +120,7 @@ struct VoucherKind
     QString noLines;               // "Enter atleast one credit transaction." / "... debit ..."
     bool defaultNarration = false; // a new voucher starts with its kind's NarrSet narration (payment)
     bool zeroLines = false;        // a line of 0 stands (a fixed line left empty, TR-6 challan)
+    bool billWise = true;          // party lines are settled bill by bill (not the TR-6 challan's)
     KindHooks hooks;
 
     bool hasUnderColumns() const { return at.underCode >= 0; }
