@@ -41,6 +41,19 @@ QString registerDebitedText(const QSqlQuery& q, int first)
            registerDateText(q.value(first + 5));
 }
 
+// The rows a query reads, each as its first `columns` values.
+QList<QVariantList> registerRows(QSqlQuery& q, int columns)
+{
+    QList<QVariantList> out;
+    while (q.next()) {
+        QVariantList r;
+        for (int i = 0; i < columns; ++i)
+            r << q.value(i);
+        out << r;
+    }
+    return out;
+}
+
 void registerStep(WorkProgress* progress, int done, int total)
 {
     if (progress)
@@ -287,14 +300,7 @@ int fillRG23D(const Sources& s, const QDate& from, const QDate& to, qint64 runId
                     "substr(d.DocDate, 1, 10) >= ? and substr(d.DocDate, 1, 10) <= ? "
                     "order by substr(d.DocDate, 1, 10), d.PrdEntDetId"),
             {entry, s.companyId, s.yearId, registerDay(from), registerDay(to)});
-        QList<QVariantList> out;
-        while (q.next()) {
-            QVariantList r;
-            for (int i = 0; i < 13; ++i)
-                r << q.value(i);
-            out << r;
-        }
-        return out;
+        return registerRows(q, 13);
     };
     const QString purchase = QStringLiteral("insert into PrdPur (RunId, PrdPurId, PrdEntDetId, PrdEntId, "
                                             "DocId, ActId, SpId, SpDetId, SF1Id, SF2Id, "
@@ -377,13 +383,7 @@ int fillDailyStock(const Sources& s, const QDate& from, const QDate& to, qint64 
             QStringLiteral(") and substr(SP.DocDate, 1, 10) >= ? and substr(SP.DocDate, 1, 10) <= ? order by "
                            "substr(SP.DocDate, 1, 10), SP.DocPref, SP.DocNo, SPDet.SpDetId"),
         {s.companyId, s.yearId, registerDay(from), registerDay(to)});
-    QList<QVariantList> rows;
-    while (q.next()) {
-        QVariantList r;
-        for (int i = 0; i < 14; ++i)
-            r << q.value(i);
-        rows << r;
-    }
+    const QList<QVariantList> rows = registerRows(q, 14);
     QHash<qint64, QString> chapters;
     int done = 0;
     for (const QVariantList& r : rows) {

@@ -4,7 +4,9 @@
 #include "../settings/SettingsFixture.h"
 #include "ExciseFixture.h"
 #include "ExciseForms.h"
+#include "GoldenFile.h"
 #include "MsgRecorder.h"
+#include "RegisterText.h"
 #include "SessionContext.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -74,6 +76,8 @@ private Q_SLOTS:
             "from PLA";
         QCOMPARE(TestData::rowsText(g().cnYear, deposit),
                  QString("1|1|2024-04-10|TR-6|1000|20|10|0|%1").arg(r.file1Id));
+        ZENTAVO_COMPARE_GOLDEN(registerText(Tr6Challan::printRequest(r.file1Id, 1030)),
+                               "tests/excise/fixtures/Tr6Challan.txt");
 
         // Saved again with other amounts and date: the same voucher, number and deposit row.
         const std::optional<Vouchers::Loaded> loaded = Vouchers::load(g().cnYear, r.file1Id);
