@@ -1,5 +1,6 @@
 #include "CarryExcise.h"
 
+#include "ExciseDuty.h"
 #include "LibRG.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
@@ -47,6 +48,26 @@ double receivedQty(const QSqlDatabase& year, qint64 prdEntId, const QDate& date)
                               ") AND substr(d.DocDate, 1, 10) <= ? AND trim(coalesce(SP.UpStk, '')) = '1'"),
                       {prdEntId, date.toString(Qt::ISODate)})
         .toDouble();
+}
+
+YearEnd::StepReport carryDutyBalances(const YearEnd::OpenYear& open, const YearEnd::NextYear& next)
+{
+    YearEnd::StepReport report{QStringLiteral("Excise duty balances"), {}, false};
+    const QDate after = open.to.addDays(1);
+    const ExciseDuty::Heads cenvat = ExciseDuty::cenvatBefore(open.year, open.companyId, open.yearId, after);
+    const ExciseDuty::Heads pla = ExciseDuty::plaBefore(open.year, open.companyId, open.yearId, after);
+    db::Transaction tx(next.cn);
+    ExciseDuty::writeOpening(next.cn, open.companyId, next.yearId, next.from, cenvat, pla);
+    tx.commit();
+    const auto heads = [](const ExciseDuty::Heads& h) {
+        return QStringLiteral("%1 / %2 / %3")
+            .arg(h.excise, 0, 'f', 2)
+            .arg(h.educationCess, 0, 'f', 2)
+            .arg(h.higherCess, 0, 'f', 2);
+    };
+    report.lines << QStringLiteral("CENVAT credit brought in: ") + heads(cenvat)
+                 << QStringLiteral("PLA balance brought in: ") + heads(pla);
+    return report;
 }
 
 YearEnd::StepReport carryPendingEntries(const YearEnd::OpenYear& open, const YearEnd::NextYear& next,

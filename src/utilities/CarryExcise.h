@@ -19,6 +19,12 @@ inline constexpr int kOpeningEntryKind = 174;
 // notes, opening entries) of documents that took stock.
 double receivedQty(const QSqlDatabase& year, qint64 prdEntId, const QDate& date);
 
+// The CENVAT credit and PLA balances of each duty head at the open year's end, written as the next
+// year's opening rows (ExciseDuty::writeOpening, dated on its first day), replacing any written
+// before: the next year's balances and registers start from them. One transaction on the next
+// year's file.
+YearEnd::StepReport carryDutyBalances(const YearEnd::OpenYear& open, const YearEnd::NextYear& next);
+
 YearEnd::StepReport carryPendingEntries(const YearEnd::OpenYear& open, const YearEnd::NextYear& next,
                                         WorkProgress* progress = nullptr);
 

@@ -50,6 +50,10 @@ QList<YearEnd::StepReport> runCarries(const YearEnd::OpenYear& open, const YearE
         reports << runStep(QStringLiteral("Pending excise entries"),
                            QStringLiteral("Updating Pending Excise Entry Numbers ..."), progress,
                            [&] { return CarryExcise::carryPendingEntries(open, next, progress); });
+    if (steps.excise)
+        reports << runStep(QStringLiteral("Excise duty balances"),
+                           QStringLiteral("Updating Excise Duty Balances ..."), progress,
+                           [&] { return CarryExcise::carryDutyBalances(open, next); });
     if (progress)
         progress->finish();
     return reports;

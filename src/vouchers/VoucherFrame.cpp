@@ -665,6 +665,21 @@ void VoucherFrame::startNew(const QString& prefix, qint64 number)
     txtDocNo1->setText(QString::number(number));
     m_restoring = false;
     setState(State::New);
+    if (m_kind.hooks.startLines) {
+        // The lines the kind starts with (the challan's duty heads), their amounts left to type.
+        try {
+            const Globals& s = g();
+            int row = 0;
+            for (const qint64 actId : m_kind.hooks.startLines(s.cnMaster)) {
+                if (actId <= 0)
+                    continue;
+                Vouchers::Lines::setAccount(*m_rows, m_kind, row++, Vouchers::accountInfo(s.cnMaster, actId),
+                                            QString());
+            }
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, voucherErrorTitle());
+        }
+    }
     if (m_kind.defaultNarration) {
         // A new payment starts with its kind's default narration.
         try {
@@ -893,6 +908,8 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
     const Globals& s = g();
     std::optional<Vouchers::Loaded> loaded;
     try {
+        if (!Vouchers::belongs(s.cnYear, m_kind.docId, s.intCompId, s.intYearId, file1Id))
+            return;
         loaded = Vouchers::load(s.cnYear, file1Id);
     } catch (const db::DbError& e) {
         FormErrors::report(e, voucherErrorTitle());
@@ -1096,6 +1113,10 @@ void VoucherFrame::printVoucher(bool cheque)
 {
     if (m_printId <= 0)
         return;
+    if (m_kind.hooks.print && !cheque) {
+        m_kind.hooks.print(m_printId, this);
+        return;
+    }
     const QString words = VoucherPrint::amountInWords(m_printTotal);
     // The receipt prints by the company's print mode; every other form asks.
     int mode = DocPrintOptions::Ask;

@@ -9,12 +9,43 @@
 #pragma once
 
 #include "GridColumn.h"
+#include "Refusal.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QSqlDatabase;
+class QWidget;
+
+namespace Entry {
+struct Context;
+}
+
 namespace Vouchers {
+
+struct Voucher;
+
+// What a kind adds to the frame's rules and rows (the TR-6 challan's duty deposit). Each is
+// optional.
+struct KindHooks
+{
+    // The accounts a new voucher's lines start with, in order; an id of 0 (an account the company
+    // lacks) gives no line.
+    std::function<QList<qint64>(const QSqlDatabase& cnMaster)> startLines;
+    // A check of the kind's own, after the common checks passed.
+    std::function<Documents::Refusal(const QSqlDatabase& cnMaster, const Voucher& v)> check;
+    // Rows the kind keeps beside its voucher: written inside the save's transaction once the
+    // voucher is written, and removed inside the delete's.
+    std::function<void(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Entry::Context& ctx,
+                       const Voucher& v, qint64 file1Id)>
+        writeBeside;
+    std::function<void(const QSqlDatabase& cnYear, qint64 file1Id)> removeBeside;
+    // The kind's own print of a saved voucher; none: the voucher print window.
+    std::function<void(qint64 file1Id, QWidget* parent)> print;
+};
 
 // Which accounts a look-up or list takes, by their group's type (ActGrpMst.ActGrpType).
 struct GroupFilter
@@ -88,6 +119,9 @@ struct VoucherKind
     QString zeroAmount;            // "Credit Amount should not be zero." / "Debit ..."
     QString noLines;               // "Enter atleast one credit transaction." / "... debit ..."
     bool defaultNarration = false; // a new voucher starts with its kind's NarrSet narration (payment)
+    bool zeroLines = false;        // a line of 0 stands (a fixed line left empty, TR-6 challan)
+    bool billWise = true;          // party lines are settled bill by bill (not the TR-6 challan's)
+    KindHooks hooks;
 
     bool hasUnderColumns() const { return at.underCode >= 0; }
     // The side a line posts to ("1" debit, "2" credit): its own on a kind whose lines take either

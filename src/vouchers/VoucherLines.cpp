@@ -121,7 +121,7 @@ Documents::Refusal rowRefusal(const Documents::GridRows& rows, const VoucherKind
                                  kind.at.chqNo);
         return Refusal::none();
     }
-    if (Rounding::halfAwayFromZero(rows.number(row, kind.at.amount), 2) <= 0)
+    if (!kind.zeroLines && Rounding::halfAwayFromZero(rows.number(row, kind.at.amount), 2) <= 0)
         return Refusal::info(kind.zeroAmount, QStringLiteral("Validation message"), QStringLiteral("Fg"), row,
                              kind.at.amount);
     if (kind.hasUnderColumns() && rows.text(row, kind.at.groupType).trimmed().toUpper() == kPersonal &&

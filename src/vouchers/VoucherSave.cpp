@@ -157,7 +157,8 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
             bool kept = false;
             for (const auto& [now, amount] : current)
                 kept = kept || now == was;
-            if (!kept && !removedParties.contains(was.actId) && BillWise::isParty(cn.cnMaster, was.actId))
+            if (!kept && !removedParties.contains(was.actId) && kind.billWise &&
+                BillWise::isParty(cn.cnMaster, was.actId))
                 removedParties << was.actId;
         }
         {
@@ -171,7 +172,7 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
                                                                          v.file1Id, account, QString()));
             }
             for (const auto& [posting, amount] : current) {
-                if (!BillWise::isParty(cn.cnMaster, posting.actId))
+                if (!kind.billWise || !BillWise::isParty(cn.cnMaster, posting.actId))
                     continue;
                 const bool edited = stored.contains(posting) && !removedParties.contains(posting.actId);
                 VoucherParty party;
@@ -266,6 +267,8 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
             }
         }
         writeLinkedAmount(cn.cnYear, kind, v.link, av.amount, false);
+        if (kind.hooks.writeBeside)
+            kind.hooks.writeBeside(cn.cnYear, cn.cnMaster, ctx, v, file1Id);
         tx.commit();
         r.outcome = Outcome::Saved;
         r.file1Id = file1Id;
@@ -291,7 +294,7 @@ Documents::Refusal remove(const Entry::Connections& cn, const Entry::Context& ct
         const Voucher& v = now->voucher;
         QList<qint64> done;
         for (const VoucherPosting& was : storedPostings(cn.cnYear, v.file1Id)) {
-            if (done.contains(was.actId) || !BillWise::isParty(cn.cnMaster, was.actId))
+            if (done.contains(was.actId) || !kind.billWise || !BillWise::isParty(cn.cnMaster, was.actId))
                 continue;
             done << was.actId;
             BillWise::removeDocument(cn.cnYear, billWiseDocument(ctx, kind, v.prefix, v.number, v.date,
@@ -301,6 +304,8 @@ Documents::Refusal remove(const Entry::Connections& cn, const Entry::Context& ct
         if (v.link.mdlDefMId > 0)
             DocumentWriter::removeLink(cn.cnYear, v.link.mdlDefMId);
         writeLinkedAmount(cn.cnYear, kind, v.link, 0, true);
+        if (kind.hooks.removeBeside)
+            kind.hooks.removeBeside(cn.cnYear, v.file1Id);
         tx.commit();
     } catch (const db::DbError& e) {
         return voucherFailure(e);

@@ -326,6 +326,14 @@ QString chequeIssued(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, c
            QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy"));
 }
 
+bool belongs(const QSqlDatabase& cnYear, int docId, int companyId, int yearId, qint64 file1Id)
+{
+    return db::exists(cnYear,
+                      QStringLiteral("select 1 from File1 where File1Id = ? and DocId = ? and NewId = ? "
+                                     "and OldId = ?"),
+                      {file1Id, docId, companyId, yearId});
+}
+
 Documents::Refusal check(const Entry::Connections& cn, const Entry::Context& ctx, const VoucherKind& kind,
                          Voucher& v)
 {
@@ -382,10 +390,12 @@ Documents::Refusal check(const Entry::Connections& cn, const Entry::Context& ctx
     if (v.lines.isEmpty())
         return Refusal::with(Refusal::Icon::Warning, kind.noLines, QStringLiteral("validation Message"),
                              QStringLiteral("Fg"));
-    for (int i = 0; i < v.lines.size(); ++i) {
+    for (int i = 0; i < v.lines.size() && !kind.zeroLines; ++i) {
         if (Rounding::halfAwayFromZero(v.lines[i].amount, 2) <= 0)
             return Refusal::info(kind.zeroAmount, title, QStringLiteral("Fg"), i, kind.at.amount);
     }
+    if (kind.hooks.check)
+        return kind.hooks.check(cn.cnMaster, v);
     return Refusal::none();
 }
 

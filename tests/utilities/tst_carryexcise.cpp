@@ -2,10 +2,12 @@
 // first out in the entries' numeric order, the rest carried as opening documents that keep the
 // entry's number; a rerun adds no rows.
 #include "CarryExcise.h"
+#include "ExciseDuty.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "YearEndFixture.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 
 #include <QTest>
 
@@ -42,6 +44,7 @@ class TstCarryExcise : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void pendingEntriesCarried();
+    void dutyBalancesOpenTheNextYear();
 };
 
 void TstCarryExcise::pendingEntriesCarried()
@@ -74,6 +77,47 @@ void TstCarryExcise::pendingEntriesCarried()
                  db::scalar(next.cn, "select count(*) from PrdEnt").toInt() +
                  db::scalar(next.cn, "select count(*) from PrdEntDet").toInt(),
              12);
+}
+
+// The year's CENVAT and PLA balances, its own opening rows counted, open the next year; a rerun
+// writes the same two rows again.
+void TstCarryExcise::dutyBalancesOpenTheNextYear()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    {
+        db::Transaction tx(f.open.year);
+        ExciseDuty::writeOpening(f.open.year, 1, 2, QDate(2008, 4, 1), {100, 2, 1}, {50, 0, 0});
+        tx.commit();
+    }
+    TestData::Year y(f.open.year);
+    y.row("Ex1", "Ex1Id", 0,
+          {{"NewId", 1},
+           {"OldId", 2},
+           {"ExDocId", 225},
+           {"ExDocDate", "2008-06-01"},
+           {"ExAmt", 500},
+           {"ETAmt", 10}});
+    y.row("Ex1", "Ex1Id", 0,
+          {{"NewId", 1}, {"OldId", 2}, {"ExDocId", 226}, {"ExDocDate", "2009-03-31"}, {"ExAmt", 200}});
+    y.row("PLA", "PLAId", 0,
+          {{"NewId", 1}, {"OldId", 2}, {"PLADate", "2008-07-01"}, {"DocType", "TR-6"}, {"CrAmtEX", 1000}});
+    y.row("PLA", "PLAId", 0,
+          {{"NewId", 1}, {"OldId", 2}, {"PLADate", "2009-01-01"}, {"DocType", "SALE"}, {"DrAmtEX", 400}});
+    const YearEnd::NextYear next = f.makeNext();
+    for (int run = 0; run < 2; ++run) {
+        const YearEnd::StepReport r = CarryExcise::carryDutyBalances(f.open, next);
+        QVERIFY(!r.failed);
+        QCOMPARE(r.lines.join('|'), QString("CENVAT credit brought in: 400.00 / 12.00 / 1.00|"
+                                            "PLA balance brought in: 650.00 / 0.00 / 0.00"));
+    }
+    QCOMPARE(TestData::rowsText(
+                 next.cn, "select NewId, OldId, ExDocId, DocType, ExDocDate, ExAmt, ETAmt, HEAmt from Ex1"),
+             QString("1|%1|227|OPEN|2009-04-01|400|12|1").arg(next.yearId));
+    QCOMPARE(TestData::rowsText(next.cn, "select NewId, OldId, DocType, PLADate, CrAmtEX, DrAmtEX from PLA"),
+             QString("1|%1|OPEN|2009-04-01|650|0").arg(next.yearId));
+    QCOMPARE(ExciseDuty::cenvatBefore(next.cn, 1, next.yearId, QDate(2009, 4, 1)),
+             (ExciseDuty::Heads{400, 12, 1}));
 }
 
 ZENTAVO_TEST_MAIN(TstCarryExcise)

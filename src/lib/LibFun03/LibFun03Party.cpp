@@ -1,9 +1,9 @@
 #include "LibFun03Party.h"
 
+#include "ExciseDuty.h"
 #include "Globals.h"
 #include "LibErrorBoxes.h"
 #include "LibFun01.h"
-#include "LookupSql.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -14,16 +14,18 @@ namespace LibFun03 {
 
 namespace {
 
-// Two sums of one column on the year file, the second subtracted from the first.
-double difference(const QString& firstSql, const db::Params& firstParams, const QString& secondSql,
-                  const db::Params& secondParams, const QString& tag)
+// One head of the excise balances of the open company and year, the query's failure shown under
+// the head's tag.
+double openingHead(int dutyKind, const char* const (&tags)[3],
+                   ExciseDuty::Heads (*balances)(const QSqlDatabase&, int, int, const QDate&),
+                   const QDate& date)
 {
+    if (dutyKind < Excise || dutyKind > HigherEducationCess)
+        return 0.0;
     try {
-        const double first = db::scalar(g().cnYear, firstSql, firstParams).toDouble();
-        const double second = db::scalar(g().cnYear, secondSql, secondParams).toDouble();
-        return first - second;
+        return balances(g().cnYear, g().intCompId, g().intYearId, date).head(dutyKind);
     } catch (db::DbError& e) {
-        LibErrorBoxes::attachNoticeBox(tag, e);
+        LibErrorBoxes::attachNoticeBox(QString::fromLatin1(tags[dutyKind - 1]), e);
         throw;
     }
 }
@@ -32,33 +34,14 @@ double difference(const QString& firstSql, const db::Params& firstParams, const 
 
 double GetOpeningCenvatBalance(int dutyKind, const QDate& date)
 {
-    static const char* const columns[] = {"ExAmt", "ETAmt", "HEAmt"};
     static const char* const tags[] = {"(Op Bal Excise) ", "(Op Bal ECess) ", "(Op Bal HECess) "};
-    if (dutyKind < Excise || dutyKind > HigherEducationCess)
-        return 0.0;
-    const QString col = QString::fromLatin1(columns[dutyKind - 1]);
-    const QString sql =
-        QStringLiteral("select sum(") + col +
-        QStringLiteral(") from Ex1 where NewId = ? and OldId = ? and ExDocDate < ? and ExDocId = ?");
-    const QString day = LookupSql::iso(date);
-    return difference(sql, {g().intCompId, g().intYearId, day, 225}, sql,
-                      {g().intCompId, g().intYearId, day, 226}, QString::fromLatin1(tags[dutyKind - 1]));
+    return openingHead(dutyKind, tags, &ExciseDuty::cenvatBefore, date);
 }
 
 double GetOpeningPlaBalance(int dutyKind, const QDate& date)
 {
-    static const char* const heads[] = {"EX", "ET", "HE"};
     static const char* const tags[] = {"(Op Bal PLA Ex) ", "(Op Bal PLA ECess) ", "(Op Bal PLA HECess) "};
-    if (dutyKind < Excise || dutyKind > HigherEducationCess)
-        return 0.0;
-    const QString head = QString::fromLatin1(heads[dutyKind - 1]);
-    const auto sumOf = [&head](const char* side) -> QString {
-        return QStringLiteral("select sum(") + QString::fromLatin1(side) + head +
-               QStringLiteral(") from PLA where NewId = ? and OldId = ? and PLADate < ?");
-    };
-    const db::Params params{g().intCompId, g().intYearId, LookupSql::iso(date)};
-    return difference(sumOf("DrAmt"), params, sumOf("CrAmt"), params,
-                      QString::fromLatin1(tags[dutyKind - 1]));
+    return -openingHead(dutyKind, tags, &ExciseDuty::plaBefore, date);
 }
 
 qint64 FindProductByCodeRange(qint64 number)
