@@ -3,6 +3,7 @@
 #include "AccountForms.h"
 #include "BillPrintForms.h"
 #include "BillWiseForms.h"
+#include "ExcisePurchase.h"
 #include "OrderForms.h"
 #include "PattiForms.h"
 #include "ProductForms.h"
@@ -37,6 +38,7 @@ void registerAll()
     VoucherForms::registerForms();
     UtilityForms::registerForms();
     PattiForms::registerForms();
+    ExcisePurchase::registerForms();
 }
 
 } // namespace ProgramForms
