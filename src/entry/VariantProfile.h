@@ -204,6 +204,8 @@ struct Profile
     ProfileMessages messages;
     // The company's sales bill locks (no edit, no delete) hold for the form's documents.
     bool salesBillLocks = false;
+    // The key of the last column Enter walks to on a line before the next line; "" the total.
+    QString lastTyped;
     // The header column that names the party a document shows (a supplier kept apart from the
     // account the books credit); "Act1Id" the party debited.
     QString partyStored = QStringLiteral("Act1Id");

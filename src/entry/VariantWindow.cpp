@@ -295,7 +295,9 @@ void VariantWindow::buildGrid()
     GridWalk walk;
     // An empty code passes to the name; an empty name ends the lines.
     walk.firstColumn = code >= 0 ? code : name;
-    walk.lastColumn = m_profile.column(kTotalKey);
+    walk.lastColumn = m_profile.lastTyped.isEmpty()
+                          ? m_profile.column(kTotalKey)
+                          : m_profile.column(QLatin1StringView(m_profile.lastTyped.toLatin1()));
     walk.endColumn = name;
     walk.keyColumn = m_profile.column(kProductKey);
     m_gridEntry = new GridEntry(m_grid, m_rows, m_delegate, walk, this);

@@ -248,6 +248,7 @@ Entry::Profile profile(int docId)
     p.columns = excisePurchaseColumns();
     p.defaults.mainAccount = kPurchaseAccount;
     p.partyStored = QStringLiteral("Act2Id");
+    p.lastTyped = QStringLiteral("page");
     p.noParty = !purchase;
     p.offerNewParty = true;
     p.addPartyGroup = 4;
