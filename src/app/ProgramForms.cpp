@@ -4,6 +4,7 @@
 #include "BillPrintForms.h"
 #include "BillWiseForms.h"
 #include "ExciseForms.h"
+#include "ExcisePurchase.h"
 #include "OrderForms.h"
 #include "PattiForms.h"
 #include "ProductForms.h"
@@ -39,6 +40,7 @@ void registerAll()
     UtilityForms::registerForms();
     PattiForms::registerForms();
     ExciseForms::registerForms();
+    ExcisePurchase::registerForms();
 }
 
 } // namespace ProgramForms

@@ -34,6 +34,7 @@ struct ItemLine
     double subTot = 0.0;     // "SubTot": the taxable value of the line
     double exciseRate = 0.0; // "Excise %" of amount less both discounts
     double exciseVal = 0.0;  // "Excise Val"
+    double exPerUnit = 0.0;  // "Ex Duty Per Unit": the excise duty of one unit
     double ecRate = 0.0;     // "EC %" of the excise value
     double ecVal = 0.0;      // "EC Val"
     double heCessRate = 0.0; // "HECess %" of the excise value

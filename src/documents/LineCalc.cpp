@@ -272,6 +272,9 @@ Outcome enter(Field field, const ItemLine& line, double v, const LineCalcOptions
     case Field::FreeQty:
         l.freeQty = v;
         break;
+    case Field::ExPerUnit:
+        l.exPerUnit = v;
+        break;
     case Field::Qty: {
         l.qty = v;
         l.amount = money(l.rateFac > 0 ? v * (l.rate / l.rateFac) : v * l.rate);

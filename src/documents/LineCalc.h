@@ -31,6 +31,7 @@ enum class Field {
     Disc2Val,
     ExciseRate,
     ExciseVal,
+    ExPerUnit,
     EcRate,
     EcVal,
     HeCessRate,

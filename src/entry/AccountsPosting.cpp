@@ -14,6 +14,8 @@ namespace {
 // Value types of the definition's lines, and the tax kinds of the duties.
 constexpr int kAccountsValDiscount = 1;
 constexpr int kAccountsValTax = 2;
+constexpr int kAccountsValTot = 3;
+constexpr int kAccountsValSurcharge = 4;
 constexpr int kAccountsValAddOther = 5;
 constexpr int kAccountsValLessOther = 6;
 
@@ -28,7 +30,7 @@ bool Charges::anyCharge() const
 {
     return accountsAbove(discount()) || accountsAbove(tax()) || accountsAbove(addOther) ||
            accountsAbove(lessOther) || accountsAbove(excise) || accountsAbove(eduCess) ||
-           accountsAbove(heCess);
+           accountsAbove(heCess) || accountsAbove(surcharge) || accountsAbove(tot);
 }
 
 bool Accounts::any() const
@@ -36,7 +38,7 @@ bool Accounts::any() const
     const bool classTaxAccount =
         std::any_of(classTax.cbegin(), classTax.cend(), [](const Account& a) { return a.id > 0; });
     return discount.id > 0 || tax.id > 0 || addOther.id > 0 || lessOther.id > 0 || excise.id > 0 ||
-           eduCess.id > 0 || heCess.id > 0 || classTaxAccount;
+           eduCess.id > 0 || heCess.id > 0 || surcharge.id > 0 || tot.id > 0 || classTaxAccount;
 }
 
 namespace {
@@ -116,6 +118,8 @@ Accounts findAccounts(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, i
     take(a.excise, c.excise, kAccountsValTax, QStringLiteral("12"));
     take(a.eduCess, c.eduCess, kAccountsValTax, QStringLiteral("13"));
     take(a.heCess, c.heCess, kAccountsValTax, QStringLiteral("14"));
+    take(a.surcharge, c.surcharge, kAccountsValSurcharge, {});
+    take(a.tot, c.tot, kAccountsValTot, {});
     return a;
 }
 
@@ -141,6 +145,10 @@ double mainAmount(const Charges& c, const Accounts& a)
         amount -= p(c.eduCess);
     if (a.heCess.id > 0)
         amount -= p(c.heCess);
+    if (a.surcharge.id > 0)
+        amount -= p(c.surcharge);
+    if (a.tot.id > 0)
+        amount -= p(c.tot);
     return p(amount);
 }
 
@@ -165,6 +173,8 @@ QList<VoucherWriter::PostingLine> postingLines(const Account& mainAccount, const
     add(kExciseLine, a.excise, c.excise, credit);
     add(kEduCessLine, a.eduCess, c.eduCess, credit);
     add(kHECessLine, a.heCess, c.heCess, credit);
+    add(kSurchargeLine, a.surcharge, c.surcharge, credit);
+    add(kTotLine, a.tot, c.tot, credit);
     if (a.any())
         add(kRoundingLine, Account{kRoundingAccount, kRoundingGroup}, std::fabs(c.round),
             c.round > 0 ? credit : debit);

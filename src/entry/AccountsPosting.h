@@ -20,6 +20,8 @@ inline const QString kDiscountLine = QStringLiteral("6");
 inline const QString kTaxLine = QStringLiteral("7");
 inline const QString kAddOtherLine = QStringLiteral("8");
 inline const QString kLessOtherLine = QStringLiteral("9");
+inline const QString kSurchargeLine = QStringLiteral("10");
+inline const QString kTotLine = QStringLiteral("11");
 inline const QString kRoundingLine = QStringLiteral("17");
 inline const QString kExciseLine = QStringLiteral("18");
 inline const QString kEduCessLine = QStringLiteral("19");
@@ -54,6 +56,8 @@ struct Charges
     double excise = 0;
     double eduCess = 0;
     double heCess = 0;
+    double surcharge = 0; // the surcharge on the tax
+    double tot = 0;       // the turnover tax
 
     double discount() const { return footerDiscount + lineDiscount; }
     double tax() const { return footerTax + lineTax; }
@@ -74,7 +78,7 @@ struct Accounts
 {
     // tax: the account of the document's tax kind; with the line tax split by class it takes the
     // footer's tax only.
-    Account discount, tax, addOther, lessOther, excise, eduCess, heCess;
+    Account discount, tax, addOther, lessOther, excise, eduCess, heCess, surcharge, tot;
     // With the line tax split by class: the account of each class, in the order of
     // Charges::lineTaxByClass (0 when the definition has none for it).
     QList<Account> classTax;
@@ -89,8 +93,8 @@ Accounts findAccounts(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, i
                       int definitionKind, const QDate& date, const QString& taxKind, const Charges& charges);
 
 // The amount the header account takes: the net when no charge has an account; otherwise the net
-// less the rounding, plus the discount and less-other, less the tax, add-other and duties that
-// have accounts.
+// less the rounding, plus the discount and less-other, less the tax, add-other, duties, surcharge
+// and turnover tax that have accounts.
 double mainAmount(const Charges& charges, const Accounts& accounts);
 
 // The voucher's other side: the header account's line, one line for each charge above 0 with an

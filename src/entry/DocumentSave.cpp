@@ -33,7 +33,7 @@ QList<AmountRange::Figure> savedFigures(const DocumentKind& kind, const SaveRequ
     QList<AmountRange::Figure> figures = AmountRange::lineFigures(r.lines, columns);
     const Charges& c = r.charges;
     for (const double v : {c.net, c.round, c.footerDiscount, c.lineDiscount, c.footerTax, c.lineTax,
-                           c.addOther, c.lessOther, c.excise, c.eduCess, c.heCess})
+                           c.addOther, c.lessOther, c.excise, c.eduCess, c.heCess, c.surcharge, c.tot})
         figures << AmountRange::Figure{QStringLiteral("the footer"), v};
     return figures << r.figures;
 }
@@ -50,7 +50,9 @@ QList<ReferenceCheck::Reference> postingReferences(const Accounts& a)
                                           account("less-other account", a.lessOther),
                                           account("excise account", a.excise),
                                           account("education cess account", a.eduCess),
-                                          account("higher education cess account", a.heCess)};
+                                          account("higher education cess account", a.heCess),
+                                          account("surcharge account", a.surcharge),
+                                          account("turnover tax account", a.tot)};
     for (const Account& c : a.classTax)
         refs << account("tax account", c);
     return refs;

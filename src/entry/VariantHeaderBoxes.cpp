@@ -273,6 +273,7 @@ void VariantWindow::partyCodeLeft()
         const QStringList types = partyTypes(m_profile, m_cash && m_cash->isChecked());
         applyCodeCheck(codeCheck(g().cnMaster, g().intCompId, m_partyCode->text(), types), m_partyCode,
                        m_partyName);
+        readPartyKind();
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Party code) "));
     }
@@ -297,9 +298,16 @@ void VariantWindow::partyNameLeft()
             refused.title = c.account.actId == 0 ? QString(kSearchTitle) : QString();
             applyNameCheck(refused, m_partyCode, m_partyName);
         }
+        readPartyKind();
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Select party) "));
     }
+}
+
+void VariantWindow::readPartyKind()
+{
+    const qint64 party = m_partyCode->property("Tag").toLongLong();
+    m_partyKind = m_profile.partyKind && party > 0 ? m_profile.partyKind(g().cnMaster, party) : 0;
 }
 
 } // namespace Entry

@@ -31,7 +31,12 @@ ChargeColumns variantProfileColumns(ChargeKind kind)
         return {"STaxRate", "STaxVal"};
     case ChargeKind::AddOther:
         return {"AddOthRate", "AddOthVal"};
+    case ChargeKind::Surcharge:
+        return {"SurRate", "SurVal"};
+    case ChargeKind::Tot:
+        return {"TOTRate", "TOTVal"};
     case ChargeKind::LessOther:
+    case ChargeKind::SecondDiscount:
         break;
     }
     return {"LessOthRate", "LessOthVal"};
@@ -168,6 +173,8 @@ DocumentKind documentKind(const Profile& profile)
 void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines, ProfileFooter& f,
                 const std::function<double(double)>& round)
 {
+    if (profile.footerCalc)
+        return profile.footerCalc(lines, f);
     const int n = int(profile.footer.size());
     f.rates.resize(n);
     f.values.resize(n);
@@ -214,7 +221,14 @@ Charges charges(const Profile& profile, const ProfileFooter& f)
         const double v = f.values[i];
         switch (profile.footer[i].kind) {
         case ChargeKind::Discount:
+        case ChargeKind::SecondDiscount:
             c.footerDiscount += v;
+            break;
+        case ChargeKind::Surcharge:
+            c.surcharge += v;
+            break;
+        case ChargeKind::Tot:
+            c.tot += v;
             break;
         case ChargeKind::Tax:
             c.footerTax += v;
@@ -302,6 +316,14 @@ QString lockedChange(const Profile& profile, bool deleting, const QSqlDatabase& 
 
 ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, qint64 debited)
 {
+    if (profile.partyStored != QLatin1String("Act1Id"))
+        // The column is the profile's own constant, never typed text.
+        return {db::scalar(cnYear,
+                           QStringLiteral("select %1 from %2 where %3 = ?")
+                               .arg(profile.partyStored, profile.store.header, profile.store.headerKey),
+                           {id})
+                    .toLongLong(),
+                false};
     if (debited != kCashAccount || profile.debit == DebitAccount::Party ||
         profile.debit == DebitAccount::Fixed)
         return {debited, false};
@@ -317,7 +339,7 @@ ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64
 Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, const QString& gridName)
 {
     const ProfileMessages& m = profile.messages;
-    if (doc.partyId <= 0 && profile.debit == DebitAccount::Party)
+    if (doc.partyId <= 0 && profile.debit == DebitAccount::Party && !profile.noParty)
         return Documents::Refusal::info(m.noParty, m.title, QStringLiteral("TxtParty"));
     if (doc.identity.docNo <= 0)
         return Documents::Refusal::info(m.noNumber, m.title, QStringLiteral("txtDocNo"));
@@ -400,6 +422,8 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
             QStringLiteral("product on line %1").arg(i + 1), doc.lines[i].value(profile.column(kNameKey)),
             QStringLiteral("PrdMst"), QStringLiteral("PrdId"),
             qint64(NumberText::leadingNumber(doc.lines[i].value(product)))};
+    if (profile.completeSave)
+        profile.completeSave(doc, ctx, cn, r);
     return r;
 }
 

@@ -67,7 +67,9 @@ inline constexpr QLatin1StringView kTotalKey = QLatin1StringView("total");
 // A footer charge: which of the document's charges it is (its header columns and voucher line), its
 // caption, the figure its rate is taken on (the gross, or the running total of the charges before
 // it) and its sign on the net.
-enum class ChargeKind { Discount, Tax, AddOther, LessOther };
+// SecondDiscount: a second discount kept in the less-other columns and posted with the discount;
+// Surcharge and Tot: the surcharge on the tax and the turnover tax, each with its own line.
+enum class ChargeKind { Discount, Tax, AddOther, LessOther, SecondDiscount, Surcharge, Tot };
 // Gross: the lines' gross; Running: the total of the charges before it; AfterFirst: the gross less
 // (or plus) the first charge, as every charge after a leading discount is taken on it.
 enum class ChargeBase { Gross, Running, AfterFirst };
@@ -132,6 +134,7 @@ struct ProfileMessages
     QString deleteLocked = QStringLiteral("This company does not allow its sales bills to be deleted.");
     // A party name that is no party of the form's, when it offers no new party.
     QString unknownParty = QStringLiteral("There is no account with this name!");
+    QString confirmDelete = QStringLiteral("Are you sure to delete this document?");
 };
 
 // A header box of the form's own kept as typed in a header column: a text box or a date picker,
@@ -152,6 +155,9 @@ struct ProfileChoice
     QString text;
     int value = 0;
 };
+
+struct ProfileFooter;
+struct ProfileDocument;
 
 struct ProfileDefaults
 {
@@ -198,6 +204,46 @@ struct Profile
     ProfileMessages messages;
     // The company's sales bill locks (no edit, no delete) hold for the form's documents.
     bool salesBillLocks = false;
+    // The key of the last column Enter walks to on a line before the next line; "" the total.
+    QString lastTyped;
+    // The header column that names the party a document shows (a supplier kept apart from the
+    // account the books credit); "Act1Id" the party debited.
+    QString partyStored = QStringLiteral("Act1Id");
+    // A form without a party: none is asked for and none is posted.
+    bool noParty = false;
+
+    // Hooks of a family whose window differs beyond the data; each optional.
+    // The party's kind as the line rules read it, read whenever the party is set (typed, chosen
+    // by name, shown with a document, taken from an imported order); unset: 0.
+    std::function<int(const QSqlDatabase& cnMaster, qint64 partyId)> partyKind;
+    // The line rules in place of the shared calculation, with the party's kind. An accepted
+    // outcome that carries a refusal is a note the window shows once the line is written.
+    std::function<Documents::LineCalc::Outcome(
+        Documents::LineCalc::Field field, const Documents::ItemLine& before, double typed, int partyKind)>
+        enterLine;
+    // Whether a cell may be opened for typing (the line's product, quantity and amounts before its
+    // figures); unset: a figure waits for the line's product.
+    std::function<Documents::Refusal(const QStringList& cells, int column)> canType;
+    // A product put on a line: the family fills the rest of the line's cells (quantity, rate,
+    // references) from the document as it stands.
+    struct LineStart
+    {
+        Identity identity;
+        qint64 partyId = 0;
+        qint64 prdId = 0;
+    };
+    std::function<void(const LineStart& start, QStringList& cells)> startLine;
+    // The footer in place of calcFooter.
+    std::function<void(const QList<Documents::ItemLine>& lines, ProfileFooter& footer)> footerCalc;
+    // The save request as the family completes it (its header columns, line rows and rows of its
+    // own tables); runs after saveRequest made it.
+    std::function<void(const ProfileDocument& doc, const Context& ctx, const Connections& cn,
+                       SaveRequest& request)>
+        completeSave;
+    // Inside a delete's transaction: may the document go (a refusal removes nothing), and what
+    // the family removes besides its lines, postings and header.
+    std::function<Documents::Refusal(const QSqlDatabase& cnYear, qint64 id)> checkDelete;
+    std::function<void(const QSqlDatabase& cnYear, qint64 id)> removeInside;
 
     // The column's number by its key; -1 when the grid has none.
     int column(QLatin1StringView key) const;
@@ -222,6 +268,8 @@ struct ProfileFooter
     double net = 0;
     int typed = -1;
     bool held = false;
+    int lastCode =
+        -1; // the box typed last (a charge's rate 2 x charge, its value 2 x charge + 1); -1 the lines
 };
 
 // Works the footer out from the lines (their totals make the gross) and the rates (or the typed

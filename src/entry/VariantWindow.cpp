@@ -137,6 +137,16 @@ void VariantWindow::buildControls()
         chain << m_cash << m_credit;
     }
     header->setColumnStretch(8, 1);
+    if (m_profile.noParty) {
+        for (QWidget* w : {static_cast<QWidget*>(m_partyCode), static_cast<QWidget*>(m_partyName)}) {
+            w->hide();
+            chain.removeAll(w);
+        }
+        for (QLabel* l : findChildren<QLabel*>()) {
+            if (l->buddy() == m_partyCode)
+                l->hide();
+        }
+    }
     QLayout* boxes = buildHeaderBoxes(chain);
 
     m_grid = Documents::gridView(QStringLiteral("Fg"), this);
@@ -245,6 +255,12 @@ void VariantWindow::buildGrid()
     const ItemGrid grid = bindItemGrid(
         m_grid, columns, [this] { return takesTyping(m_state); },
         [this, name](int row, int col) {
+            if (m_profile.canType) {
+                QStringList cells;
+                for (int c = 0; c < m_rows->columnCount(); ++c)
+                    cells << m_rows->text(row, c);
+                return m_profile.canType(cells, col);
+            }
             // A figure waits for the line's product.
             if (col != name && col != m_profile.column(kCodeKey) &&
                 m_rows->text(row, m_profile.column(kProductKey)).isEmpty())
@@ -257,19 +273,31 @@ void VariantWindow::buildGrid()
     m_lineEntry = new LineEntry(
         m_rows, m_delegate, m_kind.columns,
         [this](Documents::LineCalc::Field field, const Documents::ItemLine& before, double typed) {
-            return Documents::LineCalc::enter(field, before, typed, m_profile.line);
+            if (!m_profile.enterLine)
+                return Documents::LineCalc::enter(field, before, typed, m_profile.line);
+            Documents::LineCalc::Outcome out = m_profile.enterLine(field, before, typed, m_partyKind);
+            if (out.accepted) {
+                m_lineNote = out.refusal;
+                out.refusal = Documents::Refusal::none();
+            }
+            return out;
         },
         [this] { return m_profile.line; }, this);
     // A grid edit makes every charge follow its rate again.
     connect(m_lineEntry, &LineEntry::entered, this, [this] {
         m_footer.typed = -1;
+        m_footer.lastCode = -1;
         m_footer.held = false;
         recalcFooter();
+        if (const Documents::Refusal note = std::exchange(m_lineNote, Documents::Refusal::none()))
+            showRefusal(note);
     });
     GridWalk walk;
     // An empty code passes to the name; an empty name ends the lines.
     walk.firstColumn = code >= 0 ? code : name;
-    walk.lastColumn = m_profile.column(kTotalKey);
+    walk.lastColumn = m_profile.lastTyped.isEmpty()
+                          ? m_profile.column(kTotalKey)
+                          : m_profile.column(QLatin1StringView(m_profile.lastTyped.toLatin1()));
     walk.endColumn = name;
     walk.keyColumn = m_profile.column(kProductKey);
     m_gridEntry = new GridEntry(m_grid, m_rows, m_delegate, walk, this);
@@ -308,6 +336,7 @@ void VariantWindow::reset()
     m_rows->clearLines();
     m_partyCode->clear();
     m_partyCode->setProperty("Tag", QString());
+    m_partyKind = 0;
     m_partyName->setCurrentIndex(-1);
     m_partyName->setEditText(QString());
     if (m_narration)
@@ -349,6 +378,24 @@ void VariantWindow::fillProduct(int row, qint64 prdId)
             put(kUnitKey, QString::number(p.unitId));
             put(kUnitNameKey, p.unitName);
         }
+        if (m_profile.startLine) {
+            QStringList cells;
+            for (int c = 0; c < m_rows->columnCount(); ++c)
+                cells << m_rows->text(row, c);
+            Profile::LineStart start;
+            start.identity.prefix = m_frame->prefix->text().trimmed();
+            start.identity.docNo = m_frame->number->text().trimmed().toLongLong();
+            start.identity.date = m_date->date();
+            start.partyId = m_partyCode->property("Tag").toLongLong();
+            start.prdId = prdId;
+            m_profile.startLine(start, cells);
+            for (int c = 0; c < cells.size() && c < m_rows->columnCount(); ++c)
+                m_rows->setText(row, c, cells[c]);
+            m_footer.typed = -1;
+            m_footer.lastCode = -1;
+            m_footer.held = false;
+            recalcFooter();
+        }
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Selecting product) "));
     }
@@ -386,6 +433,7 @@ void VariantWindow::chargeTyped(int code, const QString& text)
     const int charge = code / 2;
     const double v = NumberText::leadingNumber(text);
     m_footer.held = false;
+    m_footer.lastCode = code;
     if (code % 2 == 0) {
         m_footer.rates[charge] = v;
         if (m_footer.typed == charge)
@@ -498,6 +546,11 @@ bool VariantWindow::showDocument(qint64 id)
     m_frame->number->setText(QString::number(loaded.header.identity.docNo));
     m_date->setDate(loaded.header.identity.date);
     m_partyCode->setProperty("Tag", QString::number(shown.partyId));
+    try {
+        readPartyKind();
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Display) "));
+    }
     if (m_cash)
         (shown.cash ? m_cash : m_credit)->setChecked(true);
     if (m_narration)
@@ -536,10 +589,17 @@ void VariantWindow::edit()
 void VariantWindow::remove()
 {
     if (m_state != DocumentState::Viewing || !changeAllowed(true) ||
-        !confirmChange(Change::Delete, QStringLiteral("Are you sure to delete this document?"), windowTitle(),
-                       m_date->date(), true))
+        !confirmChange(Change::Delete, m_profile.messages.confirmDelete, windowTitle(), m_date->date(), true))
         return;
-    const DeleteResult gone = Entry::remove(variantWindowFiles(), sessionContext(), m_kind, m_id, m_loaded);
+    const Connections files = variantWindowFiles();
+    std::function<void(const Stored&)> removeInside;
+    std::function<Documents::Refusal(const Stored&)> checkInside;
+    if (m_profile.removeInside)
+        removeInside = [this, files](const Stored&) { m_profile.removeInside(files.cnYear, m_id); };
+    if (m_profile.checkDelete)
+        checkInside = [this, files](const Stored&) { return m_profile.checkDelete(files.cnYear, m_id); };
+    const DeleteResult gone =
+        Entry::remove(files, sessionContext(), m_kind, m_id, m_loaded, removeInside, checkInside);
     if (!gone.deleted) {
         showRefusal(gone.refusal);
         return;

@@ -75,6 +75,8 @@ private:
     void stepSeries(Direction direction);
     void partyCodeLeft();
     void partyNameLeft();
+    // The party's kind for the line rules, of the party now in the party box.
+    void readPartyKind();
     void fillProduct(int row, qint64 prdId);
     void recalcFooter();
     void showFooter();
@@ -93,6 +95,8 @@ private:
     StaleEdit::Loaded m_loaded;
     Series m_series;
     ProfileFooter m_footer;
+    int m_partyKind = 0;
+    Documents::Refusal m_lineNote; // a note of the line rules, shown once the line is written
 
     DocumentFrame* m_frame = nullptr;
     QDateEdit* m_date = nullptr;

@@ -1,0 +1,52 @@
+// The excise trading purchase voucher (kind 1) and the opening stock of excise goods (kind 202):
+// two profiles on the one entry window. Each line carries its duty, cess and RG23D entry and page;
+// the save adds each line's entry receipt, the purchase posts the party's net against the
+// purchase account and the charges' accounts (surcharge and turnover tax each on a line of its
+// own), the opening stock posts stock only. A voucher whose entries an issue draws on is never
+// deleted, nor re-saved with a receipt moved.
+#pragma once
+
+#include "VariantProfile.h"
+
+namespace ExcisePurchase {
+
+inline constexpr int kPurchase = 1;
+inline constexpr int kOpeningStock = 202;
+
+// The grid's columns, by number.
+enum Column {
+    kSerial,
+    kCode,
+    kName,
+    kQty,
+    kUnit,
+    kRate,
+    kAmount,
+    kDisc1Rate,
+    kDisc1Val,
+    kDisc2Rate,
+    kDisc2Val,
+    kTotal,
+    kExRate,
+    kExPerUnit,
+    kExTotal,
+    kCessRate,
+    kCessVal,
+    kEntry,
+    kPage,
+    kProductId,
+    kUnitId,
+    kColumns
+};
+
+// The profile of the kind (kPurchase or kOpeningStock).
+Entry::Profile profile(int docId);
+
+// The supplier kind (ActDet.MType, its leading number) of an account; 0 when it has none.
+int supplierKind(const QSqlDatabase& cnMaster, qint64 actId);
+
+// Registers FrmPurchase: the menu's kind (1 or 202) picks the profile; every opening is a window of
+// its own.
+void registerForms();
+
+} // namespace ExcisePurchase
