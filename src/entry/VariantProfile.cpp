@@ -4,6 +4,7 @@
 #include "ItemColumns.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
+#include "LibRG.h"
 #include "Rounding.h"
 #include "db/Query.h"
 
@@ -146,8 +147,42 @@ DocumentKind documentKind(const Profile& profile)
         case LoadRule::None:
             c.load = [](const StoredLine&) { return QString(); };
             break;
+        case LoadRule::Stock:
+            c.load = [](const StoredLine& l) {
+                const qint64 prdId = l.value(QStringLiteral("PrdId")).toLongLong();
+                if (prdId <= 0)
+                    return QString();
+                return LibFun01::FormatNumber(LibRG::GetProductStock(l.source.date, l.source.date, prdId,
+                                                                     l.source.year, QStringLiteral("Cl"),
+                                                                     l.source.companyId, l.source.yearId),
+                                              0);
+            };
+            break;
+        case LoadRule::TaxKind: {
+            const int code = profile.column(kTaxCodeKey);
+            const QString stored = code >= 0 ? profile.columns[code].stored : QString();
+            c.load = [kinds = profile.lineTaxKinds, stored](const StoredLine& l) {
+                const int value = l.value(stored).toString().left(1).toInt();
+                for (const ProfileChoice& k : kinds) {
+                    if (k.value == value)
+                        return k.text;
+                }
+                return QString();
+            };
+            break;
+        }
         case LoadRule::Stored:
             break;
+        }
+        if (p.key == kTaxKindKey && !profile.lineTaxKinds.isEmpty()) {
+            c.grid.editor = Documents::EditorKind::List;
+            c.grid.editable = true;
+            c.grid.entries = [kinds = profile.lineTaxKinds] {
+                QStringList texts;
+                for (const ProfileChoice& k : kinds)
+                    texts << k.text;
+                return texts;
+            };
         }
         kind.columns << c;
     }
@@ -171,21 +206,25 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     const int n = int(profile.footer.size());
     f.rates.resize(n);
     f.values.resize(n);
-    f.gross = f.lineDiscount = f.lineTax = 0;
+    f.gross = f.lineDiscount = f.lineTax = f.lineAmount = 0;
     for (const Documents::ItemLine& l : lines) {
         f.gross += l.totAmount;
         f.lineDiscount += l.discValue + l.disc2Val;
         f.lineTax += l.taxVal;
+        f.lineAmount += l.amount;
     }
     f.gross = variantProfileMoney(f.gross);
     f.lineDiscount = variantProfileMoney(f.lineDiscount);
     f.lineTax = variantProfileMoney(f.lineTax);
+    f.lineAmount = variantProfileMoney(f.lineAmount);
     double running = f.gross;
     double afterFirst = f.gross;
+    const double untaxed = variantProfileMoney(f.gross - f.lineTax);
     for (int i = 0; i < n; ++i) {
         const ProfileCharge& c = profile.footer[i];
         const double base = c.base == ChargeBase::Gross        ? f.gross
                             : c.base == ChargeBase::AfterFirst ? afterFirst
+                            : c.base == ChargeBase::Untaxed    ? untaxed
                                                                : running;
         // The value typed keeps its figure and gives the rate; every other charge follows its rate.
         if (i == f.typed && !f.held)

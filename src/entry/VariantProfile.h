@@ -35,6 +35,8 @@ enum class LoadRule {
     UnitName,    // the unit's short name, by UnitId
     Derived,     // worked out again from the other cells by the line's calculation
     None,        // stays empty
+    Stock,       // the product's closing stock on the document's date
+    TaxKind,     // the name of the line's tax kind (Profile::lineTaxKinds), by its stored code
 };
 
 // One column of the item grid, in screen order: its key, what the operator sees and types, the
@@ -63,14 +65,21 @@ inline constexpr QLatin1StringView kUnitNameKey = QLatin1StringView("unit");
 inline constexpr QLatin1StringView kQtyKey = QLatin1StringView("qty");
 inline constexpr QLatin1StringView kRateKey = QLatin1StringView("rate");
 inline constexpr QLatin1StringView kTotalKey = QLatin1StringView("total");
+inline constexpr QLatin1StringView kAmountKey = QLatin1StringView("amount");
+inline constexpr QLatin1StringView kDiscRateKey = QLatin1StringView("discRate");
+inline constexpr QLatin1StringView kStockKey = QLatin1StringView("stock");
+// A line's own tax kind: its name, chosen from Profile::lineTaxKinds, and its code (hidden, stored).
+inline constexpr QLatin1StringView kTaxKindKey = QLatin1StringView("taxKind");
+inline constexpr QLatin1StringView kTaxCodeKey = QLatin1StringView("taxCode");
 
 // A footer charge: which of the document's charges it is (its header columns and voucher line), its
 // caption, the figure its rate is taken on (the gross, or the running total of the charges before
 // it) and its sign on the net.
 enum class ChargeKind { Discount, Tax, AddOther, LessOther };
 // Gross: the lines' gross; Running: the total of the charges before it; AfterFirst: the gross less
-// (or plus) the first charge, as every charge after a leading discount is taken on it.
-enum class ChargeBase { Gross, Running, AfterFirst };
+// (or plus) the first charge, as every charge after a leading discount is taken on it; Untaxed: the
+// lines' gross without their own taxes (a form that taxes each line).
+enum class ChargeBase { Gross, Running, AfterFirst, Untaxed };
 
 struct ProfileCharge
 {
@@ -199,6 +208,26 @@ struct Profile
     // The company's sales bill locks (no edit, no delete) hold for the form's documents.
     bool salesBillLocks = false;
 
+    // A form that taxes each line: the tax kinds of the line's kind cell (kTaxKindKey), its code
+    // kept in kTaxCodeKey; a product chosen takes the kind last chosen, the first at the start.
+    QList<ProfileChoice> lineTaxKinds;
+    // The rules of a figure typed into a line; unset: the engine's line calculation with `line`.
+    std::function<Documents::LineCalc::Outcome(Documents::LineCalc::Field, const Documents::ItemLine&,
+                                               double)>
+        enterFigure;
+    // Whether a key typed on a cell of the line (its cells by column) may open the editor; unset: a
+    // figure waits for the line's product without a word.
+    std::function<Documents::Refusal(int col, const QStringList& cells)> cellGate;
+    // A product chosen fills its line with quantity 1, the rate of this kind that the company's
+    // rate pick-up gives for the party on the date (2 the sale rate) and the stock cell; 0 only
+    // names the product.
+    int fillRateKind = 0;
+    // F3 on the rate or discount rate cell offers the product's dated rate or discount levels.
+    bool levelLists = false;
+    // The footer shows the lines' amounts, discounts and taxes summed, and the gross as a plain
+    // number (the total of the lines, taxes included).
+    bool lineTotals = false;
+
     // The column's number by its key; -1 when the grid has none.
     int column(QLatin1StringView key) const;
 };
@@ -216,6 +245,7 @@ struct ProfileFooter
     double gross = 0;
     double lineDiscount = 0; // the lines' discounts and taxes, summed
     double lineTax = 0;
+    double lineAmount = 0; // the lines' amounts (quantity x rate), summed
     QList<double> rates;
     QList<double> values;
     double round = 0;

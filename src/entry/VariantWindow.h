@@ -76,6 +76,13 @@ private:
     void partyCodeLeft();
     void partyNameLeft();
     void fillProduct(int row, qint64 prdId);
+    // The quantity, rate and stock of a product just chosen, the line worked out from them.
+    void fillFigures(int row, qint64 prdId);
+    QStringList cellsOf(int row) const;
+    // The line's tax kind chosen in its cell (its code beside it); false when it is none of the list.
+    bool chooseTaxKind(int row, const QString& typed);
+    // F3 on a rate or discount rate cell: the product's levels offered, the one chosen entered.
+    void showLevels(int row, int col);
     void recalcFooter();
     void showFooter();
     void chargeTyped(int code, const QString& text);
@@ -93,6 +100,7 @@ private:
     StaleEdit::Loaded m_loaded;
     Series m_series;
     ProfileFooter m_footer;
+    ProfileChoice m_lastTaxKind; // the tax kind a new line takes (lineTaxKinds)
 
     DocumentFrame* m_frame = nullptr;
     QDateEdit* m_date = nullptr;
@@ -118,6 +126,9 @@ private:
     QStandardItemModel* m_products = nullptr;
     ChargeBoxes* m_charges = nullptr;
     QLabel* m_gross = nullptr;
+    QLabel* m_lineAmount = nullptr; // the lines' sums (Profile::lineTotals)
+    QLabel* m_lineDiscount = nullptr;
+    QLabel* m_lineTax = nullptr;
     QLabel* m_round = nullptr;
     QLabel* m_net = nullptr;
 };
