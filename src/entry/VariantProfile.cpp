@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace Entry {
@@ -356,7 +358,7 @@ ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64
 Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, const QString& gridName)
 {
     const ProfileMessages& m = profile.messages;
-    if (doc.partyId <= 0 && profile.debit == DebitAccount::Party)
+    if (doc.partyId <= 0 && (profile.debit == DebitAccount::Party || profile.defaults.party > 0))
         return Documents::Refusal::info(m.noParty, m.title, QStringLiteral("TxtParty"));
     if (doc.identity.docNo <= 0)
         return Documents::Refusal::info(m.noNumber, m.title, QStringLiteral("txtDocNo"));
@@ -370,6 +372,34 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
     if (doc.footer.net <= 0)
         return Documents::Refusal::info(m.netZero, m.title, gridName);
     return Documents::Refusal::none();
+}
+
+QList<ClassTax> lineTaxByKind(const Profile& profile, const QList<QStringList>& lines)
+{
+    const int code = profile.column(kTaxCodeKey);
+    int tax = -1;
+    for (int i = 0; i < profile.columns.size(); ++i) {
+        if (profile.columns[i].figure == &Documents::ItemLine::taxVal)
+            tax = i;
+    }
+    QList<ClassTax> kinds;
+    if (code < 0 || tax < 0)
+        return kinds;
+    for (const QStringList& cells : lines) {
+        const double v = NumberText::leadingNumber(cells.value(tax));
+        if (v == 0)
+            continue;
+        const QString kind = cells.value(code).trimmed().left(1);
+        auto at =
+            std::find_if(kinds.begin(), kinds.end(), [&](const ClassTax& c) { return c.taxKind == kind; });
+        if (at == kinds.end())
+            kinds.append({kind, v});
+        else
+            at->amount += v;
+    }
+    for (ClassTax& c : kinds)
+        c.amount = variantProfileMoney(c.amount);
+    return kinds;
 }
 
 DocumentWriter::Row headerBoxColumns(const Profile& profile, const ProfileDocument& doc)
@@ -406,6 +436,8 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     r.noStockUpdate = profile.stockSwitch == StockSwitch::UnlessTicked && doc.noStockUpdate;
     r.accounts = profile.posting.accounts;
     r.charges = charges(profile, doc.footer);
+    if (profile.posting.chargesFromLines)
+        r.charges.lineTaxByClass = lineTaxByKind(profile, doc.lines);
     r.taxKind = doc.taxKind > 0 ? QString::number(doc.taxKind) : profile.defaults.taxKind;
     r.narration = doc.narration;
     r.lines = doc.lines;

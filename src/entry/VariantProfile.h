@@ -165,6 +165,7 @@ struct ProfileChoice
 struct ProfileDefaults
 {
     qint64 mainAccount = 0; // the header account (Act2Id) a new document proposes
+    qint64 party = 0;       // the party a new document proposes; 0 none
     QString taxKind;        // the tax kind of the footer's tax ("1" VAT ...)
 };
 
@@ -207,6 +208,14 @@ struct Profile
     ProfileMessages messages;
     // The company's sales bill locks (no edit, no delete) hold for the form's documents.
     bool salesBillLocks = false;
+    // A locked Edit or Delete is not shown at all (the routine refuses it still).
+    bool hideLockedButtons = false;
+    // The window opens on a new document under the next number of the latest prefix.
+    bool opensNew = false;
+    // The Save & Print button's caption ("" the frame's own): one with "(F12)" is pressed by F12
+    // anywhere in the window while it is enabled.
+    QString savePrintCaption;
+    bool newAfterPrint = false; // after Save & Print a new document starts at once
 
     // A form that taxes each line: the tax kinds of the line's kind cell (kTaxKindKey), its code
     // kept in kTaxCodeKey; a product chosen takes the kind last chosen, the first at the start.
@@ -308,6 +317,10 @@ struct ProfileDocument
     QString dueDays;           // the credit days typed
     QList<QVariant> boxValues; // the header boxes' values, in the profile's order
 };
+
+// The lines' tax summed by each line's own tax kind (kTaxCodeKey), in the order the kinds first
+// appear; empty when the form keeps no kind on its lines.
+QList<ClassTax> lineTaxByKind(const Profile& profile, const QList<QStringList>& lines);
 
 // The header's columns of the form's own boxes and choices, as a document writes them.
 DocumentWriter::Row headerBoxColumns(const Profile& profile, const ProfileDocument& doc);

@@ -95,9 +95,20 @@ VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
     }
     if (m_profile.fieldSettingsKind > 0)
         MdlMisc::ApplyEntryFormDef(this, g().intCompId, m_profile.fieldSettingsKind);
+    if (m_profile.hideLockedButtons) {
+        try {
+            m_editLocked = !lockedChange(m_profile, false, g().cnSys, g().intCompId).isEmpty();
+            m_deleteLocked = !lockedChange(m_profile, true, g().cnSys, g().intCompId).isEmpty();
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, variantWindowTitle());
+        }
+    }
     reset();
-    if (showId > 0 && !showDocument(showId))
+    const bool shown = showId > 0 && showDocument(showId);
+    if (showId > 0 && !shown)
         reset();
+    if (!shown && m_profile.opensNew)
+        startNew();
     LibFun01::InstallFormKeys(this);
 }
 
@@ -235,9 +246,15 @@ void VariantWindow::buildControls()
     });
     connect(m_frame->save, &QPushButton::clicked, this, [this] { save(); });
     connect(m_frame->savePrint, &QPushButton::clicked, this, [this] {
-        if (save())
-            print();
+        if (!save())
+            return;
+        print();
+        if (m_profile.newAfterPrint)
+            startNew();
     });
+    // A caption with "(F12)" makes F12 press the button anywhere in the window (the form keys).
+    if (!m_profile.savePrintCaption.isEmpty())
+        m_frame->savePrint->setText(m_profile.savePrintCaption);
     connect(m_frame->edit, &QPushButton::clicked, this, &VariantWindow::edit);
     connect(m_frame->remove, &QPushButton::clicked, this, &VariantWindow::remove);
     connect(m_frame->search, &QPushButton::clicked, this, &VariantWindow::search);
@@ -381,6 +398,10 @@ void VariantWindow::setState(DocumentState state)
         frameControls(state, {!m_profile.printForm.isEmpty() || bool(m_profile.print), true, true});
     m_frame->applyToWindow(c);
     m_grid->setEnabled(c.grid);
+    if (m_editLocked)
+        m_frame->edit->setVisible(false);
+    if (m_deleteLocked)
+        m_frame->remove->setVisible(false);
 }
 
 void VariantWindow::reset()
@@ -395,6 +416,12 @@ void VariantWindow::reset()
     m_partyCode->setProperty("Tag", QString());
     m_partyName->setCurrentIndex(-1);
     m_partyName->setEditText(QString());
+    try {
+        if (m_profile.defaults.party > 0)
+            showParty(m_profile.defaults.party);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Default) "));
+    }
     if (m_narration)
         m_narration->clear();
     if (m_noStock)
@@ -619,9 +646,7 @@ bool VariantWindow::showDocument(qint64 id)
         readFooter(s.cnYear, m_profile, id, m_footer);
         m_loaded = StaleEdit::read(s.cnYear, m_kind.store.staleTables(), id);
         shown = shownParty(s.cnYear, m_profile, id, loaded.header.party);
-        const FoundAccount party = accountById(s.cnMaster, s.intCompId, shown.partyId, {});
-        m_partyCode->setText(party.code);
-        m_partyName->setEditText(party.name);
+        showParty(shown.partyId);
         m_date->setDate(loaded.header.identity.date);
         showHeaderBoxes(id);
     } catch (const db::DbError& e) {
@@ -635,7 +660,6 @@ bool VariantWindow::showDocument(qint64 id)
     m_frame->prefix->setText(loaded.header.identity.prefix);
     m_frame->number->setText(QString::number(loaded.header.identity.docNo));
     m_date->setDate(loaded.header.identity.date);
-    m_partyCode->setProperty("Tag", QString::number(shown.partyId));
     if (m_cash)
         (shown.cash ? m_cash : m_credit)->setChecked(true);
     if (m_narration)
@@ -647,6 +671,22 @@ bool VariantWindow::showDocument(qint64 id)
     m_printNet = m_footer.net;
     setState(DocumentState::Viewing);
     return true;
+}
+
+void VariantWindow::showParty(qint64 actId)
+{
+    FoundAccount a = accountById(g().cnMaster, g().intCompId, actId, {});
+    // The books' fixed accounts (cash, sales) are every company's and may carry no company: an
+    // account known by its key is shown whatever company it names.
+    if (a.actId <= 0 && actId > 0) {
+        QSqlQuery q = db::exec(
+            g().cnMaster, QStringLiteral("SELECT ActUsrCode1, ActName FROM ActMst WHERE ActId = ?"), {actId});
+        if (q.next())
+            a = {.actId = actId, .name = q.value(1).toString(), .code = q.value(0).toString()};
+    }
+    m_partyCode->setText(a.code);
+    m_partyName->setEditText(a.name);
+    m_partyCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
 }
 
 bool VariantWindow::changeAllowed(bool deleting)

@@ -52,6 +52,8 @@ public:
 
     // The idle state: no document, the latest prefix proposed, the work date.
     void reset();
+    // A new document under the next number of the prefix shown, as New starts it.
+    void startNew();
     // Shows the saved document; false when it is gone or of another kind.
     bool showDocument(qint64 id);
     // The checks, then the save; true when saved (the window is idle again).
@@ -72,9 +74,13 @@ private:
     void setState(DocumentState state);
     void prefixLeft();
     void numberLeft();
+    // The typing of a new document begins under the number shown.
+    void enterNew();
     void stepSeries(Direction direction);
     void partyCodeLeft();
     void partyNameLeft();
+    // The party's code, name and key in the party boxes, by its account. Throws db::DbError.
+    void showParty(qint64 actId);
     void fillProduct(int row, qint64 prdId);
     // The quantity, rate and stock of a product just chosen, the line worked out from them.
     void fillFigures(int row, qint64 prdId);
@@ -97,6 +103,8 @@ private:
     qint64 m_id = 0;      // the document on screen; 0 none
     qint64 m_printId = 0; // the document last shown or saved: what Print prints
     double m_printNet = 0;
+    bool m_editLocked = false; // the company's locks, read when the window opens (hideLockedButtons)
+    bool m_deleteLocked = false;
     StaleEdit::Loaded m_loaded;
     Series m_series;
     ProfileFooter m_footer;

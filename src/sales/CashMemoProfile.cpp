@@ -1,6 +1,7 @@
 #include "CashMemoProfile.h"
 
 #include "CashMemoLine.h"
+#include "SalesPrint.h"
 #include "VariantWindow.h"
 
 namespace Sales {
@@ -96,6 +97,15 @@ Entry::Profile cashMemoProfile()
                  .side = Entry::Side::Sale,
                  .chargesFromLines = true};
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
+    // A new memo is ready at once, for the counter's next customer (the cash account until one is
+    // named); F12 saves it, prints it on the printer and starts the next.
+    p.defaults.party = Entry::kCashAccount;
+    p.opensNew = true;
+    p.savePrintCaption = QStringLiteral("S&ave, Print, New (F12)");
+    p.newAfterPrint = true;
+    p.print = [](QWidget* parent, qint64 id, double net) { SalesPrint::printSaved(parent, 5, id, net, 1); };
+    p.salesBillLocks = true;
+    p.hideLockedButtons = true;
     return p;
 }
 

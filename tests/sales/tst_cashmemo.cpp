@@ -18,10 +18,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +35,10 @@ using Field = Documents::LineCalc::Field;
 constexpr qint64 kCashMemoRice = 160;
 constexpr qint64 kCashMemoSugar = 161;
 constexpr qint64 kCashMemoSalt = 162;
+constexpr qint64 kCashMemoCustomer = 150;
+constexpr qint64 kCashMemoDiscount = 300;
+constexpr qint64 kCashMemoVat = 301;
+constexpr qint64 kCashMemoCst = 302;
 
 void cashMemoSettle()
 {
@@ -43,6 +49,37 @@ void cashMemoSettle()
 void cashMemoType(const QString& keys)
 {
     TypedKeys::type(keys, cashMemoSettle);
+}
+
+QString cashMemoRows(const char* sql)
+{
+    return TestData::rowsText(g().cnYear, sql, {});
+}
+
+// The tax kind of a line chosen in its list: the list opened with a blank, moved down by steps
+// from the kind it shows, the entry taken with Enter (a dropped list takes the first Enter).
+void cashMemoChooseKind(QTableView* grid, int row, int steps)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, 10));
+    cashMemoType(QStringLiteral(" "));
+    for (int i = 0; i < steps; ++i)
+        TypedKeys::press(Qt::Key_Down);
+
+    TypedKeys::press(Qt::Key_Return);
+    cashMemoSettle();
+    if (QApplication::focusWidget() != grid)
+        TypedKeys::press(Qt::Key_Return);
+    cashMemoSettle();
+}
+
+// A figure typed into a cell of the grid and entered.
+void cashMemoEnter(QTableView* grid, int row, int col, const QString& text)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, col));
+    cashMemoType(text + u'\r');
+    cashMemoSettle();
 }
 
 // A line as "qty rate amount discRate discValue taxRate taxVal total".
@@ -95,6 +132,10 @@ private Q_SLOTS:
     void linesAtTheKeyboard();
     void rateLevels_data();
     void rateLevels();
+    void opensOnANewMemo();
+    void saveAndPost();
+    void f12SavesPrintsAndStartsTheNext();
+    void editLocked();
 
 private:
     // The window opened by its form name, shown and active, with a new memo started.
@@ -147,8 +188,7 @@ std::unique_ptr<Entry::VariantWindow> TstCashMemo::openNewMemo()
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w.get()))
         return {};
-    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
-    cashMemoType(QStringLiteral("CM\r\r"));
+    cashMemoSettle();
     return w;
 }
 
@@ -325,7 +365,6 @@ void TstCashMemo::gridAsOpened()
                                        "Rate|Disc value|Tax|Tax Rate|Tax Val|Tot Amount"));
     QCOMPARE(grid->model()->rowCount(), 1);
     QCOMPARE(w->rows()->text(0, 0), QString("1"));
-    cashMemoType(QStringLiteral("\r"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 2));
     cashMemoType(QStringLiteral("Sugar\r"));
@@ -379,12 +418,7 @@ void TstCashMemo::linesAtTheKeyboard()
     QCOMPARE(w->rows()->text(1, 8), QString());
 
     // The tax kind of the first line: CST, its code beside it; the tax figures stay.
-    grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(0, 10));
-    cashMemoType(QStringLiteral(" "));
-    TypedKeys::press(Qt::Key_Down);
-    TypedKeys::press(Qt::Key_Return);
-    cashMemoSettle();
+    cashMemoChooseKind(grid, 0, 1);
     QCOMPARE(cashMemoRow(*w, 0, 10, 12), QString("CST||"));
     QCOMPARE(w->rows()->text(0, 16), QString("2"));
     QCOMPARE(grid->currentIndex().column(), 11);
@@ -445,6 +479,138 @@ void TstCashMemo::rateLevels()
         line << w->rows()->text(0, c);
     QTEST(line.join(u'|'), "line");
     QCOMPARE(answers.count(), 0);
+}
+
+// The menu opens a new memo at once: the latest memo's prefix and its next number, the cash
+// account as the party, the last document's date.
+void TstCashMemo::opensOnANewMemo()
+{
+    TestData::Year(g().cnYear).document(TestData::Doc(5, "A", 3).date("2024-05-02"));
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->text(), QString("A"));
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("4"));
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->property("Tag").toString(), QString("1"));
+    QCOMPARE(w->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->date(), QDate(2024, 5, 15));
+    QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("CmdsavePrint"))->text(),
+             QString("S&ave, Print, New (F12)"));
+}
+
+// A memo of a VAT line and a CST line, each with its own discount and tax, saved with the party
+// named: the cash account debited with the net, the customer recorded; the sales account takes
+// the net with the discount added and the taxes taken off; a tax line per kind, on its account.
+// Saved again after an edit, it keeps its keys.
+void TstCashMemo::saveAndPost()
+{
+    TestData::Masters(g().cnMaster)
+        .account(kCashMemoCustomer, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
+        .account(kCashMemoDiscount, "Discount Allowed", 11)
+        .account(kCashMemoVat, "VAT Payable", 12)
+        .account(kCashMemoCst, "CST Payable", 12);
+    db::exec(g().cnSet, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (5, 1, 2, ?, 5)",
+             {"2024-04-01"});
+    db::execBatch(g().cnSet,
+                  "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (5, ?, ?, ?)",
+                  {{1, "", kCashMemoDiscount}, {2, "1", kCashMemoVat}, {2, "2", kCashMemoCst}});
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    auto* party = w->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    party->setFocus();
+    party->selectAll();
+    cashMemoType(QStringLiteral("GUP01\r"));
+    // The party's name list drops as the Enter walk reaches it; the grid is gone to directly.
+    if (QWidget* list = QApplication::activePopupWidget())
+        list->close();
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    cashMemoEnter(grid, 0, 1, QStringLiteral("R1"));
+    cashMemoEnter(grid, 0, 9, QStringLiteral("10"));
+    cashMemoEnter(grid, 0, 12, QStringLiteral("4"));
+    cashMemoEnter(grid, 1, 1, QStringLiteral("S1"));
+    cashMemoChooseKind(grid, 1, 1);
+    cashMemoEnter(grid, 1, 11, QStringLiteral("4"));
+    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QString("166.00"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    cashMemoSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(
+        cashMemoRows("select DocPref, DocNo, DocId, Grp1Id, Act1Id, CNTId, Act2Id, DiscVal, STaxVal, UpStk "
+                     "from SP where DocNo = 4"),
+        QString("A|4|5|2|1|150|2|0|0|1"));
+    QCOMPARE(cashMemoRows("select SrNo, PrdId, Qty, Rate, Disc1Val, Disc2Rate, Disc2Val, PrdExt5 from SPDet "
+                          "where SPId = (select SPId from SP where DocNo = 4) order by SrNo"),
+             QString("1|160|1|120|10|3.64|4|1;2|161|1|50|0|4|2|2"));
+    QCOMPARE(cashMemoRows("select PartyId from SF1 where DocNo = 4"), QString("150"));
+    QCOMPARE(cashMemoRows("select ActId, ActEffect, DocAmt from File1 where DocNo = 4"), QString("1|1|166"));
+    const QString posted = cashMemoRows("select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2 "
+                                        "where File1Id = (select File1Id from File1 where DocNo = 4) "
+                                        "order by ChqNo, ActId");
+    QCOMPARE(posted, QString("|2|2|170;6|300|1|10;7|301|2|4;7|302|2|2"));
+    QCOMPARE(answers.count(), 0);
+
+    // Shown again, edited and saved: the same keys, the lines rewritten.
+    const QString keys =
+        cashMemoRows("select SP.SPId, SF1.SF1Id, File1.File1Id from SP, SF1, File1 where SP.DocNo = 4 "
+                     "and SF1.DocNo = 4 and File1.DocNo = 4");
+    auto* prefix = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->setText(QStringLiteral("A"));
+    cashMemoType(QStringLiteral("\r"));
+    w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("4"));
+    cashMemoType(QStringLiteral("\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(cashMemoRow(*w, 1, 10, 13), QString("CST|4.00|2.00|52.00"));
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    cashMemoSettle();
+    cashMemoEnter(grid, 1, 4, QStringLiteral("2"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    cashMemoSettle();
+    QCOMPARE(cashMemoRows("select SP.SPId, SF1.SF1Id, File1.File1Id from SP, SF1, File1 where SP.DocNo = 4 "
+                          "and SF1.DocNo = 4 and File1.DocNo = 4"),
+             keys);
+    QCOMPARE(cashMemoRows("select ActId, DocAmt from File1 where DocNo = 4"), QString("1|218"));
+    QCOMPARE(cashMemoRows("select count(*) from SPDet where SPId = (select SPId from SP where DocNo = 4)"),
+             QString("2"));
+}
+
+// F12 saves and prints the memo and starts the next one.
+void TstCashMemo::f12SavesPrintsAndStartsTheNext()
+{
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("5"));
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    cashMemoEnter(grid, 0, 1, QStringLiteral("S1"));
+    cashMemoType(QStringLiteral("\t"));
+    QCOMPARE(cashMemoRows("select count(*) from SP where DocNo = 5"), QString("1"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("6"));
+    QCOMPARE(w->rows()->lineCount(), 0);
+}
+
+// The company's edit lock: Edit is never shown and Alt+E is refused with its reason.
+void TstCashMemo::editLocked()
+{
+    db::exec(g().cnSys, "update NewMst set NewRes2 = ? where NewId = 1",
+             {QVariant(QString(26, QLatin1Char(32)) + QStringLiteral("1"))});
+    const qint64 id = db::scalar(g().cnYear, "select SPId from SP where DocNo = 4", {}).toLongLong();
+    MsgRecorder answers;
+    std::unique_ptr<QWidget> made(
+        FormRegistry::create(FormRequest{.formName = QStringLiteral("FrmCMPrdTax"), .showId = id}));
+    auto* w = qobject_cast<Entry::VariantWindow*>(made.get());
+    QVERIFY(w);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->isVisible());
+    // The routine itself refuses, whatever reaches it.
+    w->edit();
+    QCOMPARE(answers.last().text, QString("This company does not allow its sales bills to be edited."));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    db::exec(g().cnSys, "update NewMst set NewRes2 = '' where NewId = 1");
 }
 
 ZENTAVO_TEST_MAIN(TstCashMemo)
