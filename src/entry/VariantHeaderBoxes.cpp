@@ -242,6 +242,23 @@ void VariantWindow::numberLeft()
         stayIn(m_frame->number);
         return;
     }
+    enterNew();
+}
+
+void VariantWindow::startNew()
+{
+    try {
+        m_frame->number->setText(QString::number(
+            nextNumber(g().cnYear, m_kind, g().intCompId, g().intYearId, m_frame->prefix->text())));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle());
+        return;
+    }
+    enterNew();
+}
+
+void VariantWindow::enterNew()
+{
     m_series = {};
     m_rows->clearLines();
     setState(DocumentState::Entering);

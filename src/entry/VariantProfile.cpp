@@ -4,10 +4,13 @@
 #include "ItemColumns.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
+#include "LibRG.h"
 #include "Rounding.h"
 #include "db/Query.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -151,8 +154,42 @@ DocumentKind documentKind(const Profile& profile)
         case LoadRule::None:
             c.load = [](const StoredLine&) { return QString(); };
             break;
+        case LoadRule::Stock:
+            c.load = [](const StoredLine& l) {
+                const qint64 prdId = l.value(QStringLiteral("PrdId")).toLongLong();
+                if (prdId <= 0)
+                    return QString();
+                return LibFun01::FormatNumber(LibRG::GetProductStock(l.source.date, l.source.date, prdId,
+                                                                     l.source.year, QStringLiteral("Cl"),
+                                                                     l.source.companyId, l.source.yearId),
+                                              0);
+            };
+            break;
+        case LoadRule::TaxKind: {
+            const int code = profile.column(kTaxCodeKey);
+            const QString stored = code >= 0 ? profile.columns[code].stored : QString();
+            c.load = [kinds = profile.lineTaxKinds, stored](const StoredLine& l) {
+                const int value = l.value(stored).toString().left(1).toInt();
+                for (const ProfileChoice& k : kinds) {
+                    if (k.value == value)
+                        return k.text;
+                }
+                return QString();
+            };
+            break;
+        }
         case LoadRule::Stored:
             break;
+        }
+        if (p.key == kTaxKindKey && !profile.lineTaxKinds.isEmpty()) {
+            c.grid.editor = Documents::EditorKind::List;
+            c.grid.editable = true;
+            c.grid.entries = [kinds = profile.lineTaxKinds] {
+                QStringList texts;
+                for (const ProfileChoice& k : kinds)
+                    texts << k.text;
+                return texts;
+            };
         }
         kind.columns << c;
     }
@@ -178,21 +215,25 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     const int n = int(profile.footer.size());
     f.rates.resize(n);
     f.values.resize(n);
-    f.gross = f.lineDiscount = f.lineTax = 0;
+    f.gross = f.lineDiscount = f.lineTax = f.lineAmount = 0;
     for (const Documents::ItemLine& l : lines) {
         f.gross += l.totAmount;
         f.lineDiscount += l.discValue + l.disc2Val;
         f.lineTax += l.taxVal;
+        f.lineAmount += l.amount;
     }
     f.gross = variantProfileMoney(f.gross);
     f.lineDiscount = variantProfileMoney(f.lineDiscount);
     f.lineTax = variantProfileMoney(f.lineTax);
+    f.lineAmount = variantProfileMoney(f.lineAmount);
     double running = f.gross;
     double afterFirst = f.gross;
+    const double untaxed = variantProfileMoney(f.gross - f.lineTax);
     for (int i = 0; i < n; ++i) {
         const ProfileCharge& c = profile.footer[i];
         const double base = c.base == ChargeBase::Gross        ? f.gross
                             : c.base == ChargeBase::AfterFirst ? afterFirst
+                            : c.base == ChargeBase::Untaxed    ? untaxed
                                                                : running;
         // The value typed keeps its figure and gives the rate; every other charge follows its rate.
         if (i == f.typed && !f.held)
@@ -339,7 +380,8 @@ ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64
 Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, const QString& gridName)
 {
     const ProfileMessages& m = profile.messages;
-    if (doc.partyId <= 0 && profile.debit == DebitAccount::Party && !profile.noParty)
+    if (doc.partyId <= 0 && !profile.noParty &&
+        (profile.debit == DebitAccount::Party || profile.defaults.party > 0))
         return Documents::Refusal::info(m.noParty, m.title, QStringLiteral("TxtParty"));
     if (doc.identity.docNo <= 0)
         return Documents::Refusal::info(m.noNumber, m.title, QStringLiteral("txtDocNo"));
@@ -353,6 +395,34 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
     if (doc.footer.net <= 0)
         return Documents::Refusal::info(m.netZero, m.title, gridName);
     return Documents::Refusal::none();
+}
+
+QList<ClassTax> lineTaxByKind(const Profile& profile, const QList<QStringList>& lines)
+{
+    const int code = profile.column(kTaxCodeKey);
+    int tax = -1;
+    for (int i = 0; i < profile.columns.size(); ++i) {
+        if (profile.columns[i].figure == &Documents::ItemLine::taxVal)
+            tax = i;
+    }
+    QList<ClassTax> kinds;
+    if (code < 0 || tax < 0)
+        return kinds;
+    for (const QStringList& cells : lines) {
+        const double v = NumberText::leadingNumber(cells.value(tax));
+        if (v == 0)
+            continue;
+        const QString kind = cells.value(code).trimmed().left(1);
+        auto at =
+            std::find_if(kinds.begin(), kinds.end(), [&](const ClassTax& c) { return c.taxKind == kind; });
+        if (at == kinds.end())
+            kinds.append({kind, v});
+        else
+            at->amount += v;
+    }
+    for (ClassTax& c : kinds)
+        c.amount = variantProfileMoney(c.amount);
+    return kinds;
 }
 
 DocumentWriter::Row headerBoxColumns(const Profile& profile, const ProfileDocument& doc)
@@ -389,6 +459,8 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     r.noStockUpdate = profile.stockSwitch == StockSwitch::UnlessTicked && doc.noStockUpdate;
     r.accounts = profile.posting.accounts;
     r.charges = charges(profile, doc.footer);
+    if (profile.posting.chargesFromLines)
+        r.charges.lineTaxByClass = lineTaxByKind(profile, doc.lines);
     r.taxKind = doc.taxKind > 0 ? QString::number(doc.taxKind) : profile.defaults.taxKind;
     r.narration = doc.narration;
     r.lines = doc.lines;

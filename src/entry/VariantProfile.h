@@ -35,6 +35,8 @@ enum class LoadRule {
     UnitName,    // the unit's short name, by UnitId
     Derived,     // worked out again from the other cells by the line's calculation
     None,        // stays empty
+    Stock,       // the product's closing stock on the document's date
+    TaxKind,     // the name of the line's tax kind (Profile::lineTaxKinds), by its stored code
 };
 
 // One column of the item grid, in screen order: its key, what the operator sees and types, the
@@ -63,6 +65,12 @@ inline constexpr QLatin1StringView kUnitNameKey = QLatin1StringView("unit");
 inline constexpr QLatin1StringView kQtyKey = QLatin1StringView("qty");
 inline constexpr QLatin1StringView kRateKey = QLatin1StringView("rate");
 inline constexpr QLatin1StringView kTotalKey = QLatin1StringView("total");
+inline constexpr QLatin1StringView kAmountKey = QLatin1StringView("amount");
+inline constexpr QLatin1StringView kDiscRateKey = QLatin1StringView("discRate");
+inline constexpr QLatin1StringView kStockKey = QLatin1StringView("stock");
+// A line's own tax kind: its name, chosen from Profile::lineTaxKinds, and its code (hidden, stored).
+inline constexpr QLatin1StringView kTaxKindKey = QLatin1StringView("taxKind");
+inline constexpr QLatin1StringView kTaxCodeKey = QLatin1StringView("taxCode");
 
 // A footer charge: which of the document's charges it is (its header columns and voucher line), its
 // caption, the figure its rate is taken on (the gross, or the running total of the charges before
@@ -71,8 +79,9 @@ inline constexpr QLatin1StringView kTotalKey = QLatin1StringView("total");
 // Surcharge and Tot: the surcharge on the tax and the turnover tax, each with its own line.
 enum class ChargeKind { Discount, Tax, AddOther, LessOther, SecondDiscount, Surcharge, Tot };
 // Gross: the lines' gross; Running: the total of the charges before it; AfterFirst: the gross less
-// (or plus) the first charge, as every charge after a leading discount is taken on it.
-enum class ChargeBase { Gross, Running, AfterFirst };
+// (or plus) the first charge, as every charge after a leading discount is taken on it; Untaxed: the
+// lines' gross without their own taxes (a form that taxes each line).
+enum class ChargeBase { Gross, Running, AfterFirst, Untaxed };
 
 struct ProfileCharge
 {
@@ -162,6 +171,7 @@ struct ProfileDocument;
 struct ProfileDefaults
 {
     qint64 mainAccount = 0; // the header account (Act2Id) a new document proposes
+    qint64 party = 0;       // the party a new document proposes; 0 none
     QString taxKind;        // the tax kind of the footer's tax ("1" VAT ...)
 };
 
@@ -245,6 +255,28 @@ struct Profile
     std::function<Documents::Refusal(const QSqlDatabase& cnYear, qint64 id)> checkDelete;
     std::function<void(const QSqlDatabase& cnYear, qint64 id)> removeInside;
 
+    // A locked Edit or Delete is not shown at all (the routine refuses it still).
+    bool hideLockedButtons = false;
+    // The window opens on a new document under the next number of the latest prefix.
+    bool opensNew = false;
+    // The Save & Print button's caption ("" the frame's own): one with "(F12)" is pressed by F12
+    // anywhere in the window while it is enabled.
+    QString savePrintCaption;
+    bool newAfterPrint = false; // after Save & Print a new document starts at once
+
+    // A form that taxes each line: the tax kinds of the line's kind cell (kTaxKindKey), its code
+    // kept in kTaxCodeKey; a product chosen takes the kind last chosen, the first at the start.
+    QList<ProfileChoice> lineTaxKinds;
+    // A product chosen fills its line with quantity 1, the rate of this kind that the company's
+    // rate pick-up gives for the party on the date (2 the sale rate) and the stock cell; 0 only
+    // names the product.
+    int fillRateKind = 0;
+    // F3 on the rate or discount rate cell offers the product's dated rate or discount levels.
+    bool levelLists = false;
+    // The footer shows the lines' amounts, discounts and taxes summed, and the gross as a plain
+    // number (the total of the lines, taxes included).
+    bool lineTotals = false;
+
     // The column's number by its key; -1 when the grid has none.
     int column(QLatin1StringView key) const;
 };
@@ -262,6 +294,7 @@ struct ProfileFooter
     double gross = 0;
     double lineDiscount = 0; // the lines' discounts and taxes, summed
     double lineTax = 0;
+    double lineAmount = 0; // the lines' amounts (quantity x rate), summed
     QList<double> rates;
     QList<double> values;
     double round = 0;
@@ -326,6 +359,10 @@ struct ProfileDocument
     QString dueDays;           // the credit days typed
     QList<QVariant> boxValues; // the header boxes' values, in the profile's order
 };
+
+// The lines' tax summed by each line's own tax kind (kTaxCodeKey), in the order the kinds first
+// appear; empty when the form keeps no kind on its lines.
+QList<ClassTax> lineTaxByKind(const Profile& profile, const QList<QStringList>& lines);
 
 // The header's columns of the form's own boxes and choices, as a document writes them.
 DocumentWriter::Row headerBoxColumns(const Profile& profile, const ProfileDocument& doc);

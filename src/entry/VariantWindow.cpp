@@ -9,6 +9,7 @@
 #include "DocumentNumbers.h"
 #include "DocumentPick.h"
 #include "DueDateBoxes.h"
+#include "FooterCalc.h"
 #include "FormErrors.h"
 #include "FormRegistry.h"
 #include "FormRequest.h"
@@ -21,7 +22,10 @@
 #include "ItemColumns.h"
 #include "ItemLists.h"
 #include "LeadingNumber.h"
+#include "LevelList.h"
+#include "LibFun01Format.h"
 #include "LibFun01Keys.h"
+#include "LibRG.h"
 #include "LineEntry.h"
 #include "MdlMisc.h"
 #include "MdlMiscEntryForm.h"
@@ -32,6 +36,7 @@
 #include "WindowHost.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "mdlRptFun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,9 +95,20 @@ VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
     }
     if (m_profile.fieldSettingsKind > 0)
         MdlMisc::ApplyEntryFormDef(this, g().intCompId, m_profile.fieldSettingsKind);
+    if (m_profile.hideLockedButtons) {
+        try {
+            m_editLocked = !lockedChange(m_profile, false, g().cnSys, g().intCompId).isEmpty();
+            m_deleteLocked = !lockedChange(m_profile, true, g().cnSys, g().intCompId).isEmpty();
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, variantWindowTitle());
+        }
+    }
     reset();
-    if (showId > 0 && !showDocument(showId))
+    const bool shown = showId > 0 && showDocument(showId);
+    if (showId > 0 && !shown)
         reset();
+    if (!shown && m_profile.opensNew)
+        startNew();
     LibFun01::InstallFormKeys(this);
 }
 
@@ -161,13 +177,22 @@ void VariantWindow::buildControls()
         foot->addWidget(m_narration, 0, 1, 1, 2);
         chain << m_narration;
     }
-    m_gross = new QLabel(this);
-    m_gross->setObjectName(QStringLiteral("LblGross"));
-    m_gross->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    foot->addWidget(new QLabel(QStringLiteral("Gross"), this), 0, 4);
-    foot->addWidget(m_gross, 0, 5);
+    auto figureLabel = [this, foot](const char* name, const char* caption, int row) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        foot->addWidget(new QLabel(QLatin1String(caption), this), row, 4);
+        foot->addWidget(l, row, 5);
+        return l;
+    };
+    int row = 0;
+    if (m_profile.lineTotals) {
+        m_lineAmount = figureLabel("lblPrdGrossVal", "Gross", row++);
+        m_lineDiscount = figureLabel("lblPrdDiscVal", "Discount", row++);
+        m_lineTax = figureLabel("lblPrdTaxVal", "Tax", row++);
+    }
+    m_gross = figureLabel("LblGross", m_profile.lineTotals ? "Total" : "Gross", row++);
     m_charges = new ChargeBoxes(this);
-    int row = 1;
     for (int i = 0; i < m_profile.footer.size(); ++i, ++row) {
         ChargeBoxes::Pair pair;
         pair.caption = m_profile.footer[i].caption;
@@ -231,9 +256,15 @@ void VariantWindow::buildControls()
     });
     connect(m_frame->save, &QPushButton::clicked, this, [this] { save(); });
     connect(m_frame->savePrint, &QPushButton::clicked, this, [this] {
-        if (save())
-            print();
+        if (!save())
+            return;
+        print();
+        if (m_profile.newAfterPrint)
+            startNew();
     });
+    // A caption with "(F12)" makes F12 press the button anywhere in the window (the form keys).
+    if (!m_profile.savePrintCaption.isEmpty())
+        m_frame->savePrint->setText(m_profile.savePrintCaption);
     connect(m_frame->edit, &QPushButton::clicked, this, &VariantWindow::edit);
     connect(m_frame->remove, &QPushButton::clicked, this, &VariantWindow::remove);
     connect(m_frame->search, &QPushButton::clicked, this, &VariantWindow::search);
@@ -315,6 +346,73 @@ void VariantWindow::buildGrid()
     pick.nameStep = pick.codeStep;
     m_pick = new ProductPick(m_gridEntry, m_rows, m_delegate, std::move(pick), this);
     connect(m_gridEntry, &GridEntry::lineRemoved, this, [this] { recalcFooter(); });
+    if (m_profile.levelLists)
+        connect(m_delegate, &Documents::GridDelegate::functionKey, this, [this](int row, int col, int key) {
+            if (key == Qt::Key_F3)
+                showLevels(row, col);
+        });
+    const int taxKind = m_profile.column(kTaxKindKey);
+    if (taxKind >= 0 && !m_profile.lineTaxKinds.isEmpty())
+        m_delegate->setColumnWriter(
+            taxKind, [this](int row, int, const QString& typed) { return chooseTaxKind(row, typed); });
+}
+
+QStringList VariantWindow::cellsOf(int row) const
+{
+    QStringList cells;
+    for (int col = 0; col < m_rows->columnCount(); ++col)
+        cells << m_rows->text(row, col);
+    return cells;
+}
+
+bool VariantWindow::chooseTaxKind(int row, const QString& typed)
+{
+    const int name = m_profile.column(kTaxKindKey);
+    const QString text = typed.trimmed();
+    // An emptied kind empties the cell; the line keeps the code it had.
+    if (text.isEmpty()) {
+        m_rows->setText(row, name, QString());
+        return true;
+    }
+    for (const ProfileChoice& k : m_profile.lineTaxKinds) {
+        if (k.text.compare(text, Qt::CaseInsensitive) != 0)
+            continue;
+        m_rows->setText(row, name, k.text);
+        const int code = m_profile.column(kTaxCodeKey);
+        if (code >= 0)
+            m_rows->setText(row, code, QString::number(k.value));
+        m_lastTaxKind = k;
+        return true;
+    }
+    return false;
+}
+
+void VariantWindow::showLevels(int row, int col)
+{
+    const bool rate = col == m_profile.column(kRateKey);
+    if (!takesTyping(m_state) || m_rows->isBlankRow(row) || (!rate && col != m_profile.column(kDiscRateKey)))
+        return;
+    const qint64 prdId = qint64(m_rows->number(row, m_profile.column(kProductKey)));
+    QList<PriceLevels::Level> levels;
+    try {
+        levels = rate ? PriceLevels::rateLevels(g().cnMaster, g().intCompId, prdId, m_date->date(), 0)
+                      : PriceLevels::discountLevels(g().cnMaster, g().intCompId, prdId, m_date->date());
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Levels) "));
+        return;
+    }
+    const std::optional<PriceLevels::Level> chosen =
+        PriceLevels::choose(m_grid, m_grid->visualRect(m_rows->index(row, col)), levels,
+                            rate ? QStringLiteral("cmbRate") : QStringLiteral("cmbDisc"));
+    m_grid->setFocus();
+    // Nothing chosen (Esc, an empty list, the list left) leaves the line as it was. The level is
+    // taken in full, as stored, and works the line out as a typed figure would.
+    if (!chosen)
+        return;
+    if (m_lineEntry->check(row, col, chosen->valueText).ok()) {
+        m_rows->setText(row, col, chosen->valueText);
+        m_lineEntry->commit(row, col);
+    }
 }
 
 void VariantWindow::setState(DocumentState state)
@@ -324,6 +422,10 @@ void VariantWindow::setState(DocumentState state)
         frameControls(state, {!m_profile.printForm.isEmpty() || bool(m_profile.print), true, true});
     m_frame->applyToWindow(c);
     m_grid->setEnabled(c.grid);
+    if (m_editLocked)
+        m_frame->edit->setVisible(false);
+    if (m_deleteLocked)
+        m_frame->remove->setVisible(false);
 }
 
 void VariantWindow::reset()
@@ -339,6 +441,12 @@ void VariantWindow::reset()
     m_partyKind = 0;
     m_partyName->setCurrentIndex(-1);
     m_partyName->setEditText(QString());
+    try {
+        if (m_profile.defaults.party > 0)
+            showParty(m_profile.defaults.party);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Default) "));
+    }
     if (m_narration)
         m_narration->clear();
     if (m_noStock)
@@ -353,6 +461,7 @@ void VariantWindow::reset()
     }
     m_date->setDate(workDate());
     resetHeaderBoxes();
+    m_lastTaxKind = m_profile.lineTaxKinds.value(0);
     m_footer = {};
     m_footer.rates.fill(0.0, m_profile.footer.size());
     m_footer.values.fill(0.0, m_profile.footer.size());
@@ -396,9 +505,53 @@ void VariantWindow::fillProduct(int row, qint64 prdId)
             m_footer.held = false;
             recalcFooter();
         }
+        const int taxKind = m_profile.column(kTaxKindKey);
+        if (taxKind >= 0 && !m_profile.lineTaxKinds.isEmpty()) {
+            put(kTaxKindKey, m_lastTaxKind.text);
+            put(kTaxCodeKey, QString::number(m_lastTaxKind.value));
+        }
+        if (m_profile.fillRateKind > 0)
+            fillFigures(row, prdId);
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Selecting product) "));
     }
+}
+
+void VariantWindow::fillFigures(int row, qint64 prdId)
+{
+    const Globals& s = g();
+    const QDate date = m_date->date();
+    const int stock = m_profile.column(kStockKey);
+    if (stock >= 0)
+        m_rows->setText(
+            row, stock,
+            LibFun01::FormatNumber(LibRG::GetProductStock(date, date, prdId, s.cnYear, QStringLiteral("Cl"),
+                                                          s.intCompId, s.intYearId),
+                                   0));
+    qint64 party = m_partyCode->property("Tag").toLongLong();
+    const double rate = mdlRptFun::GetProductRate(date, prdId, party, m_profile.fillRateKind);
+    const int rateColumn = m_profile.column(kRateKey);
+    const int qty = m_profile.column(kQtyKey);
+    if (rateColumn < 0 || qty < 0)
+        return;
+    // The rate as its cell shows it, then the line worked out as for a quantity of 1 typed.
+    m_rows->setText(row, rateColumn, LibFun01::FormatNumber(rate, 0));
+    const Documents::ItemLine before = lineOf(m_kind.columns, *m_rows, row);
+    const Documents::LineCalc::Outcome out =
+        m_profile.enterLine
+            ? m_profile.enterLine(Documents::LineCalc::Field::Qty, before, 1.0, m_partyKind)
+            : Documents::LineCalc::enter(Documents::LineCalc::Field::Qty, before, 1.0, m_profile.line);
+    if (!out.accepted)
+        return;
+    writeLine(m_kind.columns, *m_rows, row, out.line, before, m_profile.line, -1);
+    m_rows->setText(row, qty, LibFun01::FormatNumber(1.0, 0));
+    // The amount and total show even when they are 0 (a product without a rate).
+    for (QLatin1StringView key : {kAmountKey, kTotalKey}) {
+        const int c = m_profile.column(key);
+        if (c >= 0)
+            m_rows->setText(row, c, cellText(m_kind.columns, c, out.line, m_profile.line));
+    }
+    recalcFooter();
 }
 
 void VariantWindow::recalcFooter()
@@ -422,7 +575,15 @@ void VariantWindow::showFooter()
             m_charges->write(code, variantWindowMoney(v));
         }
     }
-    m_gross->setText(variantWindowMoney(m_footer.gross));
+    if (m_profile.lineTotals) {
+        m_lineAmount->setText(variantWindowMoney(m_footer.lineAmount));
+        m_lineDiscount->setText(variantWindowMoney(m_footer.lineDiscount));
+        m_lineTax->setText(variantWindowMoney(m_footer.lineTax));
+        // The total of the lines, taxes included, as the plain number it is ("146.1").
+        m_gross->setText(Documents::FooterCalc::plainText(m_footer.gross));
+    } else {
+        m_gross->setText(variantWindowMoney(m_footer.gross));
+    }
     if (m_round)
         m_round->setText(variantWindowMoney(m_footer.round));
     m_net->setText(variantWindowMoney(m_footer.net));
@@ -529,9 +690,7 @@ bool VariantWindow::showDocument(qint64 id)
         readFooter(s.cnYear, m_profile, id, m_footer);
         m_loaded = StaleEdit::read(s.cnYear, m_kind.store.staleTables(), id);
         shown = shownParty(s.cnYear, m_profile, id, loaded.header.party);
-        const FoundAccount party = accountById(s.cnMaster, s.intCompId, shown.partyId, {});
-        m_partyCode->setText(party.code);
-        m_partyName->setEditText(party.name);
+        showParty(shown.partyId);
         m_date->setDate(loaded.header.identity.date);
         showHeaderBoxes(id);
     } catch (const db::DbError& e) {
@@ -545,12 +704,6 @@ bool VariantWindow::showDocument(qint64 id)
     m_frame->prefix->setText(loaded.header.identity.prefix);
     m_frame->number->setText(QString::number(loaded.header.identity.docNo));
     m_date->setDate(loaded.header.identity.date);
-    m_partyCode->setProperty("Tag", QString::number(shown.partyId));
-    try {
-        readPartyKind();
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Display) "));
-    }
     if (m_cash)
         (shown.cash ? m_cash : m_credit)->setChecked(true);
     if (m_narration)
@@ -562,6 +715,23 @@ bool VariantWindow::showDocument(qint64 id)
     m_printNet = m_footer.net;
     setState(DocumentState::Viewing);
     return true;
+}
+
+void VariantWindow::showParty(qint64 actId)
+{
+    FoundAccount a = accountById(g().cnMaster, g().intCompId, actId, {});
+    // The books' fixed accounts (cash, sales) are every company's and may carry no company: an
+    // account known by its key is shown whatever company it names.
+    if (a.actId <= 0 && actId > 0) {
+        QSqlQuery q = db::exec(
+            g().cnMaster, QStringLiteral("SELECT ActUsrCode1, ActName FROM ActMst WHERE ActId = ?"), {actId});
+        if (q.next())
+            a = {.actId = actId, .name = q.value(1).toString(), .code = q.value(0).toString()};
+    }
+    m_partyCode->setText(a.code);
+    m_partyName->setEditText(a.name);
+    m_partyCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
+    readPartyKind();
 }
 
 bool VariantWindow::changeAllowed(bool deleting)

@@ -52,6 +52,8 @@ public:
 
     // The idle state: no document, the latest prefix proposed, the work date.
     void reset();
+    // A new document under the next number of the prefix shown, as New starts it.
+    void startNew();
     // Shows the saved document; false when it is gone or of another kind.
     bool showDocument(qint64 id);
     // The checks, then the save; true when saved (the window is idle again).
@@ -72,12 +74,24 @@ private:
     void setState(DocumentState state);
     void prefixLeft();
     void numberLeft();
+    // The typing of a new document begins under the number shown.
+    void enterNew();
     void stepSeries(Direction direction);
     void partyCodeLeft();
     void partyNameLeft();
     // The party's kind for the line rules, of the party now in the party box.
     void readPartyKind();
+    // The party's code, name and key in the party boxes, by its account, and its kind read.
+    // Throws db::DbError.
+    void showParty(qint64 actId);
     void fillProduct(int row, qint64 prdId);
+    // The quantity, rate and stock of a product just chosen, the line worked out from them.
+    void fillFigures(int row, qint64 prdId);
+    QStringList cellsOf(int row) const;
+    // The line's tax kind chosen in its cell (its code beside it); false when it is none of the list.
+    bool chooseTaxKind(int row, const QString& typed);
+    // F3 on a rate or discount rate cell: the product's levels offered, the one chosen entered.
+    void showLevels(int row, int col);
     void recalcFooter();
     void showFooter();
     void chargeTyped(int code, const QString& text);
@@ -92,11 +106,14 @@ private:
     qint64 m_id = 0;      // the document on screen; 0 none
     qint64 m_printId = 0; // the document last shown or saved: what Print prints
     double m_printNet = 0;
+    bool m_editLocked = false; // the company's locks, read when the window opens (hideLockedButtons)
+    bool m_deleteLocked = false;
     StaleEdit::Loaded m_loaded;
     Series m_series;
     ProfileFooter m_footer;
     int m_partyKind = 0;
     Documents::Refusal m_lineNote; // a note of the line rules, shown once the line is written
+    ProfileChoice m_lastTaxKind;   // the tax kind a new line takes (lineTaxKinds)
 
     DocumentFrame* m_frame = nullptr;
     QDateEdit* m_date = nullptr;
@@ -122,6 +139,9 @@ private:
     QStandardItemModel* m_products = nullptr;
     ChargeBoxes* m_charges = nullptr;
     QLabel* m_gross = nullptr;
+    QLabel* m_lineAmount = nullptr; // the lines' sums (Profile::lineTotals)
+    QLabel* m_lineDiscount = nullptr;
+    QLabel* m_lineTax = nullptr;
     QLabel* m_round = nullptr;
     QLabel* m_net = nullptr;
 };

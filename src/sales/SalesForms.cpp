@@ -1,5 +1,6 @@
 #include "SalesForms.h"
 
+#include "CashMemoProfile.h"
 #include "FormRegistry.h"
 #include "FrmSalBilNew.h"
 #include "SalesBillProfile.h"
@@ -12,6 +13,7 @@ void registerForms()
         QStringLiteral("FrmSalBilNew"),
         [](const FormRequest& request) -> QWidget* { return new FrmSalBilNew(request); }, false);
     Sales::registerBillProfiles();
+    Sales::registerCashMemo();
 }
 
 } // namespace SalesForms

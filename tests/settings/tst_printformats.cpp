@@ -69,8 +69,8 @@ void TstPrintFormats::formatWindowRoundTrip()
     QCOMPARE(f->findChild<QLineEdit*>("txtPrnt")->text(),
              QStringLiteral("Sales invoice with VAT per product."));
     auto* text = f->findChild<QComboBox*>("cboText");
-    // The two added here and the twelve shipped customers' layouts.
-    QCOMPARE(text->count(), 14);
+    // The two added here and the fourteen shipped customers' layouts.
+    QCOMPARE(text->count(), 16);
     QCOMPARE(text->currentText(), QString());
     f->findChild<QLineEdit*>("txtNewName")->setText("TAX INVOICE FOR GOODS SOLD ON CREDIT"); // 36 typed
     text->setCurrentIndex(text->findText("Invoice 6 x 6 (Text)"));

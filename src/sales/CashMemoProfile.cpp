@@ -1,0 +1,119 @@
+#include "CashMemoProfile.h"
+
+#include "CashMemoLine.h"
+#include "SalesPrint.h"
+#include "VariantWindow.h"
+
+namespace Sales {
+
+Entry::Profile cashMemoProfile()
+{
+    using Documents::CellRule;
+    using Documents::EditorKind;
+    using Documents::ItemLine;
+    using Entry::LoadRule;
+    using Field = Documents::LineCalc::Field;
+    Entry::Profile p;
+    p.docId = 5;
+    p.formName = QStringLiteral("FrmCMPrdTax");
+    p.caption = QStringLiteral("Cash Memo");
+    auto figure = [](const char* key, const char* caption, int width, const char* stored, double ItemLine::*f,
+                     std::optional<Field> field, EditorKind editor = EditorKind::Amount) {
+        Entry::ProfileColumn c;
+        c.key = QLatin1String(key);
+        c.caption = QLatin1String(caption);
+        c.width = width;
+        c.editor = editor;
+        c.rule = CellRule::Fixed;
+        c.stored = QLatin1String(stored);
+        c.load = c.stored.isEmpty() ? LoadRule::Derived : LoadRule::Stored;
+        c.figure = f;
+        c.field = field;
+        return c;
+    };
+    // The quantity as typed ("3", "2.5").
+    Entry::ProfileColumn qty = figure("qty", "Qty", 60, "Qty", &ItemLine::qty, Field::Qty);
+    qty.rule = CellRule::Trimmed;
+    qty.decimals = 3;
+    p.columns = {
+        {.key = "sr", .caption = "Sr.", .width = 30, .rule = CellRule::Serial, .load = LoadRule::None},
+        {.key = "code",
+         .caption = "Prod.Code",
+         .width = 75,
+         .editor = EditorKind::Text,
+         .load = LoadRule::ProductCode},
+        {.key = "name", .caption = "Product Name", .width = 250, .load = LoadRule::ProductName},
+        {.key = "stock",
+         .caption = "Bal. Stk.",
+         .width = 70,
+         .rule = CellRule::Fixed,
+         .load = LoadRule::Stock},
+        qty,
+        {.key = "unit", .caption = "Unit", .width = 60, .load = LoadRule::UnitName},
+        figure("rate", "Rate", 80, "Rate", &ItemLine::rate, Field::Rate),
+        figure("amount", "Amount", 95, "", &ItemLine::amount, Field::Amount),
+        figure("discRate", "Disc Rate", 70, "Disc1Rate", &ItemLine::discRate, Field::DiscRate),
+        figure("discValue", "Disc value", 80, "Disc1Val", &ItemLine::discValue, Field::DiscValue),
+        {.key = "taxKind", .caption = "Tax", .width = 55, .load = LoadRule::TaxKind},
+        figure("taxRate", "Tax Rate", 65, "Disc2Rate", &ItemLine::taxRate, Field::TaxRate),
+        figure("taxVal", "Tax Val", 70, "Disc2Val", &ItemLine::taxVal, Field::TaxVal),
+        figure("total", "Tot Amount", 100, "", &ItemLine::totAmount, {}, EditorKind::None),
+        {.key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"},
+        {.key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"},
+        // Each line keeps its own tax kind: the posting takes a tax line per kind.
+        {.key = "taxCode", .caption = "", .width = 0, .stored = "PrdExt5"},
+    };
+    p.lineTaxKinds = {{QStringLiteral("VAT"), 1},
+                      {QStringLiteral("CST"), 2},
+                      {QStringLiteral("LST"), 3},
+                      {QStringLiteral("RST"), 4}};
+    p.enterLine = [](Documents::LineCalc::Field field, const Documents::ItemLine& before, double typed, int) {
+        return CashMemoLine::enter(field, before, typed);
+    };
+    CashMemoLine::GateColumns at;
+    at.product = p.column(Entry::kProductKey);
+    at.qty = p.column(Entry::kQtyKey);
+    at.amount = p.column(Entry::kAmountKey);
+    at.firstFigure = p.column(Entry::kStockKey);
+    at.firstAfterQty = p.column(Entry::kUnitNameKey);
+    at.firstAfterAmount = p.column(Entry::kDiscRateKey);
+    p.canType = [at](const QStringList& cells, int col) { return CashMemoLine::keyGate(at, col, cells); };
+    p.fillRateKind = 2; // the sale rate
+    p.levelLists = true;
+    p.lineTotals = true;
+    p.headerFields = {QStringLiteral("txtRmk")};
+    p.defaults.mainAccount = 2; // the books' own sales account
+    using Entry::ChargeBase;
+    using Entry::ChargeKind;
+    // The lines carry their discounts and taxes; the other charges are taken on the lines' total
+    // before tax.
+    p.footer = {{ChargeKind::AddOther, QStringLiteral("Add Other"), ChargeBase::Untaxed, +1},
+                {ChargeKind::LessOther, QStringLiteral("Less Other"), ChargeBase::Untaxed, -1}};
+    p.roundNet = true;
+    p.debit = Entry::DebitAccount::Cash;
+    // The rounding is part of the net and so of the sales account's amount: no line of its own.
+    p.posting = {.stock = true,
+                 .accounts = true,
+                 .billWise = false,
+                 .roundOffLine = false,
+                 .side = Entry::Side::Sale,
+                 .chargesFromLines = true};
+    p.stockSwitch = Entry::StockSwitch::UnlessTicked;
+    // A new memo is ready at once, for the counter's next customer (the cash account until one is
+    // named); F12 saves it, prints it on the printer and starts the next.
+    p.defaults.party = Entry::kCashAccount;
+    p.opensNew = true;
+    p.savePrintCaption = QStringLiteral("S&ave, Print, New (F12)");
+    p.newAfterPrint = true;
+    p.print = [](QWidget* parent, qint64 id, double net) { SalesPrint::printSaved(parent, 5, id, net, 1); };
+    p.salesBillLocks = true;
+    p.hideLockedButtons = true;
+    return p;
+}
+
+void registerCashMemo()
+{
+    Entry::registerProfile(cashMemoProfile());
+}
+
+} // namespace Sales

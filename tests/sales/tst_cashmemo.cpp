@@ -1,0 +1,617 @@
+// The cash memo: its line rules and key checks as plain functions, its footer (the lines' own
+// discounts and taxes inside the total, the other charges on the total before tax), and the grid
+// at the keyboard: products by name, the line filled, the rate levels on F3, the tax kind of each
+// line and an emptied line taken away.
+#include "CashMemoLine.h"
+#include "CashMemoProfile.h"
+#include "FormRegistry.h"
+#include "Globals.h"
+#include "GridRows.h"
+#include "MdlMisc.h"
+#include "MsgRecorder.h"
+#include "TestData.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "TypedKeys.h"
+#include "VariantWindow.h"
+#include "db/Query.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using Field = Documents::LineCalc::Field;
+
+constexpr qint64 kCashMemoRice = 160;
+constexpr qint64 kCashMemoSugar = 161;
+constexpr qint64 kCashMemoSalt = 162;
+constexpr qint64 kCashMemoCustomer = 150;
+constexpr qint64 kCashMemoDiscount = 300;
+constexpr qint64 kCashMemoVat = 301;
+constexpr qint64 kCashMemoCst = 302;
+
+void cashMemoSettle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+void cashMemoType(const QString& keys)
+{
+    TypedKeys::type(keys, cashMemoSettle);
+}
+
+QString cashMemoRows(const char* sql)
+{
+    return TestData::rowsText(g().cnYear, sql, {});
+}
+
+// The tax kind of a line chosen in its list: the list opened with a blank, moved down by steps
+// from the kind it shows, the entry taken with Enter (a dropped list takes the first Enter).
+void cashMemoChooseKind(QTableView* grid, int row, int steps)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, 10));
+    cashMemoType(QStringLiteral(" "));
+    for (int i = 0; i < steps; ++i)
+        TypedKeys::press(Qt::Key_Down);
+
+    TypedKeys::press(Qt::Key_Return);
+    cashMemoSettle();
+    if (QApplication::focusWidget() != grid)
+        TypedKeys::press(Qt::Key_Return);
+    cashMemoSettle();
+}
+
+// A figure typed into a cell of the grid and entered.
+void cashMemoEnter(QTableView* grid, int row, int col, const QString& text)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, col));
+    cashMemoType(text + u'\r');
+    cashMemoSettle();
+}
+
+// A line as "qty rate amount discRate discValue taxRate taxVal total".
+QString cashMemoLineText(const Documents::ItemLine& l)
+{
+    QStringList f;
+    for (double v : {l.qty, l.rate, l.amount, l.discRate, l.discValue, l.taxRate, l.taxVal, l.totAmount})
+        f << QString::number(v, 'f', 2);
+    return f.join(u' ');
+}
+
+Documents::ItemLine cashMemoLine(double qty, double rate, double amount, double discRate, double discValue,
+                                 double taxRate, double taxVal)
+{
+    Documents::ItemLine l;
+    l.qty = qty;
+    l.rate = rate;
+    l.amount = amount;
+    l.discRate = discRate;
+    l.discValue = discValue;
+    l.taxRate = taxRate;
+    l.taxVal = taxVal;
+    l.totAmount = amount - discValue + taxVal;
+    return l;
+}
+
+// The cells of a row from the first column to the last shown, joined by "|".
+QString cashMemoRow(Entry::VariantWindow& w, int row, int from, int to)
+{
+    QStringList cells;
+    for (int c = from; c <= to; ++c)
+        cells << w.rows()->text(row, c);
+    return cells.join(u'|');
+}
+
+} // namespace
+
+class TstCashMemo : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void lineRules_data();
+    void lineRules();
+    void keyChecks_data();
+    void keyChecks();
+    void footer_data();
+    void footer();
+    void gridAsOpened();
+    void linesAtTheKeyboard();
+    void rateLevels_data();
+    void rateLevels();
+    void opensOnANewMemo();
+    void saveAndPost();
+    void f12SavesPrintsAndStartsTheNext();
+    void editLocked();
+
+private:
+    // The window opened by its form name, shown and active, with a new memo started.
+    std::unique_ptr<Entry::VariantWindow> openNewMemo();
+    // F3 on the cell; keys pressed in the list that opens (its entries' texts kept).
+    void levelsOn(Entry::VariantWindow& w, int row, int col, const QList<Qt::Key>& keys);
+
+    TestDb m_db;
+    QStringList m_listed;
+};
+
+void TstCashMemo::initTestCase()
+{
+    Globals& s = g();
+    s.cnMaster = m_db.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
+    s.cnSet = m_db.make(QStringLiteral("X1.sdb"), db::FileKind::Settings);
+    s.cnYear = m_db.make(QStringLiteral("T1_2.sdb"), db::FileKind::Year);
+    s.cnSys = m_db.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
+    // Nets rounded to the rupee, a half going up.
+    db::exec(s.cnSys, "insert into NewMst (NewId, NewName, NewRes1, NewRes2) values (1, 'A', '00062', '')");
+    s.intCompId = 1;
+    s.intYearId = 2;
+    s.intUserId = 1;
+    s.intNoEditPass = 1;
+    s.strEngnDat = QStringLiteral("T1_2");
+    s.dtYearFrom = QDate(2024, 4, 1);
+    s.dtYearTo = QDate(2025, 3, 31);
+    s.varLastDocDate = QDate(2024, 5, 15);
+    TestData::Masters(s.cnMaster)
+        .product(kCashMemoRice, "Basmati Rice", {{"PrdCode", "R1"}})
+        .product(kCashMemoSugar, "Sugar", {{"PrdCode", "S1"}})
+        .product(kCashMemoSalt, "Salt", {{"PrdCode", "L1"}})
+        // The rice's levels: April's in force on 15 May, June's not yet; categories at 0 not offered.
+        .saleRate(kCashMemoRice, "2024-04-01", 120, 0,
+                  {{"RateA", 110}, {"RateB", 0}, {"RateC", 12.75}, {"DiscRate", 5}, {"DiscRateA", 2.5}})
+        .saleRate(kCashMemoRice, "2024-06-01", 130, 0, {{"RateA", 125}})
+        .saleRate(kCashMemoSugar, "2024-04-01", 50);
+}
+
+std::unique_ptr<Entry::VariantWindow> TstCashMemo::openNewMemo()
+{
+    std::unique_ptr<QWidget> made(
+        FormRegistry::create(FormRequest{.formName = QStringLiteral("FrmCMPrdTax")}));
+    std::unique_ptr<Entry::VariantWindow> w(qobject_cast<Entry::VariantWindow*>(made.get()));
+    if (!w)
+        return w;
+    made.release();
+    w->resize(1366, 700);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        return {};
+    cashMemoSettle();
+    return w;
+}
+
+void TstCashMemo::levelsOn(Entry::VariantWindow& w, int row, int col, const QList<Qt::Key>& keys)
+{
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, col));
+    m_listed.clear();
+    // The list runs its own loop: its keys are pressed once it is up.
+    QTimer::singleShot(0, this, [this, keys] {
+        auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!list)
+            return;
+        for (const QAction* a : list->actions())
+            m_listed << a->text();
+        for (Qt::Key k : keys)
+            QTest::keyClick(list, k);
+    });
+    QTest::keyClick(grid, Qt::Key_F3);
+    cashMemoSettle();
+    // A list that opened and took no key ends here.
+    if (auto* list = QApplication::activePopupWidget())
+        list->close();
+}
+
+// Each rule of the line: the figure typed, the line before and the line after (or refused).
+void TstCashMemo::lineRules_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<Documents::ItemLine>("before");
+    QTest::addColumn<QString>("after");
+    const Documents::ItemLine priced = cashMemoLine(1, 10.50, 10.50, 10, 1.05, 4, 0.38);
+    QTest::newRow("quantity") << int(Field::Qty) << 3.0 << priced
+                              << QString("3.00 10.50 31.50 10.00 3.15 4.00 1.13 29.48");
+    QTest::newRow("amount gives the rate")
+        << int(Field::Amount) << 100.0 << cashMemoLine(3, 10, 30, 0, 0, 0, 0)
+        << QString("3.00 33.33 100.00 0.00 0.00 0.00 0.00 100.00");
+    QTest::newRow("discount value gives its rate")
+        << int(Field::DiscValue) << 5.0 << cashMemoLine(1, 50, 50, 0, 0, 12, 6)
+        << QString("1.00 50.00 50.00 10.00 5.00 12.00 5.40 50.40");
+    QTest::newRow("tax value gives its rate")
+        << int(Field::TaxVal) << 9.0 << cashMemoLine(1, 100, 100, 10, 10, 0, 0)
+        << QString("1.00 100.00 100.00 10.00 10.00 10.00 9.00 99.00");
+    QTest::newRow("discount rate") << int(Field::DiscRate) << 10.0 << cashMemoLine(2, 50, 100, 0, 0, 4, 4)
+                                   << QString("2.00 50.00 100.00 10.00 10.00 4.00 3.60 93.60");
+    QTest::newRow("tax rate 0") << int(Field::TaxRate) << 0.0 << cashMemoLine(1, 100, 100, 0, 0, 5, 5)
+                                << QString("1.00 100.00 100.00 0.00 0.00 0.00 0.00 100.00");
+    QTest::newRow("quantity 0") << int(Field::Qty) << 0.0 << priced << QString("refused");
+    QTest::newRow("rate 0") << int(Field::Rate) << 0.0 << priced << QString("refused");
+    QTest::newRow("amount 0") << int(Field::Amount) << 0.0 << priced << QString("refused");
+    QTest::newRow("tax rate below 0") << int(Field::TaxRate) << -1.0 << priced << QString("refused");
+    // A rate over a base of 0 keeps the rate the line had.
+    QTest::newRow("discount value on no amount")
+        << int(Field::DiscValue) << 5.0 << cashMemoLine(1, 0, 0, 7, 0, 0, 0)
+        << QString("1.00 0.00 0.00 7.00 5.00 0.00 0.00 -5.00");
+    QTest::newRow("tax value on no base") << int(Field::TaxVal) << 9.0 << cashMemoLine(1, 10, 10, 0, 10, 4, 0)
+                                          << QString("1.00 10.00 10.00 0.00 10.00 4.00 9.00 9.00");
+}
+
+void TstCashMemo::lineRules()
+{
+    QFETCH(int, field);
+    QFETCH(double, typed);
+    QFETCH(Documents::ItemLine, before);
+    const Documents::LineCalc::Outcome out = Sales::CashMemoLine::enter(Field(field), before, typed);
+    QTEST(out.accepted ? cashMemoLineText(out.line) : QStringLiteral("refused"), "after");
+}
+
+// A key on a cell of the line: the product first, then the quantity, then the amount.
+void TstCashMemo::keyChecks_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("qty");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("name without product") << 2 << ""
+                                          << ""
+                                          << "" << QString();
+    QTest::newRow("stock without product") << 3 << ""
+                                           << ""
+                                           << "" << QString("Please select the product first.");
+    QTest::newRow("rate on quantity 0") << 6 << "0"
+                                        << ""
+                                        << "160" << QString("Quantity can not be zero.");
+    QTest::newRow("quantity on quantity 0") << 4 << "0"
+                                            << ""
+                                            << "160" << QString();
+    QTest::newRow("disc rate on amount 0") << 8 << "2"
+                                           << "0.00"
+                                           << "160" << QString("Amount can not be zero.");
+    QTest::newRow("amount on amount 0") << 7 << "2"
+                                        << "0.00"
+                                        << "160" << QString();
+    QTest::newRow("tax value") << 12 << "2"
+                               << "20.00"
+                               << "160" << QString();
+}
+
+void TstCashMemo::keyChecks()
+{
+    QFETCH(int, col);
+    QFETCH(QString, qty);
+    QFETCH(QString, amount);
+    QFETCH(QString, product);
+    const Entry::Profile p = Sales::cashMemoProfile();
+    QStringList cells(17);
+    cells[p.column(Entry::kQtyKey)] = qty;
+    cells[p.column(Entry::kAmountKey)] = amount;
+    cells[p.column(Entry::kProductKey)] = product;
+    QTEST(p.canType(cells, col).text, "message");
+}
+
+// Lines of amounts 100 and 50, discounts 10 and 0, taxes 3.60 and 2.50; the add-other and
+// less-other charges on the total before tax (140), typed as a rate or a value. Each row: the
+// lines' amount, discount and tax, the total, the charges' rates and values, the net before
+// rounding, the net and the rounding.
+void TstCashMemo::footer_data()
+{
+    QTest::addColumn<QList<double>>("rates");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<double>("typedValue");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no charges") << QList<double>{0, 0} << -1 << 0.0
+                                << QString("150.00 10.00 6.10 146.10 | 0.00 0.00 0.00 0.00 | 146.00 -0.10");
+    QTest::newRow("add-other rate") << QList<double>{2, 0} << -1 << 0.0
+                                    << QString(
+                                           "150.00 10.00 6.10 146.10 | 2.00 2.80 0.00 0.00 | 149.00 0.10");
+    QTest::newRow("less-other value")
+        << QList<double>{0, 0} << 1 << 7.0
+        << QString("150.00 10.00 6.10 146.10 | 0.00 0.00 5.00 7.00 | 139.00 -0.10");
+}
+
+void TstCashMemo::footer()
+{
+    QFETCH(QList<double>, rates);
+    QFETCH(int, typed);
+    QFETCH(double, typedValue);
+    Entry::ProfileFooter f;
+    f.rates = rates;
+    f.values.fill(0.0, 2);
+    f.typed = typed;
+    if (typed >= 0)
+        f.values[typed] = typedValue;
+    Entry::calcFooter(Sales::cashMemoProfile(),
+                      {cashMemoLine(1, 100, 100, 10, 10, 4, 3.60), cashMemoLine(1, 50, 50, 0, 0, 5, 2.50)}, f,
+                      [](double net) { return MdlMisc::RoundAmountBy(net, QStringLiteral("6"), 2); });
+    auto n = [](double v) { return QString::number(v, 'f', 2); };
+    const QString got = QStringList{n(f.lineAmount), n(f.lineDiscount), n(f.lineTax), n(f.gross)}.join(u' ') +
+                        " | " +
+                        QStringList{n(f.rates[0]), n(f.values[0]), n(f.rates[1]), n(f.values[1])}.join(u' ') +
+                        " | " + n(f.net) + " " + n(f.round);
+    QTEST(got, "expected");
+}
+
+// The menu's form name opens the cash memo: fourteen captions shown, the keys hidden, one line
+// numbered 1; keys typed on the stock or the line total do nothing.
+void TstCashMemo::gridAsOpened()
+{
+    Sales::registerCashMemo();
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QString("Cash Memo"));
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    QStringList shown;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (!grid->isColumnHidden(c) && grid->columnWidth(c) > 0)
+            shown << grid->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    QCOMPARE(shown.join(u'|'), QString("Sr.|Prod.Code|Product Name|Bal. Stk.|Qty|Unit|Rate|Amount|Disc "
+                                       "Rate|Disc value|Tax|Tax Rate|Tax Val|Tot Amount"));
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(w->rows()->text(0, 0), QString("1"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    cashMemoType(QStringLiteral("Sugar\r"));
+    for (int col : {3, 13}) {
+        const QString before = cashMemoRow(*w, 0, 0, 16);
+        grid->setCurrentIndex(grid->model()->index(0, col));
+        cashMemoType(QStringLiteral("7"));
+        QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget() == grid);
+        QCOMPARE(cashMemoRow(*w, 0, 0, 16), before);
+    }
+    QCOMPARE(answers.count(), 0);
+}
+
+// Products named by their names (any case, blanks around), a name not in the masters added on
+// Yes; each line filled with quantity 1.00, the sale rate and the tax kind; the tax kind chosen;
+// the messages of a key before the amount; a middle line emptied goes.
+void TstCashMemo::linesAtTheKeyboard()
+{
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    cashMemoType(QStringLiteral("basmati RICE  \r"));
+    // Sr. to Tot Amount, then the three keys.
+    QCOMPARE(cashMemoRow(*w, 0, 0, 16),
+             QString("1|R1|Basmati Rice|0.00|1.00||120.00|120.00|||VAT|||120.00|160||1"));
+    QCOMPARE(grid->model()->rowCount(), 2);
+    QCOMPARE(w->rows()->text(1, 0), QString("2"));
+    // The quantity stays as typed; the line and the footer follow.
+    grid->setCurrentIndex(grid->model()->index(0, 4));
+    cashMemoType(QStringLiteral("3\r"));
+    QCOMPARE(cashMemoRow(*w, 0, 4, 13), QString("3||120.00|360.00|||VAT|||360.00"));
+    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QString("360"));
+
+    // A name not in the masters, added on Yes, fills the line as a known one; it has no rate.
+    answers.queueAnswer(Msg::Answer::Yes);
+    grid->setCurrentIndex(grid->model()->index(1, 2));
+    cashMemoType(QStringLiteral("Jaggery\r"));
+    QVERIFY(answers.last().text.startsWith(QStringLiteral("The following product not found in master.")));
+    const qint64 added =
+        db::scalar(g().cnMaster, "select PrdId from PrdMst where PrdName = 'JAGGERY'", {}).toLongLong();
+    QVERIFY(added > 0);
+    QCOMPARE(cashMemoRow(*w, 1, 2, 14), QString("Jaggery|0.00|1.00||0.00|0.00|||VAT|||0.00|%1").arg(added));
+    // No amount: the discount waits for it.
+    answers.clear();
+    grid->setCurrentIndex(grid->model()->index(1, 8));
+    cashMemoType(QStringLiteral("5"));
+    QCOMPARE(answers.last().text, QString("Amount can not be zero."));
+    QCOMPARE(w->rows()->text(1, 8), QString());
+
+    // The tax kind of the first line: CST, its code beside it; the tax figures stay.
+    cashMemoChooseKind(grid, 0, 1);
+    QCOMPARE(cashMemoRow(*w, 0, 10, 12), QString("CST||"));
+    QCOMPARE(w->rows()->text(0, 16), QString("2"));
+    QCOMPARE(grid->currentIndex().column(), 11);
+
+    // A third line, then the middle one emptied: it goes, the footer drops its amounts.
+    grid->setCurrentIndex(grid->model()->index(2, 1));
+    cashMemoType(QStringLiteral("S1\r"));
+    QCOMPARE(grid->model()->rowCount(), 4);
+    grid->setCurrentIndex(grid->model()->index(1, 2));
+    cashMemoType(QStringLiteral(" "));
+    TypedKeys::press(Qt::Key_Delete);
+    TypedKeys::press(Qt::Key_Return);
+    cashMemoSettle();
+    QCOMPARE(grid->model()->rowCount(), 3);
+    QCOMPARE(cashMemoRow(*w, 1, 0, 2), QString("2|S1|Sugar"));
+    // The new line took the kind last chosen.
+    QCOMPARE(cashMemoRow(*w, 1, 10, 16), QString("CST|||50.00|161||2"));
+    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblPrdGrossVal"))->text(), QString("410.00"));
+    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QString("410.00"));
+}
+
+// F3 on the rate or discount rate of a line dated 15 May: April's levels above 0, in full; a level
+// chosen works the line out; Escape writes nothing; F3 elsewhere opens nothing.
+void TstCashMemo::rateLevels_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QList<Qt::Key>>("keys");
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("line");
+    const QString asFilled("2|120.00|240.00|||VAT|||240.00");
+    QTest::newRow("rate C") << 6 << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+                            << QString("Std: 120;A: 110;C: 12.75") << QString("2|12.75|25.50|||VAT|||25.50");
+    QTest::newRow("discount A") << 8 << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+                                << QString("Std: 5;A: 2.5")
+                                << QString("2|120.00|240.00|2.50|6.00|VAT|||234.00");
+    QTest::newRow("escape") << 6 << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Escape}
+                            << QString("Std: 120;A: 110;C: 12.75") << asFilled;
+    QTest::newRow("quantity column") << 4 << QList<Qt::Key>{} << QString() << asFilled;
+}
+
+void TstCashMemo::rateLevels()
+{
+    QFETCH(int, col);
+    QFETCH(QList<Qt::Key>, keys);
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    cashMemoType(QStringLiteral("R1\r"));
+    grid->setCurrentIndex(grid->model()->index(0, 4));
+    cashMemoType(QStringLiteral("2\r"));
+    levelsOn(*w, 0, col, keys);
+    QTEST(m_listed.join(u';'), "listed");
+    QStringList line;
+    for (int c : {4, 6, 7, 8, 9, 10, 11, 12, 13})
+        line << w->rows()->text(0, c);
+    QTEST(line.join(u'|'), "line");
+    QCOMPARE(answers.count(), 0);
+}
+
+// The menu opens a new memo at once: the latest memo's prefix and its next number, the cash
+// account as the party, the last document's date.
+void TstCashMemo::opensOnANewMemo()
+{
+    TestData::Year(g().cnYear).document(TestData::Doc(5, "A", 3).date("2024-05-02"));
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->text(), QString("A"));
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("4"));
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->property("Tag").toString(), QString("1"));
+    QCOMPARE(w->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->date(), QDate(2024, 5, 15));
+    QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("CmdsavePrint"))->text(),
+             QString("S&ave, Print, New (F12)"));
+}
+
+// A memo of a VAT line and a CST line, each with its own discount and tax, saved with the party
+// named: the cash account debited with the net, the customer recorded; the sales account takes
+// the net with the discount added and the taxes taken off; a tax line per kind, on its account.
+// Saved again after an edit, it keeps its keys.
+void TstCashMemo::saveAndPost()
+{
+    TestData::Masters(g().cnMaster)
+        .account(kCashMemoCustomer, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
+        .account(kCashMemoDiscount, "Discount Allowed", 11)
+        .account(kCashMemoVat, "VAT Payable", 12)
+        .account(kCashMemoCst, "CST Payable", 12);
+    db::exec(g().cnSet, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (5, 1, 2, ?, 5)",
+             {"2024-04-01"});
+    db::execBatch(g().cnSet,
+                  "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (5, ?, ?, ?)",
+                  {{1, "", kCashMemoDiscount}, {2, "1", kCashMemoVat}, {2, "2", kCashMemoCst}});
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    auto* party = w->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    party->setFocus();
+    party->selectAll();
+    cashMemoType(QStringLiteral("GUP01\r"));
+    // The party's name list drops as the Enter walk reaches it; the grid is gone to directly.
+    if (QWidget* list = QApplication::activePopupWidget())
+        list->close();
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    cashMemoEnter(grid, 0, 1, QStringLiteral("R1"));
+    cashMemoEnter(grid, 0, 9, QStringLiteral("10"));
+    cashMemoEnter(grid, 0, 12, QStringLiteral("4"));
+    cashMemoEnter(grid, 1, 1, QStringLiteral("S1"));
+    cashMemoChooseKind(grid, 1, 1);
+    cashMemoEnter(grid, 1, 11, QStringLiteral("4"));
+    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QString("166.00"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    cashMemoSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(
+        cashMemoRows("select DocPref, DocNo, DocId, Grp1Id, Act1Id, CNTId, Act2Id, DiscVal, STaxVal, UpStk "
+                     "from SP where DocNo = 4"),
+        QString("A|4|5|2|1|150|2|0|0|1"));
+    QCOMPARE(cashMemoRows("select SrNo, PrdId, Qty, Rate, Disc1Val, Disc2Rate, Disc2Val, PrdExt5 from SPDet "
+                          "where SPId = (select SPId from SP where DocNo = 4) order by SrNo"),
+             QString("1|160|1|120|10|3.64|4|1;2|161|1|50|0|4|2|2"));
+    QCOMPARE(cashMemoRows("select PartyId from SF1 where DocNo = 4"), QString("150"));
+    QCOMPARE(cashMemoRows("select ActId, ActEffect, DocAmt from File1 where DocNo = 4"), QString("1|1|166"));
+    const QString posted = cashMemoRows("select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2 "
+                                        "where File1Id = (select File1Id from File1 where DocNo = 4) "
+                                        "order by ChqNo, ActId");
+    QCOMPARE(posted, QString("|2|2|170;6|300|1|10;7|301|2|4;7|302|2|2"));
+    QCOMPARE(answers.count(), 0);
+
+    // Shown again, edited and saved: the same keys, the lines rewritten.
+    const QString keys =
+        cashMemoRows("select SP.SPId, SF1.SF1Id, File1.File1Id from SP, SF1, File1 where SP.DocNo = 4 "
+                     "and SF1.DocNo = 4 and File1.DocNo = 4");
+    auto* prefix = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->setText(QStringLiteral("A"));
+    cashMemoType(QStringLiteral("\r"));
+    w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("4"));
+    cashMemoType(QStringLiteral("\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(cashMemoRow(*w, 1, 10, 13), QString("CST|4.00|2.00|52.00"));
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    cashMemoSettle();
+    cashMemoEnter(grid, 1, 4, QStringLiteral("2"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    cashMemoSettle();
+    QCOMPARE(cashMemoRows("select SP.SPId, SF1.SF1Id, File1.File1Id from SP, SF1, File1 where SP.DocNo = 4 "
+                          "and SF1.DocNo = 4 and File1.DocNo = 4"),
+             keys);
+    QCOMPARE(cashMemoRows("select ActId, DocAmt from File1 where DocNo = 4"), QString("1|218"));
+    QCOMPARE(cashMemoRows("select count(*) from SPDet where SPId = (select SPId from SP where DocNo = 4)"),
+             QString("2"));
+}
+
+// F12 saves and prints the memo and starts the next one.
+void TstCashMemo::f12SavesPrintsAndStartsTheNext()
+{
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("5"));
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    cashMemoEnter(grid, 0, 1, QStringLiteral("S1"));
+    cashMemoType(QStringLiteral("\t"));
+    QCOMPARE(cashMemoRows("select count(*) from SP where DocNo = 5"), QString("1"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("6"));
+    QCOMPARE(w->rows()->lineCount(), 0);
+}
+
+// The company's edit lock: Edit is never shown and Alt+E is refused with its reason.
+void TstCashMemo::editLocked()
+{
+    db::exec(g().cnSys, "update NewMst set NewRes2 = ? where NewId = 1",
+             {QVariant(QString(26, QLatin1Char(32)) + QStringLiteral("1"))});
+    const qint64 id = db::scalar(g().cnYear, "select SPId from SP where DocNo = 4", {}).toLongLong();
+    MsgRecorder answers;
+    std::unique_ptr<QWidget> made(
+        FormRegistry::create(FormRequest{.formName = QStringLiteral("FrmCMPrdTax"), .showId = id}));
+    auto* w = qobject_cast<Entry::VariantWindow*>(made.get());
+    QVERIFY(w);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->isVisible());
+    // The routine itself refuses, whatever reaches it.
+    w->edit();
+    QCOMPARE(answers.last().text, QString("This company does not allow its sales bills to be edited."));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    db::exec(g().cnSys, "update NewMst set NewRes2 = '' where NewId = 1");
+}
+
+ZENTAVO_TEST_MAIN(TstCashMemo)
+#include "tst_cashmemo.moc"
