@@ -321,6 +321,13 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
         return Documents::Refusal::info(m.noParty, m.title, QStringLiteral("TxtParty"));
     if (doc.identity.docNo <= 0)
         return Documents::Refusal::info(m.noNumber, m.title, QStringLiteral("txtDocNo"));
+    if (!m.noMainAccount.isEmpty() && !profile.mainAccountTypes.isEmpty() && doc.mainAccountShown &&
+        doc.mainAccount <= 0)
+        return Documents::Refusal::info(m.noMainAccount, QStringLiteral("Message"),
+                                        QStringLiteral("txtActCode"));
+    if (doc.challanId > 0 && doc.challanParty != (doc.cash ? kCashAccount : doc.partyId))
+        return Documents::Refusal::info(profile.challan.partyMismatch, QStringLiteral("Validation Message"),
+                                        QStringLiteral("CmbParty"));
     if (doc.lines.isEmpty())
         return Documents::Refusal::info(m.noLines, m.title, gridName, 0);
     const int total = profile.column(kTotalKey);
@@ -328,8 +335,12 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
         if (total >= 0 && NumberText::leadingNumber(doc.lines[r].value(total)) <= 0)
             return Documents::Refusal::info(m.lineZero, m.title, gridName, r, total);
     }
+    if (!m.grossZero.isEmpty() && doc.footer.gross <= 0)
+        return Documents::Refusal::info(m.grossZero, m.title, gridName);
     if (doc.footer.net <= 0)
         return Documents::Refusal::info(m.netZero, m.title, gridName);
+    if (!m.dueBeforeDate.isEmpty() && profile.dueDays && doc.identity.dueDate < doc.identity.date)
+        return Documents::Refusal::info(m.dueBeforeDate, m.title, QStringLiteral("DTPDueDate"));
     return Documents::Refusal::none();
 }
 
@@ -344,11 +355,18 @@ DocumentWriter::Row headerBoxColumns(const Profile& profile, const ProfileDocume
     for (int i = 0; i < profile.headerBoxes.size(); ++i) {
         const ProfileHeaderBox& b = profile.headerBoxes[i];
         const QVariant v = doc.boxValues.value(i);
+        QVariant stored;
         if (b.date)
-            row << qMakePair(b.stored,
-                             v.toDate().isValid() ? QVariant(v.toDate().toString(Qt::ISODate)) : QVariant());
+            stored = v.toDate().isValid() ? QVariant(v.toDate().toString(Qt::ISODate)) : QVariant();
+        else if (b.number)
+            stored = NumberText::leadingNumber(v.toString());
+        else if (!b.choices.isEmpty())
+            stored = v.toInt();
         else
-            row << qMakePair(b.stored, QVariant(v.toString()));
+            stored = v.toString();
+        row << qMakePair(b.stored, stored);
+        for (const QString& column : b.copies)
+            row << qMakePair(column, stored);
     }
     return row;
 }
@@ -378,7 +396,8 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     const auto p = std::make_shared<const Profile>(profile);
     const ProfileFooter footer = doc.footer;
     const DocumentWriter::Row boxes = headerBoxColumns(profile, doc);
-    r.headerRow = [p, kind, ctx, base, footer, boxes](const Identity& identity, bool newDocument) {
+    r.headerRow = [p, kind, ctx, base, footer, boxes, challanId = doc.challanId](const Identity& identity,
+                                                                                 bool newDocument) {
         DocumentWriter::Row row = headerRow(kind, ctx, base, identity, newDocument);
         row << footerColumns(*p, footer) << boxes;
         // A form with a tax kind list writes the chosen kind with its boxes.
@@ -386,6 +405,8 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
             row << qMakePair(QStringLiteral("STaxType"), QVariant(base.taxKind));
         if (p->debit == DebitAccount::Cash || p->debit == DebitAccount::CashOrCredit)
             row << qMakePair(QStringLiteral("CNTId"), QVariant(base.partyId));
+        if (!p->challan.box.isEmpty())
+            row << qMakePair(QStringLiteral("DCGRN"), QVariant(challanId));
         if (p->stockSwitch == StockSwitch::UnlessTicked)
             row << qMakePair(QStringLiteral("UpStk"),
                              QVariant(base.noStockUpdate ? QStringLiteral("2") : QStringLiteral("1")));
@@ -401,6 +422,14 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
             QStringLiteral("PrdMst"), QStringLiteral("PrdId"),
             qint64(NumberText::leadingNumber(doc.lines[i].value(product)))};
     return r;
+}
+
+qint64 challanParty(const QSqlDatabase& cnYear, qint64 challanId)
+{
+    if (challanId <= 0)
+        return 0;
+    return db::scalar(cnYear, QStringLiteral("select Act1Id from SP where SPId = ?"), {challanId})
+        .toLongLong();
 }
 
 } // namespace Entry

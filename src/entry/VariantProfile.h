@@ -127,6 +127,10 @@ struct ProfileMessages
     QString noLines = QStringLiteral("Please select at least one product.");
     QString lineZero = QStringLiteral("Total Amount can not be zero.");
     QString netZero = QStringLiteral("The net value is zero.");
+    // "" the form makes no such check.
+    QString grossZero;
+    QString noMainAccount; // the main account box shown and empty (its title "Message")
+    QString dueBeforeDate; // a due date before the document's date
     QString title = QStringLiteral("Validation message");
     QString editLocked = QStringLiteral("This company does not allow its sales bills to be edited.");
     QString deleteLocked = QStringLiteral("This company does not allow its sales bills to be deleted.");
@@ -134,8 +138,16 @@ struct ProfileMessages
     QString unknownParty = QStringLiteral("There is no account with this name!");
 };
 
-// A header box of the form's own kept as typed in a header column: a text box or a date picker,
-// with its label. Named so that the company's entry-form field settings can hide it.
+// A choice of the header stored as its number ("VAT" 1 ...).
+struct ProfileChoice
+{
+    QString text;
+    int value = 0;
+};
+
+// A header box of the form's own kept as typed in a header column: a text box, a figure, a date
+// picker or a list of choices, with its label. Named so that the company's entry-form field settings can hide
+// it.
 struct ProfileHeaderBox
 {
     QString name;    // the box's object name ("TxtBillNo")
@@ -144,13 +156,23 @@ struct ProfileHeaderBox
     QString stored;  // the header's column
     bool date = false;
     int maxLength = 50;
+    bool number = false;          // a figure (two places), stored as a number
+    QList<ProfileChoice> choices; // a list to choose from, stored as the choice's number
+    int chosen = 0;               // the choice a reset proposes (its place in choices)
+    QStringList copies;           // further header columns that hold the same value
 };
 
-// A choice of the header stored as its number ("VAT" 1 ...).
-struct ProfileChoice
+// A delivery challan typed into a header box brings the bill its party, papers and lines; the
+// challan moved the stock, so the bill then moves none of its own.
+struct ProfileChallan
 {
-    QString text;
-    int value = 0;
+    QString box;      // the header box the challan's number is typed into; "" the form takes none
+    QString dateBox;  // the header box that takes the challan's date
+    QList<int> kinds; // the challan kinds it may name
+    QString billed = QStringLiteral("Invoice is already prepared from this DC.");
+    QString otherParty = QStringLiteral(
+        "This DC no. is not of selected party. Do you want to copy and change the party name.");
+    QString partyMismatch = QStringLiteral("Party Name of DC and Sales Invoice is not matching.");
 };
 
 struct ProfileDefaults
@@ -170,12 +192,14 @@ struct Profile
     // The header's main account as a code box and name list (txtActCode, cmbActName) of these group
     // types, kept as Act2Id; none: the default account is saved.
     QStringList mainAccountTypes;
+    QString mainAccountCaption = QStringLiteral("Purchase &Account"); // its label
     QList<ProfileChoice> taxKinds; // the tax kind list (CboTax, STaxType), its first entry after a reset
     bool dueDays = false;          // the credit days and due date boxes (DueDays)
     QList<ProfileHeaderBox> headerBoxes;
     // The document kind whose entry-form field settings show or hide the header's boxes; 0 all shown.
     int fieldSettingsKind = 0;
     ProfileDefaults defaults;
+    ProfileChallan challan;
     QStringList partyGroupTypes = Entry::partyGroupTypes(); // the group types a party may be of
     qint64 addPartyGroup = 4;  // the group a party added from the name box goes to
     bool offerNewParty = true; // a name of no party offers to add it; else messages.unknownParty
@@ -272,11 +296,14 @@ struct ProfileDocument
     QList<QStringList> lines; // cells by column number, without the blank last row
     ProfileFooter footer;
     bool noStockUpdate = false;
-    bool cash = false;         // the cash option chosen (DebitAccount::CashOrCredit)
-    qint64 mainAccount = 0;    // 0: the profile's default account
-    int taxKind = 0;           // the tax kind chosen; 0 the profile's default
-    QString dueDays;           // the credit days typed
-    QList<QVariant> boxValues; // the header boxes' values, in the profile's order
+    bool cash = false;            // the cash option chosen (DebitAccount::CashOrCredit)
+    qint64 mainAccount = 0;       // 0: the profile's default account
+    bool mainAccountShown = true; // the main account box is shown (not hidden by the field settings)
+    int taxKind = 0;              // the tax kind chosen; 0 the profile's default
+    QString dueDays;              // the credit days typed
+    QList<QVariant> boxValues;    // the header boxes' values, in the profile's order
+    qint64 challanId = 0;         // the challan the bill is made from (DCGRN); 0 none
+    qint64 challanParty = 0;      // that challan's party (Act1Id) as it was read
 };
 
 // The header's columns of the form's own boxes and choices, as a document writes them.
@@ -285,6 +312,9 @@ DocumentWriter::Row headerBoxColumns(const Profile& profile, const ProfileDocume
 // The checks before a save, in the form's order: the party, the number, at least one line, each
 // line's total above 0 (naming its row), the net above 0. None when it may be saved.
 Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, const QString& gridName);
+
+// The party (Act1Id) of the challan the document is made from; 0 when none. Throws db::DbError.
+qint64 challanParty(const QSqlDatabase& cnYear, qint64 challanId);
 
 // The save request of the document: header and footer columns, lines by the column table, the
 // debited account, the charges and the stock switch.

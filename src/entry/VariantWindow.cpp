@@ -21,6 +21,7 @@
 #include "ItemColumns.h"
 #include "ItemLists.h"
 #include "LeadingNumber.h"
+#include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "LineEntry.h"
 #include "MdlMisc.h"
@@ -312,8 +313,11 @@ void VariantWindow::reset()
     m_partyName->setEditText(QString());
     if (m_narration)
         m_narration->clear();
-    if (m_noStock)
+    if (m_noStock) {
         m_noStock->setChecked(false);
+        m_noStock->setEnabled(true);
+    }
+    m_challanId = 0;
     if (m_credit)
         m_credit->setChecked(true);
     m_frame->number->clear();
@@ -406,8 +410,10 @@ ProfileDocument VariantWindow::documentOnScreen() const
     d.identity.docNo = m_frame->number->text().trimmed().toLongLong();
     d.identity.date = m_date->date();
     d.identity.dueDate = m_dueDate ? m_dueDate->date() : m_date->date();
-    if (m_actCode)
+    if (m_actCode) {
         d.mainAccount = m_actCode->property("Tag").toLongLong();
+        d.mainAccountShown = !m_actCode->isHidden();
+    }
     if (m_taxKind)
         d.taxKind = m_taxKind->currentData().toInt();
     if (m_dueDays)
@@ -417,6 +423,8 @@ ProfileDocument VariantWindow::documentOnScreen() const
             d.boxValues << dt->date();
         else if (auto* t = qobject_cast<QLineEdit*>(box))
             d.boxValues << t->text();
+        else if (auto* c = qobject_cast<QComboBox*>(box))
+            d.boxValues << c->currentData();
     }
     d.partyId = m_partyCode->property("Tag").toLongLong();
     d.narration = m_narration ? m_narration->text() : QString();
@@ -428,6 +436,7 @@ ProfileDocument VariantWindow::documentOnScreen() const
     }
     d.footer = m_footer;
     d.noStockUpdate = m_noStock && m_noStock->isChecked();
+    d.challanId = m_challanBox ? m_challanId : 0;
     d.cash = m_cash && m_cash->isChecked();
     return d;
 }
@@ -441,7 +450,22 @@ bool VariantWindow::save()
 {
     if (!takesTyping(m_state))
         return false;
-    const ProfileDocument doc = documentOnScreen();
+    // A date outside the open year is brought to its nearer end, with the message, before the checks.
+    const Globals& s = g();
+    if (s.dtYearFrom.isValid() && s.dtYearTo.isValid()) {
+        const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, m_date->date());
+        if (kept != m_date->date()) {
+            m_date->setDate(kept);
+            m_due->dateMoved();
+        }
+    }
+    ProfileDocument doc = documentOnScreen();
+    try {
+        doc.challanParty = challanParty(s.cnYear, doc.challanId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Challan) "));
+        return false;
+    }
     if (const Documents::Refusal r = check(m_profile, doc, m_grid->objectName())) {
         showRefusal(r);
         return false;
@@ -461,6 +485,10 @@ bool VariantWindow::save()
     m_printNet = doc.footer.net;
     reset();
     m_printId = saved.written.id;
+    // The number the document was saved under (the next free one when another PC took the typed
+    // number meanwhile) stays in view, under its prefix.
+    m_frame->prefix->setText(saved.written.identity.prefix);
+    m_frame->number->setText(QString::number(saved.written.identity.docNo));
     m_frame->prefix->setFocus();
     return true;
 }
@@ -530,6 +558,9 @@ void VariantWindow::edit()
         !confirmChange(Change::Edit, {}, windowTitle(), m_date->date()))
         return;
     setState(DocumentState::Editing);
+    // A bill made from a challan keeps the challan's switch: the challan moved its stock.
+    if (m_noStock)
+        m_noStock->setEnabled(m_challanId <= 0);
     m_date->setFocus();
 }
 

@@ -67,6 +67,8 @@ private:
     void buildGrid();
     void resetHeaderBoxes();
     void showHeaderBoxes(qint64 id);
+    void setBoxValue(int box, const QVariant& value);
+    void challanLeft();
     void mainAccountCodeLeft();
     void mainAccountNameLeft();
     void setState(DocumentState state);
@@ -109,6 +111,8 @@ private:
     QDateEdit* m_dueDate = nullptr;
     DueDateBoxes* m_due = nullptr;
     QList<QWidget*> m_boxes; // the profile's own header boxes, in its order
+    QLineEdit* m_challanBox = nullptr;
+    qint64 m_challanId = 0; // the challan the document is made from (DCGRN); 0 none
     QTableView* m_grid = nullptr;
     Documents::GridRows* m_rows = nullptr;
     Documents::GridDelegate* m_delegate = nullptr;

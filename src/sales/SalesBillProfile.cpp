@@ -6,6 +6,57 @@
 
 namespace Sales {
 
+namespace {
+
+constexpr int kSalesBillChallanKind = 10;
+
+Entry::ProfileHeaderBox salesBillBox(const char* name, const char* label, const char* caption,
+                                     const char* stored, bool date = false, int maxLength = 50)
+{
+    return {.name = QLatin1String(name),
+            .label = QLatin1String(label),
+            .caption = QLatin1String(caption),
+            .stored = QLatin1String(stored),
+            .date = date,
+            .maxLength = maxLength};
+}
+
+} // namespace
+
+QList<Entry::ProfileChoice> salesBillTaxKinds()
+{
+    return {{QStringLiteral("VAT"), 1},
+            {QStringLiteral("CST"), 2},
+            {QStringLiteral("LST"), 3},
+            {QStringLiteral("RST"), 4}};
+}
+
+QList<Entry::ProfileHeaderBox> salesBillPapers()
+{
+    // The challan's box takes its number as typed, prefix and number together ("DC12").
+    Entry::ProfileHeaderBox dispatchThrough =
+        salesBillBox("TxtDispTrue", "LblDispThru", "Dispatch T&hrough", "DispThrough");
+    dispatchThrough.copies = {QStringLiteral("TPTName")};
+    Entry::ProfileHeaderBox freightType =
+        salesBillBox("CmbFrieghtType", "LblFrieghtType", "Frieght Type", "FreightType");
+    freightType.choices = {{QStringLiteral("To Pay"), 1}, {QStringLiteral("Paid"), 2}};
+    freightType.chosen = 1;
+    Entry::ProfileHeaderBox freightValue =
+        salesBillBox("TxtFrieghtValue", "LblFrieghtValue", "Frieght Value", "FreightVal", false, 15);
+    freightValue.number = true;
+    return {salesBillBox("TxtDcNo", "LblDcNo", "DC &No", "DcNo", false, 32767),
+            salesBillBox("DTPDCDate", "LblDCDt", "DC Date", "DcDate", true),
+            salesBillBox("TxtOrderNo", "LblOrdNo", "&Order No", "PONo", false, 20),
+            salesBillBox("DTPOrderDate", "LblOrdDt", "Order Date", "PODate", true),
+            salesBillBox("TxtDispDocNo", "LblDispNo", "Dispatch Doc No", "DispDocNo", false, 20),
+            salesBillBox("DTPDispDocDate", "LblDispDt", "Dispatch Date", "DispDocDate", true),
+            dispatchThrough,
+            salesBillBox("TxtDestination", "LblDest", "Destinat&ion", "Destination"),
+            salesBillBox("TxtTermDelevary", "LblTerm", "Terms Of Deli&very", "TermsDelevary"),
+            freightType,
+            freightValue};
+}
+
 Entry::Profile salesBillProfile()
 {
     using Documents::CellRule;
@@ -53,6 +104,19 @@ Entry::Profile salesBillProfile()
     p.headerFields = {QStringLiteral("txtRmk")};
     p.defaults.mainAccount = 2; // the books' own sales account
     p.defaults.taxKind = QStringLiteral("1");
+    p.mainAccountTypes = {QStringLiteral("SALE")};
+    p.mainAccountCaption = QStringLiteral("Sales &Account :");
+    p.taxKinds = salesBillTaxKinds();
+    p.dueDays = true;
+    p.headerBoxes = salesBillPapers();
+    p.fieldSettingsKind = 7;
+    p.challan.box = QStringLiteral("TxtDcNo");
+    p.challan.dateBox = QStringLiteral("DTPDCDate");
+    p.challan.kinds = {kSalesBillChallanKind};
+    p.messages.grossZero = QStringLiteral("The gross value of voucher is zero.");
+    p.messages.noMainAccount = QStringLiteral("please select Sales Account.");
+    p.messages.dueBeforeDate =
+        QStringLiteral("The due date should be greather than or equal to document date");
     using Entry::ChargeBase;
     using Entry::ChargeKind;
     p.footer = {{ChargeKind::Discount, QStringLiteral("Discount"), ChargeBase::Gross, -1},

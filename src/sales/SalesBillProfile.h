@@ -11,6 +11,12 @@ namespace Sales {
 // The classic sales bill (kind 7), opened for the entry-form name "frmSalesBill".
 Entry::Profile salesBillProfile();
 
+// The tax kinds of the footer's tax (CboTax): VAT, CST, LST and RST.
+QList<Entry::ProfileChoice> salesBillTaxKinds();
+
+// The bill's papers in its header: the challan, the order, the dispatch and the freight.
+QList<Entry::ProfileHeaderBox> salesBillPapers();
+
 // Registers the sales bill forms' windows under their form names.
 void registerBillProfiles();
 

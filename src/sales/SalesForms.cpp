@@ -3,6 +3,7 @@
 #include "FormRegistry.h"
 #include "FrmSalBilNew.h"
 #include "SalesBillProfile.h"
+#include "frmBillWiseInfo.h"
 
 namespace SalesForms {
 
@@ -12,6 +13,8 @@ void registerForms()
         QStringLiteral("FrmSalBilNew"),
         [](const FormRequest& request) -> QWidget* { return new FrmSalBilNew(request); }, false);
     Sales::registerBillProfiles();
+    FormRegistry::add(QStringLiteral("frmBillWiseInfo"),
+                      [](const FormRequest&) -> QWidget* { return new frmBillWiseInfo; });
 }
 
 } // namespace SalesForms
