@@ -264,9 +264,14 @@ void readFooter(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, P
     }
 }
 
-Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 partyId, bool cash)
+Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 partyId, bool cash,
+                 qint64 cardBank)
 {
     switch (profile.debit) {
+    case DebitAccount::CashCardOrCredit:
+        if (cardBank > 0 && !cash)
+            return {cardBank, accountGroup(cnMaster, cardBank)};
+        [[fallthrough]];
     case DebitAccount::CashOrCredit:
         if (!cash)
             break;
@@ -284,6 +289,7 @@ Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 pa
 QStringList partyTypes(const Profile& profile, bool cash)
 {
     QStringList types = profile.partyGroupTypes;
+    // A cash account is a party only on cash; the card form names any party, a cash account too.
     if (profile.debit == DebitAccount::CashOrCredit && !cash)
         types.removeAll(QStringLiteral("CASH"));
     return types;
@@ -302,7 +308,8 @@ QString lockedChange(const Profile& profile, bool deleting, const QSqlDatabase& 
 
 ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, qint64 debited)
 {
-    if (debited != kCashAccount || profile.debit == DebitAccount::Party ||
+    const bool card = profile.debit == DebitAccount::CashCardOrCredit;
+    if ((debited != kCashAccount && !card) || profile.debit == DebitAccount::Party ||
         profile.debit == DebitAccount::Fixed)
         return {debited, false};
     // The table and key are the profile's own constants, never typed text.
@@ -311,7 +318,12 @@ ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64
                                            .arg(profile.store.header, profile.store.headerKey),
                                        {id})
                                 .toLongLong();
-    return {customer > 0 ? customer : debited, true};
+    if (debited == kCashAccount)
+        return {customer > 0 ? customer : debited, true};
+    // A card payment debited its bank and named the customer apart, whatever group the bank is of.
+    if (customer > 0 && customer != debited)
+        return {customer, false, true};
+    return {debited, false};
 }
 
 Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, const QString& gridName)
@@ -325,7 +337,10 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
         doc.mainAccount <= 0)
         return Documents::Refusal::info(m.noMainAccount, QStringLiteral("Message"),
                                         QStringLiteral("txtActCode"));
-    if (doc.challanId > 0 && doc.challanParty != (doc.cash ? kCashAccount : doc.partyId))
+    if (doc.card && doc.cardBank <= 0)
+        return Documents::Refusal::info(m.noCardBank, QStringLiteral("Validation Message"), QString());
+    const qint64 challanParty = doc.cash && !profile.challan.namedParty ? kCashAccount : doc.partyId;
+    if (doc.challanId > 0 && doc.challanParty != challanParty)
         return Documents::Refusal::info(profile.challan.partyMismatch, QStringLiteral("Validation Message"),
                                         QStringLiteral("CmbParty"));
     if (doc.lines.isEmpty())
@@ -378,7 +393,7 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     r.id = doc.id;
     r.loaded = doc.loaded;
     r.identity = doc.identity;
-    r.party = debitParty(profile, cn.cnMaster, doc.partyId, doc.cash);
+    r.party = debitParty(profile, cn.cnMaster, doc.partyId, doc.cash, doc.card ? doc.cardBank : 0);
     r.partyId = doc.partyId;
     const qint64 main = doc.mainAccount > 0 ? doc.mainAccount : profile.defaults.mainAccount;
     r.mainAccount = {main, main > 0 ? accountGroup(cn.cnMaster, main) : 0};
@@ -403,7 +418,8 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
         // A form with a tax kind list writes the chosen kind with its boxes.
         if (!base.taxKind.isEmpty() && p->taxKinds.isEmpty())
             row << qMakePair(QStringLiteral("STaxType"), QVariant(base.taxKind));
-        if (p->debit == DebitAccount::Cash || p->debit == DebitAccount::CashOrCredit)
+        if (p->debit == DebitAccount::Cash || p->debit == DebitAccount::CashOrCredit ||
+            p->debit == DebitAccount::CashCardOrCredit)
             row << qMakePair(QStringLiteral("CNTId"), QVariant(base.partyId));
         if (!p->challan.box.isEmpty())
             row << qMakePair(QStringLiteral("DCGRN"), QVariant(challanId));

@@ -88,6 +88,9 @@ enum class DebitAccount {
     // The operator chooses per document: on cash the cash account, the party kept as the named
     // customer (CNTId); on credit the party.
     CashOrCredit,
+    // As CashOrCredit, with a third choice: on card the bank of card receipts in force on the
+    // document's date, the party kept as the named customer.
+    CashCardOrCredit,
 };
 
 // How a document is known in its series: the business's own prefix and number.
@@ -134,6 +137,7 @@ struct ProfileMessages
     QString title = QStringLiteral("Validation message");
     QString editLocked = QStringLiteral("This company does not allow its sales bills to be edited.");
     QString deleteLocked = QStringLiteral("This company does not allow its sales bills to be deleted.");
+    QString noCardBank = QStringLiteral("Bank account for Credit Card not defined.\nPlease define the Bank");
     // A party name that is no party of the form's, when it offers no new party.
     QString unknownParty = QStringLiteral("There is no account with this name!");
 };
@@ -173,12 +177,16 @@ struct ProfileChallan
     QString otherParty = QStringLiteral(
         "This DC no. is not of selected party. Do you want to copy and change the party name.");
     QString partyMismatch = QStringLiteral("Party Name of DC and Sales Invoice is not matching.");
+    // The challan's party must be the named party whatever the payment; else the account debited
+    // (the cash account on cash).
+    bool namedParty = false;
 };
 
 struct ProfileDefaults
 {
     qint64 mainAccount = 0; // the header account (Act2Id) a new document proposes
     QString taxKind;        // the tax kind of the footer's tax ("1" VAT ...)
+    bool cash = false;      // a new document starts on the cash option (else credit)
 };
 
 struct Profile
@@ -263,9 +271,11 @@ DocumentWriter::Row footerColumns(const Profile& profile, const ProfileFooter& f
 // out again from the lines). Throws db::DbError.
 void readFooter(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, ProfileFooter& footer);
 
-// The party's account as the books take it: the party, the cash account or the fixed account, with
-// its group. cash: the operator chose cash (a profile that lets the operator choose).
-Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 partyId, bool cash = false);
+// The party's account as the books take it: the party, the cash account, the card bank or the fixed
+// account, with its group. cash: the operator chose cash; cardBank: the bank of a card payment (0
+// none), both on a profile that lets the operator choose.
+Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 partyId, bool cash = false,
+                 qint64 cardBank = 0);
 
 // The party a stored document shows: the party debited, or, when the cash account was debited on a
 // profile that keeps the customer apart, the named customer (CNTId). cash: the cash account was
@@ -274,6 +284,7 @@ struct ShownParty
 {
     qint64 partyId = 0;
     bool cash = false;
+    bool card = false; // another account than the named customer was debited: the card's bank
 };
 ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, qint64 debited);
 
@@ -297,6 +308,8 @@ struct ProfileDocument
     ProfileFooter footer;
     bool noStockUpdate = false;
     bool cash = false;            // the cash option chosen (DebitAccount::CashOrCredit)
+    bool card = false;            // the card option chosen (DebitAccount::CashCardOrCredit)
+    qint64 cardBank = 0;          // the bank a card payment debits; 0 none in force
     qint64 mainAccount = 0;       // 0: the profile's default account
     bool mainAccountShown = true; // the main account box is shown (not hidden by the field settings)
     int taxKind = 0;              // the tax kind chosen; 0 the profile's default

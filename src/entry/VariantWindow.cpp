@@ -1,6 +1,7 @@
 #include "VariantWindow.h"
 
 #include "AccountBoxes.h"
+#include "AccountDefinitions.h"
 #include "ChargeBoxes.h"
 #include "DocumentChange.h"
 #include "DocumentDelete.h"
@@ -128,16 +129,23 @@ void VariantWindow::buildControls()
         header->addWidget(m_noStock, 0, 5);
         chain << m_noStock;
     }
-    if (m_profile.debit == DebitAccount::CashOrCredit) {
+    if (m_profile.debit == DebitAccount::CashOrCredit || m_profile.debit == DebitAccount::CashCardOrCredit) {
         m_cash = new QRadioButton(QStringLiteral("Cash"), this);
         m_cash->setObjectName(QStringLiteral("optCash"));
         m_credit = new QRadioButton(QStringLiteral("Credit"), this);
         m_credit->setObjectName(QStringLiteral("optCredit"));
         header->addWidget(m_cash, 1, 6);
-        header->addWidget(m_credit, 1, 7);
-        chain << m_cash << m_credit;
+        chain << m_cash;
+        if (m_profile.debit == DebitAccount::CashCardOrCredit) {
+            m_card = new QRadioButton(QStringLiteral("Card"), this);
+            m_card->setObjectName(QStringLiteral("optCard"));
+            header->addWidget(m_card, 1, 7);
+            chain << m_card;
+        }
+        header->addWidget(m_credit, 1, m_card ? 8 : 7);
+        chain << m_credit;
     }
-    header->setColumnStretch(8, 1);
+    header->setColumnStretch(9, 1);
     QLayout* boxes = buildHeaderBoxes(chain);
 
     m_grid = Documents::gridView(QStringLiteral("Fg"), this);
@@ -319,7 +327,8 @@ void VariantWindow::reset()
     }
     m_challanId = 0;
     if (m_credit)
-        m_credit->setChecked(true);
+        (m_profile.defaults.cash ? m_cash : m_credit)->setChecked(true);
+    m_shownCardBank = 0;
     m_frame->number->clear();
     try {
         m_frame->prefix->setText(latestPrefix(g().cnYear, m_kind, g().intCompId, g().intYearId));
@@ -438,6 +447,7 @@ ProfileDocument VariantWindow::documentOnScreen() const
     d.noStockUpdate = m_noStock && m_noStock->isChecked();
     d.challanId = m_challanBox ? m_challanId : 0;
     d.cash = m_cash && m_cash->isChecked();
+    d.card = m_card && m_card->isChecked();
     return d;
 }
 
@@ -462,6 +472,11 @@ bool VariantWindow::save()
     ProfileDocument doc = documentOnScreen();
     try {
         doc.challanParty = challanParty(s.cnYear, doc.challanId);
+        // A card document shown keeps the bank it debited; a new one takes the bank in force.
+        if (doc.card)
+            doc.cardBank = doc.id > 0 && m_shownCardBank > 0
+                               ? m_shownCardBank
+                               : CardBank::BankAccountOn(s.cnMaster, doc.identity.date);
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Challan) "));
         return false;
@@ -527,7 +542,8 @@ bool VariantWindow::showDocument(qint64 id)
     m_date->setDate(loaded.header.identity.date);
     m_partyCode->setProperty("Tag", QString::number(shown.partyId));
     if (m_cash)
-        (shown.cash ? m_cash : m_credit)->setChecked(true);
+        (shown.cash ? m_cash : shown.card && m_card ? m_card : m_credit)->setChecked(true);
+    m_shownCardBank = shown.card ? loaded.header.party : 0;
     if (m_narration)
         m_narration->setText(loaded.narration);
     m_rows->clearLines();

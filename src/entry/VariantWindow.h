@@ -104,6 +104,8 @@ private:
     QCheckBox* m_noStock = nullptr;
     QRadioButton* m_cash = nullptr; // the cash and credit options (DebitAccount::CashOrCredit)
     QRadioButton* m_credit = nullptr;
+    QRadioButton* m_card = nullptr; // DebitAccount::CashCardOrCredit
+    qint64 m_shownCardBank = 0;     // the bank a card document shown debited: a re-save keeps it
     QLineEdit* m_actCode = nullptr;
     QComboBox* m_actName = nullptr;
     QComboBox* m_taxKind = nullptr;

@@ -119,10 +119,11 @@ Entry::Profile salesBillProfile()
         QStringLiteral("The due date should be greather than or equal to document date");
     using Entry::ChargeBase;
     using Entry::ChargeKind;
+    // Tax, add-other and less-other are each taken on the gross less the discount, none on another.
     p.footer = {{ChargeKind::Discount, QStringLiteral("Discount"), ChargeBase::Gross, -1},
-                {ChargeKind::Tax, QStringLiteral("Tax"), ChargeBase::Running, +1},
-                {ChargeKind::AddOther, QStringLiteral("Add Other"), ChargeBase::Running, +1},
-                {ChargeKind::LessOther, QStringLiteral("Less Other"), ChargeBase::Running, -1}};
+                {ChargeKind::Tax, QStringLiteral("Tax"), ChargeBase::AfterFirst, +1},
+                {ChargeKind::AddOther, QStringLiteral("Add Other"), ChargeBase::AfterFirst, +1},
+                {ChargeKind::LessOther, QStringLiteral("Less Other"), ChargeBase::AfterFirst, -1}};
     p.roundNet = true;
     p.debit = Entry::DebitAccount::CashOrCredit;
     p.numbering.askNew = QStringLiteral("Do you want to add new Sales bill?");
@@ -136,9 +137,56 @@ Entry::Profile salesBillProfile()
     return p;
 }
 
+Entry::Profile salesCardProfile()
+{
+    using Documents::CellRule;
+    using Documents::EditorKind;
+    using Documents::ItemLine;
+    using Entry::LoadRule;
+    Entry::Profile p = salesBillProfile();
+    p.formName = QStringLiteral("FrmSalesWm01");
+    // No line discount: the amount is the line's total, typed or worked out from quantity and rate.
+    QList<Entry::ProfileColumn> columns;
+    for (const Entry::ProfileColumn& c : std::as_const(p.columns)) {
+        if (c.key == QLatin1String("discRate") || c.key == QLatin1String("discValue") ||
+            c.key == QLatin1String("amount"))
+            continue;
+        if (c.key == Entry::kTotalKey) {
+            Entry::ProfileColumn amount = c;
+            amount.caption = QStringLiteral("Amount");
+            amount.editor = EditorKind::Amount;
+            amount.field = Documents::LineCalc::Field::Amount;
+            columns << amount;
+            continue;
+        }
+        columns << c;
+        if (c.key == Entry::kNameKey)
+            columns << Entry::ProfileColumn{.key = "balStk",
+                                            .caption = "Bal. Stk.",
+                                            .width = 70,
+                                            .rule = CellRule::Fixed,
+                                            .load = LoadRule::None};
+    }
+    p.columns = columns;
+    p.mainAccountCaption = QStringLiteral("Sales &Account");
+    p.dueDays = false;
+    Entry::ProfileHeaderBox challan = salesBillPapers().at(0);
+    challan.maxLength = 20;
+    p.headerBoxes = {challan, salesBillPapers().at(1)};
+    p.challan.namedParty = true;
+    p.messages.dueBeforeDate.clear();
+    p.debit = Entry::DebitAccount::CashCardOrCredit;
+    p.defaults.cash = true;
+    // A number no bill has starts a new one at once.
+    p.numbering.askNew.clear();
+    p.posting.billWise = false;
+    return p;
+}
+
 void registerBillProfiles()
 {
     Entry::registerProfile(salesBillProfile());
+    Entry::registerProfile(salesCardProfile());
 }
 
 } // namespace Sales

@@ -11,6 +11,11 @@ namespace Sales {
 // The classic sales bill (kind 7), opened for the entry-form name "frmSalesBill".
 Entry::Profile salesBillProfile();
 
+// The card-payment bill (kind 7), opened for "frmSalesWm01": no line discount, no due date, order,
+// dispatch or freight, no bill-wise step; paid by cash (the form's start), card (the bank of card
+// receipts in force on the date is debited) or on credit.
+Entry::Profile salesCardProfile();
+
 // The tax kinds of the footer's tax (CboTax): VAT, CST, LST and RST.
 QList<Entry::ProfileChoice> salesBillTaxKinds();
 

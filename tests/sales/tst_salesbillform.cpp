@@ -82,6 +82,8 @@ private Q_SLOTS:
     void dateKeptInTheYear();
     void challanImport_data();
     void challanImport();
+    void cardBill_data();
+    void cardBill();
     void billWiseInformation();
     void companyLocks_data();
     void companyLocks();
@@ -146,7 +148,7 @@ void TstSalesBillForm::footerRecipe_data()
     QTest::newRow("discount value typed") << QList<double>{0, 0, 0, 0} << 0 << 50.0
                                           << QString("5.00 0.00 0.00 0.00 | 50.00 0.00 0.00 0.00 | 950.00");
     QTest::newRow("all four") << QList<double>{10, 4, 2, 1} << -1 << 0.0
-                              << QString("10.00 4.00 2.00 1.00 | 100.00 36.00 18.72 9.55 | 945.17");
+                              << QString("10.00 4.00 2.00 1.00 | 100.00 36.00 18.00 9.00 | 945.00");
     QTest::newRow("rate of three places") << QList<double>{12.346, 0, 0, 0} << -1 << 0.0
                                           << QString("12.35 0.00 0.00 0.00 | 123.46 0.00 0.00 0.00 | 876.54");
 }
@@ -529,6 +531,75 @@ void TstSalesBillForm::challanImport()
     box->setText(QStringLiteral("dc12"));
     billFormType(QStringLiteral("\r"));
     QCOMPARE(answers.last().text, QString("Invoice is already prepared from this DC."));
+}
+
+// The card-payment bill: it starts on Cash; a card sale debits the bank of card receipts in force on
+// its date (the customer named apart) and reloads as a card sale, whatever group the bank is of; a
+// date no bank is defined for is refused. Each row: the date, the debit as "Act1Id|Grp1Id|CNTId|
+// File1.ActId", or the message.
+void TstSalesBillForm::cardBill_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("in August") << QDate(2024, 8, 15) << "57|14|150|57";
+    QTest::newRow("in July") << QDate(2024, 7, 15) << "41|3|150|41";
+    QTest::newRow("before any bank") << QDate(2024, 4, 1)
+                                     << "Bank account for Credit Card not defined.\nPlease define the Bank";
+}
+
+void TstSalesBillForm::cardBill()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, expected);
+    if (db::scalar(g().cnMaster, "select count(*) from ActDef2").toInt() == 0) {
+        TestData::Masters(g().cnMaster).account(41, "Card Bank", 3).account(57, "Card Receipts", 14);
+        db::execBatch(g().cnMaster, "insert into ActDef2 (NewId, CrdDate, CrdActId1) values (1, ?, ?)",
+                      {{"2024-04-02", 41}, {"2024-08-01", 57}});
+    }
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesCardProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCash"))->isChecked());
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("CD\r\r"));
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+    w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(date);
+    w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->setFocus();
+    billFormType(QStringLiteral("GUP01\r"));
+    w.findChild<QRadioButton*>(QStringLiteral("optCard"))->setChecked(true);
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r50\r"));
+    QCOMPARE(w.rows()->text(0, 7), QString("100.00"));
+    const QString number = w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    if (answers.count() > 0) {
+        QCOMPARE(answers.last().text, expected);
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+        return;
+    }
+    QCOMPARE(
+        billFormRows(qPrintable(QStringLiteral("select SP.Act1Id, SP.Grp1Id, SP.CNTId, File1.ActId from "
+                                               "SP join File1 on File1.DocPref = SP.DocPref and File1.DocNo "
+                                               "= SP.DocNo where SP.DocPref = 'CD' and SP.DocNo = %1")
+                                    .arg(number))),
+        expected);
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("CD\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(number);
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCard"))->isChecked());
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), QString("GUP01"));
 }
 
 // "Bill Wise Information" offers the ten kinds, "(All Documents)" chosen, no account; Close shuts
