@@ -110,6 +110,28 @@ DocumentKind documentKind(const Profile& profile)
             c.grid.listTyped = true;
         }
         c.stored = p.stored;
+        if (!p.choices.isEmpty()) {
+            QStringList texts;
+            for (const ProfileChoice& choice : p.choices)
+                texts << choice.text;
+            c.grid.editor = Documents::EditorKind::List;
+            c.grid.editable = true;
+            c.grid.entries = [texts] { return texts; };
+            c.write = [choices = p.choices, number](const QStringList& cells) {
+                for (const ProfileChoice& choice : choices) {
+                    if (choice.text == cells.value(number))
+                        return QVariant(QString::number(choice.value));
+                }
+                return QVariant(QString());
+            };
+            c.read = [choices = p.choices](const QVariant& stored) {
+                for (const ProfileChoice& choice : choices) {
+                    if (QString::number(choice.value) == stored.toString().trimmed())
+                        return choice.text;
+                }
+                return QString();
+            };
+        }
         c.figure = p.figure;
         c.field = p.field;
         if (p.figure) {
@@ -171,20 +193,30 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     const int n = int(profile.footer.size());
     f.rates.resize(n);
     f.values.resize(n);
-    f.gross = f.lineDiscount = f.lineTax = 0;
+    f.gross = f.lineAmount = f.lineDiscount = f.lineTax = 0;
     for (const Documents::ItemLine& l : lines) {
         f.gross += l.totAmount;
+        f.lineAmount += l.amount;
         f.lineDiscount += l.discValue + l.disc2Val;
         f.lineTax += l.taxVal;
     }
     f.gross = variantProfileMoney(f.gross);
     f.lineDiscount = variantProfileMoney(f.lineDiscount);
     f.lineTax = variantProfileMoney(f.lineTax);
+    f.lineAmount = variantProfileMoney(f.lineAmount);
+    const bool fromLines = profile.footerShowsLines;
     double running = f.gross;
     double afterFirst = f.gross;
     for (int i = 0; i < n; ++i) {
         const ProfileCharge& c = profile.footer[i];
-        const double base = c.base == ChargeBase::Gross        ? f.gross
+        if (fromLines && (c.kind == ChargeKind::Discount || c.kind == ChargeKind::Tax)) {
+            // The lines' totals, shown only: the gross already holds them.
+            f.rates[i] = 0;
+            f.values[i] = c.kind == ChargeKind::Discount ? f.lineDiscount : f.lineTax;
+            continue;
+        }
+        const double base = fromLines                          ? variantProfileMoney(f.gross - f.lineTax)
+                            : c.base == ChargeBase::Gross      ? f.gross
                             : c.base == ChargeBase::AfterFirst ? afterFirst
                                                                : running;
         // The value typed keeps its figure and gives the rate; every other charge follows its rate.
@@ -212,7 +244,10 @@ Charges charges(const Profile& profile, const ProfileFooter& f)
     }
     for (int i = 0; i < profile.footer.size() && i < f.values.size(); ++i) {
         const double v = f.values[i];
-        switch (profile.footer[i].kind) {
+        const ChargeKind kind = profile.footer[i].kind;
+        if (profile.footerShowsLines && (kind == ChargeKind::Discount || kind == ChargeKind::Tax))
+            continue; // the lines' own, counted with the lines
+        switch (kind) {
         case ChargeKind::Discount:
             c.footerDiscount += v;
             break;
@@ -235,8 +270,11 @@ DocumentWriter::Row footerColumns(const Profile& profile, const ProfileFooter& f
     DocumentWriter::Row row;
     for (int i = 0; i < profile.footer.size() && i < f.values.size(); ++i) {
         const ChargeColumns c = variantProfileColumns(profile.footer[i].kind);
-        row << qMakePair(QString::fromLatin1(c.rate), QVariant(f.rates[i]))
-            << qMakePair(QString::fromLatin1(c.value), QVariant(f.values[i]));
+        // The lines' discount and tax are the lines' own: the header keeps none.
+        const bool lines = profile.footerShowsLines && (profile.footer[i].kind == ChargeKind::Discount ||
+                                                        profile.footer[i].kind == ChargeKind::Tax);
+        row << qMakePair(QString::fromLatin1(c.rate), QVariant(lines ? 0.0 : f.rates[i]))
+            << qMakePair(QString::fromLatin1(c.value), QVariant(lines ? 0.0 : f.values[i]));
     }
     row << qMakePair(QStringLiteral("RoundUp"), QVariant(f.round));
     return row;
@@ -400,6 +438,14 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     r.noStockUpdate = profile.stockSwitch == StockSwitch::UnlessTicked && doc.noStockUpdate;
     r.accounts = profile.posting.accounts;
     r.charges = charges(profile, doc.footer);
+    if (profile.posting.chargesFromLines) {
+        r.charges.lineTaxByClass = lineTaxByKind(profile, doc.lines);
+        double tax = 0;
+        for (const ClassTax& t : std::as_const(r.charges.lineTaxByClass))
+            tax += t.amount;
+        if (!r.charges.lineTaxByClass.isEmpty())
+            r.charges.lineTax = variantProfileMoney(tax);
+    }
     r.taxKind = doc.taxKind > 0 ? QString::number(doc.taxKind) : profile.defaults.taxKind;
     r.narration = doc.narration;
     r.lines = doc.lines;
@@ -446,6 +492,39 @@ qint64 challanParty(const QSqlDatabase& cnYear, qint64 challanId)
         return 0;
     return db::scalar(cnYear, QStringLiteral("select Act1Id from SP where SPId = ?"), {challanId})
         .toLongLong();
+}
+
+QList<ClassTax> lineTaxByKind(const Profile& profile, const QList<QStringList>& lines)
+{
+    int kindColumn = -1;
+    int taxColumn = -1;
+    for (int i = 0; i < profile.columns.size(); ++i) {
+        if (!profile.columns[i].choices.isEmpty())
+            kindColumn = i;
+        if (profile.columns[i].figure == &Documents::ItemLine::taxVal)
+            taxColumn = i;
+    }
+    QList<ClassTax> out;
+    if (kindColumn < 0 || taxColumn < 0)
+        return out;
+    const QList<ProfileChoice>& choices = profile.columns[kindColumn].choices;
+    for (const QStringList& line : lines) {
+        QString kind = QString::number(choices.first().value);
+        for (const ProfileChoice& choice : choices) {
+            if (choice.text == line.value(kindColumn))
+                kind = QString::number(choice.value);
+        }
+        const double tax = NumberText::leadingNumber(line.value(taxColumn));
+        auto it =
+            std::find_if(out.begin(), out.end(), [&kind](const ClassTax& t) { return t.taxKind == kind; });
+        if (it == out.end())
+            out << ClassTax{kind, tax};
+        else
+            it->amount += tax;
+    }
+    for (ClassTax& t : out)
+        t.amount = variantProfileMoney(t.amount);
+    return out;
 }
 
 } // namespace Entry

@@ -37,6 +37,13 @@ enum class LoadRule {
     None,        // stays empty
 };
 
+// A choice stored as its number ("VAT" 1 ...).
+struct ProfileChoice
+{
+    QString text;
+    int value = 0;
+};
+
 // One column of the item grid, in screen order: its key, what the operator sees and types, the
 // figure of the line record it shows (and the figure typed there), and what is stored of it.
 struct ProfileColumn
@@ -51,6 +58,9 @@ struct ProfileColumn
     LoadRule load = LoadRule::Stored;
     double Documents::ItemLine::*figure = nullptr;
     std::optional<Documents::LineCalc::Field> field;
+    // A list to choose from (a line's tax kind): the cell shows the choice's text, the stored column
+    // keeps its number as text ("1"); a new line takes the first choice.
+    QList<ProfileChoice> choices;
 };
 
 // The keys every profile's grid has: the serial, the product's code and name and its hidden key.
@@ -111,7 +121,8 @@ struct ProfilePosting
     Side side = Side::Sale;
     int definitionKind = 0; // the posting definition (TaxSet1.DocId) that gives the charges' accounts
     // The discount ("6") and tax ("7") lines take the lines' discounts and taxes besides the
-    // footer's charges (a form with a discount or tax on each line).
+    // footer's charges (a form with a discount or tax on each line); with a tax kind on each line,
+    // each kind posts to its own account.
     bool chargesFromLines = false;
 };
 
@@ -140,13 +151,6 @@ struct ProfileMessages
     QString noCardBank = QStringLiteral("Bank account for Credit Card not defined.\nPlease define the Bank");
     // A party name that is no party of the form's, when it offers no new party.
     QString unknownParty = QStringLiteral("There is no account with this name!");
-};
-
-// A choice of the header stored as its number ("VAT" 1 ...).
-struct ProfileChoice
-{
-    QString text;
-    int value = 0;
 };
 
 // A header box of the form's own kept as typed in a header column: a text box, a figure, a date
@@ -218,7 +222,12 @@ struct Profile
         return o;
     }();
     QList<ProfileCharge> footer; // in order
-    bool roundNet = false;       // the net rounded by the company's rule
+    QString grossCaption = QStringLiteral("Gross");
+    // The footer's discount and tax show the lines' totals, read only, and stay out of the net (the
+    // lines' totals hold them); the other charges are taken on the lines' amounts less their
+    // discounts (a form that taxes each line).
+    bool footerShowsLines = false;
+    bool roundNet = false; // the net rounded by the company's rule
     DebitAccount debit = DebitAccount::Party;
     qint64 fixedDebit = 0; // with DebitAccount::Fixed
     ProfileNumbering numbering;
@@ -246,6 +255,7 @@ DocumentKind documentKind(const Profile& profile);
 struct ProfileFooter
 {
     double gross = 0;
+    double lineAmount = 0;   // the lines' amounts before their discounts and taxes, summed
     double lineDiscount = 0; // the lines' discounts and taxes, summed
     double lineTax = 0;
     QList<double> rates;
@@ -325,6 +335,10 @@ DocumentWriter::Row headerBoxColumns(const Profile& profile, const ProfileDocume
 // The checks before a save, in the form's order: the party, the number, at least one line, each
 // line's total above 0 (naming its row), the net above 0. None when it may be saved.
 Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, const QString& gridName);
+
+// The lines' tax by the tax kind each line names (the column of the profile's tax kind choices), in
+// the order the kinds first appear; empty when the profile has no such column.
+QList<ClassTax> lineTaxByKind(const Profile& profile, const QList<QStringList>& lines);
 
 // The party (Act1Id) of the challan the document is made from; 0 when none. Throws db::DbError.
 qint64 challanParty(const QSqlDatabase& cnYear, qint64 challanId);

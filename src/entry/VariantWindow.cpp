@@ -163,8 +163,27 @@ void VariantWindow::buildControls()
     m_gross = new QLabel(this);
     m_gross->setObjectName(QStringLiteral("LblGross"));
     m_gross->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    foot->addWidget(new QLabel(QStringLiteral("Gross"), this), 0, 4);
+    auto* grossLabel = new QLabel(m_profile.grossCaption, this);
+    grossLabel->setObjectName(QStringLiteral("LblGr"));
+    foot->addWidget(grossLabel, 0, 4);
     foot->addWidget(m_gross, 0, 5);
+    if (m_profile.footerShowsLines) {
+        // The lines' totals beside the grid: their amounts, discounts and taxes.
+        const char* const totals[][3] = {{"lblPrdGross", "Gross ", "lblPrdGrossVal"},
+                                         {"lblPrdDisc", "Discount ", "lblPrdDiscVal"},
+                                         {"lblPrdTax", "Tax ", "lblPrdTaxVal"}};
+        for (int i = 0; i < 3; ++i) {
+            auto* caption = new QLabel(QLatin1String(totals[i][1]), this);
+            caption->setObjectName(QLatin1String(totals[i][0]));
+            auto* value = new QLabel(this);
+            value->setObjectName(QLatin1String(totals[i][2]));
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            value->setMinimumWidth(90);
+            foot->addWidget(caption, 1 + i, 0);
+            foot->addWidget(value, 1 + i, 1);
+            m_lineTotals << value;
+        }
+    }
     m_charges = new ChargeBoxes(this);
     int row = 1;
     for (int i = 0; i < m_profile.footer.size(); ++i, ++row) {
@@ -177,6 +196,14 @@ void VariantWindow::buildControls()
         m_charges->addPair(foot, row, 4, pair);
         for (int code : {pair.rateCode, pair.valueCode})
             m_charges->box(code)->setMaximumWidth(code % 2 == 0 ? 70 : 110);
+        const ChargeKind kind = m_profile.footer[i].kind;
+        if (m_profile.footerShowsLines && (kind == ChargeKind::Discount || kind == ChargeKind::Tax)) {
+            // The lines' totals: shown, never typed.
+            for (int code : {pair.rateCode, pair.valueCode}) {
+                m_charges->box(code)->setReadOnly(true);
+                m_charges->box(code)->setFocusPolicy(Qt::NoFocus);
+            }
+        }
     }
     m_charges->edited = [this](int code, const QString& text) { chargeTyped(code, text); };
     // A box left shows its figure as the footer keeps it.
@@ -266,7 +293,16 @@ void VariantWindow::buildGrid()
     m_lineEntry = new LineEntry(
         m_rows, m_delegate, m_kind.columns,
         [this](Documents::LineCalc::Field field, const Documents::ItemLine& before, double typed) {
-            return Documents::LineCalc::enter(field, before, typed, m_profile.line);
+            // A line's tax kind, chosen in its list, is the tax type its tax is taken under.
+            Documents::ItemLine line = before;
+            const int row = m_grid->currentIndex().row();
+            for (int col = 0; col < m_profile.columns.size(); ++col) {
+                for (const ProfileChoice& c : m_profile.columns[col].choices) {
+                    if (c.text == m_rows->text(row, col))
+                        line.taxTypeId = c.value;
+                }
+            }
+            return Documents::LineCalc::enter(field, line, typed, m_profile.line);
         },
         [this] { return m_profile.line; }, this);
     // A grid edit makes every charge follow its rate again.
@@ -357,6 +393,12 @@ void VariantWindow::fillProduct(int row, qint64 prdId)
         };
         put(kNameKey, p.name);
         put(kCodeKey, p.code);
+        // A list of choices on the line (its tax kind) starts on its first choice.
+        for (int col = 0; col < m_profile.columns.size(); ++col) {
+            const ProfileColumn& c = m_profile.columns[col];
+            if (!c.choices.isEmpty() && m_rows->text(row, col).isEmpty())
+                m_rows->setText(row, col, c.choices.first().text);
+        }
         put(kProductKey, QString::number(prdId));
         if (p.unitId > 0) {
             put(kUnitKey, QString::number(p.unitId));
@@ -389,6 +431,11 @@ void VariantWindow::showFooter()
         }
     }
     m_gross->setText(variantWindowMoney(m_footer.gross));
+    if (m_lineTotals.size() == 3) {
+        m_lineTotals[0]->setText(variantWindowMoney(m_footer.lineAmount));
+        m_lineTotals[1]->setText(variantWindowMoney(m_footer.lineDiscount));
+        m_lineTotals[2]->setText(variantWindowMoney(m_footer.lineTax));
+    }
     if (m_round)
         m_round->setText(variantWindowMoney(m_footer.round));
     m_net->setText(variantWindowMoney(m_footer.net));

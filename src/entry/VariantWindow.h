@@ -124,6 +124,7 @@ private:
     QStandardItemModel* m_products = nullptr;
     ChargeBoxes* m_charges = nullptr;
     QLabel* m_gross = nullptr;
+    QList<QLabel*> m_lineTotals; // the lines' amount, discount and tax (a form that taxes each line)
     QLabel* m_round = nullptr;
     QLabel* m_net = nullptr;
 };

@@ -101,6 +101,7 @@ Entry::Profile salesBillProfile()
         {.key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"},
         {.key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"},
     };
+    p.line.discOption = 1; // a line's discount rate is per cent of its amount
     p.headerFields = {QStringLiteral("txtRmk")};
     p.defaults.mainAccount = 2; // the books' own sales account
     p.defaults.taxKind = QStringLiteral("1");
@@ -183,8 +184,61 @@ Entry::Profile salesCardProfile()
     return p;
 }
 
+Entry::Profile salesLineTaxProfile()
+{
+    using Documents::CellRule;
+    using Documents::EditorKind;
+    using Documents::ItemLine;
+    using Entry::LoadRule;
+    using Field = Documents::LineCalc::Field;
+    Entry::Profile p = salesBillProfile();
+    p.formName = QStringLiteral("FrmSalPrdTax");
+    auto figure = [](const char* key, const char* caption, const char* stored, double ItemLine::*f,
+                     Field field) {
+        return Entry::ProfileColumn{.key = QLatin1String(key),
+                                    .caption = QLatin1String(caption),
+                                    .width = 70,
+                                    .editor = EditorKind::Amount,
+                                    .rule = CellRule::Fixed,
+                                    .stored = QLatin1String(stored),
+                                    .load = LoadRule::Stored,
+                                    .figure = f,
+                                    .field = field};
+    };
+    QList<Entry::ProfileColumn> columns;
+    for (const Entry::ProfileColumn& c : std::as_const(p.columns)) {
+        if (c.key == Entry::kTotalKey) {
+            // The line's tax kind, rate and value before its total; the kind is stored by its number.
+            columns << Entry::ProfileColumn{.key = "taxKind",
+                                            .caption = "Tax",
+                                            .width = 60,
+                                            .stored = "PrdExt5",
+                                            .choices = salesBillTaxKinds()}
+                    << figure("taxRate", "Tax Rate", "Disc2Rate", &ItemLine::taxRate, Field::TaxRate)
+                    << figure("taxValue", "Tax Val", "Disc2Val", &ItemLine::taxVal, Field::TaxVal);
+        }
+        columns << c;
+        if (c.key == Entry::kNameKey)
+            columns << Entry::ProfileColumn{.key = "balStk",
+                                            .caption = "Bal. Stk.",
+                                            .width = 70,
+                                            .rule = CellRule::Fixed,
+                                            .load = LoadRule::None};
+    }
+    p.columns = columns;
+    p.line.taxPlace = 2; // the tax of each line
+    // Each line names its tax kind: the header keeps none.
+    p.taxKinds.clear();
+    p.defaults.taxKind.clear();
+    p.grossCaption = QStringLiteral("Total ");
+    p.posting.chargesFromLines = true;
+    p.footerShowsLines = true;
+    return p;
+}
+
 void registerBillProfiles()
 {
+    Entry::registerProfile(salesLineTaxProfile());
     Entry::registerProfile(salesBillProfile());
     Entry::registerProfile(salesCardProfile());
 }

@@ -16,6 +16,11 @@ Entry::Profile salesBillProfile();
 // receipts in force on the date is debited) or on credit.
 Entry::Profile salesCardProfile();
 
+// The bill with a tax on every line (kind 7), opened for "frmSalPrdTax": each line names its tax
+// kind, rate and value; the footer shows the lines' discount and tax, and each tax kind posts to
+// its own account.
+Entry::Profile salesLineTaxProfile();
+
 // The tax kinds of the footer's tax (CboTax): VAT, CST, LST and RST.
 QList<Entry::ProfileChoice> salesBillTaxKinds();
 

@@ -72,6 +72,7 @@ class TstSalesBillForm : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void openedByItsFormName_data();
     void openedByItsFormName();
     void footerRecipe_data();
     void footerRecipe();
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void dateKeptInTheYear();
     void challanImport_data();
     void challanImport();
+    void lineTaxBill();
     void cardBill_data();
     void cardBill();
     void billWiseInformation();
@@ -119,19 +121,33 @@ void TstSalesBillForm::initTestCase()
                   {{1, "", kBillFormDiscount}, {2, "1", kBillFormTax}});
 }
 
-// The entry-form table's "frmSalesBill" opens the profile's window in place of the main sales
-// window.
+// The entry-form table's names open the profiles' windows in place of the main sales window. Each
+// row: the name, the grid's columns, whether the card option is offered.
+void TstSalesBillForm::openedByItsFormName_data()
+{
+    QTest::addColumn<QString>("formName");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("card");
+    QTest::newRow("classic") << "frmSalesBill" << 12 << false;
+    QTest::newRow("tax on every line") << "frmSalPrdTax" << 16 << false;
+    QTest::newRow("card payment") << "frmSalesWm01" << 10 << true;
+}
+
 void TstSalesBillForm::openedByItsFormName()
 {
+    QFETCH(QString, formName);
+    QFETCH(int, columns);
+    QFETCH(bool, card);
     Sales::registerBillProfiles();
-    const Dispatch::Route* route = Dispatch::routeFor(QStringLiteral("frmSalesBill"));
+    const Dispatch::Route* route = Dispatch::routeFor(formName);
     QVERIFY(route);
     std::unique_ptr<QWidget> w(
         FormRegistry::create(FormRequest{.formName = QString::fromLatin1(route->opens)}));
     auto* bill = qobject_cast<Entry::VariantWindow*>(w.get());
     QVERIFY(bill);
     QCOMPARE(bill->windowTitle(), QString("Sales Bill\\Invoice"));
-    QCOMPARE(bill->findChild<QTableView*>(QStringLiteral("Fg"))->model()->columnCount(), 12);
+    QCOMPARE(bill->findChild<QTableView*>(QStringLiteral("Fg"))->model()->columnCount(), columns);
+    QCOMPARE(bill->findChild<QRadioButton*>(QStringLiteral("optCard")) != nullptr, card);
     QCOMPARE(Dispatch::docKindFor(QStringLiteral("frmSalesBill")), std::optional<int>(7));
 }
 
@@ -531,6 +547,77 @@ void TstSalesBillForm::challanImport()
     box->setText(QStringLiteral("dc12"));
     billFormType(QStringLiteral("\r"));
     QCOMPARE(answers.last().text, QString("Invoice is already prepared from this DC."));
+}
+
+// The bill with a tax on every line: a line's discount and tax worked out as it is typed, the
+// footer's discount and tax the lines' totals (read only, out of the net), add-other on the lines'
+// amounts less their discounts; each line stores its tax kind and each kind posts to its account,
+// the header keeping no discount or tax.
+void TstSalesBillForm::lineTaxBill()
+{
+    if (db::scalar(g().cnMaster, "select count(*) from ActMst where ActId = 302").toInt() == 0) {
+        TestData::Masters(g().cnMaster).account(302, "CST Payable", 12);
+        db::exec(g().cnSet,
+                 "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (1, 2, '2', 302)");
+    }
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesLineTaxProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblGr"))->text(), QString("Total "));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("PT\r\r\rGUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    auto typeAt = [&](int row, int col, const QString& keys) {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, col));
+        billFormType(keys);
+    };
+    auto line = [&w](int row) {
+        QStringList cells;
+        for (int col : {7, 9, 10, 11, 12, 13})
+            cells << w.rows()->text(row, col);
+        return cells.join(u' ');
+    };
+    typeAt(0, 1, QStringLiteral("R1\r\r2\r50\r\r10\r\r\r4\r"));
+    QCOMPARE(line(0), QString("100.00 10.00 VAT 4.00 3.60 93.60"));
+    typeAt(1, 1, QStringLiteral("R1\r\r1\r50\r"));
+    w.rows()->setText(1, 10, QStringLiteral("CST"));
+    typeAt(1, 11, QStringLiteral("4\r"));
+    QCOMPARE(line(1), QString("50.00  CST 4.00 2.00 52.00"));
+    auto text = [&w](const char* name) {
+        if (auto* l = w.findChild<QLabel*>(QLatin1String(name)))
+            return l->text();
+        return w.findChild<QLineEdit*>(QLatin1String(name))->text();
+    };
+    QCOMPARE(QStringList({text("lblPrdGrossVal"), text("lblPrdDiscVal"), text("lblPrdTaxVal"),
+                          text("LblGross"), text("TxtVal1"), text("TxtVal2")})
+                 .join(u' '),
+             QString("150.00 10.00 5.60 145.60 10.00 5.60"));
+    QVERIFY(w.findChild<QLineEdit*>(QStringLiteral("TxtVal2"))->isReadOnly());
+    w.findChild<QLineEdit*>(QStringLiteral("TxtRate3"))->setFocus();
+    billFormType(QStringLiteral("10\r"));
+    QCOMPARE(text("TxtVal3") + u' ' + text("LblNet"), QString("14.00 159.60"));
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(billFormRows("select DiscVal, STaxType, STaxVal, AddOthVal from SP where DocPref = 'PT'"),
+             QString("0||0|14"));
+    QCOMPARE(billFormRows("select PrdExt5, Disc2Rate, Disc2Val, Disc1Val from SPDet join SP on SP.SPId = "
+                          "SPDet.SpId where SP.DocPref = 'PT' order by SrNo"),
+             QString("1|4|3.6|10;2|4|2|0"));
+    QCOMPARE(
+        billFormRows(
+            "select coalesce(File2.ChqNo, ''), File2.ActId, File2.ActEffect, Amt from File2 join File1 on "
+            "File1.File1Id = File2.File1Id where File1.DocPref = 'PT' order by File2.ChqNo, File2.ActId"),
+        QString("|2|2|164;6|300|1|10;7|301|2|3.6;7|302|2|2"));
 }
 
 // The card-payment bill: it starts on Cash; a card sale debits the bank of card receipts in force on
