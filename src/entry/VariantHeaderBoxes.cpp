@@ -33,9 +33,11 @@
 #include "ProductPick.h"
 #include "RefusalBox.h"
 #include "SessionContext.h"
+#include "VariantChallan.h"
 #include "WindowHost.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "mdlRptFun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +81,7 @@ QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
     if (!m_profile.mainAccountTypes.isEmpty()) {
         m_actCode = headerTextBox(QStringLiteral("txtActCode"), 50, this);
         m_actName = headerListBox(QStringLiteral("cmbActName"), this);
-        add(QStringLiteral("LblDocAct"), QStringLiteral("Purchase &Account"), m_actCode);
+        add(QStringLiteral("LblDocAct"), m_profile.mainAccountCaption, m_actCode);
         grid->addWidget(m_actName, cell / 4, 2 * (cell % 4), 1, 3);
         chain << m_actName;
         cell += 2;
@@ -105,12 +107,29 @@ QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
     m_due = new DueDateBoxes(m_date, m_dueDays, m_dueDate, DueOnDateMove::FollowDays, this);
     for (const ProfileHeaderBox& b : m_profile.headerBoxes) {
         QWidget* box = nullptr;
-        if (b.date)
+        if (b.date) {
             box = headerDateBox(b.name, this);
-        else
-            box = headerTextBox(b.name, b.maxLength, this);
+        } else if (!b.choices.isEmpty()) {
+            auto* list = new QComboBox(this);
+            list->setObjectName(b.name);
+            for (const ProfileChoice& c : b.choices)
+                list->addItem(c.text, c.value);
+            box = list;
+        } else {
+            auto* text = headerTextBox(b.name, b.maxLength, this);
+            if (b.number) {
+                text->setValidator(new QRegularExpressionValidator(
+                    QRegularExpression(QStringLiteral("\\d{0,12}(\\.\\d{0,2})?")), text));
+                text->setAlignment(Qt::AlignRight);
+            }
+            box = text;
+        }
         add(b.label, b.caption, box);
         m_boxes << box;
+        if (b.name == m_profile.challan.box && !b.name.isEmpty()) {
+            m_challanBox = qobject_cast<QLineEdit*>(box);
+            connect(m_challanBox, &QLineEdit::editingFinished, this, &VariantWindow::challanLeft);
+        }
     }
     grid->setColumnStretch(8, 1);
     return grid;
@@ -153,7 +172,8 @@ void VariantWindow::resetHeaderBoxes()
             FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Default) "));
         }
         m_actCode->setText(a.code);
-        m_actCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
+        // The default account is proposed by its id even when the masters do not name it.
+        m_actCode->setProperty("Tag", main > 0 ? QString::number(main) : QString());
         m_actName->setEditText(a.name);
     }
     if (m_taxKind)
@@ -164,17 +184,20 @@ void VariantWindow::resetHeaderBoxes()
             m_dueDate->setDate(m_date->date());
         m_due->takeDays(QString());
     }
-    for (QWidget* box : m_boxes) {
-        if (auto* d = qobject_cast<QDateEdit*>(box))
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        if (auto* d = qobject_cast<QDateEdit*>(m_boxes[i]))
             d->setDate(m_date->date());
-        else if (auto* t = qobject_cast<QLineEdit*>(box))
+        else if (auto* t = qobject_cast<QLineEdit*>(m_boxes[i]))
             t->clear();
+        else if (auto* c = qobject_cast<QComboBox*>(m_boxes[i]))
+            c->setCurrentIndex(m_profile.headerBoxes[i].chosen);
     }
 }
 
 void VariantWindow::showHeaderBoxes(qint64 id)
 {
-    QStringList columns{QStringLiteral("Act2Id"), QStringLiteral("STaxType"), QStringLiteral("DueDays")};
+    QStringList columns{QStringLiteral("Act2Id"), QStringLiteral("STaxType"), QStringLiteral("DueDays"),
+                        QStringLiteral("DCGRN")};
     for (const ProfileHeaderBox& b : m_profile.headerBoxes)
         columns << b.stored;
     // The columns are the profile's own names, never typed text; the key is bound.
@@ -186,9 +209,10 @@ void VariantWindow::showHeaderBoxes(qint64 id)
     if (!q.next())
         return;
     if (m_actCode) {
-        const FoundAccount a = accountById(g().cnMaster, g().intCompId, q.value(0).toLongLong(), {});
+        const qint64 main = q.value(0).toLongLong();
+        const FoundAccount a = accountById(g().cnMaster, g().intCompId, main, {});
         m_actCode->setText(a.code);
-        m_actCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
+        m_actCode->setProperty("Tag", main > 0 ? QString::number(main) : QString());
         m_actName->setEditText(a.name);
     }
     if (m_taxKind)
@@ -197,13 +221,87 @@ void VariantWindow::showHeaderBoxes(qint64 id)
         const DueDateBoxes::Quiet quiet(*m_due);
         m_due->takeDays(q.value(2).isNull() ? QString() : QString::number(q.value(2).toLongLong()));
     }
-    for (int i = 0; i < m_boxes.size(); ++i) {
-        const QVariant v = q.value(3 + i);
-        if (auto* d = qobject_cast<QDateEdit*>(m_boxes[i]))
-            d->setDate(v.toDate().isValid() ? v.toDate() : m_date->date());
-        else if (auto* t = qobject_cast<QLineEdit*>(m_boxes[i]))
-            t->setText(v.toString());
+    m_challanId = m_challanBox ? q.value(3).toLongLong() : 0;
+    for (int i = 0; i < m_boxes.size(); ++i)
+        setBoxValue(i, q.value(4 + i));
+}
+
+void VariantWindow::setBoxValue(int box, const QVariant& v)
+{
+    if (auto* d = qobject_cast<QDateEdit*>(m_boxes[box]))
+        d->setDate(v.toDate().isValid() ? v.toDate() : m_date->date());
+    else if (auto* c = qobject_cast<QComboBox*>(m_boxes[box]))
+        c->setCurrentIndex(qMax(0, c->findData(v.toInt())));
+    else if (auto* t = qobject_cast<QLineEdit*>(m_boxes[box]))
+        t->setText(m_profile.headerBoxes[box].number ? QString::number(v.toDouble(), 'f', 2) : v.toString());
+}
+
+void VariantWindow::challanLeft()
+{
+    if (headerCheckSkipped(m_state, this))
+        return;
+    const Globals& s = g();
+    TypedChallan c;
+    try {
+        c = typedChallan(s.cnYear, m_profile, m_state == DocumentState::Editing ? m_id : 0,
+                         m_challanBox->text(), s.intCompId, s.intYearId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Challan) "));
+        return;
     }
+    if (c.state == TypedChallan::State::Billed) {
+        Msg::show(m_profile.challan.billed, Msg::Icon::Information, QStringLiteral("Validation Message"));
+        stayIn(m_challanBox);
+        return;
+    }
+    if (c.state != TypedChallan::State::Found) {
+        m_challanId = 0;
+        if (m_noStock)
+            m_noStock->setEnabled(true);
+        return;
+    }
+    const qint64 party = m_partyCode->property("Tag").toLongLong();
+    if (party > 0 && party != c.partyId &&
+        Msg::show(m_profile.challan.otherParty, Msg::Icon::Question, QString(), Msg::Buttons::YesNo) !=
+            Msg::Answer::Yes) {
+        m_challanId = 0;
+        return;
+    }
+    QList<QStringList> rows;
+    try {
+        const FoundAccount a = accountById(s.cnMaster, s.intCompId, c.partyId, {});
+        if (c.cash && m_cash)
+            m_cash->setChecked(true);
+        m_partyCode->setText(a.code);
+        m_partyCode->setProperty("Tag", QString::number(c.partyId));
+        m_partyName->setEditText(a.name);
+        const QDate date = m_date->date();
+        rows = challanRows(s.cnMaster, m_profile, c, [date, partyId = c.partyId](qint64 prdId) {
+            qint64 account = partyId;
+            return mdlRptFun::GetProductRate(date, prdId, account, 2, 0);
+        });
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Challan) "));
+        return;
+    }
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        if (m_boxes[i] != m_challanBox)
+            setBoxValue(i, challanPaper(m_profile, c, i));
+    }
+    m_pick->clear();
+    m_lineEntry->forget();
+    m_rows->clearLines();
+    for (const QStringList& row : rows)
+        m_rows->appendLine(row);
+    m_footer.typed = -1;
+    m_footer.held = false;
+    recalcFooter();
+    // The challan moved the stock: the bill moves none of its own.
+    if (m_noStock) {
+        m_noStock->setChecked(true);
+        m_noStock->setEnabled(false);
+    }
+    m_challanId = c.id;
 }
 
 void VariantWindow::prefixLeft()

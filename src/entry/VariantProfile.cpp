@@ -118,6 +118,28 @@ DocumentKind documentKind(const Profile& profile)
             c.grid.listTyped = true;
         }
         c.stored = p.stored;
+        if (!p.choices.isEmpty()) {
+            QStringList texts;
+            for (const ProfileChoice& choice : p.choices)
+                texts << choice.text;
+            c.grid.editor = Documents::EditorKind::List;
+            c.grid.editable = true;
+            c.grid.entries = [texts] { return texts; };
+            c.write = [choices = p.choices, number](const QStringList& cells) {
+                for (const ProfileChoice& choice : choices) {
+                    if (choice.text == cells.value(number))
+                        return QVariant(QString::number(choice.value));
+                }
+                return QVariant(QString());
+            };
+            c.read = [choices = p.choices](const QVariant& stored) {
+                for (const ProfileChoice& choice : choices) {
+                    if (QString::number(choice.value) == stored.toString().trimmed())
+                        return choice.text;
+                }
+                return QString();
+            };
+        }
         c.figure = p.figure;
         c.field = p.field;
         if (p.figure) {
@@ -215,23 +237,31 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     const int n = int(profile.footer.size());
     f.rates.resize(n);
     f.values.resize(n);
-    f.gross = f.lineDiscount = f.lineTax = f.lineAmount = 0;
+    f.gross = f.lineAmount = f.lineDiscount = f.lineTax = 0;
     for (const Documents::ItemLine& l : lines) {
         f.gross += l.totAmount;
+        f.lineAmount += l.amount;
         f.lineDiscount += l.discValue + l.disc2Val;
         f.lineTax += l.taxVal;
-        f.lineAmount += l.amount;
     }
     f.gross = variantProfileMoney(f.gross);
     f.lineDiscount = variantProfileMoney(f.lineDiscount);
     f.lineTax = variantProfileMoney(f.lineTax);
     f.lineAmount = variantProfileMoney(f.lineAmount);
+    const bool fromLines = profile.footerShowsLines;
     double running = f.gross;
     double afterFirst = f.gross;
     const double untaxed = variantProfileMoney(f.gross - f.lineTax);
     for (int i = 0; i < n; ++i) {
         const ProfileCharge& c = profile.footer[i];
-        const double base = c.base == ChargeBase::Gross        ? f.gross
+        if (fromLines && (c.kind == ChargeKind::Discount || c.kind == ChargeKind::Tax)) {
+            // The lines' totals, shown only: the gross already holds them.
+            f.rates[i] = 0;
+            f.values[i] = c.kind == ChargeKind::Discount ? f.lineDiscount : f.lineTax;
+            continue;
+        }
+        const double base = fromLines                          ? variantProfileMoney(f.gross - f.lineTax)
+                            : c.base == ChargeBase::Gross      ? f.gross
                             : c.base == ChargeBase::AfterFirst ? afterFirst
                             : c.base == ChargeBase::Untaxed    ? untaxed
                                                                : running;
@@ -260,7 +290,10 @@ Charges charges(const Profile& profile, const ProfileFooter& f)
     }
     for (int i = 0; i < profile.footer.size() && i < f.values.size(); ++i) {
         const double v = f.values[i];
-        switch (profile.footer[i].kind) {
+        const ChargeKind kind = profile.footer[i].kind;
+        if (profile.footerShowsLines && (kind == ChargeKind::Discount || kind == ChargeKind::Tax))
+            continue; // the lines' own, counted with the lines
+        switch (kind) {
         case ChargeKind::Discount:
         case ChargeKind::SecondDiscount:
             c.footerDiscount += v;
@@ -290,8 +323,11 @@ DocumentWriter::Row footerColumns(const Profile& profile, const ProfileFooter& f
     DocumentWriter::Row row;
     for (int i = 0; i < profile.footer.size() && i < f.values.size(); ++i) {
         const ChargeColumns c = variantProfileColumns(profile.footer[i].kind);
-        row << qMakePair(QString::fromLatin1(c.rate), QVariant(f.rates[i]))
-            << qMakePair(QString::fromLatin1(c.value), QVariant(f.values[i]));
+        // The lines' discount and tax are the lines' own: the header keeps none.
+        const bool lines = profile.footerShowsLines && (profile.footer[i].kind == ChargeKind::Discount ||
+                                                        profile.footer[i].kind == ChargeKind::Tax);
+        row << qMakePair(QString::fromLatin1(c.rate), QVariant(lines ? 0.0 : f.rates[i]))
+            << qMakePair(QString::fromLatin1(c.value), QVariant(lines ? 0.0 : f.values[i]));
     }
     row << qMakePair(QStringLiteral("RoundUp"), QVariant(f.round));
     return row;
@@ -319,9 +355,14 @@ void readFooter(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, P
     }
 }
 
-Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 partyId, bool cash)
+Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 partyId, bool cash,
+                 qint64 cardBank)
 {
     switch (profile.debit) {
+    case DebitAccount::CashCardOrCredit:
+        if (cardBank > 0 && !cash)
+            return {cardBank, accountGroup(cnMaster, cardBank)};
+        [[fallthrough]];
     case DebitAccount::CashOrCredit:
         if (!cash)
             break;
@@ -339,6 +380,7 @@ Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 pa
 QStringList partyTypes(const Profile& profile, bool cash)
 {
     QStringList types = profile.partyGroupTypes;
+    // A cash account is a party only on cash; the card form names any party, a cash account too.
     if (profile.debit == DebitAccount::CashOrCredit && !cash)
         types.removeAll(QStringLiteral("CASH"));
     return types;
@@ -365,7 +407,8 @@ ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64
                            {id})
                     .toLongLong(),
                 false};
-    if (debited != kCashAccount || profile.debit == DebitAccount::Party ||
+    const bool card = profile.debit == DebitAccount::CashCardOrCredit;
+    if ((debited != kCashAccount && !card) || profile.debit == DebitAccount::Party ||
         profile.debit == DebitAccount::Fixed)
         return {debited, false};
     // The table and key are the profile's own constants, never typed text.
@@ -374,7 +417,12 @@ ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64
                                            .arg(profile.store.header, profile.store.headerKey),
                                        {id})
                                 .toLongLong();
-    return {customer > 0 ? customer : debited, true};
+    if (debited == kCashAccount)
+        return {customer > 0 ? customer : debited, true};
+    // A card payment debited its bank and named the customer apart, whatever group the bank is of.
+    if (customer > 0 && customer != debited)
+        return {customer, false, true};
+    return {debited, false};
 }
 
 Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, const QString& gridName)
@@ -385,6 +433,16 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
         return Documents::Refusal::info(m.noParty, m.title, QStringLiteral("TxtParty"));
     if (doc.identity.docNo <= 0)
         return Documents::Refusal::info(m.noNumber, m.title, QStringLiteral("txtDocNo"));
+    if (!m.noMainAccount.isEmpty() && !profile.mainAccountTypes.isEmpty() && doc.mainAccountShown &&
+        doc.mainAccount <= 0)
+        return Documents::Refusal::info(m.noMainAccount, QStringLiteral("Message"),
+                                        QStringLiteral("txtActCode"));
+    if (doc.card && doc.cardBank <= 0)
+        return Documents::Refusal::info(m.noCardBank, QStringLiteral("Validation Message"), QString());
+    const qint64 challanParty = doc.cash && !profile.challan.namedParty ? kCashAccount : doc.partyId;
+    if (doc.challanId > 0 && doc.challanParty != challanParty)
+        return Documents::Refusal::info(profile.challan.partyMismatch, QStringLiteral("Validation Message"),
+                                        QStringLiteral("CmbParty"));
     if (doc.lines.isEmpty())
         return Documents::Refusal::info(m.noLines, m.title, gridName, 0);
     const int total = profile.column(kTotalKey);
@@ -392,27 +450,45 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
         if (total >= 0 && NumberText::leadingNumber(doc.lines[r].value(total)) <= 0)
             return Documents::Refusal::info(m.lineZero, m.title, gridName, r, total);
     }
+    if (!m.grossZero.isEmpty() && doc.footer.gross <= 0)
+        return Documents::Refusal::info(m.grossZero, m.title, gridName);
     if (doc.footer.net <= 0)
         return Documents::Refusal::info(m.netZero, m.title, gridName);
+    if (!m.dueBeforeDate.isEmpty() && profile.dueDays && doc.identity.dueDate < doc.identity.date)
+        return Documents::Refusal::info(m.dueBeforeDate, m.title, QStringLiteral("DTPDueDate"));
     return Documents::Refusal::none();
 }
 
 QList<ClassTax> lineTaxByKind(const Profile& profile, const QList<QStringList>& lines)
 {
+    // The kind's code stands in its own cell, or the kind is chosen from a column's list.
     const int code = profile.column(kTaxCodeKey);
+    int choiceColumn = -1;
     int tax = -1;
     for (int i = 0; i < profile.columns.size(); ++i) {
+        if (!profile.columns[i].choices.isEmpty())
+            choiceColumn = i;
         if (profile.columns[i].figure == &Documents::ItemLine::taxVal)
             tax = i;
     }
     QList<ClassTax> kinds;
-    if (code < 0 || tax < 0)
+    if ((code < 0 && choiceColumn < 0) || tax < 0)
         return kinds;
     for (const QStringList& cells : lines) {
         const double v = NumberText::leadingNumber(cells.value(tax));
         if (v == 0)
             continue;
-        const QString kind = cells.value(code).trimmed().left(1);
+        QString kind;
+        if (code >= 0) {
+            kind = cells.value(code).trimmed().left(1);
+        } else {
+            const QList<ProfileChoice>& choices = profile.columns[choiceColumn].choices;
+            kind = QString::number(choices.first().value);
+            for (const ProfileChoice& choice : choices) {
+                if (choice.text == cells.value(choiceColumn))
+                    kind = QString::number(choice.value);
+            }
+        }
         auto at =
             std::find_if(kinds.begin(), kinds.end(), [&](const ClassTax& c) { return c.taxKind == kind; });
         if (at == kinds.end())
@@ -436,11 +512,18 @@ DocumentWriter::Row headerBoxColumns(const Profile& profile, const ProfileDocume
     for (int i = 0; i < profile.headerBoxes.size(); ++i) {
         const ProfileHeaderBox& b = profile.headerBoxes[i];
         const QVariant v = doc.boxValues.value(i);
+        QVariant stored;
         if (b.date)
-            row << qMakePair(b.stored,
-                             v.toDate().isValid() ? QVariant(v.toDate().toString(Qt::ISODate)) : QVariant());
+            stored = v.toDate().isValid() ? QVariant(v.toDate().toString(Qt::ISODate)) : QVariant();
+        else if (b.number)
+            stored = NumberText::leadingNumber(v.toString());
+        else if (!b.choices.isEmpty())
+            stored = v.toInt();
         else
-            row << qMakePair(b.stored, QVariant(v.toString()));
+            stored = v.toString();
+        row << qMakePair(b.stored, stored);
+        for (const QString& column : b.copies)
+            row << qMakePair(column, stored);
     }
     return row;
 }
@@ -452,15 +535,21 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     r.id = doc.id;
     r.loaded = doc.loaded;
     r.identity = doc.identity;
-    r.party = debitParty(profile, cn.cnMaster, doc.partyId, doc.cash);
+    r.party = debitParty(profile, cn.cnMaster, doc.partyId, doc.cash, doc.card ? doc.cardBank : 0);
     r.partyId = doc.partyId;
     const qint64 main = doc.mainAccount > 0 ? doc.mainAccount : profile.defaults.mainAccount;
     r.mainAccount = {main, main > 0 ? accountGroup(cn.cnMaster, main) : 0};
     r.noStockUpdate = profile.stockSwitch == StockSwitch::UnlessTicked && doc.noStockUpdate;
     r.accounts = profile.posting.accounts;
     r.charges = charges(profile, doc.footer);
-    if (profile.posting.chargesFromLines)
+    if (profile.posting.chargesFromLines) {
         r.charges.lineTaxByClass = lineTaxByKind(profile, doc.lines);
+        double tax = 0;
+        for (const ClassTax& t : std::as_const(r.charges.lineTaxByClass))
+            tax += t.amount;
+        if (!r.charges.lineTaxByClass.isEmpty())
+            r.charges.lineTax = variantProfileMoney(tax);
+    }
     r.taxKind = doc.taxKind > 0 ? QString::number(doc.taxKind) : profile.defaults.taxKind;
     r.narration = doc.narration;
     r.lines = doc.lines;
@@ -472,14 +561,18 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     const auto p = std::make_shared<const Profile>(profile);
     const ProfileFooter footer = doc.footer;
     const DocumentWriter::Row boxes = headerBoxColumns(profile, doc);
-    r.headerRow = [p, kind, ctx, base, footer, boxes](const Identity& identity, bool newDocument) {
+    r.headerRow = [p, kind, ctx, base, footer, boxes, challanId = doc.challanId](const Identity& identity,
+                                                                                 bool newDocument) {
         DocumentWriter::Row row = headerRow(kind, ctx, base, identity, newDocument);
         row << footerColumns(*p, footer) << boxes;
         // A form with a tax kind list writes the chosen kind with its boxes.
         if (!base.taxKind.isEmpty() && p->taxKinds.isEmpty())
             row << qMakePair(QStringLiteral("STaxType"), QVariant(base.taxKind));
-        if (p->debit == DebitAccount::Cash || p->debit == DebitAccount::CashOrCredit)
+        if (p->debit == DebitAccount::Cash || p->debit == DebitAccount::CashOrCredit ||
+            p->debit == DebitAccount::CashCardOrCredit)
             row << qMakePair(QStringLiteral("CNTId"), QVariant(base.partyId));
+        if (!p->challan.box.isEmpty())
+            row << qMakePair(QStringLiteral("DCGRN"), QVariant(challanId));
         if (p->stockSwitch == StockSwitch::UnlessTicked)
             row << qMakePair(QStringLiteral("UpStk"),
                              QVariant(base.noStockUpdate ? QStringLiteral("2") : QStringLiteral("1")));
@@ -497,6 +590,14 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     if (profile.completeSave)
         profile.completeSave(doc, ctx, cn, r);
     return r;
+}
+
+qint64 challanParty(const QSqlDatabase& cnYear, qint64 challanId)
+{
+    if (challanId <= 0)
+        return 0;
+    return db::scalar(cnYear, QStringLiteral("select Act1Id from SP where SPId = ?"), {challanId})
+        .toLongLong();
 }
 
 } // namespace Entry

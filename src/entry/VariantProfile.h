@@ -39,6 +39,13 @@ enum class LoadRule {
     TaxKind,     // the name of the line's tax kind (Profile::lineTaxKinds), by its stored code
 };
 
+// A choice stored as its number ("VAT" 1 ...).
+struct ProfileChoice
+{
+    QString text;
+    int value = 0;
+};
+
 // One column of the item grid, in screen order: its key, what the operator sees and types, the
 // figure of the line record it shows (and the figure typed there), and what is stored of it.
 struct ProfileColumn
@@ -53,6 +60,9 @@ struct ProfileColumn
     LoadRule load = LoadRule::Stored;
     double Documents::ItemLine::*figure = nullptr;
     std::optional<Documents::LineCalc::Field> field;
+    // A list to choose from (a line's tax kind): the cell shows the choice's text, the stored column
+    // keeps its number as text ("1"); a new line takes the first choice.
+    QList<ProfileChoice> choices;
 };
 
 // The keys every profile's grid has: the serial, the product's code and name and its hidden key.
@@ -99,6 +109,9 @@ enum class DebitAccount {
     // The operator chooses per document: on cash the cash account, the party kept as the named
     // customer (CNTId); on credit the party.
     CashOrCredit,
+    // As CashOrCredit, with a third choice: on card the bank of card receipts in force on the
+    // document's date, the party kept as the named customer.
+    CashCardOrCredit,
 };
 
 // How a document is known in its series: the business's own prefix and number.
@@ -119,7 +132,8 @@ struct ProfilePosting
     Side side = Side::Sale;
     int definitionKind = 0; // the posting definition (TaxSet1.DocId) that gives the charges' accounts
     // The discount ("6") and tax ("7") lines take the lines' discounts and taxes besides the
-    // footer's charges (a form with a discount or tax on each line).
+    // footer's charges (a form with a discount or tax on each line); with a tax kind on each line,
+    // each kind posts to its own account.
     bool chargesFromLines = false;
 };
 
@@ -138,16 +152,22 @@ struct ProfileMessages
     QString noLines = QStringLiteral("Please select at least one product.");
     QString lineZero = QStringLiteral("Total Amount can not be zero.");
     QString netZero = QStringLiteral("The net value is zero.");
+    // "" the form makes no such check.
+    QString grossZero;
+    QString noMainAccount; // the main account box shown and empty (its title "Message")
+    QString dueBeforeDate; // a due date before the document's date
     QString title = QStringLiteral("Validation message");
     QString editLocked = QStringLiteral("This company does not allow its sales bills to be edited.");
     QString deleteLocked = QStringLiteral("This company does not allow its sales bills to be deleted.");
+    QString noCardBank = QStringLiteral("Bank account for Credit Card not defined.\nPlease define the Bank");
     // A party name that is no party of the form's, when it offers no new party.
     QString unknownParty = QStringLiteral("There is no account with this name!");
     QString confirmDelete = QStringLiteral("Are you sure to delete this document?");
 };
 
-// A header box of the form's own kept as typed in a header column: a text box or a date picker,
-// with its label. Named so that the company's entry-form field settings can hide it.
+// A header box of the form's own kept as typed in a header column: a text box, a figure, a date
+// picker or a list of choices, with its label. Named so that the company's entry-form field settings can hide
+// it.
 struct ProfileHeaderBox
 {
     QString name;    // the box's object name ("TxtBillNo")
@@ -156,13 +176,26 @@ struct ProfileHeaderBox
     QString stored;  // the header's column
     bool date = false;
     int maxLength = 50;
+    bool number = false;          // a figure (two places), stored as a number
+    QList<ProfileChoice> choices; // a list to choose from, stored as the choice's number
+    int chosen = 0;               // the choice a reset proposes (its place in choices)
+    QStringList copies;           // further header columns that hold the same value
 };
 
-// A choice of the header stored as its number ("VAT" 1 ...).
-struct ProfileChoice
+// A delivery challan typed into a header box brings the bill its party, papers and lines; the
+// challan moved the stock, so the bill then moves none of its own.
+struct ProfileChallan
 {
-    QString text;
-    int value = 0;
+    QString box;      // the header box the challan's number is typed into; "" the form takes none
+    QString dateBox;  // the header box that takes the challan's date
+    QList<int> kinds; // the challan kinds it may name
+    QString billed = QStringLiteral("Invoice is already prepared from this DC.");
+    QString otherParty = QStringLiteral(
+        "This DC no. is not of selected party. Do you want to copy and change the party name.");
+    QString partyMismatch = QStringLiteral("Party Name of DC and Sales Invoice is not matching.");
+    // The challan's party must be the named party whatever the payment; else the account debited
+    // (the cash account on cash).
+    bool namedParty = false;
 };
 
 struct ProfileFooter;
@@ -173,6 +206,7 @@ struct ProfileDefaults
     qint64 mainAccount = 0; // the header account (Act2Id) a new document proposes
     qint64 party = 0;       // the party a new document proposes; 0 none
     QString taxKind;        // the tax kind of the footer's tax ("1" VAT ...)
+    bool cash = false;      // a new document starts on the cash option (else credit)
 };
 
 struct Profile
@@ -186,12 +220,14 @@ struct Profile
     // The header's main account as a code box and name list (txtActCode, cmbActName) of these group
     // types, kept as Act2Id; none: the default account is saved.
     QStringList mainAccountTypes;
+    QString mainAccountCaption = QStringLiteral("Purchase &Account"); // its label
     QList<ProfileChoice> taxKinds; // the tax kind list (CboTax, STaxType), its first entry after a reset
     bool dueDays = false;          // the credit days and due date boxes (DueDays)
     QList<ProfileHeaderBox> headerBoxes;
     // The document kind whose entry-form field settings show or hide the header's boxes; 0 all shown.
     int fieldSettingsKind = 0;
     ProfileDefaults defaults;
+    ProfileChallan challan;
     QStringList partyGroupTypes = Entry::partyGroupTypes(); // the group types a party may be of
     qint64 addPartyGroup = 4;  // the group a party added from the name box goes to
     bool offerNewParty = true; // a name of no party offers to add it; else messages.unknownParty
@@ -202,7 +238,12 @@ struct Profile
         return o;
     }();
     QList<ProfileCharge> footer; // in order
-    bool roundNet = false;       // the net rounded by the company's rule
+    QString grossCaption = QStringLiteral("Gross");
+    // The footer's discount and tax show the lines' totals, read only, and stay out of the net (the
+    // lines' totals hold them); the other charges are taken on the lines' amounts less their
+    // discounts (a form that taxes each line).
+    bool footerShowsLines = false;
+    bool roundNet = false; // the net rounded by the company's rule
     DebitAccount debit = DebitAccount::Party;
     qint64 fixedDebit = 0; // with DebitAccount::Fixed
     ProfileNumbering numbering;
@@ -292,9 +333,9 @@ DocumentKind documentKind(const Profile& profile);
 struct ProfileFooter
 {
     double gross = 0;
+    double lineAmount = 0;   // the lines' amounts before their discounts and taxes, summed
     double lineDiscount = 0; // the lines' discounts and taxes, summed
     double lineTax = 0;
-    double lineAmount = 0; // the lines' amounts (quantity x rate), summed
     QList<double> rates;
     QList<double> values;
     double round = 0;
@@ -320,9 +361,11 @@ DocumentWriter::Row footerColumns(const Profile& profile, const ProfileFooter& f
 // out again from the lines). Throws db::DbError.
 void readFooter(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, ProfileFooter& footer);
 
-// The party's account as the books take it: the party, the cash account or the fixed account, with
-// its group. cash: the operator chose cash (a profile that lets the operator choose).
-Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 partyId, bool cash = false);
+// The party's account as the books take it: the party, the cash account, the card bank or the fixed
+// account, with its group. cash: the operator chose cash; cardBank: the bank of a card payment (0
+// none), both on a profile that lets the operator choose.
+Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 partyId, bool cash = false,
+                 qint64 cardBank = 0);
 
 // The party a stored document shows: the party debited, or, when the cash account was debited on a
 // profile that keeps the customer apart, the named customer (CNTId). cash: the cash account was
@@ -331,6 +374,7 @@ struct ShownParty
 {
     qint64 partyId = 0;
     bool cash = false;
+    bool card = false; // another account than the named customer was debited: the card's bank
 };
 ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, qint64 debited);
 
@@ -353,15 +397,21 @@ struct ProfileDocument
     QList<QStringList> lines; // cells by column number, without the blank last row
     ProfileFooter footer;
     bool noStockUpdate = false;
-    bool cash = false;         // the cash option chosen (DebitAccount::CashOrCredit)
-    qint64 mainAccount = 0;    // 0: the profile's default account
-    int taxKind = 0;           // the tax kind chosen; 0 the profile's default
-    QString dueDays;           // the credit days typed
-    QList<QVariant> boxValues; // the header boxes' values, in the profile's order
+    bool cash = false;            // the cash option chosen (DebitAccount::CashOrCredit)
+    bool card = false;            // the card option chosen (DebitAccount::CashCardOrCredit)
+    qint64 cardBank = 0;          // the bank a card payment debits; 0 none in force
+    qint64 mainAccount = 0;       // 0: the profile's default account
+    bool mainAccountShown = true; // the main account box is shown (not hidden by the field settings)
+    int taxKind = 0;              // the tax kind chosen; 0 the profile's default
+    QString dueDays;              // the credit days typed
+    QList<QVariant> boxValues;    // the header boxes' values, in the profile's order
+    qint64 challanId = 0;         // the challan the bill is made from (DCGRN); 0 none
+    qint64 challanParty = 0;      // that challan's party (Act1Id) as it was read
 };
 
-// The lines' tax summed by each line's own tax kind (kTaxCodeKey), in the order the kinds first
-// appear; empty when the form keeps no kind on its lines.
+// The lines' tax summed by each line's own tax kind (its code in kTaxCodeKey, else chosen in the
+// column of the profile's tax kind choices), in the order the kinds first appear; empty when the
+// form keeps no kind on its lines.
 QList<ClassTax> lineTaxByKind(const Profile& profile, const QList<QStringList>& lines);
 
 // The header's columns of the form's own boxes and choices, as a document writes them.
@@ -370,6 +420,9 @@ DocumentWriter::Row headerBoxColumns(const Profile& profile, const ProfileDocume
 // The checks before a save, in the form's order: the party, the number, at least one line, each
 // line's total above 0 (naming its row), the net above 0. None when it may be saved.
 Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, const QString& gridName);
+
+// The party (Act1Id) of the challan the document is made from; 0 when none. Throws db::DbError.
+qint64 challanParty(const QSqlDatabase& cnYear, qint64 challanId);
 
 // The save request of the document: header and footer columns, lines by the column table, the
 // debited account, the charges and the stock switch.

@@ -1,6 +1,7 @@
 #include "VariantWindow.h"
 
 #include "AccountBoxes.h"
+#include "AccountDefinitions.h"
 #include "ChargeBoxes.h"
 #include "DocumentChange.h"
 #include "DocumentDelete.h"
@@ -143,16 +144,23 @@ void VariantWindow::buildControls()
         header->addWidget(m_noStock, 0, 5);
         chain << m_noStock;
     }
-    if (m_profile.debit == DebitAccount::CashOrCredit) {
+    if (m_profile.debit == DebitAccount::CashOrCredit || m_profile.debit == DebitAccount::CashCardOrCredit) {
         m_cash = new QRadioButton(QStringLiteral("Cash"), this);
         m_cash->setObjectName(QStringLiteral("optCash"));
         m_credit = new QRadioButton(QStringLiteral("Credit"), this);
         m_credit->setObjectName(QStringLiteral("optCredit"));
         header->addWidget(m_cash, 1, 6);
-        header->addWidget(m_credit, 1, 7);
-        chain << m_cash << m_credit;
+        chain << m_cash;
+        if (m_profile.debit == DebitAccount::CashCardOrCredit) {
+            m_card = new QRadioButton(QStringLiteral("Card"), this);
+            m_card->setObjectName(QStringLiteral("optCard"));
+            header->addWidget(m_card, 1, 7);
+            chain << m_card;
+        }
+        header->addWidget(m_credit, 1, m_card ? 8 : 7);
+        chain << m_credit;
     }
-    header->setColumnStretch(8, 1);
+    header->setColumnStretch(9, 1);
     if (m_profile.noParty) {
         for (QWidget* w : {static_cast<QWidget*>(m_partyCode), static_cast<QWidget*>(m_partyName)}) {
             w->hide();
@@ -177,21 +185,26 @@ void VariantWindow::buildControls()
         foot->addWidget(m_narration, 0, 1, 1, 2);
         chain << m_narration;
     }
-    auto figureLabel = [this, foot](const char* name, const char* caption, int row) {
+    auto figureLabel = [this, foot](const char* name, const QString& caption, const char* captionName,
+                                    int row) {
         auto* l = new QLabel(this);
         l->setObjectName(QLatin1String(name));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        foot->addWidget(new QLabel(QLatin1String(caption), this), row, 4);
+        auto* c = new QLabel(caption, this);
+        c->setObjectName(QLatin1String(captionName));
+        foot->addWidget(c, row, 4);
         foot->addWidget(l, row, 5);
         return l;
     };
     int row = 0;
-    if (m_profile.lineTotals) {
-        m_lineAmount = figureLabel("lblPrdGrossVal", "Gross", row++);
-        m_lineDiscount = figureLabel("lblPrdDiscVal", "Discount", row++);
-        m_lineTax = figureLabel("lblPrdTaxVal", "Tax", row++);
+    // The lines' own sums above the gross (a form whose lines carry their discount and tax).
+    if (m_profile.lineTotals || m_profile.footerShowsLines) {
+        m_lineAmount = figureLabel("lblPrdGrossVal", QStringLiteral("Gross"), "lblPrdGross", row++);
+        m_lineDiscount = figureLabel("lblPrdDiscVal", QStringLiteral("Discount"), "lblPrdDisc", row++);
+        m_lineTax = figureLabel("lblPrdTaxVal", QStringLiteral("Tax"), "lblPrdTax", row++);
     }
-    m_gross = figureLabel("LblGross", m_profile.lineTotals ? "Total" : "Gross", row++);
+    m_gross = figureLabel("LblGross", m_profile.lineTotals ? QStringLiteral("Total") : m_profile.grossCaption,
+                          "LblGr", row++);
     m_charges = new ChargeBoxes(this);
     for (int i = 0; i < m_profile.footer.size(); ++i, ++row) {
         ChargeBoxes::Pair pair;
@@ -203,6 +216,14 @@ void VariantWindow::buildControls()
         m_charges->addPair(foot, row, 4, pair);
         for (int code : {pair.rateCode, pair.valueCode})
             m_charges->box(code)->setMaximumWidth(code % 2 == 0 ? 70 : 110);
+        const ChargeKind kind = m_profile.footer[i].kind;
+        if (m_profile.footerShowsLines && (kind == ChargeKind::Discount || kind == ChargeKind::Tax)) {
+            // The lines' totals: shown, never typed.
+            for (int code : {pair.rateCode, pair.valueCode}) {
+                m_charges->box(code)->setReadOnly(true);
+                m_charges->box(code)->setFocusPolicy(Qt::NoFocus);
+            }
+        }
     }
     m_charges->edited = [this](int code, const QString& text) { chargeTyped(code, text); };
     // A box left shows its figure as the footer keeps it.
@@ -304,9 +325,18 @@ void VariantWindow::buildGrid()
     m_lineEntry = new LineEntry(
         m_rows, m_delegate, m_kind.columns,
         [this](Documents::LineCalc::Field field, const Documents::ItemLine& before, double typed) {
+            // A line's tax kind, chosen in its list, is the tax type its tax is taken under.
+            Documents::ItemLine line = before;
+            const int row = m_grid->currentIndex().row();
+            for (int col = 0; col < m_profile.columns.size(); ++col) {
+                for (const ProfileChoice& c : m_profile.columns[col].choices) {
+                    if (c.text == m_rows->text(row, col))
+                        line.taxTypeId = c.value;
+                }
+            }
             if (!m_profile.enterLine)
-                return Documents::LineCalc::enter(field, before, typed, m_profile.line);
-            Documents::LineCalc::Outcome out = m_profile.enterLine(field, before, typed, m_partyKind);
+                return Documents::LineCalc::enter(field, line, typed, m_profile.line);
+            Documents::LineCalc::Outcome out = m_profile.enterLine(field, line, typed, m_partyKind);
             if (out.accepted) {
                 m_lineNote = out.refusal;
                 out.refusal = Documents::Refusal::none();
@@ -449,10 +479,14 @@ void VariantWindow::reset()
     }
     if (m_narration)
         m_narration->clear();
-    if (m_noStock)
+    if (m_noStock) {
         m_noStock->setChecked(false);
+        m_noStock->setEnabled(true);
+    }
+    m_challanId = 0;
     if (m_credit)
-        m_credit->setChecked(true);
+        (m_profile.defaults.cash ? m_cash : m_credit)->setChecked(true);
+    m_shownCardBank = 0;
     m_frame->number->clear();
     try {
         m_frame->prefix->setText(latestPrefix(g().cnYear, m_kind, g().intCompId, g().intYearId));
@@ -482,6 +516,12 @@ void VariantWindow::fillProduct(int row, qint64 prdId)
         };
         put(kNameKey, p.name);
         put(kCodeKey, p.code);
+        // A list of choices on the line (its tax kind) starts on its first choice.
+        for (int col = 0; col < m_profile.columns.size(); ++col) {
+            const ProfileColumn& c = m_profile.columns[col];
+            if (!c.choices.isEmpty() && m_rows->text(row, col).isEmpty())
+                m_rows->setText(row, col, c.choices.first().text);
+        }
         put(kProductKey, QString::number(prdId));
         if (p.unitId > 0) {
             put(kUnitKey, QString::number(p.unitId));
@@ -575,10 +615,12 @@ void VariantWindow::showFooter()
             m_charges->write(code, variantWindowMoney(v));
         }
     }
-    if (m_profile.lineTotals) {
+    if (m_lineAmount) {
         m_lineAmount->setText(variantWindowMoney(m_footer.lineAmount));
         m_lineDiscount->setText(variantWindowMoney(m_footer.lineDiscount));
         m_lineTax->setText(variantWindowMoney(m_footer.lineTax));
+    }
+    if (m_profile.lineTotals) {
         // The total of the lines, taxes included, as the plain number it is ("146.1").
         m_gross->setText(Documents::FooterCalc::plainText(m_footer.gross));
     } else {
@@ -615,8 +657,10 @@ ProfileDocument VariantWindow::documentOnScreen() const
     d.identity.docNo = m_frame->number->text().trimmed().toLongLong();
     d.identity.date = m_date->date();
     d.identity.dueDate = m_dueDate ? m_dueDate->date() : m_date->date();
-    if (m_actCode)
+    if (m_actCode) {
         d.mainAccount = m_actCode->property("Tag").toLongLong();
+        d.mainAccountShown = !m_actCode->isHidden();
+    }
     if (m_taxKind)
         d.taxKind = m_taxKind->currentData().toInt();
     if (m_dueDays)
@@ -626,6 +670,8 @@ ProfileDocument VariantWindow::documentOnScreen() const
             d.boxValues << dt->date();
         else if (auto* t = qobject_cast<QLineEdit*>(box))
             d.boxValues << t->text();
+        else if (auto* c = qobject_cast<QComboBox*>(box))
+            d.boxValues << c->currentData();
     }
     d.partyId = m_partyCode->property("Tag").toLongLong();
     d.narration = m_narration ? m_narration->text() : QString();
@@ -637,7 +683,9 @@ ProfileDocument VariantWindow::documentOnScreen() const
     }
     d.footer = m_footer;
     d.noStockUpdate = m_noStock && m_noStock->isChecked();
+    d.challanId = m_challanBox ? m_challanId : 0;
     d.cash = m_cash && m_cash->isChecked();
+    d.card = m_card && m_card->isChecked();
     return d;
 }
 
@@ -650,7 +698,27 @@ bool VariantWindow::save()
 {
     if (!takesTyping(m_state))
         return false;
-    const ProfileDocument doc = documentOnScreen();
+    // A date outside the open year is brought to its nearer end, with the message, before the checks.
+    const Globals& s = g();
+    if (s.dtYearFrom.isValid() && s.dtYearTo.isValid()) {
+        const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, m_date->date());
+        if (kept != m_date->date()) {
+            m_date->setDate(kept);
+            m_due->dateMoved();
+        }
+    }
+    ProfileDocument doc = documentOnScreen();
+    try {
+        doc.challanParty = challanParty(s.cnYear, doc.challanId);
+        // A card document shown keeps the bank it debited; a new one takes the bank in force.
+        if (doc.card)
+            doc.cardBank = doc.id > 0 && m_shownCardBank > 0
+                               ? m_shownCardBank
+                               : CardBank::BankAccountOn(s.cnMaster, doc.identity.date);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Challan) "));
+        return false;
+    }
     if (const Documents::Refusal r = check(m_profile, doc, m_grid->objectName())) {
         showRefusal(r);
         return false;
@@ -670,6 +738,10 @@ bool VariantWindow::save()
     m_printNet = doc.footer.net;
     reset();
     m_printId = saved.written.id;
+    // The number the document was saved under (the next free one when another PC took the typed
+    // number meanwhile) stays in view, under its prefix.
+    m_frame->prefix->setText(saved.written.identity.prefix);
+    m_frame->number->setText(QString::number(saved.written.identity.docNo));
     m_frame->prefix->setFocus();
     return true;
 }
@@ -705,7 +777,8 @@ bool VariantWindow::showDocument(qint64 id)
     m_frame->number->setText(QString::number(loaded.header.identity.docNo));
     m_date->setDate(loaded.header.identity.date);
     if (m_cash)
-        (shown.cash ? m_cash : m_credit)->setChecked(true);
+        (shown.cash ? m_cash : shown.card && m_card ? m_card : m_credit)->setChecked(true);
+    m_shownCardBank = shown.card ? loaded.header.party : 0;
     if (m_narration)
         m_narration->setText(loaded.narration);
     m_rows->clearLines();
@@ -753,6 +826,9 @@ void VariantWindow::edit()
         !confirmChange(Change::Edit, {}, windowTitle(), m_date->date()))
         return;
     setState(DocumentState::Editing);
+    // A bill made from a challan keeps the challan's switch: the challan moved its stock.
+    if (m_noStock)
+        m_noStock->setEnabled(m_challanId <= 0);
     m_date->setFocus();
 }
 

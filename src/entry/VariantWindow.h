@@ -69,6 +69,8 @@ private:
     void buildGrid();
     void resetHeaderBoxes();
     void showHeaderBoxes(qint64 id);
+    void setBoxValue(int box, const QVariant& value);
+    void challanLeft();
     void mainAccountCodeLeft();
     void mainAccountNameLeft();
     void setState(DocumentState state);
@@ -123,6 +125,8 @@ private:
     QCheckBox* m_noStock = nullptr;
     QRadioButton* m_cash = nullptr; // the cash and credit options (DebitAccount::CashOrCredit)
     QRadioButton* m_credit = nullptr;
+    QRadioButton* m_card = nullptr; // DebitAccount::CashCardOrCredit
+    qint64 m_shownCardBank = 0;     // the bank a card document shown debited: a re-save keeps it
     QLineEdit* m_actCode = nullptr;
     QComboBox* m_actName = nullptr;
     QComboBox* m_taxKind = nullptr;
@@ -130,6 +134,8 @@ private:
     QDateEdit* m_dueDate = nullptr;
     DueDateBoxes* m_due = nullptr;
     QList<QWidget*> m_boxes; // the profile's own header boxes, in its order
+    QLineEdit* m_challanBox = nullptr;
+    qint64 m_challanId = 0; // the challan the document is made from (DCGRN); 0 none
     QTableView* m_grid = nullptr;
     Documents::GridRows* m_rows = nullptr;
     Documents::GridDelegate* m_delegate = nullptr;

@@ -6,6 +6,57 @@
 
 namespace Sales {
 
+namespace {
+
+constexpr int kSalesBillChallanKind = 10;
+
+Entry::ProfileHeaderBox salesBillBox(const char* name, const char* label, const char* caption,
+                                     const char* stored, bool date = false, int maxLength = 50)
+{
+    return {.name = QLatin1String(name),
+            .label = QLatin1String(label),
+            .caption = QLatin1String(caption),
+            .stored = QLatin1String(stored),
+            .date = date,
+            .maxLength = maxLength};
+}
+
+} // namespace
+
+QList<Entry::ProfileChoice> salesBillTaxKinds()
+{
+    return {{QStringLiteral("VAT"), 1},
+            {QStringLiteral("CST"), 2},
+            {QStringLiteral("LST"), 3},
+            {QStringLiteral("RST"), 4}};
+}
+
+QList<Entry::ProfileHeaderBox> salesBillPapers()
+{
+    // The challan's box takes its number as typed, prefix and number together ("DC12").
+    Entry::ProfileHeaderBox dispatchThrough =
+        salesBillBox("TxtDispTrue", "LblDispThru", "Dispatch T&hrough", "DispThrough");
+    dispatchThrough.copies = {QStringLiteral("TPTName")};
+    Entry::ProfileHeaderBox freightType =
+        salesBillBox("CmbFrieghtType", "LblFrieghtType", "Frieght Type", "FreightType");
+    freightType.choices = {{QStringLiteral("To Pay"), 1}, {QStringLiteral("Paid"), 2}};
+    freightType.chosen = 1;
+    Entry::ProfileHeaderBox freightValue =
+        salesBillBox("TxtFrieghtValue", "LblFrieghtValue", "Frieght Value", "FreightVal", false, 15);
+    freightValue.number = true;
+    return {salesBillBox("TxtDcNo", "LblDcNo", "DC &No", "DcNo", false, 32767),
+            salesBillBox("DTPDCDate", "LblDCDt", "DC Date", "DcDate", true),
+            salesBillBox("TxtOrderNo", "LblOrdNo", "&Order No", "PONo", false, 20),
+            salesBillBox("DTPOrderDate", "LblOrdDt", "Order Date", "PODate", true),
+            salesBillBox("TxtDispDocNo", "LblDispNo", "Dispatch Doc No", "DispDocNo", false, 20),
+            salesBillBox("DTPDispDocDate", "LblDispDt", "Dispatch Date", "DispDocDate", true),
+            dispatchThrough,
+            salesBillBox("TxtDestination", "LblDest", "Destinat&ion", "Destination"),
+            salesBillBox("TxtTermDelevary", "LblTerm", "Terms Of Deli&very", "TermsDelevary"),
+            freightType,
+            freightValue};
+}
+
 Entry::Profile salesBillProfile()
 {
     using Documents::CellRule;
@@ -50,15 +101,30 @@ Entry::Profile salesBillProfile()
         {.key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"},
         {.key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"},
     };
+    p.line.discOption = 1; // a line's discount rate is per cent of its amount
     p.headerFields = {QStringLiteral("txtRmk")};
     p.defaults.mainAccount = 2; // the books' own sales account
     p.defaults.taxKind = QStringLiteral("1");
+    p.mainAccountTypes = {QStringLiteral("SALE")};
+    p.mainAccountCaption = QStringLiteral("Sales &Account :");
+    p.taxKinds = salesBillTaxKinds();
+    p.dueDays = true;
+    p.headerBoxes = salesBillPapers();
+    p.fieldSettingsKind = 7;
+    p.challan.box = QStringLiteral("TxtDcNo");
+    p.challan.dateBox = QStringLiteral("DTPDCDate");
+    p.challan.kinds = {kSalesBillChallanKind};
+    p.messages.grossZero = QStringLiteral("The gross value of voucher is zero.");
+    p.messages.noMainAccount = QStringLiteral("please select Sales Account.");
+    p.messages.dueBeforeDate =
+        QStringLiteral("The due date should be greather than or equal to document date");
     using Entry::ChargeBase;
     using Entry::ChargeKind;
+    // Tax, add-other and less-other are each taken on the gross less the discount, none on another.
     p.footer = {{ChargeKind::Discount, QStringLiteral("Discount"), ChargeBase::Gross, -1},
-                {ChargeKind::Tax, QStringLiteral("Tax"), ChargeBase::Running, +1},
-                {ChargeKind::AddOther, QStringLiteral("Add Other"), ChargeBase::Running, +1},
-                {ChargeKind::LessOther, QStringLiteral("Less Other"), ChargeBase::Running, -1}};
+                {ChargeKind::Tax, QStringLiteral("Tax"), ChargeBase::AfterFirst, +1},
+                {ChargeKind::AddOther, QStringLiteral("Add Other"), ChargeBase::AfterFirst, +1},
+                {ChargeKind::LessOther, QStringLiteral("Less Other"), ChargeBase::AfterFirst, -1}};
     p.roundNet = true;
     p.debit = Entry::DebitAccount::CashOrCredit;
     p.numbering.askNew = QStringLiteral("Do you want to add new Sales bill?");
@@ -72,9 +138,109 @@ Entry::Profile salesBillProfile()
     return p;
 }
 
+Entry::Profile salesCardProfile()
+{
+    using Documents::CellRule;
+    using Documents::EditorKind;
+    using Documents::ItemLine;
+    using Entry::LoadRule;
+    Entry::Profile p = salesBillProfile();
+    p.formName = QStringLiteral("FrmSalesWm01");
+    // No line discount: the amount is the line's total, typed or worked out from quantity and rate.
+    QList<Entry::ProfileColumn> columns;
+    for (const Entry::ProfileColumn& c : std::as_const(p.columns)) {
+        if (c.key == QLatin1String("discRate") || c.key == QLatin1String("discValue") ||
+            c.key == QLatin1String("amount"))
+            continue;
+        if (c.key == Entry::kTotalKey) {
+            Entry::ProfileColumn amount = c;
+            amount.caption = QStringLiteral("Amount");
+            amount.editor = EditorKind::Amount;
+            amount.field = Documents::LineCalc::Field::Amount;
+            columns << amount;
+            continue;
+        }
+        columns << c;
+        if (c.key == Entry::kNameKey)
+            columns << Entry::ProfileColumn{.key = "balStk",
+                                            .caption = "Bal. Stk.",
+                                            .width = 70,
+                                            .rule = CellRule::Fixed,
+                                            .load = LoadRule::None};
+    }
+    p.columns = columns;
+    p.mainAccountCaption = QStringLiteral("Sales &Account");
+    p.dueDays = false;
+    Entry::ProfileHeaderBox challan = salesBillPapers().at(0);
+    challan.maxLength = 20;
+    p.headerBoxes = {challan, salesBillPapers().at(1)};
+    p.challan.namedParty = true;
+    p.messages.dueBeforeDate.clear();
+    p.debit = Entry::DebitAccount::CashCardOrCredit;
+    p.defaults.cash = true;
+    // A number no bill has starts a new one at once.
+    p.numbering.askNew.clear();
+    p.posting.billWise = false;
+    return p;
+}
+
+Entry::Profile salesLineTaxProfile()
+{
+    using Documents::CellRule;
+    using Documents::EditorKind;
+    using Documents::ItemLine;
+    using Entry::LoadRule;
+    using Field = Documents::LineCalc::Field;
+    Entry::Profile p = salesBillProfile();
+    p.formName = QStringLiteral("FrmSalPrdTax");
+    auto figure = [](const char* key, const char* caption, const char* stored, double ItemLine::*f,
+                     Field field) {
+        return Entry::ProfileColumn{.key = QLatin1String(key),
+                                    .caption = QLatin1String(caption),
+                                    .width = 70,
+                                    .editor = EditorKind::Amount,
+                                    .rule = CellRule::Fixed,
+                                    .stored = QLatin1String(stored),
+                                    .load = LoadRule::Stored,
+                                    .figure = f,
+                                    .field = field};
+    };
+    QList<Entry::ProfileColumn> columns;
+    for (const Entry::ProfileColumn& c : std::as_const(p.columns)) {
+        if (c.key == Entry::kTotalKey) {
+            // The line's tax kind, rate and value before its total; the kind is stored by its number.
+            columns << Entry::ProfileColumn{.key = "taxKind",
+                                            .caption = "Tax",
+                                            .width = 60,
+                                            .stored = "PrdExt5",
+                                            .choices = salesBillTaxKinds()}
+                    << figure("taxRate", "Tax Rate", "Disc2Rate", &ItemLine::taxRate, Field::TaxRate)
+                    << figure("taxValue", "Tax Val", "Disc2Val", &ItemLine::taxVal, Field::TaxVal);
+        }
+        columns << c;
+        if (c.key == Entry::kNameKey)
+            columns << Entry::ProfileColumn{.key = "balStk",
+                                            .caption = "Bal. Stk.",
+                                            .width = 70,
+                                            .rule = CellRule::Fixed,
+                                            .load = LoadRule::None};
+    }
+    p.columns = columns;
+    p.line.taxPlace = 2; // the tax of each line
+    // Each line names its tax kind: the header keeps none.
+    p.taxKinds.clear();
+    p.defaults.taxKind.clear();
+    p.grossCaption = QStringLiteral("Total ");
+    p.posting.chargesFromLines = true;
+    p.footerShowsLines = true;
+    return p;
+}
+
 void registerBillProfiles()
 {
+    Entry::registerProfile(salesLineTaxProfile());
     Entry::registerProfile(salesBillProfile());
+    Entry::registerProfile(salesCardProfile());
 }
 
 } // namespace Sales

@@ -4,6 +4,7 @@
 #include "FormRegistry.h"
 #include "FrmSalBilNew.h"
 #include "SalesBillProfile.h"
+#include "frmBillWiseInfo.h"
 
 namespace SalesForms {
 
@@ -14,6 +15,8 @@ void registerForms()
         [](const FormRequest& request) -> QWidget* { return new FrmSalBilNew(request); }, false);
     Sales::registerBillProfiles();
     Sales::registerCashMemo();
+    FormRegistry::add(QStringLiteral("frmBillWiseInfo"),
+                      [](const FormRequest&) -> QWidget* { return new frmBillWiseInfo; });
 }
 
 } // namespace SalesForms

@@ -10,16 +10,23 @@
 #include "LedgerBuild.h"
 #include "MsgRecorder.h"
 #include "SalesBillProfile.h"
+#include "SalesForms.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TypedKeys.h"
 #include "VariantWindow.h"
 #include "db/Query.h"
+#include "frmBillWiseInfo.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -65,12 +72,21 @@ class TstSalesBillForm : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void openedByItsFormName_data();
     void openedByItsFormName();
     void footerRecipe_data();
     void footerRecipe();
     void cashBillThenCreditBill();
     void partyLedgerReadsTheBill();
     void creditRefusesTheCashAccount();
+    void headerBoxesSaved();
+    void dateKeptInTheYear();
+    void challanImport_data();
+    void challanImport();
+    void lineTaxBill();
+    void cardBill_data();
+    void cardBill();
+    void billWiseInformation();
     void companyLocks_data();
     void companyLocks();
 
@@ -105,19 +121,33 @@ void TstSalesBillForm::initTestCase()
                   {{1, "", kBillFormDiscount}, {2, "1", kBillFormTax}});
 }
 
-// The entry-form table's "frmSalesBill" opens the profile's window in place of the main sales
-// window.
+// The entry-form table's names open the profiles' windows in place of the main sales window. Each
+// row: the name, the grid's columns, whether the card option is offered.
+void TstSalesBillForm::openedByItsFormName_data()
+{
+    QTest::addColumn<QString>("formName");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("card");
+    QTest::newRow("classic") << "frmSalesBill" << 12 << false;
+    QTest::newRow("tax on every line") << "frmSalPrdTax" << 16 << false;
+    QTest::newRow("card payment") << "frmSalesWm01" << 10 << true;
+}
+
 void TstSalesBillForm::openedByItsFormName()
 {
+    QFETCH(QString, formName);
+    QFETCH(int, columns);
+    QFETCH(bool, card);
     Sales::registerBillProfiles();
-    const Dispatch::Route* route = Dispatch::routeFor(QStringLiteral("frmSalesBill"));
+    const Dispatch::Route* route = Dispatch::routeFor(formName);
     QVERIFY(route);
     std::unique_ptr<QWidget> w(
         FormRegistry::create(FormRequest{.formName = QString::fromLatin1(route->opens)}));
     auto* bill = qobject_cast<Entry::VariantWindow*>(w.get());
     QVERIFY(bill);
     QCOMPARE(bill->windowTitle(), QString("Sales Bill\\Invoice"));
-    QCOMPARE(bill->findChild<QTableView*>(QStringLiteral("Fg"))->model()->columnCount(), 12);
+    QCOMPARE(bill->findChild<QTableView*>(QStringLiteral("Fg"))->model()->columnCount(), columns);
+    QCOMPARE(bill->findChild<QRadioButton*>(QStringLiteral("optCard")) != nullptr, card);
     QCOMPARE(Dispatch::docKindFor(QStringLiteral("frmSalesBill")), std::optional<int>(7));
 }
 
@@ -134,7 +164,7 @@ void TstSalesBillForm::footerRecipe_data()
     QTest::newRow("discount value typed") << QList<double>{0, 0, 0, 0} << 0 << 50.0
                                           << QString("5.00 0.00 0.00 0.00 | 50.00 0.00 0.00 0.00 | 950.00");
     QTest::newRow("all four") << QList<double>{10, 4, 2, 1} << -1 << 0.0
-                              << QString("10.00 4.00 2.00 1.00 | 100.00 36.00 18.72 9.55 | 945.17");
+                              << QString("10.00 4.00 2.00 1.00 | 100.00 36.00 18.00 9.00 | 945.00");
     QTest::newRow("rate of three places") << QList<double>{12.346, 0, 0, 0} << -1 << 0.0
                                           << QString("12.35 0.00 0.00 0.00 | 123.46 0.00 0.00 0.00 | 876.54");
 }
@@ -303,6 +333,383 @@ void TstSalesBillForm::creditRefusesTheCashAccount()
     billFormType(QStringLiteral("\r"));
     QCOMPARE(answers.last().text, QString());
     QCOMPARE(code->property("Tag").toString(), QString("170"));
+}
+
+// The header's own boxes at the keyboard: the due days and due date kept in step, a sales account
+// by code (a party's code refused), the tax kind, the challan, order and dispatch papers and the
+// freight, all saved in the bill's header; the number saved stays in view.
+void TstSalesBillForm::headerBoxesSaved()
+{
+    TestData::Masters(g().cnMaster).account(180, "Counter Sales", 6, {{"ActUsrCode1", "CS1"}});
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto box = [&w](const char* name) { return w.findChild<QLineEdit*>(QLatin1String(name)); };
+    auto* dueDate = w.findChild<QDateEdit*>(QStringLiteral("DTPDueDate"));
+    QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("CmbFrieghtType"))->currentText(), QString("Paid"));
+    QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("CboTax"))->currentText(), QString("VAT"));
+    box("TxtDocPrefix")->setFocus();
+    box("TxtDocPrefix")->selectAll();
+    billFormType(QStringLiteral("HB\r\r"));
+    QCOMPARE(box("txtDocNo")->text(), QString("1"));
+    w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 4, 1));
+    box("TxtDueDays")->setFocus();
+    billFormType(QStringLiteral("30\r"));
+    QCOMPARE(dueDate->date(), QDate(2024, 5, 1));
+    dueDate->setDate(QDate(2024, 4, 25));
+    QCOMPARE(box("TxtDueDays")->text(), QString("24"));
+
+    box("txtActCode")->setFocus();
+    box("txtActCode")->selectAll();
+    billFormType(QStringLiteral("GUP01\r"));
+    QCOMPARE(answers.last().text, QString("There is no party with this code."));
+    box("txtActCode")->selectAll();
+    billFormType(QStringLiteral("CS1\r"));
+    QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("cmbActName"))->currentText(), QString("Counter Sales"));
+    w.findChild<QComboBox*>(QStringLiteral("CboTax"))->setCurrentIndex(1);
+    box("TxtParty")->setFocus();
+    billFormType(QStringLiteral("GUP01\r"));
+    box("TxtDcNo")->setFocus();
+    billFormType(QStringLiteral("X1\r"));
+    box("TxtOrderNo")->setFocus();
+    billFormType(QStringLiteral("PO9\r"));
+    box("TxtDispTrue")->setFocus();
+    billFormType(QStringLiteral("By road\r"));
+    box("TxtFrieghtValue")->setFocus();
+    billFormType(QStringLiteral("12.5\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r100\r"));
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.last().text, QString());
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows("select DocDate, DueDays, Act2Id, Grp2Id, STaxType, DcNo, PONo, DispThrough, "
+                          "TPTName, FreightType, FreightVal from SP where DocPref = 'HB'"),
+             QString("2024-04-01|24|180|6|2|X1|PO9|By road|By road|2|12.5"));
+    QCOMPARE(box("TxtDocPrefix")->text(), QString("HB"));
+    QCOMPARE(box("txtDocNo")->text(), QString("1"));
+
+    // A due date before the bill's date is refused.
+    billFormType(QStringLiteral("\r\r"));
+    QCOMPARE(box("txtDocNo")->text(), QString("2"));
+    box("TxtParty")->setFocus();
+    billFormType(QStringLiteral("GUP01\r"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r1\r100\r"));
+    dueDate->setDate(w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->date().addDays(-1));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.last().text, QString("The due date should be greather than or equal to document date"));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+}
+
+// A date after the year's end becomes its last day after the message, when the box is left and
+// when the bill is saved.
+void TstSalesBillForm::dateKeptInTheYear()
+{
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->selectAll();
+    billFormType(QStringLiteral("YE\r\r"));
+    auto* date = w.findChild<QDateEdit*>(QStringLiteral("dtpDate"));
+    QVERIFY(date->hasFocus());
+    date->setDate(QDate(2025, 4, 5));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(answers.last().text,
+             QString("Date is after the selected financial year. 31-03-2025 will be assigned."));
+    QCOMPARE(date->date(), QDate(2025, 3, 31));
+}
+
+// A challan typed into the challan box: found by prefix and number typed together (any case,
+// blanks around), its party, papers and lines taken, the bill's own stock switch ticked and locked;
+// a number two challans could be read as names none; a challan a bill took is refused; a line saved
+// at rate 0 takes rate 1 when the party has no sale rate. Each row: the text typed, the message, the
+// lines taken ("" none), whether the switch is ticked and locked.
+void TstSalesBillForm::challanImport_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<bool>("locked");
+    const QString taken("R1|Basmati Rice|3.00|40.00|120.00;R1|Basmati Rice|2.00|1.00|2.00");
+    QTest::newRow("lower case") << "dc12"
+                                << "" << taken << true;
+    QTest::newRow("blanks around") << " DC12 "
+                                   << "" << taken << true;
+    QTest::newRow("no such challan") << "DC13"
+                                     << ""
+                                     << "" << false;
+    QTest::newRow("read two ways") << "DX12"
+                                   << ""
+                                   << "" << false;
+    QTest::newRow("billed already") << "DC14"
+                                    << "Invoice is already prepared from this DC."
+                                    << "" << false;
+    // Saved: the bill names its challan and moves no stock; the challan is then taken.
+    QTest::newRow("saved") << "DC12"
+                           << "" << taken << true;
+}
+
+void TstSalesBillForm::challanImport()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, lines);
+    QFETCH(bool, locked);
+    if (db::scalar(g().cnYear, "select count(*) from SP where DocId = 10").toInt() == 0) {
+        TestData::Year(g().cnYear)
+            .document(TestData::Doc(10, "DC", 12)
+                          .id(90)
+                          .date("2024-05-02")
+                          .party(kBillFormParty)
+                          .set("Destination", "Pune")
+                          .line(TestData::Line(160, 3).rate(40))
+                          .line(TestData::Line(160, 2).rate(0)))
+            .document(TestData::Doc(10, "DX", 12)
+                          .id(91)
+                          .date("2024-05-02")
+                          .party(kBillFormParty)
+                          .line(TestData::Line(160, 1).rate(5)))
+            .document(TestData::Doc(10, "DX1", 2)
+                          .id(92)
+                          .date("2024-05-02")
+                          .party(kBillFormParty)
+                          .line(TestData::Line(160, 1).rate(5)))
+            .document(TestData::Doc(10, "DC", 14)
+                          .id(93)
+                          .date("2024-05-02")
+                          .party(kBillFormParty)
+                          .line(TestData::Line(160, 1).rate(5)))
+            .document(TestData::Doc(7, "OLD", 1)
+                          .id(94)
+                          .date("2024-05-02")
+                          .party(kBillFormParty)
+                          .set("DCGRN", 93)
+                          .line(TestData::Line(160, 1).rate(5)));
+    }
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->selectAll();
+    billFormType(QStringLiteral("CI\r\r"));
+    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
+    box->setFocus();
+    box->setText(typed);
+    answers.clear();
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), message);
+    QStringList got;
+    for (int r = 0; r < w.rows()->lineCount(); ++r)
+        got << QStringList{w.rows()->text(r, 1), w.rows()->text(r, 2), w.rows()->text(r, 3),
+                           w.rows()->text(r, 5), w.rows()->text(r, 9)}
+                   .join(u'|');
+    QCOMPARE(got.join(u';'), lines);
+    auto* noStock = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+    QCOMPARE(noStock->isChecked(), locked);
+    QCOMPARE(noStock->isEnabled(), !locked);
+    if (!locked)
+        return;
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), QString("GUP01"));
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtDestination"))->text(), QString("Pune"));
+    QCOMPARE(w.findChild<QDateEdit*>(QStringLiteral("DTPDCDate"))->date(), QDate(2024, 5, 2));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QString("122.00"));
+    if (QLatin1String(QTest::currentDataTag()) != QLatin1String("saved"))
+        return;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(billFormRows("select DCGRN, DcNo, UpStk, Destination from SP where DocPref = 'CI'"),
+             QString("90|DC12|2|Pune"));
+    QCOMPARE(billFormRows(
+                 "select count(*) from SF1 join SP on SF1.DocPrefix = SP.DocPref where SP.DocPref = 'CI'"),
+             QString("0"));
+    w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    billFormType(QStringLiteral("\r\r"));
+    box->setFocus();
+    box->setText(QStringLiteral("dc12"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(answers.last().text, QString("Invoice is already prepared from this DC."));
+}
+
+// The bill with a tax on every line: a line's discount and tax worked out as it is typed, the
+// footer's discount and tax the lines' totals (read only, out of the net), add-other on the lines'
+// amounts less their discounts; each line stores its tax kind and each kind posts to its account,
+// the header keeping no discount or tax.
+void TstSalesBillForm::lineTaxBill()
+{
+    if (db::scalar(g().cnMaster, "select count(*) from ActMst where ActId = 302").toInt() == 0) {
+        TestData::Masters(g().cnMaster).account(302, "CST Payable", 12);
+        db::exec(g().cnSet,
+                 "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (1, 2, '2', 302)");
+    }
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesLineTaxProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblGr"))->text(), QString("Total "));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("PT\r\r\rGUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    auto typeAt = [&](int row, int col, const QString& keys) {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, col));
+        billFormType(keys);
+    };
+    auto line = [&w](int row) {
+        QStringList cells;
+        for (int col : {7, 9, 10, 11, 12, 13})
+            cells << w.rows()->text(row, col);
+        return cells.join(u' ');
+    };
+    typeAt(0, 1, QStringLiteral("R1\r\r2\r50\r\r10\r\r\r4\r"));
+    QCOMPARE(line(0), QString("100.00 10.00 VAT 4.00 3.60 93.60"));
+    typeAt(1, 1, QStringLiteral("R1\r\r1\r50\r"));
+    w.rows()->setText(1, 10, QStringLiteral("CST"));
+    typeAt(1, 11, QStringLiteral("4\r"));
+    QCOMPARE(line(1), QString("50.00  CST 4.00 2.00 52.00"));
+    auto text = [&w](const char* name) {
+        if (auto* l = w.findChild<QLabel*>(QLatin1String(name)))
+            return l->text();
+        return w.findChild<QLineEdit*>(QLatin1String(name))->text();
+    };
+    QCOMPARE(QStringList({text("lblPrdGrossVal"), text("lblPrdDiscVal"), text("lblPrdTaxVal"),
+                          text("LblGross"), text("TxtVal1"), text("TxtVal2")})
+                 .join(u' '),
+             QString("150.00 10.00 5.60 145.60 10.00 5.60"));
+    QVERIFY(w.findChild<QLineEdit*>(QStringLiteral("TxtVal2"))->isReadOnly());
+    w.findChild<QLineEdit*>(QStringLiteral("TxtRate3"))->setFocus();
+    billFormType(QStringLiteral("10\r"));
+    QCOMPARE(text("TxtVal3") + u' ' + text("LblNet"), QString("14.00 159.60"));
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(billFormRows("select DiscVal, STaxType, STaxVal, AddOthVal from SP where DocPref = 'PT'"),
+             QString("0||0|14"));
+    QCOMPARE(billFormRows("select PrdExt5, Disc2Rate, Disc2Val, Disc1Val from SPDet join SP on SP.SPId = "
+                          "SPDet.SpId where SP.DocPref = 'PT' order by SrNo"),
+             QString("1|4|3.6|10;2|4|2|0"));
+    QCOMPARE(
+        billFormRows(
+            "select coalesce(File2.ChqNo, ''), File2.ActId, File2.ActEffect, Amt from File2 join File1 on "
+            "File1.File1Id = File2.File1Id where File1.DocPref = 'PT' order by File2.ChqNo, File2.ActId"),
+        QString("|2|2|164;6|300|1|10;7|301|2|3.6;7|302|2|2"));
+}
+
+// The card-payment bill: it starts on Cash; a card sale debits the bank of card receipts in force on
+// its date (the customer named apart) and reloads as a card sale, whatever group the bank is of; a
+// date no bank is defined for is refused. Each row: the date, the debit as "Act1Id|Grp1Id|CNTId|
+// File1.ActId", or the message.
+void TstSalesBillForm::cardBill_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("in August") << QDate(2024, 8, 15) << "57|14|150|57";
+    QTest::newRow("in July") << QDate(2024, 7, 15) << "41|3|150|41";
+    QTest::newRow("before any bank") << QDate(2024, 4, 1)
+                                     << "Bank account for Credit Card not defined.\nPlease define the Bank";
+}
+
+void TstSalesBillForm::cardBill()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, expected);
+    if (db::scalar(g().cnMaster, "select count(*) from ActDef2").toInt() == 0) {
+        TestData::Masters(g().cnMaster).account(41, "Card Bank", 3).account(57, "Card Receipts", 14);
+        db::execBatch(g().cnMaster, "insert into ActDef2 (NewId, CrdDate, CrdActId1) values (1, ?, ?)",
+                      {{"2024-04-02", 41}, {"2024-08-01", 57}});
+    }
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesCardProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCash"))->isChecked());
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("CD\r\r"));
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+    w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(date);
+    w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->setFocus();
+    billFormType(QStringLiteral("GUP01\r"));
+    w.findChild<QRadioButton*>(QStringLiteral("optCard"))->setChecked(true);
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r50\r"));
+    QCOMPARE(w.rows()->text(0, 7), QString("100.00"));
+    const QString number = w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    if (answers.count() > 0) {
+        QCOMPARE(answers.last().text, expected);
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+        return;
+    }
+    QCOMPARE(
+        billFormRows(qPrintable(QStringLiteral("select SP.Act1Id, SP.Grp1Id, SP.CNTId, File1.ActId from "
+                                               "SP join File1 on File1.DocPref = SP.DocPref and File1.DocNo "
+                                               "= SP.DocNo where SP.DocPref = 'CD' and SP.DocNo = %1")
+                                    .arg(number))),
+        expected);
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("CD\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(number);
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCard"))->isChecked());
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), QString("GUP01"));
+}
+
+// "Bill Wise Information" offers the ten kinds, "(All Documents)" chosen, no account; Close shuts
+// it without a question.
+void TstSalesBillForm::billWiseInformation()
+{
+    MsgRecorder answers;
+    SalesForms::registerForms();
+    QPointer<QWidget> w = FormRegistry::create(FormRequest{.formName = QStringLiteral("frmBillWiseInfo")});
+    QVERIFY(w);
+    w->show();
+    auto* kinds = w->findChild<QComboBox*>(QStringLiteral("cboDoc"));
+    QStringList texts;
+    for (int i = 0; i < kinds->count(); ++i)
+        texts << QStringLiteral("%1=%2").arg(kinds->itemText(i)).arg(kinds->itemData(i).toInt());
+    QCOMPARE(texts.join(u';'), QString("(All Documents)=0;Sales Bills=1;Sales Return=2;Purchase Bills=3;"
+                                       "Purchase Return=4;Receipt Vouchers=5;Payment Vouchers=6;Debit Note=7;"
+                                       "Credit Note=8;Journal Voucher=9"));
+    QCOMPARE(kinds->currentText(), QString("(All Documents)"));
+    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cboAct"))->count(), 0);
+    w->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(answers.count(), 0);
 }
 
 // The company's locks on sales bills refuse Edit and Delete in the routine itself (Alt+E, Alt+D),

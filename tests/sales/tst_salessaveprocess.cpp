@@ -1,6 +1,7 @@
 // The sales save between processes, as two PCs sharing a data folder: a process killed in the middle
 // of its saves leaves every bill whole or absent, and two processes saving bills of one series at
 // once never give one number twice (a save that meets the other's lock says so and may be repeated).
+#include "SalesBillProfileFixture.h"
 #include "SalesHeaderStore.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveStore.h"
@@ -58,8 +59,10 @@ class TstSalesSaveProcess : public QObject
 private Q_SLOTS:
     void killedSaveLeavesWholeBillOrNothing();
     void twoProcessesNeverShareANumber();
-    // The children of the two tests above; skipped when run on their own.
+    void killedProfileSaveLeavesWholeBillOrNothing();
+    // The children of the tests above; skipped when run on their own.
     void killedSaverChild();
+    void killedProfileSaverChild();
     void racingSaverChild();
 };
 
@@ -116,6 +119,52 @@ void TstSalesSaveProcess::twoProcessesNeverShareANumber()
     QCOMPARE(db::scalar(year, "select count(distinct DocNo) from SP").toInt(), 2 * kBillsPerRacer);
     QCOMPARE(db::scalar(year, "select max(DocNo) from SP").toInt(), 2 * kBillsPerRacer);
     QCOMPARE(count(year, "SPDet"), 2 * kBillsPerRacer * kLinesPerBill);
+}
+
+// The sales bill form's profile saves as the main window does: a kill -9 in the middle of its saves
+// leaves every bill whole (lines, stock journal, voucher, links) or absent.
+void TstSalesSaveProcess::killedProfileSaveLeavesWholeBillOrNothing()
+{
+    TestDb t;
+    make(t);
+    db::closeAll();
+    const QString folder = QFileInfo(t.path("T1_2.sdb")).absolutePath();
+    int lastCount = 0;
+    for (int kill = 0; kill < 12; ++kill) {
+        QProcess* child = startChild(folder, "killedProfileSaverChild", this);
+        QVERIFY2(SaverChild::killWhileSaving(child), "the child did not start saving or did not end");
+        delete child;
+
+        const QSqlDatabase year = db::open(t.path("T1_2.sdb"));
+        const int bills = count(year, "SP");
+        QVERIFY(bills >= lastCount);
+        lastCount = bills;
+        QCOMPARE(count(year, "SPDet"), bills * kLinesPerBill);
+        QCOMPARE(count(year, "SF2"), bills * kLinesPerBill);
+        QCOMPARE(count(year, "SF1"), bills);
+        QCOMPARE(count(year, "File1"), bills);
+        QCOMPARE(count(year, "MdlsDefM"), 2 * bills);
+        QCOMPARE(db::scalar(year, "select count(*) from File1 f1 where f1.DocAmt <> (select sum(Amt) from "
+                                  "File2 f2 where f2.File1Id = f1.File1Id)")
+                     .toInt(),
+                 0);
+        db::closeAll();
+    }
+    QVERIFY2(lastCount > 0, "the child never saved");
+}
+
+void TstSalesSaveProcess::killedProfileSaverChild()
+{
+    const QString folder = SaverChild::folder(kFolderVariable);
+    if (folder.isEmpty())
+        QSKIP("the child of killedProfileSaveLeavesWholeBillOrNothing");
+    db::setBusyTimeoutMs(5000);
+    const Files f = processFiles(folder);
+    for (int n = 0;; ++n) {
+        SalesBillProfileFixture::save(f, SalesBillProfileFixture::bill(1, kLinesPerBill, 3));
+        if (n == 0)
+            SaverChild::say("saving");
+    }
 }
 
 void TstSalesSaveProcess::killedSaverChild()

@@ -3,6 +3,7 @@
 // saved afterwards must refuse, never overwrite what now has the key. Then several processes
 // adding, editing and deleting bills at random: every bill that was saved and not deleted is
 // there once, whole, under its own number, and no deleted one comes back.
+#include "SalesBillProfileFixture.h"
 #include "SalesDelete.h"
 #include "SalesHeaderStore.h"
 #include "SalesSaveFixture.h"
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void editAfterOtherPcs_data();
     void editAfterOtherPcs();
     void deleteAfterOtherPcs();
+    void profileEditAfterOtherPcs_data();
+    void profileEditAfterOtherPcs();
     void masterDeletedByOtherPc_data();
     void masterDeletedByOtherPc();
     void mixedRunsLoseNothing_data();
@@ -187,6 +190,53 @@ void TstSalesStaleEdit::deleteAfterOtherPcs()
     QCOMPARE(r.refusal.text, QString(StaleEdit::kDeletedByOther));
     QCOMPARE(staleRow(f.year, id), QStringLiteral("11|A|1|new"));
     QCOMPARE(count(f.year, "SPDet"), kStaleLines);
+}
+
+// The sales bill form's profile saves the same bills: an edit of a bill another PC deleted, kept as
+// a deleted bill or edited meanwhile refuses, and leaves the other PCs' work as it is.
+void TstSalesStaleEdit::profileEditAfterOtherPcs_data()
+{
+    QTest::addColumn<QStringList>("others");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("left");
+    const QString deleted = QString(StaleEdit::kDeletedByOther);
+    const QString collision = QString(db::kCollisionMessage);
+    QTest::newRow("deleted, a new invoice takes the key and number")
+        << QStringList{"delete", "newInvoice"} << collision << "7|A|2|new";
+    QTest::newRow("deleted, a new return takes the key")
+        << QStringList{"delete", "newReturn"} << deleted << "11|A|1|new";
+    QTest::newRow("kept as a deleted bill") << QStringList{"keepDeleted"} << deleted << "207|A|2|second";
+    QTest::newRow("edited by another PC") << QStringList{"edit"} << collision << "7|A|2|second";
+}
+
+void TstSalesStaleEdit::profileEditAfterOtherPcs()
+{
+    QFETCH(QStringList, others);
+    QFETCH(QString, refusal);
+    QFETCH(QString, left);
+    TestDb t;
+    Files f = make(t);
+    SalesSave::Document first = staleBill(Sales::kSalesInvoice, "first", 1);
+    save(f, first);
+    SalesSave::Document second = staleBill(Sales::kSalesInvoice, "second", 1);
+    second.header.docNo = 2;
+    const qint64 id = save(f, second).spId;
+    // This PC shows the second bill on the form.
+    const StaleEdit::Loaded shown = StaleEdit::read(f.year, StaleEdit::kSalesTables, id);
+    f = {};
+    db::closeAll();
+    const QString folder = QFileInfo(t.path("T1_2.sdb")).absolutePath();
+    for (const QString& action : others)
+        QCOMPARE(runOtherPc(folder, action, id), QStringLiteral("done"));
+
+    f = staleFiles(folder);
+    const StaleEdit::Loaded before = StaleEdit::read(f.year, StaleEdit::kSalesTables, id);
+    const Entry::SaveResult r =
+        SalesBillProfileFixture::save(f, SalesBillProfileFixture::bill(2, kStaleLines, 5, id, shown));
+    QCOMPARE(int(r.outcome), int(Entry::Outcome::Refused));
+    QVERIFY2(r.refusal.text.startsWith(refusal), qPrintable(r.refusal.text));
+    QCOMPARE(staleRow(f.year, id), left);
+    QCOMPARE(StaleEdit::read(f.year, StaleEdit::kSalesTables, id).mark, before.mark);
 }
 
 void TstSalesStaleEdit::masterDeletedByOtherPc_data()

@@ -138,4 +138,38 @@ qint64 findByNumber(const QSqlDatabase& cnYear, int docId, int companyId, int ye
     return id.isNull() ? 0 : id.toLongLong();
 }
 
+qint64 findByPrefixAndNumber(const QSqlDatabase& cnYear, const QList<int>& kinds, int companyId, int yearId,
+                             const QString& typed)
+{
+    const QString text = typed.trimmed().toUpper();
+    int digits = int(text.size());
+    while (digits > 0 && text.at(digits - 1).isDigit())
+        --digits;
+    if (kinds.isEmpty() || digits == text.size())
+        return 0;
+    QStringList marks;
+    for (qsizetype i = 0; i < kinds.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString sql =
+        QStringLiteral("select SPId from SP where NewId = ? and OldId = ? and DocId in (%1) and "
+                       "upper(trim(coalesce(DocPref, ''))) = ? and DocNo = ?")
+            .arg(marks.join(QStringLiteral(", ")));
+    QList<qint64> found;
+    // Each split leaves at least one digit to the number; the prefix keeps the rest.
+    for (int split = digits; split < text.size(); ++split) {
+        const qint64 number = text.mid(split).toLongLong();
+        QVariantList values{companyId, yearId};
+        for (int kind : kinds)
+            values << kind;
+        values << text.left(split).trimmed() << number;
+        QSqlQuery q = db::exec(cnYear, sql, values);
+        while (q.next()) {
+            const qint64 id = q.value(0).toLongLong();
+            if (!found.contains(id))
+                found << id;
+        }
+    }
+    return found.size() == 1 ? found.first() : 0;
+}
+
 } // namespace DocumentSearch

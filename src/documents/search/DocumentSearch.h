@@ -78,4 +78,11 @@ QList<Row> salesBills(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, 
 // typed (both trimmed, case ignored); 0 when none.
 qint64 findByNumber(const QSqlDatabase& cnYear, int docId, int companyId, int yearId, const QString& typed);
 
+// The key of the document of one of the kinds named by a prefix and number typed as one text
+// ("DC12", " dc12 "): every way of reading the text's trailing digits as the number and what comes
+// before them as the prefix (trimmed, case ignored) is tried. 0 when no document, or more than one
+// ("DC" 12 and "DC1" 2), is so named: an ambiguous number names none. Throws db::DbError.
+qint64 findByPrefixAndNumber(const QSqlDatabase& cnYear, const QList<int>& kinds, int companyId, int yearId,
+                             const QString& typed);
+
 } // namespace DocumentSearch

@@ -1,0 +1,100 @@
+#include "VariantChallan.h"
+
+#include "DocumentSearch.h"
+#include "LineCalc.h"
+#include "SourceUse.h"
+#include "db/Query.h"
+
+#include <QSqlQuery>
+
+namespace Entry {
+
+namespace {
+
+constexpr qint64 kVariantChallanCashGroup = 2;
+
+QString variantChallanFigure(double value)
+{
+    return QString::number(Documents::LineCalc::money(value), 'f', 2);
+}
+
+} // namespace
+
+TypedChallan typedChallan(const QSqlDatabase& cnYear, const Profile& profile, qint64 billId,
+                          const QString& typed, int companyId, int yearId)
+{
+    TypedChallan out;
+    if (typed.trimmed().isEmpty())
+        return out;
+    out.state = TypedChallan::State::NotFound;
+    out.id = DocumentSearch::findByPrefixAndNumber(cnYear, profile.challan.kinds, companyId, yearId, typed);
+    if (out.id <= 0)
+        return out;
+    QStringList columns{QStringLiteral("DocId"), QStringLiteral("Act1Id"), QStringLiteral("Grp1Id"),
+                        QStringLiteral("DocDate")};
+    for (const ProfileHeaderBox& b : profile.headerBoxes) {
+        if (b.name != profile.challan.box && b.name != profile.challan.dateBox)
+            columns << b.stored;
+    }
+    // The columns are the profile's own names, never typed text; the key is bound.
+    QSqlQuery q = db::exec(
+        cnYear, QStringLiteral("select %1 from SP where SPId = ?").arg(columns.join(QStringLiteral(", "))),
+        {out.id});
+    if (!q.next()) {
+        out.id = 0;
+        return out;
+    }
+    for (int i = 0; i < columns.size(); ++i)
+        out.papers.insert(columns[i], q.value(i));
+    out.partyId = q.value(1).toLongLong();
+    out.cash = q.value(2).toLongLong() == kVariantChallanCashGroup;
+    if (SourceUse::takenBy(cnYear, out.id, q.value(0).toInt(), billId).found()) {
+        out.state = TypedChallan::State::Billed;
+        return out;
+    }
+    out.lines = SourceLines::pickedLines(cnYear, {out.id}, companyId, yearId);
+    out.state = out.lines.isEmpty() ? TypedChallan::State::NoLines : TypedChallan::State::Found;
+    return out;
+}
+
+QList<QStringList> challanRows(const QSqlDatabase& cnMaster, const Profile& profile,
+                               const TypedChallan& challan,
+                               const std::function<double(qint64 prdId)>& saleRate)
+{
+    QList<QStringList> rows;
+    for (const SourceLines::PickedLine& l : challan.lines) {
+        const SourceLines::Product p = SourceLines::product(cnMaster, l.prdId, l.unitId);
+        double rate = l.rate;
+        if (rate == 0 && saleRate)
+            rate = saleRate(l.prdId);
+        if (rate == 0)
+            rate = 1;
+        QStringList cells(profile.columns.size());
+        auto put = [&](QLatin1StringView key, const QString& text) {
+            const int col = profile.column(key);
+            if (col >= 0)
+                cells[col] = text;
+        };
+        put(kCodeKey, p.code);
+        put(kNameKey, p.name);
+        put(kProductKey, QString::number(l.prdId));
+        put(kUnitKey, QString::number(p.unitId));
+        put(kUnitNameKey, p.unitName);
+        put(kQtyKey, variantChallanFigure(l.qty));
+        put(kRateKey, variantChallanFigure(rate));
+        put(QLatin1StringView("amount"), variantChallanFigure(rate * l.qty));
+        put(kTotalKey, variantChallanFigure(rate * l.qty));
+        rows << cells;
+    }
+    return rows;
+}
+
+QVariant challanPaper(const Profile& profile, const TypedChallan& challan, int box)
+{
+    const ProfileHeaderBox& b = profile.headerBoxes.at(box);
+    if (b.name == profile.challan.dateBox)
+        return challan.papers.value(QStringLiteral("DocDate"));
+    return challan.papers.value(b.stored);
+}
+
+} // namespace Entry

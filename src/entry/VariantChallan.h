@@ -1,0 +1,47 @@
+// A delivery challan named in a profile form's challan box: found by its prefix and number typed
+// as one text, refused when a bill already took it, read with its header papers and lines, and
+// its lines laid into the profile's grid by column key. Widget-free: the window asks and shows.
+#pragma once
+
+#include "SourceLines.h"
+#include "VariantProfile.h"
+
+#include <QHash>
+
+#include <functional>
+
+namespace Entry {
+
+struct TypedChallan
+{
+    enum class State {
+        Empty,    // nothing typed
+        NotFound, // no challan (or more than one) has that number: the text stays, no link
+        Billed,   // a bill other than this one took it
+        NoLines,  // a challan without lines is not taken
+        Found,
+    };
+    State state = State::Empty;
+    qint64 id = 0;
+    qint64 partyId = 0;              // the challan's Act1Id
+    bool cash = false;               // the challan debited the cash account's group
+    QHash<QString, QVariant> papers; // the header columns of the profile's boxes, DocDate among them
+    QList<SourceLines::PickedLine> lines;
+};
+
+// The challan typed into the profile's challan box for the bill billId (0 a new one). Throws
+// db::DbError.
+TypedChallan typedChallan(const QSqlDatabase& cnYear, const Profile& profile, qint64 billId,
+                          const QString& typed, int companyId, int yearId);
+
+// The challan's lines as grid rows of the profile (cells by column number): product, unit, quantity
+// and rate, the amount and total the rate times the quantity; a line saved at rate 0 takes
+// saleRate(prdId), and 1 when that is 0 too. Throws db::DbError.
+QList<QStringList> challanRows(const QSqlDatabase& cnMaster, const Profile& profile,
+                               const TypedChallan& challan,
+                               const std::function<double(qint64 prdId)>& saleRate);
+
+// The challan's value for a header box of the profile: its date box takes the challan's date.
+QVariant challanPaper(const Profile& profile, const TypedChallan& challan, int box);
+
+} // namespace Entry
