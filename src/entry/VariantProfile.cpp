@@ -109,6 +109,8 @@ DocumentKind documentKind(const Profile& profile)
             c.grid.editable = true;
             c.grid.listTyped = true;
         }
+        if (p.key == kUnitNameKey && p.editor == Documents::EditorKind::List)
+            c.grid.listTyped = true;
         c.stored = p.stored;
         c.figure = p.figure;
         c.field = p.field;
@@ -188,9 +190,11 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
                             : c.base == ChargeBase::AfterFirst ? afterFirst
                                                                : running;
         // The value typed keeps its figure and gives the rate; every other charge follows its rate.
-        if (i == f.typed && !f.held)
-            f.rates[i] = base != 0 ? variantProfileMoney(f.values[i] * 100.0 / base) : 0.0;
-        else if (!f.held)
+        // On a base of nothing the typed value stands and its rate stays as it was.
+        if (i == f.typed && !f.held) {
+            if (base > 0)
+                f.rates[i] = variantProfileMoney(f.values[i] * 100.0 / base);
+        } else if (!f.held)
             f.values[i] = variantProfileMoney(base * f.rates[i] / 100.0);
         running += c.sign * f.values[i];
         if (i == 0)

@@ -15,6 +15,7 @@
 #include "EntryContext.h"
 #include "ItemFooter.h"
 #include "Refusal.h"
+#include "VariantGridRules.h"
 
 #include <QList>
 #include <QString>
@@ -185,6 +186,7 @@ struct Profile
         o.taxPlace = 1;
         return o;
     }();
+    ProfileGridRules grid;       // the grid's keys, entries, product start and line check
     QList<ProfileCharge> footer; // in order
     bool roundNet = false;       // the net rounded by the company's rule
     DebitAccount debit = DebitAccount::Party;
@@ -209,8 +211,9 @@ DocumentKind documentKind(const Profile& profile);
 
 // A profile's footer: the gross of the lines, each charge's rate and value (in the profile's
 // order), the rounding and the net. typed: the charge whose value the operator typed last (its
-// rate then follows from the value); -1 every value follows its rate. held: every rate and value
-// stands as stored (a document shown again) until the lines or a charge are typed.
+// rate then follows from the value, over a base above nothing; else the rate stays); -1 every value
+// follows its rate. held: every rate and value stands as stored (a document shown again) until the
+// lines or a charge are typed.
 struct ProfileFooter
 {
     double gross = 0;

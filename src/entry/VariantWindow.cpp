@@ -22,6 +22,7 @@
 #include "ItemLists.h"
 #include "LeadingNumber.h"
 #include "LibFun01Keys.h"
+#include "LibRG.h"
 #include "LineEntry.h"
 #include "MdlMisc.h"
 #include "MdlMiscEntryForm.h"
@@ -32,6 +33,7 @@
 #include "WindowHost.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "mdlRptFun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -238,30 +240,26 @@ void VariantWindow::buildGrid()
         columns << c.grid;
     const int code = m_profile.column(kCodeKey);
     const int name = m_profile.column(kNameKey);
+    const int unit = m_profile.column(kUnitNameKey);
+    const bool unitTyped = unit >= 0 && m_profile.columns[unit].editor == Documents::EditorKind::List;
     m_products = ItemLists::attachLists(columns,
-                                        {name, -1, -1, variantWindowTitle(),
+                                        {name, unitTyped ? unit : -1, -1, variantWindowTitle(),
                                          QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
                                         this);
     const ItemGrid grid = bindItemGrid(
         m_grid, columns, [this] { return takesTyping(m_state); },
-        [this, name](int row, int col) {
-            // A figure waits for the line's product.
-            if (col != name && col != m_profile.column(kCodeKey) &&
-                m_rows->text(row, m_profile.column(kProductKey)).isEmpty())
-                return Documents::Refusal::silent();
-            return Documents::Refusal::none();
-        },
-        this);
+        [this](int row, int col) { return gridKeyRefusal(m_profile, *m_rows, row, col); }, this);
     m_rows = grid.rows;
     m_delegate = grid.delegate;
     m_lineEntry = new LineEntry(
         m_rows, m_delegate, m_kind.columns,
         [this](Documents::LineCalc::Field field, const Documents::ItemLine& before, double typed) {
-            return Documents::LineCalc::enter(field, before, typed, m_profile.line);
+            return gridEnter(m_profile, field, before, typed);
         },
         [this] { return m_profile.line; }, this);
     // A grid edit makes every charge follow its rate again.
-    connect(m_lineEntry, &LineEntry::entered, this, [this] {
+    connect(m_lineEntry, &LineEntry::entered, this, [this](int row) {
+        finishGridLine(m_profile, *m_rows, row);
         m_footer.typed = -1;
         m_footer.held = false;
         recalcFooter();
@@ -270,23 +268,30 @@ void VariantWindow::buildGrid()
     // An empty code passes to the name; an empty name ends the lines.
     walk.firstColumn = code >= 0 ? code : name;
     walk.lastColumn = m_profile.column(kTotalKey);
-    walk.endColumn = name;
+    walk.endColumn = m_profile.grid.enterLeavesGrid ? name : -1;
     walk.keyColumn = m_profile.column(kProductKey);
+    if (const int after = m_profile.column(QLatin1StringView(m_profile.grid.afterName.toLatin1()));
+        !m_profile.grid.afterName.isEmpty() && after >= 0) {
+        walk.jumps.insert(name, after);
+        walk.jumpsLandExactly = true;
+    }
     m_gridEntry = new GridEntry(m_grid, m_rows, m_delegate, walk, this);
     ProductPick::Rules pick;
     pick.codeColumn = code;
     pick.nameColumn = name;
     pick.codeNotFound = ItemLists::codeNotFound(false);
-    pick.byName = [this](const QString& typed) {
-        return ItemLists::productByNameOrAdded(g().cnMaster, g().intCompId, g().intYearId, typed,
-                                               *m_products);
+    pick.byName = [this](const QString& typed) { return productNamed(typed); };
+    pick.fill = [this, code](int row, int col, qint64 prdId, const QString&) {
+        fillProduct(row, prdId, col == code);
     };
-    pick.fill = [this](int row, int, qint64 prdId, const QString&) { fillProduct(row, prdId); };
     pick.errorTitle = variantWindowTitle();
     pick.codeStep = QStringLiteral("(Selecting product) ");
     pick.nameStep = pick.codeStep;
     m_pick = new ProductPick(m_gridEntry, m_rows, m_delegate, std::move(pick), this);
     connect(m_gridEntry, &GridEntry::lineRemoved, this, [this] { recalcFooter(); });
+    m_delegate->setRowCheck([this](int row) { return gridLineLeftRefusal(m_profile, *m_rows, row); });
+    if (unitTyped)
+        bindUnitColumn(unit);
 }
 
 void VariantWindow::setState(DocumentState state)
@@ -331,7 +336,7 @@ void VariantWindow::reset()
     setState(DocumentState::Opened);
 }
 
-void VariantWindow::fillProduct(int row, qint64 prdId)
+void VariantWindow::fillProduct(int row, qint64 prdId, bool byCode)
 {
     try {
         const ItemLists::ProductCells p = ItemLists::productCells(g().cnMaster, prdId);
@@ -349,6 +354,18 @@ void VariantWindow::fillProduct(int row, qint64 prdId)
             put(kUnitKey, QString::number(p.unitId));
             put(kUnitNameKey, p.unitName);
         }
+        const QDate date = m_date->date();
+        const double balance =
+            m_profile.column(kBalanceKey) >= 0
+                ? LibRG::GetProductStock(date, date, prdId, g().cnYear, QStringLiteral("CL"), g().intCompId,
+                                         g().intYearId)
+                : 0.0;
+        qint64 party = m_partyCode->property("Tag").toLongLong();
+        const double rate = m_profile.grid.rateKind > 0
+                                ? mdlRptFun::GetProductRate(date, prdId, party, m_profile.grid.rateKind)
+                                : 0.0;
+        startGridLine(m_profile, m_kind.columns, *m_rows, row, balance, rate, byCode);
+        recalcFooter();
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Selecting product) "));
     }
@@ -503,8 +520,10 @@ bool VariantWindow::showDocument(qint64 id)
     if (m_narration)
         m_narration->setText(loaded.narration);
     m_rows->clearLines();
-    for (const QStringList& line : loaded.lines)
+    for (const QStringList& line : loaded.lines) {
         m_rows->appendLine(line);
+        finishGridLine(m_profile, *m_rows, m_rows->lineCount() - 1);
+    }
     recalcFooter();
     m_printNet = m_footer.net;
     setState(DocumentState::Viewing);

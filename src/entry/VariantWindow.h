@@ -75,7 +75,11 @@ private:
     void stepSeries(Direction direction);
     void partyCodeLeft();
     void partyNameLeft();
-    void fillProduct(int row, qint64 prdId);
+    // The product a typed name names, asked to be added where the profile offers it; 0 none.
+    qint64 productNamed(const QString& typed);
+    void fillProduct(int row, qint64 prdId, bool byCode);
+    // The unit cell as a list: a unit typed is found by its short name or refused, its key kept.
+    void bindUnitColumn(int unit);
     void recalcFooter();
     void showFooter();
     void chargeTyped(int code, const QString& text);
@@ -116,6 +120,7 @@ private:
     LineEntry* m_lineEntry = nullptr;
     ProductPick* m_pick = nullptr;
     QStandardItemModel* m_products = nullptr;
+    qint64 m_unitFound = 0; // the unit the unit cell's check found, until the cell is written
     ChargeBoxes* m_charges = nullptr;
     QLabel* m_gross = nullptr;
     QLabel* m_round = nullptr;
