@@ -390,7 +390,8 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
             row << qMakePair(QStringLiteral("STaxType"), QVariant(base.taxKind));
         if (p->debit == DebitAccount::Cash || p->debit == DebitAccount::CashOrCredit)
             row << qMakePair(QStringLiteral("CNTId"), QVariant(base.partyId));
-        if (p->stockSwitch == StockSwitch::UnlessTicked)
+        // Whether the document moved stock, as the registers read it: "1" moved, "2" not.
+        if (p->stockSwitch != StockSwitch::Never)
             row << qMakePair(QStringLiteral("UpStk"),
                              QVariant(base.noStockUpdate ? QStringLiteral("2") : QStringLiteral("1")));
         return row;

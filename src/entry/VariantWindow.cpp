@@ -21,6 +21,7 @@
 #include "ItemColumns.h"
 #include "ItemLists.h"
 #include "LeadingNumber.h"
+#include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "LibRG.h"
 #include "LineEntry.h"
@@ -371,6 +372,26 @@ void VariantWindow::fillProduct(int row, qint64 prdId, bool byCode)
     }
 }
 
+void VariantWindow::showBalances()
+{
+    const int balance = m_profile.column(kBalanceKey);
+    const int product = m_profile.column(kProductKey);
+    if (balance < 0 || product < 0 || m_rows->lineCount() == 0)
+        return;
+    QList<qint64> ids;
+    for (int r = 0; r < m_rows->lineCount(); ++r)
+        ids << m_rows->text(r, product).toLongLong();
+    const QDate date = m_date->date();
+    try {
+        const QHash<qint64, double> stock = LibRG::GetProductsStock(
+            date, date, ids, g().cnYear, QStringLiteral("CL"), g().intCompId, g().intYearId);
+        for (int r = 0; r < m_rows->lineCount(); ++r)
+            m_rows->setText(r, balance, LibFun01::FormatNumber(stock.value(ids[r]), 2));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Balance stock) "));
+    }
+}
+
 void VariantWindow::recalcFooter()
 {
     QList<Documents::ItemLine> lines;
@@ -524,6 +545,7 @@ bool VariantWindow::showDocument(qint64 id)
         m_rows->appendLine(line);
         finishGridLine(m_profile, *m_rows, m_rows->lineCount() - 1);
     }
+    showBalances();
     recalcFooter();
     m_printNet = m_footer.net;
     setState(DocumentState::Viewing);

@@ -80,6 +80,8 @@ private:
     void fillProduct(int row, qint64 prdId, bool byCode);
     // The unit cell as a list: a unit typed is found by its short name or refused, its key kept.
     void bindUnitColumn(int unit);
+    // The balance stock of each line's product at the close of the document's date.
+    void showBalances();
     void recalcFooter();
     void showFooter();
     void chargeTyped(int code, const QString& text);

@@ -1,6 +1,7 @@
 #include "PurchaseVariants.h"
 
 #include "AccountStore.h"
+#include "RptSalesBill.h"
 #include "VariantWindow.h"
 #include "mdlRptFun.h"
 
@@ -131,6 +132,7 @@ Entry::Profile purchaseVariantBase(int docId)
                      docId == kPurchaseReturnVoucher ? Entry::Side::PurchaseReturn : Entry::Side::Purchase,
                  .definitionKind = docId};
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
+    p.print = [docId](QWidget* parent, qint64 id, double) { RptSalesBill::showFor(docId, id, parent); };
     // The line's discount is a per cent of its amount; its tax is the footer's.
     p.line.discOption = 1;
     Entry::ProfileGridRules& grid = p.grid;

@@ -1,10 +1,11 @@
 // The item grid and footer of the purchase forms on the entry window, typed at the keyboard: a
 // product chosen starts its line (balance stock, quantity, the purchase rate picked up, figures)
 // and the cursor waits where the form sends it; the line figures after an entry, the keys a line
-// refuses, the check of a line left, a name of no product, the unit typed, and the footer's
-// charges typed as rates or values on every form.
+// refuses, the check of a line left, a name of no product, the unit typed, the footer's charges
+// typed as rates or values on every form, and a voucher saved with its posting and shown again.
 #include "../settings/SettingsFixture.h"
 #include "Dialogs.h"
+#include "FrmBilAdjDoc.h"
 #include "GridRows.h"
 #include "MsgRecorder.h"
 #include "PurchaseVariants.h"
@@ -27,6 +28,8 @@ constexpr qint64 kGridSupplier = 130;
 constexpr qint64 kGridRice = 140;
 constexpr qint64 kGridDal = 141;
 constexpr qint64 kGridMoong = 142;
+constexpr qint64 kGridDiscountAccount = 300;
+constexpr qint64 kGridTaxAccount = 301;
 
 void purchaseGridSettle()
 {
@@ -124,6 +127,20 @@ private Q_SLOTS:
             .saleRate(kGridDal, "2024-04-01", 0, 0, {{"PurRate", 20}});
         TestData::Year(g().cnYear, g().intCompId, g().intYearId)
             .stockVoucher(1, 1, "P", 1, "2024-05-02", kGridSupplier, {TestData::Line(kGridRice, 7)});
+        TestData::Masters(g().cnMaster)
+            .account(kGridDiscountAccount, "Discount Received", 11)
+            .account(kGridTaxAccount, "VAT Input", 12);
+        for (int kind : {8, 12}) {
+            db::exec(g().cnSet,
+                     "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (?, ?, ?, "
+                     "'2024-04-01', ?)",
+                     {kind, g().intCompId, g().intYearId, kind});
+            db::exec(
+                g().cnSet,
+                "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (?, 1, '', ?), (?, 2, "
+                "'1', ?)",
+                {kind, kGridDiscountAccount, kind, kGridTaxAccount});
+        }
         g().varLastDocDate = QDate(2024, 6, 12);
         g().intNoEditPass = 1;
     }
@@ -525,6 +542,79 @@ private Q_SLOTS:
         empty.findChild<QLineEdit*>(QStringLiteral("TxtRate2"))->setFocus();
         purchaseGridType(QStringLiteral("4\r50\r"));
         QCOMPARE(purchaseGridFooter(empty).section(u' ', 3, 4), QStringLiteral("4.00 50.00"));
+    }
+
+    // A voucher typed, saved with its posting on the form's side and its bill-wise item, then
+    // shown again by its number: the lines with the balance stock after it, the shortage of the
+    // received form, the footer as stored.
+    void savedAndShownAgain_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("posting");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("purchase") << "FrmPur"
+                                  << "\r10\r\r100\r"
+                                  << "A|1|8|130|3|10|100|1|4|36|1"
+                                  << "1|141|10|0|902|100|0"
+                                  << "130|2|936;|3|1|1000;6|300|2|100;7|301|1|36"
+                                  << "1|D1|Toor Dal|10.00|10|Nos|100.00|1000.00|0.00|0.00|1000.00";
+        QTest::newRow("received") << "FrmPurWJ"
+                                  << "12\r10\r\r100\r"
+                                  << "A|1|8|130|3|10|100|1|4|36|1"
+                                  << "1|141|10|12|902|100|0"
+                                  << "130|2|936;|3|1|1000;6|300|2|100;7|301|1|36"
+                                  << "1|D1|Toor Dal|10.00|12.00|10|2.00|Nos|100.00|1000.00|0.00|0.00|1000.00";
+        QTest::newRow("return") << "FrmPurRet"
+                                << "\r10\r100\r"
+                                << "A|1|12|130|3|10|100|1|4|36|1"
+                                << "1|141|10|0|0|100|0"
+                                << "130|1|936;|3|2|1000;6|300|1|100;7|301|2|36"
+                                << "1|D1|Toor Dal|-10.00|10|100.00|1000.00|0.00|0.00|1000.00";
+    }
+    void savedAndShownAgain()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, keys);
+        QFETCH(QString, header);
+        QFETCH(QString, lines);
+        QFETCH(QString, posting);
+        QFETCH(QString, shown);
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(form, msgs);
+        purchaseGridType(QStringLiteral("Toor Dal\r") + keys);
+        w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"))->setFocus();
+        purchaseGridType(QStringLiteral("10\r\r4\r"));
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+        const auto rows = [](const QSqlDatabase& cn, const char* sql) {
+            return TestData::rowsText(cn, sql, {});
+        };
+        QCOMPARE(rows(g().cnYear,
+                      "select DocPref, DocNo, DocId, Act1Id, Act2Id, DiscRate, DiscVal, STaxType, "
+                      "STaxRate, STaxVal, UpStk from SP"),
+                 header);
+        QCOMPARE(
+            rows(g().cnYear, "select SrNo, PrdId, Qty, coalesce(Qty1, 0), UnitId, Rate, Disc1Val from SPDet"),
+            lines);
+        QCOMPARE(rows(g().cnYear, "select ActId, ActEffect, DocAmt from File1") + u';' +
+                     rows(g().cnYear,
+                          "select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2 order by ChqNo"),
+                 posting);
+        QCOMPARE(rows(g().cnYear, "select count(*) from AgA1"), QStringLiteral("1"));
+
+        w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+        purchaseGridType(QStringLiteral("\r1\r"));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+        QCOMPARE(purchaseGridLine(w, 0), shown);
+        QCOMPARE(purchaseGridFooter(w),
+                 QStringLiteral("1000.00 10.00 100.00 4.00 36.00 0.00 0.00 0.00 0.00 936.00"));
     }
 };
 
