@@ -497,6 +497,8 @@ bool VariantWindow::save()
         return false;
     }
     m_printNet = doc.footer.net;
+    // The next document starts on this one's date.
+    g().varLastDocDate = doc.identity.date;
     reset();
     m_printId = saved.written.id;
     m_frame->prefix->setFocus();
@@ -577,8 +579,8 @@ void VariantWindow::edit()
 void VariantWindow::remove()
 {
     if (m_state != DocumentState::Viewing || !changeAllowed(true) ||
-        !confirmChange(Change::Delete, QStringLiteral("Are you sure to delete this document?"), windowTitle(),
-                       m_date->date(), true))
+        !confirmChange(Change::Delete, m_profile.messages.deleteQuestion, windowTitle(), m_date->date(),
+                       true))
         return;
     const DeleteResult gone = Entry::remove(variantWindowFiles(), sessionContext(), m_kind, m_id, m_loaded);
     if (!gone.deleted) {

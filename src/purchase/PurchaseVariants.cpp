@@ -132,6 +132,7 @@ Entry::Profile purchaseVariantBase(int docId)
                      docId == kPurchaseReturnVoucher ? Entry::Side::PurchaseReturn : Entry::Side::Purchase,
                  .definitionKind = docId};
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
+    p.messages.deleteQuestion = QStringLiteral("Are you sure to delete the bill?");
     p.print = [docId](QWidget* parent, qint64 id, double) { RptSalesBill::showFor(docId, id, parent); };
     // The line's discount is a per cent of its amount; its tax is the footer's.
     p.line.discOption = 1;

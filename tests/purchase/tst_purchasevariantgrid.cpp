@@ -546,7 +546,7 @@ private Q_SLOTS:
 
     // A voucher typed, saved with its posting on the form's side and its bill-wise item, then
     // shown again by its number: the lines with the balance stock after it, the shortage of the
-    // received form, the footer as stored.
+    // received form, the footer as stored; then deleted with all it wrote.
     void savedAndShownAgain_data()
     {
         QTest::addColumn<QString>("form");
@@ -615,6 +615,17 @@ private Q_SLOTS:
         QCOMPARE(purchaseGridLine(w, 0), shown);
         QCOMPARE(purchaseGridFooter(w),
                  QStringLiteral("1000.00 10.00 100.00 4.00 36.00 0.00 0.00 0.00 0.00 936.00"));
+
+        // Deleted after its question: the voucher, what it posted and its bill-wise item go.
+        TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the bill?"));
+        QCOMPARE(rows(g().cnYear,
+                      "select (select count(*) from SP) || (select count(*) from SPDet) || (select "
+                      "count(*) from SF2 where PrdId = 141) || (select count(*) from File1) || (select "
+                      "count(*) from "
+                      "File2) || (select count(*) from AgA1) || (select count(*) from MdlsDefM)"),
+                 QStringLiteral("0000000"));
     }
 };
 
