@@ -58,6 +58,8 @@ GridCell cellAfterEntry(const QList<Documents::GridColumn>& columns, const GridW
         walk.lastColumn < 0 ? int(columns.size()) - 1 : qMin(walk.lastColumn, int(columns.size()) - 1);
     if (*jump == GridWalk::kNextLine)
         return gridWalkNextLine(columns, walk, from, rowCount, last);
+    if (walk.jumpsLandExactly && *jump <= last && !columns.at(*jump).hidden())
+        return {from.row, *jump};
     const int col = gridWalkStop(columns, *jump, last);
     if (col > last)
         return nextCell(columns, walk, from, rowCount);

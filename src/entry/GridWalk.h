@@ -37,6 +37,9 @@ struct GridWalk
     // An entry taken in the key column sends the cursor to the value column of the same line (or,
     // with kNextLine, to the next line).
     QHash<int, int> jumps;
+    // A jump lands on its own column even when that takes no typing (a figure the operator reads
+    // before going on, as the balance stock beside a product just chosen); Enter there goes on.
+    bool jumpsLandExactly = false;
     // Enter (no editor open) on endColumn of a line whose keyColumn is empty ends the entry; -1 never.
     int endColumn = -1;
     int keyColumn = -1;

@@ -117,6 +117,8 @@ DocumentKind documentKind(const Profile& profile)
             c.grid.editable = true;
             c.grid.listTyped = true;
         }
+        if (p.key == kUnitNameKey && p.editor == Documents::EditorKind::List)
+            c.grid.listTyped = true;
         c.stored = p.stored;
         if (!p.choices.isEmpty()) {
             QStringList texts;
@@ -266,9 +268,11 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
                             : c.base == ChargeBase::Untaxed    ? untaxed
                                                                : running;
         // The value typed keeps its figure and gives the rate; every other charge follows its rate.
-        if (i == f.typed && !f.held)
-            f.rates[i] = base != 0 ? variantProfileMoney(f.values[i] * 100.0 / base) : 0.0;
-        else if (!f.held)
+        // On a base of nothing the typed value stands and its rate stays as it was.
+        if (i == f.typed && !f.held) {
+            if (base > 0)
+                f.rates[i] = variantProfileMoney(f.values[i] * 100.0 / base);
+        } else if (!f.held)
             f.values[i] = variantProfileMoney(base * f.rates[i] / 100.0);
         running += c.sign * f.values[i];
         if (i == 0)
@@ -573,7 +577,8 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
             row << qMakePair(QStringLiteral("CNTId"), QVariant(base.partyId));
         if (!p->challan.box.isEmpty())
             row << qMakePair(QStringLiteral("DCGRN"), QVariant(challanId));
-        if (p->stockSwitch == StockSwitch::UnlessTicked)
+        // Whether the document moved stock, as the registers read it: "1" moved, "2" not.
+        if (p->stockSwitch != StockSwitch::Never)
             row << qMakePair(QStringLiteral("UpStk"),
                              QVariant(base.noStockUpdate ? QStringLiteral("2") : QStringLiteral("1")));
         return row;

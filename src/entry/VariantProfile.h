@@ -15,6 +15,7 @@
 #include "EntryContext.h"
 #include "ItemFooter.h"
 #include "Refusal.h"
+#include "VariantGridRules.h"
 
 #include <QList>
 #include <QString>
@@ -75,7 +76,6 @@ inline constexpr QLatin1StringView kUnitNameKey = QLatin1StringView("unit");
 inline constexpr QLatin1StringView kQtyKey = QLatin1StringView("qty");
 inline constexpr QLatin1StringView kRateKey = QLatin1StringView("rate");
 inline constexpr QLatin1StringView kTotalKey = QLatin1StringView("total");
-inline constexpr QLatin1StringView kAmountKey = QLatin1StringView("amount");
 inline constexpr QLatin1StringView kDiscRateKey = QLatin1StringView("discRate");
 inline constexpr QLatin1StringView kStockKey = QLatin1StringView("stock");
 // A line's own tax kind: its name, chosen from Profile::lineTaxKinds, and its code (hidden, stored).
@@ -237,6 +237,7 @@ struct Profile
         o.taxPlace = 1;
         return o;
     }();
+    ProfileGridRules grid;       // the grid's keys, entries, product start and line check
     QList<ProfileCharge> footer; // in order
     QString grossCaption = QStringLiteral("Gross");
     // The footer's discount and tax show the lines' totals, read only, and stay out of the net (the
@@ -328,8 +329,9 @@ DocumentKind documentKind(const Profile& profile);
 
 // A profile's footer: the gross of the lines, each charge's rate and value (in the profile's
 // order), the rounding and the net. typed: the charge whose value the operator typed last (its
-// rate then follows from the value); -1 every value follows its rate. held: every rate and value
-// stands as stored (a document shown again) until the lines or a charge are typed.
+// rate then follows from the value, over a base above nothing; else the rate stays); -1 every value
+// follows its rate. held: every rate and value stands as stored (a document shown again) until the
+// lines or a charge are typed.
 struct ProfileFooter
 {
     double gross = 0;

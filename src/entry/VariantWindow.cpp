@@ -300,24 +300,18 @@ void VariantWindow::buildGrid()
         columns << c.grid;
     const int code = m_profile.column(kCodeKey);
     const int name = m_profile.column(kNameKey);
+    const int unit = m_profile.column(kUnitNameKey);
+    const bool unitTyped = unit >= 0 && m_profile.columns[unit].editor == Documents::EditorKind::List;
     m_products = ItemLists::attachLists(columns,
-                                        {name, -1, -1, variantWindowTitle(),
+                                        {name, unitTyped ? unit : -1, -1, variantWindowTitle(),
                                          QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
                                         this);
     const ItemGrid grid = bindItemGrid(
         m_grid, columns, [this] { return takesTyping(m_state); },
-        [this, name](int row, int col) {
-            if (m_profile.canType) {
-                QStringList cells;
-                for (int c = 0; c < m_rows->columnCount(); ++c)
-                    cells << m_rows->text(row, c);
-                return m_profile.canType(cells, col);
-            }
-            // A figure waits for the line's product.
-            if (col != name && col != m_profile.column(kCodeKey) &&
-                m_rows->text(row, m_profile.column(kProductKey)).isEmpty())
-                return Documents::Refusal::silent();
-            return Documents::Refusal::none();
+        [this](int row, int col) {
+            if (m_profile.canType)
+                return m_profile.canType(cellsOf(row), col);
+            return gridKeyRefusal(m_profile, *m_rows, row, col);
         },
         this);
     m_rows = grid.rows;
@@ -335,7 +329,7 @@ void VariantWindow::buildGrid()
                 }
             }
             if (!m_profile.enterLine)
-                return Documents::LineCalc::enter(field, line, typed, m_profile.line);
+                return gridEnter(m_profile, field, line, typed);
             Documents::LineCalc::Outcome out = m_profile.enterLine(field, line, typed, m_partyKind);
             if (out.accepted) {
                 m_lineNote = out.refusal;
@@ -345,7 +339,8 @@ void VariantWindow::buildGrid()
         },
         [this] { return m_profile.line; }, this);
     // A grid edit makes every charge follow its rate again.
-    connect(m_lineEntry, &LineEntry::entered, this, [this] {
+    connect(m_lineEntry, &LineEntry::entered, this, [this](int row) {
+        finishGridLine(m_profile, *m_rows, row);
         m_footer.typed = -1;
         m_footer.lastCode = -1;
         m_footer.held = false;
@@ -359,23 +354,30 @@ void VariantWindow::buildGrid()
     walk.lastColumn = m_profile.lastTyped.isEmpty()
                           ? m_profile.column(kTotalKey)
                           : m_profile.column(QLatin1StringView(m_profile.lastTyped.toLatin1()));
-    walk.endColumn = name;
+    walk.endColumn = m_profile.grid.enterLeavesGrid ? name : -1;
     walk.keyColumn = m_profile.column(kProductKey);
+    if (const int after = m_profile.column(QLatin1StringView(m_profile.grid.afterName.toLatin1()));
+        !m_profile.grid.afterName.isEmpty() && after >= 0) {
+        walk.jumps.insert(name, after);
+        walk.jumpsLandExactly = true;
+    }
     m_gridEntry = new GridEntry(m_grid, m_rows, m_delegate, walk, this);
     ProductPick::Rules pick;
     pick.codeColumn = code;
     pick.nameColumn = name;
     pick.codeNotFound = ItemLists::codeNotFound(false);
-    pick.byName = [this](const QString& typed) {
-        return ItemLists::productByNameOrAdded(g().cnMaster, g().intCompId, g().intYearId, typed,
-                                               *m_products);
+    pick.byName = [this](const QString& typed) { return productNamed(typed); };
+    pick.fill = [this, code](int row, int col, qint64 prdId, const QString&) {
+        fillProduct(row, prdId, col == code);
     };
-    pick.fill = [this](int row, int, qint64 prdId, const QString&) { fillProduct(row, prdId); };
     pick.errorTitle = variantWindowTitle();
     pick.codeStep = QStringLiteral("(Selecting product) ");
     pick.nameStep = pick.codeStep;
     m_pick = new ProductPick(m_gridEntry, m_rows, m_delegate, std::move(pick), this);
     connect(m_gridEntry, &GridEntry::lineRemoved, this, [this] { recalcFooter(); });
+    m_delegate->setRowCheck([this](int row) { return gridLineLeftRefusal(m_profile, *m_rows, row); });
+    if (unitTyped)
+        bindUnitColumn(unit);
     if (m_profile.levelLists)
         connect(m_delegate, &Documents::GridDelegate::functionKey, this, [this](int row, int col, int key) {
             if (key == Qt::Key_F3)
@@ -503,7 +505,7 @@ void VariantWindow::reset()
     setState(DocumentState::Opened);
 }
 
-void VariantWindow::fillProduct(int row, qint64 prdId)
+void VariantWindow::fillProduct(int row, qint64 prdId, bool byCode)
 {
     try {
         const ItemLists::ProductCells p = ItemLists::productCells(g().cnMaster, prdId);
@@ -527,6 +529,18 @@ void VariantWindow::fillProduct(int row, qint64 prdId)
             put(kUnitKey, QString::number(p.unitId));
             put(kUnitNameKey, p.unitName);
         }
+        const QDate date = m_date->date();
+        const double balance =
+            m_profile.column(kBalanceKey) >= 0
+                ? LibRG::GetProductStock(date, date, prdId, g().cnYear, QStringLiteral("CL"), g().intCompId,
+                                         g().intYearId)
+                : 0.0;
+        qint64 party = m_partyCode->property("Tag").toLongLong();
+        const double rate = m_profile.grid.rateKind > 0
+                                ? mdlRptFun::GetProductRate(date, prdId, party, m_profile.grid.rateKind)
+                                : 0.0;
+        startGridLine(m_profile, m_kind.columns, *m_rows, row, balance, rate, byCode);
+        recalcFooter();
         if (m_profile.startLine) {
             QStringList cells;
             for (int c = 0; c < m_rows->columnCount(); ++c)
@@ -592,6 +606,26 @@ void VariantWindow::fillFigures(int row, qint64 prdId)
             m_rows->setText(row, c, cellText(m_kind.columns, c, out.line, m_profile.line));
     }
     recalcFooter();
+}
+
+void VariantWindow::showBalances()
+{
+    const int balance = m_profile.column(kBalanceKey);
+    const int product = m_profile.column(kProductKey);
+    if (balance < 0 || product < 0 || m_rows->lineCount() == 0)
+        return;
+    QList<qint64> ids;
+    for (int r = 0; r < m_rows->lineCount(); ++r)
+        ids << m_rows->text(r, product).toLongLong();
+    const QDate date = m_date->date();
+    try {
+        const QHash<qint64, double> stock = LibRG::GetProductsStock(
+            date, date, ids, g().cnYear, QStringLiteral("CL"), g().intCompId, g().intYearId);
+        for (int r = 0; r < m_rows->lineCount(); ++r)
+            m_rows->setText(r, balance, LibFun01::FormatNumber(stock.value(ids[r]), 2));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Balance stock) "));
+    }
 }
 
 void VariantWindow::recalcFooter()
@@ -736,6 +770,8 @@ bool VariantWindow::save()
         return false;
     }
     m_printNet = doc.footer.net;
+    // The next document starts on this one's date.
+    g().varLastDocDate = doc.identity.date;
     reset();
     m_printId = saved.written.id;
     // The number the document was saved under (the next free one when another PC took the typed
@@ -782,8 +818,11 @@ bool VariantWindow::showDocument(qint64 id)
     if (m_narration)
         m_narration->setText(loaded.narration);
     m_rows->clearLines();
-    for (const QStringList& line : loaded.lines)
+    for (const QStringList& line : loaded.lines) {
         m_rows->appendLine(line);
+        finishGridLine(m_profile, *m_rows, m_rows->lineCount() - 1);
+    }
+    showBalances();
     recalcFooter();
     m_printNet = m_footer.net;
     setState(DocumentState::Viewing);

@@ -86,7 +86,6 @@ private:
     // The party's code, name and key in the party boxes, by its account, and its kind read.
     // Throws db::DbError.
     void showParty(qint64 actId);
-    void fillProduct(int row, qint64 prdId);
     // The quantity, rate and stock of a product just chosen, the line worked out from them.
     void fillFigures(int row, qint64 prdId);
     QStringList cellsOf(int row) const;
@@ -94,6 +93,13 @@ private:
     bool chooseTaxKind(int row, const QString& typed);
     // F3 on a rate or discount rate cell: the product's levels offered, the one chosen entered.
     void showLevels(int row, int col);
+    // The product a typed name names, asked to be added where the profile offers it; 0 none.
+    qint64 productNamed(const QString& typed);
+    void fillProduct(int row, qint64 prdId, bool byCode);
+    // The unit cell as a list: a unit typed is found by its short name or refused, its key kept.
+    void bindUnitColumn(int unit);
+    // The balance stock of each line's product at the close of the document's date.
+    void showBalances();
     void recalcFooter();
     void showFooter();
     void chargeTyped(int code, const QString& text);
@@ -143,6 +149,7 @@ private:
     LineEntry* m_lineEntry = nullptr;
     ProductPick* m_pick = nullptr;
     QStandardItemModel* m_products = nullptr;
+    qint64 m_unitFound = 0; // the unit the unit cell's check found, until the cell is written
     ChargeBoxes* m_charges = nullptr;
     QLabel* m_gross = nullptr;
     QLabel* m_lineAmount = nullptr; // the lines' sums (Profile::lineTotals)

@@ -1,7 +1,9 @@
 #include "PurchaseVariants.h"
 
 #include "AccountStore.h"
+#include "RptSalesBill.h"
 #include "VariantWindow.h"
+#include "mdlRptFun.h"
 
 namespace Purchase {
 
@@ -75,7 +77,11 @@ ProfileColumn purchaseVariantKey(const char* key, const char* stored)
 
 ProfileColumn purchaseVariantUnit()
 {
-    return {.key = "unit", .caption = "Unit", .width = 70, .load = LoadRule::UnitName};
+    return {.key = "unit",
+            .caption = "Unit",
+            .width = 70,
+            .editor = EditorKind::List,
+            .load = LoadRule::UnitName};
 }
 
 ProfileColumn purchaseVariantQty(const char* key, const char* caption, const char* stored,
@@ -126,6 +132,20 @@ Entry::Profile purchaseVariantBase(int docId)
                      docId == kPurchaseReturnVoucher ? Entry::Side::PurchaseReturn : Entry::Side::Purchase,
                  .definitionKind = docId};
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
+    p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
+    p.print = [docId](QWidget* parent, qint64 id, double) { RptSalesBill::showFor(docId, id, parent); };
+    // The line's discount is a per cent of its amount; its tax is the footer's.
+    p.line.discOption = 1;
+    Entry::ProfileGridRules& grid = p.grid;
+    grid.productFirst = QString(Entry::kGridProductFirst);
+    grid.quantityFirst = true;
+    grid.amountFirst = true;
+    grid.quantityAboveZero = true;
+    grid.startQuantity = QStringLiteral("1.00");
+    grid.rateKind = mdlRptFun::PurchaseRate;
+    grid.afterName = QString(Entry::kBalanceKey);
+    grid.offerNewProduct = false;
+    grid.totalNotAboveZero = QStringLiteral("Amount should not be less than or zero.");
     return p;
 }
 
@@ -153,6 +173,7 @@ Entry::Profile purchaseProfile()
               << purchaseVariantKey("unitId", "UnitId");
     p.headerBoxes = purchaseVariantPapers();
     p.fieldSettingsKind = kPurchaseVoucher;
+    p.grid.plainRateByCode = true;
     p.numbering.askNew = QStringLiteral("Do you want to add new purchase voucher?");
     return p;
 }
@@ -162,7 +183,9 @@ Entry::Profile receivedProfile()
     Entry::Profile p = purchaseProfile();
     p.formName = QStringLiteral("FrmPurWJ");
     p.columns = purchaseVariantLead(320);
-    ProfileColumn docQty = purchaseVariantQty("docQty", "Doc Qty", "Qty1", &ItemLine::qty1, Field::Qty1);
+    // The document's quantity shows two decimals; the received one as typed.
+    ProfileColumn docQty =
+        purchaseVariantFigure("docQty", "Doc Qty", 80, "Qty1", &ItemLine::qty1, Field::Qty1);
     p.columns << purchaseVariantBalance() << docQty
               << purchaseVariantQty("qty", "Rec Qty", "Qty", &ItemLine::qty, Field::Qty)
               << ProfileColumn{.key = "shortQty",
@@ -174,6 +197,15 @@ Entry::Profile receivedProfile()
               << purchaseVariantKey("unitId", "UnitId");
     // A number no voucher has starts a new one at once.
     p.numbering.askNew.clear();
+    // Nothing received is a quantity of 0 (the shortage all of the document's): it takes no
+    // amount, and its line is not checked for one. Enter only walks the grid.
+    Entry::ProfileGridRules& grid = p.grid;
+    grid.quantityFirst = false;
+    grid.quantityAboveZero = false;
+    grid.amountFirstWithQuantity = true;
+    grid.totalCheckWithQuantity = true;
+    grid.afterName = QString(Entry::kDocQtyKey);
+    grid.enterLeavesGrid = false;
     return p;
 }
 
@@ -198,6 +230,8 @@ Entry::Profile returnProfile()
         purchaseVariantBox("DTPOrderDate", "LblOrdDt", "Order Date", "PODate", true)};
     // A return always moves its stock.
     p.stockSwitch = Entry::StockSwitch::Always;
+    // A name of no product may be added on the spot.
+    p.grid.offerNewProduct = true;
     p.numbering.askNew = QStringLiteral("Do you want to add new Purchase Return?");
     return p;
 }

@@ -1,0 +1,95 @@
+// What a profile's item grid does at the keyboard beyond the shared walk, as data with the plain
+// functions that apply it (no widget): the keys a line refuses before an editor opens, the figures
+// an entry refuses, what a product chosen starts its line with, the shortage of a line that keeps
+// the document's and the received quantity, and the check of a line the cursor leaves.
+#pragma once
+
+#include "LineCalc.h"
+#include "Refusal.h"
+
+#include <QString>
+
+namespace Documents {
+class GridRows;
+}
+
+namespace Entry {
+
+struct ItemColumn;
+struct Profile;
+
+// The columns these rules read besides the profile's shared keys.
+inline constexpr QLatin1StringView kAmountKey = QLatin1StringView("amount");
+inline constexpr QLatin1StringView kDiscValueKey = QLatin1StringView("discVal");
+inline constexpr QLatin1StringView kBalanceKey = QLatin1StringView("balStk");
+inline constexpr QLatin1StringView kDocQtyKey = QLatin1StringView("docQty");
+inline constexpr QLatin1StringView kShortKey = QLatin1StringView("shortQty");
+
+inline constexpr QLatin1StringView kGridProductFirst = QLatin1StringView("Please select the product first.");
+inline constexpr QLatin1StringView kGridQtyZero = QLatin1StringView("Quantity can not be zero.");
+inline constexpr QLatin1StringView kGridAmountZero = QLatin1StringView("Amount can not be zero.");
+inline constexpr QLatin1StringView kProductNotFound =
+    QLatin1StringView("The following product not found in master.");
+
+struct ProfileGridRules
+{
+    // A key on a column right of the product name of a line without a product: refused with this
+    // message ("" refused without a word).
+    QString productFirst;
+    // A key right of the quantity of a line whose quantity reads 0 is refused.
+    bool quantityFirst = false;
+    // A key right of the amount of a line whose amount reads 0 is refused; with
+    // amountFirstWithQuantity only while the quantity is above 0 (a line received short of all).
+    bool amountFirst = false;
+    bool amountFirstWithQuantity = false;
+    // A quantity of 0 is refused as a negative one is; else 0 stands (nothing received).
+    bool quantityAboveZero = false;
+
+    // What a product chosen puts on its line besides its code, name and unit: the quantity as
+    // this text ("" none), the rate of this kind picked up for the party as of the document's
+    // date (0 none), the balance stock (a "balStk" column), and the line's figures from them.
+    QString startQuantity;
+    int rateKind = 0;
+    // A product found by its code shows the rate as the plain number (12.5), by name with two
+    // decimals (12.50).
+    bool plainRateByCode = false;
+    // The column the cursor goes to after a product taken by name ("" the next that takes typing);
+    // it may be a column that takes none (the balance stock, read before going on).
+    QString afterName;
+    // Enter on the product name of a line without a product leaves the grid; else Enter only walks.
+    bool enterLeavesGrid = true;
+    // A name of no product asks to add it to the master (only a user who may open the product
+    // master is asked); else, and on No, it is refused saying so and the list stays open.
+    bool offerNewProduct = true;
+
+    // The check of a line the cursor leaves: its total 0 or less is refused with this message ("" no
+    // check); with totalCheckWithQuantity only while the quantity is above 0.
+    QString totalNotAboveZero;
+    bool totalCheckWithQuantity = false;
+};
+
+// The refusal of a key on the cell before its editor opens; none when the editor may open.
+Documents::Refusal gridKeyRefusal(const Profile& profile, const Documents::GridRows& rows, int row, int col);
+
+// A figure typed into a line by the profile's rules and line calculation (refused silently where
+// the rules refuse it, the line kept as it was).
+Documents::LineCalc::Outcome gridEnter(const Profile& profile, Documents::LineCalc::Field field,
+                                       const Documents::ItemLine& before, double typed);
+
+// The cells that follow the others and have no figure of their own: the shortage, the document's
+// quantity less the received one. Nothing for a profile without a shortage column.
+void finishGridLine(const Profile& profile, Documents::GridRows& rows, int row);
+
+// A product just put on the line (its key, code, name and unit already written) starts it afresh:
+// the balance stock, the starting quantity, the rate picked up and the line's figures from them,
+// the line's own discount rate kept. byCode: the product was found by its code.
+void startGridLine(const Profile& profile, const QList<ItemColumn>& columns, Documents::GridRows& rows,
+                   int row, double balance, double rate, bool byCode);
+
+// The check of a line the cursor leaves; a line without a product passes.
+Documents::Refusal gridLineLeftRefusal(const Profile& profile, const Documents::GridRows& rows, int row);
+
+// The text of a name that is no product: the first line of the message, then the name.
+QString productNotFound(const QString& typed);
+
+} // namespace Entry

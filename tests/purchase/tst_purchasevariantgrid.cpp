@@ -1,0 +1,633 @@
+// The item grid and footer of the purchase forms on the entry window, typed at the keyboard: a
+// product chosen starts its line (balance stock, quantity, the purchase rate picked up, figures)
+// and the cursor waits where the form sends it; the line figures after an entry, the keys a line
+// refuses, the check of a line left, a name of no product, the unit typed, the footer's charges
+// typed as rates or values on every form, and a voucher saved with its posting and shown again.
+#include "../settings/SettingsFixture.h"
+#include "Dialogs.h"
+#include "FrmBilAdjDoc.h"
+#include "GridRows.h"
+#include "MsgRecorder.h"
+#include "PurchaseVariants.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "TypedKeys.h"
+#include "VariantWindow.h"
+#include "WindowHost.h"
+#include "db/Query.h"
+#include "frmJZSelPrdGrp.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+
+constexpr qint64 kGridSupplier = 130;
+constexpr qint64 kGridRice = 140;
+constexpr qint64 kGridDal = 141;
+constexpr qint64 kGridMoong = 142;
+constexpr qint64 kGridDiscountAccount = 300;
+constexpr qint64 kGridTaxAccount = 301;
+
+void purchaseGridSettle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+void purchaseGridType(const QString& keys)
+{
+    TypedKeys::type(keys, purchaseGridSettle);
+}
+
+Entry::Profile purchaseGridProfile(const QString& form)
+{
+    if (form == QLatin1String("FrmPurWJ"))
+        return Purchase::receivedProfile();
+    if (form == QLatin1String("FrmPurRet"))
+        return Purchase::returnProfile();
+    return Purchase::purchaseProfile();
+}
+
+// The line's cells from the serial to the total, joined.
+QString purchaseGridLine(const Entry::VariantWindow& w, int row)
+{
+    const Entry::Profile& p = w.profile();
+    QStringList cells;
+    for (int c = 0; c <= p.column(Entry::kTotalKey); ++c)
+        cells << w.rows()->text(row, c);
+    return cells.join(u'|');
+}
+
+QString purchaseGridFooter(const QWidget& w)
+{
+    QStringList texts;
+    for (const char* name : {"LblGross", "TxtRate1", "TxtVal1", "TxtRate2", "TxtVal2", "TxtRate3", "TxtVal3",
+                             "TxtRate4", "TxtVal4", "LblNet"}) {
+        if (auto* l = w.findChild<QLabel*>(QLatin1String(name)))
+            texts << l->text();
+        else
+            texts << w.findChild<QLineEdit*>(QLatin1String(name))->text();
+    }
+    return texts.join(u' ');
+}
+
+} // namespace
+
+class TstPurchaseVariantGrid : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Entry::VariantWindow> m_window;
+
+    // The form opened and a new voucher started under prefix A, the supplier chosen; the cursor on
+    // the first line's product name.
+    // The question before a new voucher is answered by msgs, which is then cleared.
+    Entry::VariantWindow& newVoucher(const QString& form, MsgRecorder& msgs)
+    {
+        m_window = std::make_unique<Entry::VariantWindow>(purchaseGridProfile(form));
+        Entry::VariantWindow& w = *m_window;
+        w.show();
+        w.activateWindow();
+        [&w] { QVERIFY(QTest::qWaitForWindowActive(&w)); }();
+        w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+        purchaseGridType(QStringLiteral("A\r\r"));
+        auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        party->setFocus();
+        purchaseGridType(QStringLiteral("SHA01\r"));
+        toCell(0, Entry::kNameKey);
+        msgs.clear();
+        return w;
+    }
+
+    QTableView* grid() const { return m_window->findChild<QTableView*>(QStringLiteral("Fg")); }
+
+    void toCell(int row, QLatin1StringView key)
+    {
+        grid()->setFocus();
+        grid()->setCurrentIndex(grid()->model()->index(row, m_window->profile().column(key)));
+    }
+
+    int cursorColumn() const { return grid()->currentIndex().column(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        SettingsFixture::openCompany();
+        TestData::Masters(g().cnMaster)
+            .account(kGridSupplier, "Sharma Suppliers", 5, {{"ActUsrCode1", "SHA01"}})
+            .row("UnitMst", "UnitId", 901, {{"UnitName", "Kilograms"}, {"UnitSName", "Kg"}})
+            .row("UnitMst", "UnitId", 902, {{"UnitName", "Numbers"}, {"UnitSName", "Nos"}})
+            .product(kGridRice, "Basmati Rice", {{"PrdCode", "R1"}, {"PrdUnit1Id", 901}})
+            .product(kGridDal, "Toor Dal", {{"PrdCode", "D1"}, {"PrdUnit1Id", 902}})
+            .product(kGridMoong, "Moong Dal", {{"PrdCode", "M1"}})
+            .saleRate(kGridRice, "2024-04-01", 0, 0, {{"PurRate", 12.5}})
+            .saleRate(kGridDal, "2024-04-01", 0, 0, {{"PurRate", 20}});
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .stockVoucher(1, 1, "P", 1, "2024-05-02", kGridSupplier, {TestData::Line(kGridRice, 7)});
+        TestData::Masters(g().cnMaster)
+            .account(kGridDiscountAccount, "Discount Received", 11)
+            .account(kGridTaxAccount, "VAT Input", 12);
+        for (int kind : {8, 12}) {
+            db::exec(g().cnSet,
+                     "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (?, ?, ?, "
+                     "'2024-04-01', ?)",
+                     {kind, g().intCompId, g().intYearId, kind});
+            db::exec(
+                g().cnSet,
+                "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (?, 1, '', ?), (?, 2, "
+                "'1', ?)",
+                {kind, kGridDiscountAccount, kind, kGridTaxAccount});
+        }
+        g().varLastDocDate = QDate(2024, 6, 12);
+        g().intNoEditPass = 1;
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        SettingsFixture::finish();
+    }
+
+    // A product chosen by name or code on the entry row: balance stock, the starting quantity, the
+    // purchase rate as of the voucher's date (plain by code on the purchase forms), the figures,
+    // a new entry row numbered one higher, the cursor where the form sends it.
+    void productStartsItsLine_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("cursorKey");
+        QTest::newRow("by name") << "FrmPur"
+                                 << "basmati rice\r"
+                                 << "1|R1|Basmati Rice|7.00|1.00|Kg|12.50|12.50||0.00|12.50"
+                                 << "balStk";
+        QTest::newRow("by code") << "FrmPur"
+                                 << "r1\r"
+                                 << "1|R1|Basmati Rice|7.00|1.00|Kg|12.5|12.50||0.00|12.50"
+                                 << "name";
+        QTest::newRow("received, by name") << "FrmPurWJ"
+                                           << "Basmati Rice\r"
+                                           << "1|R1|Basmati Rice|7.00||1.00|-1.00|Kg|12.50|12.50||0.00|12.50"
+                                           << "docQty";
+        QTest::newRow("return, by name") << "FrmPurRet"
+                                         << "Basmati Rice\r"
+                                         << "1|R1|Basmati Rice|7.00|1.00|12.50|12.50||0.00|12.50"
+                                         << "balStk";
+    }
+    void productStartsItsLine()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, keys);
+        QFETCH(QString, line);
+        QFETCH(QString, cursorKey);
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(form, msgs);
+        if (keys.startsWith(u'r'))
+            toCell(0, Entry::kCodeKey);
+        purchaseGridType(keys);
+        QCOMPARE(msgs.count() ? msgs.last().text : QString(), QString());
+        QCOMPARE(purchaseGridLine(w, 0), line);
+        QCOMPARE(w.rows()->text(0, w.profile().column(Entry::kProductKey)), QStringLiteral("140"));
+        QCOMPARE(w.rows()->rowCount(), 2);
+        QCOMPARE(w.rows()->text(1, 0), QStringLiteral("2"));
+        QCOMPARE(cursorColumn(), w.profile().column(QLatin1StringView(cursorKey.toLatin1())));
+        QCOMPARE(w.footer().net, 12.5);
+    }
+
+    // Figures typed into a line: the line's amount, discount and total follow; a quantity shows as
+    // typed; an amount gives the rate; a discount value gives its rate; the shortage follows the
+    // document's and the received quantity, and the document's alone leaves the net.
+    void lineFigures_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("net");
+        QTest::newRow("quantity, rate, discount rate")
+            << "FrmPur"
+            << "\r5\r\r10\r\r10\r"
+            << "1|D1|Toor Dal|0.00|5|Nos|10.00|50.00|10.00|5.00|45.00"
+            << "45.00";
+        QTest::newRow("amount gives the rate") << "FrmPur"
+                                               << "\r3\r\r5\r100\r"
+                                               << "1|D1|Toor Dal|0.00|3|Nos|33.33|100.00||0.00|100.00"
+                                               << "100.00";
+        QTest::newRow("discount value gives its rate")
+            << "FrmPurRet"
+            << "\r4\r50\r\r\r10\r"
+            << "1|D1|Toor Dal|0.00|4|50.00|200.00|5.00|10.00|190.00"
+            << "190.00";
+        QTest::newRow("received short") << "FrmPurWJ"
+                                        << "10\r8\r\r5\r"
+                                        << "1|D1|Toor Dal|0.00|10.00|8|2.00|Nos|5.00|40.00||0.00|40.00"
+                                        << "40.00";
+        QTest::newRow("document quantity alone")
+            << "FrmPurWJ"
+            << "10\r8\r\r5\r\x1b"
+            << "1|D1|Toor Dal|0.00|10.00|8|2.00|Nos|5.00|40.00||0.00|40.00"
+            << "40.00";
+    }
+    void lineFigures()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, keys);
+        QFETCH(QString, line);
+        QFETCH(QString, net);
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(form, msgs);
+        purchaseGridType(QStringLiteral("Toor Dal\r"));
+        purchaseGridType(keys.section(u'\x1b', 0, 0));
+        if (keys.contains(u'\x1b')) {
+            // The document's quantity typed again: the shortage moves, the net stays.
+            toCell(0, Entry::kDocQtyKey);
+            purchaseGridType(QStringLiteral("12\r"));
+            line.replace(QStringLiteral("|10.00|8|2.00|"), QStringLiteral("|12.00|8|4.00|"));
+        }
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(purchaseGridLine(w, 0), line);
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblNet"))->text(), net);
+    }
+
+    // Keys a line refuses before an editor opens, and what an entry refuses: a figure before the
+    // product, a column past the quantity without one, a quantity of 0 or below; the received
+    // form takes a received quantity of 0 but no negative one.
+    void refusedKeys_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("setQty");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("qty");
+        QTest::newRow("no product") << "FrmPur"
+                                    << "-"
+                                    << "qty"
+                                    << "5"
+                                    << "Please select the product first."
+                                    << "";
+        QTest::newRow("rate without quantity") << "FrmPur"
+                                               << ""
+                                               << "rate"
+                                               << "5"
+                                               << "Quantity can not be zero."
+                                               << "";
+        QTest::newRow("unit without quantity") << "FrmPur"
+                                               << ""
+                                               << "unit"
+                                               << "k"
+                                               << "Quantity can not be zero."
+                                               << "";
+        QTest::newRow("quantity 0") << "FrmPur"
+                                    << "1.00"
+                                    << "qty"
+                                    << "0\r"
+                                    << ""
+                                    << "1.00";
+        QTest::newRow("return quantity below 0") << "FrmPurRet"
+                                                 << "1.00"
+                                                 << "qty"
+                                                 << "-2\r"
+                                                 << ""
+                                                 << "1.00";
+        QTest::newRow("received 0") << "FrmPurWJ"
+                                    << "1.00"
+                                    << "qty"
+                                    << "0\r"
+                                    << ""
+                                    << "0";
+        QTest::newRow("received below 0") << "FrmPurWJ"
+                                          << "1.00"
+                                          << "qty"
+                                          << "-1\r"
+                                          << ""
+                                          << "1.00";
+    }
+    void refusedKeys()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, setQty);
+        QFETCH(QString, key);
+        QFETCH(QString, keys);
+        QFETCH(QString, message);
+        QFETCH(QString, qty);
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(form, msgs);
+        if (setQty != QLatin1String("-")) {
+            purchaseGridType(QStringLiteral("Toor Dal\r"));
+            w.rows()->setText(0, w.profile().column(Entry::kQtyKey), setQty);
+        }
+        toCell(0, QLatin1StringView(key.toLatin1()));
+        purchaseGridType(keys);
+        QCOMPARE(msgs.count(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(msgs.last().text, message);
+        QCOMPARE(w.rows()->text(0, w.profile().column(Entry::kQtyKey)), qty);
+    }
+
+    // Leaving a line whose total is not above 0 is refused and the cursor goes back; on the received
+    // form only while something was received.
+    void lineLeftWithoutAmount_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("purchase") << "FrmPur"
+                                  << "" << true;
+        QTest::newRow("return") << "FrmPurRet"
+                                << "" << true;
+        QTest::newRow("received") << "FrmPurWJ"
+                                  << "" << true;
+        QTest::newRow("nothing received") << "FrmPurWJ"
+                                          << "0" << false;
+    }
+    void lineLeftWithoutAmount()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, received);
+        QFETCH(bool, refused);
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(form, msgs);
+        purchaseGridType(QStringLiteral("Moong Dal\r"));
+        if (!received.isEmpty())
+            w.rows()->setText(0, w.profile().column(Entry::kQtyKey), received);
+        toCell(0, Entry::kTotalKey);
+        purchaseGridType(QStringLiteral("\r"));
+        QCOMPARE(msgs.count(), refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(msgs.last().text, QStringLiteral("Amount should not be less than or zero."));
+            QCOMPARE(grid()->currentIndex().row(), 0);
+        } else {
+            QCOMPARE(grid()->currentIndex().row(), 1);
+        }
+    }
+
+    // Enter on the empty product name of the entry row leaves the grid on the purchase and the
+    // return; the received form only walks on.
+    void enterOnTheEntryRow_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("purchase") << "FrmPur" << true;
+        QTest::newRow("return") << "FrmPurRet" << true;
+        QTest::newRow("received") << "FrmPurWJ" << false;
+    }
+    void enterOnTheEntryRow()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, leaves);
+        MsgRecorder msgs;
+        newVoucher(form, msgs);
+        purchaseGridType(QStringLiteral("\r"));
+        QCOMPARE(grid()->hasFocus(), !leaves);
+    }
+
+    // Emptying the product of a line above the entry row takes the line away; the serials stay
+    // 1..n and the footer follows.
+    void emptiedLineGoes()
+    {
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(QStringLiteral("FrmPur"), msgs);
+        purchaseGridType(QStringLiteral("Basmati Rice\r"));
+        toCell(1, Entry::kNameKey);
+        purchaseGridType(QStringLiteral("Toor Dal\r"));
+        toCell(2, Entry::kNameKey);
+        purchaseGridType(QStringLiteral("Basmati Rice\r"));
+        QCOMPARE(w.rows()->lineCount(), 3);
+        toCell(1, Entry::kNameKey);
+        QTest::keyClick(grid(), Qt::Key_Space);
+        purchaseGridSettle();
+        // The name opens selected, its list dropped down: a Backspace takes it all.
+        QComboBox* name = nullptr;
+        for (auto* c : grid()->findChildren<QComboBox*>())
+            name = c->isVisible() ? c : name;
+        QVERIFY(name);
+        QCOMPARE(name->lineEdit()->selectedText(), QStringLiteral("Toor Dal"));
+        QTest::keyClick(name->lineEdit(), Qt::Key_Backspace);
+        purchaseGridSettle();
+        QCOMPARE(name->currentText(), QString());
+        QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+        purchaseGridSettle();
+        QCOMPARE(w.rows()->lineCount(), 2);
+        QCOMPARE(purchaseGridLine(w, 1),
+                 QStringLiteral("2|R1|Basmati Rice|7.00|1.00|Kg|12.50|12.50||0.00|12.50"));
+        QCOMPARE(w.rows()->text(2, 0), QStringLiteral("3"));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("25.00"));
+    }
+
+    // A name of no product: the purchase forms say so and keep the list open; the return asks to
+    // add it, but only a user who may open the product master; Yes adds it with an empty code.
+    void unknownProduct_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<qint64>("user");
+        QTest::addColumn<QString>("message");
+        const QString missing = QStringLiteral("The following product not found in master.\nJeera");
+        QTest::newRow("purchase") << "FrmPur" << qint64(0) << missing;
+        QTest::newRow("received") << "FrmPurWJ" << qint64(0) << missing;
+        QTest::newRow("return, no right") << "FrmPurRet" << qint64(7) << missing;
+        QTest::newRow("return") << "FrmPurRet" << qint64(0)
+                                << missing + QStringLiteral("\n\nDo you want to add in master?");
+    }
+    void unknownProduct()
+    {
+        QFETCH(QString, form);
+        QFETCH(qint64, user);
+        QFETCH(QString, message);
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(form, msgs);
+        // The main window decides what the user may open.
+        auto mainWindow = SettingsFixture::mainWindow();
+        g().intUserId = int(user);
+        msgs.queueAnswer(Msg::Answer::No);
+        purchaseGridType(QStringLiteral("Jeera\r"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, message);
+        QCOMPARE(w.rows()->lineCount(), 0);
+        QCOMPARE(db::scalar(g().cnMaster, "select count(*) from PrdMst where PrdName = 'Jeera'").toInt(), 0);
+        if (message.endsWith(u'?')) {
+            QCOMPARE(msgs.last().title, QStringLiteral("Confirmation question"));
+            Dialogs::answer("frmJZSelPrdGrp", [](QDialog& d) {
+                auto& picker = static_cast<frmJZSelPrdGrp&>(d);
+                picker.CboGroup->setCurrentIndex(0);
+                picker.accept();
+            });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            purchaseGridSettle();
+            QCOMPARE(purchaseGridLine(w, 0).section(u'|', 0, 4), QStringLiteral("1||Jeera|0.00|1.00"));
+        }
+        g().intUserId = 0;
+    }
+
+    // A unit typed into the unit cell is found by its short name in any case, shown as typed, its
+    // key kept, the figures unchanged; a unit of no name is refused naming it.
+    void unitTyped()
+    {
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(QStringLiteral("FrmPur"), msgs);
+        purchaseGridType(QStringLiteral("Basmati Rice\r"));
+        toCell(0, Entry::kUnitNameKey);
+        purchaseGridType(QStringLiteral("bag\r"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("The following Unit not found in master.\r\nbag"));
+        QApplication::focusWidget()->clearFocus();
+        toCell(0, Entry::kUnitNameKey);
+        purchaseGridType(QStringLiteral("nos\r"));
+        QCOMPARE(w.rows()->text(0, w.profile().column(Entry::kUnitNameKey)), QStringLiteral("nos"));
+        QCOMPARE(w.rows()->text(0, w.profile().column(Entry::kUnitKey)), QStringLiteral("902"));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("12.50"));
+    }
+
+    // The footer on a gross of 1000.00: a discount of 10 % on the gross, then tax 4 %, add-other
+    // 1 % and less-other 2 % on what the discount leaves; the same on every form.
+    void footerRates_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("purchase") << "FrmPur"
+                                  << "\r10\r\r100\r";
+        QTest::newRow("received") << "FrmPurWJ"
+                                  << "10\r10\r\r100\r";
+        QTest::newRow("return") << "FrmPurRet"
+                                << "\r10\r100\r";
+    }
+    void footerRates()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, keys);
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(form, msgs);
+        purchaseGridType(QStringLiteral("Toor Dal\r") + keys);
+        w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"))->setFocus();
+        purchaseGridType(QStringLiteral("10\r\r4\r\r1\r\r2\r"));
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(purchaseGridFooter(w),
+                 QStringLiteral("1000.00 10.00 100.00 4.00 36.00 1.00 9.00 2.00 18.00 927.00"));
+    }
+
+    // A value typed gives its rate over its base; a grid edit then renews the value from the rate
+    // as shown; a box takes two places; on an empty grid a value typed keeps the rate.
+    void footerValues()
+    {
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(QStringLiteral("FrmPur"), msgs);
+        purchaseGridType(QStringLiteral("Toor Dal\r\r30\r\r100\r"));
+        w.findChild<QLineEdit*>(QStringLiteral("TxtVal1"))->setFocus();
+        purchaseGridType(QStringLiteral("100\r"));
+        QCOMPARE(purchaseGridFooter(w),
+                 QStringLiteral("3000.00 3.33 100.00 0.00 0.00 0.00 0.00 0.00 0.00 2900.00"));
+        toCell(0, Entry::kRateKey);
+        purchaseGridType(QStringLiteral("100\r"));
+        QCOMPARE(purchaseGridFooter(w),
+                 QStringLiteral("3000.00 3.33 99.90 0.00 0.00 0.00 0.00 0.00 0.00 2900.10"));
+        w.findChild<QLineEdit*>(QStringLiteral("TxtVal3"))->setFocus();
+        purchaseGridType(QStringLiteral("12.346"));
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtVal3"))->text(), QStringLiteral("12.34"));
+        purchaseGridType(QStringLiteral("\r"));
+        QCOMPARE(purchaseGridFooter(w),
+                 QStringLiteral("3000.00 3.33 99.90 0.00 0.00 0.43 12.34 0.00 0.00 2912.44"));
+
+        toCell(0, Entry::kQtyKey);
+        purchaseGridType(QStringLiteral("10\r"));
+        w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"))->setFocus();
+        purchaseGridType(QStringLiteral("10\r\r"));
+        w.findChild<QLineEdit*>(QStringLiteral("TxtVal2"))->setFocus();
+        purchaseGridType(QStringLiteral("45\r"));
+        QCOMPARE(purchaseGridFooter(w).section(u' ', 0, 4),
+                 QStringLiteral("1000.00 10.00 100.00 5.00 45.00"));
+
+        // No lines: the value typed stands, its rate as it was.
+        Entry::VariantWindow& empty = newVoucher(QStringLiteral("FrmPur"), msgs);
+        empty.findChild<QLineEdit*>(QStringLiteral("TxtRate2"))->setFocus();
+        purchaseGridType(QStringLiteral("4\r50\r"));
+        QCOMPARE(purchaseGridFooter(empty).section(u' ', 3, 4), QStringLiteral("4.00 50.00"));
+    }
+
+    // A voucher typed, saved with its posting on the form's side and its bill-wise item, then
+    // shown again by its number: the lines with the balance stock after it, the shortage of the
+    // received form, the footer as stored; then deleted with all it wrote.
+    void savedAndShownAgain_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("posting");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("purchase") << "FrmPur"
+                                  << "\r10\r\r100\r"
+                                  << "A|1|8|130|3|10|100|1|4|36|1"
+                                  << "1|141|10|0|902|100|0"
+                                  << "130|2|936;|3|1|1000;6|300|2|100;7|301|1|36"
+                                  << "1|D1|Toor Dal|10.00|10|Nos|100.00|1000.00|0.00|0.00|1000.00";
+        QTest::newRow("received") << "FrmPurWJ"
+                                  << "12\r10\r\r100\r"
+                                  << "A|1|8|130|3|10|100|1|4|36|1"
+                                  << "1|141|10|12|902|100|0"
+                                  << "130|2|936;|3|1|1000;6|300|2|100;7|301|1|36"
+                                  << "1|D1|Toor Dal|10.00|12.00|10|2.00|Nos|100.00|1000.00|0.00|0.00|1000.00";
+        QTest::newRow("return") << "FrmPurRet"
+                                << "\r10\r100\r"
+                                << "A|1|12|130|3|10|100|1|4|36|1"
+                                << "1|141|10|0|0|100|0"
+                                << "130|1|936;|3|2|1000;6|300|1|100;7|301|2|36"
+                                << "1|D1|Toor Dal|-10.00|10|100.00|1000.00|0.00|0.00|1000.00";
+    }
+    void savedAndShownAgain()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, keys);
+        QFETCH(QString, header);
+        QFETCH(QString, lines);
+        QFETCH(QString, posting);
+        QFETCH(QString, shown);
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(form, msgs);
+        purchaseGridType(QStringLiteral("Toor Dal\r") + keys);
+        w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"))->setFocus();
+        purchaseGridType(QStringLiteral("10\r\r4\r"));
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+        const auto rows = [](const QSqlDatabase& cn, const char* sql) {
+            return TestData::rowsText(cn, sql, {});
+        };
+        QCOMPARE(rows(g().cnYear,
+                      "select DocPref, DocNo, DocId, Act1Id, Act2Id, DiscRate, DiscVal, STaxType, "
+                      "STaxRate, STaxVal, UpStk from SP"),
+                 header);
+        QCOMPARE(
+            rows(g().cnYear, "select SrNo, PrdId, Qty, coalesce(Qty1, 0), UnitId, Rate, Disc1Val from SPDet"),
+            lines);
+        QCOMPARE(rows(g().cnYear, "select ActId, ActEffect, DocAmt from File1") + u';' +
+                     rows(g().cnYear,
+                          "select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2 order by ChqNo"),
+                 posting);
+        QCOMPARE(rows(g().cnYear, "select count(*) from AgA1"), QStringLiteral("1"));
+
+        w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+        purchaseGridType(QStringLiteral("\r1\r"));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+        QCOMPARE(purchaseGridLine(w, 0), shown);
+        QCOMPARE(purchaseGridFooter(w),
+                 QStringLiteral("1000.00 10.00 100.00 4.00 36.00 0.00 0.00 0.00 0.00 936.00"));
+
+        // Deleted after its question: the voucher, what it posted and its bill-wise item go.
+        TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the bill?"));
+        QCOMPARE(rows(g().cnYear,
+                      "select (select count(*) from SP) || (select count(*) from SPDet) || (select "
+                      "count(*) from SF2 where PrdId = 141) || (select count(*) from File1) || (select "
+                      "count(*) from "
+                      "File2) || (select count(*) from AgA1) || (select count(*) from MdlsDefM)"),
+                 QStringLiteral("0000000"));
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstPurchaseVariantGrid)
+#include "tst_purchasevariantgrid.moc"
