@@ -81,6 +81,9 @@ StoredHeader recalcRunHeader(const QSqlRecord& r)
     h.lessOtherRate = recalcRunNumber(r, "LessOthRate");
     h.surRate = recalcRunNumber(r, "SurRate");
     h.disc2Rate = recalcRunNumber(r, "SPDisc2Rate");
+    h.advance = recalcRunNumber(r, "Add1Val");
+    h.advanceFreight = recalcRunNumber(r, "Add2Val");
+    h.mandiTax = recalcRunNumber(r, "SurVal");
     return h;
 }
 

@@ -72,6 +72,7 @@ void BenchRecalc::savedYearRecalculated()
         h.taxKind = QStringLiteral("1");
         h.discRate = 2;
         h.taxRate = 4;
+        h.advance = i % 5 == 0 ? 10 : 0;
         const QList<Recalc::StoredLine> stored = {benchRecalcLine(2 + i % 3, 25.5 + i % 7, 5),
                                                   benchRecalcLine(1, 99.99, 0)};
         const Recalc::Figures fig =
@@ -98,6 +99,7 @@ void BenchRecalc::savedYearRecalculated()
         d.footer.taxKind = h.taxKind;
         d.footer.sTaxRate = h.taxRate;
         d.footer.sTaxVal = fig.taxVal;
+        d.footer.advance = h.advance;
         d.footer.round = fig.roundUp;
         d.footer.net = fig.net;
         d.footer.totalQty = stored[0].qty + stored[1].qty;
