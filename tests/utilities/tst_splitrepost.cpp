@@ -1,7 +1,8 @@
 // The split reposting: an invoice's discount and tax on their own accounts with the sales line
 // balancing the party's amount; a charge without an account stays in the sales line; a rounding
-// line stays; a document without an accounts voucher is skipped and named; a sales return's tax
-// gets a journal voucher numbered after the year's last, found again by the next run.
+// line stays; a document without an accounts voucher is skipped and named, one whose voucher
+// cannot be written is named and left as it was; a sales return's tax gets a journal voucher
+// numbered after the year's last, found again by the next run.
 #include "RecalcRun.h"
 #include "SplitRepost.h"
 #include "TestData.h"
@@ -95,6 +96,11 @@ void TstSplitRepost::chargesOnTheirAccounts()
     splitDocument(y, 7, 3, QStringLiteral("2008-06-06"), 0, 5, 100.5, 0.5);
     splitDocument(y, 7, 4, QStringLiteral("2008-06-07"), 10, 5, 95, 0, false);
     splitDocument(y, 11, 5, QStringLiteral("2008-06-05"), 0, 5, 105);
+    // A voucher that cannot be written keeps its lines; the walk goes on.
+    splitDocument(y, 7, 6, QStringLiteral("2008-06-08"), 10, 5, 95);
+    db::exec(f.open.year,
+             "CREATE TRIGGER split_fails BEFORE INSERT ON File2 WHEN NEW.File1Id = 6 BEGIN SELECT "
+             "RAISE(ABORT, 'the file is damaged'); END");
     y.posting(TestData::Posting(69, QString(), 7, QStringLiteral("2008-05-01"))
                   .id(50)
                   .account(102, 10, QStringLiteral("1"), 1)
@@ -105,6 +111,8 @@ void TstSplitRepost::chargesOnTheirAccounts()
         const SplitRepost::KindResult sales = SplitRepost::repostKind(place, 7);
         QCOMPARE(sales.reposted, 3);
         QCOMPARE(sales.skipped, QStringList({"R4 (kind 7) of 07-06-2008"}));
+        QCOMPARE(sales.failed, QStringList({"R6 (kind 7) of 08-06-2008: the file is damaged"}));
+        QCOMPARE(splitLines(f.open.year, 6), "|2|2|95.00");
         QCOMPARE(splitLines(f.open.year, 1), "6|105|1|10.00;|2|2|100.00;7|106|2|5.00");
         QCOMPARE(splitLines(f.open.year, 2), "|2|2|90.00;7|106|2|5.00");
         QCOMPARE(splitLines(f.open.year, 3), "|2|2|95.00;17|26|2|0.50;7|106|2|5.00");
