@@ -4,6 +4,7 @@
 // cannot be written is named and left as it was; a sales return's tax gets a journal voucher
 // numbered after the year's last, found again by the next run.
 #include "RecalcRun.h"
+#include "RecalcSetup.h"
 #include "SplitRepost.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -13,23 +14,6 @@
 #include <QTest>
 
 namespace {
-
-void splitDefinition(const YearEnd::OpenYear& o, int docId, const QString& isoDate,
-                     const QList<QPair<int, qint64>>& accounts)
-{
-    const qint64 id =
-        db::scalar(o.settings, QStringLiteral("SELECT coalesce(max(TaxSet1Id), 0) + 1 FROM TaxSet1"))
-            .toLongLong();
-    db::exec(
-        o.settings,
-        QStringLiteral("INSERT INTO TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) VALUES (?, 1, 2, ?, ?)"),
-        {id, isoDate, docId});
-    for (const auto& a : accounts)
-        db::exec(o.settings,
-                 QStringLiteral(
-                     "INSERT INTO TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) VALUES (?, ?, ?, ?)"),
-                 {id, a.first, a.first == 2 ? QStringLiteral("1") : QString(""), a.second});
-}
 
 // A document with its charges and its accounts voucher (party against the sales line, and a
 // rounding line when given), linked to it.
@@ -87,9 +71,9 @@ void TstSplitRepost::chargesOnTheirAccounts()
     TestData::Masters(f.open.masters)
         .account(105, QStringLiteral("Discount Allowed"), 10)
         .account(106, QStringLiteral("VAT Output"), 8);
-    splitDefinition(f.open, 7, QStringLiteral("2008-04-01"), {{2, 106}});
-    splitDefinition(f.open, 7, QStringLiteral("2008-06-01"), {{1, 105}, {2, 106}});
-    splitDefinition(f.open, 11, QStringLiteral("2008-04-01"), {{2, 106}});
+    postingDefinition(f.open.settings, 7, QStringLiteral("2008-04-01"), {{2, 106}});
+    postingDefinition(f.open.settings, 7, QStringLiteral("2008-06-01"), {{1, 105}, {2, 106}});
+    postingDefinition(f.open.settings, 11, QStringLiteral("2008-04-01"), {{2, 106}});
     TestData::Year y(f.open.year);
     splitDocument(y, 7, 1, QStringLiteral("2008-06-05"), 10, 5, 95);
     splitDocument(y, 7, 2, QStringLiteral("2008-05-05"), 10, 5, 95);
