@@ -77,6 +77,11 @@ qint64 mergeMatchNextId(const Files& f, Master m)
 
 } // namespace
 
+qint64 idOfName(const Files& f, Master m, const QString& name)
+{
+    return mergeMatchByName(f, m, name);
+}
+
 qint64 findIdByName(const Files& f, Master m, qint64 sourceId)
 {
     if (sourceId <= 0)

@@ -33,6 +33,7 @@ struct Files
 {
     QSqlDatabase source; // the source company's masters file, read only
     QSqlDatabase dest;   // the open company's masters file
+    int sourceCompanyId = 0;
     int destCompanyId = 0;
     int destYearId = 0;
 };
@@ -44,6 +45,11 @@ struct Added
     int subGroups = 0;
     int parts[5] = {};
 };
+
+// The destination row of the name, trimmed and upper-cased: among the open company's rows and the
+// fixed ones every company shares, or over the whole table for a master all companies share; 0
+// when none.
+qint64 idOfName(const Files& f, Master m, const QString& name);
 
 // The destination row of the source row's name; 0 when the source row is missing or has no
 // namesake. Nothing is added.
