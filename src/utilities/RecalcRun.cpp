@@ -309,7 +309,9 @@ Pass passOf(Box box)
 void markExciseTaxKind(const Place& place, int docId)
 {
     db::Transaction tx(place.cn.cnYear);
-    db::exec(place.cn.cnYear, QStringLiteral("UPDATE SP SET STaxType = '1' WHERE DocId = ?"), {docId});
+    db::exec(place.cn.cnYear,
+             QStringLiteral("UPDATE SP SET STaxType = '1' WHERE DocId = ? AND NewId = ? AND OldId = ?"),
+             {docId, place.ctx.companyId, place.ctx.yearId});
     tx.commit();
 }
 

@@ -316,6 +316,17 @@ void TstRecalc::windowRunOrder()
     w.run();
     QCOMPARE(msgs.last().text, QString(Recalc::kDone));
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT SpId, Disc1Val FROM SPDet ORDER BY SpId"), "1|10;2|10");
+
+    // Excise trading documents take VAT as their footer tax: the open company's and year's only.
+    y.document(
+        recalcInvoice(2, 3, 100, {{1, 10, 0, 0}}).set(QStringLiteral("STaxType"), QStringLiteral("3")));
+    TestData::Year(f.open.year, 1, 7)
+        .document(
+            recalcInvoice(2, 4, 100, {{1, 10, 0, 0}}).set(QStringLiteral("STaxType"), QStringLiteral("3")));
+    w.box(Recalc::Box::SalesExciseTrading)->setChecked(true);
+    w.run();
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT SPId, STaxType FROM SP WHERE DocId = 2 ORDER BY SPId"),
+             "3|1;4|3");
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT SPDisc2Val, RoundUp FROM SP WHERE SPId = 2"), "4.5|0.5");
 }
 
