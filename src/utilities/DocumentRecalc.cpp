@@ -202,6 +202,11 @@ Figures recalcDocument(const StoredHeader& h, const QList<StoredLine>& stored, P
     f.transportRate = h.transportRate;
     f.lessOtherRate = h.lessOtherRate;
     f.intFooterEdited = Documents::FooterEdited::None;
+    if (h.docId != kExcisePurchase) {
+        f.advance = h.advance;
+        f.advanceFreight = h.advanceFreight;
+        f.mandiTax = h.mandiTax;
+    }
     const bool unrounded = keepsNetUnrounded(h.docId);
     Documents::FooterCalc::CalcFooterAndNet(lines, f, settings.lineOptions(pass == Pass::Sales),
                                             unrounded ? Documents::NetRounding() : roundNet);

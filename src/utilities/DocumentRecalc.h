@@ -46,6 +46,9 @@ struct StoredHeader
     QString taxKind; // STaxType
     double discRate = 0, taxRate = 0, addOtherRate = 0, transportRate = 0, lessOtherRate = 0, surRate = 0;
     double disc2Rate = 0; // a purchase's second footer discount (SPDisc2Rate)
+    // A sale's amounts typed into its footer and added to its net as they are (Add1Val, Add2Val,
+    // SurVal); an excise purchase's SurVal is its surcharge instead.
+    double advance = 0, advanceFreight = 0, mandiTax = 0;
 };
 
 // What a line is to hold.

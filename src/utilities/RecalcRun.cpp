@@ -3,14 +3,13 @@
 #include "AccountsPosting.h"
 #include "BillWise.h"
 #include "DocumentPosting.h"
+#include "DocumentWalk.h"
 #include "DocumentWriter.h"
 #include "Globals.h"
 #include "MdlMisc/MdlMisc.h"
 #include "PattiPosting.h"
 #include "PostingDefinitions.h"
 #include "SessionContext.h"
-#include "WorkProgress.h"
-#include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -60,15 +59,6 @@ double recalcRunNumber(const QSqlRecord& r, const char* column)
     return r.value(QLatin1String(column)).toDouble();
 }
 
-QString recalcRunName(const QSqlRecord& r)
-{
-    return QStringLiteral("%1%2 (kind %3) of %4")
-        .arg(r.value(QStringLiteral("DocPref")).toString().trimmed(),
-             QString::number(r.value(QStringLiteral("DocNo")).toLongLong()),
-             QString::number(r.value(QStringLiteral("DocId")).toInt()),
-             r.value(QStringLiteral("DocDate")).toDate().toString(QStringLiteral("dd-MM-yyyy")));
-}
-
 StoredHeader recalcRunHeader(const QSqlRecord& r)
 {
     StoredHeader h;
@@ -81,6 +71,9 @@ StoredHeader recalcRunHeader(const QSqlRecord& r)
     h.lessOtherRate = recalcRunNumber(r, "LessOthRate");
     h.surRate = recalcRunNumber(r, "SurRate");
     h.disc2Rate = recalcRunNumber(r, "SPDisc2Rate");
+    h.advance = recalcRunNumber(r, "Add1Val");
+    h.advanceFreight = recalcRunNumber(r, "Add2Val");
+    h.mandiTax = recalcRunNumber(r, "SurVal");
     return h;
 }
 
@@ -168,15 +161,84 @@ bool recalcRunPost(const Place& place, const QSqlRecord& r, Pass pass, const Fig
     return true;
 }
 
-void recalcRunFail(PassResult& result, const QString& name, const std::exception& e)
+constexpr int kRecalcGone = 0;
+constexpr int kRecalcPosted = 1;
+constexpr int kRecalcNoParty = 2;
+
+PassResult recalcRunResult(int visited, const DocumentWalk::Result& walked)
 {
-    result.failed = name;
-    if (const auto* d = dynamic_cast<const db::DbError*>(&e)) {
-        result.errorNumber = d->number();
-        result.error = d->description();
-    } else {
-        result.error = QString::fromUtf8(e.what());
+    PassResult r;
+    r.visited = visited;
+    r.noParty = walked.count(kRecalcNoParty);
+    r.written = walked.count(kRecalcPosted) + r.noParty;
+    if (!walked.failures.isEmpty()) {
+        r.failed = walked.failures.first().name;
+        r.errorNumber = walked.failures.first().number;
+        r.error = walked.failures.first().error;
     }
+    return r;
+}
+
+// A patti posted again from its stored figures by its posting rule, and its vendor's bill-wise
+// item renewed.
+int recalcRunPatti(const Place& place, qint64 id, QString& name)
+{
+    static const char* const deductionColumns[PattiFigures::kDeductions] = {
+        "ComAmt", "HamAmt", "KirAmt", "TolAmt", "ChatAmt", "WarAmt", "OthExp", "Ext1"};
+    const Entry::Connections& cn = place.cn;
+    const Entry::Context& ctx = place.ctx;
+    QSqlQuery q = db::exec(cn.cnYear, QStringLiteral("SELECT * FROM Patti1 WHERE Patti1Id = ?"), {id});
+    if (!q.next())
+        return kRecalcGone;
+    const QSqlRecord r = q.record();
+    PattiPosting::Patti p;
+    p.id = id;
+    p.prefix = r.value(QStringLiteral("DocPref")).toString();
+    p.docNo = r.value(QStringLiteral("DocNo")).toLongLong();
+    p.date = r.value(QStringLiteral("DocDate")).toDate();
+    name =
+        QStringLiteral("patti %1%2 of %3")
+            .arg(p.prefix.trimmed(), QString::number(p.docNo), p.date.toString(QStringLiteral("dd-MM-yyyy")));
+    const qint64 vendor = r.value(QStringLiteral("Act1Id")).toLongLong();
+    p.vendor = {vendor, Entry::accountGroup(cn.cnMaster, vendor)};
+    p.net = r.value(QStringLiteral("NetAmt")).toDouble();
+    for (int d = 0; d < PattiFigures::kDeductions; ++d)
+        p.deductions[d] = r.value(QLatin1String(deductionColumns[d])).toDouble();
+    const qint64 link =
+        DocumentWriter::findLink(cn.cnYear, PattiPosting::kPattiModule, p.id, DocumentWriter::AccountsEngine);
+    const qint64 stored = DocumentWriter::linkedVoucher(cn.cnYear, link);
+    const bool defined = PostingDefs::DefinitionInForce(cn.cnSet, ctx.companyId, ctx.yearId,
+                                                        PattiPosting::kPattiKind, p.date) > 0;
+    qint64 file1Id = stored;
+    // Without a definition in force the voucher's lines stay as they are: only its amount follows
+    // the patti. A patti without a voucher is posted with its net alone.
+    if (!defined && stored > 0 &&
+        db::exists(cn.cnYear, QStringLiteral("SELECT 1 FROM File1 WHERE File1Id = ?"), {stored}))
+        db::exec(cn.cnYear, QStringLiteral("UPDATE File1 SET DocAmt = ? WHERE File1Id = ?"), {p.net, stored});
+    else
+        file1Id = PattiPosting::post(cn, ctx, p).file1Id;
+    if (!BillWise::isParty(cn.cnMaster, vendor))
+        return kRecalcPosted;
+    const BillWise::Document doc{ctx.companyId,
+                                 ctx.yearId,
+                                 ctx.locId,
+                                 PattiPosting::kPattiKind,
+                                 p.prefix,
+                                 p.docNo,
+                                 p.date,
+                                 p.date.addDays(r.value(QStringLiteral("DueDays")).toInt()),
+                                 file1Id,
+                                 vendor,
+                                 VoucherWriter::kCredit};
+    BillWise::Proposal proposal =
+        BillWise::read(cn.cnMaster, cn.cnYear, doc, p.net, BillWise::Status::Edited);
+    if (proposal.needsSaveNegative()) {
+        BillWise::saveNegative(cn.cnYear, doc, p.net);
+    } else {
+        BillWise::autoAdjust(proposal);
+        BillWise::apply(cn.cnYear, proposal);
+    }
+    return kRecalcPosted;
 }
 
 } // namespace
@@ -247,7 +309,9 @@ Pass passOf(Box box)
 void markExciseTaxKind(const Place& place, int docId)
 {
     db::Transaction tx(place.cn.cnYear);
-    db::exec(place.cn.cnYear, QStringLiteral("UPDATE SP SET STaxType = '1' WHERE DocId = ?"), {docId});
+    db::exec(place.cn.cnYear,
+             QStringLiteral("UPDATE SP SET STaxType = '1' WHERE DocId = ? AND NewId = ? AND OldId = ?"),
+             {docId, place.ctx.companyId, place.ctx.yearId});
     tx.commit();
 }
 
@@ -259,138 +323,40 @@ PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pas
         return result;
     const Entry::Connections& cn = place.cn;
     // Kinds come from the code; company and year are bound.
-    QList<qint64> ids;
-    {
-        QSqlQuery q =
-            db::exec(cn.cnYear,
-                     QStringLiteral("SELECT SPId FROM SP WHERE NewId = ? AND OldId = ? AND DocId IN (%1) "
-                                    "AND EXISTS (SELECT 1 FROM SPDet WHERE SPDet.SpId = SP.SPId) "
-                                    "ORDER BY SPId")
-                         .arg(recalcRunKinds(kinds)),
-                     {place.ctx.companyId, place.ctx.yearId});
-        while (q.next())
-            ids << q.value(0).toLongLong();
-    }
-    result.visited = int(ids.size());
+    const QList<qint64> ids = DocumentWalk::keys(
+        cn.cnYear,
+        QStringLiteral("SELECT SPId FROM SP WHERE NewId = ? AND OldId = ? AND DocId IN (%1) AND "
+                       "EXISTS (SELECT 1 FROM SPDet WHERE SPDet.SpId = SP.SPId) ORDER BY SPId")
+            .arg(recalcRunKinds(kinds)),
+        {place.ctx.companyId, place.ctx.yearId});
     const Documents::NetRounding roundNet = [&place](double amount) {
         return MdlMisc::RoundAmount(place.cnSys, place.ctx.companyId, amount, -1);
     };
-    ProgressPace pace;
-    for (int i = 0; i < ids.size(); ++i) {
-        if (progress && pace.due(i, int(ids.size())))
-            progress->step(i, int(ids.size()));
-        QString name = QStringLiteral("document %1").arg(ids[i]);
-        try {
-            db::Transaction tx(cn.cnYear);
-            QSqlQuery h = db::exec(cn.cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {ids[i]});
+    const DocumentWalk::Result walked =
+        DocumentWalk::walk(cn.cnYear, ids, true, progress, [&](qint64 id, QString& name) {
+            QSqlQuery h = db::exec(cn.cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {id});
             if (!h.next())
-                continue; // deleted by another PC meanwhile
+                return kRecalcGone; // deleted by another PC meanwhile
             const QSqlRecord r = h.record();
-            name = recalcRunName(r);
-            const Figures fig = recalcDocument(recalcRunHeader(r), recalcRunLines(cn.cnYear, ids[i]), pass,
-                                               settings, roundNet);
-            recalcRunWriteFigures(cn.cnYear, ids[i], r.value(QStringLiteral("DocId")).toInt(), fig);
-            if (!recalcRunPost(place, r, pass, fig))
-                ++result.noParty;
-            tx.commit();
-            ++result.written;
-        } catch (const std::exception& e) {
-            recalcRunFail(result, name, e);
-            break;
-        }
-    }
-    if (progress)
-        progress->finish();
-    return result;
+            name = DocumentWalk::name(r);
+            const Figures fig =
+                recalcDocument(recalcRunHeader(r), recalcRunLines(cn.cnYear, id), pass, settings, roundNet);
+            recalcRunWriteFigures(cn.cnYear, id, r.value(QStringLiteral("DocId")).toInt(), fig);
+            return recalcRunPost(place, r, pass, fig) ? kRecalcPosted : kRecalcNoParty;
+        });
+    return recalcRunResult(int(ids.size()), walked);
 }
 
 PassResult recalcPattis(const Place& place, WorkProgress* progress)
 {
-    PassResult result;
-    const Entry::Connections& cn = place.cn;
-    const Entry::Context& ctx = place.ctx;
-    QList<qint64> ids;
-    {
-        QSqlQuery q = db::exec(
-            cn.cnYear,
-            QStringLiteral("SELECT Patti1Id FROM Patti1 WHERE NewId = ? AND OldId = ? ORDER BY Patti1Id"),
-            {ctx.companyId, ctx.yearId});
-        while (q.next())
-            ids << q.value(0).toLongLong();
-    }
-    result.visited = int(ids.size());
-    static const char* const deductionColumns[PattiFigures::kDeductions] = {
-        "ComAmt", "HamAmt", "KirAmt", "TolAmt", "ChatAmt", "WarAmt", "OthExp", "Ext1"};
-    ProgressPace pace;
-    for (int i = 0; i < ids.size(); ++i) {
-        if (progress && pace.due(i, int(ids.size())))
-            progress->step(i, int(ids.size()));
-        QString name = QStringLiteral("patti %1").arg(ids[i]);
-        try {
-            db::Transaction tx(cn.cnYear);
-            QSqlQuery q =
-                db::exec(cn.cnYear, QStringLiteral("SELECT * FROM Patti1 WHERE Patti1Id = ?"), {ids[i]});
-            if (!q.next())
-                continue;
-            const QSqlRecord r = q.record();
-            PattiPosting::Patti p;
-            p.id = ids[i];
-            p.prefix = r.value(QStringLiteral("DocPref")).toString();
-            p.docNo = r.value(QStringLiteral("DocNo")).toLongLong();
-            p.date = r.value(QStringLiteral("DocDate")).toDate();
-            name = QStringLiteral("patti %1%2 of %3")
-                       .arg(p.prefix.trimmed(), QString::number(p.docNo),
-                            p.date.toString(QStringLiteral("dd-MM-yyyy")));
-            const qint64 vendor = r.value(QStringLiteral("Act1Id")).toLongLong();
-            p.vendor = {vendor, Entry::accountGroup(cn.cnMaster, vendor)};
-            p.net = r.value(QStringLiteral("NetAmt")).toDouble();
-            for (int d = 0; d < PattiFigures::kDeductions; ++d)
-                p.deductions[d] = r.value(QLatin1String(deductionColumns[d])).toDouble();
-            const qint64 link = DocumentWriter::findLink(cn.cnYear, PattiPosting::kPattiModule, p.id,
-                                                         DocumentWriter::AccountsEngine);
-            const qint64 stored = DocumentWriter::linkedVoucher(cn.cnYear, link);
-            const bool defined = PostingDefs::DefinitionInForce(cn.cnSet, ctx.companyId, ctx.yearId,
-                                                                PattiPosting::kPattiKind, p.date) > 0;
-            qint64 file1Id = stored;
-            // Without a definition in force the voucher's lines stay as they are: only its amount
-            // follows the patti. A patti without a voucher is posted with its net alone.
-            if (!defined && stored > 0 &&
-                db::exists(cn.cnYear, QStringLiteral("SELECT 1 FROM File1 WHERE File1Id = ?"), {stored}))
-                db::exec(cn.cnYear, QStringLiteral("UPDATE File1 SET DocAmt = ? WHERE File1Id = ?"),
-                         {p.net, stored});
-            else
-                file1Id = PattiPosting::post(cn, ctx, p).file1Id;
-            if (BillWise::isParty(cn.cnMaster, vendor)) {
-                const BillWise::Document doc{ctx.companyId,
-                                             ctx.yearId,
-                                             ctx.locId,
-                                             PattiPosting::kPattiKind,
-                                             p.prefix,
-                                             p.docNo,
-                                             p.date,
-                                             p.date.addDays(r.value(QStringLiteral("DueDays")).toInt()),
-                                             file1Id,
-                                             vendor,
-                                             VoucherWriter::kCredit};
-                BillWise::Proposal proposal =
-                    BillWise::read(cn.cnMaster, cn.cnYear, doc, p.net, BillWise::Status::Edited);
-                if (proposal.needsSaveNegative()) {
-                    BillWise::saveNegative(cn.cnYear, doc, p.net);
-                } else {
-                    BillWise::autoAdjust(proposal);
-                    BillWise::apply(cn.cnYear, proposal);
-                }
-            }
-            tx.commit();
-            ++result.written;
-        } catch (const std::exception& e) {
-            recalcRunFail(result, name, e);
-            break;
-        }
-    }
-    if (progress)
-        progress->finish();
-    return result;
+    const QList<qint64> ids = DocumentWalk::keys(
+        place.cn.cnYear,
+        QStringLiteral("SELECT Patti1Id FROM Patti1 WHERE NewId = ? AND OldId = ? ORDER BY Patti1Id"),
+        {place.ctx.companyId, place.ctx.yearId});
+    const DocumentWalk::Result walked =
+        DocumentWalk::walk(place.cn.cnYear, ids, true, progress,
+                           [&place](qint64 id, QString& name) { return recalcRunPatti(place, id, name); });
+    return recalcRunResult(int(ids.size()), walked);
 }
 
 QString errorText(const PassResult& r)

@@ -46,7 +46,8 @@ QString boxName(Box box); // the check box's object name
 QList<int> kindsOf(Box box);
 Pass passOf(Box box);
 
-// The excise kinds' footer tax is VAT: set before their passes.
+// The excise kinds' footer tax is VAT: set on the open company's and year's documents of the kind
+// before their passes.
 void markExciseTaxKind(const Place& place, int docId);
 
 struct PassResult

@@ -2,12 +2,12 @@
 
 #include "AccountDefinitions.h"
 #include "AccountsPosting.h"
+#include "CompanySettings.h"
 #include "DocumentPosting.h"
+#include "DocumentWalk.h"
 #include "DocumentWriter.h"
 #include "LineCalc.h"
 #include "VoucherWriter.h"
-#include "WorkProgress.h"
-#include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -98,7 +98,9 @@ bool reprocessPaymentVoucher(const Recalc::Place& place, const QSqlRecord& r, co
     v.grpId = kSalesGroup;
     v.actId = kSalesAccount;
     v.effect = VoucherWriter::kCredit;
-    v.amount = counterNet(cn.cnYear, spId);
+    v.amount = counterNet(
+        cn.cnYear, spId,
+        CompanySettings::load(place.cnSys, place.ctx.companyId).numeric(CompanySettings::TaxPickUp) == 3);
     v.docRmk = r.value(QStringLiteral("DocRmk")).toString();
     v.lines = lines;
     for (const VoucherWriter::PostingLine& l : lines) {
@@ -115,13 +117,44 @@ bool reprocessPaymentVoucher(const Recalc::Place& place, const QSqlRecord& r, co
     return true;
 }
 
-QString reprocessName(const QSqlRecord& r)
+constexpr int kReprocessStock = 1;
+constexpr int kReprocessPaid = 2;
+constexpr int kReprocessNotPosted = 4;
+
+// One document's stock journal written over the one its link names (a document that moves no
+// stock loses it and keeps a link that names none), and a counter bill's voucher of its means of
+// payment.
+int reprocessOne(const Recalc::Place& place, qint64 id, QString& name)
 {
-    return QStringLiteral("%1%2 (kind %3) of %4")
-        .arg(r.value(QStringLiteral("DocPref")).toString().trimmed(),
-             QString::number(r.value(QStringLiteral("DocNo")).toLongLong()),
-             QString::number(r.value(QStringLiteral("DocId")).toInt()),
-             r.value(QStringLiteral("DocDate")).toDate().toString(QStringLiteral("dd-MM-yyyy")));
+    const Entry::Connections& cn = place.cn;
+    QSqlQuery h = db::exec(cn.cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {id});
+    if (!h.next())
+        return 0;
+    const QSqlRecord r = h.record();
+    name = DocumentWalk::name(r);
+    const int docId = r.value(QStringLiteral("DocId")).toInt();
+    const QDate date = r.value(QStringLiteral("DocDate")).toDate();
+    const Entry::Identity doc{r.value(QStringLiteral("DocPref")).toString(),
+                              r.value(QStringLiteral("DocNo")).toLongLong(), date, date};
+    QList<VoucherWriter::StockLine> lines;
+    QSqlQuery l = db::exec(
+        cn.cnYear,
+        QStringLiteral("SELECT SrNo, PrdId, Qty, UnitId, Rate FROM SPDet WHERE SpId = ? ORDER BY SpDetId"),
+        {id});
+    while (l.next())
+        lines << VoucherWriter::StockLine{l.value(0).toInt(), l.value(1).toLongLong(), l.value(2).toDouble(),
+                                          l.value(3).toLongLong(), l.value(4).toDouble()};
+    Entry::Voucher v;
+    v.stockLink = DocumentWriter::findLink(cn.cnYear, 2, id, DocumentWriter::StockEngine);
+    v.sf1Id = DocumentWriter::linkedVoucher(cn.cnYear, v.stockLink);
+    const bool noStock = r.value(QStringLiteral("UpStk")).toString().trimmed() == QLatin1String("2");
+    Entry::postStock(cn, place.ctx, v, 2, id, docId, doc, r.value(QStringLiteral("Act1Id")).toLongLong(),
+                     noStock, lines);
+    Entry::linkStock(cn, place.ctx, v, 2, id, doc);
+    int outcome = noStock ? 0 : kReprocessStock;
+    if (docId == kCounterBill || docId == kPharmaSale)
+        outcome |= reprocessPaymentVoucher(place, r, doc) ? kReprocessPaid : kReprocessNotPosted;
+    return outcome;
 }
 
 } // namespace
@@ -228,21 +261,26 @@ ResetResult reset(const Recalc::Place& place, const Choice& c)
     return result;
 }
 
-double counterNet(const QSqlDatabase& cnYear, qint64 spId)
+double counterNet(const QSqlDatabase& cnYear, qint64 spId, bool taxInRates)
 {
+    // Each line's total as the bill's calculation makes it: its amount less both discounts, plus
+    // its duties and addition, plus its tax unless the rates hold it.
     const double lines =
-        db::scalar(cnYear,
-                   QStringLiteral(
-                       "SELECT coalesce(sum(Qty * Rate - coalesce(Disc1Val, 0) - coalesce(Disc2Val, 0)), 0) "
-                       "FROM SPDet WHERE SpId = ?"),
-                   {spId})
+        db::scalar(
+            cnYear,
+            QStringLiteral("SELECT coalesce(sum(round(Qty * Rate, 2) - coalesce(Disc1Val, 0) - "
+                           "coalesce(Disc3Val, 0) + coalesce(ExVal, 0) + coalesce(EduVal, 0) + "
+                           "coalesce(HECessVal, 0) + coalesce(Col1Val, 0) + CASE WHEN ? = 1 THEN 0 ELSE "
+                           "coalesce(Disc2Val, 0) END), 0) FROM SPDet WHERE SpId = ?"),
+            {taxInRates ? 1 : 0, spId})
             .toDouble();
     const double footer =
         db::scalar(
             cnYear,
-            QStringLiteral("SELECT - coalesce(DiscVal, 0) + coalesce(STaxVal, 0) + coalesce(SurVal, 0) + "
-                           "coalesce(TOTVal, 0) + coalesce(AddOthVal, 0) - coalesce(LessOthVal, 0) + "
-                           "coalesce(RoundUp, 0) FROM SP WHERE SPId = ?"),
+            QStringLiteral("SELECT - coalesce(DiscVal, 0) + coalesce(STaxVal, 0) + coalesce(AddOthVal, 0) + "
+                           "coalesce(TOTVal, 0) - coalesce(LessOthVal, 0) + coalesce(Add1Val, 0) + "
+                           "coalesce(Add2Val, 0) + coalesce(SurVal, 0) + coalesce(RoundUp, 0) FROM SP WHERE "
+                           "SPId = ?"),
             {spId})
             .toDouble();
     return Documents::LineCalc::money(lines + footer);
@@ -250,72 +288,29 @@ double counterNet(const QSqlDatabase& cnYear, qint64 spId)
 
 ProcessResult process(const Recalc::Place& place, const Choice& c, WorkProgress* progress)
 {
-    ProcessResult result;
     const Entry::Connections& cn = place.cn;
-    QList<qint64> ids;
-    {
-        QSqlQuery q =
-            db::exec(cn.cnYear,
-                     QStringLiteral("SELECT SPId FROM SP WHERE %1 AND EXISTS (SELECT 1 FROM SPDet WHERE "
-                                    "SPDet.SpId = SP.SPId) ORDER BY SPId")
-                         .arg(reprocessWhere(c.stockKinds(), QStringLiteral("SP"))),
-                     reprocessParams(place, c));
-        while (q.next())
-            ids << q.value(0).toLongLong();
-    }
+    const QList<qint64> ids = DocumentWalk::keys(
+        cn.cnYear,
+        QStringLiteral(
+            "SELECT SPId FROM SP WHERE %1 AND EXISTS (SELECT 1 FROM SPDet WHERE SPDet.SpId = SP.SPId) "
+            "ORDER BY SPId")
+            .arg(reprocessWhere(c.stockKinds(), QStringLiteral("SP"))),
+        reprocessParams(place, c));
+    const DocumentWalk::Result walked =
+        DocumentWalk::walk(cn.cnYear, ids, false, progress,
+                           [&place](qint64 id, QString& name) { return reprocessOne(place, id, name); });
+    ProcessResult result;
     result.documents = int(ids.size());
-    ProgressPace pace;
-    for (int i = 0; i < ids.size(); ++i) {
-        if (progress && pace.due(i, int(ids.size())))
-            progress->step(i, int(ids.size()));
-        QString name = QStringLiteral("document %1").arg(ids[i]);
-        try {
-            db::Transaction tx(cn.cnYear);
-            QSqlQuery h = db::exec(cn.cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {ids[i]});
-            if (!h.next())
-                continue;
-            const QSqlRecord r = h.record();
-            name = reprocessName(r);
-            const int docId = r.value(QStringLiteral("DocId")).toInt();
-            const QDate date = r.value(QStringLiteral("DocDate")).toDate();
-            const Entry::Identity doc{r.value(QStringLiteral("DocPref")).toString(),
-                                      r.value(QStringLiteral("DocNo")).toLongLong(), date, date};
-            QList<VoucherWriter::StockLine> lines;
-            QSqlQuery l =
-                db::exec(cn.cnYear,
-                         QStringLiteral("SELECT SrNo, PrdId, Qty, UnitId, Rate FROM SPDet WHERE SpId = ? "
-                                        "ORDER BY SpDetId"),
-                         {ids[i]});
-            while (l.next())
-                lines << VoucherWriter::StockLine{l.value(0).toInt(), l.value(1).toLongLong(),
-                                                  l.value(2).toDouble(), l.value(3).toLongLong(),
-                                                  l.value(4).toDouble()};
-            // The journal its old link names is written over; a document that moves no stock loses
-            // it and keeps a link that names none.
-            Entry::Voucher v;
-            v.stockLink = DocumentWriter::findLink(cn.cnYear, 2, ids[i], DocumentWriter::StockEngine);
-            v.sf1Id = DocumentWriter::linkedVoucher(cn.cnYear, v.stockLink);
-            const bool noStock = r.value(QStringLiteral("UpStk")).toString().trimmed() == QLatin1String("2");
-            Entry::postStock(cn, place.ctx, v, 2, ids[i], docId, doc,
-                             r.value(QStringLiteral("Act1Id")).toLongLong(), noStock, lines);
-            Entry::linkStock(cn, place.ctx, v, 2, ids[i], doc);
-            if (!noStock)
-                ++result.stockVouchers;
-            if (docId == kCounterBill || docId == kPharmaSale) {
-                if (reprocessPaymentVoucher(place, r, doc))
-                    ++result.paymentVouchers;
-                else
-                    result.notPosted << name;
-            }
-            tx.commit();
-        } catch (const std::exception& e) {
-            const auto* d = dynamic_cast<const db::DbError*>(&e);
-            result.failed << QStringLiteral("%1: %2").arg(name,
-                                                          d ? d->description() : QString::fromUtf8(e.what()));
-        }
+    for (const int outcome : walked.outcomes) {
+        result.stockVouchers += outcome & kReprocessStock ? 1 : 0;
+        result.paymentVouchers += outcome & kReprocessPaid ? 1 : 0;
     }
-    if (progress)
-        progress->finish();
+    for (int i = 0; i < walked.outcomes.size(); ++i) {
+        if (walked.outcomes[i] & kReprocessNotPosted)
+            result.notPosted << walked.names[i];
+    }
+    for (const DocumentWalk::Failure& f : walked.failures)
+        result.failed << f.text();
     return result;
 }
 

@@ -1,14 +1,12 @@
 #include "SplitRepost.h"
 
 #include "AccountsPosting.h"
+#include "DocumentWalk.h"
 #include "DocumentWriter.h"
 #include "LineCalc.h"
 #include "PostingDefinitions.h"
 #include "VoucherWriter.h"
-#include "WorkProgress.h"
-#include "db/DbError.h"
 #include "db/Query.h"
-#include "db/Transaction.h"
 
 #include <QLocale>
 #include <QSqlQuery>
@@ -222,13 +220,29 @@ void splitReturnJournals(const Recalc::Place& place, const SplitDocument& d)
     }
 }
 
-QString splitName(const SplitDocument& d)
-{
-    return QStringLiteral("%1%2 (kind %3) of %4")
-        .arg(d.prefix.trimmed(), QString::number(d.docNo), QString::number(d.docId),
-             d.date.toString(QStringLiteral("dd-MM-yyyy")));
-}
+constexpr int kSplitReposted = 1;
+constexpr int kSplitSkipped = 2;
 
+// One document reposted; skipped when it has no accounts voucher.
+int splitOne(const Recalc::Place& place, int kind, qint64 id, QString& name)
+{
+    const Entry::Connections& cn = place.cn;
+    QSqlQuery h = db::exec(cn.cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {id});
+    if (!h.next())
+        return 0;
+    name = DocumentWalk::name(h.record());
+    const SplitDocument d = splitRead(place, h.record());
+    const qint64 link = DocumentWriter::findLink(cn.cnYear, 2, d.id, DocumentWriter::AccountsEngine);
+    const qint64 file1Id = DocumentWriter::linkedVoucher(cn.cnYear, link);
+    if (file1Id <= 0 ||
+        !db::exists(cn.cnYear, QStringLiteral("SELECT 1 FROM File1 WHERE File1Id = ?"), {file1Id}))
+        return kSplitSkipped;
+    if (kind == kSalesReturn)
+        splitReturnJournals(place, d);
+    else
+        splitVoucher(place, d, file1Id);
+    return kSplitReposted;
+}
 } // namespace
 
 QString label(int kind)
@@ -259,52 +273,20 @@ QString kindName(int kind)
 
 KindResult repostKind(const Recalc::Place& place, int kind, WorkProgress* progress)
 {
+    const QList<qint64> ids = DocumentWalk::keys(
+        place.cn.cnYear,
+        QStringLiteral("SELECT SPId FROM SP WHERE NewId = ? AND OldId = ? AND DocId = ? ORDER BY SPId"),
+        {place.ctx.companyId, place.ctx.yearId, kind});
+    const DocumentWalk::Result walked =
+        DocumentWalk::walk(place.cn.cnYear, ids, false, progress, [&place, kind](qint64 id, QString& name) {
+            return splitOne(place, kind, id, name);
+        });
     KindResult result;
-    const Entry::Connections& cn = place.cn;
-    QList<qint64> ids;
-    {
-        QSqlQuery q = db::exec(
-            cn.cnYear,
-            QStringLiteral("SELECT SPId FROM SP WHERE NewId = ? AND OldId = ? AND DocId = ? ORDER BY "
-                           "SPId"),
-            {place.ctx.companyId, place.ctx.yearId, kind});
-        while (q.next())
-            ids << q.value(0).toLongLong();
-    }
     result.documents = int(ids.size());
-    ProgressPace pace;
-    for (int i = 0; i < ids.size(); ++i) {
-        if (progress && pace.due(i, int(ids.size())))
-            progress->step(i, int(ids.size()));
-        QString name = QStringLiteral("document %1").arg(ids[i]);
-        try {
-            db::Transaction tx(cn.cnYear);
-            QSqlQuery h = db::exec(cn.cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {ids[i]});
-            if (!h.next())
-                continue;
-            const SplitDocument d = splitRead(place, h.record());
-            name = splitName(d);
-            const qint64 link = DocumentWriter::findLink(cn.cnYear, 2, d.id, DocumentWriter::AccountsEngine);
-            const qint64 file1Id = DocumentWriter::linkedVoucher(cn.cnYear, link);
-            if (file1Id <= 0 ||
-                !db::exists(cn.cnYear, QStringLiteral("SELECT 1 FROM File1 WHERE File1Id = ?"), {file1Id})) {
-                result.skipped << name;
-                continue;
-            }
-            if (kind == kSalesReturn)
-                splitReturnJournals(place, d);
-            else
-                splitVoucher(place, d, file1Id);
-            tx.commit();
-            ++result.reposted;
-        } catch (const std::exception& e) {
-            const auto* err = dynamic_cast<const db::DbError*>(&e);
-            result.failed << QStringLiteral("%1: %2").arg(name, err ? err->description()
-                                                                    : QString::fromUtf8(e.what()));
-        }
-    }
-    if (progress)
-        progress->finish();
+    result.reposted = walked.count(kSplitReposted);
+    result.skipped = walked.namesOf(kSplitSkipped);
+    for (const DocumentWalk::Failure& f : walked.failures)
+        result.failed << f.text();
     return result;
 }
 

@@ -2,10 +2,10 @@
 // (three line discounts, tax per product of two classes, footer discount, second discount and
 // add-other), then recalculated and posted again: the books do not move.
 #include "BooksText.h"
-#include "CompanySettings.h"
 #include "MdlMisc/MdlMisc.h"
 #include "PurchaseSaveFixture.h"
 #include "RecalcRun.h"
+#include "RecalcSetup.h"
 #include "TestMain.h"
 #include "db/Query.h"
 
@@ -25,12 +25,7 @@ void TstPurchaseRecalc::savedPurchasesUnchanged()
 {
     TestDb t;
     const PurchaseSaveFiles files = purchaseSaveFiles(t, QStringLiteral("disc+tax"));
-    const QSqlDatabase sys = t.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
-    CompanySettings::Strings options;
-    options.put(CompanySettings::RoundUnit, QStringLiteral("6"));
-    options.put(CompanySettings::RoundStyle, QStringLiteral("2"));
-    db::exec(sys, "INSERT INTO NewMst (NewId, NewRes1, NewRes2) VALUES (1, ?, ?)",
-             {options.res1, options.res2});
+    const QSqlDatabase sys = systemRoundingToRupee(t);
     // First discount per cent of the amount, tax on the lines.
     db::exec(files.settings, "INSERT INTO FormDef (FormDefId, FormName, NewId, OldId, Ext1) VALUES (900, "
                              "'FrmPurNew', 1, 2, '11121111111111111')");

@@ -7,9 +7,9 @@
 #include "BenchClock.h"
 #include "BenchYear.h"
 #include "BooksText.h"
-#include "CompanySettings.h"
 #include "MdlMisc/MdlMisc.h"
 #include "RecalcRun.h"
+#include "RecalcSetup.h"
 #include "SalesGrid.h"
 #include "SalesSaveFixture.h"
 #include "TestMain.h"
@@ -47,12 +47,7 @@ void BenchRecalc::savedYearRecalculated()
     const int docs = qEnvironmentVariableIsSet("ZENTAVO_BENCH_DOCS") ? BenchYear::documents() : 200;
     TestDb t;
     const Files files = make(t);
-    const QSqlDatabase sys = t.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
-    CompanySettings::Strings options;
-    options.put(CompanySettings::RoundUnit, QStringLiteral("6"));
-    options.put(CompanySettings::RoundStyle, QStringLiteral("2"));
-    db::exec(sys, "INSERT INTO NewMst (NewId, NewRes1, NewRes2) VALUES (1, ?, ?)",
-             {options.res1, options.res2});
+    const QSqlDatabase sys = systemRoundingToRupee(t);
     // First discount per cent of the amount, tax in the footer.
     db::exec(files.settings, "INSERT INTO FormDef (FormDefId, FormName, NewId, OldId, Ext1) VALUES (900, "
                              "'frmSalBilNew', 1, 2, '111111111112')");
@@ -72,6 +67,7 @@ void BenchRecalc::savedYearRecalculated()
         h.taxKind = QStringLiteral("1");
         h.discRate = 2;
         h.taxRate = 4;
+        h.advance = i % 5 == 0 ? 10 : 0;
         const QList<Recalc::StoredLine> stored = {benchRecalcLine(2 + i % 3, 25.5 + i % 7, 5),
                                                   benchRecalcLine(1, 99.99, 0)};
         const Recalc::Figures fig =
@@ -98,6 +94,7 @@ void BenchRecalc::savedYearRecalculated()
         d.footer.taxKind = h.taxKind;
         d.footer.sTaxRate = h.taxRate;
         d.footer.sTaxVal = fig.taxVal;
+        d.footer.advance = h.advance;
         d.footer.round = fig.roundUp;
         d.footer.net = fig.net;
         d.footer.totalQty = stored[0].qty + stored[1].qty;

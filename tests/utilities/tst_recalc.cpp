@@ -7,6 +7,7 @@
 #include "FrmRecalc.h"
 #include "MsgRecorder.h"
 #include "RecalcRun.h"
+#include "RecalcSetup.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "YearEndFixture.h"
@@ -39,24 +40,6 @@ void recalcOptions(const YearEnd::OpenYear& o, int discOption, int taxPlace, boo
     db::exec(o.sys, QStringLiteral("DELETE FROM NewMst"));
     db::exec(o.sys, QStringLiteral("INSERT INTO NewMst (NewId, NewRes1, NewRes2) VALUES (1, ?, ?)"),
              {s.res1, s.res2});
-}
-
-// A posting definition of the kind dated on the day, with its accounts by ValType (tax: VAT).
-void recalcDefinition(const YearEnd::OpenYear& o, int docId, const QString& isoDate,
-                      const QList<QPair<int, qint64>>& accounts)
-{
-    const qint64 id =
-        db::scalar(o.settings, QStringLiteral("SELECT coalesce(max(TaxSet1Id), 0) + 1 FROM TaxSet1"))
-            .toLongLong();
-    db::exec(
-        o.settings,
-        QStringLiteral("INSERT INTO TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) VALUES (?, 1, 2, ?, ?)"),
-        {id, isoDate, docId});
-    for (const auto& a : accounts)
-        db::exec(o.settings,
-                 QStringLiteral(
-                     "INSERT INTO TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) VALUES (?, ?, ?, ?)"),
-                 {id, a.first, a.first == 2 ? QStringLiteral("1") : QString(""), a.second});
 }
 
 Recalc::Place recalcPlace(const YearEnd::OpenYear& o)
@@ -177,7 +160,7 @@ void TstRecalc::documentsWrittenAndPosted()
     TestData::Masters(f.open.masters)
         .account(105, QStringLiteral("Discount Allowed"), 10)
         .account(106, "VAT Output", 8);
-    recalcDefinition(f.open, 7, QStringLiteral("2008-04-01"), {{1, 105}, {2, 106}});
+    postingDefinition(f.open.settings, 7, QStringLiteral("2008-04-01"), {{1, 105}, {2, 106}});
     TestData::Year y(f.open.year);
     // 2 x 50.00 less 10 % with 5 % tax: 94.50, rounded to 95.00.
     y.document(recalcInvoice(7, 1, 100, {{10, 5, 10, 5}, {2, 25, 10, 5}}));
@@ -255,7 +238,7 @@ void TstRecalc::pattisPostedAgain()
     TestDb t;
     YearEndFixture f(t);
     TestData::Masters(f.open.masters).account(107, QStringLiteral("Commission"), 11);
-    recalcDefinition(f.open, 220, QStringLiteral("2008-05-01"), {{8, 107}});
+    postingDefinition(f.open.settings, 220, QStringLiteral("2008-05-01"), {{8, 107}});
     TestData::Year y(f.open.year);
     const auto patti = [&y](qint64 id, const QString& date, double net, double commission, double hamali) {
         y.row(QStringLiteral("Patti1"), QStringLiteral("Patti1Id"), id,
@@ -333,6 +316,17 @@ void TstRecalc::windowRunOrder()
     w.run();
     QCOMPARE(msgs.last().text, QString(Recalc::kDone));
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT SpId, Disc1Val FROM SPDet ORDER BY SpId"), "1|10;2|10");
+
+    // Excise trading documents take VAT as their footer tax: the open company's and year's only.
+    y.document(
+        recalcInvoice(2, 3, 100, {{1, 10, 0, 0}}).set(QStringLiteral("STaxType"), QStringLiteral("3")));
+    TestData::Year(f.open.year, 1, 7)
+        .document(
+            recalcInvoice(2, 4, 100, {{1, 10, 0, 0}}).set(QStringLiteral("STaxType"), QStringLiteral("3")));
+    w.box(Recalc::Box::SalesExciseTrading)->setChecked(true);
+    w.run();
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT SPId, STaxType FROM SP WHERE DocId = 2 ORDER BY SPId"),
+             "3|1;4|3");
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT SPDisc2Val, RoundUp FROM SP WHERE SPId = 2"), "4.5|0.5");
 }
 

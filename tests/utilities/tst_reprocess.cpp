@@ -1,8 +1,9 @@
 // The reset and reprocess of postings: the refusals of a choice; a counter bill paid by two means
-// gets one debit line per means against its net, a pharma sale its own kind and net, a bill whose
-// means do not add up is named and not posted; a document that moves no stock keeps a link naming
-// no journal; a second run leaves one journal per document; a failure inside one document leaves
-// its rows and the walk goes on; the reset removes what its options say and counts it.
+// gets one debit line per means against its net, a pharma sale its own kind and net (its lines'
+// tax in it), a bill whose means do not add up is named and not posted; journals carry the
+// session's status and the lines' units; a document that moves no stock keeps a link naming no
+// journal; a second run leaves one journal per document; a failure inside one document leaves its
+// rows and the walk goes on; the reset removes what its options say and counts it.
 #include "RecalcRun.h"
 #include "Reprocess.h"
 #include "TestData.h"
@@ -19,7 +20,7 @@ Recalc::Place reprocessPlace(const YearEnd::OpenYear& o)
     Recalc::Place p{{o.year, o.masters, o.settings}, o.sys, {}};
     p.ctx.companyId = 1;
     p.ctx.yearId = 2;
-    p.ctx.sttsId = QStringLiteral("1");
+    p.ctx.sttsId = QStringLiteral("3");
     p.ctx.engnDat = QStringLiteral("T1_2.sdb");
     p.ctx.today = QDate(2008, 12, 1);
     return p;
@@ -98,7 +99,9 @@ void TstReprocess::documentsPostedAfresh()
               {QStringLiteral("CrdActId1"), 105}});
     TestData::Year y(f.open.year);
     y.document(reprocessBill(135, 1, QStringLiteral("2008-06-01"), {{"PayCash", 100}, {"PayCard", 100}}));
-    y.document(reprocessBill(93, 2, QStringLiteral("2008-06-02"), {{"PayCheque", 150}, {"PayCredit", 50}}));
+    y.document(reprocessBill(93, 2, QStringLiteral("2008-06-02"), {{"PayCheque", 150}, {"PayCredit", 60}}));
+    // Its first line's tax is part of its net.
+    db::exec(f.open.year, "UPDATE SPDet SET Disc2Val = 10 WHERE SpId = 2 AND SrNo = 1");
     y.document(reprocessBill(135, 3, QStringLiteral("2008-06-03"), {{"PayCash", 150}}));
     y.document(reprocessBill(4, 4, QStringLiteral("2008-06-04"), {{"UpStk", QStringLiteral("2")}}));
     y.document(reprocessBill(4, 5, QStringLiteral("2008-06-05"), {}));
@@ -120,7 +123,7 @@ void TstReprocess::documentsPostedAfresh()
                      "SELECT M.MdlFrTrnId, S.DocId, S.SttsId, group_concat(D.PrdId || ':' || D.UnitId) "
                      "FROM MdlsDefM M JOIN SF1 S ON S.SF1Id = M.EngnFrTrnId JOIN SF2 D ON D.SF1Id = "
                      "S.SF1Id WHERE M.EngnId = 2 GROUP BY M.MdlDefMId ORDER BY M.MdlFrTrnId"),
-                 "1|135|1|10:1,11:1;2|93|1|10:1,11:1;3|135|1|10:1,11:1");
+                 "1|135|3|10:1,11:1;2|93|3|10:1,11:1;3|135|3|10:1,11:1");
         QCOMPARE(db::scalar(f.open.year, "SELECT count(*) FROM SF1").toInt(), 3);
         QCOMPARE(TestData::rowsText(
                      f.open.year,
@@ -133,7 +136,7 @@ void TstReprocess::documentsPostedAfresh()
                      "F1 ON F1.File1Id = M.EngnFrTrnId JOIN File2 F2 ON F2.File1Id = F1.File1Id WHERE "
                      "M.EngnId = 1 ORDER BY M.MdlFrTrnId, F2.File2Id"),
                  "1|135|2|2|200.00|12|1|1|100.00;1|135|2|2|200.00|13|105|1|100.00;"
-                 "2|93|2|2|200.00|14|100|1|200.00");
+                 "2|93|2|2|210.00|14|100|1|210.00");
     }
 }
 

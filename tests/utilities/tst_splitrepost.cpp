@@ -1,8 +1,10 @@
 // The split reposting: an invoice's discount and tax on their own accounts with the sales line
 // balancing the party's amount; a charge without an account stays in the sales line; a rounding
-// line stays; a document without an accounts voucher is skipped and named; a sales return's tax
-// gets a journal voucher numbered after the year's last, found again by the next run.
+// line stays; a document without an accounts voucher is skipped and named, one whose voucher
+// cannot be written is named and left as it was; a sales return's tax gets a journal voucher
+// numbered after the year's last, found again by the next run.
 #include "RecalcRun.h"
+#include "RecalcSetup.h"
 #include "SplitRepost.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -12,23 +14,6 @@
 #include <QTest>
 
 namespace {
-
-void splitDefinition(const YearEnd::OpenYear& o, int docId, const QString& isoDate,
-                     const QList<QPair<int, qint64>>& accounts)
-{
-    const qint64 id =
-        db::scalar(o.settings, QStringLiteral("SELECT coalesce(max(TaxSet1Id), 0) + 1 FROM TaxSet1"))
-            .toLongLong();
-    db::exec(
-        o.settings,
-        QStringLiteral("INSERT INTO TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) VALUES (?, 1, 2, ?, ?)"),
-        {id, isoDate, docId});
-    for (const auto& a : accounts)
-        db::exec(o.settings,
-                 QStringLiteral(
-                     "INSERT INTO TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) VALUES (?, ?, ?, ?)"),
-                 {id, a.first, a.first == 2 ? QStringLiteral("1") : QString(""), a.second});
-}
 
 // A document with its charges and its accounts voucher (party against the sales line, and a
 // rounding line when given), linked to it.
@@ -86,15 +71,20 @@ void TstSplitRepost::chargesOnTheirAccounts()
     TestData::Masters(f.open.masters)
         .account(105, QStringLiteral("Discount Allowed"), 10)
         .account(106, QStringLiteral("VAT Output"), 8);
-    splitDefinition(f.open, 7, QStringLiteral("2008-04-01"), {{2, 106}});
-    splitDefinition(f.open, 7, QStringLiteral("2008-06-01"), {{1, 105}, {2, 106}});
-    splitDefinition(f.open, 11, QStringLiteral("2008-04-01"), {{2, 106}});
+    postingDefinition(f.open.settings, 7, QStringLiteral("2008-04-01"), {{2, 106}});
+    postingDefinition(f.open.settings, 7, QStringLiteral("2008-06-01"), {{1, 105}, {2, 106}});
+    postingDefinition(f.open.settings, 11, QStringLiteral("2008-04-01"), {{2, 106}});
     TestData::Year y(f.open.year);
     splitDocument(y, 7, 1, QStringLiteral("2008-06-05"), 10, 5, 95);
     splitDocument(y, 7, 2, QStringLiteral("2008-05-05"), 10, 5, 95);
     splitDocument(y, 7, 3, QStringLiteral("2008-06-06"), 0, 5, 100.5, 0.5);
     splitDocument(y, 7, 4, QStringLiteral("2008-06-07"), 10, 5, 95, 0, false);
     splitDocument(y, 11, 5, QStringLiteral("2008-06-05"), 0, 5, 105);
+    // A voucher that cannot be written keeps its lines; the walk goes on.
+    splitDocument(y, 7, 6, QStringLiteral("2008-06-08"), 10, 5, 95);
+    db::exec(f.open.year,
+             "CREATE TRIGGER split_fails BEFORE INSERT ON File2 WHEN NEW.File1Id = 6 BEGIN SELECT "
+             "RAISE(ABORT, 'the file is damaged'); END");
     y.posting(TestData::Posting(69, QString(), 7, QStringLiteral("2008-05-01"))
                   .id(50)
                   .account(102, 10, QStringLiteral("1"), 1)
@@ -105,6 +95,8 @@ void TstSplitRepost::chargesOnTheirAccounts()
         const SplitRepost::KindResult sales = SplitRepost::repostKind(place, 7);
         QCOMPARE(sales.reposted, 3);
         QCOMPARE(sales.skipped, QStringList({"R4 (kind 7) of 07-06-2008"}));
+        QCOMPARE(sales.failed, QStringList({"R6 (kind 7) of 08-06-2008: the file is damaged"}));
+        QCOMPARE(splitLines(f.open.year, 6), "|2|2|95.00");
         QCOMPARE(splitLines(f.open.year, 1), "6|105|1|10.00;|2|2|100.00;7|106|2|5.00");
         QCOMPARE(splitLines(f.open.year, 2), "|2|2|90.00;7|106|2|5.00");
         QCOMPARE(splitLines(f.open.year, 3), "|2|2|95.00;17|26|2|0.50;7|106|2|5.00");

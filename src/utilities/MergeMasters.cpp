@@ -1,0 +1,180 @@
+#include "MergeMasters.h"
+
+#include "DocumentWriter.h"
+#include "WorkProgress.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+#include <functional>
+
+namespace MergeMasters {
+
+namespace {
+
+// Keys 1 to 30 of groups and accounts are the fixed ones every company holds.
+constexpr qint64 kFirstOwnKey = 31;
+
+// One step: every source row of the query, each added (true) or left alone by `one`, in one
+// transaction on the destination.
+StepResult mergeMastersStep(const MergeMatch::Files& f, const QString& title, const QString& tag,
+                            const QString& sourceSql, const db::Params& params,
+                            const std::function<bool(const QSqlRecord&)>& one)
+{
+    StepResult r;
+    try {
+        db::Transaction tx(f.dest);
+        QSqlQuery q = db::exec(f.source, sourceSql, params);
+        while (q.next()) {
+            if (one(q.record()))
+                ++r.added;
+        }
+        tx.commit();
+        r.logLine = QStringLiteral("%1 Merged : %2").arg(title).arg(r.added);
+    } catch (const std::exception& e) {
+        const auto* d = dynamic_cast<const db::DbError*>(&e);
+        r.failed = true;
+        r.added = 0;
+        r.logLine = QStringLiteral("(%1) %2%3 - nothing of this step was merged")
+                        .arg(tag, d ? d->description() : QString::fromUtf8(e.what()),
+                             d ? QStringLiteral(" %1").arg(d->number()) : QString());
+    }
+    return r;
+}
+
+QString mergeMastersText(const QSqlRecord& r, const char* column)
+{
+    return r.value(QLatin1String(column)).toString();
+}
+
+qint64 mergeMastersOwnKey(const MergeMatch::Files& f, const QString& table, const QString& key)
+{
+    return std::max(DocumentWriter::nextId(f.dest, table, key), kFirstOwnKey);
+}
+
+} // namespace
+
+StepResult accountGroups(const MergeMatch::Files& f)
+{
+    return mergeMastersStep(
+        f, QStringLiteral("Account Groups"), QStringLiteral("Merging Act Groups"),
+        QStringLiteral("SELECT * FROM ActGrpMst WHERE ActGrpId > 30 AND NewId = ? ORDER BY ActGrpId"),
+        {f.sourceCompanyId}, [&f](const QSqlRecord& r) {
+            const QString name = mergeMastersText(r, "ActGrpName");
+            if (MergeMatch::idOfName(f, MergeMatch::Master::AccountGroup, name) > 0)
+                return false;
+            DocumentWriter::insertRow(
+                f.dest, QStringLiteral("ActGrpMst"), QStringLiteral("ActGrpId"),
+                mergeMastersOwnKey(f, QStringLiteral("ActGrpMst"), QStringLiteral("ActGrpId")),
+                {{QStringLiteral("NewId"), f.destCompanyId},
+                 {QStringLiteral("OldId"), f.destYearId},
+                 {QStringLiteral("ActGrpName"), name},
+                 {QStringLiteral("ActGrpType"), mergeMastersText(r, "ActGrpType")},
+                 {QStringLiteral("ActGrpCode"), mergeMastersText(r, "ActGrpCode")}});
+            return true;
+        });
+}
+
+StepResult accounts(const MergeMatch::Files& f)
+{
+    return mergeMastersStep(
+        f, QStringLiteral("Accounts"), QStringLiteral("Merging Accounts"),
+        QStringLiteral("SELECT * FROM ActMst WHERE ActId > 30 AND NewId = ? ORDER BY ActId"),
+        {f.sourceCompanyId}, [&f](const QSqlRecord& r) {
+            const qint64 sourceId = r.value(QStringLiteral("ActId")).toLongLong();
+            const QString name = mergeMastersText(r, "ActName");
+            qint64 id = MergeMatch::idOfName(f, MergeMatch::Master::Account, name);
+            const bool add = id == 0;
+            if (add) {
+                id = mergeMastersOwnKey(f, QStringLiteral("ActMst"), QStringLiteral("ActId"));
+                DocumentWriter::insertRow(
+                    f.dest, QStringLiteral("ActMst"), QStringLiteral("ActId"), id,
+                    {{QStringLiteral("NewId"), f.destCompanyId},
+                     {QStringLiteral("OldId"), f.destYearId},
+                     {QStringLiteral("ActName"), name},
+                     {QStringLiteral("ActType"), mergeMastersText(r, "ActType")},
+                     {QStringLiteral("ActGrpId"),
+                      MergeMatch::accountGroupId(f, r.value(QStringLiteral("ActGrpId")).toLongLong())},
+                     {QStringLiteral("ActUsrCode1"), mergeMastersText(r, "ActUsrCode1")},
+                     {QStringLiteral("ActUsrCode2"), r.value(QStringLiteral("ActUsrCode2"))},
+                     {QStringLiteral("Mstts"), r.value(QStringLiteral("Mstts"))}});
+            }
+            MergeMatch::copyAccountDetails(f, sourceId, id);
+            return add;
+        });
+}
+
+StepResult terms(const MergeMatch::Files& f)
+{
+    return mergeMastersStep(
+        f, QStringLiteral("Terms"), QStringLiteral("Merging Terms"),
+        QStringLiteral("SELECT * FROM TermMst ORDER BY TermId"), {}, [&f](const QSqlRecord& r) {
+            const QString name = mergeMastersText(r, "TermName");
+            if (MergeMatch::idOfName(f, MergeMatch::Master::Term, name) > 0)
+                return false;
+            DocumentWriter::insertRow(
+                f.dest, QStringLiteral("TermMst"), QStringLiteral("TermId"),
+                DocumentWriter::nextId(f.dest, QStringLiteral("TermMst"), QStringLiteral("TermId")),
+                {{QStringLiteral("TermName"), name}});
+            return true;
+        });
+}
+
+StepResult units(const MergeMatch::Files& f)
+{
+    return mergeMastersStep(
+        f, QStringLiteral("Units"), QStringLiteral("Merging Units"),
+        QStringLiteral("SELECT * FROM UnitMst ORDER BY UnitId"), {}, [&f](const QSqlRecord& r) {
+            const QString name = mergeMastersText(r, "UnitName");
+            if (MergeMatch::idOfName(f, MergeMatch::Master::Unit, name) > 0)
+                return false;
+            DocumentWriter::insertRow(
+                f.dest, QStringLiteral("UnitMst"), QStringLiteral("UnitId"),
+                DocumentWriter::nextId(f.dest, QStringLiteral("UnitMst"), QStringLiteral("UnitId")),
+                {{QStringLiteral("UnitName"), name},
+                 {QStringLiteral("UnitSName"), mergeMastersText(r, "UnitSName")}});
+            return true;
+        });
+}
+
+StepResult productFields(const MergeMatch::Files& f)
+{
+    return mergeMastersStep(
+        f, QStringLiteral("Product Fields"), QStringLiteral("Merging Product fields"),
+        QStringLiteral("SELECT * FROM PrdFld WHERE NewId = ? ORDER BY PrdFldId"), {f.sourceCompanyId},
+        [&f](const QSqlRecord& r) {
+            const QString name = mergeMastersText(r, "PrdFldName");
+            if (MergeMatch::idOfName(f, MergeMatch::Master::ProductField, name) > 0)
+                return false;
+            DocumentWriter::insertRow(
+                f.dest, QStringLiteral("PrdFld"), QStringLiteral("PrdFldId"),
+                DocumentWriter::nextId(f.dest, QStringLiteral("PrdFld"), QStringLiteral("PrdFldId")),
+                {{QStringLiteral("NewId"), f.destCompanyId},
+                 {QStringLiteral("PrdFldName"), name},
+                 {QStringLiteral("PrdFldValId"), r.value(QStringLiteral("PrdFldValId"))}});
+            return true;
+        });
+}
+
+QList<StepResult> run(const MergeMatch::Files& f, WorkProgress* progress)
+{
+    const std::function<StepResult(const MergeMatch::Files&)> steps[] = {accountGroups, accounts, terms,
+                                                                         units, productFields};
+    QList<StepResult> done;
+    const int total = int(std::size(steps));
+    for (int i = 0; i < total; ++i) {
+        if (progress)
+            progress->step(i, total);
+        done << steps[i](f);
+        if (done.last().failed)
+            break;
+    }
+    if (progress)
+        progress->finish();
+    return done;
+}
+
+} // namespace MergeMasters

@@ -1,0 +1,35 @@
+// The first steps of a merge of another company's masters into the open company: account groups,
+// accounts with their details, terms, units and product extra fields. Each step adds the source
+// rows whose name the destination does not hold yet (a new group or account never takes a fixed
+// key: its key is at least 31) and leaves the rest alone, so a second run adds nothing. Each step
+// is one transaction on the destination's masters file: a step that fails is rolled back, named
+// with its error, and the run stops there; the steps before it stay.
+#pragma once
+
+#include "MergeMatch.h"
+
+#include <QList>
+#include <QString>
+
+class WorkProgress;
+
+namespace MergeMasters {
+
+struct StepResult
+{
+    QString logLine; // "Accounts Merged : 12", or the step and its error
+    int added = 0;
+    bool failed = false;
+};
+
+StepResult accountGroups(const MergeMatch::Files& f);
+// An account whose group has no namesake takes its group along.
+StepResult accounts(const MergeMatch::Files& f);
+StepResult terms(const MergeMatch::Files& f);
+StepResult units(const MergeMatch::Files& f);
+StepResult productFields(const MergeMatch::Files& f);
+
+// The five steps in their order, stopping after a step that failed.
+QList<StepResult> run(const MergeMatch::Files& f, WorkProgress* progress = nullptr);
+
+} // namespace MergeMasters

@@ -1,0 +1,295 @@
+#include "MergeMatch.h"
+
+#include "DocumentWriter.h"
+#include "db/Query.h"
+
+#include <QSqlQuery>
+
+namespace MergeMatch {
+
+namespace {
+
+struct MergeMatchTable
+{
+    const char* table;
+    const char* key;
+    const char* name;
+    const char* company; // "" for a table shared by every company
+};
+
+const MergeMatchTable& mergeMatchTable(Master m)
+{
+    static const MergeMatchTable tables[] = {
+        {"ActGrpMst", "ActGrpId", "ActGrpName", "NewId"},
+        {"ActMst", "ActId", "ActName", "NewId"},
+        {"PrdMst", "PrdId", "PrdName", "NewId"},
+        {"PrdGrpMst", "PrdGrpId", "PrdGrpName", "NewId"},
+        {"PrdGrpMn", "PrdGrpMnId", "PrdGrpMnName", "NewId"},
+        {"PrdMst1", "PrdId1", "PrdName1", "NewId"},
+        {"PrdMst2", "PrdId2", "PrdName2", "NewId"},
+        {"PrdMst3", "PrdId3", "PrdName3", "NewId"},
+        {"PrdMst4", "PrdId4", "PrdName4", "NewId"},
+        {"PrdMst5", "PrdId5", "PrdName5", "NewId"},
+        {"PrdFld", "PrdFldId", "PrdFldName", "NewId"},
+        {"UnitMst", "UnitId", "UnitName", ""},
+        {"TermMst", "TermId", "TermName", ""},
+    };
+    return tables[int(m)];
+}
+
+// The source row of the key, or an empty record when there is none.
+QSqlRecord mergeMatchSource(const Files& f, Master m, qint64 sourceId)
+{
+    const MergeMatchTable& t = mergeMatchTable(m);
+    QSqlQuery q =
+        db::exec(f.source, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(t.table, t.key), {sourceId});
+    return q.next() ? q.record() : QSqlRecord();
+}
+
+// The destination row whose name is the name given, trimmed and upper-cased; 0 when none (the
+// lowest key when several). The open company's rows count, and the fixed rows every company
+// shares (company 0: cash, sales, purchase, rounding...), so that these are never added again.
+qint64 mergeMatchByName(const Files& f, Master m, const QString& name)
+{
+    const MergeMatchTable& t = mergeMatchTable(m);
+    const QString company = QString::fromLatin1(t.company);
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3upper(trim(%4)) = ? ORDER BY %1 LIMIT 1")
+            .arg(t.key, t.table, company.isEmpty() ? QString() : company + QStringLiteral(" IN (0, ?) AND "),
+                 t.name);
+    db::Params params;
+    if (!company.isEmpty())
+        params << f.destCompanyId;
+    params << name.trimmed().toUpper();
+    return db::scalar(f.dest, sql, params).toLongLong();
+}
+
+QString mergeMatchText(const QSqlRecord& r, const char* column)
+{
+    return r.value(QLatin1String(column)).toString();
+}
+
+qint64 mergeMatchNextId(const Files& f, Master m)
+{
+    const MergeMatchTable& t = mergeMatchTable(m);
+    return DocumentWriter::nextId(f.dest, QString::fromLatin1(t.table), QString::fromLatin1(t.key));
+}
+
+} // namespace
+
+qint64 idOfName(const Files& f, Master m, const QString& name)
+{
+    return mergeMatchByName(f, m, name);
+}
+
+qint64 findIdByName(const Files& f, Master m, qint64 sourceId)
+{
+    if (sourceId <= 0)
+        return 0;
+    const QSqlRecord r = mergeMatchSource(f, m, sourceId);
+    if (r.isEmpty())
+        return 0;
+    return mergeMatchByName(f, m, mergeMatchText(r, mergeMatchTable(m).name));
+}
+
+qint64 accountGroupId(const Files& f, qint64 sourceId)
+{
+    if (sourceId <= 0)
+        return 0;
+    const QSqlRecord r = mergeMatchSource(f, Master::AccountGroup, sourceId);
+    if (r.isEmpty())
+        return 0;
+    const QString name = mergeMatchText(r, "ActGrpName");
+    if (const qint64 found = mergeMatchByName(f, Master::AccountGroup, name))
+        return found;
+    const qint64 id = mergeMatchNextId(f, Master::AccountGroup);
+    const QString code = mergeMatchText(r, "ActGrpCode").left(3);
+    DocumentWriter::insertRow(f.dest, QStringLiteral("ActGrpMst"), QStringLiteral("ActGrpId"), id,
+                              {{QStringLiteral("NewId"), f.destCompanyId},
+                               {QStringLiteral("OldId"), f.destYearId},
+                               {QStringLiteral("ActGrpName"), name},
+                               {QStringLiteral("ActGrpType"), mergeMatchText(r, "ActGrpType")},
+                               {QStringLiteral("ActGrpCode"), QString(code + code)}});
+    return id;
+}
+
+qint64 accountId(const Files& f, qint64 sourceId)
+{
+    if (sourceId <= 0)
+        return 0;
+    const QSqlRecord r = mergeMatchSource(f, Master::Account, sourceId);
+    if (r.isEmpty())
+        return 0;
+    const QString name = mergeMatchText(r, "ActName");
+    qint64 id = mergeMatchByName(f, Master::Account, name);
+    if (id == 0) {
+        id = mergeMatchNextId(f, Master::Account);
+        DocumentWriter::insertRow(f.dest, QStringLiteral("ActMst"), QStringLiteral("ActId"), id,
+                                  {{QStringLiteral("NewId"), f.destCompanyId},
+                                   {QStringLiteral("OldId"), f.destYearId},
+                                   {QStringLiteral("ActName"), name},
+                                   {QStringLiteral("ActType"), mergeMatchText(r, "ActType")},
+                                   {QStringLiteral("ActGrpId"),
+                                    accountGroupId(f, r.value(QStringLiteral("ActGrpId")).toLongLong())},
+                                   {QStringLiteral("ActUsrCode1"), mergeMatchText(r, "ActUsrCode1")},
+                                   {QStringLiteral("ActUsrCode2"), r.value(QStringLiteral("ActUsrCode2"))},
+                                   {QStringLiteral("Mstts"), r.value(QStringLiteral("Mstts"))}});
+    }
+    copyAccountDetails(f, sourceId, id);
+    return id;
+}
+
+void copyAccountDetails(const Files& f, qint64 sourceId, qint64 destId)
+{
+    QSqlQuery s = db::exec(f.source, QStringLiteral("SELECT * FROM ActDet WHERE ActId = ?"), {sourceId});
+    if (!s.next() || db::exists(f.dest, QStringLiteral("SELECT 1 FROM ActDet WHERE ActId = ?"), {destId}))
+        return;
+    static const char* const texts[] = {
+        "MName",   "MSirName", "MAdd1",    "MAdd2",    "MAdd3",    "MCity", "MPin",  "MState",  "MCountry",
+        "MPhoneO", "MPhoneO1", "MPhoneO2", "MPhoneO3", "MPhoneO4", "MWLL",  "MFax",  "MPhoneR", "MMobile",
+        "MEmail",  "MURL",     "CSTNo",    "BSTNo",    "ExRegNo",  "ECCNo", "ExRng", "ExCom",   "ExDiv"};
+    DocumentWriter::Row row{{QStringLiteral("ActId"), destId}};
+    for (const char* c : texts)
+        row << qMakePair(QString::fromLatin1(c), QVariant(s.value(QLatin1String(c)).toString()));
+    // The place ids are kept as they are: the places are not matched.
+    for (const char* c : {"MCityId", "MStateId", "MCountryId", "MType"})
+        row << qMakePair(QString::fromLatin1(c), s.value(QLatin1String(c)));
+    QStringList columns;
+    db::Params values;
+    for (const auto& c : row) {
+        columns << c.first;
+        values << c.second;
+    }
+    db::exec(f.dest, db::insertStatement(QStringLiteral("ActDet"), columns), values);
+}
+
+qint64 mainGroupId(const Files& f, qint64 sourceId, Added& added)
+{
+    if (sourceId <= 0)
+        return 0;
+    const QSqlRecord r = mergeMatchSource(f, Master::MainGroup, sourceId);
+    if (r.isEmpty())
+        return 0;
+    const QString name = mergeMatchText(r, "PrdGrpMnName");
+    if (const qint64 found = mergeMatchByName(f, Master::MainGroup, name))
+        return found;
+    const qint64 id = mergeMatchNextId(f, Master::MainGroup);
+    DocumentWriter::insertRow(f.dest, QStringLiteral("PrdGrpMn"), QStringLiteral("PrdGrpMnId"), id,
+                              {{QStringLiteral("NewId"), f.destCompanyId},
+                               {QStringLiteral("PrdGrpMnName"), name},
+                               {QStringLiteral("PrdGrpMnCode"), mergeMatchText(r, "PrdGrpMnCode")},
+                               {QStringLiteral("PrdGrpMnRmk"), QString()}});
+    ++added.mainGroups;
+    return id;
+}
+
+qint64 subGroupId(const Files& f, qint64 sourceId, Added& added)
+{
+    if (sourceId <= 0)
+        return 0;
+    const QSqlRecord r = mergeMatchSource(f, Master::SubGroup, sourceId);
+    if (r.isEmpty())
+        return 0;
+    const QString name = mergeMatchText(r, "PrdGrpName");
+    if (const qint64 found = mergeMatchByName(f, Master::SubGroup, name))
+        return found;
+    const qint64 main = mainGroupId(f, r.value(QStringLiteral("PrdGrpMnId")).toLongLong(), added);
+    const qint64 id = mergeMatchNextId(f, Master::SubGroup);
+    DocumentWriter::insertRow(f.dest, QStringLiteral("PrdGrpMst"), QStringLiteral("PrdGrpId"), id,
+                              {{QStringLiteral("NewId"), f.destCompanyId},
+                               {QStringLiteral("PrdGrpName"), name},
+                               {QStringLiteral("PrdGrpMnId"), main},
+                               {QStringLiteral("PrdGrpCode"), mergeMatchText(r, "PrdGrpCode")},
+                               {QStringLiteral("PrdGrpRmk"), mergeMatchText(r, "PrdGrpRmk")}});
+    ++added.subGroups;
+    return id;
+}
+
+qint64 namePartId(const Files& f, qint64 sourceId, int part, Added& added)
+{
+    if (sourceId <= 0 || part < 1 || part > 5)
+        return 0;
+    const auto m = Master(int(Master::NamePart1) + part - 1);
+    const MergeMatchTable& t = mergeMatchTable(m);
+    const QSqlRecord r = mergeMatchSource(f, m, sourceId);
+    if (r.isEmpty())
+        return 0;
+    const QString name = mergeMatchText(r, t.name);
+    if (const qint64 found = mergeMatchByName(f, m, name))
+        return found;
+    const qint64 id = mergeMatchNextId(f, m);
+    DocumentWriter::insertRow(
+        f.dest, QString::fromLatin1(t.table), QString::fromLatin1(t.key), id,
+        {{QStringLiteral("NewId"), f.destCompanyId}, {QString::fromLatin1(t.name), name}});
+    ++added.parts[part - 1];
+    return id;
+}
+
+qint64 productId(const Files& f, qint64 sourceId, Added& added)
+{
+    if (sourceId <= 0)
+        return 0;
+    const QSqlRecord r = mergeMatchSource(f, Master::Product, sourceId);
+    if (r.isEmpty())
+        return 0;
+    if (const qint64 found = mergeMatchByName(f, Master::Product, mergeMatchText(r, "PrdName")))
+        return found;
+    return copyProduct(f, r, added);
+}
+
+qint64 copyProduct(const Files& f, const QSqlRecord& r, Added& added)
+{
+    const qint64 sourceId = r.value(QStringLiteral("PrdId")).toLongLong();
+    DocumentWriter::Row row{
+        {QStringLiteral("NewId"), f.destCompanyId},
+        {QStringLiteral("PrdName"), mergeMatchText(r, "PrdName")},
+        {QStringLiteral("PrdSpec"), mergeMatchText(r, "PrdSpec")},
+        {QStringLiteral("PrdCode"), mergeMatchText(r, "PrdCode")},
+        {QStringLiteral("Prdtype"), r.value(QStringLiteral("Prdtype"))},
+        {QStringLiteral("PrdGrpId"), subGroupId(f, r.value(QStringLiteral("PrdGrpId")).toLongLong(), added)},
+        {QStringLiteral("PrdMinLevel"), r.value(QStringLiteral("PrdMinLevel"))},
+        {QStringLiteral("PrdMaxLevel"), r.value(QStringLiteral("PrdMaxLevel"))},
+        {QStringLiteral("PrdReOrd"), r.value(QStringLiteral("PrdReOrd"))},
+        {QStringLiteral("PrdTerifCls"), mergeMatchText(r, "PrdTerifCls")},
+        {QStringLiteral("PrdIdMark"), mergeMatchText(r, "PrdIdMark")},
+        {QStringLiteral("PrdChaptHead"), mergeMatchText(r, "PrdChaptHead")},
+        {QStringLiteral("PrdNoCtrl"), mergeMatchText(r, "PrdNoCtrl")},
+        {QStringLiteral("PrdExt1"), mergeMatchText(r, "PrdExt1")},
+        {QStringLiteral("PrdExt2"), mergeMatchText(r, "PrdExt2")}};
+    // A unit without a namesake becomes the first unit.
+    const qint64 unit = findIdByName(f, Master::Unit, r.value(QStringLiteral("PrdUnit1Id")).toLongLong());
+    row << qMakePair(QStringLiteral("PrdUnit1Id"), QVariant(unit > 0 ? unit : 1));
+    for (int part = 1; part <= 5; ++part) {
+        const QString column = QStringLiteral("PrdId%1").arg(part);
+        row << qMakePair(column, QVariant(namePartId(f, r.value(column).toLongLong(), part, added)));
+    }
+    const qint64 id = mergeMatchNextId(f, Master::Product);
+    DocumentWriter::insertRow(f.dest, QStringLiteral("PrdMst"), QStringLiteral("PrdId"), id, row);
+
+    QSqlQuery s = db::exec(
+        f.source, QStringLiteral("SELECT * FROM PrdSource WHERE PrdId = ? ORDER BY PrdSourceId"), {sourceId});
+    while (s.next()) {
+        DocumentWriter::insertRow(
+            f.dest, QStringLiteral("PrdSource"), QStringLiteral("PrdSourceId"),
+            DocumentWriter::nextId(f.dest, QStringLiteral("PrdSource"), QStringLiteral("PrdSourceId")),
+            {{QStringLiteral("PrdSourceDt"), s.value(QStringLiteral("PrdSourceDt"))},
+             {QStringLiteral("PrdId"), id},
+             {QStringLiteral("ActId"),
+              findIdByName(f, Master::Account, s.value(QStringLiteral("ActId")).toLongLong())},
+             {QStringLiteral("SupplCode"), s.value(QStringLiteral("SupplCode")).toString()}});
+    }
+    QSqlQuery d = db::exec(
+        f.source, QStringLiteral("SELECT * FROM PrdDetFld WHERE PrdId = ? ORDER BY PrdDetFldId"), {sourceId});
+    while (d.next()) {
+        DocumentWriter::insertRow(
+            f.dest, QStringLiteral("PrdDetFld"), QStringLiteral("PrdDetFldId"),
+            DocumentWriter::nextId(f.dest, QStringLiteral("PrdDetFld"), QStringLiteral("PrdDetFldId")),
+            {{QStringLiteral("PrdId"), id},
+             {QStringLiteral("PrdFldId"),
+              findIdByName(f, Master::ProductField, d.value(QStringLiteral("PrdFldId")).toLongLong())},
+             {QStringLiteral("PrdFldVal"), d.value(QStringLiteral("PrdFldVal")).toString()}});
+    }
+    return id;
+}
+
+} // namespace MergeMatch

@@ -1,0 +1,73 @@
+// The translation of another company's masters into the open company's numbering for a merge: a
+// source row and a destination row are one thing when their names agree trimmed and upper-cased
+// (inner blanks count). The find-only look-up adds nothing; the find-or-add look-ups add the
+// missing destination row (with its group, name parts and detail rows) under the largest key of
+// the whole destination table plus one. No map is kept: every look-up asks both files again, so a
+// row added earlier in the run is found by the next. The source is only read; every write goes to
+// the destination inside the caller's transaction.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlRecord>
+
+namespace MergeMatch {
+
+// The masters matched by name.
+enum class Master {
+    AccountGroup,
+    Account,
+    Product,
+    SubGroup,
+    MainGroup,
+    NamePart1,
+    NamePart2,
+    NamePart3,
+    NamePart4,
+    NamePart5,
+    ProductField,
+    Unit,
+    Term,
+};
+
+struct Files
+{
+    QSqlDatabase source; // the source company's masters file, read only
+    QSqlDatabase dest;   // the open company's masters file
+    int sourceCompanyId = 0;
+    int destCompanyId = 0;
+    int destYearId = 0;
+};
+
+// What the look-ups added, for the merge's log.
+struct Added
+{
+    int mainGroups = 0;
+    int subGroups = 0;
+    int parts[5] = {};
+};
+
+// The destination row of the name, trimmed and upper-cased: among the open company's rows and the
+// fixed ones every company shares, or over the whole table for a master all companies share; 0
+// when none.
+qint64 idOfName(const Files& f, Master m, const QString& name);
+
+// The destination row of the source row's name; 0 when the source row is missing or has no
+// namesake. Nothing is added.
+qint64 findIdByName(const Files& f, Master m, qint64 sourceId);
+
+// Find or add. A source id of 0 or a missing source row gives 0 and adds nothing.
+qint64 accountGroupId(const Files& f, qint64 sourceId);
+// The account, with its group; its detail row is copied when the destination has none.
+qint64 accountId(const Files& f, qint64 sourceId);
+qint64 mainGroupId(const Files& f, qint64 sourceId, Added& added);
+qint64 subGroupId(const Files& f, qint64 sourceId, Added& added);
+qint64 namePartId(const Files& f, qint64 sourceId, int part, Added& added);
+qint64 productId(const Files& f, qint64 sourceId, Added& added);
+
+// The source account's detail row written for the destination account when it has none.
+void copyAccountDetails(const Files& f, qint64 sourceId, qint64 destId);
+// The source product added with its translated group, name parts and unit (unit 1 when its unit
+// has no namesake), its suppliers and its extra-field values; the new id.
+qint64 copyProduct(const Files& f, const QSqlRecord& source, Added& added);
+
+} // namespace MergeMatch
