@@ -110,6 +110,9 @@ QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
         else
             box = headerTextBox(b.name, b.maxLength, this);
         add(b.label, b.caption, box);
+        if (auto* t = qobject_cast<QLineEdit*>(box))
+            connect(t, &QLineEdit::editingFinished, this,
+                    [this, index = int(m_boxes.size())] { sourceBoxLeft(index); });
         m_boxes << box;
     }
     grid->setColumnStretch(8, 1);
@@ -169,7 +172,58 @@ void VariantWindow::resetHeaderBoxes()
             d->setDate(m_date->date());
         else if (auto* t = qobject_cast<QLineEdit*>(box))
             t->clear();
+        box->setProperty("Tag", QString());
     }
+}
+
+void VariantWindow::sourceBoxLeft(int index)
+{
+    auto* box = qobject_cast<QLineEdit*>(m_boxes.value(index));
+    if (!box || !m_profile.boxLeft || !takesTyping(m_state))
+        return;
+    Profile::SourceTaken t;
+    try {
+        t = m_profile.boxLeft(box->objectName(), box->text(), documentOnScreen(), this);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(),
+                           QStringLiteral("(") + box->objectName() + QStringLiteral(" Validate) "));
+        return;
+    }
+    box->setProperty("Tag", t.tag);
+    if (!t.taken)
+        return;
+    if (t.partyId > 0) {
+        try {
+            const FoundAccount party = accountById(g().cnMaster, g().intCompId, t.partyId, {});
+            m_partyCode->setText(party.code);
+            m_partyCode->setProperty("Tag", QString::number(t.partyId));
+            m_partyName->setEditText(party.name);
+            readPartyKind();
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Select party) "));
+        }
+    }
+    for (const auto& [name, date] : t.dates) {
+        for (QWidget* w : m_boxes) {
+            if (auto* d = qobject_cast<QDateEdit*>(w); d && d->objectName() == name && date.isValid())
+                d->setDate(date);
+        }
+    }
+    for (const auto& [i, v] : t.rates)
+        if (i >= 0 && i < m_footer.rates.size())
+            m_footer.rates[i] = v;
+    for (const auto& [i, v] : t.values)
+        if (i >= 0 && i < m_footer.values.size())
+            m_footer.values[i] = v;
+    m_lineEntry->forget();
+    m_rows->clearLines();
+    for (const QStringList& line : t.lines)
+        m_rows->appendLine(line);
+    // The footer stands as taken until the next edit of the lines or a charge.
+    m_footer.typed = -1;
+    m_footer.lastCode = -1;
+    m_footer.held = true;
+    recalcFooter();
 }
 
 void VariantWindow::showHeaderBoxes(qint64 id)
@@ -177,6 +231,8 @@ void VariantWindow::showHeaderBoxes(qint64 id)
     QStringList columns{QStringLiteral("Act2Id"), QStringLiteral("STaxType"), QStringLiteral("DueDays")};
     for (const ProfileHeaderBox& b : m_profile.headerBoxes)
         columns << b.stored;
+    for (const ProfileHeaderBox& b : m_profile.headerBoxes)
+        columns << (b.tagStored.isEmpty() ? QStringLiteral("0") : b.tagStored);
     // The columns are the profile's own names, never typed text; the key is bound.
     QSqlQuery q =
         db::exec(g().cnYear,
@@ -203,6 +259,8 @@ void VariantWindow::showHeaderBoxes(qint64 id)
             d->setDate(v.toDate().isValid() ? v.toDate() : m_date->date());
         else if (auto* t = qobject_cast<QLineEdit*>(m_boxes[i]))
             t->setText(v.toString());
+        const qint64 tag = q.value(3 + int(m_boxes.size()) + i).toLongLong();
+        m_boxes[i]->setProperty("Tag", tag > 0 ? QString::number(tag) : QString());
     }
 }
 

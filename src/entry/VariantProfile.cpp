@@ -343,6 +343,10 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
         return Documents::Refusal::info(m.noParty, m.title, QStringLiteral("TxtParty"));
     if (doc.identity.docNo <= 0)
         return Documents::Refusal::info(m.noNumber, m.title, QStringLiteral("txtDocNo"));
+    if (profile.checkMore) {
+        if (const Documents::Refusal r = profile.checkMore(doc))
+            return r;
+    }
     if (doc.lines.isEmpty())
         return Documents::Refusal::info(m.noLines, m.title, gridName, 0);
     const int total = profile.column(kTotalKey);
@@ -371,6 +375,8 @@ DocumentWriter::Row headerBoxColumns(const Profile& profile, const ProfileDocume
                              v.toDate().isValid() ? QVariant(v.toDate().toString(Qt::ISODate)) : QVariant());
         else
             row << qMakePair(b.stored, QVariant(v.toString()));
+        if (!b.tagStored.isEmpty())
+            row << qMakePair(b.tagStored, QVariant(doc.boxTags.value(i)));
     }
     return row;
 }

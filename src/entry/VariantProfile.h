@@ -147,6 +147,8 @@ struct ProfileHeaderBox
     QString stored;  // the header's column
     bool date = false;
     int maxLength = 50;
+    // A header column kept as the box's tag (the key of the order a reference names); "" none.
+    QString tagStored;
 };
 
 // A choice of the header stored as its number ("VAT" 1 ...).
@@ -233,6 +235,23 @@ struct Profile
         qint64 prdId = 0;
     };
     std::function<void(const LineStart& start, QStringList& cells)> startLine;
+    // What a header box of the form's own brings into the document when it is left with a text (an
+    // order's reference): the key kept as its tag, and, when taken, the party, header dates, footer
+    // charges and lines it replaces. The family may ask first (window: the parent of its boxes).
+    struct SourceTaken
+    {
+        bool taken = false;
+        QString tag;                             // the box's tag: "" none, "0" a reference of no document
+        qint64 partyId = 0;                      // 0 keeps the party
+        QList<QPair<QString, QDate>> dates;      // header boxes by name
+        QList<QPair<int, double>> rates, values; // footer charges by place
+        QList<QStringList> lines;
+    };
+    std::function<SourceTaken(const QString& box, const QString& text, const ProfileDocument& doc,
+                              QWidget* window)>
+        boxLeft;
+    // A further check before a save, after the party and number (an imported order's party).
+    std::function<Documents::Refusal(const ProfileDocument& doc)> checkMore;
     // The footer in place of calcFooter.
     std::function<void(const QList<Documents::ItemLine>& lines, ProfileFooter& footer)> footerCalc;
     // The save request as the family completes it (its header columns, line rows and rows of its
@@ -325,6 +344,7 @@ struct ProfileDocument
     int taxKind = 0;           // the tax kind chosen; 0 the profile's default
     QString dueDays;           // the credit days typed
     QList<QVariant> boxValues; // the header boxes' values, in the profile's order
+    QList<qint64> boxTags;     // their tags (the keys of tagStored), in the same order
 };
 
 // The header's columns of the form's own boxes and choices, as a document writes them.

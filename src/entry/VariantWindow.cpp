@@ -465,6 +465,7 @@ ProfileDocument VariantWindow::documentOnScreen() const
             d.boxValues << dt->date();
         else if (auto* t = qobject_cast<QLineEdit*>(box))
             d.boxValues << t->text();
+        d.boxTags << box->property("Tag").toLongLong();
     }
     d.partyId = m_partyCode->property("Tag").toLongLong();
     d.narration = m_narration ? m_narration->text() : QString();

@@ -77,6 +77,8 @@ private:
     void partyNameLeft();
     // The party's kind for the line rules, of the party now in the party box.
     void readPartyKind();
+    // A header box of the profile's own left: what it brings in (an order's lines).
+    void sourceBoxLeft(int index);
     void fillProduct(int row, qint64 prdId);
     void recalcFooter();
     void showFooter();

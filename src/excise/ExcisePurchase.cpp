@@ -3,12 +3,15 @@
 #include "AccountsPosting.h"
 #include "ExciseFooter.h"
 #include "ExciseLineRules.h"
+#include "ExciseOrderImport.h"
 #include "ExcisePurchaseRows.h"
 #include "FormRegistry.h"
 #include "FormRequest.h"
+#include "Globals.h"
 #include "ItemColumns.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
+#include "Msg.h"
 #include "VariantWindow.h"
 #include "db/Query.h"
 #include "mdlRptFun.h"
@@ -224,6 +227,47 @@ void excisePurchaseSave(int docId, const Entry::ProfileDocument& doc, const Entr
     };
 }
 
+// The order a reference left in the order box names, taken into the voucher: its supplier (asked
+// first when the voucher has another), date, discounts, VAT and lines.
+Entry::Profile::SourceTaken excisePurchaseOrderTaken(const QString& box, const QString& text,
+                                                     const Entry::ProfileDocument& doc, QWidget*)
+{
+    Entry::Profile::SourceTaken t;
+    if (box != QLatin1String("TxtOrderNo") || text.trimmed().isEmpty())
+        return t;
+    const Globals& s = g();
+    const qint64 order = ExciseOrderImport::findOrder(s.cnYear, s.intCompId, s.intYearId, text);
+    t.tag = QStringLiteral("0");
+    if (order <= 0)
+        return t;
+    const QString reference = doc.identity.prefix.trimmed() + QString::number(doc.identity.docNo);
+    const QDate date = doc.identity.date;
+    qint64 party = doc.partyId;
+    const ExciseOrderImport::Order o = ExciseOrderImport::readOrder(
+        s.cnYear, s.cnMaster, order, reference, 2, [date, party](qint64 prdId) mutable {
+            return mdlRptFun::GetProductRate(date, prdId, party, mdlRptFun::PurchaseRate);
+        });
+    t.tag.clear();
+    if (!o.found)
+        return t;
+    if (doc.partyId != 0 && o.partyId != doc.partyId &&
+        Msg::show(QStringLiteral(
+                      "This order no. is not of selected party. Do you want to copy and change the party "
+                      "name."),
+                  Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+        return t;
+    t.taken = true;
+    t.tag = QString::number(order);
+    t.partyId = o.partyId;
+    t.dates = {{QStringLiteral("DTPOrderDate"), o.date}};
+    t.rates = {
+        {ExciseFooter::Disc1, o.discRate}, {ExciseFooter::Disc2, o.lessRate}, {ExciseFooter::Vat, o.taxRate}};
+    t.values = {
+        {ExciseFooter::Disc1, o.discVal}, {ExciseFooter::Disc2, o.lessVal}, {ExciseFooter::Vat, o.taxVal}};
+    t.lines = o.lines;
+    return t;
+}
+
 } // namespace
 
 int supplierKind(const QSqlDatabase& cnMaster, qint64 actId)
@@ -276,7 +320,8 @@ Entry::Profile profile(int docId)
                       {QStringLiteral("RD"), 9},
                       {QStringLiteral("URD"), 10}};
         p.headerBoxes = {{QStringLiteral("TxtOrderNo"), QStringLiteral("LblOrderNo"),
-                          QStringLiteral("Order No"), QStringLiteral("PONo"), false, 20},
+                          QStringLiteral("Order No"), QStringLiteral("PONo"), false, 20,
+                          QStringLiteral("LinkId")},
                          {QStringLiteral("DTPOrderDate"), QStringLiteral("LblOrderDate"),
                           QStringLiteral("Order Date"), QStringLiteral("PODate"), true, 0},
                          {QStringLiteral("TxtBillNo"), QStringLiteral("LblBillNo"),
@@ -290,6 +335,22 @@ Entry::Profile profile(int docId)
                     {ChargeKind::Tot, QStringLiteral("TOT"), ChargeBase::Running, +1}};
     }
     p.partyKind = supplierKind;
+    if (purchase) {
+        p.boxLeft = excisePurchaseOrderTaken;
+        p.checkMore = [](const Entry::ProfileDocument& doc) {
+            const qint64 order = doc.boxTags.value(0);
+            if (order <= 0)
+                return Documents::Refusal::none();
+            const qint64 party =
+                db::scalar(g().cnYear, QStringLiteral("select ActId from SPOrd where SPOrdId = ?"), {order})
+                    .toLongLong();
+            if (party == doc.partyId)
+                return Documents::Refusal::none();
+            return Documents::Refusal::info(
+                QStringLiteral("Party Name of PO and Purchase Voucher is not matching."),
+                QStringLiteral("Validation Message"), QStringLiteral("CmbParty"));
+        };
+    }
     p.enterLine = [](Field field, const ItemLine& before, double typed, int partyKind) {
         return ExciseLine::enter(field, before, typed, partyKind == ExciseLine::kManufacturer, 2);
     };
