@@ -5,6 +5,7 @@
 #include "ExciseLineRules.h"
 #include "ExciseOrderImport.h"
 #include "ExcisePurchaseRows.h"
+#include "FormErrors.h"
 #include "FormRegistry.h"
 #include "FormRequest.h"
 #include "Globals.h"
@@ -12,7 +13,9 @@
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
 #include "Msg.h"
+#include "PurchaseSettings.h"
 #include "VariantWindow.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "mdlRptFun.h"
 
@@ -230,7 +233,7 @@ void excisePurchaseSave(int docId, const Entry::ProfileDocument& doc, const Entr
 // The order a reference left in the order box names, taken into the voucher: its supplier (asked
 // first when the voucher has another), date, discounts, VAT and lines.
 Entry::Profile::SourceTaken excisePurchaseOrderTaken(const QString& box, const QString& text,
-                                                     const Entry::ProfileDocument& doc, QWidget*)
+                                                     const Entry::ProfileDocument& doc, int places)
 {
     Entry::Profile::SourceTaken t;
     if (box != QLatin1String("TxtOrderNo") || text.trimmed().isEmpty())
@@ -244,7 +247,7 @@ Entry::Profile::SourceTaken excisePurchaseOrderTaken(const QString& box, const Q
     const QDate date = doc.identity.date;
     qint64 party = doc.partyId;
     const ExciseOrderImport::Order o = ExciseOrderImport::readOrder(
-        s.cnYear, s.cnMaster, order, reference, 2, [date, party](qint64 prdId) mutable {
+        s.cnYear, s.cnMaster, order, reference, places, [date, party](qint64 prdId) mutable {
             return mdlRptFun::GetProductRate(date, prdId, party, mdlRptFun::PurchaseRate);
         });
     t.tag.clear();
@@ -279,8 +282,9 @@ int supplierKind(const QSqlDatabase& cnMaster, qint64 actId)
             .toString()));
 }
 
-Entry::Profile profile(int docId)
+Entry::Profile profile(int docId, int rateDecimals)
 {
+    const int places = rateDecimals > 0 ? rateDecimals : 2;
     using Entry::ChargeBase;
     using Entry::ChargeKind;
     const bool purchase = docId != kOpeningStock;
@@ -290,6 +294,7 @@ Entry::Profile profile(int docId)
     p.caption = purchase ? QStringLiteral("Purchase voucher excise") : QStringLiteral("Opening stock excise");
     p.store.mdlId = 3;
     p.columns = excisePurchaseColumns();
+    p.columns[kRate].decimals = places;
     p.defaults.mainAccount = kPurchaseAccount;
     p.partyStored = QStringLiteral("Act2Id");
     p.lastTyped = QStringLiteral("page");
@@ -336,7 +341,8 @@ Entry::Profile profile(int docId)
     }
     p.partyKind = supplierKind;
     if (purchase) {
-        p.boxLeft = excisePurchaseOrderTaken;
+        p.boxLeft = [places](const QString& box, const QString& text, const Entry::ProfileDocument& doc,
+                             QWidget*) { return excisePurchaseOrderTaken(box, text, doc, places); };
         p.checkMore = [](const Entry::ProfileDocument& doc) {
             const qint64 order = doc.boxTags.value(0);
             if (order <= 0)
@@ -351,8 +357,8 @@ Entry::Profile profile(int docId)
                 QStringLiteral("Validation Message"), QStringLiteral("CmbParty"));
         };
     }
-    p.enterLine = [](Field field, const ItemLine& before, double typed, int partyKind) {
-        return ExciseLine::enter(field, before, typed, partyKind == ExciseLine::kManufacturer, 2);
+    p.enterLine = [places](Field field, const ItemLine& before, double typed, int partyKind) {
+        return ExciseLine::enter(field, before, typed, partyKind == ExciseLine::kManufacturer, places);
     };
     p.canType = [](const QStringList& cells, int column) {
         if (column < kCode || column > kPage)
@@ -361,7 +367,7 @@ Entry::Profile profile(int docId)
                                    !cells.value(kProductId).trimmed().isEmpty(),
                                    ExciseLine::Column(column - kCode));
     };
-    p.startLine = [](const Entry::Profile::LineStart& s, QStringList& cells) {
+    p.startLine = [places](const Entry::Profile::LineStart& s, QStringList& cells) {
         cells.resize(kColumns);
         const QString reference = s.identity.prefix + QString::number(s.identity.docNo);
         cells[kEntry] = reference;
@@ -370,7 +376,7 @@ Entry::Profile profile(int docId)
         qint64 party = s.partyId;
         const double rate =
             mdlRptFun::GetProductRate(s.identity.date, s.prdId, party, mdlRptFun::PurchaseRate);
-        cells[kRate] = LibFun01::FormatNumber(rate, 2);
+        cells[kRate] = LibFun01::FormatNumber(rate, places);
         cells[kAmount] = LibFun01::FormatNumber(rate, 2);
         cells[kTotal] = LibFun01::FormatNumber(rate, 2);
     };
@@ -393,7 +399,18 @@ void registerForms()
     FormRegistry::add(
         QStringLiteral("FrmPurchase"),
         [](const FormRequest& request) -> QWidget* {
-            auto* w = new Entry::VariantWindow(profile(request.docId), request.showId);
+            // The window takes the purchase entry form's rate places.
+            int places = 2;
+            try {
+                const Globals& s = g();
+                places =
+                    Purchase::settingsFrom(Purchase::readSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId))
+                        .rateDecimals();
+            } catch (const db::DbError& e) {
+                FormErrors::report(e, QStringLiteral("Information message"),
+                                   QStringLiteral("(Getsettings) "));
+            }
+            auto* w = new Entry::VariantWindow(profile(request.docId, places), request.showId);
             if (!request.caption.isEmpty())
                 w->setWindowTitle(request.caption);
             return w;

@@ -39,8 +39,9 @@ enum Column {
     kColumns
 };
 
-// The profile of the kind (kPurchase or kOpeningStock).
-Entry::Profile profile(int docId);
+// The profile of the kind (kPurchase or kOpeningStock); rates are written with rateDecimals places
+// (the purchase entry form's setting; 0 two).
+Entry::Profile profile(int docId, int rateDecimals = 2);
 
 // The supplier kind (ActDet.MType, its leading number) of an account; 0 when it has none.
 int supplierKind(const QSqlDatabase& cnMaster, qint64 actId);
