@@ -406,7 +406,7 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     const auto p = std::make_shared<const Profile>(profile);
     const ProfileFooter footer = doc.footer;
     const DocumentWriter::Row boxes = headerBoxColumns(profile, doc);
-    r.headerRow = [p, kind, ctx, base, footer, boxes](const Identity& identity, bool newDocument) {
+    r.headerRow = [p, kind, ctx, base, footer, boxes, doc](const Identity& identity, bool newDocument) {
         DocumentWriter::Row row = headerRow(kind, ctx, base, identity, newDocument);
         row << footerColumns(*p, footer) << boxes;
         // A form with a tax kind list writes the chosen kind with its boxes.
@@ -414,6 +414,8 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
             row << qMakePair(QStringLiteral("STaxType"), QVariant(base.taxKind));
         if (p->debit == DebitAccount::Cash || p->debit == DebitAccount::CashOrCredit)
             row << qMakePair(QStringLiteral("CNTId"), QVariant(base.partyId));
+        if (p->maker)
+            row << qMakePair(p->maker->stored, QVariant(doc.makerId));
         if (p->stockSwitch == StockSwitch::UnlessTicked)
             row << qMakePair(QStringLiteral("UpStk"),
                              QVariant(base.noStockUpdate ? QStringLiteral("2") : QStringLiteral("1")));

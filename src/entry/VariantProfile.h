@@ -161,6 +161,21 @@ struct ProfileChoice
 struct ProfileFooter;
 struct ProfileDocument;
 
+// A second account of the header, kept in a column of its own (the goods' maker, CNTId): a code box
+// and a name list of the party's group types, hidden while the party is of the kind named (a
+// supplier who made the goods himself), the party's label then reading partyCaptionHidden.
+struct ProfileMakerBox
+{
+    QString codeName;
+    QString listName;
+    QString caption;
+    QString stored;
+    int hiddenForKind = -1;
+    QString partyCaption;       // the party's label while the maker shows
+    QString partyCaptionHidden; // and while it is hidden
+    QString unknownName;        // the question for a name of no account
+};
+
 struct ProfileDefaults
 {
     qint64 mainAccount = 0; // the header account (Act2Id) a new document proposes
@@ -208,6 +223,7 @@ struct Profile
     bool salesBillLocks = false;
     // The key of the last column Enter walks to on a line before the next line; "" the total.
     QString lastTyped;
+    std::optional<ProfileMakerBox> maker;
     // The header column that names the party a document shows (a supplier kept apart from the
     // account the books credit); "Act1Id" the party debited.
     QString partyStored = QStringLiteral("Act1Id");
@@ -335,6 +351,7 @@ struct ProfileDocument
     StaleEdit::Loaded loaded;
     Identity identity;
     qint64 partyId = 0;
+    qint64 makerId = 0; // the maker box's account; 0 none
     QString narration;
     QList<QStringList> lines; // cells by column number, without the blank last row
     ProfileFooter footer;

@@ -79,6 +79,10 @@ private:
     void readPartyKind();
     // A header box of the profile's own left: what it brings in (an order's lines).
     void sourceBoxLeft(int index);
+    void makerCodeLeft();
+    void makerNameLeft();
+    // The maker's boxes shown or hidden by the party's kind.
+    void showMaker();
     void fillProduct(int row, qint64 prdId);
     void recalcFooter();
     void showFooter();
@@ -110,6 +114,9 @@ private:
     QRadioButton* m_credit = nullptr;
     QLineEdit* m_actCode = nullptr;
     QComboBox* m_actName = nullptr;
+    QLineEdit* m_makerCode = nullptr;
+    QComboBox* m_makerName = nullptr;
+    QLabel* m_makerLabel = nullptr;
     QComboBox* m_taxKind = nullptr;
     QLineEdit* m_dueDays = nullptr;
     QDateEdit* m_dueDate = nullptr;

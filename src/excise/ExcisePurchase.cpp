@@ -298,6 +298,17 @@ Entry::Profile profile(int docId, int rateDecimals)
     p.defaults.mainAccount = kPurchaseAccount;
     p.partyStored = QStringLiteral("Act2Id");
     p.lastTyped = QStringLiteral("page");
+    if (purchase)
+        p.maker = Entry::ProfileMakerBox{
+            .codeName = QStringLiteral("txtMfrCode"),
+            .listName = QStringLiteral("cmbMfr"),
+            .caption = QStringLiteral("&Manufr"),
+            .stored = QStringLiteral("CNTId"),
+            .hiddenForKind = ExciseLine::kManufacturer,
+            .partyCaption = QStringLiteral("Supplier"),
+            .partyCaptionHidden = QStringLiteral("Manufr"),
+            .unknownName =
+                QStringLiteral("There is no manufacturer with this name.\n Do you want to add new one?")};
     p.noParty = !purchase;
     p.offerNewParty = true;
     p.addPartyGroup = 4;

@@ -135,6 +135,8 @@ private Q_SLOTS:
         QCOMPARE(form->state(), Entry::DocumentState::Viewing);
         QCOMPARE(exciseWindowLine(form, 0),
                  QStringLiteral("10|50.00|500.00|500.00|8.00|4.0000|40.0000|2.00|0.8000|EX1"));
+        QVERIFY(!form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"))->isEnabled());
+        QVERIFY(!form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->isEnabled());
         exciseWindowCell(grid, 0, ExcisePurchase::kQty, "5");
         QCOMPARE(form->rows()->text(0, ExcisePurchase::kQty), QStringLiteral("10"));
 
@@ -174,6 +176,18 @@ private Q_SLOTS:
         QVERIFY(form);
         form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 5, 10));
         exciseWindowBox(form, "TxtParty", "GUP");
+        // A trading supplier names the maker; one who made the goods hides it.
+        auto* maker = form->findChild<QLineEdit*>(QStringLiteral("txtMfrCode"));
+        QLabel* partyLabel = nullptr;
+        for (QLabel* l : form->findChildren<QLabel*>())
+            if (l->buddy() == form->findChild<QLineEdit*>(QStringLiteral("TxtParty")))
+                partyLabel = l;
+        QVERIFY(maker && partyLabel);
+        QVERIFY(maker->isVisibleTo(form));
+        QCOMPARE(partyLabel->text(), QStringLiteral("Supplier"));
+        exciseWindowBox(form, "txtMfrCode", "shm");
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("cmbMfr"))->currentText(),
+                 "Sharma Manufacturers");
         m_answers->clear();
         m_answers->queueAnswer(Msg::Answer::No);
         exciseWindowBox(form, "TxtOrderNo", "po12 ");
@@ -185,11 +199,14 @@ private Q_SLOTS:
         m_answers->queueAnswer(Msg::Answer::Yes);
         exciseWindowBox(form, "TxtOrderNo", "po12 ");
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), QStringLiteral("SHM"));
+        QVERIFY(!maker->isVisibleTo(form));
+        QCOMPARE(partyLabel->text(), QStringLiteral("Manufr"));
         QCOMPARE(form->rows()->lineCount(), 1);
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("180.00"));
         QVERIFY(form->save());
-        QCOMPARE(TestData::rowsText(g().cnYear, "select Act2Id, PONo, LinkId, DiscVal from SP"),
-                 QStringLiteral("41|po12 |7|20"));
+        // The hidden maker is kept as chosen.
+        QCOMPARE(TestData::rowsText(g().cnYear, "select Act2Id, PONo, LinkId, DiscVal, CNTId from SP"),
+                 QStringLiteral("41|po12 |7|20|41"));
     }
 };
 
