@@ -13,6 +13,7 @@
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
 #include "Msg.h"
+#include "OptionString.h"
 #include "PurchaseSettings.h"
 #include "VariantWindow.h"
 #include "db/DbError.h"
@@ -272,6 +273,22 @@ Entry::Profile::SourceTaken excisePurchaseOrderTaken(const QString& box, const Q
 }
 
 } // namespace
+
+QStringList missingOptionMessages(const QString& ext1)
+{
+    const QString menu = QStringLiteral("Please go the menu 'Utilities\\Entry Form Settings' and select ");
+    QStringList out;
+    if (Entry::optionDigit(ext1, 4) <= 0)
+        out << QStringLiteral("You had not defined where you want tax, in footer or in products.") + menu +
+                   QStringLiteral("'Discount options'");
+    if (Entry::optionDigit(ext1, 5) == 0)
+        out << QStringLiteral("You have not defined Free Qty should be given or not.") + menu +
+                   QStringLiteral("'Free Qty Option'");
+    if (Entry::optionDigit(ext1, 10) == 0)
+        out << QStringLiteral("You have not defined Exempted Rate should be or not.Please go the menu "
+                              "'Utlities\\Entry Form Settings' and select 'Exempted Rate Option'");
+    return out;
+}
 
 int supplierKind(const QSqlDatabase& cnMaster, qint64 actId)
 {
