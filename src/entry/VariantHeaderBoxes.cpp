@@ -89,6 +89,18 @@ QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
         connect(m_actName->lineEdit(), &QLineEdit::editingFinished, this,
                 &VariantWindow::mainAccountNameLeft);
     }
+    if (m_profile.maker) {
+        const ProfileMakerBox& m = *m_profile.maker;
+        m_makerCode = headerTextBox(m.codeName, 50, this);
+        m_makerName = headerListBox(m.listName, this);
+        add(QStringLiteral("LblMaker"), m.caption, m_makerCode);
+        m_makerLabel = findChild<QLabel*>(QStringLiteral("LblMaker"));
+        grid->addWidget(m_makerName, cell / 4, 2 * (cell % 4), 1, 3);
+        chain << m_makerName;
+        cell += 2;
+        connect(m_makerCode, &QLineEdit::editingFinished, this, &VariantWindow::makerCodeLeft);
+        connect(m_makerName->lineEdit(), &QLineEdit::editingFinished, this, &VariantWindow::makerNameLeft);
+    }
     if (!m_profile.taxKinds.isEmpty()) {
         m_taxKind = new QComboBox(this);
         m_taxKind->setObjectName(QStringLiteral("CboTax"));
@@ -125,6 +137,9 @@ QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
             box = text;
         }
         add(b.label, b.caption, box);
+        if (auto* t = qobject_cast<QLineEdit*>(box))
+            connect(t, &QLineEdit::editingFinished, this,
+                    [this, index = int(m_boxes.size())] { sourceBoxLeft(index); });
         m_boxes << box;
         if (b.name == m_profile.challan.box && !b.name.isEmpty()) {
             m_challanBox = qobject_cast<QLineEdit*>(box);
@@ -178,6 +193,12 @@ void VariantWindow::resetHeaderBoxes()
     }
     if (m_taxKind)
         m_taxKind->setCurrentIndex(0);
+    if (m_makerCode) {
+        m_makerCode->clear();
+        m_makerCode->setProperty("Tag", QString());
+        m_makerName->setCurrentIndex(-1);
+        m_makerName->setEditText(QString());
+    }
     {
         const DueDateBoxes::Quiet quiet(*m_due);
         if (m_dueDate)
@@ -191,15 +212,71 @@ void VariantWindow::resetHeaderBoxes()
             t->clear();
         else if (auto* c = qobject_cast<QComboBox*>(m_boxes[i]))
             c->setCurrentIndex(m_profile.headerBoxes[i].chosen);
+        m_boxes[i]->setProperty("Tag", QString());
     }
+}
+
+void VariantWindow::sourceBoxLeft(int index)
+{
+    auto* box = qobject_cast<QLineEdit*>(m_boxes.value(index));
+    if (!box || !m_profile.boxLeft || !takesTyping(m_state))
+        return;
+    Profile::SourceTaken t;
+    try {
+        t = m_profile.boxLeft(box->objectName(), box->text(), documentOnScreen(), this);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(),
+                           QStringLiteral("(") + box->objectName() + QStringLiteral(" Validate) "));
+        return;
+    }
+    box->setProperty("Tag", t.tag);
+    if (!t.taken)
+        return;
+    if (t.partyId > 0) {
+        try {
+            const FoundAccount party = accountById(g().cnMaster, g().intCompId, t.partyId, {});
+            m_partyCode->setText(party.code);
+            m_partyCode->setProperty("Tag", QString::number(t.partyId));
+            m_partyName->setEditText(party.name);
+            readPartyKind();
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Select party) "));
+        }
+    }
+    for (const auto& [name, date] : t.dates) {
+        for (QWidget* w : m_boxes) {
+            if (auto* d = qobject_cast<QDateEdit*>(w); d && d->objectName() == name && date.isValid())
+                d->setDate(date);
+        }
+    }
+    for (const auto& [i, v] : t.rates)
+        if (i >= 0 && i < m_footer.rates.size())
+            m_footer.rates[i] = v;
+    for (const auto& [i, v] : t.values)
+        if (i >= 0 && i < m_footer.values.size())
+            m_footer.values[i] = v;
+    m_lineEntry->forget();
+    m_rows->clearLines();
+    for (const QStringList& line : t.lines)
+        m_rows->appendLine(line);
+    // The footer stands as taken until the next edit of the lines or a charge.
+    m_footer.typed = -1;
+    m_footer.lastCode = -1;
+    m_footer.held = true;
+    recalcFooter();
 }
 
 void VariantWindow::showHeaderBoxes(qint64 id)
 {
     QStringList columns{QStringLiteral("Act2Id"), QStringLiteral("STaxType"), QStringLiteral("DueDays"),
                         QStringLiteral("DCGRN")};
+    // The maker's column is the profile's own constant, never typed text.
+    const QString makerColumn = m_profile.maker ? m_profile.maker->stored : QStringLiteral("0");
     for (const ProfileHeaderBox& b : m_profile.headerBoxes)
         columns << b.stored;
+    for (const ProfileHeaderBox& b : m_profile.headerBoxes)
+        columns << (b.tagStored.isEmpty() ? QStringLiteral("0") : b.tagStored);
+    columns << makerColumn;
     // The columns are the profile's own names, never typed text; the key is bound.
     QSqlQuery q =
         db::exec(g().cnYear,
@@ -222,8 +299,18 @@ void VariantWindow::showHeaderBoxes(qint64 id)
         m_due->takeDays(q.value(2).isNull() ? QString() : QString::number(q.value(2).toLongLong()));
     }
     m_challanId = m_challanBox ? q.value(3).toLongLong() : 0;
-    for (int i = 0; i < m_boxes.size(); ++i)
+    for (int i = 0; i < m_boxes.size(); ++i) {
         setBoxValue(i, q.value(4 + i));
+        const qint64 tag = q.value(4 + int(m_boxes.size()) + i).toLongLong();
+        m_boxes[i]->setProperty("Tag", tag > 0 ? QString::number(tag) : QString());
+    }
+    if (m_makerCode) {
+        const FoundAccount a =
+            accountById(g().cnMaster, g().intCompId, q.value(4 + 2 * int(m_boxes.size())).toLongLong(), {});
+        m_makerCode->setText(a.code);
+        m_makerCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
+        m_makerName->setEditText(a.name);
+    }
 }
 
 void VariantWindow::setBoxValue(int box, const QVariant& v)
@@ -423,6 +510,55 @@ void VariantWindow::readPartyKind()
 {
     const qint64 party = m_partyCode->property("Tag").toLongLong();
     m_partyKind = m_profile.partyKind && party > 0 ? m_profile.partyKind(g().cnMaster, party) : 0;
+    showMaker();
+}
+
+void VariantWindow::showMaker()
+{
+    if (!m_profile.maker)
+        return;
+    const bool hidden = m_partyKind == m_profile.maker->hiddenForKind;
+    // The maker's code and name stay as they were while hidden.
+    for (QWidget* w : {static_cast<QWidget*>(m_makerCode), static_cast<QWidget*>(m_makerName),
+                       static_cast<QWidget*>(m_makerLabel)})
+        if (w)
+            w->setVisible(!hidden);
+    for (QLabel* l : findChildren<QLabel*>()) {
+        if (l->buddy() == m_partyCode)
+            l->setText(hidden ? m_profile.maker->partyCaptionHidden : m_profile.maker->partyCaption);
+    }
+}
+
+void VariantWindow::makerCodeLeft()
+{
+    if (headerCheckSkipped(m_state, this))
+        return;
+    try {
+        applyCodeCheck(codeCheck(g().cnMaster, g().intCompId, m_makerCode->text(), m_profile.partyGroupTypes),
+                       m_makerCode, m_makerName);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Maker code) "));
+    }
+}
+
+void VariantWindow::makerNameLeft()
+{
+    if (headerCheckSkipped(m_state, this))
+        return;
+    try {
+        const HeaderCheck c = partyNameCheck(g().cnMaster, g().intCompId, m_makerName->currentText(),
+                                             m_profile.partyGroupTypes);
+        if (c.next == HeaderCheck::Next::Accept) {
+            takeNamedAccount(c, m_makerCode);
+            return;
+        }
+        HeaderCheck asked = c;
+        if (c.next == HeaderCheck::Next::AskToAdd && !m_profile.maker->unknownName.isEmpty())
+            asked.message = m_profile.maker->unknownName;
+        offerToAddParty(asked, m_makerCode, m_makerName, m_profile.addPartyGroup);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(cmbMfr Validate) "));
+    }
 }
 
 } // namespace Entry

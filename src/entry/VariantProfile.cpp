@@ -447,6 +447,10 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
     if (doc.challanId > 0 && doc.challanParty != challanParty)
         return Documents::Refusal::info(profile.challan.partyMismatch, QStringLiteral("Validation Message"),
                                         QStringLiteral("CmbParty"));
+    if (profile.checkMore) {
+        if (const Documents::Refusal r = profile.checkMore(doc))
+            return r;
+    }
     if (doc.lines.isEmpty())
         return Documents::Refusal::info(m.noLines, m.title, gridName, 0);
     const int total = profile.column(kTotalKey);
@@ -528,6 +532,8 @@ DocumentWriter::Row headerBoxColumns(const Profile& profile, const ProfileDocume
         row << qMakePair(b.stored, stored);
         for (const QString& column : b.copies)
             row << qMakePair(column, stored);
+        if (!b.tagStored.isEmpty())
+            row << qMakePair(b.tagStored, QVariant(doc.boxTags.value(i)));
     }
     return row;
 }
@@ -565,8 +571,7 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     const auto p = std::make_shared<const Profile>(profile);
     const ProfileFooter footer = doc.footer;
     const DocumentWriter::Row boxes = headerBoxColumns(profile, doc);
-    r.headerRow = [p, kind, ctx, base, footer, boxes, challanId = doc.challanId](const Identity& identity,
-                                                                                 bool newDocument) {
+    r.headerRow = [p, kind, ctx, base, footer, boxes, doc](const Identity& identity, bool newDocument) {
         DocumentWriter::Row row = headerRow(kind, ctx, base, identity, newDocument);
         row << footerColumns(*p, footer) << boxes;
         // A form with a tax kind list writes the chosen kind with its boxes.
@@ -576,7 +581,9 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
             p->debit == DebitAccount::CashCardOrCredit)
             row << qMakePair(QStringLiteral("CNTId"), QVariant(base.partyId));
         if (!p->challan.box.isEmpty())
-            row << qMakePair(QStringLiteral("DCGRN"), QVariant(challanId));
+            row << qMakePair(QStringLiteral("DCGRN"), QVariant(doc.challanId));
+        if (p->maker)
+            row << qMakePair(p->maker->stored, QVariant(doc.makerId));
         // Whether the document moved stock, as the registers read it: "1" moved, "2" not.
         if (p->stockSwitch != StockSwitch::Never)
             row << qMakePair(QStringLiteral("UpStk"),

@@ -180,6 +180,8 @@ struct ProfileHeaderBox
     QList<ProfileChoice> choices; // a list to choose from, stored as the choice's number
     int chosen = 0;               // the choice a reset proposes (its place in choices)
     QStringList copies;           // further header columns that hold the same value
+    // A header column kept as the box's tag (the key of the order a reference names); "" none.
+    QString tagStored;
 };
 
 // A delivery challan typed into a header box brings the bill its party, papers and lines; the
@@ -200,6 +202,21 @@ struct ProfileChallan
 
 struct ProfileFooter;
 struct ProfileDocument;
+
+// A second account of the header, kept in a column of its own (the goods' maker, CNTId): a code box
+// and a name list of the party's group types, hidden while the party is of the kind named (a
+// supplier who made the goods himself), the party's label then reading partyCaptionHidden.
+struct ProfileMakerBox
+{
+    QString codeName;
+    QString listName;
+    QString caption;
+    QString stored;
+    int hiddenForKind = -1;
+    QString partyCaption;       // the party's label while the maker shows
+    QString partyCaptionHidden; // and while it is hidden
+    QString unknownName;        // the question for a name of no account
+};
 
 struct ProfileDefaults
 {
@@ -258,6 +275,7 @@ struct Profile
     bool salesBillLocks = false;
     // The key of the last column Enter walks to on a line before the next line; "" the total.
     QString lastTyped;
+    std::optional<ProfileMakerBox> maker;
     // The header column that names the party a document shows (a supplier kept apart from the
     // account the books credit); "Act1Id" the party debited.
     QString partyStored = QStringLiteral("Act1Id");
@@ -285,6 +303,23 @@ struct Profile
         qint64 prdId = 0;
     };
     std::function<void(const LineStart& start, QStringList& cells)> startLine;
+    // What a header box of the form's own brings into the document when it is left with a text (an
+    // order's reference): the key kept as its tag, and, when taken, the party, header dates, footer
+    // charges and lines it replaces. The family may ask first (window: the parent of its boxes).
+    struct SourceTaken
+    {
+        bool taken = false;
+        QString tag;                             // the box's tag: "" none, "0" a reference of no document
+        qint64 partyId = 0;                      // 0 keeps the party
+        QList<QPair<QString, QDate>> dates;      // header boxes by name
+        QList<QPair<int, double>> rates, values; // footer charges by place
+        QList<QStringList> lines;
+    };
+    std::function<SourceTaken(const QString& box, const QString& text, const ProfileDocument& doc,
+                              QWidget* window)>
+        boxLeft;
+    // A further check before a save, after the party and number (an imported order's party).
+    std::function<Documents::Refusal(const ProfileDocument& doc)> checkMore;
     // The footer in place of calcFooter.
     std::function<void(const QList<Documents::ItemLine>& lines, ProfileFooter& footer)> footerCalc;
     // The save request as the family completes it (its header columns, line rows and rows of its
@@ -395,6 +430,7 @@ struct ProfileDocument
     StaleEdit::Loaded loaded;
     Identity identity;
     qint64 partyId = 0;
+    qint64 makerId = 0; // the maker box's account; 0 none
     QString narration;
     QList<QStringList> lines; // cells by column number, without the blank last row
     ProfileFooter footer;
@@ -409,6 +445,7 @@ struct ProfileDocument
     QList<QVariant> boxValues;    // the header boxes' values, in the profile's order
     qint64 challanId = 0;         // the challan the bill is made from (DCGRN); 0 none
     qint64 challanParty = 0;      // that challan's party (Act1Id) as it was read
+    QList<qint64> boxTags;        // their tags (the keys of tagStored), in the same order
 };
 
 // The lines' tax summed by each line's own tax kind (its code in kTaxCodeKey, else chosen in the

@@ -91,6 +91,8 @@ VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
         fillAccounts(m_partyName, g().cnMaster, g().intCompId, m_profile.partyGroupTypes);
         if (m_actName)
             fillAccounts(m_actName, g().cnMaster, g().intCompId, m_profile.mainAccountTypes);
+        if (m_makerName)
+            fillAccounts(m_makerName, g().cnMaster, g().intCompId, m_profile.partyGroupTypes);
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Populating combo) "));
     }
@@ -471,6 +473,7 @@ void VariantWindow::reset()
     m_partyCode->clear();
     m_partyCode->setProperty("Tag", QString());
     m_partyKind = 0;
+    showMaker();
     m_partyName->setCurrentIndex(-1);
     m_partyName->setEditText(QString());
     try {
@@ -706,8 +709,11 @@ ProfileDocument VariantWindow::documentOnScreen() const
             d.boxValues << t->text();
         else if (auto* c = qobject_cast<QComboBox*>(box))
             d.boxValues << c->currentData();
+        d.boxTags << box->property("Tag").toLongLong();
     }
     d.partyId = m_partyCode->property("Tag").toLongLong();
+    if (m_makerCode)
+        d.makerId = m_makerCode->property("Tag").toLongLong();
     d.narration = m_narration ? m_narration->text() : QString();
     for (int r = 0; r < m_rows->lineCount(); ++r) {
         QStringList cells;

@@ -100,6 +100,12 @@ private:
     void bindUnitColumn(int unit);
     // The balance stock of each line's product at the close of the document's date.
     void showBalances();
+    // A header box of the profile's own left: what it brings in (an order's lines).
+    void sourceBoxLeft(int index);
+    void makerCodeLeft();
+    void makerNameLeft();
+    // The maker's boxes shown or hidden by the party's kind.
+    void showMaker();
     void recalcFooter();
     void showFooter();
     void chargeTyped(int code, const QString& text);
@@ -135,6 +141,9 @@ private:
     qint64 m_shownCardBank = 0;     // the bank a card document shown debited: a re-save keeps it
     QLineEdit* m_actCode = nullptr;
     QComboBox* m_actName = nullptr;
+    QLineEdit* m_makerCode = nullptr;
+    QComboBox* m_makerName = nullptr;
+    QLabel* m_makerLabel = nullptr;
     QComboBox* m_taxKind = nullptr;
     QLineEdit* m_dueDays = nullptr;
     QDateEdit* m_dueDate = nullptr;

@@ -242,13 +242,4 @@ Documents::Refusal canType(const ItemLine& l, bool hasProduct, Column column)
     return Documents::Refusal::none();
 }
 
-Documents::Refusal leaveRow(const ItemLine& l, bool cessWritten)
-{
-    if (cessWritten && l.totAmount <= 0)
-        return Documents::Refusal::info(
-            QStringLiteral("Total Amount should not be less than or equal to zero."),
-            QStringLiteral("Validation message"));
-    return Documents::Refusal::none();
-}
-
 } // namespace ExciseLine

@@ -48,8 +48,4 @@ enum class Column {
 };
 Documents::Refusal canType(const ItemLine& line, bool hasProduct, Column column);
 
-// The check of a line as the cursor leaves it: a line whose cess has been worked out must have a
-// total above 0.
-Documents::Refusal leaveRow(const ItemLine& line, bool cessWritten);
-
 } // namespace ExciseLine

@@ -3,13 +3,20 @@
 #include "AccountsPosting.h"
 #include "ExciseFooter.h"
 #include "ExciseLineRules.h"
+#include "ExciseOrderImport.h"
 #include "ExcisePurchaseRows.h"
+#include "FormErrors.h"
 #include "FormRegistry.h"
 #include "FormRequest.h"
+#include "Globals.h"
 #include "ItemColumns.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
+#include "Msg.h"
+#include "OptionString.h"
+#include "PurchaseSettings.h"
 #include "VariantWindow.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "mdlRptFun.h"
 
@@ -224,7 +231,64 @@ void excisePurchaseSave(int docId, const Entry::ProfileDocument& doc, const Entr
     };
 }
 
+// The order a reference left in the order box names, taken into the voucher: its supplier (asked
+// first when the voucher has another), date, discounts, VAT and lines.
+Entry::Profile::SourceTaken excisePurchaseOrderTaken(const QString& box, const QString& text,
+                                                     const Entry::ProfileDocument& doc, int places)
+{
+    Entry::Profile::SourceTaken t;
+    if (box != QLatin1String("TxtOrderNo") || text.trimmed().isEmpty())
+        return t;
+    const Globals& s = g();
+    const qint64 order = ExciseOrderImport::findOrder(s.cnYear, s.intCompId, s.intYearId, text);
+    t.tag = QStringLiteral("0");
+    if (order <= 0)
+        return t;
+    const QString reference = doc.identity.prefix.trimmed() + QString::number(doc.identity.docNo);
+    const QDate date = doc.identity.date;
+    qint64 party = doc.partyId;
+    const ExciseOrderImport::Order o = ExciseOrderImport::readOrder(
+        s.cnYear, s.cnMaster, order, reference, places, [date, party](qint64 prdId) mutable {
+            return mdlRptFun::GetProductRate(date, prdId, party, mdlRptFun::PurchaseRate);
+        });
+    t.tag.clear();
+    if (!o.found)
+        return t;
+    if (doc.partyId != 0 && o.partyId != doc.partyId &&
+        Msg::show(QStringLiteral(
+                      "This order no. is not of selected party. Do you want to copy and change the party "
+                      "name."),
+                  Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+        return t;
+    t.taken = true;
+    t.tag = QString::number(order);
+    t.partyId = o.partyId;
+    t.dates = {{QStringLiteral("DTPOrderDate"), o.date}};
+    t.rates = {
+        {ExciseFooter::Disc1, o.discRate}, {ExciseFooter::Disc2, o.lessRate}, {ExciseFooter::Vat, o.taxRate}};
+    t.values = {
+        {ExciseFooter::Disc1, o.discVal}, {ExciseFooter::Disc2, o.lessVal}, {ExciseFooter::Vat, o.taxVal}};
+    t.lines = o.lines;
+    return t;
+}
+
 } // namespace
+
+QStringList missingOptionMessages(const QString& ext1)
+{
+    const QString menu = QStringLiteral("Please go the menu 'Utilities\\Entry Form Settings' and select ");
+    QStringList out;
+    if (Entry::optionDigit(ext1, 4) <= 0)
+        out << QStringLiteral("You had not defined where you want tax, in footer or in products.") + menu +
+                   QStringLiteral("'Discount options'");
+    if (Entry::optionDigit(ext1, 5) == 0)
+        out << QStringLiteral("You have not defined Free Qty should be given or not.") + menu +
+                   QStringLiteral("'Free Qty Option'");
+    if (Entry::optionDigit(ext1, 10) == 0)
+        out << QStringLiteral("You have not defined Exempted Rate should be or not.Please go the menu "
+                              "'Utlities\\Entry Form Settings' and select 'Exempted Rate Option'");
+    return out;
+}
 
 int supplierKind(const QSqlDatabase& cnMaster, qint64 actId)
 {
@@ -235,8 +299,9 @@ int supplierKind(const QSqlDatabase& cnMaster, qint64 actId)
             .toString()));
 }
 
-Entry::Profile profile(int docId)
+Entry::Profile profile(int docId, int rateDecimals)
 {
+    const int places = rateDecimals > 0 ? rateDecimals : 2;
     using Entry::ChargeBase;
     using Entry::ChargeKind;
     const bool purchase = docId != kOpeningStock;
@@ -246,9 +311,21 @@ Entry::Profile profile(int docId)
     p.caption = purchase ? QStringLiteral("Purchase voucher excise") : QStringLiteral("Opening stock excise");
     p.store.mdlId = 3;
     p.columns = excisePurchaseColumns();
+    p.columns[kRate].decimals = places;
     p.defaults.mainAccount = kPurchaseAccount;
     p.partyStored = QStringLiteral("Act2Id");
     p.lastTyped = QStringLiteral("page");
+    if (purchase)
+        p.maker = Entry::ProfileMakerBox{
+            .codeName = QStringLiteral("txtMfrCode"),
+            .listName = QStringLiteral("cmbMfr"),
+            .caption = QStringLiteral("&Manufr"),
+            .stored = QStringLiteral("CNTId"),
+            .hiddenForKind = ExciseLine::kManufacturer,
+            .partyCaption = QStringLiteral("Supplier"),
+            .partyCaptionHidden = QStringLiteral("Manufr"),
+            .unknownName =
+                QStringLiteral("There is no manufacturer with this name.\n Do you want to add new one?")};
     p.noParty = !purchase;
     p.offerNewParty = true;
     p.addPartyGroup = 4;
@@ -276,7 +353,8 @@ Entry::Profile profile(int docId)
                       {QStringLiteral("RD"), 9},
                       {QStringLiteral("URD"), 10}};
         p.headerBoxes = {{QStringLiteral("TxtOrderNo"), QStringLiteral("LblOrderNo"),
-                          QStringLiteral("Order No"), QStringLiteral("PONo"), false, 20},
+                          QStringLiteral("Order No"), QStringLiteral("PONo"), false, 20,
+                          QStringLiteral("LinkId")},
                          {QStringLiteral("DTPOrderDate"), QStringLiteral("LblOrderDate"),
                           QStringLiteral("Order Date"), QStringLiteral("PODate"), true, 0},
                          {QStringLiteral("TxtBillNo"), QStringLiteral("LblBillNo"),
@@ -290,8 +368,25 @@ Entry::Profile profile(int docId)
                     {ChargeKind::Tot, QStringLiteral("TOT"), ChargeBase::Running, +1}};
     }
     p.partyKind = supplierKind;
-    p.enterLine = [](Field field, const ItemLine& before, double typed, int partyKind) {
-        return ExciseLine::enter(field, before, typed, partyKind == ExciseLine::kManufacturer, 2);
+    if (purchase) {
+        p.boxLeft = [places](const QString& box, const QString& text, const Entry::ProfileDocument& doc,
+                             QWidget*) { return excisePurchaseOrderTaken(box, text, doc, places); };
+        p.checkMore = [](const Entry::ProfileDocument& doc) {
+            const qint64 order = doc.boxTags.value(0);
+            if (order <= 0)
+                return Documents::Refusal::none();
+            const qint64 party =
+                db::scalar(g().cnYear, QStringLiteral("select ActId from SPOrd where SPOrdId = ?"), {order})
+                    .toLongLong();
+            if (party == doc.partyId)
+                return Documents::Refusal::none();
+            return Documents::Refusal::info(
+                QStringLiteral("Party Name of PO and Purchase Voucher is not matching."),
+                QStringLiteral("Validation Message"), QStringLiteral("CmbParty"));
+        };
+    }
+    p.enterLine = [places](Field field, const ItemLine& before, double typed, int partyKind) {
+        return ExciseLine::enter(field, before, typed, partyKind == ExciseLine::kManufacturer, places);
     };
     p.canType = [](const QStringList& cells, int column) {
         if (column < kCode || column > kPage)
@@ -300,7 +395,7 @@ Entry::Profile profile(int docId)
                                    !cells.value(kProductId).trimmed().isEmpty(),
                                    ExciseLine::Column(column - kCode));
     };
-    p.startLine = [](const Entry::Profile::LineStart& s, QStringList& cells) {
+    p.startLine = [places](const Entry::Profile::LineStart& s, QStringList& cells) {
         cells.resize(kColumns);
         const QString reference = s.identity.prefix + QString::number(s.identity.docNo);
         cells[kEntry] = reference;
@@ -309,7 +404,7 @@ Entry::Profile profile(int docId)
         qint64 party = s.partyId;
         const double rate =
             mdlRptFun::GetProductRate(s.identity.date, s.prdId, party, mdlRptFun::PurchaseRate);
-        cells[kRate] = LibFun01::FormatNumber(rate, 2);
+        cells[kRate] = LibFun01::FormatNumber(rate, places);
         cells[kAmount] = LibFun01::FormatNumber(rate, 2);
         cells[kTotal] = LibFun01::FormatNumber(rate, 2);
     };
@@ -332,7 +427,18 @@ void registerForms()
     FormRegistry::add(
         QStringLiteral("FrmPurchase"),
         [](const FormRequest& request) -> QWidget* {
-            auto* w = new Entry::VariantWindow(profile(request.docId), request.showId);
+            // The window takes the purchase entry form's rate places.
+            int places = 2;
+            try {
+                const Globals& s = g();
+                places =
+                    Purchase::settingsFrom(Purchase::readSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId))
+                        .rateDecimals();
+            } catch (const db::DbError& e) {
+                FormErrors::report(e, QStringLiteral("Information message"),
+                                   QStringLiteral("(Getsettings) "));
+            }
+            auto* w = new Entry::VariantWindow(profile(request.docId, places), request.showId);
             if (!request.caption.isEmpty())
                 w->setWindowTitle(request.caption);
             return w;

@@ -8,6 +8,8 @@
 
 #include "VariantProfile.h"
 
+#include <QStringList>
+
 namespace ExcisePurchase {
 
 inline constexpr int kPurchase = 1;
@@ -39,8 +41,15 @@ enum Column {
     kColumns
 };
 
-// The profile of the kind (kPurchase or kOpeningStock).
-Entry::Profile profile(int docId);
+// The profile of the kind (kPurchase or kOpeningStock); rates are written with rateDecimals places
+// (the purchase entry form's setting; 0 two).
+Entry::Profile profile(int docId, int rateDecimals = 2);
+
+// The messages of the purchase entry form's options the window needs and the company left
+// undefined (Ext1 digits 4, 5 and 10 reading 0), in that order; each shown once as the window
+// opens, which opens anyway.
+QStringList missingOptionMessages(const QString& ext1);
+inline constexpr QLatin1StringView kMissingOptionTitle = QLatin1StringView("Informative message");
 
 // The supplier kind (ActDet.MType, its leading number) of an account; 0 when it has none.
 int supplierKind(const QSqlDatabase& cnMaster, qint64 actId);

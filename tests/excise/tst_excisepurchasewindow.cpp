@@ -1,0 +1,214 @@
+// The excise purchase in the real main window: opened from its two menu items (the purchase and
+// the opening stock, each a window of its own), a voucher typed at the keyboard with a supplier
+// who made the goods, saved with its RG23D receipt, shown again and refused deletion while a sale
+// draws on its entry; an order of another supplier taken in only when the operator agrees.
+#include "../settings/SettingsFixture.h"
+#include "ExcisePurchase.h"
+#include "GridRows.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "VariantWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+
+constexpr qint64 kExciseWinMaker = 41;
+constexpr qint64 kExciseWinTrader = 42;
+
+void exciseWindowSettle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+void exciseWindowCell(QTableView* grid, int row, int col, const QString& text)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, col));
+    QTest::keyClicks(grid, text.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    exciseWindowSettle();
+}
+
+void exciseWindowBox(QWidget* form, const char* name, const QString& text)
+{
+    auto* box = form->findChild<QLineEdit*>(QLatin1String(name));
+    QVERIFY(box);
+    box->setFocus();
+    box->setText(text);
+    Q_EMIT box->editingFinished();
+    exciseWindowSettle();
+}
+
+QString exciseWindowLine(Entry::VariantWindow* form, int row)
+{
+    QStringList cells;
+    for (int col :
+         {ExcisePurchase::kQty, ExcisePurchase::kRate, ExcisePurchase::kAmount, ExcisePurchase::kTotal,
+          ExcisePurchase::kExRate, ExcisePurchase::kExPerUnit, ExcisePurchase::kExTotal,
+          ExcisePurchase::kCessRate, ExcisePurchase::kCessVal, ExcisePurchase::kEntry})
+        cells << form->rows()->text(row, col);
+    return cells.join(u'|');
+}
+
+} // namespace
+
+class TstExcisePurchaseWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MDIZntCor1> m_window;
+    std::unique_ptr<MsgRecorder> m_answers;
+
+private Q_SLOTS:
+    void init()
+    {
+        SettingsFixture::openCompany();
+        TestData::Masters(g().cnMaster)
+            .account(kExciseWinMaker, "Sharma Manufacturers", 5, {{"ActUsrCode1", "SHM"}})
+            .account(kExciseWinTrader, "Gupta Traders", 5, {{"ActUsrCode1", "GUP"}})
+            .row("UnitMst", "UnitId", 901, {{"UnitSName", "Kgs"}})
+            .product(10, "Rice", {{"PrdCode", "R1"}, {"PrdUnit1Id", 901}});
+        db::exec(g().cnMaster, "insert into ActDet (ActId, MType) values (?, '1')", {kExciseWinMaker});
+        ExcisePurchase::registerForms();
+        m_answers = std::make_unique<MsgRecorder>();
+        m_window = SettingsFixture::activeMainWindow();
+        QVERIFY(m_window);
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_answers.reset();
+        SettingsFixture::finish();
+    }
+
+    void opensBothKinds()
+    {
+        auto* purchase = SettingsFixture::openFromMenu<Entry::VariantWindow>(*m_window, "mnuPurEx1");
+        QVERIFY(purchase);
+        QCOMPARE(purchase->windowTitle(), QStringLiteral("Purchase voucher excise"));
+        auto* opening = SettingsFixture::openFromMenu<Entry::VariantWindow>(*m_window, "mnuOpStkEx1");
+        QVERIFY(opening && opening != purchase);
+        QCOMPARE(opening->windowTitle(), QStringLiteral("Opening stock excise"));
+        QCOMPARE(opening->profile().docId, ExcisePurchase::kOpeningStock);
+        QVERIFY(!opening->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->isVisibleTo(opening));
+    }
+
+    void typedSavedShownDeleted()
+    {
+        auto* form = SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuPurEx1");
+        QVERIFY(form);
+        QCOMPARE(form->state(), Entry::DocumentState::Entering);
+        form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setText(QStringLiteral("EX"));
+        form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 5, 10));
+        exciseWindowBox(form, "TxtParty", "shm");
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
+                 "Sharma Manufacturers");
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        exciseWindowCell(grid, 0, ExcisePurchase::kCode, "R1");
+        exciseWindowCell(grid, 0, ExcisePurchase::kQty, "10");
+        exciseWindowCell(grid, 0, ExcisePurchase::kRate, "50");
+        exciseWindowCell(grid, 0, ExcisePurchase::kCessRate, "2");
+        // The manufacturer's excise rate gives the duty and the cess.
+        exciseWindowCell(grid, 0, ExcisePurchase::kExRate, "8");
+        QCOMPARE(exciseWindowLine(form, 0),
+                 QStringLiteral("10|50.00|500.00|500.00|8.00|4.0000|40.0000|2.00|0.8000|EX1"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("540.80"));
+        QVERIFY(form->save());
+        QCOMPARE(TestData::rowsText(g().cnYear, "select DocId, Act1Id, Act2Id, UpStk from SP"),
+                 QStringLiteral("1|3|41|1"));
+        QCOMPARE(TestData::rowsText(g().cnYear, "select e.RgEntNo, e.RgPgNo, d.DocId, d.PrdQty from PrdEnt e "
+                                                "join PrdEntDet d using (PrdEntId)"),
+                 QStringLiteral("EX1|EX1|1|10"));
+        QCOMPARE(TestData::rowsText(g().cnYear, "select ExPUnit, ExVal, EduVal from SPDet"),
+                 QStringLiteral("4|40|0.8"));
+
+        // Shown again: the stored duty, and no typing until Edit.
+        QVERIFY(form->showDocument(1));
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(exciseWindowLine(form, 0),
+                 QStringLiteral("10|50.00|500.00|500.00|8.00|4.0000|40.0000|2.00|0.8000|EX1"));
+        QVERIFY(!form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"))->isEnabled());
+        QVERIFY(!form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->isEnabled());
+        exciseWindowCell(grid, 0, ExcisePurchase::kQty, "5");
+        QCOMPARE(form->rows()->text(0, ExcisePurchase::kQty), QStringLiteral("10"));
+
+        // A sale drawing on the entry keeps the voucher.
+        db::exec(g().cnYear,
+                 "insert into SP (SPId, DocId, DocDate, UpStk) values (900, 2, '2024-05-20', '1')");
+        db::exec(g().cnYear,
+                 "insert into PrdEntDet (PrdEntId, DocId, SpId, DocDate, PrdQty) values (1, 2, 900, "
+                 "'2024-05-20', 3)");
+        g().intNoEditPass = 1;
+        m_answers->clear();
+        form->remove();
+        QCOMPARE(m_answers->last().text,
+                 QStringLiteral("Against this purchase voucher some sales has been made.\r\n"
+                                "Therefore this voucher can not be deleted."));
+        QCOMPARE(TestData::rowsText(g().cnYear, "select count(*) from SP where DocId = 1"),
+                 QStringLiteral("1"));
+        db::exec(g().cnYear, "delete from PrdEntDet where SpId = 900");
+        form->remove();
+        QCOMPARE(TestData::rowsText(g().cnYear,
+                                    "select (select count(*) from SP where DocId = 1), "
+                                    "(select count(*) from PrdEntDet), (select count(*) from PrdEnt)"),
+                 QStringLiteral("0|0|1"));
+    }
+
+    void orderOfAnotherSupplier()
+    {
+        TestData::Year(g().cnYear, 1, 1)
+            .order(TestData::Doc(4, "PO", 12)
+                       .id(7)
+                       .date("2024-05-02")
+                       .set("ActId", kExciseWinMaker)
+                       .set("DiscRate", 10)
+                       .set("DiscVal", 20)
+                       .line(TestData::Line(10, 4).rate(50).unit(901)));
+        auto* form = SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuPurEx1");
+        QVERIFY(form);
+        form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 5, 10));
+        exciseWindowBox(form, "TxtParty", "GUP");
+        // A trading supplier names the maker; one who made the goods hides it.
+        auto* maker = form->findChild<QLineEdit*>(QStringLiteral("txtMfrCode"));
+        QLabel* partyLabel = nullptr;
+        for (QLabel* l : form->findChildren<QLabel*>())
+            if (l->buddy() == form->findChild<QLineEdit*>(QStringLiteral("TxtParty")))
+                partyLabel = l;
+        QVERIFY(maker && partyLabel);
+        QVERIFY(maker->isVisibleTo(form));
+        QCOMPARE(partyLabel->text(), QStringLiteral("Supplier"));
+        exciseWindowBox(form, "txtMfrCode", "shm");
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("cmbMfr"))->currentText(),
+                 "Sharma Manufacturers");
+        m_answers->clear();
+        m_answers->queueAnswer(Msg::Answer::No);
+        exciseWindowBox(form, "TxtOrderNo", "po12 ");
+        QCOMPARE(m_answers->last().text,
+                 QStringLiteral("This order no. is not of selected party. Do you want to "
+                                "copy and change the party name."));
+        QCOMPARE(form->rows()->lineCount(), 0);
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), QStringLiteral("GUP"));
+        m_answers->queueAnswer(Msg::Answer::Yes);
+        exciseWindowBox(form, "TxtOrderNo", "po12 ");
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), QStringLiteral("SHM"));
+        QVERIFY(!maker->isVisibleTo(form));
+        QCOMPARE(partyLabel->text(), QStringLiteral("Manufr"));
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("180.00"));
+        QVERIFY(form->save());
+        // The hidden maker is kept as chosen.
+        QCOMPARE(TestData::rowsText(g().cnYear, "select Act2Id, PONo, LinkId, DiscVal, CNTId from SP"),
+                 QStringLiteral("41|po12 |7|20|41"));
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstExcisePurchaseWindow)
+#include "tst_excisepurchasewindow.moc"
