@@ -4,6 +4,7 @@
 #include "ItemColumns.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
+#include "LibRG.h"
 #include "Rounding.h"
 #include "db/Query.h"
 
@@ -163,6 +164,15 @@ DocumentKind documentKind(const Profile& profile)
                 line.totAmount = line.amount - line.discValue + line.taxVal;
                 return variantProfileFigureText(figure ? line.*figure : 0.0, Documents::CellRule::Fixed,
                                                 decimals);
+            };
+            break;
+        case LoadRule::Stock:
+            c.load = [](const StoredLine& l) {
+                const LineSource& s = l.source;
+                return QString::number(
+                    LibRG::GetProductStock(s.date, s.date, l.value(QStringLiteral("PrdId")).toLongLong(),
+                                           s.year, QStringLiteral("Cl"), s.companyId, s.yearId),
+                    'f', 2);
             };
             break;
         case LoadRule::None:

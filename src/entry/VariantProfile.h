@@ -34,6 +34,7 @@ enum class LoadRule {
     ProductName, // the product's name, by PrdId
     UnitName,    // the unit's short name, by UnitId
     Derived,     // worked out again from the other cells by the line's calculation
+    Stock,       // the product's closing stock on the document's date
     None,        // stays empty
 };
 
@@ -73,6 +74,8 @@ inline constexpr QLatin1StringView kUnitNameKey = QLatin1StringView("unit");
 inline constexpr QLatin1StringView kQtyKey = QLatin1StringView("qty");
 inline constexpr QLatin1StringView kRateKey = QLatin1StringView("rate");
 inline constexpr QLatin1StringView kTotalKey = QLatin1StringView("total");
+// The product's closing stock on the document's date, shown when the product is chosen.
+inline constexpr QLatin1StringView kBalanceKey = QLatin1StringView("balStk");
 
 // A footer charge: which of the document's charges it is (its header columns and voucher line), its
 // caption, the figure its rate is taken on (the gross, or the running total of the charges before

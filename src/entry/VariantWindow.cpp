@@ -24,6 +24,7 @@
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
+#include "LibRG.h"
 #include "LineEntry.h"
 #include "MdlMisc.h"
 #include "MdlMiscEntryForm.h"
@@ -400,6 +401,11 @@ void VariantWindow::fillProduct(int row, qint64 prdId)
                 m_rows->setText(row, col, c.choices.first().text);
         }
         put(kProductKey, QString::number(prdId));
+        if (m_profile.column(kBalanceKey) >= 0)
+            put(kBalanceKey,
+                QString::number(LibRG::GetProductStock(m_date->date(), m_date->date(), prdId, g().cnYear,
+                                                       QStringLiteral("Cl"), g().intCompId, g().intYearId),
+                                'f', 2));
         if (p.unitId > 0) {
             put(kUnitKey, QString::number(p.unitId));
             put(kUnitNameKey, p.unitName);
