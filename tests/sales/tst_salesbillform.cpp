@@ -88,6 +88,7 @@ private Q_SLOTS:
     void lineTaxBill();
     void cardBill_data();
     void cardBill();
+    void balanceStockShown();
     void billWiseInformation();
     void companyLocks_data();
     void companyLocks();
@@ -736,6 +737,28 @@ void TstSalesBillForm::cardBill()
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
     QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCard"))->isChecked());
     QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), QString("GUP01"));
+}
+
+// The balance stock column shows the product's closing stock on the bill's date once the product is
+// chosen.
+void TstSalesBillForm::balanceStockShown()
+{
+    TestData::Masters(g().cnMaster).product(170, "Durum Wheat", {{"PrdCode", "W1"}});
+    TestData::Year(g().cnYear).stockVoucher(70, 8, "P", 1, "2024-04-05", 0, {TestData::Line(170, 20)});
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesCardProfile());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("BS\r\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("W1\r"));
+    QCOMPARE(w.rows()->text(0, 3), QString("20.00"));
 }
 
 // "Bill Wise Information" offers the ten kinds, "(All Documents)" chosen, no account; Close shuts
