@@ -166,7 +166,7 @@ Entry::Profile salesCardProfile()
                                             .caption = "Bal. Stk.",
                                             .width = 70,
                                             .rule = CellRule::Fixed,
-                                            .load = LoadRule::None};
+                                            .load = LoadRule::Stock};
     }
     p.columns = columns;
     p.mainAccountCaption = QStringLiteral("Sales &Account");
@@ -223,7 +223,7 @@ Entry::Profile salesLineTaxProfile()
                                             .caption = "Bal. Stk.",
                                             .width = 70,
                                             .rule = CellRule::Fixed,
-                                            .load = LoadRule::None};
+                                            .load = LoadRule::Stock};
     }
     p.columns = columns;
     p.line.taxPlace = 2; // the tax of each line

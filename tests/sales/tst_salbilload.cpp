@@ -22,6 +22,7 @@
 #include "SalesWindowFixture.h"
 #include "TestMain.h"
 #include "TestSeams.h"
+#include "VariantWindow.h"
 #include "frmCopy.h"
 
 #include <QComboBox>
@@ -777,6 +778,30 @@ private Q_SLOTS:
         QCOMPARE(form->lngTrnId, id);
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QStringLiteral("4"));
         QCOMPARE(form->rows()->lineCount(), 1);
+    }
+
+    // With the sales menu routed to the classic sales bill form, a drill-down on a sales bill opens
+    // that form on the bill.
+    void drillDownOpensTheMenusForm()
+    {
+        MsgRecorder msgs;
+        const qint64 id = salBilLoadSave(4);
+        const qint64 file1Id =
+            db::scalar(
+                g().cnYear,
+                "select EngnFrTrnId from MdlsDefM where EngnId = 1 and MdlFrTrnId = ? order by MdlDefMId",
+                {id})
+                .toLongLong();
+        db::exec(g().cnSet, "update FormDef set FormName = 'frmSalesBill' where MenuName = 'mnuSales1'");
+        QVERIFY(LibProc02::GetModuleTrnFromAccounts(file1Id, Sales::kSalesInvoice, g().cnYear, g().cnMaster));
+        QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
+        QVERIFY(sub);
+        auto* form = qobject_cast<Entry::VariantWindow*>(sub->widget());
+        QVERIFY(form);
+        QCOMPARE(form->objectName(), QStringLiteral("FrmSalesBill"));
+        QCOMPARE(form->shownId(), id);
+        QCOMPARE(int(form->state()), int(Entry::DocumentState::Viewing));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QStringLiteral("4"));
     }
 
     // Search shows the bill picked in the list; a bill that another PC moved to another kind or

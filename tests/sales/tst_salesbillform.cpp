@@ -74,6 +74,8 @@ private Q_SLOTS:
     void initTestCase();
     void openedByItsFormName_data();
     void openedByItsFormName();
+    void lineFigures_data();
+    void lineFigures();
     void footerRecipe_data();
     void footerRecipe();
     void cashBillThenCreditBill();
@@ -86,6 +88,7 @@ private Q_SLOTS:
     void lineTaxBill();
     void cardBill_data();
     void cardBill();
+    void balanceStockShown();
     void billWiseInformation();
     void companyLocks_data();
     void companyLocks();
@@ -149,6 +152,53 @@ void TstSalesBillForm::openedByItsFormName()
     QCOMPARE(bill->findChild<QTableView*>(QStringLiteral("Fg"))->model()->columnCount(), columns);
     QCOMPARE(bill->findChild<QRadioButton*>(QStringLiteral("optCard")) != nullptr, card);
     QCOMPARE(Dispatch::docKindFor(QStringLiteral("frmSalesBill")), std::optional<int>(7));
+}
+
+// A line of the sales bill forms: its discount per cent of its amount, a discount value giving the
+// rate, an amount giving the rate. Each row: quantity, rate, discount rate, the figure typed and
+// where; the rate, amount, discount rate and value, total after it.
+void TstSalesBillForm::lineFigures_data()
+{
+    QTest::addColumn<double>("qty");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("discRate");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<QString>("expected");
+    using Field = Documents::LineCalc::Field;
+    QTest::newRow("discount rate 10 on 250.00")
+        << 1.0 << 250.0 << 0.0 << int(Field::DiscRate) << 10.0 << "250.00 250.00 10.00 25.00 225.00";
+    QTest::newRow("discount value 25 on 250.00")
+        << 1.0 << 250.0 << 0.0 << int(Field::DiscValue) << 25.0 << "250.00 250.00 10.00 25.00 225.00";
+    QTest::newRow("amount 100 for 3")
+        << 3.0 << 0.0 << 0.0 << int(Field::Amount) << 100.0 << "33.33 100.00 0.00 0.00 100.00";
+    QTest::newRow("quantity after a discount rate")
+        << 1.0 << 250.0 << 10.0 << int(Field::Qty) << 2.0 << "250.00 500.00 10.00 50.00 450.00";
+}
+
+void TstSalesBillForm::lineFigures()
+{
+    QFETCH(double, qty);
+    QFETCH(double, rate);
+    QFETCH(double, discRate);
+    QFETCH(int, field);
+    QFETCH(double, typed);
+    Documents::ItemLine line;
+    line.prdId = 160;
+    line.qty = qty;
+    line.rate = rate;
+    line.amount = qty * rate;
+    line.discRate = discRate;
+    line.discValue = line.amount * discRate / 100;
+    line.totAmount = line.amount - line.discValue;
+    const Documents::LineCalc::Outcome out = Documents::LineCalc::enter(
+        Documents::LineCalc::Field(field), line, typed, Sales::salesBillProfile().line);
+    QVERIFY(out.accepted);
+    const Documents::ItemLine& l = out.line;
+    QStringList got;
+    for (double v : {l.rate, l.amount, l.discRate, l.discValue, l.totAmount})
+        got << QString::number(v, 'f', 2);
+    QTEST(got.join(u' '), "expected");
 }
 
 // Discount on the gross, tax on what is left, add-other and less-other on the running total; a
@@ -687,6 +737,28 @@ void TstSalesBillForm::cardBill()
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
     QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCard"))->isChecked());
     QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), QString("GUP01"));
+}
+
+// The balance stock column shows the product's closing stock on the bill's date once the product is
+// chosen.
+void TstSalesBillForm::balanceStockShown()
+{
+    TestData::Masters(g().cnMaster).product(170, "Durum Wheat", {{"PrdCode", "W1"}});
+    TestData::Year(g().cnYear).stockVoucher(70, 8, "P", 1, "2024-04-05", 0, {TestData::Line(170, 20)});
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesCardProfile());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("BS\r\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("W1\r"));
+    QCOMPARE(w.rows()->text(0, 3), QString("20.00"));
 }
 
 // "Bill Wise Information" offers the ten kinds, "(All Documents)" chosen, no account; Close shuts
