@@ -244,10 +244,8 @@ void frmExDbEn::numberLeft()
         return;
     const QString typed = TxtDocNo->text().trimmed();
     if (typed.isEmpty()) {
+        // An emptied number clears the window; the prefix of the year's entries is offered again.
         reset();
-        m_restoring = true;
-        TxtDocPrefix->clear();
-        m_restoring = false;
         return;
     }
     try {

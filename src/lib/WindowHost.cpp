@@ -138,8 +138,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_sub || !m_window)
+        if (watched != m_sub || !m_window ||
+            (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
             return false;
+        // Only key events are read as such.
         auto* key = static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::ShortcutOverride && key->key() == Qt::Key_F4 &&
             key->modifiers() == Qt::ControlModifier) {

@@ -172,6 +172,20 @@ private Q_SLOTS:
         form->txtActCode->setProperty("Tag", 11);
         QCOMPARE(Vouchers::Lines::accountRefusal(*form->rows(), form->kind(), 4, 11, 11).text,
                  QStringLiteral("Account Name already selected."));
+        // Shown by key only while the key names a challan of the open company and year.
+        form->cmdVchr[7]->click();
+        const qint64 challan = Vouchers::save(tr6Connections(), Entry::sessionContext(), Tr6Challan::kind(),
+                                              tr6Challan(1, {1000, 20, 10, 0}), {}, {})
+                                   .file1Id;
+        db::exec(
+            g().cnYear,
+            "insert into File1 (File1Id, NewId, OldId, DocId, DocPref, DocNo) values (?, ?, ?, 68, 'P', 1)",
+            {challan + 1, g().intCompId, g().intYearId});
+        form->DisplayVoucher(challan + 1);
+        QCOMPARE(int(form->state()), int(VoucherFrame::State::Browse));
+        form->DisplayVoucher(challan);
+        QCOMPARE(int(form->state()), int(VoucherFrame::State::Viewing));
+        QCOMPARE(form->lngFile1Id(), challan);
         SettingsFixture::closeForm(form);
         SettingsFixture::closeForm(hub);
     }

@@ -16,9 +16,9 @@ namespace {
 
 // One head of the excise balances of the open company and year, the query's failure shown under
 // the head's tag.
-double openingHead(int dutyKind, const char* const (&tags)[3],
-                   ExciseDuty::Heads (*balances)(const QSqlDatabase&, int, int, const QDate&),
-                   const QDate& date)
+double partyOpeningHead(int dutyKind, const char* const (&tags)[3],
+                        ExciseDuty::Heads (*balances)(const QSqlDatabase&, int, int, const QDate&),
+                        const QDate& date)
 {
     if (dutyKind < Excise || dutyKind > HigherEducationCess)
         return 0.0;
@@ -35,13 +35,13 @@ double openingHead(int dutyKind, const char* const (&tags)[3],
 double GetOpeningCenvatBalance(int dutyKind, const QDate& date)
 {
     static const char* const tags[] = {"(Op Bal Excise) ", "(Op Bal ECess) ", "(Op Bal HECess) "};
-    return openingHead(dutyKind, tags, &ExciseDuty::cenvatBefore, date);
+    return partyOpeningHead(dutyKind, tags, &ExciseDuty::cenvatBefore, date);
 }
 
 double GetOpeningPlaBalance(int dutyKind, const QDate& date)
 {
     static const char* const tags[] = {"(Op Bal PLA Ex) ", "(Op Bal PLA ECess) ", "(Op Bal PLA HECess) "};
-    return -openingHead(dutyKind, tags, &ExciseDuty::plaBefore, date);
+    return -partyOpeningHead(dutyKind, tags, &ExciseDuty::plaBefore, date);
 }
 
 qint64 FindProductByCodeRange(qint64 number)
