@@ -139,6 +139,7 @@ struct ProfileMessages
     QString title = QStringLiteral("Validation message");
     QString editLocked = QStringLiteral("This company does not allow its sales bills to be edited.");
     QString deleteLocked = QStringLiteral("This company does not allow its sales bills to be deleted.");
+    QString deleteQuestion = QStringLiteral("Are you sure to delete this document?");
     // A party name that is no party of the form's, when it offers no new party.
     QString unknownParty = QStringLiteral("There is no account with this name!");
 };

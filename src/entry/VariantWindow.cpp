@@ -714,8 +714,8 @@ void VariantWindow::edit()
 void VariantWindow::remove()
 {
     if (m_state != DocumentState::Viewing || !changeAllowed(true) ||
-        !confirmChange(Change::Delete, QStringLiteral("Are you sure to delete this document?"), windowTitle(),
-                       m_date->date(), true))
+        !confirmChange(Change::Delete, m_profile.messages.deleteQuestion, windowTitle(), m_date->date(),
+                       true))
         return;
     const DeleteResult gone = Entry::remove(variantWindowFiles(), sessionContext(), m_kind, m_id, m_loaded);
     if (!gone.deleted) {

@@ -136,6 +136,7 @@ private Q_SLOTS:
     void saveAndPost();
     void f12SavesPrintsAndStartsTheNext();
     void editLocked();
+    void seriesAndDelete();
 
 private:
     // The window opened by its form name, shown and active, with a new memo started.
@@ -611,6 +612,53 @@ void TstCashMemo::editLocked()
     QCOMPARE(answers.last().text, QString("This company does not allow its sales bills to be edited."));
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
     db::exec(g().cnSys, "update NewMst set NewRes2 = '' where NewId = 1");
+}
+
+// The memos of a prefix walked with PgDn from a number typed; the last one deleted, New proposes
+// its number again.
+void TstCashMemo::seriesAndDelete()
+{
+    TestData::Year(g().cnYear)
+        .document(
+            TestData::Doc(5, "B", 1).date("2024-05-03").line(TestData::Line(kCashMemoSugar, 1).rate(50)))
+        .document(
+            TestData::Doc(5, "B", 2).date("2024-05-04").line(TestData::Line(kCashMemoSugar, 2).rate(50)))
+        .document(
+            TestData::Doc(5, "B", 3).date("2024-05-05").line(TestData::Line(kCashMemoSugar, 3).rate(50)));
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    TypedKeys::press(Qt::Key_C, Qt::AltModifier);
+    cashMemoSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    auto* prefix = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    auto* number = w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+    prefix->setFocus();
+    prefix->setText(QStringLiteral("B"));
+    cashMemoType(QStringLiteral("\r"));
+    number->setText(QStringLiteral("2"));
+    cashMemoType(QStringLiteral("\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    prefix->setFocus();
+    TypedKeys::press(Qt::Key_PageDown);
+    cashMemoSettle();
+    QCOMPARE(number->text(), QString("1"));
+    TypedKeys::press(Qt::Key_PageDown);
+    cashMemoSettle();
+    QCOMPARE(answers.last().text, QString("First Bill of the series"));
+    QCOMPARE(number->text(), QString("1"));
+    TypedKeys::press(Qt::Key_PageUp);
+    TypedKeys::press(Qt::Key_PageUp);
+    cashMemoSettle();
+    QCOMPARE(number->text(), QString("3"));
+    TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+    cashMemoSettle();
+    QCOMPARE(answers.last().text, QString("Are you sure to delete the bill?"));
+    QCOMPARE(cashMemoRows("select count(*) from SP where DocPref = 'B'"), QString("2"));
+    prefix->setFocus();
+    prefix->setText(QStringLiteral("B"));
+    cashMemoType(QStringLiteral("\r"));
+    QCOMPARE(number->text(), QString("3"));
 }
 
 ZENTAVO_TEST_MAIN(TstCashMemo)
