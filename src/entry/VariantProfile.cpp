@@ -457,7 +457,8 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
             row << qMakePair(QStringLiteral("STaxType"), QVariant(base.taxKind));
         if (p->debit == DebitAccount::Cash || p->debit == DebitAccount::CashOrCredit)
             row << qMakePair(QStringLiteral("CNTId"), QVariant(base.partyId));
-        if (p->stockSwitch == StockSwitch::UnlessTicked)
+        // The header says whether the document moved stock ("1") or was kept out of it ("2").
+        if (p->stockSwitch != StockSwitch::Never)
             row << qMakePair(QStringLiteral("UpStk"),
                              QVariant(base.noStockUpdate ? QStringLiteral("2") : QStringLiteral("1")));
         return row;

@@ -4,6 +4,7 @@
 #include "FormRegistry.h"
 #include "FrmSalBilNew.h"
 #include "SalesBillProfile.h"
+#include "SalesReturnProfile.h"
 
 namespace SalesForms {
 
@@ -14,6 +15,7 @@ void registerForms()
         [](const FormRequest& request) -> QWidget* { return new FrmSalBilNew(request); }, false);
     Sales::registerBillProfiles();
     Sales::registerCashMemo();
+    Sales::registerSalesReturn();
 }
 
 } // namespace SalesForms
