@@ -232,6 +232,9 @@ struct Profile
     // rate pick-up gives for the party on the date (2 the sale rate) and the stock cell; 0 only
     // names the product.
     int fillRateKind = 0;
+    // The header date box (ProfileHeaderBox::name) whose date that rate is taken on; "" the
+    // document's date.
+    QString fillRateDateBox;
     // F3 on the rate or discount rate cell offers the product's dated rate or discount levels.
     bool levelLists = false;
     // The footer shows the lines' amounts, discounts and taxes summed, and the gross as a plain

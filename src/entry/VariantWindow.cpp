@@ -485,8 +485,14 @@ void VariantWindow::fillFigures(int row, qint64 prdId)
             LibFun01::FormatNumber(LibRG::GetProductStock(date, date, prdId, s.cnYear, QStringLiteral("Cl"),
                                                           s.intCompId, s.intYearId),
                                    0));
+    QDate rateDate = date;
+    for (QWidget* box : m_boxes) {
+        auto* d = qobject_cast<QDateEdit*>(box);
+        if (d && !m_profile.fillRateDateBox.isEmpty() && d->objectName() == m_profile.fillRateDateBox)
+            rateDate = d->date();
+    }
     qint64 party = m_partyCode->property("Tag").toLongLong();
-    const double rate = mdlRptFun::GetProductRate(date, prdId, party, m_profile.fillRateKind);
+    const double rate = mdlRptFun::GetProductRate(rateDate, prdId, party, m_profile.fillRateKind);
     const int rateColumn = m_profile.column(kRateKey);
     const int qty = m_profile.column(kQtyKey);
     if (rateColumn < 0 || qty < 0)

@@ -67,7 +67,8 @@ Entry::Profile salesReturnProfile()
     at.firstAfterAmount = p.column(Entry::kDiscRateKey);
     p.cellGate = [at](int col, const QStringList& cells) { return CashMemoLine::keyGate(at, col, cells); };
     p.line.discOption = 1; // the line's discount: per cent of its amount
-    p.fillRateKind = 2;    // the party's sale rate
+    p.fillRateKind = 2;    // the party's sale rate on the date of the bill returned against
+    p.fillRateDateBox = QStringLiteral("DTPBillDate");
     p.headerFields = {QStringLiteral("txtRmk")};
     p.headerBoxes = {{QStringLiteral("TxtBillNo"), QStringLiteral("LblBillNo"),
                       QStringLiteral("Old &Bill No"), QStringLiteral("BillNo"), false, 20},

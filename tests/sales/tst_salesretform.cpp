@@ -16,6 +16,7 @@
 #include "db/Query.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -81,7 +82,8 @@ void TstSalesRetForm::initTestCase()
         .account(302, "Freight", 11)
         .account(303, "Rebate", 11)
         .product(kReturnFormRice, "Basmati Rice", {{"PrdCode", "R1"}})
-        .saleRate(kReturnFormRice, "2024-04-01", 250);
+        .saleRate(kReturnFormRice, "2024-04-01", 250)
+        .saleRate(kReturnFormRice, "2024-06-01", 270);
     db::exec(s.cnSet, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (1, 1, 2, ?, 11)",
              {"2024-04-01"});
     db::execBatch(s.cnSet, "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (1, ?, ?, ?)",
@@ -134,7 +136,8 @@ void TstSalesRetForm::footer()
     QTEST(got, "expected");
 }
 
-// A return typed at the keyboard: a product fills quantity 1.00 and the party's sale rate; saved
+// A return typed at the keyboard: a product fills quantity 1.00 and the party's sale rate on the
+// date of the bill returned against (May's rate, though June's is in force on the return); saved
 // with a line discount and the four footer charges. The party is credited with the net, the sales
 // account debited with quantity x rate, the discounts credited together, tax and add-other
 // debited, less-other credited; no customer apart from the party.
@@ -157,6 +160,7 @@ void TstSalesRetForm::savedAndPosted()
     if (QWidget* list = QApplication::activePopupWidget())
         list->close();
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
+    w->findChild<QDateEdit*>(QStringLiteral("DTPBillDate"))->setDate(QDate(2024, 5, 20));
     auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
