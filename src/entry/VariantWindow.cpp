@@ -723,7 +723,11 @@ void VariantWindow::remove()
         !confirmChange(Change::Delete, m_profile.messages.deleteQuestion, windowTitle(), m_date->date(),
                        true))
         return;
-    const DeleteResult gone = Entry::remove(variantWindowFiles(), sessionContext(), m_kind, m_id, m_loaded);
+    std::function<void(const Stored&)> inside;
+    if (m_profile.removeInside)
+        inside = [extra = m_profile.removeInside, id = m_id](const Stored&) { extra(g().cnYear, id); };
+    const DeleteResult gone =
+        Entry::remove(variantWindowFiles(), sessionContext(), m_kind, m_id, m_loaded, inside);
     if (!gone.deleted) {
         showRefusal(gone.refusal);
         return;

@@ -3,12 +3,34 @@
 #include "CashMemoLine.h"
 #include "SalesPrint.h"
 #include "VariantWindow.h"
+#include "db/Query.h"
+
+#include <QSqlQuery>
 
 namespace Sales {
 
 namespace {
 
 constexpr int kSalesReturnKind = 11;
+
+// The journal vouchers another form tied to the return (kind 69, links 6 to 9: its discount, tax,
+// add-other and less-other), with their lines and links: they go with the return.
+void salesReturnProfileRemoveJournals(const QSqlDatabase& cnYear, qint64 id)
+{
+    QSqlQuery q = db::exec(cnYear,
+                           QStringLiteral("SELECT m.MdlDefMId, f.File1Id FROM MdlsDefM m JOIN File1 f ON "
+                                          "f.File1Id = m.EngnFrTrnId WHERE m.MdlId = 2 AND m.EngnId = 1 AND "
+                                          "m.MdlFrTrnId = ? AND f.DocId = '69' AND f.LinkId BETWEEN 6 AND 9"),
+                           {id});
+    QList<QPair<qint64, qint64>> journals;
+    while (q.next())
+        journals.append({q.value(0).toLongLong(), q.value(1).toLongLong()});
+    for (const auto& [link, voucher] : journals) {
+        db::exec(cnYear, QStringLiteral("DELETE FROM File2 WHERE File1Id = ?"), {voucher});
+        db::exec(cnYear, QStringLiteral("DELETE FROM File1 WHERE File1Id = ?"), {voucher});
+        db::exec(cnYear, QStringLiteral("DELETE FROM MdlsDefM WHERE MdlDefMId = ?"), {link});
+    }
+}
 
 } // namespace
 
@@ -98,6 +120,7 @@ Entry::Profile salesReturnProfile()
                  .chargesFromLines = true};
     p.stockSwitch = Entry::StockSwitch::Always;
     p.messages.deleteQuestion = QStringLiteral("Are you sure to delete the bill?");
+    p.removeInside = salesReturnProfileRemoveJournals;
     p.print = [](QWidget* parent, qint64 id, double net) {
         SalesPrint::printSaved(parent, kSalesReturnKind, id, net, 0);
     };

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void footer_data();
     void footer();
     void savedAndPosted();
+    void deletedWithItsJournals();
 
 private:
     TestDb m_db;
@@ -197,6 +198,58 @@ void TstSalesRetForm::savedAndPosted()
     QCOMPARE(returnFormRows("select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2 order by ChqNo"),
              QString("|2|1|1000;6|300|2|190;7|301|1|40.5;8|302|1|10;9|303|2|8.1"));
     QCOMPARE(answers.count(), 0);
+}
+
+// The return deleted: its rows, stock, voucher, bill-wise item and the journal voucher another
+// form tied to it (its discount, link 6) go in one transaction, or nothing goes when a statement
+// fails; an unrelated journal stays.
+void TstSalesRetForm::deletedWithItsJournals()
+{
+    const qint64 id =
+        db::scalar(g().cnYear, "select SPId from SP where DocPref = 'SR' and DocNo = 1", {}).toLongLong();
+    QVERIFY(id > 0);
+    db::execBatch(g().cnYear,
+                  "insert into File1 (File1Id, NewId, OldId, DocId, LinkId, DocPref, DocNo) "
+                  "values (?, 1, 2, '69', ?, 'J', ?)",
+                  {{900, 6, 1}, {901, 6, 2}});
+    db::execBatch(g().cnYear,
+                  "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, 300, '1', 5)",
+                  {{900, 900}, {901, 901}});
+    db::execBatch(g().cnYear,
+                  "insert into MdlsDefM (MdlDefMId, MdlId, EngnId, MdlFrTrnId, EngnFrTrnId) "
+                  "values (?, 2, 1, ?, ?)",
+                  {{900, id, 900}, {901, id + 100, 901}});
+    QCOMPARE(returnFormRows("select count(*) from AgA1"), QString("1"));
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesReturnProfile(), id);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    // A delete that fails on its last statements removes nothing at all.
+    const char* everything =
+        "select (select count(*) from SP) || '/' || (select count(*) from SF1) || '/' || "
+        "(select count(*) from File1) || '/' || (select count(*) from File2) || '/' || "
+        "(select count(*) from MdlsDefM) || '/' || (select count(*) from AgA1)";
+    const QString before = returnFormRows(everything);
+    db::exec(g().cnYear,
+             "create trigger zt_refuse before delete on SP begin select raise(abort, 'refused'); end");
+    TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+    returnFormSettle();
+    QVERIFY(answers.last().text.startsWith(QStringLiteral("(Deleting) ")));
+    QCOMPARE(returnFormRows(everything), before);
+    db::exec(g().cnYear, "drop trigger zt_refuse");
+    answers.clear();
+    TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+    returnFormSettle();
+    QCOMPARE(answers.shown().first().text, QString("Are you sure to delete the bill?"));
+    QCOMPARE(returnFormRows("select count(*) from SP"), QString("0"));
+    QCOMPARE(returnFormRows("select count(*) from SPDet"), QString("0"));
+    QCOMPARE(returnFormRows("select count(*) from SF1"), QString("0"));
+    QCOMPARE(returnFormRows("select count(*) from AgA1"), QString("0"));
+    QCOMPARE(returnFormRows("select File1Id from File1"), QString("901"));
+    QCOMPARE(returnFormRows("select File2Id from File2"), QString("901"));
+    QCOMPARE(returnFormRows("select MdlDefMId from MdlsDefM"), QString("901"));
 }
 
 ZENTAVO_TEST_MAIN(TstSalesRetForm)
