@@ -235,8 +235,8 @@ struct Profile
     // The header date box (ProfileHeaderBox::name) whose date that rate is taken on; "" the
     // document's date.
     QString fillRateDateBox;
-    // What a delete removes besides the document's own rows, inside its transaction (vouchers
-    // another form tied to it). Throws db::DbError.
+    // What a delete, or a save of the document again, removes besides the document's own rows,
+    // inside its transaction (vouchers another form tied to it). Throws db::DbError.
     std::function<void(const QSqlDatabase& cnYear, qint64 id)> removeInside;
     // F3 on the rate or discount rate cell offers the product's dated rate or discount levels.
     bool levelLists = false;

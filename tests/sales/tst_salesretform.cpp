@@ -54,6 +54,7 @@ private Q_SLOTS:
     void footer_data();
     void footer();
     void savedAndPosted();
+    void resavedWithoutItsJournals();
     void deletedWithItsJournals();
 
 private:
@@ -198,6 +199,40 @@ void TstSalesRetForm::savedAndPosted()
     QCOMPARE(returnFormRows("select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2 order by ChqNo"),
              QString("|2|1|1000;6|300|2|190;7|301|1|40.5;8|302|1|10;9|303|2|8.1"));
     QCOMPARE(answers.count(), 0);
+}
+
+// The return edited and saved again: the journal voucher tied to it goes in the same save (its
+// own voucher posts the charges); the return keeps its keys.
+void TstSalesRetForm::resavedWithoutItsJournals()
+{
+    const qint64 id =
+        db::scalar(g().cnYear, "select SPId from SP where DocPref = 'SR' and DocNo = 1", {}).toLongLong();
+    db::exec(g().cnYear, "insert into File1 (File1Id, NewId, OldId, DocId, LinkId, DocPref, DocNo) "
+                         "values (800, 1, 2, '69', 7, 'J', 1)");
+    db::exec(g().cnYear,
+             "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (800, 800, 301, '1', 5)");
+    db::exec(g().cnYear,
+             "insert into MdlsDefM (MdlDefMId, MdlId, EngnId, MdlFrTrnId, EngnFrTrnId) "
+             "values (800, 2, 1, ?, 800)",
+             {id});
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesReturnProfile(), id);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    returnFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    returnFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(returnFormRows("select count(*) from File1 where File1Id = 800"), QString("0"));
+    QCOMPARE(returnFormRows("select count(*) from File2 where File1Id = 800"), QString("0"));
+    QCOMPARE(returnFormRows("select count(*) from MdlsDefM where MdlDefMId = 800"), QString("0"));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select DocNo from SP where SPId = ?", {id}), QString("1"));
+    QCOMPARE(returnFormRows("select ActId, DocAmt from File1"), QString("150|852.4"));
 }
 
 // The return deleted: its rows, stock, voucher, bill-wise item and the journal voucher another
