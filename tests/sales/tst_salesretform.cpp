@@ -6,6 +6,7 @@
 #include "FrmBilAdjDoc.h"
 #include "Globals.h"
 #include "GridRows.h"
+#include "LedgerBuild.h"
 #include "MsgRecorder.h"
 #include "SalesReturnProfile.h"
 #include "TestData.h"
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void footer();
     void savedAndPosted();
     void resavedWithoutItsJournals();
+    void partyLedgerReadsTheReturn();
     void deletedWithItsJournals();
 
 private:
@@ -215,6 +217,10 @@ void TstSalesRetForm::resavedWithoutItsJournals()
              "insert into MdlsDefM (MdlDefMId, MdlId, EngnId, MdlFrTrnId, EngnFrTrnId) "
              "values (800, 2, 1, ?, 800)",
              {id});
+    const char* lines =
+        "select File2Id from File2 where File1Id = (select File1Id from File1 where DocId = '11') "
+        "order by File2Id";
+    const QString linesBefore = returnFormRows(lines);
     MsgRecorder answers;
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                     [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
@@ -233,6 +239,39 @@ void TstSalesRetForm::resavedWithoutItsJournals()
     QCOMPARE(returnFormRows("select count(*) from MdlsDefM where MdlDefMId = 800"), QString("0"));
     QCOMPARE(TestData::rowsText(g().cnYear, "select DocNo from SP where SPId = ?", {id}), QString("1"));
     QCOMPARE(returnFormRows("select ActId, DocAmt from File1"), QString("150|852.4"));
+    // The voucher's lines are found again by their kind: the same keys.
+    QCOMPARE(returnFormRows(lines), linesBefore);
+}
+
+// The party's ledger reads the return: the party credited with the net, the accounts against it.
+void TstSalesRetForm::partyLedgerReadsTheReturn()
+{
+    CompanyFiles files;
+    files.year = g().cnYear;
+    files.masters = g().cnMaster;
+    files.settings = g().cnSet;
+    files.work = m_db.make(QStringLiteral("DataWork.mdb"), db::FileKind::Work);
+    LedgerBuild::Session ledger;
+    LedgerBuild::Options o;
+    o.from = g().dtYearFrom;
+    o.to = g().dtYearTo;
+    o.actId = kReturnFormParty;
+    o.companyId = 1;
+    o.yearId = 2;
+    QStringList got;
+    const LedgerBuild::Rows rows =
+        LedgerBuild::readRows(files.work, LedgerBuild::kLedgerTable, LedgerBuild::build(ledger, o, files));
+    for (const LedgerBuild::Row& row : rows)
+        got << QStringLiteral("%1|%2|%3|%4|%5")
+                   .arg(row.docDate.toString(Qt::ISODate), rows.docNo(row).trimmed(),
+                        rows.particulars(row).trimmed())
+                   .arg(row.drAmt, 0, 'f', 2)
+                   .arg(row.crAmt, 0, 'f', 2);
+    // The voucher has several other lines: the ledger names them below its one credit.
+    QCOMPARE(got.join(u';'), QString("2024-04-01||Opening Balance|0.00|0.00;"
+                                     "2024-06-10|SR1|(As per following detail)|0.00|852.40;"
+                                     "||Sales Account|0.00|0.00;||Discount Allowed|0.00|0.00;"
+                                     "||VAT Payable|0.00|0.00;||Freight|0.00|0.00;||Rebate|0.00|0.00"));
 }
 
 // The return deleted: its rows, stock, voucher, bill-wise item and the journal voucher another
