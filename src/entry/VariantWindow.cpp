@@ -681,15 +681,7 @@ bool VariantWindow::showDocument(qint64 id)
 
 void VariantWindow::showParty(qint64 actId)
 {
-    FoundAccount a = accountById(g().cnMaster, g().intCompId, actId, {});
-    // The books' fixed accounts (cash, sales) are every company's and may carry no company: an
-    // account known by its key is shown whatever company it names.
-    if (a.actId <= 0 && actId > 0) {
-        QSqlQuery q = db::exec(
-            g().cnMaster, QStringLiteral("SELECT ActUsrCode1, ActName FROM ActMst WHERE ActId = ?"), {actId});
-        if (q.next())
-            a = {.actId = actId, .name = q.value(1).toString(), .code = q.value(0).toString()};
-    }
+    const FoundAccount a = accountByKey(g().cnMaster, g().intCompId, actId);
     m_partyCode->setText(a.code);
     m_partyName->setEditText(a.name);
     m_partyCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());

@@ -1,6 +1,7 @@
 #include "SalesReturnProfile.h"
 
 #include "CashMemoLine.h"
+#include "SalesHeaderStore.h"
 #include "SalesPrint.h"
 #include "VariantWindow.h"
 #include "db/Query.h"
@@ -101,7 +102,8 @@ Entry::Profile salesReturnProfile()
                   {QStringLiteral("CST"), 2},
                   {QStringLiteral("LST"), 3},
                   {QStringLiteral("RST"), 4}};
-    p.defaults.mainAccount = 2; // the books' own sales account
+    p.defaults.mainAccount = 2; // the books' own sales account, or another of the sales groups
+    p.mainAccountTypes = SalesHeaderStore::salesGroupTypes();
     using Entry::ChargeBase;
     using Entry::ChargeKind;
     // The discount on the gross; the other charges on what the discount leaves. No rounding.

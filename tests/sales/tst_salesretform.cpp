@@ -17,6 +17,7 @@
 #include "db/Query.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,10 @@ void TstSalesRetForm::savedAndPosted()
     if (QWidget* list = QApplication::activePopupWidget())
         list->close();
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
+    // The books' sales account proposed, though it names no company.
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtActCode"))->property("Tag").toString(),
+             QString("2"));
+    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbActName"))->currentText(), QString("Sales Account"));
     w->findChild<QDateEdit*>(QStringLiteral("DTPBillDate"))->setDate(QDate(2024, 5, 20));
     auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
