@@ -137,4 +137,19 @@ FoundAccount accountById(const QSqlDatabase& cnMaster, int companyId, qint64 act
     return lookupAccount(cnMaster, companyId, QStringLiteral("ActId = ?"), actId, groupTypes);
 }
 
+FoundAccount accountByKey(const QSqlDatabase& cnMaster, int companyId, qint64 actId)
+{
+    FoundAccount a = accountById(cnMaster, companyId, actId, {});
+    if (a.actId > 0 || actId <= 0)
+        return a;
+    QSqlQuery q = db::exec(
+        cnMaster, QStringLiteral("SELECT ActUsrCode1, ActName FROM ActMst WHERE ActId = ?"), {actId});
+    if (q.next()) {
+        a.actId = actId;
+        a.code = q.value(0).toString();
+        a.name = q.value(1).toString();
+    }
+    return a;
+}
+
 } // namespace Entry

@@ -28,6 +28,10 @@ FoundAccount accountByCode(const QSqlDatabase& cnMaster, int companyId, const QS
 // The same by its key.
 FoundAccount accountById(const QSqlDatabase& cnMaster, int companyId, qint64 actId,
                          const QStringList& groupTypes);
+// The account a document or a form names by its key, to show its code and name: the company's,
+// else the row under that key whatever company it names (the books' fixed accounts, cash and
+// sales, may carry none). Throws db::DbError.
+FoundAccount accountByKey(const QSqlDatabase& cnMaster, int companyId, qint64 actId);
 
 // What leaving a header's account code or name box leads to.
 struct HeaderCheck

@@ -182,7 +182,7 @@ void VariantWindow::resetHeaderBoxes()
         FoundAccount a;
         try {
             if (main > 0)
-                a = accountById(g().cnMaster, g().intCompId, main, {});
+                a = accountByKey(g().cnMaster, g().intCompId, main);
         } catch (const db::DbError& e) {
             FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Default) "));
         }

@@ -590,6 +590,11 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
                              QVariant(base.noStockUpdate ? QStringLiteral("2") : QStringLiteral("1")));
         return row;
     };
+    // What the kind removes besides its own rows goes when the document is written again too.
+    if (profile.removeInside && doc.id > 0)
+        r.afterHeader = [extra = profile.removeInside, cnYear = cn.cnYear, id = doc.id](const Written&) {
+            extra(cnYear, id);
+        };
     // The party and the products must still be in the masters when the save commits.
     r.references << ReferenceCheck::Reference{QStringLiteral("party"), QString(), QStringLiteral("ActMst"),
                                               QStringLiteral("ActId"), doc.partyId};

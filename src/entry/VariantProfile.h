@@ -330,7 +330,6 @@ struct Profile
     // Inside a delete's transaction: may the document go (a refusal removes nothing), and what
     // the family removes besides its lines, postings and header.
     std::function<Documents::Refusal(const QSqlDatabase& cnYear, qint64 id)> checkDelete;
-    std::function<void(const QSqlDatabase& cnYear, qint64 id)> removeInside;
 
     // A locked Edit or Delete is not shown at all (the routine refuses it still).
     bool hideLockedButtons = false;
@@ -348,6 +347,12 @@ struct Profile
     // rate pick-up gives for the party on the date (2 the sale rate) and the stock cell; 0 only
     // names the product.
     int fillRateKind = 0;
+    // The header date box (ProfileHeaderBox::name) whose date that rate is taken on; "" the
+    // document's date.
+    QString fillRateDateBox;
+    // What a delete, or a save of the document again, removes besides the document's own rows,
+    // inside its transaction (vouchers another form tied to it). Throws db::DbError.
+    std::function<void(const QSqlDatabase& cnYear, qint64 id)> removeInside;
     // F3 on the rate or discount rate cell offers the product's dated rate or discount levels.
     bool levelLists = false;
     // The footer shows the lines' amounts, discounts and taxes summed, and the gross as a plain

@@ -585,8 +585,14 @@ void VariantWindow::fillFigures(int row, qint64 prdId)
             LibFun01::FormatNumber(LibRG::GetProductStock(date, date, prdId, s.cnYear, QStringLiteral("Cl"),
                                                           s.intCompId, s.intYearId),
                                    0));
+    QDate rateDate = date;
+    for (QWidget* box : m_boxes) {
+        auto* d = qobject_cast<QDateEdit*>(box);
+        if (d && !m_profile.fillRateDateBox.isEmpty() && d->objectName() == m_profile.fillRateDateBox)
+            rateDate = d->date();
+    }
     qint64 party = m_partyCode->property("Tag").toLongLong();
-    const double rate = mdlRptFun::GetProductRate(date, prdId, party, m_profile.fillRateKind);
+    const double rate = mdlRptFun::GetProductRate(rateDate, prdId, party, m_profile.fillRateKind);
     const int rateColumn = m_profile.column(kRateKey);
     const int qty = m_profile.column(kQtyKey);
     if (rateColumn < 0 || qty < 0)
@@ -837,15 +843,7 @@ bool VariantWindow::showDocument(qint64 id)
 
 void VariantWindow::showParty(qint64 actId)
 {
-    FoundAccount a = accountById(g().cnMaster, g().intCompId, actId, {});
-    // The books' fixed accounts (cash, sales) are every company's and may carry no company: an
-    // account known by its key is shown whatever company it names.
-    if (a.actId <= 0 && actId > 0) {
-        QSqlQuery q = db::exec(
-            g().cnMaster, QStringLiteral("SELECT ActUsrCode1, ActName FROM ActMst WHERE ActId = ?"), {actId});
-        if (q.next())
-            a = {.actId = actId, .name = q.value(1).toString(), .code = q.value(0).toString()};
-    }
+    const FoundAccount a = accountByKey(g().cnMaster, g().intCompId, actId);
     m_partyCode->setText(a.code);
     m_partyName->setEditText(a.name);
     m_partyCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());

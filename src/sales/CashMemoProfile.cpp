@@ -106,6 +106,7 @@ Entry::Profile cashMemoProfile()
     p.savePrintCaption = QStringLiteral("S&ave, Print, New (F12)");
     p.newAfterPrint = true;
     p.print = [](QWidget* parent, qint64 id, double net) { SalesPrint::printSaved(parent, 5, id, net, 1); };
+    p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
     p.salesBillLocks = true;
     p.hideLockedButtons = true;
     return p;

@@ -4,6 +4,7 @@
 #include "FormRegistry.h"
 #include "FrmSalBilNew.h"
 #include "SalesBillProfile.h"
+#include "SalesReturnProfile.h"
 #include "frmBillWiseInfo.h"
 
 namespace SalesForms {
@@ -17,6 +18,7 @@ void registerForms()
     Sales::registerCashMemo();
     FormRegistry::add(QStringLiteral("frmBillWiseInfo"),
                       [](const FormRequest&) -> QWidget* { return new frmBillWiseInfo; });
+    Sales::registerSalesReturn();
 }
 
 } // namespace SalesForms

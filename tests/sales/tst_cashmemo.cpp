@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
@@ -136,6 +137,10 @@ private Q_SLOTS:
     void saveAndPost();
     void f12SavesPrintsAndStartsTheNext();
     void editLocked();
+    void seriesAndDelete();
+    void outOfStockWithoutDefinition();
+    void checksBeforeSave_data();
+    void checksBeforeSave();
 
 private:
     // The window opened by its form name, shown and active, with a new memo started.
@@ -611,6 +616,136 @@ void TstCashMemo::editLocked()
     QCOMPARE(answers.last().text, QString("This company does not allow its sales bills to be edited."));
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
     db::exec(g().cnSys, "update NewMst set NewRes2 = '' where NewId = 1");
+}
+
+// The memos of a prefix walked with PgDn from a number typed; the last one deleted, New proposes
+// its number again.
+void TstCashMemo::seriesAndDelete()
+{
+    TestData::Year(g().cnYear)
+        .document(
+            TestData::Doc(5, "B", 1).date("2024-05-03").line(TestData::Line(kCashMemoSugar, 1).rate(50)))
+        .document(
+            TestData::Doc(5, "B", 2).date("2024-05-04").line(TestData::Line(kCashMemoSugar, 2).rate(50)))
+        .document(
+            TestData::Doc(5, "B", 3).date("2024-05-05").line(TestData::Line(kCashMemoSugar, 3).rate(50)));
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    TypedKeys::press(Qt::Key_C, Qt::AltModifier);
+    cashMemoSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    auto* prefix = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    auto* number = w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+    prefix->setFocus();
+    prefix->setText(QStringLiteral("B"));
+    cashMemoType(QStringLiteral("\r"));
+    number->setText(QStringLiteral("2"));
+    cashMemoType(QStringLiteral("\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    prefix->setFocus();
+    TypedKeys::press(Qt::Key_PageDown);
+    cashMemoSettle();
+    QCOMPARE(number->text(), QString("1"));
+    TypedKeys::press(Qt::Key_PageDown);
+    cashMemoSettle();
+    QCOMPARE(answers.last().text, QString("First Bill of the series"));
+    QCOMPARE(number->text(), QString("1"));
+    TypedKeys::press(Qt::Key_PageUp);
+    TypedKeys::press(Qt::Key_PageUp);
+    cashMemoSettle();
+    QCOMPARE(number->text(), QString("3"));
+    TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+    cashMemoSettle();
+    QCOMPARE(answers.last().text, QString("Are you sure to delete the bill?"));
+    QCOMPARE(cashMemoRows("select count(*) from SP where DocPref = 'B'"), QString("2"));
+    prefix->setFocus();
+    prefix->setText(QStringLiteral("B"));
+    cashMemoType(QStringLiteral("\r"));
+    QCOMPARE(number->text(), QString("3"));
+}
+
+// "Don't Update Stock" ticked and no posting definition of the memo's kind: no stock entry, the
+// voucher the cash account against the sales account for the net alone.
+void TstCashMemo::outOfStockWithoutDefinition()
+{
+    db::exec(g().cnSet, "delete from TaxSet2 where TaxSet1Id = 5");
+    db::exec(g().cnSet, "delete from TaxSet1 where TaxSet1Id = 5");
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    const QString number = w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text();
+    w->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->setChecked(true);
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    cashMemoEnter(grid, 0, 1, QStringLiteral("R1"));
+    cashMemoEnter(grid, 0, 9, QStringLiteral("10"));
+    cashMemoEnter(grid, 0, 12, QStringLiteral("4"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    cashMemoSettle();
+    QCOMPARE(answers.count(), 0);
+    const qint64 id =
+        db::scalar(g().cnYear, "select SPId from SP where DocPref = 'A' and DocNo = ?", {number.toLongLong()})
+            .toLongLong();
+    QVERIFY(id > 0);
+    QCOMPARE(TestData::rowsText(g().cnYear, "select UpStk from SP where SPId = ?", {id}), QString("2"));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select count(*) from SF1 where DocNo = ? and DocPrefix = 'A'",
+                                {number.toLongLong()}),
+             QString("0"));
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select count(*) from MdlsDefM where MdlFrTrnId = ? and EngnId = 2 and "
+                                "EngnFrTrnId > 0",
+                                {id}),
+             QString("0"));
+    QCOMPARE(
+        TestData::rowsText(g().cnYear,
+                           "select File1.ActId, ActEffect, DocAmt from File1 where DocNo = ? and DocId = '5'",
+                           {number.toLongLong()}),
+        QString("1|1|114"));
+    QCOMPARE(TestData::rowsText(
+                 g().cnYear,
+                 "select coalesce(File2.ChqNo, ''), File2.ActId, File2.ActEffect, Amt from File2, File1 "
+                 "where File2.File1Id = File1.File1Id and File1.DocNo = ? and File1.DocId = '5'",
+                 {number.toLongLong()}),
+             QString("|2|2|114"));
+}
+
+// The checks before a save, in their order: the party, the number, a line, each line's total.
+void TstCashMemo::checksBeforeSave_data()
+{
+    QTest::addColumn<qint64>("party");
+    QTest::addColumn<qint64>("number");
+    QTest::addColumn<QStringList>("totals");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("row");
+    QTest::newRow("no party") << qint64(0) << qint64(1) << QStringList{"10.00"}
+                              << QString("Please select the party.") << -1;
+    QTest::newRow("no number") << qint64(1) << qint64(0) << QStringList{"10.00"}
+                               << QString("Please enter the document number.") << -1;
+    QTest::newRow("no line") << qint64(1) << qint64(1) << QStringList{}
+                             << QString("Please select at least one product.") << 0;
+    QTest::newRow("second line 0") << qint64(1) << qint64(1) << QStringList{"10.00", "0.00", "5.00"}
+                                   << QString("Total Amount can not be zero.") << 1;
+    QTest::newRow("sound") << qint64(1) << qint64(1) << QStringList{"10.00", "5.00"} << QString() << -1;
+}
+
+void TstCashMemo::checksBeforeSave()
+{
+    QFETCH(qint64, party);
+    QFETCH(qint64, number);
+    QFETCH(QStringList, totals);
+    const Entry::Profile p = Sales::cashMemoProfile();
+    Entry::ProfileDocument doc;
+    doc.partyId = party;
+    doc.identity.docNo = number;
+    for (const QString& t : totals) {
+        QStringList cells(17);
+        cells[p.column(Entry::kTotalKey)] = t;
+        doc.lines << cells;
+    }
+    doc.footer.net = 15;
+    const Documents::Refusal r = Entry::check(p, doc, QStringLiteral("Fg"));
+    QTEST(r.text, "message");
+    QTEST(r.row, "row");
 }
 
 ZENTAVO_TEST_MAIN(TstCashMemo)

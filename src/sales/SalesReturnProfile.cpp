@@ -1,0 +1,137 @@
+#include "SalesReturnProfile.h"
+
+#include "CashMemoLine.h"
+#include "SalesHeaderStore.h"
+#include "SalesPrint.h"
+#include "VariantWindow.h"
+#include "db/Query.h"
+
+#include <QSqlQuery>
+
+namespace Sales {
+
+namespace {
+
+constexpr int kSalesReturnKind = 11;
+
+// The journal vouchers another form tied to the return (kind 69, links 6 to 9: its discount, tax,
+// add-other and less-other), with their lines and links: they go with the return.
+void salesReturnProfileRemoveJournals(const QSqlDatabase& cnYear, qint64 id)
+{
+    QSqlQuery q = db::exec(cnYear,
+                           QStringLiteral("SELECT m.MdlDefMId, f.File1Id FROM MdlsDefM m JOIN File1 f ON "
+                                          "f.File1Id = m.EngnFrTrnId WHERE m.MdlId = 2 AND m.EngnId = 1 AND "
+                                          "m.MdlFrTrnId = ? AND f.DocId = '69' AND f.LinkId BETWEEN 6 AND 9"),
+                           {id});
+    QList<QPair<qint64, qint64>> journals;
+    while (q.next())
+        journals.append({q.value(0).toLongLong(), q.value(1).toLongLong()});
+    for (const auto& [link, voucher] : journals) {
+        db::exec(cnYear, QStringLiteral("DELETE FROM File2 WHERE File1Id = ?"), {voucher});
+        db::exec(cnYear, QStringLiteral("DELETE FROM File1 WHERE File1Id = ?"), {voucher});
+        db::exec(cnYear, QStringLiteral("DELETE FROM MdlsDefM WHERE MdlDefMId = ?"), {link});
+    }
+}
+
+} // namespace
+
+Entry::Profile salesReturnProfile()
+{
+    using Documents::CellRule;
+    using Documents::EditorKind;
+    using Documents::ItemLine;
+    using Entry::LoadRule;
+    using Field = Documents::LineCalc::Field;
+    Entry::Profile p;
+    p.docId = kSalesReturnKind;
+    p.formName = QStringLiteral("FrmSalesRet");
+    p.caption = QStringLiteral("Sales Return");
+    auto figure = [](const char* key, const char* caption, int width, const char* stored, double ItemLine::*f,
+                     std::optional<Field> field) {
+        Entry::ProfileColumn c;
+        c.key = QLatin1String(key);
+        c.caption = QLatin1String(caption);
+        c.width = width;
+        c.editor = field ? EditorKind::Amount : EditorKind::None;
+        c.rule = CellRule::Fixed;
+        c.stored = QLatin1String(stored);
+        c.load = c.stored.isEmpty() ? LoadRule::Derived : LoadRule::Stored;
+        c.figure = f;
+        c.field = field;
+        return c;
+    };
+    Entry::ProfileColumn qty = figure("qty", "Qty", 70, "Qty", &ItemLine::qty, Field::Qty);
+    qty.rule = CellRule::Trimmed;
+    qty.decimals = 3;
+    p.columns = {
+        {.key = "sr", .caption = "Sr.", .width = 30, .rule = CellRule::Serial, .load = LoadRule::None},
+        {.key = "code",
+         .caption = "Prod.Code",
+         .width = 75,
+         .editor = EditorKind::Text,
+         .load = LoadRule::ProductCode},
+        {.key = "name", .caption = "Product Name", .width = 300, .load = LoadRule::ProductName},
+        {.key = "stock", .caption = "Bal Stk", .width = 75, .rule = CellRule::Fixed, .load = LoadRule::Stock},
+        qty,
+        figure("rate", "Rate", 90, "Rate", &ItemLine::rate, Field::Rate),
+        figure("amount", "Amount", 110, "", &ItemLine::amount, Field::Amount),
+        figure("discRate", "Disc Rate", 70, "Disc1Rate", &ItemLine::discRate, Field::DiscRate),
+        figure("discValue", "Disc value", 85, "Disc1Val", &ItemLine::discValue, Field::DiscValue),
+        figure("total", "Tot Amount", 110, "", &ItemLine::totAmount, {}),
+        {.key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"},
+    };
+    // A figure waits for the line's product, a rate for its quantity, a discount for its amount.
+    CashMemoLine::GateColumns at;
+    at.product = p.column(Entry::kProductKey);
+    at.qty = p.column(Entry::kQtyKey);
+    at.amount = p.column(Entry::kAmountKey);
+    at.firstFigure = p.column(Entry::kStockKey);
+    at.firstAfterQty = p.column(Entry::kRateKey);
+    at.firstAfterAmount = p.column(Entry::kDiscRateKey);
+    p.canType = [at](const QStringList& cells, int col) { return CashMemoLine::keyGate(at, col, cells); };
+    p.line.discOption = 1; // the line's discount: per cent of its amount
+    p.fillRateKind = 2;    // the party's sale rate on the date of the bill returned against
+    p.fillRateDateBox = QStringLiteral("DTPBillDate");
+    p.headerFields = {QStringLiteral("txtRmk")};
+    p.headerBoxes = {{QStringLiteral("TxtBillNo"), QStringLiteral("LblBillNo"),
+                      QStringLiteral("Old &Bill No"), QStringLiteral("BillNo"), false, 20},
+                     {QStringLiteral("DTPBillDate"), QStringLiteral("LblBillDate"),
+                      QStringLiteral("Bill Date"), QStringLiteral("BillDate"), true}};
+    p.dueDays = true;
+    p.taxKinds = {{QStringLiteral("VAT"), 1},
+                  {QStringLiteral("CST"), 2},
+                  {QStringLiteral("LST"), 3},
+                  {QStringLiteral("RST"), 4}};
+    p.defaults.mainAccount = 2; // the books' own sales account, or another of the sales groups
+    p.mainAccountTypes = SalesHeaderStore::salesGroupTypes();
+    using Entry::ChargeBase;
+    using Entry::ChargeKind;
+    // The discount on the gross; the other charges on what the discount leaves. No rounding.
+    p.footer = {{ChargeKind::Discount, QStringLiteral(" Discount "), ChargeBase::Gross, -1},
+                {ChargeKind::Tax, QStringLiteral("Tax"), ChargeBase::AfterFirst, +1},
+                {ChargeKind::AddOther, QStringLiteral("Add Other"), ChargeBase::AfterFirst, +1},
+                {ChargeKind::LessOther, QStringLiteral("Less Other"), ChargeBase::AfterFirst, -1}};
+    p.debit = Entry::DebitAccount::Party;
+    // Every side of a bill's voucher the other way round; the "6" line takes the lines' discounts
+    // with the footer's, so the sales account takes quantity x rate of the lines.
+    p.posting = {.stock = true,
+                 .accounts = true,
+                 .billWise = true,
+                 .roundOffLine = false,
+                 .side = Entry::Side::SalesReturn,
+                 .chargesFromLines = true};
+    p.stockSwitch = Entry::StockSwitch::Always;
+    p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
+    p.removeInside = salesReturnProfileRemoveJournals;
+    p.print = [](QWidget* parent, qint64 id, double net) {
+        SalesPrint::printSaved(parent, kSalesReturnKind, id, net, 0);
+    };
+    return p;
+}
+
+void registerSalesReturn()
+{
+    Entry::registerProfile(salesReturnProfile());
+}
+
+} // namespace Sales

@@ -1,0 +1,335 @@
+// The stand-alone sales return as a profile of the one entry window: its footer (the discount on
+// the gross, the other charges on what it leaves, no rounding) and a return typed at the keyboard
+// and saved, every side of a bill's voucher the other way round.
+#include "Dialogs.h"
+#include "FormRegistry.h"
+#include "FrmBilAdjDoc.h"
+#include "Globals.h"
+#include "GridRows.h"
+#include "LedgerBuild.h"
+#include "MsgRecorder.h"
+#include "SalesReturnProfile.h"
+#include "TestData.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "TypedKeys.h"
+#include "VariantWindow.h"
+#include "db/Query.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kReturnFormParty = 150;
+constexpr qint64 kReturnFormRice = 160;
+
+void returnFormSettle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+void returnFormType(const QString& keys)
+{
+    TypedKeys::type(keys, returnFormSettle);
+    returnFormSettle();
+}
+
+QString returnFormRows(const char* sql)
+{
+    return TestData::rowsText(g().cnYear, sql, {});
+}
+
+} // namespace
+
+class TstSalesRetForm : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void footer_data();
+    void footer();
+    void savedAndPosted();
+    void resavedWithoutItsJournals();
+    void partyLedgerReadsTheReturn();
+    void deletedWithItsJournals();
+
+private:
+    TestDb m_db;
+};
+
+void TstSalesRetForm::initTestCase()
+{
+    Globals& s = g();
+    s.cnMaster = m_db.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
+    s.cnSet = m_db.make(QStringLiteral("X1.sdb"), db::FileKind::Settings);
+    s.cnYear = m_db.make(QStringLiteral("T1_2.sdb"), db::FileKind::Year);
+    s.cnSys = m_db.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
+    db::exec(s.cnSys, "insert into NewMst (NewId, NewName, NewRes1, NewRes2) values (1, 'A', '', '')");
+    s.intCompId = 1;
+    s.intYearId = 2;
+    s.intUserId = 1;
+    s.intNoEditPass = 1;
+    s.strEngnDat = QStringLiteral("T1_2");
+    s.dtYearFrom = QDate(2024, 4, 1);
+    s.dtYearTo = QDate(2025, 3, 31);
+    s.varLastDocDate = QDate(2024, 6, 10);
+    TestData::Masters(s.cnMaster)
+        .account(kReturnFormParty, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
+        .account(300, "Discount Allowed", 11)
+        .account(301, "VAT Payable", 12)
+        .account(302, "Freight", 11)
+        .account(303, "Rebate", 11)
+        .product(kReturnFormRice, "Basmati Rice", {{"PrdCode", "R1"}})
+        .saleRate(kReturnFormRice, "2024-04-01", 250)
+        .saleRate(kReturnFormRice, "2024-06-01", 270);
+    db::exec(s.cnSet, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (1, 1, 2, ?, 11)",
+             {"2024-04-01"});
+    db::execBatch(s.cnSet, "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (1, ?, ?, ?)",
+                  {{1, "", 300}, {2, "1", 301}, {5, "", 302}, {6, "", 303}});
+}
+
+// Each row: the gross, the rates, the value typed (charge and figure; -1 none), whether the
+// figures stand as stored; then the rates, the values and the net.
+void TstSalesRetForm::footer_data()
+{
+    QTest::addColumn<double>("gross");
+    QTest::addColumn<QList<double>>("rates");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("four charges as stored")
+        << 1000.0 << QList<double>{10, 5, 0, 0} << QList<double>{100, 45, 10, 5} << -1 << true
+        << QString("10.00 5.00 0.00 0.00 | 100.00 45.00 10.00 5.00 | 950.00");
+    QTest::newRow("rates") << 1000.0 << QList<double>{10, 5, 2, 1} << QList<double>{0, 0, 0, 0} << -1 << false
+                           << QString("10.00 5.00 2.00 1.00 | 100.00 45.00 18.00 9.00 | 954.00");
+    QTest::newRow("tax value typed") << 250.0 << QList<double>{0, 0, 0, 0} << QList<double>{0, 12.5, 0, 0}
+                                     << 1 << false
+                                     << QString("0.00 5.00 0.00 0.00 | 0.00 12.50 0.00 0.00 | 262.50");
+}
+
+void TstSalesRetForm::footer()
+{
+    QFETCH(double, gross);
+    QFETCH(QList<double>, rates);
+    QFETCH(QList<double>, values);
+    QFETCH(int, typed);
+    QFETCH(bool, held);
+    Documents::ItemLine line;
+    line.totAmount = gross;
+    Entry::ProfileFooter f;
+    f.rates = rates;
+    f.values = values;
+    f.typed = typed;
+    f.held = held;
+    // A rounding that would show if the return rounded its net.
+    Entry::calcFooter(Sales::salesReturnProfile(), {line}, f, [](double net) { return net + 0.4; });
+    QStringList r;
+    QStringList v;
+    for (int i = 0; i < 4; ++i) {
+        r << QString::number(f.rates[i], 'f', 2);
+        v << QString::number(f.values[i], 'f', 2);
+    }
+    const QString got = r.join(u' ') + " | " + v.join(u' ') + " | " + QString::number(f.net, 'f', 2);
+    QTEST(got, "expected");
+}
+
+// A return typed at the keyboard: a product fills quantity 1.00 and the party's sale rate on the
+// date of the bill returned against (May's rate, though June's is in force on the return); saved
+// with a line discount and the four footer charges. The party is credited with the net, the sales
+// account debited with quantity x rate, the discounts credited together, tax and add-other
+// debited, less-other credited; no customer apart from the party.
+void TstSalesRetForm::savedAndPosted()
+{
+    Sales::registerSalesReturn();
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    std::unique_ptr<QWidget> made(
+        FormRegistry::create(FormRequest{.formName = QStringLiteral("FrmSalesRet")}));
+    auto* w = qobject_cast<Entry::VariantWindow*>(made.get());
+    QVERIFY(w);
+    w->resize(1366, 700);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    returnFormType(QStringLiteral("SR\r\r\rGUP01\r"));
+    if (QWidget* list = QApplication::activePopupWidget())
+        list->close();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
+    // The books' sales account proposed, though it names no company.
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtActCode"))->property("Tag").toString(),
+             QString("2"));
+    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbActName"))->currentText(), QString("Sales Account"));
+    w->findChild<QDateEdit*>(QStringLiteral("DTPBillDate"))->setDate(QDate(2024, 5, 20));
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    returnFormType(QStringLiteral("R1\r"));
+    QCOMPARE(w->rows()->text(0, 4), QString("1.00"));
+    QCOMPARE(w->rows()->text(0, 5), QString("250.00"));
+    grid->setCurrentIndex(grid->model()->index(0, 4));
+    returnFormType(QStringLiteral("4\r"));
+    grid->setCurrentIndex(grid->model()->index(0, 7));
+    returnFormType(QStringLiteral("10\r"));
+    QCOMPARE(w->rows()->text(0, 9), QString("900.00"));
+    // The footer: discount 10 %, tax 5 %, add-other 10.00 typed as its value, less-other 1 %.
+    w->findChild<QLineEdit*>(QStringLiteral("TxtRate1"))->setFocus();
+    returnFormType(QStringLiteral("10\r\r5\r"));
+    auto* addOther = w->findChild<QLineEdit*>(QStringLiteral("TxtVal3"));
+    addOther->setFocus();
+    addOther->selectAll();
+    returnFormType(QStringLiteral("10\r"));
+    auto* lessOther = w->findChild<QLineEdit*>(QStringLiteral("TxtRate4"));
+    lessOther->setFocus();
+    lessOther->selectAll();
+    returnFormType(QStringLiteral("1\r"));
+    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QString("852.40"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    returnFormSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(
+        returnFormRows("select DocPref, DocNo, DocId, Act1Id, CNTId, Act2Id, DiscVal, STaxVal, AddOthVal, "
+                       "LessOthVal, UpStk from SP"),
+        QString("SR|1|11|150|0|2|90|40.5|10|8.1|1"));
+    QCOMPARE(returnFormRows("select SrNo, PrdId, Qty, Rate, Disc1Rate, Disc1Val from SPDet"),
+             QString("1|160|4|250|10|100"));
+    QCOMPARE(returnFormRows("select ActId, ActEffect, DocAmt from File1"), QString("150|2|852.4"));
+    QCOMPARE(returnFormRows("select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2 order by ChqNo"),
+             QString("|2|1|1000;6|300|2|190;7|301|1|40.5;8|302|1|10;9|303|2|8.1"));
+    QCOMPARE(answers.count(), 0);
+}
+
+// The return edited and saved again: the journal voucher tied to it goes in the same save (its
+// own voucher posts the charges); the return keeps its keys.
+void TstSalesRetForm::resavedWithoutItsJournals()
+{
+    const qint64 id =
+        db::scalar(g().cnYear, "select SPId from SP where DocPref = 'SR' and DocNo = 1", {}).toLongLong();
+    db::exec(g().cnYear, "insert into File1 (File1Id, NewId, OldId, DocId, LinkId, DocPref, DocNo) "
+                         "values (800, 1, 2, '69', 7, 'J', 1)");
+    db::exec(g().cnYear,
+             "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (800, 800, 301, '1', 5)");
+    db::exec(g().cnYear,
+             "insert into MdlsDefM (MdlDefMId, MdlId, EngnId, MdlFrTrnId, EngnFrTrnId) "
+             "values (800, 2, 1, ?, 800)",
+             {id});
+    const char* lines =
+        "select File2Id from File2 where File1Id = (select File1Id from File1 where DocId = '11') "
+        "order by File2Id";
+    const QString linesBefore = returnFormRows(lines);
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesReturnProfile(), id);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    returnFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    returnFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(returnFormRows("select count(*) from File1 where File1Id = 800"), QString("0"));
+    QCOMPARE(returnFormRows("select count(*) from File2 where File1Id = 800"), QString("0"));
+    QCOMPARE(returnFormRows("select count(*) from MdlsDefM where MdlDefMId = 800"), QString("0"));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select DocNo from SP where SPId = ?", {id}), QString("1"));
+    QCOMPARE(returnFormRows("select ActId, DocAmt from File1"), QString("150|852.4"));
+    // The voucher's lines are found again by their kind: the same keys.
+    QCOMPARE(returnFormRows(lines), linesBefore);
+}
+
+// The party's ledger reads the return: the party credited with the net, the accounts against it.
+void TstSalesRetForm::partyLedgerReadsTheReturn()
+{
+    CompanyFiles files;
+    files.year = g().cnYear;
+    files.masters = g().cnMaster;
+    files.settings = g().cnSet;
+    files.work = m_db.make(QStringLiteral("DataWork.mdb"), db::FileKind::Work);
+    LedgerBuild::Session ledger;
+    LedgerBuild::Options o;
+    o.from = g().dtYearFrom;
+    o.to = g().dtYearTo;
+    o.actId = kReturnFormParty;
+    o.companyId = 1;
+    o.yearId = 2;
+    QStringList got;
+    const LedgerBuild::Rows rows =
+        LedgerBuild::readRows(files.work, LedgerBuild::kLedgerTable, LedgerBuild::build(ledger, o, files));
+    for (const LedgerBuild::Row& row : rows)
+        got << QStringLiteral("%1|%2|%3|%4|%5")
+                   .arg(row.docDate.toString(Qt::ISODate), rows.docNo(row).trimmed(),
+                        rows.particulars(row).trimmed())
+                   .arg(row.drAmt, 0, 'f', 2)
+                   .arg(row.crAmt, 0, 'f', 2);
+    // The voucher has several other lines: the ledger names them below its one credit.
+    QCOMPARE(got.join(u';'), QString("2024-04-01||Opening Balance|0.00|0.00;"
+                                     "2024-06-10|SR1|(As per following detail)|0.00|852.40;"
+                                     "||Sales Account|0.00|0.00;||Discount Allowed|0.00|0.00;"
+                                     "||VAT Payable|0.00|0.00;||Freight|0.00|0.00;||Rebate|0.00|0.00"));
+}
+
+// The return deleted: its rows, stock, voucher, bill-wise item and the journal voucher another
+// form tied to it (its discount, link 6) go in one transaction, or nothing goes when a statement
+// fails; an unrelated journal stays.
+void TstSalesRetForm::deletedWithItsJournals()
+{
+    const qint64 id =
+        db::scalar(g().cnYear, "select SPId from SP where DocPref = 'SR' and DocNo = 1", {}).toLongLong();
+    QVERIFY(id > 0);
+    db::execBatch(g().cnYear,
+                  "insert into File1 (File1Id, NewId, OldId, DocId, LinkId, DocPref, DocNo) "
+                  "values (?, 1, 2, '69', ?, 'J', ?)",
+                  {{900, 6, 1}, {901, 6, 2}});
+    db::execBatch(g().cnYear,
+                  "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, 300, '1', 5)",
+                  {{900, 900}, {901, 901}});
+    db::execBatch(g().cnYear,
+                  "insert into MdlsDefM (MdlDefMId, MdlId, EngnId, MdlFrTrnId, EngnFrTrnId) "
+                  "values (?, 2, 1, ?, ?)",
+                  {{900, id, 900}, {901, id + 100, 901}});
+    QCOMPARE(returnFormRows("select count(*) from AgA1"), QString("1"));
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesReturnProfile(), id);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    // A delete that fails on its last statements removes nothing at all.
+    const char* everything =
+        "select (select count(*) from SP) || '/' || (select count(*) from SF1) || '/' || "
+        "(select count(*) from File1) || '/' || (select count(*) from File2) || '/' || "
+        "(select count(*) from MdlsDefM) || '/' || (select count(*) from AgA1)";
+    const QString before = returnFormRows(everything);
+    db::exec(g().cnYear,
+             "create trigger zt_refuse before delete on SP begin select raise(abort, 'refused'); end");
+    TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+    returnFormSettle();
+    QVERIFY(answers.last().text.startsWith(QStringLiteral("(Deleting) ")));
+    QCOMPARE(returnFormRows(everything), before);
+    db::exec(g().cnYear, "drop trigger zt_refuse");
+    answers.clear();
+    TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+    returnFormSettle();
+    QCOMPARE(answers.shown().first().text, QString("Are you sure to delete the bill?"));
+    QCOMPARE(returnFormRows("select count(*) from SP"), QString("0"));
+    QCOMPARE(returnFormRows("select count(*) from SPDet"), QString("0"));
+    QCOMPARE(returnFormRows("select count(*) from SF1"), QString("0"));
+    QCOMPARE(returnFormRows("select count(*) from AgA1"), QString("0"));
+    QCOMPARE(returnFormRows("select File1Id from File1"), QString("901"));
+    QCOMPARE(returnFormRows("select File2Id from File2"), QString("901"));
+    QCOMPARE(returnFormRows("select MdlDefMId from MdlsDefM"), QString("901"));
+}
+
+ZENTAVO_TEST_MAIN(TstSalesRetForm)
+#include "tst_salesretform.moc"
