@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "GridRows.h"
 #include "MsgRecorder.h"
+#include "OpenYear.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -135,18 +136,8 @@ private:
 
 void TstVariantWindow::initTestCase()
 {
+    openYear(m_db, {.system = false});
     Globals& s = g();
-    s.cnMaster = m_db.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
-    s.cnSet = m_db.make(QStringLiteral("X1.sdb"), db::FileKind::Settings);
-    s.cnYear = m_db.make(QStringLiteral("T1_2.sdb"), db::FileKind::Year);
-    s.intCompId = 1;
-    s.intYearId = 2;
-    s.intUserId = 1;
-    s.intNoEditPass = 1;
-    s.strEngnDat = QStringLiteral("T1_2");
-    s.dtYearFrom = QDate(2024, 4, 1);
-    s.dtYearTo = QDate(2025, 3, 31);
-    s.varLastDocDate = QDate(2024, 5, 10);
     TestData::Masters(s.cnMaster)
         .account(kMemoCustomer, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
         .account(kMemoDiscountAccount, "Discount Allowed", 11)

@@ -9,6 +9,7 @@
 #include "GridRows.h"
 #include "MdlMisc.h"
 #include "MsgRecorder.h"
+#include "OpenYear.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -154,21 +155,11 @@ private:
 
 void TstCashMemo::initTestCase()
 {
-    Globals& s = g();
-    s.cnMaster = m_db.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
-    s.cnSet = m_db.make(QStringLiteral("X1.sdb"), db::FileKind::Settings);
-    s.cnYear = m_db.make(QStringLiteral("T1_2.sdb"), db::FileKind::Year);
-    s.cnSys = m_db.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
     // Nets rounded to the rupee, a half going up.
-    db::exec(s.cnSys, "insert into NewMst (NewId, NewName, NewRes1, NewRes2) values (1, 'A', '00062', '')");
-    s.intCompId = 1;
-    s.intYearId = 2;
-    s.intUserId = 1;
-    s.intNoEditPass = 1;
-    s.strEngnDat = QStringLiteral("T1_2");
-    s.dtYearFrom = QDate(2024, 4, 1);
-    s.dtYearTo = QDate(2025, 3, 31);
-    s.varLastDocDate = QDate(2024, 5, 15);
+    openYear(m_db, {.newRes1 = QStringLiteral("00062"),
+                    .newRes2 = QStringLiteral(""),
+                    .lastDocDate = QDate(2024, 5, 15)});
+    Globals& s = g();
     TestData::Masters(s.cnMaster)
         .product(kCashMemoRice, "Basmati Rice", {{"PrdCode", "R1"}})
         .product(kCashMemoSugar, "Sugar", {{"PrdCode", "S1"}})

@@ -9,6 +9,7 @@
 #include "GridRows.h"
 #include "LedgerBuild.h"
 #include "MsgRecorder.h"
+#include "OpenYear.h"
 #include "SalesBillProfile.h"
 #include "SalesForms.h"
 #include "TestData.h"
@@ -99,20 +100,10 @@ private:
 
 void TstSalesBillForm::initTestCase()
 {
+    openYear(
+        m_db,
+        {.newRes1 = QStringLiteral(""), .newRes2 = QStringLiteral(""), .lastDocDate = QDate(2024, 5, 10)});
     Globals& s = g();
-    s.cnMaster = m_db.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
-    s.cnSet = m_db.make(QStringLiteral("X1.sdb"), db::FileKind::Settings);
-    s.cnYear = m_db.make(QStringLiteral("T1_2.sdb"), db::FileKind::Year);
-    s.cnSys = m_db.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
-    db::exec(s.cnSys, "insert into NewMst (NewId, NewName, NewRes1, NewRes2) values (1, 'A', '', '')");
-    s.intCompId = 1;
-    s.intYearId = 2;
-    s.intUserId = 1;
-    s.intNoEditPass = 1;
-    s.strEngnDat = QStringLiteral("T1_2");
-    s.dtYearFrom = QDate(2024, 4, 1);
-    s.dtYearTo = QDate(2025, 3, 31);
-    s.varLastDocDate = QDate(2024, 5, 10);
     TestData::Masters(s.cnMaster)
         .account(kBillFormParty, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
         .account(kBillFormDiscount, "Discount Allowed", 11)
