@@ -5,7 +5,7 @@
 # On a machine that others share, wall time follows their load: the CPU time (user + system, of
 # every process the step ran) is printed beside it, with the load average before and after, and
 # the slowest build steps from ninja's log, to compare two trees by.
-#   CORES=0,1 (the cores to use)   ZENTAVO_TEST_FLAGS=-O1 (compiler flags of the test build)
+#   CORES=0,1 (the cores to use)   ZENTAVO_TEST_FLAGS=-O0 (compiler flags of the test build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cores=${CORES:-0,1}

@@ -1,5 +1,6 @@
 // Zentavo's entry point: the fixed state and system files, the program folder's provisioning,
 // then the main window and its first dialog.
+#include "FirstWindowProbe.h"
 #include "MDIZntCor1.h"
 #include "Msg.h"
 #include "ProcessMemory.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Zentavo"));
+    FirstWindowProbe::installIfAsked();
 
     try {
         Startup::OpenSystemFiles();
