@@ -10,8 +10,8 @@
 
 struct OpenYear
 {
-    bool system = true;         // the system file with the company's row (its NewRes1, NewRes2)
-    QString newRes1, newRes2;   // the company's option strings
+    bool system = true;                     // the system file with the company's row (its NewRes1, NewRes2)
+    QString newRes1, newRes2;               // the company's option strings
     QDate lastDocDate = QDate(2024, 5, 10); // the date a new document proposes
 };
 
