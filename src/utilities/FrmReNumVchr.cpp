@@ -87,8 +87,10 @@ void FrmReNumVchr::showPrefixes(Renumber::Store store)
         m_docIds.clear();
         Msg::critical(FormErrors::describe(e), QStringLiteral("Message"));
     }
-    if (lstPref->count() > 0)
+    if (lstPref->count() > 0) {
         lstPref->setCurrentRow(0);
+        lstPref->setFocus(); // the prefix is picked next
+    }
     cmdReNum->setEnabled(lstPref->count() > 0);
 }
 
