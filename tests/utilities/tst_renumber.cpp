@@ -1,7 +1,8 @@
 // Renumbering: a prefix's series numbered again by date from the start number, merged with the
 // new prefix's series when that exists; the document's own voucher and stock entry and the
 // bill-wise rows follow it, another module's links and other years stay; no start number changes
-// nothing; each voucher kind of a list runs from the start number.
+// nothing; a failure rolls the whole run back; each voucher kind of a list runs from the start
+// number.
 #include "FrmReNumVchr.h"
 #include "MsgRecorder.h"
 #include "Renumber.h"
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void documentsMergeByDate();
     void noStartNumber_data();
     void noStartNumber();
+    void failureChangesNothing();
     void voucherKindsEachFromStart();
     void windowListsAndRenumbers();
 };
@@ -112,6 +114,22 @@ void TstRenumber::noStartNumber()
     QVERIFY(r.noStart);
     QVERIFY(!r.done);
     QCOMPARE(numbers(f.open.year, "SP", "SPId"), "1:A/1;2:A/2;3:B/1;4:A/9;5:A/1");
+}
+
+void TstRenumber::failureChangesNothing()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    renumberSales(f);
+    // The last document's bill-wise row cannot be written: the documents before it were.
+    db::exec(f.open.year, "CREATE TRIGGER renumber_refused BEFORE UPDATE ON AgA1 WHEN OLD.AgA1Id = 1 "
+                          "BEGIN SELECT RAISE(ABORT, 'row refused'); END");
+    const Renumber::Result r = Renumber::run(f.open, {Renumber::Store::Documents, {7}, "A", "B", "1"});
+    QVERIFY(!r.done);
+    QVERIFY2(r.error.contains("row refused"), qPrintable(r.error));
+    QCOMPARE(numbers(f.open.year, "SP", "SPId"), "1:A/1;2:A/2;3:B/1;4:A/9;5:A/1");
+    QCOMPARE(numbers(f.open.year, "File1", "File1Id"), "10:A/1");
+    QCOMPARE(numbers(f.open.year, "AgA1", "AgA1Id"), "1:A/1;2:B/1;3:A/2");
 }
 
 void TstRenumber::voucherKindsEachFromStart()
