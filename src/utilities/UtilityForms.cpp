@@ -1,8 +1,10 @@
 #include "UtilityForms.h"
 
 #include "FormRegistry.h"
+#include "FrmReNumVchr.h"
 #include "FrmRecalc.h"
 #include "FrmSplitAmtUtil.h"
+#include "Globals.h"
 #include "frmBillWiseRepair.h"
 #include "frmDataJob.h"
 #include "frmGenYear.h"
@@ -24,6 +26,9 @@ void registerForms()
     });
     FormRegistry::add(QStringLiteral("frmChqInfo"), [](const FormRequest&) -> QWidget* {
         return new frmDataJob(frmDataJob::Job::ChequeDetails);
+    });
+    FormRegistry::add(QStringLiteral("FrmReNumVchr"), [](const FormRequest&) -> QWidget* {
+        return new FrmReNumVchr(YearEnd::OpenYear::current(), g().cnSet1);
     });
     FormRegistry::add(QStringLiteral("FrmRecalc"),
                       [](const FormRequest&) -> QWidget* { return new FrmRecalc(Recalc::Place::current()); });

@@ -1,5 +1,5 @@
-// The year-end windows as the operator reaches them: from their menu items, only with the right
-// of the item; the next year generated and its balances carried from the window, a second
+// The year-end windows and the renumbering as the operator reaches them: from their menu items,
+// only with the right of the item; the next year generated and its balances carried from the window, a second
 // generation refused, and an update with no next year stopped before anything is written.
 #include "CompanyStore.h"
 #include "FormRegistry.h"
@@ -54,6 +54,9 @@ void TstYearEndWindows::onlyWithTheItemsRight_data()
     QTest::newRow("generate year by its name") << FormRequest{.formName = "frmGenYear"};
     QTest::newRow("update next balances")
         << FormRequest{.formName = "frmUpBalStk", .menuName = "mnuUpNxtBal1"};
+    QTest::newRow("renumber vouchers from its menu")
+        << FormRequest{.formName = "FrmReNumVchr", .menuName = "mnuRenVoc1"};
+    QTest::newRow("renumber vouchers by its name") << FormRequest{.formName = "FrmReNumVchr"};
 }
 
 void TstYearEndWindows::onlyWithTheItemsRight()
