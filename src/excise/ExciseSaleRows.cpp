@@ -65,6 +65,15 @@ QList<RgEntry> entries(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
     return list;
 }
 
+double lineAvailable(const QSqlDatabase& cnYear, qint64 prdId, const QString& entryNo, const QString& pageNo,
+                     const QDate& invoiceDate, qint64 invoiceId)
+{
+    const qint64 entry = ExcisePurchaseRows::findEntry(cnYear, prdId, entryNo, pageNo);
+    return entry > 0
+               ? Rounding::halfAwayFromZero(RGMods::entryRemaining(cnYear, entry, invoiceDate, invoiceId), 3)
+               : 0;
+}
+
 Documents::Refusal pickRefusal(const RgEntry& entry, double stock, const QStringList& otherEntryNos)
 {
     for (const QString& other : otherEntryNos) {

@@ -38,6 +38,11 @@ struct RgEntry
 QList<RgEntry> entries(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 prdId,
                        const QDate& invoiceDate, qint64 invoiceId);
 
+// A loaded line's available quantity: what its entry holds for the invoice, the invoice's own
+// issues given back (later issues of other invoices still count); 0 when the entry is gone.
+double lineAvailable(const QSqlDatabase& cnYear, qint64 prdId, const QString& entryNo, const QString& pageNo,
+                     const QDate& invoiceDate, qint64 invoiceId);
+
 // What the chosen entry puts into the line.
 struct Picked
 {

@@ -140,6 +140,29 @@ private Q_SLOTS:
         QCOMPARE(got.join(QLatin1Char(' ')), listed);
     }
 
+    // A loaded line's available column: its own issue given back, another invoice's kept.
+    void lineAvailable_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<qint64>("invoice");
+        QTest::addColumn<double>("available");
+        QTest::newRow("invoice 20's own line") << " 12" << qint64(20) << 10.0;
+        QTest::newRow("another invoice") << "12" << qint64(30) << 6.0;
+        QTest::newRow("an entry that is gone") << "99" << qint64(20) << 0.0;
+    }
+
+    void lineAvailable()
+    {
+        QFETCH(QString, entry);
+        QFETCH(qint64, invoice);
+        QFETCH(double, available);
+        ExciseSaleFiles f;
+        exciseSaleFixture(f);
+        QCOMPARE(ExciseSaleRows::lineAvailable(f.year, 10, entry, QStringLiteral("3"), QDate(2024, 5, 25),
+                                               invoice),
+                 available);
+    }
+
     void pick_data()
     {
         QTest::addColumn<double>("stock");
