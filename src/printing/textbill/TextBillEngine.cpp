@@ -258,7 +258,7 @@ Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant)
         if (!section || section->paged) {
             const auto m = PrintFormats::margin(g().cnFrmt, docKind);
             if (!m) {
-                textBillSay(QStringLiteral("Printing format margin is not defined."));
+                textBillSay(layout.missingMarginText);
                 return Outcome::Refused;
             }
             margins = {m->top, m->bottom};

@@ -100,6 +100,8 @@ struct Layout
     // What the layout says when the document to print is not there.
     QString missingDocText = QStringLiteral("Bill not found.");
     bool missingDocWarns = false; // exclamation icon; else critical
+    // What the layout says when the document kind has no margin row.
+    QString missingMarginText = QStringLiteral("Printing format margin is not defined.");
     // A kind without a section prints an empty job (after the margin check) instead of refusing.
     bool otherKindsPrintEmpty = false;
 };
