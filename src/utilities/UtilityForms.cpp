@@ -6,6 +6,7 @@
 #include "frmBillWiseRepair.h"
 #include "frmDataJob.h"
 #include "frmGenYear.h"
+#include "frmMerge.h"
 #include "frmReproc.h"
 #include "frmUpBalStk.h"
 
@@ -25,6 +26,8 @@ void registerForms()
     FormRegistry::add(QStringLiteral("frmChqInfo"), [](const FormRequest&) -> QWidget* {
         return new frmDataJob(frmDataJob::Job::ChequeDetails);
     });
+    FormRegistry::add(QStringLiteral("frmMerge"),
+                      [](const FormRequest&) -> QWidget* { return new frmMerge; });
     FormRegistry::add(QStringLiteral("FrmRecalc"),
                       [](const FormRequest&) -> QWidget* { return new FrmRecalc(Recalc::Place::current()); });
     FormRegistry::add(QStringLiteral("frmReproc"),
