@@ -128,8 +128,12 @@ void frmMerge::runMerge()
                                   g().dtYearFrom,
                                   g().dtYearTo,
                                   QDateTime::currentDateTime()};
-    WorkProgressDialog progress(windowTitle(), QString(), false);
-    const MergeRun::Outcome out = MergeRun::run(f, {ChMaster->isChecked(), chkRates->isChecked()}, &progress);
+    MergeRun::Outcome out;
+    {
+        // Gone before the boxes below are shown.
+        WorkProgressDialog progress(windowTitle(), QString(), false);
+        out = MergeRun::run(f, {ChMaster->isChecked(), chkRates->isChecked()}, &progress);
+    }
     QString error;
     const QString path = MergeRun::logPath();
     if (!MergeRun::writeLog(path, MergeRun::headerLines(header) + out.lines, &error))
