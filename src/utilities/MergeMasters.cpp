@@ -18,11 +18,21 @@ namespace {
 // Keys 1 to 30 of groups and accounts are the fixed ones every company holds.
 constexpr qint64 kFirstOwnKey = 31;
 
-// One step: every source row of the query, each added (true) or left alone by `one`, in one
-// transaction on the destination.
-StepResult mergeMastersStep(const MergeMatch::Files& f, const QString& title, const QString& tag,
-                            const QString& sourceSql, const db::Params& params,
-                            const std::function<bool(const QSqlRecord&)>& one)
+QString mergeMastersText(const QSqlRecord& r, const char* column)
+{
+    return r.value(QLatin1String(column)).toString();
+}
+
+qint64 mergeMastersOwnKey(const MergeMatch::Files& f, const QString& table, const QString& key)
+{
+    return std::max(DocumentWriter::nextId(f.dest, table, key), kFirstOwnKey);
+}
+
+} // namespace
+
+StepResult runStep(const MergeMatch::Files& f, const QString& title, const QString& tag,
+                   const QString& sourceSql, const db::Params& params,
+                   const std::function<bool(const QSqlRecord&)>& one)
 {
     StepResult r;
     try {
@@ -45,21 +55,9 @@ StepResult mergeMastersStep(const MergeMatch::Files& f, const QString& title, co
     return r;
 }
 
-QString mergeMastersText(const QSqlRecord& r, const char* column)
-{
-    return r.value(QLatin1String(column)).toString();
-}
-
-qint64 mergeMastersOwnKey(const MergeMatch::Files& f, const QString& table, const QString& key)
-{
-    return std::max(DocumentWriter::nextId(f.dest, table, key), kFirstOwnKey);
-}
-
-} // namespace
-
 StepResult accountGroups(const MergeMatch::Files& f)
 {
-    return mergeMastersStep(
+    return runStep(
         f, QStringLiteral("Account Groups"), QStringLiteral("Merging Act Groups"),
         QStringLiteral("SELECT * FROM ActGrpMst WHERE ActGrpId > 30 AND NewId = ? ORDER BY ActGrpId"),
         {f.sourceCompanyId}, [&f](const QSqlRecord& r) {
@@ -80,7 +78,7 @@ StepResult accountGroups(const MergeMatch::Files& f)
 
 StepResult accounts(const MergeMatch::Files& f)
 {
-    return mergeMastersStep(
+    return runStep(
         f, QStringLiteral("Accounts"), QStringLiteral("Merging Accounts"),
         QStringLiteral("SELECT * FROM ActMst WHERE ActId > 30 AND NewId = ? ORDER BY ActId"),
         {f.sourceCompanyId}, [&f](const QSqlRecord& r) {
@@ -109,23 +107,22 @@ StepResult accounts(const MergeMatch::Files& f)
 
 StepResult terms(const MergeMatch::Files& f)
 {
-    return mergeMastersStep(
-        f, QStringLiteral("Terms"), QStringLiteral("Merging Terms"),
-        QStringLiteral("SELECT * FROM TermMst ORDER BY TermId"), {}, [&f](const QSqlRecord& r) {
-            const QString name = mergeMastersText(r, "TermName");
-            if (MergeMatch::idOfName(f, MergeMatch::Master::Term, name) > 0)
-                return false;
-            DocumentWriter::insertRow(
-                f.dest, QStringLiteral("TermMst"), QStringLiteral("TermId"),
-                DocumentWriter::nextId(f.dest, QStringLiteral("TermMst"), QStringLiteral("TermId")),
-                {{QStringLiteral("TermName"), name}});
-            return true;
-        });
+    return runStep(f, QStringLiteral("Terms"), QStringLiteral("Merging Terms"),
+                   QStringLiteral("SELECT * FROM TermMst ORDER BY TermId"), {}, [&f](const QSqlRecord& r) {
+                       const QString name = mergeMastersText(r, "TermName");
+                       if (MergeMatch::idOfName(f, MergeMatch::Master::Term, name) > 0)
+                           return false;
+                       DocumentWriter::insertRow(f.dest, QStringLiteral("TermMst"), QStringLiteral("TermId"),
+                                                 DocumentWriter::nextId(f.dest, QStringLiteral("TermMst"),
+                                                                        QStringLiteral("TermId")),
+                                                 {{QStringLiteral("TermName"), name}});
+                       return true;
+                   });
 }
 
 StepResult units(const MergeMatch::Files& f)
 {
-    return mergeMastersStep(
+    return runStep(
         f, QStringLiteral("Units"), QStringLiteral("Merging Units"),
         QStringLiteral("SELECT * FROM UnitMst ORDER BY UnitId"), {}, [&f](const QSqlRecord& r) {
             const QString name = mergeMastersText(r, "UnitName");
@@ -142,7 +139,7 @@ StepResult units(const MergeMatch::Files& f)
 
 StepResult productFields(const MergeMatch::Files& f)
 {
-    return mergeMastersStep(
+    return runStep(
         f, QStringLiteral("Product Fields"), QStringLiteral("Merging Product fields"),
         QStringLiteral("SELECT * FROM PrdFld WHERE NewId = ? ORDER BY PrdFldId"), {f.sourceCompanyId},
         [&f](const QSqlRecord& r) {

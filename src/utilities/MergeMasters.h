@@ -8,9 +8,13 @@
 
 #include "MergeMatch.h"
 
+#include "db/Query.h"
+
 #include <QList>
 #include <QString>
+#include <functional>
 
+class QSqlRecord;
 class WorkProgress;
 
 namespace MergeMasters {
@@ -21,6 +25,13 @@ struct StepResult
     int added = 0;
     bool failed = false;
 };
+
+// One step over every row of the source query, in one transaction on the destination: `one` says
+// whether it added the row. "<title> Merged : <n>", or on a failure the tag and the error, with
+// the whole step rolled back.
+StepResult runStep(const MergeMatch::Files& f, const QString& title, const QString& tag,
+                   const QString& sourceSql, const db::Params& params,
+                   const std::function<bool(const QSqlRecord&)>& one);
 
 StepResult accountGroups(const MergeMatch::Files& f);
 // An account whose group has no namesake takes its group along.

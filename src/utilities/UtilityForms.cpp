@@ -8,6 +8,7 @@
 #include "frmBillWiseRepair.h"
 #include "frmDataJob.h"
 #include "frmGenYear.h"
+#include "frmMerge.h"
 #include "frmReproc.h"
 #include "frmUpBalStk.h"
 
@@ -30,6 +31,8 @@ void registerForms()
     FormRegistry::add(QStringLiteral("FrmReNumVchr"), [](const FormRequest&) -> QWidget* {
         return new FrmReNumVchr(YearEnd::OpenYear::current(), g().cnSet1);
     });
+    FormRegistry::add(QStringLiteral("frmMerge"),
+                      [](const FormRequest&) -> QWidget* { return new frmMerge; });
     FormRegistry::add(QStringLiteral("FrmRecalc"),
                       [](const FormRequest&) -> QWidget* { return new FrmRecalc(Recalc::Place::current()); });
     FormRegistry::add(QStringLiteral("frmReproc"),

@@ -1,0 +1,119 @@
+// The merge window: Ok without a source refuses and leaves the last log alone; a folder without
+// its system file is refused; the picker takes a year only; a run writes the log and closes.
+#include "Dialogs.h"
+#include "Globals.h"
+#include "MergeRun.h"
+#include "Msg.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "TestSeams.h"
+#include "db/Query.h"
+#include "frmMerge.h"
+#include "frmSelCompFur.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+class TstMergeWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup() { TestSeams::reset(); }
+    void refusals();
+    void pickAYearAndRun();
+
+private:
+    QStringList m_shown;
+};
+
+void TstMergeWindow::init()
+{
+    m_shown.clear();
+    Msg::setHandler([this](const Msg::Shown& s) {
+        m_shown << s.title + QStringLiteral(": ") + s.text;
+        return Msg::Answer::Ok;
+    });
+}
+
+void TstMergeWindow::refusals()
+{
+    TestDb t;
+    QFile log(MergeRun::logPath());
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.write("the last run\r\n");
+    log.close();
+    frmMerge w;
+    w.CmdOk->click();
+    w.txtFolder->setText(QFileInfo(t.path(QStringLiteral("x"))).path());
+    w.CmdSelComp->click();
+    QCOMPARE(m_shown, QStringList({"validation Message: No Company to import data.",
+                                   "Validation Message: Database files not found in the Selected path."}));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), QByteArray("the last run\r\n"));
+}
+
+void TstMergeWindow::pickAYearAndRun()
+{
+    TestDb t;
+    const QString folder = QFileInfo(t.path(QStringLiteral("x"))).path();
+    const QSqlDatabase sys = t.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
+    db::exec(sys, "DELETE FROM OldMst");
+    db::exec(sys, "DELETE FROM NewMst");
+    db::exec(sys, "INSERT INTO NewMst (NewId, NewName) VALUES (9, 'Shree Traders')");
+    db::exec(sys,
+             "INSERT INTO OldMst (OldId, NewId, OldFrDt, OldToDt) VALUES (5, 9, '2025-04-01', '2026-03-31')");
+    const QSqlDatabase source = t.make(QStringLiteral("M9.sdb"), db::FileKind::Masters);
+    TestData::Masters(source, 9).group(40, QStringLiteral("Debtors North"), QStringLiteral("PRTY"));
+    TestDb open;
+    g().cnMaster = open.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
+    g().intCompId = 1;
+    g().intYearId = 2;
+    g().strCompName = QStringLiteral("Ganesh Agencies");
+    g().dtYearFrom = QDate(2026, 4, 1);
+    g().dtYearTo = QDate(2027, 3, 31);
+
+    int picks = 0;
+    Dialogs::answer(QStringLiteral("frmSelCompFur"), [&picks](QDialog& d) {
+        auto* tree = d.findChild<QTreeWidget*>(QStringLiteral("TvwNewOld"));
+        tree->setCurrentItem(tree->topLevelItem(0));
+        d.accept();
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        d.accept();
+        ++picks;
+    });
+    QPointer<frmMerge> w = new frmMerge;
+    w->show();
+    w->txtFolder->setText(folder);
+    w->CmdSelComp->click();
+    QCOMPARE(picks, 1);
+    QCOMPARE(w->lblCompName->text(), "Shree Traders  \n (From 01-Apr-2025  To 31-Mar-2026)");
+    w->ChMaster->setChecked(true);
+    w->CmdOk->click();
+    QCOMPARE(m_shown, QStringList({"Validation Message: Please select year.",
+                                   "Information message: Merging Completed."}));
+    QTRY_VERIFY(w.isNull());
+    QFile log(MergeRun::logPath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    QCOMPARE(
+        lines.mid(1, 9),
+        QList<QByteArray>({"Merged From (Source) : Shree Traders  ", " (From 01-Apr-2025  To 31-Mar-2026)\r",
+                           "Current Company (Destination) : Ganesh Agencies\r",
+                           "Current Financial year : From 01-Apr-2026  To 31-Mar-2027\r", "\r",
+                           "Account Groups Merged : 1\r", "Accounts Merged : 0\r", "Terms Merged : 0\r",
+                           "Units Merged : 0\r"}));
+    QCOMPARE(db::scalar(g().cnMaster, "SELECT ActGrpName FROM ActGrpMst WHERE ActGrpId = 31").toString(),
+             "Debtors North");
+    g().cnMaster = QSqlDatabase();
+}
+
+ZENTAVO_TEST_MAIN(TstMergeWindow)
+#include "tst_mergewindow.moc"
