@@ -1,5 +1,7 @@
 #include "DocumentSave.h"
 
+#include "FormErrors.h"
+
 #include "DocumentNumbers.h"
 #include "ItemColumns.h"
 #include "JZUtil01.h"
@@ -102,10 +104,16 @@ Documents::Refusal collision(qint64 id)
 
 Documents::Refusal saveFailure(const QString& description, int number, const QString& source)
 {
+    return Documents::Refusal::with(
+        Documents::Refusal::Icon::Warning,
+        FormErrors::saveFailureText(QStringLiteral("(Saving): "), description, number, source),
+        QStringLiteral("Informative message"));
+}
+
+Documents::Refusal saveFailure(const std::exception& error)
+{
     return Documents::Refusal::with(Documents::Refusal::Icon::Warning,
-                                    QStringLiteral("(Saving): ") + description + QLatin1Char(' ') +
-                                        QString::number(number) + QLatin1Char(' ') + source +
-                                        QStringLiteral("\r\rPlease save this bill after some time."),
+                                    FormErrors::saveFailureText(QStringLiteral("(Saving): "), error),
                                     QStringLiteral("Informative message"));
 }
 
@@ -279,7 +287,7 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
         result.refusal =
             db::isCollision(e) ? collision(w.id) : saveFailure(e.description(), e.number(), e.source());
     } catch (const std::exception& e) {
-        result.refusal = saveFailure(QString::fromUtf8(e.what()), 0, QStringLiteral("Zentavo"));
+        result.refusal = saveFailure(e);
     }
     return result;
 }
