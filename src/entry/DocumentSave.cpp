@@ -30,7 +30,8 @@ QList<AmountRange::Figure> savedFigures(const DocumentKind& kind, const SaveRequ
     for (const ItemColumn& c : kind.columns)
         if (c.figure)
             columns << c.grid.number;
-    if (kind.posting.stock)
+    // A kind that is its own stock journal (the stock vouchers) names its stock columns without posting.
+    if (kind.posting.stock || kind.stockColumns.qty > 0)
         columns << kind.stockColumns.qty << kind.stockColumns.rate;
     QList<AmountRange::Figure> figures = AmountRange::lineFigures(r.lines, columns);
     const Charges& c = r.charges;
