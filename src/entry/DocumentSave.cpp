@@ -1,5 +1,7 @@
 #include "DocumentSave.h"
 
+#include "FormErrors.h"
+
 #include "DocumentNumbers.h"
 #include "ItemColumns.h"
 #include "JZUtil01.h"
@@ -28,7 +30,8 @@ QList<AmountRange::Figure> savedFigures(const DocumentKind& kind, const SaveRequ
     for (const ItemColumn& c : kind.columns)
         if (c.figure)
             columns << c.grid.number;
-    if (kind.posting.stock)
+    // A kind that is its own stock journal (the stock vouchers) names its stock columns without posting.
+    if (kind.posting.stock || kind.stockColumns.qty > 0)
         columns << kind.stockColumns.qty << kind.stockColumns.rate;
     QList<AmountRange::Figure> figures = AmountRange::lineFigures(r.lines, columns);
     const Charges& c = r.charges;
@@ -102,10 +105,16 @@ Documents::Refusal collision(qint64 id)
 
 Documents::Refusal saveFailure(const QString& description, int number, const QString& source)
 {
+    return Documents::Refusal::with(
+        Documents::Refusal::Icon::Warning,
+        FormErrors::saveFailureText(QStringLiteral("(Saving): "), description, number, source),
+        QStringLiteral("Informative message"));
+}
+
+Documents::Refusal saveFailure(const std::exception& error)
+{
     return Documents::Refusal::with(Documents::Refusal::Icon::Warning,
-                                    QStringLiteral("(Saving): ") + description + QLatin1Char(' ') +
-                                        QString::number(number) + QLatin1Char(' ') + source +
-                                        QStringLiteral("\r\rPlease save this bill after some time."),
+                                    FormErrors::saveFailureText(QStringLiteral("(Saving): "), error),
                                     QStringLiteral("Informative message"));
 }
 
@@ -279,7 +288,7 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
         result.refusal =
             db::isCollision(e) ? collision(w.id) : saveFailure(e.description(), e.number(), e.source());
     } catch (const std::exception& e) {
-        result.refusal = saveFailure(QString::fromUtf8(e.what()), 0, QStringLiteral("Zentavo"));
+        result.refusal = saveFailure(e);
     }
     return result;
 }

@@ -14,6 +14,8 @@
 
 #include <QStringList>
 
+#include <exception>
+
 namespace Entry {
 
 using StaleEdit::kCollisionTitle;
@@ -32,10 +34,12 @@ struct Stored
 Stored readStored(const QSqlDatabase& cn, const Store& store, qint64 id);
 
 // The refusals of a save: the document deleted by another PC, another PC's lock (the collision
-// message with the document's key), and any other failure with its description.
+// message with the document's key), and any other failure with its description (the advice to
+// save again later only for a busy or locked file: FormErrors::saveFailureText).
 Documents::Refusal deletedByOther();
 Documents::Refusal collision(qint64 id);
 Documents::Refusal saveFailure(const QString& description, int number, const QString& source);
+Documents::Refusal saveFailure(const std::exception& error);
 
 // What has been written so far, for the hooks.
 struct Written

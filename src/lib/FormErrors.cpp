@@ -29,6 +29,22 @@ QString describe(const std::exception& error)
     return QString::fromLocal8Bit(error.what());
 }
 
+QString saveFailureText(const QString& lead, const QString& description, int number, const QString& source)
+{
+    if (db::isReadOnlyCode(number) || db::isDamagedCode(number))
+        return description;
+    const QString text = lead + description + u' ' + QString::number(number) + u' ' + source;
+    return db::isBusyCode(number) ? text + QStringLiteral("\r\rPlease save this bill after some time.")
+                                  : text;
+}
+
+QString saveFailureText(const QString& lead, const std::exception& error)
+{
+    if (const auto* dbError = dynamic_cast<const db::DbError*>(&error))
+        return saveFailureText(lead, dbError->description(), dbError->number(), dbError->source());
+    return lead + QString::fromLocal8Bit(error.what());
+}
+
 void report(const std::exception& error, const QString& title, const QString& lead)
 {
     if (reportCommon(error, title))

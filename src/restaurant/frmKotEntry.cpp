@@ -381,9 +381,8 @@ void frmKotEntry::reportSaveError(const std::exception& e)
 {
     if (FormErrors::reportCommon(e, QStringLiteral("Help message - Save bill after some time")))
         return;
-    Msg::show(QStringLiteral("(Saving): ") + FormErrors::describe(e) +
-                  QStringLiteral("\r\n\r\nPlease save this bill after some time."),
-              Msg::Icon::Warning, QStringLiteral("Informative message"));
+    Msg::show(FormErrors::saveFailureText(QStringLiteral("(Saving): "), e), Msg::Icon::Warning,
+              QStringLiteral("Informative message"));
 }
 
 bool frmKotEntry::checkedSave()

@@ -28,6 +28,12 @@ Documents::Refusal check(const QList<QStringList>& lines)
 Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx,
                        const Entry::DocumentKind& kind, const Voucher& voucher)
 {
+    // What the window checks before it saves is checked here too: no caller stores what it refuses.
+    if (const Documents::Refusal refused = check(voucher.lines)) {
+        Entry::SaveResult refusedResult;
+        refusedResult.refusal = refused;
+        return refusedResult;
+    }
     Entry::SaveRequest r;
     r.id = voucher.id;
     r.loaded = voucher.loaded;

@@ -276,7 +276,7 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
     } catch (const db::DbError& e) {
         r.refusal = voucherFailure(e);
     } catch (const std::exception& e) {
-        r.refusal = Entry::saveFailure(QString::fromUtf8(e.what()), 0, QStringLiteral("Zentavo"));
+        r.refusal = Entry::saveFailure(e);
     }
     return r;
 }
@@ -310,7 +310,7 @@ Documents::Refusal remove(const Entry::Connections& cn, const Entry::Context& ct
     } catch (const db::DbError& e) {
         return voucherFailure(e);
     } catch (const std::exception& e) {
-        return Entry::saveFailure(QString::fromUtf8(e.what()), 0, QStringLiteral("Zentavo"));
+        return Entry::saveFailure(e);
     }
     return Documents::Refusal::none();
 }

@@ -55,7 +55,11 @@ void TstAmountRange::linesAndMessage()
                             "amounts, rates and quantities may be at most 999999999999.99. Please correct "
                             "it; nothing was saved."));
     QCOMPARE(r.title, QStringLiteral("Validation message"));
-    QVERIFY(AmountRange::refusal({{"the footer", std::nan("")}}).text.contains("the footer (too large)"));
+    QCOMPARE(AmountRange::refusal({{"the footer", std::numeric_limits<double>::infinity()}})
+                 .text.section(u':', 0, 0),
+             QStringLiteral("A figure of the footer (too large) is outside what this program can keep"));
+    QCOMPARE(AmountRange::refusal({{"the footer", std::nan("")}}).text,
+             QStringLiteral("A figure of the footer is not a number. Please correct it; nothing was saved."));
 }
 
 void TstAmountRange::voucherPastTheRange()

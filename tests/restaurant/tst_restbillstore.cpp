@@ -572,7 +572,8 @@ void TstRestBillStore::failingStatementRollsBack()
     const auto r = RestBillStore::save(f.cn(), f.ctx(), b);
     QVERIFY(!r.saved);
     QVERIFY2(r.refusal.text.startsWith("(Saving): "), qPrintable(r.refusal.text));
-    QVERIFY(r.refusal.text.endsWith("\r\rPlease save this bill after some time."));
+    // A failed statement fails again: no advice to save later.
+    QCOMPARE(r.refusal.text, QStringLiteral("(Saving): disk image is malformed 1811 SQLite"));
     for (const char* table : {"HotBill1", "HotBill2", "SF1", "SF2", "File1", "File2", "MdlsDefM"})
         QCOMPARE(f.count(f.year, table), 0);
     QCOMPARE(f.row("select Bill1Id, Bill2Id from KOT1"), QString("0|-1"));

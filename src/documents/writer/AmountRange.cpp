@@ -16,14 +16,18 @@ Documents::Refusal refusal(const QList<Figure>& figures)
     for (const Figure& f : figures) {
         if (inRange(f.value))
             continue;
-        const QString shown =
-            std::isfinite(f.value) ? QString::number(f.value, 'g', 15) : QStringLiteral("too large");
-        return Documents::Refusal::with(
-            Documents::Refusal::Icon::Warning,
-            QStringLiteral("A figure of %1 (%2) is outside what this program can keep: amounts, rates and "
-                           "quantities may be at most 999999999999.99. Please correct it; nothing was saved.")
-                .arg(f.where, shown),
-            QStringLiteral("Validation message"));
+        // A figure that is not a number has no size to tell: it is named as what it is.
+        const QString text =
+            std::isnan(f.value)
+                ? QStringLiteral("A figure of %1 is not a number. Please correct it; nothing was saved.")
+                      .arg(f.where)
+                : QStringLiteral(
+                      "A figure of %1 (%2) is outside what this program can keep: amounts, rates and "
+                      "quantities may be at most 999999999999.99. Please correct it; nothing was saved.")
+                      .arg(f.where, std::isfinite(f.value) ? QString::number(f.value, 'g', 15)
+                                                           : QStringLiteral("too large"));
+        return Documents::Refusal::with(Documents::Refusal::Icon::Warning, text,
+                                        QStringLiteral("Validation message"));
     }
     return {};
 }

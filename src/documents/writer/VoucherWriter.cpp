@@ -23,7 +23,9 @@ qint64 voucherPaise(double amount)
 {
     // Past the range the paise would not fit in 64 bits and the balance check would mean nothing.
     if (!AmountRange::inRange(amount))
-        throw std::out_of_range("an amount of the voucher is outside the program's amount range");
+        throw std::out_of_range(
+            "An amount of the accounts voucher is outside what this program can keep: amounts "
+            "may be at most 999999999999.99. Please correct it; nothing was saved.");
     return std::llround(Rounding::halfAwayFromZero(amount, 2) * 100.0);
 }
 

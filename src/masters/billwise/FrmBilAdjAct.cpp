@@ -444,7 +444,6 @@ void FrmBilAdjAct::report(const db::DbError& e)
 {
     if (FormErrors::reportCommon(e, QStringLiteral("Help message - Save bill after some time")))
         return;
-    Msg::show(QStringLiteral("(Saving bill wise): ") + FormErrors::describe(e) + QStringLiteral("\r\r") +
-                  QStringLiteral("Please save this bill after some time."),
-              Msg::Icon::Warning, QStringLiteral("Informative message"));
+    Msg::show(FormErrors::saveFailureText(QStringLiteral("(Saving bill wise): "), e), Msg::Icon::Warning,
+              QStringLiteral("Informative message"));
 }

@@ -367,9 +367,8 @@ void FrmOpenBal::reportSaveError(const std::exception& ex)
 {
     if (FormErrors::reportCommon(ex, QStringLiteral("Help message - Save bill after some time")))
         return;
-    Msg::show(QStringLiteral("(Saving): ") + FormErrors::describe(ex) +
-                  QStringLiteral("\r\rPlease save this bill after some time."),
-              Msg::Icon::Warning, QStringLiteral("Informative message"));
+    Msg::show(FormErrors::saveFailureText(QStringLiteral("(Saving): "), ex), Msg::Icon::Warning,
+              QStringLiteral("Informative message"));
 }
 
 bool FrmOpenBal::saveOlder()
