@@ -149,6 +149,15 @@ Documents::Refusal check(const Orders::Variant& v, const Order& o, const std::fu
 Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx,
                        const Entry::DocumentKind& kind, const Order& o, const QList<OrderTerms::Term>& terms)
 {
+    // What the window checks before it saves is checked here too (the customer's order number was
+    // asked about then): no caller stores what it refuses.
+    if (const Orders::Variant* v = Orders::variant(kind.docId)) {
+        if (const Documents::Refusal refused = check(*v, o, [] { return true; })) {
+            Entry::SaveResult failed;
+            failed.refusal = refused;
+            return failed;
+        }
+    }
     ChallanStore::FamilyRequest f = ChallanStore::familyRequest(cn, kind, o);
     if (f.refusal) {
         Entry::SaveResult failed;
