@@ -56,6 +56,23 @@ QList<QPair<int, double Documents::ItemLine::*>> variantProfileReadFigures(const
 
 } // namespace
 
+ProfileColumn figureColumn(const char* key, const char* caption, const char* stored,
+                           double Documents::ItemLine::*figure,
+                           std::optional<Documents::LineCalc::Field> field, int width)
+{
+    ProfileColumn c;
+    c.key = QLatin1String(key);
+    c.caption = QLatin1String(caption);
+    c.width = width;
+    c.editor = field ? Documents::EditorKind::Amount : Documents::EditorKind::None;
+    c.rule = Documents::CellRule::Fixed;
+    c.stored = QLatin1String(stored);
+    c.load = c.stored.isEmpty() ? LoadRule::Derived : LoadRule::Stored;
+    c.figure = figure;
+    c.field = field;
+    return c;
+}
+
 int Profile::column(QLatin1StringView key) const
 {
     for (int i = 0; i < columns.size(); ++i) {

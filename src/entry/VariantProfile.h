@@ -66,6 +66,12 @@ struct ProfileColumn
     QList<ProfileChoice> choices;
 };
 
+// A figure of the line as a column: typed where the line calculation takes it (field), else shown
+// only; kept in the stored column, else worked out again from the other cells when read back.
+ProfileColumn figureColumn(const char* key, const char* caption, const char* stored,
+                           double Documents::ItemLine::*figure,
+                           std::optional<Documents::LineCalc::Field> field, int width = 80);
+
 // The keys every profile's grid has: the serial, the product's code and name and its hidden key.
 inline constexpr QLatin1StringView kSerialKey = QLatin1StringView("sr");
 inline constexpr QLatin1StringView kCodeKey = QLatin1StringView("code");

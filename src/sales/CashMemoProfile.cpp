@@ -17,22 +17,8 @@ Entry::Profile cashMemoProfile()
     p.docId = 5;
     p.formName = QStringLiteral("FrmCMPrdTax");
     p.caption = QStringLiteral("Cash Memo");
-    auto figure = [](const char* key, const char* caption, int width, const char* stored, double ItemLine::*f,
-                     std::optional<Field> field, EditorKind editor = EditorKind::Amount) {
-        Entry::ProfileColumn c;
-        c.key = QLatin1String(key);
-        c.caption = QLatin1String(caption);
-        c.width = width;
-        c.editor = editor;
-        c.rule = CellRule::Fixed;
-        c.stored = QLatin1String(stored);
-        c.load = c.stored.isEmpty() ? LoadRule::Derived : LoadRule::Stored;
-        c.figure = f;
-        c.field = field;
-        return c;
-    };
     // The quantity as typed ("3", "2.5").
-    Entry::ProfileColumn qty = figure("qty", "Qty", 60, "Qty", &ItemLine::qty, Field::Qty);
+    Entry::ProfileColumn qty = Entry::figureColumn("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty, 60);
     qty.rule = CellRule::Trimmed;
     qty.decimals = 3;
     p.columns = {
@@ -50,14 +36,15 @@ Entry::Profile cashMemoProfile()
          .load = LoadRule::Stock},
         qty,
         {.key = "unit", .caption = "Unit", .width = 60, .load = LoadRule::UnitName},
-        figure("rate", "Rate", 80, "Rate", &ItemLine::rate, Field::Rate),
-        figure("amount", "Amount", 95, "", &ItemLine::amount, Field::Amount),
-        figure("discRate", "Disc Rate", 70, "Disc1Rate", &ItemLine::discRate, Field::DiscRate),
-        figure("discValue", "Disc value", 80, "Disc1Val", &ItemLine::discValue, Field::DiscValue),
+        Entry::figureColumn("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate, 80),
+        Entry::figureColumn("amount", "Amount", "", &ItemLine::amount, Field::Amount, 95),
+        Entry::figureColumn("discRate", "Disc Rate", "Disc1Rate", &ItemLine::discRate, Field::DiscRate, 70),
+        Entry::figureColumn("discValue", "Disc value", "Disc1Val", &ItemLine::discValue, Field::DiscValue,
+                            80),
         {.key = "taxKind", .caption = "Tax", .width = 55, .load = LoadRule::TaxKind},
-        figure("taxRate", "Tax Rate", 65, "Disc2Rate", &ItemLine::taxRate, Field::TaxRate),
-        figure("taxVal", "Tax Val", 70, "Disc2Val", &ItemLine::taxVal, Field::TaxVal),
-        figure("total", "Tot Amount", 100, "", &ItemLine::totAmount, {}, EditorKind::None),
+        Entry::figureColumn("taxRate", "Tax Rate", "Disc2Rate", &ItemLine::taxRate, Field::TaxRate, 65),
+        Entry::figureColumn("taxVal", "Tax Val", "Disc2Val", &ItemLine::taxVal, Field::TaxVal, 70),
+        Entry::figureColumn("total", "Tot Amount", "", &ItemLine::totAmount, {}, 100),
         {.key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"},
         {.key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"},
         // Each line keeps its own tax kind: the posting takes a tax line per kind.

@@ -68,24 +68,10 @@ Entry::Profile salesBillProfile()
     p.docId = 7;
     p.formName = QStringLiteral("FrmSalesBill");
     p.caption = QStringLiteral("Sales Bill\\Invoice");
-    auto figure = [](const char* key, const char* caption, const char* stored, double ItemLine::*f,
-                     std::optional<Field> field, EditorKind editor = EditorKind::Amount) {
-        Entry::ProfileColumn c;
-        c.key = QLatin1String(key);
-        c.caption = QLatin1String(caption);
-        c.editor = editor;
-        c.rule = CellRule::Fixed;
-        c.stored = QLatin1String(stored);
-        c.load = c.stored.isEmpty() ? LoadRule::Derived : LoadRule::Stored;
-        c.figure = f;
-        c.field = field;
-        return c;
-    };
-    Entry::ProfileColumn qty = figure("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty);
+    Entry::ProfileColumn qty = Entry::figureColumn("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty);
     qty.rule = CellRule::Trimmed;
     qty.decimals = 3;
-    Entry::ProfileColumn total =
-        figure("total", "Tot Amount", "", &ItemLine::totAmount, {}, EditorKind::None);
+    Entry::ProfileColumn total = Entry::figureColumn("total", "Tot Amount", "", &ItemLine::totAmount, {});
     total.width = 100;
     p.columns = {
         {.key = "sr", .caption = "Sr.", .width = 30, .rule = CellRule::Serial, .load = LoadRule::None},
@@ -93,10 +79,10 @@ Entry::Profile salesBillProfile()
         {.key = "name", .caption = "Product Name", .width = 240, .load = LoadRule::ProductName},
         qty,
         {.key = "unit", .caption = "Unit", .width = 60, .load = LoadRule::UnitName},
-        figure("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate),
-        figure("amount", "Amount", "", &ItemLine::amount, Field::Amount),
-        figure("discRate", "Disc Rate", "Disc1Rate", &ItemLine::discRate, Field::DiscRate),
-        figure("discValue", "Disc value", "Disc1Val", &ItemLine::discValue, Field::DiscValue),
+        Entry::figureColumn("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate),
+        Entry::figureColumn("amount", "Amount", "", &ItemLine::amount, Field::Amount),
+        Entry::figureColumn("discRate", "Disc Rate", "Disc1Rate", &ItemLine::discRate, Field::DiscRate),
+        Entry::figureColumn("discValue", "Disc value", "Disc1Val", &ItemLine::discValue, Field::DiscValue),
         total,
         {.key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"},
         {.key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"},
@@ -193,18 +179,6 @@ Entry::Profile salesLineTaxProfile()
     using Field = Documents::LineCalc::Field;
     Entry::Profile p = salesBillProfile();
     p.formName = QStringLiteral("FrmSalPrdTax");
-    auto figure = [](const char* key, const char* caption, const char* stored, double ItemLine::*f,
-                     Field field) {
-        return Entry::ProfileColumn{.key = QLatin1String(key),
-                                    .caption = QLatin1String(caption),
-                                    .width = 70,
-                                    .editor = EditorKind::Amount,
-                                    .rule = CellRule::Fixed,
-                                    .stored = QLatin1String(stored),
-                                    .load = LoadRule::Stored,
-                                    .figure = f,
-                                    .field = field};
-    };
     QList<Entry::ProfileColumn> columns;
     for (const Entry::ProfileColumn& c : std::as_const(p.columns)) {
         if (c.key == Entry::kTotalKey) {
@@ -214,8 +188,10 @@ Entry::Profile salesLineTaxProfile()
                                             .width = 60,
                                             .stored = "PrdExt5",
                                             .choices = salesBillTaxKinds()}
-                    << figure("taxRate", "Tax Rate", "Disc2Rate", &ItemLine::taxRate, Field::TaxRate)
-                    << figure("taxValue", "Tax Val", "Disc2Val", &ItemLine::taxVal, Field::TaxVal);
+                    << Entry::figureColumn("taxRate", "Tax Rate", "Disc2Rate", &ItemLine::taxRate,
+                                           Field::TaxRate, 70)
+                    << Entry::figureColumn("taxValue", "Tax Val", "Disc2Val", &ItemLine::taxVal,
+                                           Field::TaxVal, 70);
         }
         columns << c;
         if (c.key == Entry::kNameKey)

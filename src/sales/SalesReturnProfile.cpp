@@ -46,21 +46,7 @@ Entry::Profile salesReturnProfile()
     p.docId = kSalesReturnKind;
     p.formName = QStringLiteral("FrmSalesRet");
     p.caption = QStringLiteral("Sales Return");
-    auto figure = [](const char* key, const char* caption, int width, const char* stored, double ItemLine::*f,
-                     std::optional<Field> field) {
-        Entry::ProfileColumn c;
-        c.key = QLatin1String(key);
-        c.caption = QLatin1String(caption);
-        c.width = width;
-        c.editor = field ? EditorKind::Amount : EditorKind::None;
-        c.rule = CellRule::Fixed;
-        c.stored = QLatin1String(stored);
-        c.load = c.stored.isEmpty() ? LoadRule::Derived : LoadRule::Stored;
-        c.figure = f;
-        c.field = field;
-        return c;
-    };
-    Entry::ProfileColumn qty = figure("qty", "Qty", 70, "Qty", &ItemLine::qty, Field::Qty);
+    Entry::ProfileColumn qty = Entry::figureColumn("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty, 70);
     qty.rule = CellRule::Trimmed;
     qty.decimals = 3;
     p.columns = {
@@ -73,11 +59,12 @@ Entry::Profile salesReturnProfile()
         {.key = "name", .caption = "Product Name", .width = 300, .load = LoadRule::ProductName},
         {.key = "stock", .caption = "Bal Stk", .width = 75, .rule = CellRule::Fixed, .load = LoadRule::Stock},
         qty,
-        figure("rate", "Rate", 90, "Rate", &ItemLine::rate, Field::Rate),
-        figure("amount", "Amount", 110, "", &ItemLine::amount, Field::Amount),
-        figure("discRate", "Disc Rate", 70, "Disc1Rate", &ItemLine::discRate, Field::DiscRate),
-        figure("discValue", "Disc value", 85, "Disc1Val", &ItemLine::discValue, Field::DiscValue),
-        figure("total", "Tot Amount", 110, "", &ItemLine::totAmount, {}),
+        Entry::figureColumn("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate, 90),
+        Entry::figureColumn("amount", "Amount", "", &ItemLine::amount, Field::Amount, 110),
+        Entry::figureColumn("discRate", "Disc Rate", "Disc1Rate", &ItemLine::discRate, Field::DiscRate, 70),
+        Entry::figureColumn("discValue", "Disc value", "Disc1Val", &ItemLine::discValue, Field::DiscValue,
+                            85),
+        Entry::figureColumn("total", "Tot Amount", "", &ItemLine::totAmount, {}, 110),
         {.key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"},
     };
     // A figure waits for the line's product, a rate for its quantity, a discount for its amount.
