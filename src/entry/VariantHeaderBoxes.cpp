@@ -24,6 +24,7 @@
 #include "HeaderBoxes.h"
 #include "ItemColumns.h"
 #include "ItemLists.h"
+#include "ItemSheet.h"
 #include "LeadingNumber.h"
 #include "LibFun01Keys.h"
 #include "LineEntry.h"
@@ -48,6 +49,7 @@
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -79,13 +81,23 @@ QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
     if (!m_profile.mainAccountTypes.isEmpty()) {
         m_actCode = headerTextBox(QStringLiteral("txtActCode"), 50, this);
         m_actName = headerListBox(QStringLiteral("cmbActName"), this);
-        add(QStringLiteral("LblDocAct"), QStringLiteral("Purchase &Account"), m_actCode);
+        add(QStringLiteral("LblDocAct"), m_profile.mainAccountCaption, m_actCode);
         grid->addWidget(m_actName, cell / 4, 2 * (cell % 4), 1, 3);
         chain << m_actName;
         cell += 2;
         connect(m_actCode, &QLineEdit::editingFinished, this, &VariantWindow::mainAccountCodeLeft);
         connect(m_actName->lineEdit(), &QLineEdit::editingFinished, this,
                 &VariantWindow::mainAccountNameLeft);
+    }
+    if (m_profile.salesmanGroup > 0) {
+        m_salesCode = headerTextBox(QStringLiteral("txtSalCode"), 50, this);
+        m_salesName = headerListBox(QStringLiteral("cmbSalMan"), this);
+        add(QStringLiteral("LblSalMan"), QStringLiteral("Sales &Man"), m_salesCode);
+        grid->addWidget(m_salesName, cell / 4, 2 * (cell % 4), 1, 3);
+        chain << m_salesName;
+        cell += 2;
+        connect(m_salesCode, &QLineEdit::editingFinished, this, &VariantWindow::salesmanCodeLeft);
+        connect(m_salesName->lineEdit(), &QLineEdit::editingFinished, this, &VariantWindow::salesmanNameLeft);
     }
     if (!m_profile.taxKinds.isEmpty()) {
         m_taxKind = new QComboBox(this);
@@ -105,10 +117,17 @@ QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
     m_due = new DueDateBoxes(m_date, m_dueDays, m_dueDate, DueOnDateMove::FollowDays, this);
     for (const ProfileHeaderBox& b : m_profile.headerBoxes) {
         QWidget* box = nullptr;
-        if (b.date)
+        if (b.date) {
             box = headerDateBox(b.name, this);
-        else
+        } else if (!b.choices.isEmpty()) {
+            auto* list = new QComboBox(this);
+            list->setObjectName(b.name);
+            for (const ProfileChoice& c : b.choices)
+                list->addItem(c.text, c.value);
+            box = list;
+        } else {
             box = headerTextBox(b.name, b.maxLength, this);
+        }
         add(b.label, b.caption, box);
         m_boxes << box;
     }
@@ -164,11 +183,170 @@ void VariantWindow::resetHeaderBoxes()
             m_dueDate->setDate(m_date->date());
         m_due->takeDays(QString());
     }
-    for (QWidget* box : m_boxes) {
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        if (auto* d = qobject_cast<QDateEdit*>(m_boxes[i]))
+            d->setDate(m_date->date());
+        else if (auto* t = qobject_cast<QLineEdit*>(m_boxes[i]))
+            t->clear();
+        else if (auto* l = qobject_cast<QComboBox*>(m_boxes[i]))
+            l->setCurrentIndex(qMax(0, l->findData(m_profile.headerBoxes[i].initial)));
+    }
+    if (m_salesCode) {
+        m_salesCode->clear();
+        m_salesCode->setProperty("Tag", QString());
+        m_salesName->setCurrentIndex(-1);
+        m_salesName->setEditText(QString());
+    }
+}
+
+QWidget* VariantWindow::buildAttachedTab(QList<QWidget*>& chain)
+{
+    const Profile& attached = *m_profile.attached;
+    auto* tab = new QWidget(this);
+    auto* header = new QGridLayout;
+    auto add = [&](int row, int column, const QString& caption, QWidget* box, int span = 1) {
+        auto* l = new QLabel(caption, tab);
+        l->setBuddy(box);
+        header->addWidget(l, row, column);
+        header->addWidget(box, row, column + 1, 1, span);
+    };
+    m_attachedPrefix = headerTextBox(QStringLiteral("TxtDocPrefR"), 20, tab);
+    m_attachedNumber = headerTextBox(QStringLiteral("TxtDocNoR"), 9, tab);
+    m_attachedNumber->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m_attachedNumber));
+    m_attachedDate = headerDateBox(QStringLiteral("DTPDateR"), tab);
+    add(0, 0, QStringLiteral("Prefix"), m_attachedPrefix);
+    add(0, 2, QStringLiteral("No"), m_attachedNumber);
+    add(0, 4, QStringLiteral("Dat&e"), m_attachedDate);
+    chain << m_attachedPrefix << m_attachedNumber << m_attachedDate;
+    int column = 0;
+    for (const ProfileHeaderBox& b : attached.headerBoxes) {
+        QWidget* box = b.date ? static_cast<QWidget*>(headerDateBox(b.name, tab))
+                              : static_cast<QWidget*>(headerTextBox(b.name, b.maxLength, tab));
+        add(1, column, b.caption, box);
+        column += 2;
+        chain << box;
+        m_attachedBoxes << box;
+    }
+    m_attachedParty = new QLabel(tab);
+    m_attachedParty->setObjectName(QStringLiteral("LblParty"));
+    header->addWidget(new QLabel(QStringLiteral("Party"), tab), 1, column);
+    header->addWidget(m_attachedParty, 1, column + 1, 1, 3);
+    header->setColumnStretch(column + 4, 1);
+    connect(m_attachedDate, &QDateEdit::editingFinished, this, [this] { keepInYear(m_attachedDate, this); });
+
+    ItemSheet::Window sheetWindow{[this] { return takesTyping(m_state); },
+                                  [this] { return m_partyCode->property("Tag").toLongLong(); },
+                                  // A returned line is valued as of the bill it was sold on.
+                                  [this] {
+                                      for (QWidget* box : m_attachedBoxes) {
+                                          if (auto* d = qobject_cast<QDateEdit*>(box))
+                                              return d->date();
+                                      }
+                                      return m_attachedDate->date();
+                                  },
+                                  [this] { return m_attachedDate->date(); }};
+    m_attachedSheet = new ItemSheet(attached, m_attachedKind, tab, sheetWindow, QStringLiteral("R"));
+    chain << m_attachedSheet->focusChain();
+    auto* layout = new QVBoxLayout(tab);
+    layout->addLayout(header);
+    layout->addWidget(m_attachedSheet->grid(), 1);
+    layout->addLayout(m_attachedSheet->footerLayout());
+    return tab;
+}
+
+void VariantWindow::resetAttached()
+{
+    if (!m_attachedSheet)
+        return;
+    m_attachedSheet->clear();
+    m_attachedPrefix->clear();
+    m_attachedParty->clear();
+    m_attachedDate->setDate(m_date->date());
+    for (QWidget* box : m_attachedBoxes) {
         if (auto* d = qobject_cast<QDateEdit*>(box))
             d->setDate(m_date->date());
         else if (auto* t = qobject_cast<QLineEdit*>(box))
             t->clear();
+    }
+    // A return is proposed the next number of the series without a prefix.
+    try {
+        m_attachedNumber->setText(
+            QString::number(nextNumber(g().cnYear, m_attachedKind, g().intCompId, g().intYearId, QString())));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Default) "));
+    }
+}
+
+void VariantWindow::paymentChosen()
+{
+    // A saved document on show keeps its party: only a document being typed changes its mode.
+    if (!m_profile.modeClearsParty || !takesTyping(m_state))
+        return;
+    m_partyCode->clear();
+    m_partyCode->setProperty("Tag", QString());
+    m_partyName->setCurrentIndex(-1);
+    m_partyName->setEditText(QString());
+    try {
+        fillAccounts(m_partyName, g().cnMaster, g().intCompId, partyTypes(m_profile, m_cash->isChecked()));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Populating combo) "));
+    }
+}
+
+void VariantWindow::salesmanCodeLeft()
+{
+    if (headerCheckSkipped(m_state, this))
+        return;
+    const QString code = m_salesCode->text().trimmed();
+    if (code.isEmpty()) {
+        m_salesCode->setProperty("Tag", QString());
+        return;
+    }
+    try {
+        QSqlQuery q =
+            db::exec(g().cnMaster,
+                     QStringLiteral("select ActId, ActName from ActMst where upper(trim(ActUsrCode1)) = ? "
+                                    "and ActGrpId = ? and NewId = ? order by ActId"),
+                     {code.toUpper(), m_profile.salesmanGroup, g().intCompId});
+        if (!q.next()) {
+            Msg::show(QStringLiteral("There is no SalesMan with this code."), Msg::Icon::None, QString());
+            stayIn(m_salesCode);
+            return;
+        }
+        m_salesCode->setProperty("Tag", QString::number(q.value(0).toLongLong()));
+        m_salesName->setEditText(q.value(1).toString());
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Salesman) "));
+    }
+}
+
+void VariantWindow::salesmanNameLeft()
+{
+    if (headerCheckSkipped(m_state, this))
+        return;
+    const QString name = m_salesName->currentText().trimmed();
+    if (name.isEmpty()) {
+        m_salesCode->clear();
+        m_salesCode->setProperty("Tag", QString());
+        return;
+    }
+    try {
+        QSqlQuery q =
+            db::exec(g().cnMaster,
+                     QStringLiteral("select ActId, ActUsrCode1 from ActMst where upper(trim(ActName)) = ? "
+                                    "and ActGrpId = ? and NewId = ? order by ActId"),
+                     {name.toUpper(), m_profile.salesmanGroup, g().intCompId});
+        if (!q.next()) {
+            Msg::show(QStringLiteral("There is no SalesMan with this name!"), Msg::Icon::Warning,
+                      QString(kSearchTitle));
+            stayIn(m_salesName);
+            return;
+        }
+        m_salesCode->setText(q.value(1).toString());
+        m_salesCode->setProperty("Tag", QString::number(q.value(0).toLongLong()));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Salesman) "));
     }
 }
 
@@ -177,6 +355,7 @@ void VariantWindow::showHeaderBoxes(qint64 id)
     QStringList columns{QStringLiteral("Act2Id"), QStringLiteral("STaxType"), QStringLiteral("DueDays")};
     for (const ProfileHeaderBox& b : m_profile.headerBoxes)
         columns << b.stored;
+    columns << QStringLiteral("SManId");
     // The columns are the profile's own names, never typed text; the key is bound.
     QSqlQuery q =
         db::exec(g().cnYear,
@@ -203,6 +382,16 @@ void VariantWindow::showHeaderBoxes(qint64 id)
             d->setDate(v.toDate().isValid() ? v.toDate() : m_date->date());
         else if (auto* t = qobject_cast<QLineEdit*>(m_boxes[i]))
             t->setText(v.toString());
+        else if (auto* l = qobject_cast<QComboBox*>(m_boxes[i]))
+            l->setCurrentIndex(qMax(0, l->findData(v.toInt())));
+    }
+    if (m_salesCode) {
+        const qint64 salesman = q.value(3 + int(m_boxes.size())).toLongLong();
+        const FoundAccount a =
+            salesman > 0 ? accountById(g().cnMaster, g().intCompId, salesman, {}) : FoundAccount{};
+        m_salesCode->setText(a.code);
+        m_salesCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
+        m_salesName->setEditText(a.name);
     }
 }
 
@@ -243,9 +432,12 @@ void VariantWindow::numberLeft()
         return;
     }
     m_series = {};
-    m_rows->clearLines();
+    m_sheet->clear();
+    resetAttached();
     setState(DocumentState::Entering);
-    m_gridEntry->toFirstLine();
+    m_sheet->toFirstLine();
+    if (m_attachedSheet)
+        m_attachedSheet->toFirstLine();
     m_date->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #include "VariantProfile.h"
 
 #include "CompanySettings.h"
+#include "GridRows.h"
 #include "ItemColumns.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
@@ -180,17 +181,23 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     f.gross = variantProfileMoney(f.gross);
     f.lineDiscount = variantProfileMoney(f.lineDiscount);
     f.lineTax = variantProfileMoney(f.lineTax);
-    double running = f.gross;
-    double afterFirst = f.gross;
+    const bool offGross = profile.attached && profile.attachedNet == AttachedNet::OffGross;
+    // The charges fall on the gross, or on what is left of it once the return is taken off.
+    const double charged = offGross ? variantProfileMoney(f.gross - f.attachedNet) : f.gross;
+    double running = charged;
+    double afterFirst = charged;
     for (int i = 0; i < n; ++i) {
         const ProfileCharge& c = profile.footer[i];
-        const double base = c.base == ChargeBase::Gross        ? f.gross
+        const double base = c.base == ChargeBase::Gross        ? charged
                             : c.base == ChargeBase::AfterFirst ? afterFirst
                                                                : running;
         // The value typed keeps its figure and gives the rate; every other charge follows its rate.
-        if (i == f.typed && !f.held)
-            f.rates[i] = base != 0 ? variantProfileMoney(f.values[i] * 100.0 / base) : 0.0;
-        else if (!f.held)
+        // On a base of 0 or less (everything discounted, a return above the bill) the rate has no
+        // figure to follow and keeps its own.
+        if (i == f.typed && !f.held) {
+            if (base > 0)
+                f.rates[i] = variantProfileMoney(f.values[i] * 100.0 / base);
+        } else if (!f.held)
             f.values[i] = variantProfileMoney(base * f.rates[i] / 100.0);
         running += c.sign * f.values[i];
         if (i == 0)
@@ -199,6 +206,7 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     running = variantProfileMoney(running);
     f.net = profile.roundNet && round ? round(running) : running;
     f.round = variantProfileMoney(f.net - running);
+    f.payable = offGross ? charged : variantProfileMoney(f.net - f.attachedNet);
 }
 
 Charges charges(const Profile& profile, const ProfileFooter& f)
@@ -333,6 +341,43 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
     return Documents::Refusal::none();
 }
 
+Documents::Refusal typingRefusal(const Profile& profile, const Documents::GridRows& rows, int row, int col)
+{
+    if (col < 0 || col >= profile.columns.size() ||
+        profile.columns[col].editor == Documents::EditorKind::None)
+        return Documents::Refusal::silent();
+    const ProfileMessages& m = profile.messages;
+    const int name = profile.column(kNameKey);
+    const int qty = profile.column(kQtyKey);
+    const int amount = profile.column(kAmountKey);
+    const bool product = !rows.text(row, profile.column(kProductKey)).isEmpty();
+    if (col > name && !product)
+        return m.productFirst.isEmpty()
+                   ? Documents::Refusal::silent()
+                   : Documents::Refusal::info(m.productFirst, m.title, QString(), row, col);
+    auto warning = [&](const QString& text) {
+        Documents::Refusal r = Documents::Refusal::with(Documents::Refusal::Icon::Warning, text,
+                                                        QStringLiteral("Validation Message"));
+        r.row = row;
+        r.column = col;
+        return r;
+    };
+    if (!m.qtyZero.isEmpty() && qty >= 0 && col > qty && rows.number(row, qty) == 0.0)
+        return warning(m.qtyZero);
+    if (!m.amountZero.isEmpty() && amount >= 0 && col > amount && rows.number(row, amount) == 0.0)
+        return warning(m.amountZero);
+    return Documents::Refusal::none();
+}
+
+Documents::Refusal rowRefusal(const Profile& profile, const Documents::GridRows& rows, int row)
+{
+    const int total = profile.column(kTotalKey);
+    if (profile.messages.rowZero.isEmpty() || total < 0 || row < 0 || row >= rows.lineCount() ||
+        rows.text(row, profile.column(kProductKey)).isEmpty() || rows.number(row, total) > 0.0)
+        return Documents::Refusal::none();
+    return Documents::Refusal::info(profile.messages.rowZero, profile.messages.title, QString(), row, total);
+}
+
 DocumentWriter::Row headerBoxColumns(const Profile& profile, const ProfileDocument& doc)
 {
     DocumentWriter::Row row;
@@ -347,6 +392,8 @@ DocumentWriter::Row headerBoxColumns(const Profile& profile, const ProfileDocume
         if (b.date)
             row << qMakePair(b.stored,
                              v.toDate().isValid() ? QVariant(v.toDate().toString(Qt::ISODate)) : QVariant());
+        else if (!b.choices.isEmpty())
+            row << qMakePair(b.stored, QVariant(v.toInt()));
         else
             row << qMakePair(b.stored, QVariant(v.toString()));
     }
@@ -378,12 +425,15 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     const auto p = std::make_shared<const Profile>(profile);
     const ProfileFooter footer = doc.footer;
     const DocumentWriter::Row boxes = headerBoxColumns(profile, doc);
-    r.headerRow = [p, kind, ctx, base, footer, boxes](const Identity& identity, bool newDocument) {
+    const qint64 salesman = doc.salesmanId;
+    r.headerRow = [p, kind, ctx, base, footer, boxes, salesman](const Identity& identity, bool newDocument) {
         DocumentWriter::Row row = headerRow(kind, ctx, base, identity, newDocument);
         row << footerColumns(*p, footer) << boxes;
         // A form with a tax kind list writes the chosen kind with its boxes.
         if (!base.taxKind.isEmpty() && p->taxKinds.isEmpty())
             row << qMakePair(QStringLiteral("STaxType"), QVariant(base.taxKind));
+        if (p->salesmanGroup > 0)
+            row << qMakePair(QStringLiteral("SManId"), QVariant(salesman));
         if (p->debit == DebitAccount::Cash || p->debit == DebitAccount::CashOrCredit)
             row << qMakePair(QStringLiteral("CNTId"), QVariant(base.partyId));
         if (p->stockSwitch == StockSwitch::UnlessTicked)

@@ -21,9 +21,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QWidget;
-#include <optional>
+
+namespace Documents {
+class GridRows;
+}
 
 namespace Entry {
 
@@ -63,6 +68,8 @@ inline constexpr QLatin1StringView kUnitNameKey = QLatin1StringView("unit");
 inline constexpr QLatin1StringView kQtyKey = QLatin1StringView("qty");
 inline constexpr QLatin1StringView kRateKey = QLatin1StringView("rate");
 inline constexpr QLatin1StringView kTotalKey = QLatin1StringView("total");
+inline constexpr QLatin1StringView kAmountKey = QLatin1StringView("amount");
+inline constexpr QLatin1StringView kStockKey = QLatin1StringView("stock");
 
 // A footer charge: which of the document's charges it is (its header columns and voucher line), its
 // caption, the figure its rate is taken on (the gross, or the running total of the charges before
@@ -132,18 +139,13 @@ struct ProfileMessages
     QString deleteLocked = QStringLiteral("This company does not allow its sales bills to be deleted.");
     // A party name that is no party of the form's, when it offers no new party.
     QString unknownParty = QStringLiteral("There is no account with this name!");
-};
-
-// A header box of the form's own kept as typed in a header column: a text box or a date picker,
-// with its label. Named so that the company's entry-form field settings can hide it.
-struct ProfileHeaderBox
-{
-    QString name;    // the box's object name ("TxtBillNo")
-    QString label;   // the label's object name ("LblBillNo")
-    QString caption; // the label's text, with its Alt letter
-    QString stored;  // the header's column
-    bool date = false;
-    int maxLength = 50;
+    // The grid's refusals of a key typed (empty: no such check): a figure of a line without its
+    // product, a figure after a zero quantity, a figure after a zero amount; and a product line
+    // left with a total of 0 or less.
+    QString productFirst;
+    QString qtyZero;
+    QString amountZero;
+    QString rowZero;
 };
 
 // A choice of the header stored as its number ("VAT" 1 ...).
@@ -153,10 +155,32 @@ struct ProfileChoice
     int value = 0;
 };
 
+// A header box of the form's own kept as typed in a header column: a text box, a date picker or a
+// list of choices, with its label. Named so that the company's entry-form field settings can hide it.
+struct ProfileHeaderBox
+{
+    QString name;    // the box's object name ("TxtBillNo")
+    QString label;   // the label's object name ("LblBillNo")
+    QString caption; // the label's text, with its Alt letter
+    QString stored;  // the header's column
+    bool date = false;
+    int maxLength = 50;
+    QList<ProfileChoice> choices; // a list box of these, its value stored; none: a text or date box
+    int initial = 0;              // the choice a new document starts on
+};
+
 struct ProfileDefaults
 {
     qint64 mainAccount = 0; // the header account (Act2Id) a new document proposes
     QString taxKind;        // the tax kind of the footer's tax ("1" VAT ...)
+};
+
+// How the document carried on the second tab meets the first in the footer: its net shown
+// beside the first's and taken off what is payable, or taken off the first's gross before the
+// first's charges.
+enum class AttachedNet {
+    Beside,
+    OffGross,
 };
 
 struct Profile
@@ -170,6 +194,7 @@ struct Profile
     // The header's main account as a code box and name list (txtActCode, cmbActName) of these group
     // types, kept as Act2Id; none: the default account is saved.
     QStringList mainAccountTypes;
+    QString mainAccountCaption = QStringLiteral("Purchase &Account");
     QList<ProfileChoice> taxKinds; // the tax kind list (CboTax, STaxType), its first entry after a reset
     bool dueDays = false;          // the credit days and due date boxes (DueDays)
     QList<ProfileHeaderBox> headerBoxes;
@@ -198,6 +223,26 @@ struct Profile
     ProfileMessages messages;
     // The company's sales bill locks (no edit, no delete) hold for the form's documents.
     bool salesBillLocks = false;
+    // A product name of no product offers to add it to the master; else it is refused with
+    // "The following product not found in master." and the name.
+    bool addsProducts = true;
+    // A product taken fills its line as a new line: quantity 1, the sale rate of the party on the
+    // rate date (and the stock column, when the grid has one, the closing stock on the document's
+    // date).
+    bool fillsLine = false;
+    // A second document carried on the window's second tab and saved with this one (a bill's
+    // return), and how its net meets this one's; the tabs' captions.
+    std::shared_ptr<const Profile> attached;
+    AttachedNet attachedNet = AttachedNet::Beside;
+    QString tabCaption;
+    // The payment modes offered, when the operator chooses (DebitAccount::CashOrCredit): besides cash
+    // and credit a card, and which is chosen on a new document.
+    bool cardMode = false;
+    bool cashFirst = false;
+    // Choosing a mode on a document being typed empties its party and lists the mode's parties.
+    bool modeClearsParty = false;
+    // A salesman box (code and name) of the accounts of this group, kept as SManId; 0 none.
+    qint64 salesmanGroup = 0;
 
     // The column's number by its key; -1 when the grid has none.
     int column(QLatin1StringView key) const;
@@ -222,10 +267,15 @@ struct ProfileFooter
     double net = 0;
     int typed = -1;
     bool held = false;
+    // The net of the document carried with this one (a bill's return) and what is then payable:
+    // this net less it, or (AttachedNet::OffGross) the gross less it, on which the charges fall.
+    double attachedNet = 0;
+    double payable = 0;
 };
 
 // Works the footer out from the lines (their totals make the gross) and the rates (or the typed
-// value); the net rounded by round (when the profile rounds) and the rounding kept.
+// value); the net rounded by round (when the profile rounds) and the rounding kept. A rate follows
+// its typed value only on a base above 0; on another it keeps its figure.
 void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines, ProfileFooter& footer,
                 const std::function<double(double)>& round = {});
 
@@ -277,7 +327,16 @@ struct ProfileDocument
     int taxKind = 0;           // the tax kind chosen; 0 the profile's default
     QString dueDays;           // the credit days typed
     QList<QVariant> boxValues; // the header boxes' values, in the profile's order
+    qint64 salesmanId = 0;     // Profile::salesmanGroup
 };
+
+// The grid's refusal of a key typed on the cell (none: the editor opens), by the profile's messages:
+// a read-only column silently; a column after the product name of a line without a product; a
+// column after the quantity while it is 0; a column after the amount while it is 0.
+Documents::Refusal typingRefusal(const Profile& profile, const Documents::GridRows& rows, int row, int col);
+
+// The refusal of leaving a product line whose total is 0 or less (none when it may be left).
+Documents::Refusal rowRefusal(const Profile& profile, const Documents::GridRows& rows, int row);
 
 // The header's columns of the form's own boxes and choices, as a document writes them.
 DocumentWriter::Row headerBoxColumns(const Profile& profile, const ProfileDocument& doc);

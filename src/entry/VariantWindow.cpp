@@ -20,6 +20,7 @@
 #include "HeaderBoxes.h"
 #include "ItemColumns.h"
 #include "ItemLists.h"
+#include "ItemSheet.h"
 #include "LeadingNumber.h"
 #include "LibFun01Keys.h"
 #include "LineEntry.h"
@@ -43,7 +44,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
-#include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -75,16 +76,25 @@ VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
 {
     setObjectName(m_profile.formName);
     setWindowTitle(m_profile.caption);
+    if (m_profile.attached)
+        m_attachedKind = documentKind(*m_profile.attached);
     buildControls();
     // Wide enough to show every column of the grid without scrolling, within the screen.
     int gridWidth = 60;
     for (const ProfileColumn& c : m_profile.columns)
         gridWidth += c.width;
-    resize(qBound(800, gridWidth, 1340), 620);
+    resize(qBound(800, gridWidth, 1340), m_profile.attached ? 700 : 620);
     try {
-        fillAccounts(m_partyName, g().cnMaster, g().intCompId, m_profile.partyGroupTypes);
+        fillAccounts(m_partyName, g().cnMaster, g().intCompId,
+                     m_profile.modeClearsParty ? partyTypes(m_profile, m_profile.cashFirst)
+                                               : m_profile.partyGroupTypes);
         if (m_actName)
             fillAccounts(m_actName, g().cnMaster, g().intCompId, m_profile.mainAccountTypes);
+        if (m_salesName)
+            fillList(m_salesName, g().cnMaster,
+                     QStringLiteral("select ActId, ActName from ActMst where NewId = ? and ActGrpId = ? "
+                                    "order by ActName"),
+                     {g().intCompId, m_profile.salesmanGroup});
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Populating combo) "));
     }
@@ -99,19 +109,25 @@ VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
 VariantWindow::~VariantWindow()
 {
     // The boxes lose the focus while the window goes: no check or calculation runs any more.
-    if (m_charges)
-        m_charges->detach();
+    m_sheet->detach();
+    if (m_attachedSheet)
+        m_attachedSheet->detach();
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
 }
 
+Documents::GridRows* VariantWindow::rows() const
+{
+    return m_sheet->rows();
+}
+
+const ProfileFooter& VariantWindow::footer() const
+{
+    return m_sheet->footer();
+}
+
 void VariantWindow::buildControls()
 {
-    auto label = [this](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
-    };
     m_frame = new DocumentFrame(this);
     m_frame->prefix->setObjectName(QStringLiteral("TxtDocPrefix"));
     m_frame->number->setObjectName(QStringLiteral("txtDocNo"));
@@ -128,75 +144,54 @@ void VariantWindow::buildControls()
         chain << m_noStock;
     }
     if (m_profile.debit == DebitAccount::CashOrCredit) {
-        m_cash = new QRadioButton(QStringLiteral("Cash"), this);
-        m_cash->setObjectName(QStringLiteral("optCash"));
-        m_credit = new QRadioButton(QStringLiteral("Credit"), this);
-        m_credit->setObjectName(QStringLiteral("optCredit"));
-        header->addWidget(m_cash, 1, 6);
-        header->addWidget(m_credit, 1, 7);
-        chain << m_cash << m_credit;
+        auto option = [&](const char* caption, const char* name, int column) {
+            auto* o = new QRadioButton(QLatin1String(caption), this);
+            o->setObjectName(QLatin1String(name));
+            header->addWidget(o, 1, column);
+            chain << o;
+            connect(o, &QRadioButton::toggled, this, [this](bool on) {
+                if (on)
+                    paymentChosen();
+            });
+            return o;
+        };
+        m_cash = option("Cash", "optCash", 6);
+        m_credit = option("Credit", "optCredit", 7);
+        if (m_profile.cardMode)
+            m_card = option("Card", "OptCard", 8);
     }
-    header->setColumnStretch(8, 1);
+    header->setColumnStretch(9, 1);
     QLayout* boxes = buildHeaderBoxes(chain);
 
-    m_grid = Documents::gridView(QStringLiteral("Fg"), this);
-    chain << m_grid;
-    buildGrid();
+    ItemSheet::Window sheetWindow{[this] { return takesTyping(m_state); },
+                                  [this] { return m_partyCode->property("Tag").toLongLong(); },
+                                  [this] { return m_date->date(); }, [this] { return m_date->date(); }};
+    m_sheet = new ItemSheet(m_profile, m_kind, this, sheetWindow);
+    chain << m_sheet->focusChain();
 
-    auto* foot = new QGridLayout;
-    if (m_profile.headerFields.contains(QLatin1String("txtRmk"))) {
-        m_narration = headerTextBox(QStringLiteral("txtRmk"), 200, this);
-        m_narration->setMinimumWidth(360);
-        foot->addWidget(label(QStringLiteral("Narrat&ion"), m_narration), 0, 0);
-        foot->addWidget(m_narration, 0, 1, 1, 2);
-        chain << m_narration;
-    }
-    m_gross = new QLabel(this);
-    m_gross->setObjectName(QStringLiteral("LblGross"));
-    m_gross->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    foot->addWidget(new QLabel(QStringLiteral("Gross"), this), 0, 4);
-    foot->addWidget(m_gross, 0, 5);
-    m_charges = new ChargeBoxes(this);
-    int row = 1;
-    for (int i = 0; i < m_profile.footer.size(); ++i, ++row) {
-        ChargeBoxes::Pair pair;
-        pair.caption = m_profile.footer[i].caption;
-        pair.rateName = QStringLiteral("TxtRate%1").arg(i + 1);
-        pair.valueName = QStringLiteral("TxtVal%1").arg(i + 1);
-        pair.rateCode = 2 * i;
-        pair.valueCode = 2 * i + 1;
-        m_charges->addPair(foot, row, 4, pair);
-        for (int code : {pair.rateCode, pair.valueCode})
-            m_charges->box(code)->setMaximumWidth(code % 2 == 0 ? 70 : 110);
-    }
-    m_charges->edited = [this](int code, const QString& text) { chargeTyped(code, text); };
-    // A box left shows its figure as the footer keeps it.
-    m_charges->left = [this](int code, const QString&) {
-        showFooter();
-        const int i = code / 2;
-        m_charges->write(
-            code, variantWindowMoney(code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i)));
-    };
-    chain << m_charges->focusChain();
-    if (m_profile.roundNet) {
-        m_round = new QLabel(this);
-        m_round->setObjectName(QStringLiteral("TxtRound"));
-        m_round->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        foot->addWidget(new QLabel(QStringLiteral("Rounded To"), this), row, 4);
-        foot->addWidget(m_round, row++, 5);
-    }
-    foot->setColumnStretch(3, 1);
-    m_net = new QLabel(this);
-    m_net->setObjectName(QStringLiteral("LblNet"));
-    m_net->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    foot->addWidget(new QLabel(QStringLiteral("Net"), this), row, 4);
-    foot->addWidget(m_net, row, 5);
-
+    auto* page = new QVBoxLayout;
+    page->addLayout(header);
+    page->addLayout(boxes);
+    page->addWidget(m_sheet->grid(), 1);
+    page->addLayout(m_sheet->footerLayout());
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(header);
-    layout->addLayout(boxes);
-    layout->addWidget(m_grid, 1);
-    layout->addLayout(foot);
+    if (m_profile.attached) {
+        m_tabs = new QTabWidget(this);
+        m_tabs->setObjectName(QStringLiteral("SSTab1"));
+        auto* first = new QWidget(m_tabs);
+        first->setLayout(page);
+        m_tabs->addTab(first, m_profile.tabCaption);
+        QList<QWidget*> attachedChain;
+        m_tabs->addTab(buildAttachedTab(attachedChain), m_profile.attached->tabCaption);
+        for (int i = 1; i < attachedChain.size(); ++i)
+            setTabOrder(attachedChain[i - 1], attachedChain[i]);
+        layout->addWidget(m_tabs, 1);
+        // The bill's footer takes the return's net as it moves.
+        connect(m_attachedSheet, &ItemSheet::footerChanged, this,
+                [this] { m_sheet->setAttachedNet(m_attachedSheet->footer().net); });
+    } else {
+        layout->addLayout(page, 1);
+    }
     layout->addLayout(m_frame->addButtons());
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
@@ -231,71 +226,20 @@ void VariantWindow::buildControls()
     connect(m_frame->close, &QPushButton::clicked, m_frame, &DocumentFrame::closeWhenConfirmed);
 }
 
-void VariantWindow::buildGrid()
-{
-    QList<Documents::GridColumn> columns;
-    for (const ItemColumn& c : m_kind.columns)
-        columns << c.grid;
-    const int code = m_profile.column(kCodeKey);
-    const int name = m_profile.column(kNameKey);
-    m_products = ItemLists::attachLists(columns,
-                                        {name, -1, -1, variantWindowTitle(),
-                                         QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
-                                        this);
-    const ItemGrid grid = bindItemGrid(
-        m_grid, columns, [this] { return takesTyping(m_state); },
-        [this, name](int row, int col) {
-            // A figure waits for the line's product.
-            if (col != name && col != m_profile.column(kCodeKey) &&
-                m_rows->text(row, m_profile.column(kProductKey)).isEmpty())
-                return Documents::Refusal::silent();
-            return Documents::Refusal::none();
-        },
-        this);
-    m_rows = grid.rows;
-    m_delegate = grid.delegate;
-    m_lineEntry = new LineEntry(
-        m_rows, m_delegate, m_kind.columns,
-        [this](Documents::LineCalc::Field field, const Documents::ItemLine& before, double typed) {
-            return Documents::LineCalc::enter(field, before, typed, m_profile.line);
-        },
-        [this] { return m_profile.line; }, this);
-    // A grid edit makes every charge follow its rate again.
-    connect(m_lineEntry, &LineEntry::entered, this, [this] {
-        m_footer.typed = -1;
-        m_footer.held = false;
-        recalcFooter();
-    });
-    GridWalk walk;
-    // An empty code passes to the name; an empty name ends the lines.
-    walk.firstColumn = code >= 0 ? code : name;
-    walk.lastColumn = m_profile.column(kTotalKey);
-    walk.endColumn = name;
-    walk.keyColumn = m_profile.column(kProductKey);
-    m_gridEntry = new GridEntry(m_grid, m_rows, m_delegate, walk, this);
-    ProductPick::Rules pick;
-    pick.codeColumn = code;
-    pick.nameColumn = name;
-    pick.codeNotFound = ItemLists::codeNotFound(false);
-    pick.byName = [this](const QString& typed) {
-        return ItemLists::productByNameOrAdded(g().cnMaster, g().intCompId, g().intYearId, typed,
-                                               *m_products);
-    };
-    pick.fill = [this](int row, int, qint64 prdId, const QString&) { fillProduct(row, prdId); };
-    pick.errorTitle = variantWindowTitle();
-    pick.codeStep = QStringLiteral("(Selecting product) ");
-    pick.nameStep = pick.codeStep;
-    m_pick = new ProductPick(m_gridEntry, m_rows, m_delegate, std::move(pick), this);
-    connect(m_gridEntry, &GridEntry::lineRemoved, this, [this] { recalcFooter(); });
-}
-
 void VariantWindow::setState(DocumentState state)
 {
     m_state = state;
     const FrameControls c =
         frameControls(state, {!m_profile.printForm.isEmpty() || bool(m_profile.print), true, true});
     m_frame->applyToWindow(c);
-    m_grid->setEnabled(c.grid);
+    m_sheet->grid()->setEnabled(c.grid);
+    if (m_attachedSheet) {
+        m_attachedSheet->grid()->setEnabled(c.grid);
+        // The tabs stay reachable in every state; the carried document's number is the window's.
+        m_tabs->setEnabled(true);
+        m_attachedPrefix->setEnabled(false);
+        m_attachedNumber->setEnabled(false);
+    }
 }
 
 void VariantWindow::reset()
@@ -303,19 +247,16 @@ void VariantWindow::reset()
     m_id = 0;
     m_loaded = {};
     m_series = {};
-    m_pick->clear();
-    m_lineEntry->forget();
-    m_rows->clearLines();
+    m_sheet->clear();
     m_partyCode->clear();
     m_partyCode->setProperty("Tag", QString());
     m_partyName->setCurrentIndex(-1);
     m_partyName->setEditText(QString());
-    if (m_narration)
-        m_narration->clear();
     if (m_noStock)
         m_noStock->setChecked(false);
+    m_state = DocumentState::Opened;
     if (m_credit)
-        m_credit->setChecked(true);
+        (m_profile.cashFirst ? m_cash : m_credit)->setChecked(true);
     m_frame->number->clear();
     try {
         m_frame->prefix->setText(latestPrefix(g().cnYear, m_kind, g().intCompId, g().intYearId));
@@ -324,77 +265,10 @@ void VariantWindow::reset()
     }
     m_date->setDate(workDate());
     resetHeaderBoxes();
-    m_footer = {};
-    m_footer.rates.fill(0.0, m_profile.footer.size());
-    m_footer.values.fill(0.0, m_profile.footer.size());
-    showFooter();
+    resetAttached();
+    if (m_tabs)
+        m_tabs->setCurrentIndex(0);
     setState(DocumentState::Opened);
-}
-
-void VariantWindow::fillProduct(int row, qint64 prdId)
-{
-    try {
-        const ItemLists::ProductCells p = ItemLists::productCells(g().cnMaster, prdId);
-        if (!p.found)
-            return;
-        auto put = [this, row](QLatin1StringView key, const QString& text) {
-            const int col = m_profile.column(key);
-            if (col >= 0)
-                m_rows->setText(row, col, text);
-        };
-        put(kNameKey, p.name);
-        put(kCodeKey, p.code);
-        put(kProductKey, QString::number(prdId));
-        if (p.unitId > 0) {
-            put(kUnitKey, QString::number(p.unitId));
-            put(kUnitNameKey, p.unitName);
-        }
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Selecting product) "));
-    }
-}
-
-void VariantWindow::recalcFooter()
-{
-    QList<Documents::ItemLine> lines;
-    for (int r = 0; r < m_rows->lineCount(); ++r)
-        lines << lineOf(m_kind.columns, *m_rows, r);
-    calcFooter(m_profile, lines, m_footer,
-               [](double net) { return MdlMisc::RoundAmount(g().cnSys, g().intCompId, net, -1); });
-    showFooter();
-}
-
-void VariantWindow::showFooter()
-{
-    for (int i = 0; i < m_profile.footer.size(); ++i) {
-        for (int code : {2 * i, 2 * i + 1}) {
-            // The box being typed into keeps what the operator typed.
-            if (m_charges->box(code)->hasFocus())
-                continue;
-            const double v = code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i);
-            m_charges->write(code, variantWindowMoney(v));
-        }
-    }
-    m_gross->setText(variantWindowMoney(m_footer.gross));
-    if (m_round)
-        m_round->setText(variantWindowMoney(m_footer.round));
-    m_net->setText(variantWindowMoney(m_footer.net));
-}
-
-void VariantWindow::chargeTyped(int code, const QString& text)
-{
-    const int charge = code / 2;
-    const double v = NumberText::leadingNumber(text);
-    m_footer.held = false;
-    if (code % 2 == 0) {
-        m_footer.rates[charge] = v;
-        if (m_footer.typed == charge)
-            m_footer.typed = -1;
-    } else {
-        m_footer.values[charge] = v;
-        m_footer.typed = charge;
-    }
-    recalcFooter();
 }
 
 ProfileDocument VariantWindow::documentOnScreen() const
@@ -417,16 +291,15 @@ ProfileDocument VariantWindow::documentOnScreen() const
             d.boxValues << dt->date();
         else if (auto* t = qobject_cast<QLineEdit*>(box))
             d.boxValues << t->text();
+        else if (auto* l = qobject_cast<QComboBox*>(box))
+            d.boxValues << l->currentData();
     }
+    if (m_salesCode)
+        d.salesmanId = m_salesCode->property("Tag").toLongLong();
     d.partyId = m_partyCode->property("Tag").toLongLong();
-    d.narration = m_narration ? m_narration->text() : QString();
-    for (int r = 0; r < m_rows->lineCount(); ++r) {
-        QStringList cells;
-        for (int col = 0; col < m_rows->columnCount(); ++col)
-            cells << m_rows->text(r, col);
-        d.lines << cells;
-    }
-    d.footer = m_footer;
+    d.narration = m_sheet->narration() ? m_sheet->narration()->text() : QString();
+    d.lines = m_sheet->lines();
+    d.footer = m_sheet->footer();
     d.noStockUpdate = m_noStock && m_noStock->isChecked();
     d.cash = m_cash && m_cash->isChecked();
     return d;
@@ -442,8 +315,17 @@ bool VariantWindow::save()
     if (!takesTyping(m_state))
         return false;
     const ProfileDocument doc = documentOnScreen();
-    if (const Documents::Refusal r = check(m_profile, doc, m_grid->objectName())) {
+    if (const Documents::Refusal r = check(m_profile, doc, m_sheet->grid()->objectName())) {
         showRefusal(r);
+        return false;
+    }
+    // The return is written with its bill in one transaction or not at all: until the pair is
+    // saved together a bill carrying return lines is not saved alone.
+    if (m_attachedSheet && m_attachedSheet->rows()->lineCount() > 0) {
+        showRefusal(Documents::Refusal::info(
+            QStringLiteral(
+                "A bill with a return can not be saved yet. Clear the return's lines to save the bill."),
+            QStringLiteral("Validation message"), m_attachedSheet->grid()->objectName(), 0));
         return false;
     }
     const Connections cn = variantWindowFiles();
@@ -470,6 +352,9 @@ bool VariantWindow::showDocument(qint64 id)
     const Globals& s = g();
     Loaded loaded;
     ShownParty shown;
+    ProfileFooter footer;
+    Loaded attached;
+    ProfileFooter attachedFooter;
     try {
         const Stored stored = readStored(s.cnYear, m_kind.store, id);
         if (!stored.found || stored.docId != m_profile.docId)
@@ -478,7 +363,17 @@ bool VariantWindow::showDocument(qint64 id)
                       {s.cnYear, s.cnMaster, stored.identity.date, s.intCompId, s.intYearId, id});
         if (!loaded.header.found)
             return false;
-        readFooter(s.cnYear, m_profile, id, m_footer);
+        readFooter(s.cnYear, m_profile, id, footer);
+        // The return the bill carries (its LinkId), when it is still one.
+        const Stored carried = m_attachedSheet && stored.linkId > 0
+                                   ? readStored(s.cnYear, m_attachedKind.store, stored.linkId)
+                                   : Stored{};
+        if (carried.found && carried.docId == m_profile.attached->docId) {
+            attached =
+                load(s.cnYear, m_attachedKind, stored.linkId,
+                     {s.cnYear, s.cnMaster, carried.identity.date, s.intCompId, s.intYearId, stored.linkId});
+            readFooter(s.cnYear, *m_profile.attached, stored.linkId, attachedFooter);
+        }
         m_loaded = StaleEdit::read(s.cnYear, m_kind.store.staleTables(), id);
         shown = shownParty(s.cnYear, m_profile, id, loaded.header.party);
         const FoundAccount party = accountById(s.cnMaster, s.intCompId, shown.partyId, {});
@@ -492,22 +387,26 @@ bool VariantWindow::showDocument(qint64 id)
     }
     m_id = id;
     m_printId = id;
-    m_pick->clear();
-    m_lineEntry->forget();
     m_frame->prefix->setText(loaded.header.identity.prefix);
     m_frame->number->setText(QString::number(loaded.header.identity.docNo));
     m_date->setDate(loaded.header.identity.date);
     m_partyCode->setProperty("Tag", QString::number(shown.partyId));
+    // The document is on show before its mode is set: the mode keeps the party shown.
+    setState(DocumentState::Viewing);
     if (m_cash)
         (shown.cash ? m_cash : m_credit)->setChecked(true);
-    if (m_narration)
-        m_narration->setText(loaded.narration);
-    m_rows->clearLines();
-    for (const QStringList& line : loaded.lines)
-        m_rows->appendLine(line);
-    recalcFooter();
-    m_printNet = m_footer.net;
-    setState(DocumentState::Viewing);
+    if (m_attachedSheet) {
+        resetAttached();
+        if (attached.header.found) {
+            m_attachedPrefix->setText(attached.header.identity.prefix);
+            m_attachedNumber->setText(QString::number(attached.header.identity.docNo));
+            m_attachedDate->setDate(attached.header.identity.date);
+            m_attachedParty->setText(m_partyName->currentText());
+            m_attachedSheet->show(attached.lines, attachedFooter, attached.narration);
+        }
+    }
+    m_sheet->show(loaded.lines, footer, loaded.narration);
+    m_printNet = m_sheet->footer().net;
     return true;
 }
 
@@ -530,6 +429,8 @@ void VariantWindow::edit()
         !confirmChange(Change::Edit, {}, windowTitle(), m_date->date()))
         return;
     setState(DocumentState::Editing);
+    if (m_tabs)
+        m_tabs->setCurrentIndex(0);
     m_date->setFocus();
 }
 

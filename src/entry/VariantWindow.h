@@ -1,8 +1,10 @@
 // The one entry window a profile lays out: the frame's number box and buttons, the header's date,
 // party and the boxes the profile shows, the item grid of its column table with the shared grid
-// walk and product pick, the footer of its charges, and the save, show, edit, delete, search,
-// series and print of its documents through the engine's runs. A form that is only a profile
-// needs no class of its own; a family whose window has boxes of its own builds on it.
+// walk and product pick, the footer of its charges (ItemSheet), and the save, show, edit, delete,
+// search, series and print of its documents through the engine's runs. A profile that carries a
+// second document (a bill's return) gets two tabs, each with its header, grid and footer. A form
+// that is only a profile needs no class of its own; a family whose window has boxes of its own
+// builds on it.
 #pragma once
 
 #include "DocumentSeries.h"
@@ -18,22 +20,17 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QRadioButton;
-class QStandardItemModel;
-class QTableView;
+class QTabWidget;
 
 namespace Documents {
-class GridDelegate;
 class GridRows;
 } // namespace Documents
 
 namespace Entry {
 
-class ChargeBoxes;
 class DocumentFrame;
 class DueDateBoxes;
-class GridEntry;
-class LineEntry;
-class ProductPick;
+class ItemSheet;
 
 class VariantWindow : public QWidget
 {
@@ -46,8 +43,10 @@ public:
     const Profile& profile() const { return m_profile; }
     const DocumentKind& kind() const { return m_kind; }
     DocumentState state() const { return m_state; }
-    Documents::GridRows* rows() const { return m_rows; }
-    const ProfileFooter& footer() const { return m_footer; }
+    Documents::GridRows* rows() const;
+    const ProfileFooter& footer() const;
+    // The document carried on the second tab; null when the profile carries none.
+    ItemSheet* attachedSheet() const { return m_attachedSheet; }
     qint64 shownId() const { return m_id; }
 
     // The idle state: no document, the latest prefix proposed, the work date.
@@ -64,7 +63,9 @@ public:
 private:
     void buildControls();
     QLayout* buildHeaderBoxes(QList<QWidget*>& chain);
-    void buildGrid();
+    QWidget* buildAttachedTab(QList<QWidget*>& chain);
+    void resetAttached();
+    void paymentChosen();
     void resetHeaderBoxes();
     void showHeaderBoxes(qint64 id);
     void mainAccountCodeLeft();
@@ -75,10 +76,8 @@ private:
     void stepSeries(Direction direction);
     void partyCodeLeft();
     void partyNameLeft();
-    void fillProduct(int row, qint64 prdId);
-    void recalcFooter();
-    void showFooter();
-    void chargeTyped(int code, const QString& text);
+    void salesmanCodeLeft();
+    void salesmanNameLeft();
     ProfileDocument documentOnScreen() const;
     void showRefusal(const Documents::Refusal& r);
     // False, with the company's reason, when its locks forbid the change.
@@ -92,16 +91,18 @@ private:
     double m_printNet = 0;
     StaleEdit::Loaded m_loaded;
     Series m_series;
-    ProfileFooter m_footer;
+    DocumentKind m_attachedKind; // the carried document's kind, when the profile carries one
 
     DocumentFrame* m_frame = nullptr;
     QDateEdit* m_date = nullptr;
     QLineEdit* m_partyCode = nullptr;
     QComboBox* m_partyName = nullptr;
-    QLineEdit* m_narration = nullptr;
     QCheckBox* m_noStock = nullptr;
     QRadioButton* m_cash = nullptr; // the cash and credit options (DebitAccount::CashOrCredit)
     QRadioButton* m_credit = nullptr;
+    QRadioButton* m_card = nullptr;
+    QLineEdit* m_salesCode = nullptr; // the salesman (Profile::salesmanGroup)
+    QComboBox* m_salesName = nullptr;
     QLineEdit* m_actCode = nullptr;
     QComboBox* m_actName = nullptr;
     QComboBox* m_taxKind = nullptr;
@@ -109,17 +110,15 @@ private:
     QDateEdit* m_dueDate = nullptr;
     DueDateBoxes* m_due = nullptr;
     QList<QWidget*> m_boxes; // the profile's own header boxes, in its order
-    QTableView* m_grid = nullptr;
-    Documents::GridRows* m_rows = nullptr;
-    Documents::GridDelegate* m_delegate = nullptr;
-    GridEntry* m_gridEntry = nullptr;
-    LineEntry* m_lineEntry = nullptr;
-    ProductPick* m_pick = nullptr;
-    QStandardItemModel* m_products = nullptr;
-    ChargeBoxes* m_charges = nullptr;
-    QLabel* m_gross = nullptr;
-    QLabel* m_round = nullptr;
-    QLabel* m_net = nullptr;
+    ItemSheet* m_sheet = nullptr;
+    // The carried document's tab: its number, date, own boxes, the party shown, lines and footer.
+    QTabWidget* m_tabs = nullptr;
+    QLineEdit* m_attachedPrefix = nullptr;
+    QLineEdit* m_attachedNumber = nullptr;
+    QDateEdit* m_attachedDate = nullptr;
+    QLabel* m_attachedParty = nullptr;
+    QList<QWidget*> m_attachedBoxes;
+    ItemSheet* m_attachedSheet = nullptr;
 };
 
 // Registers the profile's window under its form name, so the entry-form table and the menus that

@@ -3,6 +3,7 @@
 #include "FormRegistry.h"
 #include "FrmSalBilNew.h"
 #include "SalesBillProfile.h"
+#include "TwoInOneProfiles.h"
 
 namespace SalesForms {
 
@@ -12,6 +13,7 @@ void registerForms()
         QStringLiteral("FrmSalBilNew"),
         [](const FormRequest& request) -> QWidget* { return new FrmSalBilNew(request); }, false);
     Sales::registerBillProfiles();
+    Sales::registerTwoInOneProfiles();
 }
 
 } // namespace SalesForms
