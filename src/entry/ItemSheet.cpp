@@ -298,8 +298,12 @@ void ItemSheet::fillProduct(int row, qint64 prdId)
         line.amount = Documents::LineCalc::money(rate);
         Documents::LineCalc::discount1Step(line, m_profile.line);
         line.totAmount = Documents::LineCalc::money(line.amount - line.discValue);
-        writeLine(m_kind.columns, *m_rows, row, line, Documents::ItemLine{}, m_profile.line, -1);
         put(kQtyKey, QStringLiteral("1.00"));
+        for (const char* key : {"rate", "amount", "discValue", "total"}) {
+            const int col = m_profile.column(QLatin1StringView(key));
+            if (col >= 0)
+                m_rows->setText(row, col, cellText(m_kind.columns, col, line, m_profile.line));
+        }
     } catch (const db::DbError& e) {
         FormErrors::report(e, itemSheetTitle(), QStringLiteral("(Selecting product) "));
     }

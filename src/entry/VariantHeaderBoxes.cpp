@@ -172,7 +172,8 @@ void VariantWindow::resetHeaderBoxes()
             FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Default) "));
         }
         m_actCode->setText(a.code);
-        m_actCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
+        // The default account is proposed by its key even where the company's list lacks it.
+        m_actCode->setProperty("Tag", main > 0 ? QString::number(main) : QString());
         m_actName->setEditText(a.name);
     }
     if (m_taxKind)

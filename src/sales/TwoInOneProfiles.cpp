@@ -86,6 +86,7 @@ void twoInOneCommon(Entry::Profile& p)
     p.headerFields = {QStringLiteral("txtRmk")};
     p.addsProducts = false;
     p.fillsLine = true;
+    p.line.discOption = 1; // the line discount is a per cent of the amount
     p.messages.productFirst = QStringLiteral("Please select the product first.");
     p.messages.qtyZero = QStringLiteral("Quantity can not be zero.");
     p.messages.amountZero = QStringLiteral("Amount can not be zero.");
