@@ -301,9 +301,9 @@ void TstTwoInOne::billAndReturnAtTheKeyboard()
     answers.clear();
     twoInOneType(QStringLiteral("ZZ\r"));
     QCOMPARE(answers.last().text, QString("There is no product with this code!"));
-    TypedKeys::press(Qt::Key_Escape);
-    twoInOneSettle();
-    grid->setCurrentIndex(grid->model()->index(2, 1));
+    // The editor keeps the code typed, to be mended.
+    TypedKeys::press(Qt::Key_Backspace);
+    TypedKeys::press(Qt::Key_Backspace);
     twoInOneType(QStringLiteral("D1\r"));
     QCOMPARE(rows.lineCount(), 3);
     // An unknown name is refused with the name typed.
@@ -311,8 +311,9 @@ void TstTwoInOne::billAndReturnAtTheKeyboard()
     answers.clear();
     twoInOneType(QStringLiteral("no such rice\r"));
     QCOMPARE(answers.last().text, QString("The following product not found in master.\r\nno such rice"));
-    TypedKeys::press(Qt::Key_Escape);
-    twoInOneSettle();
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    TypedKeys::press(Qt::Key_Backspace);
+    twoInOneType(QStringLiteral("\r"));
     QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QString("144.50"));
 
     // The middle line's product cleared: the line below moves up and the serials run 1, 2.
