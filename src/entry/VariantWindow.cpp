@@ -186,6 +186,11 @@ void VariantWindow::buildControls()
         for (int i = 1; i < attachedChain.size(); ++i)
             setTabOrder(attachedChain[i - 1], attachedChain[i]);
         layout->addWidget(m_tabs, 1);
+        // The return is the bill's customer's: its tab names the party the bill has.
+        connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+            if (tab == 1 && takesTyping(m_state))
+                m_attachedParty->setText(m_partyName->currentText());
+        });
         // The bill's footer takes the return's net as it moves.
         connect(m_attachedSheet, &ItemSheet::footerChanged, this,
                 [this] { m_sheet->setAttachedNet(m_attachedSheet->footer().net); });
