@@ -211,7 +211,11 @@ struct Profile
         return o;
     }();
     QList<ProfileCharge> footer; // in order
-    bool roundNet = false;       // the net rounded by the company's rule
+    // The company's footer captions of this kind name the add-other and less-other charges (and,
+    // with taxCaptionFromSettings, the tax); 0 the profile's captions stand.
+    int captionKind = 0;
+    bool taxCaptionFromSettings = false;
+    bool roundNet = false; // the net rounded by the company's rule
     DebitAccount debit = DebitAccount::Party;
     qint64 fixedDebit = 0; // with DebitAccount::Fixed
     ProfileNumbering numbering;

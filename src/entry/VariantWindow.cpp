@@ -9,6 +9,7 @@
 #include "DocumentNumbers.h"
 #include "DocumentPick.h"
 #include "DueDateBoxes.h"
+#include "FooterCaptions.h"
 #include "FormErrors.h"
 #include "FormRegistry.h"
 #include "FormRequest.h"
@@ -78,6 +79,7 @@ VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
     setWindowTitle(m_profile.caption);
     if (m_profile.attached)
         m_attachedKind = documentKind(*m_profile.attached);
+    takeFooterCaptions();
     buildControls();
     // Wide enough to show every column of the grid without scrolling, within the screen.
     int gridWidth = 60;
@@ -114,6 +116,28 @@ VariantWindow::~VariantWindow()
         m_attachedSheet->detach();
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
+}
+
+void VariantWindow::takeFooterCaptions()
+{
+    if (m_profile.captionKind <= 0)
+        return;
+    try {
+        const std::optional<FooterCaptions::Captions> c =
+            FooterCaptions::read(g().cnSet, g().intCompId, m_profile.captionKind);
+        if (!c)
+            return;
+        for (ProfileCharge& charge : m_profile.footer) {
+            if (charge.kind == ChargeKind::AddOther)
+                charge.caption = c->fldCap3;
+            else if (charge.kind == ChargeKind::LessOther)
+                charge.caption = c->fldCap4;
+            else if (charge.kind == ChargeKind::Tax && m_profile.taxCaptionFromSettings)
+                charge.caption = c->fldCap2;
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Captions) "));
+    }
 }
 
 Documents::GridRows* VariantWindow::rows() const

@@ -61,6 +61,8 @@ public:
     void print();
 
 private:
+    // The company's captions of the footer's charges, where the profile takes them.
+    void takeFooterCaptions();
     void buildControls();
     QLayout* buildHeaderBoxes(QList<QWidget*>& chain);
     QWidget* buildAttachedTab(QList<QWidget*>& chain);

@@ -139,6 +139,8 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     p.columns = twoInOneColumns(true, true);
     p.footer = twoInOneFooter(reduced ? QStringLiteral("R.S.T.") : QStringLiteral("Tax"));
     p.roundNet = true;
+    p.captionKind = 7;
+    p.taxCaptionFromSettings = reduced;
     p.cardMode = true;
     p.cashFirst = reduced;
     p.modeClearsParty = true;

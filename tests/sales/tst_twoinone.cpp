@@ -67,6 +67,20 @@ QString twoInOneTexts(QWidget* w, const QStringList& names)
     return texts.join(u' ');
 }
 
+// The captions of a footer's four charges, by the labels of their rate boxes.
+QString twoInOneCaptions(QWidget* w, const QString& suffix)
+{
+    QStringList captions;
+    for (int i = 1; i <= 4; ++i) {
+        QWidget* box = w->findChild<QLineEdit*>(QStringLiteral("TxtRate%1").arg(i) + suffix);
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (box && l->buddy() == box)
+                captions << l->text();
+        }
+    }
+    return captions.join(u',');
+}
+
 std::unique_ptr<Entry::VariantWindow> twoInOneOpen(const char* formDefName)
 {
     const Dispatch::Route* route = Dispatch::routeFor(QLatin1String(formDefName));
@@ -125,6 +139,10 @@ void TstTwoInOne::initTestCase()
         .saleRate(162, "2024-04-01", 90)
         // The old bill's date values a returned line: the rate of March is not the rate of May.
         .saleRate(161, "2024-05-01", 32);
+    db::exec(
+        s.cnSet,
+        "insert into CapSet (CapSetId, NewId, DocId, FldCap2, FldCap3, FldCap4) values (1, 1, 7, 'Octroi', "
+        "'Freight', null)");
     Sales::registerTwoInOneProfiles();
 }
 
@@ -135,13 +153,18 @@ void TstTwoInOne::initTestCase()
 void TstTwoInOne::formsOpened_data()
 {
     QTest::addColumn<QString>("formDef");
-    QTest::addColumn<QString>("expected"); // cash, account tag, tax, freight, return qty column, salesman box
-    QTest::newRow("full") << "frmSalNRet"
-                          << "cash 0|2|VAT|Paid|4|no salesman";
-    QTest::newRow("netted, with a salesman") << "frmSalNRetNew"
-                                             << "cash 0|2|VAT|Paid|4|salesman";
-    QTest::newRow("reduced") << "frmSalNRetWm"
-                             << "cash 1|-|-|-|3|no salesman";
+    // cash, account tag, tax, freight, return qty column, salesman box, the bill's and the return's
+    // footer captions (the company's for the bill: its tax only on the reduced form)
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("full")
+        << "frmSalNRet"
+        << "cash 0|2|VAT|Paid|4|no salesman|Discount,Tax,Freight,|Discount,S.Tax,Add Other,Less Other";
+    QTest::newRow("netted, with a salesman")
+        << "frmSalNRetNew"
+        << "cash 0|2|VAT|Paid|4|salesman|Discount,Tax,Freight,|Discount,S.Tax,Add Other,Less Other";
+    QTest::newRow("reduced")
+        << "frmSalNRetWm"
+        << "cash 1|-|-|-|3|no salesman|Discount,Octroi,Freight,|Discount,S.Tax,Add Other,Less Other";
 }
 
 void TstTwoInOne::formsOpened()
@@ -167,7 +190,9 @@ void TstTwoInOne::formsOpened()
                     freight ? freight->currentText() : QStringLiteral("-"),
                     QString::number(ret.column(Entry::kQtyKey)),
                     w->findChild<QLineEdit*>(QStringLiteral("txtSalCode")) ? QStringLiteral("salesman")
-                                                                           : QStringLiteral("no salesman")}
+                                                                           : QStringLiteral("no salesman"),
+                    twoInOneCaptions(w.get(), QString()),
+                    twoInOneCaptions(w.get(), QStringLiteral("R"))}
             .join(u'|');
     QTEST(got, "expected");
 }
