@@ -260,6 +260,8 @@ void VariantWindow::resetAttached()
 {
     if (!m_attachedSheet)
         return;
+    m_attachedId = 0;
+    m_attachedLoaded = {};
     m_attachedSheet->clear();
     m_attachedPrefix->clear();
     m_attachedParty->clear();

@@ -218,7 +218,7 @@ Charges charges(const Profile& profile, const ProfileFooter& f)
         c.lineDiscount = f.lineDiscount;
         c.lineTax = f.lineTax;
     }
-    for (int i = 0; i < profile.footer.size() && i < f.values.size(); ++i) {
+    for (int i = 0; profile.posting.chargeLines && i < profile.footer.size() && i < f.values.size(); ++i) {
         const double v = f.values[i];
         switch (profile.footer[i].kind) {
         case ChargeKind::Discount:

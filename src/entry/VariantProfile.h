@@ -117,6 +117,8 @@ struct ProfilePosting
     // The discount ("6") and tax ("7") lines take the lines' discounts and taxes besides the
     // footer's charges (a form with a discount or tax on each line).
     bool chargesFromLines = false;
+    // The footer's charges post to their own accounts; off, the whole net goes to the main account.
+    bool chargeLines = true;
 };
 
 // When the document moves stock.

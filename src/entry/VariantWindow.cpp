@@ -334,6 +334,33 @@ ProfileDocument VariantWindow::documentOnScreen() const
     return d;
 }
 
+ProfileDocument VariantWindow::attachedOnScreen(const ProfileDocument& bill) const
+{
+    ProfileDocument d;
+    const bool editing = m_state == DocumentState::Editing && m_attachedId > 0;
+    d.id = editing ? m_attachedId : 0;
+    d.loaded = editing ? m_attachedLoaded : StaleEdit::Loaded{};
+    d.identity.prefix = m_attachedPrefix->text();
+    d.identity.docNo = m_attachedNumber->text().trimmed().toLongLong();
+    d.identity.date = m_attachedDate->date();
+    d.identity.dueDate = d.identity.date;
+    // The return is the bill's customer's, on the bill's sales account and payment.
+    d.partyId = bill.partyId;
+    d.cash = bill.cash;
+    d.mainAccount = bill.mainAccount;
+    d.taxKind = bill.taxKind;
+    for (QWidget* box : m_attachedBoxes) {
+        if (auto* dt = qobject_cast<QDateEdit*>(box))
+            d.boxValues << dt->date();
+        else if (auto* t = qobject_cast<QLineEdit*>(box))
+            d.boxValues << t->text();
+    }
+    d.narration = m_attachedSheet->narration() ? m_attachedSheet->narration()->text() : QString();
+    d.lines = m_attachedSheet->lines();
+    d.footer = m_attachedSheet->footer();
+    return d;
+}
+
 void VariantWindow::showRefusal(const Documents::Refusal& r)
 {
     RefusalBox::show(r, this);
@@ -348,22 +375,41 @@ bool VariantWindow::save()
         showRefusal(r);
         return false;
     }
-    // The return is written with its bill in one transaction or not at all: until the pair is
-    // saved together a bill carrying return lines is not saved alone.
-    if (m_attachedSheet && m_attachedSheet->rows()->lineCount() > 0) {
-        showRefusal(Documents::Refusal::info(
-            QStringLiteral(
-                "A bill with a return can not be saved yet. Clear the return's lines to save the bill."),
-            QStringLiteral("Validation message"), m_attachedSheet->grid()->objectName(), 0));
-        return false;
-    }
     const Connections cn = variantWindowFiles();
     const Context ctx = sessionContext();
     Settle settle;
     if (m_profile.posting.billWise)
         settle = [this](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, this); };
-    const SaveResult saved =
-        Entry::save(cn, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, cn, doc), settle);
+    // A return on the second tab is checked after the bill and written with it in one transaction.
+    std::optional<ProfileDocument> carried;
+    if (m_attachedSheet) {
+        if (m_attachedNumber->text().trimmed().toLongLong() <= 0) {
+            showRefusal(Documents::Refusal::info(m_profile.attached->messages.noNumber,
+                                                 m_profile.attached->messages.title,
+                                                 m_attachedNumber->objectName()));
+            return false;
+        }
+        if (m_attachedSheet->rows()->lineCount() > 0) {
+            carried = attachedOnScreen(doc);
+            if (const Documents::Refusal r =
+                    check(*m_profile.attached, *carried, m_attachedSheet->grid()->objectName())) {
+                m_tabs->setCurrentIndex(1);
+                showRefusal(r);
+                return false;
+            }
+        }
+    }
+    SaveResult saved;
+    if (carried) {
+        const PairResult pair =
+            savePair(cn, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, cn, doc), m_attachedKind,
+                     saveRequest(*m_profile.attached, m_attachedKind, ctx, cn, *carried), settle);
+        saved = pair.first;
+        saved.outcome = pair.outcome;
+        saved.refusal = pair.refusal;
+    } else {
+        saved = Entry::save(cn, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, cn, doc), settle);
+    }
     if (saved.outcome != Outcome::Saved) {
         if (saved.outcome == Outcome::Refused)
             showRefusal(saved.refusal);
@@ -384,6 +430,8 @@ bool VariantWindow::showDocument(qint64 id)
     ProfileFooter footer;
     Loaded attached;
     ProfileFooter attachedFooter;
+    StaleEdit::Loaded attachedLoaded;
+    qint64 attachedId = 0;
     try {
         const Stored stored = readStored(s.cnYear, m_kind.store, id);
         if (!stored.found || stored.docId != m_profile.docId)
@@ -402,6 +450,8 @@ bool VariantWindow::showDocument(qint64 id)
                 load(s.cnYear, m_attachedKind, stored.linkId,
                      {s.cnYear, s.cnMaster, carried.identity.date, s.intCompId, s.intYearId, stored.linkId});
             readFooter(s.cnYear, *m_profile.attached, stored.linkId, attachedFooter);
+            attachedLoaded = StaleEdit::read(s.cnYear, m_attachedKind.store.staleTables(), stored.linkId);
+            attachedId = stored.linkId;
         }
         m_loaded = StaleEdit::read(s.cnYear, m_kind.store.staleTables(), id);
         shown = shownParty(s.cnYear, m_profile, id, loaded.header.party);
@@ -427,6 +477,8 @@ bool VariantWindow::showDocument(qint64 id)
     if (m_attachedSheet) {
         resetAttached();
         if (attached.header.found) {
+            m_attachedId = attachedId;
+            m_attachedLoaded = attachedLoaded;
             m_attachedPrefix->setText(attached.header.identity.prefix);
             m_attachedNumber->setText(QString::number(attached.header.identity.docNo));
             m_attachedDate->setDate(attached.header.identity.date);

@@ -81,6 +81,8 @@ private:
     void salesmanCodeLeft();
     void salesmanNameLeft();
     ProfileDocument documentOnScreen() const;
+    // The return on the second tab as saved with the bill on screen.
+    ProfileDocument attachedOnScreen(const ProfileDocument& bill) const;
     void showRefusal(const Documents::Refusal& r);
     // False, with the company's reason, when its locks forbid the change.
     bool changeAllowed(bool deleting);
@@ -94,6 +96,8 @@ private:
     StaleEdit::Loaded m_loaded;
     Series m_series;
     DocumentKind m_attachedKind; // the carried document's kind, when the profile carries one
+    qint64 m_attachedId = 0;     // the carried document shown; 0 none
+    StaleEdit::Loaded m_attachedLoaded;
 
     DocumentFrame* m_frame = nullptr;
     QDateEdit* m_date = nullptr;

@@ -126,6 +126,9 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     ret.footer = twoInOneFooter(QStringLiteral("S.Tax"));
     ret.posting.side = Entry::Side::SalesReturn;
     ret.posting.billWise = false;
+    // The netted form's return has no voucher of its own: the bill's carries it.
+    ret.posting.accounts = form != TwoInOne::Netted;
+    ret.posting.chargeLines = !reduced;
     ret.headerBoxes = {twoInOneBox("TxtBillNo", "Old &Bill No", "BillNo"),
                        twoInOneBox("DTPBillDate", "Bill Date", "BillDate", true)};
 
@@ -139,6 +142,8 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     p.columns = twoInOneColumns(true, true);
     p.footer = twoInOneFooter(reduced ? QStringLiteral("R.S.T.") : QStringLiteral("Tax"));
     p.roundNet = true;
+    // The reduced form posts its whole net to the sales account.
+    p.posting.chargeLines = !reduced;
     p.captionKind = 7;
     p.taxCaptionFromSettings = reduced;
     p.cardMode = true;

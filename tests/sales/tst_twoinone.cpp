@@ -3,8 +3,10 @@
 // how the return's net meets the bill's, and a bill and a return typed at the keyboard: the line a
 // product fills, the grid's refusals, the rows moving up when a product is cleared, the payment
 // mode and the salesman.
+#include "Dialogs.h"
 #include "Dispatch.h"
 #include "FormRegistry.h"
+#include "FrmBilAdjDoc.h"
 #include "Globals.h"
 #include "GridRows.h"
 #include "ItemSheet.h"
@@ -79,6 +81,11 @@ QString twoInOneCaptions(QWidget* w, const QString& suffix)
         }
     }
     return captions.join(u',');
+}
+
+QString twoInOneRows(const char* sql)
+{
+    return TestData::rowsText(g().cnYear, sql, {});
 }
 
 std::unique_ptr<Entry::VariantWindow> twoInOneOpen(const char* formDefName)
@@ -369,6 +376,31 @@ void TstTwoInOne::billAndReturnAtTheKeyboard()
     twoInOneType(QStringLiteral("3\r"));
     QCOMPARE(twoInOneTexts(w.get(), {QStringLiteral("TxtRate1R"), QStringLiteral("LblNetR")}),
              QString("10.00 27.00"));
+    QCOMPARE(twoInOneTexts(w.get(), bill), QString("112.50 0.00 0.00 112.50 27.00 85.50"));
+
+    // Saved together: the return after the bill, the bill's LinkId naming it, each with its lines,
+    // stock and voucher (the return's credits the party).
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(twoInOneRows(
+                 "select SPId, DocId, DocPref, DocNo, Act1Id, LinkId, DiscVal, BillNo from SP order by SPId"),
+             QString("1|7||1|150|2|0|;2|11||1|150|0|3|"));
+    QCOMPARE(twoInOneRows("select SPId, SrNo, PrdId, Qty, Rate from SPDet order by SPId, SrNo"),
+             QString("1|1|160|2|12.5;1|2|162|1|90;2|1|161|1|30"));
+    QCOMPARE(twoInOneRows("select DocId, ActId, ActEffect, DocAmt from File1 order by File1Id"),
+             QString("7|150|1|112.5;11|150|2|27"));
+    QCOMPARE(twoInOneRows("select count(*) from SF2"), QString("3"));
+    // The next bill proposes the next return number.
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("TxtDocNoR"))->text(), QString("2"));
+
+    // Shown again with its return.
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    twoInOneType(QStringLiteral("\r1\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(returned.lineCount(), 1);
     QCOMPARE(twoInOneTexts(w.get(), bill), QString("112.50 0.00 0.00 112.50 27.00 85.50"));
 }
 
