@@ -111,6 +111,7 @@ private Q_SLOTS:
     void footers();
     void billAndReturnAtTheKeyboard();
     void paymentModeAndSalesman();
+    void pairRolledBackTogether();
 
 private:
     TestDb m_db;
@@ -438,6 +439,57 @@ void TstTwoInOne::paymentModeAndSalesman()
     twoInOneType(QStringLiteral("\r"));
     QCOMPARE(salesman->property("Tag").toString(), QString("180"));
     QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbSalMan"))->currentText(), QString("Ramesh"));
+}
+
+// A failure while the return is written rolls the bill back with it; the typed bill and return
+// stay on screen and a second Save writes both. The reduced form posts its whole net to the
+// sales account, whatever its footer.
+void TstTwoInOne::pairRolledBackTogether()
+{
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneOpen("frmSalNRetWm");
+    QVERIFY(w);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    const QString before = twoInOneRows("select count(*) from SP");
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    twoInOneType(QStringLiteral("W\r\r\rCA1\r"));
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    twoInOneType(QStringLiteral("D1\r"));
+    w->findChild<QLineEdit*>(QStringLiteral("TxtRate1"))->setFocus();
+    twoInOneType(QStringLiteral("10\r"));
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    auto* returnGrid = w->findChild<QTableView*>(QStringLiteral("FgR"));
+    returnGrid->setFocus();
+    returnGrid->setCurrentIndex(returnGrid->model()->index(0, 1));
+    twoInOneType(QStringLiteral("R1\r"));
+
+    db::exec(g().cnYear, "create trigger returnFails before insert on SP when new.DocId = 11 "
+                         "begin select raise(abort, 'disk I/O'); end");
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QVERIFY(answers.last().text.contains(QStringLiteral("disk I/O")));
+    QCOMPARE(twoInOneRows("select count(*) from SP"), before);
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
+    QCOMPARE(w->rows()->lineCount() + w->attachedSheet()->rows()->lineCount(), 2);
+
+    db::exec(g().cnYear, "drop trigger returnFails");
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(
+        twoInOneRows(
+            "select b.DocNo, b.Act1Id, b.CNTId, r.DocId, r.DocNo from SP b join SP r on r.SPId = b.LinkId "
+            "where b.DocPref = 'W'"),
+        QString("1|1|170|11|2"));
+    QCOMPARE(twoInOneRows("select coalesce(f2.ChqNo, ''), f2.ActId, f2.Amt from File2 f2 join File1 f1 on "
+                          "f1.File1Id = f2.File1Id where f1.DocPref = 'W' and "
+                          "f1.DocId = '7'"),
+             QString("|2|81"));
 }
 
 ZENTAVO_TEST_MAIN(TstTwoInOne)
