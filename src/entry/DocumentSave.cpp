@@ -1,5 +1,6 @@
 #include "DocumentSave.h"
 
+#include "DocumentDelete.h"
 #include "DocumentNumbers.h"
 #include "ItemColumns.h"
 #include "JZUtil01.h"
@@ -334,19 +335,30 @@ PairResult savePair(const Connections& cn, const Context& ctx, const DocumentKin
         pair.refusal = which.refusal;
         return pair;
     };
+    // A carried document emptied of its lines goes, in the same transaction.
+    const bool drop = attached.id > 0 && attached.lines.isEmpty();
+    const StaleEdit::Tables dropTables = attachedKind.store.staleTables();
     try {
         if (!first.before(cn, ctx, settle))
             return refused(pair.first);
-        if (!second.before(cn, ctx, settle))
+        Stored dropped;
+        if (drop)
+            dropped = readStored(cn.cnYear, attachedKind.store, attached.id);
+        else if (!second.before(cn, ctx, settle))
             return refused(pair.attached);
         db::Transaction tx(cn.cnYear);
         if (!first.inside(cn, ctx))
             return refused(pair.first);
-        if (!second.inside(cn, ctx))
+        if (!drop && !second.inside(cn, ctx))
             return refused(pair.attached);
-        // The first document names the one it carries.
+        if (drop && dropped.found) {
+            if ((pair.attached.refusal = StaleEdit::refusal(cn.cnYear, dropTables, attached.loaded)))
+                return refused(pair.attached);
+            removeDocument(cn, ctx, attachedKind, dropped, attached.id);
+        }
+        // The first document names the one it carries (0 when it carries none any more).
         DocumentWriter::updateRow(cn.cnYear, kind.store.header, kind.store.headerKey, pair.first.written.id,
-                                  {{QStringLiteral("LinkId"), pair.attached.written.id}});
+                                  {{QStringLiteral("LinkId"), drop ? qint64(0) : pair.attached.written.id}});
         tx.commit();
         pair.outcome = pair.first.outcome = pair.attached.outcome = Outcome::Saved;
     } catch (const db::DbError& e) {

@@ -389,8 +389,11 @@ bool VariantWindow::save()
                                                  m_attachedNumber->objectName()));
             return false;
         }
-        if (m_attachedSheet->rows()->lineCount() > 0) {
+        // A saved return emptied of its lines is deleted with the bill's save.
+        if (m_attachedSheet->rows()->lineCount() > 0 ||
+            (m_state == DocumentState::Editing && m_attachedId > 0))
             carried = attachedOnScreen(doc);
+        if (m_attachedSheet->rows()->lineCount() > 0) {
             if (const Documents::Refusal r =
                     check(*m_profile.attached, *carried, m_attachedSheet->grid()->objectName())) {
                 m_tabs->setCurrentIndex(1);

@@ -403,6 +403,27 @@ void TstTwoInOne::billAndReturnAtTheKeyboard()
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
     QCOMPARE(returned.lineCount(), 1);
     QCOMPARE(twoInOneTexts(w.get(), bill), QString("112.50 0.00 0.00 112.50 27.00 85.50"));
+
+    // Edited, its return emptied: the return goes with its stock and voucher in the bill's save.
+    grid->setFocus();
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Editing));
+    tabs->setCurrentIndex(1);
+    returnGrid->setFocus();
+    returnGrid->setCurrentIndex(returnGrid->model()->index(0, 1));
+    TypedKeys::press(Qt::Key_Backspace);
+    twoInOneSettle();
+    TypedKeys::press(Qt::Key_Backspace);
+    twoInOneSettle();
+    twoInOneType(QStringLiteral("\r"));
+    QCOMPARE(returned.lineCount(), 0);
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(twoInOneRows("select SPId, DocId, LinkId from SP order by SPId"), QString("1|7|0"));
+    QCOMPARE(twoInOneRows("select DocId, DocAmt from File1 order by File1Id"), QString("7|112.5"));
+    QCOMPARE(twoInOneRows("select count(*) from SF2"), QString("2"));
 }
 
 // A cash account's code is a party only under Cash; a mode chosen on a new bill empties its party
@@ -485,7 +506,7 @@ void TstTwoInOne::pairRolledBackTogether()
         twoInOneRows(
             "select b.DocNo, b.Act1Id, b.CNTId, r.DocId, r.DocNo from SP b join SP r on r.SPId = b.LinkId "
             "where b.DocPref = 'W'"),
-        QString("1|1|170|11|2"));
+        QString("1|1|170|11|1"));
     QCOMPARE(twoInOneRows("select coalesce(f2.ChqNo, ''), f2.ActId, f2.Amt from File2 f2 join File1 f1 on "
                           "f1.File1Id = f2.File1Id where f1.DocPref = 'W' and "
                           "f1.DocId = '7'"),
