@@ -137,6 +137,7 @@ struct ProfileMessages
     QString lineZero = QStringLiteral("Total Amount can not be zero.");
     QString netZero = QStringLiteral("The net value is zero.");
     QString title = QStringLiteral("Validation message");
+    QString deleteQuestion = QStringLiteral("Are you sure to delete this document?");
     QString editLocked = QStringLiteral("This company does not allow its sales bills to be edited.");
     QString deleteLocked = QStringLiteral("This company does not allow its sales bills to be deleted.");
     // A party name that is no party of the form's, when it offers no new party.

@@ -521,10 +521,21 @@ void VariantWindow::edit()
 void VariantWindow::remove()
 {
     if (m_state != DocumentState::Viewing || !changeAllowed(true) ||
-        !confirmChange(Change::Delete, QStringLiteral("Are you sure to delete this document?"), windowTitle(),
-                       m_date->date(), true))
+        !confirmChange(Change::Delete, m_profile.messages.deleteQuestion, windowTitle(), m_date->date(),
+                       true))
         return;
-    const DeleteResult gone = Entry::remove(variantWindowFiles(), sessionContext(), m_kind, m_id, m_loaded);
+    const Connections cn = variantWindowFiles();
+    const Context ctx = sessionContext();
+    // The return the bill carries goes with it, in the same transaction.
+    std::function<void(const Stored&)> withAttached;
+    if (m_attachedSheet && m_attachedId > 0) {
+        withAttached = [this, cn, ctx](const Stored&) {
+            const Stored carried = readStored(cn.cnYear, m_attachedKind.store, m_attachedId);
+            if (carried.found)
+                removeDocument(cn, ctx, m_attachedKind, carried, m_attachedId);
+        };
+    }
+    const DeleteResult gone = Entry::remove(cn, ctx, m_kind, m_id, m_loaded, withAttached);
     if (!gone.deleted) {
         showRefusal(gone.refusal);
         return;

@@ -91,6 +91,7 @@ void twoInOneCommon(Entry::Profile& p)
     p.messages.qtyZero = QStringLiteral("Quantity can not be zero.");
     p.messages.amountZero = QStringLiteral("Amount can not be zero.");
     p.messages.rowZero = QStringLiteral("Amount should not be less than or zero.");
+    p.messages.deleteQuestion = QStringLiteral("Are you sure to delete the bill?");
     p.defaults.mainAccount = 2; // the books' own sales account
     p.defaults.taxKind = QStringLiteral("1");
     p.debit = Entry::DebitAccount::CashOrCredit;

@@ -511,6 +511,23 @@ void TstTwoInOne::pairRolledBackTogether()
                           "f1.File1Id = f2.File1Id where f1.DocPref = 'W' and "
                           "f1.DocId = '7'"),
              QString("|2|81"));
+
+    // Deleted: the bill and its return with everything they posted, in one transaction.
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    twoInOneType(QStringLiteral("W\r1\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    answers.clear();
+    TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(answers.shown().first().text, QString("Are you sure to delete the bill?"));
+    QCOMPARE(twoInOneRows("select count(*) from SP"), before);
+    QCOMPARE(twoInOneRows("select count(*) from File1 where DocPref = 'W' or DocId = '11'"), QString("0"));
+    QCOMPARE(twoInOneRows("select count(*) from SPDet where SPId not in (select SPId from SP)"),
+             QString("0"));
+    QCOMPARE(
+        twoInOneRows("select count(*) from SF1 where SF1Id not in (select MdlToTrnId from MdlsDefM where "
+                     "EngnId = 2)"),
+        QString("0"));
 }
 
 ZENTAVO_TEST_MAIN(TstTwoInOne)
