@@ -310,8 +310,9 @@ QString lockedChange(const Profile& profile, bool deleting, const QSqlDatabase& 
 
 ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, qint64 debited)
 {
-    if (debited != kCashAccount || profile.debit == DebitAccount::Party ||
-        profile.debit == DebitAccount::Fixed)
+    if (profile.debit == DebitAccount::Party || profile.debit == DebitAccount::Fixed)
+        return {debited, false};
+    if (debited != kCashAccount && !profile.cardMode)
         return {debited, false};
     // The table and key are the profile's own constants, never typed text.
     const qint64 customer = db::scalar(cnYear,
@@ -319,7 +320,10 @@ ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64
                                            .arg(profile.store.header, profile.store.headerKey),
                                        {id})
                                 .toLongLong();
-    return {customer > 0 ? customer : debited, true};
+    if (debited == kCashAccount)
+        return {customer > 0 ? customer : debited, true};
+    // A card sale debits the card's bank and names the customer apart.
+    return {customer > 0 ? customer : debited, false, customer > 0 && customer != debited};
 }
 
 Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, const QString& gridName)
@@ -327,6 +331,8 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
     const ProfileMessages& m = profile.messages;
     if (doc.partyId <= 0 && profile.debit == DebitAccount::Party)
         return Documents::Refusal::info(m.noParty, m.title, QStringLiteral("TxtParty"));
+    if (doc.card && doc.cardBank <= 0)
+        return Documents::Refusal::info(m.noCardBank, m.title, QStringLiteral("OptCard"));
     if (doc.identity.docNo <= 0)
         return Documents::Refusal::info(m.noNumber, m.title, QStringLiteral("txtDocNo"));
     if (doc.lines.isEmpty())
@@ -407,7 +413,8 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     r.id = doc.id;
     r.loaded = doc.loaded;
     r.identity = doc.identity;
-    r.party = debitParty(profile, cn.cnMaster, doc.partyId, doc.cash);
+    r.party = doc.card && doc.cardBank > 0 ? Party{doc.cardBank, accountGroup(cn.cnMaster, doc.cardBank)}
+                                           : debitParty(profile, cn.cnMaster, doc.partyId, doc.cash);
     r.partyId = doc.partyId;
     const qint64 main = doc.mainAccount > 0 ? doc.mainAccount : profile.defaults.mainAccount;
     r.mainAccount = {main, main > 0 ? accountGroup(cn.cnMaster, main) : 0};

@@ -138,6 +138,7 @@ struct ProfileMessages
     QString netZero = QStringLiteral("The net value is zero.");
     QString title = QStringLiteral("Validation message");
     QString deleteQuestion = QStringLiteral("Are you sure to delete this document?");
+    QString noCardBank = QStringLiteral("Bank account for Credit Card not defined.\nPlease define the Bank");
     QString editLocked = QStringLiteral("This company does not allow its sales bills to be edited.");
     QString deleteLocked = QStringLiteral("This company does not allow its sales bills to be deleted.");
     // A party name that is no party of the form's, when it offers no new party.
@@ -307,6 +308,7 @@ struct ShownParty
 {
     qint64 partyId = 0;
     bool cash = false;
+    bool card = false; // another account than the customer's was debited: the card's bank
 };
 ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, qint64 debited);
 
@@ -335,6 +337,8 @@ struct ProfileDocument
     QString dueDays;           // the credit days typed
     QList<QVariant> boxValues; // the header boxes' values, in the profile's order
     qint64 salesmanId = 0;     // Profile::salesmanGroup
+    bool card = false;         // paid by card (Profile::cardMode): the card's bank is debited
+    qint64 cardBank = 0;       // the bank account of card sales on the document's date; 0 none
 };
 
 // The grid's refusal of a key typed on the cell (none: the editor opens), by the profile's messages:

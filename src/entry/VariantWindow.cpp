@@ -1,6 +1,7 @@
 #include "VariantWindow.h"
 
 #include "AccountBoxes.h"
+#include "AccountDefinitions.h"
 #include "ChargeBoxes.h"
 #include "DocumentChange.h"
 #include "DocumentDelete.h"
@@ -331,6 +332,14 @@ ProfileDocument VariantWindow::documentOnScreen() const
     d.footer = m_sheet->footer();
     d.noStockUpdate = m_noStock && m_noStock->isChecked();
     d.cash = m_cash && m_cash->isChecked();
+    d.card = m_card && m_card->isChecked();
+    if (d.card) {
+        try {
+            d.cardBank = CardBank::BankAccountOn(g().cnMaster, d.identity.date);
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Card bank) "));
+        }
+    }
     return d;
 }
 
@@ -347,6 +356,8 @@ ProfileDocument VariantWindow::attachedOnScreen(const ProfileDocument& bill) con
     // The return is the bill's customer's, on the bill's sales account and payment.
     d.partyId = bill.partyId;
     d.cash = bill.cash;
+    d.card = bill.card;
+    d.cardBank = bill.cardBank;
     d.mainAccount = bill.mainAccount;
     d.taxKind = bill.taxKind;
     for (QWidget* box : m_attachedBoxes) {
@@ -476,7 +487,7 @@ bool VariantWindow::showDocument(qint64 id)
     // The document is on show before its mode is set: the mode keeps the party shown.
     setState(DocumentState::Viewing);
     if (m_cash)
-        (shown.cash ? m_cash : m_credit)->setChecked(true);
+        (shown.cash ? m_cash : shown.card && m_card ? m_card : m_credit)->setChecked(true);
     if (m_attachedSheet) {
         resetAttached();
         if (attached.header.found) {

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void billAndReturnAtTheKeyboard();
     void paymentModeAndSalesman();
     void pairRolledBackTogether();
+    void cardBill();
 
 private:
     TestDb m_db;
@@ -528,6 +529,51 @@ void TstTwoInOne::pairRolledBackTogether()
         twoInOneRows("select count(*) from SF1 where SF1Id not in (select MdlToTrnId from MdlsDefM where "
                      "EngnId = 2)"),
         QString("0"));
+}
+
+// A card bill debits the bank that the card definitions name on its date, the customer kept apart;
+// without a definition on or before the date it is refused. Shown again it comes back on Card.
+void TstTwoInOne::cardBill()
+{
+    TestData::Masters(g().cnMaster).account(190, "State Bank", 3).account(191, "City Bank", 3);
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneOpen("frmSalNRet");
+    QVERIFY(w);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    twoInOneType(QStringLiteral("C\r\r"));
+    w->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 11, 15));
+    w->findChild<QRadioButton*>(QStringLiteral("OptCard"))->setChecked(true);
+    auto* code = w->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    code->setFocus();
+    twoInOneType(QStringLiteral("GUP01\r"));
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    twoInOneType(QStringLiteral("D1\r"));
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(answers.last().text,
+             QString("Bank account for Credit Card not defined.\nPlease define the Bank"));
+
+    db::execBatch(
+        g().cnMaster,
+        "insert into ActDef2 (ActDef2Id, NewId, CrdDate, CrdActId1, CrdActId2) values (?, 1, ?, ?, 0)",
+        {{1, "2024-04-01", 190}, {2, "2024-10-01", 191}});
+    grid->setFocus();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(twoInOneRows("select Act1Id, CNTId from SP where DocPref = 'C'"), QString("191|150"));
+    QCOMPARE(twoInOneRows("select ActId, DocAmt from File1 where DocPref = 'C'"), QString("191|90"));
+
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    twoInOneType(QStringLiteral("C\r1\r"));
+    QVERIFY(w->findChild<QRadioButton*>(QStringLiteral("OptCard"))->isChecked());
+    QCOMPARE(code->text(), QString("GUP01"));
 }
 
 ZENTAVO_TEST_MAIN(TstTwoInOne)
