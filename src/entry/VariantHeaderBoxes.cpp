@@ -368,9 +368,11 @@ void VariantWindow::showHeaderBoxes(qint64 id)
     if (!q.next())
         return;
     if (m_actCode) {
-        const FoundAccount a = accountById(g().cnMaster, g().intCompId, q.value(0).toLongLong(), {});
+        const qint64 stored = q.value(0).toLongLong();
+        const FoundAccount a = accountById(g().cnMaster, g().intCompId, stored, {});
         m_actCode->setText(a.code);
-        m_actCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
+        // The account saved stays the document's, whether or not the company's list names it.
+        m_actCode->setProperty("Tag", stored > 0 ? QString::number(stored) : QString());
         m_actName->setEditText(a.name);
     }
     if (m_taxKind)

@@ -329,10 +329,12 @@ ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64
 Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, const QString& gridName)
 {
     const ProfileMessages& m = profile.messages;
-    if (doc.partyId <= 0 && profile.debit == DebitAccount::Party)
+    if (doc.partyId <= 0 && (profile.debit == DebitAccount::Party || profile.partyRequired))
         return Documents::Refusal::info(m.noParty, m.title, QStringLiteral("TxtParty"));
     if (doc.card && doc.cardBank <= 0)
         return Documents::Refusal::info(m.noCardBank, m.title, QStringLiteral("OptCard"));
+    if (!m.noMainAccount.isEmpty() && !profile.mainAccountTypes.isEmpty() && doc.mainAccount <= 0)
+        return Documents::Refusal::info(m.noMainAccount, m.title, QStringLiteral("txtActCode"));
     if (doc.identity.docNo <= 0)
         return Documents::Refusal::info(m.noNumber, m.title, QStringLiteral("txtDocNo"));
     if (doc.lines.isEmpty())
@@ -344,6 +346,8 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
     }
     if (doc.footer.net <= 0)
         return Documents::Refusal::info(m.netZero, m.title, gridName);
+    if (!m.dueBefore.isEmpty() && profile.dueDays && doc.identity.dueDate < doc.identity.date)
+        return Documents::Refusal::info(m.dueBefore, m.title, QStringLiteral("TxtDueDays"));
     return Documents::Refusal::none();
 }
 

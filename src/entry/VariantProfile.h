@@ -138,6 +138,9 @@ struct ProfileMessages
     QString netZero = QStringLiteral("The net value is zero.");
     QString title = QStringLiteral("Validation message");
     QString deleteQuestion = QStringLiteral("Are you sure to delete this document?");
+    // Empty: not checked. A main account box left empty; a due date before the document's.
+    QString noMainAccount;
+    QString dueBefore;
     QString noCardBank = QStringLiteral("Bank account for Credit Card not defined.\nPlease define the Bank");
     QString editLocked = QStringLiteral("This company does not allow its sales bills to be edited.");
     QString deleteLocked = QStringLiteral("This company does not allow its sales bills to be deleted.");
@@ -206,8 +209,9 @@ struct Profile
     int fieldSettingsKind = 0;
     ProfileDefaults defaults;
     QStringList partyGroupTypes = Entry::partyGroupTypes(); // the group types a party may be of
-    qint64 addPartyGroup = 4;  // the group a party added from the name box goes to
-    bool offerNewParty = true; // a name of no party offers to add it; else messages.unknownParty
+    qint64 addPartyGroup = 4;   // the group a party added from the name box goes to
+    bool offerNewParty = true;  // a name of no party offers to add it; else messages.unknownParty
+    bool partyRequired = false; // a document without a party is refused whoever is debited
     // The line calculation's options: the tax in the footer unless a form taxes each line.
     Documents::LineCalcOptions line = [] {
         Documents::LineCalcOptions o;

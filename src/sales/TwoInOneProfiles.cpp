@@ -92,6 +92,9 @@ void twoInOneCommon(Entry::Profile& p)
     p.messages.amountZero = QStringLiteral("Amount can not be zero.");
     p.messages.rowZero = QStringLiteral("Amount should not be less than or zero.");
     p.messages.deleteQuestion = QStringLiteral("Are you sure to delete the bill?");
+    p.messages.noMainAccount = QStringLiteral("please select Sales Account.");
+    p.messages.dueBefore = QStringLiteral("The due date should be greather than or equal to document date");
+    p.partyRequired = true;
     p.defaults.mainAccount = 2; // the books' own sales account
     p.defaults.taxKind = QStringLiteral("1");
     p.debit = Entry::DebitAccount::CashOrCredit;

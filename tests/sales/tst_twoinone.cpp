@@ -109,6 +109,8 @@ private Q_SLOTS:
     void formsOpened();
     void footers_data();
     void footers();
+    void checksInOrder_data();
+    void checksInOrder();
     void billAndReturnAtTheKeyboard();
     void paymentModeAndSalesman();
     void pairRolledBackTogether();
@@ -275,6 +277,54 @@ void TstTwoInOne::footers()
                         QString::number(f.round, 'f', 2) + " " + QString::number(f.net, 'f', 2) + " " +
                         QString::number(f.payable, 'f', 2);
     QTEST(got, "expected");
+}
+
+// The checks before a save, in order: each row breaks one more rule of a bill that passes them all
+// (the earliest broken rule is told, with the grid's row where it names one).
+void TstTwoInOne::checksInOrder_data()
+{
+    QTest::addColumn<QString>("broken");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << QString("") << QString("|-1");
+    QTest::newRow("due date") << QString("due")
+                              << QString("The due date should be greather than or equal to document date|-1");
+    QTest::newRow("a line's total") << QString("due total") << QString("Total Amount can not be zero.|1");
+    QTest::newRow("no lines") << QString("due total lines")
+                              << QString("Please select at least one product.|0");
+    QTest::newRow("number") << QString("due total lines number")
+                            << QString("Please enter the document number.|-1");
+    QTest::newRow("sales account") << QString("due total lines number account")
+                                   << QString("please select Sales Account.|-1");
+    QTest::newRow("card bank") << QString("due total lines number account card")
+                               << QString(
+                                      "Bank account for Credit Card not defined.\nPlease define the Bank|-1");
+    QTest::newRow("party") << QString("due total lines number account card party")
+                           << QString("Please select the party.|-1");
+}
+
+void TstTwoInOne::checksInOrder()
+{
+    QFETCH(QString, broken);
+    const Entry::Profile p = Sales::twoInOneProfile(Sales::TwoInOne::Full);
+    const QStringList rules = broken.split(u' ', Qt::SkipEmptyParts);
+    Entry::ProfileDocument d;
+    d.partyId = rules.contains("party") ? 0 : kTwoInOneParty;
+    d.card = rules.contains("card");
+    d.mainAccount = rules.contains("account") ? 0 : 2;
+    d.identity.docNo = rules.contains("number") ? 0 : 7;
+    d.identity.date = QDate(2024, 5, 10);
+    d.identity.dueDate = rules.contains("due") ? QDate(2024, 5, 9) : QDate(2024, 5, 10);
+    QStringList line(p.columns.size());
+    line[p.column(Entry::kTotalKey)] = QStringLiteral("90.00");
+    if (!rules.contains("lines")) {
+        d.lines << line;
+        line[p.column(Entry::kTotalKey)] =
+            rules.contains("total") ? QStringLiteral("0.00") : QStringLiteral("5.00");
+        d.lines << line;
+    }
+    d.footer.net = 95;
+    const Documents::Refusal r = Entry::check(p, d, QStringLiteral("Fg"));
+    QTEST(QString(r.text + "|" + QString::number(r.row)), "expected");
 }
 
 // A new bill of the full form at the keyboard: a product by code fills its line at the party's rate
@@ -544,7 +594,9 @@ void TstTwoInOne::cardBill()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
     twoInOneType(QStringLiteral("C\r\r"));
-    w->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 11, 15));
+    auto* date = w->findChild<QDateEdit*>(QStringLiteral("dtpDate"));
+    date->setDate(QDate(2024, 11, 15));
+    Q_EMIT date->editingFinished(); // the due date follows
     w->findChild<QRadioButton*>(QStringLiteral("OptCard"))->setChecked(true);
     auto* code = w->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
     code->setFocus();
