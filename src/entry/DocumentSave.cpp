@@ -1,8 +1,8 @@
 #include "DocumentSave.h"
 
-#include "FormErrors.h"
-
+#include "DocumentDelete.h"
 #include "DocumentNumbers.h"
+#include "FormErrors.h"
 #include "ItemColumns.h"
 #include "JZUtil01.h"
 #include "LeadingNumber.h"
@@ -155,10 +155,28 @@ QList<VoucherWriter::StockLine> stockLines(const DocumentKind& kind, const QList
     return out;
 }
 
-SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& kind, const SaveRequest& r,
-                const Settle& settle)
+namespace {
+
+// One document's save in its two halves: what is read and decided before the transaction (the
+// stored header, the stale-edit marks, the accounts, the settlement), and what is checked and
+// written inside it. A pair of documents shares one transaction.
+struct SaveRun
 {
-    SaveResult result;
+    const DocumentKind& kind;
+    const SaveRequest& r;
+    SaveResult& result;
+    Stored stored;
+    StaleEdit::Loaded loaded;
+    Voucher voucher;
+
+    // Before the transaction; false when the save stops (result tells why).
+    bool before(const Connections& cn, const Context& ctx, const Settle& settle);
+    // Inside the transaction; false when refused (the caller rolls back).
+    bool inside(const Connections& cn, const Context& ctx);
+};
+
+bool SaveRun::before(const Connections& cn, const Context& ctx, const Settle& settle)
+{
     Written& w = result.written;
     const Store& store = kind.store;
     w.newDocument = r.id <= 0;
@@ -166,131 +184,201 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
     w.identity = r.identity;
     // A figure past the program's range (or not finite) is refused before anything is read or written.
     if ((result.refusal = AmountRange::refusal(savedFigures(kind, r))))
-        return result;
-    try {
-        // Before the transaction: what is stored, the accounts and the settlement the user chooses.
-        const Stored stored = readStored(cn.cnYear, store, r.id);
-        const StaleEdit::Tables tables = store.staleTables();
-        const StaleEdit::Loaded loaded =
-            w.newDocument || r.loaded.id == r.id ? r.loaded : StaleEdit::read(cn.cnYear, tables, r.id);
-        // The row must be one of the kind's documents, whether its mark was read when it was shown
-        // or only now: a bill since kept as deleted, or a key another kind took, is not rewritten.
-        if (!w.newDocument && loaded.isSet() && !kind.holds(loaded.kind)) {
-            result.refusal = deletedByOther();
-            return result;
-        }
-        if (!w.newDocument && (result.refusal = StaleEdit::refusal(cn.cnYear, tables, loaded)))
-            return result;
-        if (!w.newDocument) {
-            // An edit keeps the stored prefix and number.
-            w.identity.prefix = stored.identity.prefix;
-            w.identity.docNo = stored.identity.docNo;
-        }
-        // A kind that posts nothing never looks at links: its keys may be another table's.
-        const bool posts = kind.posting.stock || kind.posting.accounts;
-        Voucher voucher;
-        voucher.party = r.party;
-        voucher.accounts = kind.posting.accounts && r.accounts;
-        voucher.billWise = kind.posting.billWise;
-        voucher.charges = r.charges;
-        if (voucher.accounts)
-            voucher.accts = findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId,
-                                         kind.posting.definitionKind, w.identity.date, r.taxKind, r.charges);
-        if (posts && !prepare(cn, ctx, voucher, store.mdlId, r.id, kind.docId, w.identity, kind.posting.side,
-                              stored.party, settle)) {
-            result.outcome = Outcome::Cancelled;
-            return result;
-        }
-        if (r.prepare && !r.prepare(stored)) {
-            result.outcome = Outcome::Cancelled;
-            return result;
-        }
+        return false;
+    // Before the transaction: what is stored, the accounts and the settlement the user chooses.
+    stored = readStored(cn.cnYear, store, r.id);
+    const StaleEdit::Tables tables = store.staleTables();
+    loaded = w.newDocument || r.loaded.id == r.id ? r.loaded : StaleEdit::read(cn.cnYear, tables, r.id);
+    // The row must be one of the kind's documents, whether its mark was read when it was shown
+    // or only now: a bill since kept as deleted, or a key another kind took, is not rewritten.
+    if (!w.newDocument && loaded.isSet() && !kind.holds(loaded.kind)) {
+        result.refusal = deletedByOther();
+        return false;
+    }
+    if (!w.newDocument && (result.refusal = StaleEdit::refusal(cn.cnYear, tables, loaded)))
+        return false;
+    if (!w.newDocument) {
+        // An edit keeps the stored prefix and number.
+        w.identity.prefix = stored.identity.prefix;
+        w.identity.docNo = stored.identity.docNo;
+    }
+    // A kind that posts nothing never looks at links: its keys may be another table's.
+    const bool posts = kind.posting.stock || kind.posting.accounts;
+    voucher.party = r.party;
+    voucher.accounts = kind.posting.accounts && r.accounts;
+    voucher.billWise = kind.posting.billWise;
+    voucher.charges = r.charges;
+    if (voucher.accounts)
+        voucher.accts = findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId,
+                                     kind.posting.definitionKind, w.identity.date, r.taxKind, r.charges);
+    if (posts && !prepare(cn, ctx, voucher, store.mdlId, r.id, kind.docId, w.identity, kind.posting.side,
+                          stored.party, settle)) {
+        result.outcome = Outcome::Cancelled;
+        return false;
+    }
+    if (r.prepare && !r.prepare(stored)) {
+        result.outcome = Outcome::Cancelled;
+        return false;
+    }
+    return true;
+}
 
-        db::Transaction tx(cn.cnYear);
-        if (!w.newDocument && (result.refusal = StaleEdit::refusal(cn.cnYear, tables, loaded)))
-            return result;
-        // The masters named, and the accounts the posting definition gives the charges, stay
-        // until the commit: another PC's delete of one waits for it.
-        const ReferenceCheck::Guard masters(
-            cn.cnMaster, cn.cnYear,
-            r.references + postingReferences(voucher.accts) +
-                QList<ReferenceCheck::Reference>{
-                    ReferenceCheck::account(QStringLiteral("party"), QString(), r.party.actId),
-                    ReferenceCheck::account(QStringLiteral("account"), QString(), r.mainAccount.id)});
-        if ((result.refusal = masters.refusal()))
-            return result;
-        if (r.checkInside && (result.refusal = r.checkInside()))
-            return result;
-        if (w.newDocument) {
-            w.id = DocumentWriter::nextId(cn.cnYear, store.header, store.headerKey);
+bool SaveRun::inside(const Connections& cn, const Context& ctx)
+{
+    Written& w = result.written;
+    const Store& store = kind.store;
+    const StaleEdit::Tables tables = store.staleTables();
+    if (!w.newDocument && (result.refusal = StaleEdit::refusal(cn.cnYear, tables, loaded)))
+        return false;
+    // The masters named, and the accounts the posting definition gives the charges, stay
+    // until the commit: another PC's delete of one waits for it.
+    const ReferenceCheck::Guard masters(
+        cn.cnMaster, cn.cnYear,
+        r.references + postingReferences(voucher.accts) +
+            QList<ReferenceCheck::Reference>{
+                ReferenceCheck::account(QStringLiteral("party"), QString(), r.party.actId),
+                ReferenceCheck::account(QStringLiteral("account"), QString(), r.mainAccount.id)});
+    if ((result.refusal = masters.refusal()))
+        return false;
+    if (r.checkInside && (result.refusal = r.checkInside()))
+        return false;
+    const bool posts = kind.posting.stock || kind.posting.accounts;
+    if (w.newDocument) {
+        w.id = DocumentWriter::nextId(cn.cnYear, store.header, store.headerKey);
+        w.identity.docNo = DocumentWriter::freeNumber(
+            cn.cnYear, series(kind, ctx.companyId, ctx.yearId, w.identity.prefix), w.identity.docNo);
+        DocumentWriter::insertRow(cn.cnYear, store.header, store.headerKey, w.id,
+                                  r.headerRow ? r.headerRow(w.identity, true)
+                                              : headerRow(kind, ctx, r, w.identity, true));
+    } else {
+        const DocumentWriter::Row row =
+            r.headerRow ? r.headerRow(w.identity, false) : headerRow(kind, ctx, r, w.identity, false);
+        if (!DocumentWriter::updateRow(cn.cnYear, store.header, store.headerKey, w.id, row)) {
+            result.refusal = deletedByOther();
+            return false;
+        }
+        if (r.renumber &&
+            (r.identity.prefix.trimmed().toUpper() != stored.identity.prefix.trimmed().toUpper() ||
+             r.identity.docNo != stored.identity.docNo)) {
+            w.identity.prefix = r.identity.prefix;
             w.identity.docNo = DocumentWriter::freeNumber(
-                cn.cnYear, series(kind, ctx.companyId, ctx.yearId, w.identity.prefix), w.identity.docNo);
-            DocumentWriter::insertRow(cn.cnYear, store.header, store.headerKey, w.id,
-                                      r.headerRow ? r.headerRow(w.identity, true)
-                                                  : headerRow(kind, ctx, r, w.identity, true));
-        } else {
-            const DocumentWriter::Row row =
-                r.headerRow ? r.headerRow(w.identity, false) : headerRow(kind, ctx, r, w.identity, false);
-            if (!DocumentWriter::updateRow(cn.cnYear, store.header, store.headerKey, w.id, row)) {
-                result.refusal = deletedByOther();
-                return result;
-            }
-            if (r.renumber &&
-                (r.identity.prefix.trimmed().toUpper() != stored.identity.prefix.trimmed().toUpper() ||
-                 r.identity.docNo != stored.identity.docNo)) {
-                w.identity.prefix = r.identity.prefix;
-                w.identity.docNo = DocumentWriter::freeNumber(
-                    cn.cnYear, series(kind, ctx.companyId, ctx.yearId, w.identity.prefix), r.identity.docNo);
-                DocumentWriter::updateRow(
-                    cn.cnYear, store.header, store.headerKey, w.id,
-                    {{store.prefix, w.identity.prefix}, {store.number, w.identity.docNo}});
-                // The party's bill-wise rows follow before the settlement is applied under the new
-                // number; a kind without accounts has none (and another kind may share its DocId).
-                if (kind.posting.accounts)
-                    JZUtil01::RenumberBillWiseRows(cn.cnYear, stored.identity.prefix, stored.identity.docNo,
-                                                   w.identity.prefix, w.identity.docNo, kind.docId,
-                                                   ctx.companyId, ctx.yearId);
-            }
-            if (r.removeLines)
-                r.removeLines(w.id);
-            else
-                DocumentWriter::deleteWhere(cn.cnYear, store.lines, store.lineHeaderKey, w.id);
+                cn.cnYear, series(kind, ctx.companyId, ctx.yearId, w.identity.prefix), r.identity.docNo);
+            DocumentWriter::updateRow(cn.cnYear, store.header, store.headerKey, w.id,
+                                      {{store.prefix, w.identity.prefix}, {store.number, w.identity.docNo}});
+            // The party's bill-wise rows follow before the settlement is applied under the new
+            // number; a kind without accounts has none (and another kind may share its DocId).
+            if (kind.posting.accounts)
+                JZUtil01::RenumberBillWiseRows(cn.cnYear, stored.identity.prefix, stored.identity.docNo,
+                                               w.identity.prefix, w.identity.docNo, kind.docId, ctx.companyId,
+                                               ctx.yearId);
         }
-        if (r.afterHeader)
-            r.afterHeader(w);
-        QList<DocumentWriter::Row> rows;
-        if (r.lineRows) {
-            rows = r.lineRows(w.id);
-        } else {
-            for (int i = 0; i < r.lines.size(); ++i)
-                rows << storedLine(kind, r.lines[i], w.id, i + 1);
-        }
-        w.lineIds =
-            DocumentWriter::insertRows(cn.cnYear, store.lines, store.lineKey,
-                                       DocumentWriter::nextId(cn.cnYear, store.lines, store.lineKey), rows);
-        if (kind.posting.stock) {
-            w.sf2Ids = postStock(cn, ctx, voucher, store.mdlId, w.id, kind.docId, w.identity, r.partyId,
-                                 r.noStockUpdate, r.stockLines ? r.stockLines() : stockLines(kind, r.lines));
-            w.sf1Id = voucher.sf1Id;
-        }
-        if (r.afterStock)
-            r.afterStock(w);
-        if (posts)
-            postAccounts(cn, ctx, voucher, store.mdlId, w.id, kind.docId, w.identity, r.mainAccount,
-                         r.narration, kind.posting.side);
-        if (kind.posting.stock)
-            linkStock(cn, ctx, voucher, store.mdlId, w.id, w.identity);
-        if (r.afterAccounts)
-            r.afterAccounts(w);
+        if (r.removeLines)
+            r.removeLines(w.id);
+        else
+            DocumentWriter::deleteWhere(cn.cnYear, store.lines, store.lineHeaderKey, w.id);
+    }
+    if (r.afterHeader)
+        r.afterHeader(w);
+    QList<DocumentWriter::Row> rows;
+    if (r.lineRows) {
+        rows = r.lineRows(w.id);
+    } else {
+        for (int i = 0; i < r.lines.size(); ++i)
+            rows << storedLine(kind, r.lines[i], w.id, i + 1);
+    }
+    w.lineIds =
+        DocumentWriter::insertRows(cn.cnYear, store.lines, store.lineKey,
+                                   DocumentWriter::nextId(cn.cnYear, store.lines, store.lineKey), rows);
+    if (kind.posting.stock) {
+        w.sf2Ids = postStock(cn, ctx, voucher, store.mdlId, w.id, kind.docId, w.identity, r.partyId,
+                             r.noStockUpdate, r.stockLines ? r.stockLines() : stockLines(kind, r.lines));
+        w.sf1Id = voucher.sf1Id;
+    }
+    if (r.afterStock)
+        r.afterStock(w);
+    if (posts)
+        postAccounts(cn, ctx, voucher, store.mdlId, w.id, kind.docId, w.identity, r.mainAccount, r.narration,
+                     kind.posting.side);
+    if (kind.posting.stock)
+        linkStock(cn, ctx, voucher, store.mdlId, w.id, w.identity);
+    if (r.afterAccounts)
+        r.afterAccounts(w);
+    return true;
+}
+
+Documents::Refusal documentSaveFailure(const db::DbError& e, qint64 id)
+{
+    return db::isCollision(e) ? collision(id) : saveFailure(e.description(), e.number(), e.source());
+}
+
+} // namespace
+
+SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& kind, const SaveRequest& r,
+                const Settle& settle)
+{
+    SaveResult result;
+    SaveRun run{kind, r, result, {}, {}, {}};
+    try {
+        if (!run.before(cn, ctx, settle))
+            return result;
+        db::Transaction tx(cn.cnYear);
+        if (!run.inside(cn, ctx))
+            return result;
         tx.commit();
         result.outcome = Outcome::Saved;
     } catch (const db::DbError& e) {
-        result.refusal =
-            db::isCollision(e) ? collision(w.id) : saveFailure(e.description(), e.number(), e.source());
+        result.refusal = documentSaveFailure(e, result.written.id);
     } catch (const std::exception& e) {
         result.refusal = saveFailure(e);
     }
     return result;
+}
+
+PairResult savePair(const Connections& cn, const Context& ctx, const DocumentKind& kind, const SaveRequest& r,
+                    const DocumentKind& attachedKind, const SaveRequest& attached, const Settle& settle)
+{
+    PairResult pair;
+    SaveRun first{kind, r, pair.first, {}, {}, {}};
+    SaveRun second{attachedKind, attached, pair.attached, {}, {}, {}};
+    const auto refused = [&pair](const SaveResult& which) {
+        pair.outcome = which.outcome;
+        pair.refusal = which.refusal;
+        return pair;
+    };
+    // A carried document emptied of its lines goes, in the same transaction.
+    const bool drop = attached.id > 0 && attached.lines.isEmpty();
+    const StaleEdit::Tables dropTables = attachedKind.store.staleTables();
+    try {
+        if (!first.before(cn, ctx, settle))
+            return refused(pair.first);
+        Stored dropped;
+        if (drop)
+            dropped = readStored(cn.cnYear, attachedKind.store, attached.id);
+        else if (!second.before(cn, ctx, settle))
+            return refused(pair.attached);
+        db::Transaction tx(cn.cnYear);
+        if (!first.inside(cn, ctx))
+            return refused(pair.first);
+        if (!drop && !second.inside(cn, ctx))
+            return refused(pair.attached);
+        if (drop && dropped.found) {
+            if ((pair.attached.refusal = StaleEdit::refusal(cn.cnYear, dropTables, attached.loaded)))
+                return refused(pair.attached);
+            removeDocument(cn, ctx, attachedKind, dropped, attached.id);
+        }
+        // The first document names the one it carries (0 when it carries none any more).
+        DocumentWriter::updateRow(cn.cnYear, kind.store.header, kind.store.headerKey, pair.first.written.id,
+                                  {{QStringLiteral("LinkId"), drop ? qint64(0) : pair.attached.written.id}});
+        tx.commit();
+        pair.outcome = pair.first.outcome = pair.attached.outcome = Outcome::Saved;
+    } catch (const db::DbError& e) {
+        pair.outcome = Outcome::Refused;
+        pair.refusal = documentSaveFailure(e, pair.first.written.id);
+    } catch (const std::exception& e) {
+        pair.outcome = Outcome::Refused;
+        pair.refusal = saveFailure(e);
+    }
+    return pair;
 }
 
 } // namespace Entry

@@ -141,6 +141,24 @@ template <class Result> bool takeSaveResult(Result& result, const SaveResult& sa
 // taken by the document id (the source's LinkId), so that no second document takes it.
 void linkLineSources(const QSqlDatabase& cnYear, const QList<QStringList>& lines, int column, qint64 id);
 
+// What saving a document with the one it carries came to: Saved when both were written in one
+// transaction, else why neither was (the refusal of the one that refused).
+struct PairResult
+{
+    Outcome outcome = Outcome::Refused;
+    Documents::Refusal refusal;
+    SaveResult first;
+    SaveResult attached;
+};
+
+// Saves a document and the one it carries (a bill and its return) in one transaction: each read,
+// checked against another PC's edit and settled before it, then the first written, the second, and
+// the first's LinkId naming the second. A carried document that was saved (its id) and has no lines
+// any more is deleted instead, with its postings, and the first names none. Any refusal or failure
+// rolls both back. Throws nothing.
+PairResult savePair(const Connections& cn, const Context& ctx, const DocumentKind& kind, const SaveRequest& r,
+                    const DocumentKind& attachedKind, const SaveRequest& attached, const Settle& settle);
+
 // Saves the document (its checks already passed). Throws nothing: every failure comes back as a
 // refusal after the rollback.
 SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& kind,

@@ -70,8 +70,12 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     f.lineTax = Documents::LineCalc::money(f.lineTax);
     f.lineAmount = Documents::LineCalc::money(f.lineAmount);
     const bool fromLines = profile.footerShowsLines;
-    double running = f.gross;
-    double afterFirst = f.gross;
+    const bool offGross = profile.attached && profile.attachedNet == AttachedNet::OffGross;
+    // The charges fall on the gross, or on what is left of it once the carried document (a
+    // return) is taken off.
+    const double charged = offGross ? Documents::LineCalc::money(f.gross - f.attachedNet) : f.gross;
+    double running = charged;
+    double afterFirst = charged;
     const double untaxed = Documents::LineCalc::money(f.gross - f.lineTax);
     for (int i = 0; i < n; ++i) {
         const ProfileCharge& c = profile.footer[i];
@@ -82,7 +86,7 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
             continue;
         }
         const double base = fromLines                     ? Documents::LineCalc::money(f.gross - f.lineTax)
-                            : c.base == ChargeBase::Gross ? f.gross
+                            : c.base == ChargeBase::Gross ? charged
                             : c.base == ChargeBase::AfterFirst ? afterFirst
                             : c.base == ChargeBase::Untaxed    ? untaxed
                                                                : running;
@@ -100,6 +104,7 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     running = Documents::LineCalc::money(running);
     f.net = profile.roundNet && round ? round(running) : running;
     f.round = Documents::LineCalc::money(f.net - running);
+    f.payable = offGross ? charged : Documents::LineCalc::money(f.net - f.attachedNet);
 }
 
 Charges charges(const Profile& profile, const ProfileFooter& f)
@@ -111,7 +116,7 @@ Charges charges(const Profile& profile, const ProfileFooter& f)
         c.lineDiscount = f.lineDiscount;
         c.lineTax = f.lineTax;
     }
-    for (int i = 0; i < profile.footer.size() && i < f.values.size(); ++i) {
+    for (int i = 0; profile.posting.chargeLines && i < profile.footer.size() && i < f.values.size(); ++i) {
         const double v = f.values[i];
         const ChargeKind kind = profile.footer[i].kind;
         if (profile.footerShowsLines && (kind == ChargeKind::Discount || kind == ChargeKind::Tax))

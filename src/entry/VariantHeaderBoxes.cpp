@@ -89,6 +89,16 @@ QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
         connect(m_actName->lineEdit(), &QLineEdit::editingFinished, this,
                 &VariantWindow::mainAccountNameLeft);
     }
+    if (m_profile.salesmanGroup > 0) {
+        m_salesCode = headerTextBox(QStringLiteral("txtSalCode"), 50, this);
+        m_salesName = headerListBox(QStringLiteral("cmbSalMan"), this);
+        add(QStringLiteral("LblSalMan"), QStringLiteral("Sales &Man"), m_salesCode);
+        grid->addWidget(m_salesName, cell / 4, 2 * (cell % 4), 1, 3);
+        chain << m_salesName;
+        cell += 2;
+        connect(m_salesCode, &QLineEdit::editingFinished, this, &VariantWindow::salesmanCodeLeft);
+        connect(m_salesName->lineEdit(), &QLineEdit::editingFinished, this, &VariantWindow::salesmanNameLeft);
+    }
     if (m_profile.maker) {
         const ProfileMakerBox& m = *m_profile.maker;
         m_makerCode = headerTextBox(m.codeName, 50, this);
@@ -193,11 +203,13 @@ void VariantWindow::resetHeaderBoxes()
     }
     if (m_taxKind)
         m_taxKind->setCurrentIndex(0);
-    if (m_makerCode) {
-        m_makerCode->clear();
-        m_makerCode->setProperty("Tag", QString());
-        m_makerName->setCurrentIndex(-1);
-        m_makerName->setEditText(QString());
+    for (auto [code, name] : {std::pair{m_makerCode, m_makerName}, std::pair{m_salesCode, m_salesName}}) {
+        if (!code)
+            continue;
+        code->clear();
+        code->setProperty("Tag", QString());
+        name->setCurrentIndex(-1);
+        name->setEditText(QString());
     }
     {
         const DueDateBoxes::Quiet quiet(*m_due);
@@ -249,21 +261,7 @@ void VariantWindow::sourceBoxLeft(int index)
                 d->setDate(date);
         }
     }
-    for (const auto& [i, v] : t.rates)
-        if (i >= 0 && i < m_footer.rates.size())
-            m_footer.rates[i] = v;
-    for (const auto& [i, v] : t.values)
-        if (i >= 0 && i < m_footer.values.size())
-            m_footer.values[i] = v;
-    m_lineEntry->forget();
-    m_rows->clearLines();
-    for (const QStringList& line : t.lines)
-        m_rows->appendLine(line);
-    // The footer stands as taken until the next edit of the lines or a charge.
-    m_footer.typed = -1;
-    m_footer.lastCode = -1;
-    m_footer.held = true;
-    recalcFooter();
+    m_sheet->takeLines(t.lines, t.rates, t.values);
 }
 
 void VariantWindow::showHeaderBoxes(qint64 id)
@@ -276,7 +274,7 @@ void VariantWindow::showHeaderBoxes(qint64 id)
         columns << b.stored;
     for (const ProfileHeaderBox& b : m_profile.headerBoxes)
         columns << (b.tagStored.isEmpty() ? QStringLiteral("0") : b.tagStored);
-    columns << makerColumn;
+    columns << makerColumn << (m_salesCode ? QStringLiteral("SManId") : QStringLiteral("0"));
     // The columns are the profile's own names, never typed text; the key is bound.
     QSqlQuery q =
         db::exec(g().cnYear,
@@ -310,6 +308,14 @@ void VariantWindow::showHeaderBoxes(qint64 id)
         m_makerCode->setText(a.code);
         m_makerCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
         m_makerName->setEditText(a.name);
+    }
+    if (m_salesCode) {
+        const qint64 salesman = q.value(5 + 2 * int(m_boxes.size())).toLongLong();
+        const FoundAccount a =
+            salesman > 0 ? accountById(g().cnMaster, g().intCompId, salesman, {}) : FoundAccount{};
+        m_salesCode->setText(a.code);
+        m_salesCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
+        m_salesName->setEditText(a.name);
     }
 }
 
@@ -375,14 +381,7 @@ void VariantWindow::challanLeft()
         if (m_boxes[i] != m_challanBox)
             setBoxValue(i, challanPaper(m_profile, c, i));
     }
-    m_pick->clear();
-    m_lineEntry->forget();
-    m_rows->clearLines();
-    for (const QStringList& row : rows)
-        m_rows->appendLine(row);
-    m_footer.typed = -1;
-    m_footer.held = false;
-    recalcFooter();
+    m_sheet->takeLines(rows);
     // The challan moved the stock: the bill moves none of its own.
     if (m_noStock) {
         m_noStock->setChecked(true);
@@ -445,9 +444,12 @@ void VariantWindow::startNew()
 void VariantWindow::enterNew()
 {
     m_series = {};
-    m_rows->clearLines();
+    m_sheet->clear();
+    resetAttached();
     setState(DocumentState::Entering);
-    m_gridEntry->toFirstLine();
+    m_sheet->toFirstLine();
+    if (m_attachedSheet)
+        m_attachedSheet->toFirstLine();
     m_date->setFocus();
 }
 

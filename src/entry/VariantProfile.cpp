@@ -246,8 +246,9 @@ Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 pa
 QStringList partyTypes(const Profile& profile, bool cash)
 {
     QStringList types = profile.partyGroupTypes;
-    // A cash account is a party only on cash; the card form names any party, a cash account too.
-    if (profile.debit == DebitAccount::CashOrCredit && !cash)
+    // A cash account is a party only on cash; the card form names any party, a cash account too,
+    // unless its modes list their own parties.
+    if ((profile.debit == DebitAccount::CashOrCredit || profile.modeClearsParty) && !cash)
         types.removeAll(QStringLiteral("CASH"));
     return types;
 }
@@ -295,16 +296,30 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
 {
     const ProfileMessages& m = profile.messages;
     if (doc.partyId <= 0 && !profile.noParty &&
-        (profile.debit == DebitAccount::Party || profile.defaults.party > 0))
+        (profile.debit == DebitAccount::Party || profile.defaults.party > 0 || profile.partyRequired))
         return Documents::Refusal::info(m.noParty, m.title, QStringLiteral("TxtParty"));
+    const auto payment = [&] {
+        if (doc.card && doc.cardBank <= 0)
+            return Documents::Refusal::info(m.noCardBank, QStringLiteral("Validation Message"), QString());
+        return Documents::Refusal::none();
+    };
+    const auto account = [&] {
+        if (!m.noMainAccount.isEmpty() && !profile.mainAccountTypes.isEmpty() && doc.mainAccountShown &&
+            doc.mainAccount <= 0)
+            return Documents::Refusal::info(m.noMainAccount, QStringLiteral("Message"),
+                                            QStringLiteral("txtActCode"));
+        return Documents::Refusal::none();
+    };
+    if (profile.paymentChecksFirst) {
+        if (Documents::Refusal r = payment(); r || (r = account()))
+            return r;
+    }
     if (doc.identity.docNo <= 0)
         return Documents::Refusal::info(m.noNumber, m.title, QStringLiteral("txtDocNo"));
-    if (!m.noMainAccount.isEmpty() && !profile.mainAccountTypes.isEmpty() && doc.mainAccountShown &&
-        doc.mainAccount <= 0)
-        return Documents::Refusal::info(m.noMainAccount, QStringLiteral("Message"),
-                                        QStringLiteral("txtActCode"));
-    if (doc.card && doc.cardBank <= 0)
-        return Documents::Refusal::info(m.noCardBank, QStringLiteral("Validation Message"), QString());
+    if (!profile.paymentChecksFirst) {
+        if (Documents::Refusal r = account(); r || (r = payment()))
+            return r;
+    }
     const qint64 challanParty = doc.cash && !profile.challan.namedParty ? kCashAccount : doc.partyId;
     if (doc.challanId > 0 && doc.challanParty != challanParty)
         return Documents::Refusal::info(profile.challan.partyMismatch, QStringLiteral("Validation Message"),
@@ -446,6 +461,8 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
             row << qMakePair(QStringLiteral("DCGRN"), QVariant(doc.challanId));
         if (p->maker)
             row << qMakePair(p->maker->stored, QVariant(doc.makerId));
+        if (p->salesmanGroup > 0)
+            row << qMakePair(QStringLiteral("SManId"), QVariant(doc.salesmanId));
         // Whether the document moved stock, as the registers read it: "1" moved, "2" not.
         if (p->stockSwitch != StockSwitch::Never)
             row << qMakePair(QStringLiteral("UpStk"),

@@ -22,9 +22,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QWidget;
-#include <optional>
 
 namespace Entry {
 
@@ -141,6 +142,8 @@ struct ProfilePosting
     // footer's charges (a form with a discount or tax on each line); with a tax kind on each line,
     // each kind posts to its own account.
     bool chargesFromLines = false;
+    // The footer's charges post to their own accounts; off, the whole net goes to the main account.
+    bool chargeLines = true;
 };
 
 // When the document moves stock.
@@ -224,6 +227,14 @@ struct ProfileMakerBox
     QString unknownName;        // the question for a name of no account
 };
 
+// How the document carried on the second tab meets the first in the footer: its net shown
+// beside the first's and taken off what is payable, or taken off the first's gross before the
+// first's charges.
+enum class AttachedNet {
+    Beside,
+    OffGross,
+};
+
 struct ProfileDefaults
 {
     qint64 mainAccount = 0; // the header account (Act2Id) a new document proposes
@@ -252,8 +263,11 @@ struct Profile
     ProfileDefaults defaults;
     ProfileChallan challan;
     QStringList partyGroupTypes = Entry::partyGroupTypes(); // the group types a party may be of
-    qint64 addPartyGroup = 4;  // the group a party added from the name box goes to
-    bool offerNewParty = true; // a name of no party offers to add it; else messages.unknownParty
+    qint64 addPartyGroup = 4;   // the group a party added from the name box goes to
+    bool offerNewParty = true;  // a name of no party offers to add it; else messages.unknownParty
+    bool partyRequired = false; // a document without a party is refused whoever is debited
+    // The card's bank and the main account are checked before the number (else after it).
+    bool paymentChecksFirst = false;
     // The line calculation's options: the tax in the footer unless a form taxes each line.
     Documents::LineCalcOptions line = [] {
         Documents::LineCalcOptions o;
@@ -268,6 +282,10 @@ struct Profile
     // discounts (a form that taxes each line).
     bool footerShowsLines = false;
     bool roundNet = false; // the net rounded by the company's rule
+    // The company's footer captions of this kind name the add-other and less-other charges (and,
+    // with taxCaptionFromSettings, the tax); 0 the profile's captions stand.
+    int captionKind = 0;
+    bool taxCaptionFromSettings = false;
     DebitAccount debit = DebitAccount::Party;
     qint64 fixedDebit = 0; // with DebitAccount::Fixed
     ProfileNumbering numbering;
@@ -365,6 +383,17 @@ struct Profile
     // number (the total of the lines, taxes included).
     bool lineTotals = false;
 
+    // A second document carried on the window's second tab and saved with this one (a bill's
+    // return), and how its net meets this one's; the tabs' captions.
+    std::shared_ptr<const Profile> attached;
+    AttachedNet attachedNet = AttachedNet::Beside;
+    QString tabCaption;
+    // Choosing a payment mode on a document being typed empties its party and lists the mode's
+    // parties.
+    bool modeClearsParty = false;
+    // A salesman box (code and name) of the accounts of this group, kept as SManId; 0 none.
+    qint64 salesmanGroup = 0;
+
     // The column's number by its key; -1 when the grid has none.
     int column(QLatin1StringView key) const;
 };
@@ -392,6 +421,10 @@ struct ProfileFooter
     bool held = false;
     int lastCode =
         -1; // the box typed last (a charge's rate 2 x charge, its value 2 x charge + 1); -1 the lines
+    // The net of the document carried with this one (a bill's return) and what is then payable:
+    // this net less it, or (AttachedNet::OffGross) the gross less it, on which the charges fall.
+    double attachedNet = 0;
+    double payable = 0;
 };
 
 // Works the footer out from the lines (their totals make the gross) and the rates (or the typed
@@ -457,6 +490,7 @@ struct ProfileDocument
     qint64 challanId = 0;         // the challan the bill is made from (DCGRN); 0 none
     qint64 challanParty = 0;      // that challan's party (Act1Id) as it was read
     QList<qint64> boxTags;        // their tags (the keys of tagStored), in the same order
+    qint64 salesmanId = 0;        // Profile::salesmanGroup
 };
 
 // The lines' tax summed by each line's own tax kind (its code in kTaxCodeKey, else chosen in the

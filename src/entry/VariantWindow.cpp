@@ -10,7 +10,7 @@
 #include "DocumentNumbers.h"
 #include "DocumentPick.h"
 #include "DueDateBoxes.h"
-#include "FooterCalc.h"
+#include "FooterCaptions.h"
 #include "FormErrors.h"
 #include "FormRegistry.h"
 #include "FormRequest.h"
@@ -22,6 +22,7 @@
 #include "HeaderBoxes.h"
 #include "ItemColumns.h"
 #include "ItemLists.h"
+#include "ItemSheet.h"
 #include "LeadingNumber.h"
 #include "LevelList.h"
 #include "LibFun01Format.h"
@@ -49,7 +50,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
-#include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -63,17 +64,6 @@ const QString& variantWindowTitle()
     return title;
 }
 
-QString variantWindowMoney(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
-Connections variantWindowFiles()
-{
-    const Globals& s = g();
-    return {s.cnYear, s.cnMaster, s.cnSet};
-}
-
 } // namespace
 
 VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
@@ -81,14 +71,24 @@ VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
 {
     setObjectName(m_profile.formName);
     setWindowTitle(m_profile.caption);
+    if (m_profile.attached)
+        m_attachedKind = documentKind(*m_profile.attached);
+    takeFooterCaptions();
     buildControls();
     // Wide enough to show every column of the grid without scrolling, within the screen.
     int gridWidth = 60;
     for (const ProfileColumn& c : m_profile.columns)
         gridWidth += c.width;
-    resize(qBound(800, gridWidth, 1340), 620);
+    resize(qBound(800, gridWidth, 1340), m_profile.attached ? 700 : 620);
     try {
-        fillAccounts(m_partyName, g().cnMaster, g().intCompId, m_profile.partyGroupTypes);
+        fillAccounts(m_partyName, g().cnMaster, g().intCompId,
+                     m_profile.modeClearsParty ? partyTypes(m_profile, m_profile.defaults.cash)
+                                               : m_profile.partyGroupTypes);
+        if (m_salesName)
+            fillList(m_salesName, g().cnMaster,
+                     QStringLiteral("select ActId, ActName from ActMst where NewId = ? and ActGrpId = ? "
+                                    "order by ActName"),
+                     {g().intCompId, m_profile.salesmanGroup});
         if (m_actName)
             fillAccounts(m_actName, g().cnMaster, g().intCompId, m_profile.mainAccountTypes);
         if (m_makerName)
@@ -118,19 +118,73 @@ VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
 VariantWindow::~VariantWindow()
 {
     // The boxes lose the focus while the window goes: no check or calculation runs any more.
-    if (m_charges)
-        m_charges->detach();
+    m_sheet->detach();
+    if (m_attachedSheet)
+        m_attachedSheet->detach();
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
 }
 
+void VariantWindow::takeFooterCaptions()
+{
+    if (m_profile.captionKind <= 0)
+        return;
+    try {
+        const std::optional<FooterCaptions::Captions> c =
+            FooterCaptions::read(g().cnSet, g().intCompId, m_profile.captionKind);
+        if (!c)
+            return;
+        for (ProfileCharge& charge : m_profile.footer) {
+            if (charge.kind == ChargeKind::AddOther)
+                charge.caption = c->fldCap3;
+            else if (charge.kind == ChargeKind::LessOther)
+                charge.caption = c->fldCap4;
+            else if (charge.kind == ChargeKind::Tax && m_profile.taxCaptionFromSettings)
+                charge.caption = c->fldCap2;
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Captions) "));
+    }
+}
+
+Documents::GridRows* VariantWindow::rows() const
+{
+    return m_sheet->rows();
+}
+
+const ProfileFooter& VariantWindow::footer() const
+{
+    return m_sheet->footer();
+}
+
+ItemSheet* VariantWindow::buildSheet()
+{
+    ItemSheet::Window w;
+    w.typing = [this] { return takesTyping(m_state); };
+    w.party = [this] { return m_partyCode->property("Tag").toLongLong(); };
+    w.partyKind = [this] { return m_partyKind; };
+    w.date = [this] { return m_date->date(); };
+    w.rateDate = [this] {
+        for (QWidget* box : m_boxes) {
+            auto* d = qobject_cast<QDateEdit*>(box);
+            if (d && !m_profile.fillRateDateBox.isEmpty() && d->objectName() == m_profile.fillRateDateBox)
+                return d->date();
+        }
+        return m_date->date();
+    };
+    w.identity = [this] {
+        Identity i;
+        i.prefix = m_frame->prefix->text().trimmed();
+        i.docNo = m_frame->number->text().trimmed().toLongLong();
+        i.date = m_date->date();
+        return i;
+    };
+    w.refused = [this](const Documents::Refusal& r) { showRefusal(r); };
+    return new ItemSheet(m_profile, m_kind, this, std::move(w));
+}
+
 void VariantWindow::buildControls()
 {
-    auto label = [this](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
-    };
     m_frame = new DocumentFrame(this);
     m_frame->prefix->setObjectName(QStringLiteral("TxtDocPrefix"));
     m_frame->number->setObjectName(QStringLiteral("txtDocNo"));
@@ -161,6 +215,13 @@ void VariantWindow::buildControls()
         }
         header->addWidget(m_credit, 1, m_card ? 8 : 7);
         chain << m_credit;
+        for (QRadioButton* o : {m_cash, m_card, m_credit}) {
+            if (o)
+                connect(o, &QRadioButton::toggled, this, [this](bool on) {
+                    if (on)
+                        paymentChosen();
+                });
+        }
     }
     header->setColumnStretch(9, 1);
     if (m_profile.noParty) {
@@ -175,86 +236,37 @@ void VariantWindow::buildControls()
     }
     QLayout* boxes = buildHeaderBoxes(chain);
 
-    m_grid = Documents::gridView(QStringLiteral("Fg"), this);
-    chain << m_grid;
-    buildGrid();
+    m_sheet = buildSheet();
+    chain << m_sheet->focusChain();
 
-    auto* foot = new QGridLayout;
-    if (m_profile.headerFields.contains(QLatin1String("txtRmk"))) {
-        m_narration = headerTextBox(QStringLiteral("txtRmk"), 200, this);
-        m_narration->setMinimumWidth(360);
-        foot->addWidget(label(QStringLiteral("Narrat&ion"), m_narration), 0, 0);
-        foot->addWidget(m_narration, 0, 1, 1, 2);
-        chain << m_narration;
-    }
-    auto figureLabel = [this, foot](const char* name, const QString& caption, const char* captionName,
-                                    int row) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* c = new QLabel(caption, this);
-        c->setObjectName(QLatin1String(captionName));
-        foot->addWidget(c, row, 4);
-        foot->addWidget(l, row, 5);
-        return l;
-    };
-    int row = 0;
-    // The lines' own sums above the gross (a form whose lines carry their discount and tax).
-    if (m_profile.lineTotals || m_profile.footerShowsLines) {
-        m_lineAmount = figureLabel("lblPrdGrossVal", QStringLiteral("Gross"), "lblPrdGross", row++);
-        m_lineDiscount = figureLabel("lblPrdDiscVal", QStringLiteral("Discount"), "lblPrdDisc", row++);
-        m_lineTax = figureLabel("lblPrdTaxVal", QStringLiteral("Tax"), "lblPrdTax", row++);
-    }
-    m_gross = figureLabel("LblGross", m_profile.lineTotals ? QStringLiteral("Total") : m_profile.grossCaption,
-                          "LblGr", row++);
-    m_charges = new ChargeBoxes(this);
-    for (int i = 0; i < m_profile.footer.size(); ++i, ++row) {
-        ChargeBoxes::Pair pair;
-        pair.caption = m_profile.footer[i].caption;
-        pair.rateName = QStringLiteral("TxtRate%1").arg(i + 1);
-        pair.valueName = QStringLiteral("TxtVal%1").arg(i + 1);
-        pair.rateCode = 2 * i;
-        pair.valueCode = 2 * i + 1;
-        m_charges->addPair(foot, row, 4, pair);
-        for (int code : {pair.rateCode, pair.valueCode})
-            m_charges->box(code)->setMaximumWidth(code % 2 == 0 ? 70 : 110);
-        const ChargeKind kind = m_profile.footer[i].kind;
-        if (m_profile.footerShowsLines && (kind == ChargeKind::Discount || kind == ChargeKind::Tax)) {
-            // The lines' totals: shown, never typed.
-            for (int code : {pair.rateCode, pair.valueCode}) {
-                m_charges->box(code)->setReadOnly(true);
-                m_charges->box(code)->setFocusPolicy(Qt::NoFocus);
-            }
-        }
-    }
-    m_charges->edited = [this](int code, const QString& text) { chargeTyped(code, text); };
-    // A box left shows its figure as the footer keeps it.
-    m_charges->left = [this](int code, const QString&) {
-        showFooter();
-        const int i = code / 2;
-        m_charges->write(
-            code, variantWindowMoney(code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i)));
-    };
-    chain << m_charges->focusChain();
-    if (m_profile.roundNet) {
-        m_round = new QLabel(this);
-        m_round->setObjectName(QStringLiteral("TxtRound"));
-        m_round->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        foot->addWidget(new QLabel(QStringLiteral("Rounded To"), this), row, 4);
-        foot->addWidget(m_round, row++, 5);
-    }
-    foot->setColumnStretch(3, 1);
-    m_net = new QLabel(this);
-    m_net->setObjectName(QStringLiteral("LblNet"));
-    m_net->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    foot->addWidget(new QLabel(QStringLiteral("Net"), this), row, 4);
-    foot->addWidget(m_net, row, 5);
-
+    auto* page = new QVBoxLayout;
+    page->addLayout(header);
+    page->addLayout(boxes);
+    page->addWidget(m_sheet->grid(), 1);
+    page->addLayout(m_sheet->footerLayout());
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(header);
-    layout->addLayout(boxes);
-    layout->addWidget(m_grid, 1);
-    layout->addLayout(foot);
+    if (m_profile.attached) {
+        m_tabs = new QTabWidget(this);
+        m_tabs->setObjectName(QStringLiteral("SSTab1"));
+        auto* first = new QWidget(m_tabs);
+        first->setLayout(page);
+        m_tabs->addTab(first, m_profile.tabCaption);
+        QList<QWidget*> attachedChain;
+        m_tabs->addTab(buildAttachedTab(attachedChain), m_profile.attached->tabCaption);
+        for (int i = 1; i < attachedChain.size(); ++i)
+            setTabOrder(attachedChain[i - 1], attachedChain[i]);
+        layout->addWidget(m_tabs, 1);
+        // The return is the bill's customer's: its tab names the party the bill has.
+        connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+            if (tab == 1 && takesTyping(m_state))
+                m_attachedParty->setText(m_partyName->currentText());
+        });
+        // The bill's footer takes the return's net as it moves.
+        connect(m_attachedSheet, &ItemSheet::footerChanged, this,
+                [this] { m_sheet->setAttachedNet(m_attachedSheet->footer().net); });
+    } else {
+        layout->addLayout(page, 1);
+    }
     layout->addLayout(m_frame->addButtons());
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
@@ -301,7 +313,14 @@ void VariantWindow::setState(DocumentState state)
     const FrameControls c =
         frameControls(state, {!m_profile.printForm.isEmpty() || bool(m_profile.print), true, true});
     m_frame->applyToWindow(c);
-    m_grid->setEnabled(c.grid);
+    m_sheet->grid()->setEnabled(c.grid);
+    if (m_attachedSheet) {
+        m_attachedSheet->grid()->setEnabled(c.grid);
+        // The tabs stay reachable in every state; the carried document's number is the window's.
+        m_tabs->setEnabled(true);
+        m_attachedPrefix->setEnabled(false);
+        m_attachedNumber->setEnabled(false);
+    }
     if (m_editLocked)
         m_frame->edit->setVisible(false);
     if (m_deleteLocked)
@@ -310,12 +329,12 @@ void VariantWindow::setState(DocumentState state)
 
 void VariantWindow::reset()
 {
+    // Idle before the boxes are emptied: the payment mode set below clears no party.
+    m_state = DocumentState::Opened;
     m_id = 0;
     m_loaded = {};
     m_series = {};
-    m_pick->clear();
-    m_lineEntry->forget();
-    m_rows->clearLines();
+    m_sheet->clear();
     m_partyCode->clear();
     m_partyCode->setProperty("Tag", QString());
     m_partyKind = 0;
@@ -328,8 +347,6 @@ void VariantWindow::reset()
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Default) "));
     }
-    if (m_narration)
-        m_narration->clear();
     if (m_noStock) {
         m_noStock->setChecked(false);
         m_noStock->setEnabled(true);
@@ -346,11 +363,9 @@ void VariantWindow::reset()
     }
     m_date->setDate(workDate());
     resetHeaderBoxes();
-    m_lastTaxKind = m_profile.lineTaxKinds.value(0);
-    m_footer = {};
-    m_footer.rates.fill(0.0, m_profile.footer.size());
-    m_footer.values.fill(0.0, m_profile.footer.size());
-    showFooter();
+    resetAttached();
+    if (m_tabs)
+        m_tabs->setCurrentIndex(0);
     setState(DocumentState::Opened);
 }
 
@@ -383,14 +398,11 @@ ProfileDocument VariantWindow::documentOnScreen() const
     d.partyId = m_partyCode->property("Tag").toLongLong();
     if (m_makerCode)
         d.makerId = m_makerCode->property("Tag").toLongLong();
-    d.narration = m_narration ? m_narration->text() : QString();
-    for (int r = 0; r < m_rows->lineCount(); ++r) {
-        QStringList cells;
-        for (int col = 0; col < m_rows->columnCount(); ++col)
-            cells << m_rows->text(r, col);
-        d.lines << cells;
-    }
-    d.footer = m_footer;
+    if (m_salesCode)
+        d.salesmanId = m_salesCode->property("Tag").toLongLong();
+    d.narration = m_sheet->narration() ? m_sheet->narration()->text() : QString();
+    d.lines = m_sheet->lines();
+    d.footer = m_sheet->footer();
     d.noStockUpdate = m_noStock && m_noStock->isChecked();
     d.challanId = m_challanBox ? m_challanId : 0;
     d.cash = m_cash && m_cash->isChecked();
@@ -401,163 +413,6 @@ ProfileDocument VariantWindow::documentOnScreen() const
 void VariantWindow::showRefusal(const Documents::Refusal& r)
 {
     RefusalBox::show(r, this);
-}
-
-bool VariantWindow::save()
-{
-    if (!takesTyping(m_state))
-        return false;
-    // A date outside the open year is brought to its nearer end, with the message, before the checks.
-    const Globals& s = g();
-    if (s.dtYearFrom.isValid() && s.dtYearTo.isValid()) {
-        const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, m_date->date());
-        if (kept != m_date->date()) {
-            m_date->setDate(kept);
-            m_due->dateMoved();
-        }
-    }
-    ProfileDocument doc = documentOnScreen();
-    try {
-        doc.challanParty = challanParty(s.cnYear, doc.challanId);
-        // A card document shown keeps the bank it debited; a new one takes the bank in force.
-        if (doc.card)
-            doc.cardBank = doc.id > 0 && m_shownCardBank > 0
-                               ? m_shownCardBank
-                               : CardBank::BankAccountOn(s.cnMaster, doc.identity.date);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Challan) "));
-        return false;
-    }
-    if (const Documents::Refusal r = check(m_profile, doc, m_grid->objectName())) {
-        showRefusal(r);
-        return false;
-    }
-    const Connections cn = variantWindowFiles();
-    const Context ctx = sessionContext();
-    Settle settle;
-    if (m_profile.posting.billWise)
-        settle = [this](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, this); };
-    const SaveResult saved =
-        Entry::save(cn, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, cn, doc), settle);
-    if (saved.outcome != Outcome::Saved) {
-        if (saved.outcome == Outcome::Refused)
-            showRefusal(saved.refusal);
-        return false;
-    }
-    m_printNet = doc.footer.net;
-    // The next document starts on this one's date.
-    g().varLastDocDate = doc.identity.date;
-    reset();
-    m_printId = saved.written.id;
-    // The number the document was saved under (the next free one when another PC took the typed
-    // number meanwhile) stays in view, under its prefix.
-    m_frame->prefix->setText(saved.written.identity.prefix);
-    m_frame->number->setText(QString::number(saved.written.identity.docNo));
-    m_frame->prefix->setFocus();
-    return true;
-}
-
-bool VariantWindow::showDocument(qint64 id)
-{
-    const Globals& s = g();
-    Loaded loaded;
-    ShownParty shown;
-    try {
-        const Stored stored = readStored(s.cnYear, m_kind.store, id);
-        if (!stored.found || stored.docId != m_profile.docId)
-            return false;
-        loaded = load(s.cnYear, m_kind, id,
-                      {s.cnYear, s.cnMaster, stored.identity.date, s.intCompId, s.intYearId, id});
-        if (!loaded.header.found)
-            return false;
-        readFooter(s.cnYear, m_profile, id, m_footer);
-        m_loaded = StaleEdit::read(s.cnYear, m_kind.store.staleTables(), id);
-        shown = shownParty(s.cnYear, m_profile, id, loaded.header.party);
-        showParty(shown.partyId);
-        m_date->setDate(loaded.header.identity.date);
-        showHeaderBoxes(id);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Display) "));
-        return false;
-    }
-    m_id = id;
-    m_printId = id;
-    m_pick->clear();
-    m_lineEntry->forget();
-    m_frame->prefix->setText(loaded.header.identity.prefix);
-    m_frame->number->setText(QString::number(loaded.header.identity.docNo));
-    m_date->setDate(loaded.header.identity.date);
-    if (m_cash)
-        (shown.cash ? m_cash : shown.card && m_card ? m_card : m_credit)->setChecked(true);
-    m_shownCardBank = shown.card ? loaded.header.party : 0;
-    if (m_narration)
-        m_narration->setText(loaded.narration);
-    m_rows->clearLines();
-    for (const QStringList& line : loaded.lines) {
-        m_rows->appendLine(line);
-        finishGridLine(m_profile, *m_rows, m_rows->lineCount() - 1);
-    }
-    showBalances();
-    recalcFooter();
-    m_printNet = m_footer.net;
-    setState(DocumentState::Viewing);
-    return true;
-}
-
-void VariantWindow::showParty(qint64 actId)
-{
-    const FoundAccount a = accountByKey(g().cnMaster, g().intCompId, actId);
-    m_partyCode->setText(a.code);
-    m_partyName->setEditText(a.name);
-    m_partyCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
-    readPartyKind();
-}
-
-bool VariantWindow::changeAllowed(bool deleting)
-{
-    try {
-        const QString why = lockedChange(m_profile, deleting, g().cnSys, g().intCompId);
-        if (why.isEmpty())
-            return true;
-        Msg::info(why);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, variantWindowTitle());
-    }
-    return false;
-}
-
-void VariantWindow::edit()
-{
-    if (m_state != DocumentState::Viewing || !changeAllowed(false) ||
-        !confirmChange(Change::Edit, {}, windowTitle(), m_date->date()))
-        return;
-    setState(DocumentState::Editing);
-    // A bill made from a challan keeps the challan's switch: the challan moved its stock.
-    if (m_noStock)
-        m_noStock->setEnabled(m_challanId <= 0);
-    m_date->setFocus();
-}
-
-void VariantWindow::remove()
-{
-    if (m_state != DocumentState::Viewing || !changeAllowed(true) ||
-        !confirmChange(Change::Delete, m_profile.messages.confirmDelete, windowTitle(), m_date->date(), true))
-        return;
-    const Connections files = variantWindowFiles();
-    std::function<void(const Stored&)> removeInside;
-    std::function<Documents::Refusal(const Stored&)> checkInside;
-    if (m_profile.removeInside)
-        removeInside = [this, files](const Stored&) { m_profile.removeInside(files.cnYear, m_id); };
-    if (m_profile.checkDelete)
-        checkInside = [this, files](const Stored&) { return m_profile.checkDelete(files.cnYear, m_id); };
-    const DeleteResult gone =
-        Entry::remove(files, sessionContext(), m_kind, m_id, m_loaded, removeInside, checkInside);
-    if (!gone.deleted) {
-        showRefusal(gone.refusal);
-        return;
-    }
-    reset();
-    m_frame->prefix->setFocus();
 }
 
 void VariantWindow::search()

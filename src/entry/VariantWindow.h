@@ -1,8 +1,9 @@
 // The one entry window a profile lays out: the frame's number box and buttons, the header's date,
-// party and the boxes the profile shows, the item grid of its column table with the shared grid
-// walk and product pick, the footer of its charges, and the save, show, edit, delete, search,
-// series and print of its documents through the engine's runs. A form that is only a profile
-// needs no class of its own; a family whose window has boxes of its own builds on it.
+// party and the boxes the profile shows, the item grid and footer of its document (ItemSheet),
+// and the save, show, edit, delete, search, series and print of its documents through the
+// engine's runs. A profile that carries a second document (a bill's return) gets two tabs, each
+// with its header, grid and footer, saved together. A form that is only a profile needs no class
+// of its own; a family whose window has boxes of its own builds on it.
 #pragma once
 
 #include "DocumentSeries.h"
@@ -18,11 +19,9 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QRadioButton;
-class QStandardItemModel;
-class QTableView;
+class QTabWidget;
 
 namespace Documents {
-class GridDelegate;
 class GridRows;
 } // namespace Documents
 
@@ -31,9 +30,7 @@ namespace Entry {
 class ChargeBoxes;
 class DocumentFrame;
 class DueDateBoxes;
-class GridEntry;
-class LineEntry;
-class ProductPick;
+class ItemSheet;
 
 class VariantWindow : public QWidget
 {
@@ -46,8 +43,10 @@ public:
     const Profile& profile() const { return m_profile; }
     const DocumentKind& kind() const { return m_kind; }
     DocumentState state() const { return m_state; }
-    Documents::GridRows* rows() const { return m_rows; }
-    const ProfileFooter& footer() const { return m_footer; }
+    Documents::GridRows* rows() const;
+    const ProfileFooter& footer() const;
+    // The document carried on the second tab; null when the profile carries none.
+    ItemSheet* attachedSheet() const { return m_attachedSheet; }
     qint64 shownId() const { return m_id; }
 
     // The idle state: no document, the latest prefix proposed, the work date.
@@ -64,9 +63,17 @@ public:
     void print();
 
 private:
+    // The company's captions of the footer's charges, where the profile takes them.
+    void takeFooterCaptions();
     void buildControls();
     QLayout* buildHeaderBoxes(QList<QWidget*>& chain);
-    void buildGrid();
+    // What the item sheet of the window's own document asks of it.
+    ItemSheet* buildSheet();
+    QWidget* buildAttachedTab(QList<QWidget*>& chain);
+    void resetAttached();
+    void paymentChosen();
+    void salesmanCodeLeft();
+    void salesmanNameLeft();
     void resetHeaderBoxes();
     void showHeaderBoxes(qint64 id);
     void setBoxValue(int box, const QVariant& value);
@@ -86,30 +93,15 @@ private:
     // The party's code, name and key in the party boxes, by its account, and its kind read.
     // Throws db::DbError.
     void showParty(qint64 actId);
-    // The quantity, rate and stock of a product just chosen, the line worked out from them.
-    void fillFigures(int row, qint64 prdId);
-    QStringList cellsOf(int row) const;
-    // The line's tax kind chosen in its cell (its code beside it); false when it is none of the list.
-    bool chooseTaxKind(int row, const QString& typed);
-    // F3 on a rate or discount rate cell: the product's levels offered, the one chosen entered.
-    void showLevels(int row, int col);
-    // The product a typed name names, asked to be added where the profile offers it; 0 none.
-    qint64 productNamed(const QString& typed);
-    void fillProduct(int row, qint64 prdId, bool byCode);
-    // The unit cell as a list: a unit typed is found by its short name or refused, its key kept.
-    void bindUnitColumn(int unit);
-    // The balance stock of each line's product at the close of the document's date.
-    void showBalances();
     // A header box of the profile's own left: what it brings in (an order's lines).
     void sourceBoxLeft(int index);
     void makerCodeLeft();
     void makerNameLeft();
     // The maker's boxes shown or hidden by the party's kind.
     void showMaker();
-    void recalcFooter();
-    void showFooter();
-    void chargeTyped(int code, const QString& text);
     ProfileDocument documentOnScreen() const;
+    // The return on the second tab as saved with the bill on screen.
+    ProfileDocument attachedOnScreen(const ProfileDocument& bill) const;
     void showRefusal(const Documents::Refusal& r);
     // False, with the company's reason, when its locks forbid the change.
     bool changeAllowed(bool deleting);
@@ -124,21 +116,22 @@ private:
     bool m_deleteLocked = false;
     StaleEdit::Loaded m_loaded;
     Series m_series;
-    ProfileFooter m_footer;
     int m_partyKind = 0;
-    Documents::Refusal m_lineNote; // a note of the line rules, shown once the line is written
-    ProfileChoice m_lastTaxKind;   // the tax kind a new line takes (lineTaxKinds)
+    DocumentKind m_attachedKind; // the carried document's kind, when the profile carries one
+    qint64 m_attachedId = 0;     // the carried document shown; 0 none
+    StaleEdit::Loaded m_attachedLoaded;
 
     DocumentFrame* m_frame = nullptr;
     QDateEdit* m_date = nullptr;
     QLineEdit* m_partyCode = nullptr;
     QComboBox* m_partyName = nullptr;
-    QLineEdit* m_narration = nullptr;
     QCheckBox* m_noStock = nullptr;
     QRadioButton* m_cash = nullptr; // the cash and credit options (DebitAccount::CashOrCredit)
     QRadioButton* m_credit = nullptr;
-    QRadioButton* m_card = nullptr; // DebitAccount::CashCardOrCredit
-    qint64 m_shownCardBank = 0;     // the bank a card document shown debited: a re-save keeps it
+    QRadioButton* m_card = nullptr;   // DebitAccount::CashCardOrCredit
+    qint64 m_shownCardBank = 0;       // the bank a card document shown debited: a re-save keeps it
+    QLineEdit* m_salesCode = nullptr; // the salesman (Profile::salesmanGroup)
+    QComboBox* m_salesName = nullptr;
     QLineEdit* m_actCode = nullptr;
     QComboBox* m_actName = nullptr;
     QLineEdit* m_makerCode = nullptr;
@@ -151,21 +144,15 @@ private:
     QList<QWidget*> m_boxes; // the profile's own header boxes, in its order
     QLineEdit* m_challanBox = nullptr;
     qint64 m_challanId = 0; // the challan the document is made from (DCGRN); 0 none
-    QTableView* m_grid = nullptr;
-    Documents::GridRows* m_rows = nullptr;
-    Documents::GridDelegate* m_delegate = nullptr;
-    GridEntry* m_gridEntry = nullptr;
-    LineEntry* m_lineEntry = nullptr;
-    ProductPick* m_pick = nullptr;
-    QStandardItemModel* m_products = nullptr;
-    qint64 m_unitFound = 0; // the unit the unit cell's check found, until the cell is written
-    ChargeBoxes* m_charges = nullptr;
-    QLabel* m_gross = nullptr;
-    QLabel* m_lineAmount = nullptr; // the lines' sums (Profile::lineTotals)
-    QLabel* m_lineDiscount = nullptr;
-    QLabel* m_lineTax = nullptr;
-    QLabel* m_round = nullptr;
-    QLabel* m_net = nullptr;
+    ItemSheet* m_sheet = nullptr;
+    // The carried document's tab: its number, date, own boxes, the party shown, lines and footer.
+    QTabWidget* m_tabs = nullptr;
+    QLineEdit* m_attachedPrefix = nullptr;
+    QLineEdit* m_attachedNumber = nullptr;
+    QDateEdit* m_attachedDate = nullptr;
+    QLabel* m_attachedParty = nullptr;
+    QList<QWidget*> m_attachedBoxes;
+    ItemSheet* m_attachedSheet = nullptr;
 };
 
 // Registers the profile's window under its form name, so the entry-form table and the menus that

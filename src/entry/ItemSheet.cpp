@@ -1,0 +1,412 @@
+#include "ItemSheet.h"
+
+#include "ChargeBoxes.h"
+#include "FooterCalc.h"
+#include "Globals.h"
+#include "GridDelegate.h"
+#include "GridEntry.h"
+#include "GridRows.h"
+#include "HeaderBoxes.h"
+#include "ItemColumns.h"
+#include "ItemLists.h"
+#include "LeadingNumber.h"
+#include "LineEntry.h"
+#include "MdlMisc.h"
+#include "ProductPick.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+#include <utility>
+
+namespace Entry {
+
+namespace {
+
+const QString& itemSheetTitle()
+{
+    static const QString title = QStringLiteral("Information message");
+    return title;
+}
+
+QString itemSheetMoney(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+} // namespace
+
+ItemSheet::ItemSheet(const Profile& profile, const DocumentKind& kind, QWidget* host, Window window,
+                     const QString& suffix)
+    : QObject(host), m_profile(profile), m_kind(kind), m_host(host), m_window(std::move(window)),
+      m_suffix(suffix)
+{
+    m_grid = Documents::gridView(name("Fg"), host);
+    buildGrid();
+    buildFooter();
+    clear();
+}
+
+ItemSheet::~ItemSheet()
+{
+    detach();
+}
+
+void ItemSheet::detach()
+{
+    if (m_charges)
+        m_charges->detach();
+}
+
+QString ItemSheet::name(const char* base) const
+{
+    return QLatin1String(base) + m_suffix;
+}
+
+void ItemSheet::buildGrid()
+{
+    QList<Documents::GridColumn> columns;
+    for (const ItemColumn& c : m_kind.columns)
+        columns << c.grid;
+    const int code = m_profile.column(kCodeKey);
+    const int nameColumn = m_profile.column(kNameKey);
+    const int unit = m_profile.column(kUnitNameKey);
+    const bool unitTyped = unit >= 0 && m_profile.columns[unit].editor == Documents::EditorKind::List;
+    m_products = ItemLists::attachLists(columns,
+                                        {nameColumn, unitTyped ? unit : -1, -1, itemSheetTitle(),
+                                         QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
+                                        this);
+    const ItemGrid grid = bindItemGrid(
+        m_grid, columns, [this] { return m_window.typing(); },
+        [this](int row, int col) {
+            if (m_profile.canType)
+                return m_profile.canType(cellsOf(row), col);
+            return gridKeyRefusal(m_profile, *m_rows, row, col);
+        },
+        this);
+    m_rows = grid.rows;
+    m_delegate = grid.delegate;
+    m_lineEntry = new LineEntry(
+        m_rows, m_delegate, m_kind.columns,
+        [this](Documents::LineCalc::Field field, const Documents::ItemLine& before, double typed) {
+            // A line's tax kind, chosen in its list, is the tax type its tax is taken under.
+            Documents::ItemLine line = before;
+            const int row = m_grid->currentIndex().row();
+            for (int col = 0; col < m_profile.columns.size(); ++col) {
+                for (const ProfileChoice& c : m_profile.columns[col].choices) {
+                    if (c.text == m_rows->text(row, col))
+                        line.taxTypeId = c.value;
+                }
+            }
+            if (!m_profile.enterLine)
+                return gridEnter(m_profile, field, line, typed);
+            Documents::LineCalc::Outcome out = m_profile.enterLine(field, line, typed, m_window.partyKind());
+            if (out.accepted) {
+                m_lineNote = out.refusal;
+                out.refusal = Documents::Refusal::none();
+            }
+            return out;
+        },
+        [this] { return m_profile.line; }, this);
+    connect(m_lineEntry, &LineEntry::entered, this, [this](int row) {
+        finishGridLine(m_profile, *m_rows, row);
+        chargesFollow();
+        if (const Documents::Refusal note = std::exchange(m_lineNote, Documents::Refusal::none()))
+            m_window.refused(note);
+    });
+    GridWalk walk;
+    // An empty code passes to the name; an empty name ends the lines.
+    walk.firstColumn = code >= 0 ? code : nameColumn;
+    walk.lastColumn = m_profile.lastTyped.isEmpty()
+                          ? m_profile.column(kTotalKey)
+                          : m_profile.column(QLatin1StringView(m_profile.lastTyped.toLatin1()));
+    walk.endColumn = m_profile.grid.enterLeavesGrid ? nameColumn : -1;
+    walk.keyColumn = m_profile.column(kProductKey);
+    if (const int after = m_profile.column(QLatin1StringView(m_profile.grid.afterName.toLatin1()));
+        !m_profile.grid.afterName.isEmpty() && after >= 0) {
+        walk.jumps.insert(nameColumn, after);
+        walk.jumpsLandExactly = true;
+    }
+    m_gridEntry = new GridEntry(m_grid, m_rows, m_delegate, walk, this);
+    ProductPick::Rules pick;
+    pick.codeColumn = code;
+    pick.nameColumn = nameColumn;
+    pick.codeNotFound = ItemLists::codeNotFound(false);
+    pick.byName = [this](const QString& typed) { return productNamed(typed); };
+    pick.fill = [this, code](int row, int col, qint64 prdId, const QString&) {
+        fillProduct(row, prdId, col == code);
+    };
+    pick.errorTitle = itemSheetTitle();
+    pick.codeStep = QStringLiteral("(Selecting product) ");
+    pick.nameStep = pick.codeStep;
+    m_pick = new ProductPick(m_gridEntry, m_rows, m_delegate, std::move(pick), this);
+    connect(m_gridEntry, &GridEntry::lineRemoved, this, [this] { recalc(); });
+    m_delegate->setRowCheck([this](int row) { return gridLineLeftRefusal(m_profile, *m_rows, row); });
+    if (unitTyped)
+        bindUnitColumn(unit);
+    if (m_profile.levelLists)
+        connect(m_delegate, &Documents::GridDelegate::functionKey, this, [this](int row, int col, int key) {
+            if (key == Qt::Key_F3)
+                showLevels(row, col);
+        });
+    const int taxKind = m_profile.column(kTaxKindKey);
+    if (taxKind >= 0 && !m_profile.lineTaxKinds.isEmpty())
+        m_delegate->setColumnWriter(
+            taxKind, [this](int row, int, const QString& typed) { return chooseTaxKind(row, typed); });
+}
+
+void ItemSheet::buildFooter()
+{
+    m_foot = new QGridLayout;
+    auto label = [this](const QString& text, QWidget* buddy = nullptr) {
+        auto* l = new QLabel(text, m_host);
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto figure = [this](const char* base) {
+        auto* l = new QLabel(m_host);
+        l->setObjectName(name(base));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    if (m_profile.headerFields.contains(QLatin1String("txtRmk"))) {
+        m_narration = headerTextBox(name("txtRmk"), 200, m_host);
+        m_narration->setMinimumWidth(360);
+        m_foot->addWidget(label(QStringLiteral("Narrat&ion"), m_narration), 0, 0);
+        m_foot->addWidget(m_narration, 0, 1, 1, 2);
+    }
+    // The carried document's net and what is then payable stand beside the charges.
+    if (m_profile.attached) {
+        m_attachedNet = figure("lblSalRetAmt");
+        m_payable = figure("lblAmtPay");
+        m_foot->addWidget(label(QStringLiteral("Sales Return")), 1, 1);
+        m_foot->addWidget(m_attachedNet, 1, 2);
+        m_foot->addWidget(label(QStringLiteral("Amount Payable")), 2, 1);
+        m_foot->addWidget(m_payable, 2, 2);
+    }
+    int row = 0;
+    auto captioned = [&](const char* base, const QString& caption, const char* captionName) {
+        QLabel* l = figure(base);
+        QLabel* c = label(caption);
+        c->setObjectName(name(captionName));
+        m_foot->addWidget(c, row, 4);
+        m_foot->addWidget(l, row++, 5);
+        return l;
+    };
+    // The lines' own sums above the gross (a form whose lines carry their discount and tax).
+    if (m_profile.lineTotals || m_profile.footerShowsLines) {
+        m_lineAmount = captioned("lblPrdGrossVal", QStringLiteral("Gross"), "lblPrdGross");
+        m_lineDiscount = captioned("lblPrdDiscVal", QStringLiteral("Discount"), "lblPrdDisc");
+        m_lineTax = captioned("lblPrdTaxVal", QStringLiteral("Tax"), "lblPrdTax");
+    }
+    m_gross = captioned("LblGross", m_profile.lineTotals ? QStringLiteral("Total") : m_profile.grossCaption,
+                        "LblGr");
+    m_charges = new ChargeBoxes(m_host);
+    for (int i = 0; i < m_profile.footer.size(); ++i, ++row) {
+        ChargeBoxes::Pair pair;
+        pair.caption = m_profile.footer[i].caption;
+        pair.rateName = QStringLiteral("TxtRate%1").arg(i + 1) + m_suffix;
+        pair.valueName = QStringLiteral("TxtVal%1").arg(i + 1) + m_suffix;
+        pair.rateCode = 2 * i;
+        pair.valueCode = 2 * i + 1;
+        m_charges->addPair(m_foot, row, 4, pair);
+        for (int code : {pair.rateCode, pair.valueCode})
+            m_charges->box(code)->setMaximumWidth(code % 2 == 0 ? 70 : 110);
+        const ChargeKind kind = m_profile.footer[i].kind;
+        if (m_profile.footerShowsLines && (kind == ChargeKind::Discount || kind == ChargeKind::Tax)) {
+            // The lines' totals: shown, never typed.
+            for (int code : {pair.rateCode, pair.valueCode}) {
+                m_charges->box(code)->setReadOnly(true);
+                m_charges->box(code)->setFocusPolicy(Qt::NoFocus);
+            }
+        }
+    }
+    m_charges->edited = [this](int code, const QString& text) { chargeTyped(code, text); };
+    // A box left shows its figure as the footer keeps it.
+    m_charges->left = [this](int code, const QString&) {
+        showFooter();
+        const int i = code / 2;
+        m_charges->write(code,
+                         itemSheetMoney(code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i)));
+    };
+    if (m_profile.roundNet) {
+        m_round = figure("TxtRound");
+        m_foot->addWidget(label(QStringLiteral("Rounded To")), row, 4);
+        m_foot->addWidget(m_round, row++, 5);
+    }
+    m_foot->setColumnStretch(3, 1);
+    m_net = figure("LblNet");
+    m_foot->addWidget(label(QStringLiteral("Net")), row, 4);
+    m_foot->addWidget(m_net, row, 5);
+}
+
+QList<QWidget*> ItemSheet::focusChain() const
+{
+    QList<QWidget*> chain{m_grid};
+    if (m_narration)
+        chain << m_narration;
+    chain << m_charges->focusChain();
+    return chain;
+}
+
+void ItemSheet::clear()
+{
+    m_pick->clear();
+    m_lineEntry->forget();
+    m_rows->clearLines();
+    if (m_narration)
+        m_narration->clear();
+    m_lastTaxKind = m_profile.lineTaxKinds.value(0);
+    const double attached = m_footer.attachedNet;
+    m_footer = {};
+    m_footer.attachedNet = attached;
+    m_footer.rates.fill(0.0, m_profile.footer.size());
+    m_footer.values.fill(0.0, m_profile.footer.size());
+    recalc();
+}
+
+void ItemSheet::show(const QList<QStringList>& lines, const ProfileFooter& stored, const QString& narration)
+{
+    m_pick->clear();
+    m_lineEntry->forget();
+    m_rows->clearLines();
+    for (const QStringList& line : lines) {
+        m_rows->appendLine(line);
+        finishGridLine(m_profile, *m_rows, m_rows->lineCount() - 1);
+    }
+    const double attached = m_footer.attachedNet;
+    m_footer = stored;
+    m_footer.attachedNet = attached;
+    if (m_narration)
+        m_narration->setText(narration);
+    showBalances();
+    recalc();
+}
+
+void ItemSheet::takeLines(const QList<QStringList>& lines)
+{
+    m_pick->clear();
+    m_lineEntry->forget();
+    m_rows->clearLines();
+    for (const QStringList& line : lines)
+        m_rows->appendLine(line);
+    chargesFollow();
+}
+
+void ItemSheet::takeLines(const QList<QStringList>& lines, const QList<QPair<int, double>>& rates,
+                          const QList<QPair<int, double>>& values)
+{
+    for (const auto& [i, v] : rates)
+        if (i >= 0 && i < m_footer.rates.size())
+            m_footer.rates[i] = v;
+    for (const auto& [i, v] : values)
+        if (i >= 0 && i < m_footer.values.size())
+            m_footer.values[i] = v;
+    m_lineEntry->forget();
+    m_rows->clearLines();
+    for (const QStringList& line : lines)
+        m_rows->appendLine(line);
+    // The footer stands as taken until the next edit of the lines or a charge.
+    m_footer.typed = -1;
+    m_footer.lastCode = -1;
+    m_footer.held = true;
+    recalc();
+}
+
+QList<QStringList> ItemSheet::lines() const
+{
+    QList<QStringList> lines;
+    for (int r = 0; r < m_rows->lineCount(); ++r)
+        lines << cellsOf(r);
+    return lines;
+}
+
+QStringList ItemSheet::cellsOf(int row) const
+{
+    QStringList cells;
+    for (int col = 0; col < m_rows->columnCount(); ++col)
+        cells << m_rows->text(row, col);
+    return cells;
+}
+
+void ItemSheet::toFirstLine()
+{
+    m_gridEntry->toFirstLine();
+}
+
+void ItemSheet::setAttachedNet(double net)
+{
+    if (m_footer.attachedNet == net)
+        return;
+    m_footer.attachedNet = net;
+    recalc();
+}
+
+void ItemSheet::chargesFollow()
+{
+    m_footer.typed = -1;
+    m_footer.lastCode = -1;
+    m_footer.held = false;
+    recalc();
+}
+
+void ItemSheet::recalc()
+{
+    QList<Documents::ItemLine> lines;
+    for (int r = 0; r < m_rows->lineCount(); ++r)
+        lines << lineOf(m_kind.columns, *m_rows, r);
+    calcFooter(m_profile, lines, m_footer,
+               [](double net) { return MdlMisc::RoundAmount(g().cnSys, g().intCompId, net, -1); });
+    showFooter();
+    Q_EMIT footerChanged();
+}
+
+void ItemSheet::showFooter()
+{
+    for (int i = 0; i < m_profile.footer.size(); ++i) {
+        for (int code : {2 * i, 2 * i + 1}) {
+            // The box being typed into keeps what the operator typed.
+            if (m_charges->box(code)->hasFocus())
+                continue;
+            const double v = code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i);
+            m_charges->write(code, itemSheetMoney(v));
+        }
+    }
+    if (m_lineAmount) {
+        m_lineAmount->setText(itemSheetMoney(m_footer.lineAmount));
+        m_lineDiscount->setText(itemSheetMoney(m_footer.lineDiscount));
+        m_lineTax->setText(itemSheetMoney(m_footer.lineTax));
+    }
+    // With the lines' totals, the gross is the total of the lines, taxes included, as the plain
+    // number it is ("146.1").
+    m_gross->setText(m_profile.lineTotals ? Documents::FooterCalc::plainText(m_footer.gross)
+                                          : itemSheetMoney(m_footer.gross));
+    if (m_round)
+        m_round->setText(itemSheetMoney(m_footer.round));
+    m_net->setText(itemSheetMoney(m_footer.net));
+    if (m_attachedNet) {
+        m_attachedNet->setText(itemSheetMoney(m_footer.attachedNet));
+        m_payable->setText(itemSheetMoney(m_footer.payable));
+    }
+}
+
+void ItemSheet::chargeTyped(int code, const QString& text)
+{
+    const int charge = code / 2;
+    const double v = NumberText::leadingNumber(text);
+    m_footer.held = false;
+    m_footer.lastCode = code;
+    if (code % 2 == 0) {
+        m_footer.rates[charge] = v;
+        if (m_footer.typed == charge)
+            m_footer.typed = -1;
+    } else {
+        m_footer.values[charge] = v;
+        m_footer.typed = charge;
+    }
+    recalc();
+}
+
+} // namespace Entry

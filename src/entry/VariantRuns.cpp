@@ -1,0 +1,297 @@
+// The profile window's runs of a document through the engine: the save (with the document it
+// carries, in one transaction), the show of a saved one, its edit and its delete.
+#include "VariantWindow.h"
+
+#include "AccountBoxes.h"
+#include "AccountDefinitions.h"
+#include "ChargeBoxes.h"
+#include "DocumentChange.h"
+#include "DocumentDelete.h"
+#include "DocumentFrame.h"
+#include "DocumentLoad.h"
+#include "DocumentNumbers.h"
+#include "DocumentPick.h"
+#include "DueDateBoxes.h"
+#include "FooterCaptions.h"
+#include "FormErrors.h"
+#include "FormRegistry.h"
+#include "FormRequest.h"
+#include "FrmBilAdjDoc.h"
+#include "Globals.h"
+#include "GridDelegate.h"
+#include "GridEntry.h"
+#include "GridRows.h"
+#include "HeaderBoxes.h"
+#include "ItemColumns.h"
+#include "ItemLists.h"
+#include "ItemSheet.h"
+#include "LeadingNumber.h"
+#include "LevelList.h"
+#include "LibFun01Format.h"
+#include "LibFun01Keys.h"
+#include "LibRG.h"
+#include "LineEntry.h"
+#include "MdlMisc.h"
+#include "MdlMiscEntryForm.h"
+#include "Msg.h"
+#include "ProductPick.h"
+#include "RefusalBox.h"
+#include "SessionContext.h"
+#include "WindowHost.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "mdlRptFun.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace Entry {
+
+namespace {
+
+const QString& variantRunsTitle()
+{
+    static const QString title = QStringLiteral("Information message");
+    return title;
+}
+
+Connections variantRunsFiles()
+{
+    const Globals& s = g();
+    return {s.cnYear, s.cnMaster, s.cnSet};
+}
+
+} // namespace
+
+bool VariantWindow::save()
+{
+    if (!takesTyping(m_state))
+        return false;
+    // A date outside the open year is brought to its nearer end, with the message, before the checks.
+    const Globals& s = g();
+    if (s.dtYearFrom.isValid() && s.dtYearTo.isValid()) {
+        const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, m_date->date());
+        if (kept != m_date->date()) {
+            m_date->setDate(kept);
+            m_due->dateMoved();
+        }
+    }
+    ProfileDocument doc = documentOnScreen();
+    try {
+        doc.challanParty = challanParty(s.cnYear, doc.challanId);
+        // A card document shown keeps the bank it debited; a new one takes the bank in force.
+        if (doc.card)
+            doc.cardBank = doc.id > 0 && m_shownCardBank > 0
+                               ? m_shownCardBank
+                               : CardBank::BankAccountOn(s.cnMaster, doc.identity.date);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantRunsTitle(), QStringLiteral("(Challan) "));
+        return false;
+    }
+    if (const Documents::Refusal r = check(m_profile, doc, m_sheet->grid()->objectName())) {
+        showRefusal(r);
+        return false;
+    }
+    // A return on the second tab is checked after the bill and written with it in one transaction;
+    // a saved return emptied of its lines is deleted with the bill's save.
+    std::optional<ProfileDocument> carried;
+    if (m_attachedSheet) {
+        if (m_attachedNumber->text().trimmed().toLongLong() <= 0) {
+            showRefusal(Documents::Refusal::info(m_profile.attached->messages.noNumber,
+                                                 m_profile.attached->messages.title,
+                                                 m_attachedNumber->objectName()));
+            return false;
+        }
+        const bool lines = m_attachedSheet->rows()->lineCount() > 0;
+        if (lines || (m_state == DocumentState::Editing && m_attachedId > 0))
+            carried = attachedOnScreen(doc);
+        if (lines) {
+            if (const Documents::Refusal r =
+                    check(*m_profile.attached, *carried, m_attachedSheet->grid()->objectName())) {
+                m_tabs->setCurrentIndex(1);
+                showRefusal(r);
+                return false;
+            }
+        }
+    }
+    const Connections cn = variantRunsFiles();
+    const Context ctx = sessionContext();
+    Settle settle;
+    if (m_profile.posting.billWise)
+        settle = [this](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, this); };
+    SaveResult saved;
+    if (carried) {
+        const PairResult pair =
+            savePair(cn, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, cn, doc), m_attachedKind,
+                     saveRequest(*m_profile.attached, m_attachedKind, ctx, cn, *carried), settle);
+        saved = pair.first;
+        saved.outcome = pair.outcome;
+        saved.refusal = pair.refusal;
+    } else {
+        saved = Entry::save(cn, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, cn, doc), settle);
+    }
+    if (saved.outcome != Outcome::Saved) {
+        if (saved.outcome == Outcome::Refused)
+            showRefusal(saved.refusal);
+        return false;
+    }
+    m_printNet = doc.footer.net;
+    // The next document starts on this one's date.
+    g().varLastDocDate = doc.identity.date;
+    reset();
+    m_printId = saved.written.id;
+    // The number the document was saved under (the next free one when another PC took the typed
+    // number meanwhile) stays in view, under its prefix.
+    m_frame->prefix->setText(saved.written.identity.prefix);
+    m_frame->number->setText(QString::number(saved.written.identity.docNo));
+    m_frame->prefix->setFocus();
+    return true;
+}
+
+bool VariantWindow::showDocument(qint64 id)
+{
+    const Globals& s = g();
+    Loaded loaded;
+    ShownParty shown;
+    ProfileFooter footer;
+    Loaded attached;
+    ProfileFooter attachedFooter;
+    StaleEdit::Loaded attachedLoaded;
+    qint64 attachedId = 0;
+    try {
+        const Stored stored = readStored(s.cnYear, m_kind.store, id);
+        if (!stored.found || stored.docId != m_profile.docId)
+            return false;
+        loaded = load(s.cnYear, m_kind, id,
+                      {s.cnYear, s.cnMaster, stored.identity.date, s.intCompId, s.intYearId, id});
+        if (!loaded.header.found)
+            return false;
+        readFooter(s.cnYear, m_profile, id, footer);
+        // The return the bill carries (its LinkId), when it is still one.
+        const Stored carried = m_attachedSheet && stored.linkId > 0
+                                   ? readStored(s.cnYear, m_attachedKind.store, stored.linkId)
+                                   : Stored{};
+        if (carried.found && carried.docId == m_profile.attached->docId) {
+            attached =
+                load(s.cnYear, m_attachedKind, stored.linkId,
+                     {s.cnYear, s.cnMaster, carried.identity.date, s.intCompId, s.intYearId, stored.linkId});
+            readFooter(s.cnYear, *m_profile.attached, stored.linkId, attachedFooter);
+            attachedLoaded = StaleEdit::read(s.cnYear, m_attachedKind.store.staleTables(), stored.linkId);
+            attachedId = stored.linkId;
+        }
+        m_loaded = StaleEdit::read(s.cnYear, m_kind.store.staleTables(), id);
+        shown = shownParty(s.cnYear, m_profile, id, loaded.header.party);
+        showParty(shown.partyId);
+        m_date->setDate(loaded.header.identity.date);
+        showHeaderBoxes(id);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantRunsTitle(), QStringLiteral("(Display) "));
+        return false;
+    }
+    m_id = id;
+    m_printId = id;
+    m_frame->prefix->setText(loaded.header.identity.prefix);
+    m_frame->number->setText(QString::number(loaded.header.identity.docNo));
+    m_date->setDate(loaded.header.identity.date);
+    // The document is on show before its mode is set: the mode keeps the party shown.
+    setState(DocumentState::Viewing);
+    if (m_cash)
+        (shown.cash ? m_cash : shown.card && m_card ? m_card : m_credit)->setChecked(true);
+    m_shownCardBank = shown.card ? loaded.header.party : 0;
+    if (m_attachedSheet) {
+        resetAttached();
+        if (attached.header.found) {
+            m_attachedId = attachedId;
+            m_attachedLoaded = attachedLoaded;
+            m_attachedPrefix->setText(attached.header.identity.prefix);
+            m_attachedNumber->setText(QString::number(attached.header.identity.docNo));
+            m_attachedDate->setDate(attached.header.identity.date);
+            m_attachedParty->setText(m_partyName->currentText());
+            m_attachedSheet->show(attached.lines, attachedFooter, attached.narration);
+        }
+    }
+    m_sheet->show(loaded.lines, footer, loaded.narration);
+    m_printNet = m_sheet->footer().net;
+    return true;
+}
+
+void VariantWindow::showParty(qint64 actId)
+{
+    const FoundAccount a = accountByKey(g().cnMaster, g().intCompId, actId);
+    m_partyCode->setText(a.code);
+    m_partyName->setEditText(a.name);
+    m_partyCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
+    readPartyKind();
+}
+
+bool VariantWindow::changeAllowed(bool deleting)
+{
+    try {
+        const QString why = lockedChange(m_profile, deleting, g().cnSys, g().intCompId);
+        if (why.isEmpty())
+            return true;
+        Msg::info(why);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantRunsTitle());
+    }
+    return false;
+}
+
+void VariantWindow::edit()
+{
+    if (m_state != DocumentState::Viewing || !changeAllowed(false) ||
+        !confirmChange(Change::Edit, {}, windowTitle(), m_date->date()))
+        return;
+    setState(DocumentState::Editing);
+    if (m_tabs)
+        m_tabs->setCurrentIndex(0);
+    // A bill made from a challan keeps the challan's switch: the challan moved its stock.
+    if (m_noStock)
+        m_noStock->setEnabled(m_challanId <= 0);
+    m_date->setFocus();
+}
+
+void VariantWindow::remove()
+{
+    if (m_state != DocumentState::Viewing || !changeAllowed(true) ||
+        !confirmChange(Change::Delete, m_profile.messages.confirmDelete, windowTitle(), m_date->date(), true))
+        return;
+    const Connections files = variantRunsFiles();
+    std::function<void(const Stored&)> removeInside;
+    std::function<Documents::Refusal(const Stored&)> checkInside;
+    const Context ctx = sessionContext();
+    // What the family removes besides, and the return the bill carries, go in the same transaction.
+    const bool withAttached = m_attachedSheet && m_attachedId > 0;
+    if (m_profile.removeInside || withAttached)
+        removeInside = [this, files, ctx, withAttached](const Stored&) {
+            if (m_profile.removeInside)
+                m_profile.removeInside(files.cnYear, m_id);
+            if (!withAttached)
+                return;
+            const Stored carried = readStored(files.cnYear, m_attachedKind.store, m_attachedId);
+            if (carried.found)
+                removeDocument(files, ctx, m_attachedKind, carried, m_attachedId);
+        };
+    if (m_profile.checkDelete)
+        checkInside = [this, files](const Stored&) { return m_profile.checkDelete(files.cnYear, m_id); };
+    const DeleteResult gone = Entry::remove(files, ctx, m_kind, m_id, m_loaded, removeInside, checkInside);
+    if (!gone.deleted) {
+        showRefusal(gone.refusal);
+        return;
+    }
+    reset();
+    m_frame->prefix->setFocus();
+}
+
+} // namespace Entry

@@ -1,0 +1,185 @@
+#include "TwoInOneProfiles.h"
+
+#include "SalesHeaderStore.h"
+#include "VariantWindow.h"
+#include "mdlRptFun.h"
+
+namespace Sales {
+
+namespace {
+
+using Documents::CellRule;
+using Documents::EditorKind;
+using Documents::ItemLine;
+using Entry::LoadRule;
+using Field = Documents::LineCalc::Field;
+
+// The columns of either grid: the bill's with its unit, the return's without; a stock column
+// unless the form has none.
+QList<Entry::ProfileColumn> twoInOneColumns(bool bill, bool stock)
+{
+    Entry::ProfileColumn qty = Entry::figureColumn("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty, 70);
+    // A quantity shows as typed (2 as 2), a rate and every amount with two decimals.
+    qty.rule = CellRule::Trimmed;
+    qty.decimals = 3;
+    QList<Entry::ProfileColumn> c{
+        {.key = "sr", .caption = "Sr.", .width = 30, .rule = CellRule::Serial, .load = LoadRule::None},
+        {.key = "code",
+         .caption = "Prod.Code",
+         .width = 70,
+         .editor = EditorKind::Text,
+         .load = LoadRule::ProductCode},
+        {.key = "name", .caption = "Product Name", .width = bill ? 260 : 300, .load = LoadRule::ProductName},
+    };
+    if (stock)
+        c << Entry::ProfileColumn{.key = "stock",
+                                  .caption = bill ? "Bal. Stk." : "Bal Stk",
+                                  .width = 70,
+                                  .rule = CellRule::Fixed,
+                                  .load = LoadRule::None};
+    c << qty;
+    if (bill)
+        c << Entry::ProfileColumn{.key = "unit", .caption = "Unit", .width = 60, .load = LoadRule::UnitName};
+    c << Entry::figureColumn("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate)
+      << Entry::figureColumn("amount", "Amount", "", &ItemLine::amount, Field::Amount, 95)
+      << Entry::figureColumn("discRate", "Disc Rate", "Disc1Rate", &ItemLine::discRate, Field::DiscRate, 70)
+      << Entry::figureColumn("discValue", "Disc value", "Disc1Val", &ItemLine::discValue, Field::DiscValue)
+      << Entry::figureColumn("total", "Tot Amount", "", &ItemLine::totAmount, {}, 95)
+      << Entry::ProfileColumn{
+             .key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"};
+    if (bill)
+        c << Entry::ProfileColumn{
+            .key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"};
+    return c;
+}
+
+// Discount on the gross; tax, additions and deductions on what the discount left.
+QList<Entry::ProfileCharge> twoInOneFooter(const QString& taxCaption)
+{
+    using Entry::ChargeBase;
+    using Entry::ChargeKind;
+    return {{ChargeKind::Discount, QStringLiteral("Discount"), ChargeBase::Gross, -1},
+            {ChargeKind::Tax, taxCaption, ChargeBase::AfterFirst, +1},
+            {ChargeKind::AddOther, QStringLiteral("Add Other"), ChargeBase::AfterFirst, +1},
+            {ChargeKind::LessOther, QStringLiteral("Less Other"), ChargeBase::AfterFirst, -1}};
+}
+
+// What both documents share: the grid's words, the product look-up, the line fill.
+void twoInOneCommon(Entry::Profile& p)
+{
+    p.caption = QStringLiteral("Sales Invoice (2 in one)");
+    p.headerFields = {QStringLiteral("txtRmk")};
+    p.grid.offerNewProduct = false;
+    // A product taken fills its line: quantity 1 at the party's sale rate, the stock column.
+    p.fillRateKind = mdlRptFun::SaleRate;
+    p.line.discOption = 1; // the line discount is a per cent of the amount
+    p.grid.productFirst = QString(Entry::kGridProductFirst);
+    p.grid.quantityFirst = true;
+    p.grid.amountFirst = true;
+    p.grid.totalNotAboveZero = QStringLiteral("Amount should not be less than or zero.");
+    p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
+    p.messages.noMainAccount = QStringLiteral("please select Sales Account.");
+    p.messages.dueBeforeDate =
+        QStringLiteral("The due date should be greather than or equal to document date");
+    p.partyRequired = true;
+    p.paymentChecksFirst = true;
+    p.defaults.mainAccount = 2; // the books' own sales account
+    p.defaults.taxKind = QStringLiteral("1");
+    p.debit = Entry::DebitAccount::CashOrCredit;
+    p.posting = {
+        .stock = true, .accounts = true, .billWise = true, .roundOffLine = false, .side = Entry::Side::Sale};
+    p.stockSwitch = Entry::StockSwitch::UnlessTicked;
+}
+
+Entry::ProfileHeaderBox twoInOneBox(const char* name, const char* caption, const char* stored,
+                                    bool date = false, int maxLength = 20)
+{
+    Entry::ProfileHeaderBox b;
+    b.name = QLatin1String(name);
+    b.label = QStringLiteral("Lbl") + b.name.mid(3);
+    b.caption = QLatin1String(caption);
+    b.stored = QLatin1String(stored);
+    b.date = date;
+    b.maxLength = maxLength;
+    return b;
+}
+
+} // namespace
+
+Entry::Profile twoInOneProfile(TwoInOne form)
+{
+    const bool reduced = form == TwoInOne::Reduced;
+    Entry::Profile ret;
+    twoInOneCommon(ret);
+    ret.docId = 11;
+    ret.formName = QStringLiteral("SalesReturn2in1");
+    ret.tabCaption = QStringLiteral("Re&turn");
+    ret.columns = twoInOneColumns(false, !reduced);
+    ret.footer = twoInOneFooter(QStringLiteral("S.Tax"));
+    ret.posting.side = Entry::Side::SalesReturn;
+    ret.posting.billWise = false;
+    // The netted form's return has no voucher of its own: the bill's carries it.
+    ret.posting.accounts = form != TwoInOne::Netted;
+    ret.posting.chargeLines = !reduced;
+    ret.headerBoxes = {twoInOneBox("TxtBillNo", "Old &Bill No", "BillNo"),
+                       twoInOneBox("DTPBillDate", "Bill Date", "BillDate", true)};
+    // A returned line is valued as of the bill it was sold on.
+    ret.fillRateDateBox = QStringLiteral("DTPBillDate");
+
+    Entry::Profile p;
+    twoInOneCommon(p);
+    p.docId = 7;
+    p.formName = form == TwoInOne::Full     ? QStringLiteral("FrmSalNRet")
+                 : form == TwoInOne::Netted ? QStringLiteral("FrmSalNRetNew")
+                                            : QStringLiteral("FrmSalNRetWm");
+    p.tabCaption = QStringLiteral("Sales &Bill");
+    p.columns = twoInOneColumns(true, true);
+    p.footer = twoInOneFooter(reduced ? QStringLiteral("R.S.T.") : QStringLiteral("Tax"));
+    p.roundNet = true;
+    // The reduced form posts its whole net to the sales account.
+    p.posting.chargeLines = !reduced;
+    p.captionKind = 7;
+    p.taxCaptionFromSettings = reduced;
+    p.debit = Entry::DebitAccount::CashCardOrCredit;
+    p.defaults.cash = reduced;
+    p.modeClearsParty = true;
+    p.numbering.askNew = QStringLiteral("Do you want to add new Sales bill?");
+    p.numbering.sharing = {SalesHeaderStore::kDeletedBillKind};
+    p.salesBillLocks = true;
+    p.attachedNet = form == TwoInOne::Netted ? Entry::AttachedNet::OffGross : Entry::AttachedNet::Beside;
+    p.headerBoxes = {twoInOneBox("TxtDcNo", "DC No", "DcNo"),
+                     twoInOneBox("DTPDCDate", "DC Date", "DcDate", true)};
+    if (!reduced) {
+        p.fieldSettingsKind = 7;
+        p.mainAccountTypes = {QStringLiteral("SALE")};
+        p.mainAccountCaption = QStringLiteral("Sales &Account :");
+        p.taxKinds = {{QStringLiteral("VAT"), 1},
+                      {QStringLiteral("CST"), 2},
+                      {QStringLiteral("LST"), 3},
+                      {QStringLiteral("RST"), 4}};
+        p.dueDays = true;
+        Entry::ProfileHeaderBox freight = twoInOneBox("CmbFrieghtType", "Frieght Type", "FreightType");
+        freight.choices = {{QStringLiteral("To Pay"), 1}, {QStringLiteral("Paid"), 2}};
+        freight.chosen = 1; // "Paid"
+        p.headerBoxes << twoInOneBox("TxtOrderNo", "&Order No", "PONo")
+                      << twoInOneBox("DTPOrderDate", "Order Date", "PODate", true)
+                      << twoInOneBox("TxtDispDocNo", "Dispatch Doc No", "DispDocNo")
+                      << twoInOneBox("DTPDispDocDate", "Dispatch Date", "DispDocDate", true)
+                      << twoInOneBox("TxtDispTrue", "Dispatch Through", "DispThrough", false, 50)
+                      << twoInOneBox("TxtDestination", "Destination", "Destination", false, 50)
+                      << twoInOneBox("TxtTermDelevary", "Terms Of Delivery", "TermsDelevary", false, 50)
+                      << freight << twoInOneBox("TxtFrieghtValue", "Frieght Value", "FreightVal", false, 12);
+    }
+    if (form == TwoInOne::Netted)
+        p.salesmanGroup = 23;
+    p.attached = std::make_shared<const Entry::Profile>(std::move(ret));
+    return p;
+}
+
+void registerTwoInOneProfiles()
+{
+    for (TwoInOne form : {TwoInOne::Full, TwoInOne::Netted, TwoInOne::Reduced})
+        Entry::registerProfile(twoInOneProfile(form));
+}
+
+} // namespace Sales

@@ -1,0 +1,632 @@
+// The two-in-one sales forms (a bill and its return on two tabs of one entry window): opened by
+// their entry-form names with each form's fields and defaults, the footers of both documents and
+// how the return's net meets the bill's, and a bill and a return typed at the keyboard: the line a
+// product fills, the grid's refusals, the rows moving up when a product is cleared, the payment
+// mode and the salesman.
+#include "Dialogs.h"
+#include "Dispatch.h"
+#include "FormRegistry.h"
+#include "FrmBilAdjDoc.h"
+#include "Globals.h"
+#include "GridRows.h"
+#include "ItemSheet.h"
+#include "MdlMisc.h"
+#include "MsgRecorder.h"
+#include "TestData.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "TwoInOneProfiles.h"
+#include "TypedKeys.h"
+#include "VariantWindow.h"
+#include "db/Query.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kTwoInOneParty = 150;
+constexpr qint64 kTwoInOneCash = 170;
+constexpr qint64 kTwoInOneSalesman = 180;
+
+void twoInOneSettle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+void twoInOneType(const QString& keys)
+{
+    TypedKeys::type(keys, twoInOneSettle);
+}
+
+QString twoInOneLine(const Documents::GridRows& rows, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < rows.columnCount(); ++c)
+        cells << rows.text(row, c);
+    return cells.join(u'|');
+}
+
+QString twoInOneTexts(QWidget* w, const QStringList& names)
+{
+    QStringList texts;
+    for (const QString& name : names) {
+        if (auto* l = w->findChild<QLabel*>(name))
+            texts << l->text();
+        else if (auto* b = w->findChild<QLineEdit*>(name))
+            texts << b->text();
+        else
+            texts << QStringLiteral("-");
+    }
+    return texts.join(u' ');
+}
+
+// The captions of a footer's four charges, by the labels of their rate boxes.
+QString twoInOneCaptions(QWidget* w, const QString& suffix)
+{
+    QStringList captions;
+    for (int i = 1; i <= 4; ++i) {
+        QWidget* box = w->findChild<QLineEdit*>(QStringLiteral("TxtRate%1").arg(i) + suffix);
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (box && l->buddy() == box)
+                captions << l->text();
+        }
+    }
+    return captions.join(u',');
+}
+
+QString twoInOneRows(const char* sql)
+{
+    return TestData::rowsText(g().cnYear, sql, {});
+}
+
+std::unique_ptr<Entry::VariantWindow> twoInOneOpen(const char* formDefName)
+{
+    const Dispatch::Route* route = Dispatch::routeFor(QLatin1String(formDefName));
+    if (!route)
+        return {};
+    auto* w = qobject_cast<Entry::VariantWindow*>(
+        FormRegistry::create(FormRequest{.formName = QString::fromLatin1(route->opens)}));
+    return std::unique_ptr<Entry::VariantWindow>(w);
+}
+
+} // namespace
+
+class TstTwoInOne : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void formsOpened_data();
+    void formsOpened();
+    void footers_data();
+    void footers();
+    void checksInOrder_data();
+    void checksInOrder();
+    void billAndReturnAtTheKeyboard();
+    void paymentModeAndSalesman();
+    void pairRolledBackTogether();
+    void cardBill();
+
+private:
+    TestDb m_db;
+};
+
+void TstTwoInOne::initTestCase()
+{
+    Globals& s = g();
+    s.cnMaster = m_db.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
+    s.cnSet = m_db.make(QStringLiteral("X1.sdb"), db::FileKind::Settings);
+    s.cnYear = m_db.make(QStringLiteral("T1_2.sdb"), db::FileKind::Year);
+    s.cnSys = m_db.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
+    db::exec(s.cnSys, "insert into NewMst (NewId, NewName, NewRes1, NewRes2) values (1, 'A', '', '')");
+    s.intCompId = 1;
+    s.intYearId = 2;
+    s.intUserId = 1;
+    s.intNoEditPass = 1;
+    s.strEngnDat = QStringLiteral("T1_2");
+    s.dtYearFrom = QDate(2024, 4, 1);
+    s.dtYearTo = QDate(2025, 3, 31);
+    s.varLastDocDate = QDate(2024, 5, 10);
+    TestData::Masters(s.cnMaster)
+        .account(kTwoInOneParty, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
+        .account(kTwoInOneCash, "Counter Cash", 2, {{"ActUsrCode1", "CA1"}})
+        .account(kTwoInOneSalesman, "Ramesh", 23, {{"ActUsrCode1", "SM1"}})
+        .account(181, "Suresh", 4, {{"ActUsrCode1", "SM2"}})
+        .product(160, "Basmati Rice", {{"PrdCode", "R1"}})
+        .product(161, "Sona Masuri", {{"PrdCode", "R2"}})
+        .product(162, "Toor Dal", {{"PrdCode", "D1"}})
+        .saleRate(160, "2024-04-01", 40)
+        .saleRate(160, "2024-04-01", 45, kTwoInOneParty)
+        .saleRate(161, "2024-04-01", 30)
+        .saleRate(162, "2024-04-01", 90)
+        // The old bill's date values a returned line: the rate of March is not the rate of May.
+        .saleRate(161, "2024-05-01", 32);
+    db::exec(
+        s.cnSet,
+        "insert into CapSet (CapSetId, NewId, DocId, FldCap2, FldCap3, FldCap4) values (1, 1, 7, 'Octroi', "
+        "'Freight', null)");
+    Sales::registerTwoInOneProfiles();
+}
+
+// Each entry-form name opens its form: the first bill of the year proposes no prefix and return
+// number 1; the reduced form starts on Cash without sales account, tax kind or freight, the other
+// two on Credit with freight "Paid", tax "VAT" and account 2; the reduced return has no stock
+// column.
+void TstTwoInOne::formsOpened_data()
+{
+    QTest::addColumn<QString>("formDef");
+    // cash, account tag, tax, freight, return qty column, salesman box, the bill's and the return's
+    // footer captions (the company's for the bill: its tax only on the reduced form)
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("full")
+        << "frmSalNRet"
+        << "cash 0|2|VAT|Paid|4|no salesman|Discount,Tax,Freight,|Discount,S.Tax,Add Other,Less Other";
+    QTest::newRow("netted, with a salesman")
+        << "frmSalNRetNew"
+        << "cash 0|2|VAT|Paid|4|salesman|Discount,Tax,Freight,|Discount,S.Tax,Add Other,Less Other";
+    QTest::newRow("reduced")
+        << "frmSalNRetWm"
+        << "cash 1|-|-|-|3|no salesman|Discount,Octroi,Freight,|Discount,S.Tax,Add Other,Less Other";
+}
+
+void TstTwoInOne::formsOpened()
+{
+    QFETCH(QString, formDef);
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneOpen(formDef.toLatin1().constData());
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QString("Sales Invoice (2 in one)"));
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    QVERIFY(tabs);
+    QCOMPARE(tabs->tabText(0) + "/" + tabs->tabText(1), QString("Sales &Bill/Re&turn"));
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->text(), QString());
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("TxtDocNoR"))->text(), QString("1"));
+    auto* account = w->findChild<QLineEdit*>(QStringLiteral("txtActCode"));
+    auto* tax = w->findChild<QComboBox*>(QStringLiteral("CboTax"));
+    auto* freight = w->findChild<QComboBox*>(QStringLiteral("CmbFrieghtType"));
+    const Entry::Profile& ret = *w->profile().attached;
+    const QString got =
+        QStringList{QStringLiteral("cash %1").arg(
+                        w->findChild<QRadioButton*>(QStringLiteral("optCash"))->isChecked()),
+                    account ? account->property("Tag").toString() : QStringLiteral("-"),
+                    tax ? tax->currentText() : QStringLiteral("-"),
+                    freight ? freight->currentText() : QStringLiteral("-"),
+                    QString::number(ret.column(Entry::kQtyKey)),
+                    w->findChild<QLineEdit*>(QStringLiteral("txtSalCode")) ? QStringLiteral("salesman")
+                                                                           : QStringLiteral("no salesman"),
+                    twoInOneCaptions(w.get(), QString()),
+                    twoInOneCaptions(w.get(), QStringLiteral("R"))}
+            .join(u'|');
+    QTEST(got, "expected");
+}
+
+// Both footers by the forms' recipe: a discount on the base, every other charge on the base less
+// the discount; the full form charges the bill's gross and takes the return off what is payable,
+// the netted form charges the bill less the return. A typed value gives its rate only on a base
+// above 0 (else the rate keeps its figure). Rounded to the rupee upwards where asked.
+void TstTwoInOne::footers_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<double>("gross");
+    QTest::addColumn<double>("returned");
+    QTest::addColumn<QList<double>>("rates");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<double>("typedValue");
+    QTest::addColumn<bool>("rounded");
+    QTest::addColumn<QString>("expected"); // rates | values | round net payable
+
+    const int full = int(Sales::TwoInOne::Full);
+    const int netted = int(Sales::TwoInOne::Netted);
+    QTest::newRow("full: the return off the net")
+        << full << 1000.0 << 100.0 << QList<double>{10, 4, 0, 0} << -1 << 0.0 << false
+        << "10.00 4.00 0.00 0.00 | 100.00 36.00 0.00 0.00 | 0.00 936.00 836.00";
+    QTest::newRow("netted: the return off the gross")
+        << netted << 1000.0 << 100.0 << QList<double>{10, 4, 0, 0} << -1 << 0.0 << false
+        << "10.00 4.00 0.00 0.00 | 90.00 32.40 0.00 0.00 | 0.00 842.40 900.00";
+    QTest::newRow("a discount value typed")
+        << full << 1000.0 << 0.0 << QList<double>{0, 4, 2, 1} << 0 << 50.0 << false
+        << "5.00 4.00 2.00 1.00 | 50.00 38.00 19.00 9.50 | 0.00 997.50 997.50";
+    QTest::newRow("a tax value typed on everything discounted")
+        << full << 1000.0 << 0.0 << QList<double>{100, 4, 0, 0} << 1 << 5.0 << false
+        << "100.00 4.00 0.00 0.00 | 1000.00 5.00 0.00 0.00 | 0.00 5.00 5.00";
+    QTest::newRow("netted: a return above the bill")
+        << netted << 1000.0 << 1200.0 << QList<double>{3, 0, 0, 0} << 0 << 10.0 << false
+        << "3.00 0.00 0.00 0.00 | 10.00 0.00 0.00 0.00 | 0.00 -210.00 -200.00";
+    QTest::newRow("rounded up to the rupee")
+        << full << 936.2 << 0.0 << QList<double>{0, 0, 0, 0} << -1 << 0.0 << true
+        << "0.00 0.00 0.00 0.00 | 0.00 0.00 0.00 0.00 | 0.80 937.00 937.00";
+}
+
+void TstTwoInOne::footers()
+{
+    QFETCH(int, form);
+    QFETCH(double, gross);
+    QFETCH(double, returned);
+    QFETCH(QList<double>, rates);
+    QFETCH(int, typed);
+    QFETCH(double, typedValue);
+    QFETCH(bool, rounded);
+    Documents::ItemLine line;
+    line.totAmount = gross;
+    Entry::ProfileFooter f;
+    f.rates = rates;
+    f.values.fill(0.0, 4);
+    f.typed = typed;
+    if (typed >= 0)
+        f.values[typed] = typedValue;
+    f.attachedNet = returned;
+    std::function<double(double)> round;
+    if (rounded)
+        round = [](double net) { return MdlMisc::RoundAmountBy(net, QStringLiteral("6"), 1); };
+    Entry::calcFooter(Sales::twoInOneProfile(Sales::TwoInOne(form)), {line}, f, round);
+    QStringList rateTexts;
+    QStringList valueTexts;
+    for (int i = 0; i < 4; ++i) {
+        rateTexts << QString::number(f.rates[i], 'f', 2);
+        valueTexts << QString::number(f.values[i], 'f', 2);
+    }
+    const QString got = rateTexts.join(u' ') + " | " + valueTexts.join(u' ') + " | " +
+                        QString::number(f.round, 'f', 2) + " " + QString::number(f.net, 'f', 2) + " " +
+                        QString::number(f.payable, 'f', 2);
+    QTEST(got, "expected");
+}
+
+// The checks before a save, in order: each row breaks one more rule of a bill that passes them all
+// (the earliest broken rule is told, with the grid's row where it names one).
+void TstTwoInOne::checksInOrder_data()
+{
+    QTest::addColumn<QString>("broken");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << QString("") << QString("|-1");
+    QTest::newRow("due date") << QString("due")
+                              << QString("The due date should be greather than or equal to document date|-1");
+    QTest::newRow("a line's total") << QString("due total") << QString("Total Amount can not be zero.|1");
+    QTest::newRow("no lines") << QString("due total lines")
+                              << QString("Please select at least one product.|0");
+    QTest::newRow("number") << QString("due total lines number")
+                            << QString("Please enter the document number.|-1");
+    QTest::newRow("sales account") << QString("due total lines number account")
+                                   << QString("please select Sales Account.|-1");
+    QTest::newRow("card bank") << QString("due total lines number account card")
+                               << QString(
+                                      "Bank account for Credit Card not defined.\nPlease define the Bank|-1");
+    QTest::newRow("party") << QString("due total lines number account card party")
+                           << QString("Please select the party.|-1");
+}
+
+void TstTwoInOne::checksInOrder()
+{
+    QFETCH(QString, broken);
+    const Entry::Profile p = Sales::twoInOneProfile(Sales::TwoInOne::Full);
+    const QStringList rules = broken.split(u' ', Qt::SkipEmptyParts);
+    Entry::ProfileDocument d;
+    d.partyId = rules.contains("party") ? 0 : kTwoInOneParty;
+    d.card = rules.contains("card");
+    d.mainAccount = rules.contains("account") ? 0 : 2;
+    d.identity.docNo = rules.contains("number") ? 0 : 7;
+    d.identity.date = QDate(2024, 5, 10);
+    d.identity.dueDate = rules.contains("due") ? QDate(2024, 5, 9) : QDate(2024, 5, 10);
+    QStringList line(p.columns.size());
+    line[p.column(Entry::kTotalKey)] = QStringLiteral("90.00");
+    if (!rules.contains("lines")) {
+        d.lines << line;
+        line[p.column(Entry::kTotalKey)] =
+            rules.contains("total") ? QStringLiteral("0.00") : QStringLiteral("5.00");
+        d.lines << line;
+    }
+    d.footer.net = 95;
+    const Documents::Refusal r = Entry::check(p, d, QStringLiteral("Fg"));
+    QTEST(QString(r.text + "|" + QString::number(r.row)), "expected");
+}
+
+// A new bill of the full form at the keyboard: a product by code fills its line at the party's rate
+// with quantity 1.00 and a new row; a rate typed works the line out; a rate of 0 is refused without
+// a word; the grid refuses a figure before the product and after a zero quantity; an unknown name
+// and code are refused with their words; a cleared product in the middle moves the rows below up;
+// the return's line is valued as of the old bill's date, its net reaches the bill's footer, and its
+// discount leaves the bill's boxes as they were.
+void TstTwoInOne::billAndReturnAtTheKeyboard()
+{
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneOpen("frmSalNRet");
+    QVERIFY(w);
+    w->resize(1366, 740);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    twoInOneType(QStringLiteral("\r\r"));
+    QCOMPARE(answers.last().text, QString("Do you want to add new Sales bill?"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
+    twoInOneType(QStringLiteral("\rGUP01\r"));
+    Documents::GridRows& rows = *w->rows();
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    twoInOneType(QStringLiteral("R1\r"));
+    // Sr, code, name, stock, qty, unit, rate, amount, disc rate, disc value, total, PrdId, UnitId.
+    QCOMPARE(twoInOneLine(rows, 0), QString("1|R1|Basmati Rice|0.00|1.00||45.00|45.00|||45.00|160|"));
+    QCOMPARE(rows.rowCount(), 2);
+
+    // A figure on the empty row waits for its product.
+    answers.clear();
+    grid->setCurrentIndex(grid->model()->index(1, 4));
+    twoInOneType(QStringLiteral("5"));
+    QCOMPARE(answers.last().text, QString("Please select the product first."));
+
+    // Quantity 2, discount 10 %, rate 12.5: 25.00, 2.50, 22.50. A rate of 0 is refused silently.
+    grid->setCurrentIndex(grid->model()->index(0, 8));
+    twoInOneType(QStringLiteral("10\r"));
+    grid->setCurrentIndex(grid->model()->index(0, 4));
+    twoInOneType(QStringLiteral("2\r"));
+    grid->setCurrentIndex(grid->model()->index(0, 6));
+    answers.clear();
+    twoInOneType(QStringLiteral("0\r"));
+    QCOMPARE(answers.count(), 0);
+    // The editor stays open on the refused rate.
+    QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) &&
+            grid->isAncestorOf(QApplication::focusWidget()));
+    TypedKeys::press(Qt::Key_Backspace);
+    twoInOneType(QStringLiteral("12.5\r"));
+    QCOMPARE(twoInOneLine(rows, 0), QString("1|R1|Basmati Rice|0.00|2||12.50|25.00|10.00|2.50|22.50|160|"));
+
+    // Two more lines by code; an unknown code is refused.
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    twoInOneType(QStringLiteral("R2\r"));
+    grid->setCurrentIndex(grid->model()->index(2, 1));
+    answers.clear();
+    twoInOneType(QStringLiteral("ZZ\r"));
+    QCOMPARE(answers.last().text, QString("There is no product with this code!"));
+    // The editor keeps the code typed, to be mended.
+    TypedKeys::press(Qt::Key_Backspace);
+    TypedKeys::press(Qt::Key_Backspace);
+    twoInOneType(QStringLiteral("D1\r"));
+    QCOMPARE(rows.lineCount(), 3);
+    // An unknown name is refused with the name typed.
+    grid->setCurrentIndex(grid->model()->index(3, 2));
+    answers.clear();
+    twoInOneType(QStringLiteral("no such rice\r"));
+    QCOMPARE(answers.last().text, QString("The following product not found in master.\nno such rice"));
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    TypedKeys::press(Qt::Key_Backspace);
+    twoInOneType(QStringLiteral("\r"));
+    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QString("144.50"));
+
+    // The middle line's product cleared: the line below moves up and the serials run 1, 2.
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    TypedKeys::press(Qt::Key_Backspace);
+    twoInOneSettle();
+    TypedKeys::press(Qt::Key_Backspace);
+    twoInOneSettle();
+    twoInOneType(QStringLiteral("\r"));
+    QCOMPARE(rows.lineCount(), 2);
+    QCOMPARE(rows.text(1, 0) + rows.text(1, 1) + "|" + rows.text(2, 0), QString("2D1|3"));
+
+    // The return: its line valued as of the old bill's date, its net off what is payable.
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    tabs->setCurrentIndex(1);
+    w->findChild<QDateEdit*>(QStringLiteral("DTPBillDate"))->setDate(QDate(2024, 4, 20));
+    auto* returnGrid = w->findChild<QTableView*>(QStringLiteral("FgR"));
+    returnGrid->setFocus();
+    returnGrid->setCurrentIndex(returnGrid->model()->index(0, 1));
+    twoInOneType(QStringLiteral("R2\r"));
+    Documents::GridRows& returned = *w->attachedSheet()->rows();
+    QCOMPARE(twoInOneLine(returned, 0), QString("1|R2|Sona Masuri|0.00|1.00|30.00|30.00|||30.00|161"));
+    const QStringList bill{QStringLiteral("LblGross"),     QStringLiteral("TxtRate1"),
+                           QStringLiteral("TxtVal1"),      QStringLiteral("LblNet"),
+                           QStringLiteral("lblSalRetAmt"), QStringLiteral("lblAmtPay")};
+    QCOMPARE(twoInOneTexts(w.get(), bill), QString("112.50 0.00 0.00 112.50 30.00 82.50"));
+    w->findChild<QLineEdit*>(QStringLiteral("TxtVal1R"))->setFocus();
+    twoInOneType(QStringLiteral("3\r"));
+    QCOMPARE(twoInOneTexts(w.get(), {QStringLiteral("TxtRate1R"), QStringLiteral("LblNetR")}),
+             QString("10.00 27.00"));
+    QCOMPARE(twoInOneTexts(w.get(), bill), QString("112.50 0.00 0.00 112.50 27.00 85.50"));
+
+    // Saved together: the return after the bill, the bill's LinkId naming it, each with its lines,
+    // stock and voucher (the return's credits the party).
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(twoInOneRows(
+                 "select SPId, DocId, DocPref, DocNo, Act1Id, LinkId, DiscVal, BillNo from SP order by SPId"),
+             QString("1|7||1|150|2|0|;2|11||1|150|0|3|"));
+    QCOMPARE(twoInOneRows("select SPId, SrNo, PrdId, Qty, Rate from SPDet order by SPId, SrNo"),
+             QString("1|1|160|2|12.5;1|2|162|1|90;2|1|161|1|30"));
+    QCOMPARE(twoInOneRows("select DocId, ActId, ActEffect, DocAmt from File1 order by File1Id"),
+             QString("7|150|1|112.5;11|150|2|27"));
+    QCOMPARE(twoInOneRows("select count(*) from SF2"), QString("3"));
+    // The next bill proposes the next return number.
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("TxtDocNoR"))->text(), QString("2"));
+
+    // Shown again with its return.
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    twoInOneType(QStringLiteral("\r1\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(returned.lineCount(), 1);
+    QCOMPARE(twoInOneTexts(w.get(), bill), QString("112.50 0.00 0.00 112.50 27.00 85.50"));
+
+    // Edited, its return emptied: the return goes with its stock and voucher in the bill's save.
+    grid->setFocus();
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Editing));
+    tabs->setCurrentIndex(1);
+    returnGrid->setFocus();
+    returnGrid->setCurrentIndex(returnGrid->model()->index(0, 1));
+    TypedKeys::press(Qt::Key_Backspace);
+    twoInOneSettle();
+    TypedKeys::press(Qt::Key_Backspace);
+    twoInOneSettle();
+    twoInOneType(QStringLiteral("\r"));
+    QCOMPARE(returned.lineCount(), 0);
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(twoInOneRows("select SPId, DocId, LinkId from SP order by SPId"), QString("1|7|0"));
+    QCOMPARE(twoInOneRows("select DocId, DocAmt from File1 order by File1Id"), QString("7|112.5"));
+    QCOMPARE(twoInOneRows("select count(*) from SF2"), QString("2"));
+}
+
+// A cash account's code is a party only under Cash; a mode chosen on a new bill empties its party
+// and lists the mode's parties; a salesman's code outside the salesmen's group is refused.
+void TstTwoInOne::paymentModeAndSalesman()
+{
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneOpen("frmSalNRetNew");
+    QVERIFY(w);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    twoInOneType(QStringLiteral("X\r\r\rCA1\r"));
+    QCOMPARE(answers.last().text, QString("There is no party with this code."));
+    auto* code = w->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    code->setText(QStringLiteral("GUP01"));
+    twoInOneType(QStringLiteral("\r"));
+    QCOMPARE(code->property("Tag").toString(), QString("150"));
+    w->findChild<QRadioButton*>(QStringLiteral("optCash"))->setChecked(true);
+    QCOMPARE(code->text() + "|" + code->property("Tag").toString(), QString("|"));
+    answers.clear();
+    code->setFocus();
+    code->setText(QStringLiteral("CA1"));
+    twoInOneType(QStringLiteral("\r"));
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(code->property("Tag").toString(), QString("170"));
+
+    auto* salesman = w->findChild<QLineEdit*>(QStringLiteral("txtSalCode"));
+    salesman->setFocus();
+    twoInOneType(QStringLiteral("SM2\r"));
+    QCOMPARE(answers.last().text, QString("There is no SalesMan with this code."));
+    salesman->setText(QStringLiteral("sm1"));
+    twoInOneType(QStringLiteral("\r"));
+    QCOMPARE(salesman->property("Tag").toString(), QString("180"));
+    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbSalMan"))->currentText(), QString("Ramesh"));
+}
+
+// A failure while the return is written rolls the bill back with it; the typed bill and return
+// stay on screen and a second Save writes both. The reduced form posts its whole net to the
+// sales account, whatever its footer.
+void TstTwoInOne::pairRolledBackTogether()
+{
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneOpen("frmSalNRetWm");
+    QVERIFY(w);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    const QString before = twoInOneRows("select count(*) from SP");
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    twoInOneType(QStringLiteral("W\r\r\rCA1\r"));
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    twoInOneType(QStringLiteral("D1\r"));
+    w->findChild<QLineEdit*>(QStringLiteral("TxtRate1"))->setFocus();
+    twoInOneType(QStringLiteral("10\r"));
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    auto* returnGrid = w->findChild<QTableView*>(QStringLiteral("FgR"));
+    returnGrid->setFocus();
+    returnGrid->setCurrentIndex(returnGrid->model()->index(0, 1));
+    twoInOneType(QStringLiteral("R1\r"));
+
+    db::exec(g().cnYear, "create trigger returnFails before insert on SP when new.DocId = 11 "
+                         "begin select raise(abort, 'disk I/O'); end");
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QVERIFY(answers.last().text.contains(QStringLiteral("disk I/O")));
+    QCOMPARE(twoInOneRows("select count(*) from SP"), before);
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
+    QCOMPARE(w->rows()->lineCount() + w->attachedSheet()->rows()->lineCount(), 2);
+
+    db::exec(g().cnYear, "drop trigger returnFails");
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(
+        twoInOneRows(
+            "select b.DocNo, b.Act1Id, b.CNTId, r.DocId, r.DocNo from SP b join SP r on r.SPId = b.LinkId "
+            "where b.DocPref = 'W'"),
+        QString("1|1|170|11|1"));
+    QCOMPARE(twoInOneRows("select coalesce(f2.ChqNo, ''), f2.ActId, f2.Amt from File2 f2 join File1 f1 on "
+                          "f1.File1Id = f2.File1Id where f1.DocPref = 'W' and "
+                          "f1.DocId = '7'"),
+             QString("|2|81"));
+
+    // Deleted: the bill and its return with everything they posted, in one transaction.
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    twoInOneType(QStringLiteral("W\r1\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    answers.clear();
+    TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(answers.shown().first().text, QString("Are you sure to delete the bill?"));
+    QCOMPARE(twoInOneRows("select count(*) from SP"), before);
+    QCOMPARE(twoInOneRows("select count(*) from File1 where DocPref = 'W' or DocId = '11'"), QString("0"));
+    QCOMPARE(twoInOneRows("select count(*) from SPDet where SPId not in (select SPId from SP)"),
+             QString("0"));
+    QCOMPARE(
+        twoInOneRows("select count(*) from SF1 where SF1Id not in (select MdlToTrnId from MdlsDefM where "
+                     "EngnId = 2)"),
+        QString("0"));
+}
+
+// A card bill debits the bank that the card definitions name on its date, the customer kept apart;
+// without a definition on or before the date it is refused. Shown again it comes back on Card.
+void TstTwoInOne::cardBill()
+{
+    TestData::Masters(g().cnMaster).account(190, "State Bank", 3).account(191, "City Bank", 3);
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneOpen("frmSalNRet");
+    QVERIFY(w);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    twoInOneType(QStringLiteral("C\r\r"));
+    auto* date = w->findChild<QDateEdit*>(QStringLiteral("dtpDate"));
+    date->setDate(QDate(2024, 11, 15));
+    Q_EMIT date->editingFinished(); // the due date follows
+    w->findChild<QRadioButton*>(QStringLiteral("optCard"))->setChecked(true);
+    auto* code = w->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    code->setFocus();
+    twoInOneType(QStringLiteral("GUP01\r"));
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    twoInOneType(QStringLiteral("D1\r"));
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(answers.last().text,
+             QString("Bank account for Credit Card not defined.\nPlease define the Bank"));
+
+    db::execBatch(
+        g().cnMaster,
+        "insert into ActDef2 (ActDef2Id, NewId, CrdDate, CrdActId1, CrdActId2) values (?, 1, ?, ?, 0)",
+        {{1, "2024-04-01", 190}, {2, "2024-10-01", 191}});
+    grid->setFocus();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(twoInOneRows("select Act1Id, CNTId from SP where DocPref = 'C'"), QString("191|150"));
+    QCOMPARE(twoInOneRows("select ActId, DocAmt from File1 where DocPref = 'C'"), QString("191|90"));
+
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    twoInOneType(QStringLiteral("C\r1\r"));
+    QVERIFY(w->findChild<QRadioButton*>(QStringLiteral("optCard"))->isChecked());
+    QCOMPARE(code->text(), QString("GUP01"));
+}
+
+ZENTAVO_TEST_MAIN(TstTwoInOne)
+#include "tst_twoinone.moc"
