@@ -28,6 +28,9 @@ void registerForms()
     FormRegistry::add(QStringLiteral("frmChqInfo"), [](const FormRequest&) -> QWidget* {
         return new frmDataJob(frmDataJob::Job::ChequeDetails);
     });
+    FormRegistry::add(QStringLiteral("frmUpDatabase"), [](const FormRequest&) -> QWidget* {
+        return new frmDataJob(frmDataJob::Job::Repairs);
+    });
     FormRegistry::add(QStringLiteral("FrmReNumVchr"), [](const FormRequest&) -> QWidget* {
         return new FrmReNumVchr(YearEnd::OpenYear::current(), g().cnSet1);
     });
