@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "frmBillWiseRepair.h"
 #include "frmDataJob.h"
+#include "frmDataMng.h"
 #include "frmGenYear.h"
 #include "frmMerge.h"
 #include "frmReproc.h"
@@ -27,6 +28,12 @@ void registerForms()
     });
     FormRegistry::add(QStringLiteral("frmChqInfo"), [](const FormRequest&) -> QWidget* {
         return new frmDataJob(frmDataJob::Job::ChequeDetails);
+    });
+    FormRegistry::add(QStringLiteral("frmUpDatabase"), [](const FormRequest&) -> QWidget* {
+        return new frmDataJob(frmDataJob::Job::Repairs);
+    });
+    FormRegistry::add(QStringLiteral("frmDataMng"), [](const FormRequest&) -> QWidget* {
+        return new frmDataMng(YearEnd::OpenYear::current());
     });
     FormRegistry::add(QStringLiteral("FrmReNumVchr"), [](const FormRequest&) -> QWidget* {
         return new FrmReNumVchr(YearEnd::OpenYear::current(), g().cnSet1);

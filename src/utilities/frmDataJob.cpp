@@ -1,6 +1,7 @@
 #include "frmDataJob.h"
 
 #include "ChequeDetailsCopy.h"
+#include "DataRepairs.h"
 #include "FormButtons.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
@@ -13,25 +14,59 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+struct DataJobText
+{
+    const char* formName;
+    const char* title;
+    const char* note;
+    const char* run;
+};
+
+DataJobText dataJobText(frmDataJob::Job job)
+{
+    switch (job) {
+    case frmDataJob::Job::RateDates:
+        return {"frmRateDateSet", "Set product rate date",
+                "Dates each product's earliest rate definition, when it lies before the year, on the year's "
+                "first day.",
+                "&Run"};
+    case frmDataJob::Job::ChequeDetails:
+        return {
+            "frmChqInfo", "Cheque Details",
+            "Gives every line of this year's receipts and payments the cheque number, date and bank of its "
+            "voucher.",
+            "&Run"};
+    case frmDataJob::Job::Repairs:
+        break;
+    }
+    return {
+        "frmUpDatabase", "Update Database",
+        "Checks the open company's data and repairs what is found wrong: prefixes of blanks, opening stock "
+        "of products that are gone, vouchers dated outside the year, the standard accounts, cash memos that "
+        "lost their lines, documents without lines and postings that belong to no document. What would be "
+        "changed is listed before anything is.",
+        "&Update"};
+}
+
+} // namespace
 
 frmDataJob::frmDataJob(Job job, QWidget* parent) : QWidget(parent), m_job(job)
 {
-    const bool rates = job == Job::RateDates;
-    setObjectName(rates ? QStringLiteral("frmRateDateSet") : QStringLiteral("frmChqInfo"));
-    setWindowTitle(rates ? QStringLiteral("Set product rate date") : QStringLiteral("Cheque Details"));
+    const DataJobText text = dataJobText(job);
+    setObjectName(QString::fromLatin1(text.formName));
+    setWindowTitle(QString::fromLatin1(text.title));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* box = new QVBoxLayout(this);
-    auto* note =
-        new QLabel(rates ? QStringLiteral("Dates each product's earliest rate definition, when it lies "
-                                          "before the year, on the year's first day.")
-                         : QStringLiteral("Gives every line of this year's receipts and payments the "
-                                          "cheque number, date and bank of its voucher."),
-                   this);
+    auto* note = new QLabel(QString::fromLatin1(text.note), this);
     note->setWordWrap(true);
     box->addWidget(note);
     txtReport = RunReportBox::make(this, QStringLiteral("txtReport"));
     box->addWidget(txtReport, 1);
-    cmdRun = FormButtons::make(QStringLiteral("&Run"), QStringLiteral("cmdRun"), this);
+    cmdRun = FormButtons::make(QString::fromLatin1(text.run), QStringLiteral("cmdRun"), this);
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
     box->addLayout(FormButtons::row({cmdRun, cmdClose}));
     connect(cmdRun, &QPushButton::clicked, this, &frmDataJob::run);
@@ -42,6 +77,10 @@ frmDataJob::frmDataJob(Job job, QWidget* parent) : QWidget(parent), m_job(job)
 
 void frmDataJob::run()
 {
+    if (m_job == Job::Repairs) {
+        runRepairs();
+        return;
+    }
     const YearEnd::OpenYear open = YearEnd::OpenYear::current();
     if (m_job == Job::RateDates) {
         const QString first = open.from.toString(QStringLiteral("dd-MM-yyyy"));
@@ -64,4 +103,38 @@ void frmDataJob::run()
         return;
     WorkProgressDialog progress(windowTitle(), QString(), false);
     txtReport->setPlainText(YearEndRun::reportText({ChequeDetailsCopy::run(open, &progress)}));
+}
+
+void frmDataJob::runRepairs()
+{
+    const YearEnd::OpenYear open = YearEnd::OpenYear::current();
+    QList<YearEnd::StepReport> preview;
+    {
+        WorkProgressDialog progress(windowTitle(), QStringLiteral("Checking the data..."), false);
+        preview = DataRepairs::run(open, DataRepairs::Mode::Preview, &progress);
+    }
+    if (!DataRepairs::anythingToDo(preview)) {
+        txtReport->setPlainText(YearEndRun::reportText(preview));
+        Msg::info(QStringLiteral("The data needs no repair."), QStringLiteral("Informative message"));
+        return;
+    }
+    txtReport->setPlainText(QStringLiteral("The repairs would make these changes:\n\n") +
+                            YearEndRun::reportText(preview));
+    if (!Msg::askYesNo(QStringLiteral("Carry out the repairs listed?"),
+                       QStringLiteral("Confirmation question")))
+        return;
+    QList<YearEnd::StepReport> done;
+    {
+        WorkProgressDialog progress(windowTitle(), QStringLiteral("Repairing the data..."), false);
+        done = DataRepairs::run(open, DataRepairs::Mode::Apply, &progress);
+    }
+    txtReport->setPlainText(YearEndRun::reportText(done));
+    const bool failed =
+        std::any_of(done.cbegin(), done.cend(), [](const YearEnd::StepReport& r) { return r.failed; });
+    if (failed)
+        Msg::critical(
+            QStringLiteral("Some repairs could not be made; the report lists them. The others were made."),
+            QStringLiteral("Informative message"));
+    else
+        Msg::info(QStringLiteral("Database update is complete."), QStringLiteral("Informative message"));
 }

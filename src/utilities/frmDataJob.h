@@ -1,5 +1,6 @@
 // A data management job in a window of its own: what it does, a Run button that asks first, and
-// what the run did below. The rate date job and the cheque details copy are such jobs.
+// what the run did below. The rate date job, the cheque details copy and the database update's
+// repairs (which list what they would change before they ask) are such jobs.
 #pragma once
 
 #include <QWidget>
@@ -11,7 +12,7 @@ class frmDataJob : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Job { RateDates, ChequeDetails };
+    enum class Job { RateDates, ChequeDetails, Repairs };
     explicit frmDataJob(Job job, QWidget* parent = nullptr);
 
     QPushButton* cmdRun = nullptr;
@@ -21,5 +22,7 @@ public:
     void run();
 
 private:
+    void runRepairs();
+
     Job m_job;
 };

@@ -6,10 +6,13 @@
 #include "Transaction.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace db {
 namespace {
@@ -139,6 +142,48 @@ bool parseCreateTable(const QString& statement, TableDecl* decl)
     return true;
 }
 
+QStringList stepScripts(const QString& kind)
+{
+    QDir dir(kSchemaRoot + kind + QStringLiteral("/steps"));
+    QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (QString& f : files)
+        f = dir.filePath(f);
+    return files;
+}
+
+namespace {
+
+// The number a step's file name starts with ("003-tax-kinds.sql" is step 3).
+int schemaStepNumber(const QString& script)
+{
+    return QFileInfo(script).fileName().section(u'-', 0, 0).toInt();
+}
+
+} // namespace
+
+int lastStep(const QString& kind)
+{
+    const QStringList steps = stepScripts(kind);
+    return steps.isEmpty() ? 0 : schemaStepNumber(steps.last());
+}
+
+int stepsDone(const QSqlDatabase& cn)
+{
+    if (!exists(cn,
+                QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'SchemaSteps'")))
+        return 0;
+    return scalar(cn, QStringLiteral("SELECT coalesce(max(Step), 0) FROM SchemaSteps")).toInt();
+}
+
+int runStepsAgain(const QSqlDatabase& cn, const QString& kind)
+{
+    int changed = 0;
+    for (const QString& step : stepScripts(kind))
+        for (const QString& statement : splitStatements(readScript(step)))
+            changed += std::max(0, exec(cn, statement).numRowsAffected());
+    return changed;
+}
+
 QStringList schemaScripts(const QString& kind)
 {
     QDir dir(kSchemaRoot + kind);
@@ -160,6 +205,10 @@ int schemaScriptsHash(const QString& kind, bool withRows)
     for (const QString& script : schemaScripts(kind))
         if (withRows || !script.endsWith(QStringLiteral(".rows.sql")))
             hash.addData(readScript(script).toUtf8());
+    // A fresh file records the steps as done: a template made before a step was added is stale.
+    if (withRows)
+        for (const QString& step : stepScripts(kind))
+            hash.addData(QFileInfo(step).fileName().toUtf8());
     const QByteArray digest = hash.result();
     const quint32 first = (quint32(quint8(digest[0])) << 24) | (quint32(quint8(digest[1])) << 16) |
                           (quint32(quint8(digest[2])) << 8) | quint32(quint8(digest[3]));
@@ -180,6 +229,8 @@ int freshFileStamp(const QString& kind)
 
 bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)
 {
+    if (stepsDone(cn) < lastStep(kind))
+        return false;
     bool contentStatements = false;
     static const QRegularExpression index(
         QStringLiteral(R"(^\s*CREATE\s+(?:UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s+("[^"]+"|\w+))"),
@@ -215,6 +266,47 @@ int formatGeneration(const QSqlDatabase& cn)
     const int mark = scalar(cn, QStringLiteral("PRAGMA application_id")).toInt();
     return (mark & int(0xffff0000U)) == kApplicationMark ? (mark & 0xffff) : 0;
 }
+
+namespace {
+
+// The data steps the file has not had, each recorded as done; a file just made from this build's
+// scripts has them all already. Runs inside the upgrade's transaction.
+void applySchemaSteps(const QSqlDatabase& cn, const QString& kind, bool created)
+{
+    const QStringList steps = stepScripts(kind);
+    if (steps.isEmpty())
+        return;
+    exec(cn, QStringLiteral("CREATE TABLE IF NOT EXISTS SchemaSteps (Step INTEGER PRIMARY KEY, Name TEXT, "
+                            "DoneOn TEXT)"));
+    const int done = stepsDone(cn);
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    for (const QString& step : steps) {
+        const int number = schemaStepNumber(step);
+        if (number <= done)
+            continue;
+        const QString name = QFileInfo(step).completeBaseName();
+        if (!created) {
+            for (const QString& statement : splitStatements(readScript(step))) {
+                try {
+                    exec(cn, statement);
+                } catch (const DbError& e) {
+                    if (isBusyCode(e.number()) || isDamagedCode(e.number()))
+                        throw; // another PC's lock, a damaged file: reported as such
+                    throw DbError(
+                        QStringLiteral("The data file '%1' could not be brought up to this version of the "
+                                       "program: its upgrade step '%2' failed (%3). The file has not been "
+                                       "changed.")
+                            .arg(QDir::toNativeSeparators(filePath(cn)), name, e.description()),
+                        e.number(), e.statement(), QStringLiteral("Zentavo"));
+                }
+            }
+        }
+        exec(cn, QStringLiteral("INSERT INTO SchemaSteps (Step, Name, DoneOn) VALUES (?, ?, ?)"),
+             {number, name, now});
+    }
+}
+
+} // namespace
 
 void applySchema(const QSqlDatabase& cn, const QString& kind, bool created)
 {
@@ -259,6 +351,7 @@ void applySchema(const QSqlDatabase& cn, const QString& kind, bool created)
             }
         }
     }
+    applySchemaSteps(cn, kind, created);
     // PRAGMA values cannot be bound; the stamp and the mark are our own numbers.
     exec(cn, QStringLiteral("PRAGMA user_version = %1").arg(schemaStamp(kind)));
     exec(cn, QStringLiteral("PRAGMA application_id = %1").arg(kApplicationMark | kFormatGeneration));

@@ -8,6 +8,10 @@
 //    idempotent; it runs each time the file is upgraded.
 //  - files named *.rows.sql hold the rows a new file starts with; they run only when the file
 //    is created.
+//  - schema/<kind>/steps/NNN-what.sql are the kind's one-time data steps (values an older build
+//    stored that this one reads otherwise, rows it now expects): each runs once on a file that
+//    existed before it, in number order, after the tables have their columns, and is recorded in
+//    the file's table SchemaSteps; a file made by this build takes them as done.
 #pragma once
 
 #include <QSqlDatabase>
@@ -28,7 +32,9 @@ struct TableDecl
 };
 bool parseCreateTable(const QString& statement, TableDecl* decl);
 
-// Brings the file up to the schema of its kind, in one transaction. With created set, the
+// Brings the file up to the schema of its kind and runs the data steps it has not had, all in
+// one transaction: a step that fails rolls the whole upgrade back (db::DbError naming the step),
+// the file left as it was. With created set, the
 // kind's starting rows are inserted too. A file already up to date is left alone, without taking
 // its write lock, so that opening it never competes with another PC's save; an upgrade waits for
 // that save to end (upgradeWaitMs) rather than failing at once.
@@ -59,5 +65,16 @@ inline constexpr int kUpgradeWaitMs = 30000;
 
 // The scripts of a kind, in order (resource paths).
 QStringList schemaScripts(const QString& kind);
+
+// The data steps of a kind in number order (resource paths), the number of the last one, and the
+// last one the file has had (0 for none).
+QStringList stepScripts(const QString& kind);
+int lastStep(const QString& kind);
+int stepsDone(const QSqlDatabase& cn);
+
+// Runs the kind's data steps again, inside the caller's transaction: they are written to add or
+// set nothing a second time that is already right, so a repair uses them to put back a standard
+// row a user removed. Returns the number of rows they changed.
+int runStepsAgain(const QSqlDatabase& cn, const QString& kind);
 
 } // namespace db
