@@ -237,6 +237,39 @@ qint64 productId(const Files& f, qint64 sourceId, Added& added)
     return copyProduct(f, r, added);
 }
 
+qint64 unitId(const Files& f, qint64 sourceId)
+{
+    if (sourceId <= 0)
+        return 0;
+    const QSqlRecord r = mergeMatchSource(f, Master::Unit, sourceId);
+    if (r.isEmpty())
+        return 0;
+    const QString name = mergeMatchText(r, "UnitName");
+    if (const qint64 found = mergeMatchByName(f, Master::Unit, name))
+        return found;
+    const qint64 id = mergeMatchNextId(f, Master::Unit);
+    DocumentWriter::insertRow(
+        f.dest, QStringLiteral("UnitMst"), QStringLiteral("UnitId"), id,
+        {{QStringLiteral("UnitName"), name}, {QStringLiteral("UnitSName"), mergeMatchText(r, "UnitSName")}});
+    return id;
+}
+
+qint64 termId(const Files& f, qint64 sourceId)
+{
+    if (sourceId <= 0)
+        return 0;
+    const QSqlRecord r = mergeMatchSource(f, Master::Term, sourceId);
+    if (r.isEmpty())
+        return 0;
+    const QString name = mergeMatchText(r, "TermName");
+    if (const qint64 found = mergeMatchByName(f, Master::Term, name))
+        return found;
+    const qint64 id = mergeMatchNextId(f, Master::Term);
+    DocumentWriter::insertRow(f.dest, QStringLiteral("TermMst"), QStringLiteral("TermId"), id,
+                              {{QStringLiteral("TermName"), name}});
+    return id;
+}
+
 qint64 copyProduct(const Files& f, const QSqlRecord& r, Added& added)
 {
     const qint64 sourceId = r.value(QStringLiteral("PrdId")).toLongLong();

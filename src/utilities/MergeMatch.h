@@ -63,6 +63,9 @@ qint64 mainGroupId(const Files& f, qint64 sourceId, Added& added);
 qint64 subGroupId(const Files& f, qint64 sourceId, Added& added);
 qint64 namePartId(const Files& f, qint64 sourceId, int part, Added& added);
 qint64 productId(const Files& f, qint64 sourceId, Added& added);
+// Units and terms are shared by every company: matched and added over the whole table.
+qint64 unitId(const Files& f, qint64 sourceId);
+qint64 termId(const Files& f, qint64 sourceId);
 
 // The source account's detail row written for the destination account when it has none.
 void copyAccountDetails(const Files& f, qint64 sourceId, qint64 destId);

@@ -81,7 +81,7 @@ void TstMergeRun::tickedSteps()
     TestDb t;
     const MergeMatch::Files f = mergeRunFiles(t);
     db::exec(f.dest, "DELETE FROM PrdMst");
-    const MergeRun::Outcome out = MergeRun::run(f, {masters, rates});
+    const MergeRun::Outcome out = MergeRun::run(f, {masters, rates, {}});
     QVERIFY(!out.failed);
     QCOMPARE(out.lines, lines);
     QCOMPARE(TestData::rowsText(f.dest, "SELECT ActId, ActName FROM ActMst WHERE ActId > 30 UNION ALL "
@@ -95,7 +95,7 @@ void TstMergeRun::runStopsAtTheFailingStep()
     const MergeMatch::Files f = mergeRunFiles(t);
     db::exec(f.dest, "CREATE TRIGGER merge_run_fails BEFORE INSERT ON PrdMst BEGIN "
                      "SELECT RAISE(ABORT, 'disk full'); END");
-    const MergeRun::Outcome out = MergeRun::run(f, {true, true});
+    const MergeRun::Outcome out = MergeRun::run(f, {true, true, {}});
     QVERIFY(out.failed);
     QCOMPARE(out.lines,
              kMergeRunMasters.mid(0, 5) +
