@@ -43,7 +43,7 @@ MergeFixture::MergeFixture(TestDb& t)
               {QStringLiteral("DbName"), QStringLiteral("T9_5.sdb")}});
     TestData::Masters(p.masters.source, 9)
         .account(31, QStringLiteral("Ravi Traders"), 4)
-        .account(32, QStringLiteral("Mohan Suppliers"), 5)
+        .account(32, QStringLiteral("Mohan's Suppliers"), 5)
         .account(33, QStringLiteral("State Bank"), 3)
         .account(34, QStringLiteral("Rent"), 10)
         .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), 1, {{QStringLiteral("UnitName"), "Kg"}})

@@ -1,6 +1,6 @@
 // Two small companies for the merge tests, in one test folder. The source, company 9, year 5 (1 Apr
 // 2026 to 31 Mar 2027, file T9_5.sdb listed in the folder's system file): Ravi Traders (31,
-// debtor), Mohan Suppliers (32, creditor), State Bank (33), Rent (34); Rice (10) and Wheat (11) in
+// debtor), Mohan's Suppliers (32, creditor), State Bank (33), Rent (34); Rice (10) and Wheat (11) in
 // unit Kg (1). The open company 1, year 2 over the same dates: Ravi Traders (31) and Gopal Stores
 // (40); Rice (5). The books of each company are the test's to add.
 #pragma once

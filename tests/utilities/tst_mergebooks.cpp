@@ -138,7 +138,8 @@ void TstMergeBooks::booksAddUp()
                                 "AgA1Id"),
              QStringLiteral("-1|1|1250;7|1|94.5;67|2|50"));
 
-    // A second run adds nothing; only the opening figures are added again, as chosen.
+    // A second run adds nothing (the name with a quote is found again); the opening figures are
+    // kept, as chosen.
     f.p.opening = MergeYear::Opening::Skip;
     const MergeRun::Outcome again = MergeRun::run(f.p.masters, all, nullptr, &f.p);
     QStringList none = kMergeBooksLog;

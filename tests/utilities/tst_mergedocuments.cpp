@@ -219,9 +219,9 @@ void TstMergeDocuments::failureRollsBack()
     // Nor the masters the step found its way to.
     QCOMPARE(TestData::rowsText(f.p.masters.dest, "SELECT PrdName FROM PrdMst ORDER BY PrdId"),
              QStringLiteral("Rice"));
-    QCOMPARE(
-        db::scalar(f.p.masters.dest, "SELECT count(*) FROM ActMst WHERE ActName = 'Mohan Suppliers'").toInt(),
-        0);
+    QCOMPARE(db::scalar(f.p.masters.dest, "SELECT count(*) FROM ActMst WHERE ActName = 'Mohan''s Suppliers'")
+                 .toInt(),
+             0);
 }
 
 void TstMergeDocuments::quotations_data()
