@@ -9,13 +9,7 @@ namespace MergeMatch {
 
 namespace {
 
-struct MergeMatchTable
-{
-    const char* table;
-    const char* key;
-    const char* name;
-    const char* company; // "" for a table shared by every company
-};
+using MergeMatchTable = Table;
 
 const MergeMatchTable& mergeMatchTable(Master m)
 {
@@ -33,6 +27,16 @@ const MergeMatchTable& mergeMatchTable(Master m)
         {"PrdFld", "PrdFldId", "PrdFldName", "NewId"},
         {"UnitMst", "UnitId", "UnitName", ""},
         {"TermMst", "TermId", "TermName", ""},
+        {"SPFldMst", "SPFldId", "SPFldName", "SPFldNewId"},
+        {"LocMst", "LocId", "LocName", "NewId"},
+        {"GdnMst", "GdnId", "GdnName", "NewId"},
+        {"StoreMst", "StoreId", "StoreName", "NewId"},
+        {"CountryMst", "CountryId", "CountryName", ""},
+        {"StateMst", "StateId", "StateName", ""},
+        {"CityMst", "CityId", "CityName", ""},
+        {"PackMst", "TypeId", "PackType", ""},
+        {"CngeeCat", "CatId", "Category", ""},
+        {"NatRmvMst", "NatRmvId", "NatOfRmv", ""},
     };
     return tables[int(m)];
 }
@@ -76,6 +80,11 @@ qint64 mergeMatchNextId(const Files& f, Master m)
 }
 
 } // namespace
+
+const Table& tableOf(Master m)
+{
+    return mergeMatchTable(m);
+}
 
 qint64 idOfName(const Files& f, Master m, const QString& name)
 {

@@ -27,6 +27,16 @@ enum class Master {
     ProductField,
     Unit,
     Term,
+    DocumentField,
+    Location,
+    Godown,
+    Store,
+    Country,
+    State,
+    City,
+    PackingMethod,
+    ConsigneeCategory,
+    NatureOfRemoval,
 };
 
 struct Files
@@ -50,6 +60,16 @@ struct Added
 // fixed ones every company shares, or over the whole table for a master all companies share; 0
 // when none.
 qint64 idOfName(const Files& f, Master m, const QString& name);
+
+// The master's table, key, name column and company column ("" for one every company shares).
+struct Table
+{
+    const char* table;
+    const char* key;
+    const char* name;
+    const char* company;
+};
+const Table& tableOf(Master m);
 
 // The destination row of the source row's name; 0 when the source row is missing or has no
 // namesake. Nothing is added.
