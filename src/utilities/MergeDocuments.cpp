@@ -275,21 +275,11 @@ MergeMasters::StepResult mergeDocumentsRun(const MergeYear::Place& p, const QStr
                                            MergeDocumentsWhat what, Class cls)
 {
     return MergeYear::runStep(p, title, tag, [&](QStringList& notes) {
-        if (kinds.isEmpty())
-            return 0;
-        db::Params params{p.masters.sourceCompanyId, p.sourceYearId};
-        for (const int k : kinds)
-            params << k;
-        QString sql = QStringLiteral("SELECT * FROM SP WHERE NewId = ? AND OldId = ? AND DocId IN (%1)")
-                          .arg(db::marks(kinds.size()));
-        if (!(what == MergeDocumentsWhat::Quotation && p.importQuotations)) {
-            sql += QStringLiteral(" AND substr(DocDate, 1, 10) BETWEEN ? AND ?");
-            params << p.ctx.yearFrom.toString(Qt::ISODate) << p.ctx.yearTo.toString(Qt::ISODate);
-        }
-        QSqlQuery q = db::exec(p.sourceYear, sql + QStringLiteral(" ORDER BY SPId"), params);
         int added = 0;
-        while (q.next()) {
-            if (mergeDocumentsOne(p, q.record(), what, cls, notes))
+        const bool withinYear = !(what == MergeDocumentsWhat::Quotation && p.importQuotations);
+        for (const QSqlRecord& r :
+             MergeYear::rowsOfKinds(p, QStringLiteral("SP"), QStringLiteral("SPId"), kinds, withinYear)) {
+            if (mergeDocumentsOne(p, r, what, cls, notes))
                 ++added;
         }
         return added;

@@ -4,6 +4,7 @@
 #include "db/Query.h"
 
 #include <QSqlQuery>
+#include <initializer_list>
 
 namespace MergeMatch {
 
@@ -77,6 +78,28 @@ qint64 mergeMatchNextId(const Files& f, Master m)
 {
     const MergeMatchTable& t = mergeMatchTable(m);
     return DocumentWriter::nextId(f.dest, QString::fromLatin1(t.table), QString::fromLatin1(t.key));
+}
+
+// A master every company shares, found by the source row's name or added with its name and the
+// columns given, as the source holds them; 0 for a source id of 0 or a missing source row.
+qint64 mergeMatchFindOrAdd(const Files& f, Master m, qint64 sourceId,
+                           std::initializer_list<const char*> copied)
+{
+    if (sourceId <= 0)
+        return 0;
+    const QSqlRecord r = mergeMatchSource(f, m, sourceId);
+    if (r.isEmpty())
+        return 0;
+    const MergeMatchTable& t = mergeMatchTable(m);
+    const QString name = mergeMatchText(r, t.name);
+    if (const qint64 found = mergeMatchByName(f, m, name))
+        return found;
+    const qint64 id = mergeMatchNextId(f, m);
+    DocumentWriter::Row row{{QString::fromLatin1(t.name), name}};
+    for (const char* c : copied)
+        row << qMakePair(QString::fromLatin1(c), QVariant(mergeMatchText(r, c)));
+    DocumentWriter::insertRow(f.dest, QString::fromLatin1(t.table), QString::fromLatin1(t.key), id, row);
+    return id;
 }
 
 } // namespace
@@ -248,35 +271,12 @@ qint64 productId(const Files& f, qint64 sourceId, Added& added)
 
 qint64 unitId(const Files& f, qint64 sourceId)
 {
-    if (sourceId <= 0)
-        return 0;
-    const QSqlRecord r = mergeMatchSource(f, Master::Unit, sourceId);
-    if (r.isEmpty())
-        return 0;
-    const QString name = mergeMatchText(r, "UnitName");
-    if (const qint64 found = mergeMatchByName(f, Master::Unit, name))
-        return found;
-    const qint64 id = mergeMatchNextId(f, Master::Unit);
-    DocumentWriter::insertRow(
-        f.dest, QStringLiteral("UnitMst"), QStringLiteral("UnitId"), id,
-        {{QStringLiteral("UnitName"), name}, {QStringLiteral("UnitSName"), mergeMatchText(r, "UnitSName")}});
-    return id;
+    return mergeMatchFindOrAdd(f, Master::Unit, sourceId, {"UnitSName"});
 }
 
 qint64 termId(const Files& f, qint64 sourceId)
 {
-    if (sourceId <= 0)
-        return 0;
-    const QSqlRecord r = mergeMatchSource(f, Master::Term, sourceId);
-    if (r.isEmpty())
-        return 0;
-    const QString name = mergeMatchText(r, "TermName");
-    if (const qint64 found = mergeMatchByName(f, Master::Term, name))
-        return found;
-    const qint64 id = mergeMatchNextId(f, Master::Term);
-    DocumentWriter::insertRow(f.dest, QStringLiteral("TermMst"), QStringLiteral("TermId"), id,
-                              {{QStringLiteral("TermName"), name}});
-    return id;
+    return mergeMatchFindOrAdd(f, Master::Term, sourceId, {});
 }
 
 qint64 copyProduct(const Files& f, const QSqlRecord& r, Added& added)

@@ -259,19 +259,9 @@ MergeMasters::StepResult vouchers(const MergeYear::Place& p, const QString& titl
                                   Kind kind)
 {
     return MergeYear::runStep(p, title, title, [&](QStringList& notes) {
-        if (kinds.isEmpty())
-            return 0;
-        db::Params params{p.masters.sourceCompanyId, p.sourceYearId};
-        for (const int k : kinds)
-            params << k;
-        params << p.ctx.yearFrom.toString(Qt::ISODate) << p.ctx.yearTo.toString(Qt::ISODate);
         int added = 0;
-        for (const QSqlRecord& r : mergeVouchersRows(
-                 p.sourceYear,
-                 QStringLiteral("SELECT * FROM File1 WHERE NewId = ? AND OldId = ? AND DocId IN (%1) "
-                                "AND substr(DocDate, 1, 10) BETWEEN ? AND ? ORDER BY File1Id")
-                     .arg(db::marks(kinds.size())),
-                 params)) {
+        for (const QSqlRecord& r :
+             MergeYear::rowsOfKinds(p, QStringLiteral("File1"), QStringLiteral("File1Id"), kinds)) {
             if (mergeVouchersOne(p, r, kind, notes))
                 ++added;
         }

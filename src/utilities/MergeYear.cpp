@@ -46,6 +46,27 @@ QList<int> kindsOfClass(const QSqlDatabase& catalogue, const QString& classCode)
     return kinds;
 }
 
+QList<QSqlRecord> rowsOfKinds(const Place& p, const QString& table, const QString& key,
+                              const QList<int>& kinds, bool withinOpenYear)
+{
+    QList<QSqlRecord> rows;
+    if (kinds.isEmpty())
+        return rows;
+    db::Params params{p.masters.sourceCompanyId, p.sourceYearId};
+    for (const int k : kinds)
+        params << k;
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE NewId = ? AND OldId = ? AND DocId IN (%2)")
+                      .arg(table, db::marks(kinds.size()));
+    if (withinOpenYear) {
+        sql += QStringLiteral(" AND substr(DocDate, 1, 10) BETWEEN ? AND ?");
+        params << p.ctx.yearFrom.toString(Qt::ISODate) << p.ctx.yearTo.toString(Qt::ISODate);
+    }
+    QSqlQuery q = db::exec(p.sourceYear, sql + QStringLiteral(" ORDER BY ") + key, params);
+    while (q.next())
+        rows << q.record();
+    return rows;
+}
+
 MergeMasters::StepResult runStep(const Place& p, const QString& title, const QString& tag,
                                  const std::function<int(QStringList& notes)>& body)
 {

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 
 namespace MergeYear {
@@ -43,6 +44,11 @@ bool openSourceYear(Place& p, const QSqlDatabase& sourceSys, const QString& fold
 // The document kinds of a class code (SALE, DLCH...) that documents and vouchers are kept under
 // (module 2 or 6), as the catalogue lists them.
 QList<int> kindsOfClass(const QSqlDatabase& catalogue, const QString& classCode);
+
+// The source year's rows of the table (SP or File1) of the kinds, of the source company and year,
+// dated within the open year unless told otherwise, in key order.
+QList<QSqlRecord> rowsOfKinds(const Place& p, const QString& table, const QString& key,
+                              const QList<int>& kinds, bool withinOpenYear = true);
 
 // "Sales Invoice Merged : n" after the body has run in one transaction on the open year's file
 // and one on its masters file; on a failure both are rolled back and the line names the tag and

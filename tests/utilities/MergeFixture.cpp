@@ -6,15 +6,22 @@
 
 #include <QFileInfo>
 
+MergeMatch::Files mergeFixtureFiles(TestDb& t)
+{
+    MergeMatch::Files f;
+    f.source = t.make(QStringLiteral("M9.sdb"), db::FileKind::Masters);
+    f.dest = t.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
+    f.sourceCompanyId = 9;
+    f.destCompanyId = 1;
+    f.destYearId = 2;
+    return f;
+}
+
 MergeFixture::MergeFixture(TestDb& t)
 {
     sourceSys = t.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
     folder = QFileInfo(t.path(QStringLiteral("VMSYSDB.MDB"))).absolutePath();
-    p.masters.source = t.make(QStringLiteral("M9.sdb"), db::FileKind::Masters);
-    p.masters.dest = t.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
-    p.masters.sourceCompanyId = 9;
-    p.masters.destCompanyId = 1;
-    p.masters.destYearId = 2;
+    p.masters = mergeFixtureFiles(t);
     p.sourceYear = t.make(QStringLiteral("T9_5.sdb"), db::FileKind::Year);
     p.sourceYearId = 5;
     p.sourceFrom = QDate(2026, 4, 1);

@@ -8,6 +8,10 @@
 #include "MergeYear.h"
 #include "TestDb.h"
 
+// The source company's masters file M9.sdb and the open company's M1.sdb (company 1, year 2), as
+// they are new.
+MergeMatch::Files mergeFixtureFiles(TestDb& t);
+
 struct MergeFixture
 {
     explicit MergeFixture(TestDb& t);

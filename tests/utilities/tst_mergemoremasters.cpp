@@ -1,6 +1,7 @@
 // The further master lists of a merge: each added by name once (a company's own rows for extra
 // fields, locations, godowns and stores; the whole table for the shared lists), the ids a row names
 // found by name or 0, a second run adding nothing.
+#include "MergeFixture.h"
 #include "MergeMoreMasters.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -66,12 +67,7 @@ void TstMergeMoreMasters::lists()
     QFETCH(QString, sql);
     QFETCH(QString, rows);
     TestDb t;
-    MergeMatch::Files f;
-    f.source = t.make(QStringLiteral("M9.sdb"), db::FileKind::Masters);
-    f.dest = t.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
-    f.sourceCompanyId = 9;
-    f.destCompanyId = 1;
-    f.destYearId = 2;
+    const MergeMatch::Files f = mergeFixtureFiles(t);
     TestData::Masters(f.source, 9)
         .row("CountryMst", "CountryId", 1, {{"CountryName", "India"}, {"CountryCode", "IN"}})
         .row("StateMst", "StateId", 1, {{"StateName", "Maharashtra"}, {"StateCode", "MH"}, {"CountryId", 1}})
