@@ -45,13 +45,19 @@ StepResult runStep(const MergeMatch::Files& f, const QString& title, const QStri
         tx.commit();
         r.logLine = QStringLiteral("%1 Merged : %2").arg(title).arg(r.added);
     } catch (const std::exception& e) {
-        const auto* d = dynamic_cast<const db::DbError*>(&e);
-        r.failed = true;
-        r.added = 0;
-        r.logLine = QStringLiteral("(%1) %2%3 - nothing of this step was merged")
-                        .arg(tag, d ? d->description() : QString::fromUtf8(e.what()),
-                             d ? QStringLiteral(" %1").arg(d->number()) : QString());
+        r = failed(tag, e);
     }
+    return r;
+}
+
+StepResult failed(const QString& tag, const std::exception& e)
+{
+    const auto* d = dynamic_cast<const db::DbError*>(&e);
+    StepResult r;
+    r.failed = true;
+    r.logLine = QStringLiteral("(%1) %2%3 - nothing of this step was merged")
+                    .arg(tag, d ? d->description() : QString::fromUtf8(e.what()),
+                         d ? QStringLiteral(" %1").arg(d->number()) : QString());
     return r;
 }
 
@@ -109,32 +115,20 @@ StepResult terms(const MergeMatch::Files& f)
 {
     return runStep(f, QStringLiteral("Terms"), QStringLiteral("Merging Terms"),
                    QStringLiteral("SELECT * FROM TermMst ORDER BY TermId"), {}, [&f](const QSqlRecord& r) {
-                       const QString name = mergeMastersText(r, "TermName");
-                       if (MergeMatch::idOfName(f, MergeMatch::Master::Term, name) > 0)
+                       if (MergeMatch::idOfName(f, MergeMatch::Master::Term, mergeMastersText(r, "TermName")))
                            return false;
-                       DocumentWriter::insertRow(f.dest, QStringLiteral("TermMst"), QStringLiteral("TermId"),
-                                                 DocumentWriter::nextId(f.dest, QStringLiteral("TermMst"),
-                                                                        QStringLiteral("TermId")),
-                                                 {{QStringLiteral("TermName"), name}});
-                       return true;
+                       return MergeMatch::termId(f, r.value(QStringLiteral("TermId")).toLongLong()) > 0;
                    });
 }
 
 StepResult units(const MergeMatch::Files& f)
 {
-    return runStep(
-        f, QStringLiteral("Units"), QStringLiteral("Merging Units"),
-        QStringLiteral("SELECT * FROM UnitMst ORDER BY UnitId"), {}, [&f](const QSqlRecord& r) {
-            const QString name = mergeMastersText(r, "UnitName");
-            if (MergeMatch::idOfName(f, MergeMatch::Master::Unit, name) > 0)
-                return false;
-            DocumentWriter::insertRow(
-                f.dest, QStringLiteral("UnitMst"), QStringLiteral("UnitId"),
-                DocumentWriter::nextId(f.dest, QStringLiteral("UnitMst"), QStringLiteral("UnitId")),
-                {{QStringLiteral("UnitName"), name},
-                 {QStringLiteral("UnitSName"), mergeMastersText(r, "UnitSName")}});
-            return true;
-        });
+    return runStep(f, QStringLiteral("Units"), QStringLiteral("Merging Units"),
+                   QStringLiteral("SELECT * FROM UnitMst ORDER BY UnitId"), {}, [&f](const QSqlRecord& r) {
+                       if (MergeMatch::idOfName(f, MergeMatch::Master::Unit, mergeMastersText(r, "UnitName")))
+                           return false;
+                       return MergeMatch::unitId(f, r.value(QStringLiteral("UnitId")).toLongLong()) > 0;
+                   });
 }
 
 StepResult productFields(const MergeMatch::Files& f)

@@ -12,6 +12,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <exception>
 #include <functional>
 
 class QSqlRecord;
@@ -24,7 +26,11 @@ struct StepResult
     QString logLine; // "Accounts Merged : 12", or the step and its error
     int added = 0;
     bool failed = false;
+    QStringList notes; // rows the step passed over and why, logged after its line
 };
+
+// The line of a step that failed, rolled back whole: its tag and the error.
+StepResult failed(const QString& tag, const std::exception& e);
 
 // One step over every row of the source query, in one transaction on the destination: `one` says
 // whether it added the row. "<title> Merged : <n>", or on a failure the tag and the error, with

@@ -4,18 +4,13 @@
 #include "db/Query.h"
 
 #include <QSqlQuery>
+#include <initializer_list>
 
 namespace MergeMatch {
 
 namespace {
 
-struct MergeMatchTable
-{
-    const char* table;
-    const char* key;
-    const char* name;
-    const char* company; // "" for a table shared by every company
-};
+using MergeMatchTable = Table;
 
 const MergeMatchTable& mergeMatchTable(Master m)
 {
@@ -33,6 +28,16 @@ const MergeMatchTable& mergeMatchTable(Master m)
         {"PrdFld", "PrdFldId", "PrdFldName", "NewId"},
         {"UnitMst", "UnitId", "UnitName", ""},
         {"TermMst", "TermId", "TermName", ""},
+        {"SPFldMst", "SPFldId", "SPFldName", "SPFldNewId"},
+        {"LocMst", "LocId", "LocName", "NewId"},
+        {"GdnMst", "GdnId", "GdnName", "NewId"},
+        {"StoreMst", "StoreId", "StoreName", "NewId"},
+        {"CountryMst", "CountryId", "CountryName", ""},
+        {"StateMst", "StateId", "StateName", ""},
+        {"CityMst", "CityId", "CityName", ""},
+        {"PackMst", "TypeId", "PackType", ""},
+        {"CngeeCat", "CatId", "Category", ""},
+        {"NatRmvMst", "NatRmvId", "NatOfRmv", ""},
     };
     return tables[int(m)];
 }
@@ -75,7 +80,34 @@ qint64 mergeMatchNextId(const Files& f, Master m)
     return DocumentWriter::nextId(f.dest, QString::fromLatin1(t.table), QString::fromLatin1(t.key));
 }
 
+// A master every company shares, found by the source row's name or added with its name and the
+// columns given, as the source holds them; 0 for a source id of 0 or a missing source row.
+qint64 mergeMatchFindOrAdd(const Files& f, Master m, qint64 sourceId,
+                           std::initializer_list<const char*> copied)
+{
+    if (sourceId <= 0)
+        return 0;
+    const QSqlRecord r = mergeMatchSource(f, m, sourceId);
+    if (r.isEmpty())
+        return 0;
+    const MergeMatchTable& t = mergeMatchTable(m);
+    const QString name = mergeMatchText(r, t.name);
+    if (const qint64 found = mergeMatchByName(f, m, name))
+        return found;
+    const qint64 id = mergeMatchNextId(f, m);
+    DocumentWriter::Row row{{QString::fromLatin1(t.name), name}};
+    for (const char* c : copied)
+        row << qMakePair(QString::fromLatin1(c), QVariant(mergeMatchText(r, c)));
+    DocumentWriter::insertRow(f.dest, QString::fromLatin1(t.table), QString::fromLatin1(t.key), id, row);
+    return id;
+}
+
 } // namespace
+
+const Table& tableOf(Master m)
+{
+    return mergeMatchTable(m);
+}
 
 qint64 idOfName(const Files& f, Master m, const QString& name)
 {
@@ -235,6 +267,16 @@ qint64 productId(const Files& f, qint64 sourceId, Added& added)
     if (const qint64 found = mergeMatchByName(f, Master::Product, mergeMatchText(r, "PrdName")))
         return found;
     return copyProduct(f, r, added);
+}
+
+qint64 unitId(const Files& f, qint64 sourceId)
+{
+    return mergeMatchFindOrAdd(f, Master::Unit, sourceId, {"UnitSName"});
+}
+
+qint64 termId(const Files& f, qint64 sourceId)
+{
+    return mergeMatchFindOrAdd(f, Master::Term, sourceId, {});
 }
 
 qint64 copyProduct(const Files& f, const QSqlRecord& r, Added& added)

@@ -27,6 +27,16 @@ enum class Master {
     ProductField,
     Unit,
     Term,
+    DocumentField,
+    Location,
+    Godown,
+    Store,
+    Country,
+    State,
+    City,
+    PackingMethod,
+    ConsigneeCategory,
+    NatureOfRemoval,
 };
 
 struct Files
@@ -51,6 +61,16 @@ struct Added
 // when none.
 qint64 idOfName(const Files& f, Master m, const QString& name);
 
+// The master's table, key, name column and company column ("" for one every company shares).
+struct Table
+{
+    const char* table;
+    const char* key;
+    const char* name;
+    const char* company;
+};
+const Table& tableOf(Master m);
+
 // The destination row of the source row's name; 0 when the source row is missing or has no
 // namesake. Nothing is added.
 qint64 findIdByName(const Files& f, Master m, qint64 sourceId);
@@ -63,6 +83,9 @@ qint64 mainGroupId(const Files& f, qint64 sourceId, Added& added);
 qint64 subGroupId(const Files& f, qint64 sourceId, Added& added);
 qint64 namePartId(const Files& f, qint64 sourceId, int part, Added& added);
 qint64 productId(const Files& f, qint64 sourceId, Added& added);
+// Units and terms are shared by every company: matched and added over the whole table.
+qint64 unitId(const Files& f, qint64 sourceId);
+qint64 termId(const Files& f, qint64 sourceId);
 
 // The source account's detail row written for the destination account when it has none.
 void copyAccountDetails(const Files& f, qint64 sourceId, qint64 destId);

@@ -49,7 +49,8 @@ QStringList headerLines(const Header& h)
             QString()};
 }
 
-Outcome run(const MergeMatch::Files& f, const Choice& choice, WorkProgress* progress)
+Outcome run(const MergeMatch::Files& f, const Choice& choice, WorkProgress* progress,
+            const MergeYear::Place* year)
 {
     QList<MergeRunStep> steps;
     if (choice.masters) {
@@ -83,11 +84,16 @@ Outcome run(const MergeMatch::Files& f, const Choice& choice, WorkProgress* prog
             progress->step(i, int(steps.size()));
         }
         for (const MergeMasters::StepResult& r : steps[i].run(f)) {
-            out.lines << r.logLine;
+            out.lines << r.logLine << r.notes;
             out.failed = out.failed || r.failed;
         }
         if (i + 1 == masterSteps && !out.failed)
             out.lines << QString();
+    }
+    if (year && !out.failed) {
+        const MergeTransactions::Outcome t = MergeTransactions::run(*year, choice.kinds, progress);
+        out.lines << t.lines;
+        out.failed = t.failed;
     }
     if (progress)
         progress->finish();

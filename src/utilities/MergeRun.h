@@ -4,6 +4,8 @@
 // and one line per step.
 #pragma once
 
+#include "MergeTransactions.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
@@ -14,12 +16,17 @@ namespace MergeMatch {
 struct Files;
 }
 
+namespace MergeYear {
+struct Place;
+}
+
 namespace MergeRun {
 
 struct Choice
 {
     bool masters = false;
     bool rates = false;
+    QList<MergeTransactions::Kind> kinds; // the transaction kinds ticked
 };
 
 struct Header
@@ -44,8 +51,10 @@ struct Outcome
 };
 
 // The ticked steps: the master steps (accounts' groups, accounts, terms, units, product fields,
-// products) followed by an empty line, then the rates; the progress is told each step's caption.
-Outcome run(const MergeMatch::Files& f, const Choice& choice, WorkProgress* progress = nullptr);
+// products) followed by an empty line, then the rates, then (with the source year) the
+// transaction step; the progress is told each step's caption.
+Outcome run(const MergeMatch::Files& f, const Choice& choice, WorkProgress* progress = nullptr,
+            const MergeYear::Place* year = nullptr);
 
 // The log's place: the program's writable folder.
 QString logPath();

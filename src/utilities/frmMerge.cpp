@@ -7,7 +7,10 @@
 #include "MergeMatch.h"
 #include "MergeRun.h"
 #include "MergeSource.h"
+#include "MergeTransactions.h"
+#include "MergeYear.h"
 #include "Msg.h"
+#include "SessionContext.h"
 #include "WorkProgress.h"
 #include "db/DataFiles.h"
 #include "db/DbError.h"
@@ -17,9 +20,12 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 frmMerge::frmMerge(QWidget* parent) : QWidget(parent)
 {
@@ -45,12 +51,51 @@ frmMerge::frmMerge(QWidget* parent) : QWidget(parent)
     grid->addWidget(CmdSelComp, 2, 2);
     grid->addWidget(new QLabel(QStringLiteral("Import From Company :"), this), 2, 0);
     grid->addWidget(lblCompName, 3, 0, 1, 3);
+    ChTrans = new QCheckBox(QStringLiteral("Transactions"), this);
+    ChTrans->setObjectName(QStringLiteral("ChTrans"));
     grid->addWidget(ChMaster, 4, 0);
     grid->addWidget(chkRates, 4, 1);
+    grid->addWidget(ChTrans, 4, 2);
+    auto* kinds = new QGroupBox(this);
+    kinds->setObjectName(QStringLiteral("Frame1"));
+    auto* kindGrid = new QGridLayout(kinds);
+    const QList<MergeTransactions::Kind> all = MergeTransactions::allKinds();
+    for (int i = 0; i < all.size(); ++i) {
+        auto* box = new QCheckBox(MergeTransactions::caption(all[i]), kinds);
+        box->setObjectName(MergeTransactions::boxName(all[i]));
+        kindGrid->addWidget(box, i / 4, i % 4);
+        kindBoxes << box;
+    }
+    grid->addWidget(kinds, 5, 0, 1, 3);
+    auto* opening = new QGroupBox(QStringLiteral("Opening figures already present"), this);
+    auto* openingRow = new QHBoxLayout(opening);
+    OptAdd = new QRadioButton(QStringLiteral("&Add"), opening);
+    OptAdd->setObjectName(QStringLiteral("OptAdd"));
+    OptRpl = new QRadioButton(QStringLiteral("&Replace"), opening);
+    OptRpl->setObjectName(QStringLiteral("OptRpl"));
+    OptSkip = new QRadioButton(QStringLiteral("&Skip"), opening);
+    OptSkip->setObjectName(QStringLiteral("OptSkip"));
+    chkImport = new QCheckBox(QStringLiteral("Import"), opening);
+    chkImport->setObjectName(QStringLiteral("chkImport"));
+    chkImport->setToolTip(
+        QStringLiteral("Every quotation of the source year, dated the first day of this year"));
+    for (QWidget* w : {static_cast<QWidget*>(OptAdd), static_cast<QWidget*>(OptRpl),
+                       static_cast<QWidget*>(OptSkip), static_cast<QWidget*>(chkImport)})
+        openingRow->addWidget(w);
+    openingRow->addStretch(1);
+    OptAdd->setChecked(true);
+    grid->addWidget(opening, 6, 0, 1, 3);
     CmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("CmdOk"), this);
     CmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("CmdCancel"), this);
-    grid->addLayout(FormButtons::row({CmdOk, CmdCancel}), 5, 0, 1, 3);
-    grid->setRowStretch(5, 1);
+    grid->addLayout(FormButtons::row({CmdOk, CmdCancel}), 7, 0, 1, 3);
+    grid->setRowStretch(7, 1);
+    // Transactions need the masters they name; clearing it leaves Masters and the rates alone.
+    connect(ChTrans, &QCheckBox::clicked, this, [this](bool on) {
+        if (on)
+            ChMaster->setChecked(true);
+        for (QCheckBox* box : kindBoxes)
+            box->setChecked(on);
+    });
     connect(cmdBrowse, &QPushButton::clicked, this, [this] {
         const QString folder =
             QFileDialog::getExistingDirectory(this, QStringLiteral("Source Data"), txtFolder->text());
@@ -61,7 +106,7 @@ frmMerge::frmMerge(QWidget* parent) : QWidget(parent)
     connect(CmdOk, &QPushButton::clicked, this, &frmMerge::runMerge);
     connect(CmdCancel, &QPushButton::clicked, this, &QWidget::close);
     LibFun01::InstallFormKeys(this);
-    resize(620, 260);
+    resize(720, 420);
 }
 
 void frmMerge::selectCompany()
@@ -121,6 +166,35 @@ void frmMerge::runMerge()
     f.sourceCompanyId = m_srcCompId;
     f.destCompanyId = g().intCompId;
     f.destYearId = g().intYearId;
+    if (ChTrans->isChecked())
+        ChMaster->setChecked(true);
+    MergeRun::Choice choice{ChMaster->isChecked(), chkRates->isChecked(), {}};
+    for (int i = 0; i < kindBoxes.size(); ++i) {
+        if (kindBoxes[i]->isChecked())
+            choice.kinds << MergeTransactions::Kind(i);
+    }
+    MergeYear::Place year;
+    year.masters = f;
+    year.sourceYearId = m_srcYearId;
+    year.cn = {g().cnYear, g().cnMaster, g().cnSet};
+    year.catalogue = g().cnSet1;
+    year.ctx = Entry::sessionContext();
+    year.opening = OptRpl->isChecked()    ? MergeYear::Opening::Replace
+                   : OptSkip->isChecked() ? MergeYear::Opening::Skip
+                                          : MergeYear::Opening::Add;
+    year.importQuotations = chkImport->isChecked();
+    bool withYear = false;
+    try {
+        const QSqlDatabase sys =
+            db::openDataFile(MergeSource::systemFilePath(m_folder), db::FileKind::System);
+        withYear = MergeYear::openSourceYear(year, sys, m_folder);
+    } catch (const db::DbError& e) {
+        // Without transactions to merge the masters may still be merged.
+        if (!choice.kinds.isEmpty()) {
+            Msg::critical(e.description(), QStringLiteral("Validation Message"));
+            return;
+        }
+    }
     const MergeRun::Header header{m_srcCompany,
                                   m_srcFrom,
                                   m_srcTo,
@@ -132,7 +206,7 @@ void frmMerge::runMerge()
     {
         // Gone before the boxes below are shown.
         WorkProgressDialog progress(windowTitle(), QString(), false);
-        out = MergeRun::run(f, {ChMaster->isChecked(), chkRates->isChecked()}, &progress);
+        out = MergeRun::run(f, choice, &progress, withYear ? &year : nullptr);
     }
     QString error;
     const QString path = MergeRun::logPath();

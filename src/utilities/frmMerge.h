@@ -1,14 +1,17 @@
-// "Merge": copies the masters and the dated rates of a company of another data folder into the
-// open company, and writes what each step added into KMerge.log.
+// "Merge": copies the masters, the dated rates and the ticked kinds of transactions of a company
+// of another data folder into the open company and year, and writes what each step added into
+// KMerge.log.
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QWidget>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 class frmMerge : public QWidget
 {
@@ -22,6 +25,12 @@ public:
     QLabel* lblCompName = nullptr;
     QCheckBox* ChMaster = nullptr;
     QCheckBox* chkRates = nullptr;
+    QCheckBox* ChTrans = nullptr;
+    QList<QCheckBox*> kindBoxes; // ChDC, ChGRN, ChSale... in the order the run merges them
+    QRadioButton* OptAdd = nullptr;
+    QRadioButton* OptRpl = nullptr;
+    QRadioButton* OptSkip = nullptr;
+    QCheckBox* chkImport = nullptr;
     QPushButton* CmdOk = nullptr;
     QPushButton* CmdCancel = nullptr;
 

@@ -3,6 +3,7 @@
 // namesake, never group 0), the others left alone, a fixed account found by name; terms and units
 // over the whole table; a second run adds nothing; a failing step is rolled back whole and stops
 // the run.
+#include "MergeFixture.h"
 #include "MergeMasters.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -22,12 +23,7 @@ namespace {
 
 MergeMatch::Files mergeMastersFiles(TestDb& t)
 {
-    MergeMatch::Files f;
-    f.source = t.make(QStringLiteral("M9.sdb"), db::FileKind::Masters);
-    f.dest = t.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
-    f.sourceCompanyId = 9;
-    f.destCompanyId = 1;
-    f.destYearId = 2;
+    MergeMatch::Files f = mergeFixtureFiles(t);
     TestData::Masters(f.source, 9)
         .group(40, QStringLiteral("Debtors North"), QStringLiteral("PRTY"), {{"ActGrpCode", "DBTNO"}})
         .group(41, QStringLiteral("Branch Parties"), QStringLiteral("PRTY"),

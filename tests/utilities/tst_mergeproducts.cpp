@@ -2,6 +2,7 @@
 // along; a new one comes with its groups, name parts, unit (unit 1 without a namesake) and the rate
 // rows kept under it; the rate step adds the latest rate of every key once, the party or group it
 // names found or added; a second run adds nothing; a failing step is rolled back whole.
+#include "MergeFixture.h"
 #include "MergeProducts.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -22,12 +23,7 @@ namespace {
 
 MergeMatch::Files mergeProductsFiles(TestDb& t)
 {
-    MergeMatch::Files f;
-    f.source = t.make(QStringLiteral("M9.sdb"), db::FileKind::Masters);
-    f.dest = t.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
-    f.sourceCompanyId = 9;
-    f.destCompanyId = 1;
-    f.destYearId = 2;
+    MergeMatch::Files f = mergeFixtureFiles(t);
     db::exec(f.source, "INSERT INTO PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName) VALUES (5, 9, 'Grains')");
     db::exec(f.source, "INSERT INTO UnitMst (UnitId, UnitName) VALUES (40, 'Sacks')");
     db::exec(f.source, "INSERT INTO PrdMst1 (PrdId1, NewId, PrdName1) VALUES (3, 9, 'Sona')");

@@ -1,5 +1,6 @@
 // A merge run: the ticked steps in their order with their log lines (an empty line after the
 // masters), a run that stops at its failing step, and the log's header and file.
+#include "MergeFixture.h"
 #include "MergeMatch.h"
 #include "MergeRun.h"
 #include "TestData.h"
@@ -23,12 +24,7 @@ namespace {
 
 MergeMatch::Files mergeRunFiles(TestDb& t)
 {
-    MergeMatch::Files f;
-    f.source = t.make(QStringLiteral("M9.sdb"), db::FileKind::Masters);
-    f.dest = t.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
-    f.sourceCompanyId = 9;
-    f.destCompanyId = 1;
-    f.destYearId = 2;
+    MergeMatch::Files f = mergeFixtureFiles(t);
     TestData::Masters(f.source, 9)
         .group(40, QStringLiteral("Debtors North"), QStringLiteral("PRTY"))
         .account(100, QStringLiteral("Ravi's Traders"), 40)
@@ -81,7 +77,7 @@ void TstMergeRun::tickedSteps()
     TestDb t;
     const MergeMatch::Files f = mergeRunFiles(t);
     db::exec(f.dest, "DELETE FROM PrdMst");
-    const MergeRun::Outcome out = MergeRun::run(f, {masters, rates});
+    const MergeRun::Outcome out = MergeRun::run(f, {masters, rates, {}});
     QVERIFY(!out.failed);
     QCOMPARE(out.lines, lines);
     QCOMPARE(TestData::rowsText(f.dest, "SELECT ActId, ActName FROM ActMst WHERE ActId > 30 UNION ALL "
@@ -95,7 +91,7 @@ void TstMergeRun::runStopsAtTheFailingStep()
     const MergeMatch::Files f = mergeRunFiles(t);
     db::exec(f.dest, "CREATE TRIGGER merge_run_fails BEFORE INSERT ON PrdMst BEGIN "
                      "SELECT RAISE(ABORT, 'disk full'); END");
-    const MergeRun::Outcome out = MergeRun::run(f, {true, true});
+    const MergeRun::Outcome out = MergeRun::run(f, {true, true, {}});
     QVERIFY(out.failed);
     QCOMPARE(out.lines,
              kMergeRunMasters.mid(0, 5) +

@@ -1,7 +1,10 @@
 // The merge window: Ok without a source refuses and leaves the last log alone; a folder without
-// its system file is refused; the picker takes a year only; a run writes the log and closes.
+// its system file is refused; the picker takes a year only; a run writes the log and closes;
+// Transactions ticks Masters and every kind and clears the kinds only; a ticked kind is merged
+// into the open year.
 #include "Dialogs.h"
 #include "Globals.h"
+#include "MergeFixture.h"
 #include "MergeRun.h"
 #include "Msg.h"
 #include "TestData.h"
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -29,6 +33,8 @@ private Q_SLOTS:
     void cleanup() { TestSeams::reset(); }
     void refusals();
     void pickAYearAndRun();
+    void transactionsBox();
+    void runMergesTheTickedKinds();
 
 private:
     QStringList m_shown;
@@ -113,6 +119,50 @@ void TstMergeWindow::pickAYearAndRun()
     QCOMPARE(db::scalar(g().cnMaster, "SELECT ActGrpName FROM ActGrpMst WHERE ActGrpId = 31").toString(),
              "Debtors North");
     g().cnMaster = QSqlDatabase();
+}
+
+void TstMergeWindow::transactionsBox()
+{
+    frmMerge w;
+    QCOMPARE(w.kindBoxes.size(), 16);
+    QVERIFY(w.OptAdd->isChecked());
+    w.ChTrans->click();
+    QVERIFY(w.ChMaster->isChecked());
+    QVERIFY(!w.chkRates->isChecked());
+    for (QCheckBox* box : std::as_const(w.kindBoxes))
+        QVERIFY(box->isChecked());
+    w.ChTrans->click();
+    QVERIFY(w.ChMaster->isChecked());
+    for (QCheckBox* box : std::as_const(w.kindBoxes))
+        QVERIFY(!box->isChecked());
+}
+
+void TstMergeWindow::runMergesTheTickedKinds()
+{
+    TestDb t;
+    MergeFixture f(t);
+    f.sourceSale();
+    g().cnMaster = f.p.cn.cnMaster;
+    g().cnYear = f.p.cn.cnYear;
+    g().cnSet = f.p.cn.cnSet;
+    g().cnSet1 = f.p.catalogue;
+    g().intCompId = 1;
+    g().intYearId = 2;
+    g().strEngnDat = QStringLiteral("T1_2.sdb");
+    QPointer<frmMerge> w = new frmMerge;
+    w->show();
+    w->chooseSource(f.folder, 9, 5);
+    w->findChild<QCheckBox*>(QStringLiteral("ChSale"))->setChecked(true);
+    w->CmdOk->click();
+    QCOMPARE(m_shown, QStringList({"Information message: Merging Completed."}));
+    QTRY_VERIFY(w.isNull());
+    QFile log(MergeRun::logPath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll().split('\n').mid(6),
+             QList<QByteArray>({"Sales Invoice Merged : 1\r", "\r", "Accounts\r", ""}));
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear, "SELECT DocId, DocPref, DocNo, Act1Id FROM SP"),
+             QStringLiteral("7|A|1|31"));
+    g().cnMaster = g().cnYear = g().cnSet = g().cnSet1 = QSqlDatabase();
 }
 
 ZENTAVO_TEST_MAIN(TstMergeWindow)

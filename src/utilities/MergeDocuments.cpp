@@ -1,0 +1,316 @@
+#include "MergeDocuments.h"
+
+#include "AccountsPosting.h"
+#include "BillWise.h"
+#include "DocumentPosting.h"
+#include "DocumentWriter.h"
+#include "db/Query.h"
+
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace MergeDocuments {
+
+namespace {
+
+constexpr int kMergeDocumentsModule = 2;
+constexpr int kMergeDocumentsQuotation = 77;
+
+// The fixed sales and purchase accounts and their groups: a bill that names no account of its own
+// posts its other side there.
+constexpr qint64 kMergeDocumentsSales = 2, kMergeDocumentsSalesGroup = 6;
+constexpr qint64 kMergeDocumentsPurchase = 3, kMergeDocumentsPurchaseGroup = 7;
+
+enum class MergeDocumentsWhat { Bill, Stock, Quotation };
+
+// Columns not copied as the source holds them: keys, the company and year, the masters translated
+// by name, the links made afresh, and what names the source installation's own salesman, user and
+// order.
+const QSet<QString>& mergeDocumentsOwnHeaderColumns()
+{
+    static const QSet<QString> columns{
+        QStringLiteral("spid"),    QStringLiteral("newid"),  QStringLiteral("oldid"),
+        QStringLiteral("sttsid"),  QStringLiteral("act1id"), QStringLiteral("grp1id"),
+        QStringLiteral("act2id"),  QStringLiteral("grp2id"), QStringLiteral("cntid"),
+        QStringLiteral("file1id"), QStringLiteral("linkid"), QStringLiteral("dcgrn"),
+        QStringLiteral("smanid"),  QStringLiteral("userid"), QStringLiteral("ordlinkid")};
+    return columns;
+}
+
+const QSet<QString>& mergeDocumentsOwnLineColumns()
+{
+    static const QSet<QString> columns{QStringLiteral("spdetid"), QStringLiteral("spid"),
+                                       QStringLiteral("srno"), QStringLiteral("prdid"),
+                                       QStringLiteral("unitid")};
+    return columns;
+}
+
+// The source row's columns but those named, as stored.
+DocumentWriter::Row mergeDocumentsCopy(const QSqlRecord& r, const QSet<QString>& own)
+{
+    DocumentWriter::Row row;
+    for (int i = 0; i < r.count(); ++i) {
+        const QString name = r.fieldName(i);
+        if (!own.contains(name.toLower()))
+            row << qMakePair(name, r.value(i));
+    }
+    return row;
+}
+
+QString mergeDocumentsPrefixKey(const QVariant& prefix)
+{
+    return prefix.toString().trimmed().toUpper();
+}
+
+// The open year's document of the kind, prefix and number; 0 when none.
+qint64 mergeDocumentsPresent(const MergeYear::Place& p, const QVariant& docId, const QVariant& prefix,
+                             const QVariant& docNo)
+{
+    return db::scalar(p.cn.cnYear,
+                      QStringLiteral("SELECT SPId FROM SP WHERE NewId = ? AND OldId = ? AND DocId = ? AND "
+                                     "DocNo = ? AND upper(trim(coalesce(DocPref, ''))) = ? ORDER BY SPId "
+                                     "LIMIT 1"),
+                      {p.ctx.companyId, p.ctx.yearId, docId, docNo, mergeDocumentsPrefixKey(prefix)})
+        .toLongLong();
+}
+
+// The merged counterpart of a source document (its kind, prefix and number in the open year); 0
+// when it has none.
+qint64 mergeDocumentsCounterpart(const MergeYear::Place& p, qint64 sourceSpId)
+{
+    if (sourceSpId <= 0)
+        return 0;
+    QSqlQuery q = db::exec(
+        p.sourceYear, QStringLiteral("SELECT DocId, DocPref, DocNo FROM SP WHERE SPId = ?"), {sourceSpId});
+    return q.next() ? mergeDocumentsPresent(p, q.value(0), q.value(1), q.value(2)) : 0;
+}
+
+// Documents merged earlier in the run that point to the one just merged (a challan naming its
+// bill, a return naming its bill, or the other way round) are pointed to its new key.
+void mergeDocumentsPointBack(const MergeYear::Place& p, qint64 sourceSpId, qint64 newSpId)
+{
+    for (const char* column : {"LinkId", "DCGRN"}) {
+        QSqlQuery q = db::exec(p.sourceYear,
+                               QStringLiteral("SELECT SPId FROM SP WHERE NewId = ? AND OldId = ? AND %1 = ?")
+                                   .arg(QLatin1String(column)),
+                               {p.masters.sourceCompanyId, p.sourceYearId, sourceSpId});
+        while (q.next()) {
+            const qint64 other = mergeDocumentsCounterpart(p, q.value(0).toLongLong());
+            if (other > 0 && p.merged.contains(other))
+                db::exec(p.cn.cnYear,
+                         QStringLiteral("UPDATE SP SET %1 = ? WHERE SPId = ? AND coalesce(%1, 0) = 0")
+                             .arg(QLatin1String(column)),
+                         {newSpId, other});
+        }
+    }
+}
+
+Entry::Side mergeDocumentsSide(Class cls)
+{
+    switch (cls) {
+    case Class::Sale:
+        return Entry::Side::Sale;
+    case Class::SaleReturn:
+        return Entry::Side::SalesReturn;
+    case Class::Purchase:
+        return Entry::Side::Purchase;
+    case Class::PurchaseReturn:
+        return Entry::Side::PurchaseReturn;
+    }
+    return Entry::Side::Sale;
+}
+
+struct MergeDocumentsLine
+{
+    DocumentWriter::Row row;
+    VoucherWriter::StockLine stock;
+};
+
+// One source document added to the open year; false when it was passed over.
+bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDocumentsWhat what, Class cls,
+                       QStringList& notes)
+{
+    const qint64 sourceSpId = src.value(QStringLiteral("SPId")).toLongLong();
+    const int docId = src.value(QStringLiteral("DocId")).toInt();
+    const QString prefix = src.value(QStringLiteral("DocPref")).toString();
+    const qint64 docNo = src.value(QStringLiteral("DocNo")).toLongLong();
+    const QDate sourceDate =
+        QDate::fromString(src.value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate);
+    if (mergeDocumentsPresent(p, docId, prefix, docNo) > 0)
+        return false;
+    const bool quotation = what == MergeDocumentsWhat::Quotation;
+    const QDate date = quotation && p.importQuotations ? p.ctx.yearFrom : sourceDate;
+
+    MergeYear::Mapper map{p, {}, {}};
+    const qint64 party = map.account(src.value(QStringLiteral("Act1Id")).toLongLong());
+    const qint64 account2 = map.account(src.value(QStringLiteral("Act2Id")).toLongLong());
+    const qint64 consignee = quotation ? 0 : map.account(src.value(QStringLiteral("CNTId")).toLongLong());
+    QList<MergeDocumentsLine> lines;
+    double linesTotal = 0;
+    QSqlQuery l = db::exec(
+        p.sourceYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SpDetId"), {sourceSpId});
+    while (l.next()) {
+        const QSqlRecord r = l.record();
+        MergeDocumentsLine line;
+        line.stock.srNo = int(lines.size()) + 1;
+        line.stock.prdId = map.product(r.value(QStringLiteral("PrdId")).toLongLong());
+        line.stock.unitId = map.unit(r.value(QStringLiteral("UnitId")).toLongLong());
+        line.stock.qty = r.value(QStringLiteral("Qty")).toDouble();
+        line.stock.rate = r.value(QStringLiteral("Rate")).toDouble();
+        linesTotal += line.stock.qty * line.stock.rate;
+        line.row = mergeDocumentsCopy(r, mergeDocumentsOwnLineColumns());
+        line.row << qMakePair(QStringLiteral("SrNo"), QVariant(line.stock.srNo))
+                 << qMakePair(QStringLiteral("PrdId"), QVariant(line.stock.prdId))
+                 << qMakePair(QStringLiteral("UnitId"), QVariant(line.stock.unitId));
+        lines << line;
+    }
+    if (!map.missing.isEmpty()) {
+        notes << MergeYear::rowName(docId, prefix, docNo, sourceDate) +
+                     QStringLiteral(" not merged: the source has no %1").arg(map.missing);
+        return false;
+    }
+
+    DocumentWriter::Row header = mergeDocumentsCopy(src, mergeDocumentsOwnHeaderColumns());
+    for (auto& cell : header) {
+        if (cell.first.compare(QLatin1String("DocDate"), Qt::CaseInsensitive) == 0)
+            cell.second = date.toString(Qt::ISODate);
+    }
+    header
+        << qMakePair(QStringLiteral("NewId"), QVariant(p.ctx.companyId))
+        << qMakePair(QStringLiteral("OldId"), QVariant(p.ctx.yearId))
+        << qMakePair(QStringLiteral("SttsId"), QVariant(p.ctx.sttsId))
+        << qMakePair(QStringLiteral("Act1Id"), QVariant(party))
+        << qMakePair(QStringLiteral("Grp1Id"), QVariant(map.group(party)))
+        << qMakePair(QStringLiteral("Act2Id"), QVariant(account2))
+        << qMakePair(QStringLiteral("Grp2Id"), QVariant(map.group(account2)))
+        << qMakePair(QStringLiteral("CNTId"), QVariant(consignee))
+        << qMakePair(QStringLiteral("SManId"), quotation ? src.value(QStringLiteral("SManId")) : QVariant(0))
+        << qMakePair(QStringLiteral("LinkId"),
+                     QVariant(mergeDocumentsCounterpart(p, src.value(QStringLiteral("LinkId")).toLongLong())))
+        << qMakePair(QStringLiteral("DCGRN"),
+                     QVariant(mergeDocumentsCounterpart(p, src.value(QStringLiteral("DCGRN")).toLongLong())));
+    const qint64 spId = DocumentWriter::insertRow(
+        p.cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"),
+        DocumentWriter::nextId(p.cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId")), header);
+    QList<VoucherWriter::StockLine> stock;
+    for (MergeDocumentsLine& line : lines) {
+        line.row << qMakePair(QStringLiteral("SpId"), QVariant(spId));
+        DocumentWriter::insertRow(
+            p.cn.cnYear, QStringLiteral("SPDet"), QStringLiteral("SpDetId"),
+            DocumentWriter::nextId(p.cn.cnYear, QStringLiteral("SPDet"), QStringLiteral("SpDetId")),
+            line.row);
+        stock << line.stock;
+    }
+    p.merged.insert(spId);
+    mergeDocumentsPointBack(p, sourceSpId, spId);
+
+    if (quotation) {
+        QSqlQuery t =
+            db::exec(p.sourceYear,
+                     QStringLiteral("SELECT TermId, TermVal FROM SPTerm WHERE SPId = ? ORDER BY SPTermId"),
+                     {sourceSpId});
+        while (t.next()) {
+            DocumentWriter::insertRow(
+                p.cn.cnYear, QStringLiteral("SPTerm"), QStringLiteral("SPTermId"),
+                DocumentWriter::nextId(p.cn.cnYear, QStringLiteral("SPTerm"), QStringLiteral("SPTermId")),
+                {{QStringLiteral("SPId"), spId},
+                 {QStringLiteral("TermId"), map.term(t.value(0).toLongLong())},
+                 {QStringLiteral("TermVal"), t.value(1)}});
+        }
+        return true;
+    }
+
+    const Entry::Identity doc{
+        prefix, docNo, date,
+        date.addDays(qint64(src.value(QStringLiteral("DueDays")).toString().toDouble()))};
+    Entry::Voucher v;
+    if (what == MergeDocumentsWhat::Bill) {
+        const Entry::Side side = mergeDocumentsSide(cls);
+        const bool sales = cls == Class::Sale || cls == Class::SaleReturn;
+        Entry::Account main{account2, map.group(account2)};
+        if (main.id <= 0)
+            main = sales ? Entry::Account{kMergeDocumentsSales, kMergeDocumentsSalesGroup}
+                         : Entry::Account{kMergeDocumentsPurchase, kMergeDocumentsPurchaseGroup};
+        v.accounts = true;
+        v.party = {party, map.group(party)};
+        Entry::Charges& c = v.charges;
+        c.net = postingAmount(linesTotal, src);
+        c.footerDiscount = src.value(QStringLiteral("DiscVal")).toDouble();
+        c.footerTax = src.value(QStringLiteral("STaxVal")).toDouble();
+        c.surcharge = src.value(QStringLiteral("SurVal")).toDouble();
+        c.tot = src.value(QStringLiteral("TOTVal")).toDouble();
+        c.addOther = src.value(QStringLiteral("AddOthVal")).toDouble();
+        c.lessOther = src.value(QStringLiteral("LessOthVal")).toDouble();
+        v.accts = Entry::findAccounts(p.cn.cnSet, p.cn.cnMaster, p.ctx.companyId, p.ctx.yearId, docId, date,
+                                      src.value(QStringLiteral("STaxType")).toString().trimmed(), c);
+        Entry::postAccounts(p.cn, p.ctx, v, kMergeDocumentsModule, spId, docId, doc, main,
+                            src.value(QStringLiteral("DocRmk")).toString(), side);
+        db::exec(p.cn.cnYear, QStringLiteral("UPDATE SP SET File1Id = ? WHERE SPId = ?"), {v.file1Id, spId});
+        if (BillWise::isParty(p.cn.cnMaster, party) && BillWise::paisa(c.net) > 0) {
+            const BillWise::Document item{p.ctx.companyId,
+                                          p.ctx.yearId,
+                                          p.ctx.locId,
+                                          docId,
+                                          prefix,
+                                          docNo,
+                                          date,
+                                          doc.dueDate,
+                                          v.file1Id,
+                                          party,
+                                          Entry::partyEffect(side)};
+            BillWise::applyOnAccount(p.cn.cnYear, item, v.party.grpId, c.net);
+        }
+    }
+    // A bill the source kept out of stock gets no stock journal; a challan or note always does.
+    const bool noStock = what == MergeDocumentsWhat::Bill &&
+                         src.value(QStringLiteral("UpStk")).toString().trimmed() == QLatin1String("2");
+    Entry::postStock(p.cn, p.ctx, v, kMergeDocumentsModule, spId, docId, doc, party, noStock, stock);
+    Entry::linkStock(p.cn, p.ctx, v, kMergeDocumentsModule, spId, doc);
+    return true;
+}
+
+MergeMasters::StepResult mergeDocumentsRun(const MergeYear::Place& p, const QString& title,
+                                           const QString& tag, const QList<int>& kinds,
+                                           MergeDocumentsWhat what, Class cls)
+{
+    return MergeYear::runStep(p, title, tag, [&](QStringList& notes) {
+        int added = 0;
+        const bool withinYear = !(what == MergeDocumentsWhat::Quotation && p.importQuotations);
+        for (const QSqlRecord& r :
+             MergeYear::rowsOfKinds(p, QStringLiteral("SP"), QStringLiteral("SPId"), kinds, withinYear)) {
+            if (mergeDocumentsOne(p, r, what, cls, notes))
+                ++added;
+        }
+        return added;
+    });
+}
+
+} // namespace
+
+double postingAmount(double linesTotal, const QSqlRecord& h)
+{
+    const auto v = [&h](const char* column) { return h.value(QLatin1String(column)).toDouble(); };
+    return BillWise::paisa(linesTotal - v("DiscVal") + v("STaxVal") + v("SurVal") + v("TOTVal") +
+                           v("AddOthVal") - v("LessOthVal"));
+}
+
+MergeMasters::StepResult documents(const MergeYear::Place& p, const QString& title, const QList<int>& kinds,
+                                   Class cls)
+{
+    return mergeDocumentsRun(p, title, title, kinds, MergeDocumentsWhat::Bill, cls);
+}
+
+MergeMasters::StepResult stockDocuments(const MergeYear::Place& p, const QString& title,
+                                        const QList<int>& kinds)
+{
+    return mergeDocumentsRun(p, title, title, kinds, MergeDocumentsWhat::Stock, Class::Sale);
+}
+
+MergeMasters::StepResult quotations(const MergeYear::Place& p)
+{
+    return mergeDocumentsRun(p, QStringLiteral("Quotation entries"), QStringLiteral("Quotation"),
+                             {kMergeDocumentsQuotation}, MergeDocumentsWhat::Quotation, Class::Sale);
+}
+
+} // namespace MergeDocuments

@@ -1,0 +1,38 @@
+// The documents of a merge of another company's year: sales, sales returns, purchases, purchase
+// returns, delivery challans, goods received notes and quotations dated within the open year,
+// each added under new keys with the same kind, prefix, number and date, its party, products and
+// units translated by name (added when missing) and its figures as the source holds them. A
+// document whose kind, prefix (case and outer blanks aside) and number the open year already
+// holds is passed over, so a second run adds nothing.
+//
+// A merged bill is posted as the entry engine posts a saved one: its stock journal (not when the
+// source kept it out of stock), its accounts voucher split by the posting definition in force
+// (the party against its sales or purchase account and the charges' own accounts) and their
+// links; the party's amount stays on account bill-wise. Challans and notes move stock only; a
+// quotation takes its terms along. The bill's challan and linked document point to their merged
+// counterparts (0 when not merged).
+#pragma once
+
+#include "MergeYear.h"
+
+namespace MergeDocuments {
+
+// A kind of document whose accounts voucher the class decides.
+enum class Class { Sale, SaleReturn, Purchase, PurchaseReturn };
+
+// The bills of the kinds: "<title> Merged : n".
+MergeMasters::StepResult documents(const MergeYear::Place& p, const QString& title, const QList<int>& kinds,
+                                   Class cls);
+
+// Delivery challans and goods received notes: stock only, whatever the source's stock flag.
+MergeMasters::StepResult stockDocuments(const MergeYear::Place& p, const QString& title,
+                                        const QList<int>& kinds);
+
+// Quotations (kind 77) with their terms: "Quotation entries Merged : n".
+MergeMasters::StepResult quotations(const MergeYear::Place& p);
+
+// The party's amount a merged bill posts: the lines' quantity times rate, less the footer's
+// discount and less-other, plus its tax, surcharge, transport and add-other.
+double postingAmount(double linesTotal, const QSqlRecord& header);
+
+} // namespace MergeDocuments

@@ -1,0 +1,130 @@
+#include "MergeYear.h"
+
+#include "AccountsPosting.h"
+#include "AppPaths.h"
+#include "db/DataFiles.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+#include <QSqlQuery>
+
+namespace MergeYear {
+
+namespace {
+
+QDate mergeYearDate(const QVariant& v)
+{
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+} // namespace
+
+bool openSourceYear(Place& p, const QSqlDatabase& sourceSys, const QString& folder)
+{
+    QSqlQuery q = db::exec(sourceSys,
+                           QStringLiteral("SELECT OldFrDt, OldToDt, DbName FROM OldMst WHERE NewId = ? AND "
+                                          "OldId = ?"),
+                           {p.masters.sourceCompanyId, p.sourceYearId});
+    if (!q.next())
+        return false;
+    p.sourceFrom = mergeYearDate(q.value(0));
+    p.sourceTo = mergeYearDate(q.value(1));
+    p.sourceYear =
+        db::openDataFile(AppPaths::join(folder, q.value(2).toString().trimmed()), db::FileKind::Year);
+    return true;
+}
+
+QList<int> kindsOfClass(const QSqlDatabase& catalogue, const QString& classCode)
+{
+    QList<int> kinds;
+    QSqlQuery q = db::exec(catalogue,
+                           QStringLiteral("SELECT DocId FROM DocIdDef WHERE upper(trim(DocType)) = ? AND "
+                                          "MdlId IN (2, 6) ORDER BY DocId"),
+                           {classCode.trimmed().toUpper()});
+    while (q.next())
+        kinds << q.value(0).toInt();
+    return kinds;
+}
+
+QList<QSqlRecord> rowsOfKinds(const Place& p, const QString& table, const QString& key,
+                              const QList<int>& kinds, bool withinOpenYear)
+{
+    QList<QSqlRecord> rows;
+    if (kinds.isEmpty())
+        return rows;
+    db::Params params{p.masters.sourceCompanyId, p.sourceYearId};
+    for (const int k : kinds)
+        params << k;
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE NewId = ? AND OldId = ? AND DocId IN (%2)")
+                      .arg(table, db::marks(kinds.size()));
+    if (withinOpenYear) {
+        sql += QStringLiteral(" AND substr(DocDate, 1, 10) BETWEEN ? AND ?");
+        params << p.ctx.yearFrom.toString(Qt::ISODate) << p.ctx.yearTo.toString(Qt::ISODate);
+    }
+    QSqlQuery q = db::exec(p.sourceYear, sql + QStringLiteral(" ORDER BY ") + key, params);
+    while (q.next())
+        rows << q.record();
+    return rows;
+}
+
+MergeMasters::StepResult runStep(const Place& p, const QString& title, const QString& tag,
+                                 const std::function<int(QStringList& notes)>& body)
+{
+    MergeMasters::StepResult r;
+    try {
+        // Masters are found or added through their own file; both files commit or neither does
+        // (the masters first: a master added without the documents that needed it is harmless).
+        db::Transaction masters(p.cn.cnMaster);
+        db::Transaction year(p.cn.cnYear);
+        r.added = body(r.notes);
+        masters.commit();
+        year.commit();
+        r.logLine = QStringLiteral("%1 Merged : %2").arg(title).arg(r.added);
+    } catch (const std::exception& e) {
+        r = MergeMasters::failed(tag, e);
+    }
+    return r;
+}
+
+QString rowName(int docId, const QString& prefix, qint64 docNo, const QDate& date)
+{
+    return QStringLiteral("kind %1 %2%3 of %4")
+        .arg(docId)
+        .arg(prefix.trimmed().isEmpty() ? QString() : prefix.trimmed() + QLatin1Char('/'))
+        .arg(docNo)
+        .arg(date.toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+qint64 Mapper::checked(qint64 sourceId, qint64 destId, const char* what)
+{
+    if (sourceId > 0 && destId <= 0 && missing.isEmpty())
+        missing = QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(sourceId);
+    return destId;
+}
+
+qint64 Mapper::account(qint64 sourceId)
+{
+    return checked(sourceId, MergeMatch::accountId(p.masters, sourceId), "account");
+}
+
+qint64 Mapper::product(qint64 sourceId)
+{
+    return checked(sourceId, MergeMatch::productId(p.masters, sourceId, added), "product");
+}
+
+qint64 Mapper::unit(qint64 sourceId)
+{
+    return checked(sourceId, MergeMatch::unitId(p.masters, sourceId), "unit");
+}
+
+qint64 Mapper::term(qint64 sourceId)
+{
+    return checked(sourceId, MergeMatch::termId(p.masters, sourceId), "term");
+}
+
+qint64 Mapper::group(qint64 destAccountId) const
+{
+    return Entry::accountGroup(p.cn.cnMaster, destAccountId);
+}
+
+} // namespace MergeYear

@@ -1,0 +1,81 @@
+// The year side of a merge of another company's data: the source year's file beside its masters,
+// the open year's files, and what every transaction step shares: the step run in one transaction
+// on the open year's file and one on its masters file (a failure rolls both back whole and stops
+// the run), the source rows of a kind within the open year, a document or voucher found again by
+// kind, prefix and number, and the masters a row names translated by name, found or added. A row
+// that names a master the source itself lacks is not merged and is logged.
+#pragma once
+
+#include "EntryContext.h"
+#include "MergeMasters.h"
+#include "MergeMatch.h"
+
+#include <QDate>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+
+namespace MergeYear {
+
+// What the opening balances and opening stock do with an account or product the open year
+// already holds.
+enum class Opening { Add, Replace, Skip };
+
+struct Place
+{
+    MergeMatch::Files masters; // source and open company's masters, company ids
+    QSqlDatabase sourceYear;   // the source year's file, only read
+    int sourceYearId = 0;
+    QDate sourceFrom, sourceTo;
+    Entry::Connections cn;  // the open year's file, its masters and settings (posting definitions)
+    QSqlDatabase catalogue; // document kinds (DocIdDef)
+    Entry::Context ctx;     // the open company and year, location, status, link file name, today
+    Opening opening = Opening::Add;
+    bool importQuotations = false; // every quotation of the source year, dated the open year's first day
+    // The documents this run added (their new keys), so that a link is pointed back only to them.
+    mutable QSet<qint64> merged;
+};
+
+// The source year's row in the source folder's system file: its dates and its file opened (schema
+// brought up to date, nothing else written). False when the company has no such year.
+bool openSourceYear(Place& p, const QSqlDatabase& sourceSys, const QString& folder);
+
+// The document kinds of a class code (SALE, DLCH...) that documents and vouchers are kept under
+// (module 2 or 6), as the catalogue lists them.
+QList<int> kindsOfClass(const QSqlDatabase& catalogue, const QString& classCode);
+
+// The source year's rows of the table (SP or File1) of the kinds, of the source company and year,
+// dated within the open year unless told otherwise, in key order.
+QList<QSqlRecord> rowsOfKinds(const Place& p, const QString& table, const QString& key,
+                              const QList<int>& kinds, bool withinOpenYear = true);
+
+// "Sales Invoice Merged : n" after the body has run in one transaction on the open year's file
+// and one on its masters file; on a failure both are rolled back and the line names the tag and
+// the error. The body returns the rows it added and may note rows it passed over.
+MergeMasters::StepResult runStep(const Place& p, const QString& title, const QString& tag,
+                                 const std::function<int(QStringList& notes)>& body);
+
+// "kind 7 A/12 of 02-05-2026": a source row named in a note.
+QString rowName(int docId, const QString& prefix, qint64 docNo, const QDate& date);
+
+// The masters a row names, translated by name into the open company's and added when missing.
+// A source id above 0 that the source masters lack gives 0 and is remembered in `missing`, so
+// that the row is passed over and logged, never merged with an id of 0.
+struct Mapper
+{
+    const Place& p;
+    MergeMatch::Added added;
+    QString missing; // "account 412", the first master the source lacks
+
+    qint64 account(qint64 sourceId);
+    qint64 product(qint64 sourceId);
+    qint64 unit(qint64 sourceId);
+    qint64 term(qint64 sourceId);
+    qint64 group(qint64 destAccountId) const; // the open company's group of the account
+
+private:
+    qint64 checked(qint64 sourceId, qint64 destId, const char* what);
+};
+
+} // namespace MergeYear

@@ -1,0 +1,279 @@
+// The documents of a merge: a bill posted as a saved one is (the party's amount against its sales
+// account and the charges' own accounts, with its stock and links, the amount on account
+// bill-wise), lines numbered afresh, the source's stock flag kept for bills and not for challans,
+// the bill's challan pointed to its merged counterpart and back, documents already present or
+// outside the open year passed over, a document naming a master the source lacks logged and not
+// merged, a failure rolling its kind back whole, and quotations with their terms.
+#include "MergeDocuments.h"
+#include "MergeFixture.h"
+#include "RecalcSetup.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "db/Query.h"
+
+#include <QTest>
+
+class TstMergeDocuments : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void billPosted_data();
+    void billPosted();
+    void passedOver_data();
+    void passedOver();
+    void stockFlag();
+    void challanAndBillLinked();
+    void missingMasterLogged();
+    void failureRollsBack();
+    void quotations_data();
+    void quotations();
+};
+
+namespace {
+
+MergeMasters::StepResult mergeDocumentsSales(const MergeFixture& f)
+{
+    return MergeDocuments::documents(f.p, "Sales Invoice", MergeYear::kindsOfClass(f.p.catalogue, "SALE"),
+                                     MergeDocuments::Class::Sale);
+}
+
+} // namespace
+
+void TstMergeDocuments::billPosted_data()
+{
+    QTest::addColumn<bool>("definitions");
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("no posting definition") << false << "|2|6|2|94.5";
+    QTest::newRow("discount and tax accounts") << true << "|2|6|2|100;6|50|10|1|10;7|51|8|2|4.5";
+}
+
+void TstMergeDocuments::billPosted()
+{
+    QFETCH(bool, definitions);
+    QFETCH(QString, lines);
+    TestDb t;
+    MergeFixture f(t);
+    f.sourceSale();
+    TestData::Masters(f.p.masters.dest, 1).account(50, "Discount Allowed", 10).account(51, "VAT Payable", 8);
+    if (definitions)
+        postingDefinition(f.p.cn.cnSet, 7, "2026-04-01", {{1, 50}, {2, 51}});
+
+    const MergeMasters::StepResult r = mergeDocumentsSales(f);
+    QCOMPARE(r.logLine, QStringLiteral("Sales Invoice Merged : 1"));
+    QVERIFY(r.notes.isEmpty());
+    const QSqlDatabase& y = f.p.cn.cnYear;
+    // Wheat came along under the open company's next product key; lines numbered afresh.
+    QCOMPARE(
+        TestData::rowsText(y, "SELECT s.NewId, s.OldId, s.DocId, s.DocPref, s.DocNo, s.DocDate, s.Act1Id, "
+                              "s.Grp1Id, s.File1Id, d.SrNo, d.PrdId, d.UnitId, d.Qty, d.Rate FROM SP s JOIN "
+                              "SPDet d ON d.SpId = s.SPId ORDER BY d.SrNo"),
+        QStringLiteral("1|2|7|A|1|2026-05-02|31|4|1|1|5|1|10|5;1|2|7|A|1|2026-05-02|31|4|1|2|6|1|2|25"));
+    QCOMPARE(TestData::rowsText(y, "SELECT ActId, GrpId, ActEffect, DocAmt FROM File1"),
+             QStringLiteral("31|4|1|94.5"));
+    QCOMPARE(TestData::rowsText(y, "SELECT ChqNo, ActId, GrpId, ActEffect, Amt FROM File2 ORDER BY File2Id"),
+             lines);
+    QCOMPARE(TestData::rowsText(y,
+                                "SELECT f.DocId, f.PartyId, l.SrNo, l.PrdId, l.Qty FROM SF1 f JOIN SF2 l ON "
+                                "l.SF1Id = f.SF1Id ORDER BY l.SrNo"),
+             QStringLiteral("7|31|1|5|10;7|31|2|6|2"));
+    QCOMPARE(
+        TestData::rowsText(y, "SELECT MdlId, MdlFrTrnId, EngnId, EngnFrTrnId, EngnDat FROM MdlsDefM ORDER BY "
+                              "MdlDefMId"),
+        QStringLiteral("2|1|1|1|T1_2.sdb;2|1|2|1|T1_2.sdb"));
+    QCOMPARE(
+        TestData::rowsText(y, "SELECT ActId, DocId, DocPref, DocNo, ActEffect, DocAmt, File1Id FROM AgA1"),
+        QStringLiteral("31|7|A|1|1|94.5|1"));
+}
+
+void TstMergeDocuments::passedOver_data()
+{
+    QTest::addColumn<int>("destKind");
+    QTest::addColumn<QString>("destPrefix");
+    QTest::addColumn<QString>("sourceDate");
+    QTest::addColumn<int>("added");
+    QTest::newRow("prefix differs in case and blanks") << 7 << " a "
+                                                       << "2026-05-02" << 0;
+    QTest::newRow("another kind is no match") << 5 << "A"
+                                              << "2026-05-02" << 1;
+    QTest::newRow("before the open year") << 0 << ""
+                                          << "2026-03-31" << 0;
+    QTest::newRow("after the open year") << 0 << ""
+                                         << "2027-04-01" << 0;
+}
+
+void TstMergeDocuments::passedOver()
+{
+    QFETCH(int, destKind);
+    QFETCH(QString, destPrefix);
+    QFETCH(QString, sourceDate);
+    QFETCH(int, added);
+    TestDb t;
+    MergeFixture f(t);
+    f.sourceSale();
+    db::exec(f.p.sourceYear, "UPDATE SP SET DocDate = ?", {sourceDate});
+    if (destKind > 0)
+        TestData::Year(f.p.cn.cnYear)
+            .document(TestData::Doc(destKind, destPrefix, 1).date("2026-06-01").party(40));
+    QCOMPARE(mergeDocumentsSales(f).added, added);
+    // A second run finds what the first added.
+    QCOMPARE(mergeDocumentsSales(f).logLine, QStringLiteral("Sales Invoice Merged : 0"));
+    QCOMPARE(db::scalar(f.p.cn.cnYear, "SELECT count(*) FROM File1").toInt(), added);
+}
+
+void TstMergeDocuments::stockFlag()
+{
+    TestDb t;
+    MergeFixture f(t);
+    f.sourceSale("A", "2");
+    TestData::Year(f.p.sourceYear, 9, 5)
+        .document(TestData::Doc(10, "D", 1)
+                      .date("2026-05-01")
+                      .party(31)
+                      .set("UpStk", "2")
+                      .line(TestData::Line(10, 3).rate(5).unit(1)));
+    QCOMPARE(mergeDocumentsSales(f).added, 1);
+    QCOMPARE(MergeDocuments::stockDocuments(f.p, "Delivery Challan",
+                                            MergeYear::kindsOfClass(f.p.catalogue, "DLCH"))
+                 .logLine,
+             QStringLiteral("Delivery Challan Merged : 1"));
+    // The sale kept out of stock links no journal; the challan moves stock whatever its flag.
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear,
+                                "SELECT s.DocId, m.EngnId, m.EngnFrTrnId FROM MdlsDefM m JOIN SP s ON "
+                                "s.SPId = m.MdlFrTrnId ORDER BY m.MdlDefMId"),
+             QStringLiteral("7|1|1;7|2|0;10|2|1"));
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear, "SELECT DocId, DocPrefix FROM SF1"), QStringLiteral("10|D"));
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear, "SELECT File1Id FROM SP ORDER BY SPId"),
+             QStringLiteral("1;0"));
+}
+
+void TstMergeDocuments::challanAndBillLinked()
+{
+    TestDb t;
+    MergeFixture f(t);
+    TestData::Year y(f.p.sourceYear, 9, 5);
+    y.document(TestData::Doc(10, "D", 4)
+                   .id(20)
+                   .date("2026-05-01")
+                   .party(31)
+                   .set("LinkId", 21)
+                   .line(TestData::Line(10, 3).rate(5).unit(1)));
+    y.document(TestData::Doc(7, "A", 9)
+                   .id(21)
+                   .date("2026-05-03")
+                   .party(31)
+                   .set("DCGRN", 20)
+                   .line(TestData::Line(10, 3).rate(5).unit(1)));
+    // A return naming a bill that is not merged points nowhere.
+    y.document(TestData::Doc(11, "R", 1)
+                   .id(22)
+                   .date("2026-05-04")
+                   .party(31)
+                   .set("LinkId", 99)
+                   .line(TestData::Line(10, 1).rate(5).unit(1)));
+    TestData::Year(f.p.cn.cnYear).document(TestData::Doc(4, "X", 1).id(7).date("2026-04-02"));
+    MergeDocuments::stockDocuments(f.p, "Delivery Challan", MergeYear::kindsOfClass(f.p.catalogue, "DLCH"));
+    mergeDocumentsSales(f);
+    MergeDocuments::documents(f.p, "Sales Return", MergeYear::kindsOfClass(f.p.catalogue, "SLRT"),
+                              MergeDocuments::Class::SaleReturn);
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear, "SELECT SPId, DocId, LinkId, DCGRN FROM SP ORDER BY SPId"),
+             QStringLiteral("7|4|0|0;8|10|9|0;9|7|0|8;10|11|0|0"));
+    // The return posts its party on the credit side against the sales account.
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear,
+                                "SELECT f.DocId, f.ActId, f.ActEffect, l.ActId, l.ActEffect, "
+                                "l.Amt FROM File1 f JOIN File2 l ON l.File1Id = f.File1Id WHERE "
+                                "f.DocId = 11"),
+             QStringLiteral("11|31|2|2|1|5"));
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear, "SELECT DocId, ActEffect, DocAmt FROM AgA1 ORDER BY AgA1Id"),
+             QStringLiteral("7|1|15;11|2|5"));
+}
+
+void TstMergeDocuments::missingMasterLogged()
+{
+    TestDb t;
+    MergeFixture f(t);
+    TestData::Year(f.p.sourceYear, 9, 5)
+        .document(TestData::Doc(7, "A", 3).date("2026-05-02").party(31).line(TestData::Line(99, 1).rate(5)))
+        .document(TestData::Doc(7, "A", 4).date("2026-05-02").party(77).line(TestData::Line(10, 1).rate(5)));
+    const MergeMasters::StepResult r = mergeDocumentsSales(f);
+    QCOMPARE(r.logLine, QStringLiteral("Sales Invoice Merged : 0"));
+    QCOMPARE(r.notes, QStringList({"kind 7 A/3 of 02-05-2026 not merged: the source has no product 99",
+                                   "kind 7 A/4 of 02-05-2026 not merged: the source has no account 77"}));
+    QCOMPARE(db::scalar(f.p.cn.cnYear, "SELECT count(*) FROM SP").toInt(), 0);
+}
+
+void TstMergeDocuments::failureRollsBack()
+{
+    TestDb t;
+    MergeFixture f(t);
+    f.sourceSale();
+    TestData::Year(f.p.sourceYear, 9, 5)
+        .document(TestData::Doc(7, "B", 1).date("2026-05-09").party(32).line(TestData::Line(10, 1).rate(5)));
+    db::exec(f.p.cn.cnYear,
+             "CREATE TRIGGER merge_documents_fails BEFORE INSERT ON AgA1 WHEN NEW.DocPref = 'B' BEGIN "
+             "SELECT RAISE(ABORT, 'disk full'); END");
+    const MergeMasters::StepResult r = mergeDocumentsSales(f);
+    QVERIFY(r.failed);
+    QCOMPARE(r.logLine, QStringLiteral("(Sales Invoice) disk full 1811 - nothing of this step was merged"));
+    for (const char* table : {"SP", "SPDet", "File1", "File2", "SF1", "MdlsDefM", "AgA1"})
+        QCOMPARE(db::scalar(f.p.cn.cnYear, QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt(), 0);
+    // Nor the masters the step found its way to.
+    QCOMPARE(TestData::rowsText(f.p.masters.dest, "SELECT PrdName FROM PrdMst ORDER BY PrdId"),
+             QStringLiteral("Rice"));
+    QCOMPARE(db::scalar(f.p.masters.dest, "SELECT count(*) FROM ActMst WHERE ActName = 'Mohan''s Suppliers'")
+                 .toInt(),
+             0);
+}
+
+void TstMergeDocuments::quotations_data()
+{
+    QTest::addColumn<bool>("import");
+    QTest::addColumn<QString>("merged");
+    QTest::newRow("dated in the open year") << false << "Q|2|2026-06-01|0|3";
+    QTest::newRow("imported") << true << "Q|1|2026-04-01|0|3;Q|2|2026-04-01|0|3";
+}
+
+void TstMergeDocuments::quotations()
+{
+    QFETCH(bool, import);
+    QFETCH(QString, merged);
+    TestDb t;
+    MergeFixture f(t);
+    f.p.importQuotations = import;
+    TestData::Masters(f.p.masters.source, 9).row("TermMst", "TermId", 4, {{"TermName", "Delivery"}});
+    TestData::Year(f.p.sourceYear, 9, 5)
+        .document(TestData::Doc(77, "Q", 1)
+                      .id(30)
+                      .date("2026-03-20")
+                      .party(31)
+                      .set("CNTId", 32)
+                      .set("SManId", 3)
+                      .line(TestData::Line(10, 1).rate(5)))
+        .document(TestData::Doc(77, "Q", 2)
+                      .id(31)
+                      .date("2026-06-01")
+                      .party(31)
+                      .set("CNTId", 32)
+                      .set("SManId", 3)
+                      .line(TestData::Line(10, 1).rate(5)))
+        .row("SPTerm", "SPTermId", 0, {{"SPId", 31}, {"TermId", 4}, {"TermVal", "Ex works"}});
+    const MergeMasters::StepResult r = MergeDocuments::quotations(f.p);
+    QCOMPARE(r.logLine, QStringLiteral("Quotation entries Merged : %1").arg(import ? 2 : 1));
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear,
+                                "SELECT DocPref, DocNo, DocDate, CNTId, SManId FROM SP ORDER BY SPId"),
+             merged);
+    // The term found its way into the open company's terms.
+    const QString term =
+        db::scalar(f.p.masters.dest, "SELECT TermId FROM TermMst WHERE TermName = 'Delivery'").toString();
+    QVERIFY(!term.isEmpty());
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear,
+                                "SELECT t.TermId, t.TermVal FROM SPTerm t JOIN SP s ON s.SPId = "
+                                "t.SPId WHERE s.DocNo = 2"),
+             term + QStringLiteral("|Ex works"));
+    QCOMPARE(db::scalar(f.p.cn.cnYear, "SELECT count(*) FROM File1").toInt() +
+                 db::scalar(f.p.cn.cnYear, "SELECT count(*) FROM SF1").toInt() +
+                 db::scalar(f.p.cn.cnYear, "SELECT count(*) FROM MdlsDefM").toInt(),
+             0);
+}
+
+ZENTAVO_TEST_MAIN(TstMergeDocuments)
+#include "tst_mergedocuments.moc"
