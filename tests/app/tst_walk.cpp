@@ -145,10 +145,22 @@ void walkSettle()
         QCoreApplication::processEvents();
 }
 
+// The window system gives the main window the keyboard back once a dialog over it has closed
+// (offscreen, no window is active then).
+void walkKeyboardBack()
+{
+    if (QApplication::activeWindow() || QApplication::activeModalWidget())
+        return;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<MDIZntCor1*>(top) && top->isVisible())
+            QApplication::setActiveWindow(top);
+}
+
 // Keys typed back to back into whatever has the focus ("\r" Enter, "\t" F12), then settled. An
 // open list holds the keyboard, as the window system gives it the keys while it is open.
 void walkType(const QString& keys)
 {
+    walkKeyboardBack();
     for (const QChar c : keys) {
         if (QWidget* list = QApplication::activePopupWidget()) {
             QWidget* to = list->focusWidget() ? list->focusWidget() : list;
@@ -169,6 +181,7 @@ void walkType(const QString& keys)
 // focus), then settled.
 void walkPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::AltModifier)
 {
+    walkKeyboardBack();
     if (!QApplication::focusWidget() && !QApplication::activePopupWidget() && QApplication::activeWindow())
         QTest::keyClick(QApplication::activeWindow(), key, modifiers);
     else
@@ -218,6 +231,7 @@ private Q_SLOTS:
 private:
     void typeCompanyAndLogIn(MDIZntCor1& w, MsgRecorder& msgs);
     void typeAccounts(MDIZntCor1& w);
+    void typeUnitAndProducts(MDIZntCor1& w, MsgRecorder& msgs);
     void createCompanyAndLogIn(MDIZntCor1& w, MsgRecorder& msgs);
     void addGroupAndParties(MDIZntCor1& w);
     void enterOpeningBalances(MDIZntCor1& w, MsgRecorder& msgs);
@@ -483,6 +497,9 @@ void TstWalk::dayTypedBackToBack()
     typeAccounts(*w);
     if (QTest::currentTestFailed())
         return;
+    typeUnitAndProducts(*w, msgs);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(walkWarnings().isEmpty(), qPrintable(walkWarnings().join(u'\n')));
 }
 
@@ -521,8 +538,6 @@ void TstWalk::typeCompanyAndLogIn(MDIZntCor1& w, MsgRecorder& msgs)
 
 void TstWalk::typeAccounts(MDIZntCor1& w)
 {
-    // The window system gives the main window the keyboard back from the password dialog.
-    QApplication::setActiveWindow(&w);
     walkPress(Qt::Key_A, Qt::ControlModifier);
     QWidget* accounts = activeForm(w);
     QVERIFY(accounts);
@@ -550,6 +565,68 @@ void TstWalk::typeAccounts(MDIZntCor1& w)
             .toString(),
         QString("Mehta Stores/MEH/Sundry Debtors/14 Station Road/5000.0/30;"
                 "Ravi Suppliers/RAVI/Sundry Creditors//0.0/0;Shop Rent/RENT/Indirect Expenses//0.0/0"));
+}
+
+void TstWalk::typeUnitAndProducts(MDIZntCor1& w, MsgRecorder& msgs)
+{
+    QWidget* units = walkChoose(w, "mnuUnitMst1");
+    QVERIFY(units);
+    Dialogs::answer(QStringLiteral("frmUnitEntry"), [](QDialog& d) {
+        walkDialogKeys(d, [] {
+            walkType(QStringLiteral("KG\rkg"));
+            walkPress(Qt::Key_S);
+        });
+    });
+    walkPress(Qt::Key_N);
+    walkPress(Qt::Key_Escape, Qt::NoModifier);
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
+
+    walkPress(Qt::Key_P, Qt::ControlModifier);
+    QWidget* products = activeForm(w);
+    QVERIFY(products);
+    QCOMPARE(products->objectName(), QString("FrmProductMaster"));
+    // The window opens on Add Main; Alt+M is the menu bar's.
+    QCOMPARE(walkFocus(), QString("CmdMAdd/QPushButton"));
+    Dialogs::answer(QStringLiteral("FrmMGroupAddMaster"), [](QDialog& d) {
+        walkDialogKeys(d, [] {
+            walkType(QStringLiteral("Grocery"));
+            walkPress(Qt::Key_S);
+        });
+    });
+    walkType(QStringLiteral("\r"));
+    Dialogs::answer(QStringLiteral("frmAddPrdGrp"), [](QDialog& d) {
+        walkDialogKeys(d, [] {
+            walkType(QStringLiteral("Pulses"));
+            walkPress(Qt::Key_S);
+        });
+    });
+    // The new main group below the root, Add Sub on it; then the new sub group below it.
+    walkPress(Qt::Key_Down, Qt::NoModifier);
+    walkPress(Qt::Key_S);
+    walkPress(Qt::Key_Down, Qt::NoModifier);
+    // Each product: its first part (a new one, Yes), Enter past the other parts, the name made of
+    // them, the proposed code and the groups, the unit typed in its list, F12.
+    for (const char* name : {"Toor Dal", "Moong Dal", "Chana Dal"}) {
+        Dialogs::answer(QStringLiteral("FrmProductAddMaster"), [&msgs, name](QDialog& d) {
+            walkDialogKeys(d, [&msgs, name] {
+                msgs.queueAnswer(Msg::Answer::Yes);
+                walkType(QString::fromLatin1(name) + QStringLiteral("\r\r\r\r\r\r\r\r\rKG\r\t"));
+            });
+        });
+        walkPress(Qt::Key_F8, Qt::NoModifier);
+    }
+    walkPress(Qt::Key_Escape, Qt::NoModifier);
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
+    QCOMPARE(
+        db::scalar(g().cnMaster,
+                   "select group_concat(p.PrdName || '/' || p.PrdCode || '/' || u.UnitName || '/' || "
+                   "s.PrdGrpName || '/' || m.PrdGrpMnName || '/' || m.PrdGrpMnCode || '/' || s.PrdGrpCode, "
+                   "';') from (select * from PrdMst order by PrdId) p join UnitMst u on u.UnitId = "
+                   "p.PrdUnit1Id join PrdGrpMst s on s.PrdGrpId = p.PrdGrpId join PrdGrpMn m on "
+                   "m.PrdGrpMnId = s.PrdGrpMnId")
+            .toString(),
+        QString("Toor Dal/0101001/KG/Pulses/Grocery/01/0101;Moong Dal/0101002/KG/Pulses/Grocery/01/0101;"
+                "Chana Dal/0101003/KG/Pulses/Grocery/01/0101"));
 }
 
 ZENTAVO_TEST_MAIN(TstWalk)
