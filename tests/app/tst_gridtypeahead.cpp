@@ -30,8 +30,9 @@ void gridTypeAheadSettle()
         QCoreApplication::processEvents();
 }
 
-// Two products of the company with a unit, a sale rate and a purchase rate.
-void gridTypeAheadProducts()
+// Two products of the company with a unit, and two accounts a voucher line takes: a party and an
+// income account.
+void gridTypeAheadMasters()
 {
     const QSqlDatabase m = g().cnMaster;
     db::exec(m,
@@ -39,7 +40,9 @@ void gridTypeAheadProducts()
                  "INSERT OR REPLACE INTO UnitMst (UnitId, UnitName, UnitSName) VALUES (1, 'Pieces', 'Pcs')"));
     TestData::Masters(m)
         .product(201, QStringLiteral("Soap Bar"), {{"PrdCode", "SB1"}, {"PrdUnit1Id", 1}})
-        .product(202, QStringLiteral("Tea Pack"), {{"PrdCode", "TP2"}, {"PrdUnit1Id", 1}});
+        .product(202, QStringLiteral("Tea Pack"), {{"PrdCode", "TP2"}, {"PrdUnit1Id", 1}})
+        .account(110, QStringLiteral("Ravi Traders"), 4, {{"ActUsrCode1", "RT"}, {"OldId", 1}})
+        .account(120, QStringLiteral("Interest Received"), 12, {{"ActUsrCode1", "IR"}, {"OldId", 1}});
 }
 
 // The first two lines' cells, each as "row.column=text".
@@ -71,9 +74,14 @@ class TstGridTypeAhead : public QObject
         QWidget* form = sub ? sub->widget() : nullptr;
         if (!form)
             return nullptr;
-        if (auto* neu = form->findChild<QPushButton*>(QStringLiteral("CmdNew")); neu && neu->isEnabled()) {
-            neu->click();
-            gridTypeAheadSettle();
+        // The New button by the name each family gives it (a question before it answered Yes).
+        for (const char* name : {"CmdNew", "cmdVchr0", "Command1_0"}) {
+            auto* neu = form->findChild<QPushButton*>(QString::fromLatin1(name));
+            if (neu && neu->isEnabled()) {
+                neu->click();
+                gridTypeAheadSettle();
+                break;
+            }
         }
         return form;
     }
@@ -82,7 +90,7 @@ private Q_SLOTS:
     void init()
     {
         SettingsFixture::openCompany();
-        gridTypeAheadProducts();
+        gridTypeAheadMasters();
         ProgramForms::registerAll();
         m_window = SettingsFixture::activeMainWindow();
         QVERIFY(m_window);
@@ -190,6 +198,22 @@ private Q_SLOTS:
         QTest::newRow("opening stock")
             << "mnuOpStk1" << 1 << QStringLiteral("TP2\r\r7\r\r3\r\r\r\r\r\r\rSB1\r\r2\r")
             << "0.2=Tea Pack|0.3=7|0.5=3.00|0.11=21.00|1.1=SB1|1.2=Soap Bar|1.3=2";
+        // Vouchers: code, Enter past the name to the amount (column 4); the receipt goes on to the
+        // next line's code, the payment and the journal back to the line's code.
+        QTest::newRow("receipt voucher")
+            << "mnuRctVoc1" << 1 << QStringLiteral("RT\r\r650\rIR\r\r49.5\r")
+            << "0.1=RT|0.2=Ravi Traders|0.4=650.00|1.1=IR|1.2=Interest Received|1.4=49.50";
+        QTest::newRow("receipt voucher, the name typed")
+            << "mnuRctVoc1" << 2 << QStringLiteral("Ravi\r650\r\rInterest R\r49.5\r")
+            << "0.1=RT|0.2=Ravi Traders|0.4=650.00|1.1=IR|1.2=Interest Received|1.4=49.50";
+        QTest::newRow("payment voucher") << "mnuPayVoc1" << 1 << QStringLiteral("IR\r\r49.5\r")
+                                         << "0.1=IR|0.2=Interest Received|0.4=49.50";
+        QTest::newRow("journal voucher")
+            << "mnuJV1" << 1 << QStringLiteral("IR\r\r49.5\r") << "0.1=IR|0.2=Interest Received|0.4=49.50";
+        // The parcel bill: code, quantity 3, rate 20, amount 60, the next line's code.
+        QTest::newRow("restaurant parcel bill")
+            << "mnuParcBill1" << 1 << QStringLiteral("SB1\r3\r20\r\rTP2\r2\r")
+            << "0.1=SB1|0.2=Soap Bar|0.3=3|0.4=20.00|0.5=60.00|1.1=TP2|1.2=Tea Pack|1.3=2";
     }
     void keysLandInTheirCells()
     {

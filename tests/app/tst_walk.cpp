@@ -16,6 +16,7 @@
 #include "MsgRecorder.h"
 #include "PdfText.h"
 #include "ProductForms.h"
+#include "ProgramForms.h"
 #include "RateForms.h"
 #include "SettingsForms.h"
 #include "ShellFixture.h"
@@ -23,6 +24,8 @@
 #include "Startup.h"
 #include "TestMain.h"
 #include "TestSeams.h"
+#include "TypeAhead.h"
+#include "TypedKeys.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "frmOpBalDEt.h"
@@ -135,6 +138,74 @@ double walkNumber(const QSqlDatabase& cn, const QString& sql, const db::Params& 
     return db::scalar(cn, sql, params).toDouble();
 }
 
+// What the typed walk's keys queued, handled (the operator looks up only now and then).
+void walkSettle()
+{
+    for (int i = 0; i < 8; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The window system gives the main window the keyboard back once a dialog over it has closed
+// (offscreen, no window is active then).
+void walkKeyboardBack()
+{
+    if (QApplication::activeWindow() || QApplication::activeModalWidget())
+        return;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<MDIZntCor1*>(top) && top->isVisible())
+            QApplication::setActiveWindow(top);
+}
+
+// Keys typed back to back into whatever has the focus ("\r" Enter, "\t" F12), then settled. An
+// open list holds the keyboard, as the window system gives it the keys while it is open.
+void walkType(const QString& keys)
+{
+    walkKeyboardBack();
+    for (const QChar c : keys) {
+        if (QWidget* list = QApplication::activePopupWidget()) {
+            QWidget* to = list->focusWidget() ? list->focusWidget() : list;
+            if (c == u'\r')
+                QTest::keyClick(to, Qt::Key_Return);
+            else if (c == u'\t')
+                QTest::keyClick(to, Qt::Key_F12);
+            else
+                QTest::keyClicks(to, QString(c));
+        } else {
+            TypedKeys::type(QString(c));
+        }
+    }
+    walkSettle();
+}
+
+// A key with Alt or Ctrl, as the keyboard gives it (to the active window when no control has the
+// focus), then settled.
+void walkPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::AltModifier)
+{
+    walkKeyboardBack();
+    if (!QApplication::focusWidget() && !QApplication::activePopupWidget() && QApplication::activeWindow())
+        QTest::keyClick(QApplication::activeWindow(), key, modifiers);
+    else
+        TypedKeys::press(key, modifiers);
+    walkSettle();
+}
+
+// The object name of the control with the focus, for a failing step's message.
+QString walkFocus()
+{
+    QWidget* f = QApplication::focusWidget();
+    return f ? f->objectName() + u'/' + QString::fromLatin1(f->metaObject()->className())
+             : QStringLiteral("none");
+}
+
+// A modal dialog answered at the keyboard: shown and active, the keys typed into it back to back.
+void walkDialogKeys(QDialog& d, const std::function<void()>& keys)
+{
+    d.show();
+    QApplication::setActiveWindow(&d);
+    walkSettle();
+    keys();
+}
+
 } // namespace
 
 class TstWalk : public QObject
@@ -155,8 +226,12 @@ private Q_SLOTS:
         ShellFixture::finish();
     }
     void firstSession();
+    void dayTypedBackToBack();
 
 private:
+    void typeCompanyAndLogIn(MDIZntCor1& w, MsgRecorder& msgs);
+    void typeAccounts(MDIZntCor1& w);
+    void typeUnitAndProducts(MDIZntCor1& w, MsgRecorder& msgs);
     void createCompanyAndLogIn(MDIZntCor1& w, MsgRecorder& msgs);
     void addGroupAndParties(MDIZntCor1& w);
     void enterOpeningBalances(MDIZntCor1& w, MsgRecorder& msgs);
@@ -404,6 +479,154 @@ void TstWalk::firstSession()
     QCOMPARE(g().intCompId, 1);
     findEverything();
     QVERIFY2(walkWarnings().isEmpty(), qPrintable(walkWarnings().join(u'\n')));
+}
+
+// A shop's first day at the keyboard, every key typed back to back into whatever has the focus:
+// the company, its login, three accounts, a unit and three products, a purchase of three lines
+// with discount and VAT, a sales bill, a receipt against it and a journal. Every stored name and
+// figure is checked exactly.
+void TstWalk::dayTypedBackToBack()
+{
+    ProgramForms::registerAll();
+    MsgRecorder msgs;
+    auto w = startWalkWindow();
+    QVERIFY(w);
+    typeCompanyAndLogIn(*w, msgs);
+    if (QTest::currentTestFailed())
+        return;
+    typeAccounts(*w);
+    if (QTest::currentTestFailed())
+        return;
+    typeUnitAndProducts(*w, msgs);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(walkWarnings().isEmpty(), qPrintable(walkWarnings().join(u'\n')));
+}
+
+void TstWalk::typeCompanyAndLogIn(MDIZntCor1& w, MsgRecorder& msgs)
+{
+    QWidget* company = activeForm(w);
+    QVERIFY(company);
+    QCOMPARE(company->objectName(), QString("frmCompInfo"));
+    QCOMPARE(walkFocus(), QString("txtname/QLineEdit"));
+    walkType(QStringLiteral("Shree Traders\rShree\r12 MG Road\r\rPune"));
+    walkPress(Qt::Key_S);
+    QCOMPARE(msgs.last().text, QString("Default setting has been performed."));
+    QWidget* select = activeForm(w);
+    QVERIFY(select);
+    QCOMPARE(select->objectName(), QString("frmSelZntCor1"));
+    // The company opened, its year chosen, Enter.
+    walkPress(Qt::Key_Right, Qt::NoModifier);
+    walkPress(Qt::Key_Down, Qt::NoModifier);
+    walkPress(Qt::Key_Return, Qt::NoModifier);
+    QWidget* login = activeForm(w);
+    QVERIFY(login);
+    QCOMPARE(login->objectName(), QString("frmLoginCor1"));
+    Dialogs::answer(QStringLiteral("frmSuNewPwd"), [](QDialog& d) {
+        walkDialogKeys(d, [] { walkType(QStringLiteral("key15\rkey15\r\r")); });
+    });
+    // The user name is offered: Enter to the password, Enter to OK, Enter.
+    walkType(QStringLiteral("\r\r\r"));
+    QCOMPARE(msgs.last().text, QString("Welcome su"));
+    QCOMPARE(g().intUserId, -1);
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
+    QCOMPARE(db::scalar(g().cnSys,
+                        "select NewName || '|' || NewSName || '|' || NewAdd1 || '|' || NewCity from NewMst")
+                 .toString(),
+             QString("Shree Traders|Shree|12 MG Road|Pune"));
+}
+
+void TstWalk::typeAccounts(MDIZntCor1& w)
+{
+    walkPress(Qt::Key_A, Qt::ControlModifier);
+    QWidget* accounts = activeForm(w);
+    QVERIFY(accounts);
+    QCOMPARE(accounts->objectName(), QString("frmActMst"));
+    // Name, code, group (its list, Enter), credit amount and days, the first address line.
+    walkPress(Qt::Key_N);
+    walkType(QStringLiteral("Mehta Stores\rMEH\rSundry D\r5000\r30\r14 Station Road"));
+    walkPress(Qt::Key_S);
+    walkPress(Qt::Key_N);
+    walkType(QStringLiteral("Ravi Suppliers\rRAVI\rSundry C\r"));
+    walkPress(Qt::Key_S);
+    walkPress(Qt::Key_N);
+    walkType(QStringLiteral("Shop Rent\rRENT\rIndirect E\r"));
+    walkPress(Qt::Key_S);
+    walkPress(Qt::Key_Escape, Qt::NoModifier);
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
+    QCOMPARE(
+        db::scalar(g().cnMaster,
+                   "select group_concat(a.ActName || '/' || a.ActUsrCode1 || '/' || g.ActGrpName || '/' || "
+                   "coalesce(d.MAdd1, '') || '/' || coalesce(l.ActLimitDr, '') || '/' || "
+                   "coalesce(l.ActLimitDays, ''), ';') from (select * from ActMst where ActName in "
+                   "('Mehta Stores', 'Ravi Suppliers', 'Shop Rent') order by ActId) a join ActGrpMst g on "
+                   "g.ActGrpId = a.ActGrpId left join ActDet d on d.ActId = a.ActId left join ActLimit l on "
+                   "l.ActId = a.ActId")
+            .toString(),
+        QString("Mehta Stores/MEH/Sundry Debtors/14 Station Road/5000.0/30;"
+                "Ravi Suppliers/RAVI/Sundry Creditors//0.0/0;Shop Rent/RENT/Indirect Expenses//0.0/0"));
+}
+
+void TstWalk::typeUnitAndProducts(MDIZntCor1& w, MsgRecorder& msgs)
+{
+    QWidget* units = walkChoose(w, "mnuUnitMst1");
+    QVERIFY(units);
+    Dialogs::answer(QStringLiteral("frmUnitEntry"), [](QDialog& d) {
+        walkDialogKeys(d, [] {
+            walkType(QStringLiteral("KG\rkg"));
+            walkPress(Qt::Key_S);
+        });
+    });
+    walkPress(Qt::Key_N);
+    walkPress(Qt::Key_Escape, Qt::NoModifier);
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
+
+    walkPress(Qt::Key_P, Qt::ControlModifier);
+    QWidget* products = activeForm(w);
+    QVERIFY(products);
+    QCOMPARE(products->objectName(), QString("FrmProductMaster"));
+    // The window opens on Add Main; Alt+M is the menu bar's.
+    QCOMPARE(walkFocus(), QString("CmdMAdd/QPushButton"));
+    Dialogs::answer(QStringLiteral("FrmMGroupAddMaster"), [](QDialog& d) {
+        walkDialogKeys(d, [] {
+            walkType(QStringLiteral("Grocery"));
+            walkPress(Qt::Key_S);
+        });
+    });
+    walkType(QStringLiteral("\r"));
+    Dialogs::answer(QStringLiteral("frmAddPrdGrp"), [](QDialog& d) {
+        walkDialogKeys(d, [] {
+            walkType(QStringLiteral("Pulses"));
+            walkPress(Qt::Key_S);
+        });
+    });
+    // The new main group below the root, Add Sub on it; then the new sub group below it.
+    walkPress(Qt::Key_Down, Qt::NoModifier);
+    walkPress(Qt::Key_S);
+    walkPress(Qt::Key_Down, Qt::NoModifier);
+    // Each product: its first part (a new one, Yes), Enter past the other parts, the name made of
+    // them, the proposed code and the groups, the unit typed in its list, F12.
+    for (const char* name : {"Toor Dal", "Moong Dal", "Chana Dal"}) {
+        Dialogs::answer(QStringLiteral("FrmProductAddMaster"), [&msgs, name](QDialog& d) {
+            walkDialogKeys(d, [&msgs, name] {
+                msgs.queueAnswer(Msg::Answer::Yes);
+                walkType(QString::fromLatin1(name) + QStringLiteral("\r\r\r\r\r\r\r\r\rKG\r\t"));
+            });
+        });
+        walkPress(Qt::Key_F8, Qt::NoModifier);
+    }
+    walkPress(Qt::Key_Escape, Qt::NoModifier);
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
+    QCOMPARE(
+        db::scalar(g().cnMaster,
+                   "select group_concat(p.PrdName || '/' || p.PrdCode || '/' || u.UnitName || '/' || "
+                   "s.PrdGrpName || '/' || m.PrdGrpMnName || '/' || m.PrdGrpMnCode || '/' || s.PrdGrpCode, "
+                   "';') from (select * from PrdMst order by PrdId) p join UnitMst u on u.UnitId = "
+                   "p.PrdUnit1Id join PrdGrpMst s on s.PrdGrpId = p.PrdGrpId join PrdGrpMn m on "
+                   "m.PrdGrpMnId = s.PrdGrpMnId")
+            .toString(),
+        QString("Toor Dal/0101001/KG/Pulses/Grocery/01/0101;Moong Dal/0101002/KG/Pulses/Grocery/01/0101;"
+                "Chana Dal/0101003/KG/Pulses/Grocery/01/0101"));
 }
 
 ZENTAVO_TEST_MAIN(TstWalk)

@@ -378,9 +378,15 @@ private:
             return;
         }
         auto* combo = qobject_cast<QComboBox*>(w);
-        if (!combo || combo->isEditable() ||
-            (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || !ours(combo) ||
-            controlOf(combo, m_form) != combo)
+        if (!combo || combo->isEditable() || !ours(combo) || controlOf(combo, m_form) != combo)
+            return;
+        // A list box entered anew starts a new name: the letters typed into it (or into the box
+        // before, for another record) within the search's interval were taken as the start of
+        // the name ("Sundry D" then "Sundry C" found nothing and chose no group).
+        m_typedInto = nullptr;
+        if (combo->view())
+            combo->view()->keyboardSearch(QString());
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
             return;
         // Opened once the focus change is complete; the user may have moved on meanwhile.
         QTimer::singleShot(0, combo, [combo] {

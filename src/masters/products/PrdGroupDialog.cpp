@@ -56,6 +56,9 @@ void makeBoxes(QWidget* dialog, QLineEdit*& code, QLineEdit*& name, QLineEdit*& 
     name = box(dialog, "TxtName", 100);
     PrdFormSupport::refuseQuote(name);
     remark = box(dialog, "TxtRemark");
+    // The dialog opens on the name: the code is proposed (or loaded), and a name typed straight
+    // away went into the code after it ("01Grocery"). Shift+Tab reaches the code.
+    name->setFocus();
 }
 
 void finish(QDialog* dialog, PrdMasterLink& link, QFormLayout* form, QPushButton*& save, QPushButton*& cancel,

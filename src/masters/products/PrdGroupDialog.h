@@ -18,7 +18,7 @@ namespace PrdGroupDialog {
 // A text box of that objectName taking at most maxLength characters (0: no limit).
 QLineEdit* box(QWidget* parent, const char* name, int maxLength = 0);
 
-// The code, name and remark boxes both dialogs have, made in that order.
+// The code, name and remark boxes both dialogs have, made in that order; the dialog opens on the name.
 void makeBoxes(QWidget* dialog, QLineEdit*& code, QLineEdit*& name, QLineEdit*& remark);
 
 // Save and Cancel below the boxes; Cancel leaves the link's blnAddOk false, as the dialog starts.
