@@ -12,6 +12,7 @@
 #include "ItemSheet.h"
 #include "MdlMisc.h"
 #include "MsgRecorder.h"
+#include "OpenYear.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -122,20 +123,8 @@ private:
 
 void TstTwoInOne::initTestCase()
 {
+    openYear(m_db);
     Globals& s = g();
-    s.cnMaster = m_db.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
-    s.cnSet = m_db.make(QStringLiteral("X1.sdb"), db::FileKind::Settings);
-    s.cnYear = m_db.make(QStringLiteral("T1_2.sdb"), db::FileKind::Year);
-    s.cnSys = m_db.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
-    db::exec(s.cnSys, "insert into NewMst (NewId, NewName, NewRes1, NewRes2) values (1, 'A', '', '')");
-    s.intCompId = 1;
-    s.intYearId = 2;
-    s.intUserId = 1;
-    s.intNoEditPass = 1;
-    s.strEngnDat = QStringLiteral("T1_2");
-    s.dtYearFrom = QDate(2024, 4, 1);
-    s.dtYearTo = QDate(2025, 3, 31);
-    s.varLastDocDate = QDate(2024, 5, 10);
     TestData::Masters(s.cnMaster)
         .account(kTwoInOneParty, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
         .account(kTwoInOneCash, "Counter Cash", 2, {{"ActUsrCode1", "CA1"}})
