@@ -22,6 +22,7 @@
 #include "ShellFixture.h"
 #include "ShellForms.h"
 #include "Startup.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "TypeAhead.h"
@@ -40,6 +41,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -138,6 +140,13 @@ double walkNumber(const QSqlDatabase& cn, const QString& sql, const db::Params& 
     return db::scalar(cn, sql, params).toDouble();
 }
 
+// The key of the product of that code, as text.
+QString walkProduct(const char* code)
+{
+    return db::scalar(g().cnMaster, "select PrdId from PrdMst where PrdCode = ?", {QString::fromLatin1(code)})
+        .toString();
+}
+
 // What the typed walk's keys queued, handled (the operator looks up only now and then).
 void walkSettle()
 {
@@ -232,6 +241,7 @@ private:
     void typeCompanyAndLogIn(MDIZntCor1& w, MsgRecorder& msgs);
     void typeAccounts(MDIZntCor1& w);
     void typeUnitAndProducts(MDIZntCor1& w, MsgRecorder& msgs);
+    void typePurchase(MDIZntCor1& w, MsgRecorder& msgs);
     void createCompanyAndLogIn(MDIZntCor1& w, MsgRecorder& msgs);
     void addGroupAndParties(MDIZntCor1& w);
     void enterOpeningBalances(MDIZntCor1& w, MsgRecorder& msgs);
@@ -500,6 +510,9 @@ void TstWalk::dayTypedBackToBack()
     typeUnitAndProducts(*w, msgs);
     if (QTest::currentTestFailed())
         return;
+    typePurchase(*w, msgs);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(walkWarnings().isEmpty(), qPrintable(walkWarnings().join(u'\n')));
 }
 
@@ -627,6 +640,44 @@ void TstWalk::typeUnitAndProducts(MDIZntCor1& w, MsgRecorder& msgs)
             .toString(),
         QString("Toor Dal/0101001/KG/Pulses/Grocery/01/0101;Moong Dal/0101002/KG/Pulses/Grocery/01/0101;"
                 "Chana Dal/0101003/KG/Pulses/Grocery/01/0101"));
+}
+
+void TstWalk::typePurchase(MDIZntCor1& w, MsgRecorder& msgs)
+{
+    QWidget* purchase = walkChoose(w, "mnuPurch1");
+    QVERIFY(purchase);
+    walkPress(Qt::Key_N);
+    // Date, due days and date, Credit, the supplier by code, Enter past the name, the bill number,
+    // Enter past the bill date, the GRN and dispatch boxes to the grid.
+    walkType(QStringLiteral("\r\r\r\rRAVI\r\rB-77\r\r\r\r\r\r\r"));
+    // A line: code, quantity, rate, Enter past the amount, discount %, Enter past the discount
+    // value and the third discount, VAT by its letter and its rate, Enter past the tax value,
+    // landing cost, sale rate, MRP and remarks, to the next line's code.
+    walkType(QStringLiteral("0101001\r50\r92.5\r\r10\r\r\r\rV\r5\r\r\r\r\r\r"
+                            "0101002\r20\r110\r\r5\r\r\r\rV\r5\r\r\r\r\r\r"
+                            "0101003\r30\r70\r\r\r\r\r\rV\r12.5\r\r\r\r\r\r\r"));
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { walkDialogKeys(d, [] { walkType(QStringLiteral("\t")); }); });
+    msgs.clear();
+    walkPress(Qt::Key_S);
+    QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+    const QString supplier =
+        db::scalar(g().cnMaster, "select ActId from ActMst where ActName = 'Ravi Suppliers'").toString();
+    // 4625.00 less 10 % (462.50) plus VAT 5 % (208.13); 2200.00 less 5 % (110.00) plus 5 % (104.50);
+    // 2100.00 plus 12.5 % (262.50): 8927.63, rounded up by 0.37 to 8928.00.
+    QCOMPARE(TestData::rowsText(g().cnYear, "select DocNo, Act1Id, BillNo, printf('%.2f', RoundUp) from SP"),
+             QString("1|%1|B-77|0.37").arg(supplier));
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select PrdId, Qty, "
+                                "printf('%.2f|%.2f|%.2f|%.2f|%.2f', Rate, Disc1Rate, Disc1Val, Disc2Rate, "
+                                "Disc2Val) from SPDet order by SrNo"),
+             QString("%1|50|92.50|10.00|462.50|5.00|208.13;%2|20|110.00|5.00|110.00|5.00|104.50;"
+                     "%3|30|70.00|0.00|0.00|12.50|262.50")
+                 .arg(walkProduct("0101001"), walkProduct("0101002"), walkProduct("0101003")));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect, printf('%.2f', DocAmt) from File1"),
+             QString("%1|2|8928.00").arg(supplier));
+    walkPress(Qt::Key_Escape, Qt::NoModifier);
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstWalk)
