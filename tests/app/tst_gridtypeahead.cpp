@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -229,6 +230,23 @@ private Q_SLOTS:
         for (const QString& figure : figures.split(u'|'))
             QVERIFY2(cells.contains(u'|' + figure + u'|'),
                      qPrintable(figure + QStringLiteral(" in ") + fast));
+    }
+
+    // A line typed to its end, the cursor on the next line's code: the grid, scrolled on to the
+    // line's last columns, shows its first columns again (the serial was hidden).
+    void nextLineShowsTheFirstColumns()
+    {
+        MsgRecorder msgs;
+        QWidget* form = openNew(QStringLiteral("mnuPurch1"));
+        QTableView* view = form ? gridAt(form, 1) : nullptr;
+        QVERIFY(view);
+        TypedKeys::type(QStringLiteral("SB1\r50\r20\r\r10\r\r\r\r\r\r\r\r\r\r\r"));
+        gridTypeAheadSettle();
+        QCOMPARE(view->currentIndex().row(), 1);
+        QCOMPARE(view->currentIndex().column(), 1);
+        QVERIFY(view->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(view->horizontalScrollBar()->value(), 0);
+        SettingsFixture::closeForm(m_window->mdiArea()->activeSubWindow());
     }
 
     // A minus typed as a figure's first key opens the editor with it; Enter then meets the

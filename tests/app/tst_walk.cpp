@@ -3,6 +3,7 @@
 // with opening balances (the supplier's broken up into bills), a unit, a product group, a product
 // and its rate, the opening-balance report to a PDF file, exit with backup, and a second start
 // that finds all of it. No warning of Qt about item editors or views may appear on the way.
+// A second walk types a shop's first day with every key sent back to back (dayTypedBackToBack).
 #include "AccountForms.h"
 #include "BillWiseForms.h"
 #include "Dialogs.h"
@@ -22,6 +23,7 @@
 #include "ShellFixture.h"
 #include "ShellForms.h"
 #include "Startup.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "TypeAhead.h"
@@ -40,6 +42,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -138,6 +141,13 @@ double walkNumber(const QSqlDatabase& cn, const QString& sql, const db::Params& 
     return db::scalar(cn, sql, params).toDouble();
 }
 
+// The key of the product of that code, as text.
+QString walkProduct(const char* code)
+{
+    return db::scalar(g().cnMaster, "select PrdId from PrdMst where PrdCode = ?", {QString::fromLatin1(code)})
+        .toString();
+}
+
 // What the typed walk's keys queued, handled (the operator looks up only now and then).
 void walkSettle()
 {
@@ -232,6 +242,9 @@ private:
     void typeCompanyAndLogIn(MDIZntCor1& w, MsgRecorder& msgs);
     void typeAccounts(MDIZntCor1& w);
     void typeUnitAndProducts(MDIZntCor1& w, MsgRecorder& msgs);
+    void typePurchase(MDIZntCor1& w, MsgRecorder& msgs);
+    void typeSale(MDIZntCor1& w, MsgRecorder& msgs);
+    void typeReceiptAndJournal(MDIZntCor1& w, MsgRecorder& msgs);
     void createCompanyAndLogIn(MDIZntCor1& w, MsgRecorder& msgs);
     void addGroupAndParties(MDIZntCor1& w);
     void enterOpeningBalances(MDIZntCor1& w, MsgRecorder& msgs);
@@ -500,6 +513,15 @@ void TstWalk::dayTypedBackToBack()
     typeUnitAndProducts(*w, msgs);
     if (QTest::currentTestFailed())
         return;
+    typePurchase(*w, msgs);
+    if (QTest::currentTestFailed())
+        return;
+    typeSale(*w, msgs);
+    if (QTest::currentTestFailed())
+        return;
+    typeReceiptAndJournal(*w, msgs);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(walkWarnings().isEmpty(), qPrintable(walkWarnings().join(u'\n')));
 }
 
@@ -627,6 +649,141 @@ void TstWalk::typeUnitAndProducts(MDIZntCor1& w, MsgRecorder& msgs)
             .toString(),
         QString("Toor Dal/0101001/KG/Pulses/Grocery/01/0101;Moong Dal/0101002/KG/Pulses/Grocery/01/0101;"
                 "Chana Dal/0101003/KG/Pulses/Grocery/01/0101"));
+}
+
+void TstWalk::typePurchase(MDIZntCor1& w, MsgRecorder& msgs)
+{
+    QWidget* purchase = walkChoose(w, "mnuPurch1");
+    QVERIFY(purchase);
+    walkPress(Qt::Key_N);
+    // Date, due days and date, Credit, the supplier by code, Enter past the name, the bill number,
+    // Enter past the bill date, the GRN and dispatch boxes to the grid.
+    // A line: code, quantity, rate, Enter past the amount, discount %, Enter past the discount
+    // value and the third discount, VAT by its letter and its rate, Enter past the tax value,
+    // landing cost, sale rate, MRP and remarks, to the next line's code.
+    walkType(QStringLiteral("\r\r\r\rRAVI\r\rB-77\r\r\r\r\r\r\r"
+                            "0101001\r50\r92.5\r\r10\r\r\r\rV\r5\r\r\r\r\r\r"
+                            "0101002\r20\r110\r\r5\r\r\r\rV\r5\r\r\r\r\r\r"
+                            "0101003\r30\r70\r\r\r\r\r\rV\r12.5\r\r\r\r\r\r\r"));
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { walkDialogKeys(d, [] { walkType(QStringLiteral("\t")); }); });
+    msgs.clear();
+    walkPress(Qt::Key_S);
+    QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+    const QString supplier =
+        db::scalar(g().cnMaster, "select ActId from ActMst where ActName = 'Ravi Suppliers'").toString();
+    // 4625.00 less 10 % (462.50) plus VAT 5 % (208.13); 2200.00 less 5 % (110.00) plus 5 % (104.50);
+    // 2100.00 plus 12.5 % (262.50): 8927.63, rounded up by 0.37 to 8928.00.
+    QCOMPARE(TestData::rowsText(g().cnYear, "select DocNo, Act1Id, BillNo, printf('%.2f', RoundUp) from SP"),
+             QString("1|%1|B-77|0.37").arg(supplier));
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select PrdId, Qty, "
+                                "printf('%.2f|%.2f|%.2f|%.2f|%.2f', Rate, Disc1Rate, Disc1Val, Disc2Rate, "
+                                "Disc2Val) from SPDet order by SrNo"),
+             QString("%1|50|92.50|10.00|462.50|5.00|208.13;%2|20|110.00|5.00|110.00|5.00|104.50;"
+                     "%3|30|70.00|0.00|0.00|12.50|262.50")
+                 .arg(walkProduct("0101001"), walkProduct("0101002"), walkProduct("0101003")));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect, printf('%.2f', DocAmt) from File1"),
+             QString("%1|2|8928.00").arg(supplier));
+    walkPress(Qt::Key_Escape, Qt::NoModifier);
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
+}
+
+void TstWalk::typeSale(MDIZntCor1& w, MsgRecorder& msgs)
+{
+    QWidget* sale = walkChoose(w, "mnuSales1");
+    QVERIFY(sale);
+    walkPress(Qt::Key_N);
+    // Date, due days and date, the customer by code, Enter past the name, the vehicle and the stock
+    // box to the grid. A line: code, quantity, Enter past the unit, rate, discount %, Enter past
+    // the discount value and Add %, VAT by its letter (its rate follows), Enter past the challan
+    // number to the next line's code.
+    walkType(QStringLiteral("\r\r\rMEH\r\r\r\r"
+                            "0101001\r10\r\r105\r2\r\r\rV\r\r"
+                            "0101002\r5\r\r130\r\r\r\rV\r\r"));
+    msgs.clear();
+    walkPress(Qt::Key_S);
+    QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+    const QString customer =
+        db::scalar(g().cnMaster, "select ActId from ActMst where ActName = 'Mehta Stores'").toString();
+    // 1050.00 less 2 % (21.00) plus VAT 5 % (51.45); 650.00 plus 5 % (32.50): 1762.95, rounded up
+    // by 0.05 to 1763.00; the customer's 30 credit days.
+    QCOMPARE(
+        TestData::rowsText(g().cnYear,
+                           "select DocNo, Act1Id, DueDays, printf('%.2f', RoundUp) from SP where DocId = 7"),
+        QString("1|%1|30|0.05").arg(customer));
+    QCOMPARE(
+        TestData::rowsText(g().cnYear,
+                           "select PrdId, Qty, printf('%.2f|%.2f|%.2f|%.2f|%.2f', Rate, Disc1Rate, Disc1Val, "
+                           "Disc2Rate, Disc2Val) from SPDet where SpId = (select SPId from SP where DocId = "
+                           "7) order by SrNo"),
+        QString("%1|10|105.00|2.00|21.00|5.00|51.45;%2|5|130.00|0.00|0.00|5.00|32.50")
+            .arg(walkProduct("0101001"), walkProduct("0101002")));
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select ActId, ActEffect, printf('%.2f', DocAmt) from File1 where DocId = 7"),
+             QString("%1|1|1763.00").arg(customer));
+    walkPress(Qt::Key_Escape, Qt::NoModifier);
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
+}
+
+void TstWalk::typeReceiptAndJournal(MDIZntCor1& w, MsgRecorder& msgs)
+{
+    QWidget* receipt = walkChoose(w, "mnuRctVoc1");
+    QVERIFY(receipt);
+    // Prefix, the number offered, the date, Enter past the code to the name, the narration; the
+    // customer's line by code, Enter past the name, the amount; Enter twice on the blank line.
+    walkType(QStringLiteral("R\r\r\r\rCash\rBill 1 paid\rMEH\r\r1763\r\r\r"));
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { walkDialogKeys(d, [] { walkType(QStringLiteral("\t")); }); });
+    msgs.clear();
+    walkPress(Qt::Key_S);
+    QCOMPARE(msgs.last().text, QString("Voucher Saved."));
+    const QString customer =
+        db::scalar(g().cnMaster, "select ActId from ActMst where ActName = 'Mehta Stores'").toString();
+    const QString cash =
+        db::scalar(g().cnMaster, "select ActId from ActMst where ActName = 'Cash'").toString();
+    QCOMPARE(TestData::rowsText(
+                 g().cnYear,
+                 "select f1.DocPref, f1.DocNo, f1.ActId, f1.ActEffect, printf('%.2f', f1.DocAmt), "
+                 "f1.DocRmk, f2.ActId, f2.ActEffect, printf('%.2f', f2.Amt) from File1 f1 join File2 "
+                 "f2 on f2.File1Id = f1.File1Id where f1.DocId = 67"),
+             QString("R|1|%1|1|1763.00|Bill 1 paid|%2|2|1763.00").arg(cash, customer));
+    // The receipt settles the sales bill whole.
+    QCOMPARE(TestData::rowsText(
+                 g().cnYear,
+                 "select b.DocId, b.DocNo, b.DueDate, printf('%.2f', b.DocAmt), a.DocPref, a.DocNo, "
+                 "printf('%.2f', a.AdjAmt) from AgA2 a join AgA1 b on b.AgA1Id = a.AgA1Id"),
+             QString("7|1|2027-01-14|1763.00|R|1|1763.00"));
+    walkPress(Qt::Key_Escape, Qt::NoModifier);
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
+
+    QWidget* journal = walkChoose(w, "mnuJV1");
+    QVERIFY(journal);
+    // Prefix, number, date, Enter past the code to the name, the side's list (Credit), the
+    // amount, the narration; the rent's line by code, Enter past the name, the amount; Alt+S.
+    walkType(QStringLiteral("J\r\r\r\rRavi Suppliers\r\r1500\rRent for December\rRENT\r\r1500\r"));
+    msgs.clear();
+    walkPress(Qt::Key_S);
+    QCOMPARE(msgs.last().text, QString("Voucher Saved."));
+    const QString supplier =
+        db::scalar(g().cnMaster, "select ActId from ActMst where ActName = 'Ravi Suppliers'").toString();
+    const QString rent =
+        db::scalar(g().cnMaster, "select ActId from ActMst where ActName = 'Shop Rent'").toString();
+    QCOMPARE(TestData::rowsText(
+                 g().cnYear,
+                 "select f1.DocPref, f1.DocNo, f1.ActId, f1.ActEffect, printf('%.2f', f1.DocAmt), "
+                 "f1.DocRmk, f2.ActId, f2.ActEffect, printf('%.2f', f2.Amt) from File1 f1 join File2 "
+                 "f2 on f2.File1Id = f1.File1Id where f1.DocId = 69"),
+             QString("J|1|%1|2|1500.00|Rent for December|%2|1|1500.00").arg(supplier, rent));
+    // The supplier's bills: the purchase and the journal's credit.
+    QCOMPARE(
+        TestData::rowsText(g().cnYear,
+                           "select DocId, DocPref, DocNo, ActEffect, printf('%.2f', DocAmt) from AgA1 where "
+                           "ActId = ? order by AgA1Id",
+                           {supplier}),
+        QString("8||1|2|8928.00;69|J|1|2|1500.00"));
+    walkPress(Qt::Key_Escape, Qt::NoModifier);
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstWalk)

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void openTicketFetchedAndDeleted();
     void boardShowsJoinedTablesAndRefusesClose();
     void boardOpensInTheTableNumber();
+    void codeWalksToTheQuantity_data();
     void codeWalksToTheQuantity();
 };
 
@@ -174,8 +175,16 @@ void TstKotEntry::boardOpensInTheTableNumber()
     QVERIFY(board.close());
 }
 
+void TstKotEntry::codeWalksToTheQuantity_data()
+{
+    QTest::addColumn<bool>("paced");
+    QTest::newRow("a look after each Enter") << true;
+    QTest::newRow("keys typed back to back") << false;
+}
+
 void TstKotEntry::codeWalksToTheQuantity()
 {
+    QFETCH(bool, paced);
     RestaurantFixture f;
     kotEntryCompany(f);
     frmKotEntry w(frmKotEntry::Mode::New, 103, 3, f.m, f.year);
@@ -184,18 +193,31 @@ void TstKotEntry::codeWalksToTheQuantity()
     w.Fg->setFocus();
     w.Fg->setCurrentIndex(w.rows->index(0, KotGrid::Code));
     // Code (after a space, as the ticket's first test types it), Enter, quantity, Enter, rate, Enter,
-    // each key to the control that has the focus then: the quantity lands in the quantity.
-    for (const QString typed : {" ds", "4", "55"}) {
+    // each key to the control that has the focus then: the quantity lands in the quantity. Typed
+    // back to back, the amount's Enter and the next line's code arrive before any of it is handled.
+    const QStringList lines =
+        paced ? QStringList{" ds", "4", "55"} : QStringList{" ds", "4", "55", "", "id", "2"};
+    for (const QString& typed : lines) {
         for (QChar c : typed)
             QTest::keyClicks(QApplication::focusWidget(), QString(c));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents();
+        if (paced)
+            QCoreApplication::processEvents();
     }
+    for (int i = 0; i < 6; ++i)
+        QCoreApplication::processEvents();
     QCOMPARE(w.rows->text(0, KotGrid::Name), QStringLiteral("Dosa"));
     QCOMPARE(w.rows->text(0, KotGrid::Qty), QStringLiteral("4"));
     QCOMPARE(w.rows->text(0, KotGrid::Rate), QStringLiteral("55.00"));
     QCOMPARE(w.rows->text(0, KotGrid::Amount), QStringLiteral("220.00"));
-    QCOMPARE(w.Fg->currentIndex().column(), int(KotGrid::Amount));
+    if (paced) {
+        QCOMPARE(w.Fg->currentIndex().column(), int(KotGrid::Amount));
+        return;
+    }
+    QCOMPARE(w.rows->text(1, KotGrid::Name) + u'|' + w.rows->text(1, KotGrid::Qty) + u'|' +
+                 w.rows->text(1, KotGrid::Rate) + u'|' + w.rows->text(1, KotGrid::Amount),
+             QStringLiteral("Idli|2|40.00|80.00"));
+    QCOMPARE(w.Fg->currentIndex().column(), int(KotGrid::Rate));
 }
 
 ZENTAVO_TEST_MAIN(TstKotEntry)

@@ -514,6 +514,19 @@ QTableView* gridView(const QString& name, QWidget* parent)
     return view;
 }
 
+// A move to another line whose cell fits beside the first columns scrolls back to them: from a
+// line's last columns to the next line's code, the grid kept its scroll and hid the serial.
+static void showFirstColumnsOnNewRow(QTableView* view, const QModelIndex& current,
+                                     const QModelIndex& previous)
+{
+    if (!current.isValid() || current.row() == previous.row() || view->horizontalScrollBar()->value() == 0)
+        return;
+    const QHeaderView* header = view->horizontalHeader();
+    if (header->sectionPosition(current.column()) + header->sectionSize(current.column()) <=
+        view->viewport()->width())
+        view->horizontalScrollBar()->setValue(0);
+}
+
 GridDelegate* bindGrid(QTableView* view, QList<GridColumn> columns)
 {
     auto* delegate = new GridDelegate(std::move(columns), view);
@@ -535,6 +548,7 @@ GridDelegate* bindGrid(QTableView* view, QList<GridColumn> columns)
         QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, delegate,
                          [view, delegate](const QModelIndex& current, const QModelIndex& previous) {
                              delegate->rowChanging(view, current, previous);
+                             showFirstColumnsOnNewRow(view, current, previous);
                          });
     view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                           QAbstractItemView::EditKeyPressed);
