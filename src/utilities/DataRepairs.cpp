@@ -170,7 +170,7 @@ void cashMemos(const YearEnd::OpenYear& open, QStringList& lines)
                          .arg(label)
                          .arg(srNo);
         } else {
-            PostingRemoval::removeDocument(open.year, memo);
+            PostingRemoval::removeDocument(open, memo);
             lines << QStringLiteral("%1: no lines and no stock lines; removed with its postings.").arg(label);
         }
     }
@@ -185,7 +185,7 @@ void emptyDocuments(const YearEnd::OpenYear& open, QStringList& lines)
         {open.companyId, open.yearId});
     for (qint64 id : empty) {
         const QString label = PostingRemoval::documentLabel(open.year, id);
-        PostingRemoval::removeDocument(open.year, id);
+        PostingRemoval::removeDocument(open, id);
         lines << QStringLiteral("A %1 without lines: removed with its postings.").arg(label);
     }
     const int orphans =
