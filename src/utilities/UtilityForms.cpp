@@ -30,6 +30,9 @@ void registerForms()
     FormRegistry::add(QStringLiteral("frmChqInfo"), [](const FormRequest&) -> QWidget* {
         return new frmDataJob(frmDataJob::Job::ChequeDetails);
     });
+    FormRegistry::add(QStringLiteral("frmUtilCor1"), [](const FormRequest&) -> QWidget* {
+        return new frmDataJob(frmDataJob::Job::PurchaseNumbers);
+    });
     FormRegistry::add(QStringLiteral("frmUpDatabase"), [](const FormRequest&) -> QWidget* {
         return new frmDataJob(frmDataJob::Job::Repairs);
     });

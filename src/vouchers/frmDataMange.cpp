@@ -34,6 +34,7 @@ constexpr DataUtility kDataUtilities[] = {
     {"Command1", "12. Update product rates from Transactions to master", "frmUpRates"},
     {"cmdRemAdj", "13. Remove last year adjustments", "frmBillWiseRepair"},
     {"cmdChqInfo", "14. Copy &cheque details to voucher lines", "frmChqInfo"},
+    {"cmdPurBillNo", "15. Number purchases as the party's bills", "frmUtilCor1"},
 };
 
 } // namespace
