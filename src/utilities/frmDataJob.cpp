@@ -55,7 +55,7 @@ DataJobText dataJobText(frmDataJob::Job job)
         "of products that are gone, vouchers dated outside the year, the standard accounts, cash memos that "
         "lost their lines, documents without lines and postings that belong to no document. What would be "
         "changed is listed before anything is.",
-        "&Update"};
+        "U&pdate"}; // Alt+U is the main window's Utilities menu
 }
 
 } // namespace

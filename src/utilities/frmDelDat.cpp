@@ -44,13 +44,13 @@ frmDelDat::frmDelDat(const YearEnd::OpenYear& open, const QSqlDatabase& catalogu
         options->addButton(b);
         frame->addWidget(b, row, 0);
     };
-    option(optActTrn, QStringLiteral("optActTrn"), QStringLiteral("A&ccounts && Transactions"), 0);
-    option(optPrdTrn, QStringLiteral("optPrdTrn"), QStringLiteral("P&roducts && Transactions"), 1);
+    option(optActTrn, QStringLiteral("optActTrn"), QStringLiteral("&Accounts && Transactions"), 0);
+    option(optPrdTrn, QStringLiteral("optPrdTrn"), QStringLiteral("&Products && Transactions"), 1);
     option(optTrn, QStringLiteral("optTrn"), QStringLiteral("&Transactions"), 2);
-    option(optCashTrn, QStringLiteral("optCashTrn"), QStringLiteral("Delete only Cas&h Transactions"), 3);
+    option(optCashTrn, QStringLiteral("optCashTrn"), QStringLiteral("Delete only &Cash Transactions"), 3);
     option(optDelTrnNoOp, QStringLiteral("optDelTrnNoOp"),
            QStringLiteral("Delete all transactions other than &opening stock && opening balance."), 4);
-    option(optAct, QStringLiteral("optAct"), QStringLiteral("Delete all transactions of acco&unt."), 5);
+    option(optAct, QStringLiteral("optAct"), QStringLiteral("&Delete all transactions of account."), 5);
     const auto kind = [&](QCheckBox*& c, const QString& name, const QString& caption, int row, int column) {
         c = FormLayout::makeCheckBox(Frame1, name, caption);
         frame->addWidget(c, row, column);
@@ -63,6 +63,7 @@ frmDelDat::frmDelDat(const YearEnd::OpenYear& open, const QSqlDatabase& catalogu
     kind(ChkGRN, QStringLiteral("ChkGRN"), QStringLiteral("GRN"), 1, 2);
     kind(ChkRec, QStringLiteral("ChkRec"), QStringLiteral("Receipt"), 2, 2);
     kind(ChkPay, QStringLiteral("ChkPay"), QStringLiteral("Payment"), 3, 2);
+    frame->setColumnStretch(0, 1);
     box->addWidget(Frame1);
 
     auto* account = new QGridLayout;
@@ -126,7 +127,7 @@ frmDelDat::frmDelDat(const YearEnd::OpenYear& open, const QSqlDatabase& catalogu
     connect(cmdNo, &QPushButton::clicked, this, &QWidget::close);
     enableBoxes();
     LibFun01::InstallFormKeys(this);
-    resize(660, 600);
+    resize(820, 600);
 }
 
 void frmDelDat::enableBoxes()

@@ -7,6 +7,7 @@
 
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -60,7 +61,8 @@ frmDataMange::frmDataMange(const FormRequest& request, QWidget* parent)
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
     layout->addLayout(FormButtons::row({cmdClose}));
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    resize(471, 351);
+    // Tall enough for every button of the build, each at its own height.
+    resize(471, std::max(351, sizeHint().height()));
     LibFun01::InstallFormKeys(this);
 }
 
