@@ -1,5 +1,6 @@
 #include "DeleteData.h"
 
+#include "DocumentWalk.h"
 #include "FormErrors.h"
 #include "LookupSql.h"
 #include "PostingRemoval.h"
@@ -30,15 +31,6 @@ const char* const kProductTables[] = {"PrdMst",       "PrdDet",   "PrdDetFld", "
                                       "PrdMst1",      "PrdMst2",  "PrdMst3",   "PrdMst4",   "PrdMst5",
                                       "PrdSource",    "PrdTax",   "PrtyWRate"};
 
-QList<qint64> deleteDataIds(const QSqlDatabase& cn, const QString& sql, const db::Params& params)
-{
-    QList<qint64> ids;
-    QSqlQuery q = db::exec(cn, sql, params);
-    while (q.next())
-        ids << q.value(0).toLongLong();
-    return ids;
-}
-
 // The document kinds of the families named by their DocIdDef.DocType codes (the orders' module
 // 18 left out).
 QList<qint64> kindsOf(const QSqlDatabase& catalogue, const QStringList& codes)
@@ -47,7 +39,7 @@ QList<qint64> kindsOf(const QSqlDatabase& catalogue, const QStringList& codes)
         return {};
     db::Params params;
     const QString in = LookupSql::inList(codes, params);
-    return deleteDataIds(
+    return DocumentWalk::keys(
         catalogue, QStringLiteral("SELECT DocId FROM DocIdDef WHERE MdlId <> 18 AND DocType IN %1").arg(in),
         params);
 }
@@ -260,7 +252,7 @@ YearEnd::StepReport run(const YearEnd::OpenYear& open, const QSqlDatabase& catal
         const QList<qint64> documentKinds = kindsOf(catalogue, codes);
         switch (request.option) {
         case Option::CashTransactions:
-            for (qint64 group : deleteDataIds(
+            for (qint64 group : DocumentWalk::keys(
                      open.masters, QStringLiteral("SELECT ActGrpId FROM ActGrpMst WHERE ActGrpType = 'CASH'"),
                      {})) {
                 if (!voucherKinds.isEmpty()) {

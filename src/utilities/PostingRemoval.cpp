@@ -2,6 +2,7 @@
 
 #include "BillWise.h"
 #include "DocumentDelete.h"
+#include "DocumentWalk.h"
 #include "VoucherWriter.h"
 #include "db/Query.h"
 
@@ -9,18 +10,6 @@
 #include <QSqlQuery>
 
 namespace PostingRemoval {
-namespace {
-
-QList<qint64> postingRemovalIds(const QSqlDatabase& cn, const QString& sql, const db::Params& params)
-{
-    QList<qint64> ids;
-    QSqlQuery q = db::exec(cn, sql, params);
-    while (q.next())
-        ids << q.value(0).toLongLong();
-    return ids;
-}
-
-} // namespace
 
 ModuleTable moduleTable(int mdlId)
 {
@@ -53,7 +42,7 @@ void removeVoucher(const QSqlDatabase& cnYear, qint64 file1Id)
     // to them on account with the items.
     db::exec(cnYear, QStringLiteral("DELETE FROM AgA2 WHERE File1Id = ?"), {file1Id});
     for (qint64 item :
-         postingRemovalIds(cnYear, QStringLiteral("SELECT AgA1Id FROM AgA1 WHERE File1Id = ?"), {file1Id}))
+         DocumentWalk::keys(cnYear, QStringLiteral("SELECT AgA1Id FROM AgA1 WHERE File1Id = ?"), {file1Id}))
         BillWise::removeItem(cnYear, item);
     VoucherWriter::removeAccountsVoucher(cnYear, file1Id);
     db::exec(cnYear, QStringLiteral("DELETE FROM MdlsDefM WHERE EngnId = ? AND EngnFrTrnId = ?"),
@@ -88,7 +77,7 @@ void removeDocument(const YearEnd::OpenYear& open, qint64 spId)
     ctx.locId = open.locId;
     Entry::removeDocument({open.year, open.masters, open.settings}, ctx, kind, stored, spId);
     // A second posting of the document (a link the save did not write) goes too.
-    const QList<qint64> left = postingRemovalIds(
+    const QList<qint64> left = DocumentWalk::keys(
         open.year, QStringLiteral("SELECT MdlDefMId FROM MdlsDefM WHERE MdlId = ? AND MdlFrTrnId = ?"),
         {kind.store.mdlId, spId});
     for (qint64 link : left) {
