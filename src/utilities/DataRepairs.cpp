@@ -262,8 +262,14 @@ QList<YearEnd::StepReport> run(const YearEnd::OpenYear& open, Mode mode, WorkPro
     // A preview holds one transaction on each file for the whole run and rolls it back.
     std::optional<db::Transaction> previewYear, previewMasters;
     if (mode == Mode::Preview) {
-        previewYear.emplace(open.year);
-        previewMasters.emplace(open.masters);
+        try {
+            previewYear.emplace(open.year);
+            previewMasters.emplace(open.masters);
+        } catch (const std::exception& e) {
+            return {{QStringLiteral("Update Database"),
+                     {QStringLiteral("Nothing was checked: ") + FormErrors::describe(e)},
+                     true}};
+        }
     }
     for (const Repair& r : kRepairs) {
         YearEnd::StepReport report{QString::fromLatin1(r.title), {}, false};

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void nothingChosenDeletesNothing();
     void cashDocumentsAndVouchers();
     void selectedDeletionCommitsByDate();
+    void accountsTransactionsOfAPeriod();
 };
 
 void TstDeleteData::accountsAndTransactionsKeepTheFixedOnes()
@@ -178,6 +179,38 @@ void TstDeleteData::selectedDeletionCommitsByDate()
     QCOMPARE(deleteText(f.open.year, "SELECT group_concat(SF1Id) FROM (SELECT SF1Id FROM SF1 ORDER BY 1)"),
              QString("3,5"));
     QVERIFY(!db::exists(f.open.year, "SELECT 1 FROM AgA1"));
+}
+
+void TstDeleteData::accountsTransactionsOfAPeriod()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    const QSqlDatabase catalogue = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    TestData::Year y(f.open.year);
+    postedDocument(y, 1, 7, 1, "2008-05-01", 100);
+    postedDocument(y, 2, 7, 2, "2008-07-01", 100);
+    postedDocument(y, 3, 7, 3, "2008-05-02", 101);
+    // Ravi's receipt names him on a line only; a payment of another party stays.
+    y.posting(TestData::Posting(67, "R", 9, "2008-05-04")
+                  .id(9)
+                  .account(1, 2, "1", 100)
+                  .line(100, 4, "2", 60)
+                  .line(100, 4, "2", 40));
+    y.posting(
+        TestData::Posting(68, "P", 10, "2008-05-05").id(10).account(1, 2, "2", 10).line(101, 5, "1", 10));
+    DeleteData::Request request{.option = DeleteData::Option::AccountTransactions,
+                                .actId = 100,
+                                .from = QDate(2008, 5, 1),
+                                .to = QDate(2008, 6, 30)};
+    const YearEnd::StepReport r = DeleteData::run(f.open, catalogue, request);
+    QVERIFY2(!r.failed, qPrintable(r.lines.join('\n')));
+    QCOMPARE(r.lines, (QStringList{"Voucher of kind 67 'R9' Dated 04-05-2008 deleted.",
+                                   "Document of kind 7 '1' Dated 01-05-2008 deleted."}));
+    QCOMPARE(deleteText(f.open.year, "SELECT group_concat(SPId) FROM (SELECT SPId FROM SP ORDER BY 1)"),
+             QString("2,3"));
+    QCOMPARE(
+        deleteText(f.open.year, "SELECT group_concat(File1Id) FROM (SELECT File1Id FROM File1 ORDER BY 1)"),
+        QString("2,3,10"));
 }
 
 ZENTAVO_TEST_MAIN(TstDeleteData)
