@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <filesystem>
 #include <system_error>
@@ -37,6 +38,8 @@ QString freeFolder(const QString& parent, const QString& name)
 }
 
 const QString kStagingSuffix = QStringLiteral(".restoring");
+// Lists the staged files while they replace their targets.
+const QString kRestoreMarker = QStringLiteral("Restore.pending");
 
 } // namespace
 
@@ -153,17 +156,53 @@ RestoreResult restoreFrom(const QString& sourceFolder, const QString& dataFolder
         return result;
     }
 
+    // From here the restore is finished, by this run or by the next start after a kill.
+    const QString marker = AppPaths::join(dataFolder, kRestoreMarker);
+    QSaveFile list(marker);
+    if (!list.open(QIODevice::WriteOnly) || list.write(staged.join(u'\n').toUtf8()) < 0 || !list.commit()) {
+        for (const QString& name : staged)
+            QFile::remove(AppPaths::join(dataFolder, name) + kStagingSuffix);
+        QDir(result.safetyFolder).removeRecursively();
+        result.safetyFolder.clear();
+        result.failed << QStringLiteral("%1: cannot be written").arg(marker);
+        return result;
+    }
     for (const QString& name : staged) {
         const QString target = AppPaths::join(dataFolder, name);
         QString problem;
-        if (renameOver(target + kStagingSuffix, target, &problem)) {
+        if (renameOver(target + kStagingSuffix, target, &problem))
             result.restored << name;
-        } else {
-            QFile::remove(target + kStagingSuffix);
-            result.failed << name + QStringLiteral(": ") + problem;
-        }
+        else // the staged copy and the marker stay: the next start finishes it
+            result.failed << name + QStringLiteral(": ") + problem +
+                                 QStringLiteral(" (the program finishes it when it next starts)");
     }
+    if (result.failed.isEmpty())
+        QFile::remove(marker);
     return result;
+}
+
+QStringList finishInterruptedRestore(const QString& dataFolder)
+{
+    const QString marker = AppPaths::join(dataFolder, kRestoreMarker);
+    QFile list(marker);
+    if (!list.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList names = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    list.close();
+    QStringList finished;
+    bool whole = true;
+    for (const QString& name : names) {
+        const QString target = AppPaths::join(dataFolder, name);
+        if (!QFileInfo::exists(target + kStagingSuffix))
+            continue; // replaced before the run was killed
+        if (renameOver(target + kStagingSuffix, target, nullptr))
+            finished << name;
+        else
+            whole = false;
+    }
+    if (whole)
+        QFile::remove(marker);
+    return finished;
 }
 
 QString folderName(const QDate& day)

@@ -57,6 +57,14 @@ struct RestoreResult
 // checked beside its target; only when all of that succeeded is each target replaced, each in one
 // rename, so a run killed at any point leaves every file either as it was or as restored, whole.
 // Files of the data folder with no namesake in sourceFolder stay as they are.
+// Once every file is staged, a marker in the data folder lists them while the targets are replaced;
+// a run killed among the replacements is finished by finishInterruptedRestore, so the folder ends
+// with every file restored, never some restored and some not.
 RestoreResult restoreFrom(const QString& sourceFolder, const QString& dataFolder, const QDateTime& at);
+
+// At start-up, before any data file is opened: a restore that was killed while it replaced the
+// files is finished from its staged copies (each already checked). Returns the names of the files
+// it replaced; nothing when no restore was interrupted there.
+QStringList finishInterruptedRestore(const QString& dataFolder);
 
 } // namespace Backup

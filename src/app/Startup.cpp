@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "AppPaths.h"
+#include "Backup.h"
 #include "Globals.h"
 #include "SubMainZntCor11.h"
 #include "db/DataFiles.h"
@@ -51,6 +52,8 @@ void OpenSystemFiles()
     Globals& s = g();
     using db::FileKind;
     using db::OpenMode;
+    // A restore killed while it replaced the files is finished before any of them is read.
+    Backup::finishInterruptedRestore(s.strDataPath);
     CheckSystemFile(s.strSysDb, s.strDataPath);
     db::openDataFile(s.strSettingsDb, FileKind::Provision, OpenMode::CreateIfMissing);
     s.cnSys = db::openDataFile(s.strSysDb, FileKind::System, OpenMode::CreateIfMissing);

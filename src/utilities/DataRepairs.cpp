@@ -1,5 +1,6 @@
 #include "DataRepairs.h"
 
+#include "DocumentWalk.h"
 #include "FormErrors.h"
 #include "PostingChecks.h"
 #include "PostingRemoval.h"
@@ -24,15 +25,6 @@ bool repairHasColumn(const QSqlDatabase& cn, const QString& table, const QString
         if (q.value(1).toString().compare(column, Qt::CaseInsensitive) == 0)
             return true;
     return false;
-}
-
-QList<qint64> repairIds(const QSqlDatabase& cn, const QString& sql, const db::Params& params = {})
-{
-    QList<qint64> ids;
-    QSqlQuery q = db::exec(cn, sql, params);
-    while (q.next())
-        ids << q.value(0).toLongLong();
-    return ids;
 }
 
 QString isoDay(const QDate& d)
@@ -66,7 +58,7 @@ void blankPrefixes(const YearEnd::OpenYear& open, QStringList& lines)
 void orphanOpeningStock(const YearEnd::OpenYear& open, QStringList& lines)
 {
     QSet<qint64> products;
-    for (qint64 id : repairIds(open.masters, QStringLiteral("SELECT PrdId FROM PrdMst")))
+    for (qint64 id : DocumentWalk::keys(open.masters, QStringLiteral("SELECT PrdId FROM PrdMst"), {}))
         products.insert(id);
     QSqlQuery q =
         db::exec(open.year,
@@ -170,7 +162,7 @@ void cashMemos(const YearEnd::OpenYear& open, QStringList& lines)
                          .arg(label)
                          .arg(srNo);
         } else {
-            PostingRemoval::removeDocument(open.year, memo);
+            PostingRemoval::removeDocument(open, memo);
             lines << QStringLiteral("%1: no lines and no stock lines; removed with its postings.").arg(label);
         }
     }
@@ -178,14 +170,14 @@ void cashMemos(const YearEnd::OpenYear& open, QStringList& lines)
 
 void emptyDocuments(const YearEnd::OpenYear& open, QStringList& lines)
 {
-    const QList<qint64> empty = repairIds(
+    const QList<qint64> empty = DocumentWalk::keys(
         open.year,
         QStringLiteral("SELECT SPId FROM SP WHERE NewId = ? AND OldId = ? AND NOT EXISTS (SELECT 1 FROM "
                        "SPDet WHERE SPDet.SpId = SP.SPId) ORDER BY DocDate, SPId"),
         {open.companyId, open.yearId});
     for (qint64 id : empty) {
         const QString label = PostingRemoval::documentLabel(open.year, id);
-        PostingRemoval::removeDocument(open.year, id);
+        PostingRemoval::removeDocument(open, id);
         lines << QStringLiteral("A %1 without lines: removed with its postings.").arg(label);
     }
     const int orphans =
@@ -270,8 +262,14 @@ QList<YearEnd::StepReport> run(const YearEnd::OpenYear& open, Mode mode, WorkPro
     // A preview holds one transaction on each file for the whole run and rolls it back.
     std::optional<db::Transaction> previewYear, previewMasters;
     if (mode == Mode::Preview) {
-        previewYear.emplace(open.year);
-        previewMasters.emplace(open.masters);
+        try {
+            previewYear.emplace(open.year);
+            previewMasters.emplace(open.masters);
+        } catch (const std::exception& e) {
+            return {{QStringLiteral("Update Database"),
+                     {QStringLiteral("Nothing was checked: ") + FormErrors::describe(e)},
+                     true}};
+        }
     }
     for (const Repair& r : kRepairs) {
         YearEnd::StepReport report{QString::fromLatin1(r.title), {}, false};

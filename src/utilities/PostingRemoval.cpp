@@ -1,6 +1,8 @@
 #include "PostingRemoval.h"
 
 #include "BillWise.h"
+#include "DocumentDelete.h"
+#include "DocumentWalk.h"
 #include "VoucherWriter.h"
 #include "db/Query.h"
 
@@ -8,18 +10,6 @@
 #include <QSqlQuery>
 
 namespace PostingRemoval {
-namespace {
-
-QList<qint64> postingRemovalIds(const QSqlDatabase& cn, const QString& sql, const db::Params& params)
-{
-    QList<qint64> ids;
-    QSqlQuery q = db::exec(cn, sql, params);
-    while (q.next())
-        ids << q.value(0).toLongLong();
-    return ids;
-}
-
-} // namespace
 
 ModuleTable moduleTable(int mdlId)
 {
@@ -52,7 +42,7 @@ void removeVoucher(const QSqlDatabase& cnYear, qint64 file1Id)
     // to them on account with the items.
     db::exec(cnYear, QStringLiteral("DELETE FROM AgA2 WHERE File1Id = ?"), {file1Id});
     for (qint64 item :
-         postingRemovalIds(cnYear, QStringLiteral("SELECT AgA1Id FROM AgA1 WHERE File1Id = ?"), {file1Id}))
+         DocumentWalk::keys(cnYear, QStringLiteral("SELECT AgA1Id FROM AgA1 WHERE File1Id = ?"), {file1Id}))
         BillWise::removeItem(cnYear, item);
     VoucherWriter::removeAccountsVoucher(cnYear, file1Id);
     db::exec(cnYear, QStringLiteral("DELETE FROM MdlsDefM WHERE EngnId = ? AND EngnFrTrnId = ?"),
@@ -66,26 +56,44 @@ void removeStockEntry(const QSqlDatabase& cnYear, qint64 sf1Id)
              {kStockEngine, sf1Id});
 }
 
-void removeDocument(const QSqlDatabase& cnYear, qint64 spId)
+void removeDocument(const YearEnd::OpenYear& open, qint64 spId)
 {
-    QSqlQuery links = db::exec(
-        cnYear,
-        QStringLiteral("SELECT EngnId, EngnFrTrnId FROM MdlsDefM WHERE MdlId IN (2, 3) AND MdlFrTrnId = ?"),
-        {spId});
-    QList<QPair<int, qint64>> postings;
-    while (links.next())
-        postings << qMakePair(links.value(0).toInt(), links.value(1).toLongLong());
-    for (const auto& [engine, id] : postings) {
+    Entry::DocumentKind kind;
+    kind.posting.stock = true;
+    kind.posting.accounts = true;
+    // An excise purchase links its postings under its own module.
+    if (db::exists(open.year, QStringLiteral("SELECT 1 FROM MdlsDefM WHERE MdlId = 3 AND MdlFrTrnId = ?"),
+                   {spId}))
+        kind.store.mdlId = 3;
+    const Entry::Stored stored = Entry::readStored(open.year, kind.store, spId);
+    if (!stored.found)
+        return;
+    for (const char* table : {"SPDetQty", "SPTerm", "PrdEntDet"})
+        db::exec(open.year, QStringLiteral("DELETE FROM %1 WHERE SpId = ?").arg(QLatin1String(table)),
+                 {spId});
+    Entry::Context ctx;
+    ctx.companyId = open.companyId;
+    ctx.yearId = open.yearId;
+    ctx.locId = open.locId;
+    Entry::removeDocument({open.year, open.masters, open.settings}, ctx, kind, stored, spId);
+    // A second posting of the document (a link the save did not write) goes too.
+    const QList<qint64> left = DocumentWalk::keys(
+        open.year, QStringLiteral("SELECT MdlDefMId FROM MdlsDefM WHERE MdlId = ? AND MdlFrTrnId = ?"),
+        {kind.store.mdlId, spId});
+    for (qint64 link : left) {
+        QSqlQuery q =
+            db::exec(open.year,
+                     QStringLiteral("SELECT EngnId, EngnFrTrnId FROM MdlsDefM WHERE MdlDefMId = ?"), {link});
+        if (!q.next())
+            continue;
+        const int engine = q.value(0).toInt();
+        const qint64 posting = q.value(1).toLongLong();
         if (engine == kAccountsEngine)
-            removeVoucher(cnYear, id);
+            removeVoucher(open.year, posting);
         else if (engine == kStockEngine)
-            removeStockEntry(cnYear, id);
+            removeStockEntry(open.year, posting);
+        db::exec(open.year, QStringLiteral("DELETE FROM MdlsDefM WHERE MdlDefMId = ?"), {link});
     }
-    db::exec(cnYear, QStringLiteral("DELETE FROM MdlsDefM WHERE MdlId IN (2, 3) AND MdlFrTrnId = ?"), {spId});
-    db::exec(cnYear, QStringLiteral("DELETE FROM SPDetQty WHERE SpId = ?"), {spId});
-    db::exec(cnYear, QStringLiteral("DELETE FROM SPFldDet WHERE SPId = ?"), {spId});
-    db::exec(cnYear, QStringLiteral("DELETE FROM SPDet WHERE SpId = ?"), {spId});
-    db::exec(cnYear, QStringLiteral("DELETE FROM SP WHERE SPId = ?"), {spId});
 }
 
 QString documentLabel(const QSqlDatabase& cnYear, qint64 spId)

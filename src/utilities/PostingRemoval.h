@@ -4,6 +4,8 @@
 // postings, lines and links. Nothing of another module's documents is touched.
 #pragma once
 
+#include "YearEndFiles.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -27,9 +29,10 @@ bool documentExists(const QSqlDatabase& cnYear, int mdlId, qint64 documentId);
 
 void removeVoucher(const QSqlDatabase& cnYear, qint64 file1Id);
 void removeStockEntry(const QSqlDatabase& cnYear, qint64 sf1Id);
-// A document of SP (module 2 or 3): its vouchers, stock entries and links, lines, break-ups and
-// field values, and its header.
-void removeDocument(const QSqlDatabase& cnYear, qint64 spId);
+// A document of SP (module 2 or 3) removed whole by the documents' own delete: its vouchers, stock
+// entries and links, its party's bill-wise items, its lines and header; and besides, its
+// quantity break-ups, terms and batch movements. A document already gone is no error.
+void removeDocument(const YearEnd::OpenYear& open, qint64 spId);
 
 // "Sales invoice 7 of 2024-05-03": how a report names an SP document.
 QString documentLabel(const QSqlDatabase& cnYear, qint64 spId);

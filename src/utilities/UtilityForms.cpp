@@ -8,6 +8,7 @@
 #include "frmBillWiseRepair.h"
 #include "frmDataJob.h"
 #include "frmDataMng.h"
+#include "frmDelDat.h"
 #include "frmGenYear.h"
 #include "frmMerge.h"
 #include "frmReproc.h"
@@ -29,11 +30,17 @@ void registerForms()
     FormRegistry::add(QStringLiteral("frmChqInfo"), [](const FormRequest&) -> QWidget* {
         return new frmDataJob(frmDataJob::Job::ChequeDetails);
     });
+    FormRegistry::add(QStringLiteral("frmUtilCor1"), [](const FormRequest&) -> QWidget* {
+        return new frmDataJob(frmDataJob::Job::PurchaseNumbers);
+    });
     FormRegistry::add(QStringLiteral("frmUpDatabase"), [](const FormRequest&) -> QWidget* {
         return new frmDataJob(frmDataJob::Job::Repairs);
     });
     FormRegistry::add(QStringLiteral("frmDataMng"), [](const FormRequest&) -> QWidget* {
         return new frmDataMng(YearEnd::OpenYear::current());
+    });
+    FormRegistry::add(QStringLiteral("frmDelDat"), [](const FormRequest&) -> QWidget* {
+        return new frmDelDat(YearEnd::OpenYear::current(), g().cnSet1);
     });
     FormRegistry::add(QStringLiteral("FrmReNumVchr"), [](const FormRequest&) -> QWidget* {
         return new FrmReNumVchr(YearEnd::OpenYear::current(), g().cnSet1);

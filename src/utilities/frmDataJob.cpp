@@ -5,6 +5,7 @@
 #include "FormButtons.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "PurchaseBillNumbers.h"
 #include "RateDateMove.h"
 #include "RunReportBox.h"
 #include "WorkProgress.h"
@@ -40,6 +41,11 @@ DataJobText dataJobText(frmDataJob::Job job)
             "Gives every line of this year's receipts and payments the cheque number, date and bank of its "
             "voucher.",
             "&Run"};
+    case frmDataJob::Job::PurchaseNumbers:
+        return {
+            "frmUtilCor1", "Utility - 1",
+            "This will replace document number and date with Party bill number and date in purchase voucher.",
+            "&Replace"};
     case frmDataJob::Job::Repairs:
         break;
     }
@@ -49,7 +55,7 @@ DataJobText dataJobText(frmDataJob::Job job)
         "of products that are gone, vouchers dated outside the year, the standard accounts, cash memos that "
         "lost their lines, documents without lines and postings that belong to no document. What would be "
         "changed is listed before anything is.",
-        "&Update"};
+        "U&pdate"}; // Alt+U is the main window's Utilities menu
 }
 
 } // namespace
@@ -94,6 +100,19 @@ void frmDataJob::run()
         txtReport->setPlainText(YearEndRun::reportText({r}));
         if (!r.failed)
             Msg::info(QStringLiteral("All rate date of products are changed to %1").arg(first));
+        return;
+    }
+    if (m_job == Job::PurchaseNumbers) {
+        if (!Msg::askYesNo(
+                QStringLiteral("This will number and date every purchase of this year as its party's "
+                               "bill.\rAre you sure you want to continue?"),
+                QStringLiteral("Confirmation question")))
+            return;
+        const YearEnd::StepReport r = PurchaseBillNumbers::run(open);
+        txtReport->setPlainText(YearEndRun::reportText({r}));
+        if (!r.failed)
+            Msg::info(QStringLiteral("Replaced all data successfully."),
+                      QStringLiteral("Informative message"));
         return;
     }
     if (!Msg::askYesNo(

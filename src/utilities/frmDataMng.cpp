@@ -37,7 +37,7 @@ frmDataMng::frmDataMng(const YearEnd::OpenYear& open, QWidget* parent) : QWidget
     box->addWidget(note);
 
     auto* grid = new QGridLayout;
-    chPrd = new QCheckBox(QStringLiteral("Replace &Product"), this);
+    chPrd = new QCheckBox(QStringLiteral("Replace Pro&duct"), this);
     chPrd->setObjectName(QStringLiteral("chPrd"));
     grid->addWidget(chPrd, 0, 0, 1, 3);
     makePick(prd1, Master::Product, QStringLiteral("txtPrdCode1"), QStringLiteral("cmbPrd1"));
@@ -57,7 +57,7 @@ frmDataMng::frmDataMng(const YearEnd::OpenYear& open, QWidget* parent) : QWidget
     grid->addWidget(trn, 3, 0);
     grid->addWidget(cmbTrn, 3, 1, 1, 2);
 
-    chAct = new QCheckBox(QStringLiteral("Replace &Account"), this);
+    chAct = new QCheckBox(QStringLiteral("Replace A&ccount"), this);
     chAct->setObjectName(QStringLiteral("chAct"));
     grid->addWidget(chAct, 4, 0, 1, 3);
     makePick(act1, Master::Account, QStringLiteral("txtActCode1"), QStringLiteral("cmbAct1"));
@@ -77,7 +77,7 @@ frmDataMng::frmDataMng(const YearEnd::OpenYear& open, QWidget* parent) : QWidget
 
     txtReport = RunReportBox::make(this, QStringLiteral("txtReport"));
     box->addWidget(txtReport, 1);
-    cmdReplace = FormButtons::make(QStringLiteral("&Replace"), QStringLiteral("cmdReplace"), this);
+    cmdReplace = FormButtons::make(QStringLiteral("Re&place"), QStringLiteral("cmdReplace"), this);
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
     box->addLayout(FormButtons::row({cmdReplace, cmdClose}));
 

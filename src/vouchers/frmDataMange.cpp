@@ -7,6 +7,7 @@
 
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +35,7 @@ constexpr DataUtility kDataUtilities[] = {
     {"Command1", "12. Update product rates from Transactions to master", "frmUpRates"},
     {"cmdRemAdj", "13. Remove last year adjustments", "frmBillWiseRepair"},
     {"cmdChqInfo", "14. Copy &cheque details to voucher lines", "frmChqInfo"},
+    {"cmdPurBillNo", "15. Number purchases as the party's bills", "frmUtilCor1"},
 };
 
 } // namespace
@@ -59,7 +61,8 @@ frmDataMange::frmDataMange(const FormRequest& request, QWidget* parent)
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
     layout->addLayout(FormButtons::row({cmdClose}));
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    resize(471, 351);
+    // Tall enough for every button of the build, each at its own height.
+    resize(471, std::max(351, sizeHint().height()));
     LibFun01::InstallFormKeys(this);
 }
 

@@ -5,6 +5,8 @@
 #include "JZUtil01FieldDefs.h"
 #include "SettingsFixture.h"
 #include "TestMain.h"
+#include "db/DbError.h"
+#include "db/Query.h"
 #include "frmFormDef.h"
 
 #include <QComboBox>
@@ -57,6 +59,7 @@ private Q_SLOTS:
     void onlyYesOrNo();
     void saveRoundTripHidesField();
     void resetAsksThenRebuilds();
+    void resetIsWholeOrNothing();
     void kindWithoutDefinitions();
 };
 
@@ -194,6 +197,34 @@ void TstFieldDefs::resetAsksThenRebuilds()
     // Show ran again for the chosen document.
     QCOMPARE(f->findChild<QTableWidget*>("FGP")->rowCount(), 26);
     QCOMPARE(count("SELECT COUNT(*) FROM FormDef2 WHERE CtrlCaption = 'DC No' AND Required = 0"), 1);
+}
+
+void TstFieldDefs::resetIsWholeOrNothing()
+{
+    db::exec(g().cnSet, "UPDATE FormDef2 SET CtrlCaption = 'Days' WHERE CtrlName = 'TxtDueDays'");
+    db::exec(
+        g().cnSet,
+        "INSERT INTO FormDef2 (FormDef2Id, FormDef1Id, CtrlType, CtrlCaption) VALUES (90, 1, 'TB', 'x')");
+    const QString before =
+        db::scalar(g().cnSet, "SELECT group_concat(FormDef2Id || CtrlCaption) FROM FormDef2").toString();
+    // The copy fails part-way: the old definitions stay, none deleted.
+    db::exec(g().cnSet,
+             "CREATE TRIGGER FormDef2Refused BEFORE INSERT ON FormDef2 WHEN NEW.CtrlName = 'TxtOrderNo' "
+             "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    QVERIFY_THROWS_EXCEPTION(
+        db::DbError, FieldDefs::resetFromTemplate(g().cnSet, g().intCompId, FieldDefs::openTemplate()));
+    FieldDefs::closeTemplate();
+    QCOMPARE(db::scalar(g().cnSet, "SELECT group_concat(FormDef2Id || CtrlCaption) FROM FormDef2").toString(),
+             before);
+
+    db::exec(g().cnSet, "DROP TRIGGER FormDef2Refused");
+    FieldDefs::resetFromTemplate(g().cnSet, g().intCompId, FieldDefs::openTemplate());
+    FieldDefs::closeTemplate();
+    QCOMPARE(db::scalar(g().cnSet,
+                        "SELECT CtrlCaption FROM FormDef2 WHERE CtrlName = 'TxtDueDays' AND FormDef1Id = 1")
+                 .toString(),
+             QStringLiteral("Due Days"));
+    QCOMPARE(count("SELECT COUNT(*) FROM FormDef2 WHERE CtrlCaption = 'x'"), 0);
 }
 
 void TstFieldDefs::kindWithoutDefinitions()

@@ -18,6 +18,7 @@ namespace {
 
 const QStringList kDataMangeStandIns{"FrmDelPrdRate", "FrmTallyActAmt", "frmChngRate", "frmUpRates"};
 const QStringList kDataMangeJobs{"frmRateDateSet", "frmChqInfo"};
+const QStringList kDataMangeUtilities{"frmUpDatabase", "frmDataMng", "frmDelDat", "frmUtilCor1"};
 
 QString dataMangeButtons(const frmDataMange& w)
 {
@@ -40,7 +41,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        for (const QString& name : kDataMangeStandIns + kDataMangeJobs)
+        for (const QString& name : kDataMangeStandIns + kDataMangeJobs + kDataMangeUtilities)
             FormRegistry::remove(name);
         TestSeams::reset();
     }
@@ -55,23 +56,37 @@ void TstDataManagement::buttonsOfTheWindowsBuilt_data()
 {
     QTest::addColumn<QStringList>("built");
     QTest::addColumn<QString>("buttons");
+    QTest::addColumn<QString>("opened");
     QTest::newRow("the narration windows only")
-        << QStringList() << "cmdDefNar=9. Set &Default Narration;cmdUpNarr=10. Update Narration";
+        << QStringList() << "cmdDefNar=9. Set &Default Narration;cmdUpNarr=10. Update Narration"
+        << "frmDefNarr/mnuRecal1;frmUpNarr/mnuRecal1";
     QTest::newRow("with the data jobs")
         << kDataMangeJobs
         << "cmdRateSet=8. Set product rate date;cmdDefNar=9. Set &Default Narration;cmdUpNarr=10. Update "
-           "Narration;cmdChqInfo=14. Copy &cheque details to voucher lines";
+           "Narration;cmdChqInfo=14. Copy &cheque details to voucher lines"
+        << "frmRateDateSet/mnuRecal1;frmDefNarr/mnuRecal1;frmUpNarr/mnuRecal1;frmChqInfo/mnuRecal1";
     QTest::newRow("with the rate and diagnosis windows")
         << kDataMangeStandIns
         << "cmdDelPrdRate=6. Delete Product Rates;cmdDiag=7. Dia&gnosis;cmdDefNar=9. Set &Default "
            "Narration;cmdUpNarr=10. Update Narration;cmdChngRate=11. Change product rates;Command1=12. "
-           "Update product rates from Transactions to master";
+           "Update product rates from Transactions to master"
+        << "FrmDelPrdRate/mnuRecal1;FrmTallyActAmt/mnuRecal1;frmDefNarr/mnuRecal1;frmUpNarr/mnuRecal1;"
+           "frmChngRate/mnuRecal1;frmUpRates/mnuRecal1";
+    QTest::newRow("with the upgrade, replace, delete and purchase number windows")
+        << kDataMangeUtilities
+        << "cmdUpdate=1. &Update Database;cmdDatMng=2. &Databas Management;cmdDel=5. D&elete "
+           "Data;cmdDefNar=9. "
+           "Set &Default Narration;cmdUpNarr=10. Update Narration;cmdPurBillNo=15. Number purchases as the "
+           "party's bills"
+        << "frmUpDatabase/mnuRecal1;frmDataMng/mnuRecal1;frmDelDat/mnuRecal1;frmDefNarr/mnuRecal1;"
+           "frmUpNarr/mnuRecal1;frmUtilCor1/mnuRecal1";
 }
 
 void TstDataManagement::buttonsOfTheWindowsBuilt()
 {
     QFETCH(QStringList, built);
     QFETCH(QString, buttons);
+    QFETCH(QString, opened);
     for (const QString& name : built)
         FormRegistry::add(name, [](const FormRequest& r) -> QWidget* { return new QLabel(r.formName); });
     HostRecorder host;
@@ -80,22 +95,12 @@ void TstDataManagement::buttonsOfTheWindowsBuilt()
     QCOMPARE(dataMangeButtons(w), buttons);
     QCOMPARE(w.cmdClose->text(), QString("C&lose"));
     // Each opens its window under the item the window came from.
-    QStringList opened;
+    QStringList requested;
     for (QPushButton* b : w.utilityButtons)
         b->click();
     for (const FormRequest& r : host.requests)
-        opened << r.formName + u'/' + r.menuName;
-    if (built == kDataMangeJobs)
-        QCOMPARE(
-            opened.join(u';'),
-            QString(
-                "frmRateDateSet/mnuRecal1;frmDefNarr/mnuRecal1;frmUpNarr/mnuRecal1;frmChqInfo/mnuRecal1"));
-    else
-        QCOMPARE(opened.join(u';'), built.isEmpty()
-                                        ? QString("frmDefNarr/mnuRecal1;frmUpNarr/mnuRecal1")
-                                        : QString("FrmDelPrdRate/mnuRecal1;FrmTallyActAmt/mnuRecal1;"
-                                                  "frmDefNarr/mnuRecal1;frmUpNarr/mnuRecal1;"
-                                                  "frmChngRate/mnuRecal1;frmUpRates/mnuRecal1"));
+        requested << r.formName + u'/' + r.menuName;
+    QCOMPARE(requested.join(u';'), opened);
 }
 
 void TstDataManagement::narrationWindowFromTheMenu_data()

@@ -14,14 +14,14 @@ UPDATE SP SET SManId = coalesce(SManId, 0), DiscVal = coalesce(DiscVal, 0),
 WHERE SManId IS NULL OR DiscVal IS NULL OR SPDisc2Rate IS NULL OR SPDisc2Val IS NULL
     OR Add1Rate IS NULL OR Add1Val IS NULL OR Add2Rate IS NULL OR Add2Val IS NULL;
 UPDATE SPDet SET ExumRate = coalesce(ExumRate, 0), SalRate = coalesce(SalRate, 0),
-    LnkDocNo = coalesce(LnkDocNo, ' '), LnkTrnId = coalesce(LnkTrnId, 0), SubRate = coalesce(SubRate, 0),
+    LnkTrnId = coalesce(LnkTrnId, 0), SubRate = coalesce(SubRate, 0),
     EduRate = coalesce(EduRate, 0), EduVal = coalesce(EduVal, 0), ExVal = coalesce(ExVal, 0),
     PackId = coalesce(PackId, 0), ArtNo = coalesce(ArtNo, 0), InsRate = coalesce(InsRate, 0),
     InsVal = coalesce(InsVal, 0), Disc3Rate = coalesce(Disc3Rate, 0), Disc3Val = coalesce(Disc3Val, 0),
     LandRate = coalesce(LandRate, 0), Col1Rate = coalesce(Col1Rate, 0), Col1Val = coalesce(Col1Val, 0),
     RateFac = coalesce(RateFac, 0), DiscRate3 = coalesce(DiscRate3, 0), DiscVal3 = coalesce(DiscVal3, 0),
     HECessVal = coalesce(HECessVal, 0)
-WHERE ExumRate IS NULL OR SalRate IS NULL OR LnkDocNo IS NULL OR LnkTrnId IS NULL OR
+WHERE ExumRate IS NULL OR SalRate IS NULL OR LnkTrnId IS NULL OR
     SubRate IS NULL OR EduRate IS NULL OR EduVal IS NULL OR ExVal IS NULL OR PackId IS NULL OR
     ArtNo IS NULL OR InsRate IS NULL OR InsVal IS NULL OR Disc3Rate IS NULL OR Disc3Val IS NULL OR
     LandRate IS NULL OR Col1Rate IS NULL OR Col1Val IS NULL OR RateFac IS NULL OR
@@ -33,7 +33,6 @@ UPDATE OpStk SET TaxType = coalesce(TaxType, 0), TaxRate = coalesce(TaxRate, 0),
     PrdGrpId = coalesce(PrdGrpId, 0)
 WHERE TaxType IS NULL OR TaxRate IS NULL OR TaxVal IS NULL OR MRP IS NULL OR SalRate IS NULL OR
     PrdGrpMnId IS NULL OR PrdGrpId IS NULL;
-UPDATE HotBill1 SET HotBill1Ext1 = '0' WHERE HotBill1Ext1 IS NULL;
 UPDATE Patti1 SET VehicleNo = coalesce(VehicleNo, ''), DispThrough = coalesce(DispThrough, '')
 WHERE VehicleNo IS NULL OR DispThrough IS NULL;
 UPDATE Patti2 SET RateFac = coalesce(RateFac, 0), Qty4 = coalesce(Qty4, 0) WHERE RateFac IS NULL OR Qty4 IS NULL;

@@ -1,0 +1,217 @@
+// Data deleted in bulk: whole tables keep the fixed accounts and groups; cash documents and
+// vouchers go one by one with what they were made from told (a receipt clears its bill's amount
+// received), a challan a bill was made from is refused and named; the selected deletion commits
+// date by date, removing documents whole, and an error on one document is reported while the rest
+// of its date still goes.
+#include "DeleteData.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "YearEndFixture.h"
+#include "db/Query.h"
+
+#include <QTest>
+
+namespace {
+
+QString deleteText(const QSqlDatabase& cn, const QString& sql)
+{
+    return db::scalar(cn, sql).toString();
+}
+
+void deleteLink(TestData::Year& y, qint64 id, int module, qint64 document, int engine, qint64 posting)
+{
+    y.row("MdlsDefM", "MdlDefMId", id,
+          {{"MdlId", module}, {"MdlFrTrnId", document}, {"EngnId", engine}, {"EngnFrTrnId", posting}});
+}
+
+// A document with its stock entry and voucher linked, as a save leaves it.
+void postedDocument(TestData::Year& y, qint64 id, int docId, qint64 number, const QString& date, qint64 party,
+                    qint64 grp1 = 4)
+{
+    y.document(TestData::Doc(docId, "", number)
+                   .id(id)
+                   .date(date)
+                   .party(party)
+                   .set("Grp1Id", grp1)
+                   .line(TestData::Line(10, 1).rate(100)));
+    y.stockVoucher(id, docId, "", number, date, party, {TestData::Line(10, 1)});
+    y.posting(TestData::Posting(docId, "", number, date)
+                  .id(id)
+                  .account(party, grp1, "1", 100)
+                  .line(2, 6, "2", 100));
+    deleteLink(y, id * 10 + 1, 2, id, 1, id);
+    deleteLink(y, id * 10 + 2, 2, id, 2, id);
+}
+
+} // namespace
+
+class TstDeleteData : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void accountsAndTransactionsKeepTheFixedOnes();
+    void nothingChosenDeletesNothing();
+    void cashDocumentsAndVouchers();
+    void selectedDeletionCommitsByDate();
+    void accountsTransactionsOfAPeriod();
+};
+
+void TstDeleteData::accountsAndTransactionsKeepTheFixedOnes()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    const QSqlDatabase catalogue = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    TestData::Year y(f.open.year);
+    postedDocument(y, 1, 7, 1, "2008-05-01", 100);
+    y.openingBalance(100, 4, 500);
+    TestData::Masters(f.open.masters).group(31, "Agents", "LIAB");
+    const YearEnd::StepReport r =
+        DeleteData::run(f.open, catalogue, {.option = DeleteData::Option::AccountsAndTransactions});
+    QVERIFY2(!r.failed, qPrintable(r.lines.join('\n')));
+    QCOMPARE(deleteText(f.open.masters, "SELECT max(ActId) FROM ActMst"), QString("30"));
+    QCOMPARE(deleteText(f.open.masters, "SELECT max(ActGrpId) FROM ActGrpMst"), QString("30"));
+    QVERIFY(db::exists(f.open.masters, "SELECT 1 FROM ActMst WHERE ActId = 1"));
+    for (const char* table : {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM", "OpBal"})
+        QVERIFY2(!db::exists(f.open.year, QStringLiteral("SELECT 1 FROM %1").arg(table)), table);
+    QVERIFY(r.lines.contains("ActMst: 5 rows deleted."));
+    QVERIFY(r.lines.contains("SP: 1 rows deleted."));
+}
+
+void TstDeleteData::nothingChosenDeletesNothing()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    const QSqlDatabase catalogue = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    TestData::Year y(f.open.year);
+    postedDocument(y, 1, 7, 1, "2008-05-01", 1, 2);
+    QCOMPARE(DeleteData::missing({}), QString("Choose what to delete."));
+    QCOMPARE(DeleteData::missing({.option = DeleteData::Option::CashTransactions}),
+             QString("Tick the kinds of cash transactions to delete."));
+    QCOMPARE(DeleteData::missing({.option = DeleteData::Option::AccountTransactions}),
+             QString("Choose the account whose transactions are to be deleted."));
+    const YearEnd::StepReport r =
+        DeleteData::run(f.open, catalogue, {.option = DeleteData::Option::CashTransactions});
+    QVERIFY(r.failed);
+    QCOMPARE(r.lines, QStringList{"Nothing was deleted: Tick the kinds of cash transactions to delete."});
+    QVERIFY(db::exists(f.open.year, "SELECT 1 FROM SP"));
+    const YearEnd::StepReport s = DeleteData::runSelected(f.open, catalogue, {});
+    QVERIFY(s.failed);
+    QCOMPARE(s.lines, QStringList{"Stopped: Please select any transaction option for to delete."});
+}
+
+void TstDeleteData::cashDocumentsAndVouchers()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    const QSqlDatabase catalogue = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    TestData::Year y(f.open.year);
+    // A cash challan, and the cash bill made from it.
+    postedDocument(y, 1, 10, 5, "2008-05-01", 1, 2);
+    postedDocument(y, 2, 7, 3, "2008-05-02", 1, 2);
+    db::exec(f.open.year, "UPDATE SP SET DCGRN = 1 WHERE SPId = 2");
+    // A party's bill and the cash receipt made from it.
+    postedDocument(y, 3, 7, 4, "2008-05-03", 100);
+    db::exec(f.open.year, "UPDATE SP SET AmtRct = 100 WHERE SPId = 3");
+    y.posting(
+        TestData::Posting(67, "R", 9, "2008-05-04").id(9).account(1, 2, "1", 100).line(100, 4, "2", 100));
+    deleteLink(y, 91, 2, 3, 1, 9);
+
+    DeleteData::Request request{.option = DeleteData::Option::CashTransactions};
+    request.kinds.challan = true;
+    request.kinds.receipt = true;
+    const YearEnd::StepReport r = DeleteData::run(f.open, catalogue, request);
+    QVERIFY2(!r.failed, qPrintable(r.lines.join('\n')));
+    QCOMPARE(r.lines, (QStringList{"Voucher of kind 67 'R9' Dated 04-05-2008 deleted.",
+                                   "Can't Delete DC '5' Dated 01-05-2008. Sales bill '3 Dated 02-05-2008' is "
+                                   "prepared using this challan."}));
+    QCOMPARE(deleteText(f.open.year, "SELECT AmtRct FROM SP WHERE SPId = 3"), QString("0"));
+    QVERIFY(!db::exists(f.open.year, "SELECT 1 FROM File1 WHERE File1Id = 9"));
+    QVERIFY(!db::exists(f.open.year, "SELECT 1 FROM MdlsDefM WHERE MdlDefMId = 91"));
+    QVERIFY(db::exists(f.open.year, "SELECT 1 FROM SP WHERE SPId = 1"));
+
+    // Once the bill has gone, the challan may go, whole.
+    request.kinds = {};
+    request.kinds.sale = true;
+    request.kinds.challan = true;
+    const YearEnd::StepReport second = DeleteData::run(f.open, catalogue, request);
+    QCOMPARE(second.lines, (QStringList{"Document of kind 7 '3' Dated 02-05-2008 deleted.",
+                                        "Document of kind 10 '5' Dated 01-05-2008 deleted."}));
+    QCOMPARE(deleteText(f.open.year, "SELECT group_concat(SPId) FROM SP"), QString("3"));
+    QVERIFY(!db::exists(f.open.year, "SELECT 1 FROM SPDet WHERE SpId IN (1, 2)"));
+    QVERIFY(!db::exists(f.open.year, "SELECT 1 FROM SF1 WHERE SF1Id IN (1, 2)"));
+    QVERIFY(!db::exists(f.open.year, "SELECT 1 FROM File1 WHERE File1Id IN (1, 2)"));
+    QVERIFY(!db::exists(f.open.year, "SELECT 1 FROM MdlsDefM WHERE MdlFrTrnId IN (1, 2)"));
+}
+
+void TstDeleteData::selectedDeletionCommitsByDate()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    const QSqlDatabase catalogue = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    TestData::Year y(f.open.year);
+    postedDocument(y, 1, 7, 1, "2008-05-01", 100);
+    postedDocument(y, 2, 7, 2, "2008-05-02", 100);
+    postedDocument(y, 3, 7, 3, "2008-05-02", 100);
+    postedDocument(y, 4, 7, 4, "2008-05-03", 100);
+    postedDocument(y, 5, 8, 1, "2008-05-02", 101);
+    y.billWiseItem(100, 7, "", 2, "2008-05-02", 100, {{"File1Id", 2}});
+    // The second bill of the second date cannot be removed.
+    db::exec(f.open.year, "CREATE TRIGGER SPKept BEFORE DELETE ON SP WHEN OLD.SPId = 3 BEGIN SELECT "
+                          "RAISE(ABORT, 'record locked'); END");
+    const YearEnd::StepReport r = DeleteData::runSelected(
+        f.open, catalogue, {.sales = true, .from = QDate(2008, 5, 1), .to = QDate(2008, 5, 3)});
+    QVERIFY(r.failed);
+    QCOMPARE(r.lines.size(), 4);
+    QCOMPARE(r.lines[0], QString("Document of kind 7 '1' Dated 01-05-2008 deleted."));
+    QCOMPARE(r.lines[1], QString("Document of kind 7 '2' Dated 02-05-2008 deleted."));
+    QVERIFY2(r.lines[2].startsWith("Document of kind 7 '3' Dated 02-05-2008 not deleted: ") &&
+                 r.lines[2].contains("record locked"),
+             qPrintable(r.lines[2]));
+    QCOMPARE(r.lines[3], QString("Document of kind 7 '4' Dated 03-05-2008 deleted."));
+    // The bill that failed keeps everything; the others went whole; the purchase was not chosen.
+    QCOMPARE(deleteText(f.open.year, "SELECT group_concat(SPId) FROM (SELECT SPId FROM SP ORDER BY 1)"),
+             QString("3,5"));
+    QCOMPARE(deleteText(f.open.year, "SELECT group_concat(SpId) FROM (SELECT SpId FROM SPDet ORDER BY 1)"),
+             QString("3,5"));
+    QCOMPARE(
+        deleteText(f.open.year, "SELECT group_concat(File1Id) FROM (SELECT File1Id FROM File1 ORDER BY 1)"),
+        QString("3,5"));
+    QCOMPARE(deleteText(f.open.year, "SELECT group_concat(SF1Id) FROM (SELECT SF1Id FROM SF1 ORDER BY 1)"),
+             QString("3,5"));
+    QVERIFY(!db::exists(f.open.year, "SELECT 1 FROM AgA1"));
+}
+
+void TstDeleteData::accountsTransactionsOfAPeriod()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    const QSqlDatabase catalogue = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    TestData::Year y(f.open.year);
+    postedDocument(y, 1, 7, 1, "2008-05-01", 100);
+    postedDocument(y, 2, 7, 2, "2008-07-01", 100);
+    postedDocument(y, 3, 7, 3, "2008-05-02", 101);
+    // Ravi's receipt names him on a line only; a payment of another party stays.
+    y.posting(TestData::Posting(67, "R", 9, "2008-05-04")
+                  .id(9)
+                  .account(1, 2, "1", 100)
+                  .line(100, 4, "2", 60)
+                  .line(100, 4, "2", 40));
+    y.posting(
+        TestData::Posting(68, "P", 10, "2008-05-05").id(10).account(1, 2, "2", 10).line(101, 5, "1", 10));
+    DeleteData::Request request{.option = DeleteData::Option::AccountTransactions,
+                                .actId = 100,
+                                .from = QDate(2008, 5, 1),
+                                .to = QDate(2008, 6, 30)};
+    const YearEnd::StepReport r = DeleteData::run(f.open, catalogue, request);
+    QVERIFY2(!r.failed, qPrintable(r.lines.join('\n')));
+    QCOMPARE(r.lines, (QStringList{"Voucher of kind 67 'R9' Dated 04-05-2008 deleted.",
+                                   "Document of kind 7 '1' Dated 01-05-2008 deleted."}));
+    QCOMPARE(deleteText(f.open.year, "SELECT group_concat(SPId) FROM (SELECT SPId FROM SP ORDER BY 1)"),
+             QString("2,3"));
+    QCOMPARE(
+        deleteText(f.open.year, "SELECT group_concat(File1Id) FROM (SELECT File1Id FROM File1 ORDER BY 1)"),
+        QString("2,3,10"));
+}
+
+ZENTAVO_TEST_MAIN(TstDeleteData)
+#include "tst_deletedata.moc"
