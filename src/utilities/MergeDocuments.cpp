@@ -275,14 +275,10 @@ MergeMasters::StepResult mergeDocumentsRun(const MergeYear::Place& p, const QStr
                                            MergeDocumentsWhat what, Class cls)
 {
     return MergeYear::runStep(p, title, tag, [&](QStringList& notes) {
-        int added = 0;
         const bool withinYear = !(what == MergeDocumentsWhat::Quotation && p.importQuotations);
-        for (const QSqlRecord& r :
-             MergeYear::rowsOfKinds(p, QStringLiteral("SP"), QStringLiteral("SPId"), kinds, withinYear)) {
-            if (mergeDocumentsOne(p, r, what, cls, notes))
-                ++added;
-        }
-        return added;
+        return MergeYear::eachRow(
+            p, MergeYear::rowsOfKinds(p, QStringLiteral("SP"), QStringLiteral("SPId"), kinds, withinYear),
+            [&](const QSqlRecord& r) { return mergeDocumentsOne(p, r, what, cls, notes); });
     });
 }
 

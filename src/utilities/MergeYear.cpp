@@ -2,6 +2,7 @@
 
 #include "AccountsPosting.h"
 #include "AppPaths.h"
+#include "WorkProgress.h"
 #include "db/DataFiles.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -65,6 +66,19 @@ QList<QSqlRecord> rowsOfKinds(const Place& p, const QString& table, const QStrin
     while (q.next())
         rows << q.record();
     return rows;
+}
+
+int eachRow(const Place& p, const QList<QSqlRecord>& rows, const std::function<bool(const QSqlRecord&)>& one)
+{
+    int added = 0;
+    const int total = int(rows.size());
+    for (int i = 0; i < total; ++i) {
+        if (one(rows[i]))
+            ++added;
+        if (p.progress)
+            p.progress->step(i + 1, total);
+    }
+    return added;
 }
 
 MergeMasters::StepResult runStep(const Place& p, const QString& title, const QString& tag,
