@@ -1,7 +1,7 @@
 // A whole merge run of two small companies' books: the log lines of every step, then the merged
 // year's trial balance and stock are the sums of the two companies' (opening figures added), a
 // second run changes nothing, and a run counts every invoice it merges, telling its progress
-// row by row.
+// row by row; a kind that fails is rolled back and ends the run, the kinds before it kept.
 #include "Globals.h"
 #include "LibRG.h"
 #include "MergeFixture.h"
@@ -21,6 +21,7 @@ class TstMergeBooks : public QObject
 private Q_SLOTS:
     void booksAddUp();
     void twelveInvoices();
+    void runStopsAtAFailingKind();
 };
 
 namespace {
@@ -174,6 +175,25 @@ void TstMergeBooks::twelveInvoices()
     QCOMPARE(progress.steps, QStringList{"0/0"} + StepsSeen::everyStep(12));
     // 2 + 4 + ... + 24 on Ravi's account.
     QCOMPARE(mergeBooksTrial(f.p.cn.cnYear, 1, 2), QStringLiteral("2:-156 31:156"));
+}
+
+void TstMergeBooks::runStopsAtAFailingKind()
+{
+    TestDb t;
+    MergeFixture f(t);
+    mergeBooksSource(f);
+    db::exec(f.p.cn.cnYear, "CREATE TRIGGER merge_books_fails BEFORE INSERT ON SF1 WHEN NEW.DocId = 8 BEGIN "
+                            "SELECT RAISE(ABORT, 'disk full'); END");
+    const MergeRun::Outcome out =
+        MergeRun::run(f.p.masters, {false, false, MergeTransactions::allKinds()}, nullptr, &f.p);
+    QVERIFY(out.failed);
+    QCOMPARE(out.lines.mid(2),
+             QStringList({"Sales Invoice Merged : 1", "Sales Return Merged : 0",
+                          "(Purchase Voucher) disk full 1811 - nothing of this step was merged"}));
+    // The sale stays; nothing of the purchase, nor of the kinds after it.
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear, "SELECT DocId FROM SP"), QStringLiteral("7"));
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear, "SELECT DocId FROM File1"), QStringLiteral("7"));
+    QCOMPARE(db::scalar(f.p.cn.cnYear, "SELECT count(*) FROM OpBal").toInt(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstMergeBooks)
