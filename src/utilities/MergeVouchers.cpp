@@ -134,6 +134,7 @@ bool mergeVouchersOne(const MergeYear::Place& p, const QSqlRecord& src, Kind kin
     MergeYear::Mapper map{p, {}, {}};
     const qint64 actId = map.account(mergeVouchersId(src, "ActId"));
     const qint64 bank = cash ? 0 : map.account(mergeVouchersId(src, "DrawnBank"));
+    const qint64 salesman = map.account(mergeVouchersId(src, "SManId"));
     struct Line
     {
         DocumentWriter::Row row;
@@ -187,13 +188,14 @@ bool mergeVouchersOne(const MergeYear::Place& p, const QSqlRecord& src, Kind kin
     DocumentWriter::Row header =
         mergeVouchersCopy(src, {QStringLiteral("File1Id"), QStringLiteral("NewId"), QStringLiteral("OldId"),
                                 QStringLiteral("SttsId"), QStringLiteral("ActId"), QStringLiteral("GrpId"),
-                                QStringLiteral("DrawnBank")});
+                                QStringLiteral("DrawnBank"), QStringLiteral("SManId")});
     header << qMakePair(QStringLiteral("NewId"), QVariant(p.ctx.companyId))
            << qMakePair(QStringLiteral("OldId"), QVariant(p.ctx.yearId))
            << qMakePair(QStringLiteral("SttsId"), QVariant(p.ctx.sttsId))
            << qMakePair(QStringLiteral("ActId"), QVariant(actId))
            << qMakePair(QStringLiteral("GrpId"), QVariant(map.group(actId)))
-           << qMakePair(QStringLiteral("DrawnBank"), QVariant(bank));
+           << qMakePair(QStringLiteral("DrawnBank"), QVariant(bank))
+           << qMakePair(QStringLiteral("SManId"), QVariant(salesman));
     const qint64 file1Id = mergeVouchersInsert(p, QStringLiteral("File1"), QStringLiteral("File1Id"), header);
 
     // A party's amounts on each side, kept on account once the voucher is written.
