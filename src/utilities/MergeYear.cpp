@@ -7,6 +7,7 @@
 #include "db/Query.h"
 #include "db/Transaction.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
 
 namespace MergeYear {
@@ -33,6 +34,12 @@ bool openSourceYear(Place& p, const QSqlDatabase& sourceSys, const QString& fold
     p.sourceYear =
         db::openDataFile(AppPaths::join(folder, q.value(2).toString().trimmed()), db::FileKind::Year);
     return true;
+}
+
+bool sourceIsOpenYear(const Place& p)
+{
+    const QString source = QFileInfo(db::filePath(p.sourceYear)).canonicalFilePath();
+    return !source.isEmpty() && source == QFileInfo(db::filePath(p.cn.cnYear)).canonicalFilePath();
 }
 
 QList<int> kindsOfClass(const QSqlDatabase& catalogue, const QString& classCode)

@@ -46,6 +46,11 @@ struct Place
 // brought up to date, nothing else written). False when the company has no such year.
 bool openSourceYear(Place& p, const QSqlDatabase& sourceSys, const QString& folder);
 
+// True when the source year's file is the open year's own: nothing of it may be merged into itself.
+bool sourceIsOpenYear(const Place& p);
+inline constexpr QLatin1StringView kSourceIsOpenYear = QLatin1StringView(
+    "The company and year chosen are the ones open. Choose another company or year to merge.");
+
 // The document kinds of a class code (SALE, DLCH...) that documents and vouchers are kept under
 // (module 2 or 6), as the catalogue lists them.
 QList<int> kindsOfClass(const QSqlDatabase& catalogue, const QString& classCode);
