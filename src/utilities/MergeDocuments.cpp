@@ -25,8 +25,8 @@ constexpr qint64 kMergeDocumentsPurchase = 3, kMergeDocumentsPurchaseGroup = 7;
 enum class MergeDocumentsWhat { Bill, Stock, Quotation };
 
 // Columns not copied as the source holds them: keys, the company and year, the masters translated
-// by name, the links made afresh, and what names the source installation's own salesman, user and
-// order.
+// by name (the salesman is an account too), the links made afresh, and what names the source
+// installation's own user and order.
 const QSet<QString>& mergeDocumentsOwnHeaderColumns()
 {
     static const QSet<QString> columns{
@@ -146,6 +146,7 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
     const qint64 party = map.account(src.value(QStringLiteral("Act1Id")).toLongLong());
     const qint64 account2 = map.account(src.value(QStringLiteral("Act2Id")).toLongLong());
     const qint64 consignee = quotation ? 0 : map.account(src.value(QStringLiteral("CNTId")).toLongLong());
+    const qint64 salesman = map.account(src.value(QStringLiteral("SManId")).toLongLong());
     QList<MergeDocumentsLine> lines;
     double linesTotal = 0;
     QSqlQuery l = db::exec(
@@ -176,20 +177,19 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
         if (cell.first.compare(QLatin1String("DocDate"), Qt::CaseInsensitive) == 0)
             cell.second = date.toString(Qt::ISODate);
     }
-    header
-        << qMakePair(QStringLiteral("NewId"), QVariant(p.ctx.companyId))
-        << qMakePair(QStringLiteral("OldId"), QVariant(p.ctx.yearId))
-        << qMakePair(QStringLiteral("SttsId"), QVariant(p.ctx.sttsId))
-        << qMakePair(QStringLiteral("Act1Id"), QVariant(party))
-        << qMakePair(QStringLiteral("Grp1Id"), QVariant(map.group(party)))
-        << qMakePair(QStringLiteral("Act2Id"), QVariant(account2))
-        << qMakePair(QStringLiteral("Grp2Id"), QVariant(map.group(account2)))
-        << qMakePair(QStringLiteral("CNTId"), QVariant(consignee))
-        << qMakePair(QStringLiteral("SManId"), quotation ? src.value(QStringLiteral("SManId")) : QVariant(0))
-        << qMakePair(QStringLiteral("LinkId"),
-                     QVariant(mergeDocumentsCounterpart(p, src.value(QStringLiteral("LinkId")).toLongLong())))
-        << qMakePair(QStringLiteral("DCGRN"),
-                     QVariant(mergeDocumentsCounterpart(p, src.value(QStringLiteral("DCGRN")).toLongLong())));
+    header << qMakePair(QStringLiteral("NewId"), QVariant(p.ctx.companyId))
+           << qMakePair(QStringLiteral("OldId"), QVariant(p.ctx.yearId))
+           << qMakePair(QStringLiteral("SttsId"), QVariant(p.ctx.sttsId))
+           << qMakePair(QStringLiteral("Act1Id"), QVariant(party))
+           << qMakePair(QStringLiteral("Grp1Id"), QVariant(map.group(party)))
+           << qMakePair(QStringLiteral("Act2Id"), QVariant(account2))
+           << qMakePair(QStringLiteral("Grp2Id"), QVariant(map.group(account2)))
+           << qMakePair(QStringLiteral("CNTId"), QVariant(consignee))
+           << qMakePair(QStringLiteral("SManId"), QVariant(salesman))
+           << qMakePair(QStringLiteral("LinkId"), QVariant(mergeDocumentsCounterpart(
+                                                      p, src.value(QStringLiteral("LinkId")).toLongLong())))
+           << qMakePair(QStringLiteral("DCGRN"), QVariant(mergeDocumentsCounterpart(
+                                                     p, src.value(QStringLiteral("DCGRN")).toLongLong())));
     const qint64 spId = DocumentWriter::insertRow(
         p.cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"),
         DocumentWriter::nextId(p.cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId")), header);
@@ -275,14 +275,10 @@ MergeMasters::StepResult mergeDocumentsRun(const MergeYear::Place& p, const QStr
                                            MergeDocumentsWhat what, Class cls)
 {
     return MergeYear::runStep(p, title, tag, [&](QStringList& notes) {
-        int added = 0;
         const bool withinYear = !(what == MergeDocumentsWhat::Quotation && p.importQuotations);
-        for (const QSqlRecord& r :
-             MergeYear::rowsOfKinds(p, QStringLiteral("SP"), QStringLiteral("SPId"), kinds, withinYear)) {
-            if (mergeDocumentsOne(p, r, what, cls, notes))
-                ++added;
-        }
-        return added;
+        return MergeYear::eachRow(
+            p, MergeYear::rowsOfKinds(p, QStringLiteral("SP"), QStringLiteral("SPId"), kinds, withinYear),
+            [&](const QSqlRecord& r) { return mergeDocumentsOne(p, r, what, cls, notes); });
     });
 }
 

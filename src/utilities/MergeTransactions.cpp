@@ -102,14 +102,16 @@ QList<Kind> allKinds()
 Outcome run(const MergeYear::Place& p, const QList<Kind>& ticked, WorkProgress* progress)
 {
     Outcome out;
+    MergeYear::Place place = p;
+    place.progress = progress;
     for (int i = 0; i < kKinds && !out.failed; ++i) {
         const Kind k = Kind(i);
         if (ticked.contains(k)) {
             if (progress) {
                 progress->setLabel(QString::fromLatin1(mergeTransactionsKind(k).title));
-                progress->step(i, kKinds);
+                progress->step(0, 0);
             }
-            if (const std::optional<MergeMasters::StepResult> r = mergeTransactionsOne(p, k)) {
+            if (const std::optional<MergeMasters::StepResult> r = mergeTransactionsOne(place, k)) {
                 out.lines << r->logLine << r->notes;
                 out.failed = r->failed;
             }

@@ -134,6 +134,7 @@ bool mergeVouchersOne(const MergeYear::Place& p, const QSqlRecord& src, Kind kin
     MergeYear::Mapper map{p, {}, {}};
     const qint64 actId = map.account(mergeVouchersId(src, "ActId"));
     const qint64 bank = cash ? 0 : map.account(mergeVouchersId(src, "DrawnBank"));
+    const qint64 salesman = map.account(mergeVouchersId(src, "SManId"));
     struct Line
     {
         DocumentWriter::Row row;
@@ -187,13 +188,14 @@ bool mergeVouchersOne(const MergeYear::Place& p, const QSqlRecord& src, Kind kin
     DocumentWriter::Row header =
         mergeVouchersCopy(src, {QStringLiteral("File1Id"), QStringLiteral("NewId"), QStringLiteral("OldId"),
                                 QStringLiteral("SttsId"), QStringLiteral("ActId"), QStringLiteral("GrpId"),
-                                QStringLiteral("DrawnBank")});
+                                QStringLiteral("DrawnBank"), QStringLiteral("SManId")});
     header << qMakePair(QStringLiteral("NewId"), QVariant(p.ctx.companyId))
            << qMakePair(QStringLiteral("OldId"), QVariant(p.ctx.yearId))
            << qMakePair(QStringLiteral("SttsId"), QVariant(p.ctx.sttsId))
            << qMakePair(QStringLiteral("ActId"), QVariant(actId))
            << qMakePair(QStringLiteral("GrpId"), QVariant(map.group(actId)))
-           << qMakePair(QStringLiteral("DrawnBank"), QVariant(bank));
+           << qMakePair(QStringLiteral("DrawnBank"), QVariant(bank))
+           << qMakePair(QStringLiteral("SManId"), QVariant(salesman));
     const qint64 file1Id = mergeVouchersInsert(p, QStringLiteral("File1"), QStringLiteral("File1Id"), header);
 
     // A party's amounts on each side, kept on account once the voucher is written.
@@ -240,6 +242,101 @@ bool mergeVouchersOne(const MergeYear::Place& p, const QSqlRecord& src, Kind kin
     return true;
 }
 
+// One source opening balance: added for an account the open year lacks (true), else its amount
+// taken as chosen; a party's opening item follows what the balance moved.
+bool mergeVouchersOpeningBalance(const MergeYear::Place& p, const QSqlRecord& r, QStringList& notes)
+{
+    MergeYear::Mapper map{p, {}, {}};
+    const qint64 actId = map.account(mergeVouchersId(r, "ActId"));
+    if (actId <= 0) {
+        notes << QStringLiteral("Opening balance of account %1 not merged: the source has no such account")
+                     .arg(mergeVouchersId(r, "ActId"));
+        return false;
+    }
+    const double source = r.value(QStringLiteral("OpAmt")).toDouble();
+    const qint64 grpId = map.group(actId);
+    QSqlQuery have =
+        db::exec(p.cn.cnYear,
+                 QStringLiteral("SELECT OpBalId, OpAmt FROM OpBal WHERE NewId = ? AND OldId = ? AND "
+                                "ActId = ? ORDER BY OpBalId LIMIT 1"),
+                 {p.ctx.companyId, p.ctx.yearId, actId});
+    double before = 0, after = source;
+    const bool added = !have.next();
+    if (!added) {
+        before = have.value(1).toDouble();
+        after = BillWise::paisa(openingFigure(p.opening, before, source));
+        db::exec(p.cn.cnYear, QStringLiteral("UPDATE OpBal SET OpAmt = ? WHERE OpBalId = ?"),
+                 {after, have.value(0)});
+    } else {
+        mergeVouchersInsert(p, QStringLiteral("OpBal"), QStringLiteral("OpBalId"),
+                            {{QStringLiteral("NewId"), p.ctx.companyId},
+                             {QStringLiteral("OldId"), p.ctx.yearId},
+                             {QStringLiteral("SttsId"), p.ctx.sttsId},
+                             {QStringLiteral("DocPref"), r.value(QStringLiteral("DocPref")).toString()},
+                             {QStringLiteral("DocNo"), r.value(QStringLiteral("DocNo"))},
+                             {QStringLiteral("DocDate"), r.value(QStringLiteral("DocDate"))},
+                             {QStringLiteral("ActId"), actId},
+                             {QStringLiteral("ActGrpId"), grpId},
+                             {QStringLiteral("OpAmt"), source},
+                             {QStringLiteral("OpRmk"), r.value(QStringLiteral("OpRmk")).toString()}});
+    }
+    if (std::find(std::begin(kMergeVouchersNoItems), std::end(kMergeVouchersNoItems), actId) ==
+            std::end(kMergeVouchersNoItems) &&
+        BillWise::isParty(p.cn.cnMaster, actId))
+        mergeVouchersMoveOpeningItem(p, actId, grpId, after - before);
+    return added;
+}
+
+// One source opening stock row: added for a product the open year lacks under any opening kind
+// (true), with the open company's groups of the product; else its quantity taken as chosen.
+bool mergeVouchersOpeningStock(const MergeYear::Place& p, const QSqlRecord& r, QStringList& notes)
+{
+    MergeYear::Mapper map{p, {}, {}};
+    const qint64 prdId = map.product(mergeVouchersId(r, "PrdId"));
+    const qint64 unitId = map.unit(mergeVouchersId(r, "UnitId"));
+    if (prdId <= 0 || !map.missing.isEmpty()) {
+        notes << QStringLiteral("Opening stock of product %1 not merged: the source has no %2")
+                     .arg(mergeVouchersId(r, "PrdId"))
+                     .arg(map.missing.isEmpty() ? QStringLiteral("such product") : map.missing);
+        return false;
+    }
+    const double source = r.value(QStringLiteral("Qty")).toDouble();
+    QSqlQuery have =
+        db::exec(p.cn.cnYear,
+                 QStringLiteral("SELECT OpStkId, Qty FROM OpStk WHERE NewId = ? AND OldId = ? AND "
+                                "PrdId = ? ORDER BY OpStkId LIMIT 1"),
+                 {p.ctx.companyId, p.ctx.yearId, prdId});
+    if (have.next()) {
+        db::exec(p.cn.cnYear, QStringLiteral("UPDATE OpStk SET Qty = ? WHERE OpStkId = ?"),
+                 {openingFigure(p.opening, have.value(1).toDouble(), source), have.value(0)});
+        return false;
+    }
+    const qint64 grpId =
+        db::scalar(p.cn.cnMaster, QStringLiteral("SELECT PrdGrpId FROM PrdMst WHERE PrdId = ?"), {prdId})
+            .toLongLong();
+    const qint64 mainId =
+        db::scalar(p.cn.cnMaster, QStringLiteral("SELECT PrdGrpMnId FROM PrdGrpMst WHERE PrdGrpId = ?"),
+                   {grpId})
+            .toLongLong();
+    DocumentWriter::Row row = mergeVouchersCopy(
+        r, {QStringLiteral("OpStkId"), QStringLiteral("NewId"), QStringLiteral("OldId"),
+            QStringLiteral("SrNo"), QStringLiteral("PrdId"), QStringLiteral("UnitId"),
+            QStringLiteral("RefId"), QStringLiteral("PrdGrpId"), QStringLiteral("PrdGrpMnId")});
+    row << qMakePair(QStringLiteral("NewId"), QVariant(p.ctx.companyId))
+        << qMakePair(QStringLiteral("OldId"), QVariant(p.ctx.yearId))
+        << qMakePair(QStringLiteral("SrNo"),
+                     QVariant(db::scalar(p.cn.cnYear,
+                                         QStringLiteral("SELECT coalesce(max(SrNo), 0) + 1 FROM OpStk"))
+                                  .toLongLong()))
+        << qMakePair(QStringLiteral("PrdId"), QVariant(prdId))
+        << qMakePair(QStringLiteral("UnitId"), QVariant(unitId))
+        << qMakePair(QStringLiteral("RefId"), QVariant(1))
+        << qMakePair(QStringLiteral("PrdGrpId"), QVariant(grpId))
+        << qMakePair(QStringLiteral("PrdGrpMnId"), QVariant(mainId));
+    mergeVouchersInsert(p, QStringLiteral("OpStk"), QStringLiteral("OpStkId"), row);
+    return true;
+}
+
 } // namespace
 
 double openingFigure(MergeYear::Opening choice, double existing, double source)
@@ -259,13 +356,9 @@ MergeMasters::StepResult vouchers(const MergeYear::Place& p, const QString& titl
                                   Kind kind)
 {
     return MergeYear::runStep(p, title, title, [&](QStringList& notes) {
-        int added = 0;
-        for (const QSqlRecord& r :
-             MergeYear::rowsOfKinds(p, QStringLiteral("File1"), QStringLiteral("File1Id"), kinds)) {
-            if (mergeVouchersOne(p, r, kind, notes))
-                ++added;
-        }
-        return added;
+        return MergeYear::eachRow(
+            p, MergeYear::rowsOfKinds(p, QStringLiteral("File1"), QStringLiteral("File1Id"), kinds),
+            [&](const QSqlRecord& r) { return mergeVouchersOne(p, r, kind, notes); });
     });
 }
 
@@ -275,53 +368,13 @@ std::optional<MergeMasters::StepResult> openingBalances(const MergeYear::Place& 
         return std::nullopt;
     return MergeYear::runStep(
         p, QStringLiteral("Opening Balance"), QStringLiteral("Opening balance"), [&p](QStringList& notes) {
-            int added = 0;
-            for (const QSqlRecord& r : mergeVouchersRows(
-                     p.sourceYear,
-                     QStringLiteral("SELECT * FROM OpBal WHERE NewId = ? AND OldId = ? ORDER BY OpBalId"),
-                     {p.masters.sourceCompanyId, p.sourceYearId})) {
-                MergeYear::Mapper map{p, {}, {}};
-                const qint64 actId = map.account(mergeVouchersId(r, "ActId"));
-                if (actId <= 0) {
-                    notes << QStringLiteral(
-                                 "Opening balance of account %1 not merged: the source has no such account")
-                                 .arg(mergeVouchersId(r, "ActId"));
-                    continue;
-                }
-                const double source = r.value(QStringLiteral("OpAmt")).toDouble();
-                const qint64 grpId = map.group(actId);
-                QSqlQuery have =
-                    db::exec(p.cn.cnYear,
-                             QStringLiteral("SELECT OpBalId, OpAmt FROM OpBal WHERE NewId = ? AND OldId = ? "
-                                            "AND ActId = ? ORDER BY OpBalId LIMIT 1"),
-                             {p.ctx.companyId, p.ctx.yearId, actId});
-                double before = 0, after = source;
-                if (have.next()) {
-                    before = have.value(1).toDouble();
-                    after = BillWise::paisa(openingFigure(p.opening, before, source));
-                    db::exec(p.cn.cnYear, QStringLiteral("UPDATE OpBal SET OpAmt = ? WHERE OpBalId = ?"),
-                             {after, have.value(0)});
-                } else {
-                    mergeVouchersInsert(
-                        p, QStringLiteral("OpBal"), QStringLiteral("OpBalId"),
-                        {{QStringLiteral("NewId"), p.ctx.companyId},
-                         {QStringLiteral("OldId"), p.ctx.yearId},
-                         {QStringLiteral("SttsId"), p.ctx.sttsId},
-                         {QStringLiteral("DocPref"), r.value(QStringLiteral("DocPref")).toString()},
-                         {QStringLiteral("DocNo"), r.value(QStringLiteral("DocNo"))},
-                         {QStringLiteral("DocDate"), r.value(QStringLiteral("DocDate"))},
-                         {QStringLiteral("ActId"), actId},
-                         {QStringLiteral("ActGrpId"), grpId},
-                         {QStringLiteral("OpAmt"), source},
-                         {QStringLiteral("OpRmk"), r.value(QStringLiteral("OpRmk")).toString()}});
-                    ++added;
-                }
-                if (std::find(std::begin(kMergeVouchersNoItems), std::end(kMergeVouchersNoItems), actId) ==
-                        std::end(kMergeVouchersNoItems) &&
-                    BillWise::isParty(p.cn.cnMaster, actId))
-                    mergeVouchersMoveOpeningItem(p, actId, grpId, after - before);
-            }
-            return added;
+            return MergeYear::eachRow(
+                p,
+                mergeVouchersRows(
+                    p.sourceYear,
+                    QStringLiteral("SELECT * FROM OpBal WHERE NewId = ? AND OldId = ? ORDER BY OpBalId"),
+                    {p.masters.sourceCompanyId, p.sourceYearId}),
+                [&](const QSqlRecord& r) { return mergeVouchersOpeningBalance(p, r, notes); });
         });
 }
 
@@ -331,61 +384,14 @@ std::optional<MergeMasters::StepResult> openingStock(const MergeYear::Place& p)
         return std::nullopt;
     return MergeYear::runStep(
         p, QStringLiteral("Opening Stock"), QStringLiteral("Opening stock"), [&p](QStringList& notes) {
-            int added = 0;
-            for (const QSqlRecord& r : mergeVouchersRows(
-                     p.sourceYear,
-                     QStringLiteral("SELECT * FROM OpStk WHERE NewId = ? AND OldId = ? AND DocId = ? ORDER "
-                                    "BY OpStkId"),
-                     {p.masters.sourceCompanyId, p.sourceYearId, kMergeVouchersOpeningStock})) {
-                MergeYear::Mapper map{p, {}, {}};
-                const qint64 prdId = map.product(mergeVouchersId(r, "PrdId"));
-                const qint64 unitId = map.unit(mergeVouchersId(r, "UnitId"));
-                if (prdId <= 0 || !map.missing.isEmpty()) {
-                    notes << QStringLiteral("Opening stock of product %1 not merged: the source has no %2")
-                                 .arg(mergeVouchersId(r, "PrdId"))
-                                 .arg(map.missing.isEmpty() ? QStringLiteral("such product") : map.missing);
-                    continue;
-                }
-                const double source = r.value(QStringLiteral("Qty")).toDouble();
-                QSqlQuery have =
-                    db::exec(p.cn.cnYear,
-                             QStringLiteral("SELECT OpStkId, Qty FROM OpStk WHERE NewId = ? AND OldId = ? "
-                                            "AND PrdId = ? ORDER BY OpStkId LIMIT 1"),
-                             {p.ctx.companyId, p.ctx.yearId, prdId});
-                if (have.next()) {
-                    db::exec(p.cn.cnYear, QStringLiteral("UPDATE OpStk SET Qty = ? WHERE OpStkId = ?"),
-                             {openingFigure(p.opening, have.value(1).toDouble(), source), have.value(0)});
-                    continue;
-                }
-                // The product's groups are the open company's own.
-                const qint64 grpId =
-                    db::scalar(p.cn.cnMaster, QStringLiteral("SELECT PrdGrpId FROM PrdMst WHERE PrdId = ?"),
-                               {prdId})
-                        .toLongLong();
-                const qint64 mainId =
-                    db::scalar(p.cn.cnMaster,
-                               QStringLiteral("SELECT PrdGrpMnId FROM PrdGrpMst WHERE PrdGrpId = ?"), {grpId})
-                        .toLongLong();
-                DocumentWriter::Row row = mergeVouchersCopy(
-                    r, {QStringLiteral("OpStkId"), QStringLiteral("NewId"), QStringLiteral("OldId"),
-                        QStringLiteral("SrNo"), QStringLiteral("PrdId"), QStringLiteral("UnitId"),
-                        QStringLiteral("RefId"), QStringLiteral("PrdGrpId"), QStringLiteral("PrdGrpMnId")});
-                row << qMakePair(QStringLiteral("NewId"), QVariant(p.ctx.companyId))
-                    << qMakePair(QStringLiteral("OldId"), QVariant(p.ctx.yearId))
-                    << qMakePair(QStringLiteral("SrNo"),
-                                 QVariant(db::scalar(p.cn.cnYear,
-                                                     QStringLiteral("SELECT coalesce(max(SrNo), 0) + 1 "
-                                                                    "FROM OpStk"))
-                                              .toLongLong()))
-                    << qMakePair(QStringLiteral("PrdId"), QVariant(prdId))
-                    << qMakePair(QStringLiteral("UnitId"), QVariant(unitId))
-                    << qMakePair(QStringLiteral("RefId"), QVariant(1))
-                    << qMakePair(QStringLiteral("PrdGrpId"), QVariant(grpId))
-                    << qMakePair(QStringLiteral("PrdGrpMnId"), QVariant(mainId));
-                mergeVouchersInsert(p, QStringLiteral("OpStk"), QStringLiteral("OpStkId"), row);
-                ++added;
-            }
-            return added;
+            return MergeYear::eachRow(
+                p,
+                mergeVouchersRows(
+                    p.sourceYear,
+                    QStringLiteral("SELECT * FROM OpStk WHERE NewId = ? AND OldId = ? AND DocId = ? "
+                                   "ORDER BY OpStkId"),
+                    {p.masters.sourceCompanyId, p.sourceYearId, kMergeVouchersOpeningStock}),
+                [&](const QSqlRecord& r) { return mergeVouchersOpeningStock(p, r, notes); });
         });
 }
 

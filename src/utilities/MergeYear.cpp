@@ -2,10 +2,12 @@
 
 #include "AccountsPosting.h"
 #include "AppPaths.h"
+#include "WorkProgress.h"
 #include "db/DataFiles.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
 
 namespace MergeYear {
@@ -32,6 +34,12 @@ bool openSourceYear(Place& p, const QSqlDatabase& sourceSys, const QString& fold
     p.sourceYear =
         db::openDataFile(AppPaths::join(folder, q.value(2).toString().trimmed()), db::FileKind::Year);
     return true;
+}
+
+bool sourceIsOpenYear(const Place& p)
+{
+    const QString source = QFileInfo(db::filePath(p.sourceYear)).canonicalFilePath();
+    return !source.isEmpty() && source == QFileInfo(db::filePath(p.cn.cnYear)).canonicalFilePath();
 }
 
 QList<int> kindsOfClass(const QSqlDatabase& catalogue, const QString& classCode)
@@ -65,6 +73,19 @@ QList<QSqlRecord> rowsOfKinds(const Place& p, const QString& table, const QStrin
     while (q.next())
         rows << q.record();
     return rows;
+}
+
+int eachRow(const Place& p, const QList<QSqlRecord>& rows, const std::function<bool(const QSqlRecord&)>& one)
+{
+    int added = 0;
+    const int total = int(rows.size());
+    for (int i = 0; i < total; ++i) {
+        if (one(rows[i]))
+            ++added;
+        if (p.progress)
+            p.progress->step(i + 1, total);
+    }
+    return added;
 }
 
 MergeMasters::StepResult runStep(const Place& p, const QString& title, const QString& tag,

@@ -15,6 +15,9 @@
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
+#include <functional>
+
+class WorkProgress;
 
 namespace MergeYear {
 
@@ -35,11 +38,18 @@ struct Place
     bool importQuotations = false; // every quotation of the source year, dated the open year's first day
     // The documents this run added (their new keys), so that a link is pointed back only to them.
     mutable QSet<qint64> merged;
+    // Told the rows of the running kind as they are merged; none when null.
+    WorkProgress* progress = nullptr;
 };
 
 // The source year's row in the source folder's system file: its dates and its file opened (schema
 // brought up to date, nothing else written). False when the company has no such year.
 bool openSourceYear(Place& p, const QSqlDatabase& sourceSys, const QString& folder);
+
+// True when the source year's file is the open year's own: nothing of it may be merged into itself.
+bool sourceIsOpenYear(const Place& p);
+inline constexpr QLatin1StringView kSourceIsOpenYear = QLatin1StringView(
+    "The company and year chosen are the ones open. Choose another company or year to merge.");
 
 // The document kinds of a class code (SALE, DLCH...) that documents and vouchers are kept under
 // (module 2 or 6), as the catalogue lists them.
@@ -49,6 +59,9 @@ QList<int> kindsOfClass(const QSqlDatabase& catalogue, const QString& classCode)
 // dated within the open year unless told otherwise, in key order.
 QList<QSqlRecord> rowsOfKinds(const Place& p, const QString& table, const QString& key,
                               const QList<int>& kinds, bool withinOpenYear = true);
+
+// Each row given to `one`, the progress told after each; the rows `one` added.
+int eachRow(const Place& p, const QList<QSqlRecord>& rows, const std::function<bool(const QSqlRecord&)>& one);
 
 // "Sales Invoice Merged : n" after the body has run in one transaction on the open year's file
 // and one on its masters file; on a failure both are rolled back and the line names the tag and

@@ -188,6 +188,10 @@ void frmMerge::runMerge()
         const QSqlDatabase sys =
             db::openDataFile(MergeSource::systemFilePath(m_folder), db::FileKind::System);
         withYear = MergeYear::openSourceYear(year, sys, m_folder);
+        if (withYear && MergeYear::sourceIsOpenYear(year)) {
+            Msg::critical(QString(MergeYear::kSourceIsOpenYear), QStringLiteral("Validation Message"));
+            return;
+        }
     } catch (const db::DbError& e) {
         // Without transactions to merge the masters may still be merged.
         if (!choice.kinds.isEmpty()) {

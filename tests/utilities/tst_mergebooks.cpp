@@ -1,10 +1,12 @@
 // A whole merge run of two small companies' books: the log lines of every step, then the merged
 // year's trial balance and stock are the sums of the two companies' (opening figures added), a
-// second run changes nothing, and a run counts every invoice it merges.
+// second run changes nothing, and a run counts every invoice it merges, telling its progress
+// row by row; a kind that fails is rolled back and ends the run, the kinds before it kept.
 #include "Globals.h"
 #include "LibRG.h"
 #include "MergeFixture.h"
 #include "MergeRun.h"
+#include "StepsSeen.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "TrialBuild.h"
@@ -19,6 +21,7 @@ class TstMergeBooks : public QObject
 private Q_SLOTS:
     void booksAddUp();
     void twelveInvoices();
+    void runStopsAtAFailingKind();
 };
 
 namespace {
@@ -132,6 +135,8 @@ void TstMergeBooks::booksAddUp()
              QStringLiteral("2:-99.5 3:80 31:1294.5 40:5 41:-80 42:50"));
     QCOMPARE(mergeBooksStock(f, f.p.cn.cnYear, 5, 1, 2), 26.0);
     QCOMPARE(mergeBooksStock(f, f.p.cn.cnYear, 6, 1, 2), -2.0);
+    // The source is only read.
+    QCOMPARE(mergeBooksTrial(f.p.sourceYear, 9, 5), QStringLiteral("2:-94.5 3:80 31:294.5 32:-80 33:50"));
     // Ravi's items make up what he owes: the opening 1250, the sale, less the receipt on account.
     QCOMPARE(TestData::rowsText(f.p.cn.cnYear,
                                 "SELECT DocId, ActEffect, DocAmt FROM AgA1 WHERE ActId = 31 ORDER BY "
@@ -162,11 +167,33 @@ void TstMergeBooks::twelveInvoices()
         TestData::Year(f.p.sourceYear, 9, 5)
             .document(
                 TestData::Doc(7, "S", n).date("2026-09-01").party(31).line(TestData::Line(10, n).rate(2)));
+    StepsSeen progress;
     const MergeRun::Outcome out =
-        MergeRun::run(f.p.masters, {false, false, {MergeTransactions::Kind::Sale}}, nullptr, &f.p);
+        MergeRun::run(f.p.masters, {false, false, {MergeTransactions::Kind::Sale}}, &progress, &f.p);
     QCOMPARE(out.lines, QStringList({"Sales Invoice Merged : 12", "", "Accounts"}));
+    // The kind's rows as they are merged.
+    QCOMPARE(progress.steps, QStringList{"0/0"} + StepsSeen::everyStep(12));
     // 2 + 4 + ... + 24 on Ravi's account.
     QCOMPARE(mergeBooksTrial(f.p.cn.cnYear, 1, 2), QStringLiteral("2:-156 31:156"));
+}
+
+void TstMergeBooks::runStopsAtAFailingKind()
+{
+    TestDb t;
+    MergeFixture f(t);
+    mergeBooksSource(f);
+    db::exec(f.p.cn.cnYear, "CREATE TRIGGER merge_books_fails BEFORE INSERT ON SF1 WHEN NEW.DocId = 8 BEGIN "
+                            "SELECT RAISE(ABORT, 'disk full'); END");
+    const MergeRun::Outcome out =
+        MergeRun::run(f.p.masters, {false, false, MergeTransactions::allKinds()}, nullptr, &f.p);
+    QVERIFY(out.failed);
+    QCOMPARE(out.lines.mid(2),
+             QStringList({"Sales Invoice Merged : 1", "Sales Return Merged : 0",
+                          "(Purchase Voucher) disk full 1811 - nothing of this step was merged"}));
+    // The sale stays; nothing of the purchase, nor of the kinds after it.
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear, "SELECT DocId FROM SP"), QStringLiteral("7"));
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear, "SELECT DocId FROM File1"), QStringLiteral("7"));
+    QCOMPARE(db::scalar(f.p.cn.cnYear, "SELECT count(*) FROM OpBal").toInt(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstMergeBooks)

@@ -228,8 +228,9 @@ void TstMergeDocuments::quotations_data()
 {
     QTest::addColumn<bool>("import");
     QTest::addColumn<QString>("merged");
-    QTest::newRow("dated in the open year") << false << "Q|2|2026-06-01|0|3";
-    QTest::newRow("imported") << true << "Q|1|2026-04-01|0|3;Q|2|2026-04-01|0|3";
+    // The salesman came along as the open company's account 41.
+    QTest::newRow("dated in the open year") << false << "Q|2|2026-06-01|0|41";
+    QTest::newRow("imported") << true << "Q|1|2026-04-01|0|41;Q|2|2026-04-01|0|41";
 }
 
 void TstMergeDocuments::quotations()
@@ -239,21 +240,23 @@ void TstMergeDocuments::quotations()
     TestDb t;
     MergeFixture f(t);
     f.p.importQuotations = import;
-    TestData::Masters(f.p.masters.source, 9).row("TermMst", "TermId", 4, {{"TermName", "Delivery"}});
+    TestData::Masters(f.p.masters.source, 9)
+        .row("TermMst", "TermId", 4, {{"TermName", "Delivery"}})
+        .account(35, "Suresh", 23);
     TestData::Year(f.p.sourceYear, 9, 5)
         .document(TestData::Doc(77, "Q", 1)
                       .id(30)
                       .date("2026-03-20")
                       .party(31)
                       .set("CNTId", 32)
-                      .set("SManId", 3)
+                      .set("SManId", 35)
                       .line(TestData::Line(10, 1).rate(5)))
         .document(TestData::Doc(77, "Q", 2)
                       .id(31)
                       .date("2026-06-01")
                       .party(31)
                       .set("CNTId", 32)
-                      .set("SManId", 3)
+                      .set("SManId", 35)
                       .line(TestData::Line(10, 1).rate(5)))
         .row("SPTerm", "SPTermId", 0, {{"SPId", 31}, {"TermId", 4}, {"TermVal", "Ex works"}});
     const MergeMasters::StepResult r = MergeDocuments::quotations(f.p);

@@ -1,7 +1,7 @@
 // The merge window: Ok without a source refuses and leaves the last log alone; a folder without
 // its system file is refused; the picker takes a year only; a run writes the log and closes;
 // Transactions ticks Masters and every kind and clears the kinds only; a ticked kind is merged
-// into the open year.
+// into the open year; the year open is refused as the source.
 #include "Dialogs.h"
 #include "Globals.h"
 #include "MergeFixture.h"
@@ -35,6 +35,7 @@ private Q_SLOTS:
     void pickAYearAndRun();
     void transactionsBox();
     void runMergesTheTickedKinds();
+    void theOpenYearIsNoSource();
 
 private:
     QStringList m_shown;
@@ -163,6 +164,26 @@ void TstMergeWindow::runMergesTheTickedKinds()
     QCOMPARE(TestData::rowsText(f.p.cn.cnYear, "SELECT DocId, DocPref, DocNo, Act1Id FROM SP"),
              QStringLiteral("7|A|1|31"));
     g().cnMaster = g().cnYear = g().cnSet = g().cnSet1 = QSqlDatabase();
+}
+
+void TstMergeWindow::theOpenYearIsNoSource()
+{
+    TestDb t;
+    MergeFixture f(t);
+    f.sourceSale();
+    g().cnMaster = f.p.masters.source;
+    g().cnYear = f.p.sourceYear;
+    g().intCompId = 9;
+    g().intYearId = 5;
+    frmMerge w;
+    w.chooseSource(f.folder, 9, 5);
+    w.ChTrans->click();
+    w.CmdOk->click();
+    QCOMPARE(m_shown,
+             QStringList({"Validation Message: The company and year chosen are the ones open. Choose "
+                          "another company or year to merge."}));
+    QCOMPARE(db::scalar(f.p.sourceYear, "SELECT count(*) FROM SP").toInt(), 1);
+    g().cnMaster = g().cnYear = QSqlDatabase();
 }
 
 ZENTAVO_TEST_MAIN(TstMergeWindow)
