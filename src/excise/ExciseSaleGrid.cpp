@@ -114,8 +114,9 @@ QStringList notes(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, cons
                                   {q.value(0).toLongLong()})
                            .toString();
             const QDate billDate = QDate::fromString(q.value(2).toString().left(10), Qt::ISODate);
-            bill = q.value(1).toString() + QStringLiteral(" - ") +
-                   (billDate.isValid() ? billDate.toString(QStringLiteral("dd-MM-yyyy")) : QString());
+            if (!q.value(1).toString().isEmpty() || billDate.isValid())
+                bill = q.value(1).toString() + QStringLiteral(" - ") +
+                       (billDate.isValid() ? billDate.toString(QStringLiteral("dd-MM-yyyy")) : QString());
         }
     }
     double duty = 0;

@@ -229,8 +229,8 @@ private Q_SLOTS:
         QCOMPARE(shown[0][kAvailable], QStringLiteral("10"));
         QCOMPARE(shown[0][kPurchaseId], QStringLiteral("1"));
         QCOMPARE(notes(f.year, f.master, shown, 0),
-                 QStringList({QStringLiteral("Sharma Traders"), QStringLiteral(" - "),
-                              QStringLiteral("10.00"), QStringLiteral("0.00")}));
+                 QStringList({QStringLiteral("Sharma Traders"), QString(), QStringLiteral("10.00"),
+                              QStringLiteral("0.00")}));
 
         // Deleted in one transaction, everything it wrote with it; the entry stays whole.
         const Entry::Profile p = ExciseSale::profile();

@@ -119,9 +119,13 @@ private Q_SLOTS:
         exciseSaleWinSettle();
         QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(), "Kapoor Stores");
 
+        // Kept by its code: "Stock Transfer" comes back as itself.
+        form->findChild<QComboBox*>(QStringLiteral("CboTax"))->setCurrentIndex(1);
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
-        Dialogs::answer(QStringLiteral("frmPrdNoQty"),
-                        [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click(); });
+        Dialogs::answer(QStringLiteral("frmPrdNoQty"), [](QDialog& d) {
+            exciseSaleWinShot(&d, "excise-sale-picker");
+            d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+        });
         exciseSaleWinCell(grid, 0, kCode, "r1");
         QCOMPARE(form->rows()->lineCount(), 1);
         QCOMPARE(form->rows()->text(0, kQty), QStringLiteral("10.00"));
@@ -160,7 +164,13 @@ private Q_SLOTS:
         exciseSaleWinSettle();
         QCOMPARE(exciseSaleWinNote(form, 1), QStringLiteral("Sharma Traders"));
         QCOMPARE(exciseSaleWinNote(form, 3), QStringLiteral("0.00"));
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CboTax"))->currentText(),
+                 QStringLiteral("Stock Transfer"));
         exciseSaleWinShot(form, "excise-sale-shown");
+        // Print: the text bill, refused while the company has no bill print settings.
+        form->findChild<QPushButton*>(QStringLiteral("CmdPrint"))->click();
+        exciseSaleWinSettle();
+        QCOMPARE(m_answers->last().text, QStringLiteral("Please define settings of bill printing."));
 
         g().intNoEditPass = 1;
         m_answers->clear();
@@ -173,6 +183,10 @@ private Q_SLOTS:
         QCOMPARE(TestData::rowsText(g().cnYear, "select (select count(*) from SP where DocId = 2), "
                                                 "(select count(*) from PrdEntDet where DocId = 2)"),
                  QStringLiteral("0|0"));
+        // An empty series.
+        form->findChild<QPushButton*>(QStringLiteral("cmdUp"))->click();
+        exciseSaleWinSettle();
+        QCOMPARE(m_answers->last().text, QStringLiteral("No records"));
     }
 };
 
