@@ -261,7 +261,7 @@ void VariantWindow::sourceBoxLeft(int index)
                 d->setDate(date);
         }
     }
-    m_sheet->takeLines(t.lines, t.rates, t.values);
+    m_sheet->takeLines(t.keepLines ? m_sheet->lines() : t.lines, t.rates, t.values);
 }
 
 void VariantWindow::showHeaderBoxes(qint64 id)

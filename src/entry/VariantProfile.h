@@ -362,6 +362,7 @@ struct Profile
         QList<QPair<QString, QDate>> dates;      // header boxes by name
         QList<QPair<int, double>> rates, values; // footer charges by place
         QList<QStringList> lines;
+        bool keepLines = false; // the document's lines stay (a source that brings its header only)
     };
     std::function<SourceTaken(const QString& box, const QString& text, const ProfileDocument& doc,
                               QWidget* window)>

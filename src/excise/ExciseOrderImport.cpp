@@ -8,7 +8,7 @@
 
 namespace ExciseOrderImport {
 
-qint64 findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, const QString& reference)
+qint64 findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, const QString& reference, int docId)
 {
     const QString typed = reference.trimmed().toUpper();
     QList<qint64> found;
@@ -24,7 +24,7 @@ qint64 findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, const QS
             db::exec(cnYear,
                      QStringLiteral("select SPOrdId from SPOrd where NewId = ? and OldId = ? and DocId = ? "
                                     "and upper(trim(coalesce(DocPref, ''))) = ? and DocNo = ?"),
-                     {companyId, yearId, kPurchaseOrder, typed.left(split), number});
+                     {companyId, yearId, docId, typed.left(split), number});
         while (q.next())
             found << q.value(0).toLongLong();
     }

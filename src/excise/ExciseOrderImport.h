@@ -14,11 +14,13 @@
 namespace ExciseOrderImport {
 
 inline constexpr int kPurchaseOrder = 4;
+inline constexpr int kSalesOrder = 3;
 
 // The order the reference names: every way of reading it as a prefix followed by a number is tried
 // ("PO12": prefix PO and number 12, or prefix PO1 and number 2); 0 when none or more than one order
-// answers (an ambiguous reference counts as one not found).
-qint64 findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, const QString& reference);
+// answers (an ambiguous reference counts as one not found). docId: the order's kind.
+qint64 findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, const QString& reference,
+                 int docId = kPurchaseOrder);
 
 struct Order
 {

@@ -3,6 +3,7 @@
 #include "ExciseSaleBill.h"
 #include "ExciseSaleGrid.h"
 #include "ExciseSaleLine.h"
+#include "ExciseSaleOrder.h"
 #include "ExciseSaleSave.h"
 #include "FormErrors.h"
 #include "FormRegistry.h"
@@ -162,7 +163,9 @@ Entry::Profile profile(int rateDecimals)
                                        .date = true,
                                        .maxLength = 0};
     };
-    p.headerBoxes = {text("TxtOrdNo", "LblOrdNo", "Order No", "PONo", 20),
+    Entry::ProfileHeaderBox orderBox = text("TxtOrdNo", "LblOrdNo", "Order No", "PONo", 20);
+    orderBox.tagStored = QStringLiteral("LinkId");
+    p.headerBoxes = {orderBox,
                      date("DTPOrdDate", "LblOrdDate", "Order Date", "PODate"),
                      text("txtDCNo", "LblDCNo", "DC No", "DcNo", 20),
                      date("DTPDCDate", "LblDCDate", "DC Date", "DcDate"),
@@ -223,6 +226,13 @@ Entry::Profile profile(int rateDecimals)
         } catch (const db::DbError&) {
             return QStringList();
         }
+    };
+    p.boxLeft = [](const QString& box, const QString& text, const Entry::ProfileDocument& doc, QWidget*) {
+        const Globals& s = g();
+        return ExciseSaleOrder::taken(s.cnYear, s.intCompId, s.intYearId, box, text, doc);
+    };
+    p.checkMore = [](const Entry::ProfileDocument& doc) {
+        return ExciseSaleOrder::partyRefusal(g().cnYear, doc);
     };
     p.completeSave = ExciseSaleSave::complete;
     p.removeInside = [](const QSqlDatabase& cnYear, qint64 id) { ExciseSaleRows::removeIssues(cnYear, id); };

@@ -90,6 +90,14 @@ private Q_SLOTS:
                                ExcisePurchaseFixture::voucher(ExcisePurchase::kPurchase, "EP", 1, {line})),
             {});
         QCOMPARE(saved.outcome, Entry::Outcome::Saved);
+        TestData::Year(g().cnYear, 1, 1)
+            .order(TestData::Doc(3, "SO", 12)
+                       .id(7)
+                       .date("2024-05-15")
+                       .set("ActId", 120)
+                       .set("DiscRate", 10)
+                       .set("STaxRate", 5)
+                       .line(TestData::Line(ExcisePurchaseFixture::kWheat, 4).rate(50).unit(901)));
         ExciseSale::registerForms();
         m_answers = std::make_unique<MsgRecorder>();
         m_window = SettingsFixture::activeMainWindow();
@@ -137,6 +145,15 @@ private Q_SLOTS:
         grid->setCurrentIndex(grid->model()->index(0, kRate));
         exciseSaleWinSettle();
         QCOMPARE(exciseSaleWinNote(form, 1), QStringLiteral("Sharma Traders"));
+        // A sales order named brings its discount and VAT rates, not its lines.
+        auto* order = form->findChild<QLineEdit*>(QStringLiteral("TxtOrdNo"));
+        order->setFocus();
+        QTest::keyClicks(order, " so12");
+        QTest::keyClick(order, Qt::Key_Return);
+        exciseSaleWinSettle();
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("1134.00"));
+        QCOMPARE(form->findChild<QDateEdit*>(QStringLiteral("DTPOrdDate"))->date(), QDate(2024, 5, 15));
 
         // The same product again is refused; a cancelled pick takes its line away.
         exciseSaleWinCell(grid, 1, kCode, "R1");
@@ -151,8 +168,10 @@ private Q_SLOTS:
 
         QVERIFY(form->save());
         const qint64 id = db::scalar(g().cnYear, "select SPId from SP where DocId = 2").toLongLong();
-        QCOMPARE(TestData::rowsText(g().cnYear, "select Act1Id, Act2Id, UpStk from SP where SPId = ?", {id}),
-                 QStringLiteral("120|2|1"));
+        QCOMPARE(TestData::rowsText(
+                     g().cnYear,
+                     "select Act1Id, Act2Id, UpStk, LinkId, DiscVal, STaxVal from SP where SPId = ?", {id}),
+                 QStringLiteral("120|2|1|7|120|54"));
         QCOMPARE(TestData::rowsText(g().cnYear, "select DocId, PrdQty from PrdEntDet where SpId = ?", {id}),
                  QStringLiteral("2|10"));
 
