@@ -2,6 +2,7 @@
 
 #include "ExcisePurchase.h"
 #include "LibFun01Format.h"
+#include "Msg.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -29,6 +30,14 @@ qint64 findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, const QS
             found << q.value(0).toLongLong();
     }
     return found.size() == 1 ? found.first() : 0;
+}
+
+bool partyAgreed(qint64 documentParty, qint64 orderParty)
+{
+    return documentParty == 0 || orderParty == documentParty ||
+           Msg::show(QStringLiteral("This order no. is not of selected party. Do you want to copy and change "
+                                    "the party name."),
+                     Msg::Icon::Question, QString(), Msg::Buttons::YesNo) == Msg::Answer::Yes;
 }
 
 Order readOrder(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 spOrdId,

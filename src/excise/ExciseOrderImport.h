@@ -37,6 +37,9 @@ struct Order
 // none), quantity, rate (a rate of 0 takes purchaseRate(product), and 1 when that is 0 too), amount,
 // the first discount, the total, and the voucher's prefix and number as entry and page.
 // purchaseRate: the supplier's purchase rate of a product on the voucher's date.
+// An order of another party than the document's (0 none) is taken only when the operator agrees.
+bool partyAgreed(qint64 documentParty, qint64 orderParty);
+
 Order readOrder(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 spOrdId,
                 const QString& voucherReference, int rateDecimals,
                 const std::function<double(qint64 prdId)>& purchaseRate);

@@ -32,22 +32,6 @@ using Entry::ProfileColumn;
 using Field = Documents::LineCalc::Field;
 using namespace ExciseSaleGrid;
 
-ProfileColumn exciseSaleFigure(const char* key, const char* caption, int width, const char* stored,
-                               double ItemLine::*figure, std::optional<Field> field,
-                               LoadRule load = LoadRule::Stored)
-{
-    return {.key = QLatin1String(key),
-            .caption = QLatin1String(caption),
-            .width = width,
-            .editor = field ? EditorKind::Amount : EditorKind::None,
-            .rule = CellRule::Fixed,
-            .decimals = 2,
-            .stored = QLatin1String(stored),
-            .load = load,
-            .figure = figure,
-            .field = field};
-}
-
 // A cell kept as text: stored as it is (or not stored) and never typed.
 ProfileColumn exciseSaleText(const char* key, const char* caption, int width, const char* stored,
                              LoadRule load = LoadRule::Stored, EditorKind editor = EditorKind::None)
@@ -62,7 +46,7 @@ ProfileColumn exciseSaleText(const char* key, const char* caption, int width, co
 
 QList<ProfileColumn> exciseSaleColumns(int places)
 {
-    ProfileColumn rate = exciseSaleFigure("rate", "Rate", 75, "Rate", &ItemLine::rate, Field::Rate);
+    ProfileColumn rate = Entry::figureColumn("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate, 75);
     rate.decimals = places;
     ProfileColumn nos = exciseSaleText("nos", "Nos.", 50, "ArtNo", LoadRule::Stored, EditorKind::Amount);
     nos.rule = CellRule::Fixed;
@@ -77,19 +61,20 @@ QList<ProfileColumn> exciseSaleColumns(int places)
         nos,
         // No packing master is kept: the column stays hidden, its key stored as it came.
         exciseSaleText("pack", "Pack Method", 0, "", LoadRule::None),
-        exciseSaleFigure("qty", "Qty", 70, "Qty", &ItemLine::qty, Field::Qty),
+        Entry::figureColumn("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty, 70),
         {.key = "unit", .caption = "Unit", .width = 50, .load = LoadRule::UnitName},
         rate,
-        exciseSaleFigure("amount", "Value", 85, "", &ItemLine::amount, Field::Amount, LoadRule::Derived),
+        Entry::figureColumn("amount", "Value", "", &ItemLine::amount, Field::Amount, 85),
         exciseSaleText("disc1Rate", "Disc1Rate", 0, "Disc1Rate"),
         exciseSaleText("disc1Val", "Disc1Val", 0, "Disc1Val"),
         exciseSaleText("disc2Rate", "Disc2Rate", 0, "Disc2Rate"),
         exciseSaleText("disc2Val", "Disc2Val", 0, "Disc2Val"),
-        exciseSaleFigure("exRate", "Exice Rate", 70, "ExRate", &ItemLine::exciseRate, std::nullopt),
-        exciseSaleFigure("exPerUnit", "Ex Duty Per Unit", 115, "ExPUnit", &ItemLine::exPerUnit, std::nullopt),
-        exciseSaleFigure("exTotal", "Ex Duty Total", 95, "ExVal", &ItemLine::exciseVal, std::nullopt),
-        exciseSaleFigure("cessRate", "Edu.Cess Rate", 100, "EduRate", &ItemLine::ecRate, Field::EcRate),
-        exciseSaleFigure("cessVal", "Edu.Cess Value", 105, "EduVal", &ItemLine::ecVal, Field::EcVal),
+        Entry::figureColumn("exRate", "Exice Rate", "ExRate", &ItemLine::exciseRate, std::nullopt, 70),
+        Entry::figureColumn("exPerUnit", "Ex Duty Per Unit", "ExPUnit", &ItemLine::exPerUnit, std::nullopt,
+                            115),
+        Entry::figureColumn("exTotal", "Ex Duty Total", "ExVal", &ItemLine::exciseVal, std::nullopt, 95),
+        Entry::figureColumn("cessRate", "Edu.Cess Rate", "EduRate", &ItemLine::ecRate, Field::EcRate, 100),
+        Entry::figureColumn("cessVal", "Edu.Cess Value", "EduVal", &ItemLine::ecVal, Field::EcVal, 105),
         exciseSaleText("entry", "Entry No.", 65, "RgEntNo"),
         exciseSaleText("page", " Page No", 65, "RgPgNo"),
         {.key = "prdId", .caption = "prdId", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"},
@@ -98,7 +83,7 @@ QList<ProfileColumn> exciseSaleColumns(int places)
         {.key = "unitId", .caption = "unitId", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"},
         exciseSaleText("spare", "", 0, "", LoadRule::None),
         {.key = "packId", .caption = "packId", .width = 0, .rule = CellRule::Whole, .stored = "PackId"},
-        exciseSaleFigure("total", "", 0, "", &ItemLine::totAmount, std::nullopt, LoadRule::Derived),
+        Entry::figureColumn("total", "", "", &ItemLine::totAmount, std::nullopt, 0),
     };
 }
 

@@ -1,7 +1,6 @@
 #include "ExciseSaleOrder.h"
 
 #include "ExciseOrderImport.h"
-#include "Msg.h"
 #include "Rounding.h"
 #include "db/Query.h"
 
@@ -39,11 +38,7 @@ Entry::Profile::SourceTaken taken(const QSqlDatabase& cnYear, int companyId, int
     if (!q.next())
         return t;
     const qint64 party = q.value(0).toLongLong();
-    if (doc.partyId != 0 && party != doc.partyId &&
-        Msg::show(QStringLiteral(
-                      "This order no. is not of selected party. Do you want to copy and change the party "
-                      "name."),
-                  Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+    if (!ExciseOrderImport::partyAgreed(doc.partyId, party))
         return t;
     t.taken = true;
     t.keepLines = true;

@@ -1,6 +1,7 @@
 #include "ExciseSaleSave.h"
 
 #include "DocumentWriter.h"
+#include "ExcisePurchaseRows.h"
 #include "ExciseSaleGrid.h"
 #include "ExciseSalePosting.h"
 #include "LeadingNumber.h"
@@ -19,18 +20,6 @@ using namespace ExciseSaleGrid;
 double exciseSaleSaveCell(const QStringList& cells, int column)
 {
     return NumberText::leadingNumber(cells.value(column));
-}
-
-// Replaces a column's value in a header row, or adds it.
-void exciseSaleSaveSet(DocumentWriter::Row& row, const QString& column, const QVariant& value)
-{
-    for (auto& [name, v] : row) {
-        if (name == column) {
-            v = value;
-            return;
-        }
-    }
-    row.append({column, value});
 }
 
 } // namespace
@@ -63,10 +52,10 @@ void complete(const Entry::ProfileDocument& doc, const Entry::Context& ctx, cons
     const auto header = r.headerRow;
     r.headerRow = [header](const Entry::Identity& identity, bool newDocument) {
         DocumentWriter::Row row = header(identity, newDocument);
-        exciseSaleSaveSet(row, QStringLiteral("Grp2Id"), kSalesGroup);
-        exciseSaleSaveSet(row, QStringLiteral("Act2Id"), ExciseSalePosting::kSalesAccount);
-        exciseSaleSaveSet(row, QStringLiteral("CNTId"), 0);
-        exciseSaleSaveSet(row, QStringLiteral("UpStk"), QStringLiteral("1"));
+        ExcisePurchaseRows::setColumn(row, QStringLiteral("Grp2Id"), kSalesGroup);
+        ExcisePurchaseRows::setColumn(row, QStringLiteral("Act2Id"), ExciseSalePosting::kSalesAccount);
+        ExcisePurchaseRows::setColumn(row, QStringLiteral("CNTId"), 0);
+        ExcisePurchaseRows::setColumn(row, QStringLiteral("UpStk"), QStringLiteral("1"));
         return row;
     };
     const QSqlDatabase year = cn.cnYear;

@@ -2,29 +2,15 @@
 // entry, the voucher with its rounding, the links), its re-saves and its delete, on real files; and
 // the window opened from its menu item, typed at the keyboard with the RG entry picker, saved,
 // shown again with each line's balance and supplier, stepped through and deleted.
-#include "../settings/SettingsFixture.h"
-#include "Dialogs.h"
 #include "DocumentDelete.h"
 #include "ExcisePurchase.h"
 #include "ExcisePurchaseFixture.h"
 #include "ExciseSale.h"
 #include "ExciseSaleGrid.h"
-#include "GridRows.h"
 #include "SaveContext.h"
-#include "SessionContext.h"
 #include "TestData.h"
 #include "TestMain.h"
-#include "VariantWindow.h"
 #include "db/Query.h"
-
-#include <QApplication>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTableView>
-#include <QTreeWidget>
 
 namespace {
 
@@ -129,38 +115,6 @@ QString exciseSaleVoucher(const QSqlDatabase& year)
                                              "(select File1Id from File1 where DocId = '2') order by ChqNo"));
 }
 
-void exciseSaleSettle()
-{
-    for (int i = 0; i < 4; ++i)
-        QCoreApplication::processEvents();
-}
-
-void exciseSaleCell(QTableView* grid, int row, int col, const QString& text)
-{
-    grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(row, col));
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    exciseSaleSettle();
-}
-
-void exciseSaleBox(QWidget* form, const char* name, const QString& text)
-{
-    auto* box = form->findChild<QLineEdit*>(QLatin1String(name));
-    QVERIFY(box);
-    box->setFocus();
-    box->setText(text);
-    Q_EMIT box->editingFinished();
-    exciseSaleSettle();
-}
-
-QString exciseSaleNote(QWidget* form, int note)
-{
-    auto* l = form->findChild<QLabel*>(QStringLiteral("lblNote%1").arg(note));
-    return l ? l->text() : QStringLiteral("(none)");
-}
-
 } // namespace
 
 class TstExciseSale : public QObject
@@ -168,8 +122,6 @@ class TstExciseSale : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { Dialogs::reset(); }
-
     void footerFigures()
     {
         const Entry::Profile p = ExciseSale::profile();
