@@ -238,7 +238,7 @@ void ItemSheet::buildFooter()
     };
     if (m_profile.roundNet) {
         m_round = figure("TxtRound");
-        m_foot->addWidget(label(QStringLiteral("Rounded To")), row, 4);
+        m_foot->addWidget(label(m_profile.roundCaption), row, 4);
         m_foot->addWidget(m_round, row++, 5);
     }
     for (int i = 0; i < m_profile.noteCaptions.size(); ++i) {

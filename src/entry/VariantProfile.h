@@ -259,7 +259,8 @@ struct Profile
     QStringList mainAccountTypes;
     QString mainAccountCaption = QStringLiteral("Purchase &Account"); // its label
     QList<ProfileChoice> taxKinds; // the tax kind list (CboTax, STaxType), its first entry after a reset
-    bool dueDays = false;          // the credit days and due date boxes (DueDays)
+    QString taxKindCaption = QStringLiteral("Ta&x"); // its label
+    bool dueDays = false;                            // the credit days and due date boxes (DueDays)
     QList<ProfileHeaderBox> headerBoxes;
     // The document kind whose entry-form field settings show or hide the header's boxes; 0 all shown.
     int fieldSettingsKind = 0;
@@ -284,7 +285,8 @@ struct Profile
     // lines' totals hold them); the other charges are taken on the lines' amounts less their
     // discounts (a form that taxes each line).
     bool footerShowsLines = false;
-    bool roundNet = false; // the net rounded by the company's rule
+    bool roundNet = false;                               // the net rounded by the company's rule
+    QString roundCaption = QStringLiteral("Rounded To"); // the rounding's label
     // The company's footer captions of this kind name the add-other and less-other charges (and,
     // with taxCaptionFromSettings, the tax); 0 the profile's captions stand.
     int captionKind = 0;

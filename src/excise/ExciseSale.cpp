@@ -178,6 +178,8 @@ Entry::Profile profile(int rateDecimals)
                 {ChargeKind::AddOther, QStringLiteral("Freight/ Transport"), ChargeBase::AfterFirst, +1},
                 {ChargeKind::Surcharge, QStringLiteral("Service Charges"), ChargeBase::AfterFirst, +1}};
     p.roundNet = true;
+    p.roundCaption = QStringLiteral("Round up");
+    p.taxKindCaption = QStringLiteral("Sales Ta&x Type");
     p.numbering.askNew = QStringLiteral("Do you want to add new Sales bill?");
     p.stockSwitch = Entry::StockSwitch::Always;
     p.posting = {.stock = true,

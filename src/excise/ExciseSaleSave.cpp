@@ -56,6 +56,12 @@ void complete(const Entry::ProfileDocument& doc, const Entry::Context& ctx, cons
         ExcisePurchaseRows::setColumn(row, QStringLiteral("Act2Id"), ExciseSalePosting::kSalesAccount);
         ExcisePurchaseRows::setColumn(row, QStringLiteral("CNTId"), 0);
         ExcisePurchaseRows::setColumn(row, QStringLiteral("UpStk"), QStringLiteral("1"));
+        // A time of issue or removal left empty is the time of the save.
+        for (auto& [name, value] : row) {
+            if ((name == QLatin1String("IssTime") || name == QLatin1String("RemvTime")) &&
+                value.toString().trimmed().isEmpty())
+                value = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+        }
         return row;
     };
     const QSqlDatabase year = cn.cnYear;

@@ -158,9 +158,9 @@ private Q_SLOTS:
         QVERIFY(id > 0);
         QCOMPARE(TestData::rowsText(f.year,
                                     "select DocId, Act1Id, Grp2Id, Act2Id, UpStk, STaxType, RoundUp, "
-                                    "File1Id > 0 from SP where SPId = ?",
+                                    "File1Id > 0, length(IssTime), length(RemvTime) from SP where SPId = ?",
                                     {id}),
-                 QStringLiteral("2|120|6|2|1|2|-0.4|1"));
+                 QStringLiteral("2|120|6|2|1|2|-0.4|1|5|5"));
         QCOMPARE(TestData::rowsText(f.year,
                                     "select d.DocId, d.PrdQty, d.SpDetId > 0, d.SF2Id > 0, d.DocPref, "
                                     "d.DocNo, e.RgEntNo from PrdEntDet d join PrdEnt e using "
