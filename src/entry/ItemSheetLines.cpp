@@ -147,14 +147,13 @@ void ItemSheet::fillProduct(int row, qint64 prdId, bool byCode)
         }
         if (m_profile.takeLine) {
             QStringList cells = cellsOf(row);
-            Profile::LineStart start;
-            start.identity = m_window.identity();
-            start.partyId = m_window.party();
-            start.prdId = prdId;
-            start.documentId = m_window.document ? m_window.document() : 0;
-            start.row = row;
-            start.lines = lines();
-            start.window = m_host;
+            const Profile::LineStart start{m_window.identity(),
+                                           m_window.party(),
+                                           prdId,
+                                           m_window.document ? m_window.document() : 0,
+                                           row,
+                                           lines(),
+                                           m_host};
             if (!m_profile.takeLine(start, cells)) {
                 m_gridEntry->removeLine(row);
                 return;
