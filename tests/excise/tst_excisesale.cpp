@@ -183,6 +183,9 @@ private Q_SLOTS:
         QCOMPARE(notes(f.year, f.master, shown, 0),
                  QStringList({QStringLiteral("Sharma Traders"), QString(), QStringLiteral("10.00"),
                               QStringLiteral("0.00")}));
+        db::exec(f.year,
+                 QStringLiteral("update SP set BillNo = 'B7', BillDate = '2024-05-09' where SPId = 1"));
+        QCOMPARE(notes(f.year, f.master, shown, 0).value(1), QStringLiteral("B7 - 09-05-2024"));
 
         // Deleted in one transaction, everything it wrote with it; the entry stays whole.
         const Entry::Profile p = ExciseSale::profile();
