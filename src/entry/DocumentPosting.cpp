@@ -54,6 +54,9 @@ void postAccounts(const Connections& cn, const Context& ctx, Voucher& p, int mdl
         }
         return;
     }
+    // A family's own lines (SaveRequest::postingLines) stand in for the shared ones.
+    const QList<VoucherWriter::PostingLine> voucherLines =
+        p.lines ? p.lines(p.accts) : postingLines(mainAccount, p.charges, p.accts, side);
     const VoucherWriter::AccountsVoucher v{.docPref = doc.prefix,
                                            .docNo = doc.docNo,
                                            .companyId = ctx.companyId,
@@ -66,7 +69,7 @@ void postAccounts(const Connections& cn, const Context& ctx, Voucher& p, int mdl
                                            .effect = partyEffect(side),
                                            .amount = p.charges.net,
                                            .docRmk = narration,
-                                           .lines = postingLines(mainAccount, p.charges, p.accts, side)};
+                                           .lines = voucherLines};
     p.file1Id = VoucherWriter::writeAccountsVoucher(cn.cnYear, p.file1Id, v, ctx.today);
 
     BillWise::Document identity = p.identity;

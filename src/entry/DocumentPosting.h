@@ -36,6 +36,8 @@ struct Voucher
     qint64 sf1Id = 0;
     qint64 accountsLink = 0;
     qint64 stockLink = 0;
+    // The voucher's lines besides the party's in place of postingLines() (SaveRequest::postingLines).
+    std::function<QList<VoucherWriter::PostingLine>(const Accounts&)> lines;
 };
 
 // Before the transaction: the stored vouchers of the document (id above 0), its bill-wise

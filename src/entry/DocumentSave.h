@@ -101,6 +101,9 @@ struct SaveRequest
     std::function<void(const Written&)> afterHeader;
     std::function<void(const Written&)> afterStock;
     std::function<void(const Written&)> afterAccounts;
+    // The voucher's lines besides the party's, from the accounts found, in place of the shared
+    // posting (a family that posts its rounding whatever the charges).
+    std::function<QList<VoucherWriter::PostingLine>(const Accounts&)> postingLines;
 };
 
 enum class Outcome {

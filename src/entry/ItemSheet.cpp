@@ -15,6 +15,7 @@
 #include "ProductPick.h"
 
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -135,6 +136,10 @@ void ItemSheet::buildGrid()
     pick.nameColumn = nameColumn;
     pick.codeNotFound = ItemLists::codeNotFound(false);
     pick.byName = [this](const QString& typed) { return productNamed(typed); };
+    if (m_profile.acceptProduct)
+        pick.accept = [this, code](int row, qint64 prdId) {
+            return m_profile.acceptProduct(lines(), row, prdId, m_grid->currentIndex().column() == code);
+        };
     pick.fill = [this, code](int row, int col, qint64 prdId, const QString&) {
         fillProduct(row, prdId, col == code);
     };
@@ -233,9 +238,19 @@ void ItemSheet::buildFooter()
     };
     if (m_profile.roundNet) {
         m_round = figure("TxtRound");
-        m_foot->addWidget(label(QStringLiteral("Rounded To")), row, 4);
+        m_foot->addWidget(label(m_profile.roundCaption), row, 4);
         m_foot->addWidget(m_round, row++, 5);
     }
+    for (int i = 0; i < m_profile.noteCaptions.size(); ++i) {
+        auto* note = new QLabel(m_host);
+        note->setObjectName(name("lblNote") + QString::number(i + 1));
+        m_foot->addWidget(label(m_profile.noteCaptions[i]), 3 + i, 0);
+        m_foot->addWidget(note, 3 + i, 1, 1, 2);
+        m_notes << note;
+    }
+    if (m_profile.notes)
+        connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this] { showNotes(); });
     m_foot->setColumnStretch(3, 1);
     m_net = figure("LblNet");
     m_foot->addWidget(label(QStringLiteral("Net")), row, 4);
@@ -390,6 +405,17 @@ void ItemSheet::showFooter()
         m_attachedNet->setText(itemSheetMoney(m_footer.attachedNet));
         m_payable->setText(itemSheetMoney(m_footer.payable));
     }
+    showNotes();
+}
+
+void ItemSheet::showNotes()
+{
+    if (!m_profile.notes || m_notes.isEmpty())
+        return;
+    const int row = m_grid->currentIndex().row();
+    const QStringList texts = m_profile.notes(lines(), row < m_rows->lineCount() ? row : -1);
+    for (int i = 0; i < m_notes.size(); ++i)
+        m_notes[i]->setText(texts.value(i));
 }
 
 void ItemSheet::chargeTyped(int code, const QString& text)

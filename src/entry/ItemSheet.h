@@ -50,6 +50,7 @@ public:
         std::function<QDate()> rateDate;
         std::function<Identity()> identity;
         std::function<void(const Documents::Refusal&)> refused;
+        std::function<qint64()> document; // the saved document being edited; unset or 0 a new one
     };
 
     // The controls are children of host; suffix is appended to every object name ("R": FgR,
@@ -111,6 +112,8 @@ private:
     // The balance stock of each line's product at the close of the document's date.
     void showBalances();
     void showFooter();
+    // The labels under the grid (Profile::notes) for the current line.
+    void showNotes();
     void chargeTyped(int code, const QString& text);
     // Every charge follows its rate again (the lines were edited).
     void chargesFollow();
@@ -143,6 +146,7 @@ private:
     QLabel* m_net = nullptr;
     QLabel* m_attachedNet = nullptr; // the carried document's net and what is then payable
     QLabel* m_payable = nullptr;
+    QList<QLabel*> m_notes; // Profile::noteCaptions
 };
 
 } // namespace Entry

@@ -145,6 +145,23 @@ void ItemSheet::fillProduct(int row, qint64 prdId, bool byCode)
                 m_rows->setText(row, c, cells[c]);
             chargesFollow();
         }
+        if (m_profile.takeLine) {
+            QStringList cells = cellsOf(row);
+            const Profile::LineStart start{m_window.identity(),
+                                           m_window.party(),
+                                           prdId,
+                                           m_window.document ? m_window.document() : 0,
+                                           row,
+                                           lines(),
+                                           m_host};
+            if (!m_profile.takeLine(start, cells)) {
+                m_gridEntry->removeLine(row);
+                return;
+            }
+            for (int c = 0; c < cells.size() && c < m_rows->columnCount(); ++c)
+                m_rows->setText(row, c, cells[c]);
+            chargesFollow();
+        }
         const int taxKind = m_profile.column(kTaxKindKey);
         if (taxKind >= 0 && !m_profile.lineTaxKinds.isEmpty()) {
             put(kTaxKindKey, m_lastTaxKind.text);

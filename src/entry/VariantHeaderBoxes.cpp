@@ -116,7 +116,7 @@ QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
         m_taxKind->setObjectName(QStringLiteral("CboTax"));
         for (const ProfileChoice& c : m_profile.taxKinds)
             m_taxKind->addItem(c.text, c.value);
-        add(QStringLiteral("LblTax"), QStringLiteral("Ta&x"), m_taxKind);
+        add(QStringLiteral("LblTax"), m_profile.taxKindCaption, m_taxKind);
     }
     if (m_profile.dueDays) {
         m_dueDays = headerTextBox(QStringLiteral("TxtDueDays"), 5, this);
@@ -261,7 +261,7 @@ void VariantWindow::sourceBoxLeft(int index)
                 d->setDate(date);
         }
     }
-    m_sheet->takeLines(t.lines, t.rates, t.values);
+    m_sheet->takeLines(t.keepLines ? m_sheet->lines() : t.lines, t.rates, t.values);
 }
 
 void VariantWindow::showHeaderBoxes(qint64 id)

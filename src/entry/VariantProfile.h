@@ -172,6 +172,9 @@ struct ProfileMessages
     // A party name that is no party of the form's, when it offers no new party.
     QString unknownParty = QStringLiteral("There is no account with this name!");
     QString confirmDelete = QStringLiteral("Are you sure to delete this document?");
+    // Said once a document is deleted ("" nothing), under its title.
+    QString deleted;
+    QString deletedTitle;
 };
 
 // A header box of the form's own kept as typed in a header column: a text box, a figure, a date
@@ -256,7 +259,8 @@ struct Profile
     QStringList mainAccountTypes;
     QString mainAccountCaption = QStringLiteral("Purchase &Account"); // its label
     QList<ProfileChoice> taxKinds; // the tax kind list (CboTax, STaxType), its first entry after a reset
-    bool dueDays = false;          // the credit days and due date boxes (DueDays)
+    QString taxKindCaption = QStringLiteral("Ta&x"); // its label
+    bool dueDays = false;                            // the credit days and due date boxes (DueDays)
     QList<ProfileHeaderBox> headerBoxes;
     // The document kind whose entry-form field settings show or hide the header's boxes; 0 all shown.
     int fieldSettingsKind = 0;
@@ -281,7 +285,8 @@ struct Profile
     // lines' totals hold them); the other charges are taken on the lines' amounts less their
     // discounts (a form that taxes each line).
     bool footerShowsLines = false;
-    bool roundNet = false; // the net rounded by the company's rule
+    bool roundNet = false;                               // the net rounded by the company's rule
+    QString roundCaption = QStringLiteral("Rounded To"); // the rounding's label
     // The company's footer captions of this kind name the add-other and less-other charges (and,
     // with taxCaptionFromSettings, the tax); 0 the profile's captions stand.
     int captionKind = 0;
@@ -325,8 +330,29 @@ struct Profile
         Identity identity;
         qint64 partyId = 0;
         qint64 prdId = 0;
+        // For takeLine: the saved document being edited (0 a new one), the line's row, the
+        // document's lines as they stand, the window to ask over.
+        qint64 documentId = 0;
+        int row = -1;
+        QList<QStringList> lines;
+        QWidget* window = nullptr;
     };
     std::function<void(const LineStart& start, QStringList& cells)> startLine;
+    // A product found for a line, before it is put there: a refusal keeps the cell open (a product
+    // another line holds). byCode: found by its code, else by its name.
+    std::function<Documents::Refusal(const QList<QStringList>& lines, int row, qint64 prdId, bool byCode)>
+        acceptProduct;
+    // After the line started: the family completes it by asking (a picker of what the line is taken
+    // out of); false takes the line away.
+    std::function<bool(const LineStart& start, QStringList& cells)> takeLine;
+    // The lines of a document shown, as the family completes them (cells worked out from other
+    // tables). Throws db::DbError.
+    std::function<void(const QSqlDatabase& cnYear, qint64 id, const QDate& date, QList<QStringList>& lines)>
+        shownLines;
+    // Labels under the grid: their captions, and their texts from the lines and the current line (-1
+    // none), renewed as the cursor moves and the footer is worked out.
+    QStringList noteCaptions;
+    std::function<QStringList(const QList<QStringList>& lines, int current)> notes;
     // What a header box of the form's own brings into the document when it is left with a text (an
     // order's reference): the key kept as its tag, and, when taken, the party, header dates, footer
     // charges and lines it replaces. The family may ask first (window: the parent of its boxes).
@@ -338,6 +364,7 @@ struct Profile
         QList<QPair<QString, QDate>> dates;      // header boxes by name
         QList<QPair<int, double>> rates, values; // footer charges by place
         QList<QStringList> lines;
+        bool keepLines = false; // the document's lines stay (a source that brings its header only)
     };
     std::function<SourceTaken(const QString& box, const QString& text, const ProfileDocument& doc,
                               QWidget* window)>

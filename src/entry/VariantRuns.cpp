@@ -190,6 +190,8 @@ bool VariantWindow::showDocument(qint64 id)
             attachedLoaded = StaleEdit::read(s.cnYear, m_attachedKind.store.staleTables(), stored.linkId);
             attachedId = stored.linkId;
         }
+        if (m_profile.shownLines)
+            m_profile.shownLines(s.cnYear, id, loaded.header.identity.date, loaded.lines);
         m_loaded = StaleEdit::read(s.cnYear, m_kind.store.staleTables(), id);
         shown = shownParty(s.cnYear, m_profile, id, loaded.header.party);
         showParty(shown.partyId);
@@ -290,6 +292,8 @@ void VariantWindow::remove()
         showRefusal(gone.refusal);
         return;
     }
+    if (!m_profile.messages.deleted.isEmpty())
+        Msg::show(m_profile.messages.deleted, Msg::Icon::Information, m_profile.messages.deletedTitle);
     reset();
     m_frame->prefix->setFocus();
 }

@@ -180,6 +180,7 @@ ItemSheet* VariantWindow::buildSheet()
         return i;
     };
     w.refused = [this](const Documents::Refusal& r) { showRefusal(r); };
+    w.document = [this] { return m_id; };
     return new ItemSheet(m_profile, m_kind, this, std::move(w));
 }
 

@@ -1,6 +1,7 @@
 #include "ExciseForms.h"
 
 #include "ExciseRegisterWindow.h"
+#include "ExciseSale.h"
 #include "FormRegistry.h"
 #include "Tr6Challan.h"
 #include "VoucherFrame.h"
@@ -12,6 +13,7 @@ namespace ExciseForms {
 void registerForms()
 {
     using ExciseRegisters::Kind;
+    ExciseSale::registerForms();
     FormRegistry::add(QStringLiteral("frmExEntRpt"),
                       [](const FormRequest&) -> QWidget* { return new frmExEntRpt; });
     FormRegistry::add(QStringLiteral("frmExDbEn"),

@@ -2,13 +2,14 @@
 
 #include "ExcisePurchase.h"
 #include "LibFun01Format.h"
+#include "Msg.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
 
 namespace ExciseOrderImport {
 
-qint64 findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, const QString& reference)
+qint64 findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, const QString& reference, int docId)
 {
     const QString typed = reference.trimmed().toUpper();
     QList<qint64> found;
@@ -24,11 +25,19 @@ qint64 findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, const QS
             db::exec(cnYear,
                      QStringLiteral("select SPOrdId from SPOrd where NewId = ? and OldId = ? and DocId = ? "
                                     "and upper(trim(coalesce(DocPref, ''))) = ? and DocNo = ?"),
-                     {companyId, yearId, kPurchaseOrder, typed.left(split), number});
+                     {companyId, yearId, docId, typed.left(split), number});
         while (q.next())
             found << q.value(0).toLongLong();
     }
     return found.size() == 1 ? found.first() : 0;
+}
+
+bool partyAgreed(qint64 documentParty, qint64 orderParty)
+{
+    return documentParty == 0 || orderParty == documentParty ||
+           Msg::show(QStringLiteral("This order no. is not of selected party. Do you want to copy and change "
+                                    "the party name."),
+                     Msg::Icon::Question, QString(), Msg::Buttons::YesNo) == Msg::Answer::Yes;
 }
 
 Order readOrder(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 spOrdId,

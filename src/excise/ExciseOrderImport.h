@@ -14,11 +14,13 @@
 namespace ExciseOrderImport {
 
 inline constexpr int kPurchaseOrder = 4;
+inline constexpr int kSalesOrder = 3;
 
 // The order the reference names: every way of reading it as a prefix followed by a number is tried
 // ("PO12": prefix PO and number 12, or prefix PO1 and number 2); 0 when none or more than one order
-// answers (an ambiguous reference counts as one not found).
-qint64 findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, const QString& reference);
+// answers (an ambiguous reference counts as one not found). docId: the order's kind.
+qint64 findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, const QString& reference,
+                 int docId = kPurchaseOrder);
 
 struct Order
 {
@@ -35,6 +37,9 @@ struct Order
 // none), quantity, rate (a rate of 0 takes purchaseRate(product), and 1 when that is 0 too), amount,
 // the first discount, the total, and the voucher's prefix and number as entry and page.
 // purchaseRate: the supplier's purchase rate of a product on the voucher's date.
+// An order of another party than the document's (0 none) is taken only when the operator agrees.
+bool partyAgreed(qint64 documentParty, qint64 orderParty);
+
 Order readOrder(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 spOrdId,
                 const QString& voucherReference, int rateDecimals,
                 const std::function<double(qint64 prdId)>& purchaseRate);

@@ -12,7 +12,6 @@
 #include "ItemColumns.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
-#include "Msg.h"
 #include "OptionString.h"
 #include "PurchaseSettings.h"
 #include "VariantWindow.h"
@@ -137,18 +136,6 @@ void excisePurchaseFooter(const QList<ItemLine>& lines, Entry::ProfileFooter& f)
     f.round = 0;
 }
 
-// Replaces a column's value in a header row, or adds it.
-void excisePurchaseSet(DocumentWriter::Row& row, const QString& column, const QVariant& value)
-{
-    for (auto& [name, v] : row) {
-        if (name == column) {
-            v = value;
-            return;
-        }
-    }
-    row.append({column, value});
-}
-
 QList<ExcisePurchaseRows::Receipt> excisePurchaseReceipts(const QList<QStringList>& lines)
 {
     QList<ExcisePurchaseRows::Receipt> out;
@@ -180,14 +167,14 @@ void excisePurchaseSave(int docId, const Entry::ProfileDocument& doc, const Entr
     const auto header = r.headerRow;
     r.headerRow = [header, purchase, party](const Entry::Identity& identity, bool newDocument) {
         DocumentWriter::Row row = header(identity, newDocument);
-        excisePurchaseSet(row, QStringLiteral("Grp1Id"), purchase.grpId);
-        excisePurchaseSet(row, QStringLiteral("Act1Id"), purchase.id);
-        excisePurchaseSet(row, QStringLiteral("Grp2Id"), party.grpId);
-        excisePurchaseSet(row, QStringLiteral("Act2Id"), party.actId);
-        excisePurchaseSet(row, QStringLiteral("UpStk"), QStringLiteral("1"));
-        excisePurchaseSet(row, QStringLiteral("RoundUp"), 0.0);
-        excisePurchaseSet(row, QStringLiteral("IssTime"), QStringLiteral("00:00"));
-        excisePurchaseSet(row, QStringLiteral("RemvTime"), QStringLiteral("00:00"));
+        ExcisePurchaseRows::setColumn(row, QStringLiteral("Grp1Id"), purchase.grpId);
+        ExcisePurchaseRows::setColumn(row, QStringLiteral("Act1Id"), purchase.id);
+        ExcisePurchaseRows::setColumn(row, QStringLiteral("Grp2Id"), party.grpId);
+        ExcisePurchaseRows::setColumn(row, QStringLiteral("Act2Id"), party.actId);
+        ExcisePurchaseRows::setColumn(row, QStringLiteral("UpStk"), QStringLiteral("1"));
+        ExcisePurchaseRows::setColumn(row, QStringLiteral("RoundUp"), 0.0);
+        ExcisePurchaseRows::setColumn(row, QStringLiteral("IssTime"), QStringLiteral("00:00"));
+        ExcisePurchaseRows::setColumn(row, QStringLiteral("RemvTime"), QStringLiteral("00:00"));
         return row;
     };
     const QList<ExcisePurchaseRows::Receipt> receipts = excisePurchaseReceipts(doc.lines);
@@ -254,11 +241,7 @@ Entry::Profile::SourceTaken excisePurchaseOrderTaken(const QString& box, const Q
     t.tag.clear();
     if (!o.found)
         return t;
-    if (doc.partyId != 0 && o.partyId != doc.partyId &&
-        Msg::show(QStringLiteral(
-                      "This order no. is not of selected party. Do you want to copy and change the party "
-                      "name."),
-                  Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+    if (!ExciseOrderImport::partyAgreed(doc.partyId, o.partyId))
         return t;
     t.taken = true;
     t.tag = QString::number(order);

@@ -16,6 +16,17 @@ QString excisePurchaseKey(qint64 prdId, const QString& entry, const QString& pag
 
 } // namespace
 
+void setColumn(DocumentWriter::Row& row, const QString& column, const QVariant& value)
+{
+    for (auto& [name, v] : row) {
+        if (name == column) {
+            v = value;
+            return;
+        }
+    }
+    row.append({column, value});
+}
+
 qint64 findEntry(const QSqlDatabase& cnYear, qint64 prdId, const QString& entryNo, const QString& pageNo)
 {
     return db::scalar(cnYear,

@@ -5,6 +5,7 @@
 // the delete's transaction.
 #pragma once
 
+#include "DocumentWriter.h"
 #include "Refusal.h"
 
 #include <QDate>
@@ -39,6 +40,9 @@ struct Voucher
     qint64 docNo = 0;
     QDate date;
 };
+
+// Replaces a column's value in a header row, or adds it (the columns an excise document fixes).
+void setColumn(DocumentWriter::Row& row, const QString& column, const QVariant& value);
 
 // The entry of the product, entry number and page number; 0 when there is none.
 qint64 findEntry(const QSqlDatabase& cnYear, qint64 prdId, const QString& entryNo, const QString& pageNo);

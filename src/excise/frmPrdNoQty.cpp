@@ -38,8 +38,8 @@ frmPrdNoQty::frmPrdNoQty(QWidget* parent) : QDialog(parent)
     // Widths in pixels: entry and page number, supplier, purchase quantity, balance.
     lvwClrQty->setColumnWidth(0, 80);
     lvwClrQty->setColumnWidth(1, 80);
-    lvwClrQty->setColumnWidth(2, 247);
-    lvwClrQty->setColumnWidth(3, 113);
+    lvwClrQty->setColumnWidth(2, 190);
+    lvwClrQty->setColumnWidth(3, 125);
     layout->addWidget(lvwClrQty);
     QPushButton* okButton = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     QPushButton* cancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);

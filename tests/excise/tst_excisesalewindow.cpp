@@ -1,0 +1,213 @@
+// The excise trading invoice in the real main window, at the keyboard: opened from its menu item,
+// a line taken out of an RG entry through the picker (a product already on the invoice refused, a
+// cancelled pick taking its line away), saved with its issue, shown again with what the entry holds
+// for the line and the purchase's supplier, and deleted with the issue.
+#include "../settings/SettingsFixture.h"
+#include "Dialogs.h"
+#include "ExcisePurchase.h"
+#include "ExcisePurchaseFixture.h"
+#include "ExciseSale.h"
+#include "ExciseSaleGrid.h"
+#include "GridRows.h"
+#include "SessionContext.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "VariantWindow.h"
+#include "db/Query.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+using namespace ExciseSaleGrid;
+
+void exciseSaleWinSettle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Types text into the cell and presses Enter, the keys back to back.
+void exciseSaleWinCell(QTableView* grid, int row, int col, const QString& text)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, col));
+    QTest::keyClicks(grid, text.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    exciseSaleWinSettle();
+}
+
+QString exciseSaleWinNote(QWidget* form, int note)
+{
+    auto* l = form->findChild<QLabel*>(QStringLiteral("lblNote%1").arg(note));
+    return l ? l->text() : QStringLiteral("(none)");
+}
+
+// The window as it stands, kept where ZENTAVO_SHOTS names a folder (a look at the layout).
+void exciseSaleWinShot(QWidget* form, const char* name)
+{
+    const QString folder = qEnvironmentVariable("ZENTAVO_SHOTS");
+    if (!folder.isEmpty())
+        form->window()->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TstExciseSaleWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MDIZntCor1> m_window;
+    std::unique_ptr<MsgRecorder> m_answers;
+
+private Q_SLOTS:
+    void init()
+    {
+        SettingsFixture::openCompany();
+        TestData::Masters(g().cnMaster)
+            .account(ExcisePurchaseFixture::kSupplier, "Sharma Traders", 5)
+            .account(120, "Kapoor Stores", 5, {{"ActUsrCode1", "KAP"}})
+            .row("UnitMst", "UnitId", 901, {{"UnitSName", "Kgs"}})
+            .product(ExcisePurchaseFixture::kRice, "Rice", {{"PrdCode", "R1"}, {"PrdUnit1Id", 901}})
+            .product(ExcisePurchaseFixture::kWheat, "Wheat", {{"PrdCode", "W1"}, {"PrdUnit1Id", 901}});
+        // 10 Kgs of rice received under entry E1, page P1 on 10 May.
+        QStringList line = ExcisePurchaseFixture::line(1, ExcisePurchaseFixture::kRice, 10, 50, "E1", "P1");
+        line[ExcisePurchase::kUnitId] = QStringLiteral("901");
+        const Entry::Profile purchase = ExcisePurchase::profile(ExcisePurchase::kPurchase);
+        const Entry::DocumentKind kind = Entry::documentKind(purchase);
+        const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
+        const Entry::Context ctx = Entry::sessionContext();
+        const Entry::SaveResult saved = Entry::save(
+            cn, ctx, kind,
+            Entry::saveRequest(purchase, kind, ctx, cn,
+                               ExcisePurchaseFixture::voucher(ExcisePurchase::kPurchase, "EP", 1, {line})),
+            {});
+        QCOMPARE(saved.outcome, Entry::Outcome::Saved);
+        TestData::Year(g().cnYear, 1, 1)
+            .order(TestData::Doc(3, "SO", 12)
+                       .id(7)
+                       .date("2024-05-15")
+                       .set("ActId", 120)
+                       .set("DiscRate", 10)
+                       .set("STaxRate", 5)
+                       .line(TestData::Line(ExcisePurchaseFixture::kWheat, 4).rate(50).unit(901)));
+        ExciseSale::registerForms();
+        m_answers = std::make_unique<MsgRecorder>();
+        m_window = SettingsFixture::activeMainWindow();
+        QVERIFY(m_window);
+        m_window->resize(1366, 768);
+    }
+    void cleanup()
+    {
+        Dialogs::reset();
+        m_window.reset();
+        m_answers.reset();
+        SettingsFixture::finish();
+    }
+
+    void typedSavedShownDeleted()
+    {
+        auto* form = SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuSalEx1");
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Sales Invoice"));
+        // Chosen again, the same window comes forward.
+        QCOMPARE(SettingsFixture::openFromMenu<Entry::VariantWindow>(*m_window, "mnuSalEx1"), form);
+        form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 5, 20));
+        auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        party->setFocus();
+        QTest::keyClicks(party, "kap");
+        QTest::keyClick(party, Qt::Key_Return);
+        exciseSaleWinSettle();
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(), "Kapoor Stores");
+
+        // Kept by its code: "Stock Transfer" comes back as itself.
+        form->findChild<QComboBox*>(QStringLiteral("CboTax"))->setCurrentIndex(1);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        Dialogs::answer(QStringLiteral("frmPrdNoQty"), [](QDialog& d) {
+            exciseSaleWinShot(&d, "excise-sale-picker");
+            d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+        });
+        exciseSaleWinCell(grid, 0, kCode, "r1");
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QCOMPARE(form->rows()->text(0, kQty), QStringLiteral("10.00"));
+        QCOMPARE(form->rows()->text(0, kEntry), QStringLiteral("E1"));
+        QCOMPARE(form->rows()->text(0, kAvailable), QStringLiteral("10"));
+        exciseSaleWinCell(grid, 0, kRate, "120");
+        QCOMPARE(form->rows()->text(0, kAmount), QStringLiteral("1200.00"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("1200.00"));
+        grid->setCurrentIndex(grid->model()->index(0, kRate));
+        exciseSaleWinSettle();
+        QCOMPARE(exciseSaleWinNote(form, 1), QStringLiteral("Sharma Traders"));
+        // A sales order named brings its discount and VAT rates, not its lines.
+        auto* order = form->findChild<QLineEdit*>(QStringLiteral("TxtOrdNo"));
+        order->setFocus();
+        QTest::keyClicks(order, " so12");
+        QTest::keyClick(order, Qt::Key_Return);
+        exciseSaleWinSettle();
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("1134.00"));
+        QCOMPARE(form->findChild<QDateEdit*>(QStringLiteral("DTPOrdDate"))->date(), QDate(2024, 5, 15));
+
+        // The same product again is refused; a cancelled pick takes its line away.
+        exciseSaleWinCell(grid, 1, kCode, "R1");
+        QCOMPARE(m_answers->last().text, QStringLiteral("This product is already selected!"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        exciseSaleWinSettle();
+        Dialogs::answer(QStringLiteral("frmPrdNoQty"),
+                        [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
+        exciseSaleWinCell(grid, 1, kCode, "W1");
+        QCOMPARE(form->rows()->lineCount(), 1);
+        exciseSaleWinShot(form, "excise-sale-typed");
+
+        QVERIFY(form->save());
+        const qint64 id = db::scalar(g().cnYear, "select SPId from SP where DocId = 2").toLongLong();
+        QCOMPARE(TestData::rowsText(
+                     g().cnYear,
+                     "select Act1Id, Act2Id, UpStk, LinkId, DiscVal, STaxVal from SP where SPId = ?", {id}),
+                 QStringLiteral("120|2|1|7|120|54"));
+        QCOMPARE(TestData::rowsText(g().cnYear, "select DocId, PrdQty from PrdEntDet where SpId = ?", {id}),
+                 QStringLiteral("2|10"));
+
+        // Shown again: what the entry holds for the line (nothing left, plus its own 10) and its
+        // supplier.
+        QVERIFY(form->showDocument(id));
+        QCOMPARE(form->rows()->text(0, kAvailable), QStringLiteral("10"));
+        grid->setCurrentIndex(grid->model()->index(0, kQty));
+        exciseSaleWinSettle();
+        QCOMPARE(exciseSaleWinNote(form, 1), QStringLiteral("Sharma Traders"));
+        QCOMPARE(exciseSaleWinNote(form, 3), QStringLiteral("0.00"));
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CboTax"))->currentText(),
+                 QStringLiteral("Stock Transfer"));
+        exciseSaleWinShot(form, "excise-sale-shown");
+        // Print: the text bill, refused while the company has no bill print settings.
+        form->findChild<QPushButton*>(QStringLiteral("CmdPrint"))->click();
+        exciseSaleWinSettle();
+        QCOMPARE(m_answers->last().text, QStringLiteral("Please define settings of bill printing."));
+
+        g().intNoEditPass = 1;
+        m_answers->clear();
+        m_answers->queueAnswer(Msg::Answer::Yes);
+        form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
+        exciseSaleWinSettle();
+        QCOMPARE(m_answers->shown().first().text,
+                 QStringLiteral("Are you sure you want to delete this sales invoice?"));
+        QCOMPARE(m_answers->last().text, QStringLiteral("Data has been deleted successfully"));
+        QCOMPARE(TestData::rowsText(g().cnYear, "select (select count(*) from SP where DocId = 2), "
+                                                "(select count(*) from PrdEntDet where DocId = 2)"),
+                 QStringLiteral("0|0"));
+        // An empty series.
+        form->findChild<QPushButton*>(QStringLiteral("cmdUp"))->click();
+        exciseSaleWinSettle();
+        QCOMPARE(m_answers->last().text, QStringLiteral("No records"));
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstExciseSaleWindow)
+#include "tst_excisesalewindow.moc"
