@@ -1,0 +1,182 @@
+// The whole menu tree of the main window, item by item, as the operator meets it in a company of
+// one year. As the superuser every item opens its window, dialog or report, or runs its action
+// and says what it did; none says it is not available, none leaves a modal window behind, none
+// makes Qt warn; its window closes again. As a user with no rights, every item that opens a window
+// opens nothing and says why; the items every user has (log in, the program's information) are
+// not asked.
+#include "Globals.h"
+#include "MDIZntCor1.h"
+#include "MenuTree.h"
+#include "MsgRecorder.h"
+#include "ProgramForms.h"
+#include "ShellFixture.h"
+#include "TestMain.h"
+#include "TestSeams.h"
+#include "VMChkRgt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+// The Qt warnings of the item being walked (a layout that cannot be kept, a connection to nothing).
+QStringList& menuWalkWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+QtMessageHandler& menuWalkPreviousHandler()
+{
+    static QtMessageHandler previous = nullptr;
+    return previous;
+}
+
+void menuWalkHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    // The offscreen platform's own notes say nothing of the program's windows.
+    if (type == QtWarningMsg && !text.startsWith(QLatin1String("This plugin does not support")))
+        menuWalkWarnings() << text;
+    if (menuWalkPreviousHandler())
+        menuWalkPreviousHandler()(type, context, text);
+}
+
+void menuWalkSettle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// What the items shown say, one line.
+QString menuWalkSaid(const MsgRecorder& msgs, int from)
+{
+    QStringList said;
+    for (int i = from; i < msgs.count(); ++i)
+        said << msgs.shown().at(i).text;
+    return said.join(QStringLiteral(" / "));
+}
+
+} // namespace
+
+class TstMenuWalk : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        ProgramForms::registerAll();
+        menuWalkPreviousHandler() = qInstallMessageHandler(menuWalkHandler);
+    }
+    void cleanupTestCase() { qInstallMessageHandler(menuWalkPreviousHandler()); }
+    void init()
+    {
+        ShellFixture::startPrepared(QStringLiteral("menuwalk"), ShellFixture::makeCompany);
+        ShellFixture::openCompany();
+        menuWalkWarnings().clear();
+    }
+    void cleanup()
+    {
+        TestSeams::reset();
+        ShellFixture::finish();
+    }
+
+    void superuserOpensEach_data();
+    void superuserOpensEach();
+    void noRightsOpensNothing_data();
+    void noRightsOpensNothing();
+};
+
+namespace {
+
+// Every item of the tree that does something (not a separator, not a sub-menu).
+void menuWalkItems()
+{
+    QTest::addColumn<QString>("item");
+    for (const MenuTree::Entry& e : MenuTree::entries()) {
+        if (e.isSeparator() || MenuTree::isSubmenu(e) || QByteArray(e.target).isEmpty())
+            continue;
+        QTest::newRow(e.name) << QString::fromLatin1(e.name);
+    }
+}
+
+} // namespace
+
+void TstMenuWalk::superuserOpensEach_data()
+{
+    menuWalkItems();
+}
+
+void TstMenuWalk::superuserOpensEach()
+{
+    QFETCH(QString, item);
+    MsgRecorder msgs;
+    // Any question the item or its window's Close asks is answered No: nothing is to be changed.
+    for (int i = 0; i < 6; ++i)
+        msgs.queueAnswer(Msg::Answer::No);
+    auto w = ShellFixture::shownOnScreen();
+    QVERIFY(w);
+    g().intUserId = -1;
+    g().intLoggedIn = -1;
+    QAction* action = w->action(item);
+    QVERIFY(action);
+    // Only the items that end the session are not walked: they close what the walk stands on.
+    if (item == QLatin1String("mnuExit") || item == QLatin1String("mnuLogOut"))
+        QSKIP("ends the session");
+    QVERIFY2(action->isEnabled(), "offered disabled to the superuser");
+    action->trigger();
+    menuWalkSettle();
+    const QString said = menuWalkSaid(msgs, 0);
+    QVERIFY2(!said.contains(QLatin1String("not available")), qPrintable(said));
+    QMdiSubWindow* sub = w->mdiArea()->activeSubWindow();
+    const QPointer<QWidget> form = sub ? sub->widget() : nullptr;
+    // An action without a window tells what it did (or why it could not).
+    QVERIFY2(form || msgs.count() > 0, "nothing opened and nothing said");
+    for (QMdiSubWindow* s : w->mdiArea()->subWindowList())
+        s->close();
+    menuWalkSettle();
+    QVERIFY2(!QApplication::activeModalWidget(), "a modal window is left open");
+    QVERIFY2(menuWalkWarnings().isEmpty(), qPrintable(menuWalkWarnings().join(QStringLiteral(" / "))));
+}
+
+void TstMenuWalk::noRightsOpensNothing_data()
+{
+    menuWalkItems();
+}
+
+void TstMenuWalk::noRightsOpensNothing()
+{
+    QFETCH(QString, item);
+    MsgRecorder msgs;
+    for (int i = 0; i < 6; ++i)
+        msgs.queueAnswer(Msg::Answer::No);
+    auto w = ShellFixture::shownOnScreen();
+    QVERIFY(w);
+    // A user of the company given no right at all; the menus are offered as a shortcut would reach
+    // them, so that every item is asked.
+    g().intUserId = 7;
+    g().intLoggedIn = -1;
+    VMChkRgt::UnlockAllMenus(w.get());
+    QAction* action = w->action(item);
+    QVERIFY(action);
+    // The items every user has (log in, the company's choice, the program's information) are
+    // no one's right to withhold.
+    if (!MenuTree::isRightsControlled(item))
+        QSKIP("no right is needed");
+    action->trigger();
+    menuWalkSettle();
+    const QList<QMdiSubWindow*> opened = w->mdiArea()->subWindowList();
+    QVERIFY2(opened.isEmpty(),
+             qPrintable(QStringLiteral("opened without a right: ") +
+                        (opened.isEmpty() ? QString() : opened.first()->widget()->objectName())));
+    QVERIFY2(msgs.count() > 0 && msgs.last().text.startsWith(QLatin1String("You do not have the right")),
+             qPrintable(QStringLiteral("said: ") + menuWalkSaid(msgs, 0)));
+}
+
+ZENTAVO_TEST_MAIN(TstMenuWalk)
+#include "tst_menuwalk.moc"
