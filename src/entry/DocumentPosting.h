@@ -36,6 +36,7 @@ struct Voucher
     qint64 sf1Id = 0;
     qint64 accountsLink = 0;
     qint64 stockLink = 0;
+    QStringList ownLineKinds; // VoucherWriter::AccountsVoucher::ownKinds
 };
 
 // Before the transaction: the stored vouchers of the document (id above 0), its bill-wise
