@@ -473,13 +473,19 @@ void VariantWindow::stepSeries(Direction direction)
     const qint64 shown = m_id > 0 ? m_frame->number->text().toLongLong() : 0;
     const std::optional<Step> step =
         stepAt(m_series, g().cnYear, m_kind, g().intCompId, g().intYearId, m_frame->prefix->text(), direction,
-               shown, variantHeaderBoxesTitle(), QStringLiteral("(Series) "));
+               shown, variantHeaderBoxesTitle(), QStringLiteral("(Series) "),
+               m_profile.numbering.stayAtEnd ? Opening::StayAtEnd : Opening::WrapToFirst);
     if (!step)
         return;
     if (step->key > 0)
         showDocument(step->key);
-    if (!step->message.isEmpty())
+    // A prefix of no documents clears the form, under the title of a search that found none.
+    if (step->edge == Step::Edge::Empty) {
+        reset();
+        Msg::show(step->message, Msg::Icon::Information, QString(kNoDocumentsTitle));
+    } else if (!step->message.isEmpty()) {
         Msg::info(step->message);
+    }
 }
 
 void VariantWindow::partyCodeLeft()

@@ -127,6 +127,9 @@ struct ProfileNumbering
     // The question before a new document under a free number typed; "" starts it at once.
     QString askNew;
     QList<int> sharing; // kinds whose documents also take the series' numbers
+    // The first step beyond the end of the series shown stays on that document (else it goes to
+    // the series' first).
+    bool stayAtEnd = false;
 };
 
 // What a save posts.

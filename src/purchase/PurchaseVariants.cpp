@@ -138,6 +138,7 @@ Entry::Profile purchaseVariantBase(int docId)
                  .ownLineKinds = {QString(), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
                                   QStringLiteral("9")}};
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
+    p.numbering.stayAtEnd = true;
     p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
     p.messages.grossZero = QStringLiteral("The gross value of voucher is zero.");
     p.messages.dueBeforeDate =

@@ -906,6 +906,100 @@ private Q_SLOTS:
         QCOMPARE(w.rows()->lineCount(), 1);
         QCOMPARE(purchaseGridRows("select count(*) from SP"), QStringLiteral("0"));
     }
+
+    // A saved voucher shown by its number (the prefix in lower case with a blank, the number with
+    // leading zeros): its lines with the next serial on the entry row and the footer as stored.
+    // The series stepped with PgUp and PgDn in the prefix box: the first step beyond an end stays
+    // on the voucher without a word, the next says so; an empty prefix walks every prefix; a
+    // prefix without vouchers says so and clears the form. A number of none asks before a new one.
+    void shownAndStepped()
+    {
+        using TestData::Doc;
+        using TestData::Line;
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(Doc(8, "A", 1)
+                          .id(60)
+                          .date("2024-06-02")
+                          .party(kGridSupplier)
+                          .set("DiscRate", 10)
+                          .set("DiscVal", 3)
+                          .line(Line(kGridRice, 1).rate(10))
+                          .line(Line(kGridDal, 1).rate(10))
+                          .line(Line(kGridMoong, 1).rate(10)))
+            .document(
+                Doc(8, "A", 2).id(61).date("2024-06-03").party(kGridSupplier).line(Line(kGridDal, 2).rate(5)))
+            .document(Doc(8, "B", 7)
+                          .id(62)
+                          .date("2024-06-04")
+                          .party(kGridSupplier)
+                          .line(Line(kGridDal, 1).rate(9)));
+        MsgRecorder msgs;
+        m_window = std::make_unique<Entry::VariantWindow>(Purchase::purchaseProfile());
+        Entry::VariantWindow& w = *m_window;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        const auto typeIn = [&](const QString& keys) {
+            w.findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+            prefix->setFocus();
+            prefix->selectAll();
+            purchaseGridType(keys);
+        };
+        typeIn(QStringLiteral("b \r007\r"));
+        QCOMPARE(w.shownId(), qint64(62));
+        typeIn(QStringLiteral("a \r1\r"));
+        QCOMPARE(w.shownId(), qint64(60));
+        QCOMPARE(w.rows()->lineCount(), 3);
+        QCOMPARE(grid()->model()->index(3, 0).data().toString(), QStringLiteral("4"));
+        QCOMPARE(purchaseGridFooter(w),
+                 QStringLiteral("30.00 10.00 3.00 0.00 0.00 0.00 0.00 0.00 0.00 27.00"));
+        QCOMPARE(msgs.count(), 0);
+
+        QList<qint64> walked;
+        QStringList said;
+        const auto press = [&](Qt::Key key) {
+            msgs.clear();
+            prefix->setFocus();
+            TypedKeys::press(key);
+            purchaseGridSettle();
+            walked << w.shownId();
+            said << msgs.last().text;
+        };
+        for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp})
+            press(key);
+        typeIn(QStringLiteral("A\r2\r"));
+        for (int i = 0; i < 2; ++i)
+            press(Qt::Key_PageUp);
+        QCOMPARE(walked, (QList<qint64>{60, 60, 61, 61, 61, 61}));
+        QCOMPARE(
+            said.join(u'|'),
+            QStringLiteral("|First Bill of the series||Last Bill of the series||Last Bill of the series"));
+
+        // Every prefix, by number within the prefix.
+        w.findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+        prefix->clear();
+        walked.clear();
+        said.clear();
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_PageUp);
+        QCOMPARE(walked, (QList<qint64>{60, 61, 62}));
+
+        w.findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+        prefix->setText(QStringLiteral("Z"));
+        press(Qt::Key_PageUp);
+        QCOMPARE(msgs.last().text, QStringLiteral("No records"));
+        QCOMPARE(msgs.last().title, QStringLiteral("Search Bill"));
+        QCOMPARE(w.shownId(), qint64(0));
+        QCOMPARE(w.rows()->lineCount(), 0);
+
+        msgs.clear();
+        typeIn(QStringLiteral("A\r12\r"));
+        QCOMPARE(msgs.last().text, QStringLiteral("Do you want to add new purchase voucher?"));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+        QCOMPARE(prefix->text() + u'/' + w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(),
+                 QStringLiteral("A/12"));
+    }
 };
 
 ZENTAVO_TEST_MAIN(TstPurchaseVariantGrid)
