@@ -94,16 +94,23 @@ class TstPurchaseVariantGrid : public QObject
 
     std::unique_ptr<Entry::VariantWindow> m_window;
 
-    // The form opened and a new voucher started under prefix A, the supplier chosen; the cursor on
-    // the first line's product name.
-    // The question before a new voucher is answered by msgs, which is then cleared.
-    Entry::VariantWindow& newVoucher(const QString& form, MsgRecorder& msgs)
+    // The form opened, shown and active, on no voucher.
+    Entry::VariantWindow& openForm(const QString& form)
     {
         m_window = std::make_unique<Entry::VariantWindow>(purchaseGridProfile(form));
         Entry::VariantWindow& w = *m_window;
         w.show();
         w.activateWindow();
         [&w] { QVERIFY(QTest::qWaitForWindowActive(&w)); }();
+        return w;
+    }
+
+    // The form opened and a new voucher started under prefix A, the supplier chosen; the cursor on
+    // the first line's product name.
+    // The question before a new voucher is answered by msgs, which is then cleared.
+    Entry::VariantWindow& newVoucher(const QString& form, MsgRecorder& msgs)
+    {
+        Entry::VariantWindow& w = openForm(form);
         w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
         purchaseGridType(QStringLiteral("A\r\r"));
         auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
@@ -667,21 +674,21 @@ private Q_SLOTS:
     }
 
     // A goods received note typed into its box ("g12 " finds G12) brings its party, date, order
-    // reference and lines (a rate of 0 takes the party's purchase rate, else 1; the received form
-    // takes the note's quantity as received against a document quantity of nothing) and ticks and
-    // locks "Don't Update Stock". Saved, the note names the voucher and no stock moves; another
-    // voucher is refused the note; the voucher deleted, the note is free again.
+    // reference and lines with their balance stock (a rate of 0 takes the party's purchase rate, else 1; the
+    // received form takes the note's quantity as received against a document quantity of nothing) and ticks
+    // and locks "Don't Update Stock". Saved, the note names the voucher and no stock moves; another voucher
+    // is refused the note; the voucher deleted, the note is free again.
     void fromANote_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::newRow("purchase") << "FrmPur"
-                                  << "1|R1|Basmati Rice||4.00|Kg|12.50|50.00|||50.00"
-                                  << "3|M1|Moong Dal||2.00||1.00|2.00|||2.00";
+                                  << "1|R1|Basmati Rice|7.00|4.00|Kg|12.50|50.00|||50.00"
+                                  << "3|M1|Moong Dal|0.00|2.00||1.00|2.00|||2.00";
         QTest::newRow("received") << "FrmPurWJ"
-                                  << "1|R1|Basmati Rice||0.00|4.00|-4.00|Kg|12.50|50.00|||50.00"
-                                  << "3|M1|Moong Dal||0.00|2.00|-2.00||1.00|2.00|||2.00";
+                                  << "1|R1|Basmati Rice|7.00|0.00|4.00|-4.00|Kg|12.50|50.00|||50.00"
+                                  << "3|M1|Moong Dal|0.00|0.00|2.00|-2.00||1.00|2.00|||2.00";
     }
     void fromANote()
     {
@@ -819,11 +826,7 @@ private Q_SLOTS:
             .document(TestData::Doc(8, "AB", 9).id(50).date("2024-06-01").party(kGridSupplier))
             .document(TestData::Doc(12, "AB", 5).id(51).date("2024-06-01").party(kGridSupplier));
         MsgRecorder msgs;
-        m_window = std::make_unique<Entry::VariantWindow>(Purchase::purchaseProfile());
-        Entry::VariantWindow& w = *m_window;
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        Entry::VariantWindow& w = openForm(QStringLiteral("FrmPur"));
         auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
         prefix->setFocus();
         prefix->selectAll();
@@ -934,11 +937,7 @@ private Q_SLOTS:
                           .party(kGridSupplier)
                           .line(Line(kGridDal, 1).rate(9)));
         MsgRecorder msgs;
-        m_window = std::make_unique<Entry::VariantWindow>(Purchase::purchaseProfile());
-        Entry::VariantWindow& w = *m_window;
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        Entry::VariantWindow& w = openForm(QStringLiteral("FrmPur"));
         auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
         const auto typeIn = [&](const QString& keys) {
             w.findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
@@ -999,6 +998,41 @@ private Q_SLOTS:
         QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
         QCOMPARE(prefix->text() + u'/' + w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(),
                  QStringLiteral("A/12"));
+    }
+
+    // A failure inside a save or a delete (forced by the file) rolls everything back, says so and
+    // keeps what is on screen: a new voucher leaves no row; a delete leaves the voucher whole,
+    // with its bill-wise item, still shown.
+    void failuresRollBack()
+    {
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(QStringLiteral("FrmPur"), msgs);
+        db::exec(g().cnYear, "create trigger ForcedFailure before insert on File2 begin select raise(abort, "
+                             "'forced failure'); end");
+        saveTyped(w, QStringLiteral("Toor Dal\r\r10\r\r100\r"));
+        QVERIFY(msgs.last().text.contains(QStringLiteral("forced failure")));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+        QCOMPARE(w.rows()->lineCount(), 1);
+        const char* written = "select (select count(*) from SP) || (select count(*) from SPDet) || (select "
+                              "count(*) from File1) || (select count(*) from File2) || (select count(*) from "
+                              "AgA1) || (select count(*) from MdlsDefM) || (select count(*) from SF1)";
+        QCOMPARE(purchaseGridRows(written), QStringLiteral("0000001"));
+
+        db::exec(g().cnYear, "drop trigger ForcedFailure");
+        msgs.clear();
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(purchaseGridRows(written), QStringLiteral("1111122"));
+        db::exec(g().cnYear, "create trigger ForcedFailure before delete on File2 begin select raise(abort, "
+                             "'forced failure'); end");
+        QVERIFY(w.showDocument(1));
+        TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+        purchaseGridSettle();
+        QVERIFY(msgs.last().text.contains(QStringLiteral("forced failure")));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+        QCOMPARE(w.shownId(), qint64(1));
+        QCOMPARE(purchaseGridRows(written), QStringLiteral("1111122"));
     }
 };
 
