@@ -69,7 +69,8 @@ void postAccounts(const Connections& cn, const Context& ctx, Voucher& p, int mdl
                                            .effect = partyEffect(side),
                                            .amount = p.charges.net,
                                            .docRmk = narration,
-                                           .lines = voucherLines};
+                                           .lines = voucherLines,
+                                           .ownKinds = p.ownLineKinds};
     p.file1Id = VoucherWriter::writeAccountsVoucher(cn.cnYear, p.file1Id, v, ctx.today);
 
     BillWise::Document identity = p.identity;

@@ -38,6 +38,7 @@ struct Voucher
     qint64 stockLink = 0;
     // The voucher's lines besides the party's in place of postingLines() (SaveRequest::postingLines).
     std::function<QList<VoucherWriter::PostingLine>(const Accounts&)> lines;
+    QStringList ownLineKinds; // VoucherWriter::AccountsVoucher::ownKinds
 };
 
 // Before the transaction: the stored vouchers of the document (id above 0), its bill-wise

@@ -209,6 +209,7 @@ bool SaveRun::before(const Connections& cn, const Context& ctx, const Settle& se
     voucher.billWise = kind.posting.billWise;
     voucher.charges = r.charges;
     voucher.lines = r.postingLines;
+    voucher.ownLineKinds = r.ownLineKinds;
     if (voucher.accounts)
         voucher.accts = findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId,
                                      kind.posting.definitionKind, w.identity.date, r.taxKind, r.charges);

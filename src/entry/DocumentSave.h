@@ -78,6 +78,9 @@ struct SaveRequest
     // The figures the family writes besides the lines' and the charges (a footer's): all of them
     // are checked against the program's amount range before anything is written.
     QList<AmountRange::Figure> figures;
+    // When set, only the accounts voucher's stored lines of these kinds are the document's: a re-save
+    // leaves a line of another kind as it is.
+    QStringList ownLineKinds;
 
     // Every hook is optional. headerRow: the header's columns besides the key (default: kind,
     // number, date, party, main account, narration). lineRows: the lines' rows (default: the

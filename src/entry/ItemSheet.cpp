@@ -307,6 +307,7 @@ void ItemSheet::takeLines(const QList<QStringList>& lines)
     m_rows->clearLines();
     for (const QStringList& line : lines)
         m_rows->appendLine(line);
+    showBalances();
     chargesFollow();
 }
 

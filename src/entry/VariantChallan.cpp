@@ -84,6 +84,10 @@ QList<QStringList> challanRows(const QSqlDatabase& cnMaster, const Profile& prof
         put(kRateKey, variantChallanFigure(rate));
         put(QLatin1StringView("amount"), variantChallanFigure(rate * l.qty));
         put(kTotalKey, variantChallanFigure(rate * l.qty));
+        // A form of a document's and a received quantity: the challan's quantity is what was
+        // received, against a document quantity of nothing.
+        put(kDocQtyKey, variantChallanFigure(0));
+        put(kShortKey, variantChallanFigure(-l.qty));
         rows << cells;
     }
     return rows;

@@ -274,7 +274,8 @@ void VariantWindow::showHeaderBoxes(qint64 id)
         columns << b.stored;
     for (const ProfileHeaderBox& b : m_profile.headerBoxes)
         columns << (b.tagStored.isEmpty() ? QStringLiteral("0") : b.tagStored);
-    columns << makerColumn << (m_salesCode ? QStringLiteral("SManId") : QStringLiteral("0"));
+    columns << makerColumn << (m_salesCode ? QStringLiteral("SManId") : QStringLiteral("0"))
+            << (m_noStock ? QStringLiteral("UpStk") : QStringLiteral("0"));
     // The columns are the profile's own names, never typed text; the key is bound.
     QSqlQuery q =
         db::exec(g().cnYear,
@@ -317,6 +318,10 @@ void VariantWindow::showHeaderBoxes(qint64 id)
         m_salesCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
         m_salesName->setEditText(a.name);
     }
+    // A document saved without moving stock ("2") shows the switch ticked.
+    if (m_noStock)
+        m_noStock->setChecked(q.value(6 + 2 * int(m_boxes.size())).toString().trimmed() ==
+                              QLatin1String("2"));
 }
 
 void VariantWindow::setBoxValue(int box, const QVariant& v)
@@ -351,6 +356,11 @@ void VariantWindow::challanLeft()
         m_challanId = 0;
         if (m_noStock)
             m_noStock->setEnabled(true);
+        if (c.state == TypedChallan::State::NotFound && !m_profile.challan.notFound.isEmpty()) {
+            Msg::show(m_profile.challan.notFound, Msg::Icon::Information,
+                      QStringLiteral("Validation Message"));
+            stayIn(m_challanBox);
+        }
         return;
     }
     const qint64 party = m_partyCode->property("Tag").toLongLong();
@@ -369,16 +379,19 @@ void VariantWindow::challanLeft()
         m_partyCode->setProperty("Tag", QString::number(c.partyId));
         m_partyName->setEditText(a.name);
         const QDate date = m_date->date();
-        rows = challanRows(s.cnMaster, m_profile, c, [date, partyId = c.partyId](qint64 prdId) {
-            qint64 account = partyId;
-            return mdlRptFun::GetProductRate(date, prdId, account, 2, 0);
-        });
+        rows = challanRows(s.cnMaster, m_profile, c,
+                           [date, partyId = c.partyId, kind = m_profile.challan.rateKind](qint64 prdId) {
+                               qint64 account = partyId;
+                               return mdlRptFun::GetProductRate(date, prdId, account, kind, 0);
+                           });
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Challan) "));
         return;
     }
     for (int i = 0; i < m_boxes.size(); ++i) {
-        if (m_boxes[i] != m_challanBox)
+        const QStringList& papers = m_profile.challan.papers;
+        if (m_boxes[i] != m_challanBox &&
+            (papers.isEmpty() || papers.contains(m_profile.headerBoxes[i].name)))
             setBoxValue(i, challanPaper(m_profile, c, i));
     }
     m_sheet->takeLines(rows);
@@ -460,13 +473,19 @@ void VariantWindow::stepSeries(Direction direction)
     const qint64 shown = m_id > 0 ? m_frame->number->text().toLongLong() : 0;
     const std::optional<Step> step =
         stepAt(m_series, g().cnYear, m_kind, g().intCompId, g().intYearId, m_frame->prefix->text(), direction,
-               shown, variantHeaderBoxesTitle(), QStringLiteral("(Series) "));
+               shown, variantHeaderBoxesTitle(), QStringLiteral("(Series) "),
+               m_profile.numbering.stayAtEnd ? Opening::StayAtEnd : Opening::WrapToFirst);
     if (!step)
         return;
     if (step->key > 0)
         showDocument(step->key);
-    if (!step->message.isEmpty())
+    // A prefix of no documents clears the form, under the title of a search that found none.
+    if (step->edge == Step::Edge::Empty) {
+        reset();
+        Msg::show(step->message, Msg::Icon::Information, QString(kNoDocumentsTitle));
+    } else if (!step->message.isEmpty()) {
         Msg::info(step->message);
+    }
 }
 
 void VariantWindow::partyCodeLeft()

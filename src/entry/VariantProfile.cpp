@@ -331,7 +331,12 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
     if (doc.lines.isEmpty())
         return Documents::Refusal::info(m.noLines, m.title, gridName, 0);
     const int total = profile.column(kTotalKey);
+    const int qty = profile.column(kQtyKey);
     for (int r = 0; r < doc.lines.size(); ++r) {
+        // A line of nothing received may have no amount, as when it is left.
+        if (profile.grid.totalCheckWithQuantity && qty >= 0 &&
+            NumberText::leadingNumber(doc.lines[r].value(qty)) <= 0)
+            continue;
         if (total >= 0 && NumberText::leadingNumber(doc.lines[r].value(total)) <= 0)
             return Documents::Refusal::info(m.lineZero, m.title, gridName, r, total);
     }
@@ -440,6 +445,7 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     r.taxKind = doc.taxKind > 0 ? QString::number(doc.taxKind) : profile.defaults.taxKind;
     r.narration = doc.narration;
     r.lines = doc.lines;
+    r.ownLineKinds = profile.posting.ownLineKinds;
     for (double v : doc.footer.values)
         r.figures << AmountRange::Figure{QStringLiteral("a footer charge"), v};
     r.figures << AmountRange::Figure{QStringLiteral("the net amount"), doc.footer.net};

@@ -127,6 +127,9 @@ struct ProfileNumbering
     // The question before a new document under a free number typed; "" starts it at once.
     QString askNew;
     QList<int> sharing; // kinds whose documents also take the series' numbers
+    // The first step beyond the end of the series shown stays on that document (else it goes to
+    // the series' first).
+    bool stayAtEnd = false;
 };
 
 // What a save posts.
@@ -144,6 +147,9 @@ struct ProfilePosting
     bool chargesFromLines = false;
     // The footer's charges post to their own accounts; off, the whole net goes to the main account.
     bool chargeLines = true;
+    // When set, the only kinds of accounts lines the form writes: a re-save leaves a stored line of
+    // another kind as it is.
+    QStringList ownLineKinds;
 };
 
 // When the document moves stock.
@@ -210,6 +216,13 @@ struct ProfileChallan
     // The challan's party must be the named party whatever the payment; else the account debited
     // (the cash account on cash).
     bool namedParty = false;
+    // The rate kind a line saved at rate 0 takes for the party (2 the sale rate, 1 the purchase rate).
+    int rateKind = 2;
+    // A number of no challan: "" the text stays and the focus moves on; else this is said and the
+    // focus stays in the box.
+    QString notFound;
+    // The header boxes the challan fills besides its number; empty: every box of the form.
+    QStringList papers;
 };
 
 struct ProfileFooter;

@@ -1,6 +1,8 @@
 #include "PurchaseVariants.h"
 
 #include "AccountStore.h"
+#include "PurchaseImport.h"
+#include "PurchaseVariantNotes.h"
 #include "RptSalesBill.h"
 #include "VariantWindow.h"
 #include "mdlRptFun.h"
@@ -130,9 +132,17 @@ Entry::Profile purchaseVariantBase(int docId)
                  .billWise = true,
                  .side =
                      docId == kPurchaseReturnVoucher ? Entry::Side::PurchaseReturn : Entry::Side::Purchase,
-                 .definitionKind = docId};
+                 .definitionKind = docId,
+                 // The purchase line and the four charges' lines; any other line (a rounding) is not
+                 // the form's to rewrite.
+                 .ownLineKinds = {QString(), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
+                                  QStringLiteral("9")}};
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
+    p.numbering.stayAtEnd = true;
     p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
+    p.messages.grossZero = QStringLiteral("The gross value of voucher is zero.");
+    p.messages.dueBeforeDate =
+        QStringLiteral("The due date should be greather than or equal to document date");
     p.print = [docId](QWidget* parent, qint64 id, double) { RptSalesBill::showFor(docId, id, parent); };
     // The line's discount is a per cent of its amount; its tax is the footer's.
     p.line.discOption = 1;
@@ -160,6 +170,23 @@ QList<Entry::ProfileHeaderBox> purchaseVariantPapers()
             purchaseVariantBox("DTPBillDate", "LblBillDt", "Bill Date", "BillDate", true)};
 }
 
+// The received form moves only what was received: a line of nothing received has no stock line,
+// and a voucher of nothing received no stock journal, its switch ("UpStk") as the operator left it.
+void purchaseVariantReceivedSave(const Entry::ProfileDocument& doc, const Entry::Context& ctx,
+                                 const Entry::Connections& cn, Entry::SaveRequest& r)
+{
+    completeNoteSave(doc, ctx, cn, r);
+    static const Entry::DocumentKind kind = Entry::documentKind(receivedProfile());
+    QList<VoucherWriter::StockLine> received;
+    for (const VoucherWriter::StockLine& l : Entry::stockLines(kind, doc.lines)) {
+        if (l.qty > 0)
+            received << l;
+    }
+    if (received.isEmpty())
+        r.noStockUpdate = true;
+    r.stockLines = [received] { return received; };
+}
+
 } // namespace
 
 Entry::Profile purchaseProfile()
@@ -173,8 +200,25 @@ Entry::Profile purchaseProfile()
               << purchaseVariantKey("unitId", "UnitId");
     p.headerBoxes = purchaseVariantPapers();
     p.fieldSettingsKind = kPurchaseVoucher;
+    p.messages.noMainAccount = QStringLiteral("Please enter Purchase Account Name.");
     p.grid.plainRateByCode = true;
     p.numbering.askNew = QStringLiteral("Do you want to add new purchase voucher?");
+    // A goods received note typed into its box brings the party, its date, the order reference and
+    // the lines; the note moved the stock, so the voucher moves none.
+    Entry::ProfileChallan& note = p.challan;
+    note.box = QStringLiteral("txtGRNNo");
+    note.dateBox = QStringLiteral("DTPGRNDate");
+    note.kinds = {PurchaseImport::kNoteKind};
+    note.billed = QString(PurchaseImport::kNoteUsed);
+    note.otherParty = QStringLiteral(
+        "This GRN no. is not of selected party. Do you want to copy and change the party name.");
+    note.partyMismatch = QStringLiteral("Party Name of GRN and Purchase Voucher is not matching.");
+    note.namedParty = true;
+    note.rateKind = mdlRptFun::PurchaseRate;
+    note.notFound = QStringLiteral("There is no GRN with this number.");
+    note.papers = {note.dateBox, QStringLiteral("TxtOrderNo"), QStringLiteral("DTPOrderDate")};
+    p.completeSave = completeNoteSave;
+    p.removeInside = unlinkNotes;
     return p;
 }
 
@@ -195,8 +239,10 @@ Entry::Profile receivedProfile()
                                .load = LoadRule::None}
               << purchaseVariantUnit() << purchaseVariantMoney() << purchaseVariantKey("prdId", "PrdId")
               << purchaseVariantKey("unitId", "UnitId");
-    // A number no voucher has starts a new one at once.
+    // A number no voucher has starts a new one at once; the net alone is checked.
     p.numbering.askNew.clear();
+    p.messages.grossZero.clear();
+    p.completeSave = purchaseVariantReceivedSave;
     // Nothing received is a quantity of 0 (the shortage all of the document's): it takes no
     // amount, and its line is not checked for one. Enter only walks the grid.
     Entry::ProfileGridRules& grid = p.grid;

@@ -2,7 +2,9 @@
 // product chosen starts its line (balance stock, quantity, the purchase rate picked up, figures)
 // and the cursor waits where the form sends it; the line figures after an entry, the keys a line
 // refuses, the check of a line left, a name of no product, the unit typed, the footer's charges
-// typed as rates or values on every form, and a voucher saved with its posting and shown again.
+// typed as rates or values on every form, and a voucher saved with its posting and shown again;
+// a voucher made from a goods received note, saved again with its lines moved in place, its
+// number taken meanwhile, its stock switch, and the saves refused.
 #include "../settings/SettingsFixture.h"
 #include "Dialogs.h"
 #include "FrmBilAdjDoc.h"
@@ -17,9 +19,13 @@
 #include "db/Query.h"
 #include "frmJZSelPrdGrp.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 namespace {
@@ -30,6 +36,7 @@ constexpr qint64 kGridDal = 141;
 constexpr qint64 kGridMoong = 142;
 constexpr qint64 kGridDiscountAccount = 300;
 constexpr qint64 kGridTaxAccount = 301;
+constexpr qint64 kGridOtherSupplier = 133;
 
 void purchaseGridSettle()
 {
@@ -61,6 +68,11 @@ QString purchaseGridLine(const Entry::VariantWindow& w, int row)
     return cells.join(u'|');
 }
 
+QString purchaseGridRows(const char* sql)
+{
+    return TestData::rowsText(g().cnYear, sql, {});
+}
+
 QString purchaseGridFooter(const QWidget& w)
 {
     QStringList texts;
@@ -82,16 +94,23 @@ class TstPurchaseVariantGrid : public QObject
 
     std::unique_ptr<Entry::VariantWindow> m_window;
 
-    // The form opened and a new voucher started under prefix A, the supplier chosen; the cursor on
-    // the first line's product name.
-    // The question before a new voucher is answered by msgs, which is then cleared.
-    Entry::VariantWindow& newVoucher(const QString& form, MsgRecorder& msgs)
+    // The form opened, shown and active, on no voucher.
+    Entry::VariantWindow& openForm(const QString& form)
     {
         m_window = std::make_unique<Entry::VariantWindow>(purchaseGridProfile(form));
         Entry::VariantWindow& w = *m_window;
         w.show();
         w.activateWindow();
         [&w] { QVERIFY(QTest::qWaitForWindowActive(&w)); }();
+        return w;
+    }
+
+    // The form opened and a new voucher started under prefix A, the supplier chosen; the cursor on
+    // the first line's product name.
+    // The question before a new voucher is answered by msgs, which is then cleared.
+    Entry::VariantWindow& newVoucher(const QString& form, MsgRecorder& msgs)
+    {
+        Entry::VariantWindow& w = openForm(form);
         w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
         purchaseGridType(QStringLiteral("A\r\r"));
         auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
@@ -118,6 +137,7 @@ private Q_SLOTS:
         SettingsFixture::openCompany();
         TestData::Masters(g().cnMaster)
             .account(kGridSupplier, "Sharma Suppliers", 5, {{"ActUsrCode1", "SHA01"}})
+            .account(kGridOtherSupplier, "Gupta Traders", 5, {{"ActUsrCode1", "GUP"}})
             .row("UnitMst", "UnitId", 901, {{"UnitName", "Kilograms"}, {"UnitSName", "Kg"}})
             .row("UnitMst", "UnitId", 902, {{"UnitName", "Numbers"}, {"UnitSName", "Nos"}})
             .product(kGridRice, "Basmati Rice", {{"PrdCode", "R1"}, {"PrdUnit1Id", 901}})
@@ -143,6 +163,8 @@ private Q_SLOTS:
         }
         g().varLastDocDate = QDate(2024, 6, 12);
         g().intNoEditPass = 1;
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
     }
     void cleanup()
     {
@@ -626,6 +648,391 @@ private Q_SLOTS:
                       "count(*) from "
                       "File2) || (select count(*) from AgA1) || (select count(*) from MdlsDefM)"),
                  QStringLiteral("0000000"));
+    }
+
+    // The voucher on screen saved with Alt+S, the keys of the line typed first.
+    void saveTyped(Entry::VariantWindow& w, const QString& line, const QString& footer = {})
+    {
+        purchaseGridType(line);
+        if (!footer.isEmpty()) {
+            w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"))->setFocus();
+            purchaseGridType(footer);
+        }
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseGridSettle();
+    }
+
+    // The saved voucher of prefix A and number 1 shown and opened for editing.
+    void editFirst(Entry::VariantWindow& w)
+    {
+        w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+        purchaseGridType(QStringLiteral("A\r1\r"));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    }
+
+    // A goods received note typed into its box ("g12 " finds G12) brings its party, date, order
+    // reference and lines with their balance stock (a rate of 0 takes the party's purchase rate, else 1; the
+    // received form takes the note's quantity as received against a document quantity of nothing) and ticks
+    // and locks "Don't Update Stock". Saved, the note names the voucher and no stock moves; another voucher
+    // is refused the note; the voucher deleted, the note is free again.
+    void fromANote_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("purchase") << "FrmPur"
+                                  << "1|R1|Basmati Rice|7.00|4.00|Kg|12.50|50.00|||50.00"
+                                  << "3|M1|Moong Dal|0.00|2.00||1.00|2.00|||2.00";
+        QTest::newRow("received") << "FrmPurWJ"
+                                  << "1|R1|Basmati Rice|7.00|0.00|4.00|-4.00|Kg|12.50|50.00|||50.00"
+                                  << "3|M1|Moong Dal|0.00|0.00|2.00|-2.00||1.00|2.00|||2.00";
+    }
+    void fromANote()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(TestData::Doc(9, "G", 12)
+                          .id(70)
+                          .date("2024-06-01")
+                          .party(kGridSupplier)
+                          .set("PONo", "PO-7")
+                          .set("PODate", "2024-05-30")
+                          .line(TestData::Line(kGridRice, 4).unit(901))
+                          .line(TestData::Line(kGridDal, 5).unit(902).rate(30))
+                          .line(TestData::Line(kGridMoong, 2)));
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(form, msgs);
+        auto* note = w.findChild<QLineEdit*>(QStringLiteral("txtGRNNo"));
+        note->setFocus();
+        purchaseGridType(QStringLiteral("g12 \r"));
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(w.rows()->lineCount(), 3);
+        QCOMPARE(purchaseGridLine(w, 0), first);
+        QCOMPARE(purchaseGridLine(w, 2), last);
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QStringLiteral("202.00"));
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"))->text(), QStringLiteral("PO-7"));
+        QCOMPARE(w.findChild<QDateEdit*>(QStringLiteral("DTPGRNDate"))->date(), QDate(2024, 6, 1));
+        auto* noStock = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+        QVERIFY(noStock->isChecked());
+        QVERIFY(!noStock->isEnabled());
+
+        // Another party named on the voucher: refused before anything is written.
+        auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        party->setFocus();
+        purchaseGridType(QStringLiteral("GUP\r"));
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("Party Name of GRN and Purchase Voucher is not matching."));
+        QCOMPARE(purchaseGridRows("select count(*) from SP where DocId = 8"), QStringLiteral("0"));
+        party->setFocus();
+        purchaseGridType(QStringLiteral("SHA01\r"));
+        msgs.clear();
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(purchaseGridRows("select SPId, DCGRN, UpStk, PONo from SP where DocId = 8") + u';' +
+                     purchaseGridRows("select LinkId from SP where SPId = 70") + u';' +
+                     purchaseGridRows("select count(*) from SF1 where DocId = 8") +
+                     purchaseGridRows("select count(*) from SPDet where SpId <> 70"),
+                 QStringLiteral("71|70|2|PO-7;71;03"));
+
+        // The note is used: a second voucher is refused it and the focus stays.
+        newVoucher(form, msgs);
+        note = m_window->findChild<QLineEdit*>(QStringLiteral("txtGRNNo"));
+        note->setFocus();
+        purchaseGridType(QStringLiteral("G12\r"));
+        QCOMPARE(msgs.last().text, QStringLiteral("Purchase is already prepared from this GRN."));
+        QCOMPARE(QApplication::focusWidget(), note);
+        QCOMPARE(m_window->rows()->lineCount(), 0);
+
+        // A number of no note says so and keeps the focus; an empty box frees the switch.
+        msgs.clear();
+        note->selectAll();
+        purchaseGridType(QStringLiteral("G99\r"));
+        QCOMPARE(msgs.last().text, QStringLiteral("There is no GRN with this number."));
+        QCOMPARE(QApplication::focusWidget(), note);
+
+        // The voucher deleted: the note is free again and a new voucher takes it.
+        m_window->findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+        purchaseGridSettle();
+        QVERIFY(m_window->showDocument(71));
+        TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(purchaseGridRows("select count(*) from SP where DocId = 8") + u';' +
+                     purchaseGridRows("select LinkId from SP where SPId = 70"),
+                 QStringLiteral("0;0"));
+        newVoucher(form, msgs);
+        m_window->findChild<QLineEdit*>(QStringLiteral("txtGRNNo"))->setFocus();
+        purchaseGridType(QStringLiteral("g12\r"));
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(m_window->rows()->lineCount(), 3);
+    }
+
+    // Saved again with the discount rate 0: the discount line goes, the purchase line keeps its
+    // key, the tax follows its new base, and a line of another kind stays as it was.
+    void savedAgainMovesTheLines()
+    {
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(QStringLiteral("FrmPur"), msgs);
+        saveTyped(w, QStringLiteral("Toor Dal\r\r10\r\r100\r"), QStringLiteral("10\r\r4\r"));
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(purchaseGridRows("select count(*) from SP") +
+                     purchaseGridRows("select count(*) from SPDet") +
+                     purchaseGridRows("select count(*) from SF1 where DocId = 8") +
+                     purchaseGridRows(
+                         "select count(*) from SF2 where SF1Id in (select SF1Id from SF1 where DocId = 8)") +
+                     purchaseGridRows("select count(*) from MdlsDefM"),
+                 QStringLiteral("11112"));
+        db::exec(g().cnYear, "insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt, ChqNo) "
+                             "select 90, File1Id, 7, 3, '1', 0.5, '17' from File1");
+        const QString before =
+            purchaseGridRows("select File2Id, coalesce(ChqNo, '') from File2 order by File2Id");
+        editFirst(w);
+        w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"))->setFocus();
+        purchaseGridType(QStringLiteral("0\r"));
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(before, QStringLiteral("1|;2|6;3|7;90|17"));
+        QCOMPARE(purchaseGridRows("select ActId, ActEffect, DocAmt from File1") + u';' +
+                     purchaseGridRows("select File2Id, coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2 "
+                                      "order by File2Id"),
+                 QStringLiteral("130|2|1040;1||3|1|1000;3|7|301|1|40;90|17|3|1|0.5"));
+    }
+
+    // A typed number another voucher took meanwhile moves on to the largest of its prefix + 1 (the
+    // prefix typed in lower case with a blank), shown after the save; a free number stays, however
+    // far above; a return's number under the same prefix does not count.
+    void takenNumberMovesOn_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("takenMeanwhile");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("taken meanwhile") << "6" << true << "ab |10";
+        QTest::newRow("free far above") << "500" << false << "ab |500";
+        QTest::newRow("a return's number") << "5" << false << "ab |5";
+    }
+    void takenNumberMovesOn()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, takenMeanwhile);
+        QFETCH(QString, saved);
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(TestData::Doc(8, "AB", 9).id(50).date("2024-06-01").party(kGridSupplier))
+            .document(TestData::Doc(12, "AB", 5).id(51).date("2024-06-01").party(kGridSupplier));
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = openForm(QStringLiteral("FrmPur"));
+        auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        prefix->setFocus();
+        prefix->selectAll();
+        purchaseGridType(QStringLiteral("ab \r") + number + u'\r');
+        QCOMPARE(msgs.last().text, QStringLiteral("Do you want to add new purchase voucher?"));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+        w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->setFocus();
+        purchaseGridType(QStringLiteral("SHA01\r"));
+        toCell(0, Entry::kNameKey);
+        if (takenMeanwhile)
+            TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+                .document(TestData::Doc(8, "AB", number.toLongLong()).id(52).date("2024-06-01").party(130));
+        msgs.clear();
+        saveTyped(w, QStringLiteral("Toor Dal\r\r10\r\r100\r"));
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(purchaseGridRows("select DocPref, DocNo from SP where SPId > 51 order by SPId desc limit 1"),
+                 saved);
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), saved.section(u'|', 1));
+    }
+
+    // "Don't Update Stock" ticked on an edit: the stock journal goes and the stock link is 0; the
+    // received form with nothing received writes its lines and no stock journal.
+    void stockSwitch()
+    {
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(QStringLiteral("FrmPur"), msgs);
+        saveTyped(w, QStringLiteral("Toor Dal\r\r10\r\r100\r"));
+        const char* stockRows =
+            "select (select count(*) from SF1 where DocId = 8) || (select count(*) from SF2 "
+            "where SF1Id not in (select SF1Id from SF1 where DocId <> 8))";
+        QCOMPARE(purchaseGridRows(stockRows), QStringLiteral("11"));
+        editFirst(w);
+        auto* noStock = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+        QVERIFY(noStock->isEnabled());
+        noStock->setFocus();
+        QTest::keyClick(noStock, Qt::Key_Space);
+        QVERIFY(noStock->isChecked());
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(purchaseGridRows("select UpStk from SP") + u';' + purchaseGridRows(stockRows) + u';' +
+                     purchaseGridRows("select EngnFrTrnId from MdlsDefM where EngnId = 2"),
+                 QStringLiteral("2;00;0"));
+        QVERIFY(w.showDocument(1));
+        QVERIFY(noStock->isChecked());
+
+        Entry::VariantWindow& received = newVoucher(QStringLiteral("FrmPurWJ"), msgs);
+        purchaseGridType(QStringLiteral("Toor Dal\r12\r0\r"));
+        received.findChild<QLineEdit*>(QStringLiteral("TxtVal3"))->setFocus();
+        purchaseGridType(QStringLiteral("50\r"));
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseGridSettle();
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(purchaseGridRows("select Qty1, Qty from SPDet where SpId = 2") + u';' +
+                     purchaseGridRows("select UpStk from SP where SPId = 2") + u';' +
+                     purchaseGridRows(stockRows),
+                 QStringLiteral("12|0;1;00"));
+    }
+
+    // The checks before a save: no line; a voucher another PC deleted meanwhile is refused, nothing
+    // written, and stays on screen to be saved elsewhere.
+    void refusedSaves()
+    {
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(QStringLiteral("FrmPur"), msgs);
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("Please select at least one product."));
+        msgs.clear();
+        toCell(0, Entry::kNameKey);
+        saveTyped(w, QStringLiteral("Toor Dal\r\r10\r\r100\r"));
+        QCOMPARE(msgs.count(), 0);
+        editFirst(w);
+        for (const char* table : {"SPDet", "SP"})
+            db::exec(g().cnYear, QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("Can't save. Somebody else has deleted this record."));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+        QCOMPARE(w.rows()->lineCount(), 1);
+        QCOMPARE(purchaseGridRows("select count(*) from SP"), QStringLiteral("0"));
+    }
+
+    // A saved voucher shown by its number (the prefix in lower case with a blank, the number with
+    // leading zeros): its lines with the next serial on the entry row and the footer as stored.
+    // The series stepped with PgUp and PgDn in the prefix box: the first step beyond an end stays
+    // on the voucher without a word, the next says so; an empty prefix walks every prefix; a
+    // prefix without vouchers says so and clears the form. A number of none asks before a new one.
+    void shownAndStepped()
+    {
+        using TestData::Doc;
+        using TestData::Line;
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(Doc(8, "A", 1)
+                          .id(60)
+                          .date("2024-06-02")
+                          .party(kGridSupplier)
+                          .set("DiscRate", 10)
+                          .set("DiscVal", 3)
+                          .line(Line(kGridRice, 1).rate(10))
+                          .line(Line(kGridDal, 1).rate(10))
+                          .line(Line(kGridMoong, 1).rate(10)))
+            .document(
+                Doc(8, "A", 2).id(61).date("2024-06-03").party(kGridSupplier).line(Line(kGridDal, 2).rate(5)))
+            .document(Doc(8, "B", 7)
+                          .id(62)
+                          .date("2024-06-04")
+                          .party(kGridSupplier)
+                          .line(Line(kGridDal, 1).rate(9)));
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = openForm(QStringLiteral("FrmPur"));
+        auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        const auto typeIn = [&](const QString& keys) {
+            w.findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+            prefix->setFocus();
+            prefix->selectAll();
+            purchaseGridType(keys);
+        };
+        typeIn(QStringLiteral("b \r007\r"));
+        QCOMPARE(w.shownId(), qint64(62));
+        typeIn(QStringLiteral("a \r1\r"));
+        QCOMPARE(w.shownId(), qint64(60));
+        QCOMPARE(w.rows()->lineCount(), 3);
+        QCOMPARE(grid()->model()->index(3, 0).data().toString(), QStringLiteral("4"));
+        QCOMPARE(purchaseGridFooter(w),
+                 QStringLiteral("30.00 10.00 3.00 0.00 0.00 0.00 0.00 0.00 0.00 27.00"));
+        QCOMPARE(msgs.count(), 0);
+
+        QList<qint64> walked;
+        QStringList said;
+        const auto press = [&](Qt::Key key) {
+            msgs.clear();
+            prefix->setFocus();
+            TypedKeys::press(key);
+            purchaseGridSettle();
+            walked << w.shownId();
+            said << msgs.last().text;
+        };
+        for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp})
+            press(key);
+        typeIn(QStringLiteral("A\r2\r"));
+        for (int i = 0; i < 2; ++i)
+            press(Qt::Key_PageUp);
+        QCOMPARE(walked, (QList<qint64>{60, 60, 61, 61, 61, 61}));
+        QCOMPARE(
+            said.join(u'|'),
+            QStringLiteral("|First Bill of the series||Last Bill of the series||Last Bill of the series"));
+
+        // Every prefix, by number within the prefix.
+        w.findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+        prefix->clear();
+        walked.clear();
+        said.clear();
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_PageUp);
+        QCOMPARE(walked, (QList<qint64>{60, 61, 62}));
+
+        w.findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+        prefix->setText(QStringLiteral("Z"));
+        press(Qt::Key_PageUp);
+        QCOMPARE(msgs.last().text, QStringLiteral("No records"));
+        QCOMPARE(msgs.last().title, QStringLiteral("Search Bill"));
+        QCOMPARE(w.shownId(), qint64(0));
+        QCOMPARE(w.rows()->lineCount(), 0);
+
+        msgs.clear();
+        typeIn(QStringLiteral("A\r12\r"));
+        QCOMPARE(msgs.last().text, QStringLiteral("Do you want to add new purchase voucher?"));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+        QCOMPARE(prefix->text() + u'/' + w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(),
+                 QStringLiteral("A/12"));
+    }
+
+    // A failure inside a save or a delete (forced by the file) rolls everything back, says so and
+    // keeps what is on screen: a new voucher leaves no row; a delete leaves the voucher whole,
+    // with its bill-wise item, still shown.
+    void failuresRollBack()
+    {
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(QStringLiteral("FrmPur"), msgs);
+        db::exec(g().cnYear, "create trigger ForcedFailure before insert on File2 begin select raise(abort, "
+                             "'forced failure'); end");
+        saveTyped(w, QStringLiteral("Toor Dal\r\r10\r\r100\r"));
+        QVERIFY(msgs.last().text.contains(QStringLiteral("forced failure")));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+        QCOMPARE(w.rows()->lineCount(), 1);
+        const char* written = "select (select count(*) from SP) || (select count(*) from SPDet) || (select "
+                              "count(*) from File1) || (select count(*) from File2) || (select count(*) from "
+                              "AgA1) || (select count(*) from MdlsDefM) || (select count(*) from SF1)";
+        QCOMPARE(purchaseGridRows(written), QStringLiteral("0000001"));
+
+        db::exec(g().cnYear, "drop trigger ForcedFailure");
+        msgs.clear();
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(purchaseGridRows(written), QStringLiteral("1111122"));
+        db::exec(g().cnYear, "create trigger ForcedFailure before delete on File2 begin select raise(abort, "
+                             "'forced failure'); end");
+        QVERIFY(w.showDocument(1));
+        TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+        purchaseGridSettle();
+        QVERIFY(msgs.last().text.contains(QStringLiteral("forced failure")));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+        QCOMPARE(w.shownId(), qint64(1));
+        QCOMPARE(purchaseGridRows(written), QStringLiteral("1111122"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "AccountForms.h"
 #include "FrmPurNew.h"
 #include "GridRows.h"
+#include "LibProc02.h"
 #include "MsgRecorder.h"
 #include "PurchaseForms.h"
 #include "TestData.h"
@@ -290,6 +291,31 @@ private Q_SLOTS:
         if (auto* grn = w->findChild<QWidget*>(QStringLiteral("txtGRNNo")))
             QVERIFY(grn->isHidden() == hidden);
         QVERIFY(!w->findChild<QWidget*>(QStringLiteral("TxtOrderNo"))->isHidden());
+    }
+
+    // A drill-down from the voucher's posting opens it in the form the company gave the purchase
+    // menu, on view until Edit.
+    void drillDownOpensTheMenusForm()
+    {
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(TestData::Doc(8, "A", 3)
+                          .id(40)
+                          .date("2024-06-02")
+                          .party(kVarSupplier)
+                          .line(TestData::Line(140, 2).rate(10)))
+            .row("MdlsDefM", "MdlDefMId", 1,
+                 {{"MdlId", 2}, {"MdlFrTrnId", 40}, {"EngnId", 1}, {"EngnFrTrnId", 55}})
+            .row("File1", "File1Id", 55, {{"DocId", 8}, {"ActId", kVarSupplier}});
+        purchaseVariantsMenuForm(QStringLiteral("frmPurWJ"));
+        MsgRecorder msgs;
+        QVERIFY(LibProc02::GetModuleTrnFromAccounts(55, 8, g().cnYear, g().cnMaster));
+        purchaseVariantsSettle();
+        auto* w = qobject_cast<Entry::VariantWindow*>(m_window->mdiArea()->activeSubWindow()->widget());
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), QStringLiteral("FrmPurWJ"));
+        QCOMPARE(w->shownId(), qint64(40));
+        QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+        QCOMPARE(msgs.count(), 0);
     }
 };
 

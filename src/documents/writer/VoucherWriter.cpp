@@ -83,7 +83,7 @@ namespace {
 // The stored lines of a voucher that a ByKind re-save matches: each wanted line takes the stored
 // line of its kind and account, else one of its kind whose account changed; the rest go.
 void writeLinesByKind(const QSqlDatabase& cn, qint64 file1Id, bool existed, const QList<PostingLine>& lines,
-                      const QString& todayText)
+                      const QString& todayText, const QStringList& ownKinds)
 {
     struct StoredLine
     {
@@ -97,9 +97,11 @@ void writeLinesByKind(const QSqlDatabase& cn, qint64 file1Id, bool existed, cons
                                QStringLiteral("select File2Id, trim(coalesce(ChqNo, '')), ActId from File2 "
                                               "where File1Id = ? order by File2Id"),
                                {file1Id});
-        while (q.next())
-            stored << StoredLine{q.value(0).toLongLong(), q.value(1).toString().left(2).trimmed(),
-                                 q.value(2).toLongLong()};
+        while (q.next()) {
+            const QString kind = q.value(1).toString().left(2).trimmed();
+            if (ownKinds.isEmpty() || ownKinds.contains(kind))
+                stored << StoredLine{q.value(0).toLongLong(), kind, q.value(2).toLongLong()};
+        }
     }
     auto take = [&stored](const PostingLine& l) -> qint64 {
         for (bool sameAccount : {true, false}) {
@@ -220,7 +222,7 @@ qint64 writeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id, const Accoun
                                        {QStringLiteral("Note"), n.note},
                                        {QStringLiteral("Nos"), n.nos}});
     } else
-        writeLinesByKind(cn, file1Id, existed, v.lines, todayText);
+        writeLinesByKind(cn, file1Id, existed, v.lines, todayText, v.ownKinds);
     return file1Id;
 }
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace VoucherWriter {
 
@@ -106,6 +107,9 @@ struct AccountsVoucher
     qint64 drawnBank = 0;
     qint64 linkId = 0;
     LineMatch match = LineMatch::ByKind;
+    // ByKind: when set, only the stored lines of these kinds are the document's to rewrite; a line of
+    // another kind (one another program added) stays as it is.
+    QStringList ownKinds;
     QList<CountedNote> notes; // Replace: the counted notes written again in this order (File4)
 };
 
