@@ -412,6 +412,12 @@ void VariantWindow::numberLeft()
                         m_frame->number->text().toLongLong(), &id);
         if (state == NumberState::Used && id > 0 && showDocument(id))
             return;
+        if (state == NumberState::Shared && !m_profile.numbering.sharedHeld.isEmpty()) {
+            Msg::show(m_profile.numbering.sharedHeld, Msg::Icon::Warning,
+                      m_profile.numbering.sharedHeldTitle);
+            stayIn(m_frame->number);
+            return;
+        }
         if (state != NumberState::Free) {
             m_frame->refuseUsedNumber(variantHeaderBoxesTitle());
             return;

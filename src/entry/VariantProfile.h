@@ -127,6 +127,10 @@ struct ProfileNumbering
     // The question before a new document under a free number typed; "" starts it at once.
     QString askNew;
     QList<int> sharing; // kinds whose documents also take the series' numbers
+    // What a typed number held by a document of a sharing kind says (a deleted bill's), with its
+    // title; "" the frame's "This number is already used.".
+    QString sharedHeld;
+    QString sharedHeldTitle;
 };
 
 // What a save posts.
