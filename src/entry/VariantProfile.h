@@ -176,6 +176,8 @@ struct ProfileMessages
     // A party name that is no party of the form's, when it offers no new party.
     QString unknownParty = QStringLiteral("There is no account with this name!");
     QString confirmDelete = QStringLiteral("Are you sure to delete this document?");
+    // The title of the refusal of a save whose document another PC deleted; "" the engine's.
+    QString deletedTitle;
 };
 
 // A header box of the form's own kept as typed in a header column: a text box, a figure, a date

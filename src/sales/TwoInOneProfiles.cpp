@@ -144,6 +144,7 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     ret.columns = twoInOneColumns(false, !reduced);
     ret.footer = twoInOneFooter(QStringLiteral("S.Tax"));
     ret.posting.side = Entry::Side::SalesReturn;
+    ret.messages.deletedTitle = QStringLiteral("Sales Return");
     ret.posting.billWise = false;
     // The netted form's return has no voucher of its own: the bill's carries it. The others credit
     // the party with the whole net on the sales account; the full form then moves each charge that

@@ -118,6 +118,7 @@ private Q_SLOTS:
     void cardBill();
     void returnJournals();
     void challanAndDeletedBill();
+    void returnResaved();
 
 private:
     TestDb m_db;
@@ -844,6 +845,110 @@ void TstTwoInOne::challanAndDeletedBill()
     twoInOneType(QStringLiteral("A12\r"));
     QCOMPARE(answers.last().text, QString("Invoice is already prepared from this DC."));
     QCOMPARE(w->rows()->lineCount(), 0);
+}
+
+// A new bill with a two-line return: the return's key is the bill's next, each line with its stock
+// line. Re-saved with a return line fewer and "Don't Update Stock" ticked: the return keeps its key,
+// prefix and number; the bill's stock journal goes and its stock link names none. A return another
+// PC deleted meanwhile refuses the save in the return's words, and nothing of the bill is stored.
+void TstTwoInOne::returnResaved()
+{
+    g().varLastDocDate = QDate(2024, 5, 10);
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneOpen("frmSalNRet");
+    QVERIFY(w);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* prefix = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("M\r\r\rGUP01\r"));
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    twoInOneType(QStringLiteral("D1\r"));
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    tabs->setCurrentIndex(1);
+    twoInOneSettle();
+    auto* returnGrid = w->findChild<QTableView*>(QStringLiteral("FgR"));
+    returnGrid->setFocus();
+    returnGrid->setCurrentIndex(returnGrid->model()->index(0, 1));
+    twoInOneType(QStringLiteral("R1\r"));
+    returnGrid->setCurrentIndex(returnGrid->model()->index(1, 1));
+    twoInOneType(QStringLiteral("R2\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    const QString pair =
+        twoInOneRows("select b.SPId + 1 = r.SPId, r.SPId, r.DocPref, r.DocNo from SP b join SP r "
+                     "on r.SPId = b.LinkId where b.DocPref = 'M' and b.DocId = 7");
+    QVERIFY2(pair.startsWith(QLatin1String("1|")), qPrintable(pair));
+    const QString returnId = pair.section(u'|', 1, 1);
+    const QString returnStock =
+        QStringLiteral("select count(*) from SF2 s join SF1 h on h.SF1Id = s.SF1Id where h.DocId = 11 and "
+                       "h.SF1Id = (select EngnFrTrnId from MdlsDefM where EngnId = 2 and MdlFrTrnId = %1)")
+            .arg(returnId);
+    QCOMPARE(twoInOneRows(returnStock.toLatin1().constData()), QString("2"));
+    QCOMPARE(
+        twoInOneRows(QStringLiteral("select count(*) from SPDet where SpId = %1").arg(returnId).toLatin1()),
+        QString("2"));
+
+    // Edited: a return line fewer, the bill's stock switched off.
+    prefix->setFocus();
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("M\r1\r"));
+    QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Editing));
+    auto* noStock = w->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+    noStock->setFocus();
+    TypedKeys::press(Qt::Key_Space);
+    QVERIFY(noStock->isChecked());
+    tabs->setCurrentIndex(1);
+    twoInOneSettle();
+    returnGrid->setFocus();
+    returnGrid->setCurrentIndex(returnGrid->model()->index(1, 1));
+    TypedKeys::press(Qt::Key_Backspace);
+    twoInOneSettle();
+    TypedKeys::press(Qt::Key_Backspace);
+    twoInOneSettle();
+    twoInOneType(QStringLiteral("\r"));
+    QCOMPARE(w->attachedSheet()->rows()->lineCount(), 1);
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(twoInOneRows("select r.SPId, r.DocPref, r.DocNo from SP b join SP r on r.SPId = b.LinkId where "
+                          "b.DocPref = 'M' and b.DocId = 7"),
+             pair.section(u'|', 1));
+    QCOMPARE(
+        twoInOneRows(QStringLiteral("select count(*) from SPDet where SpId = %1").arg(returnId).toLatin1()),
+        QString("1"));
+    QCOMPARE(twoInOneRows(returnStock.toLatin1().constData()), QString("1"));
+    QCOMPARE(
+        twoInOneRows("select b.UpStk, m.EngnFrTrnId from SP b join MdlsDefM m on m.MdlFrTrnId = b.SPId and "
+                     "m.EngnId = 2 where b.DocPref = 'M' and b.DocId = 7"),
+        QString("2|0"));
+    QCOMPARE(twoInOneRows("select count(*) from SF1 where DocId = 7 and DocPrefix = 'M'"), QString("0"));
+
+    // Another PC deletes the return while this one edits the pair.
+    prefix->setFocus();
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("M\r1\r"));
+    QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+    twoInOneSettle();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 4));
+    twoInOneType(QStringLiteral("3\r"));
+    db::exec(g().cnYear, QStringLiteral("delete from SP where SPId = %1").arg(returnId));
+    const QString before = twoInOneRows("select count(*), sum(Qty) from SPDet");
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(answers.last().text + "|" + answers.last().title,
+             QString("Can't save. Somebody else has deleted this record.|Sales Return"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Editing));
+    QCOMPARE(twoInOneRows("select count(*), sum(Qty) from SPDet"), before);
 }
 
 ZENTAVO_TEST_MAIN(TstTwoInOne)
