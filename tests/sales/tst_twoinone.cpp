@@ -99,6 +99,36 @@ std::unique_ptr<Entry::VariantWindow> twoInOneOpen(const char* formDefName)
     return std::unique_ptr<Entry::VariantWindow>(w);
 }
 
+// The form opened by its entry-form name, shown and active; null when it did not open.
+std::unique_ptr<Entry::VariantWindow> twoInOneShown(const char* formDefName)
+{
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneOpen(formDefName);
+    if (!w)
+        return w;
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        return {};
+    return w;
+}
+
+// Keys typed into a box over what it holds.
+void twoInOneRetype(QWidget* w, const char* box, const QString& keys)
+{
+    w->findChild<QLineEdit*>(QLatin1String(box))->setFocus();
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(keys);
+}
+
+// Keys typed into a grid's cell.
+void twoInOneCell(QWidget* w, const char* grid, int row, int column, const QString& keys)
+{
+    auto* g = w->findChild<QTableView*>(QLatin1String(grid));
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(row, column));
+    twoInOneType(keys);
+}
+
 } // namespace
 
 class TstTwoInOne : public QObject
@@ -653,39 +683,23 @@ void TstTwoInOne::returnJournals()
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                     [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
     MsgRecorder answers;
-    std::unique_ptr<Entry::VariantWindow> w = twoInOneOpen("frmSalNRet");
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
-    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
-    twoInOneType(QStringLiteral("J\r\r\rGUP01\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("J\r\r\rGUP01\r"));
     auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
-    grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(0, 1));
-    twoInOneType(QStringLiteral("D1\r"));
+    twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
     auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     tabs->setCurrentIndex(1);
     twoInOneSettle();
     // The return's number as its number box leaves it (the box is closed while a bill is typed).
     w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefR"))->setText(QStringLiteral("R"));
     w->findChild<QLineEdit*>(QStringLiteral("TxtDocNoR"))->setText(QStringLiteral("12"));
-    auto* returnGrid = w->findChild<QTableView*>(QStringLiteral("FgR"));
-    returnGrid->setFocus();
-    returnGrid->setCurrentIndex(returnGrid->model()->index(0, 1));
-    twoInOneType(QStringLiteral("D1\r"));
-    returnGrid->setCurrentIndex(returnGrid->model()->index(0, 5));
-    twoInOneType(QStringLiteral("100\r"));
+    twoInOneCell(w.get(), "FgR", 0, 1, QStringLiteral("D1\r"));
+    twoInOneCell(w.get(), "FgR", 0, 5, QStringLiteral("100\r"));
     // Discount 10, tax 20 % of 90, add other 5: net 113.
-    const auto typeInto = [&](const char* box, const char* keys) {
-        w->findChild<QLineEdit*>(QLatin1String(box))->setFocus();
-        TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
-        twoInOneType(QLatin1String(keys));
-    };
-    typeInto("TxtVal1R", "10\r");
-    typeInto("TxtRate2R", "20\r");
-    typeInto("TxtVal3R", "5\r");
+    twoInOneRetype(w.get(), "TxtVal1R", QStringLiteral("10\r"));
+    twoInOneRetype(w.get(), "TxtRate2R", QStringLiteral("20\r"));
+    twoInOneRetype(w.get(), "TxtVal3R", QStringLiteral("5\r"));
     QCOMPARE(twoInOneTexts(w.get(), {QStringLiteral("TxtVal2R"), QStringLiteral("LblNetR")}),
              QString("18.00 113.00"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
@@ -723,16 +737,14 @@ void TstTwoInOne::returnJournals()
     // Re-saved without its discount and with tax 10 %: the discount's voucher goes with its link,
     // the tax's keeps its key and number with the new amount, as the add-other's with its rate
     // (5.56 %) now taken on 100.
-    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
-    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
-    twoInOneType(QStringLiteral("J\r1\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("J\r1\r"));
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
     grid->setFocus();
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     twoInOneSettle();
     tabs->setCurrentIndex(1);
-    typeInto("TxtVal1R", "0\r");
-    typeInto("TxtRate2R", "10\r");
+    twoInOneRetype(w.get(), "TxtVal1R", QStringLiteral("0\r"));
+    twoInOneRetype(w.get(), "TxtRate2R", QStringLiteral("10\r"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     twoInOneSettle();
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
@@ -745,9 +757,7 @@ void TstTwoInOne::returnJournals()
     QCOMPARE(twoInOneRows(orphans), QString("0"));
 
     // Deleted: the bill, its return and every voucher they passed.
-    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
-    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
-    twoInOneType(QStringLiteral("J\r1\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("J\r1\r"));
     // The window shown takes the keys (its number box closed with the document on show).
     QTest::keyClick(w.get(), Qt::Key_D, Qt::AltModifier);
     twoInOneSettle();
@@ -777,15 +787,10 @@ void TstTwoInOne::challanAndDeletedBill()
     const QString challanId = twoInOneRows("select SPId from SP where DocId = 10 and DocPref = 'A'");
     g().varLastDocDate = QDate(2024, 5, 10);
     MsgRecorder answers;
-    std::unique_ptr<Entry::VariantWindow> w = twoInOneOpen("frmSalNRet");
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
     auto* number = w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
-    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
-    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
-    twoInOneType(QStringLiteral("K\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("K\r"));
     TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
     twoInOneType(QStringLiteral("7\r"));
     QCOMPARE(answers.last().text + "|" + answers.last().title,
@@ -817,16 +822,12 @@ void TstTwoInOne::challanAndDeletedBill()
     QVERIFY(noStock->isChecked() && !noStock->isEnabled());
 
     // The party changed back: the challan is not his.
-    code->setFocus();
-    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
-    twoInOneType(QStringLiteral("GUP01\r"));
+    twoInOneRetype(w.get(), "TxtParty", QStringLiteral("GUP01\r"));
     answers.clear();
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     twoInOneSettle();
     QCOMPARE(answers.last().text, QString("Party Name of DC and Sales Invoice is not matching."));
-    code->setFocus();
-    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
-    twoInOneType(QStringLiteral("SM2\r"));
+    twoInOneRetype(w.get(), "TxtParty", QStringLiteral("SM2\r"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     twoInOneSettle();
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
@@ -837,9 +838,7 @@ void TstTwoInOne::challanAndDeletedBill()
         QString("0"));
 
     // The challan billed is refused to the next bill.
-    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
-    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
-    twoInOneType(QStringLiteral("K\r\r\rSM2\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("K\r\r\rSM2\r"));
     dc->setFocus();
     answers.clear();
     twoInOneType(QStringLiteral("A12\r"));
@@ -855,28 +854,17 @@ void TstTwoInOne::returnResaved()
 {
     g().varLastDocDate = QDate(2024, 5, 10);
     MsgRecorder answers;
-    std::unique_ptr<Entry::VariantWindow> w = twoInOneOpen("frmSalNRet");
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    auto* prefix = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
-    prefix->setFocus();
-    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
-    twoInOneType(QStringLiteral("M\r\r\rGUP01\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("M\r\r\rGUP01\r"));
     auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
-    grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(0, 1));
-    twoInOneType(QStringLiteral("D1\r"));
+    twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
     auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     tabs->setCurrentIndex(1);
     twoInOneSettle();
     auto* returnGrid = w->findChild<QTableView*>(QStringLiteral("FgR"));
-    returnGrid->setFocus();
-    returnGrid->setCurrentIndex(returnGrid->model()->index(0, 1));
-    twoInOneType(QStringLiteral("R1\r"));
-    returnGrid->setCurrentIndex(returnGrid->model()->index(1, 1));
-    twoInOneType(QStringLiteral("R2\r"));
+    twoInOneCell(w.get(), "FgR", 0, 1, QStringLiteral("R1\r"));
+    twoInOneCell(w.get(), "FgR", 1, 1, QStringLiteral("R2\r"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     twoInOneSettle();
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
@@ -895,9 +883,7 @@ void TstTwoInOne::returnResaved()
         QString("2"));
 
     // Edited: a return line fewer, the bill's stock switched off.
-    prefix->setFocus();
-    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
-    twoInOneType(QStringLiteral("M\r1\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("M\r1\r"));
     QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
     twoInOneSettle();
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Editing));
@@ -932,9 +918,7 @@ void TstTwoInOne::returnResaved()
     QCOMPARE(twoInOneRows("select count(*) from SF1 where DocId = 7 and DocPrefix = 'M'"), QString("0"));
 
     // Another PC deletes the return while this one edits the pair.
-    prefix->setFocus();
-    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
-    twoInOneType(QStringLiteral("M\r1\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("M\r1\r"));
     QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
     twoInOneSettle();
     grid->setFocus();
