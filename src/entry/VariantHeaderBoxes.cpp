@@ -410,8 +410,14 @@ void VariantWindow::numberLeft()
         const NumberState state =
             numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, m_frame->prefix->text(),
                         m_frame->number->text().toLongLong(), &id);
-        if (state == NumberState::Used && id > 0 && showDocument(id))
+        // A document shown leaves the keys in the prefix box, where PgUp and PgDn walk its series.
+        // The series walk starts again from a document typed by its number.
+        if (state == NumberState::Used && id > 0)
+            m_series = {};
+        if (state == NumberState::Used && id > 0 && showDocument(id)) {
+            m_frame->prefix->setFocus();
             return;
+        }
         if (state == NumberState::Shared && !m_profile.numbering.sharedHeld.isEmpty()) {
             Msg::show(m_profile.numbering.sharedHeld, Msg::Icon::Warning,
                       m_profile.numbering.sharedHeldTitle);
@@ -469,9 +475,12 @@ void VariantWindow::stepSeries(Direction direction)
                shown, variantHeaderBoxesTitle(), QStringLiteral("(Series) "));
     if (!step)
         return;
-    if (step->key > 0)
-        showDocument(step->key);
-    if (!step->message.isEmpty())
+    if (step->key > 0 && showDocument(step->key))
+        m_frame->prefix->setFocus();
+    // An empty series is told under the search's title, as the main document windows tell it.
+    if (!step->message.isEmpty() && step->edge == Step::Edge::Empty)
+        Msg::show(step->message, Msg::Icon::Information, QString(kNoDocumentsTitle));
+    else if (!step->message.isEmpty())
         Msg::info(step->message);
 }
 

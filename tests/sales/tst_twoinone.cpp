@@ -149,6 +149,7 @@ private Q_SLOTS:
     void returnJournals();
     void challanAndDeletedBill();
     void returnResaved();
+    void seriesSteps();
 
 private:
     TestDb m_db;
@@ -770,7 +771,8 @@ void TstTwoInOne::returnJournals()
 
 // A number a deleted bill keeps is no new bill's; a challan typed into the bill brings its party
 // and lines (another party's only when the operator agrees) and the stock stays the challan's; a
-// bill whose party is then changed is refused; a challan billed is not taken twice.
+// bill whose party is then changed is refused; a challan billed is not taken twice, and is free
+// again once its bill is deleted.
 void TstTwoInOne::challanAndDeletedBill()
 {
     TestData::Year(g().cnYear)
@@ -844,6 +846,22 @@ void TstTwoInOne::challanAndDeletedBill()
     twoInOneType(QStringLiteral("A12\r"));
     QCOMPARE(answers.last().text, QString("Invoice is already prepared from this DC."));
     QCOMPARE(w->rows()->lineCount(), 0);
+
+    // That bill deleted: its challan is free for the next bill at once.
+    QTest::keyClick(w.get(), Qt::Key_C, Qt::AltModifier);
+    twoInOneSettle();
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("K\r"));
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("8\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QTest::keyClick(w.get(), Qt::Key_D, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(twoInOneRows("select count(*) from SP where DocPref = 'K' and DocId = 7"), QString("0"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("K\r\r\rSM2\r"));
+    dc->setFocus();
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("A12\r"));
+    QCOMPARE(w->rows()->lineCount(), 2);
 }
 
 // A new bill with a two-line return: the return's key is the bill's next, each line with its stock
@@ -933,6 +951,47 @@ void TstTwoInOne::returnResaved()
              QString("Can't save. Somebody else has deleted this record.|Sales Return"));
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Editing));
     QCOMPARE(twoInOneRows("select count(*), sum(Qty) from SPDet"), before);
+}
+
+// PgUp and PgDn walk the bills of the prefix shown: from 5 of 4, 5, 6 up to 6, then "Last Bill of
+// the series" staying on 6; down from 5 to 4; a prefix without bills has "No records".
+void TstTwoInOne::seriesSteps()
+{
+    TestData::Year y(g().cnYear);
+    for (int n : {4, 5, 6})
+        y.document(TestData::Doc(7, "S", n)
+                       .date("2024-05-10")
+                       .party(kTwoInOneParty)
+                       .line(TestData::Line(162, 1).rate(90)));
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    QVERIFY(w);
+    auto* prefix = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    auto* number = w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+    const auto showFive = [&] {
+        if (w->state() != Entry::DocumentState::Opened)
+            QTest::keyClick(w.get(), Qt::Key_C, Qt::AltModifier); // Cancel: back to the number
+        twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("S\r"));
+        TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+        twoInOneType(QStringLiteral("5\r"));
+        prefix->setFocus();
+    };
+    showFive();
+    QCOMPARE(number->text(), QString("5"));
+    answers.clear();
+    TypedKeys::press(Qt::Key_PageUp);
+    QCOMPARE(number->text(), QString("6"));
+    QCOMPARE(answers.count(), 0);
+    TypedKeys::press(Qt::Key_PageUp);
+    QCOMPARE(number->text() + "|" + answers.last().text, QString("6|Last Bill of the series"));
+    showFive();
+    TypedKeys::press(Qt::Key_PageDown);
+    QCOMPARE(number->text(), QString("4"));
+
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("NONE"));
+    answers.clear();
+    TypedKeys::press(Qt::Key_PageUp);
+    QCOMPARE(answers.last().text + "|" + answers.last().title, QString("No records|Search Bill"));
 }
 
 ZENTAVO_TEST_MAIN(TstTwoInOne)
