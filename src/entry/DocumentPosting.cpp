@@ -142,14 +142,19 @@ void removePostings(const Connections& cn, const Context& ctx, int mdlId, qint64
     }
     const qint64 accounts = DocumentWriter::findLink(cn.cnYear, mdlId, id, DocumentWriter::AccountsEngine);
     const qint64 stock = DocumentWriter::findLink(cn.cnYear, mdlId, id, DocumentWriter::StockEngine);
-    const qint64 commission = DocumentWriter::findLink(cn.cnYear, mdlId, id, DocumentWriter::AccountsEngine,
-                                                       DocumentWriter::kCommissionVoucherKind);
     VoucherWriter::removeAccountsVoucher(cn.cnYear, DocumentWriter::linkedVoucher(cn.cnYear, accounts));
     VoucherWriter::removeStockVoucher(cn.cnYear, DocumentWriter::linkedVoucher(cn.cnYear, stock));
-    VoucherWriter::removeAccountsVoucher(cn.cnYear, DocumentWriter::linkedVoucher(cn.cnYear, commission));
-    for (const qint64 link : {accounts, stock, commission}) {
+    for (const qint64 link : {accounts, stock}) {
         if (link > 0)
             DocumentWriter::removeLink(cn.cnYear, link);
+    }
+    // Every journal voucher the document passed (a bill's salesman commission, a return's charges
+    // moved off its sales account) goes with its link: none is left behind without its document.
+    while (const qint64 journal =
+               DocumentWriter::findLink(cn.cnYear, mdlId, id, DocumentWriter::AccountsEngine,
+                                        DocumentWriter::kCommissionVoucherKind)) {
+        VoucherWriter::removeAccountsVoucher(cn.cnYear, DocumentWriter::linkedVoucher(cn.cnYear, journal));
+        DocumentWriter::removeLink(cn.cnYear, journal);
     }
 }
 

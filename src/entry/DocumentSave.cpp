@@ -347,8 +347,10 @@ PairResult savePair(const Connections& cn, const Context& ctx, const DocumentKin
         pair.refusal = which.refusal;
         return pair;
     };
-    // A carried document emptied of its lines goes, in the same transaction.
+    // A carried document emptied of its lines goes, in the same transaction; a new one without
+    // lines is not written.
     const bool drop = attached.id > 0 && attached.lines.isEmpty();
+    const bool none = attached.id <= 0 && attached.lines.isEmpty();
     const StaleEdit::Tables dropTables = attachedKind.store.staleTables();
     try {
         if (!first.before(cn, ctx, settle))
@@ -356,12 +358,12 @@ PairResult savePair(const Connections& cn, const Context& ctx, const DocumentKin
         Stored dropped;
         if (drop)
             dropped = readStored(cn.cnYear, attachedKind.store, attached.id);
-        else if (!second.before(cn, ctx, settle))
+        else if (!none && !second.before(cn, ctx, settle))
             return refused(pair.attached);
         db::Transaction tx(cn.cnYear);
         if (!first.inside(cn, ctx))
             return refused(pair.first);
-        if (!drop && !second.inside(cn, ctx))
+        if (!drop && !none && !second.inside(cn, ctx))
             return refused(pair.attached);
         if (drop && dropped.found) {
             if ((pair.attached.refusal = StaleEdit::refusal(cn.cnYear, dropTables, attached.loaded)))
@@ -369,8 +371,9 @@ PairResult savePair(const Connections& cn, const Context& ctx, const DocumentKin
             removeDocument(cn, ctx, attachedKind, dropped, attached.id);
         }
         // The first document names the one it carries (0 when it carries none any more).
-        DocumentWriter::updateRow(cn.cnYear, kind.store.header, kind.store.headerKey, pair.first.written.id,
-                                  {{QStringLiteral("LinkId"), drop ? qint64(0) : pair.attached.written.id}});
+        DocumentWriter::updateRow(
+            cn.cnYear, kind.store.header, kind.store.headerKey, pair.first.written.id,
+            {{QStringLiteral("LinkId"), drop || none ? qint64(0) : pair.attached.written.id}});
         tx.commit();
         pair.outcome = pair.first.outcome = pair.attached.outcome = Outcome::Saved;
     } catch (const db::DbError& e) {

@@ -160,8 +160,8 @@ struct PairResult
 // Saves a document and the one it carries (a bill and its return) in one transaction: each read,
 // checked against another PC's edit and settled before it, then the first written, the second, and
 // the first's LinkId naming the second. A carried document that was saved (its id) and has no lines
-// any more is deleted instead, with its postings, and the first names none. Any refusal or failure
-// rolls both back. Throws nothing.
+// any more is deleted instead, with its postings, and the first names none; a new one without lines
+// is not written. Any refusal or failure rolls both back. Throws nothing.
 PairResult savePair(const Connections& cn, const Context& ctx, const DocumentKind& kind, const SaveRequest& r,
                     const DocumentKind& attachedKind, const SaveRequest& attached, const Settle& settle);
 

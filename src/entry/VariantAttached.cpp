@@ -57,7 +57,8 @@ QWidget* VariantWindow::buildAttachedTab(QList<QWidget*>& chain)
     m_attachedDate = headerDateBox(QStringLiteral("DTPDateR"), tab);
     add(0, 0, QStringLiteral("Prefix"), m_attachedPrefix);
     add(0, 2, QStringLiteral("No"), m_attachedNumber);
-    add(0, 4, QStringLiteral("Dat&e"), m_attachedDate);
+    // No Alt letter of its own: Alt+E is the window's Edit.
+    add(0, 4, QStringLiteral("Date"), m_attachedDate);
     chain << m_attachedPrefix << m_attachedNumber << m_attachedDate;
     int column = 0;
     for (const ProfileHeaderBox& b : attached.headerBoxes) {

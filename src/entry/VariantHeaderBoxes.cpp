@@ -423,8 +423,20 @@ void VariantWindow::numberLeft()
         const NumberState state =
             numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, m_frame->prefix->text(),
                         m_frame->number->text().toLongLong(), &id);
-        if (state == NumberState::Used && id > 0 && showDocument(id))
+        // A document shown leaves the keys in the prefix box, where PgUp and PgDn walk its series.
+        // The series walk starts again from a document typed by its number.
+        if (state == NumberState::Used && id > 0)
+            m_series = {};
+        if (state == NumberState::Used && id > 0 && showDocument(id)) {
+            m_frame->prefix->setFocus();
             return;
+        }
+        if (state == NumberState::Shared && !m_profile.numbering.sharedHeld.isEmpty()) {
+            Msg::show(m_profile.numbering.sharedHeld, Msg::Icon::Warning,
+                      m_profile.numbering.sharedHeldTitle);
+            stayIn(m_frame->number);
+            return;
+        }
         if (state != NumberState::Free) {
             m_frame->refuseUsedNumber(variantHeaderBoxesTitle());
             return;
@@ -477,8 +489,8 @@ void VariantWindow::stepSeries(Direction direction)
                m_profile.numbering.stayAtEnd ? Opening::StayAtEnd : Opening::WrapToFirst);
     if (!step)
         return;
-    if (step->key > 0)
-        showDocument(step->key);
+    if (step->key > 0 && showDocument(step->key))
+        m_frame->prefix->setFocus();
     // A prefix of no documents clears the form, under the title of a search that found none.
     if (step->edge == Step::Edge::Empty) {
         reset();

@@ -130,6 +130,10 @@ struct ProfileNumbering
     // The first step beyond the end of the series shown stays on that document (else it goes to
     // the series' first).
     bool stayAtEnd = false;
+    // What a typed number held by a document of a sharing kind says (a deleted bill's), with its
+    // title; "" the frame's "This number is already used.".
+    QString sharedHeld;
+    QString sharedHeldTitle;
 };
 
 // What a save posts.
@@ -181,6 +185,8 @@ struct ProfileMessages
     // Said once a document is deleted ("" nothing), under its title.
     QString deleted;
     QString deletedTitle;
+    // The title of the refusal of a save whose document another PC deleted; "" the engine's.
+    QString deletedByOtherTitle;
 };
 
 // A header box of the form's own kept as typed in a header column: a text box, a figure, a date

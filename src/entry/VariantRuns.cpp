@@ -138,6 +138,10 @@ bool VariantWindow::save()
         saved = pair.first;
         saved.outcome = pair.outcome;
         saved.refusal = pair.refusal;
+        // The carried document deleted by another PC is told in its own form's words.
+        const QString& deletedTitle = m_profile.attached->messages.deletedByOtherTitle;
+        if (pair.attached.refusal && pair.refusal.text == deletedByOther().text && !deletedTitle.isEmpty())
+            saved.refusal.title = deletedTitle;
     } else {
         saved = Entry::save(cn, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, cn, doc), settle);
     }

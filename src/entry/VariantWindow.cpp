@@ -96,8 +96,11 @@ VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Populating combo) "));
     }
+    // The field settings are the first document's: the second tab's boxes (a return's old bill)
+    // keep their own.
     if (m_profile.fieldSettingsKind > 0)
-        MdlMisc::ApplyEntryFormDef(this, g().intCompId, m_profile.fieldSettingsKind);
+        MdlMisc::ApplyEntryFormDef(m_tabs ? m_tabs->widget(0) : static_cast<QWidget*>(this), g().intCompId,
+                                   m_profile.fieldSettingsKind);
     if (m_profile.hideLockedButtons) {
         try {
             m_editLocked = !lockedChange(m_profile, false, g().cnSys, g().intCompId).isEmpty();
@@ -257,6 +260,11 @@ void VariantWindow::buildControls()
         for (int i = 1; i < attachedChain.size(); ++i)
             setTabOrder(attachedChain[i - 1], attachedChain[i]);
         layout->addWidget(m_tabs, 1);
+        // Alt and the tabs' letters reach the tabs: the date's label gives up its own (Alt+T).
+        for (QLabel* l : findChildren<QLabel*>()) {
+            if (l->buddy() == m_date)
+                l->setText(QStringLiteral("Date"));
+        }
         // The return is the bill's customer's: its tab names the party the bill has.
         connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
             if (tab == 1 && takesTyping(m_state))

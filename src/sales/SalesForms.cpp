@@ -5,6 +5,7 @@
 #include "FrmSalBilNew.h"
 #include "SalesBillProfile.h"
 #include "SalesReturnProfile.h"
+#include "TwoInOneProfiles.h"
 #include "frmBillWiseInfo.h"
 
 namespace SalesForms {
@@ -19,6 +20,7 @@ void registerForms()
     FormRegistry::add(QStringLiteral("frmBillWiseInfo"),
                       [](const FormRequest&) -> QWidget* { return new frmBillWiseInfo; });
     Sales::registerSalesReturn();
+    Sales::registerTwoInOneProfiles();
 }
 
 } // namespace SalesForms

@@ -1,5 +1,6 @@
 #include "TwoInOneProfiles.h"
 
+#include "ReturnJournals.h"
 #include "SalesHeaderStore.h"
 #include "VariantWindow.h"
 #include "mdlRptFun.h"
@@ -13,6 +14,9 @@ using Documents::EditorKind;
 using Documents::ItemLine;
 using Entry::LoadRule;
 using Field = Documents::LineCalc::Field;
+
+constexpr int kTwoInOneReturnKind = 11;
+constexpr int kTwoInOneChallanKind = 10;
 
 // The columns of either grid: the bill's with its unit, the return's without; a stock column
 // unless the form has none.
@@ -91,6 +95,29 @@ void twoInOneCommon(Entry::Profile& p)
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
 }
 
+// The return's charges, in the footer's order (discount, tax, add other, less other), moved off its
+// sales account by journal vouchers written after its own voucher, in the save's transaction.
+void twoInOneReturnJournals(const Entry::ProfileDocument& doc, const Entry::Context& ctx,
+                            const Entry::Connections& cn, Entry::SaveRequest& r)
+{
+    Entry::Charges c;
+    c.footerDiscount = doc.footer.values.value(0);
+    c.footerTax = doc.footer.values.value(1);
+    c.addOther = doc.footer.values.value(2);
+    c.lessOther = doc.footer.values.value(3);
+    Entry::ReturnJournals journals =
+        Entry::returnJournalAccounts(cn, ctx, kTwoInOneReturnKind, doc.identity.date, r.taxKind, c);
+    journals.sales = r.mainAccount;
+    r.afterAccounts = [journals, cnYear = cn.cnYear, ctx, before = r.afterAccounts](const Entry::Written& w) {
+        if (before)
+            before(w);
+        Entry::ReturnJournals written = journals;
+        written.id = w.id;
+        written.identity = w.identity;
+        Entry::writeReturnJournals(cnYear, ctx, written);
+    };
+}
+
 Entry::ProfileHeaderBox twoInOneBox(const char* name, const char* caption, const char* stored,
                                     bool date = false, int maxLength = 20)
 {
@@ -111,16 +138,21 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     const bool reduced = form == TwoInOne::Reduced;
     Entry::Profile ret;
     twoInOneCommon(ret);
-    ret.docId = 11;
+    ret.docId = kTwoInOneReturnKind;
     ret.formName = QStringLiteral("SalesReturn2in1");
     ret.tabCaption = QStringLiteral("Re&turn");
     ret.columns = twoInOneColumns(false, !reduced);
     ret.footer = twoInOneFooter(QStringLiteral("S.Tax"));
     ret.posting.side = Entry::Side::SalesReturn;
+    ret.messages.deletedByOtherTitle = QStringLiteral("Sales Return");
     ret.posting.billWise = false;
-    // The netted form's return has no voucher of its own: the bill's carries it.
+    // The netted form's return has no voucher of its own: the bill's carries it. The others credit
+    // the party with the whole net on the sales account; the full form then moves each charge that
+    // has an account off the sales account by a journal voucher of its own.
     ret.posting.accounts = form != TwoInOne::Netted;
-    ret.posting.chargeLines = !reduced;
+    ret.posting.chargeLines = false;
+    if (form == TwoInOne::Full)
+        ret.completeSave = twoInOneReturnJournals;
     ret.headerBoxes = {twoInOneBox("TxtBillNo", "Old &Bill No", "BillNo"),
                        twoInOneBox("DTPBillDate", "Bill Date", "BillDate", true)};
     // A returned line is valued as of the bill it was sold on.
@@ -145,6 +177,12 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     p.modeClearsParty = true;
     p.numbering.askNew = QStringLiteral("Do you want to add new Sales bill?");
     p.numbering.sharing = {SalesHeaderStore::kDeletedBillKind};
+    p.numbering.sharedHeld = QString(SalesHeaderStore::kDeletedBill);
+    p.numbering.sharedHeldTitle = QString(SalesHeaderStore::kInformativeTitle);
+    // A bill may be made from a delivery challan of its party typed into the challan box.
+    p.challan.box = QStringLiteral("TxtDcNo");
+    p.challan.dateBox = QStringLiteral("DTPDCDate");
+    p.challan.kinds = {kTwoInOneChallanKind};
     p.salesBillLocks = true;
     p.attachedNet = form == TwoInOne::Netted ? Entry::AttachedNet::OffGross : Entry::AttachedNet::Beside;
     p.headerBoxes = {twoInOneBox("TxtDcNo", "DC No", "DcNo"),

@@ -5,10 +5,10 @@
 #include "DocumentWriter.h"
 #include "LineCalc.h"
 #include "PostingDefinitions.h"
+#include "ReturnJournals.h"
 #include "VoucherWriter.h"
 #include "db/Query.h"
 
-#include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kSalesReturn = 11;
 constexpr int kPurchaseBill = 8;
-constexpr int kJournal = 69;
 
 using Documents::LineCalc::money;
 
@@ -156,68 +155,20 @@ void splitVoucher(const Recalc::Place& place, const SplitDocument& d, qint64 fil
 }
 
 // A sales return's journal voucher of each charge: written or renewed where the charge has an
-// amount and an account, removed with its link where it has not.
+// amount and an account, removed with its link where it has not, as the return's save writes them.
 void splitReturnJournals(const Recalc::Place& place, const SplitDocument& d)
 {
-    const QSqlDatabase& y = place.cn.cnYear;
+    Entry::ReturnJournals j;
+    j.id = d.id;
+    j.identity.prefix = d.prefix;
+    j.identity.docNo = d.docNo;
+    j.identity.date = d.date;
+    j.sales = d.main;
     for (int i = 0; i < 4; ++i) {
-        const SplitCharge& c = kCharges[i];
-        qint64 jvId = 0;
-        qint64 linkId = 0;
-        qint64 docNo = 0;
-        {
-            QSqlQuery q =
-                db::exec(y,
-                         QStringLiteral("SELECT F.File1Id, M.MdlDefMId, F.DocNo FROM MdlsDefM M JOIN File1 F "
-                                        "ON F.File1Id = M.EngnFrTrnId WHERE M.MdlId = 2 AND M.EngnId = 1 AND "
-                                        "M.MdlFrTrnId = ? AND F.DocId = ? AND F.LinkId = ? ORDER BY "
-                                        "M.MdlDefMId LIMIT 1"),
-                         {d.id, QString::number(kJournal), c.code});
-            if (q.next()) {
-                jvId = q.value(0).toLongLong();
-                linkId = q.value(1).toLongLong();
-                docNo = q.value(2).toLongLong();
-            }
-        }
-        if (d.amount[i] <= 0 || d.account[i].id <= 0) {
-            if (jvId > 0)
-                VoucherWriter::removeAccountsVoucher(y, jvId);
-            if (linkId > 0)
-                DocumentWriter::removeLink(y, linkId);
-            continue;
-        }
-        if (docNo == 0)
-            docNo =
-                db::scalar(y,
-                           QStringLiteral("SELECT coalesce(max(DocNo), 0) + 1 FROM File1 WHERE NewId = ? AND "
-                                          "OldId = ? AND DocId = ? AND coalesce(DocPref, '') = ''"),
-                           {place.ctx.companyId, place.ctx.yearId, QString::number(kJournal)})
-                    .toLongLong();
-        VoucherWriter::AccountsVoucher v;
-        v.docNo = docNo;
-        v.companyId = place.ctx.companyId;
-        v.yearId = place.ctx.yearId;
-        v.sttsId = place.ctx.sttsId;
-        v.date = d.date;
-        v.docId = kJournal;
-        v.actId = d.account[i].id;
-        v.grpId = d.account[i].grpId;
-        v.effect = splitEffect(c.debitOnSale);
-        v.amount = d.amount[i];
-        v.docRmk = QStringLiteral("JV Passed from Sales Return No %1%2 dated on %3")
-                       .arg(d.prefix.trimmed(), QString::number(d.docNo),
-                            QLocale::c().toString(d.date, QStringLiteral("dd-MMM-yyyy")));
-        v.linkId = c.code;
-        VoucherWriter::PostingLine p;
-        p.actId = d.main.id;
-        p.grpId = d.main.grpId;
-        p.effect = splitEffect(!c.debitOnSale);
-        p.amount = d.amount[i];
-        v.lines << p;
-        jvId = VoucherWriter::writeAccountsVoucher(y, jvId, v, place.ctx.today);
-        DocumentWriter::writeLink(y, linkId,
-                                  {2, d.date, d.id, DocumentWriter::AccountsEngine, place.ctx.engnDat, jvId});
+        j.amounts[i] = d.amount[i];
+        j.accounts[i] = d.account[i];
     }
+    Entry::writeReturnJournals(place.cn.cnYear, place.ctx, j);
 }
 
 constexpr int kSplitReposted = 1;

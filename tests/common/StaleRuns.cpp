@@ -85,8 +85,9 @@ bool mix(const Kind& kind, int steps)
         StaleEdit::Loaded loaded;
         QString prefix;
         try { // what the window reads may meet another PC's commit: the operator tries again
-            any =
-                db::scalar(kind.year, "select " + t.key + " from " + t.header + " order by random() limit 1");
+            const QString where = kind.pick.isEmpty() ? QString() : QStringLiteral(" where ") + kind.pick;
+            any = db::scalar(kind.year,
+                             "select " + t.key + " from " + t.header + where + " order by random() limit 1");
             if (choice != 0 && any.isValid()) {
                 loaded = StaleEdit::read(kind.year, t, any.toLongLong());
                 prefix = loaded.prefix;

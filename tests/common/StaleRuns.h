@@ -23,6 +23,9 @@ struct Kind
     std::function<QString(const QString& prefix)> saveNew;
     std::function<QString(qint64 id, const StaleEdit::Loaded& loaded, int step)> edit;
     std::function<QString(qint64 id, const StaleEdit::Loaded& loaded)> remove;
+    // The header rows an edit or delete picks from, as a condition on the header (the first
+    // documents of pairs); empty every row.
+    QString pick;
 };
 
 // The folder, the process's number and the action the parent gave; folder empty when the slot

@@ -2,6 +2,7 @@
 // company of the save fixtures: for the tests of several processes sharing one data folder.
 #pragma once
 
+#include "DocumentDelete.h"
 #include "DocumentSave.h"
 #include "SalesSaveFixture.h"
 #include "VariantProfile.h"
@@ -16,5 +17,16 @@ Entry::ProfileDocument bill(qint64 docNo, int lineCount, double qty, qint64 id =
 
 // Saves it through the engine as the form does.
 Entry::SaveResult save(const SalesSaveFixture::Files& f, const Entry::ProfileDocument& doc);
+
+// A cash document of the profile (a two-in-one bill or its return) as bill() makes one, under the
+// prefix given.
+Entry::ProfileDocument document(const Entry::Profile& p, const QString& prefix, qint64 docNo, int lineCount,
+                                double qty, qint64 id = 0, const StaleEdit::Loaded& loaded = {});
+
+// The full two-in-one form's bill and the return it carries saved in one transaction, as its Save
+// does; and the bill deleted with its return (the one its LinkId names), as its Delete does.
+Entry::PairResult savePair(const SalesSaveFixture::Files& f, const Entry::ProfileDocument& bill,
+                           const Entry::ProfileDocument& carried);
+Entry::DeleteResult removePair(const SalesSaveFixture::Files& f, qint64 id, const StaleEdit::Loaded& loaded);
 
 } // namespace SalesBillProfileFixture

@@ -6,7 +6,10 @@
 #include "SalesSaveFixture.h"
 #include "SalesSaveStore.h"
 #include "SaverChild.h"
+#include "StaleRuns.h"
+#include "TestData.h"
 #include "TestMain.h"
+#include "TwoInOneProfiles.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 
@@ -22,6 +25,49 @@ namespace {
 constexpr char kFolderVariable[] = "ZENTAVO_SALES_SAVE_DIR";
 constexpr int kLinesPerBill = 12;
 constexpr int kBillsPerRacer = 15;
+constexpr int kReturnLines = 3;
+
+// Pairs whose bill names a return that is not there, whose return no bill names (or two), rows of a pair
+// without their header, vouchers without their document or not balanced, links without their document.
+QString brokenPairs(const QSqlDatabase& year)
+{
+    return TestData::rowsText(
+        year,
+        "select (select count(*) from SP b where b.DocId = 7 and b.LinkId <> 0 and not exists (select 1 from "
+        "SP r where r.SPId = "
+        "b.LinkId and r.DocId = 11)) + (select count(*) from SP r where r.DocId = 11 and (select count(*) "
+        "from SP b where b.LinkId = r.SPId and b.DocId = 7) <> 1) + (select count(*) from SPDet where SpId "
+        "not in (select SPId from SP)) + (select count(*) from MdlsDefM where MdlFrTrnId not in (select SPId "
+        "from SP)) + (select count(*) from File1 where File1Id not in (select EngnFrTrnId from MdlsDefM "
+        "where "
+        "EngnId = 1)) + (select count(*) from SF1 where SF1Id not in (select EngnFrTrnId from MdlsDefM where "
+        "EngnId = 2)) + (select count(*) from File2 where File1Id not in (select File1Id from File1)) + "
+        "(select count(*) from SF2 where SF1Id not in (select SF1Id from SF1)) + (select count(*) from File1 "
+        "f1 where f1.DocAmt <> (select sum(Amt) from File2 f2 where f2.File1Id = f1.File1Id))");
+}
+
+// A pair of the two-in-one form under the prefix: its bill of lines lines, its return of
+// returnLines (none: an edit drops a saved return).
+QString savePairOf(const Files& f, const QString& prefix, int lines, int returnLines, qint64 id = 0,
+                   const StaleEdit::Loaded& loaded = {})
+{
+    const Entry::Profile p = Sales::twoInOneProfile(Sales::TwoInOne::Full);
+    qint64 returnId = 0;
+    StaleEdit::Loaded returnLoaded;
+    if (id > 0) {
+        returnId = db::scalar(f.year,
+                              "select r.SPId from SP b join SP r on r.SPId = b.LinkId where b.SPId = ? "
+                              "and r.DocId = 11",
+                              {id})
+                       .toLongLong();
+        if (returnId > 0)
+            returnLoaded = StaleEdit::read(f.year, StaleEdit::kSalesTables, returnId);
+    }
+    const Entry::PairResult r = SalesBillProfileFixture::savePair(
+        f, SalesBillProfileFixture::document(p, prefix, 1, lines, 2, id, loaded),
+        SalesBillProfileFixture::document(*p.attached, prefix, 1, returnLines, 1, returnId, returnLoaded));
+    return r.outcome == Entry::Outcome::Saved ? QString() : r.refusal.text;
+}
 
 // A bill of many lines, so that a kill lands inside a save.
 SalesSave::Document processBill()
@@ -60,10 +106,14 @@ private Q_SLOTS:
     void killedSaveLeavesWholeBillOrNothing();
     void twoProcessesNeverShareANumber();
     void killedProfileSaveLeavesWholeBillOrNothing();
+    void killedPairSaveLeavesWholePairs();
+    void pairsMixedRunsLoseNothing();
     // The children of the tests above; skipped when run on their own.
     void killedSaverChild();
     void killedProfileSaverChild();
     void racingSaverChild();
+    void killedPairSaverChild();
+    void pairsOtherPcChild();
 };
 
 void TstSalesSaveProcess::killedSaveLeavesWholeBillOrNothing()
@@ -196,6 +246,93 @@ void TstSalesSaveProcess::racingSaverChild()
         const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), doc, context(), {});
         return r.outcome == SalesSaveStore::Outcome::Saved ? QString() : r.refusal.text;
     }));
+}
+
+// The two-in-one form's bill and return saved in one transaction: a kill -9 in the middle of its
+// saves leaves every pair whole (both documents with their lines, stock, vouchers and links, the
+// bill naming its return) or absent.
+void TstSalesSaveProcess::killedPairSaveLeavesWholePairs()
+{
+    TestDb t;
+    make(t);
+    db::closeAll();
+    const QString folder = QFileInfo(t.path("T1_2.sdb")).absolutePath();
+    int lastCount = 0;
+    for (int kill = 0; kill < 8; ++kill) {
+        QProcess* child = startChild(folder, "killedPairSaverChild", this);
+        QVERIFY2(SaverChild::killWhileSaving(child), "the child did not start saving or did not end");
+        delete child;
+
+        const QSqlDatabase year = db::open(t.path("T1_2.sdb"));
+        const int bills = db::scalar(year, "select count(*) from SP where DocId = 7").toInt();
+        QVERIFY(bills >= lastCount);
+        lastCount = bills;
+        QCOMPARE(count(year, "SP"), 2 * bills);
+        QCOMPARE(count(year, "SPDet"), bills * (kLinesPerBill + kReturnLines));
+        QCOMPARE(count(year, "File1"), 2 * bills);
+        QCOMPARE(count(year, "MdlsDefM"), 4 * bills);
+        QCOMPARE(brokenPairs(year), QStringLiteral("0"));
+        db::closeAll();
+    }
+    QVERIFY2(lastCount > 0, "the child never saved");
+}
+
+// Four PCs adding, editing (the return emptied, or given again) and deleting two-in-one pairs at
+// random on one folder: every pair made and not deleted is left once, whole; none deleted comes back.
+void TstSalesSaveProcess::pairsMixedRunsLoseNothing()
+{
+    TestDb t;
+    make(t);
+    db::closeAll();
+    const QString folder = QFileInfo(t.path("T1_2.sdb")).absolutePath();
+    const StaleRuns::Outcome o = StaleRuns::run("tst_salessaveprocess", "pairsOtherPcChild", folder, 4);
+    QVERIFY2(o.failure.isEmpty(), qPrintable(o.failure));
+    QVERIFY(!o.left.isEmpty() && o.deleted > 0);
+    const QSqlDatabase year = db::open(t.path("T1_2.sdb"));
+    QSqlQuery q = db::exec(year, "select DocPref from SP where DocId = 7");
+    QStringList stored;
+    while (q.next())
+        stored << q.value(0).toString();
+    QCOMPARE(int(QSet<QString>(stored.cbegin(), stored.cend()).size()), int(stored.size())); // none twice
+    QCOMPARE(QSet<QString>(stored.cbegin(), stored.cend()), o.left);
+    QCOMPARE(brokenPairs(year), QStringLiteral("0"));
+    db::closeAll();
+}
+
+void TstSalesSaveProcess::killedPairSaverChild()
+{
+    const QString folder = SaverChild::folder(kFolderVariable);
+    if (folder.isEmpty())
+        QSKIP("the child of killedPairSaveLeavesWholePairs");
+    db::setBusyTimeoutMs(5000);
+    const Files f = processFiles(folder);
+    for (int n = 0;; ++n) {
+        savePairOf(f, QStringLiteral("K"), kLinesPerBill, kReturnLines);
+        if (n == 0)
+            SaverChild::say("saving");
+    }
+}
+
+void TstSalesSaveProcess::pairsOtherPcChild()
+{
+    const QString folder = StaleRuns::folder();
+    if (folder.isEmpty())
+        QSKIP("the other PC of pairsMixedRunsLoseNothing");
+    db::setBusyTimeoutMs(200);
+    const Files f = processFiles(folder);
+    StaleRuns::Kind kind;
+    kind.year = f.year;
+    kind.tables = StaleEdit::kSalesTables;
+    kind.pick = QStringLiteral("DocId = 7");
+    kind.saveNew = [&](const QString& prefix) { return savePairOf(f, prefix, 2, 1); };
+    kind.edit = [&](qint64 id, const StaleEdit::Loaded& loaded, int step) {
+        return savePairOf(f, loaded.prefix, 1 + step % 3, step % 3, id, loaded);
+    };
+    kind.remove = [&](qint64 id, const StaleEdit::Loaded& loaded) {
+        return SalesBillProfileFixture::removePair(f, id, loaded).refusal.text;
+    };
+    QVERIFY(StaleRuns::mix(kind, 60));
+    SaverChild::say("done");
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstSalesSaveProcess)

@@ -22,6 +22,7 @@
 #include "db/Query.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -99,6 +100,36 @@ std::unique_ptr<Entry::VariantWindow> twoInOneOpen(const char* formDefName)
     return std::unique_ptr<Entry::VariantWindow>(w);
 }
 
+// The form opened by its entry-form name, shown and active; null when it did not open.
+std::unique_ptr<Entry::VariantWindow> twoInOneShown(const char* formDefName)
+{
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneOpen(formDefName);
+    if (!w)
+        return w;
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        return {};
+    return w;
+}
+
+// Keys typed into a box over what it holds.
+void twoInOneRetype(QWidget* w, const char* box, const QString& keys)
+{
+    w->findChild<QLineEdit*>(QLatin1String(box))->setFocus();
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(keys);
+}
+
+// Keys typed into a grid's cell.
+void twoInOneCell(QWidget* w, const char* grid, int row, int column, const QString& keys)
+{
+    auto* g = w->findChild<QTableView*>(QLatin1String(grid));
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(row, column));
+    twoInOneType(keys);
+}
+
 } // namespace
 
 class TstTwoInOne : public QObject
@@ -116,6 +147,10 @@ private Q_SLOTS:
     void paymentModeAndSalesman();
     void pairRolledBackTogether();
     void cardBill();
+    void returnJournals();
+    void challanAndDeletedBill();
+    void returnResaved();
+    void seriesSteps();
 
 private:
     TestDb m_db;
@@ -615,6 +650,337 @@ void TstTwoInOne::cardBill()
     twoInOneType(QStringLiteral("C\r1\r"));
     QVERIFY(w->findChild<QRadioButton*>(QStringLiteral("optCard"))->isChecked());
     QCOMPARE(code->text(), QString("GUP01"));
+}
+
+// The full form's return credits the party with its whole net on the sales account; each charge
+// with an account of the returns' posting definition is moved off the sales account by a journal
+// voucher of its own, every side reversed as a return reverses a bill: the return's sales account
+// ends debited with its gross. A re-save keeps each voucher that keeps its account in place with
+// its number and removes the one whose amount went; the bill's delete takes every voucher.
+void TstTwoInOne::returnJournals()
+{
+    TestData::Masters(g().cnMaster)
+        .account(301, "Discount Allowed", 11)
+        .account(302, "VAT Payable", 12)
+        .account(303, "Packing Recovered", 12);
+    db::exec(g().cnSet,
+             "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (11, 1, 2, ?, 11)",
+             {"2024-04-01"});
+    db::execBatch(g().cnSet,
+                  "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (11, ?, ?, ?)",
+                  {{1, "", 301}, {2, "1", 302}, {5, "", 303}});
+    g().varLastDocDate = QDate(2024, 5, 10);
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    QVERIFY(w);
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("J\r\r\rGUP01\r"));
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    tabs->setCurrentIndex(1);
+    twoInOneSettle();
+    // The return's number as its number box leaves it (the box is closed while a bill is typed).
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefR"))->setText(QStringLiteral("R"));
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocNoR"))->setText(QStringLiteral("12"));
+    twoInOneCell(w.get(), "FgR", 0, 1, QStringLiteral("D1\r"));
+    twoInOneCell(w.get(), "FgR", 0, 5, QStringLiteral("100\r"));
+    // Discount 10, tax 20 % of 90, add other 5: net 113.
+    twoInOneRetype(w.get(), "TxtVal1R", QStringLiteral("10\r"));
+    twoInOneRetype(w.get(), "TxtRate2R", QStringLiteral("20\r"));
+    twoInOneRetype(w.get(), "TxtVal3R", QStringLiteral("5\r"));
+    QCOMPARE(twoInOneTexts(w.get(), {QStringLiteral("TxtVal2R"), QStringLiteral("LblNetR")}),
+             QString("18.00 113.00"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    const QString returnId = twoInOneRows("select SPId from SP where DocId = 11 and DocPref = 'R'");
+    QCOMPARE(
+        twoInOneRows("select r.DocNo, r.Act2Id from SP b join SP r on r.SPId = b.LinkId where b.DocPref = "
+                     "'J' and b.DocNo = 1"),
+        QString("12|2"));
+    // The return's own voucher: the party credited, the sales account debited, each with the net.
+    QCOMPARE(twoInOneRows("select f.ActId, f.ActEffect, f.DocAmt, l.ActId, l.ActEffect, l.Amt from File1 f "
+                          "join File2 l on l.File1Id = f.File1Id where f.DocId = '11' and f.DocPref = 'R'"),
+             QString("150|2|113|2|1|113"));
+    const char* journals =
+        "select f.DocNo, f.DocPref, f.ActId, f.ActEffect, f.DocAmt, f.LinkId, f.DocRmk, l.ActId, "
+        "l.ActEffect, "
+        "l.Amt from File1 f join File2 l on l.File1Id = f.File1Id where f.DocId = '69' order by f.DocNo";
+    QCOMPARE(twoInOneRows(journals),
+             QString("1||301|2|10|6|JV Passed from Sales Return No R12 dated on 10-May-2024|2|1|10;"
+                     "2||302|1|18|7|JV Passed from Sales Return No R12 dated on 10-May-2024|2|2|18;"
+                     "3||303|1|5|8|JV Passed from Sales Return No R12 dated on 10-May-2024|2|2|5"));
+    // What the return leaves on the sales account: its gross, debited.
+    QCOMPARE(twoInOneRows("select sum(case when ActEffect = '1' then Amt else -Amt end) from File2 where "
+                          "ActId = 2 and File1Id in (select File1Id from File1 where DocId in ('11', '69'))"),
+             QString("100"));
+    QCOMPARE(twoInOneRows(QStringLiteral("select count(*) from MdlsDefM m join File1 f on f.File1Id = "
+                                         "m.EngnFrTrnId where f.DocId = '69' and m.MdlFrTrnId = %1")
+                              .arg(returnId)
+                              .toLatin1()
+                              .constData()),
+             QString("3"));
+    const QString taxVoucher = twoInOneRows("select File1Id from File1 where DocId = '69' and LinkId = 7");
+
+    // Re-saved without its discount and with tax 10 %: the discount's voucher goes with its link,
+    // the tax's keeps its key and number with the new amount, as the add-other's with its rate
+    // (5.56 %) now taken on 100.
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("J\r1\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    grid->setFocus();
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    twoInOneSettle();
+    tabs->setCurrentIndex(1);
+    twoInOneRetype(w.get(), "TxtVal1R", QStringLiteral("0\r"));
+    twoInOneRetype(w.get(), "TxtRate2R", QStringLiteral("10\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(twoInOneRows(journals),
+             QString("2||302|1|10|7|JV Passed from Sales Return No R12 dated on 10-May-2024|2|2|10;"
+                     "3||303|1|5.56|8|JV Passed from Sales Return No R12 dated on 10-May-2024|2|2|5.56"));
+    QCOMPARE(twoInOneRows("select File1Id from File1 where DocId = '69' and LinkId = 7"), taxVoucher);
+    const char* orphans = "select count(*) from MdlsDefM m where m.EngnId = 1 and not exists (select 1 from "
+                          "File1 f where f.File1Id = m.EngnFrTrnId)";
+    QCOMPARE(twoInOneRows(orphans), QString("0"));
+
+    // Deleted: the bill, its return and every voucher they passed.
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("J\r1\r"));
+    // The window shown takes the keys (its number box closed with the document on show).
+    QTest::keyClick(w.get(), Qt::Key_D, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(twoInOneRows("select count(*) from SP where DocPref in ('J', 'R')"), QString("0"));
+    QCOMPARE(twoInOneRows("select count(*) from File1 where DocId = '69'"), QString("0"));
+    QCOMPARE(twoInOneRows(orphans), QString("0"));
+    QCOMPARE(twoInOneRows("select count(*) from File2 where File1Id not in (select File1Id from File1)"),
+             QString("0"));
+}
+
+// A number a deleted bill keeps is no new bill's; a challan typed into the bill brings its party
+// and lines (another party's only when the operator agrees) and the stock stays the challan's; a
+// bill whose party is then changed is refused; a challan billed is not taken twice, and is free
+// again once its bill is deleted.
+void TstTwoInOne::challanAndDeletedBill()
+{
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(207, "K", 7)
+                      .date("2024-05-10")
+                      .party(kTwoInOneParty)
+                      .line(TestData::Line(162, 1).rate(90)))
+        .document(TestData::Doc(10, "A", 12)
+                      .date("2024-05-08")
+                      .party(181)
+                      .set("Grp1Id", 4)
+                      .line(TestData::Line(160, 2).rate(50))
+                      .line(TestData::Line(162, 1).rate(0)));
+    const QString challanId = twoInOneRows("select SPId from SP where DocId = 10 and DocPref = 'A'");
+    g().varLastDocDate = QDate(2024, 5, 10);
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    QVERIFY(w);
+    auto* number = w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("K\r"));
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("7\r"));
+    QCOMPARE(answers.last().text + "|" + answers.last().title,
+             QString("This is deleted bill.|Informative message"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(QApplication::focusWidget(), number);
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("8\r\rGUP01\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
+
+    // Another party's challan: No changes nothing; Yes takes its party and lines, its rate of 0
+    // the product's sale rate, and leaves the stock to the challan.
+    auto* dc = w->findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
+    auto* code = w->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    auto* noStock = w->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+    dc->setFocus();
+    answers.clear();
+    answers.queueAnswer(Msg::Answer::No);
+    twoInOneType(QStringLiteral("a12\r"));
+    QCOMPARE(answers.last().text,
+             QString("This DC no. is not of selected party. Do you want to copy and change the party name."));
+    QCOMPARE(code->property("Tag").toString() + "|" + QString::number(w->rows()->lineCount()),
+             QString("150|0"));
+    dc->setFocus();
+    twoInOneType(QStringLiteral("\r"));
+    QCOMPARE(code->property("Tag").toString() + "|" + QString::number(w->rows()->lineCount()),
+             QString("181|2"));
+    QCOMPARE(twoInOneLine(*w->rows(), 1), QString("2|D1|Toor Dal||1.00||90.00|90.00|||90.00|162|0"));
+    QVERIFY(noStock->isChecked() && !noStock->isEnabled());
+
+    // The party changed back: the challan is not his.
+    twoInOneRetype(w.get(), "TxtParty", QStringLiteral("GUP01\r"));
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(answers.last().text, QString("Party Name of DC and Sales Invoice is not matching."));
+    twoInOneRetype(w.get(), "TxtParty", QStringLiteral("SM2\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(twoInOneRows("select Act1Id, DCGRN, UpStk from SP where DocPref = 'K' and DocId = 7"),
+             QString("181|%1|2").arg(challanId));
+    QCOMPARE(
+        twoInOneRows("select count(*) from SF2 s join SF1 h on h.SF1Id = s.SF1Id where h.DocPrefix = 'K'"),
+        QString("0"));
+
+    // The challan billed is refused to the next bill.
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("K\r\r\rSM2\r"));
+    dc->setFocus();
+    answers.clear();
+    twoInOneType(QStringLiteral("A12\r"));
+    QCOMPARE(answers.last().text, QString("Invoice is already prepared from this DC."));
+    QCOMPARE(w->rows()->lineCount(), 0);
+
+    // That bill deleted: its challan is free for the next bill at once.
+    QTest::keyClick(w.get(), Qt::Key_C, Qt::AltModifier);
+    twoInOneSettle();
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("K\r"));
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("8\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QTest::keyClick(w.get(), Qt::Key_D, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(twoInOneRows("select count(*) from SP where DocPref = 'K' and DocId = 7"), QString("0"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("K\r\r\rSM2\r"));
+    dc->setFocus();
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("A12\r"));
+    QCOMPARE(w->rows()->lineCount(), 2);
+}
+
+// A new bill with a two-line return: the return's key is the bill's next, each line with its stock
+// line. Re-saved with a return line fewer and "Don't Update Stock" ticked: the return keeps its key,
+// prefix and number; the bill's stock journal goes and its stock link names none. A return another
+// PC deleted meanwhile refuses the save in the return's words, and nothing of the bill is stored.
+void TstTwoInOne::returnResaved()
+{
+    g().varLastDocDate = QDate(2024, 5, 10);
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    QVERIFY(w);
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("M\r\r\rGUP01\r"));
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    tabs->setCurrentIndex(1);
+    twoInOneSettle();
+    auto* returnGrid = w->findChild<QTableView*>(QStringLiteral("FgR"));
+    twoInOneCell(w.get(), "FgR", 0, 1, QStringLiteral("R1\r"));
+    twoInOneCell(w.get(), "FgR", 1, 1, QStringLiteral("R2\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    const QString pair =
+        twoInOneRows("select b.SPId + 1 = r.SPId, r.SPId, r.DocPref, r.DocNo from SP b join SP r "
+                     "on r.SPId = b.LinkId where b.DocPref = 'M' and b.DocId = 7");
+    QVERIFY2(pair.startsWith(QLatin1String("1|")), qPrintable(pair));
+    const QString returnId = pair.section(u'|', 1, 1);
+    const QString returnStock =
+        QStringLiteral("select count(*) from SF2 s join SF1 h on h.SF1Id = s.SF1Id where h.DocId = 11 and "
+                       "h.SF1Id = (select EngnFrTrnId from MdlsDefM where EngnId = 2 and MdlFrTrnId = %1)")
+            .arg(returnId);
+    QCOMPARE(twoInOneRows(returnStock.toLatin1().constData()), QString("2"));
+    QCOMPARE(
+        twoInOneRows(QStringLiteral("select count(*) from SPDet where SpId = %1").arg(returnId).toLatin1()),
+        QString("2"));
+
+    // Edited: a return line fewer, the bill's stock switched off.
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("M\r1\r"));
+    QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Editing));
+    auto* noStock = w->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+    noStock->setFocus();
+    TypedKeys::press(Qt::Key_Space);
+    QVERIFY(noStock->isChecked());
+    tabs->setCurrentIndex(1);
+    twoInOneSettle();
+    returnGrid->setFocus();
+    returnGrid->setCurrentIndex(returnGrid->model()->index(1, 1));
+    TypedKeys::press(Qt::Key_Backspace);
+    twoInOneSettle();
+    TypedKeys::press(Qt::Key_Backspace);
+    twoInOneSettle();
+    twoInOneType(QStringLiteral("\r"));
+    QCOMPARE(w->attachedSheet()->rows()->lineCount(), 1);
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(twoInOneRows("select r.SPId, r.DocPref, r.DocNo from SP b join SP r on r.SPId = b.LinkId where "
+                          "b.DocPref = 'M' and b.DocId = 7"),
+             pair.section(u'|', 1));
+    QCOMPARE(
+        twoInOneRows(QStringLiteral("select count(*) from SPDet where SpId = %1").arg(returnId).toLatin1()),
+        QString("1"));
+    QCOMPARE(twoInOneRows(returnStock.toLatin1().constData()), QString("1"));
+    QCOMPARE(
+        twoInOneRows("select b.UpStk, m.EngnFrTrnId from SP b join MdlsDefM m on m.MdlFrTrnId = b.SPId and "
+                     "m.EngnId = 2 where b.DocPref = 'M' and b.DocId = 7"),
+        QString("2|0"));
+    QCOMPARE(twoInOneRows("select count(*) from SF1 where DocId = 7 and DocPrefix = 'M'"), QString("0"));
+
+    // Another PC deletes the return while this one edits the pair.
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("M\r1\r"));
+    QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+    twoInOneSettle();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 4));
+    twoInOneType(QStringLiteral("3\r"));
+    db::exec(g().cnYear, QStringLiteral("delete from SP where SPId = %1").arg(returnId));
+    const QString before = twoInOneRows("select count(*), sum(Qty) from SPDet");
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(answers.last().text + "|" + answers.last().title,
+             QString("Can't save. Somebody else has deleted this record.|Sales Return"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Editing));
+    QCOMPARE(twoInOneRows("select count(*), sum(Qty) from SPDet"), before);
+}
+
+// PgUp and PgDn walk the bills of the prefix shown: from 5 of 4, 5, 6 up to 6, then "Last Bill of
+// the series" staying on 6; down from 5 to 4; a prefix without bills has "No records".
+void TstTwoInOne::seriesSteps()
+{
+    TestData::Year y(g().cnYear);
+    for (int n : {4, 5, 6})
+        y.document(TestData::Doc(7, "S", n)
+                       .date("2024-05-10")
+                       .party(kTwoInOneParty)
+                       .line(TestData::Line(162, 1).rate(90)));
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    QVERIFY(w);
+    auto* prefix = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    auto* number = w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+    const auto showFive = [&] {
+        if (w->state() != Entry::DocumentState::Opened)
+            QTest::keyClick(w.get(), Qt::Key_C, Qt::AltModifier); // Cancel: back to the number
+        twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("S\r"));
+        TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+        twoInOneType(QStringLiteral("5\r"));
+        prefix->setFocus();
+    };
+    showFive();
+    QCOMPARE(number->text(), QString("5"));
+    answers.clear();
+    TypedKeys::press(Qt::Key_PageUp);
+    QCOMPARE(number->text(), QString("6"));
+    QCOMPARE(answers.count(), 0);
+    TypedKeys::press(Qt::Key_PageUp);
+    QCOMPARE(number->text() + "|" + answers.last().text, QString("6|Last Bill of the series"));
+    showFive();
+    TypedKeys::press(Qt::Key_PageDown);
+    QCOMPARE(number->text(), QString("4"));
+
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("NONE"));
+    answers.clear();
+    TypedKeys::press(Qt::Key_PageUp);
+    QCOMPARE(answers.last().text + "|" + answers.last().title, QString("No records|Search Bill"));
 }
 
 ZENTAVO_TEST_MAIN(TstTwoInOne)

@@ -2,7 +2,8 @@
 // balancing the party's amount; a charge without an account stays in the sales line; a rounding
 // line stays; a document without an accounts voucher is skipped and named, one whose voucher
 // cannot be written is named and left as it was; a sales return's tax gets a journal voucher
-// numbered after the year's last, found again by the next run.
+// numbered after the year's last (the tax account debited, as a return reverses a bill), found
+// again by the next run.
 #include "RecalcRun.h"
 #include "RecalcSetup.h"
 #include "SplitRepost.h"
@@ -109,7 +110,7 @@ void TstSplitRepost::chargesOnTheirAccounts()
                      "SELECT F.DocNo, F.ActId, F.ActEffect, F.DocAmt, F.LinkId, F.DocRmk, L.ActId, "
                      "L.ActEffect, L.Amt FROM MdlsDefM M JOIN File1 F ON F.File1Id = M.EngnFrTrnId JOIN "
                      "File2 L ON L.File1Id = F.File1Id WHERE M.MdlFrTrnId = 5 AND F.DocId = '69'"),
-                 "8|106|2|5|7|JV Passed from Sales Return No R5 dated on 05-Jun-2008|2|1|5");
+                 "8|106|1|5|7|JV Passed from Sales Return No R5 dated on 05-Jun-2008|2|2|5");
         QCOMPARE(db::scalar(f.open.year, "SELECT count(*) FROM File1 WHERE DocId = '69'").toInt(), 2);
     }
 }
