@@ -1,6 +1,7 @@
-# AUTOMOC hands moc every include folder of a target, Qt's among them; moc then parses the Qt
-# headers that each class includes, which was a fifth of a clean build. On Unix every target's moc
-# goes through a small wrapper that leaves Qt's folders out (the generated code is the same).
+# AUTOMOC hands moc every include folder of a target, Qt's and the C++ library's among them; moc
+# then parses every header that each source includes, which was a fifth of a clean build. On Unix
+# every target's moc goes through a small wrapper that leaves every include folder out (the
+# generated code is the same: moc needs only the class's own declaration).
 #
 # AUTOMOC compiles the moc code of a target's headers in a file of its own (mocs_compilation.cpp),
 # outside the unity batches: one more translation unit a target that parses Qt's headers again,
@@ -102,12 +103,9 @@ function(zentavo_fast_moc)
     set(wrapper "")
     if(UNIX AND NOT ZENTAVO_PLAIN_MOC)
         get_target_property(ZENTAVO_QT_MOC Qt6::moc IMPORTED_LOCATION)
-        get_target_property(core_includes Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
-        list(GET core_includes 0 core_folder)
-        get_filename_component(ZENTAVO_QT_HEADERS ${core_folder} DIRECTORY)
-        if(ZENTAVO_QT_MOC AND EXISTS ${ZENTAVO_QT_HEADERS}/QtCore)
-            set(wrapper ${PROJECT_BINARY_DIR}/moc-without-qt-headers.sh)
-            configure_file(${PROJECT_SOURCE_DIR}/cmake/moc-without-qt-headers.sh.in ${wrapper} @ONLY
+        if(ZENTAVO_QT_MOC)
+            set(wrapper ${PROJECT_BINARY_DIR}/moc-without-includes.sh)
+            configure_file(${PROJECT_SOURCE_DIR}/cmake/moc-without-includes.sh.in ${wrapper} @ONLY
                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                  WORLD_READ WORLD_EXECUTE)
         endif()
