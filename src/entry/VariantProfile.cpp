@@ -56,6 +56,23 @@ QList<QPair<int, double Documents::ItemLine::*>> variantProfileReadFigures(const
 
 } // namespace
 
+QList<ProfileColumn> productColumns(int codeWidth, const char* nameCaption, int nameWidth)
+{
+    using Documents::CellRule;
+    return {
+        {.key = "sr", .caption = "Sr.", .width = 30, .rule = CellRule::Serial, .load = LoadRule::None},
+        {.key = "code",
+         .caption = "Prod.Code",
+         .width = codeWidth,
+         .editor = Documents::EditorKind::Text,
+         .load = LoadRule::ProductCode},
+        {.key = "name",
+         .caption = QLatin1String(nameCaption),
+         .width = nameWidth,
+         .load = LoadRule::ProductName},
+    };
+}
+
 ProfileColumn figureColumn(const char* key, const char* caption, const char* stored,
                            double Documents::ItemLine::*figure,
                            std::optional<Documents::LineCalc::Field> field, int width)

@@ -73,6 +73,9 @@ ProfileColumn figureColumn(const char* key, const char* caption, const char* sto
                            double Documents::ItemLine::*figure,
                            std::optional<Documents::LineCalc::Field> field, int width = 80);
 
+// The columns every product grid starts with: the serial, the product's code (typed) and its name.
+QList<ProfileColumn> productColumns(int codeWidth, const char* nameCaption, int nameWidth);
+
 // The keys every profile's grid has: the serial, the product's code and name and its hidden key.
 inline constexpr QLatin1StringView kSerialKey = QLatin1StringView("sr");
 inline constexpr QLatin1StringView kCodeKey = QLatin1StringView("code");

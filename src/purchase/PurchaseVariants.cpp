@@ -40,11 +40,7 @@ ProfileColumn purchaseVariantFigure(const char* key, const char* caption, int wi
 // The columns every form starts with: serial, code and name.
 QList<ProfileColumn> purchaseVariantLead(int nameWidth)
 {
-    return {
-        {.key = "sr", .caption = "Sr.", .width = 30, .rule = CellRule::Serial, .load = LoadRule::None},
-        {.key = "code", .caption = "Prod.Code", .editor = EditorKind::Text, .load = LoadRule::ProductCode},
-        {.key = "name", .caption = "Product Name", .width = nameWidth, .load = LoadRule::ProductName},
-    };
+    return Entry::productColumns(80, "Product Name", nameWidth);
 }
 
 ProfileColumn purchaseVariantBalance()

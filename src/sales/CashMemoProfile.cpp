@@ -21,35 +21,31 @@ Entry::Profile cashMemoProfile()
     Entry::ProfileColumn qty = Entry::figureColumn("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty, 60);
     qty.rule = CellRule::Trimmed;
     qty.decimals = 3;
-    p.columns = {
-        {.key = "sr", .caption = "Sr.", .width = 30, .rule = CellRule::Serial, .load = LoadRule::None},
-        {.key = "code",
-         .caption = "Prod.Code",
-         .width = 75,
-         .editor = EditorKind::Text,
-         .load = LoadRule::ProductCode},
-        {.key = "name", .caption = "Product Name", .width = 250, .load = LoadRule::ProductName},
-        {.key = "stock",
-         .caption = "Bal. Stk.",
-         .width = 70,
-         .rule = CellRule::Fixed,
-         .load = LoadRule::Stock},
-        qty,
-        {.key = "unit", .caption = "Unit", .width = 60, .load = LoadRule::UnitName},
-        Entry::figureColumn("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate, 80),
-        Entry::figureColumn("amount", "Amount", "", &ItemLine::amount, Field::Amount, 95),
-        Entry::figureColumn("discRate", "Disc Rate", "Disc1Rate", &ItemLine::discRate, Field::DiscRate, 70),
-        Entry::figureColumn("discValue", "Disc value", "Disc1Val", &ItemLine::discValue, Field::DiscValue,
-                            80),
-        {.key = "taxKind", .caption = "Tax", .width = 55, .load = LoadRule::TaxKind},
-        Entry::figureColumn("taxRate", "Tax Rate", "Disc2Rate", &ItemLine::taxRate, Field::TaxRate, 65),
-        Entry::figureColumn("taxVal", "Tax Val", "Disc2Val", &ItemLine::taxVal, Field::TaxVal, 70),
-        Entry::figureColumn("total", "Tot Amount", "", &ItemLine::totAmount, {}, 100),
-        {.key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"},
-        {.key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"},
-        // Each line keeps its own tax kind: the posting takes a tax line per kind.
-        {.key = "taxCode", .caption = "", .width = 0, .stored = "PrdExt5"},
-    };
+    p.columns =
+        Entry::productColumns(75, "Product Name", 250) +
+        QList<Entry::ProfileColumn>{
+            {.key = "stock",
+             .caption = "Bal. Stk.",
+             .width = 70,
+             .rule = CellRule::Fixed,
+             .load = LoadRule::Stock},
+            qty,
+            {.key = "unit", .caption = "Unit", .width = 60, .load = LoadRule::UnitName},
+            Entry::figureColumn("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate, 80),
+            Entry::figureColumn("amount", "Amount", "", &ItemLine::amount, Field::Amount, 95),
+            Entry::figureColumn("discRate", "Disc Rate", "Disc1Rate", &ItemLine::discRate, Field::DiscRate,
+                                70),
+            Entry::figureColumn("discValue", "Disc value", "Disc1Val", &ItemLine::discValue, Field::DiscValue,
+                                80),
+            {.key = "taxKind", .caption = "Tax", .width = 55, .load = LoadRule::TaxKind},
+            Entry::figureColumn("taxRate", "Tax Rate", "Disc2Rate", &ItemLine::taxRate, Field::TaxRate, 65),
+            Entry::figureColumn("taxVal", "Tax Val", "Disc2Val", &ItemLine::taxVal, Field::TaxVal, 70),
+            Entry::figureColumn("total", "Tot Amount", "", &ItemLine::totAmount, {}, 100),
+            {.key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"},
+            {.key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"},
+            // Each line keeps its own tax kind: the posting takes a tax line per kind.
+            {.key = "taxCode", .caption = "", .width = 0, .stored = "PrdExt5"},
+        };
     p.lineTaxKinds = {{QStringLiteral("VAT"), 1},
                       {QStringLiteral("CST"), 2},
                       {QStringLiteral("LST"), 3},

@@ -73,20 +73,20 @@ Entry::Profile salesBillProfile()
     qty.decimals = 3;
     Entry::ProfileColumn total = Entry::figureColumn("total", "Tot Amount", "", &ItemLine::totAmount, {});
     total.width = 100;
-    p.columns = {
-        {.key = "sr", .caption = "Sr.", .width = 30, .rule = CellRule::Serial, .load = LoadRule::None},
-        {.key = "code", .caption = "Prod.Code", .editor = EditorKind::Text, .load = LoadRule::ProductCode},
-        {.key = "name", .caption = "Product Name", .width = 240, .load = LoadRule::ProductName},
-        qty,
-        {.key = "unit", .caption = "Unit", .width = 60, .load = LoadRule::UnitName},
-        Entry::figureColumn("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate),
-        Entry::figureColumn("amount", "Amount", "", &ItemLine::amount, Field::Amount),
-        Entry::figureColumn("discRate", "Disc Rate", "Disc1Rate", &ItemLine::discRate, Field::DiscRate),
-        Entry::figureColumn("discValue", "Disc value", "Disc1Val", &ItemLine::discValue, Field::DiscValue),
-        total,
-        {.key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"},
-        {.key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"},
-    };
+    p.columns =
+        Entry::productColumns(80, "Product Name", 240) +
+        QList<Entry::ProfileColumn>{
+            qty,
+            {.key = "unit", .caption = "Unit", .width = 60, .load = LoadRule::UnitName},
+            Entry::figureColumn("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate),
+            Entry::figureColumn("amount", "Amount", "", &ItemLine::amount, Field::Amount),
+            Entry::figureColumn("discRate", "Disc Rate", "Disc1Rate", &ItemLine::discRate, Field::DiscRate),
+            Entry::figureColumn("discValue", "Disc value", "Disc1Val", &ItemLine::discValue,
+                                Field::DiscValue),
+            total,
+            {.key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"},
+            {.key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"},
+        };
     p.line.discOption = 1; // a line's discount rate is per cent of its amount
     p.headerFields = {QStringLiteral("txtRmk")};
     p.defaults.mainAccount = 2; // the books' own sales account

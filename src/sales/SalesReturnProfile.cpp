@@ -49,24 +49,23 @@ Entry::Profile salesReturnProfile()
     Entry::ProfileColumn qty = Entry::figureColumn("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty, 70);
     qty.rule = CellRule::Trimmed;
     qty.decimals = 3;
-    p.columns = {
-        {.key = "sr", .caption = "Sr.", .width = 30, .rule = CellRule::Serial, .load = LoadRule::None},
-        {.key = "code",
-         .caption = "Prod.Code",
-         .width = 75,
-         .editor = EditorKind::Text,
-         .load = LoadRule::ProductCode},
-        {.key = "name", .caption = "Product Name", .width = 300, .load = LoadRule::ProductName},
-        {.key = "stock", .caption = "Bal Stk", .width = 75, .rule = CellRule::Fixed, .load = LoadRule::Stock},
-        qty,
-        Entry::figureColumn("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate, 90),
-        Entry::figureColumn("amount", "Amount", "", &ItemLine::amount, Field::Amount, 110),
-        Entry::figureColumn("discRate", "Disc Rate", "Disc1Rate", &ItemLine::discRate, Field::DiscRate, 70),
-        Entry::figureColumn("discValue", "Disc value", "Disc1Val", &ItemLine::discValue, Field::DiscValue,
-                            85),
-        Entry::figureColumn("total", "Tot Amount", "", &ItemLine::totAmount, {}, 110),
-        {.key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"},
-    };
+    p.columns = Entry::productColumns(75, "Product Name", 300) +
+                QList<Entry::ProfileColumn>{
+                    {.key = "stock",
+                     .caption = "Bal Stk",
+                     .width = 75,
+                     .rule = CellRule::Fixed,
+                     .load = LoadRule::Stock},
+                    qty,
+                    Entry::figureColumn("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate, 90),
+                    Entry::figureColumn("amount", "Amount", "", &ItemLine::amount, Field::Amount, 110),
+                    Entry::figureColumn("discRate", "Disc Rate", "Disc1Rate", &ItemLine::discRate,
+                                        Field::DiscRate, 70),
+                    Entry::figureColumn("discValue", "Disc value", "Disc1Val", &ItemLine::discValue,
+                                        Field::DiscValue, 85),
+                    Entry::figureColumn("total", "Tot Amount", "", &ItemLine::totAmount, {}, 110),
+                    {.key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"},
+                };
     // A figure waits for the line's product, a rate for its quantity, a discount for its amount.
     CashMemoLine::GateColumns at;
     at.product = p.column(Entry::kProductKey);

@@ -26,15 +26,7 @@ QList<Entry::ProfileColumn> twoInOneColumns(bool bill, bool stock)
     // A quantity shows as typed (2 as 2), a rate and every amount with two decimals.
     qty.rule = CellRule::Trimmed;
     qty.decimals = 3;
-    QList<Entry::ProfileColumn> c{
-        {.key = "sr", .caption = "Sr.", .width = 30, .rule = CellRule::Serial, .load = LoadRule::None},
-        {.key = "code",
-         .caption = "Prod.Code",
-         .width = 70,
-         .editor = EditorKind::Text,
-         .load = LoadRule::ProductCode},
-        {.key = "name", .caption = "Product Name", .width = bill ? 260 : 300, .load = LoadRule::ProductName},
-    };
+    QList<Entry::ProfileColumn> c = Entry::productColumns(70, "Product Name", bill ? 260 : 300);
     if (stock)
         c << Entry::ProfileColumn{.key = "stock",
                                   .caption = bill ? "Bal. Stk." : "Bal Stk",
