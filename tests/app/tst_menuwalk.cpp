@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 // The Qt warnings of the item being walked (a layout that cannot be kept, a connection to nothing).
@@ -68,28 +70,39 @@ class TstMenuWalk : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // One company and one main window serve every item: each item's windows are closed after it
+    // and every question is answered No, so what one item leaves is what the next one finds.
     void initTestCase()
     {
         ProgramForms::registerAll();
         menuWalkPreviousHandler() = qInstallMessageHandler(menuWalkHandler);
-    }
-    void cleanupTestCase() { qInstallMessageHandler(menuWalkPreviousHandler()); }
-    void init()
-    {
         ShellFixture::startPrepared(QStringLiteral("menuwalk"), ShellFixture::makeCompany);
         ShellFixture::openCompany();
-        menuWalkWarnings().clear();
+        m_window = ShellFixture::shownOnScreen();
+        QVERIFY(m_window);
     }
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        ShellFixture::finish();
+        qInstallMessageHandler(menuWalkPreviousHandler());
+    }
+    void init() { menuWalkWarnings().clear(); }
     void cleanup()
     {
+        for (QMdiSubWindow* s : m_window->mdiArea()->subWindowList())
+            s->close();
+        menuWalkSettle();
         TestSeams::reset();
-        ShellFixture::finish();
     }
 
     void superuserOpensEach_data();
     void superuserOpensEach();
     void noRightsOpensNothing_data();
     void noRightsOpensNothing();
+
+private:
+    std::unique_ptr<MDIZntCor1> m_window;
 };
 
 namespace {
@@ -119,8 +132,7 @@ void TstMenuWalk::superuserOpensEach()
     // Any question the item or its window's Close asks is answered No: nothing is to be changed.
     for (int i = 0; i < 6; ++i)
         msgs.queueAnswer(Msg::Answer::No);
-    auto w = ShellFixture::shownOnScreen();
-    QVERIFY(w);
+    MDIZntCor1* w = m_window.get();
     g().intUserId = -1;
     g().intLoggedIn = -1;
     QAction* action = w->action(item);
@@ -155,13 +167,12 @@ void TstMenuWalk::noRightsOpensNothing()
     MsgRecorder msgs;
     for (int i = 0; i < 6; ++i)
         msgs.queueAnswer(Msg::Answer::No);
-    auto w = ShellFixture::shownOnScreen();
-    QVERIFY(w);
+    MDIZntCor1* w = m_window.get();
     // A user of the company given no right at all; the menus are offered as a shortcut would reach
     // them, so that every item is asked.
     g().intUserId = 7;
     g().intLoggedIn = -1;
-    VMChkRgt::UnlockAllMenus(w.get());
+    VMChkRgt::UnlockAllMenus(w);
     QAction* action = w->action(item);
     QVERIFY(action);
     // The items every user has (log in, the company's choice, the program's information) are
