@@ -333,7 +333,11 @@ Documents::Refusal validate(const Bill& b)
 SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const Bill& b)
 {
     SaveResult out;
-    if ((out.refusal = Entry::prefixRefusal(b.prefix)) || (out.refusal = validate(b)))
+    if ((out.refusal = Entry::prefixRefusal(b.prefix))) {
+        out.refusal.focus = QStringLiteral("txtDoc_0");
+        return out;
+    }
+    if ((out.refusal = validate(b)))
         return out;
     const Entry::DocumentKind k = kind(b.type);
     Entry::SaveRequest r;
