@@ -1,5 +1,7 @@
 #include "DocumentFrame.h"
 
+#include "DocumentNumbers.h"
+
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "HeaderBoxes.h"
@@ -23,7 +25,7 @@ DocumentFrame::DocumentFrame(QWidget* window) : QObject(window), m_window(window
 {
     prefix = new QLineEdit(window);
     prefix->setObjectName(QStringLiteral("TxtDocPrefix"));
-    prefix->setMaxLength(20);
+    prefix->setMaxLength(kPrefixMaxLength);
     // A look-up box refuses the single quote, as every box of the program does.
     prefix->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), prefix));

@@ -16,4 +16,13 @@ qint64 nextNumber(const QSqlDatabase& cnYear, const DocumentKind& kind, int comp
     return DocumentWriter::nextNumber(cnYear, series(kind, companyId, yearId, prefix));
 }
 
+Documents::Refusal prefixRefusal(const QString& prefix)
+{
+    if (prefix.size() <= kPrefixMaxLength)
+        return Documents::Refusal::none();
+    return Documents::Refusal::info(
+        QStringLiteral("The prefix may be at most %1 characters.").arg(kPrefixMaxLength),
+        QStringLiteral("Validation Message"), QStringLiteral("TxtDocPrefix"));
+}
+
 } // namespace Entry

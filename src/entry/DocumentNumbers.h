@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DocumentKind.h"
+#include "Refusal.h"
 
 namespace Entry {
 
@@ -14,5 +15,12 @@ DocumentWriter::NumberSeries series(const DocumentKind& kind, int companyId, int
 // The largest number of the series plus one; 1 when it has none. Throws db::DbError.
 qint64 nextNumber(const QSqlDatabase& cnYear, const DocumentKind& kind, int companyId, int yearId,
                   const QString& prefix);
+
+// The longest prefix a series takes, as the number box's prefix box allows.
+inline constexpr int kPrefixMaxLength = 20;
+
+// A prefix longer than that, as a caller other than the box may hand a save: "The prefix may be at
+// most 20 characters."; none otherwise.
+Documents::Refusal prefixRefusal(const QString& prefix);
 
 } // namespace Entry

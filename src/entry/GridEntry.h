@@ -5,6 +5,7 @@
 #pragma once
 
 #include "GridWalk.h"
+#include "Refusal.h"
 
 #include <QObject>
 

@@ -10,4 +10,7 @@ namespace NumberText {
 // exponent; anything after them is ignored.
 double leadingNumber(const QString& text);
 
+// True when the text begins with such a number ("12 kg", " -3"); false for "nan", "inf", "abc", "".
+bool hasLeadingNumber(const QString& text);
+
 } // namespace NumberText

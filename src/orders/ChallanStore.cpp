@@ -1,6 +1,7 @@
 #include "ChallanStore.h"
 
 #include "AccountsPosting.h"
+#include "DocumentNumbers.h"
 #include "FooterCalc.h"
 #include "LeadingNumber.h"
 #include "LibFun01Rates.h"
@@ -107,6 +108,8 @@ Documents::Refusal check(const Orders::Variant& v, const Challan& c)
 {
     using Documents::Refusal;
     const QString title = QStringLiteral("Validation message");
+    if (const Refusal prefix = Entry::prefixRefusal(c.identity.prefix))
+        return prefix;
     if (c.partyId <= 0)
         return Refusal::info(QStringLiteral("Please select the party."), title, QStringLiteral("TxtParty"));
     if (c.identity.docNo <= 0)

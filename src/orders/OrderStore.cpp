@@ -1,5 +1,6 @@
 #include "OrderStore.h"
 
+#include "DocumentNumbers.h"
 #include "FooterCalc.h"
 #include "LeadingNumber.h"
 #include "OrderGuard.h"
@@ -111,6 +112,8 @@ Documents::Refusal check(const Orders::Variant& v, const Order& o, const std::fu
     using Documents::Refusal;
     const QString title = QStringLiteral("Validation message");
     const bool quotation = v.docId == kQuotation;
+    if (const Refusal prefix = Entry::prefixRefusal(o.identity.prefix))
+        return prefix;
     if (o.partyId <= 0)
         return Refusal::info(QStringLiteral("Please select the party."), title, QStringLiteral("TxtParty"));
     if (o.identity.docNo <= 0)

@@ -3,6 +3,7 @@
 #include "AccountsPosting.h"
 #include "DocumentDelete.h"
 #include "DocumentLoad.h"
+#include "DocumentNumbers.h"
 #include "PattiKind.h"
 #include "PattiPosting.h"
 #include "db/DbError.h"
@@ -68,6 +69,8 @@ PattiFigures::Figures figures(const Patti& p)
 Documents::Refusal check(const Patti& p)
 {
     using Documents::Refusal;
+    if (const Refusal prefix = Entry::prefixRefusal(p.prefix))
+        return prefix;
     if (p.partyId <= 0)
         return Refusal::info(QStringLiteral("Please select the party."), kValidationTitle,
                              QStringLiteral("TxtParty"));

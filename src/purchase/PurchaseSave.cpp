@@ -1,5 +1,7 @@
 #include "PurchaseSave.h"
 
+#include "DocumentNumbers.h"
+
 #include "DocumentWriter.h"
 #include "ItemColumns.h"
 #include "JZUtil01Rates.h"
@@ -333,6 +335,8 @@ Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& c
 {
     Result result;
     Header& h = doc.header;
+    if ((result.refusal = Entry::prefixRefusal(h.prefix.trimmed())))
+        return result;
     const Entry::DocumentKind kind = Purchase::documentKind(doc.docId, doc.settings);
 
     Entry::SaveRequest r;
@@ -344,6 +348,11 @@ Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& c
     r.noStockUpdate = h.noStockUpdate;
     r.renumber = doc.renumber;
     r.charges = charges(doc);
+    // The footer's rates and the figures the charges leave out are stored too: each in the range.
+    const Footer& f = doc.footer;
+    for (const double v :
+         {f.discRate, f.disc2Rate, f.disc2Val, f.sTaxRate, f.trptRate, f.trptVal, f.aoRate, f.loRate})
+        r.figures << AmountRange::Figure{QStringLiteral("the footer"), v};
     r.taxKind = taxKind(doc);
     r.narration = h.narration;
     r.lines = doc.lines;

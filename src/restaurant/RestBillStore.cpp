@@ -293,6 +293,12 @@ Documents::Refusal validate(const Bill& b)
         if ((!kot || l.prdId > 0) && restBillPaisa(l.amount) <= 0)
             return Refusal::info(QStringLiteral("Amount should not be zero."), kBillCheckTitle,
                                  QStringLiteral("Fg"), i);
+        // A negative quantity times a negative rate makes an amount above zero of a line worth less
+        // than nothing.
+        if (l.qty < 0 || l.rate < 0)
+            return Refusal::info(l.qty < 0 ? QStringLiteral("Quantity can not be negative.")
+                                           : QStringLiteral("Rate can not be negative."),
+                                 kBillCheckTitle, QStringLiteral("Fg"), i);
     }
     if (b.payText.trimmed().isEmpty())
         return Refusal::info(QStringLiteral("Payment Mode is not acceptable"), kBillCheckTitle,
@@ -327,10 +333,21 @@ Documents::Refusal validate(const Bill& b)
 SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const Bill& b)
 {
     SaveResult out;
+    if ((out.refusal = Entry::prefixRefusal(b.prefix))) {
+        out.refusal.focus = QStringLiteral("txtDoc_0");
+        return out;
+    }
     if ((out.refusal = validate(b)))
         return out;
     const Entry::DocumentKind k = kind(b.type);
     Entry::SaveRequest r;
+    // Every figure the bill stores, the footer's boxes too, within the program's range.
+    const Footer& f = b.footer;
+    for (const double v : {f.gross, f.discRate, f.discVal, f.taxRate, f.taxVal, f.net})
+        r.figures << AmountRange::Figure{QStringLiteral("the footer"), v};
+    for (int i = 0; i < b.lines.size(); ++i)
+        for (const double v : {b.lines[i].qty, b.lines[i].rate, b.lines[i].amount})
+            r.figures << AmountRange::Figure{QStringLiteral("line %1").arg(i + 1), v};
     r.id = b.bill1Id;
     r.loaded = b.loaded;
     r.identity = {b.prefix, b.billNo, b.date, {}};

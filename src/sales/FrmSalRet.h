@@ -7,6 +7,7 @@
 #pragma once
 
 #include "InvoiceSettings.h"
+#include "ItemLine.h"
 #include "LineCalcOptions.h"
 #include "SalesReturnHold.h"
 

@@ -1,6 +1,7 @@
 #include "SalesSaveStore.h"
 
 #include "AmountRange.h"
+#include "DocumentNumbers.h"
 #include "DocumentWriter.h"
 #include "JZUtil01Rates.h"
 #include "ReferenceCheck.h"
@@ -331,10 +332,13 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
     StoreReturn ret;
     qint64 salesGrp = 0;
 
+    if ((result.refusal = Entry::prefixRefusal(h.prefix)))
+        return result;
     const SalesSave::Footer& f = doc.footer;
     QList<AmountRange::Figure> figures = AmountRange::lineFigures(doc.lines, storeFigureColumns());
-    for (const double v : {f.gross, f.discVal, f.sTaxVal, f.lineTaxTotal, f.mandiTax, f.trptVal, f.aoVal,
-                           f.loVal, f.advance, f.advFreight, f.round, f.net, f.totalQty})
+    for (const double v : {f.gross, f.discRate, f.discVal, f.sTaxRate, f.sTaxVal, f.lineTaxTotal, f.mandiTax,
+                           f.trptRate, f.trptVal, f.aoRate, f.aoVal, f.loRate, f.loVal, f.advance,
+                           f.advFreight, f.round, f.net, f.totalQty})
         figures << AmountRange::Figure{QStringLiteral("the footer"), v};
     if ((result.refusal = AmountRange::refusal(figures)))
         return result;

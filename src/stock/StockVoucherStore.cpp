@@ -1,5 +1,6 @@
 #include "StockVoucherStore.h"
 
+#include "DocumentNumbers.h"
 #include "LeadingNumber.h"
 #include "ReferenceCheck.h"
 #include "StockGroupCopies.h"
@@ -21,6 +22,17 @@ Documents::Refusal check(const QList<QStringList>& lines)
             return Documents::Refusal::info(QStringLiteral("Quantity can not be zero."),
                                             QStringLiteral("Validation Message"), QStringLiteral("Fg"), i,
                                             Col::Qty);
+        // A rate is optional (empty is 0), but a text that is no number would be stored as 0 unseen,
+        // and a negative rate values the stock moved at less than nothing.
+        const QString rate = lines[i].value(Col::Rate).trimmed();
+        if (!rate.isEmpty() && !NumberText::hasLeadingNumber(rate))
+            return Documents::Refusal::info(QStringLiteral("Rate is not a number."),
+                                            QStringLiteral("Validation Message"), QStringLiteral("Fg"), i,
+                                            Col::Rate);
+        if (NumberText::leadingNumber(rate) < 0)
+            return Documents::Refusal::info(QStringLiteral("Rate can not be negative."),
+                                            QStringLiteral("Validation Message"), QStringLiteral("Fg"), i,
+                                            Col::Rate);
     }
     return Documents::Refusal::none();
 }
@@ -29,7 +41,10 @@ Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx,
                        const Entry::DocumentKind& kind, const Voucher& voucher)
 {
     // What the window checks before it saves is checked here too: no caller stores what it refuses.
-    if (const Documents::Refusal refused = check(voucher.lines)) {
+    Documents::Refusal refused = Entry::prefixRefusal(voucher.identity.prefix);
+    if (!refused)
+        refused = check(voucher.lines);
+    if (refused) {
         Entry::SaveResult refusedResult;
         refusedResult.refusal = refused;
         return refusedResult;

@@ -14,7 +14,8 @@ namespace StockVoucherStore {
 
 // The lines of a voucher (cells by column, without the blank last row) before a save: none gives
 // "Please select at least one product.", a line whose quantity is 0 or less "Quantity can not be
-// zero." on that line.
+// zero." on that line, a rate that is no number "Rate is not a number.", a negative one "Rate can
+// not be negative.".
 Documents::Refusal check(const QList<QStringList>& lines);
 
 // What the window hands to a save.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "DocumentNumbers.h"
 #include "DocumentSave.h"
 #include "DocumentWriter.h"
 #include "ReferenceCheck.h"
@@ -123,10 +124,34 @@ BillWise::Document billWiseDocument(const Entry::Context& ctx, const VoucherKind
                               effect.isEmpty() ? kind.lineEffect : effect};
 }
 
+// What no box of the window lets through, refused before anything is read, whoever calls the save:
+// a prefix past the box's length, a figure that is not a number or past the program's range, a
+// line of less than nothing.
+static Documents::Refusal voucherSaveInputRefusal(const VoucherKind& kind, const Voucher& v)
+{
+    Documents::Refusal r = Entry::prefixRefusal(v.prefix);
+    if (r) {
+        r.focus = QStringLiteral("txtDocNo0");
+        return r;
+    }
+    QList<AmountRange::Figure> figures{{QStringLiteral("the amount"), v.enteredAmount}};
+    for (int i = 0; i < v.lines.size(); ++i)
+        figures << AmountRange::Figure{QStringLiteral("line %1").arg(i + 1), v.lines[i].amount};
+    if ((r = AmountRange::refusal(figures)))
+        return r;
+    for (int i = 0; i < v.lines.size(); ++i)
+        if (v.lines[i].amount < 0)
+            return Documents::Refusal::info(kind.zeroAmount, QStringLiteral("Validation Message"),
+                                            QStringLiteral("Fg"), i, kind.at.amount);
+    return Documents::Refusal::none();
+}
+
 SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const VoucherKind& kind,
                 const Voucher& v, const StaleEdit::Loaded& loaded, const Entry::Settle& settle)
 {
     SaveResult r;
+    if ((r.refusal = voucherSaveInputRefusal(kind, v)))
+        return r;
     const bool isNew = v.file1Id <= 0;
     const StaleEdit::Tables& tables = StaleEdit::kVoucherTables;
     try {

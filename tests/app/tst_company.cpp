@@ -6,7 +6,10 @@
 #include "CompanyStore.h"
 #include "Globals.h"
 #include "MsgRecorder.h"
+#include "OtherPcSave.h"
 #include "ShellFixture.h"
+#include "ShellForms.h"
+#include "ShortBusyWait.h"
 #include "Startup.h"
 #include "SubMainZntCor11.h"
 #include "TestMain.h"
@@ -15,6 +18,7 @@
 #include "db/DataFiles.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "db/Schema.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -75,6 +79,8 @@ private Q_SLOTS:
     void openYearMissingCompany();
     void failedOpenForgetsTheCompanyOpenBefore();
     void creationNeverReplacesAFile();
+    void yearOfANewerVersionRefusedOnReopen();
+    void yearUnderAnExclusiveLock();
     void emptySystemFileBesideCompaniesIsDamaged();
 
     void deleteYearAndCompany();
@@ -375,6 +381,68 @@ void TstCompany::failedOpenForgetsTheCompanyOpenBefore()
     QCOMPARE(YearSession::openYear(1, 7), YearSession::OpenResult::YearMissing);
     QCOMPARE(g().strCompName, QString());
     QCOMPARE(g().strYearDb, QString());
+}
+
+// Another PC running a newer version marks the year file while this program runs: opening the
+// year again refuses it and leaves it as it is, although this process opened the file before.
+void TstCompany::yearOfANewerVersionRefusedOnReopen()
+{
+    makeCompany(QStringLiteral("Shree Traders"));
+    QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
+    YearSession::closeYear();
+    const QString path = ShellFixture::dataFile(QStringLiteral("T1_1.sdb"));
+    {
+        QSqlDatabase newer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer-pc"));
+        newer.setDatabaseName(path);
+        QVERIFY(newer.open());
+        QSqlQuery(newer).exec(QStringLiteral("PRAGMA application_id = %1").arg(db::kApplicationMark | 2));
+        newer.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newer-pc"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    try {
+        YearSession::openYear(1, 1);
+        QFAIL("a year file of a newer version was opened");
+    } catch (const db::DbError& e) {
+        QCOMPARE(
+            e.description(),
+            QStringLiteral("The data file '%1' was made by a newer version of the program. This version "
+                           "has not opened or changed it; please open it with that version or a later one.")
+                .arg(QFileInfo(path).absoluteFilePath()));
+    }
+    QVERIFY(!db::isOpen(path));
+    QCOMPARE(g().intCompId, 0);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+// Another PC holds the year file in the middle of its commit (an exclusive lock, which keeps
+// readers out): opening the year tells the collision, and opens once the lock is gone.
+void TstCompany::yearUnderAnExclusiveLock()
+{
+    makeCompany(QStringLiteral("Shree Traders"));
+    QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
+    YearSession::closeYear();
+    const QString path = ShellFixture::dataFile(QStringLiteral("T1_1.sdb"));
+    MsgRecorder msgs;
+    {
+        const ShortBusyWait wait;
+        const OtherPcSave otherPc(path, {QStringLiteral("update SP set DocNo = DocNo")}, 600,
+                                  QStringLiteral("BEGIN EXCLUSIVE"));
+        try {
+            YearSession::openYear(1, 1);
+            QFAIL("a year under another PC's exclusive lock was opened");
+        } catch (const db::DbError& e) {
+            ShellForms::reportError(e, QStringLiteral("The files of this company cannot be opened."));
+        }
+    }
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().text, QString(db::kCollisionMessage));
+    QCOMPARE(g().intCompId, 0);
+    QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
 }
 
 // A year file left at the name of the next year (a year deleted by hand, a restored folder).

@@ -153,6 +153,11 @@ void TstDocumentWriter::unbalancedVoucherIsRefused()
     {
         db::Transaction tx(year);
         QVERIFY_THROWS_EXCEPTION(std::logic_error, VoucherWriter::writeAccountsVoucher(year, 0, v, kDay));
+        // A header without lines balances as well, and is refused all the same.
+        v.lines.clear();
+        v.amount = 0;
+        QCOMPARE(VoucherWriter::imbalancePaise(v), qint64(0));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, VoucherWriter::writeAccountsVoucher(year, 0, v, kDay));
     }
     QCOMPARE(db::scalar(year, "select count(*) from File1").toInt(), 0);
     QCOMPARE(db::scalar(year, "select count(*) from File2").toInt(), 0);

@@ -11,6 +11,7 @@
 #include "db/Schema.h"
 #include "db/Transaction.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void replacedByAnotherPc();
     void otherFilesAreNotRecreated();
     void notInsideATransaction();
+    void deletedUnderARunningReport_data();
+    void deletedUnderARunningReport();
 };
 
 void TstWorkFile::deletedWorkFileIsRecreated_data()
@@ -122,6 +125,43 @@ void TstWorkFile::notInsideATransaction()
     }
     QCOMPARE(ReportRuns::newRunId(work), 1);
     QVERIFY(QFileInfo::exists(path));
+}
+
+void TstWorkFile::deletedUnderARunningReport_data()
+{
+    QTest::addColumn<int>("rowsBefore");
+    QTest::newRow("before the run's first row") << 0;
+    QTest::newRow("after some of its rows") << 50;
+}
+
+// The work file deleted while a report writes its rows in a transaction: the run fails saying so
+// (not that the folder is read-only), its rows are not taken for written into the deleted file,
+// and the work file is there again, for the next run.
+void TstWorkFile::deletedUnderARunningReport()
+{
+    QFETCH(int, rowsBefore);
+    TestDb t;
+    const QString path = t.path("DataWork.mdb");
+    const QSqlDatabase work = db::openDataFile(path, db::FileKind::Work, db::OpenMode::CreateIfMissing);
+    const QString insert = QStringLiteral("insert into ActLedg (ActLedgId, RunId, SrNo) values (?, 1, ?)");
+    try {
+        db::Transaction tx(work);
+        for (int i = 1; i <= rowsBefore; ++i)
+            db::exec(work, insert, {i, i});
+        QVERIFY(QFile::remove(path));
+        for (int i = rowsBefore + 1; i <= rowsBefore + 50; ++i)
+            db::exec(work, insert, {i, i});
+        tx.commit();
+        QFAIL("a run into a deleted work file was committed");
+    } catch (const db::DbError& e) {
+        QCOMPARE(e.description(), QStringLiteral("The work file '%1' was deleted while this work was being "
+                                                 "written, and has been made again. Nothing of this run was "
+                                                 "kept: please run it again.")
+                                      .arg(QDir::toNativeSeparators(path)));
+    }
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(db::scalar(work, "select count(*) from ActLedg").toInt(), 0);
+    QCOMPARE(ReportRuns::newRunId(work), 1);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstWorkFile)

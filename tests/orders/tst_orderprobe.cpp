@@ -46,6 +46,8 @@ void TstOrderProbe::badFigures_data()
                              << "inf" << netZero;
     QTest::newRow("net negative") << "net"
                                   << "-5" << netZero;
+    QTest::newRow("prefix of 10,000 characters")
+        << "prefix" << QString(10000, u'S') << QStringLiteral("The prefix may be at most 20 characters.");
 }
 
 void TstOrderProbe::badFigures()
@@ -66,6 +68,8 @@ void TstOrderProbe::badFigures()
         o.lines[0][at.rate] = text;
     else if (what == "gross")
         o.gross = text;
+    else if (what == "prefix")
+        o.identity.prefix = text;
     else
         o.net = text;
     Entry::Context c = ChallanFixture::context();

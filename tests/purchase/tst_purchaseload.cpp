@@ -84,6 +84,8 @@ private Q_SLOTS:
                                                        Purchase::kPurchase, doc.settings, r.spId);
             QCOMPARE(s.doc.header.orderId, qint64(61));
             QCOMPARE(s.doc.header.orderNo, QStringLiteral("PF3"));
+            // The window works the net out of the lines again before it saves; the load leaves it.
+            s.doc.footer.net = doc.footer.net;
             QCOMPARE(int(purchaseSaveRun(f, s.doc).outcome), int(PurchaseSave::Outcome::Saved));
             QCOMPARE(purchaseSaveRow(f.year, links, {r.spId}), stored);
         };
@@ -170,6 +172,7 @@ private Q_SLOTS:
                 "you really want to keep this setting then you must save this voucher after edit."));
         // Saving it under these settings stores 0.
         PurchaseSave::Document again = s.doc;
+        again.footer.net = 1000; // worked out of the lines again, as the window does before it saves
         QCOMPARE(int(purchaseSaveRun(f, again).outcome), int(PurchaseSave::Outcome::Saved));
         QCOMPARE(db::scalar(f.year, "select Disc3Val from SPDet").toDouble(), 0.0);
         QCOMPARE(db::scalar(f.year, "select count(*) from SP").toInt(), 1);
@@ -320,6 +323,7 @@ private Q_SLOTS:
         QCOMPARE(s.doc.extraFields[1].value, QString());
 
         s.doc.extraFields[1].value = QString(120, u'x');
+        s.doc.footer.net = doc.footer.net; // worked out of the lines again, as the window does
         QCOMPARE(int(purchaseSaveRun(f, s.doc).outcome), int(PurchaseSave::Outcome::Saved));
         QCOMPARE(TestData::rowsText(f.year, rows),
                  QString("1: :3:Truck 42;2: :5:") + QString(100, u'x') + QString(";9:O:3:order value"));

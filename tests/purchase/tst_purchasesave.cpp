@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <limits>
 
 namespace {
 
@@ -444,6 +445,65 @@ private Q_SLOTS:
         QCOMPARE(int(again.outcome), int(PurchaseSave::Outcome::Saved));
         QCOMPARE(purchaseSaveCount(f.year, "SP"), 1);
         QCOMPARE(purchaseSaveCount(f.master, "PrtyWRate"), 2);
+    }
+
+    // Figures and texts no box lets an operator type, handed to the save as a caller might: each
+    // is refused with a message saying what is wrong, and nothing is written.
+    void badInputRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("refusal");
+        const QString tail = QStringLiteral(" is outside what this program can keep: amounts, rates and "
+                                            "quantities may be at most 999999999999.99. Please correct it; "
+                                            "nothing was saved.");
+        const QString footerNan =
+            QStringLiteral("A figure of the footer is not a number. Please correct it; nothing was saved.");
+        QTest::newRow("footer discount rate nan") << "discRate"
+                                                  << "nan" << footerNan;
+        QTest::newRow("second discount inf") << "disc2Val"
+                                             << "inf"
+                                             << "A figure of the footer (too large)" + tail;
+        QTest::newRow("transport 1e308") << "trptVal"
+                                         << "1e308"
+                                         << "A figure of the footer (1e+308)" + tail;
+        QTest::newRow("tax rate 1e308") << "sTaxRate"
+                                        << "1e308"
+                                        << "A figure of the footer (1e+308)" + tail;
+        QTest::newRow("line rate 1e308") << "rate"
+                                         << "1e308"
+                                         << "A figure of line 1 (1e+308)" + tail;
+        QTest::newRow("prefix of 10,000 characters")
+            << "prefix" << QString(10000, u'P') << "The prefix may be at most 20 characters.";
+    }
+
+    void badInputRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, refusal);
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, "disc+tax");
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        PurchaseSave::Footer& ft = doc.footer;
+        const double number = value.toDouble();
+        if (field == "discRate")
+            ft.discRate = std::numeric_limits<double>::quiet_NaN();
+        else if (field == "disc2Val")
+            ft.disc2Val = std::numeric_limits<double>::infinity();
+        else if (field == "trptVal")
+            ft.trptVal = number;
+        else if (field == "sTaxRate")
+            ft.sTaxRate = number;
+        else if (field == "rate")
+            doc.lines[0][G::kRate] = value;
+        else
+            doc.header.prefix = value;
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Refused));
+        QCOMPARE(r.refusal.text, refusal);
+        for (const char* table : {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM"})
+            QCOMPARE(purchaseSaveCount(f.year, table), 0);
     }
 };
 

@@ -10,6 +10,8 @@
 #include "TestData.h"
 #include "TestMain.h"
 
+#include <limits>
+
 using RestBillStore::Bill;
 using RestBillStore::BillType;
 using RestBillStore::Footer;
@@ -111,6 +113,8 @@ private Q_SLOTS:
     void masterDeletedWhileOpen_data();
     void masterDeletedWhileOpen();
     void failingStatementRollsBack();
+    void badInputRefused_data();
+    void badInputRefused();
 };
 
 void TstRestBillStore::totals_data()
@@ -579,6 +583,73 @@ void TstRestBillStore::failingStatementRollsBack()
     QCOMPARE(f.row("select Bill1Id, Bill2Id from KOT1"), QString("0|-1"));
     QCOMPARE(f.count(f.year, "TblTrn"), 1);
     QVERIFY(!db::scalar(f.year, "select 1").isNull()); // no transaction left open: the next read works
+}
+
+// Figures and texts no box lets an operator type, handed to the save as a caller might: each is
+// refused with a message saying what is wrong, and nothing is written.
+void TstRestBillStore::badInputRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("refusal");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const QString tail =
+        QStringLiteral(" is outside what this program can keep: amounts, rates and quantities "
+                       "may be at most 999999999999.99. Please correct it; nothing was saved.");
+    const QString footerNan =
+        QStringLiteral("A figure of the footer is not a number. Please correct it; nothing "
+                       "was saved.");
+    QTest::newRow("footer discount 1e308") << "discVal" << 1e308 << "A figure of the footer (1e+308)" + tail;
+    QTest::newRow("footer discount nan") << "discVal" << nan << footerNan;
+    QTest::newRow("footer discount rate inf")
+        << "discRate" << inf << "A figure of the footer (too large)" + tail;
+    QTest::newRow("footer tax 1e308") << "taxVal" << 1e308 << "A figure of the footer (1e+308)" + tail;
+    QTest::newRow("footer tax rate nan") << "taxRate" << nan << footerNan;
+    QTest::newRow("gross nan") << "gross" << nan << footerNan;
+    QTest::newRow("net inf") << "net" << inf << "A figure of the footer (too large)" + tail;
+    QTest::newRow("quantity 1e308") << "qty" << 1e308 << "A figure of line 1 (1e+308)" + tail;
+    QTest::newRow("rate nan") << "rate" << nan
+                              << "A figure of line 1 is not a number. Please correct it; nothing was saved.";
+    QTest::newRow("quantity and rate negative") << "negative" << -10.0 << "Quantity can not be negative.";
+    QTest::newRow("prefix of 10,000 characters")
+        << "prefix" << 0.0 << "The prefix may be at most 20 characters.";
+}
+
+void TstRestBillStore::badInputRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    QFETCH(QString, refusal);
+    BillFixture f;
+    Bill b = grossBill(BillType::Parcel);
+    Footer& ft = b.footer;
+    RestBillStore::Line& l = b.lines[0];
+    if (field == "discVal")
+        ft.discVal = value;
+    else if (field == "discRate")
+        ft.discRate = value;
+    else if (field == "taxVal")
+        ft.taxVal = value;
+    else if (field == "taxRate")
+        ft.taxRate = value;
+    else if (field == "gross")
+        ft.gross = value;
+    else if (field == "net")
+        ft.net = value;
+    else if (field == "qty")
+        l.qty = value;
+    else if (field == "rate")
+        l.rate = value;
+    else if (field == "negative")
+        l.qty = value, l.rate = -60; // the amount stays 600
+    else
+        b.prefix = QString(10000, u'P');
+    const RestBillStore::SaveResult r = RestBillStore::save(f.cn(), f.ctx(), b);
+    QVERIFY(!r.saved);
+    QCOMPARE(r.refusal.text, refusal);
+    for (const char* table : {"HotBill1", "HotBill2", "SF1", "SF2", "File1", "File2", "MdlsDefM"})
+        QCOMPARE(f.count(f.year, table), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstRestBillStore)

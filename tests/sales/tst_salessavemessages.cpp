@@ -14,6 +14,7 @@
 #include "db/DbError.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace SalesSaveFixture;
 
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void lockDuringTheChecks();
     void absurdAmounts_data();
     void absurdAmounts();
+    void footerRatesAndPrefix_data();
+    void footerRatesAndPrefix();
 };
 
 void TstSalesSaveMessages::rateMemoryLockedAfterTheCommit()
@@ -115,6 +118,45 @@ void TstSalesSaveMessages::absurdAmounts()
     const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), doc, context(), {});
     QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Refused));
     QVERIFY2(r.refusal.text.startsWith("A figure of " + where), qPrintable(r.refusal.text));
+    QCOMPARE(count(f.year, "SP"), 0);
+    QCOMPARE(count(f.year, "File1"), 0);
+}
+
+// The footer's rates are stored beside its values, and the prefix beside the number: a figure that
+// is not a number or past the range, or a prefix no box takes, is refused with nothing written.
+void TstSalesSaveMessages::footerRatesAndPrefix_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("discount rate nan")
+        << "discRate"
+        << "A figure of the footer is not a number. Please correct it; nothing was saved.";
+    QTest::newRow("transport rate 1e308")
+        << "trptRate"
+        << "A figure of the footer (1e+308) is outside what this program can keep: amounts, rates and "
+           "quantities may be at most 999999999999.99. Please correct it; nothing was saved.";
+    QTest::newRow("prefix of 10,000 characters") << "prefix"
+                                                 << "The prefix may be at most 20 characters.";
+}
+
+void TstSalesSaveMessages::footerRatesAndPrefix()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, refusal);
+    TestDb t;
+    const Files f = make(t);
+    SalesSave::Document doc = invoice();
+    doc.lines << line(1, kProduct, 1, 1);
+    doc.footer.gross = doc.footer.net = 1;
+    if (field == "discRate")
+        doc.footer.discRate = std::numeric_limits<double>::quiet_NaN();
+    else if (field == "trptRate")
+        doc.footer.trptRate = 1e308;
+    else
+        doc.header.prefix = QString(10000, u'S');
+    const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), doc, context(), {});
+    QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Refused));
+    QCOMPARE(r.refusal.text, refusal);
     QCOMPARE(count(f.year, "SP"), 0);
     QCOMPARE(count(f.year, "File1"), 0);
 }

@@ -1,5 +1,6 @@
 // Figures no operator should be able to store, handed to the stock voucher's checks and save as the
-// grid would hold them: each is refused with a message saying what is wrong, and nothing is written.
+// grid would hold them, and a prefix no box takes: each is refused with a message saying what is
+// wrong, and nothing is written.
 #include "StockFixture.h"
 #include "StockVoucherStore.h"
 #include "TestMain.h"
@@ -35,6 +36,11 @@ void TstStockVoucherProbe::badFigures_data()
     QTest::newRow("quantity of 10,000 digits") << qty << QString(10000, u'9') << endless;
     QTest::newRow("rate 1e308") << rate << "1e308" << huge;
     QTest::newRow("rate of 10,000 digits") << rate << QString(10000, u'9') << endless;
+    QTest::newRow("rate nan") << rate << "nan" << QStringLiteral("Rate is not a number.");
+    QTest::newRow("rate inf") << rate << "inf" << QStringLiteral("Rate is not a number.");
+    QTest::newRow("rate negative") << rate << "-10" << QStringLiteral("Rate can not be negative.");
+    QTest::newRow("prefix of 10,000 characters")
+        << -1 << QString(10000, u'S') << QStringLiteral("The prefix may be at most 20 characters.");
 }
 
 void TstStockVoucherProbe::badFigures()
@@ -54,7 +60,10 @@ void TstStockVoucherProbe::badFigures()
     v.identity.prefix = QStringLiteral("S");
     v.identity.docNo = 1;
     v.identity.date = QDate(2023, 6, 15);
-    cells[column] = text;
+    if (column < 0)
+        v.identity.prefix = text;
+    else
+        cells[column] = text;
     v.lines << cells;
     Entry::Context c;
     c.companyId = 1;

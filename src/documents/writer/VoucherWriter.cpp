@@ -185,6 +185,9 @@ qint64 writeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id, const Accoun
 {
     if (imbalancePaise(v) != 0)
         throw std::logic_error("the accounts voucher does not balance");
+    // A header without lines balances too, and posts nothing: no save may store one.
+    if (v.lines.isEmpty())
+        throw std::logic_error("the accounts voucher has no lines");
     const QString todayText = today.toString(Qt::ISODate);
     const QString chqDate = v.chqDate.isValid() ? v.chqDate.toString(Qt::ISODate) : todayText;
     const DocumentWriter::Row header{{QStringLiteral("DocPref"), v.docPref},

@@ -121,8 +121,8 @@ qint64 imbalancePaise(const AccountsVoucher& voucher);
 // in place (its cheque date and narration stay), a line no longer wanted is deleted, a new one is
 // added dated today. Replace: the stored lines and their person rows are deleted and the lines
 // written again in the voucher's order, each person row (File3, on the side of its line) right
-// after its line, and the counted notes (File4) likewise. Throws
-// std::logic_error for a voucher that does not balance to the paisa (books never take one), and
+// after its line, and the counted notes (File4) likewise. Throws std::logic_error for a voucher
+// that does not balance to the paisa (books never take one) or has no lines, and
 // std::out_of_range for an amount that is not finite or past the program's range (AmountRange.h).
 qint64 writeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id, const AccountsVoucher& voucher,
                             const QDate& today);

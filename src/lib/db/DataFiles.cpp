@@ -142,32 +142,55 @@ void refuseDamagedFile(const QString& path)
         throw damagedFileError(path, QStringLiteral("it is not a data file of this program"));
 }
 
-// True when the file the connection has open is no longer the file at its path (deleted, or
-// deleted and made again), as SQLite sees it; a connection SQLite cannot be asked about counts as
-// unmoved while its path still names a file.
-bool openFileHasMoved(const QSqlDatabase& cn)
+} // namespace
+
+bool openFileHasMoved(const QSqlDatabase& cn, const QString& schema)
 {
     const QVariant handle = cn.driver() ? cn.driver()->handle() : QVariant();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
         sqlite3* h = *static_cast<sqlite3* const*>(handle.data());
         int moved = 0;
-        if (h && sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK)
+        if (h &&
+            sqlite3_file_control(h, schema.toUtf8().constData(), SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK)
             return moved != 0;
     }
+    if (schema != QLatin1String("main"))
+        return false;
     const auto it = recreatedWhenMissing().constFind(cn.connectionName());
     return it != recreatedWhenMissing().constEnd() && !QFileInfo::exists(*it);
 }
 
-} // namespace
+bool remadeWhenMissing(const QString& path)
+{
+    const QString key = QFileInfo(path).absoluteFilePath();
+    const auto& files = recreatedWhenMissing();
+    return std::any_of(files.cbegin(), files.cend(), [&key](const QString& f) { return f == key; });
+}
 
 QSqlDatabase openDataFile(const QString& path, FileKind kind, OpenMode mode)
 {
     const QString key = QFileInfo(path).absoluteFilePath();
     const bool created = !QFileInfo::exists(path);
-    if (!created && !upgradedFiles().contains(key))
+    // A file this process has opened before is read again by each new connection: another PC may
+    // have replaced it, or a newer version marked it, in between; and its first read meets another
+    // PC's lock here, as the collision, not later in whatever window reads it first.
+    const bool opening = !isOpen(path);
+    const bool upgraded = upgradedFiles().contains(key);
+    if (!created && (opening || !upgraded))
         refuseDamagedFile(key);
     QSqlDatabase cn = open(path, mode);
-    if (created || !upgradedFiles().contains(key)) {
+    if (!created && opening && upgraded) {
+        try {
+            if (formatGeneration(cn) > kFormatGeneration)
+                throw newerFileError(key);
+        } catch (const DbError& e) {
+            close(path); // refused or not readable now: a later open reads it again
+            if (isBusyCode(e.number()))
+                throw CollisionError(kCollisionMessage, e.number(), e.statement(), e.source());
+            throw;
+        }
+    }
+    if (created || !upgraded) {
         try {
             if (!created && formatGeneration(cn) > kFormatGeneration)
                 throw newerFileError(key);

@@ -65,6 +65,13 @@ QStringList removeStaleSuperJournals(const QString& folder, int minAgeSeconds = 
 // one open, or inside a transaction on that connection.
 void recreateIfMissing(const QSqlDatabase& cn);
 
+// True when the file open under schema ("main", or a file attached to a save) is no longer the
+// file at its path: deleted, or deleted and made again, since the connection opened it. What is
+// written to it then is written to a file nobody will read again.
+bool openFileHasMoved(const QSqlDatabase& cn, const QString& schema = QStringLiteral("main"));
+// True for a file that recreateIfMissing makes again (the work file).
+bool remadeWhenMissing(const QString& path);
+
 // Writes a fresh file of that kind at path (replacing what is there), closed again afterwards:
 // the templates that company and year files are copied from.
 void writeFreshFile(const QString& path, FileKind kind);

@@ -1,5 +1,7 @@
 #include "DbError.h"
 
+#include "DataFiles.h"
+
 #include <QDir>
 #include <QSqlError>
 
@@ -17,6 +19,8 @@ DbError DbError::from(const QSqlError& error, const QString& statement, const QS
     if (text.isEmpty())
         text = error.driverText();
     const int number = error.nativeErrorCode().toInt();
+    if (number == kMovedFileCode)
+        return movedFileError(files, statement);
     // SQLite's own words for these say nothing an operator can act on.
     if (isDamagedCode(number) || isReadOnlyCode(number)) {
         QStringList quoted;
@@ -66,6 +70,28 @@ DbError newerFileError(const QString& path)
                                   "or a later one.")
                        .arg(path),
                    0, QString(), QStringLiteral("Zentavo"));
+}
+
+DbError movedFileError(const QStringList& files, const QString& statement)
+{
+    const QString file = files.isEmpty() ? QString() : QDir::toNativeSeparators(files.front());
+    if (!file.isEmpty() && remadeWhenMissing(files.front()))
+        return DbError(QStringLiteral("The work file '%1' was deleted while this work was being written, and "
+                                      "has been made again. Nothing of this run was kept: please run it "
+                                      "again.")
+                           .arg(file),
+                       kMovedFileCode, statement, QStringLiteral("Zentavo"));
+    QStringList quoted;
+    for (const QString& f : files)
+        quoted << QStringLiteral("'%1'").arg(QDir::toNativeSeparators(f));
+    const QString named = quoted.isEmpty() ? QStringLiteral("A data file")
+                          : quoted.size() == 1
+                              ? QStringLiteral("The data file %1").arg(quoted.front())
+                              : QStringLiteral("One of the data files %1").arg(quoted.join(u", "));
+    return DbError(QStringLiteral("%1 was deleted or replaced while it was being written. Nothing was saved; "
+                                  "please open the year again.")
+                       .arg(named),
+                   kMovedFileCode, statement, QStringLiteral("Zentavo"));
 }
 
 bool isBusyCode(int number)

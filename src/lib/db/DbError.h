@@ -76,6 +76,12 @@ bool isReadOnlyCode(int number);
 DbError damagedFileError(const QString& path, const QString& why);
 DbError newerFileError(const QString& path);
 
+// SQLite's SQLITE_READONLY_DBMOVED: a write met a file deleted or replaced since it was opened.
+inline constexpr int kMovedFileCode = 1032;
+// The error of a save or run whose file was deleted or replaced under it, naming the file (the
+// first of files); nothing of it was kept. The work file is made again by then and says so.
+DbError movedFileError(const QStringList& files, const QString& statement = QString());
+
 // True when the error is another connection's lock, however it was met (a save, a read, a commit).
 bool isCollision(const DbError& error);
 

@@ -196,6 +196,9 @@ void Transaction::commit()
         return;
     if (m_level == 1) {
         try {
+            // A file deleted under the transaction takes the commit without error, into a file
+            // nobody will read again: what was written is refused, as lost, instead.
+            refuseMovedFiles();
             run(QStringLiteral("COMMIT"));
         } catch (const DbError&) {
             // A commit refused while readers hold the file leaves nothing written.
@@ -214,6 +217,17 @@ void Transaction::commit()
     }
 }
 
+void Transaction::refuseMovedFiles() const
+{
+    QStringList schemas{QStringLiteral("main")};
+    for (const TransactionAttachment& a : attachments().value(m_cn.connectionName()))
+        schemas << a.alias;
+    const QStringList files = filesOf(m_cn);
+    for (int i = 0; i < schemas.size(); ++i)
+        if (openFileHasMoved(m_cn, schemas[i]))
+            throw movedFileError(i < files.size() ? files.mid(i, 1) : files, QStringLiteral("COMMIT"));
+}
+
 void Transaction::rollback()
 {
     if (m_done)
@@ -227,6 +241,12 @@ void Transaction::rollback()
             throw;
         }
         detachAllOf(m_cn);
+        // A work file deleted under the transaction is made again now, as the error of the run says.
+        try {
+            recreateIfMissing(m_cn);
+        } catch (const DbError&) {
+            // the next statement on the connection tries again
+        }
     } else {
         run(QStringLiteral("ROLLBACK TO ") + savepoint(m_level));
         run(QStringLiteral("RELEASE ") + savepoint(m_level));

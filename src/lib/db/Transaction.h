@@ -57,6 +57,8 @@ public:
 
 private:
     void run(const QString& sql);
+    // Throws the moved-file error when a file of the transaction was deleted or replaced under it.
+    void refuseMovedFiles() const;
     void attachAll(const QList<QSqlDatabase>& otherFiles);
     void finish();
 
