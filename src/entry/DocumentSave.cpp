@@ -185,6 +185,9 @@ bool SaveRun::before(const Connections& cn, const Context& ctx, const Settle& se
     // A figure past the program's range (or not finite) is refused before anything is read or written.
     if ((result.refusal = AmountRange::refusal(savedFigures(kind, r))))
         return false;
+    // A prefix longer than its box takes is refused for every kind, as the windows refuse it.
+    if ((result.refusal = prefixRefusal(r.identity.prefix)))
+        return false;
     // Before the transaction: what is stored, the accounts and the settlement the user chooses.
     stored = readStored(cn.cnYear, store, r.id);
     const StaleEdit::Tables tables = store.staleTables();
