@@ -16,6 +16,8 @@ Entry::Profile cashMemoProfile()
     Entry::Profile p;
     p.docId = 5;
     p.formName = QStringLiteral("FrmCMPrdTax");
+    // The company names the add-other and less-other charges of its cash memos.
+    p.captionKind = 5;
     p.caption = QStringLiteral("Cash Memo");
     // The quantity as typed ("3", "2.5").
     Entry::ProfileColumn qty = Entry::figureColumn("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty, 60);

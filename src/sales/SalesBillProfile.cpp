@@ -68,6 +68,8 @@ Entry::Profile salesBillProfile()
     p.docId = 7;
     p.formName = QStringLiteral("FrmSalesBill");
     p.caption = QStringLiteral("Sales Bill\\Invoice");
+    // The company names the add-other and less-other charges of its sales bills.
+    p.captionKind = 7;
     Entry::ProfileColumn qty = Entry::figureColumn("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty);
     qty.rule = CellRule::Trimmed;
     qty.decimals = 3;

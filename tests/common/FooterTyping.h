@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
@@ -36,6 +37,21 @@ inline QString texts(QWidget* form, const QStringList& names)
         shown << (box ? box->text() : QStringLiteral("(none)"));
     }
     return shown.join(u' ');
+}
+
+// The captions of the form's footer charges, by the labels of their rate boxes (TxtRate1 ...,
+// each name followed by suffix), joined by commas.
+inline QString captions(QWidget* form, int count, const QString& suffix = {})
+{
+    QStringList shown;
+    for (int i = 1; i <= count; ++i) {
+        QWidget* box = form->findChild<QLineEdit*>(QStringLiteral("TxtRate%1").arg(i) + suffix);
+        for (QLabel* l : form->findChildren<QLabel*>()) {
+            if (box && l->buddy() == box)
+                shown << l->text();
+        }
+    }
+    return shown.join(u',');
 }
 
 } // namespace FooterTyping

@@ -4,6 +4,7 @@
 // line and an emptied line taken away.
 #include "CashMemoLine.h"
 #include "CashMemoProfile.h"
+#include "FooterTyping.h"
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "GridRows.h"
@@ -160,6 +161,9 @@ void TstCashMemo::initTestCase()
                     .newRes2 = QStringLiteral(""),
                     .lastDocDate = QDate(2024, 5, 15)});
     Globals& s = g();
+    // The company's captions of the memo's add-other and less-other charges.
+    db::exec(s.cnSet, "insert into CapSet (CapSetId, NewId, DocId, FldCap3, FldCap4) values (1, 1, 5, "
+                      "'Packing', 'Rebate')");
     TestData::Masters(s.cnMaster)
         .product(kCashMemoRice, "Basmati Rice", {{"PrdCode", "R1"}})
         .product(kCashMemoSugar, "Sugar", {{"PrdCode", "S1"}})
@@ -361,6 +365,7 @@ void TstCashMemo::gridAsOpened()
                                        "Rate|Disc value|Tax|Tax Rate|Tax Val|Tot Amount"));
     QCOMPARE(grid->model()->rowCount(), 1);
     QCOMPARE(w->rows()->text(0, 0), QString("1"));
+    QCOMPARE(FooterTyping::captions(w.get(), 2), QString("Packing,Rebate"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 2));
     cashMemoType(QStringLiteral("Sugar\r"));

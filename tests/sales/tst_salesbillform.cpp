@@ -3,6 +3,7 @@
 // sales bill writes (header, lines, stock, voucher by line kind, links, bill-wise items).
 #include "Dialogs.h"
 #include "Dispatch.h"
+#include "FooterTyping.h"
 #include "FormRegistry.h"
 #include "FrmBilAdjDoc.h"
 #include "Globals.h"
@@ -111,6 +112,8 @@ void TstSalesBillForm::initTestCase()
         .product(160, "Basmati Rice", {{"PrdCode", "R1"}});
     db::exec(s.cnSet, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (1, 1, 2, ?, 7)",
              {"2024-04-01"});
+    db::exec(s.cnSet, "insert into CapSet (CapSetId, NewId, DocId, FldCap3, FldCap4) values (1, 1, 7, "
+                      "'Freight', 'Rebate')");
     db::execBatch(s.cnSet, "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (1, ?, ?, ?)",
                   {{1, "", kBillFormDiscount}, {2, "1", kBillFormTax}});
 }
@@ -122,9 +125,10 @@ void TstSalesBillForm::openedByItsFormName_data()
     QTest::addColumn<QString>("formName");
     QTest::addColumn<int>("columns");
     QTest::addColumn<bool>("card");
-    QTest::newRow("classic") << "frmSalesBill" << 12 << false;
-    QTest::newRow("tax on every line") << "frmSalPrdTax" << 16 << false;
-    QTest::newRow("card payment") << "frmSalesWm01" << 10 << true;
+    QTest::addColumn<QString>("captions"); // the footer's, the company's for the add and less other
+    QTest::newRow("classic") << "frmSalesBill" << 12 << false << "Discount,Tax,Freight,Rebate";
+    QTest::newRow("tax on every line") << "frmSalPrdTax" << 16 << false << "Discount,Tax,Freight,Rebate";
+    QTest::newRow("card payment") << "frmSalesWm01" << 10 << true << "Discount,Tax,Freight,Rebate";
 }
 
 void TstSalesBillForm::openedByItsFormName()
@@ -143,6 +147,7 @@ void TstSalesBillForm::openedByItsFormName()
     QCOMPARE(bill->findChild<QTableView*>(QStringLiteral("Fg"))->model()->columnCount(), columns);
     QCOMPARE(bill->findChild<QRadioButton*>(QStringLiteral("optCard")) != nullptr, card);
     QCOMPARE(Dispatch::docKindFor(QStringLiteral("frmSalesBill")), std::optional<int>(7));
+    QTEST(FooterTyping::captions(bill, 4), "captions");
 }
 
 // A line of the sales bill forms: its discount per cent of its amount, a discount value giving the

@@ -5,6 +5,7 @@
 // mode and the salesman.
 #include "Dialogs.h"
 #include "Dispatch.h"
+#include "FooterTyping.h"
 #include "FormRegistry.h"
 #include "FrmBilAdjDoc.h"
 #include "Globals.h"
@@ -69,20 +70,6 @@ QString twoInOneTexts(QWidget* w, const QStringList& names)
             texts << QStringLiteral("-");
     }
     return texts.join(u' ');
-}
-
-// The captions of a footer's four charges, by the labels of their rate boxes.
-QString twoInOneCaptions(QWidget* w, const QString& suffix)
-{
-    QStringList captions;
-    for (int i = 1; i <= 4; ++i) {
-        QWidget* box = w->findChild<QLineEdit*>(QStringLiteral("TxtRate%1").arg(i) + suffix);
-        for (QLabel* l : w->findChildren<QLabel*>()) {
-            if (box && l->buddy() == box)
-                captions << l->text();
-        }
-    }
-    return captions.join(u',');
 }
 
 QString twoInOneRows(const char* sql)
@@ -226,8 +213,8 @@ void TstTwoInOne::formsOpened()
                     QString::number(ret.column(Entry::kQtyKey)),
                     w->findChild<QLineEdit*>(QStringLiteral("txtSalCode")) ? QStringLiteral("salesman")
                                                                            : QStringLiteral("no salesman"),
-                    twoInOneCaptions(w.get(), QString()),
-                    twoInOneCaptions(w.get(), QStringLiteral("R"))}
+                    FooterTyping::captions(w.get(), 4, QString()),
+                    FooterTyping::captions(w.get(), 4, QStringLiteral("R"))}
             .join(u'|');
     QTEST(got, "expected");
 }
