@@ -94,7 +94,7 @@ public:
     {
         if (m_pending == 0 && m_keys.isEmpty())
             return false;
-        m_keys.append({ke->key(), ke->modifiers(), ke->text(), ke->isAutoRepeat(), ke->count()});
+        m_keys.append({ke->key(), ke->modifiers(), ke->text(), ke->isAutoRepeat(), quint16(ke->count())});
         return true;
     }
 
@@ -167,7 +167,7 @@ protected:
             (focus ? widget != focus : widget != m_anchor->window()))
             return false;
         const auto* ke = static_cast<QKeyEvent*>(ev);
-        m_keys.append({ke->key(), ke->modifiers(), ke->text(), ke->isAutoRepeat(), ke->count()});
+        m_keys.append({ke->key(), ke->modifiers(), ke->text(), ke->isAutoRepeat(), quint16(ke->count())});
         return true;
     }
 

@@ -748,12 +748,16 @@ void TstWalk::typeReceiptAndJournal(MDIZntCor1& w, MsgRecorder& msgs)
                  "f1.DocRmk, f2.ActId, f2.ActEffect, printf('%.2f', f2.Amt) from File1 f1 join File2 "
                  "f2 on f2.File1Id = f1.File1Id where f1.DocId = 67"),
              QString("R|1|%1|1|1763.00|Bill 1 paid|%2|2|1763.00").arg(cash, customer));
-    // The receipt settles the sales bill whole.
+    // The receipt settles the sales bill whole; the bill falls due 30 days after its date (the
+    // work date, today's).
+    const QDate billDate = QDate::fromString(
+        TestData::rowsText(g().cnYear, "select substr(DocDate, 1, 10) from SP where DocId = 7"), Qt::ISODate);
+    QVERIFY(billDate.isValid());
     QCOMPARE(TestData::rowsText(
                  g().cnYear,
                  "select b.DocId, b.DocNo, b.DueDate, printf('%.2f', b.DocAmt), a.DocPref, a.DocNo, "
                  "printf('%.2f', a.AdjAmt) from AgA2 a join AgA1 b on b.AgA1Id = a.AgA1Id"),
-             QString("7|1|2027-01-14|1763.00|R|1|1763.00"));
+             QString("7|1|%1|1763.00|R|1|1763.00").arg(billDate.addDays(30).toString(Qt::ISODate)));
     walkPress(Qt::Key_Escape, Qt::NoModifier);
     QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
 
