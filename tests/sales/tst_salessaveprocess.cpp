@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <functional>
+
 using namespace SalesSaveFixture;
 
 namespace {
@@ -97,6 +99,34 @@ QProcess* startChild(const QString& folder, const char* slot, QObject* parent)
     return SaverChild::start("tst_salessaveprocess", slot, kFolderVariable, folder, parent);
 }
 
+// A child saving into a fresh year folder (`slot`) killed `kills` times in the middle of its
+// saves. After each kill, `whole` checks that the year holds whole documents only (a failure
+// recorded) and counts them; that count never falls, and the child saved at least once.
+void killedSaves(QObject* parent, const char* slot, int kills,
+                 const std::function<void(const QSqlDatabase& year, int& saved)>& whole)
+{
+    TestDb t;
+    make(t);
+    db::closeAll();
+    const QString folder = QFileInfo(t.path("T1_2.sdb")).absolutePath();
+    int lastCount = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        QProcess* child = startChild(folder, slot, parent);
+        QVERIFY2(SaverChild::killWhileSaving(child), "the child did not start saving or did not end");
+        delete child;
+
+        const QSqlDatabase year = db::open(t.path("T1_2.sdb"));
+        int saved = 0;
+        whole(year, saved);
+        db::closeAll();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(saved >= lastCount);
+        lastCount = saved;
+    }
+    QVERIFY2(lastCount > 0, "the child never saved");
+}
+
 } // namespace
 
 class TstSalesSaveProcess : public QObject
@@ -118,20 +148,8 @@ private Q_SLOTS:
 
 void TstSalesSaveProcess::killedSaveLeavesWholeBillOrNothing()
 {
-    TestDb t;
-    make(t);
-    db::closeAll();
-    const QString folder = QFileInfo(t.path("T1_2.sdb")).absolutePath();
-    int lastCount = 0;
-    for (int kill = 0; kill < 20; ++kill) {
-        QProcess* child = startChild(folder, "killedSaverChild", this);
-        QVERIFY2(SaverChild::killWhileSaving(child), "the child did not start saving or did not end");
-        delete child;
-
-        const QSqlDatabase year = db::open(t.path("T1_2.sdb"));
-        const int bills = count(year, "SP");
-        QVERIFY(bills >= lastCount);
-        lastCount = bills;
+    killedSaves(this, "killedSaverChild", 20, [](const QSqlDatabase& year, int& bills) {
+        bills = count(year, "SP");
         // Every bill has all its lines, its stock journal, its voucher and both links.
         QCOMPARE(count(year, "SPDet"), bills * kLinesPerBill);
         QCOMPARE(count(year, "SF2"), bills * kLinesPerBill);
@@ -143,9 +161,7 @@ void TstSalesSaveProcess::killedSaveLeavesWholeBillOrNothing()
                      {kLinesPerBill})
                      .toInt(),
                  0);
-        db::closeAll();
-    }
-    QVERIFY2(lastCount > 0, "the child never saved");
+    });
 }
 
 void TstSalesSaveProcess::twoProcessesNeverShareANumber()
@@ -175,20 +191,8 @@ void TstSalesSaveProcess::twoProcessesNeverShareANumber()
 // leaves every bill whole (lines, stock journal, voucher, links) or absent.
 void TstSalesSaveProcess::killedProfileSaveLeavesWholeBillOrNothing()
 {
-    TestDb t;
-    make(t);
-    db::closeAll();
-    const QString folder = QFileInfo(t.path("T1_2.sdb")).absolutePath();
-    int lastCount = 0;
-    for (int kill = 0; kill < 12; ++kill) {
-        QProcess* child = startChild(folder, "killedProfileSaverChild", this);
-        QVERIFY2(SaverChild::killWhileSaving(child), "the child did not start saving or did not end");
-        delete child;
-
-        const QSqlDatabase year = db::open(t.path("T1_2.sdb"));
-        const int bills = count(year, "SP");
-        QVERIFY(bills >= lastCount);
-        lastCount = bills;
+    killedSaves(this, "killedProfileSaverChild", 12, [](const QSqlDatabase& year, int& bills) {
+        bills = count(year, "SP");
         QCOMPARE(count(year, "SPDet"), bills * kLinesPerBill);
         QCOMPARE(count(year, "SF2"), bills * kLinesPerBill);
         QCOMPARE(count(year, "SF1"), bills);
@@ -198,9 +202,7 @@ void TstSalesSaveProcess::killedProfileSaveLeavesWholeBillOrNothing()
                                   "File2 f2 where f2.File1Id = f1.File1Id)")
                      .toInt(),
                  0);
-        db::closeAll();
-    }
-    QVERIFY2(lastCount > 0, "the child never saved");
+    });
 }
 
 void TstSalesSaveProcess::killedProfileSaverChild()
@@ -253,28 +255,14 @@ void TstSalesSaveProcess::racingSaverChild()
 // bill naming its return) or absent.
 void TstSalesSaveProcess::killedPairSaveLeavesWholePairs()
 {
-    TestDb t;
-    make(t);
-    db::closeAll();
-    const QString folder = QFileInfo(t.path("T1_2.sdb")).absolutePath();
-    int lastCount = 0;
-    for (int kill = 0; kill < 8; ++kill) {
-        QProcess* child = startChild(folder, "killedPairSaverChild", this);
-        QVERIFY2(SaverChild::killWhileSaving(child), "the child did not start saving or did not end");
-        delete child;
-
-        const QSqlDatabase year = db::open(t.path("T1_2.sdb"));
-        const int bills = db::scalar(year, "select count(*) from SP where DocId = 7").toInt();
-        QVERIFY(bills >= lastCount);
-        lastCount = bills;
+    killedSaves(this, "killedPairSaverChild", 8, [](const QSqlDatabase& year, int& bills) {
+        bills = db::scalar(year, "select count(*) from SP where DocId = 7").toInt();
         QCOMPARE(count(year, "SP"), 2 * bills);
         QCOMPARE(count(year, "SPDet"), bills * (kLinesPerBill + kReturnLines));
         QCOMPARE(count(year, "File1"), 2 * bills);
         QCOMPARE(count(year, "MdlsDefM"), 4 * bills);
         QCOMPARE(brokenPairs(year), QStringLiteral("0"));
-        db::closeAll();
-    }
-    QVERIFY2(lastCount > 0, "the child never saved");
+    });
 }
 
 // Four PCs adding, editing (the return emptied, or given again) and deleting two-in-one pairs at
