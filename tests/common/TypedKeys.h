@@ -1,7 +1,10 @@
 // Keys typed as the window system gives them, for the tests of keys typed ahead of the screen.
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -35,6 +38,26 @@ inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QWidget* to = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : QApplication::focusWidget();
     QVERIFY(to);
     QTest::keyClick(to, key, modifiers);
+}
+
+// What the keys left queued is handled (a few rounds: an editor opens, a cell is written, the
+// cursor moves).
+inline void settle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Text typed into a grid's cell and Enter pressed, back to back: the first key opens the cell's
+// editor, the rest and Enter go to whatever has the focus then; then the events settle.
+inline void cell(QTableView* grid, int row, int col, const QString& text)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, col));
+    QTest::keyClicks(grid, text.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
 }
 
 } // namespace TypedKeys

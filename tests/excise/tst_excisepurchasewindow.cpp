@@ -7,6 +7,7 @@
 #include "GridRows.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "TypedKeys.h"
 #include "VariantWindow.h"
 
 #include <QApplication>
@@ -21,22 +22,6 @@ namespace {
 constexpr qint64 kExciseWinMaker = 41;
 constexpr qint64 kExciseWinTrader = 42;
 
-void exciseWindowSettle()
-{
-    for (int i = 0; i < 4; ++i)
-        QCoreApplication::processEvents();
-}
-
-void exciseWindowCell(QTableView* grid, int row, int col, const QString& text)
-{
-    grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(row, col));
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    exciseWindowSettle();
-}
-
 void exciseWindowBox(QWidget* form, const char* name, const QString& text)
 {
     auto* box = form->findChild<QLineEdit*>(QLatin1String(name));
@@ -44,7 +29,7 @@ void exciseWindowBox(QWidget* form, const char* name, const QString& text)
     box->setFocus();
     box->setText(text);
     Q_EMIT box->editingFinished();
-    exciseWindowSettle();
+    TypedKeys::settle();
 }
 
 QString exciseWindowLine(Entry::VariantWindow* form, int row)
@@ -112,12 +97,12 @@ private Q_SLOTS:
         QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
                  "Sharma Manufacturers");
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
-        exciseWindowCell(grid, 0, ExcisePurchase::kCode, "R1");
-        exciseWindowCell(grid, 0, ExcisePurchase::kQty, "10");
-        exciseWindowCell(grid, 0, ExcisePurchase::kRate, "50");
-        exciseWindowCell(grid, 0, ExcisePurchase::kCessRate, "2");
+        TypedKeys::cell(grid, 0, ExcisePurchase::kCode, "R1");
+        TypedKeys::cell(grid, 0, ExcisePurchase::kQty, "10");
+        TypedKeys::cell(grid, 0, ExcisePurchase::kRate, "50");
+        TypedKeys::cell(grid, 0, ExcisePurchase::kCessRate, "2");
         // The manufacturer's excise rate gives the duty and the cess.
-        exciseWindowCell(grid, 0, ExcisePurchase::kExRate, "8");
+        TypedKeys::cell(grid, 0, ExcisePurchase::kExRate, "8");
         QCOMPARE(exciseWindowLine(form, 0),
                  QStringLiteral("10|50.00|500.00|500.00|8.00|4.0000|40.0000|2.00|0.8000|EX1"));
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("540.80"));
@@ -137,7 +122,7 @@ private Q_SLOTS:
                  QStringLiteral("10|50.00|500.00|500.00|8.00|4.0000|40.0000|2.00|0.8000|EX1"));
         QVERIFY(!form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"))->isEnabled());
         QVERIFY(!form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->isEnabled());
-        exciseWindowCell(grid, 0, ExcisePurchase::kQty, "5");
+        TypedKeys::cell(grid, 0, ExcisePurchase::kQty, "5");
         QCOMPARE(form->rows()->text(0, ExcisePurchase::kQty), QStringLiteral("10"));
 
         // A sale drawing on the entry keeps the voucher.

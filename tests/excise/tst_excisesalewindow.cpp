@@ -12,6 +12,7 @@
 #include "SessionContext.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "TypedKeys.h"
 #include "VariantWindow.h"
 #include "db/Query.h"
 
@@ -26,23 +27,6 @@
 namespace {
 
 using namespace ExciseSaleGrid;
-
-void exciseSaleWinSettle()
-{
-    for (int i = 0; i < 4; ++i)
-        QCoreApplication::processEvents();
-}
-
-// Types text into the cell and presses Enter, the keys back to back.
-void exciseSaleWinCell(QTableView* grid, int row, int col, const QString& text)
-{
-    grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(row, col));
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    exciseSaleWinSettle();
-}
 
 QString exciseSaleWinNote(QWidget* form, int note)
 {
@@ -124,7 +108,7 @@ private Q_SLOTS:
         party->setFocus();
         QTest::keyClicks(party, "kap");
         QTest::keyClick(party, Qt::Key_Return);
-        exciseSaleWinSettle();
+        TypedKeys::settle();
         QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(), "Kapoor Stores");
 
         // Kept by its code: "Stock Transfer" comes back as itself.
@@ -134,35 +118,35 @@ private Q_SLOTS:
             exciseSaleWinShot(&d, "excise-sale-picker");
             d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
         });
-        exciseSaleWinCell(grid, 0, kCode, "r1");
+        TypedKeys::cell(grid, 0, kCode, "r1");
         QCOMPARE(form->rows()->lineCount(), 1);
         QCOMPARE(form->rows()->text(0, kQty), QStringLiteral("10.00"));
         QCOMPARE(form->rows()->text(0, kEntry), QStringLiteral("E1"));
         QCOMPARE(form->rows()->text(0, kAvailable), QStringLiteral("10"));
-        exciseSaleWinCell(grid, 0, kRate, "120");
+        TypedKeys::cell(grid, 0, kRate, "120");
         QCOMPARE(form->rows()->text(0, kAmount), QStringLiteral("1200.00"));
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("1200.00"));
         grid->setCurrentIndex(grid->model()->index(0, kRate));
-        exciseSaleWinSettle();
+        TypedKeys::settle();
         QCOMPARE(exciseSaleWinNote(form, 1), QStringLiteral("Sharma Traders"));
         // A sales order named brings its discount and VAT rates, not its lines.
         auto* order = form->findChild<QLineEdit*>(QStringLiteral("TxtOrdNo"));
         order->setFocus();
         QTest::keyClicks(order, " so12");
         QTest::keyClick(order, Qt::Key_Return);
-        exciseSaleWinSettle();
+        TypedKeys::settle();
         QCOMPARE(form->rows()->lineCount(), 1);
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("1134.00"));
         QCOMPARE(form->findChild<QDateEdit*>(QStringLiteral("DTPOrdDate"))->date(), QDate(2024, 5, 15));
 
         // The same product again is refused; a cancelled pick takes its line away.
-        exciseSaleWinCell(grid, 1, kCode, "R1");
+        TypedKeys::cell(grid, 1, kCode, "R1");
         QCOMPARE(m_answers->last().text, QStringLiteral("This product is already selected!"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        exciseSaleWinSettle();
+        TypedKeys::settle();
         Dialogs::answer(QStringLiteral("frmPrdNoQty"),
                         [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
-        exciseSaleWinCell(grid, 1, kCode, "W1");
+        TypedKeys::cell(grid, 1, kCode, "W1");
         QCOMPARE(form->rows()->lineCount(), 1);
         exciseSaleWinShot(form, "excise-sale-typed");
 
@@ -180,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(form->showDocument(id));
         QCOMPARE(form->rows()->text(0, kAvailable), QStringLiteral("10"));
         grid->setCurrentIndex(grid->model()->index(0, kQty));
-        exciseSaleWinSettle();
+        TypedKeys::settle();
         QCOMPARE(exciseSaleWinNote(form, 1), QStringLiteral("Sharma Traders"));
         QCOMPARE(exciseSaleWinNote(form, 3), QStringLiteral("0.00"));
         QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CboTax"))->currentText(),
@@ -188,14 +172,14 @@ private Q_SLOTS:
         exciseSaleWinShot(form, "excise-sale-shown");
         // Print: the text bill, refused while the company has no bill print settings.
         form->findChild<QPushButton*>(QStringLiteral("CmdPrint"))->click();
-        exciseSaleWinSettle();
+        TypedKeys::settle();
         QCOMPARE(m_answers->last().text, QStringLiteral("Please define settings of bill printing."));
 
         g().intNoEditPass = 1;
         m_answers->clear();
         m_answers->queueAnswer(Msg::Answer::Yes);
         form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
-        exciseSaleWinSettle();
+        TypedKeys::settle();
         QCOMPARE(m_answers->shown().first().text,
                  QStringLiteral("Are you sure you want to delete this sales invoice?"));
         QCOMPARE(m_answers->last().text, QStringLiteral("Data has been deleted successfully"));
@@ -204,7 +188,7 @@ private Q_SLOTS:
                  QStringLiteral("0|0"));
         // An empty series.
         form->findChild<QPushButton*>(QStringLiteral("cmdUp"))->click();
-        exciseSaleWinSettle();
+        TypedKeys::settle();
         QCOMPARE(m_answers->last().text, QStringLiteral("No records"));
     }
 };

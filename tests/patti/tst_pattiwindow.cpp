@@ -11,6 +11,7 @@
 #include "SessionContext.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "TypedKeys.h"
 #include "UserStore.h"
 #include "WindowHost.h"
 #include "frmPatti.h"
@@ -28,22 +29,6 @@ namespace {
 
 constexpr qint64 kPattiWinVendor = 41;
 
-void pattiWindowSettle()
-{
-    for (int i = 0; i < 4; ++i)
-        QCoreApplication::processEvents();
-}
-
-void pattiWindowCell(QTableView* grid, int row, int col, const QString& text)
-{
-    grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(row, col));
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    pattiWindowSettle();
-}
-
 void pattiWindowBox(QWidget* form, const char* name, const QString& text)
 {
     auto* box = form->findChild<QLineEdit*>(QLatin1String(name));
@@ -51,7 +36,7 @@ void pattiWindowBox(QWidget* form, const char* name, const QString& text)
     box->setFocus();
     box->setText(text);
     Q_EMIT box->editingFinished();
-    pattiWindowSettle();
+    TypedKeys::settle();
 }
 
 QString pattiWindowFigures(QWidget* form)
@@ -145,17 +130,17 @@ void TstPattiWindow::typedSavedShownEditedDeleted()
     pattiWindowBox(form, "TxtParty", "shy");
     QCOMPARE(form->CmbParty->currentText(), "Shyam Onion Co");
     auto* grid = form->Fg;
-    pattiWindowCell(grid, 0, 1, "ON");
+    TypedKeys::cell(grid, 0, 1, "ON");
     QCOMPARE(form->rows()->text(0, 4), "1.00");
-    pattiWindowCell(grid, 0, 4, "250");
-    pattiWindowCell(grid, 0, 6, "1200");
+    TypedKeys::cell(grid, 0, 4, "250");
+    TypedKeys::cell(grid, 0, 6, "1200");
     QCOMPARE(form->rows()->text(0, 7), "3000.00");
-    pattiWindowCell(grid, 0, 7, "2500");
+    TypedKeys::cell(grid, 0, 7, "2500");
     QCOMPARE(form->rows()->text(0, 6), "1000.00");
-    pattiWindowCell(grid, 0, 6, "1200");
-    pattiWindowCell(grid, 1, 1, "PO");
-    pattiWindowCell(grid, 1, 4, "100");
-    pattiWindowCell(grid, 1, 6, "10");
+    TypedKeys::cell(grid, 0, 6, "1200");
+    TypedKeys::cell(grid, 1, 1, "PO");
+    TypedKeys::cell(grid, 1, 4, "100");
+    TypedKeys::cell(grid, 1, 6, "10");
     pattiWindowBox(form, "txtComPer", "2.5");
     pattiWindowBox(form, "txtHamaiAmt", "40");
     pattiWindowBox(form, "TxtAdv", "500");
