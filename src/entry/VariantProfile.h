@@ -145,7 +145,6 @@ struct ProfilePosting
     bool stock = false;
     bool accounts = false;
     bool billWise = true;
-    bool roundOffLine = true; // the rounding posts to its own account when any charge has one
     Side side = Side::Sale;
     int definitionKind = 0; // the posting definition (TaxSet1.DocId) that gives the charges' accounts
     // The discount ("6") and tax ("7") lines take the lines' discounts and taxes besides the

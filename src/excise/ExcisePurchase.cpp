@@ -322,7 +322,6 @@ Entry::Profile profile(int docId, int rateDecimals)
     p.posting = {.stock = true,
                  .accounts = purchase,
                  .billWise = false,
-                 .roundOffLine = false,
                  .side = Entry::Side::Purchase,
                  .definitionKind = kPurchase};
     if (purchase) {

@@ -190,7 +190,6 @@ Entry::Profile profile(int rateDecimals)
     p.posting = {.stock = true,
                  .accounts = true,
                  .billWise = false,
-                 .roundOffLine = true,
                  .side = Entry::Side::Sale,
                  .definitionKind = kDocId};
     p.messages.lineZero = QStringLiteral("Value should not be zero.");

@@ -80,7 +80,6 @@ Entry::Profile cashMemoProfile()
     p.posting = {.stock = true,
                  .accounts = true,
                  .billWise = false,
-                 .roundOffLine = false,
                  .side = Entry::Side::Sale,
                  .chargesFromLines = true};
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;

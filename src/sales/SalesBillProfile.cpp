@@ -118,8 +118,7 @@ Entry::Profile salesBillProfile()
     p.numbering.askNew = QStringLiteral("Do you want to add new Sales bill?");
     p.numbering.sharing = {SalesHeaderStore::kDeletedBillKind};
     // The rounding is part of the net and so of the sales account's amount: no line of its own.
-    p.posting = {
-        .stock = true, .accounts = true, .billWise = true, .roundOffLine = false, .side = Entry::Side::Sale};
+    p.posting = {.stock = true, .accounts = true, .billWise = true, .side = Entry::Side::Sale};
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
     p.salesBillLocks = true;
     p.print = [](QWidget* parent, qint64 id, double net) { SalesPrint::printSaved(parent, 7, id, net, 0); };

@@ -103,7 +103,6 @@ Entry::Profile salesReturnProfile()
     p.posting = {.stock = true,
                  .accounts = true,
                  .billWise = true,
-                 .roundOffLine = false,
                  .side = Entry::Side::SalesReturn,
                  .chargesFromLines = true};
     p.stockSwitch = Entry::StockSwitch::Always;

@@ -82,8 +82,7 @@ void twoInOneCommon(Entry::Profile& p)
     p.defaults.mainAccount = 2; // the books' own sales account
     p.defaults.taxKind = QStringLiteral("1");
     p.debit = Entry::DebitAccount::CashOrCredit;
-    p.posting = {
-        .stock = true, .accounts = true, .billWise = true, .roundOffLine = false, .side = Entry::Side::Sale};
+    p.posting = {.stock = true, .accounts = true, .billWise = true, .side = Entry::Side::Sale};
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
 }
 
