@@ -91,8 +91,13 @@ CREATE TABLE SP (
     ReturnAmt REAL DEFAULT 0,
     -- added by the order forms: the sales or purchase order (SPOrd key) the bill was made from;
     -- 0 none. LinkId holds other links (a bill's attached return), so an order is never found there.
-    OrdLinkId INTEGER DEFAULT 0
+    OrdLinkId INTEGER DEFAULT 0,
+    -- added with the stale-edit check: a random number the file gives the document when it is
+    -- made (the trigger below) and no save changes, so that a document deleted and another made
+    -- under its freed key and number are told apart
+    MadeMark INTEGER
 );
+CREATE TRIGGER IF NOT EXISTS SP_MadeMark AFTER INSERT ON SP FOR EACH ROW WHEN new.MadeMark IS NULL BEGIN UPDATE SP SET MadeMark = random() WHERE rowid = new.rowid; END;
 CREATE INDEX IF NOT EXISTS SP_Kind ON SP (NewId, OldId, DocId, DocDate);
 CREATE INDEX IF NOT EXISTS SP_Party ON SP (Act1Id, DocId, DocDate);
 CREATE INDEX IF NOT EXISTS SP_LinkId ON SP (LinkId);

@@ -77,8 +77,13 @@ CREATE TABLE SPOrd (
     ETRate REAL DEFAULT 0,
     ETVal REAL DEFAULT 0,
     -- the order forms store no net: 0
-    DocAmt REAL DEFAULT 0
+    DocAmt REAL DEFAULT 0,
+    -- added with the stale-edit check: a random number the file gives the document when it is
+    -- made (the trigger below) and no save changes, so that a document deleted and another made
+    -- under its freed key and number are told apart
+    MadeMark INTEGER
 );
+CREATE TRIGGER IF NOT EXISTS SPOrd_MadeMark AFTER INSERT ON SPOrd FOR EACH ROW WHEN new.MadeMark IS NULL BEGIN UPDATE SPOrd SET MadeMark = random() WHERE rowid = new.rowid; END;
 CREATE INDEX IF NOT EXISTS SPOrd_Number ON SPOrd (NewId, OldId, DocId, upper(trim(coalesce(DocPref, ''))), DocNo);
 
 -- One row per order line; Rate is per stock unit (the grid's rate divided by its factor).

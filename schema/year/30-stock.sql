@@ -11,8 +11,13 @@ CREATE TABLE SF1 (
     SttsId INTEGER DEFAULT 1,
     DocId INTEGER DEFAULT 0,
     DocDate TEXT,
-    PartyId INTEGER DEFAULT 0
+    PartyId INTEGER DEFAULT 0,
+    -- added with the stale-edit check: a random number the file gives the document when it is
+    -- made (the trigger below) and no save changes, so that a document deleted and another made
+    -- under its freed key and number are told apart
+    MadeMark INTEGER
 );
+CREATE TRIGGER IF NOT EXISTS SF1_MadeMark AFTER INSERT ON SF1 FOR EACH ROW WHEN new.MadeMark IS NULL BEGIN UPDATE SF1 SET MadeMark = random() WHERE rowid = new.rowid; END;
 CREATE INDEX IF NOT EXISTS SF1_Kind ON SF1 (NewId, OldId, DocId, DocDate);
 CREATE INDEX IF NOT EXISTS SF1_Date ON SF1 (NewId, OldId, DocDate);
 

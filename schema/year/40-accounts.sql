@@ -26,8 +26,13 @@ CREATE TABLE File1 (
     LinkId INTEGER DEFAULT 0,
     -- added with the receipt register: first character "1" to "3", the cheque deposit list the
     -- receipt is on; empty on no list
-    File1Ext TEXT COLLATE NOCASE
+    File1Ext TEXT COLLATE NOCASE,
+    -- added with the stale-edit check: a random number the file gives the document when it is
+    -- made (the trigger below) and no save changes, so that a document deleted and another made
+    -- under its freed key and number are told apart
+    MadeMark INTEGER
 );
+CREATE TRIGGER IF NOT EXISTS File1_MadeMark AFTER INSERT ON File1 FOR EACH ROW WHEN new.MadeMark IS NULL BEGIN UPDATE File1 SET MadeMark = random() WHERE rowid = new.rowid; END;
 CREATE INDEX IF NOT EXISTS File1_Act ON File1 (ActId, NewId, OldId, DocDate);
 CREATE INDEX IF NOT EXISTS File1_Grp ON File1 (GrpId, NewId, OldId, DocDate);
 CREATE INDEX IF NOT EXISTS File1_Kind ON File1 (NewId, OldId, DocId, DocDate);

@@ -36,8 +36,13 @@ CREATE TABLE Ex1 (
     ToDocPref TEXT COLLATE NOCASE,
     ToDocNo INTEGER,
     FrDate TEXT,
-    ToDate TEXT
+    ToDate TEXT,
+    -- added with the stale-edit check: a random number the file gives the document when it is
+    -- made (the trigger below) and no save changes, so that a document deleted and another made
+    -- under its freed key and number are told apart
+    MadeMark INTEGER
 );
+CREATE TRIGGER IF NOT EXISTS Ex1_MadeMark AFTER INSERT ON Ex1 FOR EACH ROW WHEN new.MadeMark IS NULL BEGIN UPDATE Ex1 SET MadeMark = random() WHERE rowid = new.rowid; END;
 CREATE INDEX IF NOT EXISTS Ex1_Kind ON Ex1 (NewId, OldId, ExDocId, ExDocDate);
 CREATE INDEX IF NOT EXISTS Ex1_ExTrnId ON Ex1 (ExTrnId);
 CREATE INDEX IF NOT EXISTS Ex1_ExActId ON Ex1 (ExActId);

@@ -85,8 +85,13 @@ CREATE TABLE HotBill1 (
     CrCrdId INTEGER DEFAULT 0,
     CrCrdNo TEXT COLLATE NOCASE,
     crCrdExp TEXT,
-    PrintId INTEGER DEFAULT 0
+    PrintId INTEGER DEFAULT 0,
+    -- added with the stale-edit check: a random number the file gives the document when it is
+    -- made (the trigger below) and no save changes, so that a document deleted and another made
+    -- under its freed key and number are told apart
+    MadeMark INTEGER
 );
+CREATE TRIGGER IF NOT EXISTS HotBill1_MadeMark AFTER INSERT ON HotBill1 FOR EACH ROW WHEN new.MadeMark IS NULL BEGIN UPDATE HotBill1 SET MadeMark = random() WHERE rowid = new.rowid; END;
 
 CREATE TABLE HotBill2 (
     Bill2Id INTEGER PRIMARY KEY,

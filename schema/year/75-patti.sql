@@ -32,8 +32,13 @@ CREATE TABLE Patti1 (
     Ext1 REAL DEFAULT 0,
     Ext2 REAL DEFAULT 0,
     VehicleNo TEXT COLLATE NOCASE,
-    DispThrough TEXT COLLATE NOCASE
+    DispThrough TEXT COLLATE NOCASE,
+    -- added with the stale-edit check: a random number the file gives the document when it is
+    -- made (the trigger below) and no save changes, so that a document deleted and another made
+    -- under its freed key and number are told apart
+    MadeMark INTEGER
 );
+CREATE TRIGGER IF NOT EXISTS Patti1_MadeMark AFTER INSERT ON Patti1 FOR EACH ROW WHEN new.MadeMark IS NULL BEGIN UPDATE Patti1 SET MadeMark = random() WHERE rowid = new.rowid; END;
 CREATE INDEX IF NOT EXISTS Patti1_Grp1Id ON Patti1 (Grp1Id);
 CREATE INDEX IF NOT EXISTS Patti1_Act1Id ON Patti1 (Act1Id);
 CREATE INDEX IF NOT EXISTS Patti1_DocId ON Patti1 (DocId);

@@ -125,6 +125,22 @@ bool mix(const Kind& kind, int steps)
     return true;
 }
 
+QString replace(const Kind& kind, qint64 id)
+{
+    const StaleEdit::Loaded shown = StaleEdit::read(kind.year, kind.tables, id);
+    if (!shown.isSet())
+        return QStringLiteral("no document has the key");
+    QString refused = kind.remove(id, shown);
+    if (refused.isEmpty())
+        refused = kind.saveNew(shown.prefix);
+    if (!refused.isEmpty())
+        return refused;
+    const StaleEdit::Loaded now = StaleEdit::read(kind.year, kind.tables, id);
+    if (now.kind != shown.kind || now.number != shown.number || now.prefix != shown.prefix)
+        return QStringLiteral("the new document took another key or number");
+    return {};
+}
+
 Outcome run(const char* testName, const char* slot, const QString& folder, int processes)
 {
     QList<QProcess*> children;

@@ -44,6 +44,11 @@ QString runOnce(const char* testName, const char* slot, const QString& folder, c
 // printing it, on any other.
 bool mix(const Kind& kind, int steps);
 
+// Another PC deletes the document of the key and makes a new one of its prefix, which takes the
+// freed key and, as the last of its series, the freed number: the same kind, prefix and number as
+// the one deleted. "" when both were done, else what refused or went otherwise.
+QString replace(const Kind& kind, qint64 id);
+
 // Starts processes copies of testName's slot on folder and waits for them: the prefixes that
 // must be left, or failure set to what went wrong.
 struct Outcome

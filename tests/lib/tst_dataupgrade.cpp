@@ -1,6 +1,7 @@
 // Files of an older shape brought up to this build at open: the tables get their columns, the
-// one-time data steps run once (tax kind -1, negative cess rates, the standard accounts and product
-// fields), a copy of the file as it was is kept, and a step that fails leaves the file as it was.
+// one-time data steps run once (tax kind -1, negative cess rates, the marks of the documents'
+// making, the standard accounts and product fields), a copy of the file as it was is kept, and a
+// step that fails leaves the file as it was.
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Connection.h"
@@ -129,6 +130,14 @@ void TstDataUpgrade::olderYearFile()
                          "FROM TaxDetails")
                  .toInt(),
              29);
+    // Each document gets a mark of its making, its own; one made afterwards gets one from the file,
+    // and a rewrite keeps it.
+    QCOMPARE(valueIn(cn, "SELECT COUNT(DISTINCT MadeMark) FROM SP").toInt(), 2);
+    db::exec(cn, "INSERT INTO SP (SPId, DocNo) VALUES (3, 3)");
+    QCOMPARE(valueIn(cn, "SELECT COUNT(DISTINCT MadeMark) FROM SP").toInt(), 3);
+    const qint64 made = valueIn(cn, "SELECT MadeMark FROM SP WHERE SPId = 3").toLongLong();
+    db::exec(cn, "UPDATE SP SET DocNo = 4 WHERE SPId = 3");
+    QCOMPARE(valueIn(cn, "SELECT MadeMark FROM SP WHERE SPId = 3").toLongLong(), made);
     QCOMPARE(db::stepsDone(cn), db::lastStep("year"));
 
     // The copy kept before the upgrade is the file as it was.

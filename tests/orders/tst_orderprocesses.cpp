@@ -1,8 +1,8 @@
 // Sales and purchase orders saved by several processes on one data folder, as PCs sharing it: an
 // edit or a delete after another PC deleted the order (its key taken by an order of the other
-// kind) or edited it refuses and leaves the other PC's work as it is; a save killed with kill -9
-// leaves every order whole or absent; PCs adding, editing and deleting at random lose nothing and
-// bring nothing deleted back.
+// kind, or its key and number by a new order of its own kind) or edited it refuses and leaves the other PC's
+// work as it is; a save killed with kill -9 leaves every order whole or absent; PCs adding, editing and
+// deleting at random lose nothing and bring nothing deleted back.
 #include "ChallanFixture.h"
 #include "OrderStore.h"
 #include "SaverChild.h"
@@ -110,6 +110,11 @@ void TstOrderProcesses::editAfterOtherPc_data()
     QTest::newRow("deleted, a purchase order takes the key, then deleted here")
         << QStringList{"delete", "newPurchase"} << true << true << deleted << purchase;
     const QString edited = QStringLiteral("1|S|1|3;2|S|2|3;1|6.5;2|6.5");
+    // The new order matches the one shown in kind, prefix and number: only its mark tells it apart.
+    QTest::newRow("deleted, a new order takes the key and number")
+        << QStringList{"replace"} << true << false << deleted << edited;
+    QTest::newRow("deleted, a new order takes the key and number, then deleted here")
+        << QStringList{"replace"} << true << true << deleted << edited;
     QTest::newRow("edited by another PC") << QStringList{"edit"} << true << false << collision << edited;
     QTest::newRow("edited by another PC, then deleted here")
         << QStringList{"edit"} << true << true << collision << edited;
@@ -192,26 +197,28 @@ void TstOrderProcesses::otherPcChild()
     db::setBusyTimeoutMs(action == QLatin1String("mix") ? 200 : 5000);
     const Files f = orderProcessFiles(folder);
     const int so = Orders::kSalesOrder;
+    StaleRuns::Kind kind;
+    kind.year = f.year;
+    kind.tables = StaleEdit::kOrderTables;
+    kind.saveNew = [&](const QString& prefix) {
+        return orderProcessSave(f, so, orderProcessOrder(so, prefix, 1, threeLines()));
+    };
+    kind.edit = [&](qint64 id, const StaleEdit::Loaded& loaded, int step) {
+        OrderStore::Order o =
+            orderProcessOrder(so, loaded.prefix, loaded.number, threeLines().mid(0, 1 + step % 3));
+        o.id = id;
+        o.loaded = loaded;
+        return orderProcessSave(f, so, o);
+    };
+    kind.remove = [&](qint64 id, const StaleEdit::Loaded& loaded) {
+        return OrderStore::remove(f.connections(), orderProcessContext(), Orders::documentKind(so), id,
+                                  loaded)
+            .refusal.text;
+    };
     if (action == QLatin1String("mix")) {
-        StaleRuns::Kind kind;
-        kind.year = f.year;
-        kind.tables = StaleEdit::kOrderTables;
-        kind.saveNew = [&](const QString& prefix) {
-            return orderProcessSave(f, so, orderProcessOrder(so, prefix, 1, threeLines()));
-        };
-        kind.edit = [&](qint64 id, const StaleEdit::Loaded& loaded, int step) {
-            OrderStore::Order o =
-                orderProcessOrder(so, loaded.prefix, loaded.number, threeLines().mid(0, 1 + step % 3));
-            o.id = id;
-            o.loaded = loaded;
-            return orderProcessSave(f, so, o);
-        };
-        kind.remove = [&](qint64 id, const StaleEdit::Loaded& loaded) {
-            return OrderStore::remove(f.connections(), orderProcessContext(), Orders::documentKind(so), id,
-                                      loaded)
-                .refusal.text;
-        };
         QVERIFY(StaleRuns::mix(kind, 60));
+    } else if (action == QLatin1String("replace")) {
+        QCOMPARE(StaleRuns::replace(kind, 2), QString());
     } else if (action == QLatin1String("delete")) {
         const Entry::DeleteResult r =
             OrderStore::remove(f.connections(), orderProcessContext(), Orders::documentKind(so), 2,

@@ -337,7 +337,7 @@ void TstPattiStore::yearFileTables()
     QVERIFY(indexed("SPDetQty").split(',').contains("PrdId"));
     QCOMPARE(columns("Patti2"),
              "Patti2Id,Patti1Id,SrNo,PrdId,UnitId,Qty1,Qty2,Rate,Amount,Disc1Rate,Disc1Val,RateFac,Qty4");
-    QCOMPARE(columns("Patti1").split(',').size(), 28);
+    QCOMPARE(columns("Patti1").split(',').size(), 29); // with the mark of its making
 }
 
 ZENTAVO_TEST_MAIN(TstPattiStore)

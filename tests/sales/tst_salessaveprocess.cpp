@@ -138,6 +138,7 @@ private Q_SLOTS:
     void killedProfileSaveLeavesWholeBillOrNothing();
     void killedPairSaveLeavesWholePairs();
     void pairsMixedRunsLoseNothing();
+    void pairEditAfterReplace();
     // The children of the tests above; skipped when run on their own.
     void killedSaverChild();
     void killedProfileSaverChild();
@@ -287,6 +288,31 @@ void TstSalesSaveProcess::pairsMixedRunsLoseNothing()
     db::closeAll();
 }
 
+// A pair shown on this PC, deleted by another that then saves a new pair under the freed keys and
+// numbers: this PC's edit and delete say the pair was deleted, and leave the new one as it is.
+void TstSalesSaveProcess::pairEditAfterReplace()
+{
+    TestDb t;
+    Files f = make(t);
+    QCOMPARE(savePairOf(f, QStringLiteral("S"), 1, 1), QString());
+    const qint64 billId = db::scalar(f.year, "select SPId from SP where DocId = 7").toLongLong();
+    const StaleEdit::Loaded shown = StaleEdit::read(f.year, StaleEdit::kSalesTables, billId);
+    const QString folder = QFileInfo(t.path("T1_2.sdb")).absolutePath();
+    QCOMPARE(StaleRuns::runOnce("tst_salessaveprocess", "pairsOtherPcChild", folder, "replace"),
+             QStringLiteral("done"));
+    const QString pairs = "select SPId, DocId, DocPref, DocNo, (select count(*) from SPDet d where d.SpId = "
+                          "SP.SPId) from SP order by SPId";
+    const QString replaced = TestData::rowsText(f.year, pairs);
+    QCOMPARE(savePairOf(f, QStringLiteral("S"), 3, 1, billId, shown), QString(StaleEdit::kDeletedByOther));
+    QCOMPARE(SalesBillProfileFixture::removePair(f, billId, shown).refusal.text,
+             QString(StaleEdit::kDeletedByOther));
+    QCOMPARE(TestData::rowsText(f.year, pairs), replaced);
+    QCOMPARE(db::scalar(f.year, "select sum(DocNo) from SP").toInt(), 2); // each of the pair number 1
+    QCOMPARE(brokenPairs(f.year), QStringLiteral("0"));
+    f = {};
+    db::closeAll();
+}
+
 void TstSalesSaveProcess::killedPairSaverChild()
 {
     const QString folder = SaverChild::folder(kFolderVariable);
@@ -305,7 +331,7 @@ void TstSalesSaveProcess::pairsOtherPcChild()
 {
     const QString folder = StaleRuns::folder();
     if (folder.isEmpty())
-        QSKIP("the other PC of pairsMixedRunsLoseNothing");
+        QSKIP("the other PC of pairsMixedRunsLoseNothing and pairEditAfterReplace");
     db::setBusyTimeoutMs(200);
     const Files f = processFiles(folder);
     StaleRuns::Kind kind;
@@ -319,7 +345,12 @@ void TstSalesSaveProcess::pairsOtherPcChild()
     kind.remove = [&](qint64 id, const StaleEdit::Loaded& loaded) {
         return SalesBillProfileFixture::removePair(f, id, loaded).refusal.text;
     };
-    QVERIFY(StaleRuns::mix(kind, 60));
+    if (StaleRuns::action() == QLatin1String("replace"))
+        QCOMPARE(
+            StaleRuns::replace(kind, db::scalar(f.year, "select SPId from SP where DocId = 7").toLongLong()),
+            QString());
+    else
+        QVERIFY(StaleRuns::mix(kind, 60));
     SaverChild::say("done");
 }
 

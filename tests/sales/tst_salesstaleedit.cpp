@@ -107,9 +107,10 @@ void TstSalesStaleEdit::editAfterOtherPcs_data()
     QTest::addColumn<QString>("mark"); // when the edit's mark was read: "shown", "after", "none"
     const QString deleted = QString(StaleEdit::kDeletedByOther);
     const QString collision = QString(db::kCollisionMessage);
-    // The new invoice takes the freed number too: the same kind, prefix and number, other values.
+    // The new invoice takes the freed number too: the same kind, prefix and number, told apart
+    // only by the mark of its making.
     QTest::newRow("deleted, a new invoice takes the key and number")
-        << QStringList{"delete", "newInvoice"} << collision << "7|A|2|new"
+        << QStringList{"delete", "newInvoice"} << deleted << "7|A|2|new"
         << "shown";
     QTest::newRow("deleted, a new return takes the key")
         << QStringList{"delete", "newReturn"} << deleted << "11|A|1|new"
@@ -202,7 +203,7 @@ void TstSalesStaleEdit::profileEditAfterOtherPcs_data()
     const QString deleted = QString(StaleEdit::kDeletedByOther);
     const QString collision = QString(db::kCollisionMessage);
     QTest::newRow("deleted, a new invoice takes the key and number")
-        << QStringList{"delete", "newInvoice"} << collision << "7|A|2|new";
+        << QStringList{"delete", "newInvoice"} << deleted << "7|A|2|new";
     QTest::newRow("deleted, a new return takes the key")
         << QStringList{"delete", "newReturn"} << deleted << "11|A|1|new";
     QTest::newRow("kept as a deleted bill") << QStringList{"keepDeleted"} << deleted << "207|A|2|second";

@@ -1,8 +1,8 @@
 // Stock vouchers saved by several processes on one data folder, as PCs sharing it: an edit or a
-// delete after another PC deleted the voucher (its key taken by a voucher of the other kind) or
-// edited it refuses and leaves the other PC's work as it is; a save killed with kill -9 leaves
-// every voucher whole or absent; PCs adding, editing and deleting at random lose nothing and bring
-// nothing deleted back.
+// delete after another PC deleted the voucher (its key taken by a voucher of the other kind, or its
+// key and number by a new voucher of its own kind) or edited it refuses and leaves the other PC's work as it
+// is; a save killed with kill -9 leaves every voucher whole or absent; PCs adding, editing and deleting at
+// random lose nothing and bring nothing deleted back.
 #include "SaverChild.h"
 #include "StaleRuns.h"
 #include "StockFixture.h"
@@ -127,6 +127,12 @@ void TstStockVoucherProcesses::editAfterOtherPc_data()
         << QStringList{"delete", "newExcess"} << false << false << deleted << excess;
     QTest::newRow("deleted, an excess voucher takes the key, then deleted here")
         << QStringList{"delete", "newExcess"} << true << true << deleted << excess;
+    // The new voucher matches the one shown in kind, prefix and number: only its mark tells it apart.
+    const QString replaced = QStringLiteral("1|S|1|82;2|S|2|82;1|4;2|3");
+    QTest::newRow("deleted, a new voucher takes the key and number")
+        << QStringList{"replace"} << true << false << deleted << replaced;
+    QTest::newRow("deleted, a new voucher takes the key and number, then deleted here")
+        << QStringList{"replace"} << true << true << deleted << replaced;
     const QString edited = QStringLiteral("1|S|1|82;2|S|2|82;1|4;2|16");
     QTest::newRow("edited by another PC") << QStringList{"edit"} << true << false << collision << edited;
     QTest::newRow("edited by another PC, then deleted here")
@@ -209,24 +215,26 @@ void TstStockVoucherProcesses::otherPcChild()
     const StockProcessFiles f = stockProcessFiles(folder);
     const Entry::DocumentKind shortage = stockProcessKind(f, 82);
     const StaleEdit::Tables tables = shortage.store.staleTables();
+    StaleRuns::Kind kind;
+    kind.year = f.year;
+    kind.tables = tables;
+    kind.saveNew = [&](const QString& prefix) {
+        return stockProcessSave(f, 82, stockProcessVoucher(prefix, 3, 1));
+    };
+    kind.edit = [&](qint64 id, const StaleEdit::Loaded& loaded, int step) {
+        StockVoucherStore::Voucher v = stockProcessVoucher(loaded.prefix, 3, 1 + step % 9);
+        v.id = id;
+        v.loaded = loaded;
+        return stockProcessSave(f, 82, v);
+    };
+    kind.remove = [&](qint64 id, const StaleEdit::Loaded& loaded) {
+        return StockVoucherStore::remove(f.connections(), stockProcessContext(), shortage, id, loaded)
+            .refusal.text;
+    };
     if (action == QLatin1String("mix")) {
-        StaleRuns::Kind kind;
-        kind.year = f.year;
-        kind.tables = tables;
-        kind.saveNew = [&](const QString& prefix) {
-            return stockProcessSave(f, 82, stockProcessVoucher(prefix, 3, 1));
-        };
-        kind.edit = [&](qint64 id, const StaleEdit::Loaded& loaded, int step) {
-            StockVoucherStore::Voucher v = stockProcessVoucher(loaded.prefix, 3, 1 + step % 9);
-            v.id = id;
-            v.loaded = loaded;
-            return stockProcessSave(f, 82, v);
-        };
-        kind.remove = [&](qint64 id, const StaleEdit::Loaded& loaded) {
-            return StockVoucherStore::remove(f.connections(), stockProcessContext(), shortage, id, loaded)
-                .refusal.text;
-        };
         QVERIFY(StaleRuns::mix(kind, 60));
+    } else if (action == QLatin1String("replace")) {
+        QCOMPARE(StaleRuns::replace(kind, 2), QString());
     } else if (action == QLatin1String("delete")) {
         const Entry::DeleteResult r = StockVoucherStore::remove(
             f.connections(), stockProcessContext(), shortage, 2, StaleEdit::read(f.year, tables, 2));

@@ -45,6 +45,8 @@ Loaded read(const QSqlDatabase& cn, const Tables& t, qint64 id)
         loaded.prefix = header.value(record.indexOf(t.prefix)).toString();
     if (!t.number.isEmpty())
         loaded.number = header.value(record.indexOf(t.number)).toLongLong();
+    if (!t.made.isEmpty() && record.indexOf(t.made) >= 0)
+        loaded.made = header.value(record.indexOf(t.made)).toLongLong();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     staleEditHashRow(hash, header);
     // The lines and the record's further rows as stored, in the order they were written; each
@@ -68,7 +70,7 @@ Loaded read(const QSqlDatabase& cn, const Tables& t, qint64 id)
 State check(const QSqlDatabase& cn, const Tables& t, const Loaded& loaded)
 {
     const Loaded now = read(cn, t, loaded.id);
-    if (!now.isSet() || now.kind != loaded.kind || now.number != loaded.number ||
+    if (!now.isSet() || now.kind != loaded.kind || now.number != loaded.number || now.made != loaded.made ||
         now.prefix.trimmed().compare(loaded.prefix.trimmed(), Qt::CaseInsensitive) != 0)
         return State::Deleted;
     return now.mark == loaded.mark ? State::Same : State::Changed;
@@ -105,7 +107,8 @@ Tables masterTables(const QString& table, const QString& key, const QStringList&
             .kind = QString(),
             .prefix = QString(),
             .number = QString(),
-            .more = more};
+            .more = more,
+            .made = QString()};
 }
 
 } // namespace StaleEdit

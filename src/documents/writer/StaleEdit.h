@@ -1,8 +1,11 @@
 // The stale-edit check every save that rewrites a stored document makes: the row it rewrites must
 // still be the document the window loaded. Keys are the largest stored key plus one, so after
 // another PC deletes a document its key goes to the next new one; a window that saves its edit
-// by key alone would overwrite that other document. A deleted bill kept under kind 207 is not
-// the document loaded either.
+// by key alone would overwrite that other document. The freed number goes to the next new one of
+// its series too, so a document made in its place may match the one loaded in kind, prefix and
+// number: the year file gives each header a random mark when it is made (MadeMark), which no save
+// changes, and the check compares it as well. A deleted bill kept under kind 207 is not the
+// document loaded either.
 //
 // The window reads the document's mark when it shows the document (read, before the document
 // itself, so that a change in between refuses rather than slips through); the save checks it
@@ -46,6 +49,10 @@ struct Tables
     QString prefix = QStringLiteral("DocPref");
     QString number = QStringLiteral("DocNo");
     QStringList more = {}; // further tables whose rows belong to the record by the header's key column
+    // The header's mark of the document's making, which no save changes (the year file gives a
+    // new row a random one): a document deleted and another made under its freed key, kind,
+    // prefix and number differ by it. "" for a record without one.
+    QString made = QStringLiteral("MadeMark");
 };
 
 // A master record's tables: its own table and key column, and further tables whose rows belong to
@@ -67,6 +74,7 @@ struct Loaded
     int kind = 0;
     QString prefix;
     qint64 number = 0;
+    qint64 made = 0; // the mark of the document's making; 0 none
     QByteArray mark;
 
     bool isSet() const { return id > 0; }
@@ -77,7 +85,8 @@ Loaded read(const QSqlDatabase& cn, const Tables& tables, qint64 id);
 
 enum class State {
     Same,    // the row is the document loaded, unchanged
-    Deleted, // no row has the key, or it holds another document (another kind, prefix or number)
+    Deleted, // no row has the key, or it holds another document (another kind, prefix or number,
+             // or made after the one loaded was deleted)
     Changed, // the same document, saved meanwhile by another PC
 };
 
