@@ -463,9 +463,12 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     r.narration = doc.narration;
     r.lines = doc.lines;
     r.ownLineKinds = profile.posting.ownLineKinds;
-    for (double v : doc.footer.values)
-        r.figures << AmountRange::Figure{QStringLiteral("a footer charge"), v};
-    r.figures << AmountRange::Figure{QStringLiteral("the net amount"), doc.footer.net};
+    // A charge's rate is stored beside its value (footerColumns); each is named as the engine's
+    // charges are, whichever of them meets the range first.
+    for (const QList<double>* figures : {&doc.footer.rates, &doc.footer.values})
+        for (double v : *figures)
+            r.figures << AmountRange::Figure{QStringLiteral("the footer"), v};
+    r.figures << AmountRange::Figure{QStringLiteral("the footer"), doc.footer.net};
     SaveRequest base = r;
     // The hook outlives this call: it keeps its own copy of what it writes.
     const auto p = std::make_shared<const Profile>(profile);

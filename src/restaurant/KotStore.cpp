@@ -1,5 +1,6 @@
 #include "KotStore.h"
 
+#include "AmountRange.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -139,9 +140,24 @@ BillFlags billFlags(const QSqlDatabase& masters, const QList<Line>& lines)
 Documents::Refusal validate(const Ticket& t)
 {
     for (int i = 0; i < t.lines.size(); ++i) {
-        if (t.lines.at(i).qty * t.lines.at(i).rate <= 0)
+        const Line& l = t.lines.at(i);
+        // Every figure the line stores within the program's range, and a number.
+        const QString line = QStringLiteral("line %1").arg(i + 1);
+        if (Documents::Refusal r =
+                AmountRange::refusal({{line, l.qty}, {line, l.rate}, {line, l.qty * l.rate}})) {
+            r.focus = QStringLiteral("Fg");
+            r.row = i;
+            return r;
+        }
+        if (l.qty * l.rate <= 0)
             return Documents::Refusal::info(QStringLiteral("Amount should not be zero."), kKotTitle,
                                             QStringLiteral("Fg"), i);
+        // A negative quantity times a negative rate makes an amount above zero of a line worth less
+        // than nothing.
+        if (l.qty < 0 || l.rate < 0)
+            return Documents::Refusal::info(l.qty < 0 ? QStringLiteral("Quantity can not be negative.")
+                                                      : QStringLiteral("Rate can not be negative."),
+                                            kKotTitle, QStringLiteral("Fg"), i);
     }
     if (t.lines.isEmpty())
         return Documents::Refusal::info(QStringLiteral("There should be at least one product!"), kKotTitle,

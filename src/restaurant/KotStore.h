@@ -81,7 +81,8 @@ struct BillFlags
 };
 BillFlags billFlags(const QSqlDatabase& masters, const QList<Line>& lines);
 
-// The checks before a save, in this order: every line's amount above 0, at least one line, no
+// The checks before a save, in this order: every line's figures within the program's range, its
+// amount above 0 and neither its quantity nor its rate below 0, at least one line, no
 // joined table twice, no joined table equal to the main table, a ticket number other than 0.
 // Focus names: "Fg" (with the row), "cmbTbl_0".."cmbTbl_3", "Text1_1".
 Documents::Refusal validate(const Ticket& t);

@@ -323,6 +323,21 @@ double commissionAmount(const QList<QStringList>& lines)
     return sum;
 }
 
+namespace {
+
+// Every figure a document's lines and footer store, for the range check.
+QList<AmountRange::Figure> storeFigures(const QList<QStringList>& lines, const SalesSave::Footer& f)
+{
+    QList<AmountRange::Figure> figures = AmountRange::lineFigures(lines, storeFigureColumns());
+    for (const double v : {f.gross, f.discRate, f.discVal, f.sTaxRate, f.sTaxVal, f.lineTaxTotal, f.mandiTax,
+                           f.trptRate, f.trptVal, f.aoRate, f.aoVal, f.loRate, f.loVal, f.advance,
+                           f.advFreight, f.round, f.net, f.totalQty})
+        figures << AmountRange::Figure{QStringLiteral("the footer"), v};
+    return figures;
+}
+
+} // namespace
+
 Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Context& ctx,
             const Settle& settle)
 {
@@ -332,14 +347,13 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
     StoreReturn ret;
     qint64 salesGrp = 0;
 
-    if ((result.refusal = Entry::prefixRefusal(h.prefix)))
+    // The return a bill carries is written with it: its prefix and figures are checked as the bill's.
+    if ((result.refusal = Entry::prefixRefusal(h.prefix)) ||
+        (doc.attachedReturn && (result.refusal = Entry::prefixRefusal(doc.attachedReturn->header.prefix))))
         return result;
-    const SalesSave::Footer& f = doc.footer;
-    QList<AmountRange::Figure> figures = AmountRange::lineFigures(doc.lines, storeFigureColumns());
-    for (const double v : {f.gross, f.discRate, f.discVal, f.sTaxRate, f.sTaxVal, f.lineTaxTotal, f.mandiTax,
-                           f.trptRate, f.trptVal, f.aoRate, f.aoVal, f.loRate, f.loVal, f.advance,
-                           f.advFreight, f.round, f.net, f.totalQty})
-        figures << AmountRange::Figure{QStringLiteral("the footer"), v};
+    QList<AmountRange::Figure> figures = storeFigures(doc.lines, doc.footer);
+    if (doc.attachedReturn)
+        figures << storeFigures(doc.attachedReturn->lines, doc.attachedReturn->footer);
     if ((result.refusal = AmountRange::refusal(figures)))
         return result;
 

@@ -1,5 +1,6 @@
 #include "OpenStockStore.h"
 
+#include "AmountRange.h"
 #include "StaleEdit.h"
 #include "StockGroupCopies.h"
 #include "db/Query.h"
@@ -127,6 +128,25 @@ Documents::Refusal check(const QList<Line>& lines)
             return opStoreLineRefusal(QStringLiteral("Please select the unit of line %1.").arg(no), i, 4);
         if (!(l.qty > 0))
             return opStoreLineRefusal(QStringLiteral("Please enter the quantity of line %1.").arg(no), i, 3);
+        // Every figure the line stores within the program's range (a quantity past it passes the
+        // check above), and no rate below nothing.
+        const QString line = QStringLiteral("line %1").arg(no);
+        if (Documents::Refusal r = AmountRange::refusal({{line, l.qty},
+                                                         {line, l.rate},
+                                                         {line, l.qty * l.rate + l.taxVal},
+                                                         {line, l.taxRate},
+                                                         {line, l.taxVal},
+                                                         {line, l.mrp},
+                                                         {line, l.salRate}})) {
+            r.focus = QStringLiteral("Fg");
+            r.row = i;
+            return r;
+        }
+        if (l.rate < 0 || l.mrp < 0 || l.salRate < 0)
+            return opStoreLineRefusal(QStringLiteral("Rate can not be negative."), i,
+                                      l.rate < 0  ? 5
+                                      : l.mrp < 0 ? 9
+                                                  : 10);
     }
     return {};
 }
@@ -134,6 +154,8 @@ Documents::Refusal check(const QList<Line>& lines)
 Documents::Refusal save(const QSqlDatabase& year, const QSqlDatabase& masters, int companyId, int yearId,
                         const QList<Line>& lines, const QList<qint64>& removedIds)
 {
+    if (const Documents::Refusal r = check(lines))
+        return r;
     db::Transaction tx(year);
     qint64 nextId =
         db::scalar(year, QStringLiteral("SELECT COALESCE(MAX(OpStkId), 0) FROM OpStk")).toLongLong();

@@ -61,16 +61,17 @@ struct Line
 QList<Line> load(const QSqlDatabase& year, const QSqlDatabase& masters, int companyId, int yearId,
                  const QList<Product>& products);
 
-// The first line without a product, a unit or a quantity above 0, as the refusal that names it
-// (focus on the grid "Fg", on that line's cell).
+// The first line without a product, a unit or a quantity above 0, with a figure past the program's
+// range or not a number, or with a rate below 0, as the refusal that names it (focus on the grid
+// "Fg", on that line's cell).
 Documents::Refusal check(const QList<Line>& lines);
 
-// Writes the lines into OpStk in one transaction: a loaded line rewrites its row, a new line adds
-// one (consecutive OpStkId from the largest in the file plus one), SrNo is the line's number from
-// 1, and the removed stored rows are deleted. A loaded row that another PC deleted meanwhile
-// refuses the save ("Can't save. Somebody else has deleted this record.") and nothing is written.
-// A database error (a file another PC holds: db::CollisionError) propagates, nothing written.
-// Each row takes its product's sub group and main group from the masters file.
+// Writes the lines into OpStk in one transaction, when check() finds nothing (else its refusal): a loaded
+// line rewrites its row, a new line adds one (consecutive OpStkId from the largest in the file plus one),
+// SrNo is the line's number from 1, and the removed stored rows are deleted. A loaded row that another PC
+// deleted meanwhile refuses the save ("Can't save. Somebody else has deleted this record.") and nothing is
+// written. A database error (a file another PC holds: db::CollisionError) propagates, nothing written. Each
+// row takes its product's sub group and main group from the masters file.
 Documents::Refusal save(const QSqlDatabase& year, const QSqlDatabase& masters, int companyId, int yearId,
                         const QList<Line>& lines, const QList<qint64>& removedIds);
 

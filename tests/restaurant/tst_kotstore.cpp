@@ -8,6 +8,8 @@
 #include "db/DbError.h"
 #include "db/Transaction.h"
 
+#include <limits>
+
 using KotStore::Line;
 using KotStore::Ticket;
 
@@ -131,31 +133,49 @@ void TstKotStore::refusedTicketsWriteNothing_data()
 {
     QTest::addColumn<QList<qint64>>("joined");
     QTest::addColumn<double>("qty");
+    QTest::addColumn<double>("rate");
     QTest::addColumn<bool>("noLines");
     QTest::addColumn<qint64>("kotNo");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("joined 4 and 4") << QList<qint64>{0, 104, 104, 0} << 1.0 << false << qint64(1)
+    const QList<qint64> none{0, 0, 0, 0};
+    QTest::newRow("joined 4 and 4") << QList<qint64>{0, 104, 104, 0} << 1.0 << 60.0 << false << qint64(1)
                                     << "Table Numbers can not be repeated."
                                     << "cmbTbl_1";
-    QTest::newRow("joined equal to the main table")
-        << QList<qint64>{105, 0, 103, 0} << 1.0 << false << qint64(1) << "Table Numbers can not be repeated."
-        << "cmbTbl_2";
-    QTest::newRow("amount zero") << QList<qint64>{0, 0, 0, 0} << 0.0 << false << qint64(1)
-                                 << "Amount should not be zero."
+    QTest::newRow("joined equal to the main table") << QList<qint64>{105, 0, 103, 0} << 1.0 << 60.0 << false
+                                                    << qint64(1) << "Table Numbers can not be repeated."
+                                                    << "cmbTbl_2";
+    QTest::newRow("amount zero") << none << 0.0 << 60.0 << false << qint64(1) << "Amount should not be zero."
                                  << "Fg";
-    QTest::newRow("no product") << QList<qint64>{0, 0, 0, 0} << 1.0 << true << qint64(1)
+    QTest::newRow("no product") << none << 1.0 << 60.0 << true << qint64(1)
                                 << "There should be at least one product!"
                                 << "Fg";
-    QTest::newRow("number zero") << QList<qint64>{0, 0, 0, 0} << 1.0 << false << qint64(0)
-                                 << "Enter proper KotNo!"
+    QTest::newRow("number zero") << none << 1.0 << 60.0 << false << qint64(0) << "Enter proper KotNo!"
                                  << "Text1_1";
+    // Figures no box lets an operator type, handed to the save as a caller might.
+    const QString tail =
+        QStringLiteral(" is outside what this program can keep: amounts, rates and quantities "
+                       "may be at most 999999999999.99. Please correct it; nothing was saved.");
+    QTest::newRow("quantity 1e308") << none << 1e308 << 60.0 << false << qint64(1)
+                                    << "A figure of line 1 (1e+308)" + tail << "Fg";
+    QTest::newRow("quantity nan")
+        << none << std::numeric_limits<double>::quiet_NaN() << 60.0 << false << qint64(1)
+        << "A figure of line 1 is not a number. Please correct it; nothing was saved."
+        << "Fg";
+    QTest::newRow("rate inf") << none << 1.0 << std::numeric_limits<double>::infinity() << false << qint64(1)
+                              << "A figure of line 1 (too large)" + tail << "Fg";
+    QTest::newRow("quantity and rate in range, amount past it")
+        << none << 1e7 << 1e7 << false << qint64(1) << "A figure of line 1 (100000000000000)" + tail << "Fg";
+    QTest::newRow("quantity and rate negative")
+        << none << -2.0 << -60.0 << false << qint64(1) << "Quantity can not be negative."
+        << "Fg";
 }
 
 void TstKotStore::refusedTicketsWriteNothing()
 {
     QFETCH(QList<qint64>, joined);
     QFETCH(double, qty);
+    QFETCH(double, rate);
     QFETCH(bool, noLines);
     QFETCH(qint64, kotNo);
     QFETCH(QString, message);
@@ -163,7 +183,7 @@ void TstKotStore::refusedTicketsWriteNothing()
     RestaurantFixture f;
     f.tables();
     f.menu();
-    const QList<Line> lines = noLines ? QList<Line>{} : QList<Line>{{1, qty, 60}};
+    const QList<Line> lines = noLines ? QList<Line>{} : QList<Line>{{1, qty, rate}};
     const auto r = kotSave(f, kotTicket(kotNo, 3, lines, {joined[0], joined[1], joined[2], joined[3]}));
     QCOMPARE(r.refusal.text, message);
     QCOMPARE(r.refusal.focus, focus);

@@ -31,8 +31,9 @@ Entry::ProfileDocument document(const Entry::Profile& p, const QString& prefix, 
         cells[p.column(Entry::kSerialKey)] = QString::number(i);
         cells[p.column(Entry::kQtyKey)] = QString::number(qty);
         cells[p.column(Entry::kRateKey)] = QStringLiteral("10.00");
-        cells[p.column(QLatin1StringView("amount"))] = amount;
-        cells[p.column(Entry::kTotalKey)] = amount;
+        for (const int column : {p.column(QLatin1StringView("amount")), p.column(Entry::kTotalKey)})
+            if (column >= 0)
+                cells[column] = amount;
         cells[p.column(Entry::kProductKey)] =
             QString::number(i % 2 ? SalesSaveFixture::kProduct : SalesSaveFixture::kOtherProduct);
         if (p.column(Entry::kUnitKey) >= 0)
@@ -50,7 +51,12 @@ Entry::ProfileDocument document(const Entry::Profile& p, const QString& prefix, 
 
 Entry::SaveResult save(const SalesSaveFixture::Files& f, const Entry::ProfileDocument& doc)
 {
-    const Entry::Profile p = Sales::salesBillProfile();
+    return save(f, Sales::salesBillProfile(), doc);
+}
+
+Entry::SaveResult save(const SalesSaveFixture::Files& f, const Entry::Profile& p,
+                       const Entry::ProfileDocument& doc)
+{
     const Entry::DocumentKind kind = Entry::documentKind(p);
     const Entry::Connections cn{f.year, f.master, f.settings};
     const Entry::Context ctx = SaveContext::yearTwo();

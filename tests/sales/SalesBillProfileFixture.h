@@ -15,8 +15,10 @@ namespace SalesBillProfileFixture {
 Entry::ProfileDocument bill(qint64 docNo, int lineCount, double qty, qint64 id = 0,
                             const StaleEdit::Loaded& loaded = {});
 
-// Saves it through the engine as the form does.
+// Saves it through the engine as the form does; and a document of another profile as its form does.
 Entry::SaveResult save(const SalesSaveFixture::Files& f, const Entry::ProfileDocument& doc);
+Entry::SaveResult save(const SalesSaveFixture::Files& f, const Entry::Profile& p,
+                       const Entry::ProfileDocument& doc);
 
 // A cash document of the profile (a two-in-one bill or its return) as bill() makes one, under the
 // prefix given.

@@ -123,37 +123,61 @@ void TstSalesSaveMessages::absurdAmounts()
 }
 
 // The footer's rates are stored beside its values, and the prefix beside the number: a figure that
-// is not a number or past the range, or a prefix no box takes, is refused with nothing written.
+// is not a number or past the range, or a prefix no box takes, is refused with nothing written;
+// of an invoice, a sales return, and a return carried by an invoice.
 void TstSalesSaveMessages::footerRatesAndPrefix_data()
 {
+    QTest::addColumn<int>("docId");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("discount rate nan")
-        << "discRate"
-        << "A figure of the footer is not a number. Please correct it; nothing was saved.";
-    QTest::newRow("transport rate 1e308")
-        << "trptRate"
-        << "A figure of the footer (1e+308) is outside what this program can keep: amounts, rates and "
-           "quantities may be at most 999999999999.99. Please correct it; nothing was saved.";
-    QTest::newRow("prefix of 10,000 characters") << "prefix"
-                                                 << "The prefix may be at most 20 characters.";
+    const QString footerNan = "A figure of the footer is not a number. Please correct it; nothing was saved.";
+    const QString tail =
+        " is outside what this program can keep: amounts, rates and quantities may be at most "
+        "999999999999.99. Please correct it; nothing was saved.";
+    const QString prefix = "The prefix may be at most 20 characters.";
+    for (const int docId : {Sales::kSalesInvoice, Sales::kSalesReturn}) {
+        const char* kind = docId == Sales::kSalesInvoice ? "invoice" : "return";
+        QTest::addRow("%s, discount rate nan", kind) << docId << "discRate" << footerNan;
+        QTest::addRow("%s, transport rate 1e308", kind) << docId << "trptRate"
+                                                        << "A figure of the footer (1e+308)" + tail;
+        QTest::addRow("%s, quantity 1e308", kind) << docId << "qty"
+                                                  << "A figure of line 1 (1e+308)" + tail;
+        QTest::addRow("%s, prefix of 10,000 characters", kind) << docId << "prefix" << prefix;
+    }
+    QTest::newRow("carried return, net nan") << int(Sales::kSalesInvoice) << "returnNet" << footerNan;
+    QTest::newRow("carried return, quantity 1e308") << int(Sales::kSalesInvoice) << "returnQty"
+                                                    << "A figure of line 1 (1e+308)" + tail;
+    QTest::newRow("carried return, prefix of 10,000 characters")
+        << int(Sales::kSalesInvoice) << "returnPrefix" << prefix;
 }
 
 void TstSalesSaveMessages::footerRatesAndPrefix()
 {
+    QFETCH(int, docId);
     QFETCH(QString, field);
     QFETCH(QString, refusal);
     TestDb t;
     const Files f = make(t);
     SalesSave::Document doc = invoice();
+    doc.docId = docId;
     doc.lines << line(1, kProduct, 1, 1);
     doc.footer.gross = doc.footer.net = 1;
+    if (field.startsWith("return"))
+        doc.attachedReturn = returnOf(doc, 1, 1, 1);
     if (field == "discRate")
         doc.footer.discRate = std::numeric_limits<double>::quiet_NaN();
     else if (field == "trptRate")
         doc.footer.trptRate = 1e308;
-    else
+    else if (field == "qty")
+        doc.lines[0][SalesGrid::kQty] = "1e308";
+    else if (field == "prefix")
         doc.header.prefix = QString(10000, u'S');
+    else if (field == "returnNet")
+        doc.attachedReturn->footer.net = std::numeric_limits<double>::quiet_NaN();
+    else if (field == "returnQty")
+        doc.attachedReturn->lines[0][SalesGrid::kQty] = "1e308";
+    else
+        doc.attachedReturn->header.prefix = QString(10000, u'R');
     const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), doc, context(), {});
     QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Refused));
     QCOMPARE(r.refusal.text, refusal);

@@ -6,6 +6,8 @@
 #include "StockFixture.h"
 #include "TestMain.h"
 
+#include <limits>
+
 namespace {
 
 OpenStockStore::Line stockLine(qint64 prdId, double qty, qint64 unitId, double rate)
@@ -140,14 +142,36 @@ void TstOpenStockStore::checks_data()
     QTest::addColumn<qint64>("prdId");
     QTest::addColumn<qint64>("unitId");
     QTest::addColumn<double>("qty");
+    QTest::addColumn<double>("rate");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("column");
-    QTest::newRow("no product") << qint64(0) << qint64(901) << 1.0 << "Please select the product of line 2."
-                                << 2;
-    QTest::newRow("no unit") << qint64(2) << qint64(0) << 1.0 << "Please select the unit of line 2." << 4;
-    QTest::newRow("no quantity") << qint64(2) << qint64(901) << 0.0 << "Please enter the quantity of line 2."
-                                 << 3;
-    QTest::newRow("complete") << qint64(2) << qint64(901) << 0.5 << "" << -1;
+    QTest::newRow("no product") << qint64(0) << qint64(901) << 1.0 << 0.0
+                                << "Please select the product of line 2." << 2;
+    QTest::newRow("no unit") << qint64(2) << qint64(0) << 1.0 << 0.0 << "Please select the unit of line 2."
+                             << 4;
+    QTest::newRow("no quantity") << qint64(2) << qint64(901) << 0.0 << 0.0
+                                 << "Please enter the quantity of line 2." << 3;
+    QTest::newRow("complete") << qint64(2) << qint64(901) << 0.5 << 0.0 << "" << -1;
+    // Figures no box lets an operator type, handed to the save as a caller might.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QString tail =
+        QStringLiteral(" is outside what this program can keep: amounts, rates and quantities "
+                       "may be at most 999999999999.99. Please correct it; nothing was saved.");
+    QTest::newRow("quantity nan") << qint64(2) << qint64(901) << nan << 0.0
+                                  << "Please enter the quantity of line 2." << 3;
+    QTest::newRow("quantity negative")
+        << qint64(2) << qint64(901) << -4.0 << 0.0 << "Please enter the quantity of line 2." << 3;
+    QTest::newRow("quantity 1e308") << qint64(2) << qint64(901) << 1e308 << 0.0
+                                    << "A figure of line 2 (1e+308)" + tail << -1;
+    QTest::newRow("rate nan") << qint64(2) << qint64(901) << 1.0 << nan
+                              << "A figure of line 2 is not a number. Please correct it; nothing was saved."
+                              << -1;
+    QTest::newRow("rate inf") << qint64(2) << qint64(901) << 1.0 << std::numeric_limits<double>::infinity()
+                              << "A figure of line 2 (too large)" + tail << -1;
+    QTest::newRow("value past the range")
+        << qint64(2) << qint64(901) << 1e7 << 1e7 << "A figure of line 2 (100000000000000)" + tail << -1;
+    QTest::newRow("rate negative") << qint64(2) << qint64(901) << 1.0 << -7.5 << "Rate can not be negative."
+                                   << 5;
 }
 
 void TstOpenStockStore::checks()
@@ -155,14 +179,21 @@ void TstOpenStockStore::checks()
     QFETCH(qint64, prdId);
     QFETCH(qint64, unitId);
     QFETCH(double, qty);
+    QFETCH(double, rate);
     QFETCH(QString, text);
     QFETCH(int, column);
-    const Documents::Refusal r =
-        OpenStockStore::check({stockLine(1, 1, 901, 0), stockLine(prdId, qty, unitId, 0)});
+    const QList<OpenStockStore::Line> lines{stockLine(1, 1, 901, 0), stockLine(prdId, qty, unitId, rate)};
+    const Documents::Refusal r = OpenStockStore::check(lines);
     QCOMPARE(r.text, text);
     QCOMPARE(r.column, column);
-    if (r)
-        QCOMPARE(r.row, 1);
+    if (!r)
+        return;
+    QCOMPARE(r.row, 1);
+    // The save refuses the same, and writes nothing.
+    StockFixture f;
+    const QString before = stockRows(f.year);
+    QCOMPARE(OpenStockStore::save(f.year, f.m, 1, 2, lines, {}).text, text);
+    QCOMPARE(stockRows(f.year), before);
 }
 
 void TstOpenStockStore::rowDeletedByAnotherPc()
