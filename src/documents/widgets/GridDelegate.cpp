@@ -122,8 +122,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // Compared as the object it was installed on: the grid's events while it is being destroyed
-        // come from an object that is no longer a view, and converting m_view would read it as one.
-        if (watched != m_watched)
+        // (its focus given up in QWidget's destructor) come from an object that is no longer a view,
+        // and calling m_view would read it as one. qobject_cast asks the object what it is now.
+        if (watched != m_watched || !qobject_cast<QAbstractItemView*>(watched))
             return false;
         // The current cell's colour follows the grid's focus.
         if (m_delegate->m_entryKeys &&
