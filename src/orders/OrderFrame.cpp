@@ -16,7 +16,7 @@ QList<HeaderBox> headerBoxes(int docId)
         {QStringLiteral("CmbParty"), QString(), 0, KeyFilter::NoQuote},
     };
     if (challan || docId == kGoodsReceived) {
-        boxes << HeaderBox{QStringLiteral("TxtDueDays"), QStringLiteral("DueDays"), 0, KeyFilter::Digits};
+        boxes << HeaderBox{QStringLiteral("TxtDueDays"), QStringLiteral("DueDays"), 4, KeyFilter::Digits};
         boxes << HeaderBox{QStringLiteral("DTPDueDate"), QStringLiteral("DueDate")};
         boxes << HeaderBox{QStringLiteral("TxtOrderNo"), QStringLiteral("Order No"), 20};
         boxes << HeaderBox{QStringLiteral("DTPOrderDate"), QStringLiteral("Order Date")};

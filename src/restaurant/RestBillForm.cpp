@@ -11,6 +11,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "NumberInput.h"
 #include "PrdFormSupport.h"
 #include "RefusalBox.h"
 #include "RestBillPrint.h"
@@ -146,10 +147,16 @@ void RestBillForm::buildHeader()
     txtDoc[0]->setMaxLength(20);
     txtDoc[3]->setMaxLength(20);
     txtDoc[4]->setMaxLength(15);
-    // Number, persons and footer boxes take digits, '.' and '/' only.
-    for (int i : {1, 2, 5, 6, 7, 8})
-        txtDoc[i]->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), txtDoc[i]));
+    // The number box takes digits, '.' and '/' only; the persons and the footer's rates and values
+    // take what a number box of the program takes (never a figure past the range, nor persons an
+    // int cannot hold).
+    txtDoc[1]->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), txtDoc[1]));
+    NumberInput::apply(txtDoc[2], {0, 9999, 0});
+    NumberInput::apply(txtDoc[5], NumberInput::kRate);
+    NumberInput::apply(txtDoc[6], NumberInput::kAmount);
+    NumberInput::apply(txtDoc[7], NumberInput::kRate);
+    NumberInput::apply(txtDoc[8], NumberInput::kAmount);
     for (int i : {5, 6, 7, 8})
         txtDoc[i]->setAlignment(Qt::AlignRight);
     dtpBillDate = new QDateEdit(this);

@@ -24,7 +24,7 @@ private Q_SLOTS:
             "TxtDispDocNo:Dispatch Doc No:20:A|DTPDispDocDate:Dispatch Date:0:A|TxtDispTrue:Dispatch "
             "Through:50:A|TxtDestination:Destination:50:A|TxtTermDelevary:Terms Of Delivery:50:A|"
             "CmbFrieghtType:Frieght Type:0:A|TxtFrieghtValue:Frieght Value:0:F|");
-        const QString due = QStringLiteral("TxtDueDays:DueDays:0:D|DTPDueDate:DueDate:0:A|TxtOrderNo:Order "
+        const QString due = QStringLiteral("TxtDueDays:DueDays:4:D|DTPDueDate:DueDate:0:A|TxtOrderNo:Order "
                                            "No:20:A|DTPOrderDate:Order Date:0:A|");
         const QString rmk = QStringLiteral("txtRmk:Narration:0:A");
         QTest::newRow("frmDC") << int(kChallan)
