@@ -13,11 +13,13 @@
 #include "OpenYear.h"
 #include "SalesBillProfile.h"
 #include "SalesForms.h"
+#include "TaxSummary.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TypedKeys.h"
 #include "VariantWindow.h"
+#include "VatComputation.h"
 #include "db/Query.h"
 #include "frmBillWiseInfo.h"
 
@@ -83,6 +85,8 @@ private Q_SLOTS:
     void cashBillThenCreditBill();
     void partyLedgerReadsTheBill();
     void creditRefusesTheCashAccount();
+    void paymentModeClearsTheParty_data();
+    void paymentModeClearsTheParty();
     void headerBoxesSaved();
     void dateKeptInTheYear();
     void challanImport_data();
@@ -126,7 +130,7 @@ void TstSalesBillForm::openedByItsFormName_data()
     QTest::addColumn<int>("columns");
     QTest::addColumn<bool>("card");
     QTest::addColumn<QString>("captions"); // the footer's, the company's for the add and less other
-    QTest::newRow("classic") << "frmSalesBill" << 12 << false << "Discount,Tax,Freight,Rebate";
+    QTest::newRow("classic") << "frmSalesBill" << 13 << false << "Discount,Tax,Freight,Rebate";
     QTest::newRow("tax on every line") << "frmSalPrdTax" << 16 << false << "Discount,Tax,Freight,Rebate";
     QTest::newRow("card payment") << "frmSalesWm01" << 10 << true << "Discount,Tax,Freight,Rebate";
 }
@@ -260,13 +264,21 @@ void TstSalesBillForm::cashBillThenCreditBill()
     QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("1"));
     billFormType(QStringLiteral("\r"));
     QCOMPARE(answers.last().text, QString("Do you want to add new Sales bill?"));
-    billFormType(QStringLiteral("\rGUP01\r"));
+    // Cash chosen first: choosing the mode empties the party.
     w.findChild<QRadioButton*>(QStringLiteral("optCash"))->setChecked(true);
+    billFormType(QStringLiteral("\rGUP01\r"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
     billFormType(QStringLiteral("R1\r\r4\r250\r"));
-    QCOMPARE(w.rows()->text(0, 9), QString("1000.00"));
-    w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"))->setFocus();
+    QCOMPARE(w.rows()->text(0, 10), QString("1000.00"));
+    // A rate of three places is used as typed while it is typed, at two places once left.
+    auto* discountRate = w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"));
+    discountRate->setFocus();
+    billFormType(QStringLiteral("12.346"));
+    QCOMPARE(billFormFooter(&w), QString("1000.00 12.346 123.46 0.00 0.00 876.54"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(billFormFooter(&w), QString("1000.00 12.35 123.50 0.00 0.00 876.50"));
+    discountRate->setFocus();
     billFormType(QStringLiteral("10\r\r4\r"));
     QCOMPARE(billFormFooter(&w), QString("1000.00 10.00 100.00 4.00 36.00 936.00"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
@@ -317,7 +329,6 @@ void TstSalesBillForm::cashBillThenCreditBill()
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     billFormSettle();
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
-    auto* discountRate = w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"));
     discountRate->setFocus();
     discountRate->selectAll();
     billFormType(QStringLiteral("0\r"));
@@ -379,6 +390,53 @@ void TstSalesBillForm::creditRefusesTheCashAccount()
     billFormType(QStringLiteral("\r"));
     QCOMPARE(answers.last().text, QString());
     QCOMPARE(code->property("Tag").toString(), QString("170"));
+}
+
+// Choosing a mode on a bill being typed empties its party and lists the mode's parties, cash
+// accounts on cash only; the card form takes a cash account named in any mode, the classic only on
+// cash. Each row: the form, the mode chosen, whether a cash account is listed before and after, and
+// the party's key once the cash account's code is typed ("" refused).
+void TstSalesBillForm::paymentModeClearsTheParty_data()
+{
+    QTest::addColumn<bool>("card");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("listedAtStart");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("classic, credit to cash") << false << "optCash" << false << true << "170";
+    QTest::newRow("card form, cash to card") << true << "optCard" << true << false << "170";
+    QTest::newRow("card form, cash to credit") << true << "optCredit" << true << false << "170";
+}
+
+void TstSalesBillForm::paymentModeClearsTheParty()
+{
+    QFETCH(bool, card);
+    QFETCH(QString, mode);
+    if (db::scalar(g().cnMaster, "select count(*) from ActMst where ActId = 170").toInt() == 0)
+        TestData::Masters(g().cnMaster).account(170, "Counter Cash", 2, {{"ActUsrCode1", "CA1"}});
+    MsgRecorder answers;
+    Entry::VariantWindow w(card ? Sales::salesCardProfile() : Sales::salesBillProfile());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("PM\r\r"));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+    auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    auto* names = w.findChild<QComboBox*>(QStringLiteral("CmbParty"));
+    QTEST(names->findText(QStringLiteral("Counter Cash")) >= 0, "listedAtStart");
+    party->setFocus();
+    billFormType(QStringLiteral("GUP01\r"));
+    QCOMPARE(party->property("Tag").toString(), QString("150"));
+    w.findChild<QRadioButton*>(mode)->setChecked(true);
+    QCOMPARE(QStringList({party->text(), party->property("Tag").toString(), names->currentText()}).join(u'|'),
+             QString("||"));
+    QTEST(names->findText(QStringLiteral("Counter Cash")) >= 0, "listed");
+    party->setFocus();
+    billFormType(QStringLiteral("CA1\r"));
+    QTEST(party->property("Tag").toString(), "taken");
 }
 
 // The header's own boxes at the keyboard: the due days and due date kept in step, a sales account
@@ -563,8 +621,8 @@ void TstSalesBillForm::challanImport()
     QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), message);
     QStringList got;
     for (int r = 0; r < w.rows()->lineCount(); ++r)
-        got << QStringList{w.rows()->text(r, 1), w.rows()->text(r, 2), w.rows()->text(r, 3),
-                           w.rows()->text(r, 5), w.rows()->text(r, 9)}
+        got << QStringList{w.rows()->text(r, 1), w.rows()->text(r, 2), w.rows()->text(r, 4),
+                           w.rows()->text(r, 6), w.rows()->text(r, 10)}
                    .join(u'|');
     QCOMPARE(got.join(u';'), lines);
     auto* noStock = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
@@ -616,7 +674,10 @@ void TstSalesBillForm::lineTaxBill()
     auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
     prefix->setFocus();
     prefix->selectAll();
-    billFormType(QStringLiteral("PT\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("PT\r\r"));
+    // A day of its own, for the tax statements below.
+    w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 6, 20));
+    billFormType(QStringLiteral("\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     auto typeAt = [&](int row, int col, const QString& keys) {
         grid->setFocus();
@@ -664,6 +725,26 @@ void TstSalesBillForm::lineTaxBill()
             "select coalesce(File2.ChqNo, ''), File2.ActId, File2.ActEffect, Amt from File2 join File1 on "
             "File1.File1Id = File2.File1Id where File1.DocPref = 'PT' order by File2.ChqNo, File2.ActId"),
         QString("|2|2|164;6|300|1|10;7|301|2|3.6;7|302|2|2"));
+
+    // The VAT computation statement and the tax summary read each line's tax under its own kind:
+    // VAT 3.60 on 90.00 at 4 %, CST 2.00 on 50.00.
+    const QDate day(2024, 6, 20);
+    const VatComputation::ClassTotals sale =
+        VatComputation::compute(g().cnYear, {day, day, g().intCompId, g().intYearId})
+            .of(VatComputation::DocClass::Sale);
+    const int four = int(VatComputation::RateClass::Four);
+    QCOMPARE(QStringList({QString::number(sale.basic[four], 'f', 2), QString::number(sale.vat[four], 'f', 2),
+                          QString::number(sale.cstBasicAll, 'f', 2), QString::number(sale.cstAll, 'f', 2)})
+                 .join(u'|'),
+             QString("90.00|3.60|50.00|2.00"));
+    const TaxSummary::Summary summary = TaxSummary::build(
+        g().cnYear, g().cnMaster, {day, day, g().intCompId, g().intYearId, TaxSummary::SalesAll});
+    QCOMPARE(summary.bills.size(), 1);
+    QStringList taxed;
+    for (int col : {TaxSummary::ColVat4Bas, TaxSummary::ColVat4Val, TaxSummary::ColCSTBas,
+                    TaxSummary::ColCSTVal, TaxSummary::ColNetAmt})
+        taxed << TaxSummary::cellText(summary.bills.first(), col);
+    QCOMPARE(taxed.join(u'|'), QString("90.00|3.60|50.00|2.00|159.60"));
 }
 
 // The card-payment bill: it starts on Cash; a card sale debits the bank of card receipts in force on
@@ -703,9 +784,9 @@ void TstSalesBillForm::cardBill()
     QCOMPARE(answers.count(), 0);
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
     w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(date);
+    w.findChild<QRadioButton*>(QStringLiteral("optCard"))->setChecked(true);
     w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->setFocus();
     billFormType(QStringLiteral("GUP01\r"));
-    w.findChild<QRadioButton*>(QStringLiteral("optCard"))->setChecked(true);
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
