@@ -133,6 +133,7 @@ private Q_SLOTS:
     void footer();
     void gridAsOpened();
     void linesAtTheKeyboard();
+    void unitCell();
     void rateLevels_data();
     void rateLevels();
     void opensOnANewMemo();
@@ -439,6 +440,43 @@ void TstCashMemo::linesAtTheKeyboard()
     QCOMPARE(cashMemoRow(*w, 1, 10, 16), QString("CST|||50.00|161||2"));
     QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblPrdGrossVal"))->text(), QString("410.00"));
     QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QString("410.00"));
+}
+
+// The unit of a line typed by its name: a unit of the masters is written with its key beside it,
+// the line's figures as they were, and the cursor moves on to the rate; a name of no unit is
+// refused with the name and the cell stays open; an emptied unit empties both cells.
+void TstCashMemo::unitCell()
+{
+    TestData::Masters(g().cnMaster)
+        .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), 902,
+             {{"UnitSName", "Dozen"}, {"UnitsName", "Dozen"}});
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    cashMemoEnter(grid, 0, 1, QStringLiteral("S1"));
+    const QString figures = cashMemoRow(*w, 0, 6, 13);
+    cashMemoEnter(grid, 0, 5, QStringLiteral("Dozen"));
+    QCOMPARE(w->rows()->text(0, 5) + u'|' + w->rows()->text(0, 15), QString("Dozen|902"));
+    QCOMPARE(cashMemoRow(*w, 0, 6, 13), figures);
+    QCOMPARE(grid->currentIndex().column(), 6);
+    QCOMPARE(answers.count(), 0);
+
+    cashMemoEnter(grid, 0, 5, QStringLiteral("Gross"));
+    QCOMPARE(answers.last().text, QString("The following Unit not found in master.\r\nGross"));
+    QVERIFY(QApplication::focusWidget() != grid);
+    TypedKeys::press(Qt::Key_Escape);
+    cashMemoSettle();
+    QCOMPARE(w->rows()->text(0, 5) + u'|' + w->rows()->text(0, 15), QString("Dozen|902"));
+
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 5));
+    cashMemoType(QStringLiteral(" "));
+    TypedKeys::press(Qt::Key_Backspace);
+    TypedKeys::press(Qt::Key_Return);
+    cashMemoSettle();
+    QCOMPARE(w->rows()->text(0, 5) + u'|' + w->rows()->text(0, 15), QString("|"));
+    QCOMPARE(cashMemoRow(*w, 0, 6, 13), figures);
 }
 
 // F3 on the rate or discount rate of a line dated 15 May: April's levels above 0, in full; a level

@@ -94,6 +94,11 @@ private Q_SLOTS:
     void lineTaxBill();
     void cardBill_data();
     void cardBill();
+    void lineTaxFollowsEveryFigure_data();
+    void lineTaxFollowsEveryFigure();
+    void amountTypedAndSavedAtOnce();
+    void resavedUnderAnotherParty();
+    void balanceStockShown_data();
     void balanceStockShown();
     void billWiseInformation();
     void companyLocks_data();
@@ -745,6 +750,24 @@ void TstSalesBillForm::lineTaxBill()
                     TaxSummary::ColCSTVal, TaxSummary::ColNetAmt})
         taxed << TaxSummary::cellText(summary.bills.first(), col);
     QCOMPARE(taxed.join(u'|'), QString("90.00|3.60|50.00|2.00|159.60"));
+
+    // Saved again as it stands: each tax line is found again by its kind and account.
+    const char* lines =
+        "select File2.File2Id, coalesce(File2.ChqNo, ''), File2.ActId, Amt from File2 join File1 on "
+        "File1.File1Id = File2.File1Id where File1.DocPref = 'PT' order by File2.File2Id";
+    const QString before = billFormRows(lines);
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("PT\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(w.rows()->text(1, 10), QString("CST"));
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows(lines), before);
 }
 
 // The card-payment bill: it starts on Cash; a card sale debits the bank of card receipts in force on
@@ -783,6 +806,7 @@ void TstSalesBillForm::cardBill()
     billFormType(QStringLiteral("CD\r\r"));
     QCOMPARE(answers.count(), 0);
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtActCode"))->property("Tag").toString(), QString("2"));
     w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(date);
     w.findChild<QRadioButton*>(QStringLiteral("optCard"))->setChecked(true);
     w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->setFocus();
@@ -790,8 +814,16 @@ void TstSalesBillForm::cardBill()
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
-    billFormType(QStringLiteral("R1\r\r2\r50\r"));
+    // The cursor passes over the stock, unit and key columns: from the name to the quantity, from
+    // the amount to the next line's code.
+    billFormType(QStringLiteral("R1\r\r"));
+    QCOMPARE(grid->currentIndex().column(), 4);
+    billFormType(QStringLiteral("2\r50\r"));
     QCOMPARE(w.rows()->text(0, 7), QString("100.00"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(grid->currentIndex().row() * 100 + grid->currentIndex().column(), 101);
+    billFormType(QStringLiteral("R1\r\r1\r50.50\r"));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QString("150.50"));
     const QString number = w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text();
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
@@ -806,6 +838,18 @@ void TstSalesBillForm::cardBill()
                                                "= SP.DocNo where SP.DocPref = 'CD' and SP.DocNo = %1")
                                     .arg(number))),
         expected);
+    const QString where = QStringLiteral(" from SP where DocPref = 'CD' and DocNo = ") + number;
+    const QString bill = QStringLiteral(" where DocPref = 'CD' and DocNo = ") + number;
+    // A new card bill writes the papers it has no boxes for empty, the day's date for the order and
+    // dispatch, and names no return.
+    QCOMPARE(
+        billFormRows(qPrintable(QStringLiteral("select DueDays, PONo, DispThrough, DispDocNo, Destination, "
+                                               "TermsDelevary, FreightType, TPTName, PODate = DispDocDate, "
+                                               "PODate, FreightVal, LinkId") +
+                                where)),
+        QStringLiteral("||||||||1|%1|0|0").arg(QDate::currentDate().toString(Qt::ISODate)));
+    // Another form's return named by the bill (a two-in-one bill) stays with it through a re-save.
+    db::exec(g().cnYear, QStringLiteral("update SP set LinkId = 99") + bill);
     prefix->setFocus();
     prefix->selectAll();
     billFormType(QStringLiteral("CD\r"));
@@ -814,16 +858,159 @@ void TstSalesBillForm::cardBill()
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
     QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCard"))->isChecked());
     QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), QString("GUP01"));
+    // Saved again on another day, whose bank in force is another: the bank it debited stays.
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(date.addMonths(date.month() == 8 ? -1 : 1));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows(qPrintable(QStringLiteral("select Act1Id, CNTId, LinkId") + where)),
+             expected.section(u'|', 0, 0) + QStringLiteral("|150|99"));
+}
+
+// On the bill with a tax on every line, every figure typed works the whole line out again, its tax
+// on the amount less the discount included. The line before: quantity 2, rate 50.00, discount 10 %,
+// tax 4 %. Each row: the figure typed and where; the rate, amount, discount rate and value, tax
+// and total after it.
+void TstSalesBillForm::lineTaxFollowsEveryFigure_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<QString>("expected");
+    using Field = Documents::LineCalc::Field;
+    QTest::newRow("quantity 3") << int(Field::Qty) << 3.0 << "50.00 150.00 10.00 15.00 5.40 140.40";
+    QTest::newRow("rate 60") << int(Field::Rate) << 60.0 << "60.00 120.00 10.00 12.00 4.32 112.32";
+    QTest::newRow("amount 200") << int(Field::Amount) << 200.0 << "100.00 200.00 10.00 20.00 7.20 187.20";
+    QTest::newRow("discount rate 20")
+        << int(Field::DiscRate) << 20.0 << "50.00 100.00 20.00 20.00 3.20 83.20";
+    QTest::newRow("discount value 5") << int(Field::DiscValue) << 5.0 << "50.00 100.00 5.00 5.00 3.80 98.80";
+    QTest::newRow("tax rate 5") << int(Field::TaxRate) << 5.0 << "50.00 100.00 10.00 10.00 4.50 94.50";
+}
+
+void TstSalesBillForm::lineTaxFollowsEveryFigure()
+{
+    QFETCH(int, field);
+    QFETCH(double, typed);
+    Documents::ItemLine line;
+    line.prdId = 160;
+    line.qty = 2;
+    line.rate = 50;
+    line.amount = 100;
+    line.discRate = 10;
+    line.discValue = 10;
+    line.taxRate = 4;
+    line.taxVal = 3.6;
+    line.totAmount = 93.6;
+    line.taxTypeId = 1; // VAT, as the line's kind cell names it
+    const Documents::LineCalc::Outcome out = Documents::LineCalc::enter(
+        Documents::LineCalc::Field(field), line, typed, Sales::salesLineTaxProfile().line);
+    QVERIFY(out.accepted);
+    const Documents::ItemLine& l = out.line;
+    QStringList got;
+    for (double v : {l.rate, l.amount, l.discRate, l.discValue, l.taxVal, l.totAmount})
+        got << QString::number(v, 'f', 2);
+    QTEST(got.join(u' '), "expected");
+}
+
+// An amount typed into a line and the bill saved at once, without Enter: the figure not entered is
+// not taken, and the bill posts the net of its lines as they stand.
+void TstSalesBillForm::amountTypedAndSavedAtOnce()
+{
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesLineTaxProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("AS\r\r\rGUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r50\r"));
+    grid->setCurrentIndex(grid->model()->index(0, 11));
+    billFormType(QStringLiteral("4\r"));
+    grid->setCurrentIndex(grid->model()->index(0, 7));
+    billFormType(QStringLiteral("200"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows("select SPDet.Qty, SPDet.Rate, SPDet.Disc2Val, File1.DocAmt from SP join SPDet on "
+                          "SPDet.SPId = SP.SPId join File1 on File1.DocPref = SP.DocPref and File1.DocNo = "
+                          "SP.DocNo where SP.DocPref = 'AS'"),
+             QString("2|50|4|104"));
+}
+
+// A credit bill saved again under another party: the first party's bill-wise item goes in the same
+// save and the new party's is written.
+void TstSalesBillForm::resavedUnderAnotherParty()
+{
+    if (db::scalar(g().cnMaster, "select count(*) from ActMst where ActId = 151").toInt() == 0)
+        TestData::Masters(g().cnMaster).account(151, "Mehta Traders", 4, {{"ActUsrCode1", "MEH01"}});
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("RP\r\r\rGUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r100\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(billFormRows("select ActId, DocAmt from AgA1 where DocPref = 'RP'"), QString("150|200"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("RP\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    party->setFocus();
+    party->selectAll();
+    billFormType(QStringLiteral("MEH01\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows("select Act1Id, CNTId from SP where DocPref = 'RP'"), QString("151|151"));
+    QCOMPARE(billFormRows("select ActId, DocAmt from AgA1 where DocPref = 'RP'"), QString("151|200"));
 }
 
 // The balance stock column shows the product's closing stock on the bill's date once the product is
 // chosen.
+void TstSalesBillForm::balanceStockShown_data()
+{
+    QTest::addColumn<int>("form"); // 0 classic, 1 tax on every line, 2 card payment
+    QTest::newRow("classic") << 0;
+    QTest::newRow("tax on every line") << 1;
+    QTest::newRow("card payment") << 2;
+}
+
 void TstSalesBillForm::balanceStockShown()
 {
-    TestData::Masters(g().cnMaster).product(170, "Durum Wheat", {{"PrdCode", "W1"}});
-    TestData::Year(g().cnYear).stockVoucher(70, 8, "P", 1, "2024-04-05", 0, {TestData::Line(170, 20)});
+    QFETCH(int, form);
+    if (db::scalar(g().cnMaster, "select count(*) from PrdMst where PrdId = 170").toInt() == 0) {
+        TestData::Masters(g().cnMaster).product(170, "Durum Wheat", {{"PrdCode", "W1"}});
+        TestData::Year(g().cnYear).stockVoucher(70, 8, "P", 1, "2024-04-05", 0, {TestData::Line(170, 20)});
+    }
     MsgRecorder answers;
-    Entry::VariantWindow w(Sales::salesCardProfile());
+    Entry::VariantWindow w(form == 0   ? Sales::salesBillProfile()
+                           : form == 1 ? Sales::salesLineTaxProfile()
+                                       : Sales::salesCardProfile());
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -835,6 +1022,7 @@ void TstSalesBillForm::balanceStockShown()
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
     billFormType(QStringLiteral("W1\r"));
+    QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), QString("Bal. Stk."));
     QCOMPARE(w.rows()->text(0, 3), QString("20.00"));
 }
 
