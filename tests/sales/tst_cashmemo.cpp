@@ -134,6 +134,8 @@ private Q_SLOTS:
     void gridAsOpened();
     void linesAtTheKeyboard();
     void unitCell();
+    void zeroKeepsTheCellOpen_data();
+    void zeroKeepsTheCellOpen();
     void rateLevels_data();
     void rateLevels();
     void opensOnANewMemo();
@@ -479,6 +481,33 @@ void TstCashMemo::unitCell()
     QCOMPARE(cashMemoRow(*w, 0, 6, 13), figures);
 }
 
+// A quantity, rate or amount of 0 entered keeps its cell open without a word; Esc then leaves the
+// line as it was.
+void TstCashMemo::zeroKeepsTheCellOpen_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::newRow("quantity") << 4;
+    QTest::newRow("rate") << 6;
+    QTest::newRow("amount") << 7;
+}
+
+void TstCashMemo::zeroKeepsTheCellOpen()
+{
+    QFETCH(int, col);
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    cashMemoEnter(grid, 0, 1, QStringLiteral("S1"));
+    const QString line = cashMemoRow(*w, 0, 4, 13);
+    cashMemoEnter(grid, 0, col, QStringLiteral("0"));
+    QCOMPARE(answers.count(), 0);
+    QVERIFY(QApplication::focusWidget() != grid);
+    TypedKeys::press(Qt::Key_Escape);
+    cashMemoSettle();
+    QCOMPARE(cashMemoRow(*w, 0, 4, 13), line);
+}
+
 // F3 on the rate or discount rate of a line dated 15 May: April's levels above 0, in full; a level
 // chosen works the line out; Escape writes nothing; F3 elsewhere opens nothing.
 void TstCashMemo::rateLevels_data()
@@ -495,6 +524,8 @@ void TstCashMemo::rateLevels_data()
                                 << QString("2|120.00|240.00|2.50|6.00|VAT|||234.00");
     QTest::newRow("escape") << 6 << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Escape}
                             << QString("Std: 120;A: 110;C: 12.75") << asFilled;
+    QTest::newRow("enter with none chosen")
+        << 6 << QList<Qt::Key>{Qt::Key_Return} << QString("Std: 120;A: 110;C: 12.75") << asFilled;
     QTest::newRow("quantity column") << 4 << QList<Qt::Key>{} << QString() << asFilled;
 }
 
