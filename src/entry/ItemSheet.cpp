@@ -229,10 +229,14 @@ void ItemSheet::buildFooter()
         }
     }
     m_charges->edited = [this](int code, const QString& text) { chargeTyped(code, text); };
-    // A box left shows its figure as the footer keeps it.
+    // A box left shows its figure as the footer keeps it. A figure typed with more places is used
+    // as typed while it is typed, and at two places once its box is left: the charges follow that.
     m_charges->left = [this](int code, const QString&) {
-        showFooter();
         const int i = code / 2;
+        const double typed = code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i);
+        if (code == m_footer.lastCode && Documents::LineCalc::money(typed) != typed)
+            chargeTyped(code, itemSheetMoney(typed));
+        showFooter();
         m_charges->write(code,
                          itemSheetMoney(code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i)));
     };

@@ -13,7 +13,8 @@ class QAbstractItemView;
 namespace Entry::PriceLevels {
 
 // Shows the levels as a list named objectName at the cell's top left (the view's viewport
-// coordinates) and returns the one chosen; none when the list is empty or is left without a choice.
+// coordinates) and returns the one chosen; none when the list is empty or is left without a choice
+// (Esc, or Enter with no level chosen).
 std::optional<Level> choose(QAbstractItemView* view, const QRect& cell, const QList<Level>& levels,
                             const QString& objectName);
 

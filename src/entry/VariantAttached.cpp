@@ -134,13 +134,16 @@ void VariantWindow::resetAttached()
 
 void VariantWindow::paymentChosen()
 {
-    // A saved document on show keeps its party: only a document being typed changes its mode.
-    if (!m_profile.modeClearsParty || !takesTyping(m_state))
+    if (!m_profile.modeClearsParty)
         return;
-    m_partyCode->clear();
-    m_partyCode->setProperty("Tag", QString());
-    m_partyName->setCurrentIndex(-1);
-    m_partyName->setEditText(QString());
+    // A saved document on show keeps its party: only a document being typed loses it. The list
+    // follows the mode either way, so that the next document starts with the mode's parties.
+    if (takesTyping(m_state)) {
+        m_partyCode->clear();
+        m_partyCode->setProperty("Tag", QString());
+        m_partyName->setCurrentIndex(-1);
+        m_partyName->setEditText(QString());
+    }
     try {
         fillAccounts(m_partyName, g().cnMaster, g().intCompId, partyTypes(m_profile, m_cash->isChecked()));
     } catch (const db::DbError& e) {

@@ -505,7 +505,7 @@ void VariantWindow::partyCodeLeft()
     if (headerCheckSkipped(m_state, this))
         return;
     try {
-        const QStringList types = partyTypes(m_profile, m_cash && m_cash->isChecked());
+        const QStringList types = acceptedPartyTypes(m_profile, m_cash && m_cash->isChecked());
         applyCodeCheck(codeCheck(g().cnMaster, g().intCompId, m_partyCode->text(), types), m_partyCode,
                        m_partyName);
         readPartyKind();
@@ -520,7 +520,7 @@ void VariantWindow::partyNameLeft()
         return;
     try {
         const HeaderCheck c = partyNameCheck(g().cnMaster, g().intCompId, m_partyName->currentText(),
-                                             partyTypes(m_profile, m_cash && m_cash->isChecked()));
+                                             acceptedPartyTypes(m_profile, m_cash && m_cash->isChecked()));
         if (c.next == HeaderCheck::Next::Accept) {
             takeNamedAccount(c, m_partyCode);
         } else if (m_profile.offerNewParty) {

@@ -270,6 +270,11 @@ QStringList partyTypes(const Profile& profile, bool cash)
     return types;
 }
 
+QStringList acceptedPartyTypes(const Profile& profile, bool cash)
+{
+    return profile.cashPartyInAnyMode ? profile.partyGroupTypes : partyTypes(profile, cash);
+}
+
 QString lockedChange(const Profile& profile, bool deleting, const QSqlDatabase& cnSys, int companyId)
 {
     if (!profile.salesBillLocks)

@@ -439,6 +439,9 @@ struct Profile
     // Choosing a payment mode on a document being typed empties its party and lists the mode's
     // parties.
     bool modeClearsParty = false;
+    // A cash account named as the party (by code or name) is taken whatever the mode, though the
+    // party list offers it on cash only.
+    bool cashPartyInAnyMode = false;
     // A salesman box (code and name) of the accounts of this group, kept as SManId; 0 none.
     qint64 salesmanGroup = 0;
 
@@ -510,6 +513,9 @@ ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64
 // The group types a party may be of: on credit (a profile that lets the operator choose) a cash
 // account is no party.
 QStringList partyTypes(const Profile& profile, bool cash);
+// The group types a party named by code or name may be of: the listed ones, a cash account too on a
+// profile that takes it in any mode.
+QStringList acceptedPartyTypes(const Profile& profile, bool cash);
 
 // Why the company refuses to edit (or delete) the form's saved documents; "" when it allows it.
 // Throws db::DbError.

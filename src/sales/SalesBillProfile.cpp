@@ -21,6 +21,29 @@ Entry::ProfileHeaderBox salesBillBox(const char* name, const char* label, const 
             .maxLength = maxLength};
 }
 
+// The card form has no due days, order, dispatch or freight boxes and carries no return: a new bill
+// writes those columns empty (the order and dispatch dates the day's) and names no return. A bill
+// saved again keeps what another form wrote there (a two-in-one bill's return, a classic bill's
+// order), since this form neither shows nor changes it.
+void salesCardHeaderConstants(const Entry::ProfileDocument&, const Entry::Context& ctx,
+                              const Entry::Connections&, Entry::SaveRequest& request)
+{
+    const QString today = (ctx.today.isValid() ? ctx.today : QDate::currentDate()).toString(Qt::ISODate);
+    request.headerRow = [row = request.headerRow, today](const Entry::Identity& identity, bool newDocument) {
+        DocumentWriter::Row columns = row(identity, newDocument);
+        if (!newDocument)
+            return columns;
+        for (const char* empty : {"DueDays", "PONo", "DispThrough", "DispDocNo", "Destination",
+                                  "TermsDelevary", "FreightType", "TPTName"})
+            columns << qMakePair(QString::fromLatin1(empty), QVariant(QString()));
+        columns << qMakePair(QStringLiteral("PODate"), QVariant(today))
+                << qMakePair(QStringLiteral("DispDocDate"), QVariant(today))
+                << qMakePair(QStringLiteral("FreightVal"), QVariant(0.0))
+                << qMakePair(QStringLiteral("LinkId"), QVariant(qint64(0)));
+        return columns;
+    };
+}
+
 } // namespace
 
 QList<Entry::ProfileChoice> salesBillTaxKinds()
@@ -78,6 +101,12 @@ Entry::Profile salesBillProfile()
     p.columns =
         Entry::productColumns(80, "Product Name", 240) +
         QList<Entry::ProfileColumn>{
+            // The product's closing stock on the bill's date, shown once it is chosen.
+            {.key = "balStk",
+             .caption = "Bal. Stk.",
+             .width = 70,
+             .rule = CellRule::Fixed,
+             .load = LoadRule::Stock},
             qty,
             {.key = "unit", .caption = "Unit", .width = 60, .load = LoadRule::UnitName},
             Entry::figureColumn("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate),
@@ -115,6 +144,10 @@ Entry::Profile salesBillProfile()
                 {ChargeKind::LessOther, QStringLiteral("Less Other"), ChargeBase::AfterFirst, -1}};
     p.roundNet = true;
     p.debit = Entry::DebitAccount::CashOrCredit;
+    // Cash or credit, the bill names its customer.
+    p.partyRequired = true;
+    // Cash or credit chosen on a bill being typed empties its party and lists the mode's parties.
+    p.modeClearsParty = true;
     p.numbering.askNew = QStringLiteral("Do you want to add new Sales bill?");
     p.numbering.sharing = {SalesHeaderStore::kDeletedBillKind};
     // The rounding is part of the net and so of the sales account's amount: no line of its own.
@@ -127,10 +160,7 @@ Entry::Profile salesBillProfile()
 
 Entry::Profile salesCardProfile()
 {
-    using Documents::CellRule;
     using Documents::EditorKind;
-    using Documents::ItemLine;
-    using Entry::LoadRule;
     Entry::Profile p = salesBillProfile();
     p.formName = QStringLiteral("FrmSalesWm01");
     // No line discount: the amount is the line's total, typed or worked out from quantity and rate.
@@ -148,12 +178,6 @@ Entry::Profile salesCardProfile()
             continue;
         }
         columns << c;
-        if (c.key == Entry::kNameKey)
-            columns << Entry::ProfileColumn{.key = "balStk",
-                                            .caption = "Bal. Stk.",
-                                            .width = 70,
-                                            .rule = CellRule::Fixed,
-                                            .load = LoadRule::Stock};
     }
     p.columns = columns;
     p.mainAccountCaption = QStringLiteral("Sales &Account");
@@ -165,18 +189,18 @@ Entry::Profile salesCardProfile()
     p.messages.dueBeforeDate.clear();
     p.debit = Entry::DebitAccount::CashCardOrCredit;
     p.defaults.cash = true;
+    // The list offers cash accounts on cash only, but a cash account named is taken in any mode.
+    p.cashPartyInAnyMode = true;
     // A number no bill has starts a new one at once.
     p.numbering.askNew.clear();
     p.posting.billWise = false;
+    p.completeSave = salesCardHeaderConstants;
     return p;
 }
 
 Entry::Profile salesLineTaxProfile()
 {
-    using Documents::CellRule;
-    using Documents::EditorKind;
     using Documents::ItemLine;
-    using Entry::LoadRule;
     using Field = Documents::LineCalc::Field;
     Entry::Profile p = salesBillProfile();
     p.formName = QStringLiteral("FrmSalPrdTax");
@@ -195,12 +219,6 @@ Entry::Profile salesLineTaxProfile()
                                            Field::TaxVal, 70);
         }
         columns << c;
-        if (c.key == Entry::kNameKey)
-            columns << Entry::ProfileColumn{.key = "balStk",
-                                            .caption = "Bal. Stk.",
-                                            .width = 70,
-                                            .rule = CellRule::Fixed,
-                                            .load = LoadRule::Stock};
     }
     p.columns = columns;
     p.line.taxPlace = 2; // the tax of each line

@@ -133,6 +133,9 @@ private Q_SLOTS:
     void footer();
     void gridAsOpened();
     void linesAtTheKeyboard();
+    void unitCell();
+    void zeroKeepsTheCellOpen_data();
+    void zeroKeepsTheCellOpen();
     void rateLevels_data();
     void rateLevels();
     void opensOnANewMemo();
@@ -441,6 +444,70 @@ void TstCashMemo::linesAtTheKeyboard()
     QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QString("410.00"));
 }
 
+// The unit of a line typed by its name: a unit of the masters is written with its key beside it,
+// the line's figures as they were, and the cursor moves on to the rate; a name of no unit is
+// refused with the name and the cell stays open; an emptied unit empties both cells.
+void TstCashMemo::unitCell()
+{
+    TestData::Masters(g().cnMaster)
+        .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), 902,
+             {{"UnitSName", "Dozen"}, {"UnitsName", "Dozen"}});
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    cashMemoEnter(grid, 0, 1, QStringLiteral("S1"));
+    const QString figures = cashMemoRow(*w, 0, 6, 13);
+    cashMemoEnter(grid, 0, 5, QStringLiteral("Dozen"));
+    QCOMPARE(w->rows()->text(0, 5) + u'|' + w->rows()->text(0, 15), QString("Dozen|902"));
+    QCOMPARE(cashMemoRow(*w, 0, 6, 13), figures);
+    QCOMPARE(grid->currentIndex().column(), 6);
+    QCOMPARE(answers.count(), 0);
+
+    cashMemoEnter(grid, 0, 5, QStringLiteral("Gross"));
+    QCOMPARE(answers.last().text, QString("The following Unit not found in master.\r\nGross"));
+    QVERIFY(QApplication::focusWidget() != grid);
+    TypedKeys::press(Qt::Key_Escape);
+    cashMemoSettle();
+    QCOMPARE(w->rows()->text(0, 5) + u'|' + w->rows()->text(0, 15), QString("Dozen|902"));
+
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 5));
+    cashMemoType(QStringLiteral(" "));
+    TypedKeys::press(Qt::Key_Backspace);
+    TypedKeys::press(Qt::Key_Return);
+    cashMemoSettle();
+    QCOMPARE(w->rows()->text(0, 5) + u'|' + w->rows()->text(0, 15), QString("|"));
+    QCOMPARE(cashMemoRow(*w, 0, 6, 13), figures);
+}
+
+// A quantity, rate or amount of 0 entered keeps its cell open without a word; Esc then leaves the
+// line as it was.
+void TstCashMemo::zeroKeepsTheCellOpen_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::newRow("quantity") << 4;
+    QTest::newRow("rate") << 6;
+    QTest::newRow("amount") << 7;
+}
+
+void TstCashMemo::zeroKeepsTheCellOpen()
+{
+    QFETCH(int, col);
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    cashMemoEnter(grid, 0, 1, QStringLiteral("S1"));
+    const QString line = cashMemoRow(*w, 0, 4, 13);
+    cashMemoEnter(grid, 0, col, QStringLiteral("0"));
+    QCOMPARE(answers.count(), 0);
+    QVERIFY(QApplication::focusWidget() != grid);
+    TypedKeys::press(Qt::Key_Escape);
+    cashMemoSettle();
+    QCOMPARE(cashMemoRow(*w, 0, 4, 13), line);
+}
+
 // F3 on the rate or discount rate of a line dated 15 May: April's levels above 0, in full; a level
 // chosen works the line out; Escape writes nothing; F3 elsewhere opens nothing.
 void TstCashMemo::rateLevels_data()
@@ -457,6 +524,8 @@ void TstCashMemo::rateLevels_data()
                                 << QString("2|120.00|240.00|2.50|6.00|VAT|||234.00");
     QTest::newRow("escape") << 6 << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Escape}
                             << QString("Std: 120;A: 110;C: 12.75") << asFilled;
+    QTest::newRow("enter with none chosen")
+        << 6 << QList<Qt::Key>{Qt::Key_Return} << QString("Std: 120;A: 110;C: 12.75") << asFilled;
     QTest::newRow("quantity column") << 4 << QList<Qt::Key>{} << QString() << asFilled;
 }
 

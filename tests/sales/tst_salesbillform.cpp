@@ -13,11 +13,13 @@
 #include "OpenYear.h"
 #include "SalesBillProfile.h"
 #include "SalesForms.h"
+#include "TaxSummary.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TypedKeys.h"
 #include "VariantWindow.h"
+#include "VatComputation.h"
 #include "db/Query.h"
 #include "frmBillWiseInfo.h"
 
@@ -83,6 +85,8 @@ private Q_SLOTS:
     void cashBillThenCreditBill();
     void partyLedgerReadsTheBill();
     void creditRefusesTheCashAccount();
+    void paymentModeClearsTheParty_data();
+    void paymentModeClearsTheParty();
     void headerBoxesSaved();
     void dateKeptInTheYear();
     void challanImport_data();
@@ -90,6 +94,11 @@ private Q_SLOTS:
     void lineTaxBill();
     void cardBill_data();
     void cardBill();
+    void lineTaxFollowsEveryFigure_data();
+    void lineTaxFollowsEveryFigure();
+    void amountTypedAndSavedAtOnce();
+    void resavedUnderAnotherParty();
+    void balanceStockShown_data();
     void balanceStockShown();
     void billWiseInformation();
     void companyLocks_data();
@@ -126,7 +135,7 @@ void TstSalesBillForm::openedByItsFormName_data()
     QTest::addColumn<int>("columns");
     QTest::addColumn<bool>("card");
     QTest::addColumn<QString>("captions"); // the footer's, the company's for the add and less other
-    QTest::newRow("classic") << "frmSalesBill" << 12 << false << "Discount,Tax,Freight,Rebate";
+    QTest::newRow("classic") << "frmSalesBill" << 13 << false << "Discount,Tax,Freight,Rebate";
     QTest::newRow("tax on every line") << "frmSalPrdTax" << 16 << false << "Discount,Tax,Freight,Rebate";
     QTest::newRow("card payment") << "frmSalesWm01" << 10 << true << "Discount,Tax,Freight,Rebate";
 }
@@ -260,13 +269,21 @@ void TstSalesBillForm::cashBillThenCreditBill()
     QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("1"));
     billFormType(QStringLiteral("\r"));
     QCOMPARE(answers.last().text, QString("Do you want to add new Sales bill?"));
-    billFormType(QStringLiteral("\rGUP01\r"));
+    // Cash chosen first: choosing the mode empties the party.
     w.findChild<QRadioButton*>(QStringLiteral("optCash"))->setChecked(true);
+    billFormType(QStringLiteral("\rGUP01\r"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
     billFormType(QStringLiteral("R1\r\r4\r250\r"));
-    QCOMPARE(w.rows()->text(0, 9), QString("1000.00"));
-    w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"))->setFocus();
+    QCOMPARE(w.rows()->text(0, 10), QString("1000.00"));
+    // A rate of three places is used as typed while it is typed, at two places once left.
+    auto* discountRate = w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"));
+    discountRate->setFocus();
+    billFormType(QStringLiteral("12.346"));
+    QCOMPARE(billFormFooter(&w), QString("1000.00 12.346 123.46 0.00 0.00 876.54"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(billFormFooter(&w), QString("1000.00 12.35 123.50 0.00 0.00 876.50"));
+    discountRate->setFocus();
     billFormType(QStringLiteral("10\r\r4\r"));
     QCOMPARE(billFormFooter(&w), QString("1000.00 10.00 100.00 4.00 36.00 936.00"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
@@ -317,7 +334,6 @@ void TstSalesBillForm::cashBillThenCreditBill()
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     billFormSettle();
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
-    auto* discountRate = w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"));
     discountRate->setFocus();
     discountRate->selectAll();
     billFormType(QStringLiteral("0\r"));
@@ -379,6 +395,53 @@ void TstSalesBillForm::creditRefusesTheCashAccount()
     billFormType(QStringLiteral("\r"));
     QCOMPARE(answers.last().text, QString());
     QCOMPARE(code->property("Tag").toString(), QString("170"));
+}
+
+// Choosing a mode on a bill being typed empties its party and lists the mode's parties, cash
+// accounts on cash only; the card form takes a cash account named in any mode, the classic only on
+// cash. Each row: the form, the mode chosen, whether a cash account is listed before and after, and
+// the party's key once the cash account's code is typed ("" refused).
+void TstSalesBillForm::paymentModeClearsTheParty_data()
+{
+    QTest::addColumn<bool>("card");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("listedAtStart");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("classic, credit to cash") << false << "optCash" << false << true << "170";
+    QTest::newRow("card form, cash to card") << true << "optCard" << true << false << "170";
+    QTest::newRow("card form, cash to credit") << true << "optCredit" << true << false << "170";
+}
+
+void TstSalesBillForm::paymentModeClearsTheParty()
+{
+    QFETCH(bool, card);
+    QFETCH(QString, mode);
+    if (db::scalar(g().cnMaster, "select count(*) from ActMst where ActId = 170").toInt() == 0)
+        TestData::Masters(g().cnMaster).account(170, "Counter Cash", 2, {{"ActUsrCode1", "CA1"}});
+    MsgRecorder answers;
+    Entry::VariantWindow w(card ? Sales::salesCardProfile() : Sales::salesBillProfile());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("PM\r\r"));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+    auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    auto* names = w.findChild<QComboBox*>(QStringLiteral("CmbParty"));
+    QTEST(names->findText(QStringLiteral("Counter Cash")) >= 0, "listedAtStart");
+    party->setFocus();
+    billFormType(QStringLiteral("GUP01\r"));
+    QCOMPARE(party->property("Tag").toString(), QString("150"));
+    w.findChild<QRadioButton*>(mode)->setChecked(true);
+    QCOMPARE(QStringList({party->text(), party->property("Tag").toString(), names->currentText()}).join(u'|'),
+             QString("||"));
+    QTEST(names->findText(QStringLiteral("Counter Cash")) >= 0, "listed");
+    party->setFocus();
+    billFormType(QStringLiteral("CA1\r"));
+    QTEST(party->property("Tag").toString(), "taken");
 }
 
 // The header's own boxes at the keyboard: the due days and due date kept in step, a sales account
@@ -563,8 +626,8 @@ void TstSalesBillForm::challanImport()
     QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), message);
     QStringList got;
     for (int r = 0; r < w.rows()->lineCount(); ++r)
-        got << QStringList{w.rows()->text(r, 1), w.rows()->text(r, 2), w.rows()->text(r, 3),
-                           w.rows()->text(r, 5), w.rows()->text(r, 9)}
+        got << QStringList{w.rows()->text(r, 1), w.rows()->text(r, 2), w.rows()->text(r, 4),
+                           w.rows()->text(r, 6), w.rows()->text(r, 10)}
                    .join(u'|');
     QCOMPARE(got.join(u';'), lines);
     auto* noStock = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
@@ -616,7 +679,10 @@ void TstSalesBillForm::lineTaxBill()
     auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
     prefix->setFocus();
     prefix->selectAll();
-    billFormType(QStringLiteral("PT\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("PT\r\r"));
+    // A day of its own, for the tax statements below.
+    w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 6, 20));
+    billFormType(QStringLiteral("\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     auto typeAt = [&](int row, int col, const QString& keys) {
         grid->setFocus();
@@ -664,6 +730,44 @@ void TstSalesBillForm::lineTaxBill()
             "select coalesce(File2.ChqNo, ''), File2.ActId, File2.ActEffect, Amt from File2 join File1 on "
             "File1.File1Id = File2.File1Id where File1.DocPref = 'PT' order by File2.ChqNo, File2.ActId"),
         QString("|2|2|164;6|300|1|10;7|301|2|3.6;7|302|2|2"));
+
+    // The VAT computation statement and the tax summary read each line's tax under its own kind:
+    // VAT 3.60 on 90.00 at 4 %, CST 2.00 on 50.00.
+    const QDate day(2024, 6, 20);
+    const VatComputation::ClassTotals sale =
+        VatComputation::compute(g().cnYear, {day, day, g().intCompId, g().intYearId})
+            .of(VatComputation::DocClass::Sale);
+    const int four = int(VatComputation::RateClass::Four);
+    QCOMPARE(QStringList({QString::number(sale.basic[four], 'f', 2), QString::number(sale.vat[four], 'f', 2),
+                          QString::number(sale.cstBasicAll, 'f', 2), QString::number(sale.cstAll, 'f', 2)})
+                 .join(u'|'),
+             QString("90.00|3.60|50.00|2.00"));
+    const TaxSummary::Summary summary = TaxSummary::build(
+        g().cnYear, g().cnMaster, {day, day, g().intCompId, g().intYearId, TaxSummary::SalesAll});
+    QCOMPARE(summary.bills.size(), 1);
+    QStringList taxed;
+    for (int col : {TaxSummary::ColVat4Bas, TaxSummary::ColVat4Val, TaxSummary::ColCSTBas,
+                    TaxSummary::ColCSTVal, TaxSummary::ColNetAmt})
+        taxed << TaxSummary::cellText(summary.bills.first(), col);
+    QCOMPARE(taxed.join(u'|'), QString("90.00|3.60|50.00|2.00|159.60"));
+
+    // Saved again as it stands: each tax line is found again by its kind and account.
+    const char* lines =
+        "select File2.File2Id, coalesce(File2.ChqNo, ''), File2.ActId, Amt from File2 join File1 on "
+        "File1.File1Id = File2.File1Id where File1.DocPref = 'PT' order by File2.File2Id";
+    const QString before = billFormRows(lines);
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("PT\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(w.rows()->text(1, 10), QString("CST"));
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows(lines), before);
 }
 
 // The card-payment bill: it starts on Cash; a card sale debits the bank of card receipts in force on
@@ -702,15 +806,24 @@ void TstSalesBillForm::cardBill()
     billFormType(QStringLiteral("CD\r\r"));
     QCOMPARE(answers.count(), 0);
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtActCode"))->property("Tag").toString(), QString("2"));
     w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(date);
+    w.findChild<QRadioButton*>(QStringLiteral("optCard"))->setChecked(true);
     w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->setFocus();
     billFormType(QStringLiteral("GUP01\r"));
-    w.findChild<QRadioButton*>(QStringLiteral("optCard"))->setChecked(true);
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
-    billFormType(QStringLiteral("R1\r\r2\r50\r"));
+    // The cursor passes over the stock, unit and key columns: from the name to the quantity, from
+    // the amount to the next line's code.
+    billFormType(QStringLiteral("R1\r\r"));
+    QCOMPARE(grid->currentIndex().column(), 4);
+    billFormType(QStringLiteral("2\r50\r"));
     QCOMPARE(w.rows()->text(0, 7), QString("100.00"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(grid->currentIndex().row() * 100 + grid->currentIndex().column(), 101);
+    billFormType(QStringLiteral("R1\r\r1\r50.50\r"));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QString("150.50"));
     const QString number = w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text();
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
@@ -725,6 +838,18 @@ void TstSalesBillForm::cardBill()
                                                "= SP.DocNo where SP.DocPref = 'CD' and SP.DocNo = %1")
                                     .arg(number))),
         expected);
+    const QString where = QStringLiteral(" from SP where DocPref = 'CD' and DocNo = ") + number;
+    const QString bill = QStringLiteral(" where DocPref = 'CD' and DocNo = ") + number;
+    // A new card bill writes the papers it has no boxes for empty, the day's date for the order and
+    // dispatch, and names no return.
+    QCOMPARE(
+        billFormRows(qPrintable(QStringLiteral("select DueDays, PONo, DispThrough, DispDocNo, Destination, "
+                                               "TermsDelevary, FreightType, TPTName, PODate = DispDocDate, "
+                                               "PODate, FreightVal, LinkId") +
+                                where)),
+        QStringLiteral("||||||||1|%1|0|0").arg(QDate::currentDate().toString(Qt::ISODate)));
+    // Another form's return named by the bill (a two-in-one bill) stays with it through a re-save.
+    db::exec(g().cnYear, QStringLiteral("update SP set LinkId = 99") + bill);
     prefix->setFocus();
     prefix->selectAll();
     billFormType(QStringLiteral("CD\r"));
@@ -733,16 +858,159 @@ void TstSalesBillForm::cardBill()
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
     QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCard"))->isChecked());
     QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), QString("GUP01"));
+    // Saved again on another day, whose bank in force is another: the bank it debited stays.
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(date.addMonths(date.month() == 8 ? -1 : 1));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows(qPrintable(QStringLiteral("select Act1Id, CNTId, LinkId") + where)),
+             expected.section(u'|', 0, 0) + QStringLiteral("|150|99"));
+}
+
+// On the bill with a tax on every line, every figure typed works the whole line out again, its tax
+// on the amount less the discount included. The line before: quantity 2, rate 50.00, discount 10 %,
+// tax 4 %. Each row: the figure typed and where; the rate, amount, discount rate and value, tax
+// and total after it.
+void TstSalesBillForm::lineTaxFollowsEveryFigure_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<QString>("expected");
+    using Field = Documents::LineCalc::Field;
+    QTest::newRow("quantity 3") << int(Field::Qty) << 3.0 << "50.00 150.00 10.00 15.00 5.40 140.40";
+    QTest::newRow("rate 60") << int(Field::Rate) << 60.0 << "60.00 120.00 10.00 12.00 4.32 112.32";
+    QTest::newRow("amount 200") << int(Field::Amount) << 200.0 << "100.00 200.00 10.00 20.00 7.20 187.20";
+    QTest::newRow("discount rate 20")
+        << int(Field::DiscRate) << 20.0 << "50.00 100.00 20.00 20.00 3.20 83.20";
+    QTest::newRow("discount value 5") << int(Field::DiscValue) << 5.0 << "50.00 100.00 5.00 5.00 3.80 98.80";
+    QTest::newRow("tax rate 5") << int(Field::TaxRate) << 5.0 << "50.00 100.00 10.00 10.00 4.50 94.50";
+}
+
+void TstSalesBillForm::lineTaxFollowsEveryFigure()
+{
+    QFETCH(int, field);
+    QFETCH(double, typed);
+    Documents::ItemLine line;
+    line.prdId = 160;
+    line.qty = 2;
+    line.rate = 50;
+    line.amount = 100;
+    line.discRate = 10;
+    line.discValue = 10;
+    line.taxRate = 4;
+    line.taxVal = 3.6;
+    line.totAmount = 93.6;
+    line.taxTypeId = 1; // VAT, as the line's kind cell names it
+    const Documents::LineCalc::Outcome out = Documents::LineCalc::enter(
+        Documents::LineCalc::Field(field), line, typed, Sales::salesLineTaxProfile().line);
+    QVERIFY(out.accepted);
+    const Documents::ItemLine& l = out.line;
+    QStringList got;
+    for (double v : {l.rate, l.amount, l.discRate, l.discValue, l.taxVal, l.totAmount})
+        got << QString::number(v, 'f', 2);
+    QTEST(got.join(u' '), "expected");
+}
+
+// An amount typed into a line and the bill saved at once, without Enter: the figure not entered is
+// not taken, and the bill posts the net of its lines as they stand.
+void TstSalesBillForm::amountTypedAndSavedAtOnce()
+{
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesLineTaxProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("AS\r\r\rGUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r50\r"));
+    grid->setCurrentIndex(grid->model()->index(0, 11));
+    billFormType(QStringLiteral("4\r"));
+    grid->setCurrentIndex(grid->model()->index(0, 7));
+    billFormType(QStringLiteral("200"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows("select SPDet.Qty, SPDet.Rate, SPDet.Disc2Val, File1.DocAmt from SP join SPDet on "
+                          "SPDet.SPId = SP.SPId join File1 on File1.DocPref = SP.DocPref and File1.DocNo = "
+                          "SP.DocNo where SP.DocPref = 'AS'"),
+             QString("2|50|4|104"));
+}
+
+// A credit bill saved again under another party: the first party's bill-wise item goes in the same
+// save and the new party's is written.
+void TstSalesBillForm::resavedUnderAnotherParty()
+{
+    if (db::scalar(g().cnMaster, "select count(*) from ActMst where ActId = 151").toInt() == 0)
+        TestData::Masters(g().cnMaster).account(151, "Mehta Traders", 4, {{"ActUsrCode1", "MEH01"}});
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("RP\r\r\rGUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r100\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(billFormRows("select ActId, DocAmt from AgA1 where DocPref = 'RP'"), QString("150|200"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("RP\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    party->setFocus();
+    party->selectAll();
+    billFormType(QStringLiteral("MEH01\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows("select Act1Id, CNTId from SP where DocPref = 'RP'"), QString("151|151"));
+    QCOMPARE(billFormRows("select ActId, DocAmt from AgA1 where DocPref = 'RP'"), QString("151|200"));
 }
 
 // The balance stock column shows the product's closing stock on the bill's date once the product is
 // chosen.
+void TstSalesBillForm::balanceStockShown_data()
+{
+    QTest::addColumn<int>("form"); // 0 classic, 1 tax on every line, 2 card payment
+    QTest::newRow("classic") << 0;
+    QTest::newRow("tax on every line") << 1;
+    QTest::newRow("card payment") << 2;
+}
+
 void TstSalesBillForm::balanceStockShown()
 {
-    TestData::Masters(g().cnMaster).product(170, "Durum Wheat", {{"PrdCode", "W1"}});
-    TestData::Year(g().cnYear).stockVoucher(70, 8, "P", 1, "2024-04-05", 0, {TestData::Line(170, 20)});
+    QFETCH(int, form);
+    if (db::scalar(g().cnMaster, "select count(*) from PrdMst where PrdId = 170").toInt() == 0) {
+        TestData::Masters(g().cnMaster).product(170, "Durum Wheat", {{"PrdCode", "W1"}});
+        TestData::Year(g().cnYear).stockVoucher(70, 8, "P", 1, "2024-04-05", 0, {TestData::Line(170, 20)});
+    }
     MsgRecorder answers;
-    Entry::VariantWindow w(Sales::salesCardProfile());
+    Entry::VariantWindow w(form == 0   ? Sales::salesBillProfile()
+                           : form == 1 ? Sales::salesLineTaxProfile()
+                                       : Sales::salesCardProfile());
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -754,6 +1022,7 @@ void TstSalesBillForm::balanceStockShown()
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
     billFormType(QStringLiteral("W1\r"));
+    QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), QString("Bal. Stk."));
     QCOMPARE(w.rows()->text(0, 3), QString("20.00"));
 }
 
