@@ -459,19 +459,21 @@ void TstSalesRetForm::copiedFromAnInvoice_data()
     QTest::addColumn<QList<Msg::Answer>>("answers");
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("askedAgain");
     const QString unchanged("150|2024-06-10|R1:1.00:270.00:270.00::270.00|270.00");
     const QString copy(SalesReturnCopy::kCopyQuestion);
     const QString party(SalesReturnCopy::kOtherParty);
     QTest::newRow("copied") << " a12 " << QList<Msg::Answer>{Msg::Answer::Yes, Msg::Answer::Yes}
                             << QStringList{copy, party}
                             << QString("151|2024-05-02|R1:2:200.00:400.00:40.00:360.00;"
-                                       "R1:1:270.00:270.00:0.00:270.00;W1:3:1.00:3.00:0.00:3.00|607.00");
+                                       "R1:1:270.00:270.00:0.00:270.00;W1:3:1.00:3.00:0.00:3.00|607.00")
+                            << 0;
     QTest::newRow("party kept") << "A12" << QList<Msg::Answer>{Msg::Answer::Yes, Msg::Answer::No}
-                                << QStringList{copy, party} << unchanged;
+                                << QStringList{copy, party} << unchanged << 2;
     QTest::newRow("copy declined") << "A12" << QList<Msg::Answer>{Msg::Answer::No} << QStringList{copy}
-                                   << unchanged;
-    QTest::newRow("cash memo") << "A13" << QList<Msg::Answer>{} << QStringList{} << unchanged;
-    QTest::newRow("other year") << "A14" << QList<Msg::Answer>{} << QStringList{} << unchanged;
+                                   << unchanged << 2;
+    QTest::newRow("cash memo") << "A13" << QList<Msg::Answer>{} << QStringList{} << unchanged << 0;
+    QTest::newRow("other year") << "A14" << QList<Msg::Answer>{} << QStringList{} << unchanged << 0;
 }
 
 void TstSalesRetForm::copiedFromAnInvoice()
@@ -493,6 +495,12 @@ void TstSalesRetForm::copiedFromAnInvoice()
     QTEST(asked, "asked");
     QTEST(returnFormShown(*w), "shown");
     QCOMPARE(bill->text(), typed);
+    // Left again with the text of a copy taken (Enter once more, or Tab): nothing is asked twice;
+    // an offer refused is made again.
+    const int before = msgs.count();
+    bill->setFocus();
+    returnFormType(QStringLiteral("\r"));
+    QTEST(msgs.count() - before, "askedAgain");
 }
 
 // A copy saved while another PC took the return's number: it goes under the next free number,
