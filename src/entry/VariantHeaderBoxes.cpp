@@ -298,7 +298,7 @@ void VariantWindow::showHeaderBoxes(qint64 id)
         return;
     if (m_actCode) {
         const qint64 main = q.value(0).toLongLong();
-        const FoundAccount a = accountById(g().cnMaster, g().intCompId, main, {});
+        const FoundAccount a = accountByKey(g().cnMaster, g().intCompId, main);
         m_actCode->setText(a.code);
         m_actCode->setProperty("Tag", main > 0 ? QString::number(main) : QString());
         m_actName->setEditText(a.name);

@@ -247,6 +247,8 @@ void TstSalesRetForm::resavedWithoutItsJournals()
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     returnFormSettle();
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    // The books' sales account shown by its key, though it names no company.
+    QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("cmbActName"))->currentText(), QString("Sales Account"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     returnFormSettle();
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
