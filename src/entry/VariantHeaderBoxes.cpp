@@ -57,6 +57,9 @@ namespace Entry {
 
 namespace {
 
+// The property that keeps the text whose document a source box last took.
+constexpr const char* kVariantBoxLookedUp = "LookedUp";
+
 const QString& variantHeaderBoxesTitle()
 {
     static const QString title = QStringLiteral("Information message");
@@ -225,6 +228,7 @@ void VariantWindow::resetHeaderBoxes()
         else if (auto* c = qobject_cast<QComboBox*>(m_boxes[i]))
             c->setCurrentIndex(m_profile.headerBoxes[i].chosen);
         m_boxes[i]->setProperty("Tag", QString());
+        m_boxes[i]->setProperty(kVariantBoxLookedUp, QVariant());
     }
 }
 
@@ -233,6 +237,13 @@ void VariantWindow::sourceBoxLeft(int index)
     auto* box = qobject_cast<QLineEdit*>(m_boxes.value(index));
     if (!box || !m_profile.boxLeft || !takesTyping(m_state))
         return;
+    // A text whose document was taken is not offered again: the box left once more (Enter again
+    // after the questions, or Tab) keeps what was taken without asking twice. A refused offer is
+    // made again.
+    const QVariant taken = box->property(kVariantBoxLookedUp);
+    if (taken.isValid() && taken.toString() == box->text())
+        return;
+    box->setProperty(kVariantBoxLookedUp, QVariant());
     Profile::SourceTaken t;
     try {
         t = m_profile.boxLeft(box->objectName(), box->text(), documentOnScreen(), this);
@@ -244,6 +255,7 @@ void VariantWindow::sourceBoxLeft(int index)
     box->setProperty("Tag", t.tag);
     if (!t.taken)
         return;
+    box->setProperty(kVariantBoxLookedUp, box->text());
     if (t.partyId > 0) {
         try {
             const FoundAccount party = accountById(g().cnMaster, g().intCompId, t.partyId, {});
@@ -286,7 +298,7 @@ void VariantWindow::showHeaderBoxes(qint64 id)
         return;
     if (m_actCode) {
         const qint64 main = q.value(0).toLongLong();
-        const FoundAccount a = accountById(g().cnMaster, g().intCompId, main, {});
+        const FoundAccount a = accountByKey(g().cnMaster, g().intCompId, main);
         m_actCode->setText(a.code);
         m_actCode->setProperty("Tag", main > 0 ? QString::number(main) : QString());
         m_actName->setEditText(a.name);
@@ -300,6 +312,7 @@ void VariantWindow::showHeaderBoxes(qint64 id)
     m_challanId = m_challanBox ? q.value(3).toLongLong() : 0;
     for (int i = 0; i < m_boxes.size(); ++i) {
         setBoxValue(i, q.value(4 + i));
+        m_boxes[i]->setProperty(kVariantBoxLookedUp, QVariant());
         const qint64 tag = q.value(4 + int(m_boxes.size()) + i).toLongLong();
         m_boxes[i]->setProperty("Tag", tag > 0 ? QString::number(tag) : QString());
     }

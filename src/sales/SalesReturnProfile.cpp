@@ -3,6 +3,7 @@
 #include "CashMemoLine.h"
 #include "SalesHeaderStore.h"
 #include "SalesPrint.h"
+#include "SalesReturnCopy.h"
 #include "VariantWindow.h"
 #include "db/Query.h"
 
@@ -90,6 +91,7 @@ Entry::Profile salesReturnProfile()
                   {QStringLiteral("RST"), 4}};
     p.defaults.mainAccount = 2; // the books' own sales account, or another of the sales groups
     p.mainAccountTypes = SalesHeaderStore::salesGroupTypes();
+    p.mainAccountCaption = QStringLiteral("Sales &Account");
     using Entry::ChargeBase;
     using Entry::ChargeKind;
     // The discount on the gross; the other charges on what the discount leaves. No rounding.
@@ -108,6 +110,11 @@ Entry::Profile salesReturnProfile()
     p.stockSwitch = Entry::StockSwitch::Always;
     p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
     p.removeInside = salesReturnProfileRemoveJournals;
+    // An invoice named in the old bill's box may be copied in; the copy reads the return's columns.
+    p.boxLeft = [columns = std::make_shared<const Entry::Profile>(p)](
+                    const QString& box, const QString& text, const Entry::ProfileDocument& doc, QWidget*) {
+        return SalesReturnCopy::taken(*columns, box, text, doc);
+    };
     p.print = [](QWidget* parent, qint64 id, double net) {
         SalesPrint::printSaved(parent, kSalesReturnKind, id, net, 0);
     };

@@ -243,6 +243,7 @@ private Q_SLOTS:
     void pimraReturnNettedIn();
     void retailMemo_data();
     void retailMemo();
+    void retailMemoWithoutItsCustomer();
     void noMarginRowLeavesTheFile();
     void otherKindPrintsAnEmptyJob();
     void failedSpoolKeepsTheFile_data();
@@ -543,6 +544,29 @@ void TstTaxInvoice8X6::retailMemo()
     QCOMPARE(msgs.count(), 0);
     ZENTAVO_COMPARE_GOLDEN(f.printed(QStringLiteral("RetlQz8X6.txt")),
                            QStringLiteral("tests/printing/fixtures/taxinvoice/") + golden);
+}
+
+// A counter customer who cannot be read (no such account) leaves the customer's lines blank; the
+// memo prints all the same, its stub in place.
+void TstTaxInvoice8X6::retailMemoWithoutItsCustomer()
+{
+    TextBillFixture f;
+    f.margin(7, 1, 1);
+    TaxInvoiceMasters m;
+    TestData::Doc d(7, QStringLiteral("RM/"), 9);
+    d.date(QStringLiteral("2010-08-14")).party(m.kCash).set(QStringLiteral("CNTId"), 999);
+    d.line(taxInvoiceLine(m.kSugar, 2, m.kKg, 32.5));
+    TestData::Year y(g().cnYear);
+    y.document(d);
+    MsgRecorder msgs;
+    QCOMPARE(TextBill::print(7, y.lastId(), QStringLiteral("17")), TextBillOutcome::Printed);
+    QCOMPARE(msgs.count(), 0);
+    const QStringList lines = TextBillFixture::lines(f.printed(QStringLiteral("RetlQz8X6.txt")));
+    QCOMPARE(lines.mid(0, 7),
+             (QStringList{QStringLiteral("\x12"), QString(27, u' '), QString(27, u' '), QString(27, u' '),
+                          QString(10, u' ') + QStringLiteral("14-08-2010"), QString(10, u' '),
+                          QString(10, u' ') + QStringLiteral("RM/9")}));
+    QVERIFY(lines.at(11).endsWith(QStringLiteral("\x0e\x0f        RM/9")));
 }
 
 void TstTaxInvoice8X6::noMarginRowLeavesTheFile()

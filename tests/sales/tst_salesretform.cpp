@@ -1,6 +1,7 @@
 // The stand-alone sales return as a profile of the one entry window: its footer (the discount on
 // the gross, the other charges on what it leaves, no rounding) and a return typed at the keyboard
 // and saved, every side of a bill's voucher the other way round.
+#include "BillWiseReport.h"
 #include "Dialogs.h"
 #include "FormRegistry.h"
 #include "FrmBilAdjDoc.h"
@@ -9,7 +10,9 @@
 #include "LedgerBuild.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
+#include "SalesReturnCopy.h"
 #include "SalesReturnProfile.h"
+#include "SoldAndReturned.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -25,10 +28,14 @@
 #include <QTableView>
 #include <QTest>
 
+Q_DECLARE_METATYPE(QList<Msg::Answer>)
+
 namespace {
 
 constexpr qint64 kReturnFormParty = 150;
 constexpr qint64 kReturnFormRice = 160;
+constexpr qint64 kReturnFormOther = 151;
+constexpr qint64 kReturnFormWheat = 161;
 
 void returnFormSettle()
 {
@@ -59,10 +66,20 @@ private Q_SLOTS:
     void savedAndPosted();
     void resavedWithoutItsJournals();
     void partyLedgerReadsTheReturn();
+    void outstandingAndRegisterReadTheReturn();
     void deletedWithItsJournals();
+    void copiedFromAnInvoice_data();
+    void copiedFromAnInvoice();
+    void copySavedUnderTheNextFreeNumber();
 
 private:
+    // A new return SR (the next number) for Gupta Stores with one line of rice, the old bill's
+    // box holding the text typed; the questions answered as queued.
+    std::unique_ptr<Entry::VariantWindow> typedReturn();
+    void writeInvoices();
     TestDb m_db;
+    QSqlDatabase m_work;
+    bool m_invoices = false;
 };
 
 void TstSalesRetForm::initTestCase()
@@ -73,13 +90,16 @@ void TstSalesRetForm::initTestCase()
     Globals& s = g();
     TestData::Masters(s.cnMaster)
         .account(kReturnFormParty, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
+        .account(kReturnFormOther, "Sharma Traders", 4, {{"ActUsrCode1", "SHA01"}})
         .account(300, "Discount Allowed", 11)
         .account(301, "VAT Payable", 12)
         .account(302, "Freight", 11)
         .account(303, "Rebate", 11)
         .product(kReturnFormRice, "Basmati Rice", {{"PrdCode", "R1"}})
+        .product(kReturnFormWheat, "Wheat", {{"PrdCode", "W1"}})
         .saleRate(kReturnFormRice, "2024-04-01", 250)
         .saleRate(kReturnFormRice, "2024-06-01", 270);
+    m_work = m_db.make(QStringLiteral("DataWork.mdb"), db::FileKind::Work);
     db::exec(s.cnSet, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (1, 1, 2, ?, 11)",
              {"2024-04-01"});
     db::execBatch(s.cnSet, "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (1, ?, ?, ?)",
@@ -227,6 +247,8 @@ void TstSalesRetForm::resavedWithoutItsJournals()
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     returnFormSettle();
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    // The books' sales account shown by its key, though it names no company.
+    QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("cmbActName"))->currentText(), QString("Sales Account"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     returnFormSettle();
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
@@ -246,7 +268,7 @@ void TstSalesRetForm::partyLedgerReadsTheReturn()
     files.year = g().cnYear;
     files.masters = g().cnMaster;
     files.settings = g().cnSet;
-    files.work = m_db.make(QStringLiteral("DataWork.mdb"), db::FileKind::Work);
+    files.work = m_work;
     LedgerBuild::Session ledger;
     LedgerBuild::Options o;
     o.from = g().dtYearFrom;
@@ -268,6 +290,44 @@ void TstSalesRetForm::partyLedgerReadsTheReturn()
                                      "2024-06-10|SR1|(As per following detail)|0.00|852.40;"
                                      "||Sales Account|0.00|0.00;||Discount Allowed|0.00|0.00;"
                                      "||VAT Payable|0.00|0.00;||Freight|0.00|0.00;||Rebate|0.00|0.00"));
+}
+
+// The party's bill-wise outstanding holds the return as a credit item of its net, and the
+// sales-and-return register counts it among the returns.
+void TstSalesRetForm::outstandingAndRegisterReadTheReturn()
+{
+    CompanyFiles files;
+    files.year = g().cnYear;
+    files.masters = g().cnMaster;
+    files.settings = g().cnSet;
+    files.work = m_work;
+    files.catalogue = m_db.make(QStringLiteral("VMDATSet1.mdb"), db::FileKind::Catalogue);
+    ReportRuns::Run run({BillWiseReport::kTable});
+    BillWiseReport::PendingOptions o;
+    o.scope = {.companyId = 1, .yearId = 2, .locId = 1, .asOn = QDate(2024, 6, 30)};
+    o.actId = kReturnFormParty;
+    QCOMPARE(BillWiseReport::buildPending(run, o, files), 1);
+    QStringList got;
+    for (const BillWiseReport::Row& r : BillWiseReport::readRows(files.work, run.id(files.work)))
+        got << QStringLiteral("%1%2|%3|%4|%5")
+                   .arg(r.docPref)
+                   .arg(r.docNo)
+                   .arg(r.docDate.toString(Qt::ISODate))
+                   .arg(r.docAmt, 0, 'f', 2)
+                   .arg(r.balAmt, 0, 'f', 2);
+    QCOMPARE(got, QStringList{"SR1|2024-06-10|-852.40|-852.40"});
+    SoldAndReturned::Query q;
+    q.layout = 5; // bill-wise
+    q.from = QDate(2024, 6, 1);
+    q.to = QDate(2024, 6, 30);
+    q.companyId = 1;
+    q.yearId = 2;
+    QStringList register_;
+    for (const mdlVMWLvwPrnt::ListRow& r : SoldAndReturned::rows(g().cnYear, g().cnSys, q))
+        register_ << r.cells.join(u'|');
+    // Date, bill, sales, returns, net and the bill's key.
+    QCOMPARE(register_,
+             (QStringList{"10-Jun-2024|SR1|0.00|852.40|-852.40|1", "Total Amount| |0.00|852.40|-852.40"}));
 }
 
 // The return deleted: its rows, stock, voucher, bill-wise item and the journal voucher another
@@ -320,6 +380,161 @@ void TstSalesRetForm::deletedWithItsJournals()
     QCOMPARE(returnFormRows("select File1Id from File1"), QString("901"));
     QCOMPARE(returnFormRows("select File2Id from File2"), QString("901"));
     QCOMPARE(returnFormRows("select MdlDefMId from MdlsDefM"), QString("901"));
+}
+
+void TstSalesRetForm::writeInvoices()
+{
+    if (m_invoices)
+        return;
+    m_invoices = true;
+    // The sales bill "a " 12 of Sharma Traders: a line with its own discount and two sold at no
+    // rate; a cash memo and another year's bill numbered as the text typed for them.
+    using TestData::Doc;
+    using TestData::Line;
+    TestData::Year(g().cnYear)
+        .document(Doc(7, "a ", 12)
+                      .date("2024-05-02")
+                      .party(kReturnFormOther)
+                      .set("CNTId", kReturnFormOther)
+                      .set("DiscRate", 10)
+                      .set("DiscVal", 50)
+                      .set("STaxRate", 5)
+                      .set("STaxVal", 22.5)
+                      .set("AddOthVal", 3)
+                      .set("LessOthVal", 1.5)
+                      .line(Line(kReturnFormRice, 2).rate(200).set("Disc1Rate", 10).set("Disc1Val", 40))
+                      .line(Line(kReturnFormRice, 1).rate(0))
+                      .line(Line(kReturnFormWheat, 3).rate(0)))
+        .document(Doc(5, "a ", 13).date("2024-05-02").party(kReturnFormOther).line(Line(kReturnFormRice, 1)));
+    TestData::Year(g().cnYear, 1, 1)
+        .document(Doc(7, "a ", 14).date("2023-05-02").party(kReturnFormOther).line(Line(kReturnFormRice, 1)));
+}
+
+std::unique_ptr<Entry::VariantWindow> TstSalesRetForm::typedReturn()
+{
+    writeInvoices();
+    auto w = std::make_unique<Entry::VariantWindow>(Sales::salesReturnProfile());
+    w->resize(1366, 700);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        return {};
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    returnFormType(QStringLiteral("SR\r\r\rGUP01\r"));
+    if (QWidget* list = QApplication::activePopupWidget())
+        list->close();
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    returnFormType(QStringLiteral("R1\r"));
+    return w;
+}
+
+namespace {
+
+// What the return shows: its party, the old bill's date, each line's code, quantity, rate, amount,
+// discount and total, and the net.
+QString returnFormShown(Entry::VariantWindow& w)
+{
+    QStringList lines;
+    for (int r = 0; r < w.rows()->lineCount(); ++r) {
+        QStringList cells;
+        for (int c : {1, 4, 5, 6, 8, 9})
+            cells << w.rows()->text(r, c);
+        lines << cells.join(u':');
+    }
+    return QStringList{w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->property("Tag").toString(),
+                       w.findChild<QDateEdit*>(QStringLiteral("DTPBillDate"))->date().toString(Qt::ISODate),
+                       lines.join(u';'), w.findChild<QLabel*>(QStringLiteral("LblNet"))->text()}
+        .join(u'|');
+}
+
+} // namespace
+
+// The old bill's number typed as the prefix and number run together: a sales bill of the year is
+// copied in (party, its date as the bill's, footer as it stood, the lines in place of those typed;
+// a line sold at no rate takes the party's sale rate of the return's date, or 1); a cash memo and
+// another year's bill are not found; a No to either question changes nothing.
+void TstSalesRetForm::copiedFromAnInvoice_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<Msg::Answer>>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("askedAgain");
+    const QString unchanged("150|2024-06-10|R1:1.00:270.00:270.00::270.00|270.00");
+    const QString copy(SalesReturnCopy::kCopyQuestion);
+    const QString party(SalesReturnCopy::kOtherParty);
+    QTest::newRow("copied") << " a12 " << QList<Msg::Answer>{Msg::Answer::Yes, Msg::Answer::Yes}
+                            << QStringList{copy, party}
+                            << QString("151|2024-05-02|R1:2:200.00:400.00:40.00:360.00;"
+                                       "R1:1:270.00:270.00:0.00:270.00;W1:3:1.00:3.00:0.00:3.00|607.00")
+                            << 0;
+    QTest::newRow("party kept") << "A12" << QList<Msg::Answer>{Msg::Answer::Yes, Msg::Answer::No}
+                                << QStringList{copy, party} << unchanged << 2;
+    QTest::newRow("copy declined") << "A12" << QList<Msg::Answer>{Msg::Answer::No} << QStringList{copy}
+                                   << unchanged << 2;
+    QTest::newRow("cash memo") << "A13" << QList<Msg::Answer>{} << QStringList{} << unchanged << 0;
+    QTest::newRow("other year") << "A14" << QList<Msg::Answer>{} << QStringList{} << unchanged << 0;
+}
+
+void TstSalesRetForm::copiedFromAnInvoice()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<Msg::Answer>, answers);
+    MsgRecorder msgs;
+    for (Msg::Answer a : answers)
+        msgs.queueAnswer(a);
+    const std::unique_ptr<Entry::VariantWindow> w = typedReturn();
+    QVERIFY(w);
+    QCOMPARE(returnFormShown(*w), QString("150|2024-06-10|R1:1.00:270.00:270.00::270.00|270.00"));
+    auto* bill = w->findChild<QLineEdit*>(QStringLiteral("TxtBillNo"));
+    bill->setFocus();
+    returnFormType(typed + QStringLiteral("\r"));
+    QStringList asked;
+    for (const Msg::Shown& m : msgs.shown())
+        asked << m.text;
+    QTEST(asked, "asked");
+    QTEST(returnFormShown(*w), "shown");
+    QCOMPARE(bill->text(), typed);
+    // Left again with the text of a copy taken (Enter once more, or Tab): nothing is asked twice;
+    // an offer refused is made again.
+    const int before = msgs.count();
+    bill->setFocus();
+    returnFormType(QStringLiteral("\r"));
+    QTEST(msgs.count() - before, "askedAgain");
+}
+
+// A copy saved while another PC took the return's number: it goes under the next free number,
+// without a word, and the number box shows it; the return names the old bill and its date.
+void TstSalesRetForm::copySavedUnderTheNextFreeNumber()
+{
+    MsgRecorder msgs;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    const std::unique_ptr<Entry::VariantWindow> w = typedReturn();
+    QVERIFY(w);
+    const QString number = w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text();
+    QCOMPARE(number, QString("1"));
+    w->findChild<QLineEdit*>(QStringLiteral("TxtBillNo"))->setFocus();
+    returnFormType(QStringLiteral("A12\r"));
+    QCOMPARE(msgs.count(), 2);
+    TestData::Year(g().cnYear)
+        .document(
+            TestData::Doc(11, "SR", 1).date("2024-06-10").party(kReturnFormParty).line({kReturnFormRice, 1}));
+    msgs.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    returnFormSettle();
+    QCOMPARE(msgs.count(), 0);
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("2"));
+    QCOMPARE(returnFormRows("select DocNo, Act1Id, CNTId, BillNo, BillDate, DiscVal, STaxVal, AddOthVal, "
+                            "LessOthVal from SP where DocId = 11 and DocNo = 2"),
+             QString("2|151|0|A12|2024-05-02|50|22.5|3|1.5"));
+    QCOMPARE(returnFormRows("select SPDet.SrNo, PrdId, Qty, Rate, Disc1Val from SPDet join SP using (SPId) "
+                            "where DocId = 11 and DocNo = 2 order by SPDet.SrNo"),
+             QString("1|160|2|200|40;2|160|1|270|0;3|161|3|1|0"));
+    QCOMPARE(returnFormRows("select DocAmt from File1 where DocId = '11'"), QString("607"));
 }
 
 ZENTAVO_TEST_MAIN(TstSalesRetForm)
