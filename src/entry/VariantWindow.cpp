@@ -370,6 +370,9 @@ void VariantWindow::setState(DocumentState state)
     m_frame->applyToWindow(c);
     for (QShortcut* key : std::as_const(m_seriesKeys))
         key->setEnabled(!takesTyping(state));
+    // A form known by the supplier's bill starts a new document from one shown too.
+    if (m_billBox)
+        m_frame->newButton->setEnabled(!takesTyping(state));
     m_sheet->grid()->setEnabled(c.grid);
     if (m_attachedSheet) {
         m_attachedSheet->grid()->setEnabled(c.grid);

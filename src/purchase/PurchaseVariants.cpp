@@ -248,6 +248,7 @@ Entry::Profile receivedProfile()
     Entry::ProfileGridRules& grid = p.grid;
     grid.quantityFirst = false;
     grid.quantityAboveZero = false;
+    grid.amountZeroWithoutQuantity = true;
     grid.amountFirstWithQuantity = true;
     grid.totalCheckWithQuantity = true;
     grid.afterName = QString(Entry::kDocQtyKey);

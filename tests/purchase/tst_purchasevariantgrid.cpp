@@ -6,6 +6,7 @@
 // a voucher made from a goods received note, saved again with its lines moved in place, its
 // number taken meanwhile, its stock switch, and the saves refused.
 #include "../settings/SettingsFixture.h"
+#include "BillWise.h"
 #include "Dialogs.h"
 #include "FrmBilAdjDoc.h"
 #include "GridRows.h"
@@ -266,6 +267,11 @@ private Q_SLOTS:
                                         << "10\r8\r\r5\r"
                                         << "1|D1|Toor Dal|0.00|10.00|8|2.00|Nos|5.00|40.00||0.00|40.00"
                                         << "40.00";
+        QTest::newRow("nothing received, amount typed")
+            << "FrmPurWJ"
+            << "10\r0\r\r5\r50\r"
+            << "1|D1|Toor Dal|0.00|10.00|0|10.00|Nos|5.00|0.00||0.00|0.00"
+            << "0.00";
         QTest::newRow("document quantity alone")
             << "FrmPurWJ"
             << "10\r8\r\r5\r\x1b"
@@ -429,6 +435,11 @@ private Q_SLOTS:
         newVoucher(form, msgs);
         purchaseGridType(QStringLiteral("\r"));
         QCOMPARE(grid()->hasFocus(), !leaves);
+        // Where Enter stays in the grid, Tab leaves it for the narration and the footer.
+        if (!leaves) {
+            TypedKeys::press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtRmk"));
+        }
     }
 
     // Emptying the product of a line above the entry row takes the line away; the serials stay
@@ -676,6 +687,58 @@ private Q_SLOTS:
                       "count(*) from "
                       "File2) || (select count(*) from AgA1) || (select count(*) from MdlsDefM)"),
                  QStringLiteral("0000000"));
+    }
+
+    // The return's bill-wise step takes the reversed sides: the return is the party's debit and
+    // settles the party's open purchase bills (credits), the oldest first; a purchase settles none
+    // of them.
+    void returnSettlesPurchaseBills_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("settled");
+        QTest::newRow("return") << "FrmPurRet"
+                                << "\r10\r100\r"
+                                << "1|2:P4:500.00:500.00|1";
+        QTest::newRow("purchase") << "FrmPur"
+                                  << "\r10\r\r100\r"
+                                  << "2||2";
+    }
+    void returnSettlesPurchaseBills()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, keys);
+        QFETCH(QString, settled);
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .row("AgA1", "AgA1Id", 900,
+                 {{"NewId", g().intCompId},
+                  {"OldId", g().intYearId},
+                  {"LocId", 1},
+                  {"DocId", 8},
+                  {"DocPref", "P"},
+                  {"DocNo", 4},
+                  {"DocDate", "2024-05-01"},
+                  {"DueDate", "2024-05-01"},
+                  {"ActId", kGridSupplier},
+                  {"ActEffect", "2"},
+                  {"DocAmt", 500}});
+        QString seen;
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&seen](QDialog& d) {
+            auto& dialog = static_cast<FrmBilAdjDoc&>(d);
+            const BillWise::Proposal& p = dialog.proposal();
+            QStringList lines;
+            for (const BillWise::Line& l : p.lines)
+                lines << QStringLiteral("%1:%2:%3:%4")
+                             .arg(l.effect, l.docText(), QString::number(l.openAmt, 'f', 2),
+                                  QString::number(l.adjusted, 'f', 2));
+            seen = p.doc.ownEffect + u'|' + lines.join(u',');
+            QVERIFY(dialog.CmdSaveClose_Click());
+        });
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(form, msgs);
+        saveTyped(w, QStringLiteral("Toor Dal\r") + keys);
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(seen + u'|' + purchaseGridRows("select ActEffect from AgA1 where AgA1Id <> 900"), settled);
     }
 
     // The voucher on screen saved with Alt+S, the keys of the line typed first.
