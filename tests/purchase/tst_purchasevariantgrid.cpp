@@ -741,6 +741,86 @@ private Q_SLOTS:
         QCOMPARE(seen + u'|' + purchaseGridRows("select ActEffect from AgA1 where AgA1Id <> 900"), settled);
     }
 
+    // The header's rules: leaving the prefix proposes the next number of the prefix in any case and
+    // blanks, of the form's own kind; the due date follows the credit days and the days the due date
+    // picked; a date before the year is brought to its start with the library's message. A voucher
+    // on view takes no typing; Edit asks the edit/delete password unless the company waives it, and
+    // a refused password changes nothing. The supplier's bill form offers no new party.
+    void headerRules()
+    {
+        using TestData::Doc;
+        using TestData::Line;
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(Doc(8, "AB", 9)
+                          .id(50)
+                          .date("2024-06-01")
+                          .party(kGridSupplier)
+                          .line(Line(kGridDal, 1).rate(10)))
+            .document(Doc(12, "AB", 5).id(51).date("2024-06-01").party(kGridSupplier));
+        MsgRecorder msgs;
+        for (const char* form : {"FrmPur", "FrmPurRet"}) {
+            Entry::VariantWindow& w = openForm(QLatin1String(form));
+            auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+            prefix->setFocus();
+            prefix->selectAll();
+            purchaseGridType(QStringLiteral("ab \r"));
+            QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(),
+                     QLatin1String(form) == QLatin1String("FrmPur") ? QStringLiteral("10")
+                                                                    : QStringLiteral("6"));
+        }
+
+        Entry::VariantWindow& w = newVoucher(QStringLiteral("FrmPur"), msgs);
+        auto* date = w.findChild<QDateEdit*>(QStringLiteral("dtpDate"));
+        auto* days = w.findChild<QLineEdit*>(QStringLiteral("TxtDueDays"));
+        auto* due = w.findChild<QDateEdit*>(QStringLiteral("DTPDueDate"));
+        date->setDate(QDate(2024, 4, 1));
+        days->setFocus();
+        purchaseGridType(QStringLiteral("15"));
+        QCOMPARE(due->date(), QDate(2024, 4, 16));
+        due->setFocus();
+        due->setDate(QDate(2024, 4, 30));
+        QCOMPARE(days->text(), QStringLiteral("29"));
+        date->setFocus();
+        date->setDate(QDate(2024, 3, 20));
+        Q_EMIT date->editingFinished();
+        purchaseGridSettle();
+        QCOMPARE(date->date(), QDate(2024, 4, 1));
+        QVERIFY(
+            msgs.last().text.startsWith(QStringLiteral("Date is ealier than the selected financial year.")));
+
+        // On view: no typing; Edit behind the password.
+        QVERIFY(w.showDocument(50));
+        toCell(0, Entry::kQtyKey);
+        purchaseGridType(QStringLiteral("7\r"));
+        QCOMPARE(w.rows()->text(0, w.profile().column(Entry::kQtyKey)), QStringLiteral("1"));
+        QVERIFY(!w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->isEnabled());
+        g().intNoEditPass = 0;
+        int asked = 0;
+        Dialogs::answer(QStringLiteral("frmEdtDelPass"), [&asked](QDialog& d) {
+            ++asked;
+            d.reject();
+        });
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(asked, 1);
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+        g().intNoEditPass = 1;
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(asked, 1);
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+
+        Entry::VariantWindow& bill = newVoucher(QStringLiteral("FrmPur150"), msgs);
+        auto* name = bill.findChild<QComboBox*>(QStringLiteral("CmbParty"));
+        name->setFocus();
+        name->setEditText(QStringLiteral("Nobody Traders"));
+        Q_EMIT name->lineEdit()->editingFinished();
+        purchaseGridSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("There is no account with this name!"));
+        QCOMPARE(msgs.last().title, QStringLiteral("Search message"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(name));
+    }
+
     // The voucher on screen saved with Alt+S, the keys of the line typed first.
     void saveTyped(Entry::VariantWindow& w, const QString& line, const QString& footer = {})
     {

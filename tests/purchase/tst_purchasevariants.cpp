@@ -279,6 +279,7 @@ private Q_SLOTS:
         QTest::newRow("one quantity") << "FrmPur" << true;
         QTest::newRow("received quantity") << "FrmPurWJ" << true;
         QTest::newRow("return") << "FrmPurRet" << false;
+        QTest::newRow("supplier's bill") << "FrmPur150" << false;
     }
     void fieldSettings()
     {
@@ -289,8 +290,12 @@ private Q_SLOTS:
                             "8, '0', '0', '0', '1')");
         std::unique_ptr<QWidget> w(FormRegistry::create(FormRequest{.formName = form}));
         w->show();
-        for (const char* name : {"TxtDueDays", "DTPDueDate", "txtActCode", "cmbActName", "LblDocAct"})
-            QVERIFY2(w->findChild<QWidget*>(QLatin1String(name))->isHidden() == hidden, name);
+        for (const char* name : {"TxtDueDays", "DTPDueDate", "txtActCode", "cmbActName", "LblDocAct"}) {
+            // The supplier's bill form has no purchase account box.
+            const QWidget* box = w->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(box || (form == QLatin1String("FrmPur150") && name[0] != 'T' && name[0] != 'D'), name);
+            QVERIFY2(!box || box->isHidden() == hidden, name);
+        }
         if (auto* grn = w->findChild<QWidget*>(QStringLiteral("txtGRNNo")))
             QVERIFY(grn->isHidden() == hidden);
         QVERIFY(!w->findChild<QWidget*>(QStringLiteral("TxtOrderNo"))->isHidden());
