@@ -139,6 +139,9 @@ struct DocumentKind
     QString caption;
     Store store;
     QList<int> sharing; // kinds whose documents also use the series' numbers
+    // The numbers run over every prefix of the kind: a new document takes the largest number of
+    // the kind plus one whatever its prefix (a prefix made of the supplier's bill).
+    bool numbersOverPrefixes = false;
     // The values the header's kind column holds for documents of this kind; empty: docId alone.
     // A row of any other value (a deleted bill kept under 207, another kind that took a freed
     // key) is never read as one of them, nor rewritten by their save.

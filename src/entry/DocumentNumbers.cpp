@@ -6,8 +6,10 @@ DocumentWriter::NumberSeries series(const DocumentKind& kind, int companyId, int
                                     const QString& prefix)
 {
     const Store& s = kind.store;
-    return {s.header, companyId, yearId,   kind.seriesKinds(), prefix,
-            s.kind,   s.prefix,  s.number, s.kindIsText};
+    // A kind numbered over every prefix compares none.
+    const QString prefixColumn = kind.numbersOverPrefixes ? QString() : s.prefix;
+    return {s.header, companyId,    yearId,   kind.seriesKinds(), prefix,
+            s.kind,   prefixColumn, s.number, s.kindIsText};
 }
 
 qint64 nextNumber(const QSqlDatabase& cnYear, const DocumentKind& kind, int companyId, int yearId,

@@ -124,6 +124,9 @@ void ItemSheet::buildGrid()
                           ? m_profile.column(kTotalKey)
                           : m_profile.column(QLatin1StringView(m_profile.lastTyped.toLatin1()));
     walk.endColumn = m_profile.grid.enterLeavesGrid ? nameColumn : -1;
+    // Where Enter never leaves the grid, Tab does: the footer and narration stay in reach.
+    if (!m_profile.grid.enterLeavesGrid)
+        m_grid->setTabKeyNavigation(false);
     walk.keyColumn = m_profile.column(kProductKey);
     if (const int after = m_profile.column(QLatin1StringView(m_profile.grid.afterName.toLatin1()));
         !m_profile.grid.afterName.isEmpty() && after >= 0) {

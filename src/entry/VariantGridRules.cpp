@@ -70,6 +70,16 @@ Documents::LineCalc::Outcome gridEnter(const Profile& profile, Documents::LineCa
         kept.line = before;
         return kept;
     }
+    if (field == Field::Amount && profile.grid.amountZeroWithoutQuantity && before.qty <= 0.0 &&
+        typed >= 0.0) {
+        Documents::LineCalc::Outcome nothing;
+        nothing.accepted = true;
+        nothing.line = before;
+        nothing.line.amount = 0;
+        nothing.line.discValue = 0;
+        nothing.line.totAmount = 0;
+        return nothing;
+    }
     return Documents::LineCalc::enter(field, before, typed, profile.line);
 }
 

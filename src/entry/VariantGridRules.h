@@ -44,6 +44,9 @@ struct ProfileGridRules
     bool amountFirstWithQuantity = false;
     // A quantity of 0 is refused as a negative one is; else 0 stands (nothing received).
     bool quantityAboveZero = false;
+    // An amount typed on a line of no quantity (nothing received) stands as 0, with its discount and
+    // total; else it is refused until a quantity is typed.
+    bool amountZeroWithoutQuantity = false;
 
     // What a product chosen puts on its line besides its code, name and unit: the quantity as
     // this text ("" none), the rate of this kind picked up for the party as of the document's

@@ -496,14 +496,16 @@ void VariantWindow::stepSeries(Direction direction)
     if (takesTyping(m_state))
         return;
     const qint64 shown = m_id > 0 ? m_frame->number->text().toLongLong() : 0;
+    // A form known by the supplier's bill walks every document of its kind.
     const std::optional<Step> step =
-        stepAt(m_series, g().cnYear, m_kind, g().intCompId, g().intYearId, m_frame->prefix->text(), direction,
-               shown, variantHeaderBoxesTitle(), QStringLiteral("(Series) "),
+        stepAt(m_series, g().cnYear, m_kind, g().intCompId, g().intYearId,
+               m_billBox ? QString() : m_frame->prefix->text(), direction, shown, variantHeaderBoxesTitle(),
+               QStringLiteral("(Series) "),
                m_profile.numbering.stayAtEnd ? Opening::StayAtEnd : Opening::WrapToFirst);
     if (!step)
         return;
     if (step->key > 0 && showDocument(step->key))
-        m_frame->prefix->setFocus();
+        homeBox()->setFocus();
     // A prefix of no documents clears the form, under the title of a search that found none.
     if (step->edge == Step::Edge::Empty) {
         reset();

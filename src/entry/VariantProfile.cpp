@@ -106,6 +106,7 @@ DocumentKind documentKind(const Profile& profile)
     kind.caption = profile.caption;
     kind.store = profile.store;
     kind.sharing = profile.numbering.sharing;
+    kind.numbersOverPrefixes = profile.numbering.overPrefixes;
     for (int number = 0; number < profile.columns.size(); ++number) {
         const ProfileColumn& p = profile.columns[number];
         ItemColumn c;

@@ -133,6 +133,8 @@ struct ProfileNumbering
     // The first step beyond the end of the series shown stays on that document (else it goes to
     // the series' first).
     bool stayAtEnd = false;
+    // The numbers run over every prefix of the kind (a form whose prefix is the supplier's bill).
+    bool overPrefixes = false;
     // What a typed number held by a document of a sharing kind says (a deleted bill's), with its
     // title; "" the frame's "This number is already used.".
     QString sharedHeld;
@@ -331,6 +333,15 @@ struct Profile
     QString partyStored = QStringLiteral("Act1Id");
     // A form without a party: none is asked for and none is posted.
     bool noParty = false;
+    // A form whose documents are known by the supplier's bill, kept in this header box of its own
+    // (its name), instead of a number of the business's: the number box is hidden and the save
+    // numbers the document; New starts one at once, New and Edit put the keyboard in that box, the
+    // date reads as the bill's, and PgUp and PgDn walk the series anywhere in the window while no
+    // document is typed. "" the form has the number box.
+    QString billBox;
+    // Search in place of the kind's document list: the key of the document chosen, 0 none (the
+    // document shown is then read afresh). Unset: the kind's list.
+    std::function<qint64(QWidget* window)> search;
 
     // Hooks of a family whose window differs beyond the data; each optional.
     // The party's kind as the line rules read it, read whenever the party is set (typed, chosen

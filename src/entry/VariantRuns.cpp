@@ -164,7 +164,7 @@ bool VariantWindow::save()
     // number meanwhile) stays in view, under its prefix.
     m_frame->prefix->setText(saved.written.identity.prefix);
     m_frame->number->setText(QString::number(saved.written.identity.docNo));
-    m_frame->prefix->setFocus();
+    homeBox()->setFocus();
     return true;
 }
 
@@ -270,7 +270,7 @@ void VariantWindow::edit()
     // A bill made from a challan keeps the challan's switch: the challan moved its stock.
     if (m_noStock)
         m_noStock->setEnabled(m_challanId <= 0);
-    m_date->setFocus();
+    (m_billBox ? static_cast<QWidget*>(m_billBox) : m_date)->setFocus();
 }
 
 void VariantWindow::remove()
@@ -304,7 +304,7 @@ void VariantWindow::remove()
     if (!m_profile.messages.deleted.isEmpty())
         Msg::show(m_profile.messages.deleted, Msg::Icon::Information, m_profile.messages.deletedTitle);
     reset();
-    m_frame->prefix->setFocus();
+    homeBox()->setFocus();
 }
 
 } // namespace Entry

@@ -49,6 +49,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
@@ -239,6 +240,8 @@ void VariantWindow::buildControls()
         }
     }
     QLayout* boxes = buildHeaderBoxes(chain);
+    if (!m_profile.billBox.isEmpty())
+        buildBillIdentity(chain);
 
     m_sheet = buildSheet();
     chain << m_sheet->focusChain();
@@ -291,12 +294,18 @@ void VariantWindow::buildControls()
     connect(m_partyCode, &QLineEdit::editingFinished, this, &VariantWindow::partyCodeLeft);
     connect(m_partyName->lineEdit(), &QLineEdit::editingFinished, this, &VariantWindow::partyNameLeft);
     connect(m_frame->newButton, &QPushButton::clicked, this, [this] {
+        if (m_billBox) {
+            startNew();
+            if (takesTyping(m_state))
+                m_billBox->setFocus();
+            return;
+        }
         prefixLeft();
         numberLeft();
     });
     connect(m_frame->cancel, &QPushButton::clicked, this, [this] {
         reset();
-        m_frame->prefix->setFocus();
+        homeBox()->setFocus();
     });
     connect(m_frame->save, &QPushButton::clicked, this, [this] { save(); });
     connect(m_frame->savePrint, &QPushButton::clicked, this, [this] {
@@ -316,12 +325,54 @@ void VariantWindow::buildControls()
     connect(m_frame->close, &QPushButton::clicked, m_frame, &DocumentFrame::closeWhenConfirmed);
 }
 
+void VariantWindow::buildBillIdentity(QList<QWidget*>& chain)
+{
+    for (QWidget* box : std::as_const(m_boxes)) {
+        if (box->objectName() == m_profile.billBox)
+            m_billBox = qobject_cast<QLineEdit*>(box);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(m_frame->prefix), static_cast<QWidget*>(m_frame->number)}) {
+        w->hide();
+        chain.removeAll(w);
+    }
+    for (QLabel* l : findChildren<QLabel*>()) {
+        if (l->buddy() == m_frame->prefix)
+            l->hide();
+        else if (l->buddy() == m_date)
+            l->setText(QStringLiteral("Bill Da&te"));
+    }
+    if (m_billBox) {
+        chain.removeAll(m_billBox);
+        chain.insert(chain.indexOf(m_date), m_billBox);
+    }
+    // The series buttons take the keyboard too; PgUp and PgDn press them from anywhere while no
+    // document is typed (the grid and lists keep the keys while one is).
+    for (auto [key, direction] :
+         {std::pair{Qt::Key_PageUp, Direction::Next}, std::pair{Qt::Key_PageDown, Direction::Previous}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, direction] { stepSeries(direction); });
+        m_seriesKeys << shortcut;
+    }
+    for (QPushButton* b : {m_frame->up, m_frame->down})
+        b->setFocusPolicy(Qt::StrongFocus);
+}
+
+QWidget* VariantWindow::homeBox() const
+{
+    return m_billBox ? static_cast<QWidget*>(m_frame->newButton) : m_frame->prefix;
+}
+
 void VariantWindow::setState(DocumentState state)
 {
     m_state = state;
     const FrameControls c =
         frameControls(state, {!m_profile.printForm.isEmpty() || bool(m_profile.print), true, true});
     m_frame->applyToWindow(c);
+    for (QShortcut* key : std::as_const(m_seriesKeys))
+        key->setEnabled(!takesTyping(state));
+    // A form known by the supplier's bill starts a new document from one shown too.
+    if (m_billBox)
+        m_frame->newButton->setEnabled(!takesTyping(state));
     m_sheet->grid()->setEnabled(c.grid);
     if (m_attachedSheet) {
         m_attachedSheet->grid()->setEnabled(c.grid);
@@ -426,6 +477,16 @@ void VariantWindow::showRefusal(const Documents::Refusal& r)
 
 void VariantWindow::search()
 {
+    if (m_profile.search) {
+        const qint64 chosen = m_profile.search(this);
+        m_series = {};
+        // Nothing chosen: the document shown is read afresh (another PC may have changed it); one
+        // gone meanwhile leaves the window idle.
+        if ((chosen > 0 && showDocument(chosen)) || m_id <= 0 || showDocument(m_id))
+            return;
+        reset();
+        return;
+    }
     Search s;
     s.docId = m_profile.docId;
     s.companyId = g().intCompId;

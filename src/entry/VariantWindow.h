@@ -19,6 +19,7 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QRadioButton;
+class QShortcut;
 class QTabWidget;
 
 namespace Documents {
@@ -103,6 +104,12 @@ private:
     // The return on the second tab as saved with the bill on screen.
     ProfileDocument attachedOnScreen(const ProfileDocument& bill) const;
     void showRefusal(const Documents::Refusal& r);
+    // Where the keyboard waits while no document is typed: the prefix box, or the New button of a
+    // form known by the supplier's bill.
+    QWidget* homeBox() const;
+    // A form known by the supplier's bill: its number box hidden, the bill box first in the tab
+    // order, the date read as the bill's, PgUp and PgDn on the whole window.
+    void buildBillIdentity(QList<QWidget*>& chain);
     // False, with the company's reason, when its locks forbid the change.
     bool changeAllowed(bool deleting);
 
@@ -143,7 +150,9 @@ private:
     DueDateBoxes* m_due = nullptr;
     QList<QWidget*> m_boxes; // the profile's own header boxes, in its order
     QLineEdit* m_challanBox = nullptr;
-    qint64 m_challanId = 0; // the challan the document is made from (DCGRN); 0 none
+    QLineEdit* m_billBox = nullptr; // Profile::billBox
+    QList<QShortcut*> m_seriesKeys; // PgUp and PgDn of a form known by the supplier's bill
+    qint64 m_challanId = 0;         // the challan the document is made from (DCGRN); 0 none
     ItemSheet* m_sheet = nullptr;
     // The carried document's tab: its number, date, own boxes, the party shown, lines and footer.
     QTabWidget* m_tabs = nullptr;

@@ -1,10 +1,14 @@
 #include "PurchaseVariants.h"
 
 #include "AccountStore.h"
+#include "Globals.h"
+#include "PurchaseBillForm.h"
 #include "PurchaseImport.h"
 #include "PurchaseVariantNotes.h"
+#include "RptPur150.h"
 #include "RptSalesBill.h"
 #include "VariantWindow.h"
+#include "frmSrchPur150.h"
 #include "mdlRptFun.h"
 
 namespace Purchase {
@@ -244,6 +248,7 @@ Entry::Profile receivedProfile()
     Entry::ProfileGridRules& grid = p.grid;
     grid.quantityFirst = false;
     grid.quantityAboveZero = false;
+    grid.amountZeroWithoutQuantity = true;
     grid.amountFirstWithQuantity = true;
     grid.totalCheckWithQuantity = true;
     grid.afterName = QString(Entry::kDocQtyKey);
@@ -278,9 +283,49 @@ Entry::Profile returnProfile()
     return p;
 }
 
+Entry::Profile billProfile()
+{
+    Entry::Profile p = purchaseVariantBase(kBillPurchaseKind);
+    p.formName = QStringLiteral("FrmPur150");
+    p.columns = purchaseVariantLead(320);
+    p.columns << purchaseVariantQty("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty) << purchaseVariantMoney()
+              << purchaseVariantKey("prdId", "PrdId");
+    // The bill number makes the document's prefix with a "-": it takes at most 19 characters.
+    p.headerBoxes = {purchaseVariantBox("TxtBillNo", "LblBillNo", "Party &Bill No", "BillNo", false, 19),
+                     purchaseVariantBox("TxtOrderNo", "LblOrdNo", "Order No", "PONo", false, 20),
+                     purchaseVariantBox("DTPOrderDate", "LblOrdDt", "Order Date", "PODate", true)};
+    p.billBox = QStringLiteral("TxtBillNo");
+    p.numbering.overPrefixes = true;
+    p.search = [](QWidget* window) {
+        const Globals& s = g();
+        return frmSrchPur150::choose(s.cnYear, s.cnMaster, kBillPurchaseKind, s.intCompId, s.intYearId,
+                                     window);
+    };
+    // Always the books' purchase account, with the whole net: no account or tax kind box, no
+    // charges' lines, no bill-wise settlement; a party is found, never added.
+    p.mainAccountTypes.clear();
+    p.taxKinds.clear();
+    p.posting.chargeLines = false;
+    p.posting.billWise = false;
+    p.offerNewParty = false;
+    p.footer[1].caption = QStringLiteral("R.S.T.");
+    p.checkMore = [](const Entry::ProfileDocument& doc) {
+        return billNumberRefusal(g().cnYear, doc.boxValues.value(0).toString(), doc.partyId, doc.id);
+    };
+    p.completeSave = completeBillSave;
+    p.print = [](QWidget* parent, qint64 id, double) { RptPur150::showFor(kBillPurchaseKind, id, parent); };
+    // A product starts with the quantity 1 and the cursor on it; Enter only walks the grid.
+    Entry::ProfileGridRules& grid = p.grid;
+    grid.startQuantity = QStringLiteral("1");
+    grid.afterName = QString(Entry::kQtyKey);
+    grid.enterLeavesGrid = false;
+    grid.totalNotAboveZero = QStringLiteral("Amount should not be zero or less than zero.");
+    return p;
+}
+
 void registerVariants()
 {
-    for (const Entry::Profile& p : {purchaseProfile(), receivedProfile(), returnProfile()})
+    for (const Entry::Profile& p : {purchaseProfile(), receivedProfile(), returnProfile(), billProfile()})
         Entry::registerProfile(p);
 }
 

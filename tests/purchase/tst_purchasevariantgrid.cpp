@@ -6,6 +6,7 @@
 // a voucher made from a goods received note, saved again with its lines moved in place, its
 // number taken meanwhile, its stock switch, and the saves refused.
 #include "../settings/SettingsFixture.h"
+#include "BillWise.h"
 #include "Dialogs.h"
 #include "FrmBilAdjDoc.h"
 #include "GridRows.h"
@@ -18,15 +19,18 @@
 #include "WindowHost.h"
 #include "db/Query.h"
 #include "frmJZSelPrdGrp.h"
+#include "frmSrchPur150.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTreeWidget>
 
 namespace {
 
@@ -55,6 +59,8 @@ Entry::Profile purchaseGridProfile(const QString& form)
         return Purchase::receivedProfile();
     if (form == QLatin1String("FrmPurRet"))
         return Purchase::returnProfile();
+    if (form == QLatin1String("FrmPur150"))
+        return Purchase::billProfile();
     return Purchase::purchaseProfile();
 }
 
@@ -108,11 +114,18 @@ class TstPurchaseVariantGrid : public QObject
     // The form opened and a new voucher started under prefix A, the supplier chosen; the cursor on
     // the first line's product name.
     // The question before a new voucher is answered by msgs, which is then cleared.
+    // The form known by the supplier's bill starts with New (Alt+N) under bill number B1.
     Entry::VariantWindow& newVoucher(const QString& form, MsgRecorder& msgs)
     {
         Entry::VariantWindow& w = openForm(form);
-        w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
-        purchaseGridType(QStringLiteral("A\r\r"));
+        if (form == QLatin1String("FrmPur150")) {
+            TypedKeys::press(Qt::Key_N, Qt::AltModifier);
+            purchaseGridSettle();
+            purchaseGridType(QStringLiteral("B1\r"));
+        } else {
+            w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+            purchaseGridType(QStringLiteral("A\r\r"));
+        }
         auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
         party->setFocus();
         purchaseGridType(QStringLiteral("SHA01\r"));
@@ -197,6 +210,10 @@ private Q_SLOTS:
                                          << "Basmati Rice\r"
                                          << "1|R1|Basmati Rice|7.00|1.00|12.50|12.50||0.00|12.50"
                                          << "balStk";
+        QTest::newRow("bill, by name") << "FrmPur150"
+                                       << "Basmati Rice\r"
+                                       << "1|R1|Basmati Rice|1|12.50|12.50||0.00|12.50"
+                                       << "qty";
     }
     void productStartsItsLine()
     {
@@ -241,10 +258,20 @@ private Q_SLOTS:
             << "\r4\r50\r\r\r10\r"
             << "1|D1|Toor Dal|0.00|4|50.00|200.00|5.00|10.00|190.00"
             << "190.00";
+        QTest::newRow("bill, discount value gives its rate")
+            << "FrmPur150"
+            << "4\r50\r\r\r10\r"
+            << "1|D1|Toor Dal|4|50.00|200.00|5.00|10.00|190.00"
+            << "190.00";
         QTest::newRow("received short") << "FrmPurWJ"
                                         << "10\r8\r\r5\r"
                                         << "1|D1|Toor Dal|0.00|10.00|8|2.00|Nos|5.00|40.00||0.00|40.00"
                                         << "40.00";
+        QTest::newRow("nothing received, amount typed")
+            << "FrmPurWJ"
+            << "10\r0\r\r5\r50\r"
+            << "1|D1|Toor Dal|0.00|10.00|0|10.00|Nos|5.00|0.00||0.00|0.00"
+            << "0.00";
         QTest::newRow("document quantity alone")
             << "FrmPurWJ"
             << "10\r8\r\r5\r\x1b"
@@ -363,6 +390,8 @@ private Q_SLOTS:
                                   << "" << true;
         QTest::newRow("nothing received") << "FrmPurWJ"
                                           << "0" << false;
+        QTest::newRow("bill") << "FrmPur150"
+                              << "" << true;
     }
     void lineLeftWithoutAmount()
     {
@@ -378,7 +407,9 @@ private Q_SLOTS:
         purchaseGridType(QStringLiteral("\r"));
         QCOMPARE(msgs.count(), refused ? 1 : 0);
         if (refused) {
-            QCOMPARE(msgs.last().text, QStringLiteral("Amount should not be less than or zero."));
+            QCOMPARE(msgs.last().text, form == QLatin1String("FrmPur150")
+                                           ? QStringLiteral("Amount should not be zero or less than zero.")
+                                           : QStringLiteral("Amount should not be less than or zero."));
             QCOMPARE(grid()->currentIndex().row(), 0);
         } else {
             QCOMPARE(grid()->currentIndex().row(), 1);
@@ -394,6 +425,7 @@ private Q_SLOTS:
         QTest::newRow("purchase") << "FrmPur" << true;
         QTest::newRow("return") << "FrmPurRet" << true;
         QTest::newRow("received") << "FrmPurWJ" << false;
+        QTest::newRow("bill") << "FrmPur150" << false;
     }
     void enterOnTheEntryRow()
     {
@@ -403,6 +435,11 @@ private Q_SLOTS:
         newVoucher(form, msgs);
         purchaseGridType(QStringLiteral("\r"));
         QCOMPARE(grid()->hasFocus(), !leaves);
+        // Where Enter stays in the grid, Tab leaves it for the narration and the footer.
+        if (!leaves) {
+            TypedKeys::press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtRmk"));
+        }
     }
 
     // Emptying the product of a line above the entry row takes the line away; the serials stay
@@ -513,6 +550,8 @@ private Q_SLOTS:
                                   << "10\r10\r\r100\r";
         QTest::newRow("return") << "FrmPurRet"
                                 << "\r10\r100\r";
+        QTest::newRow("bill") << "FrmPur150"
+                              << "10\r100\r";
     }
     void footerRates()
     {
@@ -648,6 +687,138 @@ private Q_SLOTS:
                       "count(*) from "
                       "File2) || (select count(*) from AgA1) || (select count(*) from MdlsDefM)"),
                  QStringLiteral("0000000"));
+    }
+
+    // The return's bill-wise step takes the reversed sides: the return is the party's debit and
+    // settles the party's open purchase bills (credits), the oldest first; a purchase settles none
+    // of them.
+    void returnSettlesPurchaseBills_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("settled");
+        QTest::newRow("return") << "FrmPurRet"
+                                << "\r10\r100\r"
+                                << "1|2:P4:500.00:500.00|1";
+        QTest::newRow("purchase") << "FrmPur"
+                                  << "\r10\r\r100\r"
+                                  << "2||2";
+    }
+    void returnSettlesPurchaseBills()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, keys);
+        QFETCH(QString, settled);
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .row("AgA1", "AgA1Id", 900,
+                 {{"NewId", g().intCompId},
+                  {"OldId", g().intYearId},
+                  {"LocId", 1},
+                  {"DocId", 8},
+                  {"DocPref", "P"},
+                  {"DocNo", 4},
+                  {"DocDate", "2024-05-01"},
+                  {"DueDate", "2024-05-01"},
+                  {"ActId", kGridSupplier},
+                  {"ActEffect", "2"},
+                  {"DocAmt", 500}});
+        QString seen;
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&seen](QDialog& d) {
+            auto& dialog = static_cast<FrmBilAdjDoc&>(d);
+            const BillWise::Proposal& p = dialog.proposal();
+            QStringList lines;
+            for (const BillWise::Line& l : p.lines)
+                lines << QStringLiteral("%1:%2:%3:%4")
+                             .arg(l.effect, l.docText(), QString::number(l.openAmt, 'f', 2),
+                                  QString::number(l.adjusted, 'f', 2));
+            seen = p.doc.ownEffect + u'|' + lines.join(u',');
+            QVERIFY(dialog.CmdSaveClose_Click());
+        });
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(form, msgs);
+        saveTyped(w, QStringLiteral("Toor Dal\r") + keys);
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(seen + u'|' + purchaseGridRows("select ActEffect from AgA1 where AgA1Id <> 900"), settled);
+    }
+
+    // The header's rules: leaving the prefix proposes the next number of the prefix in any case and
+    // blanks, of the form's own kind; the due date follows the credit days and the days the due date
+    // picked; a date before the year is brought to its start with the library's message. A voucher
+    // on view takes no typing; Edit asks the edit/delete password unless the company waives it, and
+    // a refused password changes nothing. The supplier's bill form offers no new party.
+    void headerRules()
+    {
+        using TestData::Doc;
+        using TestData::Line;
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(Doc(8, "AB", 9)
+                          .id(50)
+                          .date("2024-06-01")
+                          .party(kGridSupplier)
+                          .line(Line(kGridDal, 1).rate(10)))
+            .document(Doc(12, "AB", 5).id(51).date("2024-06-01").party(kGridSupplier));
+        MsgRecorder msgs;
+        for (const char* form : {"FrmPur", "FrmPurRet"}) {
+            Entry::VariantWindow& w = openForm(QLatin1String(form));
+            auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+            prefix->setFocus();
+            prefix->selectAll();
+            purchaseGridType(QStringLiteral("ab \r"));
+            QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(),
+                     QLatin1String(form) == QLatin1String("FrmPur") ? QStringLiteral("10")
+                                                                    : QStringLiteral("6"));
+        }
+
+        Entry::VariantWindow& w = newVoucher(QStringLiteral("FrmPur"), msgs);
+        auto* date = w.findChild<QDateEdit*>(QStringLiteral("dtpDate"));
+        auto* days = w.findChild<QLineEdit*>(QStringLiteral("TxtDueDays"));
+        auto* due = w.findChild<QDateEdit*>(QStringLiteral("DTPDueDate"));
+        date->setDate(QDate(2024, 4, 1));
+        days->setFocus();
+        purchaseGridType(QStringLiteral("15"));
+        QCOMPARE(due->date(), QDate(2024, 4, 16));
+        due->setFocus();
+        due->setDate(QDate(2024, 4, 30));
+        QCOMPARE(days->text(), QStringLiteral("29"));
+        date->setFocus();
+        date->setDate(QDate(2024, 3, 20));
+        Q_EMIT date->editingFinished();
+        purchaseGridSettle();
+        QCOMPARE(date->date(), QDate(2024, 4, 1));
+        QVERIFY(
+            msgs.last().text.startsWith(QStringLiteral("Date is ealier than the selected financial year.")));
+
+        // On view: no typing; Edit behind the password.
+        QVERIFY(w.showDocument(50));
+        toCell(0, Entry::kQtyKey);
+        purchaseGridType(QStringLiteral("7\r"));
+        QCOMPARE(w.rows()->text(0, w.profile().column(Entry::kQtyKey)), QStringLiteral("1"));
+        QVERIFY(!w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->isEnabled());
+        g().intNoEditPass = 0;
+        int asked = 0;
+        Dialogs::answer(QStringLiteral("frmEdtDelPass"), [&asked](QDialog& d) {
+            ++asked;
+            d.reject();
+        });
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(asked, 1);
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+        g().intNoEditPass = 1;
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(asked, 1);
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+
+        Entry::VariantWindow& bill = newVoucher(QStringLiteral("FrmPur150"), msgs);
+        auto* name = bill.findChild<QComboBox*>(QStringLiteral("CmbParty"));
+        name->setFocus();
+        name->setEditText(QStringLiteral("Nobody Traders"));
+        Q_EMIT name->lineEdit()->editingFinished();
+        purchaseGridSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("There is no account with this name!"));
+        QCOMPARE(msgs.last().title, QStringLiteral("Search message"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(name));
     }
 
     // The voucher on screen saved with Alt+S, the keys of the line typed first.
@@ -998,6 +1169,160 @@ private Q_SLOTS:
         QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
         QCOMPARE(prefix->text() + u'/' + w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(),
                  QStringLiteral("A/12"));
+    }
+
+    // The purchase known by the supplier's bill: New puts the keyboard in the bill number; saved, it
+    // is numbered over every prefix of its kind (after another's 4) under the bill followed by "-",
+    // dated by the bill, its net posted whole to the purchase account, no bill-wise step. A bill
+    // the party has is refused, an empty one too; another party's bill passes. Shown again with its
+    // quantity as stored, edited under another bill (its prefix follows in the journal and the
+    // voucher, its number stays), then deleted with all it wrote.
+    void billPurchaseSaved()
+    {
+        using TestData::Doc;
+        using TestData::Line;
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(Doc(150, "X1-", 4)
+                          .id(80)
+                          .date("2024-05-01")
+                          .party(kGridOtherSupplier)
+                          .set("BillNo", "X1")
+                          .line(Line(kGridDal, 2.5).rate(4)));
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [](QDialog&) { QFAIL("no bill-wise step"); });
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(QStringLiteral("FrmPur150"), msgs);
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtBillNo"))->text(), QStringLiteral("B1"));
+        saveTyped(w, QStringLiteral("Toor Dal\r10\r100\r"), QStringLiteral("10\r\r4\r"));
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdNew"));
+        QCOMPARE(purchaseGridRows("select DocPref, DocNo, DocId, Act1Id, Act2Id, BillNo, BillDate = DocDate, "
+                                  "DiscVal, STaxVal, coalesce(STaxType, ''), UpStk from SP where SPId = 81"),
+                 QStringLiteral("B1-|5|150|130|3|B1|1|100|36||1"));
+        QCOMPARE(purchaseGridRows("select ActId, ActEffect, DocAmt, DocPref from File1") + u';' +
+                     purchaseGridRows("select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2") + u';' +
+                     purchaseGridRows("select DocPrefix, DocNo, DocId from SF1 where SF1Id in (select "
+                                      "EngnFrTrnId from MdlsDefM where EngnId = 2)") +
+                     u';' + purchaseGridRows("select count(*) from AgA1"),
+                 QStringLiteral("130|2|936|B1-;|3|1|936;B1-|5|150;0"));
+
+        const auto save = [&](const QString& bill) {
+            auto* box = m_window->findChild<QLineEdit*>(QStringLiteral("TxtBillNo"));
+            box->setFocus();
+            box->selectAll();
+            if (bill.isEmpty())
+                QTest::keyClick(box, Qt::Key_Delete);
+            purchaseGridType(bill);
+            msgs.clear();
+            TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+            purchaseGridSettle();
+            return msgs.count() ? msgs.last().text : QString();
+        };
+        Entry::VariantWindow& second = newVoucher(QStringLiteral("FrmPur150"), msgs);
+        purchaseGridType(QStringLiteral("Toor Dal\r1\r100\r"));
+        QCOMPARE(save(QStringLiteral("B1")), QStringLiteral("Bill No for selected party already exist."));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TxtBillNo"));
+        QCOMPARE(save(QString()), QStringLiteral("Please enter the Party Bill number."));
+        QCOMPARE(save(QStringLiteral("X1")), QString());
+        QCOMPARE(purchaseGridRows("select DocPref, DocNo from SP where SPId = 82"), QStringLiteral("X1-|6"));
+
+        // Shown again: the quantities as stored, without decimals they do not have.
+        QVERIFY(second.showDocument(80));
+        QCOMPARE(purchaseGridLine(second, 0), QStringLiteral("1|D1|Toor Dal|2.5|4.00|10.00|0.00|0.00|10.00"));
+        QVERIFY(second.showDocument(81));
+        QCOMPARE(purchaseGridLine(second, 0),
+                 QStringLiteral("1|D1|Toor Dal|10|100.00|1000.00|0.00|0.00|1000.00"));
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TxtBillNo"));
+        QCOMPARE(save(QStringLiteral("B9")), QString());
+        QCOMPARE(purchaseGridRows("select DocPref, DocNo, BillNo from SP where SPId = 81") + u';' +
+                     purchaseGridRows("select DocPref from File1 where DocNo = 5") + u';' +
+                     purchaseGridRows("select DocPrefix from SF1 where DocNo = 5"),
+                 QStringLiteral("B9-|5|B9;B9-;B9-"));
+
+        QVERIFY(second.showDocument(81));
+        TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the bill?"));
+        QCOMPARE(purchaseGridRows("select (select count(*) from SP where SPId = 81) || (select count(*) from "
+                                  "SPDet where SpId = 81) || (select count(*) from File1 where DocNo = 5) || "
+                                  "(select count(*) from SF1 where DocNo = 5) || (select count(*) from "
+                                  "MdlsDefM where MdlFrTrnId = 81)"),
+                 QStringLiteral("00000"));
+    }
+
+    // The bill search lists the bills as text ("10" before "9"), two parties' same bill both; a
+    // click on "Bill Date" sorts by the date; Ok at once takes the first bill; Cancel keeps the
+    // bill shown. PgUp walks every bill from the one shown; none says so.
+    void billSearchAndSeries()
+    {
+        using TestData::Doc;
+        const auto bill = [](qint64 id, const char* billNo, const char* date, qint64 party) {
+            const QString no = QString::fromLatin1(billNo);
+            return Doc(150, no + u'-', id)
+                .id(id)
+                .date(QString::fromLatin1(date))
+                .party(party)
+                .set(QStringLiteral("BillNo"), no)
+                .set(QStringLiteral("BillDate"), QString::fromLatin1(date));
+        };
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(bill(90, "9", "2024-06-05", kGridSupplier))
+            .document(bill(91, "10", "2024-06-20", kGridSupplier))
+            .document(bill(92, "A1", "2024-05-02", kGridOtherSupplier))
+            .document(bill(93, "10", "2024-06-01", kGridOtherSupplier));
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = openForm(QStringLiteral("FrmPur150"));
+        QStringList listed;
+        Dialogs::answer(QStringLiteral("frmSrchPur150"), [&listed](QDialog& d) {
+            QTreeWidget* list = static_cast<frmSrchPur150&>(d).lvwDoc;
+            const auto texts = [list] {
+                QStringList t;
+                for (int i = 0; i < list->topLevelItemCount(); ++i)
+                    t << list->topLevelItem(i)->text(0) + u'/' + list->topLevelItem(i)->text(3);
+                return t.join(u',');
+            };
+            listed << texts();
+            Q_EMIT list->header()->sectionClicked(1);
+            listed << texts();
+            d.accept();
+        });
+        TypedKeys::press(Qt::Key_R, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(listed.join(u';'), QStringLiteral("10/Sharma Suppliers,10/Gupta Traders,9/Sharma Suppliers,"
+                                                   "A1/Gupta Traders;A1/Gupta Traders,10/Gupta Traders,"
+                                                   "9/Sharma Suppliers,10/Sharma Suppliers"));
+        QCOMPARE(w.shownId(), qint64(91));
+        Dialogs::answer(QStringLiteral("frmSrchPur150"), [](QDialog& d) { d.reject(); });
+        TypedKeys::press(Qt::Key_R, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(w.shownId(), qint64(91));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+
+        // Next from the bill shown, then from none.
+        QList<qint64> walked;
+        TypedKeys::press(Qt::Key_PageUp);
+        purchaseGridSettle();
+        walked << w.shownId();
+        w.findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+        for (int i = 0; i < 2; ++i) {
+            TypedKeys::press(Qt::Key_PageUp);
+            purchaseGridSettle();
+            walked << w.shownId();
+        }
+        QCOMPARE(walked, (QList<qint64>{92, 90, 91}));
+        QCOMPARE(msgs.count(), 0);
+
+        db::exec(g().cnYear, "delete from SP");
+        w.findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+        TypedKeys::press(Qt::Key_PageUp);
+        purchaseGridSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("No records"));
+        Dialogs::answer(QStringLiteral("frmSrchPur150"), [](QDialog& d) { d.reject(); });
+        TypedKeys::press(Qt::Key_R, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("There is no Voucher."));
+        QCOMPARE(msgs.last().title, QStringLiteral("Search for Voucher"));
     }
 
     // A failure inside a save or a delete (forced by the file) rolls everything back, says so and

@@ -13,6 +13,7 @@
 #include "TestData.h"
 #include "TestMain.h"
 #include "TypedKeys.h"
+#include "UserStore.h"
 #include "VariantWindow.h"
 #include "WindowHost.h"
 #include "db/Query.h"
@@ -109,6 +110,8 @@ private Q_SLOTS:
                                       << "FrmPur" << 8 << 13;
         QTest::newRow("received quantity") << "frmPurWJ"
                                            << "FrmPurWJ" << 8 << 15;
+        QTest::newRow("supplier's bill") << "frmPur150"
+                                         << "FrmPur150" << 150 << 10;
     }
     void opensByTheMenusFormName()
     {
@@ -276,6 +279,7 @@ private Q_SLOTS:
         QTest::newRow("one quantity") << "FrmPur" << true;
         QTest::newRow("received quantity") << "FrmPurWJ" << true;
         QTest::newRow("return") << "FrmPurRet" << false;
+        QTest::newRow("supplier's bill") << "FrmPur150" << false;
     }
     void fieldSettings()
     {
@@ -286,33 +290,70 @@ private Q_SLOTS:
                             "8, '0', '0', '0', '1')");
         std::unique_ptr<QWidget> w(FormRegistry::create(FormRequest{.formName = form}));
         w->show();
-        for (const char* name : {"TxtDueDays", "DTPDueDate", "txtActCode", "cmbActName", "LblDocAct"})
-            QVERIFY2(w->findChild<QWidget*>(QLatin1String(name))->isHidden() == hidden, name);
+        for (const char* name : {"TxtDueDays", "DTPDueDate", "txtActCode", "cmbActName", "LblDocAct"}) {
+            // The supplier's bill form has no purchase account box.
+            const QWidget* box = w->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(box || (form == QLatin1String("FrmPur150") && name[0] != 'T' && name[0] != 'D'), name);
+            QVERIFY2(!box || box->isHidden() == hidden, name);
+        }
         if (auto* grn = w->findChild<QWidget*>(QStringLiteral("txtGRNNo")))
             QVERIFY(grn->isHidden() == hidden);
         QVERIFY(!w->findChild<QWidget*>(QStringLiteral("TxtOrderNo"))->isHidden());
     }
 
     // A drill-down from the voucher's posting opens it in the form the company gave the purchase
-    // menu, on view until Edit.
+    // menu (the supplier's bill in its own form), on view until Edit; a user without the purchase
+    // menu's right is told so and nothing opens.
+    void drillDownOpensTheMenusForm_data()
+    {
+        QTest::addColumn<int>("docId");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("received quantity") << 8 << "FrmPurWJ" << true;
+        QTest::newRow("supplier's bill") << 150 << "FrmPur150" << true;
+        QTest::newRow("no right") << 8 << "" << false;
+        QTest::newRow("supplier's bill, no right") << 150 << "" << false;
+    }
     void drillDownOpensTheMenusForm()
     {
+        QFETCH(int, docId);
+        QFETCH(QString, form);
+        QFETCH(bool, right);
         TestData::Year(g().cnYear, g().intCompId, g().intYearId)
-            .document(TestData::Doc(8, "A", 3)
+            .document(TestData::Doc(docId, "A", 3)
                           .id(40)
                           .date("2024-06-02")
                           .party(kVarSupplier)
                           .line(TestData::Line(140, 2).rate(10)))
             .row("MdlsDefM", "MdlDefMId", 1,
                  {{"MdlId", 2}, {"MdlFrTrnId", 40}, {"EngnId", 1}, {"EngnFrTrnId", 55}})
-            .row("File1", "File1Id", 55, {{"DocId", 8}, {"ActId", kVarSupplier}});
-        purchaseVariantsMenuForm(QStringLiteral("frmPurWJ"));
+            .row("File1", "File1Id", 55, {{"DocId", docId}, {"ActId", kVarSupplier}});
+        purchaseVariantsMenuForm(docId == 8 ? QStringLiteral("frmPurWJ") : QStringLiteral("frmPur150"));
         MsgRecorder msgs;
-        QVERIFY(LibProc02::GetModuleTrnFromAccounts(55, 8, g().cnYear, g().cnMaster));
+        if (!right) {
+            // A user who holds the ledger's right only.
+            UserStore::OpenSecurity();
+            db::exec(g().cnSec,
+                     "insert into UserRights (UserRightsId, NewId, UserId, SecCd, MdlName, MenuName, Rights) "
+                     "values ((select coalesce(max(UserRightsId), 0) + 1 from UserRights), 1, 7, 'Zentavo "
+                     "Core 1.2', 'Zentavo Core 1.2', 'mnuActLeg1', '1')");
+            g().intUserId = 7;
+            g().intLoggedIn = -1;
+        }
+        const bool opened = LibProc02::GetModuleTrnFromAccounts(55, docId, g().cnYear, g().cnMaster);
         purchaseVariantsSettle();
+        g().intUserId = 0;
+        if (!right) {
+            QVERIFY(!opened);
+            QVERIFY(m_window->mdiArea()->subWindowList().isEmpty());
+            QVERIFY2(msgs.last().text.startsWith(QStringLiteral("You do not have the right to open ")),
+                     qPrintable(msgs.last().text));
+            return;
+        }
+        QVERIFY(opened);
         auto* w = qobject_cast<Entry::VariantWindow*>(m_window->mdiArea()->activeSubWindow()->widget());
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QStringLiteral("FrmPurWJ"));
+        QCOMPARE(w->objectName(), form);
         QCOMPARE(w->shownId(), qint64(40));
         QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
         QCOMPARE(msgs.count(), 0);

@@ -1,5 +1,6 @@
 #include "SalesBillProfileFixture.h"
 
+#include "ProfileDocuments.h"
 #include "SalesBillProfile.h"
 #include "SaveContext.h"
 #include "TwoInOneProfiles.h"
@@ -15,48 +16,16 @@ Entry::ProfileDocument bill(qint64 docNo, int lineCount, double qty, qint64 id,
 Entry::ProfileDocument document(const Entry::Profile& p, const QString& prefix, qint64 docNo, int lineCount,
                                 double qty, qint64 id, const StaleEdit::Loaded& loaded)
 {
-    Entry::ProfileDocument d;
-    d.id = id;
-    d.loaded = loaded;
-    d.identity.prefix = prefix;
-    d.identity.docNo = docNo;
-    d.identity.date = QDate(2024, 5, 10);
-    d.identity.dueDate = d.identity.date;
-    d.partyId = SalesSaveFixture::kParty;
+    Entry::ProfileDocument d = ProfileDocuments::document(
+        p, prefix, docNo, QDate(2024, 5, 10), SalesSaveFixture::kParty,
+        {lineCount, qty, SalesSaveFixture::kProduct, SalesSaveFixture::kOtherProduct}, id, loaded);
     d.cash = true;
-    QList<Documents::ItemLine> figures;
-    for (int i = 1; i <= lineCount; ++i) {
-        QStringList cells(p.columns.size());
-        const QString amount = QString::number(qty * 10, 'f', 2);
-        cells[p.column(Entry::kSerialKey)] = QString::number(i);
-        cells[p.column(Entry::kQtyKey)] = QString::number(qty);
-        cells[p.column(Entry::kRateKey)] = QStringLiteral("10.00");
-        for (const int column : {p.column(QLatin1StringView("amount")), p.column(Entry::kTotalKey)})
-            if (column >= 0)
-                cells[column] = amount;
-        cells[p.column(Entry::kProductKey)] =
-            QString::number(i % 2 ? SalesSaveFixture::kProduct : SalesSaveFixture::kOtherProduct);
-        if (p.column(Entry::kUnitKey) >= 0)
-            cells[p.column(Entry::kUnitKey)] = QStringLiteral("1");
-        d.lines << cells;
-        Documents::ItemLine l;
-        l.totAmount = qty * 10;
-        figures << l;
-    }
-    d.footer.rates.fill(0.0, p.footer.size());
-    d.footer.values.fill(0.0, p.footer.size());
-    Entry::calcFooter(p, figures, d.footer);
     return d;
 }
 
 Entry::SaveResult save(const SalesSaveFixture::Files& f, const Entry::ProfileDocument& doc)
 {
-    return save(f, Sales::salesBillProfile(), doc);
-}
-
-Entry::SaveResult save(const SalesSaveFixture::Files& f, const Entry::Profile& p,
-                       const Entry::ProfileDocument& doc)
-{
+    const Entry::Profile p = Sales::salesBillProfile();
     const Entry::DocumentKind kind = Entry::documentKind(p);
     const Entry::Connections cn{f.year, f.master, f.settings};
     const Entry::Context ctx = SaveContext::yearTwo();

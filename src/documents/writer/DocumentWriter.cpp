@@ -33,6 +33,9 @@ QString writerSeriesCondition(const NumberSeries& s, db::Params& params)
         params << (s.kindIsText ? QVariant(QString::number(kind)) : QVariant(kind));
     params.prepend(s.yearId);
     params.prepend(s.companyId);
+    if (s.prefixColumn.isEmpty())
+        return QStringLiteral("NewId = ? and OldId = ? and %2 in (%1)")
+            .arg(db::marks(s.kinds.size()), s.kindColumn);
     params << s.prefix.trimmed().toUpper();
     // A null prefix binds as NULL: it is the empty prefix too.
     return QStringLiteral(

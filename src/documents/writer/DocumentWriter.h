@@ -53,7 +53,8 @@ struct NumberSeries
     QList<int> kinds; // the document's kind and the kinds that share its numbers
     QString prefix;   // compared trimmed and without case
     // The columns of kind, prefix and number; a text kind column (HotBill1.BillType '2') is
-    // compared with the kinds written as text.
+    // compared with the kinds written as text. An empty prefix column: the numbers run over every
+    // prefix (a kind whose prefix is the supplier's bill).
     QString kindColumn = QStringLiteral("DocId");
     QString prefixColumn = QStringLiteral("DocPref");
     QString numberColumn = QStringLiteral("DocNo");
