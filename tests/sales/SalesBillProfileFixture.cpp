@@ -25,7 +25,12 @@ Entry::ProfileDocument document(const Entry::Profile& p, const QString& prefix, 
 
 Entry::SaveResult save(const SalesSaveFixture::Files& f, const Entry::ProfileDocument& doc)
 {
-    const Entry::Profile p = Sales::salesBillProfile();
+    return save(f, Sales::salesBillProfile(), doc);
+}
+
+Entry::SaveResult save(const SalesSaveFixture::Files& f, const Entry::Profile& p,
+                       const Entry::ProfileDocument& doc)
+{
     const Entry::DocumentKind kind = Entry::documentKind(p);
     const Entry::Connections cn{f.year, f.master, f.settings};
     const Entry::Context ctx = SaveContext::yearTwo();
