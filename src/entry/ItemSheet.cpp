@@ -32,6 +32,9 @@ const QString& itemSheetTitle()
     return title;
 }
 
+// A charge's value box takes a third place while it is typed; the footer keeps two once it is left.
+constexpr NumberInput::Range kItemSheetTypedValue{NumberInput::kAmount.min, NumberInput::kAmount.max, 3};
+
 QString itemSheetMoney(double value)
 {
     return QString::number(value, 'f', 2);
@@ -219,6 +222,7 @@ void ItemSheet::buildFooter()
         pair.valueName = QStringLiteral("TxtVal%1").arg(i + 1) + m_suffix;
         pair.rateCode = 2 * i;
         pair.valueCode = 2 * i + 1;
+        pair.valueRange = kItemSheetTypedValue;
         m_charges->addPair(m_foot, row, 4, pair);
         for (int code : {pair.rateCode, pair.valueCode})
             m_charges->box(code)->setMaximumWidth(code % 2 == 0 ? 70 : 110);
@@ -236,9 +240,8 @@ void ItemSheet::buildFooter()
     // as typed while it is typed, and at two places once its box is left: the charges follow that.
     m_charges->left = [this](int code, const QString&) {
         const int i = code / 2;
-        const double typed = code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i);
-        if (code == m_footer.lastCode && Documents::LineCalc::money(typed) != typed)
-            chargeTyped(code, itemSheetMoney(typed));
+        if (code == m_footer.lastCode)
+            settleTypedCharge();
         showFooter();
         m_charges->write(code,
                          itemSheetMoney(code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i)));
@@ -424,6 +427,17 @@ void ItemSheet::showNotes()
     const QStringList texts = m_profile.notes(lines(), row < m_rows->lineCount() ? row : -1);
     for (int i = 0; i < m_notes.size(); ++i)
         m_notes[i]->setText(texts.value(i));
+}
+
+void ItemSheet::settleTypedCharge()
+{
+    const int code = m_footer.lastCode;
+    if (code < 0)
+        return;
+    const int i = code / 2;
+    const double typed = code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i);
+    if (Documents::LineCalc::money(typed) != typed)
+        chargeTyped(code, itemSheetMoney(typed));
 }
 
 void ItemSheet::chargeTyped(int code, const QString& text)

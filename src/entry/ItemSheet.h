@@ -86,6 +86,9 @@ public:
     void setAttachedNet(double net);
     // Works the footer out again from the lines and shows it.
     void recalc();
+    // A charge typed with more than two places, taken at two as when its box is left (a save
+    // straight from the box).
+    void settleTypedCharge();
     // The boxes stop reacting (the window is going).
     void detach();
 

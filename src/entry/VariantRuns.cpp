@@ -89,9 +89,12 @@ bool VariantWindow::save()
     }
     // The footer is worked out once more from the lines as they stand: the net and charges saved
     // and posted are the lines', whatever was typed last.
+    m_sheet->settleTypedCharge();
     m_sheet->recalc();
-    if (m_attachedSheet)
+    if (m_attachedSheet) {
+        m_attachedSheet->settleTypedCharge();
         m_attachedSheet->recalc();
+    }
     ProfileDocument doc = documentOnScreen();
     try {
         doc.challanParty = challanParty(s.cnYear, doc.challanId);

@@ -568,7 +568,8 @@ private Q_SLOTS:
     }
 
     // A value typed gives its rate over its base; a grid edit then renews the value from the rate
-    // as shown; a box takes two places; on an empty grid a value typed keeps the rate.
+    // as shown; a value of three places is used as typed, at two once left; on an empty grid a value typed
+    // keeps the rate.
     void footerValues()
     {
         MsgRecorder msgs;
@@ -584,10 +585,12 @@ private Q_SLOTS:
                  QStringLiteral("3000.00 3.33 99.90 0.00 0.00 0.00 0.00 0.00 0.00 2900.10"));
         w.findChild<QLineEdit*>(QStringLiteral("TxtVal3"))->setFocus();
         purchaseGridType(QStringLiteral("12.346"));
-        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtVal3"))->text(), QStringLiteral("12.34"));
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtVal3"))->text(), QStringLiteral("12.346"));
+        QCOMPARE(purchaseGridFooter(w),
+                 QStringLiteral("3000.00 3.33 99.90 0.00 0.00 0.43 12.346 0.00 0.00 2912.45"));
         purchaseGridType(QStringLiteral("\r"));
         QCOMPARE(purchaseGridFooter(w),
-                 QStringLiteral("3000.00 3.33 99.90 0.00 0.00 0.43 12.34 0.00 0.00 2912.44"));
+                 QStringLiteral("3000.00 3.33 99.90 0.00 0.00 0.43 12.35 0.00 0.00 2912.45"));
 
         toCell(0, Entry::kQtyKey);
         purchaseGridType(QStringLiteral("10\r"));
