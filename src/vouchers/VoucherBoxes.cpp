@@ -15,15 +15,6 @@ const QString& errorTitle()
     return title;
 }
 
-QLineEdit* textBox(const QString& name, int maxLength, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), box));
-    return box;
-}
-
 QComboBox* nameList(const QString& name, QWidget* parent)
 {
     auto* box = new QComboBox(parent);

@@ -1,19 +1,18 @@
-// The voucher window's boxes, made one way: a text box that never takes a single quote, an
-// editable account list, a date box, a name shown in a list, a list filled with names, and the
-// title its read errors are reported under.
+// The voucher window's boxes beside the header boxes every document window makes (HeaderBoxes):
+// an editable account list that never takes a single quote (its list stays shut on Enter), a date
+// box, a name shown in a list, a list filled with names, and the title its read errors are
+// reported under.
 #pragma once
 
 #include <QStringList>
 
 class QComboBox;
 class QDateEdit;
-class QLineEdit;
 class QWidget;
 
 namespace VoucherBoxes {
 
 const QString& errorTitle();
-QLineEdit* textBox(const QString& name, int maxLength, QWidget* parent);
 QComboBox* nameList(const QString& name, QWidget* parent);
 QDateEdit* dateBox(const QString& name, QWidget* parent);
 // Shows a name in a list box: as its entry when the list has it, so that Enter in the box (which

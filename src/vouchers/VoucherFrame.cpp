@@ -6,18 +6,17 @@
 #include "FormErrors.h"
 #include "Globals.h"
 #include "GridRows.h"
+#include "HeaderBoxes.h"
 #include "JZUtil01.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "Narrations.h"
 #include "SessionContext.h"
-#include "TypeAhead.h"
 #include "VoucherBoxes.h"
 #include "VoucherDocument.h"
 #include "VoucherLines.h"
 #include "db/DbError.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -151,23 +150,12 @@ void VoucherFrame::SetDefaults()
     setState(State::Opened);
 }
 
-// ---- Number, series and date ----
-
-bool VoucherFrame::focusLeftTheWindow() const
-{
-    const QWidget* f = QApplication::focusWidget();
-    return !f || (f != this && !isAncestorOf(f));
-}
-
-void VoucherFrame::stayIn(QWidget* box)
-{
-    TypeAhead::focusLater(box);
-}
+// ---- Number and series ----
 
 void VoucherFrame::prefixLeft()
 {
     if (m_restoring || (m_state != State::Opened && m_state != State::Viewing) ||
-        FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+        FormButtons::focusGoesToLeaving() || Entry::focusLeft(this))
         return;
     m_series = {};
     m_frame->proposeNumber([this](const QString& prefix) { return nextNumber(prefix); },
@@ -177,7 +165,7 @@ void VoucherFrame::prefixLeft()
 void VoucherFrame::numberLeft()
 {
     if (m_restoring || (m_state != State::Opened && m_state != State::Viewing) ||
-        FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+        FormButtons::focusGoesToLeaving() || Entry::focusLeft(this))
         return;
     const QString typed = txtDocNo1->text().trimmed();
     if (typed.isEmpty()) {
@@ -211,7 +199,7 @@ void VoucherFrame::numberLeft()
         txtDocNo0->setText(m_shown.voucher.file1Id > 0 ? m_shown.voucher.prefix : QString());
         txtDocNo1->setText(m_shown.voucher.file1Id > 0 ? QString::number(m_shown.voucher.number) : QString());
         m_restoring = false;
-        stayIn(txtDocNo1);
+        Entry::stayIn(txtDocNo1);
         return;
     }
     startNew(txtDocNo0->text(), number);
@@ -252,7 +240,7 @@ void VoucherFrame::startNew(const QString& prefix, qint64 number)
             FormErrors::report(e, VoucherBoxes::errorTitle());
         }
     }
-    stayIn(dtpDate);
+    Entry::stayIn(dtpDate);
 }
 
 // One press of the series walk (the engine's): the voucher's own words at the ends and on an empty

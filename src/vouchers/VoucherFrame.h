@@ -117,8 +117,6 @@ private:
     Entry::Connections connections() const;
     QString balanceOf(qint64 actId) const;
     bool passwordAllows();
-    bool focusLeftTheWindow() const;
-    void stayIn(QWidget* box);
 
     Vouchers::VoucherKind m_kind;
     State m_state = State::Opened;

@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "GridDelegate.h"
 #include "GridRows.h"
+#include "HeaderBoxes.h"
 #include "LibFun01Format.h"
 #include "Msg.h"
 #include "RefusalBox.h"
@@ -205,8 +206,7 @@ void VoucherFrame::showTotal()
 
 void VoucherFrame::headerAmountLeft(QLineEdit* box)
 {
-    if (m_restoring || (m_state != State::Entering && m_state != State::Editing) ||
-        FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (m_restoring || Entry::headerCheckSkipped(m_state, this))
         return;
     if (box == txtDebAmt && txtDebAmt->text().toDouble() > 0 &&
         Msg::show(QStringLiteral(

@@ -6,7 +6,7 @@
 #include "FormErrors.h"
 #include "Globals.h"
 #include "GridRows.h"
-#include "LibFun01Format.h"
+#include "HeaderBoxes.h"
 #include "Msg.h"
 #include "RefusalBox.h"
 #include "VoucherBoxes.h"
@@ -21,12 +21,8 @@
 
 void VoucherFrame::dateLeft()
 {
-    const Globals& s = g();
-    if (m_restoring || !s.dtYearFrom.isValid() || !s.dtYearTo.isValid() || focusLeftTheWindow())
-        return;
-    const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, dtpDate->date());
-    if (kept != dtpDate->date())
-        dtpDate->setDate(kept);
+    if (!m_restoring)
+        Entry::keepInYear(dtpDate, this);
 }
 
 // ---- Header account, cheque and bank ----
@@ -73,16 +69,14 @@ void VoucherFrame::setHeaderAccount(const Vouchers::AccountInfo& a)
 
 void VoucherFrame::headerCodeLeft()
 {
-    if (m_restoring || (m_state != State::Entering && m_state != State::Editing) ||
-        FormButtons::focusGoesToLeaving() || focusLeftTheWindow() || txtActCode->text().trimmed().isEmpty())
+    if (m_restoring || Entry::headerCheckSkipped(m_state, this) || txtActCode->text().trimmed().isEmpty())
         return;
     takeHeaderAccount(txtActCode->text(), true, txtActCode);
 }
 
 void VoucherFrame::headerNameLeft()
 {
-    if (m_restoring || (m_state != State::Entering && m_state != State::Editing) ||
-        FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (m_restoring || Entry::headerCheckSkipped(m_state, this))
         return;
     const QString name = cmbActName->currentText().trimmed();
     if (name.isEmpty()) {
@@ -107,7 +101,7 @@ void VoucherFrame::takeHeaderAccount(const QString& typed, bool byCode, QWidget*
         if (Vouchers::Lines::holdsAccount(*m_rows, m_kind, a.actId)) {
             Msg::show(QStringLiteral("Account Name already selected."), Msg::Icon::Warning,
                       QStringLiteral("Validation Message"));
-            stayIn(box);
+            Entry::stayIn(box);
             return;
         }
         setHeaderAccount(a);
@@ -123,13 +117,13 @@ void VoucherFrame::refuseUnknownAccount(bool byCode, QWidget* box)
     RefusalBox::show(Vouchers::Lines::unknownAccount(byCode));
     if (auto* line = qobject_cast<QLineEdit*>(box))
         line->selectAll();
-    stayIn(box);
+    Entry::stayIn(box);
 }
 
 void VoucherFrame::bankCodeLeft()
 {
     if (m_restoring || !txtBnkCode->isEnabled() || FormButtons::focusGoesToLeaving() ||
-        focusLeftTheWindow() || txtBnkCode->text().trimmed().isEmpty())
+        Entry::focusLeft(this) || txtBnkCode->text().trimmed().isEmpty())
         return;
     try {
         const Globals& s = g();
@@ -152,7 +146,8 @@ void VoucherFrame::bankCodeLeft()
 
 void VoucherFrame::bankNameLeft()
 {
-    if (m_restoring || !cmbBnkName->isEnabled() || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (m_restoring || !cmbBnkName->isEnabled() || FormButtons::focusGoesToLeaving() ||
+        Entry::focusLeft(this))
         return;
     const QString name = cmbBnkName->currentText().trimmed();
     m_restoring = true;

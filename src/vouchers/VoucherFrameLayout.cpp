@@ -7,6 +7,7 @@
 #include "FormErrors.h"
 #include "Globals.h"
 #include "GridDelegate.h"
+#include "HeaderBoxes.h"
 #include "LibFun01Format.h"
 #include "VoucherBoxes.h"
 #include "db/DbError.h"
@@ -46,15 +47,15 @@ void VoucherFrame::buildControls()
             b->hide();
     }
     dtpDate = VoucherBoxes::dateBox(QStringLiteral("dtpDate"), this);
-    txtActCode = VoucherBoxes::textBox(QStringLiteral("txtActCode"), 20, this);
+    txtActCode = Entry::headerTextBox(QStringLiteral("txtActCode"), 20, this);
     cmbActName = VoucherBoxes::nameList(QStringLiteral("cmbActName"), this);
     lblBalance = new QLabel(this);
     lblBalance->setObjectName(QStringLiteral("lblBalance"));
     lblBalance->setMinimumWidth(130);
     lblBalance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtChqNo = VoucherBoxes::textBox(QStringLiteral("txtChqNo"), 15, this);
+    txtChqNo = Entry::headerTextBox(QStringLiteral("txtChqNo"), 15, this);
     dtpCheque = VoucherBoxes::dateBox(QStringLiteral("dtpCheque"), this);
-    txtRmk = VoucherBoxes::textBox(QStringLiteral("txtRmk"), 255, this);
+    txtRmk = Entry::headerTextBox(QStringLiteral("txtRmk"), 255, this);
 
     header->addWidget(label(QStringLiteral("&Voucher No :"), txtDocNo0), 0, 0);
     header->addWidget(txtDocNo0, 0, 1);
@@ -118,7 +119,7 @@ void VoucherFrame::buildControls()
     }
     int row = 3;
     if (m_kind.drawnBank) {
-        txtBnkCode = VoucherBoxes::textBox(QStringLiteral("txtBnkCode"), 20, this);
+        txtBnkCode = Entry::headerTextBox(QStringLiteral("txtBnkCode"), 20, this);
         cmbBnkName = VoucherBoxes::nameList(QStringLiteral("cmbBnkName"), this);
         header->addWidget(label(QStringLiteral("Drawn On &Bank :"), txtBnkCode), row, 0);
         header->addWidget(txtBnkCode, row, 1);

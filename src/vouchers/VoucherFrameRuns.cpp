@@ -8,6 +8,7 @@
 #include "FrmBilAdjDoc.h"
 #include "Globals.h"
 #include "GridRows.h"
+#include "HeaderBoxes.h"
 #include "Msg.h"
 #include "RefusalBox.h"
 #include "RptVoucherWP.h"
@@ -102,7 +103,7 @@ void VoucherFrame::editVoucher()
     setState(State::Editing, amountsOnly);
     if (notesBox)
         notesBox->setRows(Vouchers::Denominations::withMissing(notesBox->rows(), noteList()));
-    stayIn(amountsOnly ? static_cast<QWidget*>(Fg) : static_cast<QWidget*>(dtpDate));
+    Entry::stayIn(amountsOnly ? static_cast<QWidget*>(Fg) : static_cast<QWidget*>(dtpDate));
 }
 
 void VoucherFrame::deleteVoucher()
@@ -134,7 +135,7 @@ void VoucherFrame::deleteVoucher()
     Msg::info(QString(Vouchers::kDeleted), QString());
     SetDefaults();
     m_series = {};
-    stayIn(txtDocNo0);
+    Entry::stayIn(txtDocNo0);
 }
 
 void VoucherFrame::searchVoucher()
@@ -154,7 +155,7 @@ void VoucherFrame::searchVoucher()
     if (Dialogs::exec(dialog) != QDialog::Accepted || dialog.chosen() <= 0) {
         if (m_shown.voucher.file1Id <= 0) {
             txtDocNo1->clear();
-            stayIn(txtDocNo0);
+            Entry::stayIn(txtDocNo0);
         }
         return;
     }
@@ -229,7 +230,7 @@ bool VoucherFrame::saveVoucher()
     m_printTotal = m_kind.lineSides ? v.enteredAmount : v.total();
     Msg::info(m_kind.savedMessage, QString());
     SetDefaults();
-    stayIn(txtDocNo0);
+    Entry::stayIn(txtDocNo0);
     return true;
 }
 
@@ -237,7 +238,7 @@ void VoucherFrame::cancel()
 {
     SetDefaults();
     m_series = {};
-    stayIn(txtDocNo0);
+    Entry::stayIn(txtDocNo0);
 }
 
 void VoucherFrame::closeAsked()
