@@ -3,6 +3,7 @@
 #include "VoucherFrame.h"
 
 #include "Dialogs.h"
+#include "DocumentChange.h"
 #include "DocumentPrintOptions.h"
 #include "FormErrors.h"
 #include "FrmBilAdjDoc.h"
@@ -12,7 +13,6 @@
 #include "Msg.h"
 #include "RefusalBox.h"
 #include "RptVoucherWP.h"
-#include "VMChkRgtEditPass.h"
 #include "VoucherBoxes.h"
 #include "VoucherLines.h"
 #include "VoucherLinks.h"
@@ -31,10 +31,12 @@
 
 // ---- Buttons ----
 
+// The engine's edit/delete password alone: a voucher asks its own questions after it (a linked
+// document's warning, then the delete question).
 bool VoucherFrame::passwordAllows()
 {
-    return (g().intNoEditPass != 0 && !m_kind.alwaysAskPassword) ||
-           VMChkRgt::CheckEditDeletePassword(g().intUserId, m_shown.voucher.date);
+    return Entry::confirmChange(Entry::Change::Edit, QString(), QString(), m_shown.voucher.date, false,
+                                m_kind.alwaysAskPassword);
 }
 
 void VoucherFrame::newVoucher()
