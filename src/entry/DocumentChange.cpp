@@ -7,9 +7,10 @@
 namespace Entry {
 
 bool confirmChange(Change change, const QString& question, const QString& title, const QDate& documentDate,
-                   bool noByDefault)
+                   bool noByDefault, bool alwaysAsk)
 {
-    if (g().intNoEditPass == 0 && !VMChkRgt::CheckEditDeletePassword(g().intUserId, documentDate))
+    if ((g().intNoEditPass == 0 || alwaysAsk) &&
+        !VMChkRgt::CheckEditDeletePassword(g().intUserId, documentDate))
         return false;
     if (change == Change::Edit)
         return true;

@@ -248,7 +248,12 @@ bool SaveRun::inside(const Connections& cn, const Context& ctx)
     if (r.checkInside && (result.refusal = r.checkInside()))
         return false;
     const bool posts = kind.posting.stock || kind.posting.accounts;
-    if (w.newDocument) {
+    if (r.writeDocument) {
+        if (w.newDocument)
+            w.identity.docNo = DocumentWriter::freeNumber(
+                cn.cnYear, series(kind, ctx.companyId, ctx.yearId, w.identity.prefix), w.identity.docNo);
+        w.id = r.writeDocument(w);
+    } else if (w.newDocument) {
         w.id = DocumentWriter::nextId(cn.cnYear, store.header, store.headerKey);
         w.identity.docNo = DocumentWriter::freeNumber(
             cn.cnYear, series(kind, ctx.companyId, ctx.yearId, w.identity.prefix), w.identity.docNo);

@@ -107,6 +107,10 @@ struct SaveRequest
     // The voucher's lines besides the party's, from the accounts found, in place of the shared
     // posting (a family that posts its rounding whatever the charges).
     std::function<QList<VoucherWriter::PostingLine>(const Accounts&)> postingLines;
+    // In place of the header and lines rows (headerRow, lineRows): the family's own writer of a
+    // document that is written whole by another writer (an accounts voucher: File1 to File4). It
+    // gets the identity with a new document's free number and returns the key written.
+    std::function<qint64(const Written&)> writeDocument;
 };
 
 enum class Outcome {

@@ -4,16 +4,24 @@
 // its balance and cheque (and on the receipt the bank the cheque is drawn on), the narration; the
 // line grid takes an account and an amount a line, with its total.
 //
-// States: browse (only the number boxes, arrows, New, Search, Cancel, Close), viewing a saved
-// voucher (Edit, Delete, Print too), a new voucher or an edit (the fields and the grid; an edit of
-// a voucher made from another document takes only the line amounts). Save and delete run in the
+// States (the frame's): opened (only the number boxes, arrows, New, Search, Cancel, Close),
+// viewing a saved voucher (Edit, Delete, Print too), entering a new voucher or editing one (the
+// fields and the grid; an edit of a voucher made from another document takes only the line
+// amounts). Save and delete run in the
 // store (VoucherSave), which keeps no transaction open while a person decides; a refused save
 // keeps everything typed.
 //
-// The widget-free logic lives in VoucherStore, VoucherSave and VoucherLines; this class binds.
+// The window stands on the document frame every document window shares (Entry::DocumentFrame):
+// its number box, series walk, command buttons and their states, on the voucher's document kind
+// (VoucherDocument); the save and the delete are the engine's runs (VoucherSave). The widget-free
+// logic lives in VoucherStore, VoucherSave and VoucherLines; this class binds. Its members are
+// split by what they hold: the window's layout (VoucherFrameLayout.cpp), the header's accounts
+// (VoucherFrameHeader.cpp), the line grid (VoucherFrameGrid.cpp) and the rest here.
 #pragma once
 
 #include "DenominationsBox.h"
+#include "DocumentSeries.h"
+#include "DocumentState.h"
 #include "FormRequest.h"
 #include "VoucherStore.h"
 
@@ -25,6 +33,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+
+namespace Entry {
+class DocumentFrame;
+}
 
 namespace Documents {
 class GridDelegate;
@@ -38,7 +50,8 @@ class VoucherFrame : public QWidget
 public:
     VoucherFrame(const Vouchers::VoucherKind& kind, const FormRequest& request, QWidget* parent = nullptr);
 
-    enum class State { Browse, Viewing, New, Edit };
+    // Opened (no voucher), Entering (a new one), Viewing, Editing.
+    using State = Entry::DocumentState;
     State state() const { return m_state; }
     const Vouchers::VoucherKind& kind() const { return m_kind; }
     Documents::GridRows* rows() const { return m_rows; }
@@ -49,9 +62,6 @@ public:
     // Shows the saved voucher (viewing).
     void DisplayVoucher(qint64 file1Id);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildControls();
     void bindGrid();
@@ -61,7 +71,8 @@ private:
     void prefixLeft();
     void numberLeft();
     void startNew(const QString& prefix, qint64 number);
-    void stepSeries(bool forward);
+    void stepSeries(Entry::Direction direction);
+    qint64 nextNumber(const QString& prefix) const; // throws db::DbError
     void dateLeft();
     void headerCodeLeft();
     void headerNameLeft();
@@ -106,15 +117,12 @@ private:
     Entry::Connections connections() const;
     QString balanceOf(qint64 actId) const;
     bool passwordAllows();
-    bool focusLeftTheWindow() const;
-    void stayIn(QWidget* box);
 
     Vouchers::VoucherKind m_kind;
-    State m_state = State::Browse;
-    bool m_amountsOnly = false; // an edit of a voucher made from another document
-    Vouchers::Loaded m_shown;   // the saved voucher on screen (file1Id 0: none)
-    QList<Vouchers::SeriesEntry> m_series;
-    int m_seriesAt = -1;           // -1: the series is closed
+    State m_state = State::Opened;
+    bool m_amountsOnly = false;    // an edit of a voucher made from another document
+    Vouchers::Loaded m_shown;      // the saved voucher on screen (file1Id 0: none)
+    Entry::Series m_series;        // the series the arrows walk (closed: not open)
     Vouchers::AccountInfo m_found; // the account a grid check found, for its writer
     bool m_restoring = false;      // the boxes are being written by the window itself
     bool m_headerTyped = false;    // debit/credit receipt: the header amounts were typed, not balanced
@@ -124,9 +132,9 @@ private:
 
 public:
     QPushButton* cmdChq = nullptr;  // "Print Che&que" (payment only)
-    QLineEdit* txtDocNo0 = nullptr; // prefix
-    QLineEdit* txtDocNo1 = nullptr; // number
-    QPushButton* cmdUp = nullptr;
+    QLineEdit* txtDocNo0 = nullptr; // the frame's prefix box
+    QLineEdit* txtDocNo1 = nullptr; // the frame's number box
+    QPushButton* cmdUp = nullptr;   // the frame's series buttons
     QPushButton* cmdDown = nullptr;
     QDateEdit* dtpDate = nullptr;
     QLineEdit* txtActCode = nullptr;
@@ -145,9 +153,12 @@ public:
     QTableView* Fg = nullptr;
     QLabel* lblTotal = nullptr;
     DenominationsBox* notesBox = nullptr; // cash deposit: the notes counted
-    QList<QPushButton*> cmdVchr;          // 0 New ... 8 Close
+    // The frame's buttons in the voucher's order: 0 New, 1 Edit, 2 Delete, 3 Search, 4 Print,
+    // 5 Save & Print, 6 Save, 7 Cancel, 8 Close.
+    QList<QPushButton*> cmdVchr;
 
 private:
+    Entry::DocumentFrame* m_frame = nullptr;
     Documents::GridRows* m_rows = nullptr;
     Documents::GridDelegate* m_delegate = nullptr;
 };

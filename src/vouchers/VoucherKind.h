@@ -4,8 +4,8 @@
 // The receipt and the payment are two values of it; the window and the store read everything
 // from here, so a further voucher form is a further value, not a further window.
 //
-// Named so that it can sit beside Entry::DocumentKind (the frame's numbering and store are the
-// same idea on File1) when the document frame and this one are folded together.
+// The frame's numbering, store, save and delete are the engine's: VoucherDocument makes the
+// engine's document kind (File1/File2) of a voucher kind.
 #pragma once
 
 #include "GridColumn.h"

@@ -1,9 +1,9 @@
 #include "VoucherStore.h"
 
-#include "DocumentWriter.h"
 #include "LibActBal01.h"
 #include "LibFun03.h"
 #include "Rounding.h"
+#include "VoucherDocument.h"
 #include "db/Query.h"
 
 #include <QLocale>
@@ -23,12 +23,6 @@ QString voucherGroupCondition(const GroupFilter& filter, db::Params& params)
     return QStringLiteral(" and upper(trim(coalesce(ActGrpMst.ActGrpType, ''))) ") +
            (filter.exclude ? QStringLiteral("not in (") : QStringLiteral("in (")) +
            db::marks(filter.types.size(), u",") + QStringLiteral(")");
-}
-
-DocumentWriter::NumberSeries voucherSeries(const VoucherKind& kind, int companyId, int yearId,
-                                           const QString& prefix)
-{
-    return {QStringLiteral("File1"), companyId, yearId, {kind.docId}, prefix};
 }
 
 // The checks of a voucher whose header and lines each take a side, after its header account.
@@ -152,71 +146,11 @@ QString balanceText(const QSqlDatabase& cnYear, int companyId, int yearId, qint6
         LibActBal01::GetAccountBalance(actId, date, QStringLiteral("Cl"), cnYear, companyId, yearId));
 }
 
-qint64 nextNumber(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId,
-                  const QString& prefix)
-{
-    return DocumentWriter::nextNumber(cnYear, voucherSeries(kind, companyId, yearId, prefix));
-}
-
-qint64 findVoucher(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId,
-                   const QString& prefix, qint64 number)
-{
-    const QVariant id =
-        db::scalar(cnYear,
-                   QStringLiteral("select File1Id from File1 where NewId = ? and OldId = ? and "
-                                  "DocId = ? and upper(trim(coalesce(DocPref, ''))) = ? and "
-                                  "DocNo = ? order by File1Id limit 1"),
-                   {companyId, yearId, kind.docId, prefix.trimmed().toUpper(), number});
-    return id.isValid() ? id.toLongLong() : 0;
-}
-
-QString latestPrefix(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId)
-{
-    const QVariant p =
-        db::scalar(cnYear,
-                   QStringLiteral("select coalesce(DocPref, '') from File1 where NewId = ? and "
-                                  "OldId = ? and DocId = ? order by DocDate desc, File1Id desc "
-                                  "limit 1"),
-                   {companyId, yearId, kind.docId});
-    return p.isValid() ? p.toString() : QString();
-}
-
-QList<SeriesEntry> series(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId,
-                          const QString& prefix)
-{
-    db::Params params{companyId, yearId, kind.docId};
-    QString sql =
-        QStringLiteral("select File1Id, DocNo from File1 where NewId = ? and OldId = ? and DocId = ?");
-    if (!prefix.trimmed().isEmpty()) {
-        sql += QStringLiteral(" and upper(trim(coalesce(DocPref, ''))) = ?");
-        params << prefix.trimmed().toUpper();
-    }
-    // Stored order: the order in which the vouchers were written.
-    QSqlQuery q = db::exec(cnYear, sql + QStringLiteral(" order by rowid"), params);
-    QList<SeriesEntry> out;
-    while (q.next())
-        out << SeriesEntry{q.value(0).toLongLong(), q.value(1).toLongLong()};
-    return out;
-}
-
-int firstStep(const QList<SeriesEntry>& entries, qint64 typedNumber, bool forward)
-{
-    if (entries.isEmpty())
-        return -1;
-    for (int i = 0; typedNumber > 0 && i < entries.size(); ++i) {
-        if (entries[i].number == typedNumber) {
-            const int next = forward ? i + 1 : i - 1;
-            return next >= 0 && next < entries.size() ? next : 0;
-        }
-    }
-    return 0;
-}
-
 std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id)
 {
     Loaded out;
     // The mark first: a change in between refuses the save rather than slipping through.
-    out.mark = StaleEdit::read(cnYear, StaleEdit::kVoucherTables, file1Id);
+    out.mark = StaleEdit::read(cnYear, voucherStore().staleTables(), file1Id);
     QSqlQuery h =
         db::exec(cnYear,
                  QStringLiteral("select coalesce(DocPref, ''), DocNo, DocDate, ActId, GrpId, "

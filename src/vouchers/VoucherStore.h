@@ -1,7 +1,6 @@
 // The widget-free side of the voucher forms: the voucher as a plain value, the accounts its boxes
-// and lines look up, its series (numbers per prefix, kind, company and year; prefixes compared
-// trimmed and without case), a saved voucher read back with its person lines and its link, and
-// the checks before a save. The save and the delete are VoucherSave.
+// and lines look up, a saved voucher read back with its person lines and its link, and the checks
+// before a save. The save and the delete are VoucherSave.
 //
 // Every value is bound. Reads throw db::DbError; the window reports it.
 #pragma once
@@ -96,29 +95,8 @@ struct Voucher
     double total() const; // the lines' amounts, to the paisa
 };
 
-// ---- Series ----
-
-// The largest number of the prefix's series plus one; 1 for a prefix without vouchers.
-qint64 nextNumber(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId,
-                  const QString& prefix);
-// The File1Id of the voucher of the prefix and number; 0 none.
-qint64 findVoucher(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId,
-                   const QString& prefix, qint64 number);
-// The prefix of the latest-dated voucher of the kind; "" when there is none.
-QString latestPrefix(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId);
-
-// The vouchers the series arrows walk: the kind's, of the prefix (every prefix when it is blank),
-// in the order they were stored.
-struct SeriesEntry
-{
-    qint64 file1Id = 0;
-    qint64 number = 0;
-};
-QList<SeriesEntry> series(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId,
-                          const QString& prefix);
-// Where the first arrow press lands: the row after (forward) or before the typed number's row;
-// the first row when the number is not in the series or the step runs off either end. -1 empty.
-int firstStep(const QList<SeriesEntry>& entries, qint64 typedNumber, bool forward);
+// The number box, the series and the prefix offered are the engine's (DocumentSeries,
+// DocumentNumbers) on the voucher's document kind (VoucherDocument).
 
 // ---- Saved vouchers ----
 

@@ -31,19 +31,30 @@ void TstDocumentChange::confirm_data()
     QTest::addColumn<bool>("goesOn");
     QTest::addColumn<int>("prompts");
     QTest::addColumn<QString>("messages"); // the messages shown, one a line
+    QTest::addColumn<bool>("always");      // the kind asks the password even when the company does not
 
     const QString question = QStringLiteral("Delete this receipt?");
     const QString wrong = QStringLiteral("Sorry your passward for Edit / Delete is not correct!");
-    QTest::newRow("edit, no password") << false << false << "" << true << true << 0 << "";
-    QTest::newRow("delete, no password, yes") << true << false << "" << true << true << 0 << question;
-    QTest::newRow("delete, no password, no") << true << false << "" << false << false << 0 << question;
-    QTest::newRow("edit, right password") << false << true << "key15" << true << true << 1 << "";
-    QTest::newRow("delete, right password, yes") << true << true << "key15" << true << true << 1 << question;
-    QTest::newRow("delete, right password, no") << true << true << "key15" << false << false << 1 << question;
+    QTest::newRow("edit, no password") << false << false << "" << true << true << 0 << "" << false;
+    QTest::newRow("delete, no password, yes")
+        << true << false << "" << true << true << 0 << question << false;
+    QTest::newRow("delete, no password, no")
+        << true << false << "" << false << false << 0 << question << false;
+    QTest::newRow("edit, right password") << false << true << "key15" << true << true << 1 << "" << false;
+    QTest::newRow("delete, right password, yes")
+        << true << true << "key15" << true << true << 1 << question << false;
+    QTest::newRow("delete, right password, no")
+        << true << true << "key15" << false << false << 1 << question << false;
     // A refused password asks nothing further.
-    QTest::newRow("delete, prompt closed") << true << true << "-" << true << false << 1 << "";
-    QTest::newRow("delete, wrong password") << true << true << "key16" << true << false << 1 << wrong;
-    QTest::newRow("edit, wrong password") << false << true << "KEY15" << true << false << 1 << wrong;
+    QTest::newRow("delete, prompt closed") << true << true << "-" << true << false << 1 << "" << false;
+    QTest::newRow("delete, wrong password")
+        << true << true << "key16" << true << false << 1 << wrong << false;
+    QTest::newRow("edit, wrong password") << false << true << "KEY15" << true << false << 1 << wrong << false;
+    // A kind that always guards its changes asks the password though the company does not.
+    QTest::newRow("edit, always asked, right")
+        << false << false << "key15" << true << true << 1 << "" << true;
+    QTest::newRow("delete, always asked, wrong")
+        << true << false << "key16" << true << false << 1 << wrong << true;
 }
 
 void TstDocumentChange::confirm()
@@ -55,6 +66,7 @@ void TstDocumentChange::confirm()
     QFETCH(bool, goesOn);
     QFETCH(int, prompts);
     QFETCH(QString, messages);
+    QFETCH(bool, always);
 
     TestDb files;
     g().cnSys = files.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
@@ -78,9 +90,9 @@ void TstDocumentChange::confirm()
         d.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(typed);
         d.accept();
     });
-    const bool result =
-        Entry::confirmChange(remove ? Entry::Change::Delete : Entry::Change::Edit,
-                             QStringLiteral("Delete this receipt?"), QStringLiteral("Receipt"));
+    const bool result = Entry::confirmChange(remove ? Entry::Change::Delete : Entry::Change::Edit,
+                                             QStringLiteral("Delete this receipt?"),
+                                             QStringLiteral("Receipt"), QDate(), false, always);
     Dialogs::reset();
     g().intNoEditPass = 1;
     g().cnSys = {};

@@ -161,7 +161,7 @@ private Q_SLOTS:
         msgs.queueAnswer(Msg::Answer::Yes);
         form->cmdVchr[0]->click();
         QCOMPARE(msgs.last().text, QStringLiteral("Do you want to add new challan?"));
-        QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
+        QCOMPARE(int(form->state()), int(VoucherFrame::State::Entering));
         QStringList lines;
         for (int row = 0; row < form->rows()->lineCount(); ++row)
             lines << form->rows()->text(row, 2);
@@ -182,7 +182,7 @@ private Q_SLOTS:
             "insert into File1 (File1Id, NewId, OldId, DocId, DocPref, DocNo) values (?, ?, ?, 68, 'P', 1)",
             {challan + 1, g().intCompId, g().intYearId});
         form->DisplayVoucher(challan + 1);
-        QCOMPARE(int(form->state()), int(VoucherFrame::State::Browse));
+        QCOMPARE(int(form->state()), int(VoucherFrame::State::Opened));
         form->DisplayVoucher(challan);
         QCOMPARE(int(form->state()), int(VoucherFrame::State::Viewing));
         QCOMPARE(form->lngFile1Id(), challan);

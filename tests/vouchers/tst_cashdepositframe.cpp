@@ -70,7 +70,7 @@ void TstCashDepositFrame::depositCountedAtTheKeyboard()
     VoucherKeys::settle();
     QCOMPARE(msgs.last().title + "|" + msgs.last().text,
              QString("New Voucher|Do you want to add new voucher?"));
-    QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Entering));
     VoucherKeys::type(form->txtActCode, "SBI");
     QCOMPARE(form->cmbActName->currentText(), QString("State Bank"));
     QCOMPARE(form->lblBalance->text(), QString("0.00 Dr"));
@@ -106,7 +106,7 @@ void TstCashDepositFrame::depositCountedAtTheKeyboard()
     VoucherKeys::settle();
     QCOMPARE(msgs.last().title + "|" + msgs.last().text,
              QString("Validation Message|Total Amount is not matching."));
-    QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Entering));
     VoucherKeys::type(form->txtAmt, "1550");
     form->cmdVchr[6]->click();
     VoucherKeys::settle();

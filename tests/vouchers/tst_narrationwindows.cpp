@@ -144,7 +144,7 @@ void TstNarrationWindows::newPaymentTakesItsDefault()
     QVERIFY(form);
     form->cmdVchr[0]->click();
     VoucherKeys::settle();
-    QVERIFY(form->state() == VoucherFrame::State::New);
+    QVERIFY(form->state() == VoucherFrame::State::Entering);
     QCOMPARE(form->txtRmk->text(), narration);
     SettingsFixture::closeForm(form);
 }

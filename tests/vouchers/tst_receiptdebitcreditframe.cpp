@@ -57,7 +57,7 @@ void TstReceiptDebitCreditFrame::typedHeaderProposesTheLines()
     VoucherFrame* form = dcOpen(*w);
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString("Receipt Voucher (WP)"));
-    QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Entering));
     VoucherKeys::type(form->cmbActName, "Freight Inward");
     VoucherKeys::type(form->txtCrAmt, "1000");
     QCOMPARE(form->txtCrAmt->text(), QString("1000.00"));
@@ -113,7 +113,7 @@ void TstReceiptDebitCreditFrame::typedHeaderProposesTheLines()
     form->cmdVchr[6]->click();
     VoucherKeys::settle();
     QCOMPARE(msgs.last().text, QString("Debit and Credit Amount should not be zero."));
-    QCOMPARE(int(form->state()), int(VoucherFrame::State::Edit));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Editing));
     SettingsFixture::closeForm(form);
 }
 

@@ -130,7 +130,7 @@ void TstVoucherFrame::receiptAtTheKeyboard()
     VoucherKeys::type(form->txtDocNo0, "r");
     QCOMPARE(form->txtDocNo1->text(), QString("1"));
     VoucherKeys::type(form->txtDocNo1, "");
-    QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Entering));
     msgs.clear();
     VoucherKeys::type(form->cmbActName, "State Bank");
     QVERIFY(form->txtChqNo->isEnabled());
@@ -180,7 +180,7 @@ void TstVoucherFrame::receiptAtTheKeyboard()
     VoucherKeys::settle();
     QCOMPARE(msgs.last().text, QString("Voucher Saved."));
     QCOMPARE(dialogs, 1);
-    QCOMPARE(int(form->state()), int(VoucherFrame::State::Browse));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Opened));
     QCOMPARE(TestData::rowsText(g().cnYear,
                                 "select DocPref, DocNo, ActId, ActEffect, printf('%.2f', DocAmt), ChqNo, "
                                 "DrawnBank from File1"),
@@ -279,12 +279,12 @@ void TstVoucherFrame::paymentAsksBeforeANewVoucher()
              QString("New Voucher|Do you want to add new voucher?"));
     // No: the boxes go back to the voucher on screen (none).
     QCOMPARE(form->txtDocNo0->text() + "|" + form->txtDocNo1->text(), QString("|"));
-    QCOMPARE(int(form->state()), int(VoucherFrame::State::Browse));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Opened));
 
     msgs.queueAnswer(Msg::Answer::Yes);
     VoucherKeys::type(form->txtDocNo0, "P");
     VoucherKeys::type(form->txtDocNo1, "");
-    QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Entering));
     // A line left without its amount is held back.
     VoucherKeys::type(form->cmbActName, "Cash");
     // A cash header: no cheque.
@@ -441,7 +441,7 @@ void TstVoucherFrame::journalEnterWalksTheHeaderAsItReads()
     msgs.queueAnswer(Msg::Answer::Yes);
     VoucherKeys::type(form->txtDocNo0, "J");
     VoucherKeys::type(form->txtDocNo1, "");
-    QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Entering));
     auto* side = form->findChild<QComboBox*>("cmbCrDr");
     auto* amount = form->findChild<QLineEdit*>("txtAmt");
     form->dtpDate->setFocus();
@@ -514,7 +514,7 @@ void TstVoucherFrame::journalAtTheKeyboard()
     msgs.queueAnswer(Msg::Answer::Yes);
     VoucherKeys::type(form->txtDocNo0, "J");
     VoucherKeys::type(form->txtDocNo1, "");
-    QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Entering));
     QCOMPARE(side->currentText() + "|" + form->rows()->headerData(4, Qt::Horizontal).toString(),
              QString("Credit|Debit Amount"));
     // Turned to debit: the lines are credited.
@@ -685,7 +685,7 @@ void TstVoucherFrame::searchOfAnEmptyKind()
              QString("Search for Voucher|There is no Debit Note (WP)."));
     QCOMPARE(enabled, QString("0|0|1"));
     QCOMPARE(form->txtDocNo1->text(), QString());
-    QCOMPARE(int(form->state()), int(VoucherFrame::State::Browse));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Opened));
     SettingsFixture::closeForm(form);
 }
 
@@ -785,7 +785,7 @@ void TstVoucherFrame::headerAccountRefused()
     msgs.queueAnswer(Msg::Answer::Yes);
     VoucherKeys::type(form->txtDocNo0, "V");
     VoucherKeys::type(form->txtDocNo1, "");
-    QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Entering));
     if (before == "bank") {
         VoucherKeys::type(form->cmbActName, "State Bank");
         QVERIFY(form->txtBnkCode->isEnabled());

@@ -1,8 +1,11 @@
 // The voucher store without a window: series numbers and stepping, account look-ups by code and
 // name under a group filter, the checks before a save in the forms' order, and a saved voucher
 // read back with its person lines.
+#include "DocumentNumbers.h"
+#include "DocumentSeries.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "VoucherDocument.h"
 #include "VoucherFixture.h"
 #include "VoucherSave.h"
 #include "VoucherStore.h"
@@ -80,15 +83,18 @@ void TstVoucherStore::numbersPerPrefix()
     const Files f = make(t);
     const Vouchers::VoucherKind receipt = Vouchers::receipt();
     // Empty year: no prefix offered.
-    QCOMPARE(Vouchers::latestPrefix(f.year, receipt, 1, 2), QString());
+    const Entry::DocumentKind kind = Vouchers::documentKind(receipt);
+    QCOMPARE(Entry::latestPrefix(f.year, kind, 1, 2), QString());
     storeVoucher(f, 67, "cd ", 1, "2024-06-01");
     storeVoucher(f, 67, "CD", 2, "2024-06-02");
     storeVoucher(f, 67, "X", 5, "2024-05-30");
     storeVoucher(f, 68, "Q", 9, "2024-06-09"); // a payment: another series
-    QCOMPARE(Vouchers::nextNumber(f.year, receipt, 1, 2, prefix), next);
-    QCOMPARE(Vouchers::findVoucher(f.year, receipt, 1, 2, prefix, 2), found);
-    QCOMPARE(Vouchers::latestPrefix(f.year, receipt, 1, 2), QString("CD"));
-    QCOMPARE(Vouchers::series(f.year, receipt, 1, 2, prefix).size(), walked);
+    QCOMPARE(Entry::nextNumber(f.year, kind, 1, 2, prefix), next);
+    qint64 id = 0;
+    Entry::numberState(f.year, kind, 1, 2, prefix, 2, &id);
+    QCOMPARE(id, found);
+    QCOMPARE(Entry::latestPrefix(f.year, kind, 1, 2), QString("CD"));
+    QCOMPARE(Entry::readSeries(f.year, kind, 1, 2, prefix).keys.size(), walked);
 }
 
 void TstVoucherStore::firstArrowStep_data()
@@ -110,9 +116,15 @@ void TstVoucherStore::firstArrowStep()
     QFETCH(qint64, typed);
     QFETCH(bool, forward);
     QFETCH(int, expected);
-    const QList<Vouchers::SeriesEntry> entries{{11, 4}, {12, 7}, {13, 9}};
-    QCOMPARE(Vouchers::firstStep(entries, typed, forward), expected);
-    QCOMPARE(Vouchers::firstStep({}, typed, forward), -1);
+    const Entry::Direction direction = forward ? Entry::Direction::Next : Entry::Direction::Previous;
+    Entry::Series rows;
+    rows.keys = {11, 12, 13};
+    rows.numbers = {4, 7, 9};
+    Entry::Series walked;
+    Entry::step(walked, direction, typed, rows);
+    QCOMPARE(walked.pos, expected);
+    Entry::Series none;
+    QCOMPARE(int(Entry::step(none, direction, typed, {}).edge), int(Entry::Step::Edge::Empty));
 }
 
 void TstVoucherStore::accountLookups_data()

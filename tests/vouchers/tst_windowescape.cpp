@@ -66,7 +66,7 @@ void TstWindowEscape::escapeCloses()
         auto* voucher = qobject_cast<VoucherFrame*>(form);
         voucher->cmdVchr[0]->click();
         VoucherKeys::settle();
-        QCOMPARE(voucher->state(), VoucherFrame::State::New);
+        QCOMPARE(voucher->state(), VoucherFrame::State::Entering);
         voucher->txtRmk->setFocus();
         QTest::keyClicks(voucher->txtRmk, "Rent");
     }
