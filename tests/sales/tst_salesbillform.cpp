@@ -98,11 +98,13 @@ private Q_SLOTS:
     void lineTaxFollowsEveryFigure();
     void amountTypedAndSavedAtOnce();
     void resavedUnderAnotherParty();
+    void emptiedLineRenumbers();
     void balanceStockShown_data();
     void balanceStockShown();
     void billWiseInformation();
     void companyLocks_data();
     void companyLocks();
+    void discountWithoutAccount();
 
 private:
     TestDb m_db;
@@ -319,6 +321,7 @@ void TstSalesBillForm::cashBillThenCreditBill()
     QCOMPARE(answers.count(), 0);
     QCOMPARE(billFormRows("select SPId, DocNo, Grp1Id, Act1Id, CNTId from SP where SPId = 51"),
              QString("51|3|4|150|150"));
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("3"));
     QCOMPARE(billFormRows("select ActId, DocAmt from File1 where DocNo = 3"), QString("150|200"));
     QCOMPARE(billFormRows("select count(*) from AgA1"), QString("1"));
 
@@ -983,11 +986,52 @@ void TstSalesBillForm::resavedUnderAnotherParty()
     party->setFocus();
     party->selectAll();
     billFormType(QStringLiteral("MEH01\r"));
+    // A tax added on the way: its line is added to the voucher.
+    w.findChild<QLineEdit*>(QStringLiteral("TxtRate2"))->setFocus();
+    billFormType(QStringLiteral("4\r"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
     QCOMPARE(billFormRows("select Act1Id, CNTId from SP where DocPref = 'RP'"), QString("151|151"));
-    QCOMPARE(billFormRows("select ActId, DocAmt from AgA1 where DocPref = 'RP'"), QString("151|200"));
+    QCOMPARE(billFormRows("select ActId, DocAmt from AgA1 where DocPref = 'RP'"), QString("151|208"));
+    QCOMPARE(billFormRows(
+                 "select coalesce(File2.ChqNo, ''), File2.ActId, File2.ActEffect, Amt from File2 join "
+                 "File1 on File1.File1Id = File2.File1Id where File1.DocPref = 'RP' order by File2.ChqNo"),
+             QString("|2|2|200;7|301|2|8"));
+}
+
+// A product name emptied on the second of four lines takes the line away: the lines below move up
+// and are numbered 1 to 3, the footer without it.
+void TstSalesBillForm::emptiedLineRenumbers()
+{
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("ER\r\r\rGUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    for (int row = 0; row < 4; ++row) {
+        grid->setCurrentIndex(grid->model()->index(row, 1));
+        billFormType(QStringLiteral("R1\r\r1\r%1\r").arg(10 * (row + 1)));
+    }
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QString("100.00"));
+    grid->setCurrentIndex(grid->model()->index(1, 2));
+    billFormType(QStringLiteral(" "));
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    TypedKeys::press(Qt::Key_Delete);
+    TypedKeys::press(Qt::Key_Return);
+    billFormSettle();
+    QStringList lines;
+    for (int r = 0; r < w.rows()->lineCount(); ++r)
+        lines << w.rows()->text(r, 0) + u':' + w.rows()->text(r, 10);
+    QCOMPARE(lines.join(u' '), QString("1:10.00 2:30.00 3:40.00"));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QString("80.00"));
 }
 
 // The balance stock column shows the product's closing stock on the bill's date once the product is
@@ -1086,6 +1130,43 @@ void TstSalesBillForm::companyLocks()
     QCOMPARE(answers.count() > 0 ? answers.shown().first().text : QString(), message);
     QCOMPARE(int(w.state()), state);
     QCOMPARE(billFormRows("select count(*) from SP where SPId = 51"), QString("1"));
+}
+
+// A footer discount where the posting definition in force on the bill's date names no discount
+// account: no discount line, the sales account takes the net with the discount inside it.
+void TstSalesBillForm::discountWithoutAccount()
+{
+    db::exec(g().cnSet, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (2, 1, 2, ?, 7)",
+             {"2024-09-01"});
+    db::exec(g().cnSet, "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (2, 2, '1', ?)",
+             {kBillFormTax});
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("ND\r\r"));
+    w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 9, 10));
+    w.findChild<QRadioButton*>(QStringLiteral("optCash"))->setChecked(true);
+    billFormType(QStringLiteral("\rGUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r1\r1000\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"))->setFocus();
+    billFormType(QStringLiteral("10\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows("select DocAmt from File1 where DocPref = 'ND'"), QString("900"));
+    QCOMPARE(billFormRows(
+                 "select coalesce(File2.ChqNo, ''), File2.ActId, File2.ActEffect, Amt from File2 join "
+                 "File1 on File1.File1Id = File2.File1Id where File1.DocPref = 'ND' order by File2.ChqNo"),
+             QString("|2|2|900"));
 }
 
 ZENTAVO_TEST_MAIN(TstSalesBillForm)
