@@ -821,6 +821,13 @@ void TstSalesBillForm::cardBill()
     // the amount to the next line's code.
     billFormType(QStringLiteral("R1\r\r"));
     QCOMPARE(grid->currentIndex().column(), 4);
+    // The arrows pass over the stock both ways.
+    QTest::keyClick(grid, Qt::Key_Left);
+    billFormSettle();
+    QCOMPARE(grid->currentIndex().column(), 2);
+    QTest::keyClick(grid, Qt::Key_Right);
+    billFormSettle();
+    QCOMPARE(grid->currentIndex().column(), 4);
     billFormType(QStringLiteral("2\r50\r"));
     QCOMPARE(w.rows()->text(0, 7), QString("100.00"));
     billFormType(QStringLiteral("\r"));
