@@ -8,6 +8,7 @@
 #include "Refusal.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace Documents {
 class GridRows;
