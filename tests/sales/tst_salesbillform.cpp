@@ -104,6 +104,7 @@ private Q_SLOTS:
     void billWiseInformation();
     void companyLocks_data();
     void companyLocks();
+    void editPasswordRefused();
     void discountWithoutAccount();
 
 private:
@@ -1136,6 +1137,32 @@ void TstSalesBillForm::companyLocks()
     billFormSettle();
     QCOMPARE(answers.count() > 0 ? answers.shown().first().text : QString(), message);
     QCOMPARE(int(w.state()), state);
+    QCOMPARE(billFormRows("select count(*) from SP where SPId = 51"), QString("1"));
+}
+
+// With the edit and delete password required, a password not given refuses Edit and Delete in the
+// routine itself: the bill stays shown and stored.
+void TstSalesBillForm::editPasswordRefused()
+{
+    db::exec(g().cnSys, "update NewMst set NewRes2 = '' where NewId = 1");
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesBillProfile(), 51);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    g().intNoEditPass = 0;
+    int asked = 0;
+    Dialogs::answer(QStringLiteral("frmEdtDelPass"), [&asked](QDialog& d) {
+        ++asked;
+        d.reject();
+    });
+    for (Qt::Key key : {Qt::Key_E, Qt::Key_D}) {
+        TypedKeys::press(key, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    }
+    g().intNoEditPass = 1;
+    QCOMPARE(asked, 2);
     QCOMPARE(billFormRows("select count(*) from SP where SPId = 51"), QString("1"));
 }
 
