@@ -13,6 +13,7 @@
 #include "OpenYear.h"
 #include "SalesBillProfile.h"
 #include "SalesForms.h"
+#include "ShortBusyWait.h"
 #include "TaxSummary.h"
 #include "TestData.h"
 #include "TestDb.h"
@@ -98,6 +99,7 @@ private Q_SLOTS:
     void lineTaxFollowsEveryFigure();
     void amountTypedAndSavedAtOnce();
     void resavedUnderAnotherParty();
+    void busyFileKeepsTheBill();
     void emptiedLineRenumbers();
     void balanceStockShown_data();
     void balanceStockShown();
@@ -1006,6 +1008,55 @@ void TstSalesBillForm::resavedUnderAnotherParty()
                  "select coalesce(File2.ChqNo, ''), File2.ActId, File2.ActEffect, Amt from File2 join "
                  "File1 on File1.File1Id = File2.File1Id where File1.DocPref = 'RP' order by File2.ChqNo"),
              QString("|2|2|200;7|301|2|8"));
+}
+
+// A credit bill saved while another PC holds the year file: the collision message, nothing written
+// (no bill, no bill-wise item), the bill kept on the screen to be saved again.
+void TstSalesBillForm::busyFileKeepsTheBill()
+{
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("BF\r\r\rGUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r100\r"));
+    answers.clear();
+    {
+        const ShortBusyWait held; // the lock outlasts the save
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("billform-other"));
+        other.setDatabaseName(g().cnYear.databaseName());
+        QVERIFY(other.open());
+        QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE"));
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        billFormSettle();
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("billform-other"));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().title, QString(StaleEdit::kCollisionTitle));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+    QCOMPARE(w.rows()->lineCount(), 1);
+    QCOMPARE(billFormRows("select count(*) from SP where DocPref = 'BF'") + u'|' +
+                 billFormRows("select count(*) from AgA1 where DocPref = 'BF'"),
+             QString("0|0"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows("select count(*) from SP where DocPref = 'BF'") + u'|' +
+                 billFormRows("select count(*) from AgA1 where DocPref = 'BF'"),
+             QString("1|1"));
 }
 
 // A product name emptied on the second of four lines takes the line away: the lines below move up
