@@ -716,7 +716,11 @@ void TstSalesBillForm::lineTaxBill()
                           text("LblGross"), text("TxtVal1"), text("TxtVal2")})
                  .join(u' '),
              QString("150.00 10.00 5.60 145.60 10.00 5.60"));
-    QVERIFY(w.findChild<QLineEdit*>(QStringLiteral("TxtVal2"))->isReadOnly());
+    // The footer's tax is the lines': neither its rate nor its value takes typing.
+    for (const char* name : {"TxtRate2", "TxtVal2"}) {
+        auto* box = w.findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY(box->isReadOnly() && box->focusPolicy() == Qt::NoFocus);
+    }
     w.findChild<QLineEdit*>(QStringLiteral("TxtRate3"))->setFocus();
     billFormType(QStringLiteral("10\r"));
     QCOMPARE(text("TxtVal3") + u' ' + text("LblNet"), QString("14.00 159.60"));
