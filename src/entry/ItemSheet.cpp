@@ -157,6 +157,10 @@ void ItemSheet::buildGrid()
     m_delegate->setRowCheck([this](int row) { return gridLineLeftRefusal(m_profile, *m_rows, row); });
     if (unitTyped)
         bindUnitColumn(unit);
+    if (!m_profile.grid.passOver.isEmpty())
+        connect(
+            m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) { passOver(current, previous); });
     if (m_profile.levelLists)
         connect(m_delegate, &Documents::GridDelegate::functionKey, this, [this](int row, int col, int key) {
             if (key == Qt::Key_F3)
@@ -166,6 +170,34 @@ void ItemSheet::buildGrid()
     if (taxKind >= 0 && !m_profile.lineTaxKinds.isEmpty())
         m_delegate->setColumnWriter(
             taxKind, [this](int row, int, const QString& typed) { return chooseTaxKind(row, typed); });
+}
+
+void ItemSheet::passOver(const QModelIndex& current, const QModelIndex& previous)
+{
+    auto passed = [this](int col) {
+        for (const QString& key : m_profile.grid.passOver) {
+            if (m_profile.column(QLatin1StringView(key.toLatin1())) == col)
+                return true;
+        }
+        return m_grid->isColumnHidden(col);
+    };
+    if (!current.isValid() || !passed(current.column()))
+        return;
+    // On along the way the cursor came (to the right when it came from another line), else back.
+    const int way =
+        previous.isValid() && previous.row() == current.row() && previous.column() > current.column() ? -1
+                                                                                                      : 1;
+    for (int step : {way, -way}) {
+        for (int col = current.column() + step; col >= 0 && col < m_rows->columnCount(); col += step) {
+            if (!passed(col)) {
+                const QModelIndex to = m_rows->index(current.row(), col);
+                // After the move under way has settled: the view's own handling of the key is done.
+                QMetaObject::invokeMethod(
+                    this, [this, to] { m_grid->setCurrentIndex(to); }, Qt::QueuedConnection);
+                return;
+            }
+        }
+    }
 }
 
 void ItemSheet::buildFooter()

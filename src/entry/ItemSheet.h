@@ -17,6 +17,7 @@
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
 class QStandardItemModel;
 class QTableView;
 class QWidget;
@@ -112,6 +113,8 @@ private:
     void fillFigures(int row, qint64 prdId);
     // The unit cell as a list: a unit typed is found by its short name or refused, its key kept.
     void bindUnitColumn(int unit);
+    // The cursor moved onto a column it passes over goes on to the next that it may rest on.
+    void passOver(const QModelIndex& current, const QModelIndex& previous);
     // The balance stock of each line's product at the close of the document's date.
     void showBalances();
     void showFooter();

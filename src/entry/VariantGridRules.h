@@ -8,6 +8,7 @@
 #include "Refusal.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace Documents {
 class GridRows;
@@ -61,6 +62,9 @@ struct ProfileGridRules
     QString afterName;
     // Enter on the product name of a line without a product leaves the grid; else Enter only walks.
     bool enterLeavesGrid = true;
+    // The keys of the columns the cursor never rests on (a counter form's balance stock): moved
+    // onto one by the arrows or the mouse, it goes on to the next column the same way.
+    QStringList passOver;
     // A name of no product asks to add it to the master (only a user who may open the product
     // master is asked); else, and on No, it is refused saying so and the list stays open.
     bool offerNewProduct = true;

@@ -195,6 +195,8 @@ Entry::Profile salesCardProfile()
     p.numbering.askNew.clear();
     p.posting.billWise = false;
     p.completeSave = salesCardHeaderConstants;
+    // The counter's cursor never rests on the balance stock.
+    p.grid.passOver = {QStringLiteral("balStk")};
     return p;
 }
 

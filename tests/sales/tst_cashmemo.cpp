@@ -451,7 +451,7 @@ void TstCashMemo::unitCell()
 {
     TestData::Masters(g().cnMaster)
         .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), 902,
-             {{"UnitSName", "Dozen"}, {"UnitsName", "Dozen"}});
+             {{"UnitName", "Dozen"}, {"UnitSName", "Dozen"}});
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
     QVERIFY(w);

@@ -13,6 +13,7 @@
 #include "OpenYear.h"
 #include "SalesBillProfile.h"
 #include "SalesForms.h"
+#include "ShortBusyWait.h"
 #include "TaxSummary.h"
 #include "TestData.h"
 #include "TestDb.h"
@@ -98,11 +99,15 @@ private Q_SLOTS:
     void lineTaxFollowsEveryFigure();
     void amountTypedAndSavedAtOnce();
     void resavedUnderAnotherParty();
+    void busyFileKeepsTheBill();
+    void emptiedLineRenumbers();
     void balanceStockShown_data();
     void balanceStockShown();
     void billWiseInformation();
     void companyLocks_data();
     void companyLocks();
+    void editPasswordRefused();
+    void discountWithoutAccount();
 
 private:
     TestDb m_db;
@@ -319,6 +324,7 @@ void TstSalesBillForm::cashBillThenCreditBill()
     QCOMPARE(answers.count(), 0);
     QCOMPARE(billFormRows("select SPId, DocNo, Grp1Id, Act1Id, CNTId from SP where SPId = 51"),
              QString("51|3|4|150|150"));
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("3"));
     QCOMPARE(billFormRows("select ActId, DocAmt from File1 where DocNo = 3"), QString("150|200"));
     QCOMPARE(billFormRows("select count(*) from AgA1"), QString("1"));
 
@@ -710,7 +716,11 @@ void TstSalesBillForm::lineTaxBill()
                           text("LblGross"), text("TxtVal1"), text("TxtVal2")})
                  .join(u' '),
              QString("150.00 10.00 5.60 145.60 10.00 5.60"));
-    QVERIFY(w.findChild<QLineEdit*>(QStringLiteral("TxtVal2"))->isReadOnly());
+    // The footer's tax is the lines': neither its rate nor its value takes typing.
+    for (const char* name : {"TxtRate2", "TxtVal2"}) {
+        auto* box = w.findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY(box->isReadOnly() && box->focusPolicy() == Qt::NoFocus);
+    }
     w.findChild<QLineEdit*>(QStringLiteral("TxtRate3"))->setFocus();
     billFormType(QStringLiteral("10\r"));
     QCOMPARE(text("TxtVal3") + u' ' + text("LblNet"), QString("14.00 159.60"));
@@ -817,6 +827,13 @@ void TstSalesBillForm::cardBill()
     // The cursor passes over the stock, unit and key columns: from the name to the quantity, from
     // the amount to the next line's code.
     billFormType(QStringLiteral("R1\r\r"));
+    QCOMPARE(grid->currentIndex().column(), 4);
+    // The arrows pass over the stock both ways.
+    QTest::keyClick(grid, Qt::Key_Left);
+    billFormSettle();
+    QCOMPARE(grid->currentIndex().column(), 2);
+    QTest::keyClick(grid, Qt::Key_Right);
+    billFormSettle();
     QCOMPARE(grid->currentIndex().column(), 4);
     billFormType(QStringLiteral("2\r50\r"));
     QCOMPARE(w.rows()->text(0, 7), QString("100.00"));
@@ -983,11 +1000,101 @@ void TstSalesBillForm::resavedUnderAnotherParty()
     party->setFocus();
     party->selectAll();
     billFormType(QStringLiteral("MEH01\r"));
+    // A tax added on the way: its line is added to the voucher.
+    w.findChild<QLineEdit*>(QStringLiteral("TxtRate2"))->setFocus();
+    billFormType(QStringLiteral("4\r"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
     QCOMPARE(billFormRows("select Act1Id, CNTId from SP where DocPref = 'RP'"), QString("151|151"));
-    QCOMPARE(billFormRows("select ActId, DocAmt from AgA1 where DocPref = 'RP'"), QString("151|200"));
+    QCOMPARE(billFormRows("select ActId, DocAmt from AgA1 where DocPref = 'RP'"), QString("151|208"));
+    QCOMPARE(billFormRows(
+                 "select coalesce(File2.ChqNo, ''), File2.ActId, File2.ActEffect, Amt from File2 join "
+                 "File1 on File1.File1Id = File2.File1Id where File1.DocPref = 'RP' order by File2.ChqNo"),
+             QString("|2|2|200;7|301|2|8"));
+}
+
+// A credit bill saved while another PC holds the year file: the collision message, nothing written
+// (no bill, no bill-wise item), the bill kept on the screen to be saved again.
+void TstSalesBillForm::busyFileKeepsTheBill()
+{
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("BF\r\r\rGUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r100\r"));
+    answers.clear();
+    {
+        const ShortBusyWait held; // the lock outlasts the save
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("billform-other"));
+        other.setDatabaseName(g().cnYear.databaseName());
+        QVERIFY(other.open());
+        QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE"));
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        billFormSettle();
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("billform-other"));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().title, QString(StaleEdit::kCollisionTitle));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+    QCOMPARE(w.rows()->lineCount(), 1);
+    QCOMPARE(billFormRows("select count(*) from SP where DocPref = 'BF'") + u'|' +
+                 billFormRows("select count(*) from AgA1 where DocPref = 'BF'"),
+             QString("0|0"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows("select count(*) from SP where DocPref = 'BF'") + u'|' +
+                 billFormRows("select count(*) from AgA1 where DocPref = 'BF'"),
+             QString("1|1"));
+}
+
+// A product name emptied on the second of four lines takes the line away: the lines below move up
+// and are numbered 1 to 3, the footer without it.
+void TstSalesBillForm::emptiedLineRenumbers()
+{
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("ER\r\r\rGUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    for (int row = 0; row < 4; ++row) {
+        grid->setCurrentIndex(grid->model()->index(row, 1));
+        billFormType(QStringLiteral("R1\r\r1\r%1\r").arg(10 * (row + 1)));
+    }
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QString("100.00"));
+    grid->setCurrentIndex(grid->model()->index(1, 2));
+    billFormType(QStringLiteral(" "));
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    TypedKeys::press(Qt::Key_Delete);
+    TypedKeys::press(Qt::Key_Return);
+    billFormSettle();
+    QStringList lines;
+    for (int r = 0; r < w.rows()->lineCount(); ++r)
+        lines << w.rows()->text(r, 0) + u':' + w.rows()->text(r, 10);
+    QCOMPARE(lines.join(u' '), QString("1:10.00 2:30.00 3:40.00"));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QString("80.00"));
 }
 
 // The balance stock column shows the product's closing stock on the bill's date once the product is
@@ -1086,6 +1193,69 @@ void TstSalesBillForm::companyLocks()
     QCOMPARE(answers.count() > 0 ? answers.shown().first().text : QString(), message);
     QCOMPARE(int(w.state()), state);
     QCOMPARE(billFormRows("select count(*) from SP where SPId = 51"), QString("1"));
+}
+
+// With the edit and delete password required, a password not given refuses Edit and Delete in the
+// routine itself: the bill stays shown and stored.
+void TstSalesBillForm::editPasswordRefused()
+{
+    db::exec(g().cnSys, "update NewMst set NewRes2 = '' where NewId = 1");
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesBillProfile(), 51);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    g().intNoEditPass = 0;
+    int asked = 0;
+    Dialogs::answer(QStringLiteral("frmEdtDelPass"), [&asked](QDialog& d) {
+        ++asked;
+        d.reject();
+    });
+    for (Qt::Key key : {Qt::Key_E, Qt::Key_D}) {
+        TypedKeys::press(key, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    }
+    g().intNoEditPass = 1;
+    QCOMPARE(asked, 2);
+    QCOMPARE(billFormRows("select count(*) from SP where SPId = 51"), QString("1"));
+}
+
+// A footer discount where the posting definition in force on the bill's date names no discount
+// account: no discount line, the sales account takes the net with the discount inside it.
+void TstSalesBillForm::discountWithoutAccount()
+{
+    db::exec(g().cnSet, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (2, 1, 2, ?, 7)",
+             {"2024-09-01"});
+    db::exec(g().cnSet, "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (2, 2, '1', ?)",
+             {kBillFormTax});
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("ND\r\r"));
+    w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 9, 10));
+    w.findChild<QRadioButton*>(QStringLiteral("optCash"))->setChecked(true);
+    billFormType(QStringLiteral("\rGUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r1\r1000\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"))->setFocus();
+    billFormType(QStringLiteral("10\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows("select DocAmt from File1 where DocPref = 'ND'"), QString("900"));
+    QCOMPARE(billFormRows(
+                 "select coalesce(File2.ChqNo, ''), File2.ActId, File2.ActEffect, Amt from File2 join "
+                 "File1 on File1.File1Id = File2.File1Id where File1.DocPref = 'ND' order by File2.ChqNo"),
+             QString("|2|2|900"));
 }
 
 ZENTAVO_TEST_MAIN(TstSalesBillForm)
