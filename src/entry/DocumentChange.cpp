@@ -7,9 +7,11 @@
 namespace Entry {
 
 bool confirmChange(Change change, const QString& question, const QString& title, const QDate& documentDate,
-                   bool noByDefault)
+                   bool noByDefault, const std::function<bool()>& allowed)
 {
     if (g().intNoEditPass == 0 && !VMChkRgt::CheckEditDeletePassword(g().intUserId, documentDate))
+        return false;
+    if (allowed && !allowed())
         return false;
     if (change == Change::Edit)
         return true;

@@ -58,6 +58,11 @@ struct ProfileGridRules
     QString afterName;
     // Enter on the product name of a line without a product leaves the grid; else Enter only walks.
     bool enterLeavesGrid = true;
+    // After the line's last column Enter goes back to the product code of the same line (a grid
+    // that takes its lines one by one).
+    bool staysOnLine = false;
+    // A product taken by its code or its name sends the cursor on to the line's quantity.
+    bool productToQuantity = false;
     // A name of no product asks to add it to the master (only a user who may open the product
     // master is asked); else, and on No, it is refused saying so and the list stays open.
     bool offerNewProduct = true;
