@@ -1085,6 +1085,34 @@ private Q_SLOTS:
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("1000.00"));
     }
 
+    // An order's line at the keyboard: a product taken by its code goes on to the quantity, Enter
+    // walks the figures up to the line's total (read only) and then back to the code of the same
+    // line.
+    void orderLineWalk()
+    {
+        Entry::VariantWindow* form = newOrder("FrmSO");
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        QStringList visited;
+        auto type = [&](const QString& text) {
+            if (!text.isEmpty()) {
+                QTest::keyClicks(grid, text.left(1));
+                QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            orderWindowSettle();
+            visited << QString::number(grid->currentIndex().row()) + u':' +
+                           QString::number(grid->currentIndex().column());
+        };
+        for (const char* text : {"r1", "10", "", "100", "", "", ""})
+            type(QString::fromLatin1(text));
+        QCOMPARE(visited.join(u' '), QStringLiteral("0:3 0:4 0:5 0:6 0:7 0:8 0:1"));
+        QCOMPARE(orderWindowRow(*form->rows(), 0, {1, 3, 5, 6, 9}),
+                 QStringLiteral("R1|10|100.00|1000.00|1000.00"));
+    }
+
     // FrmPO with a line whose total is 0 on line 2: refused with the cursor on line 2, nothing
     // written; the save of the rest then writes the purchase order's own columns.
     void purchaseOrderLineOfZeroRefused()
