@@ -7,10 +7,12 @@
 namespace Entry {
 
 bool confirmChange(Change change, const QString& question, const QString& title, const QDate& documentDate,
-                   bool noByDefault, bool alwaysAsk)
+                   bool noByDefault, const std::function<bool()>& allowed, bool alwaysAsk)
 {
     if ((g().intNoEditPass == 0 || alwaysAsk) &&
         !VMChkRgt::CheckEditDeletePassword(g().intUserId, documentDate))
+        return false;
+    if (allowed && !allowed())
         return false;
     if (change == Change::Edit)
         return true;

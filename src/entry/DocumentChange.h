@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace Entry {
 
 enum class Change { Edit, Delete };
@@ -12,9 +14,11 @@ enum class Change { Edit, Delete };
 // True when the change may go on. `question` and `title` are the delete question and the
 // window's caption (unused for an edit); `documentDate` is the date of the document on screen.
 // A closed password prompt, a wrong password or No refuses; nothing is changed here. noByDefault:
-// the question's default button is No, so Enter keeps the document. alwaysAsk: the password is
-// asked even when the company turned it off (a kind that always guards its changes).
+// the question's default button is No, so Enter keeps the document. allowed: asked between the
+// password and the question (a family's refusal, said by it); false refuses. alwaysAsk: the
+// password is asked even when the company turned it off (a kind that always guards its changes).
 bool confirmChange(Change change, const QString& question, const QString& title,
-                   const QDate& documentDate = {}, bool noByDefault = false, bool alwaysAsk = false);
+                   const QDate& documentDate = {}, bool noByDefault = false,
+                   const std::function<bool()>& allowed = {}, bool alwaysAsk = false);
 
 } // namespace Entry

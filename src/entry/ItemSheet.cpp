@@ -131,6 +131,9 @@ void ItemSheet::buildGrid()
     if (!m_profile.grid.enterLeavesGrid)
         m_grid->setTabKeyNavigation(false);
     walk.keyColumn = m_profile.column(kProductKey);
+    walk.staysOnLine = m_profile.grid.staysOnLine;
+    if (m_profile.grid.productToQuantity)
+        productThenQuantity(walk, code, nameColumn, m_profile.column(kQtyKey));
     if (const int after = m_profile.column(QLatin1StringView(m_profile.grid.afterName.toLatin1()));
         !m_profile.grid.afterName.isEmpty() && after >= 0) {
         walk.jumps.insert(nameColumn, after);
@@ -250,8 +253,13 @@ void ItemSheet::buildFooter()
     for (int i = 0; i < m_profile.footer.size(); ++i, ++row) {
         ChargeBoxes::Pair pair;
         pair.caption = m_profile.footer[i].caption;
-        pair.rateName = QStringLiteral("TxtRate%1").arg(i + 1) + m_suffix;
-        pair.valueName = QStringLiteral("TxtVal%1").arg(i + 1) + m_suffix;
+        const ProfileCharge& charge = m_profile.footer[i];
+        pair.rateName =
+            (charge.rateName.isEmpty() ? QStringLiteral("TxtRate%1").arg(i + 1) : charge.rateName) + m_suffix;
+        pair.valueName =
+            (charge.valueName.isEmpty() ? QStringLiteral("TxtVal%1").arg(i + 1) : charge.valueName) +
+            m_suffix;
+        pair.filter = m_profile.chargeFilter;
         pair.rateCode = 2 * i;
         pair.valueCode = 2 * i + 1;
         pair.valueRange = kItemSheetTypedValue;

@@ -65,6 +65,11 @@ struct ProfileGridRules
     // The keys of the columns the cursor never rests on (a counter form's balance stock): moved
     // onto one by the arrows or the mouse, it goes on to the next column the same way.
     QStringList passOver;
+    // After the line's last column Enter goes back to the product code of the same line (a grid
+    // that takes its lines one by one).
+    bool staysOnLine = false;
+    // A product taken by its code or its name sends the cursor on to the line's quantity.
+    bool productToQuantity = false;
     // A name of no product asks to add it to the master (only a user who may open the product
     // master is asked); else, and on No, it is refused saying so and the list stays open.
     bool offerNewProduct = true;

@@ -101,6 +101,8 @@ int Profile::column(QLatin1StringView key) const
 
 DocumentKind documentKind(const Profile& profile)
 {
+    if (profile.kind)
+        return *profile.kind;
     DocumentKind kind;
     kind.docId = profile.docId;
     kind.caption = profile.caption;

@@ -25,6 +25,8 @@
 #include <memory>
 #include <optional>
 
+class QObject;
+class QValidator;
 class QWidget;
 
 namespace Entry {
@@ -109,6 +111,9 @@ struct ProfileCharge
     QString caption;
     ChargeBase base = ChargeBase::Gross;
     int sign = -1; // -1 taken off the net, +1 added to it
+    // The rate and value boxes' object names; "" the window's own (TxtRate1, TxtVal1 ...).
+    QString rateName;
+    QString valueName;
 };
 
 // Who is debited with the net (credited on a mirrored side).
@@ -455,6 +460,22 @@ struct Profile
     bool cashPartyInAnyMode = false;
     // A salesman box (code and name) of the accounts of this group, kept as SManId; 0 none.
     qint64 salesmanGroup = 0;
+
+    // A family whose documents its own store already reads and writes (the orders) gives its kind
+    // (store, grid columns with their load rules and stored columns), its checks and its save; the
+    // column table then only names the kind's columns by key. Each optional.
+    std::shared_ptr<const DocumentKind> kind;
+    // The checks before a save in place of check().
+    std::function<Documents::Refusal(const Profile& profile, const ProfileDocument& doc)> checkSave;
+    // The save in place of the engine's request made by saveRequest().
+    std::function<SaveResult(const Profile& profile, const Connections& cn, const Context& ctx,
+                             const DocumentKind& kind, const ProfileDocument& doc)>
+        saveDocument;
+    // Why a saved document may not be changed (an order a bill was made from): Edit says so before
+    // the password, Delete after the password and before its question. Throws db::DbError.
+    std::function<Documents::Refusal(const QSqlDatabase& cnYear, qint64 id, bool deleting)> changeRefusal;
+    // What the footer's charge boxes let through in place of their number ranges ("1/2" reads as 1).
+    std::function<QValidator*(QObject* box)> chargeFilter;
 
     // The column's number by its key; -1 when the grid has none.
     int column(QLatin1StringView key) const;

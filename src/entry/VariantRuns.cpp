@@ -107,7 +107,9 @@ bool VariantWindow::save()
         FormErrors::report(e, variantRunsTitle(), QStringLiteral("(Challan) "));
         return false;
     }
-    if (const Documents::Refusal r = check(m_profile, doc, m_sheet->grid()->objectName())) {
+    if (const Documents::Refusal r = m_profile.checkSave
+                                         ? m_profile.checkSave(m_profile, doc)
+                                         : check(m_profile, doc, m_sheet->grid()->objectName())) {
         showRefusal(r);
         return false;
     }
@@ -150,6 +152,8 @@ bool VariantWindow::save()
         const QString& deletedTitle = m_profile.attached->messages.deletedByOtherTitle;
         if (pair.attached.refusal && pair.refusal.text == deletedByOther().text && !deletedTitle.isEmpty())
             saved.refusal.title = deletedTitle;
+    } else if (m_profile.saveDocument) {
+        saved = m_profile.saveDocument(m_profile, cn, ctx, m_kind, doc);
     } else {
         saved = Entry::save(cn, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, cn, doc), settle);
     }
@@ -262,9 +266,24 @@ bool VariantWindow::changeAllowed(bool deleting)
     return false;
 }
 
+bool VariantWindow::refusedChange(bool deleting)
+{
+    if (!m_profile.changeRefusal)
+        return false;
+    try {
+        const Documents::Refusal r = m_profile.changeRefusal(g().cnYear, m_id, deleting);
+        if (!r)
+            return false;
+        showRefusal(r);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantRunsTitle());
+    }
+    return true;
+}
+
 void VariantWindow::edit()
 {
-    if (m_state != DocumentState::Viewing || !changeAllowed(false) ||
+    if (m_state != DocumentState::Viewing || !changeAllowed(false) || refusedChange(false) ||
         !confirmChange(Change::Edit, {}, windowTitle(), m_date->date()))
         return;
     setState(DocumentState::Editing);
@@ -279,7 +298,8 @@ void VariantWindow::edit()
 void VariantWindow::remove()
 {
     if (m_state != DocumentState::Viewing || !changeAllowed(true) ||
-        !confirmChange(Change::Delete, m_profile.messages.confirmDelete, windowTitle(), m_date->date(), true))
+        !confirmChange(Change::Delete, m_profile.messages.confirmDelete, windowTitle(), m_date->date(), true,
+                       [this] { return !refusedChange(true); }))
         return;
     const Connections files = variantRunsFiles();
     std::function<void(const Stored&)> removeInside;

@@ -488,6 +488,11 @@ void VariantWindow::search()
         return;
     }
     Search s;
+    // A kind kept with the orders lists its own orders.
+    if (m_kind.store.header == QLatin1String("SPOrd")) {
+        s.table = DocumentSearch::Table::Orders;
+        s.orderForm = true;
+    }
     s.docId = m_profile.docId;
     s.companyId = g().intCompId;
     s.yearId = g().intYearId;

@@ -112,6 +112,8 @@ private:
     void buildBillIdentity(QList<QWidget*>& chain);
     // False, with the company's reason, when its locks forbid the change.
     bool changeAllowed(bool deleting);
+    // True, with the family's reason (Profile::changeRefusal), when it refuses the change.
+    bool refusedChange(bool deleting);
 
     Profile m_profile;
     DocumentKind m_kind;

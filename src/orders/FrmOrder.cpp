@@ -18,7 +18,6 @@
 #include "HeaderBoxes.h"
 #include "ItemColumns.h"
 #include "ItemLists.h"
-#include "JZUtil01Products.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
@@ -31,7 +30,6 @@
 #include "OrderFrame.h"
 #include "OrderGrid.h"
 #include "OrderGridRules.h"
-#include "OrderGuard.h"
 #include "OrderHeaderStore.h"
 #include "OrderLineCalc.h"
 #include "OrderStore.h"
@@ -40,7 +38,6 @@
 #include "ProductPick.h"
 #include "RefusalBox.h"
 #include "RptQuotBill.h"
-#include "RptSO.h"
 #include "RptSalesBill.h"
 #include "SessionContext.h"
 #include "TypeAhead.h"
@@ -100,56 +97,10 @@ QValidator* orderBoxFilter(Orders::KeyFilter filter, QObject* parent)
     return nullptr;
 }
 
-// One footer pair: its caption and the rate and value boxes (FooterEdited codes).
-struct OrderFooterPair
-{
-    const char* caption;
-    Documents::FooterEdited rate;
-    Documents::FooterEdited value;
-};
-
-QList<OrderFooterPair> orderFooterPairs(Orders::Footer footer)
-{
-    using namespace Documents;
-    switch (footer) {
-    case Orders::Footer::Discounted:
-        return {{"Discount", DiscRate, DiscValue}};
-    case Orders::Footer::SalesOrder:
-        return {{" Discount ", DiscRate, DiscValue},
-                {"S.Tax ", TaxRate, TaxValue},
-                {"Add Other", AddOtherRate, AddOtherValue},
-                {"Less Other", LessOtherRate, LessOtherValue}};
-    case Orders::Footer::PurchaseOrder:
-        return {{"SSI Discount", DiscRate, DiscValue},
-                {"Discount 2", LessOtherRate, LessOtherValue},
-                {"Sales Tax ", TaxRate, TaxValue}};
-    case Orders::Footer::NetOnly:
-        break;
-    }
-    return {};
-}
-
+// The one charge of a footer the window shows (frmDC's discount): its rate or its value.
 double& orderFooterFigure(Documents::ItemFooter& f, int box)
 {
-    using namespace Documents;
-    switch (box) {
-    case DiscRate:
-        return f.discRate;
-    case DiscValue:
-        return f.discValue;
-    case TaxRate:
-        return f.taxRate;
-    case TaxValue:
-        return f.taxValue;
-    case AddOtherRate:
-        return f.addOtherRate;
-    case AddOtherValue:
-        return f.addOtherValue;
-    case LessOtherRate:
-        return f.lessOtherRate;
-    default:
-        return f.lessOtherValue;
-    }
+    return box == Documents::DiscRate ? f.discRate : f.discValue;
 }
 
 QString orderMoney(double value)
@@ -340,17 +291,16 @@ void FrmOrder::buildFooter(QGridLayout* foot)
         foot->addWidget(new QLabel(QStringLiteral("Gross"), this), 0, col);
         foot->addWidget(LblGross, 0, col + 1);
     }
-    static const char* const kRateNames[] = {"TxtDiscRate", "TxtDiscVal", "TxtSTaxRate", "TxtSTaxVal",
-                                             "TxtAORate",   "TxtAOVal",   "TxtLORate",   "TxtLOVal"};
     m_charges = new Entry::ChargeBoxes(this);
     int row = 1;
-    for (const OrderFooterPair& p : orderFooterPairs(m_variant->footer)) {
+    // The challan of kind 10 has a discount; the orders are profiles of the one entry window.
+    if (m_variant->footer == Orders::Footer::Discounted) {
         Entry::ChargeBoxes::Pair pair;
-        pair.caption = QString::fromLatin1(p.caption);
-        pair.rateName = QString::fromLatin1(kRateNames[p.rate]);
-        pair.valueName = QString::fromLatin1(kRateNames[p.value]);
-        pair.rateCode = p.rate;
-        pair.valueCode = p.value;
+        pair.caption = QStringLiteral("Discount");
+        pair.rateName = QStringLiteral("TxtDiscRate");
+        pair.valueName = QStringLiteral("TxtDiscVal");
+        pair.rateCode = Documents::DiscRate;
+        pair.valueCode = Documents::DiscValue;
         // Letters and the minus sign cannot be typed; "1/2" reads as 1.
         pair.filter = [](QObject* box) { return orderBoxFilter(Orders::KeyFilter::Figure, box); };
         m_charges->addPair(foot, row, col, pair);
@@ -361,8 +311,7 @@ void FrmOrder::buildFooter(QGridLayout* foot)
         footerTyped(box, text);
     };
     m_charges->left = [this](int box, const QString& text) { footerLeft(box, text); };
-    if (m_variant->footer == Orders::Footer::Discounted ||
-        m_variant->footer == Orders::Footer::PurchaseOrder) {
+    if (m_variant->footer == Orders::Footer::Discounted) {
         TxtRound = new QLineEdit(this);
         TxtRound->setObjectName(QStringLiteral("TxtRound"));
         TxtRound->setAlignment(Qt::AlignRight);
@@ -698,9 +647,9 @@ bool FrmOrder::savesHere() const
     return Orders::variant(lngDocId) != nullptr;
 }
 
-bool FrmOrder::ordersOrQuotation() const
+bool FrmOrder::quotation() const
 {
-    return m_variant->orderStore || lngDocId == Orders::kQuotation;
+    return lngDocId == Orders::kQuotation;
 }
 
 ChallanStore::Challan FrmOrder::challanOnScreen() const
@@ -740,12 +689,6 @@ ChallanStore::Challan FrmOrder::challanOnScreen() const
     h.discRate = text("TxtDiscRate");
     h.discValue = text("TxtDiscVal");
     h.round = TxtRound ? TxtRound->text() : QString();
-    h.taxRate = text("TxtSTaxRate");
-    h.taxValue = text("TxtSTaxVal");
-    h.addOtherRate = text("TxtAORate");
-    h.addOtherValue = text("TxtAOVal");
-    h.lessOtherRate = text("TxtLORate");
-    h.lessOtherValue = text("TxtLOVal");
     for (int r = 0; r < m_rows->rowCount(); ++r) {
         if (m_rows->isBlankRow(r))
             continue;
@@ -765,7 +708,7 @@ bool FrmOrder::showDocument(qint64 id)
     ChallanStore::Shown shown;
     OrderStore::Shown order;
     try {
-        if (ordersOrQuotation()) {
+        if (quotation()) {
             order = OrderStore::load({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), m_kind, id);
             shown.found = order.found;
             shown.challan = order.order;
@@ -837,16 +780,9 @@ bool FrmOrder::showDocument(qint64 id)
     m_footer.roundOff = NumberText::leadingNumber(h.round);
     m_footer.totals.gross = NumberText::leadingNumber(shown.gross);
     m_footer.net = NumberText::leadingNumber(shown.net);
-    if (ordersOrQuotation()) {
-        // The orders' charges as stored, the gross and net worked out again from the lines.
-        m_footer.taxRate = NumberText::leadingNumber(h.taxRate);
-        m_footer.taxValue = NumberText::leadingNumber(h.taxValue);
-        m_footer.addOtherRate = NumberText::leadingNumber(h.addOtherRate);
-        m_footer.addOtherValue = NumberText::leadingNumber(h.addOtherValue);
-        m_footer.lessOtherRate = NumberText::leadingNumber(h.lessOtherRate);
-        m_footer.lessOtherValue = NumberText::leadingNumber(h.lessOtherValue);
+    // The quotation's net is worked out again from its lines.
+    if (quotation())
         OrderFooterCalc::calcFooter(*m_variant, linesOnScreen(), m_footer, m_roundNet);
-    }
     if (m_terms)
         m_terms->show(order.terms);
     showFooter();
@@ -894,7 +830,7 @@ bool FrmOrder::save()
     if (!savesHere() || !Entry::takesTyping(m_state))
         return false;
     dateLeft();
-    if (ordersOrQuotation())
+    if (quotation())
         return saveOrder(challanOnScreen());
     if (lngDocId != Orders::kChallan171)
         m_due->followDays();
@@ -938,10 +874,7 @@ bool FrmOrder::saveOrder(const ChallanStore::Challan& c)
             return false;
         }
     }
-    const Documents::Refusal r = OrderStore::check(*m_variant, c, [] {
-        return Msg::show(QStringLiteral("Customer Order No is not entered. Do you want to continue?"),
-                         Msg::Icon::Question, QString(), Msg::Buttons::YesNo) == Msg::Answer::Yes;
-    });
+    const Documents::Refusal r = OrderStore::check(*m_variant, c, {});
     if (r) {
         if (!r.quiet)
             RefusalBox::show(r, this);
@@ -979,22 +912,13 @@ bool FrmOrder::orderPasswordGiven() const
     return VMChkRgt::CheckEditDeletePassword(g().intUserId, QDate());
 }
 
-bool FrmOrder::refusedAsOrderUsed(bool edit)
-{
-    return refusedBy([&] {
-        return OrderGuard::refusal(g().cnYear, lngDocId, lngTrnId,
-                                   edit ? OrderGuard::Change::Edit : OrderGuard::Change::Delete);
-    });
-}
-
 void FrmOrder::edit()
 {
     if (!savesHere() || lngTrnId <= 0 || m_state != State::Viewing)
         return;
-    if (ordersOrQuotation()) {
-        // An order a bill was made from is refused before the password is asked.
+    if (quotation()) {
         restoreNumber();
-        if (refusedAsOrderUsed(true) || !orderPasswordGiven())
+        if (!orderPasswordGiven())
             return;
         m_series = {};
         setState(State::Editing);
@@ -1015,10 +939,9 @@ void FrmOrder::remove()
         return;
     const Globals& s = g();
     Entry::DeleteResult r;
-    if (ordersOrQuotation()) {
-        // The password first, then an order a bill was made from is refused.
+    if (quotation()) {
         restoreNumber();
-        if (!orderPasswordGiven() || refusedAsOrderUsed(false))
+        if (!orderPasswordGiven())
             return;
         if (Msg::show(QStringLiteral("Are you sure to delete the bill?"), Msg::Icon::Question, QString(),
                       Msg::Buttons::YesNo) != Msg::Answer::Yes)
@@ -1045,7 +968,7 @@ void FrmOrder::remove()
         return;
     }
     ResetForm();
-    if (ordersOrQuotation())
+    if (quotation())
         focusAfterChange();
     else
         TxtDocPrefix->setFocus();
@@ -1056,14 +979,8 @@ void FrmOrder::search()
     if (!savesHere() || m_state == State::Entering || m_state == State::Editing)
         return;
     const Globals& s = g();
-    // The order forms list their own orders ("Search for Order"); the others their documents.
-    const bool order = m_variant->orderStore;
-    const Entry::Search search{order ? DocumentSearch::Table::Orders : DocumentSearch::Table::Documents,
-                               order,
-                               lngDocId,
-                               s.intCompId,
-                               s.intYearId,
-                               lngTrnId};
+    const Entry::Search search{
+        DocumentSearch::Table::Documents, false, lngDocId, s.intCompId, s.intYearId, lngTrnId};
     const auto show = [this](qint64 id) {
         if (!showDocument(id))
             return false;
@@ -1081,9 +998,7 @@ void FrmOrder::print()
 {
     if (lngTemp <= 0)
         return;
-    if (m_variant->orderStore)
-        RptSO::showFor(lngDocId, lngTemp, this);
-    else if (lngDocId == Orders::kQuotation)
+    if (lngDocId == Orders::kQuotation)
         RptQuotBill::showFor(lngTemp, this);
     else
         RptSalesBill::showFor(lngDocId, lngTemp, this);
@@ -1156,14 +1071,6 @@ void FrmOrder::showLevels(int row, int col)
 qint64 FrmOrder::productByName(const QString& typed)
 {
     const Globals& s = g();
-    if (m_variant->orderStore) {
-        // The orders never add products.
-        const qint64 id = JZUtil01::FindProductIdByName(s.cnMaster, s.intCompId, typed.trimmed());
-        if (id <= 0)
-            Msg::show(QStringLiteral("The following product not found in master.\r\n") + typed.trimmed(),
-                      Msg::Icon::Information, QStringLiteral("Informative message"));
-        return id;
-    }
     return Entry::ItemLists::productByNameOrAdded(s.cnMaster, s.intCompId, s.intYearId, typed, *m_products);
 }
 
@@ -1207,7 +1114,7 @@ bool FrmOrder::writeTaxClass(int row, const QString& typed)
 void FrmOrder::fillFigures(int row, qint64 prdId)
 {
     const Orders::FigureColumns& at = m_variant->at;
-    const bool purchase = lngDocId == Orders::kGoodsReceived || m_variant->orderStore;
+    const bool purchase = lngDocId == Orders::kGoodsReceived;
     qint64 party = TxtParty->property("Tag").toLongLong();
     double rate = 0;
     // The challan's quotation pick-up: rate, discount and tax of the party's latest quotation of the

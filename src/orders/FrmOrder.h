@@ -1,8 +1,8 @@
-// The entry window of the order and challan family: one window for the delivery challans (kinds 10
-// and 171), the goods received note (9), the sales and purchase orders (3, 4) and the quotation
-// (77). The kind's variant says which header boxes it shows, its grid, its line rules and its
-// footer; the window itself only places them and hands each key and entry to the family's rules.
-// Several windows may be open at once, one per form.
+// The entry window of the challan family: one window for the delivery challans (kinds 10 and 171),
+// the goods received note (9) and the quotation (77); the sales and purchase orders are profiles
+// of the one entry window (OrderProfiles.h). The kind's variant says which header boxes it shows,
+// its grid, its line rules and its footer; the window itself only places them and hands each key
+// and entry to the family's rules. Several windows may be open at once, one per form.
 #pragma once
 
 #include "ChallanSettings.h"
@@ -139,15 +139,13 @@ private:
 
     // True for the forms whose documents this window saves, shows and deletes.
     bool savesHere() const;
-    // The sales and purchase orders and the quotation (OrderStore); else the challans and note.
-    bool ordersOrQuotation() const;
-    // The order's or quotation's save after its checks; true when saved.
+    // The quotation (OrderStore); else the challans and note.
+    bool quotation() const;
+    // The quotation's save after its checks; true when saved.
     bool saveOrder(const ChallanStore::Challan& c);
-    // The edit/delete password: the orders always ask it, the quotation unless the company lets
-    // edits go without.
+    // The quotation's edit/delete password, unless the company lets edits go without.
     bool orderPasswordGiven() const;
-    bool refusedAsOrderUsed(bool edit);
-    // After an order or quotation is saved or deleted: the prefix box, else New.
+    // After a quotation is saved or deleted: the prefix box, else New.
     void focusAfterChange();
     // A refusal's focus: the box it names, or the grid on its row.
     void focusRefusal(const Documents::Refusal& r);

@@ -2,12 +2,17 @@
 
 #include "FormRegistry.h"
 #include "FrmOrder.h"
+#include "OrderProfiles.h"
 
 namespace OrderForms {
 
 void registerForms()
 {
+    // The sales and purchase orders are profiles of the one entry window.
+    Orders::registerOrderProfiles();
     for (const Orders::Variant& v : Orders::variants()) {
+        if (v.orderStore)
+            continue;
         FormRegistry::add(
             QString::fromLatin1(v.formName),
             [](const FormRequest& request) -> QWidget* { return new FrmOrder(request); }, true);

@@ -35,7 +35,7 @@
 // document's warning, then the delete question).
 bool VoucherFrame::passwordAllows()
 {
-    return Entry::confirmChange(Entry::Change::Edit, QString(), QString(), m_shown.voucher.date, false,
+    return Entry::confirmChange(Entry::Change::Edit, QString(), QString(), m_shown.voucher.date, false, {},
                                 m_kind.alwaysAskPassword);
 }
 

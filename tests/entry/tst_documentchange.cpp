@@ -92,7 +92,7 @@ void TstDocumentChange::confirm()
     });
     const bool result = Entry::confirmChange(remove ? Entry::Change::Delete : Entry::Change::Edit,
                                              QStringLiteral("Delete this receipt?"),
-                                             QStringLiteral("Receipt"), QDate(), false, always);
+                                             QStringLiteral("Receipt"), QDate(), false, {}, always);
     Dialogs::reset();
     g().intNoEditPass = 1;
     g().cnSys = {};

@@ -1,6 +1,7 @@
 // The order and challan window's Search button in the real main window: the goods received note
 // picked is shown; nothing picked with nothing on the screen empties the number box (the prefix
-// too on the challan of kind 171) and gives the prefix box the keys.
+// too on the challan of kind 171) and gives the prefix box the keys; the sales order form lists
+// the orders and shows the one picked.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
 #include "DocumentListDialog.h"
@@ -9,6 +10,7 @@
 #include "TestData.h"
 #include "TestMain.h"
 #include "TestSeams.h"
+#include "VariantWindow.h"
 #include "db/Query.h"
 
 #include <QApplication>
@@ -94,6 +96,36 @@ private Q_SLOTS:
         QCOMPARE(form->lngTrnId, state == int(Entry::DocumentState::Viewing) ? qint64(40) : qint64(0));
         if (state == int(Entry::DocumentState::Opened))
             QCOMPARE(QApplication::focusWidget(), prefix);
+    }
+
+    void salesOrderPicked()
+    {
+        TestData::Masters(g().cnMaster)
+            .account(150, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
+            .product(160, "Basmati Rice", {{"PrdCode", "R1"}});
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .order(TestData::Doc(3, "SO", 5)
+                       .id(4)
+                       .date(g().dtYearFrom.addDays(10).toString(Qt::ISODate))
+                       .party(150)
+                       .line(TestData::Line(160, 2).rate(50)));
+        OrderForms::registerForms();
+        m_window = SettingsFixture::mainWindow();
+        FormRequest request;
+        request.formName = QStringLiteral("FrmSO");
+        auto* form = qobject_cast<Entry::VariantWindow*>(m_window->openForm(request));
+        QVERIFY(form);
+        QString listed;
+        // The orders' own list ("Search for Order").
+        Dialogs::answer(QStringLiteral("frmSrchOrd"), [&](QDialog& d) {
+            auto& list = static_cast<DocumentListDialog&>(d);
+            listed = list.lvwDoc->topLevelItem(0)->text(DocumentListDialog::DocNoCol);
+            list.cmdDoc0->click();
+        });
+        form->findChild<QPushButton*>(QStringLiteral("CmdSearch"))->click();
+        QCOMPARE(listed, QStringLiteral("SO  5"));
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(form->shownId(), qint64(4));
     }
 };
 

@@ -17,6 +17,7 @@
 #include "OrderForms.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "VariantWindow.h"
 #include "WindowGoes.h"
 #include "db/Query.h"
 #include "frmJZSelPrdGrp.h"
@@ -164,10 +165,23 @@ class TstOrderWindow : public QObject
         return form;
     }
 
-    // A new sales order with one line typed: 10 of r1 at 100.
-    FrmOrder* salesOrderWithLine()
+    // The sales or purchase order form (a profile of the one entry window) with New pressed.
+    Entry::VariantWindow* newOrder(const char* formName)
     {
-        FrmOrder* form = newByName("FrmSO");
+        FormRequest request;
+        request.formName = QString::fromLatin1(formName);
+        auto* form = qobject_cast<Entry::VariantWindow*>(m_window->openForm(request));
+        if (!form)
+            return nullptr;
+        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
+        orderWindowSettle();
+        return form;
+    }
+
+    // A new sales order with one line typed: 10 of r1 at 100.
+    Entry::VariantWindow* salesOrderWithLine()
+    {
+        Entry::VariantWindow* form = newOrder("FrmSO");
         if (!form)
             return nullptr;
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
@@ -846,9 +860,9 @@ private Q_SLOTS:
     void salesOrderFooter()
     {
         MsgRecorder msgs;
-        FrmOrder* form = salesOrderWithLine();
+        Entry::VariantWindow* form = salesOrderWithLine();
         QVERIFY(form);
-        QCOMPARE(form->lngDocId, 3);
+        QCOMPARE(form->profile().docId, 3);
         // New asks before the order's first number (the family's question, the purchase's words).
         QCOMPARE(msgs.count(), 1);
         QCOMPARE(msgs.last().text, QStringLiteral("Do you want to add new purchase voucher?"));
@@ -931,7 +945,7 @@ private Q_SLOTS:
             res1[4] = QLatin1Char('1');
             db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
         }
-        FrmOrder* order = newByName(form.toLatin1().constData());
+        Entry::VariantWindow* order = newOrder(form.toLatin1().constData());
         QVERIFY(order);
         auto* grid = order->findChild<QTableView*>(QStringLiteral("Fg"));
         orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
@@ -956,7 +970,7 @@ private Q_SLOTS:
                 QCOMPARE(QApplication::focusWidget()->objectName(), walk[at + 1]);
         }
         QCOMPARE(FooterTyping::texts(order, walk), figures);
-        auto* rounded = order->findChild<QLineEdit*>(QStringLiteral("TxtRound"));
+        auto* rounded = order->findChild<QLabel*>(QStringLiteral("TxtRound"));
         QCOMPARE(rounded ? rounded->text() : QString(), round);
         QCOMPARE(order->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), net);
         QCOMPARE(msgs.count(), 0);
@@ -968,7 +982,7 @@ private Q_SLOTS:
     void windowGoesWithFocusInFooter()
     {
         QFETCH(bool, mainWindowGoes);
-        FrmOrder* form = salesOrderWithLine();
+        Entry::VariantWindow* form = salesOrderWithLine();
         QVERIFY(form);
         MsgRecorder msgs;
         auto* discRate = form->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"));
@@ -979,7 +993,9 @@ private Q_SLOTS:
         QVERIFY(WindowGoes::destroyWithFocusIn(discRate, form, m_window, mainWindowGoes));
         if (!mainWindowGoes) {
             // The program goes on: the window opens again, its footer new.
-            auto* again = openByName(QStringLiteral("FrmSO"));
+            FormRequest request;
+            request.formName = QStringLiteral("FrmSO");
+            QWidget* again = m_window->openForm(request);
             QVERIFY(again);
             QCOMPARE(again->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"))->text(),
                      QStringLiteral("0.00"));
@@ -1036,7 +1052,7 @@ private Q_SLOTS:
     // box, Yes saves it with PONo empty and PODate from its picker, the window idle again.
     void salesOrderAsksForTheCustomerNumber()
     {
-        FrmOrder* form = salesOrderWithLine();
+        Entry::VariantWindow* form = salesOrderWithLine();
         QVERIFY(form);
         orderWindowParty(form, QStringLiteral("GUP01"));
         form->findChild<QDateEdit*>(QStringLiteral("DTPOrderDate"))->setDate(g().dtYearFrom.addDays(3));
@@ -1069,11 +1085,39 @@ private Q_SLOTS:
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("1000.00"));
     }
 
+    // An order's line at the keyboard: a product taken by its code goes on to the quantity, Enter
+    // walks the figures up to the line's total (read only) and then back to the code of the same
+    // line.
+    void orderLineWalk()
+    {
+        Entry::VariantWindow* form = newOrder("FrmSO");
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        QStringList visited;
+        auto type = [&](const QString& text) {
+            if (!text.isEmpty()) {
+                QTest::keyClicks(grid, text.left(1));
+                QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            orderWindowSettle();
+            visited << QString::number(grid->currentIndex().row()) + u':' +
+                           QString::number(grid->currentIndex().column());
+        };
+        for (const char* text : {"r1", "10", "", "100", "", "", ""})
+            type(QString::fromLatin1(text));
+        QCOMPARE(visited.join(u' '), QStringLiteral("0:3 0:4 0:5 0:6 0:7 0:8 0:1"));
+        QCOMPARE(orderWindowRow(*form->rows(), 0, {1, 3, 5, 6, 9}),
+                 QStringLiteral("R1|10|100.00|1000.00|1000.00"));
+    }
+
     // FrmPO with a line whose total is 0 on line 2: refused with the cursor on line 2, nothing
     // written; the save of the rest then writes the purchase order's own columns.
     void purchaseOrderLineOfZeroRefused()
     {
-        FrmOrder* form = newByName("FrmPO");
+        Entry::VariantWindow* form = newOrder("FrmPO");
         QVERIFY(form);
         orderWindowParty(form, QStringLiteral("SHA01"));
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
@@ -1123,7 +1167,7 @@ private Q_SLOTS:
         FormRequest request;
         request.formName = QStringLiteral("FrmSO");
         request.showId = 4;
-        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        auto* form = qobject_cast<Entry::VariantWindow*>(m_window->openForm(request));
         QVERIFY(form);
         QCOMPARE(form->state(), Entry::DocumentState::Viewing);
         int prompts = 0;

@@ -1,0 +1,231 @@
+#include "OrderProfiles.h"
+
+#include "Msg.h"
+#include "OrderGuard.h"
+#include "OrderKind.h"
+#include "OrderLineCalc.h"
+#include "OrderStore.h"
+#include "RptSO.h"
+#include "VariantWindow.h"
+
+#include <QRegularExpressionValidator>
+
+namespace Orders {
+
+namespace {
+
+using Entry::ChargeBase;
+using Entry::ChargeKind;
+
+// The key of the grid column at its place, by where the variant's figures lie; "" a column no
+// rule reads by name.
+QString orderProfileKey(const Variant& v, int number)
+{
+    const FigureColumns& at = v.at;
+    const QList<QPair<int, QLatin1StringView>> keys{{0, Entry::kSerialKey},
+                                                    {1, Entry::kCodeKey},
+                                                    {2, Entry::kNameKey},
+                                                    {at.qty, Entry::kQtyKey},
+                                                    {at.qty + 1, Entry::kUnitNameKey},
+                                                    {at.rate, Entry::kRateKey},
+                                                    {at.amount, Entry::kAmountKey},
+                                                    {at.discRate, Entry::kDiscRateKey},
+                                                    {at.discValue, Entry::kDiscValueKey},
+                                                    {at.total, Entry::kTotalKey},
+                                                    {at.productId, Entry::kProductKey},
+                                                    {at.unitId, Entry::kUnitKey}};
+    for (const auto& [place, key] : keys) {
+        if (place == number)
+            return QString(key);
+    }
+    return {};
+}
+
+// The profile's column table over the kind's grid: each column's key, caption, width and editor.
+QList<Entry::ProfileColumn> orderProfileColumns(const Entry::DocumentKind& kind, const Variant& v)
+{
+    QList<Entry::ProfileColumn> columns;
+    for (const Entry::ItemColumn& c : kind.columns) {
+        Entry::ProfileColumn p;
+        p.key = orderProfileKey(v, c.grid.number);
+        p.caption = c.grid.caption;
+        p.width = c.grid.width;
+        p.editor = c.grid.editor;
+        p.rule = c.grid.rule;
+        p.decimals = c.grid.decimals;
+        p.stored = c.stored;
+        p.figure = c.figure;
+        p.field = c.field;
+        columns << p;
+    }
+    return columns;
+}
+
+Entry::ProfileCharge orderProfileCharge(ChargeKind kind, const char* caption, ChargeBase base, int sign,
+                                        const char* rateName, const char* valueName)
+{
+    Entry::ProfileCharge c;
+    c.kind = kind;
+    c.caption = QLatin1String(caption);
+    c.base = base;
+    c.sign = sign;
+    c.rateName = QLatin1String(rateName);
+    c.valueName = QLatin1String(valueName);
+    return c;
+}
+
+// The order as the family's store takes it: the boxes' texts, the footer's figures by charge.
+OrderStore::Order orderProfileOrder(const Entry::Profile& p, const Entry::ProfileDocument& d)
+{
+    OrderStore::Order o;
+    o.id = d.id;
+    o.loaded = d.loaded;
+    o.identity = d.identity;
+    o.partyId = d.partyId;
+    ChallanStore::Header& h = o.header;
+    for (int i = 0; i < p.headerBoxes.size(); ++i) {
+        if (p.headerBoxes[i].stored == QLatin1String("PONo"))
+            h.orderNo = d.boxValues.value(i).toString();
+        else if (p.headerBoxes[i].stored == QLatin1String("PODate"))
+            h.orderDate = d.boxValues.value(i).toDate();
+    }
+    h.narration = d.narration;
+    auto money = [](double v) { return QString::number(v, 'f', 2); };
+    for (int i = 0; i < p.footer.size(); ++i) {
+        const QString rate = money(d.footer.rates.value(i));
+        const QString value = money(d.footer.values.value(i));
+        switch (p.footer[i].kind) {
+        case ChargeKind::Discount:
+            h.discRate = rate;
+            h.discValue = value;
+            break;
+        case ChargeKind::Tax:
+            h.taxRate = rate;
+            h.taxValue = value;
+            break;
+        case ChargeKind::AddOther:
+            h.addOtherRate = rate;
+            h.addOtherValue = value;
+            break;
+        default: // the less-other pair, or the second discount kept in it
+            h.lessOtherRate = rate;
+            h.lessOtherValue = value;
+            break;
+        }
+    }
+    h.round = money(d.footer.round);
+    o.lines = d.lines;
+    o.net = money(d.footer.net);
+    o.gross = money(d.footer.gross);
+    return o;
+}
+
+} // namespace
+
+Entry::Profile orderProfile(int docId)
+{
+    const Variant& v = *variant(docId);
+    const bool sales = docId == kSalesOrder;
+    Entry::Profile p;
+    p.docId = docId;
+    p.formName = QLatin1String(v.formName);
+    p.caption = QLatin1String(v.caption);
+    p.kind = std::make_shared<const Entry::DocumentKind>(documentKind(docId));
+    p.store = p.kind->store;
+    p.columns = orderProfileColumns(*p.kind, v);
+    p.headerFields = {QStringLiteral("txtRmk")};
+    if (sales) {
+        Entry::ProfileHeaderBox number;
+        number.name = QStringLiteral("TxtOrderNo");
+        number.label = QStringLiteral("LblOrderNo");
+        number.caption = QStringLiteral("Customer PO No");
+        number.stored = QStringLiteral("PONo");
+        Entry::ProfileHeaderBox date;
+        date.name = QStringLiteral("DTPOrderDate");
+        date.label = QStringLiteral("LblOrderDate");
+        date.caption = QStringLiteral("PO Date");
+        date.stored = QStringLiteral("PODate");
+        date.date = true;
+        p.headerBoxes = {number, date};
+    }
+    p.addPartyGroup = v.newPartyGroup;
+    p.line.rateDecimals = 2;
+    Entry::ProfileGridRules& grid = p.grid;
+    grid.productFirst = QStringLiteral("Please select the product first.");
+    grid.quantityFirst = true;
+    grid.amountFirst = true;
+    // A product chosen starts its line at 1 of the party's purchase rate (both orders).
+    grid.startQuantity = QStringLiteral("1");
+    grid.rateKind = 1;
+    grid.enterLeavesGrid = false;
+    grid.offerNewProduct = false;
+    grid.totalNotAboveZero = QLatin1String(v.rowMessage);
+    grid.staysOnLine = true;
+    grid.productToQuantity = true;
+    if (sales)
+        p.footer = {orderProfileCharge(ChargeKind::Discount, " Discount ", ChargeBase::Gross, -1,
+                                       "TxtDiscRate", "TxtDiscVal"),
+                    orderProfileCharge(ChargeKind::Tax, "S.Tax ", ChargeBase::AfterFirst, 1, "TxtSTaxRate",
+                                       "TxtSTaxVal"),
+                    orderProfileCharge(ChargeKind::AddOther, "Add Other", ChargeBase::AfterFirst, 1,
+                                       "TxtAORate", "TxtAOVal"),
+                    orderProfileCharge(ChargeKind::LessOther, "Less Other", ChargeBase::AfterFirst, -1,
+                                       "TxtLORate", "TxtLOVal")};
+    else
+        p.footer = {orderProfileCharge(ChargeKind::Discount, "SSI Discount", ChargeBase::Gross, -1,
+                                       "TxtDiscRate", "TxtDiscVal"),
+                    orderProfileCharge(ChargeKind::SecondDiscount, "Discount 2", ChargeBase::AfterFirst, -1,
+                                       "TxtLORate", "TxtLOVal"),
+                    orderProfileCharge(ChargeKind::Tax, "Sales Tax ", ChargeBase::Running, 1, "TxtSTaxRate",
+                                       "TxtSTaxVal")};
+    p.roundNet = !sales;
+    // Letters and the minus sign cannot be typed into a charge; "1/2" reads as 1.
+    p.chargeFilter = [](QObject* box) {
+        return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), box);
+    };
+    p.numbering.askNew = QLatin1String(v.newQuestion);
+    p.numbering.stayAtEnd = true;
+    p.posting.billWise = false;
+    p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
+    p.print = [docId](QWidget* parent, qint64 id, double) { RptSO::showFor(docId, id, parent); };
+    p.enterLine = [&v](Documents::LineCalc::Field field, const Documents::ItemLine& before, double typed,
+                       int) { return OrderLineCalc::enter(v, field, before, typed); };
+    // A product stands on one line of an order only.
+    p.acceptProduct = [&v](const QList<QStringList>& lines, int row, qint64 prdId, bool) {
+        for (int r = 0; r < lines.size(); ++r) {
+            if (r != row && lines[r].value(v.at.productId).toLongLong() == prdId)
+                return Documents::Refusal::info(QStringLiteral("This product already entered."),
+                                                QStringLiteral("Messgae"));
+        }
+        return Documents::Refusal::none();
+    };
+    p.checkSave = [&v](const Entry::Profile& profile, const Entry::ProfileDocument& doc) {
+        return OrderStore::check(v, orderProfileOrder(profile, doc), [] {
+            return Msg::show(QStringLiteral("Customer Order No is not entered. Do you want to continue?"),
+                             Msg::Icon::Question, QString(), Msg::Buttons::YesNo) == Msg::Answer::Yes;
+        });
+    };
+    p.saveDocument = [](const Entry::Profile& profile, const Entry::Connections& cn,
+                        const Entry::Context& ctx, const Entry::DocumentKind& kind,
+                        const Entry::ProfileDocument& doc) {
+        return OrderStore::save(cn, ctx, kind, orderProfileOrder(profile, doc));
+    };
+    // An order a bill was made from is neither edited nor deleted: Edit says so before the
+    // password, Delete after it; the delete asks again under its lock.
+    p.changeRefusal = [docId](const QSqlDatabase& cnYear, qint64 id, bool deleting) {
+        return OrderGuard::refusal(cnYear, docId, id,
+                                   deleting ? OrderGuard::Change::Delete : OrderGuard::Change::Edit);
+    };
+    p.checkDelete = [docId](const QSqlDatabase& cnYear, qint64 id) {
+        return OrderGuard::refusal(cnYear, docId, id, OrderGuard::Change::Delete);
+    };
+    return p;
+}
+
+void registerOrderProfiles()
+{
+    for (int docId : {kSalesOrder, kPurchaseOrder})
+        Entry::registerProfile(orderProfile(docId));
+}
+
+} // namespace Orders

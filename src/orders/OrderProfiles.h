@@ -1,0 +1,17 @@
+// The sales and purchase orders (kinds 3 and 4) as profiles of the one entry window: their grid,
+// customer's order number, footer, line rules and messages are data; a few hooks reach the family's
+// own rules (the line calculation, the store with its checks, the guard of an order a bill was made
+// from). No window class of their own.
+#pragma once
+
+#include "VariantProfile.h"
+
+namespace Orders {
+
+// The profile of an order kind (kSalesOrder, kPurchaseOrder).
+Entry::Profile orderProfile(int docId);
+
+// Registers the order forms (FrmSO, FrmPO) as profile windows.
+void registerOrderProfiles();
+
+} // namespace Orders
