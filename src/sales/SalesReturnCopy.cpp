@@ -40,13 +40,14 @@ Entry::Profile::SourceTaken taken(const Entry::Profile& profile, const QString& 
         return t;
     const Globals& s = g();
     const qint64 invoice = findInvoice(s.cnYear, s.intCompId, s.intYearId, text);
-    t.tag = QString::number(invoice);
-    if (invoice <= 0 || !salesReturnCopyAsked(kCopyQuestion)) {
-        if (invoice > 0)
-            t.tag.clear();
+    // The box's tag: "0" a text of no invoice; "" a copy declined or impossible; the invoice's key
+    // once copied.
+    if (invoice <= 0) {
+        t.tag = QStringLiteral("0");
         return t;
     }
-    t.tag.clear();
+    if (!salesReturnCopyAsked(kCopyQuestion))
+        return t;
     // The customer is the one the bill names (CNTId); a bill that names none apart debited him.
     QSqlQuery h =
         db::exec(s.cnYear,

@@ -8,8 +8,6 @@
 
 #include "TextBillEngine.h"
 
-#include <memory>
-
 namespace MdlSDPrint {
 
 // The purchase the invoice's goods came from, as the page prints it.
