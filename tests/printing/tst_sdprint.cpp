@@ -191,7 +191,7 @@ void TstSDPrint::purchaseNotFound_data()
     QTest::newRow("no batch row") << int(SdCase::NoBatch) << QString(MdlSDPrint::kNoBatch)
                                   << int(Msg::Icon::Critical);
     QTest::newRow("a purchase without lines")
-        << int(SdCase::EmptyPurchase) << QString(MdlSDPrint::kNoPurchase) << int(Msg::Icon::Information);
+        << int(SdCase::EmptyPurchase) << QString(MdlSDPrint::kNoPurchase) << int(Msg::Icon::None);
 }
 
 // Nothing is written and nothing goes to the printer.

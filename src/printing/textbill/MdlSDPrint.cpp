@@ -289,7 +289,7 @@ std::optional<Purchase> findPurchase(const Doc& invoice)
     }
     std::optional<Doc> doc = readDoc(purchaseId);
     if (!doc || doc->lines.isEmpty()) {
-        Msg::show(QString(kNoPurchase), Msg::Icon::Information, QString());
+        Msg::show(QString(kNoPurchase), Msg::Icon::None, QString());
         return std::nullopt;
     }
     Purchase p;
