@@ -40,13 +40,14 @@ Entry::Profile::SourceTaken taken(const Entry::Profile& profile, const QString& 
         return t;
     const Globals& s = g();
     const qint64 invoice = findInvoice(s.cnYear, s.intCompId, s.intYearId, text);
-    t.tag = QString::number(invoice);
-    if (invoice <= 0 || !salesReturnCopyAsked(kCopyQuestion)) {
-        if (invoice > 0)
-            t.tag.clear();
+    // The box's tag: "0" a text of no invoice; "" a copy declined or impossible; the invoice's key
+    // once copied.
+    if (invoice <= 0) {
+        t.tag = QStringLiteral("0");
         return t;
     }
-    t.tag.clear();
+    if (!salesReturnCopyAsked(kCopyQuestion))
+        return t;
     // The customer is the one the bill names (CNTId); a bill that names none apart debited him.
     QSqlQuery h =
         db::exec(s.cnYear,
@@ -79,7 +80,7 @@ Entry::Profile::SourceTaken taken(const Entry::Profile& profile, const QString& 
     for (QStringList& cells : lines) {
         if (NumberText::leadingNumber(cells.value(rate)) != 0)
             continue;
-        // A line sold at no rate returns at the party's sale rate of today's return, else at 1.
+        // A line sold at no rate returns at the party's sale rate on the return's date, else at 1.
         qint64 rateParty = party;
         double r = mdlRptFun::GetProductRate(doc.identity.date, cells.value(prd).toLongLong(), rateParty,
                                              mdlRptFun::SaleRate);
@@ -94,9 +95,27 @@ Entry::Profile::SourceTaken taken(const Entry::Profile& profile, const QString& 
     t.tag = QString::number(invoice);
     t.partyId = party;
     t.dates = {{profile.fillRateDateBox, billDate}};
-    for (int i = 0; i < 4; ++i) {
-        t.rates << qMakePair(i, h.value(2 + 2 * i).toDouble());
-        t.values << qMakePair(i, h.value(3 + 2 * i).toDouble());
+    // Each charge of the return's footer as the bill stood: its rate and value, by its kind.
+    for (int i = 0; i < profile.footer.size(); ++i) {
+        int place = -1;
+        switch (profile.footer.at(i).kind) {
+        case Entry::ChargeKind::Discount:
+            place = 0;
+            break;
+        case Entry::ChargeKind::Tax:
+            place = 1;
+            break;
+        case Entry::ChargeKind::AddOther:
+            place = 2;
+            break;
+        case Entry::ChargeKind::LessOther:
+            place = 3;
+            break;
+        default:
+            continue;
+        }
+        t.rates << qMakePair(i, h.value(2 + 2 * place).toDouble());
+        t.values << qMakePair(i, h.value(3 + 2 * place).toDouble());
     }
     t.lines = lines;
     return t;

@@ -76,6 +76,8 @@ private:
     // A new return SR (the next number) for Gupta Stores with one line of rice, the old bill's
     // box holding the text typed; the questions answered as queued.
     std::unique_ptr<Entry::VariantWindow> typedReturn();
+    // The company's files as the books read them.
+    CompanyFiles companyFiles() const;
     void writeInvoices();
     TestDb m_db;
     QSqlDatabase m_work;
@@ -264,11 +266,7 @@ void TstSalesRetForm::resavedWithoutItsJournals()
 // The party's ledger reads the return: the party credited with the net, the accounts against it.
 void TstSalesRetForm::partyLedgerReadsTheReturn()
 {
-    CompanyFiles files;
-    files.year = g().cnYear;
-    files.masters = g().cnMaster;
-    files.settings = g().cnSet;
-    files.work = m_work;
+    const CompanyFiles files = companyFiles();
     LedgerBuild::Session ledger;
     LedgerBuild::Options o;
     o.from = g().dtYearFrom;
@@ -296,11 +294,7 @@ void TstSalesRetForm::partyLedgerReadsTheReturn()
 // sales-and-return register counts it among the returns.
 void TstSalesRetForm::outstandingAndRegisterReadTheReturn()
 {
-    CompanyFiles files;
-    files.year = g().cnYear;
-    files.masters = g().cnMaster;
-    files.settings = g().cnSet;
-    files.work = m_work;
+    CompanyFiles files = companyFiles();
     files.catalogue = m_db.make(QStringLiteral("VMDATSet1.mdb"), db::FileKind::Catalogue);
     ReportRuns::Run run({BillWiseReport::kTable});
     BillWiseReport::PendingOptions o;
@@ -380,6 +374,16 @@ void TstSalesRetForm::deletedWithItsJournals()
     QCOMPARE(returnFormRows("select File1Id from File1"), QString("901"));
     QCOMPARE(returnFormRows("select File2Id from File2"), QString("901"));
     QCOMPARE(returnFormRows("select MdlDefMId from MdlsDefM"), QString("901"));
+}
+
+CompanyFiles TstSalesRetForm::companyFiles() const
+{
+    CompanyFiles files;
+    files.year = g().cnYear;
+    files.masters = g().cnMaster;
+    files.settings = g().cnSet;
+    files.work = m_work;
+    return files;
 }
 
 void TstSalesRetForm::writeInvoices()

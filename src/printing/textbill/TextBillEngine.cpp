@@ -271,6 +271,8 @@ Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant)
                           QStringLiteral("Message"));
                 return Outcome::Refused;
             }
+            if (layout.ready && !layout.ready(*doc))
+                return Outcome::Refused;
             text = bytes(render(*section, *doc, docKind, variant, margins));
         }
     } catch (const Printing::ReportError&) {

@@ -104,6 +104,9 @@ struct Layout
     QString missingMarginText = QStringLiteral("Printing format margin is not defined.");
     // A kind without a section prints an empty job (after the margin check) instead of refusing.
     bool otherKindsPrintEmpty = false;
+    // What the layout reads besides the document, once it is found and before anything is written;
+    // false (having said why) prints nothing. None: the document is all the layout needs.
+    std::function<bool(const Doc&)> ready = {};
 };
 
 struct Margins
