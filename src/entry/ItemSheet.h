@@ -86,6 +86,8 @@ public:
     void setAttachedNet(double net);
     // Works the footer out again from the lines and shows it.
     void recalc();
+    // Every charge follows its rate again (the lines were edited, or the carried document went).
+    void chargesFollow();
     // The boxes stop reacting (the window is going).
     void detach();
 
@@ -115,8 +117,6 @@ private:
     // The labels under the grid (Profile::notes) for the current line.
     void showNotes();
     void chargeTyped(int code, const QString& text);
-    // Every charge follows its rate again (the lines were edited).
-    void chargesFollow();
 
     const Profile& m_profile;
     const DocumentKind& m_kind;

@@ -379,11 +379,11 @@ void VariantWindow::challanLeft()
         m_partyCode->setProperty("Tag", QString::number(c.partyId));
         m_partyName->setEditText(a.name);
         const QDate date = m_date->date();
-        rows = challanRows(s.cnMaster, m_profile, c,
-                           [date, partyId = c.partyId, kind = m_profile.challan.rateKind](qint64 prdId) {
-                               qint64 account = partyId;
-                               return mdlRptFun::GetProductRate(date, prdId, account, kind, 0);
-                           });
+        rows = sourceRows(s.cnMaster, m_profile, c.lines,
+                          [date, partyId = c.partyId, kind = m_profile.challan.rateKind](qint64 prdId) {
+                              qint64 account = partyId;
+                              return mdlRptFun::GetProductRate(date, prdId, account, kind, 0);
+                          });
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Challan) "));
         return;

@@ -233,6 +233,20 @@ struct ProfileChallan
     QStringList papers;
 };
 
+// A document of another kind named in a header box of the carried document (a return's old bill)
+// and, on the operator's word, copied into it: its lines and charges, its accounts and date; the
+// first document takes its customer and papers (not its challan, which stays with that bill).
+struct ProfileCopy
+{
+    QString box;      // the header box the reference is typed into; "" the form takes none
+    QString dateBox;  // the header box that takes the source's date
+    QList<int> kinds; // the kinds it may name
+    QString ask = QStringLiteral("Do you want to copy the contents of the bill?");
+    QString same = QStringLiteral("OldNo Bill No and current Sales Bill can not be same.");
+    QString otherParty = QStringLiteral(
+        "This Bill no. is not of selected party. Do you want to copy and change the party name.");
+};
+
 struct ProfileFooter;
 struct ProfileDocument;
 
@@ -287,6 +301,7 @@ struct Profile
     int fieldSettingsKind = 0;
     ProfileDefaults defaults;
     ProfileChallan challan;
+    ProfileCopy copy;
     QStringList partyGroupTypes = Entry::partyGroupTypes(); // the group types a party may be of
     qint64 addPartyGroup = 4;   // the group a party added from the name box goes to
     bool offerNewParty = true;  // a name of no party offers to add it; else messages.unknownParty

@@ -267,7 +267,7 @@ void VariantWindow::buildControls()
         }
         // The return is the bill's customer's: its tab names the party the bill has.
         connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-            if (tab == 1 && takesTyping(m_state))
+            if (tab == 1 && takesTyping(m_state) && !m_attachedAccounts.set)
                 m_attachedParty->setText(m_partyName->currentText());
         });
         // The bill's footer takes the return's net as it moves.
@@ -325,10 +325,9 @@ void VariantWindow::setState(DocumentState state)
     m_sheet->grid()->setEnabled(c.grid);
     if (m_attachedSheet) {
         m_attachedSheet->grid()->setEnabled(c.grid);
-        // The tabs stay reachable in every state; the carried document's number is the window's.
+        // The tabs stay reachable in every state.
         m_tabs->setEnabled(true);
-        m_attachedPrefix->setEnabled(false);
-        m_attachedNumber->setEnabled(false);
+        enableAttached();
     }
     if (m_editLocked)
         m_frame->edit->setVisible(false);

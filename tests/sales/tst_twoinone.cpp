@@ -28,6 +28,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -138,6 +139,9 @@ private Q_SLOTS:
     void challanAndDeletedBill();
     void returnResaved();
     void seriesSteps();
+    void returnNumberAndItsDelete();
+    void nettedReturnDeleted();
+    void returnCopiedFromAnOldBill();
 
 private:
     TestDb m_db;
@@ -968,6 +972,286 @@ void TstTwoInOne::seriesSteps()
     answers.clear();
     TypedKeys::press(Qt::Key_PageUp);
     QCOMPARE(answers.last().text + "|" + answers.last().title, QString("No records|Search Bill"));
+}
+
+// A return number typed on the idle window: a free one, on Yes, starts a new bill carrying a return
+// under it (focus in the return's date); a saved one opens the bill that carries it; No to a free
+// one puts back the return on screen; a return no bill of the form carries is refused. The
+// return's own delete asks the password and its question (a closed prompt or No removes nothing),
+// a failure in its middle leaves every row, and then removes the return with everything it posted
+// and the bill's link to it, the bill as it was.
+void TstTwoInOne::returnNumberAndItsDelete()
+{
+    g().varLastDocDate = QDate(2024, 5, 10);
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    QVERIFY(w);
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    auto* numberR = w->findChild<QLineEdit*>(QStringLiteral("TxtDocNoR"));
+    auto* prefix = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setText(QStringLiteral("Q"));
+    tabs->setCurrentIndex(1);
+    twoInOneSettle();
+    twoInOneRetype(w.get(), "TxtDocPrefR", QStringLiteral("RN\r"));
+    QCOMPARE(QApplication::focusWidget(), numberR);
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("5\r"));
+    QCOMPARE(answers.last().text, QString("Do you want to add new sales return?"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
+    QCOMPARE(twoInOneTexts(w.get(), {"TxtDocPrefix", "txtDocNo", "TxtDocPrefR", "TxtDocNoR"}),
+             QString("Q 1 RN 5"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("DTPDateR"));
+    twoInOneCell(w.get(), "FgR", 0, 1, QStringLiteral("R2\r"));
+    tabs->setCurrentIndex(0);
+    twoInOneRetype(w.get(), "TxtParty", QStringLiteral("GUP01\r"));
+    twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    const QString billId = twoInOneRows("select SPId from SP where DocPref = 'Q' and DocId = 7");
+    const QString returnId = twoInOneRows("select SPId from SP where DocPref = 'RN' and DocId = 11");
+    QCOMPARE(
+        twoInOneRows("select b.DocNo, r.DocNo from SP b join SP r on r.SPId = b.LinkId where b.DocPref = "
+                     "'Q'"),
+        QString("1|5"));
+
+    // Typed again: the bill that carries it opens with it.
+    tabs->setCurrentIndex(1);
+    twoInOneRetype(w.get(), "TxtDocPrefR", QStringLiteral("rn\r"));
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("5\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(QString::number(w->shownId()), billId);
+    QCOMPARE(twoInOneTexts(w.get(), {"TxtDocPrefix", "txtDocNo"}), QString("Q 1"));
+    QCOMPARE(w->attachedSheet()->rows()->lineCount(), 1);
+    QCOMPARE(QApplication::focusWidget(), numberR);
+
+    // No to a new return: the number on screen comes back, the keys stay in the box.
+    answers.queueAnswer(Msg::Answer::No);
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("6\r"));
+    QCOMPARE(answers.last().text, QString("Do you want to add new sales return?"));
+    QCOMPARE(numberR->text() + "|" + QString::number(w->shownId()), "5|" + billId);
+    QCOMPARE(QApplication::focusWidget(), numberR);
+
+    // A return of no two-in-one bill does not open here.
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(11, "RN", 7)
+                      .date("2024-05-10")
+                      .party(kTwoInOneParty)
+                      .line(TestData::Line(162, 1).rate(90)));
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("7\r"));
+    QCOMPARE(answers.last().text, QString("This number is already used."));
+    QCOMPARE(QString::number(w->shownId()), billId);
+    twoInOneRetype(w.get(), "TxtDocNoR", QStringLiteral("5\r"));
+
+    // The return's own delete: a closed password prompt, then No, remove nothing.
+    const QString everything =
+        QStringLiteral(
+            "select (select count(*) from SP), (select count(*) from SPDet), (select count(*) from SF2), "
+            "(select count(*) from File1), (select count(*) from File2), (select count(*) from MdlsDefM), "
+            "(select LinkId from SP where SPId = %1)")
+            .arg(billId);
+    const QString before = twoInOneRows(everything.toLatin1().constData());
+    auto* removeR = w->findChild<QPushButton*>(QStringLiteral("CmdDelR"));
+    QVERIFY(removeR->isEnabled());
+    g().intNoEditPass = 0;
+    Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.reject(); });
+    answers.clear();
+    removeR->click();
+    twoInOneSettle();
+    g().intNoEditPass = 1;
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(twoInOneRows(everything.toLatin1().constData()), before);
+    answers.queueAnswer(Msg::Answer::No);
+    QTest::keyClick(w.get(), Qt::Key_1, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(answers.last().text, QString("Are you sure to Delete Sales Return Entry?"));
+    QCOMPARE(twoInOneRows(everything.toLatin1().constData()), before);
+
+    // A failure in the middle of the delete leaves every row.
+    db::exec(g().cnYear, QStringLiteral("create trigger returnStays before delete on SP when old.SPId = %1 "
+                                        "begin select raise(abort, 'disk I/O'); end")
+                             .arg(returnId));
+    answers.clear();
+    removeR->click();
+    twoInOneSettle();
+    QVERIFY(answers.last().text.contains(QStringLiteral("disk I/O")));
+    QCOMPARE(twoInOneRows(everything.toLatin1().constData()), before);
+    QCOMPARE(w->attachedSheet()->rows()->lineCount(), 1);
+    db::exec(g().cnYear, "drop trigger returnStays");
+
+    // Yes: the return goes with its stock, voucher and links; the bill stays, naming none.
+    const QString bill = QStringLiteral("select DocAmt from File1 where DocId = '7' and DocPref = 'Q'");
+    const QString billAmount = twoInOneRows(bill.toLatin1().constData());
+    removeR->click();
+    twoInOneSettle();
+    QCOMPARE(twoInOneRows(QStringLiteral("select count(*) from SP where SPId = %1").arg(returnId).toLatin1()),
+             QString("0"));
+    QCOMPARE(twoInOneRows(QStringLiteral("select LinkId from SP where SPId = %1").arg(billId).toLatin1()),
+             QString("0"));
+    QCOMPARE(
+        twoInOneRows(
+            QStringLiteral("select count(*) from MdlsDefM where MdlFrTrnId = %1").arg(returnId).toLatin1()),
+        QString("0"));
+    QCOMPARE(twoInOneRows("select count(*) from File1 where DocId = '11' and DocPref = 'RN'"), QString("0"));
+    QCOMPARE(twoInOneRows("select count(*) from SF1 where DocId = 11 and DocPrefix = 'RN'"), QString("0"));
+    QCOMPARE(twoInOneRows(bill.toLatin1().constData()), billAmount);
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(QString::number(w->shownId()), billId);
+    QCOMPARE(w->attachedSheet()->rows()->lineCount(), 0);
+    QVERIFY(!removeR->isEnabled());
+}
+
+// On the netted form the bill's charges fall on its gross less the return: deleting the return alone
+// writes the bill again without it (its discount now on the whole gross, its voucher with the new
+// net) and removes the return, in one transaction.
+void TstTwoInOne::nettedReturnDeleted()
+{
+    g().varLastDocDate = QDate(2024, 5, 10);
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRetNew");
+    QVERIFY(w);
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("NT\r\r\rGUP01\r"));
+    twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
+    twoInOneCell(w.get(), "Fg", 1, 1, QStringLiteral("R1\r"));
+    twoInOneRetype(w.get(), "TxtRate1", QStringLiteral("10\r"));
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    twoInOneSettle();
+    twoInOneCell(w.get(), "FgR", 0, 1, QStringLiteral("D1\r"));
+    // 135 less the return's 90 leaves 45, discounted 10 %: 40.50.
+    QCOMPARE(twoInOneTexts(w.get(), {"TxtVal1", "LblNet"}), QString("4.50 40.50"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    const char* billRows =
+        "select b.DiscVal, f.DocAmt, b.LinkId > 0 from SP b join File1 f on f.DocId = '7' and "
+        "f.DocPref = b.DocPref and f.DocNo = b.DocNo where b.DocPref = 'NT' and b.DocId = 7";
+    QCOMPARE(twoInOneRows(billRows), QString("4.5|40.5|1"));
+    const QString returnId = twoInOneRows("select LinkId from SP where DocPref = 'NT' and DocId = 7");
+
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("NT\r1\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    // The return's buttons are on its tab.
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    twoInOneSettle();
+    QTest::keyClick(w.get(), Qt::Key_1, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(twoInOneRows(billRows), QString("13.5|121.5|0"));
+    QCOMPARE(twoInOneRows(QStringLiteral("select count(*) from SP where SPId = %1").arg(returnId).toLatin1()),
+             QString("0"));
+    QCOMPARE(
+        twoInOneRows(QStringLiteral("select count(*) from SPDet where SPId = %1").arg(returnId).toLatin1()),
+        QString("0"));
+    QCOMPARE(twoInOneTexts(w.get(), {"TxtVal1", "LblNet"}), QString("13.50 121.50"));
+}
+
+// "Old Bill No" names a bill by its prefix and number in either case; on Yes its lines (their
+// discounts, a rate of 0 the party's rate on the bill's date), charges and date fill the return, its
+// customer and papers the bill tab, but not its challan; the return credits the account the old bill
+// debited (the cash account for a cash bill). No to another party's bill copies nothing; the bill
+// being edited is refused; an ambiguous number names no bill.
+void TstTwoInOne::returnCopiedFromAnOldBill()
+{
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(7, "OB", 12)
+                      .date("2024-04-20")
+                      .party(1)
+                      .set("CNTId", kTwoInOneParty)
+                      .set("Act2Id", 2)
+                      .set("STaxType", "2")
+                      .set("DcNo", "DC/3")
+                      .set("DCGRN", 999)
+                      .set("Destination", "Pune")
+                      .set("DiscRate", 5)
+                      .set("DiscVal", 11.1)
+                      .line(TestData::Line(160, 2).rate(50).set("Disc1Rate", 10).set("Disc1Val", 10))
+                      .line(TestData::Line(161, 1).rate(0))
+                      .line(TestData::Line(162, 1).rate(90)));
+    g().varLastDocDate = QDate(2024, 5, 10);
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    QVERIFY(w);
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OC\r\r\r"));
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    tabs->setCurrentIndex(1);
+    twoInOneSettle();
+    answers.clear();
+    twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("ob12\r"));
+    QCOMPARE(answers.last().text, QString("Do you want to copy the contents of the bill?"));
+    const Documents::GridRows& returned = *w->attachedSheet()->rows();
+    QCOMPARE(returned.rowCount(), 4);
+    QCOMPARE(twoInOneLine(returned, 0),
+             QString("1|R1|Basmati Rice||2.00|50.00|100.00|10.00|10.00|90.00|160"));
+    QCOMPARE(twoInOneLine(returned, 1), QString("2|R2|Sona Masuri||1.00|32.00|32.00|0.00|0.00|32.00|161"));
+    QCOMPARE(returned.text(3, 0), QString("4"));
+    QCOMPARE(twoInOneTexts(w.get(), {"TxtRate1R", "TxtVal1R", "LblGrossR", "TxtBillNo", "LblParty"}),
+             QString("5.00 11.10 212.00 ob12 ") +
+                 TestData::rowsText(g().cnMaster, "select ActName from ActMst where ActId = 1", {}));
+    QCOMPARE(w->findChild<QDateEdit*>(QStringLiteral("DTPBillDate"))->date(), QDate(2024, 4, 20));
+    QCOMPARE(twoInOneTexts(w.get(), {"TxtParty", "TxtDcNo", "TxtDestination"}), QString("GUP01  Pune"));
+
+    tabs->setCurrentIndex(0);
+    twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(twoInOneRows("select b.Act1Id, b.DCGRN, r.Act1Id, r.CNTId, r.Act2Id, r.STaxType, r.BillNo, "
+                          "r.BillDate from SP b join SP r on r.SPId = b.LinkId where b.DocPref = 'OC'"),
+             QString("150|0|1|150|2|2|ob12|2024-04-20"));
+
+    // Another party's bill: No copies nothing.
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OC\r\r\rSM2\r"));
+    tabs->setCurrentIndex(1);
+    twoInOneSettle();
+    answers.clear();
+    answers.queueAnswer(Msg::Answer::Yes);
+    answers.queueAnswer(Msg::Answer::No);
+    twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("OB12\r"));
+    QCOMPARE(
+        answers.last().text,
+        QString("This Bill no. is not of selected party. Do you want to copy and change the party name."));
+    QCOMPARE(returned.lineCount(), 0);
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), QString("SM2"));
+
+    // The bill being edited is not its own old bill.
+    QTest::keyClick(w.get(), Qt::Key_C, Qt::AltModifier);
+    twoInOneSettle();
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OB\r"));
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("12\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+    twoInOneSettle();
+    tabs->setCurrentIndex(1);
+    twoInOneSettle();
+    twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("OB12\r"));
+    QCOMPARE(answers.last().text + "|" + answers.last().title,
+             QString("OldNo Bill No and current Sales Bill can not be same.|Validation Message"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("TxtBillNo"));
+
+    // OB1/2 beside OB/12: "OB12" names neither.
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(7, "OB1", 2)
+                      .date("2024-04-20")
+                      .party(kTwoInOneParty)
+                      .line(TestData::Line(162, 1).rate(90)));
+    QTest::keyClick(w.get(), Qt::Key_C, Qt::AltModifier);
+    twoInOneSettle();
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OC\r\r\r"));
+    tabs->setCurrentIndex(1);
+    twoInOneSettle();
+    answers.clear();
+    twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("OB12\r"));
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(returned.lineCount(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstTwoInOne)
