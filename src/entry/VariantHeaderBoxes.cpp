@@ -448,6 +448,18 @@ void VariantWindow::numberLeft()
     const QString& ask = m_profile.numbering.askNew;
     if (!ask.isEmpty() && Msg::show(ask, Msg::Icon::Question, QStringLiteral("Question"),
                                     Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+        // The document on screen stays, under its own number.
+        if (m_id > 0) {
+            try {
+                const Stored shown = readStored(g().cnYear, m_kind.store, m_id);
+                if (shown.found) {
+                    m_frame->prefix->setText(shown.identity.prefix);
+                    m_frame->number->setText(QString::number(shown.identity.docNo));
+                }
+            } catch (const db::DbError& e) {
+                FormErrors::report(e, variantHeaderBoxesTitle());
+            }
+        }
         stayIn(m_frame->number);
         return;
     }

@@ -481,6 +481,9 @@ struct ProfileFooter
     double round = 0;
     double net = 0;
     int typed = -1;
+    // The base each charge's value was typed on (-1 none): such a value stands while its base does,
+    // until the lines are edited.
+    QList<double> typedOn;
     bool held = false;
     int lastCode =
         -1; // the box typed last (a charge's rate 2 x charge, its value 2 x charge + 1); -1 the lines
@@ -513,14 +516,17 @@ Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 pa
 
 // The party a stored document shows: the party debited, or, when the cash account was debited on a
 // profile that keeps the customer apart, the named customer (CNTId). cash: the cash account was
-// debited. Throws db::DbError.
+// debited. On a form where the operator chooses the mode, the mode is the one of the group the
+// header names (Grp1Id: a cash group's cash, a bank group's card) and the party is the customer
+// named, else the account debited. Throws db::DbError.
 struct ShownParty
 {
     qint64 partyId = 0;
     bool cash = false;
     bool card = false; // another account than the named customer was debited: the card's bank
 };
-ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, qint64 debited);
+ShownParty shownParty(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Profile& profile,
+                      qint64 id, qint64 debited);
 
 // The group types a party may be of: on credit (a profile that lets the operator choose) a cash
 // account is no party.

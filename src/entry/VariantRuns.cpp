@@ -197,7 +197,7 @@ bool VariantWindow::showDocument(qint64 id)
         if (m_profile.shownLines)
             m_profile.shownLines(s.cnYear, id, loaded.header.identity.date, loaded.lines);
         m_loaded = StaleEdit::read(s.cnYear, m_kind.store.staleTables(), id);
-        shown = shownParty(s.cnYear, m_profile, id, loaded.header.party);
+        shown = shownParty(s.cnYear, s.cnMaster, m_profile, id, loaded.header.party);
         showParty(shown.partyId);
         m_date->setDate(loaded.header.identity.date);
         showHeaderBoxes(id);

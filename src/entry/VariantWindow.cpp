@@ -49,6 +49,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
@@ -98,9 +99,16 @@ VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
     }
     // The field settings are the first document's: the second tab's boxes (a return's old bill)
     // keep their own.
-    if (m_profile.fieldSettingsKind > 0)
+    if (m_profile.fieldSettingsKind > 0) {
         MdlMisc::ApplyEntryFormDef(m_tabs ? m_tabs->widget(0) : static_cast<QWidget*>(this), g().intCompId,
                                    m_profile.fieldSettingsKind);
+        // A label goes with the box the settings hide, whatever it is named.
+        for (QLabel* l : findChildren<QLabel*>()) {
+            const QWidget* box = l->buddy();
+            if (box && box->isHidden() && box->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                l->hide();
+        }
+    }
     if (m_profile.hideLockedButtons) {
         try {
             m_editLocked = !lockedChange(m_profile, false, g().cnSys, g().intCompId).isEmpty();
@@ -270,6 +278,16 @@ void VariantWindow::buildControls()
             if (tab == 1 && takesTyping(m_state) && !m_attachedAccounts.set)
                 m_attachedParty->setText(m_partyName->currentText());
         });
+        // Ctrl+Tab and Ctrl+Shift+Tab turn the tabs from any box, a date box too (which keeps
+        // the keys it is given).
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}) {
+            auto* turn = new QShortcut(keys, m_tabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+            const int step = keys[0].key() == Qt::Key_Tab ? 1 : -1;
+            connect(turn, &QShortcut::activated, this, [this, step] {
+                m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
+            });
+        }
         // The bill's footer takes the return's net as it moves.
         connect(m_attachedSheet, &ItemSheet::footerChanged, this,
                 [this] { m_sheet->setAttachedNet(m_attachedSheet->footer().net); });

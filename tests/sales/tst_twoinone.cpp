@@ -14,6 +14,7 @@
 #include "MdlMisc.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
+#include "RptSales.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -142,6 +143,11 @@ private Q_SLOTS:
     void returnNumberAndItsDelete();
     void nettedReturnDeleted();
     void returnCopiedFromAnOldBill();
+    void billOpened_data();
+    void billOpened();
+    void billPosted_data();
+    void billPosted();
+    void hiddenBoxesAndTabKeys();
 
 private:
     TestDb m_db;
@@ -156,6 +162,7 @@ void TstTwoInOne::initTestCase()
         .account(kTwoInOneCash, "Counter Cash", 2, {{"ActUsrCode1", "CA1"}})
         .account(kTwoInOneSalesman, "Ramesh", 23, {{"ActUsrCode1", "SM1"}})
         .account(181, "Suresh", 4, {{"ActUsrCode1", "SM2"}})
+        .account(195, "Union Bank", 3)
         .product(160, "Basmati Rice", {{"PrdCode", "R1"}})
         .product(161, "Sona Masuri", {{"PrdCode", "R2"}})
         .product(162, "Toor Dal", {{"PrdCode", "D1"}})
@@ -653,13 +660,14 @@ void TstTwoInOne::returnJournals()
     TestData::Masters(g().cnMaster)
         .account(301, "Discount Allowed", 11)
         .account(302, "VAT Payable", 12)
-        .account(303, "Packing Recovered", 12);
+        .account(303, "Packing Recovered", 12)
+        .account(304, "Rate Difference", 11);
     db::exec(g().cnSet,
              "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (11, 1, 2, ?, 11)",
              {"2024-04-01"});
     db::execBatch(g().cnSet,
                   "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (11, ?, ?, ?)",
-                  {{1, "", 301}, {2, "1", 302}, {5, "", 303}});
+                  {{1, "", 301}, {2, "1", 302}, {5, "", 303}, {6, "", 304}});
     g().varLastDocDate = QDate(2024, 5, 10);
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                     [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
@@ -677,12 +685,14 @@ void TstTwoInOne::returnJournals()
     w->findChild<QLineEdit*>(QStringLiteral("TxtDocNoR"))->setText(QStringLiteral("12"));
     twoInOneCell(w.get(), "FgR", 0, 1, QStringLiteral("D1\r"));
     twoInOneCell(w.get(), "FgR", 0, 5, QStringLiteral("100\r"));
-    // Discount 10, tax 20 % of 90, add other 5: net 113.
+    // Discount 10, tax 20 % of 90, add other 5, less other 2: net 111.
     twoInOneRetype(w.get(), "TxtVal1R", QStringLiteral("10\r"));
     twoInOneRetype(w.get(), "TxtRate2R", QStringLiteral("20\r"));
     twoInOneRetype(w.get(), "TxtVal3R", QStringLiteral("5\r"));
-    QCOMPARE(twoInOneTexts(w.get(), {QStringLiteral("TxtVal2R"), QStringLiteral("LblNetR")}),
-             QString("18.00 113.00"));
+    twoInOneRetype(w.get(), "TxtVal4R", QStringLiteral("2\r"));
+    QCOMPARE(twoInOneTexts(w.get(), {QStringLiteral("TxtVal2R"), QStringLiteral("TxtVal3R"),
+                                     QStringLiteral("LblNetR")}),
+             QString("18.00 5.00 111.00"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     twoInOneSettle();
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
@@ -694,7 +704,7 @@ void TstTwoInOne::returnJournals()
     // The return's own voucher: the party credited, the sales account debited, each with the net.
     QCOMPARE(twoInOneRows("select f.ActId, f.ActEffect, f.DocAmt, l.ActId, l.ActEffect, l.Amt from File1 f "
                           "join File2 l on l.File1Id = f.File1Id where f.DocId = '11' and f.DocPref = 'R'"),
-             QString("150|2|113|2|1|113"));
+             QString("150|2|111|2|1|111"));
     const char* journals =
         "select f.DocNo, f.DocPref, f.ActId, f.ActEffect, f.DocAmt, f.LinkId, f.DocRmk, l.ActId, "
         "l.ActEffect, "
@@ -702,7 +712,8 @@ void TstTwoInOne::returnJournals()
     QCOMPARE(twoInOneRows(journals),
              QString("1||301|2|10|6|JV Passed from Sales Return No R12 dated on 10-May-2024|2|1|10;"
                      "2||302|1|18|7|JV Passed from Sales Return No R12 dated on 10-May-2024|2|2|18;"
-                     "3||303|1|5|8|JV Passed from Sales Return No R12 dated on 10-May-2024|2|2|5"));
+                     "3||303|1|5|8|JV Passed from Sales Return No R12 dated on 10-May-2024|2|2|5;"
+                     "4||304|2|2|9|JV Passed from Sales Return No R12 dated on 10-May-2024|2|1|2"));
     // What the return leaves on the sales account: its gross, debited.
     QCOMPARE(twoInOneRows("select sum(case when ActEffect = '1' then Amt else -Amt end) from File2 where "
                           "ActId = 2 and File1Id in (select File1Id from File1 where DocId in ('11', '69'))"),
@@ -712,7 +723,7 @@ void TstTwoInOne::returnJournals()
                               .arg(returnId)
                               .toLatin1()
                               .constData()),
-             QString("3"));
+             QString("4"));
     const QString taxVoucher = twoInOneRows("select File1Id from File1 where DocId = '69' and LinkId = 7");
 
     // Re-saved without its discount and with tax 10 %: the discount's voucher goes with its link,
@@ -731,7 +742,8 @@ void TstTwoInOne::returnJournals()
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
     QCOMPARE(twoInOneRows(journals),
              QString("2||302|1|10|7|JV Passed from Sales Return No R12 dated on 10-May-2024|2|2|10;"
-                     "3||303|1|5.56|8|JV Passed from Sales Return No R12 dated on 10-May-2024|2|2|5.56"));
+                     "3||303|1|5.56|8|JV Passed from Sales Return No R12 dated on 10-May-2024|2|2|5.56;"
+                     "4||304|2|2.22|9|JV Passed from Sales Return No R12 dated on 10-May-2024|2|1|2.22"));
     QCOMPARE(twoInOneRows("select File1Id from File1 where DocId = '69' and LinkId = 7"), taxVoucher);
     const char* orphans = "select count(*) from MdlsDefM m where m.EngnId = 1 and not exists (select 1 from "
                           "File1 f where f.File1Id = m.EngnFrTrnId)";
@@ -1048,6 +1060,25 @@ void TstTwoInOne::returnNumberAndItsDelete()
     QCOMPARE(QString::number(w->shownId()), billId);
     twoInOneRetype(w.get(), "TxtDocNoR", QStringLiteral("5\r"));
 
+    // Print prints the bill, "&2.Print" the return alone, each on its own kind's print.
+    QList<SalesBillPrint::Document> printed;
+    Dialogs::answer(QStringLiteral("RptSales"), [&printed](QDialog& d) {
+        printed << static_cast<RptSales&>(d).document();
+        d.reject();
+    });
+    w->findChild<QPushButton*>(QStringLiteral("CmdPrint"))->click();
+    QTest::keyClick(w.get(), Qt::Key_2, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(printed.size(), 2);
+    QCOMPARE(QStringLiteral("%1 %2 %3, %4 %5 %6")
+                 .arg(printed[0].docKind)
+                 .arg(printed[0].spId)
+                 .arg(printed[0].billAmt)
+                 .arg(printed[1].docKind)
+                 .arg(printed[1].spId)
+                 .arg(printed[1].billAmt),
+             QStringLiteral("7 %1 90, 11 %2 32").arg(billId, returnId));
+
     // The return's own delete: a closed password prompt, then No, remove nothing.
     const QString everything =
         QStringLiteral(
@@ -1252,6 +1283,158 @@ void TstTwoInOne::returnCopiedFromAnOldBill()
     twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("OB12\r"));
     QCOMPARE(answers.count(), 0);
     QCOMPARE(returned.lineCount(), 0);
+}
+
+// A saved bill of three lines opens with its three lines and an empty fourth; its payment mode is
+// the one of the group it names (a cash group's Cash, a bank group's Card, any other Credit), its
+// party the customer named, else the account debited; its footer as saved.
+void TstTwoInOne::billOpened_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<qint64>("debited");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<qint64>("customer");
+    QTest::addColumn<QString>("expected"); // the mode chosen, the party's code
+    QTest::newRow("cash group") << "OPA" << kTwoInOneCash << 2 << kTwoInOneParty << "optCash GUP01";
+    QTest::newRow("bank group") << "OPB" << qint64(195) << 3 << kTwoInOneParty << "optCard GUP01";
+    QTest::newRow("debtors") << "OPC" << kTwoInOneParty << 4 << kTwoInOneParty << "optCredit GUP01";
+    QTest::newRow("no customer named") << "OPD" << kTwoInOneParty << 4 << qint64(0) << "optCredit GUP01";
+}
+
+void TstTwoInOne::billOpened()
+{
+    QFETCH(QString, prefix);
+    QFETCH(qint64, debited);
+    QFETCH(int, group);
+    QFETCH(qint64, customer);
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(7, prefix, 1)
+                      .date("2024-05-10")
+                      .party(debited)
+                      .set("Grp1Id", group)
+                      .set("CNTId", customer)
+                      .set("Act2Id", 2)
+                      .set("DiscRate", 10)
+                      .set("DiscVal", 27)
+                      .set("STaxRate", 4)
+                      .set("STaxVal", 9.72)
+                      .line(TestData::Line(160, 1).rate(100))
+                      .line(TestData::Line(161, 1).rate(80))
+                      .line(TestData::Line(162, 1).rate(90)));
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    QVERIFY(w);
+    twoInOneRetype(w.get(), "TxtDocPrefix", prefix + "\r");
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("1\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(w->rows()->rowCount(), 4);
+    QCOMPARE(w->rows()->text(3, 0) + "|" + w->rows()->text(3, 1), QString("4|"));
+    QString mode;
+    for (const char* option : {"optCash", "optCard", "optCredit"})
+        if (w->findChild<QRadioButton*>(QLatin1String(option))->isChecked())
+            mode = QLatin1String(option);
+    QTEST(QString(mode + " " + w->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text()), "expected");
+    QCOMPARE(twoInOneTexts(w.get(), {"LblGross", "TxtRate1", "TxtVal1", "TxtRate2", "TxtVal2", "LblNet"}),
+             QString("270.00 10.00 27.00 4.00 9.72 252.72"));
+}
+
+// A bill's voucher: the party debited with the net, the sales account credited with the gross, the
+// discount ("6") debited and the tax ("7") credited to the accounts of the posting definition, each
+// side 1050.00 for a net of 1000.00; a bill without charges has its sales line alone.
+void TstTwoInOne::billPosted_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("discount");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QString>(
+        "expected"); // File1's party, side and amount; File2's kind, account, side, amount
+    QTest::newRow("discount and tax") << "PA"
+                                      << "50"
+                                      << "80"
+                                      << "150|1|1000 / |2|2|970;6|301|1|50;7|302|2|80 / 1050|1050";
+    QTest::newRow("no charges") << "PB"
+                                << "0"
+                                << "0"
+                                << "150|1|970 / |2|2|970 / 970|970";
+}
+
+void TstTwoInOne::billPosted()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, discount);
+    QFETCH(QString, tax);
+    // The posting definition of the bills, once for the rows.
+    if (TestData::rowsText(g().cnSet, "select count(*) from TaxSet1 where DocId = 7", {}) ==
+        QLatin1String("0")) {
+        db::exec(g().cnSet,
+                 "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (7, 1, 2, ?, 7)",
+                 {"2024-04-01"});
+        db::execBatch(g().cnSet,
+                      "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (7, ?, ?, ?)",
+                      {{1, "", 301}, {2, "1", 302}});
+    }
+    g().varLastDocDate = QDate(2024, 5, 10);
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    QVERIFY(w);
+    twoInOneRetype(w.get(), "TxtDocPrefix", prefix + "\r\r\rGUP01\r");
+    twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
+    twoInOneCell(w.get(), "Fg", 0, 6, QStringLiteral("970\r"));
+    twoInOneRetype(w.get(), "TxtVal1", discount + "\r");
+    twoInOneRetype(w.get(), "TxtVal2", tax + "\r");
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    const QString file1 =
+        QStringLiteral("select File1Id from File1 where DocId = '7' and DocPref = '%1'").arg(prefix);
+    const QString got =
+        twoInOneRows(QStringLiteral("select ActId, ActEffect, DocAmt from File1 where File1Id = (%1)")
+                         .arg(file1)
+                         .toLatin1()) +
+        " / " +
+        twoInOneRows(
+            QStringLiteral("select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2 where File1Id = "
+                           "(%1) and ActId <> 150 order by coalesce(ChqNo, '')")
+                .arg(file1)
+                .toLatin1()) +
+        " / " +
+        twoInOneRows(
+            QStringLiteral("select sum(case when ActEffect = '1' then Amt else 0 end) + (select DocAmt "
+                           "from File1 where File1Id = (%1)), sum(case when ActEffect = '2' then Amt "
+                           "else 0 end) from File2 where File1Id = (%1) and ActId <> 150")
+                .arg(file1)
+                .toLatin1());
+    QTEST(got, "expected");
+}
+
+// The company's field settings hide a box of the bill with its label; Ctrl+Tab reaches the return's
+// tab from the date box, and Ctrl+Shift+Tab comes back.
+void TstTwoInOne::hiddenBoxesAndTabKeys()
+{
+    db::exec(g().cnSet, "insert into EntFrmDef (NewId, DocId, PONo, TermsDelevary, Destination) values (1, "
+                        "7, '0', '0', '1')");
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    db::exec(g().cnSet, "delete from EntFrmDef where NewId = 1 and DocId = 7");
+    QVERIFY(w);
+    QStringList shown;
+    for (const char* name : {"TxtOrderNo", "LblOrderNo", "DTPOrderDate", "LblOrderDate", "TxtTermDelevary",
+                             "LblTermDelevary", "TxtDestination", "LblDestination"})
+        shown << QString::number(w->findChild<QWidget*>(QLatin1String(name))->isVisible());
+    QCOMPARE(shown.join(u' '), QString("0 0 0 0 0 0 1 1"));
+
+    MsgRecorder answers;
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("TK\r\r"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("dtpDate"));
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    TypedKeys::press(Qt::Key_Tab, Qt::ControlModifier);
+    twoInOneSettle();
+    QCOMPARE(tabs->currentIndex(), 1);
+    TypedKeys::press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    twoInOneSettle();
+    QCOMPARE(tabs->currentIndex(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstTwoInOne)
