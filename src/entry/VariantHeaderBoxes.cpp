@@ -53,6 +53,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace Entry {
 
 namespace {
@@ -416,7 +418,10 @@ void VariantWindow::prefixLeft()
 
 void VariantWindow::numberLeft()
 {
-    if (m_state != DocumentState::Opened || focusLeft(this) || m_frame->number->text().trimmed().isEmpty())
+    // The number put back after a No is not asked about again as the keys move on from the box (a
+    // Return typed in the box asks again).
+    if ((std::exchange(m_numberPutBack, false) && !m_frame->number->hasFocus()) ||
+        m_state != DocumentState::Opened || focusLeft(this) || m_frame->number->text().trimmed().isEmpty())
         return;
     try {
         qint64 id = 0;
@@ -448,18 +453,11 @@ void VariantWindow::numberLeft()
     const QString& ask = m_profile.numbering.askNew;
     if (!ask.isEmpty() && Msg::show(ask, Msg::Icon::Question, QStringLiteral("Question"),
                                     Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-        // The document on screen stays, under its own number.
-        if (m_id > 0) {
-            try {
-                const Stored shown = readStored(g().cnYear, m_kind.store, m_id);
-                if (shown.found) {
-                    m_frame->prefix->setText(shown.identity.prefix);
-                    m_frame->number->setText(QString::number(shown.identity.docNo));
-                }
-            } catch (const db::DbError& e) {
-                FormErrors::report(e, variantHeaderBoxesTitle());
-            }
-        }
+        // The box holds again the number it held before the operator typed (the one proposed or
+        // last saved).
+        while (m_frame->number->isUndoAvailable())
+            m_frame->number->undo();
+        m_numberPutBack = true;
         stayIn(m_frame->number);
         return;
     }

@@ -300,6 +300,7 @@ void VariantWindow::buildControls()
 
     connect(m_frame->prefix, &QLineEdit::editingFinished, this, &VariantWindow::prefixLeft);
     connect(m_frame->prefix, &QLineEdit::textEdited, this, [this] { m_series = {}; });
+    connect(m_frame->number, &QLineEdit::textEdited, this, [this] { m_numberPutBack = false; });
     connect(m_frame, &DocumentFrame::seriesStep, this, &VariantWindow::stepSeries);
     connect(m_frame->number, &QLineEdit::editingFinished, this, &VariantWindow::numberLeft);
     connect(m_date, &QDateEdit::editingFinished, this, [this] {

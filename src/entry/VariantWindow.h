@@ -126,6 +126,7 @@ private:
     bool m_editLocked = false; // the company's locks, read when the window opens (hideLockedButtons)
     bool m_deleteLocked = false;
     StaleEdit::Loaded m_loaded;
+    bool m_numberPutBack = false; // a No to a new document put back the number box's number
     Series m_series;
     int m_partyKind = 0;
     DocumentKind m_attachedKind; // the carried document's kind, when the profile carries one

@@ -119,6 +119,14 @@ void twoInOneCell(QWidget* w, const char* grid, int row, int column, const QStri
     twoInOneType(keys);
 }
 
+// The day the tests type their bills on, the bill-wise settlement saved as proposed.
+void twoInOneWorkDay()
+{
+    g().varLastDocDate = QDate(2024, 5, 10);
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+}
+
 } // namespace
 
 class TstTwoInOne : public QObject
@@ -148,6 +156,7 @@ private Q_SLOTS:
     void billPosted_data();
     void billPosted();
     void hiddenBoxesAndTabKeys();
+    void pairDeleteRefused();
 
 private:
     TestDb m_db;
@@ -668,9 +677,7 @@ void TstTwoInOne::returnJournals()
     db::execBatch(g().cnSet,
                   "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (11, ?, ?, ?)",
                   {{1, "", 301}, {2, "1", 302}, {5, "", 303}, {6, "", 304}});
-    g().varLastDocDate = QDate(2024, 5, 10);
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    twoInOneWorkDay();
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
@@ -994,9 +1001,7 @@ void TstTwoInOne::seriesSteps()
 // and the bill's link to it, the bill as it was.
 void TstTwoInOne::returnNumberAndItsDelete()
 {
-    g().varLastDocDate = QDate(2024, 5, 10);
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    twoInOneWorkDay();
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
@@ -1142,9 +1147,7 @@ void TstTwoInOne::returnNumberAndItsDelete()
 // net) and removes the return, in one transaction.
 void TstTwoInOne::nettedReturnDeleted()
 {
-    g().varLastDocDate = QDate(2024, 5, 10);
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    twoInOneWorkDay();
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRetNew");
     QVERIFY(w);
@@ -1204,9 +1207,7 @@ void TstTwoInOne::returnCopiedFromAnOldBill()
                       .line(TestData::Line(160, 2).rate(50).set("Disc1Rate", 10).set("Disc1Val", 10))
                       .line(TestData::Line(161, 1).rate(0))
                       .line(TestData::Line(162, 1).rate(90)));
-    g().varLastDocDate = QDate(2024, 5, 10);
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    twoInOneWorkDay();
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
@@ -1374,9 +1375,7 @@ void TstTwoInOne::billPosted()
                       "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (7, ?, ?, ?)",
                       {{1, "", 301}, {2, "1", 302}});
     }
-    g().varLastDocDate = QDate(2024, 5, 10);
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    twoInOneWorkDay();
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
@@ -1435,6 +1434,77 @@ void TstTwoInOne::hiddenBoxesAndTabKeys()
     TypedKeys::press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     twoInOneSettle();
     QCOMPARE(tabs->currentIndex(), 0);
+}
+
+// A free number typed and answered No puts back the number the box held (the one proposed), the
+// keys staying in the box. The pair's delete asks the password and "Are you sure to delete the bill?": a
+// closed prompt, No, or a failure in the middle of the delete leave every row of bill and return.
+void TstTwoInOne::pairDeleteRefused()
+{
+    twoInOneWorkDay();
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    QVERIFY(w);
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("DL\r\r\rGUP01\r"));
+    twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    twoInOneSettle();
+    twoInOneCell(w.get(), "FgR", 0, 1, QStringLiteral("R1\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+
+    // Leaving the prefix proposes the series' next number.
+    auto* number = w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("DL\r"));
+    QCOMPARE(twoInOneTexts(w.get(), {"TxtDocPrefix", "txtDocNo"}), QString("DL 2"));
+    answers.clear();
+    answers.queueAnswer(Msg::Answer::No);
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("9\r"));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().text, QString("Do you want to add new Sales bill?"));
+    QCOMPARE(twoInOneTexts(w.get(), {"TxtDocPrefix", "txtDocNo"}), QString("DL 2"));
+    QCOMPARE(QApplication::focusWidget(), number);
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("1\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+
+    const char* everything =
+        "select (select count(*) from SP), (select count(*) from SPDet), (select count(*) from SF1), "
+        "(select count(*) from SF2), (select count(*) from File1), (select count(*) from File2), "
+        "(select count(*) from MdlsDefM)";
+    const QString before = twoInOneRows(everything);
+    auto* remove = w->findChild<QPushButton*>(QStringLiteral("CmdDelete"));
+    g().intNoEditPass = 0;
+    Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.reject(); });
+    answers.clear();
+    remove->click();
+    twoInOneSettle();
+    g().intNoEditPass = 1;
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(twoInOneRows(everything), before);
+    answers.queueAnswer(Msg::Answer::No);
+    remove->click();
+    twoInOneSettle();
+    QCOMPARE(answers.last().text, QString("Are you sure to delete the bill?"));
+    QCOMPARE(twoInOneRows(everything), before);
+
+    // The bill's header fails last, after the return and the bill's postings went: all comes back.
+    db::exec(g().cnYear, "create trigger billStays before delete on SP when old.DocId = 7 and old.DocPref = "
+                         "'DL' begin select raise(abort, 'disk I/O'); end");
+    answers.clear();
+    remove->click();
+    twoInOneSettle();
+    QVERIFY(answers.last().text.contains(QStringLiteral("disk I/O")));
+    QCOMPARE(twoInOneRows(everything), before);
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    db::exec(g().cnYear, "drop trigger billStays");
+    remove->click();
+    twoInOneSettle();
+    QCOMPARE(twoInOneRows("select count(*) from SP where DocPref = 'DL'"), QString("0"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
 }
 
 ZENTAVO_TEST_MAIN(TstTwoInOne)
