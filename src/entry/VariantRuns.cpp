@@ -100,6 +100,9 @@ bool VariantWindow::save()
         return false;
     }
     if (const Documents::Refusal r = check(m_profile, doc, m_sheet->grid()->objectName())) {
+        // The bill's refusal is shown on the bill's tab, where the box or row it names is.
+        if (m_tabs)
+            m_tabs->setCurrentIndex(0);
         showRefusal(r);
         return false;
     }

@@ -281,9 +281,10 @@ void VariantWindow::buildControls()
         // Ctrl+Tab and Ctrl+Shift+Tab turn the tabs from any box, a date box too (which keeps
         // the keys it is given).
         for (const QKeySequence& keys :
-             {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}) {
+             {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)}) {
             auto* turn = new QShortcut(keys, m_tabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-            const int step = keys[0].key() == Qt::Key_Tab ? 1 : -1;
+            const int step = keys[0].keyboardModifiers().testFlag(Qt::ShiftModifier) ? -1 : 1;
             connect(turn, &QShortcut::activated, this, [this, step] {
                 m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
             });

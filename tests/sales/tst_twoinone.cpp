@@ -1410,7 +1410,7 @@ void TstTwoInOne::billPosted()
 }
 
 // The company's field settings hide a box of the bill with its label; Ctrl+Tab reaches the return's
-// tab from the date box, and Ctrl+Shift+Tab comes back.
+// tab from the date box, and Ctrl+Shift+Tab comes back; the bill's refusal turns to the bill's tab.
 void TstTwoInOne::hiddenBoxesAndTabKeys()
 {
     db::exec(g().cnSet, "insert into EntFrmDef (NewId, DocId, PONo, TermsDelevary, Destination) values (1, "
@@ -1434,6 +1434,14 @@ void TstTwoInOne::hiddenBoxesAndTabKeys()
     TypedKeys::press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     twoInOneSettle();
     QCOMPARE(tabs->currentIndex(), 0);
+
+    // A refusal of the bill is shown on the bill's tab, whichever tab Save was pressed on.
+    TypedKeys::press(Qt::Key_Tab, Qt::ControlModifier);
+    twoInOneSettle();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(answers.last().text + "|" + QString::number(tabs->currentIndex()),
+             QString("Please select the party.|0"));
 }
 
 // A free number typed and answered No puts back the number the box held (the one proposed), the
