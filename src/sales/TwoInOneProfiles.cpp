@@ -33,7 +33,8 @@ QList<Entry::ProfileColumn> twoInOneColumns(bool bill, bool stock)
                                   .caption = bill ? "Bal. Stk." : "Bal Stk",
                                   .width = 70,
                                   .rule = CellRule::Fixed,
-                                  .load = LoadRule::None};
+                                  // A line shown again has the product's closing stock on the date.
+                                  .load = LoadRule::Stock};
     c << qty;
     if (bill)
         c << Entry::ProfileColumn{.key = "unit", .caption = "Unit", .width = 60, .load = LoadRule::UnitName};

@@ -1331,6 +1331,8 @@ void TstTwoInOne::billOpened()
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
     QCOMPARE(w->rows()->rowCount(), 4);
     QCOMPARE(w->rows()->text(3, 0) + "|" + w->rows()->text(3, 1), QString("4|"));
+    // A line shown has its product's closing stock on the bill's date.
+    QCOMPARE(w->rows()->text(0, w->profile().column(Entry::kStockKey)).isEmpty(), false);
     QString mode;
     for (const char* option : {"optCash", "optCard", "optCredit"})
         if (w->findChild<QRadioButton*>(QLatin1String(option))->isChecked())
