@@ -143,8 +143,13 @@ void DocumentFrame::proposeNumber(const std::function<qint64(const QString& pref
 
 void DocumentFrame::refuseUsedNumber(const QString& title)
 {
+    refuseUsedNumber(number, title);
+}
+
+void DocumentFrame::refuseUsedNumber(QLineEdit* box, const QString& title)
+{
     Msg::show(QStringLiteral("This number is already used."), Msg::Icon::Information, title);
-    stayIn(number);
+    stayIn(box);
 }
 
 void DocumentFrame::closeWhenConfirmed()

@@ -60,6 +60,8 @@ public:
     // The number typed belongs to a saved document that this window does not open: says so
     // ("This number is already used.") under title and keeps the keyboard in the number box.
     void refuseUsedNumber(const QString& title);
+    // The same for another number box of the window (a carried document's).
+    static void refuseUsedNumber(QLineEdit* box, const QString& title);
 
     // Asks "Are you sure to Quit?" under the window's title and closes the window on Yes.
     void closeWhenConfirmed();

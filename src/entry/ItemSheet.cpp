@@ -413,6 +413,7 @@ void ItemSheet::setAttachedNet(double net)
 void ItemSheet::chargesFollow()
 {
     m_footer.typed = -1;
+    m_footer.typedOn.clear();
     m_footer.lastCode = -1;
     m_footer.held = false;
     recalc();
@@ -490,6 +491,9 @@ void ItemSheet::chargeTyped(int code, const QString& text)
         m_footer.rates[charge] = v;
         if (m_footer.typed == charge)
             m_footer.typed = -1;
+        // The rate typed rules the charge from now on.
+        if (charge < m_footer.typedOn.size())
+            m_footer.typedOn[charge] = -1;
     } else {
         m_footer.values[charge] = v;
         m_footer.typed = charge;

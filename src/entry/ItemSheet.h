@@ -90,6 +90,8 @@ public:
     // A charge typed with more than two places, taken at two as when its box is left (a save
     // straight from the box).
     void settleTypedCharge();
+    // Every charge follows its rate again (the lines were edited, or the carried document went).
+    void chargesFollow();
     // The boxes stop reacting (the window is going).
     void detach();
 
@@ -121,8 +123,6 @@ private:
     // The labels under the grid (Profile::notes) for the current line.
     void showNotes();
     void chargeTyped(int code, const QString& text);
-    // Every charge follows its rate again (the lines were edited).
-    void chargesFollow();
 
     const Profile& m_profile;
     const DocumentKind& m_kind;

@@ -5,7 +5,10 @@
 #include "VariantWindow.h"
 
 #include "AccountBoxes.h"
+#include "AccountLookup.h"
+#include "DocumentFrame.h"
 #include "DocumentNumbers.h"
+#include "DocumentSeries.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "GridRows.h"
@@ -13,14 +16,18 @@
 #include "ItemSheet.h"
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
+#include "VariantChallan.h"
+#include "VariantCopy.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "mdlRptFun.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
@@ -68,12 +75,24 @@ QWidget* VariantWindow::buildAttachedTab(QList<QWidget*>& chain)
         column += 2;
         chain << box;
         m_attachedBoxes << box;
+        if (auto* t = qobject_cast<QLineEdit*>(box); t && b.name == attached.copy.box)
+            connect(t, &QLineEdit::editingFinished, this, [this, t] { copyBoxLeft(t); });
     }
+    connect(m_attachedNumber, &QLineEdit::editingFinished, this, &VariantWindow::attachedNumberLeft);
+    // The carried document alone: its delete and its print.
+    m_attachedRemove = new QPushButton(QStringLiteral("&1.Delete"), tab);
+    m_attachedRemove->setObjectName(QStringLiteral("CmdDelR"));
+    m_attachedPrint = new QPushButton(QStringLiteral("&2.Print"), tab);
+    m_attachedPrint->setObjectName(QStringLiteral("CmdPrintR"));
+    header->addWidget(m_attachedRemove, 0, 6);
+    header->addWidget(m_attachedPrint, 0, 7);
+    connect(m_attachedRemove, &QPushButton::clicked, this, &VariantWindow::removeAttached);
+    connect(m_attachedPrint, &QPushButton::clicked, this, &VariantWindow::printAttached);
     m_attachedParty = new QLabel(tab);
     m_attachedParty->setObjectName(QStringLiteral("LblParty"));
     header->addWidget(new QLabel(QStringLiteral("Party"), tab), 1, column);
     header->addWidget(m_attachedParty, 1, column + 1, 1, 3);
-    header->setColumnStretch(column + 4, 1);
+    header->setColumnStretch(qMax(column + 4, 8), 1);
     connect(m_attachedDate, &QDateEdit::editingFinished, this, [this] { keepInYear(m_attachedDate, this); });
 
     ItemSheet::Window w;
@@ -113,6 +132,7 @@ void VariantWindow::resetAttached()
         return;
     m_attachedId = 0;
     m_attachedLoaded = {};
+    m_attachedAccounts = {};
     m_attachedSheet->clear();
     m_attachedPrefix->clear();
     m_attachedParty->clear();
@@ -130,6 +150,161 @@ void VariantWindow::resetAttached()
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantAttachedTitle(), QStringLiteral("(Default) "));
     }
+    enableAttached();
+}
+
+void VariantWindow::enableAttached()
+{
+    if (!m_attachedSheet)
+        return;
+    // Its number opens a saved pair while none is typed; its own buttons act on one shown.
+    const bool typing = takesTyping(m_state);
+    m_attachedPrefix->setEnabled(!typing);
+    m_attachedNumber->setEnabled(!typing);
+    const bool shown = m_state == DocumentState::Viewing && m_attachedId > 0;
+    m_attachedRemove->setEnabled(shown);
+    m_attachedPrint->setEnabled(shown && bool(m_profile.attached->print));
+}
+
+void VariantWindow::attachedNumberLeft()
+{
+    if (takesTyping(m_state) || focusLeft(this))
+        return;
+    const QString typed = m_attachedNumber->text().trimmed();
+    if (typed.isEmpty()) {
+        m_attachedPrefix->clear();
+        return;
+    }
+    const Globals& s = g();
+    qint64 id = 0;
+    qint64 bill = 0;
+    NumberState state = NumberState::Free;
+    try {
+        state = numberState(s.cnYear, m_attachedKind, s.intCompId, s.intYearId, m_attachedPrefix->text(),
+                            typed.toLongLong(), &id);
+        if (state == NumberState::Used && id == m_attachedId)
+            return; // the return of the bill on screen
+        // A return is opened only with the bill that carries it.
+        if (state == NumberState::Used && id > 0)
+            bill = db::scalar(s.cnYear,
+                              QStringLiteral("select %1 from %2 where LinkId = ? and DocId = ? and NewId = ? "
+                                             "and OldId = ? order by %1 limit 1")
+                                  .arg(m_kind.store.headerKey, m_kind.store.header),
+                              {id, m_profile.docId, s.intCompId, s.intYearId})
+                       .toLongLong();
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantAttachedTitle());
+        return;
+    }
+    if (bill > 0 && showDocument(bill)) {
+        m_tabs->setCurrentIndex(1);
+        stayIn(m_attachedNumber);
+        return;
+    }
+    if (state != NumberState::Free) {
+        DocumentFrame::refuseUsedNumber(m_attachedNumber, variantAttachedTitle());
+        return;
+    }
+    const QString& ask = m_profile.attached->numbering.askNew;
+    if (!ask.isEmpty() && Msg::show(ask, Msg::Icon::Question, QStringLiteral("Question"),
+                                    Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+        // The number of the return on screen comes back.
+        QString prefix;
+        QString number;
+        if (m_attachedId > 0) {
+            try {
+                const Stored shown = readStored(s.cnYear, m_attachedKind.store, m_attachedId);
+                prefix = shown.identity.prefix;
+                number = QString::number(shown.identity.docNo);
+            } catch (const db::DbError& e) {
+                FormErrors::report(e, variantAttachedTitle());
+            }
+        }
+        m_attachedPrefix->setText(prefix);
+        m_attachedNumber->setText(number);
+        stayIn(m_attachedNumber);
+        return;
+    }
+    // A new bill under the next number of its prefix, carrying the return under the number typed.
+    const QString prefix = m_attachedPrefix->text();
+    const QString number = typed;
+    m_id = 0;
+    m_loaded = {};
+    startNew();
+    if (!takesTyping(m_state))
+        return;
+    m_attachedPrefix->setText(prefix);
+    m_attachedNumber->setText(number);
+    m_tabs->setCurrentIndex(1);
+    m_attachedDate->setFocus();
+}
+
+void VariantWindow::copyBoxLeft(QLineEdit* box)
+{
+    if (headerCheckSkipped(m_state, this))
+        return;
+    const Profile& carried = *m_profile.attached;
+    const Globals& s = g();
+    CopiedSource c;
+    try {
+        c = copiedSource(s.cnYear, m_profile, carried, box->text(), s.intCompId, s.intYearId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantAttachedTitle(), QStringLiteral("(Old bill) "));
+        return;
+    }
+    // A number of no bill (or of a bill without lines) is kept as typed, copying nothing.
+    if (c.state != CopiedSource::State::Found)
+        return;
+    if (Msg::show(carried.copy.ask, Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+        return;
+    if (m_state == DocumentState::Editing && c.id == m_id) {
+        Msg::show(carried.copy.same, Msg::Icon::Warning, QStringLiteral("Validation Message"));
+        stayIn(box);
+        return;
+    }
+    const qint64 party = m_partyCode->property("Tag").toLongLong();
+    if (party > 0 && party != c.customer &&
+        Msg::show(carried.copy.otherParty, Msg::Icon::Question, QString(), Msg::Buttons::YesNo) !=
+            Msg::Answer::Yes)
+        return;
+    QList<QStringList> rows;
+    QString credited;
+    try {
+        showParty(c.customer);
+        credited = accountByKey(s.cnMaster, s.intCompId, c.debited).name;
+        const QDate date = m_date->date();
+        rows = sourceRows(
+            s.cnMaster, carried, c.lines,
+            [date, partyId = c.customer](qint64 prdId) {
+                qint64 account = partyId;
+                return mdlRptFun::GetProductRate(date, prdId, account, mdlRptFun::SaleRate, 0);
+            },
+            true);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantAttachedTitle(), QStringLiteral("(Old bill) "));
+        return;
+    }
+    // The bill tab takes the old bill's papers, but not its challan.
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        const QString& stored = m_profile.headerBoxes[i].stored;
+        if (c.papers.contains(stored))
+            setBoxValue(i, c.papers.value(stored));
+    }
+    for (int i = 0; i < m_attachedBoxes.size(); ++i) {
+        auto* d = qobject_cast<QDateEdit*>(m_attachedBoxes[i]);
+        if (d && carried.headerBoxes.value(i).name == carried.copy.dateBox && c.date.isValid())
+            d->setDate(c.date);
+    }
+    // The return credits the account the old bill debited, on its sales account and tax kind.
+    m_attachedAccounts = {true, c.cash, c.card, c.card ? c.debited : 0, c.mainAccount, c.taxKind};
+    m_attachedParty->setText(credited);
+    QList<QPair<int, double>> rates;
+    QList<QPair<int, double>> values;
+    for (int i = 0; i < c.footer.rates.size(); ++i) {
+        rates << qMakePair(i, c.footer.rates[i]);
+        values << qMakePair(i, c.footer.values[i]);
+    }
+    m_attachedSheet->takeLines(rows, rates, values);
 }
 
 void VariantWindow::paymentChosen()
@@ -224,6 +399,15 @@ ProfileDocument VariantWindow::attachedOnScreen(const ProfileDocument& bill) con
     d.cardBank = bill.cardBank;
     d.mainAccount = bill.mainAccount;
     d.taxKind = bill.taxKind;
+    if (m_attachedAccounts.set) {
+        d.cash = m_attachedAccounts.cash;
+        d.card = m_attachedAccounts.card;
+        d.cardBank = m_attachedAccounts.cardBank;
+        if (m_attachedAccounts.mainAccount > 0)
+            d.mainAccount = m_attachedAccounts.mainAccount;
+        if (m_attachedAccounts.taxKind > 0)
+            d.taxKind = m_attachedAccounts.taxKind;
+    }
     for (QWidget* box : m_attachedBoxes) {
         if (auto* dt = qobject_cast<QDateEdit*>(box))
             d.boxValues << dt->date();

@@ -57,12 +57,12 @@ TypedChallan typedChallan(const QSqlDatabase& cnYear, const Profile& profile, qi
     return out;
 }
 
-QList<QStringList> challanRows(const QSqlDatabase& cnMaster, const Profile& profile,
-                               const TypedChallan& challan,
-                               const std::function<double(qint64 prdId)>& saleRate)
+QList<QStringList> sourceRows(const QSqlDatabase& cnMaster, const Profile& profile,
+                              const QList<SourceLines::PickedLine>& lines,
+                              const std::function<double(qint64 prdId)>& saleRate, bool discounts)
 {
     QList<QStringList> rows;
-    for (const SourceLines::PickedLine& l : challan.lines) {
+    for (const SourceLines::PickedLine& l : lines) {
         const SourceLines::Product p = SourceLines::product(cnMaster, l.prdId, l.unitId);
         double rate = l.rate;
         if (rate == 0 && saleRate)
@@ -83,7 +83,11 @@ QList<QStringList> challanRows(const QSqlDatabase& cnMaster, const Profile& prof
         put(kQtyKey, variantChallanFigure(l.qty));
         put(kRateKey, variantChallanFigure(rate));
         put(QLatin1StringView("amount"), variantChallanFigure(rate * l.qty));
-        put(kTotalKey, variantChallanFigure(rate * l.qty));
+        if (discounts) {
+            put(kDiscRateKey, variantChallanFigure(l.disc1Rate));
+            put(QLatin1StringView("discValue"), variantChallanFigure(l.disc1Value));
+        }
+        put(kTotalKey, variantChallanFigure(rate * l.qty - (discounts ? l.disc1Value : 0)));
         // A form of a document's and a received quantity: the challan's quantity is what was
         // received, against a document quantity of nothing.
         put(kDocQtyKey, variantChallanFigure(0));

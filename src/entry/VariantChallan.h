@@ -34,12 +34,14 @@ struct TypedChallan
 TypedChallan typedChallan(const QSqlDatabase& cnYear, const Profile& profile, qint64 billId,
                           const QString& typed, int companyId, int yearId);
 
-// The challan's lines as grid rows of the profile (cells by column number): product, unit, quantity
-// and rate, the amount and total the rate times the quantity; a line saved at rate 0 takes
-// saleRate(prdId), and 1 when that is 0 too. Throws db::DbError.
-QList<QStringList> challanRows(const QSqlDatabase& cnMaster, const Profile& profile,
-                               const TypedChallan& challan,
-                               const std::function<double(qint64 prdId)>& saleRate);
+// A source document's lines as grid rows of the profile (cells by column number): product, unit,
+// quantity and rate, the amount the rate times the quantity; a line saved at rate 0 takes
+// saleRate(prdId), and 1 when that is 0 too. discounts: the line's discount rate and value are
+// taken and the total is the amount less the discount; else the total is the amount. Throws
+// db::DbError.
+QList<QStringList> sourceRows(const QSqlDatabase& cnMaster, const Profile& profile,
+                              const QList<SourceLines::PickedLine>& lines,
+                              const std::function<double(qint64 prdId)>& saleRate, bool discounts = false);
 
 // The challan's value for a header box of the profile: its date box takes the challan's date.
 QVariant challanPaper(const Profile& profile, const TypedChallan& challan, int box);

@@ -58,6 +58,8 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     const int n = int(profile.footer.size());
     f.rates.resize(n);
     f.values.resize(n);
+    if (f.typedOn.size() != n)
+        f.typedOn = QList<double>(n, -1.0);
     f.gross = f.lineAmount = f.lineDiscount = f.lineTax = 0;
     for (const Documents::ItemLine& l : lines) {
         f.gross += l.totAmount;
@@ -91,12 +93,18 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
                             : c.base == ChargeBase::Untaxed    ? untaxed
                                                                : running;
         // The value typed keeps its figure and gives the rate; every other charge follows its rate.
-        // On a base of nothing the typed value stands and its rate stays as it was.
+        // On a base of nothing the typed value stands and its rate stays as it was. A value typed
+        // before stands while the figure it was typed on stands: its rate, rounded to two places,
+        // would give it back a few paise off.
         if (i == f.typed && !f.held) {
             if (base > 0)
                 f.rates[i] = Documents::LineCalc::money(f.values[i] * 100.0 / base);
-        } else if (!f.held)
+            f.typedOn[i] = base;
+        } else if (!f.held && !(f.typedOn[i] >= 0 && Documents::LineCalc::money(f.typedOn[i]) ==
+                                                         Documents::LineCalc::money(base))) {
             f.values[i] = Documents::LineCalc::money(base * f.rates[i] / 100.0);
+            f.typedOn[i] = -1;
+        }
         running += c.sign * f.values[i];
         if (i == 0)
             afterFirst = running;
@@ -167,6 +175,7 @@ void readFooter(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, P
     f.rates.fill(0.0, n);
     f.values.fill(0.0, n);
     f.typed = -1;
+    f.typedOn.clear();
     f.held = true;
     for (int i = 0; i < n; ++i) {
         const ChargeColumns c = variantProfileColumns(profile.footer[i].kind);

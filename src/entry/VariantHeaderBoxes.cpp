@@ -53,6 +53,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace Entry {
 
 namespace {
@@ -392,11 +394,11 @@ void VariantWindow::challanLeft()
         m_partyCode->setProperty("Tag", QString::number(c.partyId));
         m_partyName->setEditText(a.name);
         const QDate date = m_date->date();
-        rows = challanRows(s.cnMaster, m_profile, c,
-                           [date, partyId = c.partyId, kind = m_profile.challan.rateKind](qint64 prdId) {
-                               qint64 account = partyId;
-                               return mdlRptFun::GetProductRate(date, prdId, account, kind, 0);
-                           });
+        rows = sourceRows(s.cnMaster, m_profile, c.lines,
+                          [date, partyId = c.partyId, kind = m_profile.challan.rateKind](qint64 prdId) {
+                              qint64 account = partyId;
+                              return mdlRptFun::GetProductRate(date, prdId, account, kind, 0);
+                          });
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Challan) "));
         return;
@@ -429,7 +431,10 @@ void VariantWindow::prefixLeft()
 
 void VariantWindow::numberLeft()
 {
-    if (m_state != DocumentState::Opened || focusLeft(this) || m_frame->number->text().trimmed().isEmpty())
+    // The number put back after a No is not asked about again as the keys move on from the box (a
+    // Return typed in the box asks again).
+    if ((std::exchange(m_numberPutBack, false) && !m_frame->number->hasFocus()) ||
+        m_state != DocumentState::Opened || focusLeft(this) || m_frame->number->text().trimmed().isEmpty())
         return;
     try {
         qint64 id = 0;
@@ -461,6 +466,11 @@ void VariantWindow::numberLeft()
     const QString& ask = m_profile.numbering.askNew;
     if (!ask.isEmpty() && Msg::show(ask, Msg::Icon::Question, QStringLiteral("Question"),
                                     Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+        // The box holds again the number it held before the operator typed (the one proposed or
+        // last saved).
+        while (m_frame->number->isUndoAvailable())
+            m_frame->number->undo();
+        m_numberPutBack = true;
         stayIn(m_frame->number);
         return;
     }

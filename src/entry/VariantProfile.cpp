@@ -289,7 +289,8 @@ QString lockedChange(const Profile& profile, bool deleting, const QSqlDatabase& 
     return company.numeric(CompanySettings::NoEditSalesBill) == 1 ? profile.messages.editLocked : QString();
 }
 
-ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, qint64 debited)
+ShownParty shownParty(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Profile& profile,
+                      qint64 id, qint64 debited)
 {
     if (profile.partyStored != QLatin1String("Act1Id"))
         // The column is the profile's own constant, never typed text.
@@ -300,6 +301,32 @@ ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64
                     .toLongLong(),
                 false};
     const bool card = profile.debit == DebitAccount::CashCardOrCredit;
+    if (card || profile.debit == DebitAccount::CashOrCredit) {
+        // The mode the operator chose is told by the group of the account debited: a cash group's
+        // is cash, a bank group's a card's (where the form takes cards), any other credit. The
+        // customer is the one named, else the account debited.
+        // The table and key are the profile's own constants, never typed text.
+        QSqlQuery q = db::exec(cnYear,
+                               QStringLiteral("select CNTId, Grp1Id from %1 where %2 = ?")
+                                   .arg(profile.store.header, profile.store.headerKey),
+                               {id});
+        const qint64 customer = q.next() ? q.value(0).toLongLong() : 0;
+        const qint64 group = q.value(1).toLongLong();
+        const QString type =
+            group > 0 ? db::scalar(cnMaster,
+                                   QStringLiteral(
+                                       "select upper(trim(ActGrpType)) from ActGrpMst where ActGrpId = ?"),
+                                   {group})
+                            .toString()
+                      : QString();
+        // A header without its group keeps the rule of the account debited: the cash account is cash.
+        // A card's receipts may go to an account of any group: one debited in place of the customer
+        // named is a card's too.
+        const bool cash = group > 0 ? type == QLatin1String("CASH") : debited == kCashAccount;
+        const bool byCard =
+            !cash && card && (type == QLatin1String("BANK") || (customer > 0 && customer != debited));
+        return {customer > 0 ? customer : debited, cash, byCard};
+    }
     if ((debited != kCashAccount && !card) || profile.debit == DebitAccount::Party ||
         profile.debit == DebitAccount::Fixed)
         return {debited, false};

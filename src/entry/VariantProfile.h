@@ -240,6 +240,20 @@ struct ProfileChallan
     QStringList papers;
 };
 
+// A document of another kind named in a header box of the carried document (a return's old bill)
+// and, on the operator's word, copied into it: its lines and charges, its accounts and date; the
+// first document takes its customer and papers (not its challan, which stays with that bill).
+struct ProfileCopy
+{
+    QString box;      // the header box the reference is typed into; "" the form takes none
+    QString dateBox;  // the header box that takes the source's date
+    QList<int> kinds; // the kinds it may name
+    QString ask = QStringLiteral("Do you want to copy the contents of the bill?");
+    QString same = QStringLiteral("OldNo Bill No and current Sales Bill can not be same.");
+    QString otherParty = QStringLiteral(
+        "This Bill no. is not of selected party. Do you want to copy and change the party name.");
+};
+
 struct ProfileFooter;
 struct ProfileDocument;
 
@@ -294,6 +308,7 @@ struct Profile
     int fieldSettingsKind = 0;
     ProfileDefaults defaults;
     ProfileChallan challan;
+    ProfileCopy copy;
     QStringList partyGroupTypes = Entry::partyGroupTypes(); // the group types a party may be of
     qint64 addPartyGroup = 4;   // the group a party added from the name box goes to
     bool offerNewParty = true;  // a name of no party offers to add it; else messages.unknownParty
@@ -501,6 +516,9 @@ struct ProfileFooter
     double round = 0;
     double net = 0;
     int typed = -1;
+    // The base each charge's value was typed on (-1 none): such a value stands while its base does,
+    // until the lines are edited.
+    QList<double> typedOn;
     bool held = false;
     int lastCode =
         -1; // the box typed last (a charge's rate 2 x charge, its value 2 x charge + 1); -1 the lines
@@ -533,14 +551,17 @@ Party debitParty(const Profile& profile, const QSqlDatabase& cnMaster, qint64 pa
 
 // The party a stored document shows: the party debited, or, when the cash account was debited on a
 // profile that keeps the customer apart, the named customer (CNTId). cash: the cash account was
-// debited. Throws db::DbError.
+// debited. On a form where the operator chooses the mode, the mode is the one of the group the
+// header names (Grp1Id: a cash group's cash, a bank group's card) and the party is the customer
+// named, else the account debited. Throws db::DbError.
 struct ShownParty
 {
     qint64 partyId = 0;
     bool cash = false;
     bool card = false; // another account than the named customer was debited: the card's bank
 };
-ShownParty shownParty(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, qint64 debited);
+ShownParty shownParty(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Profile& profile,
+                      qint64 id, qint64 debited);
 
 // The group types a party may be of: on credit (a profile that lets the operator choose) a cash
 // account is no party.

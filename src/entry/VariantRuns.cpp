@@ -110,6 +110,9 @@ bool VariantWindow::save()
     if (const Documents::Refusal r = m_profile.checkSave
                                          ? m_profile.checkSave(m_profile, doc)
                                          : check(m_profile, doc, m_sheet->grid()->objectName())) {
+        // The bill's refusal is shown on the bill's tab, where the box or row it names is.
+        if (m_tabs)
+            m_tabs->setCurrentIndex(0);
         showRefusal(r);
         return false;
     }
@@ -209,7 +212,7 @@ bool VariantWindow::showDocument(qint64 id)
         if (m_profile.shownLines)
             m_profile.shownLines(s.cnYear, id, loaded.header.identity.date, loaded.lines);
         m_loaded = StaleEdit::read(s.cnYear, m_kind.store.staleTables(), id);
-        shown = shownParty(s.cnYear, m_profile, id, loaded.header.party);
+        shown = shownParty(s.cnYear, s.cnMaster, m_profile, id, loaded.header.party);
         showParty(shown.partyId);
         m_date->setDate(loaded.header.identity.date);
         showHeaderBoxes(id);
@@ -238,6 +241,7 @@ bool VariantWindow::showDocument(qint64 id)
             m_attachedParty->setText(m_partyName->currentText());
             m_attachedSheet->show(attached.lines, attachedFooter, attached.narration);
         }
+        enableAttached();
     }
     m_sheet->show(loaded.lines, footer, loaded.narration);
     m_printNet = m_sheet->footer().net;
@@ -328,6 +332,70 @@ void VariantWindow::remove()
         Msg::show(m_profile.messages.deleted, Msg::Icon::Information, m_profile.messages.deletedTitle);
     reset();
     homeBox()->setFocus();
+}
+
+void VariantWindow::removeAttached()
+{
+    if (m_state != DocumentState::Viewing || m_attachedId <= 0 || !changeAllowed(true) ||
+        !confirmChange(Change::Delete, m_profile.attached->messages.confirmDelete, windowTitle(),
+                       m_attachedDate->date(), true))
+        return;
+    const Connections files = variantRunsFiles();
+    const Context ctx = sessionContext();
+    const qint64 billId = m_id;
+    const qint64 returnId = m_attachedId;
+    Documents::Refusal refused;
+    if (m_profile.attachedNet == AttachedNet::OffGross) {
+        // The bill's charges fall on what the return left of its gross: the bill is written again
+        // without the return, its charges following their rates, and the return removed, in one
+        // transaction.
+        m_attachedSheet->clear();
+        m_sheet->setAttachedNet(0);
+        m_sheet->chargesFollow();
+        ProfileDocument bill = documentOnScreen();
+        bill.id = billId;
+        bill.loaded = m_loaded;
+        if (bill.card)
+            bill.cardBank = m_shownCardBank;
+        ProfileDocument carried = attachedOnScreen(bill);
+        carried.id = returnId;
+        carried.loaded = m_attachedLoaded;
+        carried.lines.clear();
+        Settle settle;
+        if (m_profile.posting.billWise)
+            settle = [this](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, this); };
+        const PairResult pair =
+            savePair(files, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, files, bill), m_attachedKind,
+                     saveRequest(*m_profile.attached, m_attachedKind, ctx, files, carried), settle);
+        if (pair.outcome == Outcome::Refused)
+            refused = pair.refusal;
+    } else {
+        // The bill's own figures do not hold the return: it only stops naming it.
+        const auto unlink = [&files, billId, returnId, this](const Stored&) {
+            db::exec(files.cnYear,
+                     QStringLiteral("update %1 set LinkId = 0 where %2 = ? and LinkId = ?")
+                         .arg(m_kind.store.header, m_kind.store.headerKey),
+                     {billId, returnId});
+        };
+        const DeleteResult gone =
+            Entry::remove(files, ctx, m_attachedKind, returnId, m_attachedLoaded, unlink);
+        if (!gone.deleted)
+            refused = gone.refusal;
+    }
+    if (refused)
+        showRefusal(refused);
+    // The bill as it now stands (with the return still, when the delete failed).
+    if (!showDocument(billId))
+        reset();
+    if (m_tabs)
+        m_tabs->setCurrentIndex(1);
+}
+
+void VariantWindow::printAttached()
+{
+    if (m_state != DocumentState::Viewing || m_attachedId <= 0 || !m_profile.attached->print)
+        return;
+    m_profile.attached->print(this, m_attachedId, m_attachedSheet->footer().net);
 }
 
 } // namespace Entry

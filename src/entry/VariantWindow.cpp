@@ -99,9 +99,16 @@ VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
     }
     // The field settings are the first document's: the second tab's boxes (a return's old bill)
     // keep their own.
-    if (m_profile.fieldSettingsKind > 0)
+    if (m_profile.fieldSettingsKind > 0) {
         MdlMisc::ApplyEntryFormDef(m_tabs ? m_tabs->widget(0) : static_cast<QWidget*>(this), g().intCompId,
                                    m_profile.fieldSettingsKind);
+        // A label goes with the box the settings hide, whatever it is named.
+        for (QLabel* l : findChildren<QLabel*>()) {
+            const QWidget* box = l->buddy();
+            if (box && box->isHidden() && box->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                l->hide();
+        }
+    }
     if (m_profile.hideLockedButtons) {
         try {
             m_editLocked = !lockedChange(m_profile, false, g().cnSys, g().intCompId).isEmpty();
@@ -270,9 +277,20 @@ void VariantWindow::buildControls()
         }
         // The return is the bill's customer's: its tab names the party the bill has.
         connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-            if (tab == 1 && takesTyping(m_state))
+            if (tab == 1 && takesTyping(m_state) && !m_attachedAccounts.set)
                 m_attachedParty->setText(m_partyName->currentText());
         });
+        // Ctrl+Tab and Ctrl+Shift+Tab turn the tabs from any box, a date box too (which keeps
+        // the keys it is given).
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)}) {
+            auto* turn = new QShortcut(keys, m_tabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+            const int step = keys[0].keyboardModifiers().testFlag(Qt::ShiftModifier) ? -1 : 1;
+            connect(turn, &QShortcut::activated, this, [this, step] {
+                m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
+            });
+        }
         // The bill's footer takes the return's net as it moves.
         connect(m_attachedSheet, &ItemSheet::footerChanged, this,
                 [this] { m_sheet->setAttachedNet(m_attachedSheet->footer().net); });
@@ -285,6 +303,7 @@ void VariantWindow::buildControls()
 
     connect(m_frame->prefix, &QLineEdit::editingFinished, this, &VariantWindow::prefixLeft);
     connect(m_frame->prefix, &QLineEdit::textEdited, this, [this] { m_series = {}; });
+    connect(m_frame->number, &QLineEdit::textEdited, this, [this] { m_numberPutBack = false; });
     connect(m_frame, &DocumentFrame::seriesStep, this, &VariantWindow::stepSeries);
     connect(m_frame->number, &QLineEdit::editingFinished, this, &VariantWindow::numberLeft);
     connect(m_date, &QDateEdit::editingFinished, this, [this] {
@@ -376,10 +395,9 @@ void VariantWindow::setState(DocumentState state)
     m_sheet->grid()->setEnabled(c.grid);
     if (m_attachedSheet) {
         m_attachedSheet->grid()->setEnabled(c.grid);
-        // The tabs stay reachable in every state; the carried document's number is the window's.
+        // The tabs stay reachable in every state.
         m_tabs->setEnabled(true);
-        m_attachedPrefix->setEnabled(false);
-        m_attachedNumber->setEnabled(false);
+        enableAttached();
     }
     if (m_editLocked)
         m_frame->edit->setVisible(false);

@@ -18,6 +18,7 @@ class QDateEdit;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QShortcut;
 class QTabWidget;
@@ -62,6 +63,10 @@ public:
     void remove();
     void search();
     void print();
+    // The carried document alone (a bill's return): its delete, after the password and the
+    // question, and its print.
+    void removeAttached();
+    void printAttached();
 
 private:
     // The company's captions of the footer's charges, where the profile takes them.
@@ -72,6 +77,12 @@ private:
     ItemSheet* buildSheet();
     QWidget* buildAttachedTab(QList<QWidget*>& chain);
     void resetAttached();
+    // The carried document's number typed: the bill that carries it shown, or a new pair offered.
+    void attachedNumberLeft();
+    // The carried document's copy box left: the document it names copied in on the operator's word.
+    void copyBoxLeft(QLineEdit* box);
+    // The carried document's buttons, by the state and whether one is shown.
+    void enableAttached();
     void paymentChosen();
     void salesmanCodeLeft();
     void salesmanNameLeft();
@@ -124,6 +135,7 @@ private:
     bool m_editLocked = false; // the company's locks, read when the window opens (hideLockedButtons)
     bool m_deleteLocked = false;
     StaleEdit::Loaded m_loaded;
+    bool m_numberPutBack = false; // a No to a new document put back the number box's number
     Series m_series;
     int m_partyKind = 0;
     DocumentKind m_attachedKind; // the carried document's kind, when the profile carries one
@@ -164,6 +176,20 @@ private:
     QLabel* m_attachedParty = nullptr;
     QList<QWidget*> m_attachedBoxes;
     ItemSheet* m_attachedSheet = nullptr;
+    QPushButton* m_attachedRemove = nullptr;
+    QPushButton* m_attachedPrint = nullptr;
+    // The accounts the carried document keeps of its own (copied from an old bill): the account it
+    // credits as the source debited it, its main account and tax kind; unset: the first's.
+    struct AttachedAccounts
+    {
+        bool set = false;
+        bool cash = false;
+        bool card = false;
+        qint64 cardBank = 0;
+        qint64 mainAccount = 0;
+        int taxKind = 0;
+    };
+    AttachedAccounts m_attachedAccounts;
 };
 
 // Registers the profile's window under its form name, so the entry-form table and the menus that

@@ -2,6 +2,7 @@
 
 #include "ReturnJournals.h"
 #include "SalesHeaderStore.h"
+#include "SalesPrint.h"
 #include "VariantWindow.h"
 #include "mdlRptFun.h"
 
@@ -32,7 +33,8 @@ QList<Entry::ProfileColumn> twoInOneColumns(bool bill, bool stock)
                                   .caption = bill ? "Bal. Stk." : "Bal Stk",
                                   .width = 70,
                                   .rule = CellRule::Fixed,
-                                  .load = LoadRule::None};
+                                  // A line shown again has the product's closing stock on the date.
+                                  .load = LoadRule::Stock};
     c << qty;
     if (bill)
         c << Entry::ProfileColumn{.key = "unit", .caption = "Unit", .width = 60, .load = LoadRule::UnitName};
@@ -146,6 +148,15 @@ Entry::Profile twoInOneProfile(TwoInOne form)
         ret.completeSave = twoInOneReturnJournals;
     ret.headerBoxes = {twoInOneBox("TxtBillNo", "Old &Bill No", "BillNo"),
                        twoInOneBox("DTPBillDate", "Bill Date", "BillDate", true)};
+    // The old bill typed may be copied into the return, on the operator's word.
+    ret.copy.box = QStringLiteral("TxtBillNo");
+    ret.copy.dateBox = QStringLiteral("DTPBillDate");
+    ret.copy.kinds = {7};
+    ret.numbering.askNew = QStringLiteral("Do you want to add new sales return?");
+    ret.messages.confirmDelete = QStringLiteral("Are you sure to Delete Sales Return Entry?");
+    ret.print = [](QWidget* parent, qint64 id, double net) {
+        SalesPrint::printSaved(parent, kTwoInOneReturnKind, id, net, 0);
+    };
     // A returned line is valued as of the bill it was sold on.
     ret.fillRateDateBox = QStringLiteral("DTPBillDate");
 
@@ -175,6 +186,7 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     p.challan.dateBox = QStringLiteral("DTPDCDate");
     p.challan.kinds = {kTwoInOneChallanKind};
     p.salesBillLocks = true;
+    p.print = [](QWidget* parent, qint64 id, double net) { SalesPrint::printSaved(parent, 7, id, net, 0); };
     p.attachedNet = form == TwoInOne::Netted ? Entry::AttachedNet::OffGross : Entry::AttachedNet::Beside;
     p.headerBoxes = {twoInOneBox("TxtDcNo", "DC No", "DcNo"),
                      twoInOneBox("DTPDCDate", "DC Date", "DcDate", true)};

@@ -780,10 +780,24 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->lineCount(), 1);
     }
 
-    // With the sales menu routed to the classic sales bill form, a drill-down on a sales bill opens
-    // that form on the bill.
+    // With the sales menu routed to the classic sales bill form or a two-in-one form, a drill-down
+    // on a sales bill opens that form on the bill, on view.
+    void drillDownOpensTheMenusForm_data()
+    {
+        QTest::addColumn<QString>("formDef");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("classic") << "frmSalesBill"
+                                 << "FrmSalesBill";
+        QTest::newRow("two in one") << "frmSalNRet"
+                                    << "FrmSalNRet";
+        QTest::newRow("two in one, netted") << "frmSalNRetNew"
+                                            << "FrmSalNRetNew";
+    }
+
     void drillDownOpensTheMenusForm()
     {
+        QFETCH(QString, formDef);
+        QFETCH(QString, window);
         MsgRecorder msgs;
         const qint64 id = salBilLoadSave(4);
         const qint64 file1Id =
@@ -792,13 +806,13 @@ private Q_SLOTS:
                 "select EngnFrTrnId from MdlsDefM where EngnId = 1 and MdlFrTrnId = ? order by MdlDefMId",
                 {id})
                 .toLongLong();
-        db::exec(g().cnSet, "update FormDef set FormName = 'frmSalesBill' where MenuName = 'mnuSales1'");
+        db::exec(g().cnSet, "update FormDef set FormName = ? where MenuName = 'mnuSales1'", {formDef});
         QVERIFY(LibProc02::GetModuleTrnFromAccounts(file1Id, Sales::kSalesInvoice, g().cnYear, g().cnMaster));
         QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
         QVERIFY(sub);
         auto* form = qobject_cast<Entry::VariantWindow*>(sub->widget());
         QVERIFY(form);
-        QCOMPARE(form->objectName(), QStringLiteral("FrmSalesBill"));
+        QCOMPARE(form->objectName(), window);
         QCOMPARE(form->shownId(), id);
         QCOMPARE(int(form->state()), int(Entry::DocumentState::Viewing));
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QStringLiteral("4"));

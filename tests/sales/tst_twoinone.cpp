@@ -14,6 +14,7 @@
 #include "MdlMisc.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
+#include "RptSales.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -28,6 +29,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -117,6 +119,14 @@ void twoInOneCell(QWidget* w, const char* grid, int row, int column, const QStri
     twoInOneType(keys);
 }
 
+// The day the tests type their bills on, the bill-wise settlement saved as proposed.
+void twoInOneWorkDay()
+{
+    g().varLastDocDate = QDate(2024, 5, 10);
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+}
+
 } // namespace
 
 class TstTwoInOne : public QObject
@@ -138,6 +148,15 @@ private Q_SLOTS:
     void challanAndDeletedBill();
     void returnResaved();
     void seriesSteps();
+    void returnNumberAndItsDelete();
+    void nettedReturnDeleted();
+    void returnCopiedFromAnOldBill();
+    void billOpened_data();
+    void billOpened();
+    void billPosted_data();
+    void billPosted();
+    void hiddenBoxesAndTabKeys();
+    void pairDeleteRefused();
 
 private:
     TestDb m_db;
@@ -152,6 +171,7 @@ void TstTwoInOne::initTestCase()
         .account(kTwoInOneCash, "Counter Cash", 2, {{"ActUsrCode1", "CA1"}})
         .account(kTwoInOneSalesman, "Ramesh", 23, {{"ActUsrCode1", "SM1"}})
         .account(181, "Suresh", 4, {{"ActUsrCode1", "SM2"}})
+        .account(195, "Union Bank", 3)
         .product(160, "Basmati Rice", {{"PrdCode", "R1"}})
         .product(161, "Sona Masuri", {{"PrdCode", "R2"}})
         .product(162, "Toor Dal", {{"PrdCode", "D1"}})
@@ -649,16 +669,15 @@ void TstTwoInOne::returnJournals()
     TestData::Masters(g().cnMaster)
         .account(301, "Discount Allowed", 11)
         .account(302, "VAT Payable", 12)
-        .account(303, "Packing Recovered", 12);
+        .account(303, "Packing Recovered", 12)
+        .account(304, "Rate Difference", 11);
     db::exec(g().cnSet,
              "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (11, 1, 2, ?, 11)",
              {"2024-04-01"});
     db::execBatch(g().cnSet,
                   "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (11, ?, ?, ?)",
-                  {{1, "", 301}, {2, "1", 302}, {5, "", 303}});
-    g().varLastDocDate = QDate(2024, 5, 10);
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+                  {{1, "", 301}, {2, "1", 302}, {5, "", 303}, {6, "", 304}});
+    twoInOneWorkDay();
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
@@ -673,12 +692,14 @@ void TstTwoInOne::returnJournals()
     w->findChild<QLineEdit*>(QStringLiteral("TxtDocNoR"))->setText(QStringLiteral("12"));
     twoInOneCell(w.get(), "FgR", 0, 1, QStringLiteral("D1\r"));
     twoInOneCell(w.get(), "FgR", 0, 5, QStringLiteral("100\r"));
-    // Discount 10, tax 20 % of 90, add other 5: net 113.
+    // Discount 10, tax 20 % of 90, add other 5, less other 2: net 111.
     twoInOneRetype(w.get(), "TxtVal1R", QStringLiteral("10\r"));
     twoInOneRetype(w.get(), "TxtRate2R", QStringLiteral("20\r"));
     twoInOneRetype(w.get(), "TxtVal3R", QStringLiteral("5\r"));
-    QCOMPARE(twoInOneTexts(w.get(), {QStringLiteral("TxtVal2R"), QStringLiteral("LblNetR")}),
-             QString("18.00 113.00"));
+    twoInOneRetype(w.get(), "TxtVal4R", QStringLiteral("2\r"));
+    QCOMPARE(twoInOneTexts(w.get(), {QStringLiteral("TxtVal2R"), QStringLiteral("TxtVal3R"),
+                                     QStringLiteral("LblNetR")}),
+             QString("18.00 5.00 111.00"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     twoInOneSettle();
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
@@ -690,7 +711,7 @@ void TstTwoInOne::returnJournals()
     // The return's own voucher: the party credited, the sales account debited, each with the net.
     QCOMPARE(twoInOneRows("select f.ActId, f.ActEffect, f.DocAmt, l.ActId, l.ActEffect, l.Amt from File1 f "
                           "join File2 l on l.File1Id = f.File1Id where f.DocId = '11' and f.DocPref = 'R'"),
-             QString("150|2|113|2|1|113"));
+             QString("150|2|111|2|1|111"));
     const char* journals =
         "select f.DocNo, f.DocPref, f.ActId, f.ActEffect, f.DocAmt, f.LinkId, f.DocRmk, l.ActId, "
         "l.ActEffect, "
@@ -698,7 +719,8 @@ void TstTwoInOne::returnJournals()
     QCOMPARE(twoInOneRows(journals),
              QString("1||301|2|10|6|JV Passed from Sales Return No R12 dated on 10-May-2024|2|1|10;"
                      "2||302|1|18|7|JV Passed from Sales Return No R12 dated on 10-May-2024|2|2|18;"
-                     "3||303|1|5|8|JV Passed from Sales Return No R12 dated on 10-May-2024|2|2|5"));
+                     "3||303|1|5|8|JV Passed from Sales Return No R12 dated on 10-May-2024|2|2|5;"
+                     "4||304|2|2|9|JV Passed from Sales Return No R12 dated on 10-May-2024|2|1|2"));
     // What the return leaves on the sales account: its gross, debited.
     QCOMPARE(twoInOneRows("select sum(case when ActEffect = '1' then Amt else -Amt end) from File2 where "
                           "ActId = 2 and File1Id in (select File1Id from File1 where DocId in ('11', '69'))"),
@@ -708,7 +730,7 @@ void TstTwoInOne::returnJournals()
                               .arg(returnId)
                               .toLatin1()
                               .constData()),
-             QString("3"));
+             QString("4"));
     const QString taxVoucher = twoInOneRows("select File1Id from File1 where DocId = '69' and LinkId = 7");
 
     // Re-saved without its discount and with tax 10 %: the discount's voucher goes with its link,
@@ -727,7 +749,8 @@ void TstTwoInOne::returnJournals()
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
     QCOMPARE(twoInOneRows(journals),
              QString("2||302|1|10|7|JV Passed from Sales Return No R12 dated on 10-May-2024|2|2|10;"
-                     "3||303|1|5.56|8|JV Passed from Sales Return No R12 dated on 10-May-2024|2|2|5.56"));
+                     "3||303|1|5.56|8|JV Passed from Sales Return No R12 dated on 10-May-2024|2|2|5.56;"
+                     "4||304|2|2.22|9|JV Passed from Sales Return No R12 dated on 10-May-2024|2|1|2.22"));
     QCOMPARE(twoInOneRows("select File1Id from File1 where DocId = '69' and LinkId = 7"), taxVoucher);
     const char* orphans = "select count(*) from MdlsDefM m where m.EngnId = 1 and not exists (select 1 from "
                           "File1 f where f.File1Id = m.EngnFrTrnId)";
@@ -968,6 +991,530 @@ void TstTwoInOne::seriesSteps()
     answers.clear();
     TypedKeys::press(Qt::Key_PageUp);
     QCOMPARE(answers.last().text + "|" + answers.last().title, QString("No records|Search Bill"));
+}
+
+// A return number typed on the idle window: a free one, on Yes, starts a new bill carrying a return
+// under it (focus in the return's date); a saved one opens the bill that carries it; No to a free
+// one puts back the return on screen; a return no bill of the form carries is refused. The
+// return's own delete asks the password and its question (a closed prompt or No removes nothing),
+// a failure in its middle leaves every row, and then removes the return with everything it posted
+// and the bill's link to it, the bill as it was.
+void TstTwoInOne::returnNumberAndItsDelete()
+{
+    twoInOneWorkDay();
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    QVERIFY(w);
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    auto* numberR = w->findChild<QLineEdit*>(QStringLiteral("TxtDocNoR"));
+    auto* prefix = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setText(QStringLiteral("Q"));
+    tabs->setCurrentIndex(1);
+    twoInOneSettle();
+    twoInOneRetype(w.get(), "TxtDocPrefR", QStringLiteral("RN\r"));
+    QCOMPARE(QApplication::focusWidget(), numberR);
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("5\r"));
+    QCOMPARE(answers.last().text, QString("Do you want to add new sales return?"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
+    QCOMPARE(twoInOneTexts(w.get(), {"TxtDocPrefix", "txtDocNo", "TxtDocPrefR", "TxtDocNoR"}),
+             QString("Q 1 RN 5"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("DTPDateR"));
+    twoInOneCell(w.get(), "FgR", 0, 1, QStringLiteral("R2\r"));
+    tabs->setCurrentIndex(0);
+    twoInOneRetype(w.get(), "TxtParty", QStringLiteral("GUP01\r"));
+    twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    const QString billId = twoInOneRows("select SPId from SP where DocPref = 'Q' and DocId = 7");
+    const QString returnId = twoInOneRows("select SPId from SP where DocPref = 'RN' and DocId = 11");
+    QCOMPARE(
+        twoInOneRows("select b.DocNo, r.DocNo from SP b join SP r on r.SPId = b.LinkId where b.DocPref = "
+                     "'Q'"),
+        QString("1|5"));
+
+    // Typed again: the bill that carries it opens with it.
+    tabs->setCurrentIndex(1);
+    twoInOneRetype(w.get(), "TxtDocPrefR", QStringLiteral("rn\r"));
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("5\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(QString::number(w->shownId()), billId);
+    QCOMPARE(twoInOneTexts(w.get(), {"TxtDocPrefix", "txtDocNo"}), QString("Q 1"));
+    QCOMPARE(w->attachedSheet()->rows()->lineCount(), 1);
+    QCOMPARE(QApplication::focusWidget(), numberR);
+
+    // No to a new return: the number on screen comes back, the keys stay in the box.
+    answers.queueAnswer(Msg::Answer::No);
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("6\r"));
+    QCOMPARE(answers.last().text, QString("Do you want to add new sales return?"));
+    QCOMPARE(numberR->text() + "|" + QString::number(w->shownId()), "5|" + billId);
+    QCOMPARE(QApplication::focusWidget(), numberR);
+
+    // A return of no two-in-one bill does not open here.
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(11, "RN", 7)
+                      .date("2024-05-10")
+                      .party(kTwoInOneParty)
+                      .line(TestData::Line(162, 1).rate(90)));
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("7\r"));
+    QCOMPARE(answers.last().text, QString("This number is already used."));
+    QCOMPARE(QString::number(w->shownId()), billId);
+    twoInOneRetype(w.get(), "TxtDocNoR", QStringLiteral("5\r"));
+
+    // Print prints the bill, "&2.Print" the return alone, each on its own kind's print.
+    QList<SalesBillPrint::Document> printed;
+    Dialogs::answer(QStringLiteral("RptSales"), [&printed](QDialog& d) {
+        printed << static_cast<RptSales&>(d).document();
+        d.reject();
+    });
+    w->findChild<QPushButton*>(QStringLiteral("CmdPrint"))->click();
+    QTest::keyClick(w.get(), Qt::Key_2, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(printed.size(), 2);
+    QCOMPARE(QStringLiteral("%1 %2 %3, %4 %5 %6")
+                 .arg(printed[0].docKind)
+                 .arg(printed[0].spId)
+                 .arg(printed[0].billAmt)
+                 .arg(printed[1].docKind)
+                 .arg(printed[1].spId)
+                 .arg(printed[1].billAmt),
+             QStringLiteral("7 %1 90, 11 %2 32").arg(billId, returnId));
+
+    // The return's own delete: a closed password prompt, then No, remove nothing.
+    const QString everything =
+        QStringLiteral(
+            "select (select count(*) from SP), (select count(*) from SPDet), (select count(*) from SF2), "
+            "(select count(*) from File1), (select count(*) from File2), (select count(*) from MdlsDefM), "
+            "(select LinkId from SP where SPId = %1)")
+            .arg(billId);
+    const QString before = twoInOneRows(everything.toLatin1().constData());
+    auto* removeR = w->findChild<QPushButton*>(QStringLiteral("CmdDelR"));
+    QVERIFY(removeR->isEnabled());
+    g().intNoEditPass = 0;
+    Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.reject(); });
+    answers.clear();
+    removeR->click();
+    twoInOneSettle();
+    g().intNoEditPass = 1;
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(twoInOneRows(everything.toLatin1().constData()), before);
+    answers.queueAnswer(Msg::Answer::No);
+    QTest::keyClick(w.get(), Qt::Key_1, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(answers.last().text, QString("Are you sure to Delete Sales Return Entry?"));
+    QCOMPARE(twoInOneRows(everything.toLatin1().constData()), before);
+
+    // A failure in the middle of the delete leaves every row.
+    db::exec(g().cnYear, QStringLiteral("create trigger returnStays before delete on SP when old.SPId = %1 "
+                                        "begin select raise(abort, 'disk I/O'); end")
+                             .arg(returnId));
+    answers.clear();
+    removeR->click();
+    twoInOneSettle();
+    QVERIFY(answers.last().text.contains(QStringLiteral("disk I/O")));
+    QCOMPARE(twoInOneRows(everything.toLatin1().constData()), before);
+    QCOMPARE(w->attachedSheet()->rows()->lineCount(), 1);
+    db::exec(g().cnYear, "drop trigger returnStays");
+
+    // Yes: the return goes with its stock, voucher and links; the bill stays, naming none.
+    const QString bill = QStringLiteral("select DocAmt from File1 where DocId = '7' and DocPref = 'Q'");
+    const QString billAmount = twoInOneRows(bill.toLatin1().constData());
+    removeR->click();
+    twoInOneSettle();
+    QCOMPARE(twoInOneRows(QStringLiteral("select count(*) from SP where SPId = %1").arg(returnId).toLatin1()),
+             QString("0"));
+    QCOMPARE(twoInOneRows(QStringLiteral("select LinkId from SP where SPId = %1").arg(billId).toLatin1()),
+             QString("0"));
+    QCOMPARE(
+        twoInOneRows(
+            QStringLiteral("select count(*) from MdlsDefM where MdlFrTrnId = %1").arg(returnId).toLatin1()),
+        QString("0"));
+    QCOMPARE(twoInOneRows("select count(*) from File1 where DocId = '11' and DocPref = 'RN'"), QString("0"));
+    QCOMPARE(twoInOneRows("select count(*) from SF1 where DocId = 11 and DocPrefix = 'RN'"), QString("0"));
+    QCOMPARE(twoInOneRows(bill.toLatin1().constData()), billAmount);
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(QString::number(w->shownId()), billId);
+    QCOMPARE(w->attachedSheet()->rows()->lineCount(), 0);
+    QVERIFY(!removeR->isEnabled());
+}
+
+// On the netted form the bill's charges fall on its gross less the return: deleting the return alone
+// writes the bill again without it (its discount now on the whole gross, its voucher with the new
+// net) and removes the return, in one transaction.
+void TstTwoInOne::nettedReturnDeleted()
+{
+    twoInOneWorkDay();
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRetNew");
+    QVERIFY(w);
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("NT\r\r\rGUP01\r"));
+    twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
+    twoInOneCell(w.get(), "Fg", 1, 1, QStringLiteral("R1\r"));
+    twoInOneRetype(w.get(), "TxtRate1", QStringLiteral("10\r"));
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    twoInOneSettle();
+    twoInOneCell(w.get(), "FgR", 0, 1, QStringLiteral("D1\r"));
+    // 135 less the return's 90 leaves 45, discounted 10 %: 40.50.
+    QCOMPARE(twoInOneTexts(w.get(), {"TxtVal1", "LblNet"}), QString("4.50 40.50"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    const char* billRows =
+        "select b.DiscVal, f.DocAmt, b.LinkId > 0 from SP b join File1 f on f.DocId = '7' and "
+        "f.DocPref = b.DocPref and f.DocNo = b.DocNo where b.DocPref = 'NT' and b.DocId = 7";
+    QCOMPARE(twoInOneRows(billRows), QString("4.5|40.5|1"));
+    const QString returnId = twoInOneRows("select LinkId from SP where DocPref = 'NT' and DocId = 7");
+
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("NT\r1\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    // The return's buttons are on its tab.
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    twoInOneSettle();
+    QTest::keyClick(w.get(), Qt::Key_1, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(twoInOneRows(billRows), QString("13.5|121.5|0"));
+    QCOMPARE(twoInOneRows(QStringLiteral("select count(*) from SP where SPId = %1").arg(returnId).toLatin1()),
+             QString("0"));
+    QCOMPARE(
+        twoInOneRows(QStringLiteral("select count(*) from SPDet where SPId = %1").arg(returnId).toLatin1()),
+        QString("0"));
+    QCOMPARE(twoInOneTexts(w.get(), {"TxtVal1", "LblNet"}), QString("13.50 121.50"));
+}
+
+// "Old Bill No" names a bill by its prefix and number in either case; on Yes its lines (their
+// discounts, a rate of 0 the party's rate on the bill's date), charges and date fill the return, its
+// customer and papers the bill tab, but not its challan; the return credits the account the old bill
+// debited (the cash account for a cash bill). No to another party's bill copies nothing; the bill
+// being edited is refused; an ambiguous number names no bill.
+void TstTwoInOne::returnCopiedFromAnOldBill()
+{
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(7, "OB", 12)
+                      .date("2024-04-20")
+                      .party(1)
+                      .set("CNTId", kTwoInOneParty)
+                      .set("Act2Id", 2)
+                      .set("STaxType", "2")
+                      .set("DcNo", "DC/3")
+                      .set("DCGRN", 999)
+                      .set("Destination", "Pune")
+                      .set("DiscRate", 5)
+                      .set("DiscVal", 11.1)
+                      .line(TestData::Line(160, 2).rate(50).set("Disc1Rate", 10).set("Disc1Val", 10))
+                      .line(TestData::Line(161, 1).rate(0))
+                      .line(TestData::Line(162, 1).rate(90)));
+    twoInOneWorkDay();
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    QVERIFY(w);
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OC\r\r\r"));
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    tabs->setCurrentIndex(1);
+    twoInOneSettle();
+    answers.clear();
+    twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("ob12\r"));
+    QCOMPARE(answers.last().text, QString("Do you want to copy the contents of the bill?"));
+    const Documents::GridRows& returned = *w->attachedSheet()->rows();
+    QCOMPARE(returned.rowCount(), 4);
+    QCOMPARE(twoInOneLine(returned, 0),
+             QString("1|R1|Basmati Rice||2.00|50.00|100.00|10.00|10.00|90.00|160"));
+    QCOMPARE(twoInOneLine(returned, 1), QString("2|R2|Sona Masuri||1.00|32.00|32.00|0.00|0.00|32.00|161"));
+    QCOMPARE(returned.text(3, 0), QString("4"));
+    QCOMPARE(twoInOneTexts(w.get(), {"TxtRate1R", "TxtVal1R", "LblGrossR", "TxtBillNo", "LblParty"}),
+             QString("5.00 11.10 212.00 ob12 ") +
+                 TestData::rowsText(g().cnMaster, "select ActName from ActMst where ActId = 1", {}));
+    QCOMPARE(w->findChild<QDateEdit*>(QStringLiteral("DTPBillDate"))->date(), QDate(2024, 4, 20));
+    QCOMPARE(twoInOneTexts(w.get(), {"TxtParty", "TxtDcNo", "TxtDestination"}), QString("GUP01  Pune"));
+
+    tabs->setCurrentIndex(0);
+    twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(twoInOneRows("select b.Act1Id, b.DCGRN, r.Act1Id, r.CNTId, r.Act2Id, r.STaxType, r.BillNo, "
+                          "r.BillDate from SP b join SP r on r.SPId = b.LinkId where b.DocPref = 'OC'"),
+             QString("150|0|1|150|2|2|ob12|2024-04-20"));
+
+    // Another party's bill: No copies nothing.
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OC\r\r\rSM2\r"));
+    tabs->setCurrentIndex(1);
+    twoInOneSettle();
+    answers.clear();
+    answers.queueAnswer(Msg::Answer::Yes);
+    answers.queueAnswer(Msg::Answer::No);
+    twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("OB12\r"));
+    QCOMPARE(
+        answers.last().text,
+        QString("This Bill no. is not of selected party. Do you want to copy and change the party name."));
+    QCOMPARE(returned.lineCount(), 0);
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), QString("SM2"));
+
+    // The bill being edited is not its own old bill.
+    QTest::keyClick(w.get(), Qt::Key_C, Qt::AltModifier);
+    twoInOneSettle();
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OB\r"));
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("12\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+    twoInOneSettle();
+    tabs->setCurrentIndex(1);
+    twoInOneSettle();
+    twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("OB12\r"));
+    QCOMPARE(answers.last().text + "|" + answers.last().title,
+             QString("OldNo Bill No and current Sales Bill can not be same.|Validation Message"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("TxtBillNo"));
+
+    // OB1/2 beside OB/12: "OB12" names neither.
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(7, "OB1", 2)
+                      .date("2024-04-20")
+                      .party(kTwoInOneParty)
+                      .line(TestData::Line(162, 1).rate(90)));
+    QTest::keyClick(w.get(), Qt::Key_C, Qt::AltModifier);
+    twoInOneSettle();
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OC\r\r\r"));
+    tabs->setCurrentIndex(1);
+    twoInOneSettle();
+    answers.clear();
+    twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("OB12\r"));
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(returned.lineCount(), 0);
+}
+
+// A saved bill of three lines opens with its three lines and an empty fourth; its payment mode is
+// the one of the group it names (a cash group's Cash, a bank group's Card, any other Credit), its
+// party the customer named, else the account debited; its footer as saved.
+void TstTwoInOne::billOpened_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<qint64>("debited");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<qint64>("customer");
+    QTest::addColumn<QString>("expected"); // the mode chosen, the party's code
+    QTest::newRow("cash group") << "OPA" << kTwoInOneCash << 2 << kTwoInOneParty << "optCash GUP01";
+    QTest::newRow("bank group") << "OPB" << qint64(195) << 3 << kTwoInOneParty << "optCard GUP01";
+    QTest::newRow("debtors") << "OPC" << kTwoInOneParty << 4 << kTwoInOneParty << "optCredit GUP01";
+    QTest::newRow("no customer named") << "OPD" << kTwoInOneParty << 4 << qint64(0) << "optCredit GUP01";
+}
+
+void TstTwoInOne::billOpened()
+{
+    QFETCH(QString, prefix);
+    QFETCH(qint64, debited);
+    QFETCH(int, group);
+    QFETCH(qint64, customer);
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(7, prefix, 1)
+                      .date("2024-05-10")
+                      .party(debited)
+                      .set("Grp1Id", group)
+                      .set("CNTId", customer)
+                      .set("Act2Id", 2)
+                      .set("DiscRate", 10)
+                      .set("DiscVal", 27)
+                      .set("STaxRate", 4)
+                      .set("STaxVal", 9.72)
+                      .line(TestData::Line(160, 1).rate(100))
+                      .line(TestData::Line(161, 1).rate(80))
+                      .line(TestData::Line(162, 1).rate(90)));
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    QVERIFY(w);
+    twoInOneRetype(w.get(), "TxtDocPrefix", prefix + "\r");
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("1\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(w->rows()->rowCount(), 4);
+    QCOMPARE(w->rows()->text(3, 0) + "|" + w->rows()->text(3, 1), QString("4|"));
+    // A line shown has its product's closing stock on the bill's date.
+    QCOMPARE(w->rows()->text(0, w->profile().column(Entry::kStockKey)).isEmpty(), false);
+    QString mode;
+    for (const char* option : {"optCash", "optCard", "optCredit"})
+        if (w->findChild<QRadioButton*>(QLatin1String(option))->isChecked())
+            mode = QLatin1String(option);
+    QTEST(QString(mode + " " + w->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text()), "expected");
+    QCOMPARE(twoInOneTexts(w.get(), {"LblGross", "TxtRate1", "TxtVal1", "TxtRate2", "TxtVal2", "LblNet"}),
+             QString("270.00 10.00 27.00 4.00 9.72 252.72"));
+}
+
+// A bill's voucher: the party debited with the net, the sales account credited with the gross, the
+// discount ("6") debited and the tax ("7") credited to the accounts of the posting definition, each
+// side 1050.00 for a net of 1000.00; a bill without charges has its sales line alone.
+void TstTwoInOne::billPosted_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("discount");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QString>(
+        "expected"); // File1's party, side and amount; File2's kind, account, side, amount
+    QTest::newRow("discount and tax") << "PA"
+                                      << "50"
+                                      << "80"
+                                      << "150|1|1000 / |2|2|970;6|301|1|50;7|302|2|80 / 1050|1050";
+    QTest::newRow("no charges") << "PB"
+                                << "0"
+                                << "0"
+                                << "150|1|970 / |2|2|970 / 970|970";
+}
+
+void TstTwoInOne::billPosted()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, discount);
+    QFETCH(QString, tax);
+    // The posting definition of the bills, once for the rows.
+    if (TestData::rowsText(g().cnSet, "select count(*) from TaxSet1 where DocId = 7", {}) ==
+        QLatin1String("0")) {
+        db::exec(g().cnSet,
+                 "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (7, 1, 2, ?, 7)",
+                 {"2024-04-01"});
+        db::execBatch(g().cnSet,
+                      "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (7, ?, ?, ?)",
+                      {{1, "", 301}, {2, "1", 302}});
+    }
+    twoInOneWorkDay();
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    QVERIFY(w);
+    twoInOneRetype(w.get(), "TxtDocPrefix", prefix + "\r\r\rGUP01\r");
+    twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
+    twoInOneCell(w.get(), "Fg", 0, 6, QStringLiteral("970\r"));
+    twoInOneRetype(w.get(), "TxtVal1", discount + "\r");
+    twoInOneRetype(w.get(), "TxtVal2", tax + "\r");
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    const QString file1 =
+        QStringLiteral("select File1Id from File1 where DocId = '7' and DocPref = '%1'").arg(prefix);
+    const QString got =
+        twoInOneRows(QStringLiteral("select ActId, ActEffect, DocAmt from File1 where File1Id = (%1)")
+                         .arg(file1)
+                         .toLatin1()) +
+        " / " +
+        twoInOneRows(
+            QStringLiteral("select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2 where File1Id = "
+                           "(%1) and ActId <> 150 order by coalesce(ChqNo, '')")
+                .arg(file1)
+                .toLatin1()) +
+        " / " +
+        twoInOneRows(
+            QStringLiteral("select sum(case when ActEffect = '1' then Amt else 0 end) + (select DocAmt "
+                           "from File1 where File1Id = (%1)), sum(case when ActEffect = '2' then Amt "
+                           "else 0 end) from File2 where File1Id = (%1) and ActId <> 150")
+                .arg(file1)
+                .toLatin1());
+    QTEST(got, "expected");
+}
+
+// The company's field settings hide a box of the bill with its label; Ctrl+Tab reaches the return's
+// tab from the date box, and Ctrl+Shift+Tab comes back; the bill's refusal turns to the bill's tab.
+void TstTwoInOne::hiddenBoxesAndTabKeys()
+{
+    db::exec(g().cnSet, "insert into EntFrmDef (NewId, DocId, PONo, TermsDelevary, Destination) values (1, "
+                        "7, '0', '0', '1')");
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    db::exec(g().cnSet, "delete from EntFrmDef where NewId = 1 and DocId = 7");
+    QVERIFY(w);
+    QStringList shown;
+    for (const char* name : {"TxtOrderNo", "LblOrderNo", "DTPOrderDate", "LblOrderDate", "TxtTermDelevary",
+                             "LblTermDelevary", "TxtDestination", "LblDestination"})
+        shown << QString::number(w->findChild<QWidget*>(QLatin1String(name))->isVisible());
+    QCOMPARE(shown.join(u' '), QString("0 0 0 0 0 0 1 1"));
+
+    MsgRecorder answers;
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("TK\r\r"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("dtpDate"));
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    TypedKeys::press(Qt::Key_Tab, Qt::ControlModifier);
+    twoInOneSettle();
+    QCOMPARE(tabs->currentIndex(), 1);
+    TypedKeys::press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    twoInOneSettle();
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    // A refusal of the bill is shown on the bill's tab, whichever tab Save was pressed on.
+    TypedKeys::press(Qt::Key_Tab, Qt::ControlModifier);
+    twoInOneSettle();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(answers.last().text + "|" + QString::number(tabs->currentIndex()),
+             QString("Please select the party.|0"));
+}
+
+// A free number typed and answered No puts back the number the box held (the one proposed), the
+// keys staying in the box. The pair's delete asks the password and "Are you sure to delete the bill?": a
+// closed prompt, No, or a failure in the middle of the delete leave every row of bill and return.
+void TstTwoInOne::pairDeleteRefused()
+{
+    twoInOneWorkDay();
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    QVERIFY(w);
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("DL\r\r\rGUP01\r"));
+    twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    twoInOneSettle();
+    twoInOneCell(w.get(), "FgR", 0, 1, QStringLiteral("R1\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+
+    // Leaving the prefix proposes the series' next number.
+    auto* number = w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("DL\r"));
+    QCOMPARE(twoInOneTexts(w.get(), {"TxtDocPrefix", "txtDocNo"}), QString("DL 2"));
+    answers.clear();
+    answers.queueAnswer(Msg::Answer::No);
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("9\r"));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().text, QString("Do you want to add new Sales bill?"));
+    QCOMPARE(twoInOneTexts(w.get(), {"TxtDocPrefix", "txtDocNo"}), QString("DL 2"));
+    QCOMPARE(QApplication::focusWidget(), number);
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("1\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+
+    const char* everything =
+        "select (select count(*) from SP), (select count(*) from SPDet), (select count(*) from SF1), "
+        "(select count(*) from SF2), (select count(*) from File1), (select count(*) from File2), "
+        "(select count(*) from MdlsDefM)";
+    const QString before = twoInOneRows(everything);
+    auto* remove = w->findChild<QPushButton*>(QStringLiteral("CmdDelete"));
+    g().intNoEditPass = 0;
+    Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.reject(); });
+    answers.clear();
+    remove->click();
+    twoInOneSettle();
+    g().intNoEditPass = 1;
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(twoInOneRows(everything), before);
+    answers.queueAnswer(Msg::Answer::No);
+    remove->click();
+    twoInOneSettle();
+    QCOMPARE(answers.last().text, QString("Are you sure to delete the bill?"));
+    QCOMPARE(twoInOneRows(everything), before);
+
+    // The bill's header fails last, after the return and the bill's postings went: all comes back.
+    db::exec(g().cnYear, "create trigger billStays before delete on SP when old.DocId = 7 and old.DocPref = "
+                         "'DL' begin select raise(abort, 'disk I/O'); end");
+    answers.clear();
+    remove->click();
+    twoInOneSettle();
+    QVERIFY(answers.last().text.contains(QStringLiteral("disk I/O")));
+    QCOMPARE(twoInOneRows(everything), before);
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    db::exec(g().cnYear, "drop trigger billStays");
+    remove->click();
+    twoInOneSettle();
+    QCOMPARE(twoInOneRows("select count(*) from SP where DocPref = 'DL'"), QString("0"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
 }
 
 ZENTAVO_TEST_MAIN(TstTwoInOne)
