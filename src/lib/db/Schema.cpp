@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -217,21 +219,21 @@ int schemaScriptsHash(const QString& kind, bool withRows)
 
 } // namespace
 
-int schemaStamp(const QString& kind)
-{
-    return schemaScriptsHash(kind, false);
-}
+namespace {
 
-int freshFileStamp(const QString& kind)
+// What the kind's scripts declare, read from the scripts built into the program once per process:
+// every open of a file checks it, and the scripts cannot change while the program runs.
+struct SchemaExpected
 {
-    return schemaScriptsHash(kind, true);
-}
+    QList<TableDecl> tables; // column names in lower case
+    QStringList indexes;
+    bool contentStatements = false; // run by an upgrade; the stamp tells whether it has been
+    int lastStep = 0;
+};
 
-bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)
+SchemaExpected readSchemaExpected(const QString& kind)
 {
-    if (stepsDone(cn) < lastStep(kind))
-        return false;
-    bool contentStatements = false;
+    SchemaExpected expected;
     static const QRegularExpression index(
         QStringLiteral(R"(^\s*CREATE\s+(?:UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s+("[^"]+"|\w+))"),
         QRegularExpression::CaseInsensitiveOption);
@@ -241,23 +243,87 @@ bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)
         for (const QString& statement : splitStatements(readScript(script))) {
             TableDecl decl;
             if (parseCreateTable(statement, &decl)) {
-                const QSet<QString> have = existingColumns(cn, decl.name);
-                for (const QString& column : decl.columnNames)
-                    if (!have.contains(column.toLower()))
-                        return false;
+                for (QString& column : decl.columnNames)
+                    column = column.toLower();
+                expected.tables << decl;
                 continue;
             }
             const QRegularExpressionMatch m = index.match(statement);
-            if (!m.hasMatch()) {
-                contentStatements = true; // run by an upgrade; the stamp tells whether it has been
-                continue;
-            }
-            if (!exists(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                        {unquote(m.captured(1))}))
-                return false;
+            if (m.hasMatch())
+                expected.indexes << unquote(m.captured(1));
+            else
+                expected.contentStatements = true;
         }
     }
-    return !contentStatements ||
+    expected.lastStep = lastStep(kind);
+    return expected;
+}
+
+// A copy (its lists are shared, not copied): the table may grow meanwhile in another thread.
+SchemaExpected schemaExpected(const QString& kind)
+{
+    static QMutex lock;
+    static QHash<QString, SchemaExpected> kinds;
+    const QMutexLocker locked(&lock);
+    auto it = kinds.find(kind);
+    if (it == kinds.end())
+        it = kinds.insert(kind, readSchemaExpected(kind));
+    return *it;
+}
+
+// The hash of the kind's scripts, made once per process for each kind and choice.
+int schemaScriptsHashOnce(const QString& kind, bool withRows)
+{
+    static QMutex lock;
+    static QHash<QString, int> hashes;
+    const QString key = kind + (withRows ? u'+' : u'-');
+    const QMutexLocker locked(&lock);
+    auto it = hashes.find(key);
+    if (it == hashes.end())
+        it = hashes.insert(key, schemaScriptsHash(kind, withRows));
+    return *it;
+}
+
+} // namespace
+
+int schemaStamp(const QString& kind)
+{
+    return schemaScriptsHashOnce(kind, false);
+}
+
+int freshFileStamp(const QString& kind)
+{
+    return schemaScriptsHashOnce(kind, true);
+}
+
+bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)
+{
+    const SchemaExpected expected = schemaExpected(kind);
+    if (stepsDone(cn) < expected.lastStep)
+        return false;
+    // Every column of every table and every index name in two reads, not a read a table.
+    QHash<QString, QSet<QString>> have;
+    QSqlQuery columns =
+        exec(cn, QStringLiteral("SELECT lower(m.name), lower(c.name) FROM sqlite_master AS m, "
+                                "pragma_table_info(m.name) AS c WHERE m.type = 'table'"));
+    while (columns.next())
+        have[columns.value(0).toString()].insert(columns.value(1).toString());
+    for (const TableDecl& table : expected.tables) {
+        const QSet<QString> tableColumns = have.value(table.name.toLower());
+        for (const QString& column : table.columnNames)
+            if (!tableColumns.contains(column))
+                return false;
+    }
+    if (!expected.indexes.isEmpty()) {
+        QSet<QString> indexes;
+        QSqlQuery names = exec(cn, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+        while (names.next())
+            indexes.insert(names.value(0).toString());
+        for (const QString& index : expected.indexes)
+            if (!indexes.contains(index))
+                return false;
+    }
+    return !expected.contentStatements ||
            scalar(cn, QStringLiteral("PRAGMA user_version")).toInt() == schemaStamp(kind);
 }
 
