@@ -1,5 +1,6 @@
 // The transaction guard: commit, rollback on scope exit, nesting, and a file another
 // connection holds (another PC, in real use).
+#include "ProcessRounds.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Connection.h"
@@ -341,7 +342,7 @@ void TstTransaction::killedSavesLeaveBothFilesAgreeing()
     db::closeAll();
     const QString folder = QFileInfo(t.path("m.db")).absolutePath();
     int lastValue = 0;
-    for (int kill = 0; kill < 50; ++kill) {
+    for (int kill = 0; kill < ProcessRounds::rounds(50); ++kill) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kKillDirVariable, folder);

@@ -5,6 +5,7 @@
 // bring nothing deleted back.
 #include "ChallanFixture.h"
 #include "OrderStore.h"
+#include "ProcessRounds.h"
 #include "SaverChild.h"
 #include "StaleRuns.h"
 #include "TestData.h"
@@ -155,7 +156,7 @@ void TstOrderProcesses::killedSavesLeaveWholeOrders()
     const Files f = make(t);
     const QString folder = QFileInfo(t.path("T1_2.sdb")).absolutePath();
     int lastCount = 0;
-    for (int kill = 0; kill < 8; ++kill) {
+    for (int kill = 0; kill < ProcessRounds::rounds(8); ++kill) {
         QProcess* child =
             SaverChild::start(kOrderProcessesTest, "killedSaverChild", kOrderKilledFolder, folder, this);
         QVERIFY2(SaverChild::killWhileSaving(child), "the child did not start saving or did not end");

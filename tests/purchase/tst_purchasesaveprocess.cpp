@@ -4,6 +4,7 @@
 // one series at once never store one number twice (a save meeting the other's lock says so and is
 // repeated, as the user would).
 #include "DocumentNumbers.h"
+#include "ProcessRounds.h"
 #include "PurchaseKind.h"
 #include "PurchaseSaveFixture.h"
 #include "SaverChild.h"
@@ -70,7 +71,7 @@ void TstPurchaseSaveProcess::killedSaveLeavesWholePurchaseOrNothing()
     db::closeAll();
     const QString folder = QFileInfo(t.path("T1_2.sdb")).absolutePath();
     int lastCount = 0;
-    for (int kill = 0; kill < 12; ++kill) {
+    for (int kill = 0; kill < ProcessRounds::rounds(12); ++kill) {
         QProcess* child = SaverChild::start("tst_purchasesaveprocess", "killedSaverChild",
                                             kPurchaseProcessFolder, folder, this);
         QVERIFY2(SaverChild::killWhileSaving(child), "the child did not start saving or did not end");

@@ -1,6 +1,7 @@
 // The sales save between processes, as two PCs sharing a data folder: a process killed in the middle
 // of its saves leaves every bill whole or absent, and two processes saving bills of one series at
 // once never give one number twice (a save that meets the other's lock says so and may be repeated).
+#include "ProcessRounds.h"
 #include "SalesBillProfileFixture.h"
 #include "SalesHeaderStore.h"
 #include "SalesSaveFixture.h"
@@ -148,20 +149,22 @@ private Q_SLOTS:
 
 void TstSalesSaveProcess::killedSaveLeavesWholeBillOrNothing()
 {
-    killedSaves(this, "killedSaverChild", 20, [](const QSqlDatabase& year, int& bills) {
-        bills = count(year, "SP");
-        // Every bill has all its lines, its stock journal, its voucher and both links.
-        QCOMPARE(count(year, "SPDet"), bills * kLinesPerBill);
-        QCOMPARE(count(year, "SF2"), bills * kLinesPerBill);
-        QCOMPARE(count(year, "SF1"), bills);
-        QCOMPARE(count(year, "File1"), bills);
-        QCOMPARE(count(year, "MdlsDefM"), 2 * bills);
-        QCOMPARE(db::scalar(
-                     year, "select count(*) from (select SpId from SPDet group by SpId having count(*) <> ?)",
-                     {kLinesPerBill})
-                     .toInt(),
-                 0);
-    });
+    killedSaves(
+        this, "killedSaverChild", ProcessRounds::rounds(20), [](const QSqlDatabase& year, int& bills) {
+            bills = count(year, "SP");
+            // Every bill has all its lines, its stock journal, its voucher and both links.
+            QCOMPARE(count(year, "SPDet"), bills * kLinesPerBill);
+            QCOMPARE(count(year, "SF2"), bills * kLinesPerBill);
+            QCOMPARE(count(year, "SF1"), bills);
+            QCOMPARE(count(year, "File1"), bills);
+            QCOMPARE(count(year, "MdlsDefM"), 2 * bills);
+            QCOMPARE(
+                db::scalar(year,
+                           "select count(*) from (select SpId from SPDet group by SpId having count(*) <> ?)",
+                           {kLinesPerBill})
+                    .toInt(),
+                0);
+        });
 }
 
 void TstSalesSaveProcess::twoProcessesNeverShareANumber()
@@ -191,18 +194,20 @@ void TstSalesSaveProcess::twoProcessesNeverShareANumber()
 // leaves every bill whole (lines, stock journal, voucher, links) or absent.
 void TstSalesSaveProcess::killedProfileSaveLeavesWholeBillOrNothing()
 {
-    killedSaves(this, "killedProfileSaverChild", 12, [](const QSqlDatabase& year, int& bills) {
-        bills = count(year, "SP");
-        QCOMPARE(count(year, "SPDet"), bills * kLinesPerBill);
-        QCOMPARE(count(year, "SF2"), bills * kLinesPerBill);
-        QCOMPARE(count(year, "SF1"), bills);
-        QCOMPARE(count(year, "File1"), bills);
-        QCOMPARE(count(year, "MdlsDefM"), 2 * bills);
-        QCOMPARE(db::scalar(year, "select count(*) from File1 f1 where f1.DocAmt <> (select sum(Amt) from "
-                                  "File2 f2 where f2.File1Id = f1.File1Id)")
-                     .toInt(),
-                 0);
-    });
+    killedSaves(
+        this, "killedProfileSaverChild", ProcessRounds::rounds(12), [](const QSqlDatabase& year, int& bills) {
+            bills = count(year, "SP");
+            QCOMPARE(count(year, "SPDet"), bills * kLinesPerBill);
+            QCOMPARE(count(year, "SF2"), bills * kLinesPerBill);
+            QCOMPARE(count(year, "SF1"), bills);
+            QCOMPARE(count(year, "File1"), bills);
+            QCOMPARE(count(year, "MdlsDefM"), 2 * bills);
+            QCOMPARE(db::scalar(year,
+                                "select count(*) from File1 f1 where f1.DocAmt <> (select sum(Amt) from "
+                                "File2 f2 where f2.File1Id = f1.File1Id)")
+                         .toInt(),
+                     0);
+        });
 }
 
 void TstSalesSaveProcess::killedProfileSaverChild()
@@ -255,14 +260,15 @@ void TstSalesSaveProcess::racingSaverChild()
 // bill naming its return) or absent.
 void TstSalesSaveProcess::killedPairSaveLeavesWholePairs()
 {
-    killedSaves(this, "killedPairSaverChild", 8, [](const QSqlDatabase& year, int& bills) {
-        bills = db::scalar(year, "select count(*) from SP where DocId = 7").toInt();
-        QCOMPARE(count(year, "SP"), 2 * bills);
-        QCOMPARE(count(year, "SPDet"), bills * (kLinesPerBill + kReturnLines));
-        QCOMPARE(count(year, "File1"), 2 * bills);
-        QCOMPARE(count(year, "MdlsDefM"), 4 * bills);
-        QCOMPARE(brokenPairs(year), QStringLiteral("0"));
-    });
+    killedSaves(this, "killedPairSaverChild", ProcessRounds::rounds(8),
+                [](const QSqlDatabase& year, int& bills) {
+                    bills = db::scalar(year, "select count(*) from SP where DocId = 7").toInt();
+                    QCOMPARE(count(year, "SP"), 2 * bills);
+                    QCOMPARE(count(year, "SPDet"), bills * (kLinesPerBill + kReturnLines));
+                    QCOMPARE(count(year, "File1"), 2 * bills);
+                    QCOMPARE(count(year, "MdlsDefM"), 4 * bills);
+                    QCOMPARE(brokenPairs(year), QStringLiteral("0"));
+                });
 }
 
 // Four PCs adding, editing (the return emptied, or given again) and deleting two-in-one pairs at

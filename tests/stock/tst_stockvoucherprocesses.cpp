@@ -3,6 +3,7 @@
 // edited it refuses and leaves the other PC's work as it is; a save killed with kill -9 leaves
 // every voucher whole or absent; PCs adding, editing and deleting at random lose nothing and bring
 // nothing deleted back.
+#include "ProcessRounds.h"
 #include "SaverChild.h"
 #include "StaleRuns.h"
 #include "StockFixture.h"
@@ -171,7 +172,7 @@ void TstStockVoucherProcesses::killedSavesLeaveWholeVouchers()
     StockFixture fixture;
     const QString folder = QFileInfo(fixture.t.path("T1_2.sdb")).absolutePath();
     int lastCount = 0;
-    for (int kill = 0; kill < 8; ++kill) {
+    for (int kill = 0; kill < ProcessRounds::rounds(8); ++kill) {
         QProcess* child =
             SaverChild::start(kStockProcessesTest, "killedSaverChild", kStockKilledFolder, folder, this);
         QVERIFY2(SaverChild::killWhileSaving(child), "the child did not start saving or did not end");

@@ -2,6 +2,7 @@
 #include "CarryBills.h"
 #include "CarryForward.h"
 #include "Globals.h"
+#include "ProcessRounds.h"
 #include "SaverChild.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -45,7 +46,7 @@ void TstCarryProcess::killedCarryLeavesAllOrNothing()
     f.makeNext();
     db::closeAll();
     int whole = 0;
-    for (int kill = 0; kill < 12; ++kill) {
+    for (int kill = 0; kill < ProcessRounds::rounds(12); ++kill) {
         QProcess* child =
             SaverChild::start("tst_carryprocess", "carryingChild", kCarryFolderVariable, f.folder, this);
         QVERIFY2(SaverChild::killWhileSaving(child), "the child did not start carrying or did not end");
@@ -73,7 +74,7 @@ void TstCarryProcess::killedBillsCarryLeavesAllOrNothing()
     }
     f.makeNext();
     db::closeAll();
-    for (int kill = 0; kill < 8; ++kill) {
+    for (int kill = 0; kill < ProcessRounds::rounds(8); ++kill) {
         QProcess* child =
             SaverChild::start("tst_carryprocess", "billsChild", kCarryFolderVariable, f.folder, this);
         QVERIFY2(SaverChild::killWhileSaving(child), "the child did not start carrying or did not end");
