@@ -22,13 +22,49 @@ namespace {
 const QString kSchemaRoot = QStringLiteral(":/schema/");
 constexpr int kConstraintCode = 19; // SQLITE_CONSTRAINT, the low byte of the extended codes
 
+// The scripts are built into the program and cannot change while it runs: each is read (and
+// unpacked) once per process, however often the stamps and the checks of the files need it.
 QString readScript(const QString& path)
 {
+    static QMutex lock;
+    static QHash<QString, QString> read;
+    const QMutexLocker locked(&lock);
+    if (const auto it = read.constFind(path); it != read.constEnd())
+        return *it;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw DbError(QStringLiteral("Schema script %1 cannot be read.").arg(path), 0, QString(),
                       QStringLiteral("Zentavo"));
-    return QString::fromUtf8(f.readAll());
+    return *read.insert(path, QString::fromUtf8(f.readAll()));
+}
+
+// The first word of a column definition, up to the first character that is no letter, digit or
+// underscore ("PRIMARY" of "PRIMARY KEY (A, B)").
+QStringView leadingWord(QStringView text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && (text[n].isLetterOrNumber() || text[n] == u'_'))
+        ++n;
+    return text.left(n);
+}
+
+// A table constraint (PRIMARY KEY (...), UNIQUE, CHECK, FOREIGN KEY, CONSTRAINT name), not a column.
+bool isTableConstraint(QStringView part)
+{
+    const QStringView word = leadingWord(part);
+    for (const char* keyword : {"PRIMARY", "UNIQUE", "CHECK", "FOREIGN", "CONSTRAINT"})
+        if (word.compare(QLatin1StringView(keyword), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The text before the first white space (the column's name, as written).
+QString firstToken(const QString& part)
+{
+    for (qsizetype i = 0; i < part.size(); ++i)
+        if (part[i].isSpace())
+            return part.left(i);
+    return part;
 }
 
 QSet<QString> existingColumns(const QSqlDatabase& cn, const QString& table)
@@ -130,16 +166,11 @@ bool parseCreateTable(const QString& statement, TableDecl* decl)
     decl->name = unquote(m.captured(1));
     decl->columns.clear();
     decl->columnNames.clear();
-    static const QRegularExpression constraint(
-        QStringLiteral(R"(^(PRIMARY|UNIQUE|CHECK|FOREIGN|CONSTRAINT)\b)"),
-        QRegularExpression::CaseInsensitiveOption);
-    // Compiled once: every open of a data file checks every table's columns.
-    static const QRegularExpression space(QStringLiteral("\\s+"));
     for (const QString& part : splitTopLevel(statement.mid(open, close - open))) {
-        if (constraint.match(part).hasMatch())
+        if (isTableConstraint(part))
             continue;
         decl->columns << part;
-        decl->columnNames << unquote(part.section(space, 0, 0));
+        decl->columnNames << unquote(firstToken(part));
     }
     return true;
 }
