@@ -24,10 +24,10 @@ constexpr int kConstraintCode = 19; // SQLITE_CONSTRAINT, the low byte of the ex
 
 // The scripts are built into the program and cannot change while it runs: each is read (and
 // unpacked) once per process, however often the stamps and the checks of the files need it.
-QString readScript(const QString& path)
+QByteArray scriptBytes(const QString& path)
 {
     static QMutex lock;
-    static QHash<QString, QString> read;
+    static QHash<QString, QByteArray> read;
     const QMutexLocker locked(&lock);
     if (const auto it = read.constFind(path); it != read.constEnd())
         return *it;
@@ -35,7 +35,12 @@ QString readScript(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         throw DbError(QStringLiteral("Schema script %1 cannot be read.").arg(path), 0, QString(),
                       QStringLiteral("Zentavo"));
-    return *read.insert(path, QString::fromUtf8(f.readAll()));
+    return *read.insert(path, f.readAll());
+}
+
+QString readScript(const QString& path)
+{
+    return QString::fromUtf8(scriptBytes(path));
 }
 
 // The first word of a column definition, up to the first character that is no letter, digit or
@@ -237,7 +242,7 @@ int schemaScriptsHash(const QString& kind, bool withRows)
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const QString& script : schemaScripts(kind))
         if (withRows || !script.endsWith(QStringLiteral(".rows.sql")))
-            hash.addData(readScript(script).toUtf8());
+            hash.addData(scriptBytes(script)); // the file's own UTF-8, as read
     // A fresh file records the steps as done: a template made before a step was added is stale.
     if (withRows)
         for (const QString& step : stepScripts(kind))
