@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 
 namespace FirstWindowProbe {
 namespace {
@@ -23,6 +24,9 @@ protected:
             if (window && window->isExposed()) {
                 std::fputs("first window shown\n", stdout);
                 std::fflush(stdout);
+                // Timed from outside as a whole process: it ends here, without its teardown.
+                if (qgetenv("ZENTAVO_REPORT_FIRST_WINDOW") == "exit")
+                    std::_Exit(0);
                 QCoreApplication::instance()->removeEventFilter(this);
                 deleteLater();
             }

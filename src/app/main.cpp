@@ -13,6 +13,10 @@
 int main(int argc, char* argv[])
 {
     ProcessMemory::keepFreedForReuse();
+    // The menus stay in the main window on every desktop, where the keys walk them. A menu bar
+    // handed to the desktop's global menu is looked for over the session bus, which starts a bus
+    // of its own where none runs: a tenth of the start.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Zentavo"));

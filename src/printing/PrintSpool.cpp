@@ -1,6 +1,7 @@
 // Raw printing through CUPS, and copies to file or device paths.
 #include "PrintSpool.h"
 
+#include "LoadedLibrary.h"
 #include "Msg.h"
 
 #include <QDir>
@@ -16,23 +17,79 @@ namespace {
 constexpr int kConnectTimeoutMs = 5000;
 constexpr double kRequestTimeoutSeconds = 60;
 
+// The print system's calls, from its library loaded on the first print (LoadedLibrary).
+struct CupsCalls
+{
+    decltype(&::cupsServer) cupsServer = nullptr;
+    decltype(&::ippPort) ippPort = nullptr;
+    decltype(&::httpConnect2) httpConnect2 = nullptr;
+    decltype(&::cupsEncryption) cupsEncryption = nullptr;
+    decltype(&::httpSetTimeout) httpSetTimeout = nullptr;
+    decltype(&::httpClose) httpClose = nullptr;
+    decltype(&::cupsGetDests2) cupsGetDests2 = nullptr;
+    decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
+    decltype(&::cupsFileOpen) cupsFileOpen = nullptr;
+    decltype(&::cupsFileWrite) cupsFileWrite = nullptr;
+    decltype(&::cupsFileClose) cupsFileClose = nullptr;
+    decltype(&::httpAssembleURI) httpAssembleURI = nullptr;
+    decltype(&::ippNewRequest) ippNewRequest = nullptr;
+    decltype(&::ippAddString) ippAddString = nullptr;
+    decltype(&::cupsUser) cupsUser = nullptr;
+    decltype(&::cupsDoFileRequest) cupsDoFileRequest = nullptr;
+    decltype(&::ippDelete) ippDelete = nullptr;
+    decltype(&::cupsLastError) cupsLastError = nullptr;
+    decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;
+    decltype(&::cupsGetDefault2) cupsGetDefault2 = nullptr;
+};
+
+CupsCalls loadCupsCalls()
+{
+    QLibrary* lib = LoadedLibrary::load(ZENTAVO_CUPS_LIBRARY);
+    CupsCalls c;
+    using LoadedLibrary::resolve;
+    const bool all =
+        resolve(lib, c.cupsServer, "cupsServer") && resolve(lib, c.ippPort, "ippPort") &&
+        resolve(lib, c.httpConnect2, "httpConnect2") && resolve(lib, c.cupsEncryption, "cupsEncryption") &&
+        resolve(lib, c.httpSetTimeout, "httpSetTimeout") && resolve(lib, c.httpClose, "httpClose") &&
+        resolve(lib, c.cupsGetDests2, "cupsGetDests2") && resolve(lib, c.cupsFreeDests, "cupsFreeDests") &&
+        resolve(lib, c.cupsFileOpen, "cupsFileOpen") && resolve(lib, c.cupsFileWrite, "cupsFileWrite") &&
+        resolve(lib, c.cupsFileClose, "cupsFileClose") &&
+        resolve(lib, c.httpAssembleURI, "httpAssembleURI") &&
+        resolve(lib, c.ippNewRequest, "ippNewRequest") && resolve(lib, c.ippAddString, "ippAddString") &&
+        resolve(lib, c.cupsUser, "cupsUser") && resolve(lib, c.cupsDoFileRequest, "cupsDoFileRequest") &&
+        resolve(lib, c.ippDelete, "ippDelete") && resolve(lib, c.cupsLastError, "cupsLastError") &&
+        resolve(lib, c.cupsLastErrorString, "cupsLastErrorString") &&
+        resolve(lib, c.cupsGetDefault2, "cupsGetDefault2");
+    return all ? c : CupsCalls{};
+}
+
+// The calls; nullptr when the print system's library is not installed.
+const CupsCalls* cups()
+{
+    static const CupsCalls calls = loadCupsCalls();
+    return calls.cupsServer ? &calls : nullptr;
+}
+
 // One connection to the print server named by the environment (CUPS_SERVER) or the system.
 class CupsConnection
 {
 public:
     CupsConnection()
     {
-        const char* server = cupsServer(); // sets the port when the name carries one
-        const int port = ippPort();
-        m_http =
-            httpConnect2(server, port, nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
+        const CupsCalls* c = cups();
+        if (!c)
+            return;
+        const char* server = c->cupsServer(); // sets the port when the name carries one
+        const int port = c->ippPort();
+        m_http = c->httpConnect2(server, port, nullptr, AF_UNSPEC, c->cupsEncryption(), 1, kConnectTimeoutMs,
+                                 nullptr);
         if (m_http)
-            httpSetTimeout(m_http, kRequestTimeoutSeconds, nullptr, nullptr);
+            c->httpSetTimeout(m_http, kRequestTimeoutSeconds, nullptr, nullptr);
     }
     ~CupsConnection()
     {
         if (m_http)
-            httpClose(m_http);
+            cups()->httpClose(m_http);
     }
     CupsConnection(const CupsConnection&) = delete;
     CupsConnection& operator=(const CupsConnection&) = delete;
@@ -48,11 +105,11 @@ QStringList queues(http_t* http)
     if (!http)
         return names;
     cups_dest_t* dests = nullptr;
-    const int n = cupsGetDests2(http, &dests);
+    const int n = cups()->cupsGetDests2(http, &dests);
     for (int i = 0; i < n; ++i)
         if (!dests[i].instance)
             names << QString::fromUtf8(dests[i].name);
-    cupsFreeDests(n, dests);
+    cups()->cupsFreeDests(n, dests);
     return names;
 }
 
@@ -68,37 +125,38 @@ bool gzipCopy(const QString& source, const QString& target)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    cups_file_t* out = cupsFileOpen(QFile::encodeName(target).constData(), "w9");
+    const CupsCalls* c = cups();
+    cups_file_t* out = c->cupsFileOpen(QFile::encodeName(target).constData(), "w9");
     if (!out)
         return false;
     bool ok = true;
     while (!in.atEnd() && ok) {
         const QByteArray chunk = in.read(64 * 1024);
-        ok = cupsFileWrite(out, chunk.constData(), static_cast<size_t>(chunk.size())) == chunk.size();
+        ok = c->cupsFileWrite(out, chunk.constData(), static_cast<size_t>(chunk.size())) == chunk.size();
     }
-    return cupsFileClose(out) == 0 && ok;
+    return c->cupsFileClose(out) == 0 && ok;
 }
 
 ipp_status_t submit(http_t* http, const QString& queue, const QString& filePath, bool compressed)
 {
-    const QByteArray name = queue.toUtf8();
+    const CupsCalls* c = cups();
+    const QByteArray resource = "/printers/" + queue.toUtf8();
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", name.constData());
-    ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
-                 QFileInfo(filePath).fileName().toUtf8().constData());
+    c->httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c->ippPort(),
+                       resource.constData());
+    ipp_t* request = c->ippNewRequest(IPP_OP_PRINT_JOB);
+    c->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    c->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c->cupsUser());
+    c->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                    QFileInfo(filePath).fileName().toUtf8().constData());
     if (compressed)
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "compression", nullptr, "gzip");
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
-                 "application/vnd.cups-raw");
-    const QByteArray resource = "/printers/" + name;
+        c->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "compression", nullptr, "gzip");
+    c->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                    "application/vnd.cups-raw");
     ipp_t* response =
-        cupsDoFileRequest(http, request, resource.constData(), QFile::encodeName(filePath).constData());
-    ippDelete(response);
-    return cupsLastError();
+        c->cupsDoFileRequest(http, request, resource.constData(), QFile::encodeName(filePath).constData());
+    c->ippDelete(response);
+    return c->cupsLastError();
 }
 
 SpoolResult sendToQueue(const QString& filePath, const QString& wanted)
@@ -108,7 +166,7 @@ SpoolResult sendToQueue(const QString& filePath, const QString& wanted)
         return failure(52, QStringLiteral("The print system cannot be reached."));
     QString queue;
     if (wanted.trimmed().compare(u"LPT1", Qt::CaseInsensitive) == 0) {
-        const char* def = cupsGetDefault2(cn.get());
+        const char* def = cups()->cupsGetDefault2(cn.get());
         if (!def)
             return failure(52, QStringLiteral("No default printer is set up."));
         queue = QString::fromUtf8(def);
@@ -126,8 +184,9 @@ SpoolResult sendToQueue(const QString& filePath, const QString& wanted)
     if (status == IPP_STATUS_ERROR_COMPRESSION_NOT_SUPPORTED || status == IPP_STATUS_ERROR_INTERNAL)
         status = submit(cn.get(), queue, filePath, false);
     if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
-        return failure(static_cast<int>(status), QStringLiteral("The printer %1 refused the job: %2")
-                                                     .arg(queue, QString::fromUtf8(cupsLastErrorString())));
+        return failure(static_cast<int>(status),
+                       QStringLiteral("The printer %1 refused the job: %2")
+                           .arg(queue, QString::fromUtf8(cups()->cupsLastErrorString())));
     return {};
 }
 
@@ -167,7 +226,7 @@ QString defaultPrinter()
     CupsConnection cn;
     if (!cn.get())
         return {};
-    const char* def = cupsGetDefault2(cn.get());
+    const char* def = cups()->cupsGetDefault2(cn.get());
     return def ? QString::fromUtf8(def) : QString();
 }
 

@@ -1,5 +1,7 @@
 #include "XlsxWriter.h"
 
+#include "LoadedLibrary.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -20,9 +22,46 @@ bool xlsxWriterFail(QString* error, const QString& text)
     return false;
 }
 
-QString xlsxWriterError(lxw_error e)
+// The writer's calls, from its library loaded on the first workbook written (LoadedLibrary).
+struct XlsxWriterCalls
 {
-    return QString::fromUtf8(lxw_strerror(e));
+    decltype(&::lxw_strerror) lxw_strerror = nullptr;
+    decltype(&::workbook_new_opt) workbook_new_opt = nullptr;
+    decltype(&::workbook_add_format) workbook_add_format = nullptr;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
+    decltype(&::workbook_close) workbook_close = nullptr;
+    decltype(&::format_set_bold) format_set_bold = nullptr;
+    decltype(&::format_set_num_format) format_set_num_format = nullptr;
+    decltype(&::worksheet_set_column) worksheet_set_column = nullptr;
+    decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
+    decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
+    decltype(&::worksheet_write_datetime) worksheet_write_datetime = nullptr;
+};
+
+XlsxWriterCalls loadXlsxWriterCalls()
+{
+    QLibrary* lib = LoadedLibrary::load(ZENTAVO_XLSXWRITER_LIBRARY);
+    XlsxWriterCalls c;
+    using LoadedLibrary::resolve;
+    const bool all = resolve(lib, c.lxw_strerror, "lxw_strerror") &&
+                     resolve(lib, c.workbook_new_opt, "workbook_new_opt") &&
+                     resolve(lib, c.workbook_add_format, "workbook_add_format") &&
+                     resolve(lib, c.workbook_add_worksheet, "workbook_add_worksheet") &&
+                     resolve(lib, c.workbook_close, "workbook_close") &&
+                     resolve(lib, c.format_set_bold, "format_set_bold") &&
+                     resolve(lib, c.format_set_num_format, "format_set_num_format") &&
+                     resolve(lib, c.worksheet_set_column, "worksheet_set_column") &&
+                     resolve(lib, c.worksheet_write_string, "worksheet_write_string") &&
+                     resolve(lib, c.worksheet_write_number, "worksheet_write_number") &&
+                     resolve(lib, c.worksheet_write_datetime, "worksheet_write_datetime");
+    return all ? c : XlsxWriterCalls{};
+}
+
+// The calls; nullptr when the writer's library is not installed.
+const XlsxWriterCalls* xlsxWriterCalls()
+{
+    static const XlsxWriterCalls calls = loadXlsxWriterCalls();
+    return calls.workbook_new_opt ? &calls : nullptr;
 }
 
 } // namespace
@@ -41,6 +80,10 @@ bool write(const QString& path, const QList<Sheet>& sheets, QString* error)
 {
     if (path.trimmed().isEmpty())
         return xlsxWriterFail(error, QStringLiteral("No file name."));
+    const XlsxWriterCalls* x = xlsxWriterCalls();
+    if (!x)
+        return xlsxWriterFail(error, QStringLiteral("The spreadsheet library (%1) cannot be loaded.")
+                                         .arg(QLatin1StringView(ZENTAVO_XLSXWRITER_LIBRARY)));
     QTemporaryDir temp;
     if (!temp.isValid())
         return xlsxWriterFail(error, temp.errorString());
@@ -48,15 +91,15 @@ bool write(const QString& path, const QList<Sheet>& sheets, QString* error)
     const QByteArray tempDir = QFile::encodeName(temp.path());
     lxw_workbook_options options{};
     options.tmpdir = const_cast<char*>(tempDir.constData());
-    lxw_workbook* book = workbook_new_opt(tempPath.constData(), &options);
+    lxw_workbook* book = x->workbook_new_opt(tempPath.constData(), &options);
     if (!book)
         return xlsxWriterFail(error, QStringLiteral("The workbook could not be made."));
-    lxw_format* bold = workbook_add_format(book);
-    format_set_bold(bold);
-    lxw_format* amount = workbook_add_format(book);
-    format_set_num_format(amount, "0.00");
-    lxw_format* date = workbook_add_format(book);
-    format_set_num_format(date, "dd-mm-yyyy");
+    lxw_format* bold = x->workbook_add_format(book);
+    x->format_set_bold(bold);
+    lxw_format* amount = x->workbook_add_format(book);
+    x->format_set_num_format(amount, "0.00");
+    lxw_format* date = x->workbook_add_format(book);
+    x->format_set_num_format(date, "dd-mm-yyyy");
 
     QStringList used;
     for (const Sheet& s : sheets) {
@@ -65,14 +108,14 @@ bool write(const QString& path, const QList<Sheet>& sheets, QString* error)
         for (int n = 2; used.contains(name, Qt::CaseInsensitive); ++n)
             name = sheetName(s.name).left(27) + QStringLiteral(" (%1)").arg(n);
         used << name;
-        lxw_worksheet* ws = workbook_add_worksheet(book, name.toUtf8().constData());
+        lxw_worksheet* ws = x->workbook_add_worksheet(book, name.toUtf8().constData());
         for (int c = 0; c < s.widths.size(); ++c)
             if (s.widths[c] > 0)
-                worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), s.widths[c], nullptr);
+                x->worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), s.widths[c], nullptr);
         lxw_row_t row = 0;
         if (!s.headings.isEmpty()) {
             for (int c = 0; c < s.headings.size(); ++c)
-                worksheet_write_string(ws, row, lxw_col_t(c), s.headings[c].toUtf8().constData(), bold);
+                x->worksheet_write_string(ws, row, lxw_col_t(c), s.headings[c].toUtf8().constData(), bold);
             ++row;
         }
         for (const QVariantList& cells : s.rows) {
@@ -88,29 +131,29 @@ bool write(const QString& path, const QList<Sheet>& sheets, QString* error)
                 case QMetaType::UInt:
                 case QMetaType::LongLong:
                 case QMetaType::ULongLong:
-                    worksheet_write_number(ws, row, col, v.toDouble(),
-                                           s.amountColumns.contains(c) ? amount : nullptr);
+                    x->worksheet_write_number(ws, row, col, v.toDouble(),
+                                              s.amountColumns.contains(c) ? amount : nullptr);
                     break;
                 case QMetaType::QDate: {
                     const QDate d = v.toDate();
                     if (d.isValid()) {
                         lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0};
-                        worksheet_write_datetime(ws, row, col, &dt, date);
+                        x->worksheet_write_datetime(ws, row, col, &dt, date);
                     }
                     break;
                 }
                 default:
                     if (!v.isNull())
-                        worksheet_write_string(ws, row, col, v.toString().toUtf8().constData(), nullptr);
+                        x->worksheet_write_string(ws, row, col, v.toString().toUtf8().constData(), nullptr);
                     break;
                 }
             }
             ++row;
         }
     }
-    const lxw_error closed = workbook_close(book);
+    const lxw_error closed = x->workbook_close(book);
     if (closed != LXW_NO_ERROR)
-        return xlsxWriterFail(error, xlsxWriterError(closed));
+        return xlsxWriterFail(error, QString::fromUtf8(x->lxw_strerror(closed)));
 
     QFile made(QFile::decodeName(tempPath));
     if (!made.open(QIODevice::ReadOnly))

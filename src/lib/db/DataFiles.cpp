@@ -194,10 +194,14 @@ QSqlDatabase openDataFile(const QString& path, FileKind kind, OpenMode mode)
         try {
             if (!created && formatGeneration(cn) > kFormatGeneration)
                 throw newerFileError(key);
-            // Books are never upgraded without a copy of them as they were.
-            if (!created && !schemaUpToDate(cn, schemaKind(kind)))
+            // Books are never upgraded without a copy of them as they were. A file found up to
+            // date is left alone (checked once: the check reads every table's columns).
+            if (created) {
+                applySchema(cn, schemaKind(kind), created);
+            } else if (!schemaUpToDate(cn, schemaKind(kind))) {
                 keepUpgradeCopy(cn, key, QDate::currentDate());
-            applySchema(cn, schemaKind(kind), created);
+                applySchema(cn, schemaKind(kind), created);
+            }
         } catch (const DbError& e) {
             if (created) { // leave no empty file behind that a later open would take as made
                 close(path);

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -20,13 +22,54 @@ namespace {
 const QString kSchemaRoot = QStringLiteral(":/schema/");
 constexpr int kConstraintCode = 19; // SQLITE_CONSTRAINT, the low byte of the extended codes
 
-QString readScript(const QString& path)
+// The scripts are built into the program and cannot change while it runs: each is read (and
+// unpacked) once per process, however often the stamps and the checks of the files need it.
+QByteArray scriptBytes(const QString& path)
 {
+    static QMutex lock;
+    static QHash<QString, QByteArray> read;
+    const QMutexLocker locked(&lock);
+    if (const auto it = read.constFind(path); it != read.constEnd())
+        return *it;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw DbError(QStringLiteral("Schema script %1 cannot be read.").arg(path), 0, QString(),
                       QStringLiteral("Zentavo"));
-    return QString::fromUtf8(f.readAll());
+    return *read.insert(path, f.readAll());
+}
+
+QString readScript(const QString& path)
+{
+    return QString::fromUtf8(scriptBytes(path));
+}
+
+// The first word of a column definition, up to the first character that is no letter, digit or
+// underscore ("PRIMARY" of "PRIMARY KEY (A, B)").
+QStringView leadingWord(QStringView text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && (text[n].isLetterOrNumber() || text[n] == u'_'))
+        ++n;
+    return text.left(n);
+}
+
+// A table constraint (PRIMARY KEY (...), UNIQUE, CHECK, FOREIGN KEY, CONSTRAINT name), not a column.
+bool isTableConstraint(QStringView part)
+{
+    const QStringView word = leadingWord(part);
+    for (const char* keyword : {"PRIMARY", "UNIQUE", "CHECK", "FOREIGN", "CONSTRAINT"})
+        if (word.compare(QLatin1StringView(keyword), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The text before the first white space (the column's name, as written).
+QString firstToken(const QString& part)
+{
+    for (qsizetype i = 0; i < part.size(); ++i)
+        if (part[i].isSpace())
+            return part.left(i);
+    return part;
 }
 
 QSet<QString> existingColumns(const QSqlDatabase& cn, const QString& table)
@@ -128,16 +171,11 @@ bool parseCreateTable(const QString& statement, TableDecl* decl)
     decl->name = unquote(m.captured(1));
     decl->columns.clear();
     decl->columnNames.clear();
-    static const QRegularExpression constraint(
-        QStringLiteral(R"(^(PRIMARY|UNIQUE|CHECK|FOREIGN|CONSTRAINT)\b)"),
-        QRegularExpression::CaseInsensitiveOption);
-    // Compiled once: every open of a data file checks every table's columns.
-    static const QRegularExpression space(QStringLiteral("\\s+"));
     for (const QString& part : splitTopLevel(statement.mid(open, close - open))) {
-        if (constraint.match(part).hasMatch())
+        if (isTableConstraint(part))
             continue;
         decl->columns << part;
-        decl->columnNames << unquote(part.section(space, 0, 0));
+        decl->columnNames << unquote(firstToken(part));
     }
     return true;
 }
@@ -204,7 +242,7 @@ int schemaScriptsHash(const QString& kind, bool withRows)
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const QString& script : schemaScripts(kind))
         if (withRows || !script.endsWith(QStringLiteral(".rows.sql")))
-            hash.addData(readScript(script).toUtf8());
+            hash.addData(scriptBytes(script)); // the file's own UTF-8, as read
     // A fresh file records the steps as done: a template made before a step was added is stale.
     if (withRows)
         for (const QString& step : stepScripts(kind))
@@ -217,21 +255,21 @@ int schemaScriptsHash(const QString& kind, bool withRows)
 
 } // namespace
 
-int schemaStamp(const QString& kind)
-{
-    return schemaScriptsHash(kind, false);
-}
+namespace {
 
-int freshFileStamp(const QString& kind)
+// What the kind's scripts declare, read from the scripts built into the program once per process:
+// every open of a file checks it, and the scripts cannot change while the program runs.
+struct SchemaExpected
 {
-    return schemaScriptsHash(kind, true);
-}
+    QList<TableDecl> tables; // column names in lower case
+    QStringList indexes;
+    bool contentStatements = false; // run by an upgrade; the stamp tells whether it has been
+    int lastStep = 0;
+};
 
-bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)
+SchemaExpected readSchemaExpected(const QString& kind)
 {
-    if (stepsDone(cn) < lastStep(kind))
-        return false;
-    bool contentStatements = false;
+    SchemaExpected expected;
     static const QRegularExpression index(
         QStringLiteral(R"(^\s*CREATE\s+(?:UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s+("[^"]+"|\w+))"),
         QRegularExpression::CaseInsensitiveOption);
@@ -241,23 +279,87 @@ bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)
         for (const QString& statement : splitStatements(readScript(script))) {
             TableDecl decl;
             if (parseCreateTable(statement, &decl)) {
-                const QSet<QString> have = existingColumns(cn, decl.name);
-                for (const QString& column : decl.columnNames)
-                    if (!have.contains(column.toLower()))
-                        return false;
+                for (QString& column : decl.columnNames)
+                    column = column.toLower();
+                expected.tables << decl;
                 continue;
             }
             const QRegularExpressionMatch m = index.match(statement);
-            if (!m.hasMatch()) {
-                contentStatements = true; // run by an upgrade; the stamp tells whether it has been
-                continue;
-            }
-            if (!exists(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                        {unquote(m.captured(1))}))
-                return false;
+            if (m.hasMatch())
+                expected.indexes << unquote(m.captured(1));
+            else
+                expected.contentStatements = true;
         }
     }
-    return !contentStatements ||
+    expected.lastStep = lastStep(kind);
+    return expected;
+}
+
+// A copy (its lists are shared, not copied): the table may grow meanwhile in another thread.
+SchemaExpected schemaExpected(const QString& kind)
+{
+    static QMutex lock;
+    static QHash<QString, SchemaExpected> kinds;
+    const QMutexLocker locked(&lock);
+    auto it = kinds.find(kind);
+    if (it == kinds.end())
+        it = kinds.insert(kind, readSchemaExpected(kind));
+    return *it;
+}
+
+// The hash of the kind's scripts, made once per process for each kind and choice.
+int schemaScriptsHashOnce(const QString& kind, bool withRows)
+{
+    static QMutex lock;
+    static QHash<QString, int> hashes;
+    const QString key = kind + (withRows ? u'+' : u'-');
+    const QMutexLocker locked(&lock);
+    auto it = hashes.find(key);
+    if (it == hashes.end())
+        it = hashes.insert(key, schemaScriptsHash(kind, withRows));
+    return *it;
+}
+
+} // namespace
+
+int schemaStamp(const QString& kind)
+{
+    return schemaScriptsHashOnce(kind, false);
+}
+
+int freshFileStamp(const QString& kind)
+{
+    return schemaScriptsHashOnce(kind, true);
+}
+
+bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)
+{
+    const SchemaExpected expected = schemaExpected(kind);
+    if (stepsDone(cn) < expected.lastStep)
+        return false;
+    // Every column of every table and every index name in two reads, not a read a table.
+    QHash<QString, QSet<QString>> have;
+    QSqlQuery columns =
+        exec(cn, QStringLiteral("SELECT lower(m.name), lower(c.name) FROM sqlite_master AS m, "
+                                "pragma_table_info(m.name) AS c WHERE m.type = 'table'"));
+    while (columns.next())
+        have[columns.value(0).toString()].insert(columns.value(1).toString());
+    for (const TableDecl& table : expected.tables) {
+        const QSet<QString> tableColumns = have.value(table.name.toLower());
+        for (const QString& column : table.columnNames)
+            if (!tableColumns.contains(column))
+                return false;
+    }
+    if (!expected.indexes.isEmpty()) {
+        QSet<QString> indexes;
+        QSqlQuery names = exec(cn, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+        while (names.next())
+            indexes.insert(names.value(0).toString());
+        for (const QString& index : expected.indexes)
+            if (!indexes.contains(index))
+                return false;
+    }
+    return !expected.contentStatements ||
            scalar(cn, QStringLiteral("PRAGMA user_version")).toInt() == schemaStamp(kind);
 }
 
