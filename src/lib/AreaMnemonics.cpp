@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -100,14 +101,35 @@ QWidget* listOwnerOf(QWidget* window)
     return nullptr;
 }
 
+// The window of a marked frame, or nullptr.
+QWidget* markedWindow(const QMdiSubWindow* sub)
+{
+    return sub && sub->property(kAreaMnemonicsMark).toBool() ? sub->widget() : nullptr;
+}
+
+// The window in front of the work area of a main window whose keyboard no control holds (a
+// dialog closed, the area itself clicked): it is the active child all the same.
+QWidget* frontWindowOf(QWidget* main)
+{
+    if (!qobject_cast<QMainWindow*>(main))
+        return nullptr;
+    auto* area = qobject_cast<QMdiArea*>(static_cast<QMainWindow*>(main)->centralWidget());
+    return area ? markedWindow(area->activeSubWindow()) : nullptr;
+}
+
 // The window of a marked frame that holds w, or nullptr. A list dropped from one of its boxes
-// holds the keyboard while it is open; its keys are the window's too.
+// holds the keyboard while it is open; its keys are the window's too. Keys that reach the main
+// window outside every frame (but in its menu bar) are the window's in front.
 QWidget* areaWindowOf(QWidget* w)
 {
     for (QWidget* p = w; p;) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(p))
-            return sub->property(kAreaMnemonicsMark).toBool() ? sub->widget() : nullptr;
+            return markedWindow(sub);
+        if (qobject_cast<QMenuBar*>(p))
+            return nullptr;
         if (p->isWindow()) {
+            if (QWidget* front = frontWindowOf(p))
+                return front;
             p = listOwnerOf(p);
             continue;
         }

@@ -73,15 +73,19 @@ void TstWindowLetters::childLettersOverTheMenuBar_data()
     QTest::addColumn<bool>("newDocument"); // New pressed first (the cash memo opens on a new one)
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("target"); // the button clicked, or the box that takes the focus
+    QTest::addColumn<bool>("unfocused"); // no control holds the keyboard (a dialog just closed)
     QTest::newRow("sales bill, Alt+R is Search, not Reports")
-        << "mnuSales1" << false << int(Qt::Key_R) << "CmdSearch";
+        << "mnuSales1" << false << int(Qt::Key_R) << "CmdSearch" << false;
     QTest::newRow("sales bill, Alt+E is Edit, not Entries")
-        << "mnuSales1" << false << int(Qt::Key_E) << "CmdEdit";
-    QTest::newRow("quotation, Alt+R is Terms, not Reports") << "mnuQtn1" << true << int(Qt::Key_R) << "";
+        << "mnuSales1" << false << int(Qt::Key_E) << "CmdEdit" << false;
+    QTest::newRow("quotation, Alt+R is Terms, not Reports")
+        << "mnuQtn1" << true << int(Qt::Key_R) << "" << false;
     QTest::newRow("profile form, Alt+I is Narration, not M.I.S.")
-        << "form:FrmCMPrdTax" << false << int(Qt::Key_I) << "txtRmk";
+        << "form:FrmCMPrdTax" << false << int(Qt::Key_I) << "txtRmk" << false;
+    QTest::newRow("sales bill, no control focused, Alt+R is Search")
+        << "mnuSales1" << false << int(Qt::Key_R) << "CmdSearch" << true;
     QTest::newRow("profile form, Alt+R is Search")
-        << "form:FrmSalesBill" << false << int(Qt::Key_R) << "CmdSearch";
+        << "form:FrmSalesBill" << false << int(Qt::Key_R) << "CmdSearch" << false;
 }
 
 void TstWindowLetters::childLettersOverTheMenuBar()
@@ -90,6 +94,7 @@ void TstWindowLetters::childLettersOverTheMenuBar()
     QFETCH(bool, newDocument);
     QFETCH(int, key);
     QFETCH(QString, target);
+    QFETCH(bool, unfocused);
     MsgRecorder msgs;
     if (menuItem.startsWith(QLatin1String("form:"))) {
         QVERIFY(m_window->openForm(menuItem.mid(5)));
@@ -136,6 +141,10 @@ void TstWindowLetters::childLettersOverTheMenuBar()
         QVERIFY(control && control->isEnabled());
     }
 
+    if (unfocused) {
+        QApplication::focusWidget()->clearFocus();
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
     QTest::keyClick(m_window->windowHandle(), Qt::Key(key), Qt::AltModifier);
     windowLettersSettle();
 
