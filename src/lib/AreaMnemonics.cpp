@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -37,16 +38,14 @@ int markedKey(const QString& text)
     return seq[0].key();
 }
 
-// Letters settled once for every window of the area. A caption listed here keeps its letter
-// over a title of the menu bar marking the same letter, and over the other controls of its own
-// window marking it (it is pressed, not focused in turn). Any other control whose letter the menu
-// bar marks leaves that letter to the menu bar.
+// Captions settled once for every window of the area: where several controls of one window mark
+// the same letter, a caption listed here is pressed (not focused in turn with the others).
 const char* const kSettledCaptions[] = {
-    "&Edit",           // every master's and document's Edit over "&Entries": F10 still opens the menu bar
-    "S&how",           // every report's Show over "&Hotel"
+    "&Edit",           // every master's and document's Edit
+    "S&how",           // every report's Show
     "&Close",          // over "&Cancel" and "&Clean Up": Alt+C closes the window; Escape still cancels
-    "&Update Records", // the split reposting's one action over "&Utilities"
-    "&Reset Data",     // the reprocess window's reset (it asks first) over "&Reports"
+    "&Update Records", // the split reposting's one action
+    "&Reset Data",     // the reprocess window's reset (it asks first)
 };
 
 bool isSettled(const QString& text)
@@ -102,14 +101,35 @@ QWidget* listOwnerOf(QWidget* window)
     return nullptr;
 }
 
+// The window of a marked frame, or nullptr.
+QWidget* markedWindow(const QMdiSubWindow* sub)
+{
+    return sub && sub->property(kAreaMnemonicsMark).toBool() ? sub->widget() : nullptr;
+}
+
+// The window in front of the work area of a main window whose keyboard no control holds (a
+// dialog closed, the area itself clicked): it is the active child all the same.
+QWidget* frontWindowOf(QWidget* main)
+{
+    if (!qobject_cast<QMainWindow*>(main))
+        return nullptr;
+    auto* area = qobject_cast<QMdiArea*>(static_cast<QMainWindow*>(main)->centralWidget());
+    return area ? markedWindow(area->activeSubWindow()) : nullptr;
+}
+
 // The window of a marked frame that holds w, or nullptr. A list dropped from one of its boxes
-// holds the keyboard while it is open; its keys are the window's too.
+// holds the keyboard while it is open; its keys are the window's too. Keys that reach the main
+// window outside every frame (but in its menu bar) are the window's in front.
 QWidget* areaWindowOf(QWidget* w)
 {
     for (QWidget* p = w; p;) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(p))
-            return sub->property(kAreaMnemonicsMark).toBool() ? sub->widget() : nullptr;
+            return markedWindow(sub);
+        if (qobject_cast<QMenuBar*>(p))
+            return nullptr;
         if (p->isWindow()) {
+            if (QWidget* front = frontWindowOf(p))
+                return front;
             p = listOwnerOf(p);
             continue;
         }
@@ -202,9 +222,8 @@ protected:
             // window's controls are then as that entry leaves them.
             TypeAhead::leaveOpenList(ke);
             // Taken here, the key comes back as a key press to the focused control instead of
-            // going to the menu bar; it is acted on then, once.
-            // A letter of the menu bar that a control of the window marks too is taken here as
-            // well: Qt would find two owners and open no menu.
+            // going to the menu bar; it is acted on then, once. A letter of the menu bar is taken
+            // here too: the window's control marking it is pressed, else the menu opens.
             m_takenKey = !controlsFor(window, key).isEmpty() || menuTitleFor(window, key) ? key : 0;
             if (!m_takenKey)
                 return false;
@@ -259,8 +278,6 @@ QList<QWidget*> controlsFor(QWidget* window, int key)
             continue;
         found << w;
     }
-    if (menuTitleFor(window, key))
-        found.removeIf([](const QWidget* w) { return !isSettled(mnemonicText(w)); });
     // One settled caption among several is the one pressed.
     if (found.size() > 1) {
         const auto settled = std::find_if(found.cbegin(), found.cend(),

@@ -1,9 +1,10 @@
 // Alt+letter for a window inside the main window's work area. The window and the main window's
-// menu bar share one top-level window, so Qt sees two owners of Alt+E ("&Edit" on the window's
-// button, "&Entries" on the menu bar): the menu opens and the button is not pressed. The window in
-// front answers its own letters where the menu bar marks none; a letter both mark is the menu
-// bar's, except for the few captions settled once in one table (AreaMnemonics.cpp), which also
-// settles a letter two controls of one window share ("&Close" over "&Cancel").
+// menu bar share one top-level window, so Qt sees two owners of Alt+R ("Sea&rch" on the window's
+// button, "&Reports" on the menu bar) and the menu opens. The window in front answers first: a
+// letter one of its visible, enabled buttons or buddied labels marks is that control's; the menu
+// bar takes a letter only when the window marks none (F10 still opens the menu bar). Several
+// controls of one window marking a letter take the focus in turn, but for the few captions settled
+// once in one table (AreaMnemonics.cpp: "&Close" over "&Cancel").
 //
 // A list dropped from one of the window's boxes holds the keyboard while it is open; its
 // Alt+letters are still the window's (the list takes its entry and closes first).
@@ -29,8 +30,8 @@ int mnemonicKey(const QKeyEvent* ke);
 
 // The controls of the window that answer the key now: visible, enabled buttons (check boxes and
 // radio buttons too) and labels with a buddy whose text marks that letter, in the window's own
-// order (inner windows and popups are not the window's). A letter of the menu bar keeps only a
-// settled caption; a settled caption among several is the only one.
+// order (inner windows and popups are not the window's). A settled caption among several is the
+// only one.
 QList<QWidget*> controlsFor(QWidget* window, int key);
 
 // Acts on the key as Qt acts on a mnemonic: one control is pressed (a button clicked, a check

@@ -1,7 +1,6 @@
 // Alt+letter for windows inside the main window: the window in front answers its own buttons'
-// and labels' letters where the menu bar marks none, the menu bar its own letters but for the
-// few captions settled once for all windows. Driven through Qt's own
-// shortcut handling on a main window with a menu bar and a work area.
+// and labels' letters, the menu bar its letters that the window marks on no control. Driven
+// through Qt's own shortcut handling on a main window with a menu bar and a work area.
 #include "TestMain.h"
 #include "TypeAhead.h"
 #include "TypedKeys.h"
@@ -255,11 +254,12 @@ void TstAreaMnemonics::menuLettersAndSettledCaptions_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("clicked"); // the button clicked, empty for none
     QTest::addColumn<QString>("menu");    // the menu that opens, empty for none
-    QTest::newRow("a button's letter the menu bar marks is the menu's")
-        << "Add S&ub|Re&mark" << int(Qt::Key_M) << ""
-        << "&Masters";
-    QTest::newRow("a settled caption keeps the menu's letter") << "S&how" << int(Qt::Key_E) << "&Edit"
-                                                               << "";
+    QTest::newRow("a button's letter the menu bar marks too is the button's")
+        << "Add S&ub|Re&mark" << int(Qt::Key_M) << "Re&mark"
+        << "";
+    QTest::newRow("a settled caption over the window's other control")
+        << "&Exempt" << int(Qt::Key_E) << "&Edit"
+        << "";
     QTest::newRow("Close over Cancel, Clean Up and a check box")
         << "&Cancel|&Clean Up|&Close" << int(Qt::Key_C) << "&Close"
         << "";
@@ -268,8 +268,8 @@ void TstAreaMnemonics::menuLettersAndSettledCaptions_data()
         << "";
 }
 
-// The menu bar answers its letters; a caption settled once for all windows keeps its letter over
-// the menu bar and over the other controls of its window.
+// A letter the menu bar marks is the window's when a control of the window marks it too; a
+// caption settled once for all windows keeps its letter over the other controls of its window.
 void TstAreaMnemonics::menuLettersAndSettledCaptions()
 {
     QFETCH(QString, buttons);

@@ -1,0 +1,166 @@
+// Alt+letters in the real main window: a document window in front takes the letters its own
+// buttons and labels mark, the menu bar's titles marking the same letters ("&Reports",
+// "&Entries", "M.&I.S.") included; the menu bar takes them with no window open. Each key comes
+// from the keyboard (the offer to the shortcuts first), and only where it lands is checked: the
+// buttons' own work is their windows' tests'.
+#include "../settings/SettingsFixture.h"
+#include "MsgRecorder.h"
+#include "ProgramForms.h"
+#include "TestMain.h"
+#include "TestSeams.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+void windowLettersSettle()
+{
+    for (int i = 0; i < 6; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The title of the menu open, empty when none is.
+QString windowLettersOpenMenu()
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu ? menu->title().trimmed() : QString();
+}
+
+void windowLettersCloseMenus()
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+} // namespace
+
+class TstWindowLetters : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MDIZntCor1> m_window;
+
+private Q_SLOTS:
+    void init()
+    {
+        SettingsFixture::openCompany();
+        ProgramForms::registerAll();
+        m_window = SettingsFixture::activeMainWindow();
+        QVERIFY(m_window);
+    }
+    void cleanup()
+    {
+        windowLettersCloseMenus();
+        m_window.reset();
+        TestSeams::reset();
+        SettingsFixture::finish();
+    }
+
+    void childLettersOverTheMenuBar_data();
+    void childLettersOverTheMenuBar();
+    void menuBarWithNoWindow();
+};
+
+void TstWindowLetters::childLettersOverTheMenuBar_data()
+{
+    QTest::addColumn<QString>("menuItem"); // the item that opens the window, or "form:" and its name
+    QTest::addColumn<bool>("newDocument"); // New pressed first (the cash memo opens on a new one)
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("target"); // the button clicked, or the box that takes the focus
+    QTest::addColumn<bool>("unfocused"); // no control holds the keyboard (a dialog just closed)
+    QTest::newRow("sales bill, Alt+R is Search, not Reports")
+        << "mnuSales1" << false << int(Qt::Key_R) << "CmdSearch" << false;
+    QTest::newRow("sales bill, Alt+E is Edit, not Entries")
+        << "mnuSales1" << false << int(Qt::Key_E) << "CmdEdit" << false;
+    QTest::newRow("quotation, Alt+R is Terms, not Reports")
+        << "mnuQtn1" << true << int(Qt::Key_R) << "" << false;
+    QTest::newRow("profile form, Alt+I is Narration, not M.I.S.")
+        << "form:FrmCMPrdTax" << false << int(Qt::Key_I) << "txtRmk" << false;
+    QTest::newRow("sales bill, no control focused, Alt+R is Search")
+        << "mnuSales1" << false << int(Qt::Key_R) << "CmdSearch" << true;
+    QTest::newRow("profile form, Alt+R is Search")
+        << "form:FrmSalesBill" << false << int(Qt::Key_R) << "CmdSearch" << false;
+}
+
+void TstWindowLetters::childLettersOverTheMenuBar()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(bool, newDocument);
+    QFETCH(int, key);
+    QFETCH(QString, target);
+    QFETCH(bool, unfocused);
+    MsgRecorder msgs;
+    if (menuItem.startsWith(QLatin1String("form:"))) {
+        QVERIFY(m_window->openForm(menuItem.mid(5)));
+    } else {
+        QAction* a = m_window->action(menuItem);
+        QVERIFY(a && a->isEnabled());
+        a->trigger();
+    }
+    windowLettersSettle();
+    QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
+    QVERIFY(sub && sub->widget());
+    QWidget* form = sub->widget();
+    if (newDocument) {
+        // A new document, as the operator types one: its boxes open (a question answered Yes).
+        auto* neu = form->findChild<QAbstractButton*>(QStringLiteral("CmdNew"));
+        QVERIFY(neu && neu->isEnabled());
+        neu->click();
+        windowLettersSettle();
+    }
+    // Edit is there once a saved document is shown; a new one's Edit stands in for it (with Edit
+    // disabled the letter is the menu bar's, as tst_areamnemonics shows).
+    if (target == QLatin1String("CmdEdit"))
+        form->findChild<QAbstractButton*>(target)->setEnabled(true);
+
+    QWidget* control = nullptr;
+    QSignalSpy* clicks = nullptr;
+    std::unique_ptr<QSignalSpy> spy;
+    auto* button = target.isEmpty() ? nullptr : form->findChild<QAbstractButton*>(target);
+    if (button) {
+        QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(target));
+        // The button's own work (a search dialog) is not this test's: only its click is heard.
+        QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+        spy = std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked);
+        clicks = spy.get();
+    } else if (!target.isEmpty()) {
+        control = form->findChild<QWidget*>(target);
+        QVERIFY2(control && control->isEnabled(), qPrintable(target));
+    }
+    // The terms grid has no name of its own: its label's buddy is where Alt+R goes.
+    if (target.isEmpty()) {
+        for (auto* label : form->findChildren<QLabel*>())
+            if (label->text() == QLatin1String("Te&rms"))
+                control = label->buddy();
+        QVERIFY(control && control->isEnabled());
+    }
+
+    if (unfocused) {
+        QApplication::focusWidget()->clearFocus();
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
+    QTest::keyClick(m_window->windowHandle(), Qt::Key(key), Qt::AltModifier);
+    windowLettersSettle();
+
+    QCOMPARE(windowLettersOpenMenu(), QString());
+    if (clicks)
+        QCOMPARE(clicks->count(), 1);
+    else
+        QCOMPARE(QApplication::focusWidget(), control);
+}
+
+void TstWindowLetters::menuBarWithNoWindow()
+{
+    QVERIFY(m_window->mdiArea()->subWindowList().isEmpty());
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(windowLettersOpenMenu(), QStringLiteral("&Reports"));
+}
+
+ZENTAVO_TEST_MAIN(TstWindowLetters)
+#include "tst_windowletters.moc"
