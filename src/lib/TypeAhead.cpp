@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -269,6 +270,8 @@ protected:
             leaveOpenList(static_cast<QKeyEvent*>(ev));
             return false;
         }
+        if (ev->type() == QEvent::KeyPress && obj->isWidgetType())
+            return answerAtOnce(static_cast<QWidget*>(obj), static_cast<QKeyEvent*>(ev));
         if (ev->type() != QEvent::Shortcut)
             return false;
         if (const QWidget* modal = QApplication::activeModalWidget()) {
@@ -288,6 +291,29 @@ protected:
     }
 
 private:
+    // A question answered by its button's letter alone ("y" for Yes, "n" for No): the message box
+    // would press the button after Qt's 100 ms press animation, and the keys typed meanwhile (the
+    // next boxes' figures, typed right behind the answer) would go to the question and be lost.
+    // The button is clicked at once, so the question has closed before the next key comes.
+    static bool answerAtOnce(QWidget* to, const QKeyEvent* ke)
+    {
+        auto* question = qobject_cast<QMessageBox*>(to->window());
+        if (!question || !question->isVisible() ||
+            (ke->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
+            return false;
+        const int key = ke->key() & ~Qt::KeyboardModifierMask;
+        if (key == 0 || key == Qt::Key_unknown)
+            return false;
+        for (QAbstractButton* button : question->buttons()) {
+            const QKeySequence letter = button->shortcut();
+            if (!letter.isEmpty() && letter[0].key() == key && button->isEnabled() && button->isVisible()) {
+                clickAtOnce(button);
+                return true;
+            }
+        }
+        return false;
+    }
+
     // A key that leaves an open list to act on the window under it: a function key other than the
     // list's own F4, Alt with a key other than the list's own Alt+Up, Alt+Down and Alt+F4, and
     // Tab where tab says so (a pick list's Tab is the form's own: it takes the entry and moves
