@@ -190,26 +190,40 @@ private Q_SLOTS:
     void keysAfterAQuestionFollowTheAnswer_data()
     {
         QTest::addColumn<bool>("later");
+        QTest::addColumn<bool>("dateBefore");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("Yes by its letter, the cursor moved at once") << false << "5\ry18\rRavi"
+        QTest::newRow("Yes by its letter, the cursor moved at once") << false << false << "5\ry18\rRavi"
                                                                      << "5|18-12-2026|Ravi|party";
-        QTest::newRow("Yes by its letter, the cursor moved later") << true << "5\ry18\rRavi"
+        QTest::newRow("Yes by its letter, the cursor moved later") << true << false << "5\ry18\rRavi"
                                                                    << "5|18-12-2026|Ravi|party";
-        QTest::newRow("Yes by Enter") << true << "5\r\r18\rRavi"
+        QTest::newRow("Yes by Enter") << true << false << "5\r\r18\rRavi"
                                       << "5|18-12-2026|Ravi|party";
-        QTest::newRow("No by its letter: the number typed again") << false << "5\rn7"
+        QTest::newRow("No by its letter: the number typed again") << false << false << "5\rn7"
                                                                   << "7|16-12-2026||number";
+        // The cursor put on the date while the question was closing: the date is entered as any
+        // box the program moves to (its day chosen), not as the box the window last left.
+        QTest::newRow("a document before: its date left at the year, moved at once")
+            << false << true << "5\ry18\rRavi"
+            << "5|18-12-2026|Ravi|party";
+        QTest::newRow("a document before: its date left at the year, moved later")
+            << true << true << "5\ry18\rRavi"
+            << "5|18-12-2026|Ravi|party";
     }
     void keysAfterAQuestionFollowTheAnswer()
     {
         QFETCH(bool, later);
+        QFETCH(bool, dateBefore);
         QFETCH(QString, keys);
         QFETCH(QString, expected);
         TypeAheadHoldQuestion w(later);
         w.form.show();
         w.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        if (dateBefore) {
+            w.date->setFocus(Qt::TabFocusReason);
+            w.date->setCurrentSection(QDateTimeEdit::YearSection);
+        }
         w.number->setFocus();
         TypedKeys::typeThroughQuestions(keys);
         typeAheadHoldSettle();
