@@ -13,12 +13,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <utility>
 
 namespace TypeAhead {
 namespace {
@@ -269,6 +272,8 @@ protected:
             leaveOpenList(static_cast<QKeyEvent*>(ev));
             return false;
         }
+        if (ev->type() == QEvent::KeyPress && obj->isWidgetType())
+            return answerAtOnce(static_cast<QWidget*>(obj), static_cast<QKeyEvent*>(ev));
         if (ev->type() != QEvent::Shortcut)
             return false;
         if (const QWidget* modal = QApplication::activeModalWidget()) {
@@ -288,6 +293,29 @@ protected:
     }
 
 private:
+    // A question answered by its button's letter alone ("y" for Yes, "n" for No): the message box
+    // would press the button after Qt's 100 ms press animation, and the keys typed meanwhile (the
+    // next boxes' figures, typed right behind the answer) would go to the question and be lost.
+    // The button is clicked at once, so the question has closed before the next key comes.
+    static bool answerAtOnce(QWidget* to, const QKeyEvent* ke)
+    {
+        auto* question = qobject_cast<QMessageBox*>(to->window());
+        if (!question || !question->isVisible() ||
+            (ke->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
+            return false;
+        const int key = ke->key() & ~Qt::KeyboardModifierMask;
+        if (key == 0 || key == Qt::Key_unknown)
+            return false;
+        for (QAbstractButton* button : question->buttons()) {
+            const QKeySequence letter = button->shortcut();
+            if (!letter.isEmpty() && letter[0].key() == key && button->isEnabled() && button->isVisible()) {
+                clickAtOnce(button);
+                return true;
+            }
+        }
+        return false;
+    }
+
     // A key that leaves an open list to act on the window under it: a function key other than the
     // list's own F4, Alt with a key other than the list's own Alt+Up, Alt+Down and Alt+F4, and
     // Tab where tab says so (a pick list's Tab is the form's own: it takes the entry and moves
@@ -463,6 +491,53 @@ private:
     QPointer<QWidget> m_under;
 };
 
+// A box the program moves the cursor to while its window is not the active one (a question over it
+// is closing: Yes answered, the window goes on to the date) gets the focus only when the window is
+// active again, as the box the window had when it was left: a date box then keeps the place its
+// cursor had in the last document, and the day typed right behind the answer went into the year.
+// Entered so, the box is entered as a box the program moves to (a date's day chosen, a box's text
+// selected), as it would have been had the window been active.
+class TypeAheadFocusReturn : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (!obj->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(obj);
+        if (ev->type() == QEvent::WindowDeactivate && widget->isWindow()) {
+            left(widget) = widget->focusWidget();
+            return false;
+        }
+        if (ev->type() != QEvent::FocusIn ||
+            static_cast<QFocusEvent*>(ev)->reason() != Qt::ActiveWindowFocusReason)
+            return false;
+        const QPointer<QWidget> was = std::exchange(left(widget->window()), nullptr);
+        if (!was || was == widget)
+            return false;
+        QFocusEvent moved(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(widget, &moved);
+        return true;
+    }
+
+private:
+    // The control that had the focus when window was last left; windows gone are forgotten.
+    QPointer<QWidget>& left(QWidget* window)
+    {
+        m_left.removeIf([](const auto& at) { return !at.first; });
+        for (auto& at : m_left)
+            if (at.first == window)
+                return at.second;
+        m_left.append({window, nullptr});
+        return m_left.last().second;
+    }
+
+    QList<QPair<QPointer<QWidget>, QPointer<QWidget>>> m_left;
+};
+
 } // namespace
 
 void clickAtOnce(QAbstractButton* button)
@@ -496,6 +571,7 @@ void guardShortcuts()
     qApp->installEventFilter(closedList);
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, closedList,
                      &TypeAheadClosedList::focusWindowChanged);
+    qApp->installEventFilter(new TypeAheadFocusReturn(qApp));
     ModalKeys::install();
 }
 

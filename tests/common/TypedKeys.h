@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -38,6 +39,51 @@ inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QWidget* to = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : QApplication::focusWidget();
     QVERIFY(to);
     QTest::keyClick(to, key, modifiers);
+}
+
+// Keys typed back to back through a question: as type, but a key that opens a modal window (Enter
+// on a number the window asks about) has the keys after it typed into that window from within its
+// loop, once it has the keyboard, and the keys after the key that closes it go on once its loop
+// has ended, as the window system's hand-over of keys to a modal window gives them ("\r" is
+// Enter). No event is handled between two keys to one window.
+inline void typeThroughQuestions(const QString& keys)
+{
+    struct Typing
+    {
+        QString keys;
+        int next = 0;
+        void on()
+        {
+            const QWidget* modal = QApplication::activeModalWidget();
+            while (next < keys.size()) {
+                if (modal && !modal->isVisible())
+                    return; // the rest go once the modal loop has ended
+                // A window that has just opened or closed takes the keyboard a moment later.
+                for (int wait = 0; wait < 50 && !takesKeys(); ++wait)
+                    QCoreApplication::processEvents();
+                QWidget* to = QApplication::focusWidget();
+                QVERIFY2(to && takesKeys(), qPrintable(QStringLiteral("no window takes key %1").arg(next)));
+                QTimer inner; // fires only inside a modal loop the key opens
+                inner.setSingleShot(true);
+                QObject::connect(&inner, &QTimer::timeout, [this] { on(); });
+                inner.start(0);
+                const QChar c = keys.at(next++);
+                if (c == u'\r')
+                    QTest::keyClick(to, Qt::Key_Return);
+                else
+                    QTest::keyClicks(to, QString(c));
+                inner.stop();
+            }
+        }
+        static bool takesKeys()
+        {
+            const QWidget* focus = QApplication::focusWidget();
+            const QWidget* modal = QApplication::activeModalWidget();
+            return focus && focus->window()->isVisible() && focus->window()->isActiveWindow() &&
+                   (!modal || focus->window() == modal);
+        }
+    } typing{keys};
+    typing.on();
 }
 
 // What the keys left queued is handled (a few rounds: an editor opens, a cell is written, the

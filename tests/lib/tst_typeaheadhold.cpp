@@ -1,6 +1,8 @@
 // The hold of keys typed ahead of a move made later, on a bare window: a shortcut pressed among
 // the keys acts after the move and the keys before it; keys typed ahead of a move that opens a
 // dialog go to that dialog.
+#include "LibFun01Keys.h"
+#include "Msg.h"
 #include "TestMain.h"
 #include "TypeAhead.h"
 #include "TypedKeys.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDateEdit>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -60,6 +63,52 @@ protected:
 
 private:
     int* m_count;
+};
+
+// A document window's head: a number box that asks whether to add a new document (a real question
+// box) once Enter leaves it, then the date and the party, Enter moving on as in every form.
+struct TypeAheadHoldQuestion
+{
+    QWidget form;
+    QLineEdit* number = new QLineEdit(&form);
+    QDateEdit* date = new QDateEdit(QDate(2026, 12, 16), &form);
+    QLineEdit* party = new QLineEdit(&form);
+
+    // later: the window moves the cursor to the date once the events queued have been handled
+    // (else at once, while the question is still closing).
+    explicit TypeAheadHoldQuestion(bool later)
+    {
+        auto* layout = new QVBoxLayout(&form);
+        for (QWidget* box : std::initializer_list<QWidget*>{number, date, party})
+            layout->addWidget(box);
+        date->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+        LibFun01::InstallFormKeys(&form);
+        QObject::connect(number, &QLineEdit::editingFinished, &form, [this, later] {
+            if (!number->isEnabled() || !number->hasFocus() || number->text().isEmpty())
+                return;
+            if (Msg::show(QStringLiteral("Do you want to add new GRN?"), Msg::Icon::Question,
+                          QStringLiteral("Question"), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+                number->setFocus();
+                number->selectAll();
+                return;
+            }
+            number->setEnabled(false);
+            if (later)
+                TypeAhead::focusLater(date);
+            else
+                date->setFocus();
+        });
+    }
+
+    QString landed() const
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        const QString at = focus == number  ? "number"
+                           : focus == party ? "party"
+                           : focus == date  ? "date"
+                                            : "?";
+        return QStringList({number->text(), date->text(), party->text(), at}).join(u'|');
+    }
 };
 
 void typeAheadHoldSettle()
@@ -132,6 +181,55 @@ private Q_SLOTS:
         QCOMPARE(QStringList({w.first->text(), w.second->text(), w.f12Saw.join(u','), dialogTook}).join(u'|'),
                  expected);
         QCOMPARE(TypeAhead::heldKeys(&w.window), 0);
+    }
+
+    // A number the window asks about, Enter, the answer and the next boxes typed back to back:
+    // every key lands where it would had the typist waited for the question to close. Its
+    // button's letter answers it at once (Qt's message box would wait for the press animation,
+    // and the keys typed meanwhile went to the closing question).
+    void keysAfterAQuestionFollowTheAnswer_data()
+    {
+        QTest::addColumn<bool>("later");
+        QTest::addColumn<bool>("dateBefore");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Yes by its letter, the cursor moved at once") << false << false << "5\ry18\rRavi"
+                                                                     << "5|18-12-2026|Ravi|party";
+        QTest::newRow("Yes by its letter, the cursor moved later") << true << false << "5\ry18\rRavi"
+                                                                   << "5|18-12-2026|Ravi|party";
+        QTest::newRow("Yes by Enter") << true << false << "5\r\r18\rRavi"
+                                      << "5|18-12-2026|Ravi|party";
+        QTest::newRow("No by its letter: the number typed again") << false << false << "5\rn7"
+                                                                  << "7|16-12-2026||number";
+        // The cursor put on the date while the question was closing: the date is entered as any
+        // box the program moves to (its day chosen), not as the box the window last left.
+        QTest::newRow("a document before: its date left at the year, moved at once")
+            << false << true << "5\ry18\rRavi"
+            << "5|18-12-2026|Ravi|party";
+        QTest::newRow("a document before: its date left at the year, moved later")
+            << true << true << "5\ry18\rRavi"
+            << "5|18-12-2026|Ravi|party";
+    }
+    void keysAfterAQuestionFollowTheAnswer()
+    {
+        QFETCH(bool, later);
+        QFETCH(bool, dateBefore);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        TypeAheadHoldQuestion w(later);
+        w.form.show();
+        w.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        if (dateBefore) {
+            w.date->setFocus(Qt::TabFocusReason);
+            w.date->setCurrentSection(QDateTimeEdit::YearSection);
+        }
+        w.number->setFocus();
+        TypedKeys::typeThroughQuestions(keys);
+        typeAheadHoldSettle();
+        QCOMPARE(w.landed(), expected);
+        QCOMPARE(TypeAhead::heldKeys(&w.form), 0);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     // A modal window shown but not yet made active (the window system does that a moment later):
