@@ -247,8 +247,10 @@ void ItemSheet::buildFooter()
         m_lineDiscount = captioned("lblPrdDiscVal", QStringLiteral("Discount"), "lblPrdDisc");
         m_lineTax = captioned("lblPrdTaxVal", QStringLiteral("Tax"), "lblPrdTax");
     }
-    m_gross = captioned("LblGross", m_profile.lineTotals ? QStringLiteral("Total") : m_profile.grossCaption,
-                        "LblGr");
+    // A footer of the net only shows no gross.
+    if (m_profile.lineTotals || !m_profile.grossCaption.isEmpty())
+        m_gross = captioned("LblGross",
+                            m_profile.lineTotals ? QStringLiteral("Total") : m_profile.grossCaption, "LblGr");
     m_charges = new ChargeBoxes(m_host);
     for (int i = 0; i < m_profile.footer.size(); ++i, ++row) {
         ChargeBoxes::Pair pair;
@@ -448,8 +450,9 @@ void ItemSheet::showFooter()
     }
     // With the lines' totals, the gross is the total of the lines, taxes included, as the plain
     // number it is ("146.1").
-    m_gross->setText(m_profile.lineTotals ? Documents::FooterCalc::plainText(m_footer.gross)
-                                          : itemSheetMoney(m_footer.gross));
+    if (m_gross)
+        m_gross->setText(m_profile.lineTotals ? Documents::FooterCalc::plainText(m_footer.gross)
+                                              : itemSheetMoney(m_footer.gross));
     if (m_round)
         m_round->setText(itemSheetMoney(m_footer.round));
     m_net->setText(itemSheetMoney(m_footer.net));

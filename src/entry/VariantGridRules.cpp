@@ -129,10 +129,12 @@ Documents::Refusal gridLineLeftRefusal(const Profile& profile, const Documents::
         return Documents::Refusal::none();
     if (r.totalCheckWithQuantity && variantGridFigure(profile, rows, row, kQtyKey) <= 0.0)
         return Documents::Refusal::none();
-    if (variantGridFigure(profile, rows, row, kTotalKey) > 0.0)
+    const QByteArray key = r.lineCheckKey.toLatin1();
+    const QLatin1StringView checked = key.isEmpty() ? kTotalKey : QLatin1StringView(key);
+    if (variantGridFigure(profile, rows, row, checked) > 0.0)
         return Documents::Refusal::none();
     return Documents::Refusal::info(r.totalNotAboveZero, QStringLiteral("Validation message"), {}, row,
-                                    profile.column(kTotalKey));
+                                    profile.column(checked));
 }
 
 QString productNotFound(const QString& typed)

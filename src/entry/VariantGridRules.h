@@ -78,6 +78,8 @@ struct ProfileGridRules
     // check); with totalCheckWithQuantity only while the quantity is above 0.
     QString totalNotAboveZero;
     bool totalCheckWithQuantity = false;
+    // The key of the column that check reads (a form that checks the quantity received); "" the total.
+    QString lineCheckKey;
 };
 
 // The refusal of a key on the cell before its editor opens; none when the editor may open.

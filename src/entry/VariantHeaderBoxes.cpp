@@ -131,7 +131,9 @@ QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
         add(QStringLiteral("LblDueDay"), QStringLiteral("D&ueDays"), m_dueDays);
         add(QStringLiteral("LblDueDt"), QStringLiteral("DueDate"), m_dueDate);
     }
-    m_due = new DueDateBoxes(m_date, m_dueDays, m_dueDate, DueOnDateMove::FollowDays, this);
+    m_due = new DueDateBoxes(m_date, m_dueDays, m_dueDate,
+                             m_profile.dueDateStays ? DueOnDateMove::KeepDueDate : DueOnDateMove::FollowDays,
+                             this);
     for (const ProfileHeaderBox& b : m_profile.headerBoxes) {
         QWidget* box = nullptr;
         if (b.date) {
@@ -466,11 +468,16 @@ void VariantWindow::numberLeft()
     const QString& ask = m_profile.numbering.askNew;
     if (!ask.isEmpty() && Msg::show(ask, Msg::Icon::Question, QStringLiteral("Question"),
                                     Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-        // The box holds again the number it held before the operator typed (the one proposed or
-        // last saved).
-        while (m_frame->number->isUndoAvailable())
-            m_frame->number->undo();
-        m_numberPutBack = true;
+        if (m_profile.numbering.emptyOnNo) {
+            m_frame->prefix->clear();
+            m_frame->number->clear();
+        } else {
+            // The box holds again the number it held before the operator typed (the one proposed
+            // or last saved).
+            while (m_frame->number->isUndoAvailable())
+                m_frame->number->undo();
+            m_numberPutBack = true;
+        }
         stayIn(m_frame->number);
         return;
     }
@@ -507,21 +514,29 @@ void VariantWindow::stepSeries(Direction direction)
         return;
     const qint64 shown = m_id > 0 ? m_frame->number->text().toLongLong() : 0;
     // A form known by the supplier's bill walks every document of its kind.
-    const std::optional<Step> step =
+    std::optional<Step> step =
         stepAt(m_series, g().cnYear, m_kind, g().intCompId, g().intYearId,
                m_billBox ? QString() : m_frame->prefix->text(), direction, shown, variantHeaderBoxesTitle(),
                QStringLiteral("(Series) "),
                m_profile.numbering.stayAtEnd ? Opening::StayAtEnd : Opening::WrapToFirst);
     if (!step)
         return;
+    const QString& noun = m_profile.numbering.seriesNoun;
+    if (!noun.isEmpty() && !step->message.isEmpty())
+        step->message = step->edge == Step::Edge::Last    ? QStringLiteral("Last %1 of the series").arg(noun)
+                        : step->edge == Step::Edge::First ? QStringLiteral("First %1 of the series").arg(noun)
+                                                          : step->message;
     if (step->key > 0 && showDocument(step->key))
         homeBox()->setFocus();
     // A prefix of no documents clears the form, under the title of a search that found none.
     if (step->edge == Step::Edge::Empty) {
         reset();
-        Msg::show(step->message, Msg::Icon::Information, QString(kNoDocumentsTitle));
+        Msg::show(step->message, Msg::Icon::Information,
+                  noun.isEmpty() ? QString(kNoDocumentsTitle) : QStringLiteral("Search ") + noun);
     } else if (!step->message.isEmpty()) {
-        Msg::info(step->message);
+        // The family's own words come under no title.
+        Msg::show(step->message, Msg::Icon::Information,
+                  noun.isEmpty() ? QStringLiteral("Information message") : QString());
     }
 }
 

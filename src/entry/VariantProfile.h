@@ -144,6 +144,11 @@ struct ProfileNumbering
     // title; "" the frame's "This number is already used.".
     QString sharedHeld;
     QString sharedHeldTitle;
+    // What the series' ends and its empty box name ("Last GRN of the series", "Search GRN"); "" the
+    // engine's words.
+    QString seriesNoun;
+    // No to askNew empties the prefix and number boxes (else the number stays as typed).
+    bool emptyOnNo = false;
 };
 
 // What a save posts.
@@ -303,6 +308,7 @@ struct Profile
     QList<ProfileChoice> taxKinds; // the tax kind list (CboTax, STaxType), its first entry after a reset
     QString taxKindCaption = QStringLiteral("Ta&x"); // its label
     bool dueDays = false;                            // the credit days and due date boxes (DueDays)
+    bool dueDateStays = false; // the due date stays when the document's date moves (else the days do)
     QList<ProfileHeaderBox> headerBoxes;
     // The document kind whose entry-form field settings show or hide the header's boxes; 0 all shown.
     int fieldSettingsKind = 0;
@@ -321,9 +327,9 @@ struct Profile
         o.taxPlace = 1;
         return o;
     }();
-    ProfileGridRules grid;       // the grid's keys, entries, product start and line check
-    QList<ProfileCharge> footer; // in order
-    QString grossCaption = QStringLiteral("Gross");
+    ProfileGridRules grid;                          // the grid's keys, entries, product start and line check
+    QList<ProfileCharge> footer;                    // in order
+    QString grossCaption = QStringLiteral("Gross"); // "" shows no gross (a footer of the net only)
     // The footer's discount and tax show the lines' totals, read only, and stay out of the net (the
     // lines' totals hold them); the other charges are taken on the lines' amounts less their
     // discounts (a form that taxes each line).

@@ -485,7 +485,7 @@ void FrmOrder::numberLeft()
         const Entry::NumberState state =
             Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text(),
                                txtDocNo->text().toLongLong(), &id);
-        // The number of a saved challan or note shows it.
+        // The number of a saved challan shows it.
         if (state == Entry::NumberState::Used && savesHere() && id > 0 && showDocument(id))
             return;
         if (state != Entry::NumberState::Free) {
@@ -801,9 +801,7 @@ void FrmOrder::restoreNumber()
 
 bool FrmOrder::passwordGiven() const
 {
-    // The note asks only while the company asks for it; the challans always ask.
-    if (lngDocId == Orders::kGoodsReceived && g().intNoEditPass != 0)
-        return true;
+    // The challans always ask.
     return VMChkRgt::CheckEditDeletePassword(g().intUserId, QDate());
 }
 
@@ -949,16 +947,14 @@ void FrmOrder::remove()
         r = OrderStore::remove({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), m_kind, lngTrnId,
                                m_loaded);
     } else {
-        // The challans ask the password before anything else; the note after the used check.
-        const bool note = lngDocId == Orders::kGoodsReceived;
-        if (!note && !passwordGiven())
+        // The challans ask the password before anything else.
+        if (!passwordGiven())
             return;
         restoreNumber();
-        if (refusedAsUsed(ChallanStore::Change::Delete) || (note && !passwordGiven()))
+        if (refusedAsUsed(ChallanStore::Change::Delete))
             return;
-        const QString question = note ? QStringLiteral("Are you sure to delete the GRN?")
-                                      : QStringLiteral("Are you sure to delete this DC?");
-        if (Msg::show(question, Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+        if (Msg::show(QStringLiteral("Are you sure to delete this DC?"), Msg::Icon::Question, QString(),
+                      Msg::Buttons::YesNo) != Msg::Answer::Yes)
             return;
         r = ChallanStore::remove({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), m_kind, lngTrnId,
                                  m_loaded);
@@ -1084,9 +1080,7 @@ void FrmOrder::fillStock(int row, qint64 prdId)
         const QDate d = dtpDate->date();
         const double stock =
             LibRG::GetProductStock(d, d, prdId, s.cnYear, QStringLiteral("CL"), s.intCompId, s.intYearId);
-        const double shown = lngDocId == Orders::kChallan
-                                 ? OrderGridRules::balanceStock(*m_variant, *m_rows, row, prdId, stock)
-                                 : stock;
+        const double shown = OrderGridRules::balanceStock(*m_variant, *m_rows, row, prdId, stock);
         m_rows->setText(row, stockColumn, LibFun01::FormatNumber(shown, 2));
     } catch (const db::DbError& e) {
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Stock) "));
@@ -1114,7 +1108,6 @@ bool FrmOrder::writeTaxClass(int row, const QString& typed)
 void FrmOrder::fillFigures(int row, qint64 prdId)
 {
     const Orders::FigureColumns& at = m_variant->at;
-    const bool purchase = lngDocId == Orders::kGoodsReceived;
     qint64 party = TxtParty->property("Tag").toLongLong();
     double rate = 0;
     // The challan's quotation pick-up: rate, discount and tax of the party's latest quotation of the
@@ -1127,8 +1120,7 @@ void FrmOrder::fillFigures(int row, qint64 prdId)
             const Globals& s = g();
             quoted = ChallanStore::quotedFigures(s.cnYear, s.intCompId, s.intYearId, party, prdId);
         }
-        rate = quotationMode ? quoted.rate
-                             : mdlRptFun::GetProductRate(dtpDate->date(), prdId, party, purchase ? 1 : 2, 0);
+        rate = quotationMode ? quoted.rate : mdlRptFun::GetProductRate(dtpDate->date(), prdId, party, 2, 0);
     } catch (const db::DbError& e) {
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Rate) "));
     }

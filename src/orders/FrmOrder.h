@@ -1,5 +1,5 @@
-// The entry window of the challan family: one window for the delivery challans (kinds 10 and 171),
-// the goods received note (9) and the quotation (77); the sales and purchase orders are profiles
+// The entry window of the challan family: one window for the delivery challans (kinds 10 and 171)
+// and the quotation (77); the sales and purchase orders and the goods received note are profiles
 // of the one entry window (OrderProfiles.h). The kind's variant says which header boxes it shows,
 // its grid, its line rules and its footer; the window itself only places them and hands each key
 // and entry to the family's rules. Several windows may be open at once, one per form.
@@ -44,7 +44,7 @@ class FrmOrder : public QWidget
 {
     Q_OBJECT
 public:
-    // The form is the request's form name (frmDC, frmDC171, frmGRN, FrmSO, FrmPO, frmQuatation), or
+    // The form is the request's form name (frmDC, frmDC171, frmQuatation), or
     // its kind when the name is none of them.
     explicit FrmOrder(const FormRequest& request, QWidget* parent = nullptr);
     ~FrmOrder() override;
@@ -62,7 +62,7 @@ public:
     // The idle state: no document, no party, the proposed prefix, the work date.
     void ResetForm();
 
-    // The challans and the goods received note (the forms this window saves).
+    // The challans (the forms this window saves).
     qint64 lngTemp = 0; // the document last shown or saved: what Print prints
     // Shows the saved document; false when it is gone or of another kind.
     bool showDocument(qint64 id);
@@ -123,23 +123,22 @@ private:
     // in full as if typed. No level to offer writes "0.00" and recalculates nothing.
     void showLevels(int row, int col);
 
-    // The product a typed name names: the challans, the note and the quotation ask to add a name
-    // not in the master (No keeps the cell open), the orders refuse it with its name. 0 none.
+    // The product a typed name names: a name not in the master is offered for adding (No keeps
+    // the cell open). 0 none.
     qint64 productByName(const QString& typed);
-    // A line just given its product: the balance stock on the document's date (frmDC: less the
-    // quantities of the product on the other lines) on the challan of kind 10 and the note.
+    // A line just given its product: the balance stock on the document's date, less the quantities
+    // of the product on the other lines (the challan of kind 10, the only form with a stock column).
     void fillStock(int row, qint64 prdId);
 
-    // A line just given its product: quantity 1 and the proposed rate (the party's purchase rate on
-    // the note and the orders, its sale rate on the challans and the quotation, on the document's
-    // date), each entered as if typed, so the line's figures and the footer follow.
+    // A line just given its product: quantity 1 and the party's sale rate on the document's date,
+    // each entered as if typed, so the line's figures and the footer follow.
     void fillFigures(int row, qint64 prdId);
     // The tax class cell (frmDC, the quotation): the class's name, its code in the hidden column.
     bool writeTaxClass(int row, const QString& typed);
 
     // True for the forms whose documents this window saves, shows and deletes.
     bool savesHere() const;
-    // The quotation (OrderStore); else the challans and note.
+    // The quotation (OrderStore); else the challans.
     bool quotation() const;
     // The quotation's save after its checks; true when saved.
     bool saveOrder(const ChallanStore::Challan& c);
@@ -153,7 +152,7 @@ private:
     ChallanStore::Challan challanOnScreen() const;
     // The number boxes show the stored prefix and number of the document on screen again.
     void restoreNumber();
-    // Password (frmGRN only while the company asks it; the challans always), then the used check.
+    // The challans' password (always asked), then the used check.
     bool passwordGiven() const;
     bool refusedAsUsed(ChallanStore::Change change);
     // The refusal read shown (true), or none (false); a failed read is reported and refuses.

@@ -8,10 +8,10 @@ namespace OrderForms {
 
 void registerForms()
 {
-    // The sales and purchase orders are profiles of the one entry window.
+    // The sales and purchase orders and the goods received note are profiles of the one entry window.
     Orders::registerOrderProfiles();
     for (const Orders::Variant& v : Orders::variants()) {
-        if (v.orderStore)
+        if (v.orderStore || v.docId == Orders::kGoodsReceived)
             continue;
         FormRegistry::add(
             QString::fromLatin1(v.formName),

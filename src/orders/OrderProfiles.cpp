@@ -1,11 +1,14 @@
 #include "OrderProfiles.h"
 
+#include "ChallanStore.h"
+#include "FooterCalc.h"
 #include "Msg.h"
 #include "OrderGuard.h"
 #include "OrderKind.h"
 #include "OrderLineCalc.h"
 #include "OrderStore.h"
 #include "RptSO.h"
+#include "RptSalesBill.h"
 #include "VariantWindow.h"
 
 #include <QRegularExpressionValidator>
@@ -33,6 +36,7 @@ QString orderProfileKey(const Variant& v, int number)
                                                     {at.discValue, Entry::kDiscValueKey},
                                                     {at.total, Entry::kTotalKey},
                                                     {at.productId, Entry::kProductKey},
+                                                    {at.stock, Entry::kBalanceKey},
                                                     {at.unitId, Entry::kUnitKey}};
     for (const auto& [place, key] : keys) {
         if (place == number)
@@ -90,6 +94,10 @@ OrderStore::Order orderProfileOrder(const Entry::Profile& p, const Entry::Profil
             h.orderDate = d.boxValues.value(i).toDate();
     }
     h.narration = d.narration;
+    if (p.dueDays) {
+        h.dueDays = d.dueDays;
+        h.dueDate = d.identity.dueDate;
+    }
     auto money = [](double v) { return QString::number(v, 'f', 2); };
     for (int i = 0; i < p.footer.size(); ++i) {
         const QString rate = money(d.footer.rates.value(i));
@@ -120,7 +128,85 @@ OrderStore::Order orderProfileOrder(const Entry::Profile& p, const Entry::Profil
     return o;
 }
 
+Entry::ProfileHeaderBox orderProfileBox(const char* name, const char* label, const char* caption,
+                                        const char* stored, bool date)
+{
+    Entry::ProfileHeaderBox b;
+    b.name = QLatin1String(name);
+    b.label = QLatin1String(label);
+    b.caption = QLatin1String(caption);
+    b.stored = QLatin1String(stored);
+    b.date = date;
+    return b;
+}
+
 } // namespace
+
+Entry::Profile goodsReceivedProfile()
+{
+    const Variant& v = *variant(kGoodsReceived);
+    Entry::Profile p;
+    p.docId = kGoodsReceived;
+    p.formName = QLatin1String(v.formName);
+    p.caption = QLatin1String(v.caption);
+    p.kind = std::make_shared<const Entry::DocumentKind>(documentKind(kGoodsReceived));
+    p.store = p.kind->store;
+    p.columns = orderProfileColumns(*p.kind, v);
+    p.headerFields = {QStringLiteral("txtRmk")};
+    p.dueDays = true;
+    p.dueDateStays = true;
+    Entry::ProfileHeaderBox number = orderProfileBox("TxtOrderNo", "LblOrderNo", "Order No", "PONo", false);
+    number.maxLength = 20;
+    p.headerBoxes = {number, orderProfileBox("DTPOrderDate", "LblOrderDate", "Order Date", "PODate", true)};
+    p.addPartyGroup = v.newPartyGroup;
+    p.line.rateDecimals = 2;
+    Entry::ProfileGridRules& grid = p.grid;
+    grid.productFirst = QStringLiteral("Please select the product first.");
+    grid.quantityFirst = true;
+    // A product chosen starts its line at 1 of the supplier's purchase rate.
+    grid.startQuantity = QStringLiteral("1");
+    grid.rateKind = 1;
+    grid.enterLeavesGrid = false;
+    grid.staysOnLine = true;
+    grid.productToQuantity = true;
+    grid.totalNotAboveZero = QLatin1String(v.rowMessage);
+    grid.lineCheckKey = QString(Entry::kQtyKey);
+    // The note's last column is its amount; its footer is the net only, the lines' amounts summed.
+    p.lastTyped = QString(Entry::kAmountKey);
+    p.grossCaption.clear();
+    p.footerCalc = [](const QList<Documents::ItemLine>& lines, Entry::ProfileFooter& f) {
+        f.gross = Documents::LineCalc::money(Documents::FooterCalc::totalsOf(lines).amtTotal);
+        f.net = f.gross;
+        f.payable = f.net;
+    };
+    p.numbering.askNew = QLatin1String(v.newQuestion);
+    p.numbering.stayAtEnd = true;
+    p.numbering.seriesNoun = QLatin1String(v.seriesNoun);
+    p.numbering.emptyOnNo = true;
+    p.posting.billWise = false;
+    p.messages.confirmDelete = QStringLiteral("Are you sure to delete the GRN?");
+    p.print = [](QWidget* parent, qint64 id, double) { RptSalesBill::showFor(kGoodsReceived, id, parent); };
+    p.enterLine = [&v](Documents::LineCalc::Field field, const Documents::ItemLine& before, double typed,
+                       int) { return OrderLineCalc::enter(v, field, before, typed); };
+    p.checkSave = [&v](const Entry::Profile& profile, const Entry::ProfileDocument& doc) {
+        return ChallanStore::check(v, orderProfileOrder(profile, doc));
+    };
+    p.saveDocument = [](const Entry::Profile& profile, const Entry::Connections& cn,
+                        const Entry::Context& ctx, const Entry::DocumentKind& kind,
+                        const Entry::ProfileDocument& doc) {
+        return ChallanStore::save(cn, ctx, kind, orderProfileOrder(profile, doc));
+    };
+    // A note a purchase voucher was made from is neither edited nor deleted; the delete asks again
+    // under its lock.
+    p.changeRefusal = [](const QSqlDatabase& cnYear, qint64 id, bool deleting) {
+        return ChallanStore::usedRefusal(
+            cnYear, kGoodsReceived, id, deleting ? ChallanStore::Change::Delete : ChallanStore::Change::Edit);
+    };
+    p.checkDelete = [](const QSqlDatabase& cnYear, qint64 id) {
+        return ChallanStore::usedRefusal(cnYear, kGoodsReceived, id, ChallanStore::Change::Delete);
+    };
+    return p;
+}
 
 Entry::Profile orderProfile(int docId)
 {
@@ -226,6 +312,7 @@ void registerOrderProfiles()
 {
     for (int docId : {kSalesOrder, kPurchaseOrder})
         Entry::registerProfile(orderProfile(docId));
+    Entry::registerProfile(goodsReceivedProfile());
 }
 
 } // namespace Orders

@@ -1,7 +1,7 @@
-// The sales and purchase orders (kinds 3 and 4) as profiles of the one entry window: their grid,
-// customer's order number, footer, line rules and messages are data; a few hooks reach the family's
-// own rules (the line calculation, the store with its checks, the guard of an order a bill was made
-// from). No window class of their own.
+// The sales and purchase orders (kinds 3 and 4) and the goods received note (9) as profiles of the one entry
+// window: their grid, customer's order number, footer, line rules and messages are data; a few hooks reach
+// the family's own rules (the line calculation, the store with its checks, the guard of an order a bill was
+// made from). No window class of their own.
 #pragma once
 
 #include "VariantProfile.h"
@@ -11,7 +11,11 @@ namespace Orders {
 // The profile of an order kind (kSalesOrder, kPurchaseOrder).
 Entry::Profile orderProfile(int docId);
 
-// Registers the order forms (FrmSO, FrmPO) as profile windows.
+// The goods received note (kind 9): its grid checks the quantity received, its footer is the net of
+// the lines' amounts; the family's store saves, checks and guards it.
+Entry::Profile goodsReceivedProfile();
+
+// Registers the order forms (FrmSO, FrmPO) and the goods received note (frmGRN) as profile windows.
 void registerOrderProfiles();
 
 } // namespace Orders

@@ -1,11 +1,12 @@
 // The item grid's row rules of the order and challan family on grid rows without a widget: a row
 // whose product is emptied leaves and the rows below move up (the serials and totals follow), a
-// product row may not be left without its quantity or amount, keys refused before an editor opens,
-// the orders' duplicate product and the challan's balance stock.
+// product row may not be left without its quantity or amount (the profiles' line check alike), keys refused
+// before an editor opens, the orders' duplicate product and the challan's balance stock.
 #include "ItemColumns.h"
 #include "OrderFooterCalc.h"
 #include "OrderGrid.h"
 #include "OrderGridRules.h"
+#include "OrderProfiles.h"
 #include "TestMain.h"
 
 #include <QTest>
@@ -112,6 +113,16 @@ private Q_SLOTS:
         GridRows rows(OrderGrid::columns(docId));
         rows.appendLine(orderGridLine(v, 11, qty, amount));
         QCOMPARE(orderGridRefusal(OrderGridRules::leaveRow(v, rows, 0)), refusal);
+        // The forms that are profiles of the one entry window refuse the same line, on the same
+        // column, by the profile's line check.
+        if (v.orderStore || docId == kGoodsReceived) {
+            const Entry::Profile p = v.orderStore ? orderProfile(docId) : goodsReceivedProfile();
+            const Refusal r = Entry::gridLineLeftRefusal(p, rows, 0);
+            QCOMPARE(r.refused() ? r.text + u'|' + QString::number(r.column) : QString(),
+                     refusal.isEmpty()
+                         ? QString()
+                         : QLatin1String(v.rowMessage) + u'|' + QString::number(v.checkedColumn));
+        }
         rows.setText(0, v.at.productId, QString());
         QCOMPARE(orderGridRefusal(OrderGridRules::leaveRow(v, rows, 0)), QString());
         QCOMPARE(orderGridRefusal(OrderGridRules::leaveRow(v, rows, 1)), QString());

@@ -5,8 +5,8 @@
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
 #include "DocumentListDialog.h"
-#include "FrmOrder.h"
 #include "OrderForms.h"
+#include "OrderWindows.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "TestSeams.h"
@@ -76,12 +76,12 @@ private Q_SLOTS:
         m_window->show();
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        auto* form = SettingsFixture::openFromMenu<FrmOrder>(*m_window, menu.toLatin1().constData());
+        auto* form = SettingsFixture::openFromMenu<QWidget>(*m_window, menu.toLatin1().constData());
         QVERIFY(form);
         auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
         auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
         // Typed, not yet left.
-        prefix->setText(QStringLiteral("%1").arg(form->lngDocId == 9 ? "G" : "D"));
+        prefix->setText(QStringLiteral("%1").arg(orderWindowKind(form) == 9 ? "G" : "D"));
         number->setText(QStringLiteral("7"));
         QString listed;
         Dialogs::answer(QStringLiteral("frmSearchDoc"), [&](QDialog& d) {
@@ -90,10 +90,11 @@ private Q_SLOTS:
             (cancel ? list.cmdDoc1 : list.cmdDoc0)->click();
         });
         form->findChild<QPushButton*>(QStringLiteral("CmdSearch"))->click();
-        QCOMPARE(listed, form->lngDocId == 9 ? QStringLiteral("G3") : QStringLiteral("D4"));
+        QCOMPARE(listed, orderWindowKind(form) == 9 ? QStringLiteral("G3") : QStringLiteral("D4"));
         QCOMPARE(prefix->text() + QLatin1Char('|') + number->text(), boxes);
-        QCOMPARE(int(form->state()), state);
-        QCOMPARE(form->lngTrnId, state == int(Entry::DocumentState::Viewing) ? qint64(40) : qint64(0));
+        QCOMPARE(int(orderWindowState(form)), state);
+        QCOMPARE(orderWindowShown(form),
+                 state == int(Entry::DocumentState::Viewing) ? qint64(40) : qint64(0));
         if (state == int(Entry::DocumentState::Opened))
             QCOMPARE(QApplication::focusWidget(), prefix);
     }

@@ -11,10 +11,10 @@
 #include "AccountForms.h"
 #include "Dialogs.h"
 #include "FooterTyping.h"
-#include "FrmOrder.h"
 #include "GridRows.h"
 #include "LibRG.h"
 #include "OrderForms.h"
+#include "OrderWindows.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "VariantWindow.h"
@@ -147,11 +147,20 @@ class TstOrderWindow : public QObject
     }
 
     // The form of that name opened as a drill-down or the entry-form table would.
-    FrmOrder* openByName(const QString& formName)
+    FrmOrder* openByName(const QString& formName) { return qobject_cast<FrmOrder*>(openWindow(formName)); }
+
+    // The same, the window of whichever kind the form is.
+    QWidget* openWindow(const QString& formName)
     {
         FormRequest request;
         request.formName = formName;
-        return qobject_cast<FrmOrder*>(m_window->openForm(request));
+        return m_window->openForm(request);
+    }
+
+    // A new goods received note (a profile of the one entry window), from its menu item.
+    Entry::VariantWindow* newNote()
+    {
+        return SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuMRN1");
     }
 
     // The same, with New pressed.
@@ -240,12 +249,12 @@ private Q_SLOTS:
         if (!routedTo.isEmpty())
             routeMenu(menu, routedTo);
         MsgRecorder msgs;
-        auto* form = SettingsFixture::openFromMenu<FrmOrder>(*m_window, menu.toLatin1().constData());
+        auto* form = SettingsFixture::openFromMenu<QWidget>(*m_window, menu.toLatin1().constData());
         QVERIFY(form);
         QCOMPARE(msgs.count(), 0);
-        QCOMPARE(form->lngDocId, docId);
+        QCOMPARE(orderWindowKind(form), docId);
         QCOMPARE(form->windowTitle(), title);
-        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(orderWindowState(form), Entry::DocumentState::Opened);
         QCOMPARE(orderWindowEnabled(form), QStringLiteral("TxtDocPrefix txtDocNo CmdNew %1CmdCancel CmdClose")
                                                .arg(enabled.isEmpty() ? QString() : enabled + u' '));
         QStringList shown;
@@ -255,7 +264,7 @@ private Q_SLOTS:
         }
         QCOMPARE(shown.join(u' '), footer);
         // Opened again, the same window comes forward.
-        QCOMPARE(SettingsFixture::openFromMenu<FrmOrder>(*m_window, menu.toLatin1().constData()), form);
+        QCOMPARE(SettingsFixture::openFromMenu<QWidget>(*m_window, menu.toLatin1().constData()), form);
     }
 
     // Opened, New, Cancel: the controls each state enables. A reset forgets the party.
@@ -318,7 +327,7 @@ private Q_SLOTS:
     // serials run 1, 2 and the net is the sum of the two lines left.
     void lineRemoved()
     {
-        FrmOrder* form = newDocument("mnuMRN1");
+        Entry::VariantWindow* form = newNote();
         QVERIFY(form);
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         const Documents::GridRows& rows = *form->rows();
@@ -348,7 +357,7 @@ private Q_SLOTS:
     void noteSavedShownEditedDeleted()
     {
         g().intNoEditPass = 1; // the company asks no edit password
-        FrmOrder* form = newDocument("mnuMRN1");
+        Entry::VariantWindow* form = newNote();
         QVERIFY(form);
         MsgRecorder msgs;
         auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
@@ -414,7 +423,7 @@ private Q_SLOTS:
         Q_EMIT number->editingFinished();
         orderWindowSettle();
         QCOMPARE(form->state(), Entry::DocumentState::Viewing);
-        QCOMPARE(form->lngTrnId, qint64(1));
+        QCOMPARE(form->shownId(), qint64(1));
         form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
         orderWindowSettle();
         QCOMPARE(msgs.count(), 1);
@@ -459,7 +468,7 @@ private Q_SLOTS:
     void productAddedByName()
     {
         TestData::Masters(g().cnMaster).productGroup(31, "Sweets");
-        FrmOrder* form = newDocument("mnuMRN1");
+        Entry::VariantWindow* form = newNote();
         QVERIFY(form);
         MsgRecorder msgs;
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
@@ -658,7 +667,7 @@ private Q_SLOTS:
             .document(doc(kind, "A", 3, 44))
             .document(doc(kind, " a", 2, 45));
         MsgRecorder msgs;
-        auto* form = openByName(formName);
+        QWidget* form = openWindow(formName);
         QVERIFY(form);
         auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
         auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
@@ -682,8 +691,8 @@ private Q_SLOTS:
         const QString last = QStringLiteral("Last %1 of the series/").arg(noun);
         const QString first = QStringLiteral("First %1 of the series/").arg(noun);
         QCOMPARE(walked.join(u';'), QStringLiteral("1:;3:;2:;2:") + last + ";3:;1:;1:" + first);
-        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
-        QCOMPARE(form->lngTrnId, qint64(41));
+        QCOMPARE(orderWindowState(form), Entry::DocumentState::Viewing);
+        QCOMPARE(orderWindowShown(form), qint64(41));
         QCOMPARE(orderWindowEnabled(form),
                  QStringLiteral("TxtDocPrefix Fg CmdEdit CmdDelete CmdSearch CmdPrint CmdCancel CmdClose"));
 
@@ -700,13 +709,13 @@ private Q_SLOTS:
         QTest::keyClicks(number, QStringLiteral("2"));
         QTest::keyClick(number, Qt::Key_Return);
         orderWindowSettle();
-        QCOMPARE(form->lngTrnId, qint64(45));
+        QCOMPARE(orderWindowShown(form), qint64(45));
         prefix->setFocus();
         walked.clear();
         press(true);
         press(true);
         QCOMPARE(walked.join(u';'), QStringLiteral("2:;2:") + last);
-        QCOMPARE(form->lngTrnId, qint64(45));
+        QCOMPARE(orderWindowShown(form), qint64(45));
     }
 
     // A prefix with no document of the kind: "No records" under the kind's search title, the
@@ -714,7 +723,7 @@ private Q_SLOTS:
     void seriesEmpty()
     {
         MsgRecorder msgs;
-        auto* form = openByName(QStringLiteral("frmGRN"));
+        QWidget* form = openWindow(QStringLiteral("frmGRN"));
         QVERIFY(form);
         auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
         prefix->setFocus();
@@ -723,8 +732,8 @@ private Q_SLOTS:
         orderWindowSettle();
         QCOMPARE(msgs.count(), 1);
         QCOMPARE(msgs.last().text + u'|' + msgs.last().title, QStringLiteral("No records|Search GRN"));
-        QCOMPARE(form->state(), Entry::DocumentState::Opened);
-        QCOMPARE(form->lngTrnId, qint64(0));
+        QCOMPARE(orderWindowState(form), Entry::DocumentState::Opened);
+        QCOMPARE(orderWindowShown(form), qint64(0));
     }
 
     // The quotation's keys walk its saved quotations and show each with its lines.
@@ -775,7 +784,7 @@ private Q_SLOTS:
         QFETCH(QString, question);
         QFETCH(QString, boxes);
         MsgRecorder msgs;
-        auto* form = openByName(formName);
+        QWidget* form = openWindow(formName);
         QVERIFY(form);
         auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
         auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
@@ -793,7 +802,7 @@ private Q_SLOTS:
             QVERIFY(msgs.last().icon == Msg::Icon::Question);
         }
         QCOMPARE(prefix->text() + u'|' + number->text(), boxes);
-        QCOMPARE(form->state(), yes ? Entry::DocumentState::Entering : Entry::DocumentState::Opened);
+        QCOMPARE(orderWindowState(form), yes ? Entry::DocumentState::Entering : Entry::DocumentState::Opened);
         if (!yes)
             QCOMPARE(QApplication::focusWidget(), number);
     }
@@ -803,7 +812,7 @@ private Q_SLOTS:
     // with its name and the row unchanged.
     void unitPicked()
     {
-        FrmOrder* form = newDocument("mnuMRN1");
+        Entry::VariantWindow* form = newNote();
         QVERIFY(form);
         MsgRecorder msgs;
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
@@ -1238,9 +1247,9 @@ private Q_SLOTS:
         QFETCH(int, modifiers);
         QFETCH(int, answer);
         QFETCH(bool, closed);
-        FrmOrder* form = newDocument(menu.toLatin1().constData());
+        QWidget* form = SettingsFixture::newFromMenu<QWidget>(*m_window, menu.toLatin1().constData());
         QVERIFY(form);
-        QPointer<FrmOrder> guard(form);
+        QPointer<QWidget> guard(form);
         MsgRecorder msgs;
         if (answer >= 0)
             msgs.queueAnswer(Msg::Answer(answer));

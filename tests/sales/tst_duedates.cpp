@@ -5,7 +5,6 @@
 // due date). The return window shows the bill's days.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
-#include "FrmOrder.h"
 #include "FrmPurNew.h"
 #include "FrmSalBilNew.h"
 #include "FrmSalRet.h"
@@ -14,6 +13,7 @@
 #include "PurchaseForms.h"
 #include "SalesForms.h"
 #include "TestMain.h"
+#include "VariantWindow.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -90,7 +90,7 @@ class DueDatesTest : public QObject
             return SettingsFixture::newFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         if (window == QLatin1String("purchase"))
             return SettingsFixture::newFromMenu<FrmPurNew>(*m_window, "mnuPurch1");
-        return SettingsFixture::newFromMenu<FrmOrder>(*m_window, "mnuMRN1");
+        return SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuMRN1");
     }
 
 private Q_SLOTS:
