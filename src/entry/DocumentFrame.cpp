@@ -141,6 +141,20 @@ void DocumentFrame::proposeNumber(const std::function<qint64(const QString& pref
     }
 }
 
+void DocumentFrame::showStep(const Step& step, const std::function<void(qint64 key)>& show,
+                             const std::function<void()>& reset)
+{
+    if (step.key == 0) {
+        Msg::show(step.message, Msg::Icon::Information, QString(kNoDocumentsTitle));
+        reset();
+        return;
+    }
+    if (!step.message.isEmpty())
+        Msg::show(step.message, Msg::Icon::Information, QString());
+    show(step.key);
+    prefix->setFocus();
+}
+
 void DocumentFrame::refuseUsedNumber(const QString& title)
 {
     Msg::show(QStringLiteral("This number is already used."), Msg::Icon::Information, title);

@@ -75,6 +75,7 @@ FrmSalBilNew::FrmSalBilNew(const FormRequest& request, QWidget* parent) : QWidge
         Sales::missingOptionMessages, QStringLiteral("Information message"), QString(),
         QString(Sales::kMissingOptionTitle));
     m_calcOptions = SalesLineCells::options(m_settings);
+    m_kind = SalesHeaderStore::kindOf({s.intCompId, s.intYearId, lngDocId, !BlnSalOrOrd});
 
     buildControls();
     DesignGrid();
@@ -124,11 +125,6 @@ void FrmSalBilNew::SetKind()
         cmbActName->setVisible(false);
         lblSMan->setText(QStringLiteral("Consignor"));
     }
-}
-
-SalesHeaderStore::DocKey FrmSalBilNew::key() const
-{
-    return {g().intCompId, g().intYearId, lngDocId, !BlnSalOrOrd};
 }
 
 bool FrmSalBilNew::cashSale() const
@@ -183,7 +179,7 @@ void FrmSalBilNew::SetDefaults()
         txtActCode->setText(sales.code);
         cmbActName->setEditText(sales.name);
         txtActCode->setProperty("Tag", sales.actId > 0 ? QVariant(sales.actId) : QVariant());
-        TxtDocPrefix->setText(SalesHeaderStore::latestPrefix(s.cnYear, key()));
+        TxtDocPrefix->setText(Entry::latestPrefix(s.cnYear, m_kind, s.intCompId, s.intYearId));
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Set default "));
     }

@@ -8,6 +8,7 @@
 #include "FormErrors.h"
 #include "Globals.h"
 #include "GridRows.h"
+#include "HeaderBoxes.h"
 #include "LineCalc.h"
 #include "LineImports.h"
 #include "MdlMisc.h"
@@ -116,7 +117,7 @@ void FrmSalBilNew::challanNumberLeft()
 {
     // Only a new document takes a challan by its number; the lorry receipt's box is an invoice's.
     if (!Entry::takesTyping(m_state) || lngTrnId > 0 || lngDocId == Sales::kLorryReceipt ||
-        focusLeftTheWindow() || FormButtons::focusGoesToLeaving())
+        Entry::focusLeft(this) || FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();
     using Outcome = SalesChallanBox::Typed::Outcome;
@@ -270,7 +271,7 @@ void FrmSalBilNew::copyVoucher()
 void FrmSalBilNew::orderNumberLeft()
 {
     // The lorry receipt keeps the driver's phone number in this box.
-    if (!Entry::takesTyping(m_state) || lngDocId == Sales::kLorryReceipt || focusLeftTheWindow() ||
+    if (!Entry::takesTyping(m_state) || lngDocId == Sales::kLorryReceipt || Entry::focusLeft(this) ||
         FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();

@@ -6,6 +6,7 @@
 #include "AccountBoxes.h"
 #include "AccountStore.h"
 #include "DocumentFrame.h"
+#include "DocumentNumbers.h"
 #include "DueDateBoxes.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
@@ -67,17 +68,19 @@ void FrmSalBilNew::fillParties()
 
 void FrmSalBilNew::prefixLeft()
 {
-    if (m_state != State::Opened || focusLeftTheWindow())
+    if (m_state != State::Opened || Entry::focusLeft(this))
         return;
     m_frame->proposeNumber(
-        [this](const QString& prefix) { return SalesHeaderStore::nextNumber(g().cnYear, key(), prefix); },
+        [this](const QString& prefix) {
+            return Entry::nextNumber(g().cnYear, m_kind, g().intCompId, g().intYearId, prefix);
+        },
         QStringLiteral("Informative message"));
 }
 
 void FrmSalBilNew::numberLeft()
 {
     // A message box of the check takes the focus, which ends the edit a second time.
-    if (m_state != State::Opened || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (m_state != State::Opened || FormButtons::focusGoesToLeaving() || Entry::focusLeft(this))
         return;
     if (txtDocNo->text().trimmed().isEmpty())
         return;
@@ -94,15 +97,17 @@ void FrmSalBilNew::numberLeft()
             }
         } else {
             qint64 spId = 0;
-            const auto state = SalesHeaderStore::numberState(g().cnYear, key(), TxtDocPrefix->text(),
-                                                             txtDocNo->text().toLongLong(), &spId);
-            if (state == SalesHeaderStore::NumberState::Deleted) {
+            // The kind shares its numbers only with deleted bills: a shared number is a deleted bill's.
+            const Entry::NumberState state =
+                Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text(),
+                                   txtDocNo->text().toLongLong(), &spId);
+            if (state == Entry::NumberState::Shared) {
                 Msg::show(QString(SalesHeaderStore::kDeletedBill), Msg::Icon::Warning,
                           SalesHeaderStore::kInformativeTitle);
-                stayIn(txtDocNo);
+                Entry::stayIn(txtDocNo);
                 return;
             }
-            if (state == SalesHeaderStore::NumberState::Used) {
+            if (state == Entry::NumberState::Used) {
                 m_series = {};
                 showDocument(spId);
                 return;
@@ -136,11 +141,6 @@ void FrmSalBilNew::partyCodeLeft()
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
-}
-
-bool FrmSalBilNew::focusLeftTheWindow() const
-{
-    return Entry::focusLeft(this);
 }
 
 void FrmSalBilNew::pickParty()
@@ -248,9 +248,4 @@ void FrmSalBilNew::salesmanNameLeft()
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
-}
-
-void FrmSalBilNew::stayIn(QWidget* box)
-{
-    Entry::stayIn(box);
 }

@@ -244,21 +244,12 @@ void FrmSalBilNew::stepSeries(Entry::Direction direction)
     if (Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
-    const std::optional<Entry::Step> step = Entry::stepAt(
-        m_series, s.cnYear, SalesHeaderStore::kindOf(key()), s.intCompId, s.intYearId, TxtDocPrefix->text(),
-        direction, txtDocNo->text().toLongLong(), QStringLiteral("Informative message"), QString());
-    if (!step)
-        return;
-    if (step->key == 0) {
-        Msg::show(step->message, Msg::Icon::Information, QString(Entry::kNoDocumentsTitle));
-        SetDefaults();
-        return;
-    }
-    if (!step->message.isEmpty())
-        Msg::show(step->message, Msg::Icon::Information, QString());
-    showDocument(step->key);
-    // The keys walk on from the prefix box: it keeps the focus.
-    TxtDocPrefix->setFocus();
+    const std::optional<Entry::Step> step =
+        Entry::stepAt(m_series, s.cnYear, m_kind, s.intCompId, s.intYearId, TxtDocPrefix->text(), direction,
+                      txtDocNo->text().toLongLong(), QStringLiteral("Informative message"), QString());
+    if (step)
+        m_frame->showStep(
+            *step, [this](qint64 id) { showDocument(id); }, [this] { SetDefaults(); });
 }
 
 void FrmSalBilNew::searchDocument()
