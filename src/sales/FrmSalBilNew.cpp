@@ -1,6 +1,7 @@
 // The sales document window: opened on its kind and settings record, its state and the opened
 // state it returns to, Cancel and Close.
 #include "FrmSalBilNew.h"
+#include "AccountBoxes.h"
 
 #include "DocumentFrame.h"
 #include "DueDateBoxes.h"
@@ -175,10 +176,8 @@ void FrmSalBilNew::SetDefaults()
         if (m_tempLanId > 0)
             SalesSaveRows::clearWorkBreakUps(g().cnWork, m_tempLanId);
         // The default sales account.
-        const SalesHeaderStore::Account sales = SalesHeaderStore::accountById(s.cnMaster, s.intCompId, 2, {});
-        txtActCode->setText(sales.code);
-        cmbActName->setEditText(sales.name);
-        txtActCode->setProperty("Tag", sales.actId > 0 ? QVariant(sales.actId) : QVariant());
+        Entry::showAccount(SalesHeaderStore::accountById(s.cnMaster, s.intCompId, 2, {}), txtActCode,
+                           cmbActName);
         TxtDocPrefix->setText(Entry::latestPrefix(s.cnYear, m_kind, s.intCompId, s.intYearId));
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Set default "));

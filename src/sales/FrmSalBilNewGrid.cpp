@@ -3,6 +3,7 @@
 // voucher.
 #include "FrmSalBilNew.h"
 
+#include "AccountBoxes.h"
 #include "FooterCalc.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
@@ -210,11 +211,9 @@ void FrmSalBilNew::copyVoucher()
         const QVariantMap& h = doc.header;
         const qint64 act1 = h.value(QStringLiteral("Act1Id")).toLongLong();
         const qint64 named = h.value(QStringLiteral("CNTId")).toLongLong();
-        const SalesHeaderStore::Account party =
-            SalesHeaderStore::accountById(s.cnMaster, s.intCompId, named > 0 ? named : act1, {});
-        TxtParty->setText(party.code);
-        TxtParty->setProperty("Tag", party.actId > 0 ? QVariant(party.actId) : QVariant());
-        CmbParty->setEditText(party.name);
+        Entry::showAccount(
+            SalesHeaderStore::accountById(s.cnMaster, s.intCompId, named > 0 ? named : act1, {}), TxtParty,
+            CmbParty);
         const qint64 salesman = h.value(QStringLiteral("SManId")).toLongLong();
         const SalesHeaderStore::Account sman =
             SalesHeaderStore::accountById(s.cnMaster, s.intCompId, salesman, {});

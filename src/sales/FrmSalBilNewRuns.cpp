@@ -2,6 +2,7 @@
 // document shown, the series walk, Search, Edit, Delete and the return held with the bill.
 #include "FrmSalBilNew.h"
 
+#include "AccountBoxes.h"
 #include "Dialogs.h"
 #include "DocumentChange.h"
 #include "DocumentPick.h"
@@ -192,14 +193,8 @@ void FrmSalBilNew::showDocument(qint64 id)
         setState(State::Viewing); // the cash choice must not empty the party while it is shown
         const bool cash = MdlMisc::IsAccountOfGroupType(s.cnMaster, act1, QStringLiteral("'CASH'"));
         (cash ? optCash : optCredit)->setChecked(true);
-        const SalesHeaderStore::Account party = account(named > 0 ? named : act1);
-        TxtParty->setText(party.code);
-        TxtParty->setProperty("Tag", party.actId > 0 ? QVariant(party.actId) : QVariant());
-        CmbParty->setEditText(party.name);
-        const SalesHeaderStore::Account sales = account(h.value(QStringLiteral("Act2Id")).toLongLong());
-        txtActCode->setText(sales.code);
-        txtActCode->setProperty("Tag", sales.actId > 0 ? QVariant(sales.actId) : QVariant());
-        cmbActName->setEditText(sales.name);
+        Entry::showAccount(account(named > 0 ? named : act1), TxtParty, CmbParty);
+        Entry::showAccount(account(h.value(QStringLiteral("Act2Id")).toLongLong()), txtActCode, cmbActName);
         const qint64 salesman = h.value(QStringLiteral("SManId")).toLongLong();
         const SalesHeaderStore::Account sman = account(salesman);
         txtSMan->setText(sman.code);
