@@ -43,11 +43,7 @@ DocumentFrame::DocumentFrame(QWidget* window) : QObject(window), m_window(window
 QGridLayout* DocumentFrame::headerGrid(QDateEdit* date, QLineEdit* partyCode, QComboBox* partyName,
                                        int nameSpan)
 {
-    auto label = [this](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, m_window);
-        l->setBuddy(buddy);
-        return l;
-    };
+    auto label = [this](const QString& text, QWidget* buddy) { return headerLabel(text, buddy, m_window); };
     auto* header = new QGridLayout;
     header->addWidget(label(QStringLiteral("D&oc"), prefix), 0, 0);
     header->addWidget(prefix, 0, 1);

@@ -35,9 +35,7 @@ void FrmSalBilNew::buildControls()
 {
     auto* header = new QGridLayout;
     auto label = [this](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
+        return Entry::headerLabel(text, buddy, this);
     };
 
     m_frame = new Entry::DocumentFrame(this);
