@@ -34,6 +34,13 @@ void takeNamedAccount(const HeaderCheck& c, QLineEdit* code)
     code->setProperty("Tag", c.account.actId > 0 ? QVariant(QString::number(c.account.actId)) : QVariant());
 }
 
+void showAccount(const FoundAccount& a, QLineEdit* code, QComboBox* name)
+{
+    code->setText(a.code);
+    code->setProperty("Tag", a.actId > 0 ? QVariant(QString::number(a.actId)) : QVariant());
+    name->setEditText(a.name);
+}
+
 bool applyNameCheck(const HeaderCheck& c, QLineEdit* code, QComboBox* name)
 {
     if (c.next != HeaderCheck::Next::Refuse) {

@@ -24,6 +24,10 @@ void takeNamedAccount(const HeaderCheck& check, QLineEdit* code);
 // check says so, the keyboard kept in the list; else as takeNamedAccount. False when refused.
 bool applyNameCheck(const HeaderCheck& check, QLineEdit* code, QComboBox* name);
 
+// An account read by its key (a saved document's, a default) shown in the pair: its code, its key
+// in the code box's "Tag" (none when no account was found) and its name in the list.
+void showAccount(const FoundAccount& account, QLineEdit* code, QComboBox* name);
+
 // A name that is no party of the window's: asks the check's question (AskToAdd) or asks nothing
 // (Add); on Yes, or at once, opens the account master to add the name typed under the group and
 // returns true; on No empties the code box and its key when the check says so and keeps the

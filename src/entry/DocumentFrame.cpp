@@ -43,11 +43,7 @@ DocumentFrame::DocumentFrame(QWidget* window) : QObject(window), m_window(window
 QGridLayout* DocumentFrame::headerGrid(QDateEdit* date, QLineEdit* partyCode, QComboBox* partyName,
                                        int nameSpan)
 {
-    auto label = [this](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, m_window);
-        l->setBuddy(buddy);
-        return l;
-    };
+    auto label = [this](const QString& text, QWidget* buddy) { return headerLabel(text, buddy, m_window); };
     auto* header = new QGridLayout;
     header->addWidget(label(QStringLiteral("D&oc"), prefix), 0, 0);
     header->addWidget(prefix, 0, 1);
@@ -139,6 +135,20 @@ void DocumentFrame::proposeNumber(const std::function<qint64(const QString& pref
     } catch (const db::DbError& e) {
         FormErrors::report(e, errorTitle);
     }
+}
+
+void DocumentFrame::showStep(const Step& step, const std::function<void(qint64 key)>& show,
+                             const std::function<void()>& reset)
+{
+    if (step.key == 0) {
+        Msg::show(step.message, Msg::Icon::Information, QString(kNoDocumentsTitle));
+        reset();
+        return;
+    }
+    if (!step.message.isEmpty())
+        Msg::show(step.message, Msg::Icon::Information, QString());
+    show(step.key);
+    prefix->setFocus();
 }
 
 void DocumentFrame::refuseUsedNumber(const QString& title)

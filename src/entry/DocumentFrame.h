@@ -57,6 +57,12 @@ public:
     // is reported under errorTitle and leaves the number box as it was.
     void proposeNumber(const std::function<qint64(const QString& prefix)>& next, const QString& errorTitle);
 
+    // Ends one press of the series walk (stepAt) as the bill windows do: on an empty series its
+    // message under kNoDocumentsTitle and reset(); else the edge's message, when there is one, then
+    // show(key), and the keyboard left in the prefix box, where the keys walk on.
+    void showStep(const Step& step, const std::function<void(qint64 key)>& show,
+                  const std::function<void()>& reset);
+
     // The number typed belongs to a saved document that this window does not open: says so
     // ("This number is already used.") under title and keeps the keyboard in the number box.
     void refuseUsedNumber(const QString& title);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
@@ -23,6 +24,13 @@ void headerBoxesNoQuote(QLineEdit* box)
 }
 
 } // namespace
+
+QLabel* headerLabel(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
 
 QLineEdit* headerTextBox(const QString& name, int maxLength, QWidget* parent)
 {

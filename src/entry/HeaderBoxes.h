@@ -15,11 +15,14 @@
 
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
 namespace Entry {
 
+// A caption of the header whose mnemonic takes the keyboard to its box.
+QLabel* headerLabel(const QString& text, QWidget* buddy, QWidget* parent);
 QLineEdit* headerTextBox(const QString& name, int maxLength, QWidget* parent);
 QComboBox* headerListBox(const QString& name, QWidget* parent);
 QDateEdit* headerDateBox(const QString& name, QWidget* parent);

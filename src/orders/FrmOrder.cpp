@@ -160,9 +160,7 @@ FrmOrder::~FrmOrder()
 void FrmOrder::buildControls()
 {
     auto label = [this](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
+        return Entry::headerLabel(text, buddy, this);
     };
     m_frame = new Entry::DocumentFrame(this);
     TxtDocPrefix = m_frame->prefix;

@@ -105,9 +105,7 @@ frmPatti::frmPatti(const FormRequest& request, QWidget* parent) : QWidget(parent
 void frmPatti::buildControls()
 {
     auto label = [this](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
+        return Entry::headerLabel(text, buddy, this);
     };
     m_frame = new Entry::DocumentFrame(this);
     TxtDocPrefix = m_frame->prefix;

@@ -1044,19 +1044,15 @@ void FrmPurNew::stepSeries(Entry::Direction direction)
                                                           : QStringLiteral("(Search by click-down) "));
     if (!found)
         return;
-    const Entry::Step& step = *found;
-    if (step.key == 0) {
-        Msg::show(step.message, Msg::Icon::Information, QString(Entry::kNoDocumentsTitle));
-        SetDefaults();
-        return;
-    }
-    if (!step.message.isEmpty())
-        Msg::show(step.message, Msg::Icon::Information, QString());
-    const Entry::Series open = m_series;
-    showDocument(step.key);
-    m_series = open;
-    // The keys walk on from the prefix box: it keeps the focus.
-    TxtDocPrefix->setFocus();
+    // The document shown keeps the series open.
+    m_frame->showStep(
+        *found,
+        [this](qint64 id) {
+            const Entry::Series open = m_series;
+            showDocument(id);
+            m_series = open;
+        },
+        [this] { SetDefaults(); });
 }
 
 bool FrmPurNew::discardAgreed()

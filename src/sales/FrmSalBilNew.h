@@ -148,14 +148,12 @@ private:
     // What the grid's product fill reads of the document.
     SalesProductLookup::FillContext fillContext() const;
 
-    SalesHeaderStore::DocKey key() const;
     bool cashSale() const;
-    // Keeps the focus in the box after a refusal.
-    void stayIn(QWidget* box);
-    // True when the focus went to another window (an edit ended by a window that opened).
-    bool focusLeftTheWindow() const;
 
     Sales::InvoiceSettings m_settings;
+    // The window's kind on the engine: its header table, series and numbers (the bill's or the
+    // order's).
+    Entry::DocumentKind m_kind;
     Documents::LineCalcOptions m_calcOptions;
     qint64 m_tempLanId = 0;
     State m_state = State::Opened;

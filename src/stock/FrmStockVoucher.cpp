@@ -84,9 +84,7 @@ void FrmStockVoucher::buildControls()
 
     auto* header = new QGridLayout;
     auto label = [this](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
+        return Entry::headerLabel(text, buddy, this);
     };
     header->addWidget(label(QStringLiteral("Prefix"), TxtDocPrefix), 0, 0);
     header->addWidget(TxtDocPrefix, 0, 1);

@@ -27,9 +27,7 @@ void VoucherFrame::buildControls()
 {
     auto* header = new QGridLayout;
     auto label = [this](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
+        return Entry::headerLabel(text, buddy, this);
     };
     // The frame's number box and series buttons, under the names the voucher's checks give.
     m_frame = new Entry::DocumentFrame(this);
