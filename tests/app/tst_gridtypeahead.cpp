@@ -6,10 +6,8 @@
 #include "../settings/SettingsFixture.h"
 #include "GridRows.h"
 #include "MsgRecorder.h"
-#include "ProgramForms.h"
-#include "TestData.h"
+#include "NewDocument.h"
 #include "TestMain.h"
-#include "TestSeams.h"
 #include "TypeAhead.h"
 #include "TypedKeys.h"
 
@@ -18,33 +16,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
 namespace {
-
-void gridTypeAheadSettle()
-{
-    for (int i = 0; i < 6; ++i)
-        QCoreApplication::processEvents();
-}
-
-// Two products of the company with a unit, and two accounts a voucher line takes: a party and an
-// income account.
-void gridTypeAheadMasters()
-{
-    const QSqlDatabase m = g().cnMaster;
-    db::exec(m,
-             QStringLiteral(
-                 "INSERT OR REPLACE INTO UnitMst (UnitId, UnitName, UnitSName) VALUES (1, 'Pieces', 'Pcs')"));
-    TestData::Masters(m)
-        .product(201, QStringLiteral("Soap Bar"), {{"PrdCode", "SB1"}, {"PrdUnit1Id", 1}})
-        .product(202, QStringLiteral("Tea Pack"), {{"PrdCode", "TP2"}, {"PrdUnit1Id", 1}})
-        .account(110, QStringLiteral("Ravi Traders"), 4, {{"ActUsrCode1", "RT"}, {"OldId", 1}})
-        .account(120, QStringLiteral("Interest Received"), 12, {{"ActUsrCode1", "IR"}, {"OldId", 1}});
-}
 
 // The first two lines' cells, each as "row.column=text".
 QString gridTypeAheadCells(const QAbstractItemModel* model)
@@ -64,44 +40,13 @@ class TstGridTypeAhead : public QObject
 
     std::unique_ptr<MDIZntCor1> m_window;
 
-    QWidget* openNew(const QString& menuItem)
-    {
-        QAction* a = m_window->action(menuItem);
-        if (!a || !a->isEnabled())
-            return nullptr;
-        a->trigger();
-        gridTypeAheadSettle();
-        QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
-        QWidget* form = sub ? sub->widget() : nullptr;
-        if (!form)
-            return nullptr;
-        // The New button by the name each family gives it (a question before it answered Yes).
-        for (const char* name : {"CmdNew", "cmdVchr0", "Command1_0"}) {
-            auto* neu = form->findChild<QPushButton*>(QString::fromLatin1(name));
-            if (neu && neu->isEnabled()) {
-                neu->click();
-                gridTypeAheadSettle();
-                break;
-            }
-        }
-        return form;
-    }
-
 private Q_SLOTS:
     void init()
     {
-        SettingsFixture::openCompany();
-        gridTypeAheadMasters();
-        ProgramForms::registerAll();
-        m_window = SettingsFixture::activeMainWindow();
+        m_window = NewDocument::start();
         QVERIFY(m_window);
     }
-    void cleanup()
-    {
-        m_window.reset();
-        TestSeams::reset();
-        SettingsFixture::finish();
-    }
+    void cleanup() { NewDocument::finish(m_window); }
 
     // The window's grid with the cursor on (0, col), the grid focused, what opening queued done.
     QTableView* gridAt(QWidget* form, int col)
@@ -111,7 +56,7 @@ private Q_SLOTS:
             return nullptr;
         view->setFocus();
         view->setCurrentIndex(view->model()->index(0, col));
-        gridTypeAheadSettle();
+        NewDocument::settle();
         return QApplication::focusWidget() == view ? view : nullptr;
     }
 
@@ -120,7 +65,7 @@ private Q_SLOTS:
     QString typedLine(const QString& menu, int col, const QString& keys, bool slow)
     {
         MsgRecorder msgs; // every question answered Yes
-        QWidget* form = openNew(menu);
+        QWidget* form = NewDocument::open(*m_window, menu);
         QTableView* view = form ? gridAt(form, col) : nullptr;
         if (!view)
             return QStringLiteral("no grid");
@@ -134,12 +79,12 @@ private Q_SLOTS:
                 TypedKeys::type(QString(c));
             }
             if (slow)
-                gridTypeAheadSettle();
+                NewDocument::settle();
         }
-        gridTypeAheadSettle();
+        NewDocument::settle();
         // The window system gives the window the keyboard back from a list that has closed.
         QApplication::setActiveWindow(m_window.get());
-        gridTypeAheadSettle();
+        NewDocument::settle();
         QStringList state{gridTypeAheadCells(view->model())};
         state << QStringLiteral("cursor %1,%2")
                      .arg(view->currentIndex().row())
@@ -237,11 +182,11 @@ private Q_SLOTS:
     void nextLineShowsTheFirstColumns()
     {
         MsgRecorder msgs;
-        QWidget* form = openNew(QStringLiteral("mnuPurch1"));
+        QWidget* form = NewDocument::open(*m_window, QStringLiteral("mnuPurch1"));
         QTableView* view = form ? gridAt(form, 1) : nullptr;
         QVERIFY(view);
         TypedKeys::type(QStringLiteral("SB1\r50\r20\r\r10\r\r\r\r\r\r\r\r\r\r\r"));
-        gridTypeAheadSettle();
+        NewDocument::settle();
         QCOMPARE(view->currentIndex().row(), 1);
         QCOMPARE(view->currentIndex().column(), 1);
         QVERIFY(view->horizontalScrollBar()->maximum() > 0);
@@ -291,23 +236,23 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, seen);
         MsgRecorder msgs;
-        QWidget* form = openNew(menu);
+        QWidget* form = NewDocument::open(*m_window, menu);
         QTableView* view = form ? gridAt(form, col) : nullptr;
         QVERIFY(view);
-        TypedKeys::type(line, gridTypeAheadSettle);
+        TypedKeys::type(line, NewDocument::settle);
         const QString before = view->model()->index(0, figureCol).data().toString();
         msgs.clear();
         view->setFocus();
         view->setCurrentIndex(view->model()->index(0, figureCol));
         TypedKeys::type(typed + u'\r');
-        gridTypeAheadSettle();
+        NewDocument::settle();
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QStringList got{editor ? editor->text() : QStringLiteral("no editor")};
         for (const Msg::Shown& shown : msgs.shown())
             got << shown.title + u'|' + shown.text;
         if (editor)
             QTest::keyClick(editor, Qt::Key_Escape);
-        gridTypeAheadSettle();
+        NewDocument::settle();
         got << before << view->model()->index(0, figureCol).data().toString();
         QCOMPARE(got.join(u'#'), seen);
     }

@@ -8,31 +8,21 @@
 #include "AmountRange.h"
 #include "LeadingNumber.h"
 #include "MsgRecorder.h"
-#include "ProgramForms.h"
-#include "TestData.h"
+#include "NewDocument.h"
 #include "TestMain.h"
-#include "TestSeams.h"
 #include "TypedKeys.h"
+#include "db/Query.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QValidator>
 
-#include <cmath>
-
 namespace {
-
-void windowProbeSettle()
-{
-    for (int i = 0; i < 6; ++i)
-        QCoreApplication::processEvents();
-}
 
 // A text no figure box may end with: a figure past the range, or not a number.
 bool windowProbeOutOfRange(const QString& text)
@@ -80,50 +70,13 @@ class TstWindowProbe : public QObject
 
     std::unique_ptr<MDIZntCor1> m_window;
 
-    QWidget* openNew(const QString& menuItem)
-    {
-        QAction* a = m_window->action(menuItem);
-        if (!a || !a->isEnabled())
-            return nullptr;
-        a->trigger();
-        windowProbeSettle();
-        QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
-        QWidget* form = sub ? sub->widget() : nullptr;
-        if (!form)
-            return nullptr;
-        for (const char* name : {"CmdNew", "cmdVchr0", "Command1_0"}) {
-            auto* neu = form->findChild<QPushButton*>(QString::fromLatin1(name));
-            if (neu && neu->isEnabled()) {
-                neu->click();
-                windowProbeSettle();
-                break;
-            }
-        }
-        return form;
-    }
-
 private Q_SLOTS:
     void init()
     {
-        SettingsFixture::openCompany();
-        const QSqlDatabase m = g().cnMaster;
-        db::exec(m,
-                 "INSERT OR REPLACE INTO UnitMst (UnitId, UnitName, UnitSName) VALUES (1, 'Pieces', 'Pcs')");
-        TestData::Masters(m)
-            .product(201, QStringLiteral("Soap Bar"), {{"PrdCode", "SB1"}, {"PrdUnit1Id", 1}})
-            .product(202, QStringLiteral("Tea Pack"), {{"PrdCode", "TP2"}, {"PrdUnit1Id", 1}})
-            .account(110, QStringLiteral("Ravi Traders"), 4, {{"ActUsrCode1", "RT"}, {"OldId", 1}})
-            .account(120, QStringLiteral("Interest Received"), 12, {{"ActUsrCode1", "IR"}, {"OldId", 1}});
-        ProgramForms::registerAll();
-        m_window = SettingsFixture::activeMainWindow();
+        m_window = NewDocument::start();
         QVERIFY(m_window);
     }
-    void cleanup()
-    {
-        m_window.reset();
-        TestSeams::reset();
-        SettingsFixture::finish();
-    }
+    void cleanup() { NewDocument::finish(m_window); }
 
     void badInputNotTaken_data()
     {
@@ -151,7 +104,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(int, figure);
         MsgRecorder msgs;
-        QWidget* form = openNew(menu);
+        QWidget* form = NewDocument::open(*m_window, menu);
         QVERIFY(form);
         QStringList bad;
         // The line's figure cell: each probe typed (the rest of the long one pasted into the editor
@@ -160,16 +113,16 @@ private Q_SLOTS:
         QVERIFY(grid);
         grid->setFocus();
         grid->setCurrentIndex(grid->model()->index(0, col));
-        windowProbeSettle();
-        TypedKeys::type(line, windowProbeSettle);
+        NewDocument::settle();
+        TypedKeys::type(line, NewDocument::settle);
         int editors = 0;
         for (const QString& probe :
              {QStringLiteral("1e308"), QStringLiteral("nan"), QStringLiteral("-5"), QString(10000, u'9')}) {
             grid->setFocus();
             grid->setCurrentIndex(grid->model()->index(0, figure));
-            windowProbeSettle();
+            NewDocument::settle();
             TypedKeys::type(probe.left(1));
-            windowProbeSettle();
+            NewDocument::settle();
             if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
                 ++editors;
                 if (probe.size() > 100)
@@ -179,11 +132,11 @@ private Q_SLOTS:
                 if (windowProbeOutOfRange(editor->text()))
                     bad << QStringLiteral("the cell's editor took ") + editor->text().left(20);
                 QTest::keyClick(editor, Qt::Key_Return);
-                windowProbeSettle();
+                NewDocument::settle();
                 if (auto* still = qobject_cast<QLineEdit*>(QApplication::focusWidget());
                     still && grid->isAncestorOf(still))
                     QTest::keyClick(still, Qt::Key_Escape);
-                windowProbeSettle();
+                NewDocument::settle();
             }
             const QString cell = grid->model()->index(0, figure).data().toString();
             if (windowProbeOutOfRange(cell))

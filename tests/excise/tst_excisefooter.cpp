@@ -92,7 +92,10 @@ private Q_SLOTS:
         Figures f = exciseFooterStart();
         if (code >= 0) {
             const double v = NumberText::leadingNumber(text);
-            (code % 2 == 0 ? f.rates : f.values)[code / 2] = v;
+            // The array chosen first, then indexed: GCC 12's division and overflow checks
+            // (-fsanitize=undefined) index a conditional of two arrays as if the index were 0.
+            double* figures = code % 2 == 0 ? f.rates : f.values;
+            figures[code / 2] = v;
         }
         ExciseFooter::calculate(f, code);
         QCOMPARE(exciseFooterText(f), figures);
