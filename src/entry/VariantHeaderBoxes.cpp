@@ -389,7 +389,8 @@ void VariantWindow::challanLeft()
     }
     QList<QStringList> rows;
     try {
-        const FoundAccount a = accountById(s.cnMaster, s.intCompId, c.partyId, {});
+        // A cash challan names the books' cash account, which belongs to no company.
+        const FoundAccount a = accountByKey(s.cnMaster, s.intCompId, c.partyId);
         if (c.cash && m_cash)
             m_cash->setChecked(true);
         m_partyCode->setText(a.code);

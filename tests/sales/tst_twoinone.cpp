@@ -771,7 +771,8 @@ void TstTwoInOne::returnJournals()
 // A number a deleted bill keeps is no new bill's; a challan typed into the bill brings its party
 // and lines (another party's only when the operator agrees) and the stock stays the challan's; a
 // bill whose party is then changed is refused; a challan billed is not taken twice, and is free
-// again once its bill is deleted.
+// again once its bill is deleted; a line of rate 0 with no sale rate comes at 1; a cash challan
+// turns a Credit bill to Cash.
 void TstTwoInOne::challanAndDeletedBill()
 {
     TestData::Year(g().cnYear)
@@ -861,6 +862,46 @@ void TstTwoInOne::challanAndDeletedBill()
     TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
     twoInOneType(QStringLiteral("A12\r"));
     QCOMPARE(w->rows()->lineCount(), 2);
+
+    // A line of rate 0 whose product has no sale rate, the party's or anyone's, comes at rate 1.
+    TestData::Masters(g().cnMaster).product(163, "Chana Dal", {{"PrdCode", "D2"}});
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(10, "A", 13)
+                      .date("2024-05-09")
+                      .party(181)
+                      .set("Grp1Id", 4)
+                      .line(TestData::Line(163, 3).rate(0)))
+        .document(TestData::Doc(10, "A", 14)
+                      .date("2024-05-09")
+                      .party(1)
+                      .set("Grp1Id", 2)
+                      .line(TestData::Line(160, 2).rate(50)));
+    dc->setFocus();
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("A13\r"));
+    QCOMPARE(w->rows()->lineCount(), 1);
+    QCOMPARE(twoInOneLine(*w->rows(), 0), QString("1|D2|Chana Dal||3.00||1.00|3.00|||3.00|163|0"));
+
+    // A cash challan typed on a Credit bill turns the bill to Cash with the challan's party, and
+    // the bill is saved so.
+    auto* cash = w->findChild<QRadioButton*>(QStringLiteral("optCash"));
+    QVERIFY(!cash->isChecked());
+    dc->setFocus();
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    answers.clear();
+    answers.queueAnswer(Msg::Answer::Yes);
+    twoInOneType(QStringLiteral("A14\r"));
+    QVERIFY(cash->isChecked());
+    QCOMPARE(code->property("Tag").toString() + "|" +
+                 w->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
+             QString("1|Cash"));
+    QCOMPARE(twoInOneLine(*w->rows(), 0), QString("1|R1|Basmati Rice||2.00||50.00|100.00|||100.00|160|0"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(twoInOneRows("select s.Act1Id, s.Grp1Id, s.UpStk from SP s join SP c on c.SPId = s.DCGRN "
+                          "where s.DocId = 7 and c.DocPref = 'A' and c.DocNo = 14"),
+             QString("1|2|2"));
 }
 
 // A new bill with a two-line return: the return's key is the bill's next, each line with its stock
