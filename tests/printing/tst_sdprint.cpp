@@ -39,7 +39,7 @@ void sdMasters(bool details)
         .product(kSdPrimer, QStringLiteral("Red Oxide Primer"),
                  {{"PrdCode", "RP-02"}, {"PrdTerifCls", "3208.10"}})
         .product(kSdThinner, QStringLiteral("Thinner"), {{"PrdCode", "TH-03"}, {"PrdSpec", "5 L"}})
-        // 60 characters of name, two blanks and 33 of specification: 95 to describe it.
+        // 60 characters of name, two blanks and 33 of detail text: 95 to describe it.
         .product(kSdLong, QStringLiteral("Weather Proof Exterior Emulsion Premium Silk Finish Ivory 20"),
                  {{"PrdCode", "WX-04"}, {"PrdSpec", "Anti Fungal Dust Resistant Finish"}});
     if (!details)

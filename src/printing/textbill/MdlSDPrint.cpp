@@ -176,7 +176,7 @@ QStringList sdHeading(const Sheet& s, const Purchase& p)
     return l;
 }
 
-// The product's name and specification, as the item lines print it.
+// The product's name and its detail text (PrdSpec), as the item lines print it.
 QString sdDescription(const QSqlRecord& product)
 {
     return sdField(product, "PrdName") + QStringLiteral("  ") + sdField(product, "PrdSpec");
