@@ -47,6 +47,9 @@ struct Store
     QString kind = QStringLiteral("DocId");
     bool kindIsText = false;
     int mdlId = 2;
+    // The lines' column read first for their order, then the key ("" none: an accounts voucher's
+    // File2 keeps its lines in key order).
+    QString lineOrder = QStringLiteral("SrNo");
 
     // The same tables as the stale-edit check names them.
     StaleEdit::Tables staleTables() const

@@ -31,11 +31,14 @@ Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, con
         };
         loaded.mainAccount = value("Act2Id").toLongLong();
         loaded.narration = value("DocRmk").toString();
+        loaded.record = header;
     }
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select * from ") + store.lines + QStringLiteral(" where ") +
-                               store.lineHeaderKey + QStringLiteral(" = ? order by SrNo, ") + store.lineKey,
-                           {id});
+    QSqlQuery q = db::exec(
+        cnYear,
+        QStringLiteral("select * from ") + store.lines + QStringLiteral(" where ") + store.lineHeaderKey +
+            QStringLiteral(" = ? order by ") +
+            (store.lineOrder.isEmpty() ? QString() : store.lineOrder + QStringLiteral(", ")) + store.lineKey,
+        {id});
     while (q.next())
         loaded.lines << loadedCells(kind, q.record(), source);
     return loaded;

@@ -12,6 +12,7 @@ struct Loaded
     qint64 mainAccount = 0;   // Act2Id
     QString narration;        // DocRmk
     QList<QStringList> lines; // cells by column number, the serial (SrNo) order
+    QSqlRecord record;        // the header row as stored: the family's own columns (a voucher's cheque)
 };
 
 // source: where a column's load rule reads what the line names (the masters file for a product's

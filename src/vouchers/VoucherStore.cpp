@@ -1,5 +1,6 @@
 #include "VoucherStore.h"
 
+#include "DocumentLoad.h"
 #include "LibActBal01.h"
 #include "LibFun03.h"
 #include "Rounding.h"
@@ -151,50 +152,48 @@ std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id)
     Loaded out;
     // The mark first: a change in between refuses the save rather than slipping through.
     out.mark = StaleEdit::read(cnYear, voucherStore().staleTables(), file1Id);
-    QSqlQuery h =
-        db::exec(cnYear,
-                 QStringLiteral("select coalesce(DocPref, ''), DocNo, DocDate, ActId, GrpId, "
-                                "coalesce(DocRmk, ''), coalesce(ChqNo, ''), ChqDate, DrawnBank, "
-                                "trim(coalesce(ActEffect, '')), DocAmt, coalesce(LinkId, 0) from File1 "
-                                "where File1Id = ?"),
-                 {file1Id});
-    if (!h.next())
+    // The engine's load of the voucher's own kind (whichever the key names), its lines in key order.
+    const Entry::Stored stored = Entry::readStored(cnYear, voucherStore(), file1Id);
+    if (!stored.found)
         return std::nullopt;
+    Entry::DocumentKind kind;
+    kind.docId = stored.docId;
+    kind.store = voucherStore();
+    kind.columns = storedLineColumns();
+    const Entry::Loaded loaded =
+        Entry::load(cnYear, kind, file1Id, {cnYear, {}, stored.identity.date, 0, 0, file1Id});
+    if (!loaded.header.found)
+        return std::nullopt;
+    // What only a voucher's header holds: its cash or bank account, the cheque and the side.
+    const QSqlRecord& h = loaded.record;
     Voucher& v = out.voucher;
     v.file1Id = file1Id;
-    v.prefix = h.value(0).toString();
-    v.number = h.value(1).toLongLong();
-    v.date = QDate::fromString(h.value(2).toString().left(10), Qt::ISODate);
-    v.actId = h.value(3).toLongLong();
-    v.grpId = h.value(4).toLongLong();
-    v.narration = h.value(5).toString();
-    v.chqNo = h.value(6).toString();
-    v.chqDate = QDate::fromString(h.value(7).toString().left(10), Qt::ISODate);
-    v.drawnBank = h.value(8).toLongLong();
-    v.effect = h.value(9).toString();
-    v.enteredAmount = h.value(10).toDouble();
+    v.prefix = loaded.header.identity.prefix;
+    v.number = loaded.header.identity.docNo;
+    v.date = loaded.header.identity.date;
+    v.actId = h.value(QStringLiteral("ActId")).toLongLong();
+    v.grpId = h.value(QStringLiteral("GrpId")).toLongLong();
+    v.narration = loaded.narration;
+    v.chqNo = h.value(QStringLiteral("ChqNo")).toString();
+    v.chqDate = QDate::fromString(h.value(QStringLiteral("ChqDate")).toString().left(10), Qt::ISODate);
+    v.drawnBank = h.value(QStringLiteral("DrawnBank")).toLongLong();
+    v.effect = h.value(QStringLiteral("ActEffect")).toString().trimmed();
+    v.enteredAmount = h.value(QStringLiteral("DocAmt")).toDouble();
     v.notes = Denominations::stored(cnYear, file1Id);
-    v.link.kind = h.value(11).toInt();
+    v.link.kind = int(loaded.header.linkId);
 
-    // The lines in stored order; the first person row of a line makes it a personal line.
-    QSqlQuery l = db::exec(
-        cnYear,
-        QStringLiteral("select File2.ActId, File2.Amt, (select PersId from File3 where "
-                       "File3.File2Id = File2.File2Id order by File3Id limit 1), "
-                       "(select Amt from File3 where File3.File2Id = File2.File2Id order "
-                       "by File3Id limit 1), trim(coalesce(ActEffect, '')), coalesce(ChqNo, ''), "
-                       "ChqDate, coalesce(DrawnBank, 0) from File2 where File1Id = ? order by File2Id"),
-        {file1Id});
-    while (l.next()) {
+    // A line with a person row is a personal line: the person shows, its ledger account under it.
+    for (const QStringList& cells : loaded.lines) {
         VoucherLine line;
-        if (!l.value(2).isNull() && l.value(2).toLongLong() > 0)
-            line = VoucherLine{l.value(2).toLongLong(), l.value(0).toLongLong(), l.value(3).toDouble()};
+        const qint64 person = cells[kLinePerson].toLongLong();
+        if (person > 0)
+            line = VoucherLine{person, cells[kLineAccount].toLongLong(), cells[kLinePersonAmount].toDouble()};
         else
-            line = VoucherLine{l.value(0).toLongLong(), 0, l.value(1).toDouble()};
-        line.effect = l.value(4).toString();
-        line.chqNo = l.value(5).toString();
-        line.chqDate = QDate::fromString(l.value(6).toString().left(10), Qt::ISODate);
-        line.drawnBank = l.value(7).toLongLong();
+            line = VoucherLine{cells[kLineAccount].toLongLong(), 0, cells[kLineAmount].toDouble()};
+        line.effect = cells[kLineEffect].trimmed();
+        line.chqNo = cells[kLineChqNo];
+        line.chqDate = QDate::fromString(cells[kLineChqDate].left(10), Qt::ISODate);
+        line.drawnBank = cells[kLineBank].toLongLong();
         v.lines << line;
     }
 
