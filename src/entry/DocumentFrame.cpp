@@ -164,7 +164,12 @@ void DocumentFrame::refuseUsedNumber(QLineEdit* box, const QString& title)
 
 void DocumentFrame::closeWhenConfirmed()
 {
-    if (Msg::askYesNo(QStringLiteral("Are you sure to Quit?"), m_window->windowTitle()))
+    closeWhenConfirmedBy(QStringLiteral("Are you sure to Quit?"));
+}
+
+void DocumentFrame::closeWhenConfirmedBy(const QString& question)
+{
+    if (Msg::askYesNo(question, m_window->windowTitle()))
         m_window->close();
 }
 

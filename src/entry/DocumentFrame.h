@@ -71,6 +71,8 @@ public:
 
     // Asks "Are you sure to Quit?" under the window's title and closes the window on Yes.
     void closeWhenConfirmed();
+    // The same with the window's own question.
+    void closeWhenConfirmedBy(const QString& question);
 
     QLineEdit* prefix = nullptr;
     QLineEdit* number = nullptr;

@@ -17,7 +17,7 @@ Searched searchDocument(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster
         search.orderForm
             ? frmSrchOrd::choose(cnYear, cnMaster, search.docId, search.companyId, search.yearId, parent)
             : frmSearchDoc::choose(cnYear, cnMaster, search.table, search.docId, search.companyId,
-                                   search.yearId, parent);
+                                   search.yearId, parent, search.emptyText);
     const DocumentSearch::Table table = search.orderForm ? DocumentSearch::Table::Orders : search.table;
     try {
         auto ours = [&](qint64 id) {

@@ -23,7 +23,8 @@ struct Search
     int docId = 0;
     int companyId = 0;
     int yearId = 0;
-    qint64 shown = 0; // the document on the screen; 0 none
+    qint64 shown = 0;  // the document on the screen; 0 none
+    QString emptyText; // what an empty list says ("" the list's own: "There is no Voucher.")
 };
 
 // What a search came to: a document shown; nothing shown (nothing picked and none on the screen,

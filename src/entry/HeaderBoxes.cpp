@@ -79,14 +79,17 @@ void fillList(QComboBox* box, const QSqlDatabase& cn, const QString& sql, const 
     box->setEditText(typed);
 }
 
-void fillAccounts(QComboBox* box, const QSqlDatabase& cnMaster, int companyId, const QStringList& groupTypes)
+void fillAccounts(QComboBox* box, const QSqlDatabase& cnMaster, int companyId, const QStringList& groupTypes,
+                  bool allBut)
 {
     db::Params params{companyId};
     for (const QString& t : groupTypes)
         params << t;
     fillList(box, cnMaster,
              QStringLiteral("SELECT ActId, ActName FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
-                            "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND ActGrpType IN (") +
+                            "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND ") +
+                 (allBut ? QStringLiteral("coalesce(ActGrpType, '') NOT IN (")
+                         : QStringLiteral("ActGrpType IN (")) +
                  db::marks(groupTypes.size(), u",") + QStringLiteral(") ORDER BY ActName"),
              params);
 }

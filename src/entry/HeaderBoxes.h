@@ -33,8 +33,10 @@ QLineEdit* dueDaysBox(QWidget* parent);
 // text typed kept, no entry chosen. Throws db::DbError.
 void fillList(QComboBox* box, const QSqlDatabase& cn, const QString& sql, const db::Params& params);
 
-// The company's accounts whose group is of one of the types, by name. Throws db::DbError.
-void fillAccounts(QComboBox* box, const QSqlDatabase& cnMaster, int companyId, const QStringList& groupTypes);
+// The company's accounts whose group is of one of the types (allBut: of every type but these), by
+// name. Throws db::DbError.
+void fillAccounts(QComboBox* box, const QSqlDatabase& cnMaster, int companyId, const QStringList& groupTypes,
+                  bool allBut = false);
 
 // The date of the last document saved in the session when it lies in the open year, else today,
 // kept inside the year.

@@ -1,7 +1,9 @@
 #include "VoucherFrame.h"
 
+#include "AccountBoxes.h"
 #include "DocumentFrame.h"
 #include "DocumentNumbers.h"
+#include "DocumentSearch.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
@@ -95,7 +97,7 @@ void VoucherFrame::clearFields()
     }
     for (QComboBox* box : {cmbActName, cmbBnkName}) {
         if (box) {
-            VoucherBoxes::showName(box, QString());
+            box->setEditText(QString());
             box->setProperty("Tag", QVariant());
         }
     }
@@ -300,7 +302,8 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
     const Globals& s = g();
     std::optional<Vouchers::Loaded> loaded;
     try {
-        if (!Vouchers::belongs(s.cnYear, m_kind.docId, s.intCompId, s.intYearId, file1Id))
+        if (!DocumentSearch::belongs(s.cnYear, DocumentSearch::Table::Vouchers, file1Id, m_kind.docId,
+                                     s.intCompId, s.intYearId))
             return;
         loaded = Vouchers::load(s.cnYear, file1Id);
     } catch (const db::DbError& e) {
@@ -336,9 +339,8 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
     }
     try {
         const Vouchers::AccountInfo header = Vouchers::accountInfo(s.cnMaster, v.actId);
-        txtActCode->setProperty("Tag", v.actId);
-        txtActCode->setText(header.code);
-        VoucherBoxes::showName(cmbActName, header.name);
+        Entry::showAccount({.actId = v.actId, .name = header.name, .code = header.code}, txtActCode,
+                           cmbActName);
         cmbActName->setProperty("Tag", v.grpId);
         lblBalance->setText(balanceOf(v.actId));
         if (m_kind.lineSides) {
@@ -347,9 +349,8 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
         }
         if (txtBnkCode && v.drawnBank > 0) {
             const Vouchers::AccountInfo bank = Vouchers::accountInfo(s.cnMaster, v.drawnBank);
-            txtBnkCode->setProperty("Tag", v.drawnBank);
-            txtBnkCode->setText(bank.code);
-            VoucherBoxes::showName(cmbBnkName, bank.name);
+            Entry::showAccount({.actId = v.drawnBank, .name = bank.name, .code = bank.code}, txtBnkCode,
+                               cmbBnkName);
             cmbBnkName->setProperty("Tag", bank.grpId);
         }
         Vouchers::Lines::fill(

@@ -2,6 +2,7 @@
 // account by code or name with its balance, and the cheque with its drawn-on bank.
 #include "VoucherFrame.h"
 
+#include "AccountBoxes.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
@@ -46,7 +47,7 @@ void VoucherFrame::chequeFieldsFor(const QString& groupType)
     if (txtBnkCode) {
         txtBnkCode->clear();
         txtBnkCode->setProperty("Tag", QVariant());
-        VoucherBoxes::showName(cmbBnkName, QString());
+        cmbBnkName->setEditText(QString());
         cmbBnkName->setProperty("Tag", QVariant());
     }
 }
@@ -54,9 +55,7 @@ void VoucherFrame::chequeFieldsFor(const QString& groupType)
 void VoucherFrame::setHeaderAccount(const Vouchers::AccountInfo& a)
 {
     m_restoring = true;
-    txtActCode->setProperty("Tag", a.actId);
-    txtActCode->setText(a.code);
-    VoucherBoxes::showName(cmbActName, a.name);
+    Entry::showAccount({.actId = a.actId, .name = a.name, .code = a.code}, txtActCode, cmbActName);
     cmbActName->setProperty("Tag", a.grpId);
     lblBalance->setText(balanceOf(a.actId));
     m_restoring = false;
@@ -135,8 +134,8 @@ void VoucherFrame::bankCodeLeft()
             return;
         }
         m_restoring = true;
-        txtBnkCode->setProperty("Tag", a.actId);
-        VoucherBoxes::showName(cmbBnkName, a.name);
+        txtBnkCode->setProperty("Tag", QString::number(a.actId));
+        cmbBnkName->setEditText(a.name);
         cmbBnkName->setProperty("Tag", a.grpId);
         m_restoring = false;
     } catch (const db::DbError& e) {

@@ -46,7 +46,7 @@ void VoucherFrame::buildControls()
     }
     dtpDate = VoucherBoxes::dateBox(QStringLiteral("dtpDate"), this);
     txtActCode = Entry::headerTextBox(QStringLiteral("txtActCode"), 20, this);
-    cmbActName = VoucherBoxes::nameList(QStringLiteral("cmbActName"), this);
+    cmbActName = Entry::headerListBox(QStringLiteral("cmbActName"), this);
     lblBalance = new QLabel(this);
     lblBalance->setObjectName(QStringLiteral("lblBalance"));
     lblBalance->setMinimumWidth(130);
@@ -118,7 +118,7 @@ void VoucherFrame::buildControls()
     int row = 3;
     if (m_kind.drawnBank) {
         txtBnkCode = Entry::headerTextBox(QStringLiteral("txtBnkCode"), 20, this);
-        cmbBnkName = VoucherBoxes::nameList(QStringLiteral("cmbBnkName"), this);
+        cmbBnkName = Entry::headerListBox(QStringLiteral("cmbBnkName"), this);
         header->addWidget(label(QStringLiteral("Drawn On &Bank :"), txtBnkCode), row, 0);
         header->addWidget(txtBnkCode, row, 1);
         header->addWidget(cmbBnkName, row, 2, 1, 3);
@@ -213,11 +213,10 @@ void VoucherFrame::buildControls()
 
     try {
         const Globals& s = g();
-        VoucherBoxes::fillNames(cmbActName,
-                                Vouchers::accountNames(s.cnMaster, s.intCompId, m_kind.headerAccounts));
+        Entry::fillAccounts(cmbActName, s.cnMaster, s.intCompId, m_kind.headerAccounts.types,
+                            m_kind.headerAccounts.exclude);
         if (cmbBnkName)
-            VoucherBoxes::fillNames(
-                cmbBnkName, Vouchers::accountNames(s.cnMaster, s.intCompId, {{QStringLiteral("BANK")}}));
+            Entry::fillAccounts(cmbBnkName, s.cnMaster, s.intCompId, {QStringLiteral("BANK")});
     } catch (const db::DbError& e) {
         FormErrors::report(e, VoucherBoxes::errorTitle());
     }

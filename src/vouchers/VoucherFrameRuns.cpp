@@ -2,8 +2,9 @@
 // Save on the engine's run, Cancel and Close.
 #include "VoucherFrame.h"
 
-#include "Dialogs.h"
 #include "DocumentChange.h"
+#include "DocumentFrame.h"
+#include "DocumentPick.h"
 #include "DocumentPrintOptions.h"
 #include "FormErrors.h"
 #include "FrmBilAdjDoc.h"
@@ -19,7 +20,6 @@
 #include "VoucherPrint.h"
 #include "VoucherSave.h"
 #include "VoucherSearch.h"
-#include "VoucherSearchList.h"
 #include "db/DbError.h"
 
 #include <QComboBox>
@@ -140,28 +140,27 @@ void VoucherFrame::deleteVoucher()
     Entry::stayIn(txtDocNo0);
 }
 
+// The engine's search list of the kind's vouchers: the one picked shown, else the one on the screen
+// read afresh (the window emptied when another PC deleted it meanwhile).
 void VoucherFrame::searchVoucher()
 {
     if (m_state != State::Opened && m_state != State::Viewing)
         return;
-    QList<DocumentSearch::Row> rows;
-    try {
-        const Globals& s = g();
-        rows = Vouchers::searchRows(s.cnYear, s.cnMaster, m_kind.docId, s.intCompId, s.intYearId);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, VoucherBoxes::errorTitle());
-        return;
-    }
-    VoucherSearchList dialog(this);
-    dialog.fill(m_kind.docId, rows);
-    if (Dialogs::exec(dialog) != QDialog::Accepted || dialog.chosen() <= 0) {
-        if (m_shown.voucher.file1Id <= 0) {
-            txtDocNo1->clear();
-            Entry::stayIn(txtDocNo0);
-        }
-        return;
-    }
-    DisplayVoucher(dialog.chosen());
+    const Globals& s = g();
+    Entry::Search search{DocumentSearch::Table::Vouchers,
+                         false,
+                         m_kind.docId,
+                         s.intCompId,
+                         s.intYearId,
+                         m_shown.voucher.file1Id,
+                         Vouchers::noVoucherText(m_kind.docId)};
+    Entry::searchFromNumberBox(
+        s.cnYear, s.cnMaster, search,
+        [this](qint64 id) {
+            DisplayVoucher(id);
+            return m_shown.voucher.file1Id == id;
+        },
+        [this] { SetDefaults(); }, {txtDocNo0, txtDocNo1}, this);
 }
 
 void VoucherFrame::printVoucher(bool cheque)
@@ -245,7 +244,5 @@ void VoucherFrame::cancel()
 
 void VoucherFrame::closeAsked()
 {
-    if (Msg::show(QStringLiteral("Are you sure to quit?"), Msg::Icon::Question, windowTitle(),
-                  Msg::Buttons::YesNo) == Msg::Answer::Yes)
-        close();
+    m_frame->closeWhenConfirmedBy(QStringLiteral("Are you sure to quit?"));
 }

@@ -259,14 +259,6 @@ QString chequeIssued(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, c
            QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy"));
 }
 
-bool belongs(const QSqlDatabase& cnYear, int docId, int companyId, int yearId, qint64 file1Id)
-{
-    return db::exists(cnYear,
-                      QStringLiteral("select 1 from File1 where File1Id = ? and DocId = ? and NewId = ? "
-                                     "and OldId = ?"),
-                      {file1Id, docId, companyId, yearId});
-}
-
 Documents::Refusal check(const Entry::Connections& cn, const Entry::Context& ctx, const VoucherKind& kind,
                          Voucher& v)
 {

@@ -110,10 +110,6 @@ struct Loaded
 // ledger account as the under account) and its link; nothing when no row has the key.
 std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id);
 
-// Whether the key names a voucher of the kind, company and year: what the window checks before it
-// shows one, since a key picked or typed may meanwhile name another voucher.
-bool belongs(const QSqlDatabase& cnYear, int docId, int companyId, int yearId, qint64 file1Id);
-
 // True when the saved voucher posts its header or a line on another side than the kind's (a
 // receipt saved with debit and credit lines).
 bool postsOtherSides(const VoucherKind& kind, const Voucher& v);

@@ -1,9 +1,11 @@
 #include "DocumentSearch.h"
 
+#include "LibFun01Format.h"
 #include "db/Query.h"
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace DocumentSearch {
 
@@ -11,9 +13,9 @@ namespace {
 
 constexpr qint64 kSearchCashAccount = 1;
 
-// The rows of a header query whose columns are: key, prefix, number, date, party, CNTId, BillNo.
-// The number shows as the trimmed prefix, the separator and the number. Without a masters file the
-// party is left empty.
+// The rows of a header query whose columns are: key, prefix, number, date, party, CNTId, BillNo and,
+// where the list shows it, the amount. The number shows as the trimmed prefix, the separator and
+// the number. Without a masters file the party is left empty.
 QList<Row> searchRows(QSqlQuery& q, const QSqlDatabase& cnMaster, const QString& separator = QString())
 {
     QList<Row> rows;
@@ -35,6 +37,8 @@ QList<Row> searchRows(QSqlQuery& q, const QSqlDatabase& cnMaster, const QString&
         }
         r.partyName = names.value(party);
         r.billNo = q.value(6).toString();
+        if (q.record().count() > 7)
+            r.amount = LibFun01::FormatNumber(q.value(7).toDouble(), 2);
         rows << r;
     }
     return rows;
@@ -45,6 +49,14 @@ QList<Row> searchRows(QSqlQuery& q, const QSqlDatabase& cnMaster, const QString&
 QList<Row> documents(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, Table table, int docId,
                      int companyId, int yearId)
 {
+    if (table == Table::Vouchers) {
+        QSqlQuery q = db::exec(cnYear,
+                               QStringLiteral("select File1Id, DocPref, DocNo, DocDate, ActId, 0, '', DocAmt "
+                                              "from File1 where DocId = ? and NewId = ? and OldId = ? "
+                                              "order by DocPref, DocNo, File1Id"),
+                               {docId, companyId, yearId});
+        return searchRows(q, cnMaster, QStringLiteral("  "));
+    }
     const QString sql =
         table == Table::Orders
             ? QStringLiteral("select SPOrdId, DocPref, DocNo, DocDate, Act1Id, CNTId, BillNo from SPOrd "
@@ -88,6 +100,9 @@ bool belongs(const QSqlDatabase& cnYear, Table table, qint64 id, int docId, int 
         : table == Table::Patti
             ? QStringLiteral(
                   "select 1 from Patti1 where Patti1Id = ? and DocId = ? and NewId = ? and OldId = ?")
+        : table == Table::Vouchers
+            ? QStringLiteral(
+                  "select 1 from File1 where File1Id = ? and DocId = ? and NewId = ? and OldId = ?")
             : QStringLiteral("select 1 from SP where SPId = ? and DocId = ? and NewId = ? and OldId = ?");
     return db::exists(cnYear, sql, {id, docId, companyId, yearId});
 }

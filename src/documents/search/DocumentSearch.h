@@ -15,8 +15,9 @@
 
 namespace DocumentSearch {
 
-// Where the documents of a kind are kept: headers in SP, orders in SPOrd, or pattis in Patti1.
-enum class Table { Documents, Orders, Patti };
+// Where the documents of a kind are kept: headers in SP, orders in SPOrd, pattis in Patti1, or
+// accounts vouchers in File1.
+enum class Table { Documents, Orders, Patti, Vouchers };
 
 // One row of a list: the document's key, number as shown (prefix followed at once by the number),
 // date, party and the party's bill number.
@@ -41,6 +42,8 @@ inline constexpr int kChallanOtherForm = 171;
 
 // Every document of the kind of the company and year, in the order they were entered. The party
 // is the named party (CNTId) of a cash document (Act1Id 1), else Act1Id; a missing name is "".
+// Vouchers come by prefix then number, the number as the prefix, two blanks and the number
+// ("J  3"), the party the header's account (ActId) and the amount (DocAmt) with two decimals.
 QList<Row> documents(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, Table table, int docId,
                      int companyId, int yearId);
 

@@ -80,6 +80,10 @@ void DocumentListDialog::setRows(const QList<DocumentSearch::Row>& rows)
     cmdDoc0->setEnabled(any);
     if (any) {
         lvwDoc->setCurrentItem(lvwDoc->topLevelItem(0));
+        if (m_sortColumn >= 0) {
+            lvwDoc->sortItems(m_sortColumn, Qt::AscendingOrder);
+            lvwDoc->scrollToItem(lvwDoc->currentItem());
+        }
     } else if (!m_emptyText.isEmpty()) {
         Msg::show(m_emptyText, Msg::Icon::Information, QString(DocumentSearch::kSearchTitle));
     }

@@ -34,6 +34,9 @@ public:
     void setDateFormat(const QString& format) { m_dateFormat = format; }
     // A click on "Doc Date" sorts by its shown text instead of the calendar.
     void setDateSortedAsText(bool asText) { m_dateSortedAsText = asText; }
+    // The column the filled list is sorted on, ascending, by its text (-1 none: the rows' order);
+    // the row chosen at once stays the first row given. Set before setRows.
+    void setSortColumn(int column) { m_sortColumn = column; }
 
     // Fills the list from read, or shows a failed read's box (tag first) and returns false.
     bool fill(const std::function<QList<DocumentSearch::Row>()>& read, const QString& tag);
@@ -55,4 +58,5 @@ private:
     QString m_emptyText = QString(DocumentSearch::kNoVoucher);
     QString m_dateFormat = QStringLiteral("dd/MMM/yyyy");
     bool m_dateSortedAsText = false;
+    int m_sortColumn = -1;
 };
