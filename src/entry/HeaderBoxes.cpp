@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
+#include <QStandardItemModel>
 
 namespace Entry {
 
@@ -21,6 +22,20 @@ namespace {
 void headerBoxesNoQuote(QLineEdit* box)
 {
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), box));
+}
+
+// The query of the company's accounts of the group types (allBut: of every type but these) by name,
+// ActId then ActName, its values appended to params.
+QString headerBoxesAccountsSql(int companyId, const QStringList& groupTypes, bool allBut, db::Params& params)
+{
+    params << companyId;
+    for (const QString& t : groupTypes)
+        params << t;
+    return QStringLiteral("SELECT ActId, ActName FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
+                          "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND ") +
+           (allBut ? QStringLiteral("coalesce(ActGrpType, '') NOT IN (")
+                   : QStringLiteral("ActGrpType IN (")) +
+           db::marks(groupTypes.size(), u",") + QStringLiteral(") ORDER BY ActName");
 }
 
 } // namespace
@@ -82,16 +97,20 @@ void fillList(QComboBox* box, const QSqlDatabase& cn, const QString& sql, const 
 void fillAccounts(QComboBox* box, const QSqlDatabase& cnMaster, int companyId, const QStringList& groupTypes,
                   bool allBut)
 {
-    db::Params params{companyId};
-    for (const QString& t : groupTypes)
-        params << t;
-    fillList(box, cnMaster,
-             QStringLiteral("SELECT ActId, ActName FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
-                            "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND ") +
-                 (allBut ? QStringLiteral("coalesce(ActGrpType, '') NOT IN (")
-                         : QStringLiteral("ActGrpType IN (")) +
-                 db::marks(groupTypes.size(), u",") + QStringLiteral(") ORDER BY ActName"),
-             params);
+    db::Params params;
+    fillList(box, cnMaster, headerBoxesAccountsSql(companyId, groupTypes, allBut, params), params);
+}
+
+void loadAccounts(QStandardItemModel& model, const QSqlDatabase& cnMaster, int companyId,
+                  const QStringList& groupTypes, bool allBut)
+{
+    db::Params params;
+    QSqlQuery q = db::exec(cnMaster, headerBoxesAccountsSql(companyId, groupTypes, allBut, params), params);
+    while (q.next()) {
+        auto* item = new QStandardItem(q.value(1).toString());
+        item->setData(q.value(0));
+        model.appendRow(item);
+    }
 }
 
 QDate workDate()

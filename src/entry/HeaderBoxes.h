@@ -17,6 +17,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QStandardItemModel;
 class QWidget;
 
 namespace Entry {
@@ -37,6 +38,10 @@ void fillList(QComboBox* box, const QSqlDatabase& cn, const QString& sql, const 
 // name. Throws db::DbError.
 void fillAccounts(QComboBox* box, const QSqlDatabase& cnMaster, int companyId, const QStringList& groupTypes,
                   bool allBut = false);
+// The same accounts as the rows of a list model (a grid's account column): the name, its ActId as
+// the item's data. Throws db::DbError.
+void loadAccounts(QStandardItemModel& model, const QSqlDatabase& cnMaster, int companyId,
+                  const QStringList& groupTypes, bool allBut = false);
 
 // The date of the last document saved in the session when it lies in the open year, else today,
 // kept inside the year.

@@ -31,17 +31,13 @@ void VoucherFrame::bindGrid()
     auto* bankNames = new QStandardItemModel(this);
     try {
         const Globals& s = g();
-        for (const QString& n : Vouchers::accountNames(s.cnMaster, s.intCompId, m_kind.lineAccounts))
-            lineNames->appendRow(new QStandardItem(n));
-        if (m_kind.hasUnderColumns()) {
-            for (const QString& n : Vouchers::accountNames(s.cnMaster, s.intCompId, m_kind.underAccounts))
-                underNames->appendRow(new QStandardItem(n));
-        }
-        if (m_kind.at.bank >= 0) {
-            for (const QString& n :
-                 Vouchers::accountNames(s.cnMaster, s.intCompId, {{QStringLiteral("BANK")}}))
-                bankNames->appendRow(new QStandardItem(n));
-        }
+        Entry::loadAccounts(*lineNames, s.cnMaster, s.intCompId, m_kind.lineAccounts.types,
+                            m_kind.lineAccounts.exclude);
+        if (m_kind.hasUnderColumns())
+            Entry::loadAccounts(*underNames, s.cnMaster, s.intCompId, m_kind.underAccounts.types,
+                                m_kind.underAccounts.exclude);
+        if (m_kind.at.bank >= 0)
+            Entry::loadAccounts(*bankNames, s.cnMaster, s.intCompId, {QStringLiteral("BANK")});
     } catch (const db::DbError& e) {
         FormErrors::report(e, VoucherBoxes::errorTitle());
     }

@@ -124,21 +124,6 @@ AccountInfo firstAccountStartingWith(const QSqlDatabase& cnMaster, int companyId
     return id.isValid() ? accountInfo(cnMaster, id.toLongLong()) : AccountInfo{};
 }
 
-QStringList accountNames(const QSqlDatabase& cnMaster, int companyId, const GroupFilter& filter)
-{
-    db::Params params{companyId};
-    const QString groups = voucherGroupCondition(filter, params);
-    QSqlQuery q = db::exec(cnMaster,
-                           QStringLiteral("select ActName from ActMst join ActGrpMst on ActMst.ActGrpId = "
-                                          "ActGrpMst.ActGrpId where ActMst.NewId = ?") +
-                               groups + QStringLiteral(" order by ActName"),
-                           params);
-    QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
-    return names;
-}
-
 QString balanceText(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 actId, const QDate& date)
 {
     if (actId <= 0)

@@ -34,13 +34,11 @@ struct AccountInfo
 // among the group types the filter takes; none found gives an unset value.
 AccountInfo findAccount(const QSqlDatabase& cnMaster, int companyId, const QString& text, bool byCode,
                         const GroupFilter& filter);
-// The first account, in the order of `accountNames` (the order the name list shows), whose name
+// The first account, in the order of the name list (Entry::loadAccounts: by name), whose name
 // starts with the text (trimmed, without case): the entry a typed part of a name stands for.
 AccountInfo firstAccountStartingWith(const QSqlDatabase& cnMaster, int companyId, const QString& text,
                                      const GroupFilter& filter);
 AccountInfo accountInfo(const QSqlDatabase& cnMaster, qint64 actId);
-// The names of the company's accounts the filter takes, by name.
-QStringList accountNames(const QSqlDatabase& cnMaster, int companyId, const GroupFilter& filter);
 // The closing balance on the date as the forms show it: "1,250.00 Dr" style (LibFun03::FormatDrCr).
 QString balanceText(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 actId, const QDate& date);
 
