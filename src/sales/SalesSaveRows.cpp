@@ -14,14 +14,9 @@ QVariant storedDate(const QDate& date)
     return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant();
 }
 
-DocumentWriter::Row partyFields(const SalesSave::Header& h, int docId, const SalesSave::Context& ctx,
-                                const Party& party, qint64 salesGrp)
+DocumentWriter::Row namedParty(const SalesSave::Header& h)
 {
-    return {{QStringLiteral("NewId"), ctx.companyId}, {QStringLiteral("OldId"), ctx.yearId},
-            {QStringLiteral("DocId"), docId},         {QStringLiteral("DocDate"), storedDate(h.date)},
-            {QStringLiteral("Grp1Id"), party.grpId},  {QStringLiteral("Act1Id"), party.actId},
-            {QStringLiteral("Grp2Id"), salesGrp},     {QStringLiteral("Act2Id"), h.salesAccountId},
-            {QStringLiteral("CNTId"), h.partyId},     {QStringLiteral("DueDays"), h.dueDays}};
+    return {{QStringLiteral("CNTId"), h.partyId}, {QStringLiteral("DueDays"), h.dueDays}};
 }
 
 DocumentWriter::Row referenceFields(const SalesSave::Header& h)
@@ -46,18 +41,15 @@ DocumentWriter::Row discountTaxFields(const SalesSave::Footer& f, bool footerTax
             {QStringLiteral("STaxVal"), footerTax ? f.sTaxVal : 0.0}};
 }
 
-DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::Header& h,
-                              const SalesSave::Footer& f, int docId, const SalesSave::Context& ctx,
-                              const Party& party, qint64 salesGrp, bool newDocument)
+DocumentWriter::Row headerColumns(const Sales::InvoiceSettings& settings, const SalesSave::Header& h,
+                                  const SalesSave::Footer& f, int docId, const SalesSave::Context& ctx,
+                                  bool newDocument)
 {
     using DocumentWriter::Row;
     const bool lorry = docId == Sales::kLorryReceipt;
-    const bool footerTax = lorry || doc.settings.intTaxPlace == 1;
-    Row row;
-    if (newDocument)
-        row << Row{{QStringLiteral("DocPref"), h.prefix}, {QStringLiteral("DocNo"), h.docNo}};
-    row << partyFields(h, docId, ctx, party, salesGrp);
-    if (lorry || doc.settings.intShowTransporter == 1)
+    const bool footerTax = lorry || settings.intTaxPlace == 1;
+    Row row = namedParty(h);
+    if (lorry || settings.intShowTransporter == 1)
         row << qMakePair(QStringLiteral("TPTName"), QVariant(h.tptName.left(50)));
     row << referenceFields(h)
         << Row{{QStringLiteral("BillNo"), lorry ? h.billNo.left(20) : QString()},
@@ -79,7 +71,6 @@ DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::H
                {QStringLiteral("IssTime"), h.issTime},
                {QStringLiteral("RemvDate"), storedDate(h.remvDate)},
                {QStringLiteral("RemvTime"), h.remvTime},
-               {QStringLiteral("DocRmk"), SalesSave::storedNarration(doc.settings, f, h)},
                {QStringLiteral("File1Id"), 0},
                {QStringLiteral("VehNo"), h.vehNo},
                {QStringLiteral("LRNo"), QString()},
@@ -121,12 +112,11 @@ QList<VoucherWriter::StockLine> stockLines(const QList<QStringList>& lines, bool
     return out;
 }
 
-void writeBatchRows(const QSqlDatabase& cn, const SalesSave::Document& doc, const SalesSave::Header& h,
-                    int docId, const SalesSave::Context& ctx, qint64 spId, const QList<QStringList>& lines,
-                    const QList<qint64>& lineIds, qint64 sf1Id, const QList<qint64>& sf2Ids)
+void writeBatchRows(const QSqlDatabase& cn, const Sales::InvoiceSettings& settings, int docId,
+                    const SalesSave::Context& ctx, const Entry::Written& w, const QList<QStringList>& lines)
 {
     using SalesSave::cell;
-    if (doc.settings.intExumRateOption != 1)
+    if (settings.intExumRateOption != 1)
         return;
     QList<DocumentWriter::Row> rows;
     for (int i = 0; i < lines.size(); ++i) {
@@ -142,13 +132,13 @@ void writeBatchRows(const QSqlDatabase& cn, const SalesSave::Document& doc, cons
                                     {QStringLiteral("GdnId"), 1},
                                     {QStringLiteral("LocId"), ctx.locId},
                                     {QStringLiteral("DocId"), docId},
-                                    {QStringLiteral("SpId"), spId},
-                                    {QStringLiteral("SpDetId"), lineIds.value(i)},
-                                    {QStringLiteral("SF1Id"), sf1Id},
-                                    {QStringLiteral("SF2Id"), sf1Id > 0 ? sf2Ids.value(i) : 0},
-                                    {QStringLiteral("DocDate"), storedDate(h.date)},
-                                    {QStringLiteral("DocPref"), h.prefix},
-                                    {QStringLiteral("DocNo"), h.docNo},
+                                    {QStringLiteral("SpId"), w.id},
+                                    {QStringLiteral("SpDetId"), w.lineIds.value(i)},
+                                    {QStringLiteral("SF1Id"), w.sf1Id},
+                                    {QStringLiteral("SF2Id"), w.sf1Id > 0 ? w.sf2Ids.value(i) : 0},
+                                    {QStringLiteral("DocDate"), storedDate(w.identity.date)},
+                                    {QStringLiteral("DocPref"), w.identity.prefix},
+                                    {QStringLiteral("DocNo"), w.identity.docNo},
                                     {QStringLiteral("PrdQty"), qty},
                                     {QStringLiteral("UnitId"), qint64(cell(l, SalesGrid::kUnitId))},
                                     {QStringLiteral("PrdRate"), rate},

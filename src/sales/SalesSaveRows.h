@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DocumentKind.h"
+#include "DocumentSave.h"
 #include "DocumentWriter.h"
 #include "SalesSave.h"
 #include "VoucherWriter.h"
@@ -19,18 +20,19 @@ using Entry::Party;
 // A date as the sales rows store it: ISO text, no date as NULL.
 QVariant storedDate(const QDate& date);
 
-// The SP columns a bill and a sales order write alike, in their order: who and when (NewId to
-// DueDays), the references (DcNo to TermsDelevary), and the discount and footer tax (DiscRate to
-// STaxVal; the tax rate and value only with tax in the footer).
-DocumentWriter::Row partyFields(const SalesSave::Header& h, int docId, const SalesSave::Context& ctx,
-                                const Party& party, qint64 salesGrp);
+// The SP columns a bill and a sales order write besides the engine's header row (Entry::headerRow:
+// number, kind, date, party, main account, narration), in their order: the party named and the
+// credit days (CNTId, DueDays), the references (DcNo to TermsDelevary), and the discount and footer
+// tax (DiscRate to STaxVal; the tax rate and value only with tax in the footer).
+DocumentWriter::Row namedParty(const SalesSave::Header& h);
 DocumentWriter::Row referenceFields(const SalesSave::Header& h);
 DocumentWriter::Row discountTaxFields(const SalesSave::Footer& f, bool footerTax);
 
-// The SP columns of the header; number and prefix only for a new document (an edit keeps them).
-DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::Header& h,
-                              const SalesSave::Footer& f, int docId, const SalesSave::Context& ctx,
-                              const Party& party, qint64 salesGrp, bool newDocument);
+// The SP columns of a sales document besides the engine's header row; LinkId 0 only for a new
+// document (a saved one keeps what names it).
+DocumentWriter::Row headerColumns(const Sales::InvoiceSettings& settings, const SalesSave::Header& h,
+                                  const SalesSave::Footer& f, int docId, const SalesSave::Context& ctx,
+                                  bool newDocument);
 
 // The stored lines of the kind's table (SpId first), by its column table.
 QList<DocumentWriter::Row> lineRows(const Entry::DocumentKind& kind, const QList<QStringList>& lines,
@@ -39,10 +41,9 @@ QList<DocumentWriter::Row> lineRows(const Entry::DocumentKind& kind, const QList
 // The stock lines; withFree: quantity plus free quantity.
 QList<VoucherWriter::StockLine> stockLines(const QList<QStringList>& lines, bool withFree);
 
-// The batch movements of the lines that draw on a batch (PrdEntDet).
-void writeBatchRows(const QSqlDatabase& cn, const SalesSave::Document& doc, const SalesSave::Header& h,
-                    int docId, const SalesSave::Context& ctx, qint64 spId, const QList<QStringList>& lines,
-                    const QList<qint64>& lineIds, qint64 sf1Id, const QList<qint64>& sf2Ids);
+// The batch movements of the lines that draw on a batch (PrdEntDet), under the document as written.
+void writeBatchRows(const QSqlDatabase& cn, const Sales::InvoiceSettings& settings, int docId,
+                    const SalesSave::Context& ctx, const Entry::Written& w, const QList<QStringList>& lines);
 
 // The quantity break-up of the lines (SPDetQty), by the lines' serial numbers.
 void writeBreakUps(const QSqlDatabase& cn, qint64 spId, const QList<QStringList>& lines,

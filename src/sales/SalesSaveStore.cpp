@@ -7,16 +7,15 @@
 #include "ReferenceCheck.h"
 #include "SalesDelete.h"
 #include "SalesGrid.h"
-#include "SalesHeaderStore.h"
 #include "SalesImport.h"
 #include "SalesKind.h"
 #include "SalesPosting.h"
+#include "SalesReturnKind.h"
 #include "SalesSaveRows.h"
 #include "SourceUse.h"
 #include "VoucherWriter.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-#include "db/Transaction.h"
 
 #include <optional>
 
@@ -129,96 +128,6 @@ JZUtil01::RateMemory storeRates(const SalesSave::Document& doc, const SalesSave:
         memory.add(prdId, h.date, party, JZUtil01::SaleRateKind, SalesSave::stockRate(l), values);
     }
     return memory;
-}
-
-// The return attached to a bill, written in the bill's transaction: its own document (kind 11)
-// with stock, accounts (for the bill kinds that post) and links, and the two documents naming
-// each other. A return saved with an edited bill is rewritten; any other is posted as new.
-struct StoreReturn
-{
-    qint64 retId = 0;
-    bool edited = false;
-    Entry::Voucher posting;
-    qint64 salesGrp = 0;
-};
-
-bool storePrepareReturn(const Connections& cn, const SalesSave::Context& ctx, SalesSave::Document& doc,
-                        const Entry::Stored& stored, StoreReturn& r, const Settle& settle)
-{
-    SalesSave::AttachedReturn& ret = *doc.attachedReturn;
-    const SalesSave::Header& bill = doc.header;
-    const Entry::Store store;
-    if (stored.linkId > 0) {
-        const Entry::Stored saved = Entry::readStored(cn.cnYear, store, stored.linkId);
-        if (saved.found && saved.docId == Sales::kSalesReturn) {
-            r.retId = stored.linkId;
-            r.edited = true;
-            ret.header.prefix = saved.identity.prefix;
-            ret.header.docNo = saved.identity.docNo;
-        }
-    }
-    // A return of a challan is always a credit return.
-    ret.header.cash = bill.cash && doc.docId != Sales::kDeliveryChallan;
-    ret.header.partyId = bill.partyId;
-    ret.header.salesAccountId = bill.salesAccountId;
-    ret.header.dueDays = bill.dueDays;
-    ret.header.dueDate = bill.dueDate;
-    ret.header.noStockUpdate = bill.noStockUpdate;
-    ret.header.freightType = bill.freightType;
-    ret.header.freightVal = bill.freightVal;
-    if (!ret.header.date.isValid())
-        ret.header.date = bill.date;
-    Entry::Voucher& p = r.posting;
-    p.party = ret.header.cash ? Party{Entry::kCashAccount, Entry::kCashGroup}
-                              : Party{bill.partyId, SalesPosting::accountGroup(cn.cnMaster, bill.partyId)};
-    p.accounts = doc.docId == Sales::kSalesInvoice || doc.docId == Sales::kSalesReturn ||
-                 (doc.docId == Sales::kDeliveryChallan && doc.settings.intChallanEffect == 1);
-    p.charges = storeCharges(ret.footer, ret.lines, false);
-    if (p.accounts)
-        p.accts = SalesPosting::findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId,
-                                             Sales::kSalesReturn, bill.date, ret.footer.taxKind, p.charges);
-    r.salesGrp = SalesPosting::accountGroup(cn.cnMaster, bill.salesAccountId);
-    const qint64 loaded = r.edited ? Entry::readStored(cn.cnYear, store, r.retId).party : 0;
-    return Entry::prepare(cn, ctx, p, kDocumentModule, r.retId, Sales::kSalesReturn,
-                          storeIdentity(ret.header), Entry::Side::SalesReturn, loaded, settle);
-}
-
-void storeWriteReturn(const Connections& cn, const SalesSave::Context& ctx, SalesSave::Document& doc,
-                      qint64 billId, StoreReturn& r)
-{
-    SalesSave::AttachedReturn& ret = *doc.attachedReturn;
-    SalesSave::Header& h = ret.header;
-    Entry::Voucher& p = r.posting;
-    const DocumentWriter::Row row = SalesSaveRows::headerRow(doc, h, ret.footer, Sales::kSalesReturn, ctx,
-                                                             p.party, r.salesGrp, !r.edited);
-    if (r.edited) {
-        DocumentWriter::updateRow(cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"), r.retId, row);
-        SalesSaveRows::removeLines(cn.cnYear, r.retId);
-    } else {
-        r.retId = DocumentWriter::nextId(cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"));
-        // Only returns share the return's numbers.
-        h.docNo = DocumentWriter::freeNumber(
-            cn.cnYear, {QStringLiteral("SP"), ctx.companyId, ctx.yearId, {Sales::kSalesReturn}, h.prefix},
-            h.docNo);
-        DocumentWriter::insertRow(cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"), r.retId,
-                                  SalesSaveRows::headerRow(doc, h, ret.footer, Sales::kSalesReturn, ctx,
-                                                           p.party, r.salesGrp, true));
-    }
-    db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ?"), {billId, r.retId});
-    db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ?"), {r.retId, billId});
-    const QList<qint64> lineIds = DocumentWriter::insertRows(
-        cn.cnYear, QStringLiteral("SPDet"), QStringLiteral("SpDetId"),
-        DocumentWriter::nextId(cn.cnYear, QStringLiteral("SPDet"), QStringLiteral("SpDetId")),
-        SalesSaveRows::lineRows(Sales::documentKind(Sales::kSalesReturn, doc.settings), ret.lines, r.retId));
-    SalesSaveRows::writeBreakUps(cn.cnYear, r.retId, ret.lines, lineIds, ret.breakUps);
-    // A return's stock lines carry the quantity without the free quantity.
-    const Entry::Identity identity = storeIdentity(h);
-    Entry::postStock(cn, ctx, p, kDocumentModule, r.retId, Sales::kSalesReturn, identity, h.partyId,
-                     h.noStockUpdate, SalesSaveRows::stockLines(ret.lines, false));
-    Entry::postAccounts(cn, ctx, p, kDocumentModule, r.retId, Sales::kSalesReturn, identity,
-                        {h.salesAccountId, r.salesGrp},
-                        SalesSave::storedNarration(doc.settings, ret.footer, h), Entry::Side::SalesReturn);
-    Entry::linkStock(cn, ctx, p, kDocumentModule, r.retId, identity);
 }
 
 // The grid's columns of figures: quantities, rates, amounts, duties and taxes.
@@ -338,101 +247,143 @@ QList<AmountRange::Figure> storeFigures(const QList<QStringList>& lines, const S
 
 } // namespace
 
-Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Context& ctx,
-            const Settle& settle)
+namespace {
+
+// What the save reads before it starts: the books' party and the sales account's group, the saved
+// return the bill carries again (its key) and the return an edit removes (its bill-wise identity).
+struct StoreBefore
 {
-    Result result;
-    SalesSave::Header& h = doc.header;
-    const Entry::DocumentKind kind = Sales::documentKind(doc.docId, doc.settings);
-    StoreReturn ret;
+    Party party;
+    qint64 partyGrp = 0;
     qint64 salesGrp = 0;
+    qint64 returnId = 0;
+    std::optional<BillWise::Document> returnGoing;
+};
 
-    // The return a bill carries is written with it: its prefix and figures are checked as the bill's.
-    if ((result.refusal = Entry::prefixRefusal(h.prefix)) ||
-        (doc.attachedReturn && (result.refusal = Entry::prefixRefusal(doc.attachedReturn->header.prefix))))
-        return result;
-    QList<AmountRange::Figure> figures = storeFigures(doc.lines, doc.footer);
-    if (doc.attachedReturn)
-        figures << storeFigures(doc.attachedReturn->lines, doc.attachedReturn->footer);
-    if ((result.refusal = AmountRange::refusal(figures)))
-        return result;
+StoreBefore storeBefore(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
+                        const SalesSave::Document& doc)
+{
+    const SalesSave::Header& h = doc.header;
+    StoreBefore b;
+    b.partyGrp = SalesPosting::accountGroup(cnMaster, h.partyId);
+    b.party = h.cash ? Party{Entry::kCashAccount, Entry::kCashGroup} : Party{h.partyId, b.partyGrp};
+    b.salesGrp = SalesPosting::accountGroup(cnMaster, h.salesAccountId);
+    if (doc.attachedReturn && doc.spId > 0) {
+        const Entry::Store store;
+        const qint64 link = Entry::readStored(cnYear, store, doc.spId).linkId;
+        if (link > 0 && Entry::readStored(cnYear, store, link).docId == Sales::kSalesReturn)
+            b.returnId = link;
+    }
+    b.returnGoing = storeReturnGoing(cnYear, doc);
+    return b;
+}
 
+// The header of the return a bill carries: its own prefix, number and narration, the rest the bill's.
+SalesSave::Header storeReturnHeader(const SalesSave::Document& doc)
+{
+    const SalesSave::Header& bill = doc.header;
+    SalesSave::Header h = doc.attachedReturn->header;
+    // A return of a challan is always a credit return.
+    h.cash = bill.cash && doc.docId != Sales::kDeliveryChallan;
+    h.partyId = bill.partyId;
+    h.salesAccountId = bill.salesAccountId;
+    h.dueDays = bill.dueDays;
+    h.dueDate = bill.dueDate;
+    h.noStockUpdate = bill.noStockUpdate;
+    h.freightType = bill.freightType;
+    h.freightVal = bill.freightVal;
+    if (!h.date.isValid())
+        h.date = bill.date;
+    return h;
+}
+
+// One sales document of the save, the bill or the return it carries, as the engine's request: its
+// header columns on the engine's, its lines by the kind's column table, the stock lines, and the
+// quantity break-up written with the lines.
+struct StorePart
+{
+    const Entry::DocumentKind& kind;
+    const SalesSave::Header& h;
+    const SalesSave::Footer& f;
+    const QList<QStringList>& lines;
+    const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps;
+    // The return a bill carries: no duties in its charges, no free quantity in its stock lines.
+    bool carried = false;
+};
+
+Entry::SaveRequest storeRequest(const Connections& cn, const SalesSave::Context& ctx,
+                                const Sales::InvoiceSettings& settings, const StorePart& p,
+                                const Party& party, qint64 salesGrp)
+{
+    const SalesSave::Header& h = p.h;
     Entry::SaveRequest r;
+    r.identity = storeIdentity(h);
+    r.party = party;
+    r.partyId = h.partyId;
+    r.mainAccount = {h.salesAccountId, salesGrp};
+    r.noStockUpdate = h.noStockUpdate;
+    r.charges = storeCharges(p.f, p.lines, !p.carried);
+    r.taxKind = p.f.taxKind;
+    r.narration = SalesSave::storedNarration(settings, p.f, h);
+    r.lines = p.lines;
+    r.figures = storeFigures(p.lines, p.f);
+    Entry::SaveRequest base;
+    base.party = r.party;
+    base.mainAccount = r.mainAccount;
+    base.narration = r.narration;
+    r.headerRow = [p, &settings, ctx, base](const Entry::Identity& identity, bool newDocument) {
+        return Entry::headerRow(p.kind, ctx, base, identity, newDocument) +
+               SalesSaveRows::headerColumns(settings, p.h, p.f, p.kind.docId, ctx, newDocument);
+    };
+    r.removeLines = [cnYear = cn.cnYear](qint64 id) { SalesSaveRows::removeLines(cnYear, id); };
+    r.lineRows = [p](qint64 id) { return SalesSaveRows::lineRows(p.kind, p.lines, id); };
+    r.stockLines = [p, withFree = !p.carried && settings.intFreeQtyOption == 1] {
+        return SalesSaveRows::stockLines(p.lines, withFree);
+    };
+    r.afterStock = [p, cnYear = cn.cnYear](const Entry::Written& w) {
+        SalesSaveRows::writeBreakUps(cnYear, w.id, p.lines, w.lineIds, p.breakUps);
+    };
+    return r;
+}
+
+// The bill's request: besides its part, the masters it names, the challans it takes (refused when
+// another bill took one meanwhile) with their links, its batch movements, the salesman's commission
+// voucher and the return its edit removes. billId: where the bill's key is kept once written.
+Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ctx,
+                             const SalesSave::Document& doc, const StorePart& p, const StoreBefore& before,
+                             qint64& billId)
+{
+    Entry::SaveRequest r = storeRequest(cn, ctx, doc.settings, p, before.party, before.salesGrp);
     r.id = doc.spId;
     r.loaded = doc.loaded;
+    r.accounts = postsAccounts(doc.docId, doc.settings, doc.header.cash);
     // A product, party, sales account or salesman another PC deleted while the bill was open.
     r.references = storeReferences(doc);
-    r.identity = storeIdentity(h);
-    r.partyId = h.partyId;
-    r.noStockUpdate = h.noStockUpdate;
-    r.accounts = postsAccounts(doc.docId, doc.settings, h.cash);
-    r.charges = storeCharges(doc.footer, doc.lines, true);
-    r.taxKind = doc.footer.taxKind;
-    r.lines = doc.lines;
-    r.checkInside = [&cn, &doc] { return storeChallanTaken(cn.cnYear, doc); };
-    try {
-        r.party = h.cash ? Party{Entry::kCashAccount, Entry::kCashGroup}
-                         : Party{h.partyId, SalesPosting::accountGroup(cn.cnMaster, h.partyId)};
-        salesGrp = SalesPosting::accountGroup(cn.cnMaster, h.salesAccountId);
-    } catch (const db::DbError& e) {
-        result.refusal = Entry::saveFailure(e.description(), e.number(), e.source());
-        return result;
-    }
-    r.mainAccount = {h.salesAccountId, salesGrp};
-    // The items of a return the save removes are not offered to settle the bill: they are about to
-    // go. The save itself still removes the return (read again inside its transaction).
-    std::optional<BillWise::Document> going;
-    try {
-        going = storeReturnGoing(cn.cnYear, doc);
-    } catch (const db::DbError& e) {
-        result.refusal = Entry::saveFailure(e.description(), e.number(), e.source());
-        return result;
-    }
-    const Settle billSettle = !going ? settle : Settle([&settle, &going](BillWise::Proposal& p) {
-        BillWise::leaveOut(p, *going);
-        if (settle)
-            return settle(p);
-        BillWise::autoAdjust(p);
-        return BillWise::Outcome::Saved;
-    });
-    r.prepare = [&](const Entry::Stored& stored) {
-        if (doc.spId > 0) {
-            // An edit keeps the stored prefix and number.
-            h.prefix = stored.identity.prefix;
-            h.docNo = stored.identity.docNo;
-        }
-        return !doc.attachedReturn || storePrepareReturn(cn, ctx, doc, stored, ret, settle);
-    };
-    r.narration = SalesSave::storedNarration(doc.settings, doc.footer, h);
-    r.headerRow = [&](const Entry::Identity& identity, bool newDocument) {
-        h.prefix = identity.prefix;
-        h.docNo = identity.docNo;
-        return SalesSaveRows::headerRow(doc, h, doc.footer, doc.docId, ctx, r.party, salesGrp, newDocument);
-    };
-    r.removeLines = [&](qint64 id) {
-        SalesSaveRows::removeLines(cn.cnYear, id);
-        db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where DocId in (?, ?) and LinkId = ?"),
+    r.checkInside = [cnYear = cn.cnYear, &doc] { return storeChallanTaken(cnYear, doc); };
+    // A return the bill carries is checked before the bill's settlement is asked for.
+    if (doc.attachedReturn)
+        r.figures << storeFigures(doc.attachedReturn->lines, doc.attachedReturn->footer);
+    r.removeLines = [cnYear = cn.cnYear](qint64 id) {
+        SalesSaveRows::removeLines(cnYear, id);
+        db::exec(cnYear, QStringLiteral("update SP set LinkId = 0 where DocId in (?, ?) and LinkId = ?"),
                  {Sales::kDeliveryChallan, 171, id});
     };
-    r.afterHeader = [&](const Entry::Written& w) {
-        Entry::linkLineSources(cn.cnYear, doc.lines, SalesGrid::kChallanId, w.id);
+    r.afterHeader = [cnYear = cn.cnYear, &doc, &billId](const Entry::Written& w) {
+        billId = w.id;
+        Entry::linkLineSources(cnYear, doc.lines, SalesGrid::kChallanId, w.id);
         // A challan imported by its typed number is taken too, so that no second bill takes it.
-        if (h.challanId > 0)
-            db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ? and DocId in (?, ?)"),
-                     {w.id, h.challanId, Sales::kDeliveryChallan, 171});
+        if (doc.header.challanId > 0)
+            db::exec(cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ? and DocId in (?, ?)"),
+                     {w.id, doc.header.challanId, Sales::kDeliveryChallan, 171});
     };
-    r.lineRows = [&](qint64 id) { return SalesSaveRows::lineRows(kind, doc.lines, id); };
-    r.stockLines = [&] { return SalesSaveRows::stockLines(doc.lines, doc.settings.intFreeQtyOption == 1); };
-    r.afterStock = [&](const Entry::Written& w) {
-        SalesSaveRows::writeBreakUps(cn.cnYear, w.id, doc.lines, w.lineIds, doc.breakUps);
-        SalesSaveRows::writeBatchRows(cn.cnYear, doc, h, doc.docId, ctx, w.id, doc.lines, w.lineIds, w.sf1Id,
-                                      w.sf2Ids);
+    r.afterStock = [p, cnYear = cn.cnYear, &doc, ctx](const Entry::Written& w) {
+        SalesSaveRows::writeBreakUps(cnYear, w.id, p.lines, w.lineIds, p.breakUps);
+        SalesSaveRows::writeBatchRows(cnYear, doc.settings, doc.docId, ctx, w, p.lines);
     };
-    r.afterAccounts = [&](const Entry::Written& w) {
+    r.afterAccounts = [cn, ctx, &doc, salesGrp = before.salesGrp,
+                       narration = r.narration](const Entry::Written& w) {
         if (postsCommission(doc.docId, doc.settings))
-            storeCommission(cn, ctx, doc, w.id, salesGrp, r.narration);
-        if (doc.attachedReturn)
-            storeWriteReturn(cn, ctx, doc, w.id, ret);
+            storeCommission(cn, ctx, doc, w.id, salesGrp, narration);
         if (doc.removeReturn) {
             // The return the bill names now, read inside the save's transaction.
             const qint64 linked =
@@ -442,12 +393,85 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
             db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where SPId = ?"), {w.id});
         }
     };
+    return r;
+}
 
-    const Entry::SaveResult saved = Entry::save(cn, ctx, kind, r, billSettle);
-    if (!Entry::takeSaveResult(result, saved))
+// The request of the return the bill carries: saved again under its key when the stored bill
+// carries it, else new (numbered among the returns alone); it names the bill as the bill names it,
+// posts on the return's side for the bill kinds that post, and moves the quantity alone.
+Entry::SaveRequest storeReturn(const Connections& cn, const SalesSave::Context& ctx,
+                               const SalesSave::Document& doc, const StorePart& p, const StoreBefore& before,
+                               const qint64& billId)
+{
+    const Party party =
+        p.h.cash ? Party{Entry::kCashAccount, Entry::kCashGroup} : Party{doc.header.partyId, before.partyGrp};
+    Entry::SaveRequest r = storeRequest(cn, ctx, doc.settings, p, party, before.salesGrp);
+    r.id = before.returnId;
+    r.accounts = doc.docId == Sales::kSalesInvoice || doc.docId == Sales::kSalesReturn ||
+                 (doc.docId == Sales::kDeliveryChallan && doc.settings.intChallanEffect == 1);
+    r.headerRow = [row = r.headerRow, &billId](const Entry::Identity& identity, bool newDocument) {
+        DocumentWriter::Row header = row(identity, newDocument);
+        header.removeIf([](const auto& column) { return column.first == u"LinkId"; });
+        return header << qMakePair(QStringLiteral("LinkId"), QVariant(billId));
+    };
+    return r;
+}
+
+// The bill's settlement: the items of a return the save removes are not offered, as they are about
+// to go (the save itself removes the return, read again inside its transaction).
+Settle storeSettle(const Settle& settle, const std::optional<BillWise::Document>& going)
+{
+    if (!going)
+        return settle;
+    return [settle, going = *going](BillWise::Proposal& p) {
+        BillWise::leaveOut(p, going);
+        if (settle)
+            return settle(p);
+        BillWise::autoAdjust(p);
+        return BillWise::Outcome::Saved;
+    };
+}
+
+} // namespace
+
+Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Context& ctx,
+            const Settle& settle)
+{
+    Result result;
+    // The return a bill carries is written with it: its prefix is refused as the bill's is.
+    if (doc.attachedReturn && (result.refusal = Entry::prefixRefusal(doc.attachedReturn->header.prefix)))
         return result;
-    result.returnId = ret.retId;
-
+    StoreBefore before;
+    try {
+        before = storeBefore(cn.cnYear, cn.cnMaster, doc);
+    } catch (const db::DbError& e) {
+        result.refusal = Entry::saveFailure(e.description(), e.number(), e.source());
+        return result;
+    }
+    const Entry::DocumentKind kind = Sales::documentKind(doc.docId, doc.settings);
+    const StorePart bill{kind, doc.header, doc.footer, doc.lines, doc.breakUps};
+    qint64 billId = 0;
+    Entry::SaveResult saved;
+    if (doc.attachedReturn) {
+        const Entry::DocumentKind returnKind = SalesReturn::documentKind(doc.settings);
+        const SalesSave::Header header = storeReturnHeader(doc);
+        const SalesSave::AttachedReturn& ret = *doc.attachedReturn;
+        const StorePart carried{returnKind, header, ret.footer, ret.lines, ret.breakUps, true};
+        const Entry::PairResult pair =
+            Entry::savePair(cn, ctx, kind, storeBill(cn, ctx, doc, bill, before, billId), returnKind,
+                            storeReturn(cn, ctx, doc, carried, before, billId), settle);
+        saved = pair.first;
+        saved.outcome = pair.outcome;
+        saved.refusal = pair.refusal;
+        result.returnId = pair.attached.written.id;
+    } else {
+        saved = Entry::save(cn, ctx, kind, storeBill(cn, ctx, doc, bill, before, billId),
+                            storeSettle(settle, before.returnGoing));
+    }
+    if (!Entry::takeSaveResult(result, saved)) {
+        result.returnId = 0;
+        return result;
+    }
     // The memory of rates and discounts, only now that the document is saved.
     const bool rates = storeRates(doc, ctx).apply(cn.cnMaster);
     const bool discounts = SalesSaveRows::rememberDiscounts(cn.cnMaster, doc, ctx);
