@@ -41,13 +41,22 @@ QList<DocumentWriter::Row> lineRows(const Entry::DocumentKind& kind, const QList
 // The stock lines; withFree: quantity plus free quantity.
 QList<VoucherWriter::StockLine> stockLines(const QList<QStringList>& lines, bool withFree);
 
-// The batch movements of the lines that draw on a batch (PrdEntDet), under the document as written.
-void writeBatchRows(const QSqlDatabase& cn, const Sales::InvoiceSettings& settings, int docId,
-                    const SalesSave::Context& ctx, const Entry::Written& w, const QList<QStringList>& lines);
+// Rows of a table that hangs on a document's lines, made before the save: the line's index in the
+// document and the row's own columns; the keys are filled in as the document is written.
+using LineRows = QList<QPair<int, DocumentWriter::Row>>;
+
+// The batch movements of the lines that draw on a batch (PrdEntDet).
+LineRows batchRows(const Sales::InvoiceSettings& settings, int docId, const SalesSave::Context& ctx,
+                   const QList<QStringList>& lines);
 
 // The quantity break-up of the lines (SPDetQty), by the lines' serial numbers.
-void writeBreakUps(const QSqlDatabase& cn, qint64 spId, const QList<QStringList>& lines,
-                   const QList<qint64>& lineIds, const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps);
+LineRows breakUpRows(const QList<QStringList>& lines,
+                     const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps);
+
+// Inside the save: the break-up rows and batch movements of the document as written (its key, its
+// lines' and stock lines' keys, its number).
+void writeLineRows(const QSqlDatabase& cn, const Entry::Written& w, const LineRows& breakUps,
+                   const LineRows& batches);
 
 // The break-up rows a window keeps in the work file (cnWork) under its key, by the lines' serial
 // numbers: of the edited document (spId above 0) or of a new one, or of the attached return.
@@ -62,8 +71,16 @@ void removeLines(const QSqlDatabase& cn, qint64 spId);
 
 // The discount memory: each line's discount rate remembered for the salesman and the party (a
 // general row for a cash party) unless that rate is already on record on or before the date.
+struct DiscountMemo
+{
+    qint64 prdId = 0;
+    qint64 actId = 0;
+    double rate = 0;
+    double rate2 = 0; // the second discount rate beside it
+};
+QList<DiscountMemo> discountMemory(const SalesSave::Document& doc);
 // Runs in its own transaction on the masters file; false (the error reported) when it failed.
-bool rememberDiscounts(const QSqlDatabase& cnMaster, const SalesSave::Document& doc,
-                       const SalesSave::Context& ctx);
+bool rememberDiscounts(const QSqlDatabase& cnMaster, const QList<DiscountMemo>& memory, int companyId,
+                       const QDate& date);
 
 } // namespace SalesSaveRows

@@ -56,32 +56,43 @@ Entry::Identity storeIdentity(const SalesSave::Header& h)
     return {h.prefix, h.docNo, h.date, h.dueDate};
 }
 
-// The salesman's commission voucher of a bill: renewed while there is a salesman and a margin,
-// removed with its link otherwise. A renewed voucher keeps its number.
-void storeCommission(const Connections& cn, const SalesSave::Context& ctx, const SalesSave::Document& doc,
-                     qint64 spId, qint64 salesGrp, const QString& narration)
+// The salesman's commission voucher of a bill, as made before the save: its salesman (0 none), the
+// amount of his margin, the sales account debited and the narration.
+struct StoreCommission
 {
-    const SalesSave::Header& h = doc.header;
+    bool posts = false; // the kind writes commission vouchers
+    qint64 salesmanId = 0;
+    qint64 salesmanGrp = 0;
+    double amount = 0;
+    QDate date;
+    Entry::Account salesAccount;
+    QString narration;
+};
+
+// Inside the save: the voucher renewed while there is a salesman and a margin, removed with its
+// link otherwise. A renewed voucher keeps its number.
+void storeCommission(const QSqlDatabase& cnYear, const SalesSave::Context& ctx, const StoreCommission& c,
+                     qint64 spId)
+{
     const qint64 link =
-        DocumentWriter::findLink(cn.cnYear, kDocumentModule, spId, DocumentWriter::AccountsEngine,
+        DocumentWriter::findLink(cnYear, kDocumentModule, spId, DocumentWriter::AccountsEngine,
                                  DocumentWriter::kCommissionVoucherKind);
-    const qint64 file1Id = DocumentWriter::linkedVoucher(cn.cnYear, link);
-    const double amount = h.salesmanId > 0 ? commissionAmount(doc.lines) : 0.0;
-    if (h.salesmanId <= 0 || amount <= 0) {
-        VoucherWriter::removeAccountsVoucher(cn.cnYear, file1Id);
+    const qint64 file1Id = DocumentWriter::linkedVoucher(cnYear, link);
+    if (c.salesmanId <= 0 || c.amount <= 0) {
+        VoucherWriter::removeAccountsVoucher(cnYear, file1Id);
         if (link > 0)
-            DocumentWriter::removeLink(cn.cnYear, link);
+            DocumentWriter::removeLink(cnYear, link);
         return;
     }
     VoucherWriter::AccountsVoucher v;
     QSqlQuery stored =
-        db::exec(cn.cnYear, QStringLiteral("select DocPref, DocNo from File1 where File1Id = ?"), {file1Id});
+        db::exec(cnYear, QStringLiteral("select DocPref, DocNo from File1 where File1Id = ?"), {file1Id});
     if (stored.next()) {
         v.docPref = stored.value(0).toString();
         v.docNo = stored.value(1).toLongLong();
     } else {
         const QVariant last = db::scalar(
-            cn.cnYear,
+            cnYear,
             QStringLiteral("select max(DocNo) from File1 where DocId = ? and NewId = ? and OldId = ?"),
             {DocumentWriter::kCommissionVoucherKind, ctx.companyId, ctx.yearId});
         v.docNo = last.isNull() ? 1 : last.toLongLong() + 1;
@@ -89,24 +100,20 @@ void storeCommission(const Connections& cn, const SalesSave::Context& ctx, const
     v.companyId = ctx.companyId;
     v.yearId = ctx.yearId;
     v.sttsId = ctx.sttsId;
-    v.sManId = h.salesmanId;
-    v.date = h.date;
+    v.sManId = c.salesmanId;
+    v.date = c.date;
     v.docTime = QString();
     v.docId = DocumentWriter::kCommissionVoucherKind;
-    v.grpId = salesGrp;
-    v.actId = h.salesAccountId;
+    v.grpId = c.salesAccount.grpId;
+    v.actId = c.salesAccount.id;
     v.effect = VoucherWriter::kDebit;
-    v.amount = amount;
-    v.docRmk = narration;
-    v.lines << VoucherWriter::PostingLine{QString(),
-                                          h.salesmanId,
-                                          SalesPosting::accountGroup(cn.cnMaster, h.salesmanId),
-                                          VoucherWriter::kCredit,
-                                          amount,
-                                          narration};
-    const qint64 written = VoucherWriter::writeAccountsVoucher(cn.cnYear, file1Id, v, ctx.today);
+    v.amount = c.amount;
+    v.docRmk = c.narration;
+    v.lines << VoucherWriter::PostingLine{QString(), c.salesmanId, c.salesmanGrp, VoucherWriter::kCredit,
+                                          c.amount,  c.narration};
+    const qint64 written = VoucherWriter::writeAccountsVoucher(cnYear, file1Id, v, ctx.today);
     DocumentWriter::writeLink(
-        cn.cnYear, link, {kDocumentModule, h.date, spId, DocumentWriter::AccountsEngine, QString(), written});
+        cnYear, link, {kDocumentModule, c.date, spId, DocumentWriter::AccountsEngine, QString(), written});
 }
 
 // The rates of the lines remembered after the commit: the salesman's sub rate, and the party's
@@ -122,10 +129,11 @@ JZUtil01::RateMemory storeRates(const SalesSave::Document& doc, const SalesSave:
         const qint64 prdId = qint64(cell(l, SalesGrid::kProductId));
         const JZUtil01::RateLineValues values{cell(l, SalesGrid::kMrp), cell(l, SalesGrid::kTaxRate),
                                               int(cell(l, SalesGrid::kTaxTypeId)), 0};
+        const double subRate = cell(l, SalesGrid::kSubRate);
+        const double rate = SalesSave::stockRate(l);
         if (!lorry && h.salesmanId > 0)
-            memory.add(prdId, h.date, h.salesmanId, JZUtil01::SaleRateKind, cell(l, SalesGrid::kSubRate),
-                       values);
-        memory.add(prdId, h.date, party, JZUtil01::SaleRateKind, SalesSave::stockRate(l), values);
+            memory.add(prdId, h.date, h.salesmanId, JZUtil01::SaleRateKind, subRate, values);
+        memory.add(prdId, h.date, party, JZUtil01::SaleRateKind, rate, values);
     }
     return memory;
 }
@@ -153,20 +161,6 @@ QList<ReferenceCheck::Reference> storeReferences(const SalesSave::Document& doc)
                                         l.value(SalesGrid::kProduct),
                                         qint64(SalesSave::cell(l, SalesGrid::kProductId)));
     return refs;
-}
-
-// A challan the bill takes (typed into its challan box or picked for a line) that another bill
-// took meanwhile, on another PC or in another window: the bill is refused, so that no challan is
-// billed twice. Read inside the save's transaction; the bill being saved again is left out.
-Documents::Refusal storeChallanTaken(const QSqlDatabase& cnYear, const SalesSave::Document& doc)
-{
-    QList<qint64> challans{doc.header.challanId};
-    for (const QStringList& l : doc.lines)
-        challans << qint64(SalesSave::cell(l, SalesGrid::kChallanId));
-    return SourceUse::firstTaken(cnYear, challans, doc.spId) > 0
-               ? Documents::Refusal::info(QString(SalesImport::kAlreadyBilled),
-                                          QStringLiteral("Validation Message"))
-               : Documents::Refusal::none();
 }
 
 // The return a bill's save removes (the one its stored row names), as the bill-wise identity its
@@ -249,13 +243,14 @@ QList<AmountRange::Figure> storeFigures(const QList<QStringList>& lines, const S
 
 namespace {
 
-// What the save reads before it starts: the books' party and the sales account's group, the saved
-// return the bill carries again (its key) and the return an edit removes (its bill-wise identity).
+// What the save reads before it starts: the groups of the party, the sales account and the
+// salesman, the saved return the bill carries again (its key) and the return an edit removes (its
+// bill-wise identity).
 struct StoreBefore
 {
-    Party party;
     qint64 partyGrp = 0;
     qint64 salesGrp = 0;
+    qint64 salesmanGrp = 0;
     qint64 returnId = 0;
     std::optional<BillWise::Document> returnGoing;
 };
@@ -265,16 +260,16 @@ StoreBefore storeBefore(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster
 {
     const SalesSave::Header& h = doc.header;
     StoreBefore b;
+    b.returnGoing = storeReturnGoing(cnYear, doc);
     b.partyGrp = SalesPosting::accountGroup(cnMaster, h.partyId);
-    b.party = h.cash ? Party{Entry::kCashAccount, Entry::kCashGroup} : Party{h.partyId, b.partyGrp};
     b.salesGrp = SalesPosting::accountGroup(cnMaster, h.salesAccountId);
+    b.salesmanGrp = SalesPosting::accountGroup(cnMaster, h.salesmanId);
     if (doc.attachedReturn && doc.spId > 0) {
         const Entry::Store store;
         const qint64 link = Entry::readStored(cnYear, store, doc.spId).linkId;
         if (link > 0 && Entry::readStored(cnYear, store, link).docId == Sales::kSalesReturn)
             b.returnId = link;
     }
-    b.returnGoing = storeReturnGoing(cnYear, doc);
     return b;
 }
 
@@ -298,93 +293,119 @@ SalesSave::Header storeReturnHeader(const SalesSave::Document& doc)
 }
 
 // One sales document of the save, the bill or the return it carries, as the engine's request: its
-// header columns on the engine's, its lines by the kind's column table, the stock lines, and the
-// quantity break-up written with the lines.
-struct StorePart
+// header columns beside the engine's, its lines by the kind's column table, its stock lines, and
+// the quantity break-up and batch movements written after its stock journal. What it writes is made
+// from the document here; inside the transaction the hooks only write what was made.
+Entry::SaveRequest storeRequest(const QSqlDatabase& cnYear, const SalesSave::Context& ctx,
+                                const Sales::InvoiceSettings& settings, const Entry::DocumentKind& kind,
+                                const SalesSave::Header& h, const SalesSave::Footer& f,
+                                const QList<QStringList>& lines,
+                                const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps,
+                                const StoreBefore& before, bool carried)
 {
-    const Entry::DocumentKind& kind;
-    const SalesSave::Header& h;
-    const SalesSave::Footer& f;
-    const QList<QStringList>& lines;
-    const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps;
-    // The return a bill carries: no duties in its charges, no free quantity in its stock lines.
-    bool carried = false;
-};
-
-Entry::SaveRequest storeRequest(const Connections& cn, const SalesSave::Context& ctx,
-                                const Sales::InvoiceSettings& settings, const StorePart& p,
-                                const Party& party, qint64 salesGrp)
-{
-    const SalesSave::Header& h = p.h;
     Entry::SaveRequest r;
     r.identity = storeIdentity(h);
-    r.party = party;
+    r.party = h.cash ? Party{Entry::kCashAccount, Entry::kCashGroup} : Party{h.partyId, before.partyGrp};
     r.partyId = h.partyId;
-    r.mainAccount = {h.salesAccountId, salesGrp};
+    r.mainAccount = {h.salesAccountId, before.salesGrp};
     r.noStockUpdate = h.noStockUpdate;
-    r.charges = storeCharges(p.f, p.lines, !p.carried);
-    r.taxKind = p.f.taxKind;
-    r.narration = SalesSave::storedNarration(settings, p.f, h);
-    r.lines = p.lines;
-    r.figures = storeFigures(p.lines, p.f);
+    // The return a bill carries has no duties, and its stock lines no free quantity.
+    r.charges = storeCharges(f, lines, !carried);
+    r.taxKind = f.taxKind;
+    r.narration = SalesSave::storedNarration(settings, f, h);
+    r.lines = lines;
+    r.figures = storeFigures(lines, f);
+    const DocumentWriter::Row columns = SalesSaveRows::headerColumns(settings, h, f, kind.docId, ctx, false);
+    const QList<VoucherWriter::StockLine> stock =
+        SalesSaveRows::stockLines(lines, !carried && settings.intFreeQtyOption == 1);
+    const QList<DocumentWriter::Row> rows = SalesSaveRows::lineRows(kind, lines, 0);
+    const SalesSaveRows::LineRows quantities = SalesSaveRows::breakUpRows(lines, breakUps);
+    const SalesSaveRows::LineRows batches =
+        carried ? SalesSaveRows::LineRows() : SalesSaveRows::batchRows(settings, kind.docId, ctx, lines);
     Entry::SaveRequest base;
     base.party = r.party;
     base.mainAccount = r.mainAccount;
     base.narration = r.narration;
-    r.headerRow = [p, &settings, ctx, base](const Entry::Identity& identity, bool newDocument) {
-        return Entry::headerRow(p.kind, ctx, base, identity, newDocument) +
-               SalesSaveRows::headerColumns(settings, p.h, p.f, p.kind.docId, ctx, newDocument);
+    r.headerRow = [&kind, ctx, base, columns](const Entry::Identity& identity, bool newDocument) {
+        DocumentWriter::Row row = Entry::headerRow(kind, ctx, base, identity, newDocument) + columns;
+        // A new document names nothing yet; a saved one keeps what names it.
+        if (newDocument)
+            row << qMakePair(QStringLiteral("LinkId"), QVariant(0));
+        return row;
     };
-    r.removeLines = [cnYear = cn.cnYear](qint64 id) { SalesSaveRows::removeLines(cnYear, id); };
-    r.lineRows = [p](qint64 id) { return SalesSaveRows::lineRows(p.kind, p.lines, id); };
-    r.stockLines = [p, withFree = !p.carried && settings.intFreeQtyOption == 1] {
-        return SalesSaveRows::stockLines(p.lines, withFree);
+    // The lines' rows name the document first (SpId), its key once written.
+    r.lineRows = [rows](qint64 id) {
+        QList<DocumentWriter::Row> named = rows;
+        for (DocumentWriter::Row& row : named)
+            row.first().second = id;
+        return named;
     };
-    r.afterStock = [p, cnYear = cn.cnYear](const Entry::Written& w) {
-        SalesSaveRows::writeBreakUps(cnYear, w.id, p.lines, w.lineIds, p.breakUps);
+    r.stockLines = [stock] { return stock; };
+    r.removeLines = [cnYear](qint64 id) { SalesSaveRows::removeLines(cnYear, id); };
+    r.afterStock = [cnYear, quantities, batches](const Entry::Written& w) {
+        SalesSaveRows::writeLineRows(cnYear, w, quantities, batches);
     };
     return r;
 }
 
-// The bill's request: besides its part, the masters it names, the challans it takes (refused when
-// another bill took one meanwhile) with their links, its batch movements, the salesman's commission
-// voucher and the return its edit removes. billId: where the bill's key is kept once written.
+// The bill's request: besides its document, the masters it names, the challans it takes (refused
+// when another bill took one meanwhile) with their links, the salesman's commission voucher and
+// the return its edit removes. billId: where the bill's key is kept once written.
 Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ctx,
-                             const SalesSave::Document& doc, const StorePart& p, const StoreBefore& before,
-                             qint64& billId)
+                             const SalesSave::Document& doc, const Entry::DocumentKind& kind,
+                             const StoreBefore& before, qint64& billId)
 {
-    Entry::SaveRequest r = storeRequest(cn, ctx, doc.settings, p, before.party, before.salesGrp);
+    const SalesSave::Header& h = doc.header;
+    Entry::SaveRequest r = storeRequest(cn.cnYear, ctx, doc.settings, kind, h, doc.footer, doc.lines,
+                                        doc.breakUps, before, false);
     r.id = doc.spId;
     r.loaded = doc.loaded;
-    r.accounts = postsAccounts(doc.docId, doc.settings, doc.header.cash);
+    r.accounts = postsAccounts(doc.docId, doc.settings, h.cash);
     // A product, party, sales account or salesman another PC deleted while the bill was open.
     r.references = storeReferences(doc);
-    r.checkInside = [cnYear = cn.cnYear, &doc] { return storeChallanTaken(cnYear, doc); };
     // A return the bill carries is checked before the bill's settlement is asked for.
     if (doc.attachedReturn)
         r.figures << storeFigures(doc.attachedReturn->lines, doc.attachedReturn->footer);
-    r.removeLines = [cnYear = cn.cnYear](qint64 id) {
+    QList<qint64> challans{h.challanId};
+    for (const QStringList& l : doc.lines)
+        challans << qint64(SalesSave::cell(l, SalesGrid::kChallanId));
+    const StoreCommission commission{postsCommission(doc.docId, doc.settings),
+                                     h.salesmanId,
+                                     before.salesmanGrp,
+                                     h.salesmanId > 0 ? commissionAmount(doc.lines) : 0.0,
+                                     h.date,
+                                     r.mainAccount,
+                                     r.narration};
+    // A challan the bill takes (typed into its challan box or picked for a line) that another bill
+    // took meanwhile, on another PC or in another window: the bill is refused, so that no challan
+    // is billed twice. Read inside the transaction; the bill being saved again is left out.
+    const QSqlDatabase cnYear = cn.cnYear;
+    const qint64 spId = doc.spId;
+    const bool removeReturn = doc.removeReturn;
+    r.checkInside = [cnYear, challans, spId] {
+        return SourceUse::firstTaken(cnYear, challans, spId) > 0
+                   ? Documents::Refusal::info(QString(SalesImport::kAlreadyBilled),
+                                              QStringLiteral("Validation Message"))
+                   : Documents::Refusal::none();
+    };
+    r.removeLines = [cnYear](qint64 id) {
         SalesSaveRows::removeLines(cnYear, id);
         db::exec(cnYear, QStringLiteral("update SP set LinkId = 0 where DocId in (?, ?) and LinkId = ?"),
                  {Sales::kDeliveryChallan, 171, id});
     };
-    r.afterHeader = [cnYear = cn.cnYear, &doc, &billId](const Entry::Written& w) {
+    // The challans taken, picked for a line or typed, name the bill, so that no second bill takes them.
+    const qint64 typed = h.challanId;
+    r.afterHeader = [cnYear, &lines = doc.lines, typed, &billId](const Entry::Written& w) {
         billId = w.id;
-        Entry::linkLineSources(cnYear, doc.lines, SalesGrid::kChallanId, w.id);
-        // A challan imported by its typed number is taken too, so that no second bill takes it.
-        if (doc.header.challanId > 0)
+        Entry::linkLineSources(cnYear, lines, SalesGrid::kChallanId, w.id);
+        if (typed > 0)
             db::exec(cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ? and DocId in (?, ?)"),
-                     {w.id, doc.header.challanId, Sales::kDeliveryChallan, 171});
+                     {w.id, typed, Sales::kDeliveryChallan, 171});
     };
-    r.afterStock = [p, cnYear = cn.cnYear, &doc, ctx](const Entry::Written& w) {
-        SalesSaveRows::writeBreakUps(cnYear, w.id, p.lines, w.lineIds, p.breakUps);
-        SalesSaveRows::writeBatchRows(cnYear, doc.settings, doc.docId, ctx, w, p.lines);
-    };
-    r.afterAccounts = [cn, ctx, &doc, salesGrp = before.salesGrp,
-                       narration = r.narration](const Entry::Written& w) {
-        if (postsCommission(doc.docId, doc.settings))
-            storeCommission(cn, ctx, doc, w.id, salesGrp, narration);
-        if (doc.removeReturn) {
+    r.afterAccounts = [cn, ctx, commission, removeReturn](const Entry::Written& w) {
+        if (commission.posts)
+            storeCommission(cn.cnYear, ctx, commission, w.id);
+        if (removeReturn) {
             // The return the bill names now, read inside the save's transaction.
             const qint64 linked =
                 db::scalar(cn.cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {w.id})
@@ -397,15 +418,15 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
 }
 
 // The request of the return the bill carries: saved again under its key when the stored bill
-// carries it, else new (numbered among the returns alone); it names the bill as the bill names it,
-// posts on the return's side for the bill kinds that post, and moves the quantity alone.
-Entry::SaveRequest storeReturn(const Connections& cn, const SalesSave::Context& ctx,
-                               const SalesSave::Document& doc, const StorePart& p, const StoreBefore& before,
-                               const qint64& billId)
+// carries it, else new (numbered among the returns alone); it names the bill as the bill names it
+// and posts on the return's side for the bill kinds that post.
+Entry::SaveRequest storeReturn(const SalesSave::Context& ctx, const SalesSave::Document& doc,
+                               const Entry::DocumentKind& kind, const SalesSave::Header& h,
+                               const StoreBefore& before, const qint64& billId, const QSqlDatabase& cnYear)
 {
-    const Party party =
-        p.h.cash ? Party{Entry::kCashAccount, Entry::kCashGroup} : Party{doc.header.partyId, before.partyGrp};
-    Entry::SaveRequest r = storeRequest(cn, ctx, doc.settings, p, party, before.salesGrp);
+    const SalesSave::AttachedReturn& ret = *doc.attachedReturn;
+    Entry::SaveRequest r =
+        storeRequest(cnYear, ctx, doc.settings, kind, h, ret.footer, ret.lines, ret.breakUps, before, true);
     r.id = before.returnId;
     r.accounts = doc.docId == Sales::kSalesInvoice || doc.docId == Sales::kSalesReturn ||
                  (doc.docId == Sales::kDeliveryChallan && doc.settings.intChallanEffect == 1);
@@ -438,9 +459,6 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
             const Settle& settle)
 {
     Result result;
-    // The return a bill carries is written with it: its prefix is refused as the bill's is.
-    if (doc.attachedReturn && (result.refusal = Entry::prefixRefusal(doc.attachedReturn->header.prefix)))
-        return result;
     StoreBefore before;
     try {
         before = storeBefore(cn.cnYear, cn.cnMaster, doc);
@@ -448,34 +466,32 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
         result.refusal = Entry::saveFailure(e.description(), e.number(), e.source());
         return result;
     }
+    // The memory of rates and discounts, written only once the document is saved.
+    const JZUtil01::RateMemory rates = storeRates(doc, ctx);
+    const QList<SalesSaveRows::DiscountMemo> discounts = SalesSaveRows::discountMemory(doc);
     const Entry::DocumentKind kind = Sales::documentKind(doc.docId, doc.settings);
-    const StorePart bill{kind, doc.header, doc.footer, doc.lines, doc.breakUps};
+    const Entry::DocumentKind returnKind = SalesReturn::documentKind(doc.settings);
     qint64 billId = 0;
+    const Entry::SaveRequest bill = storeBill(cn, ctx, doc, kind, before, billId);
     Entry::SaveResult saved;
     if (doc.attachedReturn) {
-        const Entry::DocumentKind returnKind = SalesReturn::documentKind(doc.settings);
         const SalesSave::Header header = storeReturnHeader(doc);
-        const SalesSave::AttachedReturn& ret = *doc.attachedReturn;
-        const StorePart carried{returnKind, header, ret.footer, ret.lines, ret.breakUps, true};
         const Entry::PairResult pair =
-            Entry::savePair(cn, ctx, kind, storeBill(cn, ctx, doc, bill, before, billId), returnKind,
-                            storeReturn(cn, ctx, doc, carried, before, billId), settle);
+            Entry::savePair(cn, ctx, kind, bill, returnKind,
+                            storeReturn(ctx, doc, returnKind, header, before, billId, cn.cnYear), settle);
         saved = pair.first;
         saved.outcome = pair.outcome;
         saved.refusal = pair.refusal;
-        result.returnId = pair.attached.written.id;
+        result.returnId = pair.outcome == Entry::Outcome::Saved ? pair.attached.written.id : 0;
     } else {
-        saved = Entry::save(cn, ctx, kind, storeBill(cn, ctx, doc, bill, before, billId),
-                            storeSettle(settle, before.returnGoing));
+        saved = Entry::save(cn, ctx, kind, bill, storeSettle(settle, before.returnGoing));
     }
-    if (!Entry::takeSaveResult(result, saved)) {
-        result.returnId = 0;
+    if (!Entry::takeSaveResult(result, saved))
         return result;
-    }
-    // The memory of rates and discounts, only now that the document is saved.
-    const bool rates = storeRates(doc, ctx).apply(cn.cnMaster);
-    const bool discounts = SalesSaveRows::rememberDiscounts(cn.cnMaster, doc, ctx);
-    result.rateMemoryFailed = !rates || !discounts;
+    const bool ratesKept = rates.apply(cn.cnMaster);
+    const bool discountsKept =
+        SalesSaveRows::rememberDiscounts(cn.cnMaster, discounts, ctx.companyId, doc.header.date);
+    result.rateMemoryFailed = !ratesKept || !discountsKept;
     return result;
 }
 
