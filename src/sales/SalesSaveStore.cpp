@@ -303,6 +303,7 @@ Entry::SaveRequest storeRequest(const QSqlDatabase& cnYear, const SalesSave::Con
                                 const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps,
                                 const StoreBefore& before, bool carried)
 {
+    const DocumentWriter::Row columns = SalesSaveRows::headerColumns(settings, h, f, kind.docId, ctx, false);
     Entry::SaveRequest r;
     r.identity = storeIdentity(h);
     r.party = h.cash ? Party{Entry::kCashAccount, Entry::kCashGroup} : Party{h.partyId, before.partyGrp};
@@ -315,7 +316,6 @@ Entry::SaveRequest storeRequest(const QSqlDatabase& cnYear, const SalesSave::Con
     r.narration = SalesSave::storedNarration(settings, f, h);
     r.lines = lines;
     r.figures = storeFigures(lines, f);
-    const DocumentWriter::Row columns = SalesSaveRows::headerColumns(settings, h, f, kind.docId, ctx, false);
     const QList<VoucherWriter::StockLine> stock =
         SalesSaveRows::stockLines(lines, !carried && settings.intFreeQtyOption == 1);
     const QList<DocumentWriter::Row> rows = SalesSaveRows::lineRows(kind, lines, 0);
@@ -472,13 +472,14 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
     const Entry::DocumentKind kind = Sales::documentKind(doc.docId, doc.settings);
     const Entry::DocumentKind returnKind = SalesReturn::documentKind(doc.settings);
     qint64 billId = 0;
+    // The return the bill carries, written after it (it names the bill).
+    Entry::SaveRequest carried;
+    if (doc.attachedReturn)
+        carried = storeReturn(ctx, doc, returnKind, storeReturnHeader(doc), before, billId, cn.cnYear);
     const Entry::SaveRequest bill = storeBill(cn, ctx, doc, kind, before, billId);
     Entry::SaveResult saved;
     if (doc.attachedReturn) {
-        const SalesSave::Header header = storeReturnHeader(doc);
-        const Entry::PairResult pair =
-            Entry::savePair(cn, ctx, kind, bill, returnKind,
-                            storeReturn(ctx, doc, returnKind, header, before, billId, cn.cnYear), settle);
+        const Entry::PairResult pair = Entry::savePair(cn, ctx, kind, bill, returnKind, carried, settle);
         saved = pair.first;
         saved.outcome = pair.outcome;
         saved.refusal = pair.refusal;
