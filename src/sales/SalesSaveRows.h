@@ -1,6 +1,7 @@
-// The rows a sales save writes, built from the document value: the SP header, the SPDet lines, the
-// stock lines, the batch movements and the quantity break-up. Shared by the bill and its attached
-// return; SalesSaveStore decides which of them a kind writes.
+// The rows a sales save writes besides the engine's, made from the document value before the save:
+// the SP header's sales columns, the SPDet lines, the stock lines, the batch movements and the
+// quantity break-up (keyed once the document is written), and the discount memory. Shared by the
+// bill and the return it carries; SalesSaveStore decides which of them a kind writes.
 #pragma once
 
 #include "DocumentKind.h"
