@@ -34,19 +34,16 @@ QString orderTaxField(const QStringList& line, bool footerTax)
     return rest.isEmpty() ? code : code.left(2).leftJustified(2, QLatin1Char(' ')) + rest;
 }
 
+// The order's columns besides the engine's header row.
 DocumentWriter::Row orderHeader(const SalesSave::Document& doc, const SalesSave::Context& ctx,
-                                const SalesSaveRows::Party& party, qint64 salesGrp, qint64 orderLinkId)
+                                qint64 orderLinkId)
 {
     using DocumentWriter::Row;
     const SalesSave::Header& h = doc.header;
     const SalesSave::Footer& f = doc.footer;
     const bool footerTax = doc.settings.intTaxPlace == 1;
-    // The note of the quantity is rebuilt from the narration alone, so a re-save never eats it.
-    SalesSave::Header note = h;
-    note.narration = SalesSave::narrationOf(h.narration);
     using SalesSaveRows::storedDate;
-    return SalesSaveRows::partyFields(h, doc.docId, ctx, party, salesGrp) +
-           SalesSaveRows::referenceFields(h) +
+    return SalesSaveRows::namedParty(h) + SalesSaveRows::referenceFields(h) +
            Row{{QStringLiteral("BillNo"), QString()}, {QStringLiteral("BillDate"), storedDate(ctx.today)}} +
            SalesSaveRows::discountTaxFields(f, footerTax) +
            Row{{QStringLiteral("SurRate"), 0},
@@ -64,7 +61,6 @@ DocumentWriter::Row orderHeader(const SalesSave::Document& doc, const SalesSave:
                {QStringLiteral("IssTime"), QStringLiteral("00:00")},
                {QStringLiteral("RemvDate"), storedDate(ctx.today)},
                {QStringLiteral("RemvTime"), QStringLiteral("00:00")},
-               {QStringLiteral("DocRmk"), SalesSave::storedNarration(doc.settings, f, note)},
                {QStringLiteral("File1Id"), 0},
                {QStringLiteral("VehNo"), QString()},
                {QStringLiteral("LRNo"), QString()},
@@ -143,13 +139,13 @@ Result save(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
         result.refusal = Entry::saveFailure(e.description(), e.number(), e.source());
         return result;
     }
+    // The note of the quantity is rebuilt from the narration alone, so a re-save never eats it.
+    SalesSave::Header note = h;
+    note.narration = SalesSave::narrationOf(h.narration);
+    r.narration = SalesSave::storedNarration(doc.settings, doc.footer, note);
+    const Entry::DocumentKind kind = Sales::orderKind(doc.docId);
     r.headerRow = [&](const Entry::Identity& identity, bool newOrder) {
-        DocumentWriter::Row header = orderHeader(doc, ctx, r.party, r.mainAccount.grpId, orderLinkId);
-        if (newOrder) {
-            header.prepend({QStringLiteral("DocNo"), identity.docNo});
-            header.prepend({QStringLiteral("DocPref"), identity.prefix});
-        }
-        return header;
+        return Entry::headerRow(kind, ctx, r, identity, newOrder) + orderHeader(doc, ctx, orderLinkId);
     };
     // Lines taken over from another order mark that order as used.
     r.afterHeader = [&](const Entry::Written& w) {
@@ -166,8 +162,7 @@ Result save(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
             lines << orderLine(doc, l, id);
         return lines;
     };
-    const Entry::SaveResult saved =
-        Entry::save({cnYear, cnMaster, QSqlDatabase()}, ctx, Sales::orderKind(doc.docId), r, {});
+    const Entry::SaveResult saved = Entry::save({cnYear, cnMaster, QSqlDatabase()}, ctx, kind, r, {});
     result.saved = saved.outcome == Entry::Outcome::Saved;
     result.refusal = saved.refusal;
     if (result.saved) {

@@ -14,14 +14,9 @@ QVariant storedDate(const QDate& date)
     return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant();
 }
 
-DocumentWriter::Row partyFields(const SalesSave::Header& h, int docId, const SalesSave::Context& ctx,
-                                const Party& party, qint64 salesGrp)
+DocumentWriter::Row namedParty(const SalesSave::Header& h)
 {
-    return {{QStringLiteral("NewId"), ctx.companyId}, {QStringLiteral("OldId"), ctx.yearId},
-            {QStringLiteral("DocId"), docId},         {QStringLiteral("DocDate"), storedDate(h.date)},
-            {QStringLiteral("Grp1Id"), party.grpId},  {QStringLiteral("Act1Id"), party.actId},
-            {QStringLiteral("Grp2Id"), salesGrp},     {QStringLiteral("Act2Id"), h.salesAccountId},
-            {QStringLiteral("CNTId"), h.partyId},     {QStringLiteral("DueDays"), h.dueDays}};
+    return {{QStringLiteral("CNTId"), h.partyId}, {QStringLiteral("DueDays"), h.dueDays}};
 }
 
 DocumentWriter::Row referenceFields(const SalesSave::Header& h)
@@ -46,18 +41,15 @@ DocumentWriter::Row discountTaxFields(const SalesSave::Footer& f, bool footerTax
             {QStringLiteral("STaxVal"), footerTax ? f.sTaxVal : 0.0}};
 }
 
-DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::Header& h,
-                              const SalesSave::Footer& f, int docId, const SalesSave::Context& ctx,
-                              const Party& party, qint64 salesGrp, bool newDocument)
+DocumentWriter::Row headerColumns(const Sales::InvoiceSettings& settings, const SalesSave::Header& h,
+                                  const SalesSave::Footer& f, int docId, const SalesSave::Context& ctx,
+                                  bool newDocument)
 {
     using DocumentWriter::Row;
     const bool lorry = docId == Sales::kLorryReceipt;
-    const bool footerTax = lorry || doc.settings.intTaxPlace == 1;
-    Row row;
-    if (newDocument)
-        row << Row{{QStringLiteral("DocPref"), h.prefix}, {QStringLiteral("DocNo"), h.docNo}};
-    row << partyFields(h, docId, ctx, party, salesGrp);
-    if (lorry || doc.settings.intShowTransporter == 1)
+    const bool footerTax = lorry || settings.intTaxPlace == 1;
+    Row row = namedParty(h);
+    if (lorry || settings.intShowTransporter == 1)
         row << qMakePair(QStringLiteral("TPTName"), QVariant(h.tptName.left(50)));
     row << referenceFields(h)
         << Row{{QStringLiteral("BillNo"), lorry ? h.billNo.left(20) : QString()},
@@ -79,7 +71,6 @@ DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::H
                {QStringLiteral("IssTime"), h.issTime},
                {QStringLiteral("RemvDate"), storedDate(h.remvDate)},
                {QStringLiteral("RemvTime"), h.remvTime},
-               {QStringLiteral("DocRmk"), SalesSave::storedNarration(doc.settings, f, h)},
                {QStringLiteral("File1Id"), 0},
                {QStringLiteral("VehNo"), h.vehNo},
                {QStringLiteral("LRNo"), QString()},
@@ -121,14 +112,13 @@ QList<VoucherWriter::StockLine> stockLines(const QList<QStringList>& lines, bool
     return out;
 }
 
-void writeBatchRows(const QSqlDatabase& cn, const SalesSave::Document& doc, const SalesSave::Header& h,
-                    int docId, const SalesSave::Context& ctx, qint64 spId, const QList<QStringList>& lines,
-                    const QList<qint64>& lineIds, qint64 sf1Id, const QList<qint64>& sf2Ids)
+LineRows batchRows(const Sales::InvoiceSettings& settings, int docId, const SalesSave::Context& ctx,
+                   const QList<QStringList>& lines)
 {
     using SalesSave::cell;
-    if (doc.settings.intExumRateOption != 1)
-        return;
-    QList<DocumentWriter::Row> rows;
+    LineRows rows;
+    if (settings.intExumRateOption != 1)
+        return rows;
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList& l = lines[i];
         const qint64 batch = qint64(cell(l, SalesGrid::kBatchId));
@@ -136,65 +126,77 @@ void writeBatchRows(const QSqlDatabase& cn, const SalesSave::Document& doc, cons
             continue;
         const double qty = cell(l, SalesGrid::kQty) + cell(l, SalesGrid::kFreeQty);
         const double rate = SalesSave::stockRate(l);
-        rows << DocumentWriter::Row{{QStringLiteral("PrdEntId"), batch},
-                                    {QStringLiteral("NewId"), ctx.companyId},
-                                    {QStringLiteral("OldId"), ctx.yearId},
-                                    {QStringLiteral("GdnId"), 1},
-                                    {QStringLiteral("LocId"), ctx.locId},
-                                    {QStringLiteral("DocId"), docId},
-                                    {QStringLiteral("SpId"), spId},
-                                    {QStringLiteral("SpDetId"), lineIds.value(i)},
-                                    {QStringLiteral("SF1Id"), sf1Id},
-                                    {QStringLiteral("SF2Id"), sf1Id > 0 ? sf2Ids.value(i) : 0},
-                                    {QStringLiteral("DocDate"), storedDate(h.date)},
-                                    {QStringLiteral("DocPref"), h.prefix},
-                                    {QStringLiteral("DocNo"), h.docNo},
-                                    {QStringLiteral("PrdQty"), qty},
-                                    {QStringLiteral("UnitId"), qint64(cell(l, SalesGrid::kUnitId))},
-                                    {QStringLiteral("PrdRate"), rate},
-                                    {QStringLiteral("BasRate"), rate},
-                                    {QStringLiteral("BasQty"), qty},
-                                    {QStringLiteral("Qty1"), 0},
-                                    {QStringLiteral("Qty2"), 0},
-                                    {QStringLiteral("Qty3"), 0},
-                                    {QStringLiteral("Rate1"), 0},
-                                    {QStringLiteral("Rate2"), 0},
-                                    {QStringLiteral("MrpRate"), 0},
-                                    {QStringLiteral("CostId"), 0},
-                                    {QStringLiteral("UserId"), ctx.userId},
-                                    {QStringLiteral("Ext"), QStringLiteral(" ")},
-                                    {QStringLiteral("ExumRate"), cell(l, SalesGrid::kExumRate)}};
+        rows << qMakePair(i,
+                          DocumentWriter::Row{{QStringLiteral("PrdEntId"), batch},
+                                              {QStringLiteral("NewId"), ctx.companyId},
+                                              {QStringLiteral("OldId"), ctx.yearId},
+                                              {QStringLiteral("GdnId"), 1},
+                                              {QStringLiteral("LocId"), ctx.locId},
+                                              {QStringLiteral("DocId"), docId},
+                                              {QStringLiteral("PrdQty"), qty},
+                                              {QStringLiteral("UnitId"), qint64(cell(l, SalesGrid::kUnitId))},
+                                              {QStringLiteral("PrdRate"), rate},
+                                              {QStringLiteral("BasRate"), rate},
+                                              {QStringLiteral("BasQty"), qty},
+                                              {QStringLiteral("Qty1"), 0},
+                                              {QStringLiteral("Qty2"), 0},
+                                              {QStringLiteral("Qty3"), 0},
+                                              {QStringLiteral("Rate1"), 0},
+                                              {QStringLiteral("Rate2"), 0},
+                                              {QStringLiteral("MrpRate"), 0},
+                                              {QStringLiteral("CostId"), 0},
+                                              {QStringLiteral("UserId"), ctx.userId},
+                                              {QStringLiteral("Ext"), QStringLiteral(" ")},
+                                              {QStringLiteral("ExumRate"), cell(l, SalesGrid::kExumRate)}});
     }
-    DocumentWriter::insertRows(
-        cn, QStringLiteral("PrdEntDet"), QStringLiteral("PrdEntDetId"),
-        DocumentWriter::nextId(cn, QStringLiteral("PrdEntDet"), QStringLiteral("PrdEntDetId")), rows);
+    return rows;
 }
 
-void writeBreakUps(const QSqlDatabase& cn, qint64 spId, const QList<QStringList>& lines,
-                   const QList<qint64>& lineIds, const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps)
+LineRows breakUpRows(const QList<QStringList>& lines, const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps)
 {
-    if (breakUps.isEmpty())
-        return;
-    QList<DocumentWriter::Row> rows;
-    for (int i = 0; i < lines.size(); ++i) {
+    LineRows rows;
+    for (int i = 0; i < lines.size() && !breakUps.isEmpty(); ++i) {
         const int srNo = int(SalesSave::cell(lines[i], SalesGrid::kSerial));
         for (const SalesSave::BreakUpRow& b : breakUps.value(srNo)) {
-            rows << DocumentWriter::Row{{QStringLiteral("SpDetId"), lineIds.value(i)},
-                                        {QStringLiteral("Qty1"), b.qty[0]},
-                                        {QStringLiteral("Qty2"), b.qty[1]},
-                                        {QStringLiteral("Qty3"), b.qty[2]},
-                                        {QStringLiteral("Qty4"), b.qty[3]},
-                                        {QStringLiteral("Qty5"), b.qty[4]},
-                                        {QStringLiteral("PrdId"), b.prdId},
-                                        {QStringLiteral("Extra"), b.extra},
-                                        {QStringLiteral("SpId"), spId},
-                                        {QStringLiteral("SrNo"), srNo},
-                                        {QStringLiteral("TempId"), 0}};
+            rows << qMakePair(i, DocumentWriter::Row{{QStringLiteral("Qty1"), b.qty[0]},
+                                                     {QStringLiteral("Qty2"), b.qty[1]},
+                                                     {QStringLiteral("Qty3"), b.qty[2]},
+                                                     {QStringLiteral("Qty4"), b.qty[3]},
+                                                     {QStringLiteral("Qty5"), b.qty[4]},
+                                                     {QStringLiteral("PrdId"), b.prdId},
+                                                     {QStringLiteral("Extra"), b.extra},
+                                                     {QStringLiteral("SrNo"), srNo},
+                                                     {QStringLiteral("TempId"), 0}});
         }
     }
-    DocumentWriter::insertRows(
-        cn, QStringLiteral("SPDetQty"), QStringLiteral("SpDetQtyId"),
-        DocumentWriter::nextId(cn, QStringLiteral("SPDetQty"), QStringLiteral("SpDetQtyId")), rows);
+    return rows;
+}
+
+void writeLineRows(const QSqlDatabase& cn, const Entry::Written& w, const LineRows& breakUps,
+                   const LineRows& batches)
+{
+    QList<DocumentWriter::Row> rows;
+    for (const auto& [line, row] : breakUps)
+        rows << (DocumentWriter::Row{{QStringLiteral("SpDetId"), w.lineIds.value(line)},
+                                     {QStringLiteral("SpId"), w.id}}
+                 << row);
+    if (!rows.isEmpty())
+        DocumentWriter::insertRows(
+            cn, QStringLiteral("SPDetQty"), QStringLiteral("SpDetQtyId"),
+            DocumentWriter::nextId(cn, QStringLiteral("SPDetQty"), QStringLiteral("SpDetQtyId")), rows);
+    rows.clear();
+    for (const auto& [line, row] : batches)
+        rows << (row + DocumentWriter::Row{{QStringLiteral("SpId"), w.id},
+                                           {QStringLiteral("SpDetId"), w.lineIds.value(line)},
+                                           {QStringLiteral("SF1Id"), w.sf1Id},
+                                           {QStringLiteral("SF2Id"), w.sf1Id > 0 ? w.sf2Ids.value(line) : 0},
+                                           {QStringLiteral("DocDate"), storedDate(w.identity.date)},
+                                           {QStringLiteral("DocPref"), w.identity.prefix},
+                                           {QStringLiteral("DocNo"), w.identity.docNo}});
+    if (!rows.isEmpty())
+        DocumentWriter::insertRows(
+            cn, QStringLiteral("PrdEntDet"), QStringLiteral("PrdEntDetId"),
+            DocumentWriter::nextId(cn, QStringLiteral("PrdEntDet"), QStringLiteral("PrdEntDetId")), rows);
 }
 
 QMap<int, QList<SalesSave::BreakUpRow>> breakUpsFromWork(const QSqlDatabase& cnWork, qint64 windowKey,
@@ -238,47 +240,55 @@ void removeLines(const QSqlDatabase& cn, qint64 spId)
     DocumentWriter::deleteWhere(cn, QStringLiteral("PrdEntDet"), QStringLiteral("SpId"), spId);
 }
 
-bool rememberDiscounts(const QSqlDatabase& cnMaster, const SalesSave::Document& doc,
-                       const SalesSave::Context& ctx)
+QList<DiscountMemo> discountMemory(const SalesSave::Document& doc)
 {
+    QList<DiscountMemo> memory;
     if (doc.docId == Sales::kLorryReceipt)
-        return true;
+        return memory;
     const SalesSave::Header& h = doc.header;
-    const QString date = h.date.toString(Qt::ISODate);
+    QList<qint64> accounts;
+    if (h.salesmanId > 0)
+        accounts << h.salesmanId;
+    accounts << (h.cash || h.partyId == kCashAccount ? 0 : h.partyId);
+    for (const QStringList& l : doc.lines) {
+        const double rate = SalesSave::cell(l, SalesGrid::kDiscRate);
+        if (rate <= 0)
+            continue;
+        const qint64 prdId = qint64(SalesSave::cell(l, SalesGrid::kProductId));
+        for (qint64 actId : accounts)
+            memory << DiscountMemo{prdId, actId, rate, SalesSave::cell(l, SalesGrid::kDisc2Rate)};
+    }
+    return memory;
+}
+
+bool rememberDiscounts(const QSqlDatabase& cnMaster, const QList<DiscountMemo>& memory, int companyId,
+                       const QDate& day)
+{
+    if (memory.isEmpty())
+        return true;
+    const QString date = day.toString(Qt::ISODate);
     try {
         db::Transaction tx(cnMaster);
-        for (const QStringList& l : doc.lines) {
-            const double rate = SalesSave::cell(l, SalesGrid::kDiscRate);
-            if (rate <= 0)
+        for (const DiscountMemo& m : memory) {
+            const QString type = m.actId > 0 ? QStringLiteral("2") : QStringLiteral("1");
+            const bool known = db::exists(
+                cnMaster,
+                QStringLiteral("select 1 from PrtyWRate where NewId = ? and substr(RateDate, 1, 10) <= ? and "
+                               "PrdId = ? and ActId = ? and RateType = ? and abs(DiscRate - ?) < 0.00005"),
+                {companyId, date, m.prdId, m.actId, type, m.rate});
+            if (known)
                 continue;
-            QList<qint64> accounts;
-            if (h.salesmanId > 0)
-                accounts << h.salesmanId;
-            accounts << (h.cash || h.partyId == kCashAccount ? 0 : h.partyId);
-            const qint64 prdId = qint64(SalesSave::cell(l, SalesGrid::kProductId));
-            for (qint64 actId : accounts) {
-                const QString type = actId > 0 ? QStringLiteral("2") : QStringLiteral("1");
-                const bool known = db::exists(
-                    cnMaster,
-                    QStringLiteral(
-                        "select 1 from PrtyWRate where NewId = ? and substr(RateDate, 1, 10) <= ? and "
-                        "PrdId = ? and ActId = ? and RateType = ? and abs(DiscRate - ?) < 0.00005"),
-                    {ctx.companyId, date, prdId, actId, type, rate});
-                if (known)
-                    continue;
-                DocumentWriter::insertRow(
-                    cnMaster, QStringLiteral("PrtyWRate"), QStringLiteral("PrtyWRateId"),
-                    DocumentWriter::nextId(cnMaster, QStringLiteral("PrtyWRate"),
-                                           QStringLiteral("PrtyWRateId")),
-                    {{QStringLiteral("NewId"), ctx.companyId},
-                     {QStringLiteral("PrdId"), prdId},
-                     {QStringLiteral("RateType"), type},
-                     {QStringLiteral("RateDate"), date},
-                     {QStringLiteral("ActId"), actId},
-                     {QStringLiteral("DefType"), QStringLiteral("1")},
-                     {QStringLiteral("DiscRate"), rate},
-                     {QStringLiteral("DiscRateA"), SalesSave::cell(l, SalesGrid::kDisc2Rate)}});
-            }
+            DocumentWriter::insertRow(
+                cnMaster, QStringLiteral("PrtyWRate"), QStringLiteral("PrtyWRateId"),
+                DocumentWriter::nextId(cnMaster, QStringLiteral("PrtyWRate"), QStringLiteral("PrtyWRateId")),
+                {{QStringLiteral("NewId"), companyId},
+                 {QStringLiteral("PrdId"), m.prdId},
+                 {QStringLiteral("RateType"), type},
+                 {QStringLiteral("RateDate"), date},
+                 {QStringLiteral("ActId"), m.actId},
+                 {QStringLiteral("DefType"), QStringLiteral("1")},
+                 {QStringLiteral("DiscRate"), m.rate},
+                 {QStringLiteral("DiscRateA"), m.rate2}});
         }
         tx.commit();
         return true;

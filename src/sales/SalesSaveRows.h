@@ -1,9 +1,11 @@
-// The rows a sales save writes, built from the document value: the SP header, the SPDet lines, the
-// stock lines, the batch movements and the quantity break-up. Shared by the bill and its attached
-// return; SalesSaveStore decides which of them a kind writes.
+// The rows a sales save writes besides the engine's, made from the document value before the save:
+// the SP header's sales columns, the SPDet lines, the stock lines, the batch movements and the
+// quantity break-up (keyed once the document is written), and the discount memory. Shared by the
+// bill and the return it carries; SalesSaveStore decides which of them a kind writes.
 #pragma once
 
 #include "DocumentKind.h"
+#include "DocumentSave.h"
 #include "DocumentWriter.h"
 #include "SalesSave.h"
 #include "VoucherWriter.h"
@@ -19,18 +21,19 @@ using Entry::Party;
 // A date as the sales rows store it: ISO text, no date as NULL.
 QVariant storedDate(const QDate& date);
 
-// The SP columns a bill and a sales order write alike, in their order: who and when (NewId to
-// DueDays), the references (DcNo to TermsDelevary), and the discount and footer tax (DiscRate to
-// STaxVal; the tax rate and value only with tax in the footer).
-DocumentWriter::Row partyFields(const SalesSave::Header& h, int docId, const SalesSave::Context& ctx,
-                                const Party& party, qint64 salesGrp);
+// The SP columns a bill and a sales order write besides the engine's header row (Entry::headerRow:
+// number, kind, date, party, main account, narration), in their order: the party named and the
+// credit days (CNTId, DueDays), the references (DcNo to TermsDelevary), and the discount and footer
+// tax (DiscRate to STaxVal; the tax rate and value only with tax in the footer).
+DocumentWriter::Row namedParty(const SalesSave::Header& h);
 DocumentWriter::Row referenceFields(const SalesSave::Header& h);
 DocumentWriter::Row discountTaxFields(const SalesSave::Footer& f, bool footerTax);
 
-// The SP columns of the header; number and prefix only for a new document (an edit keeps them).
-DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::Header& h,
-                              const SalesSave::Footer& f, int docId, const SalesSave::Context& ctx,
-                              const Party& party, qint64 salesGrp, bool newDocument);
+// The SP columns of a sales document besides the engine's header row; LinkId 0 only for a new
+// document (a saved one keeps what names it).
+DocumentWriter::Row headerColumns(const Sales::InvoiceSettings& settings, const SalesSave::Header& h,
+                                  const SalesSave::Footer& f, int docId, const SalesSave::Context& ctx,
+                                  bool newDocument);
 
 // The stored lines of the kind's table (SpId first), by its column table.
 QList<DocumentWriter::Row> lineRows(const Entry::DocumentKind& kind, const QList<QStringList>& lines,
@@ -39,14 +42,22 @@ QList<DocumentWriter::Row> lineRows(const Entry::DocumentKind& kind, const QList
 // The stock lines; withFree: quantity plus free quantity.
 QList<VoucherWriter::StockLine> stockLines(const QList<QStringList>& lines, bool withFree);
 
+// Rows of a table that hangs on a document's lines, made before the save: the line's index in the
+// document and the row's own columns; the keys are filled in as the document is written.
+using LineRows = QList<QPair<int, DocumentWriter::Row>>;
+
 // The batch movements of the lines that draw on a batch (PrdEntDet).
-void writeBatchRows(const QSqlDatabase& cn, const SalesSave::Document& doc, const SalesSave::Header& h,
-                    int docId, const SalesSave::Context& ctx, qint64 spId, const QList<QStringList>& lines,
-                    const QList<qint64>& lineIds, qint64 sf1Id, const QList<qint64>& sf2Ids);
+LineRows batchRows(const Sales::InvoiceSettings& settings, int docId, const SalesSave::Context& ctx,
+                   const QList<QStringList>& lines);
 
 // The quantity break-up of the lines (SPDetQty), by the lines' serial numbers.
-void writeBreakUps(const QSqlDatabase& cn, qint64 spId, const QList<QStringList>& lines,
-                   const QList<qint64>& lineIds, const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps);
+LineRows breakUpRows(const QList<QStringList>& lines,
+                     const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps);
+
+// Inside the save: the break-up rows and batch movements of the document as written (its key, its
+// lines' and stock lines' keys, its number).
+void writeLineRows(const QSqlDatabase& cn, const Entry::Written& w, const LineRows& breakUps,
+                   const LineRows& batches);
 
 // The break-up rows a window keeps in the work file (cnWork) under its key, by the lines' serial
 // numbers: of the edited document (spId above 0) or of a new one, or of the attached return.
@@ -61,8 +72,16 @@ void removeLines(const QSqlDatabase& cn, qint64 spId);
 
 // The discount memory: each line's discount rate remembered for the salesman and the party (a
 // general row for a cash party) unless that rate is already on record on or before the date.
+struct DiscountMemo
+{
+    qint64 prdId = 0;
+    qint64 actId = 0;
+    double rate = 0;
+    double rate2 = 0; // the second discount rate beside it
+};
+QList<DiscountMemo> discountMemory(const SalesSave::Document& doc);
 // Runs in its own transaction on the masters file; false (the error reported) when it failed.
-bool rememberDiscounts(const QSqlDatabase& cnMaster, const SalesSave::Document& doc,
-                       const SalesSave::Context& ctx);
+bool rememberDiscounts(const QSqlDatabase& cnMaster, const QList<DiscountMemo>& memory, int companyId,
+                       const QDate& date);
 
 } // namespace SalesSaveRows

@@ -7,16 +7,15 @@
 #include "ReferenceCheck.h"
 #include "SalesDelete.h"
 #include "SalesGrid.h"
-#include "SalesHeaderStore.h"
 #include "SalesImport.h"
 #include "SalesKind.h"
 #include "SalesPosting.h"
+#include "SalesReturnKind.h"
 #include "SalesSaveRows.h"
 #include "SourceUse.h"
 #include "VoucherWriter.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-#include "db/Transaction.h"
 
 #include <optional>
 
@@ -57,32 +56,43 @@ Entry::Identity storeIdentity(const SalesSave::Header& h)
     return {h.prefix, h.docNo, h.date, h.dueDate};
 }
 
-// The salesman's commission voucher of a bill: renewed while there is a salesman and a margin,
-// removed with its link otherwise. A renewed voucher keeps its number.
-void storeCommission(const Connections& cn, const SalesSave::Context& ctx, const SalesSave::Document& doc,
-                     qint64 spId, qint64 salesGrp, const QString& narration)
+// The salesman's commission voucher of a bill, as made before the save: its salesman (0 none), the
+// amount of his margin, the sales account debited and the narration.
+struct StoreCommission
 {
-    const SalesSave::Header& h = doc.header;
+    bool posts = false; // the kind writes commission vouchers
+    qint64 salesmanId = 0;
+    qint64 salesmanGrp = 0;
+    double amount = 0;
+    QDate date;
+    Entry::Account salesAccount;
+    QString narration;
+};
+
+// Inside the save: the voucher renewed while there is a salesman and a margin, removed with its
+// link otherwise. A renewed voucher keeps its number.
+void storeCommission(const QSqlDatabase& cnYear, const SalesSave::Context& ctx, const StoreCommission& c,
+                     qint64 spId)
+{
     const qint64 link =
-        DocumentWriter::findLink(cn.cnYear, kDocumentModule, spId, DocumentWriter::AccountsEngine,
+        DocumentWriter::findLink(cnYear, kDocumentModule, spId, DocumentWriter::AccountsEngine,
                                  DocumentWriter::kCommissionVoucherKind);
-    const qint64 file1Id = DocumentWriter::linkedVoucher(cn.cnYear, link);
-    const double amount = h.salesmanId > 0 ? commissionAmount(doc.lines) : 0.0;
-    if (h.salesmanId <= 0 || amount <= 0) {
-        VoucherWriter::removeAccountsVoucher(cn.cnYear, file1Id);
+    const qint64 file1Id = DocumentWriter::linkedVoucher(cnYear, link);
+    if (c.salesmanId <= 0 || c.amount <= 0) {
+        VoucherWriter::removeAccountsVoucher(cnYear, file1Id);
         if (link > 0)
-            DocumentWriter::removeLink(cn.cnYear, link);
+            DocumentWriter::removeLink(cnYear, link);
         return;
     }
     VoucherWriter::AccountsVoucher v;
     QSqlQuery stored =
-        db::exec(cn.cnYear, QStringLiteral("select DocPref, DocNo from File1 where File1Id = ?"), {file1Id});
+        db::exec(cnYear, QStringLiteral("select DocPref, DocNo from File1 where File1Id = ?"), {file1Id});
     if (stored.next()) {
         v.docPref = stored.value(0).toString();
         v.docNo = stored.value(1).toLongLong();
     } else {
         const QVariant last = db::scalar(
-            cn.cnYear,
+            cnYear,
             QStringLiteral("select max(DocNo) from File1 where DocId = ? and NewId = ? and OldId = ?"),
             {DocumentWriter::kCommissionVoucherKind, ctx.companyId, ctx.yearId});
         v.docNo = last.isNull() ? 1 : last.toLongLong() + 1;
@@ -90,24 +100,20 @@ void storeCommission(const Connections& cn, const SalesSave::Context& ctx, const
     v.companyId = ctx.companyId;
     v.yearId = ctx.yearId;
     v.sttsId = ctx.sttsId;
-    v.sManId = h.salesmanId;
-    v.date = h.date;
+    v.sManId = c.salesmanId;
+    v.date = c.date;
     v.docTime = QString();
     v.docId = DocumentWriter::kCommissionVoucherKind;
-    v.grpId = salesGrp;
-    v.actId = h.salesAccountId;
+    v.grpId = c.salesAccount.grpId;
+    v.actId = c.salesAccount.id;
     v.effect = VoucherWriter::kDebit;
-    v.amount = amount;
-    v.docRmk = narration;
-    v.lines << VoucherWriter::PostingLine{QString(),
-                                          h.salesmanId,
-                                          SalesPosting::accountGroup(cn.cnMaster, h.salesmanId),
-                                          VoucherWriter::kCredit,
-                                          amount,
-                                          narration};
-    const qint64 written = VoucherWriter::writeAccountsVoucher(cn.cnYear, file1Id, v, ctx.today);
+    v.amount = c.amount;
+    v.docRmk = c.narration;
+    v.lines << VoucherWriter::PostingLine{QString(), c.salesmanId, c.salesmanGrp, VoucherWriter::kCredit,
+                                          c.amount,  c.narration};
+    const qint64 written = VoucherWriter::writeAccountsVoucher(cnYear, file1Id, v, ctx.today);
     DocumentWriter::writeLink(
-        cn.cnYear, link, {kDocumentModule, h.date, spId, DocumentWriter::AccountsEngine, QString(), written});
+        cnYear, link, {kDocumentModule, c.date, spId, DocumentWriter::AccountsEngine, QString(), written});
 }
 
 // The rates of the lines remembered after the commit: the salesman's sub rate, and the party's
@@ -123,102 +129,13 @@ JZUtil01::RateMemory storeRates(const SalesSave::Document& doc, const SalesSave:
         const qint64 prdId = qint64(cell(l, SalesGrid::kProductId));
         const JZUtil01::RateLineValues values{cell(l, SalesGrid::kMrp), cell(l, SalesGrid::kTaxRate),
                                               int(cell(l, SalesGrid::kTaxTypeId)), 0};
+        const double subRate = cell(l, SalesGrid::kSubRate);
+        const double rate = SalesSave::stockRate(l);
         if (!lorry && h.salesmanId > 0)
-            memory.add(prdId, h.date, h.salesmanId, JZUtil01::SaleRateKind, cell(l, SalesGrid::kSubRate),
-                       values);
-        memory.add(prdId, h.date, party, JZUtil01::SaleRateKind, SalesSave::stockRate(l), values);
+            memory.add(prdId, h.date, h.salesmanId, JZUtil01::SaleRateKind, subRate, values);
+        memory.add(prdId, h.date, party, JZUtil01::SaleRateKind, rate, values);
     }
     return memory;
-}
-
-// The return attached to a bill, written in the bill's transaction: its own document (kind 11)
-// with stock, accounts (for the bill kinds that post) and links, and the two documents naming
-// each other. A return saved with an edited bill is rewritten; any other is posted as new.
-struct StoreReturn
-{
-    qint64 retId = 0;
-    bool edited = false;
-    Entry::Voucher posting;
-    qint64 salesGrp = 0;
-};
-
-bool storePrepareReturn(const Connections& cn, const SalesSave::Context& ctx, SalesSave::Document& doc,
-                        const Entry::Stored& stored, StoreReturn& r, const Settle& settle)
-{
-    SalesSave::AttachedReturn& ret = *doc.attachedReturn;
-    const SalesSave::Header& bill = doc.header;
-    const Entry::Store store;
-    if (stored.linkId > 0) {
-        const Entry::Stored saved = Entry::readStored(cn.cnYear, store, stored.linkId);
-        if (saved.found && saved.docId == Sales::kSalesReturn) {
-            r.retId = stored.linkId;
-            r.edited = true;
-            ret.header.prefix = saved.identity.prefix;
-            ret.header.docNo = saved.identity.docNo;
-        }
-    }
-    // A return of a challan is always a credit return.
-    ret.header.cash = bill.cash && doc.docId != Sales::kDeliveryChallan;
-    ret.header.partyId = bill.partyId;
-    ret.header.salesAccountId = bill.salesAccountId;
-    ret.header.dueDays = bill.dueDays;
-    ret.header.dueDate = bill.dueDate;
-    ret.header.noStockUpdate = bill.noStockUpdate;
-    ret.header.freightType = bill.freightType;
-    ret.header.freightVal = bill.freightVal;
-    if (!ret.header.date.isValid())
-        ret.header.date = bill.date;
-    Entry::Voucher& p = r.posting;
-    p.party = ret.header.cash ? Party{Entry::kCashAccount, Entry::kCashGroup}
-                              : Party{bill.partyId, SalesPosting::accountGroup(cn.cnMaster, bill.partyId)};
-    p.accounts = doc.docId == Sales::kSalesInvoice || doc.docId == Sales::kSalesReturn ||
-                 (doc.docId == Sales::kDeliveryChallan && doc.settings.intChallanEffect == 1);
-    p.charges = storeCharges(ret.footer, ret.lines, false);
-    if (p.accounts)
-        p.accts = SalesPosting::findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId,
-                                             Sales::kSalesReturn, bill.date, ret.footer.taxKind, p.charges);
-    r.salesGrp = SalesPosting::accountGroup(cn.cnMaster, bill.salesAccountId);
-    const qint64 loaded = r.edited ? Entry::readStored(cn.cnYear, store, r.retId).party : 0;
-    return Entry::prepare(cn, ctx, p, kDocumentModule, r.retId, Sales::kSalesReturn,
-                          storeIdentity(ret.header), Entry::Side::SalesReturn, loaded, settle);
-}
-
-void storeWriteReturn(const Connections& cn, const SalesSave::Context& ctx, SalesSave::Document& doc,
-                      qint64 billId, StoreReturn& r)
-{
-    SalesSave::AttachedReturn& ret = *doc.attachedReturn;
-    SalesSave::Header& h = ret.header;
-    Entry::Voucher& p = r.posting;
-    const DocumentWriter::Row row = SalesSaveRows::headerRow(doc, h, ret.footer, Sales::kSalesReturn, ctx,
-                                                             p.party, r.salesGrp, !r.edited);
-    if (r.edited) {
-        DocumentWriter::updateRow(cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"), r.retId, row);
-        SalesSaveRows::removeLines(cn.cnYear, r.retId);
-    } else {
-        r.retId = DocumentWriter::nextId(cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"));
-        // Only returns share the return's numbers.
-        h.docNo = DocumentWriter::freeNumber(
-            cn.cnYear, {QStringLiteral("SP"), ctx.companyId, ctx.yearId, {Sales::kSalesReturn}, h.prefix},
-            h.docNo);
-        DocumentWriter::insertRow(cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"), r.retId,
-                                  SalesSaveRows::headerRow(doc, h, ret.footer, Sales::kSalesReturn, ctx,
-                                                           p.party, r.salesGrp, true));
-    }
-    db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ?"), {billId, r.retId});
-    db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ?"), {r.retId, billId});
-    const QList<qint64> lineIds = DocumentWriter::insertRows(
-        cn.cnYear, QStringLiteral("SPDet"), QStringLiteral("SpDetId"),
-        DocumentWriter::nextId(cn.cnYear, QStringLiteral("SPDet"), QStringLiteral("SpDetId")),
-        SalesSaveRows::lineRows(Sales::documentKind(Sales::kSalesReturn, doc.settings), ret.lines, r.retId));
-    SalesSaveRows::writeBreakUps(cn.cnYear, r.retId, ret.lines, lineIds, ret.breakUps);
-    // A return's stock lines carry the quantity without the free quantity.
-    const Entry::Identity identity = storeIdentity(h);
-    Entry::postStock(cn, ctx, p, kDocumentModule, r.retId, Sales::kSalesReturn, identity, h.partyId,
-                     h.noStockUpdate, SalesSaveRows::stockLines(ret.lines, false));
-    Entry::postAccounts(cn, ctx, p, kDocumentModule, r.retId, Sales::kSalesReturn, identity,
-                        {h.salesAccountId, r.salesGrp},
-                        SalesSave::storedNarration(doc.settings, ret.footer, h), Entry::Side::SalesReturn);
-    Entry::linkStock(cn, ctx, p, kDocumentModule, r.retId, identity);
 }
 
 // The grid's columns of figures: quantities, rates, amounts, duties and taxes.
@@ -244,20 +161,6 @@ QList<ReferenceCheck::Reference> storeReferences(const SalesSave::Document& doc)
                                         l.value(SalesGrid::kProduct),
                                         qint64(SalesSave::cell(l, SalesGrid::kProductId)));
     return refs;
-}
-
-// A challan the bill takes (typed into its challan box or picked for a line) that another bill
-// took meanwhile, on another PC or in another window: the bill is refused, so that no challan is
-// billed twice. Read inside the save's transaction; the bill being saved again is left out.
-Documents::Refusal storeChallanTaken(const QSqlDatabase& cnYear, const SalesSave::Document& doc)
-{
-    QList<qint64> challans{doc.header.challanId};
-    for (const QStringList& l : doc.lines)
-        challans << qint64(SalesSave::cell(l, SalesGrid::kChallanId));
-    return SourceUse::firstTaken(cnYear, challans, doc.spId) > 0
-               ? Documents::Refusal::info(QString(SalesImport::kAlreadyBilled),
-                                          QStringLiteral("Validation Message"))
-               : Documents::Refusal::none();
 }
 
 // The return a bill's save removes (the one its stored row names), as the bill-wise identity its
@@ -338,102 +241,171 @@ QList<AmountRange::Figure> storeFigures(const QList<QStringList>& lines, const S
 
 } // namespace
 
-Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Context& ctx,
-            const Settle& settle)
+namespace {
+
+// What the save reads before it starts: the groups of the party, the sales account and the
+// salesman, the saved return the bill carries again (its key) and the return an edit removes (its
+// bill-wise identity).
+struct StoreBefore
 {
-    Result result;
-    SalesSave::Header& h = doc.header;
-    const Entry::DocumentKind kind = Sales::documentKind(doc.docId, doc.settings);
-    StoreReturn ret;
+    qint64 partyGrp = 0;
     qint64 salesGrp = 0;
+    qint64 salesmanGrp = 0;
+    qint64 returnId = 0;
+    std::optional<BillWise::Document> returnGoing;
+};
 
-    // The return a bill carries is written with it: its prefix and figures are checked as the bill's.
-    if ((result.refusal = Entry::prefixRefusal(h.prefix)) ||
-        (doc.attachedReturn && (result.refusal = Entry::prefixRefusal(doc.attachedReturn->header.prefix))))
-        return result;
-    QList<AmountRange::Figure> figures = storeFigures(doc.lines, doc.footer);
-    if (doc.attachedReturn)
-        figures << storeFigures(doc.attachedReturn->lines, doc.attachedReturn->footer);
-    if ((result.refusal = AmountRange::refusal(figures)))
-        return result;
+StoreBefore storeBefore(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
+                        const SalesSave::Document& doc)
+{
+    const SalesSave::Header& h = doc.header;
+    StoreBefore b;
+    b.returnGoing = storeReturnGoing(cnYear, doc);
+    b.partyGrp = SalesPosting::accountGroup(cnMaster, h.partyId);
+    b.salesGrp = SalesPosting::accountGroup(cnMaster, h.salesAccountId);
+    b.salesmanGrp = SalesPosting::accountGroup(cnMaster, h.salesmanId);
+    if (doc.attachedReturn && doc.spId > 0) {
+        const Entry::Store store;
+        const qint64 link = Entry::readStored(cnYear, store, doc.spId).linkId;
+        if (link > 0 && Entry::readStored(cnYear, store, link).docId == Sales::kSalesReturn)
+            b.returnId = link;
+    }
+    return b;
+}
 
+// The header of the return a bill carries: its own prefix, number and narration, the rest the bill's.
+SalesSave::Header storeReturnHeader(const SalesSave::Document& doc)
+{
+    const SalesSave::Header& bill = doc.header;
+    SalesSave::Header h = doc.attachedReturn->header;
+    // A return of a challan is always a credit return.
+    h.cash = bill.cash && doc.docId != Sales::kDeliveryChallan;
+    h.partyId = bill.partyId;
+    h.salesAccountId = bill.salesAccountId;
+    h.dueDays = bill.dueDays;
+    h.dueDate = bill.dueDate;
+    h.noStockUpdate = bill.noStockUpdate;
+    h.freightType = bill.freightType;
+    h.freightVal = bill.freightVal;
+    if (!h.date.isValid())
+        h.date = bill.date;
+    return h;
+}
+
+// One sales document of the save, the bill or the return it carries, as the engine's request: its
+// header columns beside the engine's, its lines by the kind's column table, its stock lines, and
+// the quantity break-up and batch movements written after its stock journal. What it writes is made
+// from the document here; inside the transaction the hooks only write what was made.
+Entry::SaveRequest storeRequest(const QSqlDatabase& cnYear, const SalesSave::Context& ctx,
+                                const Sales::InvoiceSettings& settings, const Entry::DocumentKind& kind,
+                                const SalesSave::Header& h, const SalesSave::Footer& f,
+                                const QList<QStringList>& lines,
+                                const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps,
+                                const StoreBefore& before, bool carried)
+{
+    const DocumentWriter::Row columns = SalesSaveRows::headerColumns(settings, h, f, kind.docId, ctx, false);
     Entry::SaveRequest r;
+    r.identity = storeIdentity(h);
+    r.party = h.cash ? Party{Entry::kCashAccount, Entry::kCashGroup} : Party{h.partyId, before.partyGrp};
+    r.partyId = h.partyId;
+    r.mainAccount = {h.salesAccountId, before.salesGrp};
+    r.noStockUpdate = h.noStockUpdate;
+    // The return a bill carries has no duties, and its stock lines no free quantity.
+    r.charges = storeCharges(f, lines, !carried);
+    r.taxKind = f.taxKind;
+    r.narration = SalesSave::storedNarration(settings, f, h);
+    r.lines = lines;
+    r.figures = storeFigures(lines, f);
+    const QList<VoucherWriter::StockLine> stock =
+        SalesSaveRows::stockLines(lines, !carried && settings.intFreeQtyOption == 1);
+    const QList<DocumentWriter::Row> rows = SalesSaveRows::lineRows(kind, lines, 0);
+    const SalesSaveRows::LineRows quantities = SalesSaveRows::breakUpRows(lines, breakUps);
+    const SalesSaveRows::LineRows batches =
+        carried ? SalesSaveRows::LineRows() : SalesSaveRows::batchRows(settings, kind.docId, ctx, lines);
+    Entry::SaveRequest base;
+    base.party = r.party;
+    base.mainAccount = r.mainAccount;
+    base.narration = r.narration;
+    r.headerRow = [&kind, ctx, base, columns](const Entry::Identity& identity, bool newDocument) {
+        DocumentWriter::Row row = Entry::headerRow(kind, ctx, base, identity, newDocument) + columns;
+        // A new document names nothing yet; a saved one keeps what names it.
+        if (newDocument)
+            row << qMakePair(QStringLiteral("LinkId"), QVariant(0));
+        return row;
+    };
+    // The lines' rows name the document first (SpId), its key once written.
+    r.lineRows = [rows](qint64 id) {
+        QList<DocumentWriter::Row> named = rows;
+        for (DocumentWriter::Row& row : named)
+            row.first().second = id;
+        return named;
+    };
+    r.stockLines = [stock] { return stock; };
+    r.removeLines = [cnYear](qint64 id) { SalesSaveRows::removeLines(cnYear, id); };
+    r.afterStock = [cnYear, quantities, batches](const Entry::Written& w) {
+        SalesSaveRows::writeLineRows(cnYear, w, quantities, batches);
+    };
+    return r;
+}
+
+// The bill's request: besides its document, the masters it names, the challans it takes (refused
+// when another bill took one meanwhile) with their links, the salesman's commission voucher and
+// the return its edit removes. billId: where the bill's key is kept once written.
+Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ctx,
+                             const SalesSave::Document& doc, const Entry::DocumentKind& kind,
+                             const StoreBefore& before, qint64& billId)
+{
+    const SalesSave::Header& h = doc.header;
+    Entry::SaveRequest r = storeRequest(cn.cnYear, ctx, doc.settings, kind, h, doc.footer, doc.lines,
+                                        doc.breakUps, before, false);
     r.id = doc.spId;
     r.loaded = doc.loaded;
+    r.accounts = postsAccounts(doc.docId, doc.settings, h.cash);
     // A product, party, sales account or salesman another PC deleted while the bill was open.
     r.references = storeReferences(doc);
-    r.identity = storeIdentity(h);
-    r.partyId = h.partyId;
-    r.noStockUpdate = h.noStockUpdate;
-    r.accounts = postsAccounts(doc.docId, doc.settings, h.cash);
-    r.charges = storeCharges(doc.footer, doc.lines, true);
-    r.taxKind = doc.footer.taxKind;
-    r.lines = doc.lines;
-    r.checkInside = [&cn, &doc] { return storeChallanTaken(cn.cnYear, doc); };
-    try {
-        r.party = h.cash ? Party{Entry::kCashAccount, Entry::kCashGroup}
-                         : Party{h.partyId, SalesPosting::accountGroup(cn.cnMaster, h.partyId)};
-        salesGrp = SalesPosting::accountGroup(cn.cnMaster, h.salesAccountId);
-    } catch (const db::DbError& e) {
-        result.refusal = Entry::saveFailure(e.description(), e.number(), e.source());
-        return result;
-    }
-    r.mainAccount = {h.salesAccountId, salesGrp};
-    // The items of a return the save removes are not offered to settle the bill: they are about to
-    // go. The save itself still removes the return (read again inside its transaction).
-    std::optional<BillWise::Document> going;
-    try {
-        going = storeReturnGoing(cn.cnYear, doc);
-    } catch (const db::DbError& e) {
-        result.refusal = Entry::saveFailure(e.description(), e.number(), e.source());
-        return result;
-    }
-    const Settle billSettle = !going ? settle : Settle([&settle, &going](BillWise::Proposal& p) {
-        BillWise::leaveOut(p, *going);
-        if (settle)
-            return settle(p);
-        BillWise::autoAdjust(p);
-        return BillWise::Outcome::Saved;
-    });
-    r.prepare = [&](const Entry::Stored& stored) {
-        if (doc.spId > 0) {
-            // An edit keeps the stored prefix and number.
-            h.prefix = stored.identity.prefix;
-            h.docNo = stored.identity.docNo;
-        }
-        return !doc.attachedReturn || storePrepareReturn(cn, ctx, doc, stored, ret, settle);
+    // A return the bill carries is checked before the bill's settlement is asked for.
+    if (doc.attachedReturn)
+        r.figures << storeFigures(doc.attachedReturn->lines, doc.attachedReturn->footer);
+    QList<qint64> challans{h.challanId};
+    for (const QStringList& l : doc.lines)
+        challans << qint64(SalesSave::cell(l, SalesGrid::kChallanId));
+    const StoreCommission commission{postsCommission(doc.docId, doc.settings),
+                                     h.salesmanId,
+                                     before.salesmanGrp,
+                                     h.salesmanId > 0 ? commissionAmount(doc.lines) : 0.0,
+                                     h.date,
+                                     r.mainAccount,
+                                     r.narration};
+    // A challan the bill takes (typed into its challan box or picked for a line) that another bill
+    // took meanwhile, on another PC or in another window: the bill is refused, so that no challan
+    // is billed twice. Read inside the transaction; the bill being saved again is left out.
+    const QSqlDatabase cnYear = cn.cnYear;
+    const qint64 spId = doc.spId;
+    const bool removeReturn = doc.removeReturn;
+    r.checkInside = [cnYear, challans, spId] {
+        return SourceUse::firstTaken(cnYear, challans, spId) > 0
+                   ? Documents::Refusal::info(QString(SalesImport::kAlreadyBilled),
+                                              QStringLiteral("Validation Message"))
+                   : Documents::Refusal::none();
     };
-    r.narration = SalesSave::storedNarration(doc.settings, doc.footer, h);
-    r.headerRow = [&](const Entry::Identity& identity, bool newDocument) {
-        h.prefix = identity.prefix;
-        h.docNo = identity.docNo;
-        return SalesSaveRows::headerRow(doc, h, doc.footer, doc.docId, ctx, r.party, salesGrp, newDocument);
-    };
-    r.removeLines = [&](qint64 id) {
-        SalesSaveRows::removeLines(cn.cnYear, id);
-        db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where DocId in (?, ?) and LinkId = ?"),
+    r.removeLines = [cnYear](qint64 id) {
+        SalesSaveRows::removeLines(cnYear, id);
+        db::exec(cnYear, QStringLiteral("update SP set LinkId = 0 where DocId in (?, ?) and LinkId = ?"),
                  {Sales::kDeliveryChallan, 171, id});
     };
-    r.afterHeader = [&](const Entry::Written& w) {
-        Entry::linkLineSources(cn.cnYear, doc.lines, SalesGrid::kChallanId, w.id);
-        // A challan imported by its typed number is taken too, so that no second bill takes it.
-        if (h.challanId > 0)
-            db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ? and DocId in (?, ?)"),
-                     {w.id, h.challanId, Sales::kDeliveryChallan, 171});
+    // The challans taken, picked for a line or typed, name the bill, so that no second bill takes them.
+    const qint64 typed = h.challanId;
+    r.afterHeader = [cnYear, &lines = doc.lines, typed, &billId](const Entry::Written& w) {
+        billId = w.id;
+        Entry::linkLineSources(cnYear, lines, SalesGrid::kChallanId, w.id);
+        if (typed > 0)
+            db::exec(cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ? and DocId in (?, ?)"),
+                     {w.id, typed, Sales::kDeliveryChallan, 171});
     };
-    r.lineRows = [&](qint64 id) { return SalesSaveRows::lineRows(kind, doc.lines, id); };
-    r.stockLines = [&] { return SalesSaveRows::stockLines(doc.lines, doc.settings.intFreeQtyOption == 1); };
-    r.afterStock = [&](const Entry::Written& w) {
-        SalesSaveRows::writeBreakUps(cn.cnYear, w.id, doc.lines, w.lineIds, doc.breakUps);
-        SalesSaveRows::writeBatchRows(cn.cnYear, doc, h, doc.docId, ctx, w.id, doc.lines, w.lineIds, w.sf1Id,
-                                      w.sf2Ids);
-    };
-    r.afterAccounts = [&](const Entry::Written& w) {
-        if (postsCommission(doc.docId, doc.settings))
-            storeCommission(cn, ctx, doc, w.id, salesGrp, r.narration);
-        if (doc.attachedReturn)
-            storeWriteReturn(cn, ctx, doc, w.id, ret);
-        if (doc.removeReturn) {
+    r.afterAccounts = [cn, ctx, commission, removeReturn](const Entry::Written& w) {
+        if (commission.posts)
+            storeCommission(cn.cnYear, ctx, commission, w.id);
+        if (removeReturn) {
             // The return the bill names now, read inside the save's transaction.
             const qint64 linked =
                 db::scalar(cn.cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {w.id})
@@ -442,16 +414,85 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
             db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where SPId = ?"), {w.id});
         }
     };
+    return r;
+}
 
-    const Entry::SaveResult saved = Entry::save(cn, ctx, kind, r, billSettle);
+// The request of the return the bill carries: saved again under its key when the stored bill
+// carries it, else new (numbered among the returns alone); it names the bill as the bill names it
+// and posts on the return's side for the bill kinds that post.
+Entry::SaveRequest storeReturn(const SalesSave::Context& ctx, const SalesSave::Document& doc,
+                               const Entry::DocumentKind& kind, const SalesSave::Header& h,
+                               const StoreBefore& before, const qint64& billId, const QSqlDatabase& cnYear)
+{
+    const SalesSave::AttachedReturn& ret = *doc.attachedReturn;
+    Entry::SaveRequest r =
+        storeRequest(cnYear, ctx, doc.settings, kind, h, ret.footer, ret.lines, ret.breakUps, before, true);
+    r.id = before.returnId;
+    r.accounts = doc.docId == Sales::kSalesInvoice || doc.docId == Sales::kSalesReturn ||
+                 (doc.docId == Sales::kDeliveryChallan && doc.settings.intChallanEffect == 1);
+    r.headerRow = [row = r.headerRow, &billId](const Entry::Identity& identity, bool newDocument) {
+        DocumentWriter::Row header = row(identity, newDocument);
+        header.removeIf([](const auto& column) { return column.first == u"LinkId"; });
+        return header << qMakePair(QStringLiteral("LinkId"), QVariant(billId));
+    };
+    return r;
+}
+
+// The bill's settlement: the items of a return the save removes are not offered, as they are about
+// to go (the save itself removes the return, read again inside its transaction).
+Settle storeSettle(const Settle& settle, const std::optional<BillWise::Document>& going)
+{
+    if (!going)
+        return settle;
+    return [settle, going = *going](BillWise::Proposal& p) {
+        BillWise::leaveOut(p, going);
+        if (settle)
+            return settle(p);
+        BillWise::autoAdjust(p);
+        return BillWise::Outcome::Saved;
+    };
+}
+
+} // namespace
+
+Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Context& ctx,
+            const Settle& settle)
+{
+    Result result;
+    StoreBefore before;
+    try {
+        before = storeBefore(cn.cnYear, cn.cnMaster, doc);
+    } catch (const db::DbError& e) {
+        result.refusal = Entry::saveFailure(e.description(), e.number(), e.source());
+        return result;
+    }
+    // The memory of rates and discounts, written only once the document is saved.
+    const JZUtil01::RateMemory rates = storeRates(doc, ctx);
+    const QList<SalesSaveRows::DiscountMemo> discounts = SalesSaveRows::discountMemory(doc);
+    const Entry::DocumentKind kind = Sales::documentKind(doc.docId, doc.settings);
+    const Entry::DocumentKind returnKind = SalesReturn::documentKind(doc.settings);
+    qint64 billId = 0;
+    // The return the bill carries, written after it (it names the bill).
+    Entry::SaveRequest carried;
+    if (doc.attachedReturn)
+        carried = storeReturn(ctx, doc, returnKind, storeReturnHeader(doc), before, billId, cn.cnYear);
+    const Entry::SaveRequest bill = storeBill(cn, ctx, doc, kind, before, billId);
+    Entry::SaveResult saved;
+    if (doc.attachedReturn) {
+        const Entry::PairResult pair = Entry::savePair(cn, ctx, kind, bill, returnKind, carried, settle);
+        saved = pair.first;
+        saved.outcome = pair.outcome;
+        saved.refusal = pair.refusal;
+        result.returnId = pair.outcome == Entry::Outcome::Saved ? pair.attached.written.id : 0;
+    } else {
+        saved = Entry::save(cn, ctx, kind, bill, storeSettle(settle, before.returnGoing));
+    }
     if (!Entry::takeSaveResult(result, saved))
         return result;
-    result.returnId = ret.retId;
-
-    // The memory of rates and discounts, only now that the document is saved.
-    const bool rates = storeRates(doc, ctx).apply(cn.cnMaster);
-    const bool discounts = SalesSaveRows::rememberDiscounts(cn.cnMaster, doc, ctx);
-    result.rateMemoryFailed = !rates || !discounts;
+    const bool ratesKept = rates.apply(cn.cnMaster);
+    const bool discountsKept =
+        SalesSaveRows::rememberDiscounts(cn.cnMaster, discounts, ctx.companyId, doc.header.date);
+    result.rateMemoryFailed = !ratesKept || !discountsKept;
     return result;
 }
 

@@ -1,8 +1,10 @@
-// The save of a sales document kept in SP: header, lines, quantity break-up, batch movements,
-// stock journal, accounts voucher with the party's bill-wise settlement, the links to both
-// vouchers, the salesman's commission voucher and a return attached to a bill, all in one
-// transaction on the year file. The rate and discount memory (masters file) are written after
-// that commit, so a save that rolls back leaves them as they were.
+// The save of a sales document kept in SP on the engine's save run (Entry::save; a bill with the
+// return it carries on Entry::savePair, both in one transaction): header, lines, quantity
+// break-up, batch movements, stock journal, accounts voucher with the party's bill-wise
+// settlement, the links to both vouchers, the challans taken and the salesman's commission
+// voucher. What the sales kinds write beside the engine's rows is made from the document before
+// the transaction; the hooks inside it only write it. The rate and discount memory (masters file)
+// are written after that commit, so a save that rolls back leaves them as they were.
 //
 // No transaction is open while a person decides: the bill-wise settlement is chosen before the
 // transaction (settle) and applied inside it, after the open amounts it relied on are checked
