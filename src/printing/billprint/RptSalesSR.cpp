@@ -27,10 +27,14 @@ RptSalesSR::RptSalesSR(const QString& objectName, qint64 invoiceId, qint64 retur
     OPtSRet = new QRadioButton(QStringLiteral("Sales Return"), which);
     OPtSRet->setObjectName(QStringLiteral("OPtSRet"));
     OptSales->setChecked(true);
+    // A bill saved without a return has none to print: the choice is not offered.
+    OPtSRet->setEnabled(returnId > 0);
     auto* row = new QHBoxLayout(which);
     row->addWidget(OptSales);
     row->addWidget(OPtSRet);
     body->addWidget(which);
+    // The keyboard starts on the document choice, above the output choice.
+    OptSales->setFocus();
 }
 
 void RptSalesSR::showFor(qint64 invoiceId, qint64 returnId, QWidget* parent)
