@@ -411,8 +411,9 @@ void TstDocBillPrint::dialogsCaptionsAndModes()
 }
 
 // The reduced form's dialog at the keyboard: it opens on the bill, "&Screen" and "Text Mode"; Down
-// chooses the return, Alt+F the file, Enter walks on to the file name, Alt+O prints the return there
-// and the dialog stays open. A bill saved without a return offers none.
+// or Alt+R chooses the return (Alt+B the bill), Alt+F the file, Enter walks on to the file name,
+// Alt+O prints the return there and the dialog stays open. A bill saved without a return offers
+// none.
 void TstDocBillPrint::twoInOneDialogAtTheKeyboard()
 {
     BillPrintFixture f;
@@ -430,6 +431,10 @@ void TstDocBillPrint::twoInOneDialogAtTheKeyboard()
     QVERIFY(d.OptSales->isChecked() && d.frDest->optScreen->isChecked());
     QCOMPARE(d.frPrMode->chosen(), 0); // Text Mode
     TypedKeys::press(Qt::Key_Down);
+    QVERIFY(d.OPtSRet->isChecked());
+    TypedKeys::press(Qt::Key_B, Qt::AltModifier);
+    QVERIFY(d.OptSales->isChecked());
+    TypedKeys::press(Qt::Key_R, Qt::AltModifier);
     QVERIFY(d.OPtSRet->isChecked());
     TypedKeys::press(Qt::Key_F, Qt::AltModifier);
     QVERIFY(d.frDest->optFile->isChecked());
