@@ -348,6 +348,9 @@ struct Profile
     QString printForm; // the print window Print opens for the document ("" none)
     // Prints the saved document (its key and net) in the family's own way; unset: printForm opens.
     std::function<void(QWidget* parent, qint64 id, double net)> print;
+    // A document that carries another (a bill with its return): Print and Save & Print offer both
+    // through this, given the carried document's key (0 none), in place of print.
+    std::function<void(QWidget* parent, qint64 id, qint64 attachedId)> printWithAttached;
     ProfileMessages messages;
     // The company's sales bill locks (no edit, no delete) hold for the form's documents.
     bool salesBillLocks = false;

@@ -144,6 +144,7 @@ bool VariantWindow::save()
     if (m_profile.posting.billWise)
         settle = [this](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, this); };
     SaveResult saved;
+    qint64 attachedSaved = 0; // the carried document as saved beside it; 0 none (or emptied)
     if (carried) {
         const PairResult pair =
             savePair(cn, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, cn, doc), m_attachedKind,
@@ -151,6 +152,8 @@ bool VariantWindow::save()
         saved = pair.first;
         saved.outcome = pair.outcome;
         saved.refusal = pair.refusal;
+        if (!carried->lines.isEmpty())
+            attachedSaved = pair.attached.written.id;
         // The carried document deleted by another PC is told in its own form's words.
         const QString& deletedTitle = m_profile.attached->messages.deletedByOtherTitle;
         if (pair.attached.refusal && pair.refusal.text == deletedByOther().text && !deletedTitle.isEmpty())
@@ -170,6 +173,7 @@ bool VariantWindow::save()
     g().varLastDocDate = doc.identity.date;
     reset();
     m_printId = saved.written.id;
+    m_printAttachedId = attachedSaved;
     // The number the document was saved under (the next free one when another PC took the typed
     // number meanwhile) stays in view, under its prefix.
     m_frame->prefix->setText(saved.written.identity.prefix);
@@ -222,6 +226,7 @@ bool VariantWindow::showDocument(qint64 id)
     }
     m_id = id;
     m_printId = id;
+    m_printAttachedId = attachedId;
     m_frame->prefix->setText(loaded.header.identity.prefix);
     m_frame->number->setText(QString::number(loaded.header.identity.docNo));
     m_date->setDate(loaded.header.identity.date);

@@ -384,8 +384,9 @@ QWidget* VariantWindow::homeBox() const
 void VariantWindow::setState(DocumentState state)
 {
     m_state = state;
-    const FrameControls c =
-        frameControls(state, {!m_profile.printForm.isEmpty() || bool(m_profile.print), true, true});
+    const FrameControls c = frameControls(
+        state, {!m_profile.printForm.isEmpty() || bool(m_profile.print) || bool(m_profile.printWithAttached),
+                true, true});
     m_frame->applyToWindow(c);
     for (QShortcut* key : std::as_const(m_seriesKeys))
         key->setEnabled(!takesTyping(state));
@@ -522,6 +523,8 @@ void VariantWindow::search()
 
 void VariantWindow::print()
 {
+    if (m_printId > 0 && m_profile.printWithAttached)
+        return m_profile.printWithAttached(this, m_printId, m_printAttachedId);
     if (m_printId > 0 && m_profile.print)
         return m_profile.print(this, m_printId, m_printNet);
     if (m_profile.printForm.isEmpty() || m_printId <= 0)

@@ -132,7 +132,8 @@ private:
     qint64 m_id = 0;      // the document on screen; 0 none
     qint64 m_printId = 0; // the document last shown or saved: what Print prints
     double m_printNet = 0;
-    bool m_editLocked = false; // the company's locks, read when the window opens (hideLockedButtons)
+    qint64 m_printAttachedId = 0; // the document carried by the one Print prints; 0 none
+    bool m_editLocked = false;    // the company's locks, read when the window opens (hideLockedButtons)
     bool m_deleteLocked = false;
     StaleEdit::Loaded m_loaded;
     bool m_numberPutBack = false; // a No to a new document put back the number box's number

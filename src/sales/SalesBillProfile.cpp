@@ -108,7 +108,12 @@ Entry::Profile salesBillProfile()
              .rule = CellRule::Fixed,
              .load = LoadRule::Stock},
             qty,
-            {.key = "unit", .caption = "Unit", .width = 60, .load = LoadRule::UnitName},
+            // The unit as a list of the units: a name typed is looked up, its key kept beside it.
+            {.key = "unit",
+             .caption = "Unit",
+             .width = 60,
+             .editor = EditorKind::List,
+             .load = LoadRule::UnitName},
             Entry::figureColumn("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate),
             Entry::figureColumn("amount", "Amount", "", &ItemLine::amount, Field::Amount),
             Entry::figureColumn("discRate", "Disc Rate", "Disc1Rate", &ItemLine::discRate, Field::DiscRate),

@@ -1,6 +1,7 @@
 #include "TwoInOneProfiles.h"
 
 #include "ReturnJournals.h"
+#include "RptSalesSRWm.h"
 #include "SalesHeaderStore.h"
 #include "SalesPrint.h"
 #include "VariantWindow.h"
@@ -186,7 +187,16 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     p.challan.dateBox = QStringLiteral("DTPDCDate");
     p.challan.kinds = {kTwoInOneChallanKind};
     p.salesBillLocks = true;
-    p.print = [](QWidget* parent, qint64 id, double net) { SalesPrint::printSaved(parent, 7, id, net, 0); };
+    // Print and Save & Print offer the bill or the return saved with it; the reduced form's dialog
+    // also prints either as text in the company's text format.
+    if (reduced)
+        p.printWithAttached = [](QWidget* parent, qint64 id, qint64 returnId) {
+            RptSalesSRWm::showFor(id, returnId, parent);
+        };
+    else
+        p.printWithAttached = [](QWidget* parent, qint64 id, qint64 returnId) {
+            RptSalesSR::showFor(id, returnId, parent);
+        };
     p.attachedNet = form == TwoInOne::Netted ? Entry::AttachedNet::OffGross : Entry::AttachedNet::Beside;
     p.headerBoxes = {twoInOneBox("TxtDcNo", "DC No", "DcNo"),
                      twoInOneBox("DTPDCDate", "DC Date", "DcDate", true)};

@@ -15,8 +15,10 @@
 #include "TestMain.h"
 #include "TestPaths.h"
 #include "TestSeams.h"
+#include "TypedKeys.h"
 #include "db/Query.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
@@ -58,8 +60,10 @@ private Q_SLOTS:
     void twoInOnePrintsTheChosenDocument();
     void twoInOneTextModeWithoutLayoutsPrintsTheTemplate();
     void twoInOneReceiptPrintsTheChosenDocument();
+    void twoInOneRefusals_data();
+    void twoInOneRefusals();
     void dialogsCaptionsAndModes();
-    void twoInOneDialogPrintsTheReturn();
+    void twoInOneDialogAtTheKeyboard();
     void exciseBillShowsItsPurchase();
 };
 
@@ -340,6 +344,55 @@ void TstDocBillPrint::twoInOneReceiptPrintsTheChosenDocument()
     QVERIFY(!receipt.contains(QStringLiteral("Item")));
 }
 
+// What the two-in-one print refuses before any template runs, though the company has one: a text
+// format the reduced form's dialog has no layout for, and a file without a name. Each row: the
+// reduced form's dialog, the destination, the text format code ("-" no row), the message, its title
+// ("*" the program's name).
+void TstDocBillPrint::twoInOneRefusals_data()
+{
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<int>("destination");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title");
+    const int printer = int(Printing::Destination::Printer);
+    const int file = int(Printing::Destination::File);
+    QTest::newRow("no text format") << true << printer << "-" << QString(BillPrintCodes::kInvalid) << "*";
+    QTest::newRow("text format 2") << true << printer << "2" << QString(BillPrintCodes::kNotAllowed)
+                                   << "Validation message";
+    QTest::newRow("file without a name") << false << file << "-"
+                                         << "Please enter correct file name."
+                                         << "Validation message";
+}
+
+void TstDocBillPrint::twoInOneRefusals()
+{
+    QFETCH(bool, reduced);
+    QFETCH(int, destination);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    BillPrintFixture f;
+    const qint64 invoice = f.invoice(QStringLiteral("S"), 21, 1, 1);
+    f.format(7, 1, QStringLiteral("RptSalStdVAT.rpt"));
+    if (code != u"-")
+        f.format(7, 2, code);
+    bool printerAsked = false;
+    Printing::setPrinterFactory([&](const QString&) {
+        printerAsked = true;
+        return std::unique_ptr<QPrinter>();
+    });
+    MsgRecorder boxes;
+    Output o;
+    o.destination = Printing::Destination(destination);
+    o.text = true;
+    QCOMPARE(DocBillPrint::printSalesOrReturn(invoice, 0, false, o, reduced), Result::Refused);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, message);
+    QCOMPARE(boxes.last().title, title == u"*" ? QCoreApplication::applicationName() : title);
+    QVERIFY(!printerAsked);
+}
+
 void TstDocBillPrint::dialogsCaptionsAndModes()
 {
     BillPrintFixture f;
@@ -357,7 +410,11 @@ void TstDocBillPrint::dialogsCaptionsAndModes()
     QCOMPARE(q.frPrMode->options.at(q.frPrMode->chosen())->text(), QStringLiteral("Text Mode (6 X 6)"));
 }
 
-void TstDocBillPrint::twoInOneDialogPrintsTheReturn()
+// The reduced form's dialog at the keyboard: it opens on the bill, "&Screen" and "Text Mode"; Down
+// or Alt+R chooses the return (Alt+B the bill), Alt+F the file, Enter walks on to the file name,
+// Alt+O prints the return there and the dialog stays open. A bill saved without a return offers
+// none.
+void TstDocBillPrint::twoInOneDialogAtTheKeyboard()
 {
     BillPrintFixture f;
     const qint64 invoice = f.invoice(QStringLiteral("S"), 21, 1, 1);
@@ -366,13 +423,37 @@ void TstDocBillPrint::twoInOneDialogPrintsTheReturn()
     f.line(ret, f.product(QStringLiteral("Soap")), 1, f.unit(QStringLiteral("Nos")), 10);
     f.format(11, 1, QStringLiteral("RptSalStdVAT.rpt"));
     RptSalesSRWm d(invoice, ret);
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QCOMPARE(d.windowTitle(), QStringLiteral("Sales Invoice Report"));
+    QCOMPARE(QApplication::focusWidget(), d.OptSales);
+    QVERIFY(d.OptSales->isChecked() && d.frDest->optScreen->isChecked());
+    QCOMPARE(d.frPrMode->chosen(), 0); // Text Mode
+    TypedKeys::press(Qt::Key_Down);
+    QVERIFY(d.OPtSRet->isChecked());
+    TypedKeys::press(Qt::Key_B, Qt::AltModifier);
     QVERIFY(d.OptSales->isChecked());
-    d.OPtSRet->setChecked(true);
-    d.frDest->optFile->setChecked(true);
-    d.frDest->txtFileName->setText(f.path(QStringLiteral("ret.pdf")));
+    TypedKeys::press(Qt::Key_R, Qt::AltModifier);
+    QVERIFY(d.OPtSRet->isChecked());
+    TypedKeys::press(Qt::Key_F, Qt::AltModifier);
+    QVERIFY(d.frDest->optFile->isChecked());
+    QVERIFY(!d.frPrMode->isEnabled());
+    const QString pdf = f.path(QStringLiteral("ret.pdf"));
+    // Enter as Tab, to the file name box, past what it passes.
+    for (int i = 0; i < 4 && QApplication::focusWidget() != d.frDest->txtFileName; ++i)
+        TypedKeys::type(QStringLiteral("\r"));
+    QCOMPARE(QApplication::focusWidget(), d.frDest->txtFileName);
+    TypedKeys::type(pdf);
     MsgRecorder boxes;
-    QCOMPARE(d.cmdOk_Click(), Result::Printed);
-    QVERIFY(pdfPages(f.path(QStringLiteral("ret.pdf"))).join(u'\n').contains(QStringLiteral("Bill No: R 5")));
+    TypedKeys::press(Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(d.isVisible());
+    QVERIFY(pdfPages(pdf).join(u'\n').contains(QStringLiteral("Bill No: R 5")));
+
+    RptSalesSR alone(invoice, 0);
+    QVERIFY(alone.OptSales->isChecked());
+    QVERIFY(!alone.OPtSRet->isEnabled());
 }
 
 void TstDocBillPrint::exciseBillShowsItsPurchase()

@@ -101,6 +101,8 @@ private Q_SLOTS:
     void resavedUnderAnotherParty();
     void busyFileKeepsTheBill();
     void emptiedLineRenumbers();
+    void unitCell_data();
+    void unitCell();
     void balanceStockShown_data();
     void balanceStockShown();
     void billWiseInformation();
@@ -279,7 +281,7 @@ void TstSalesBillForm::cashBillThenCreditBill()
     billFormType(QStringLiteral("\rGUP01\r"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
-    billFormType(QStringLiteral("R1\r\r4\r250\r"));
+    billFormType(QStringLiteral("R1\r\r4\r\r250\r"));
     QCOMPARE(w.rows()->text(0, 10), QString("1000.00"));
     // A rate of three places is used as typed while it is typed, at two places once left.
     auto* discountRate = w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"));
@@ -313,7 +315,7 @@ void TstSalesBillForm::cashBillThenCreditBill()
     QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCredit"))->isChecked());
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
-    billFormType(QStringLiteral("R1\r\r2\r100\r"));
+    billFormType(QStringLiteral("R1\r\r2\r\r100\r"));
     // Another PC saved a bill under number 2 meanwhile: this one takes the next free number, no
     // message.
     db::exec(g().cnYear, "insert into SP (SPId, DocPref, DocNo, DocId, NewId, OldId, DocDate) "
@@ -498,7 +500,7 @@ void TstSalesBillForm::headerBoxesSaved()
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
-    billFormType(QStringLiteral("R1\r\r2\r100\r"));
+    billFormType(QStringLiteral("R1\r\r2\r\r100\r"));
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                     [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
     answers.clear();
@@ -519,7 +521,7 @@ void TstSalesBillForm::headerBoxesSaved()
     billFormType(QStringLiteral("GUP01\r"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
-    billFormType(QStringLiteral("R1\r\r1\r100\r"));
+    billFormType(QStringLiteral("R1\r\r1\r\r100\r"));
     dueDate->setDate(w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->date().addDays(-1));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
@@ -701,9 +703,9 @@ void TstSalesBillForm::lineTaxBill()
             cells << w.rows()->text(row, col);
         return cells.join(u' ');
     };
-    typeAt(0, 1, QStringLiteral("R1\r\r2\r50\r\r10\r\r\r4\r"));
+    typeAt(0, 1, QStringLiteral("R1\r\r2\r\r50\r\r10\r\r\r4\r"));
     QCOMPARE(line(0), QString("100.00 10.00 VAT 4.00 3.60 93.60"));
-    typeAt(1, 1, QStringLiteral("R1\r\r1\r50\r"));
+    typeAt(1, 1, QStringLiteral("R1\r\r1\r\r50\r"));
     w.rows()->setText(1, 10, QStringLiteral("CST"));
     typeAt(1, 11, QStringLiteral("4\r"));
     QCOMPARE(line(1), QString("50.00  CST 4.00 2.00 52.00"));
@@ -824,8 +826,8 @@ void TstSalesBillForm::cardBill()
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
-    // The cursor passes over the stock, unit and key columns: from the name to the quantity, from
-    // the amount to the next line's code.
+    // The cursor passes over the stock and key columns: from the name to the quantity, from the
+    // amount to the next line's code.
     billFormType(QStringLiteral("R1\r\r"));
     QCOMPARE(grid->currentIndex().column(), 4);
     // The arrows pass over the stock both ways.
@@ -835,11 +837,11 @@ void TstSalesBillForm::cardBill()
     QTest::keyClick(grid, Qt::Key_Right);
     billFormSettle();
     QCOMPARE(grid->currentIndex().column(), 4);
-    billFormType(QStringLiteral("2\r50\r"));
+    billFormType(QStringLiteral("2\r\r50\r"));
     QCOMPARE(w.rows()->text(0, 7), QString("100.00"));
     billFormType(QStringLiteral("\r"));
     QCOMPARE(grid->currentIndex().row() * 100 + grid->currentIndex().column(), 101);
-    billFormType(QStringLiteral("R1\r\r1\r50.50\r"));
+    billFormType(QStringLiteral("R1\r\r1\r\r50.50\r"));
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QString("150.50"));
     const QString number = w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text();
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
@@ -949,7 +951,7 @@ void TstSalesBillForm::amountTypedAndSavedAtOnce()
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
-    billFormType(QStringLiteral("R1\r\r2\r50\r"));
+    billFormType(QStringLiteral("R1\r\r2\r\r50\r"));
     grid->setCurrentIndex(grid->model()->index(0, 11));
     billFormType(QStringLiteral("4\r"));
     grid->setCurrentIndex(grid->model()->index(0, 7));
@@ -984,7 +986,7 @@ void TstSalesBillForm::resavedUnderAnotherParty()
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
-    billFormType(QStringLiteral("R1\r\r2\r100\r"));
+    billFormType(QStringLiteral("R1\r\r2\r\r100\r"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
     QCOMPARE(billFormRows("select ActId, DocAmt from AgA1 where DocPref = 'RP'"), QString("150|200"));
@@ -1033,7 +1035,7 @@ void TstSalesBillForm::busyFileKeepsTheBill()
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
-    billFormType(QStringLiteral("R1\r\r2\r100\r"));
+    billFormType(QStringLiteral("R1\r\r2\r\r100\r"));
     answers.clear();
     {
         const ShortBusyWait held; // the lock outlasts the save
@@ -1081,7 +1083,7 @@ void TstSalesBillForm::emptiedLineRenumbers()
     grid->setFocus();
     for (int row = 0; row < 4; ++row) {
         grid->setCurrentIndex(grid->model()->index(row, 1));
-        billFormType(QStringLiteral("R1\r\r1\r%1\r").arg(10 * (row + 1)));
+        billFormType(QStringLiteral("R1\r\r1\r\r%1\r").arg(10 * (row + 1)));
     }
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QString("100.00"));
     grid->setCurrentIndex(grid->model()->index(1, 2));
@@ -1099,6 +1101,82 @@ void TstSalesBillForm::emptiedLineRenumbers()
 
 // The balance stock column shows the product's closing stock on the bill's date once the product is
 // chosen.
+// The unit of a line on each sales bill form, typed by its short name after the quantity: a name of
+// no unit is refused with the name and the cell stays open; a unit of the masters is written as
+// typed with its key beside it and saved with the line, the line's figures as they were, and the
+// cursor goes on to the rate.
+void TstSalesBillForm::unitCell_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("classic") << 0 << "UA";
+    QTest::newRow("tax on every line") << 1 << "UB";
+    QTest::newRow("card payment") << 2 << "UC";
+}
+
+void TstSalesBillForm::unitCell()
+{
+    QFETCH(int, form);
+    QFETCH(QString, prefix);
+    if (db::scalar(g().cnMaster, "select count(*) from UnitMst where UnitId = 902").toInt() == 0)
+        TestData::Masters(g().cnMaster)
+            .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), 902,
+                 {{"UnitName", "Dozen"}, {"UnitSName", "Dozen"}});
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    const Entry::Profile profile = form == 0   ? Sales::salesBillProfile()
+                                   : form == 1 ? Sales::salesLineTaxProfile()
+                                               : Sales::salesCardProfile();
+    const int unit = profile.column(Entry::kUnitNameKey);
+    const int unitId = profile.column(Entry::kUnitKey);
+    const int rate = profile.column(Entry::kRateKey);
+    const int total = profile.column(Entry::kTotalKey);
+    Entry::VariantWindow w(profile);
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    box->setFocus();
+    box->selectAll();
+    billFormType(prefix + QStringLiteral("\r\r"));
+    w.findChild<QRadioButton*>(QStringLiteral("optCredit"))->setChecked(true);
+    w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->setFocus();
+    billFormType(QStringLiteral("GUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r"));
+    QCOMPARE(grid->currentIndex().column(), unit);
+    const auto figures = [&]() -> QString { return w.rows()->text(0, 4) + u'|' + w.rows()->text(0, total); };
+    const QString before = figures();
+    answers.clear();
+    billFormType(QStringLiteral("Gross\r"));
+    QCOMPARE(answers.last().text, QString("The following Unit not found in master.\r\nGross"));
+    QVERIFY(QApplication::focusWidget() != grid);
+    // Esc leaves the cell as it was; the unit typed again in it.
+    TypedKeys::press(Qt::Key_Escape);
+    billFormSettle();
+    QCOMPARE(w.rows()->text(0, unit) + u'|' + w.rows()->text(0, unitId), QString("|"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, unit));
+    billFormType(QStringLiteral("dozen\r"));
+    QCOMPARE(w.rows()->text(0, unit) + u'|' + w.rows()->text(0, unitId), QString("dozen|902"));
+    QCOMPARE(figures(), before);
+    QCOMPARE(grid->currentIndex().column(), rate);
+    billFormType(QStringLiteral("50\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows(QStringLiteral("select SPDet.UnitId, SPDet.Qty, SPDet.Rate from SPDet join SP on "
+                                         "SP.SPId = SPDet.SPId where SP.DocPref = '%1'")
+                              .arg(prefix)
+                              .toLatin1()
+                              .constData()),
+             QString("902|2|50"));
+}
+
 void TstSalesBillForm::balanceStockShown_data()
 {
     QTest::addColumn<int>("form"); // 0 classic, 1 tax on every line, 2 card payment
@@ -1245,7 +1323,7 @@ void TstSalesBillForm::discountWithoutAccount()
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
-    billFormType(QStringLiteral("R1\r\r1\r1000\r"));
+    billFormType(QStringLiteral("R1\r\r1\r\r1000\r"));
     w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"))->setFocus();
     billFormType(QStringLiteral("10\r"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);

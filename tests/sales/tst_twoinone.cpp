@@ -15,6 +15,7 @@
 #include "MsgRecorder.h"
 #include "OpenYear.h"
 #include "RptSales.h"
+#include "RptSalesSR.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -125,6 +126,25 @@ void twoInOneWorkDay()
     g().varLastDocDate = QDate(2024, 5, 10);
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                     [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+}
+
+// The bill and return each opening of the two-in-one print dialogs offered ("bill return", their
+// keys), answered by closing it.
+QStringList& twoInOneOffered()
+{
+    static QStringList offered;
+    return offered;
+}
+
+void twoInOneAnswerPrint()
+{
+    twoInOneOffered().clear();
+    for (const char* name : {"RptSalesSR", "RptSalesSRWm"})
+        Dialogs::answer(QLatin1String(name), [](QDialog& d) {
+            const auto& sr = static_cast<RptSalesSR&>(d);
+            twoInOneOffered() << QStringLiteral("%1 %2").arg(sr.invoiceId()).arg(sr.returnId());
+            d.reject();
+        });
 }
 
 } // namespace
@@ -462,15 +482,17 @@ void TstTwoInOne::billAndReturnAtTheKeyboard()
     QCOMPARE(twoInOneTexts(w.get(), bill), QString("112.50 0.00 0.00 112.50 27.00 85.50"));
 
     // Saved together: the return after the bill, the bill's LinkId naming it, each with its lines,
-    // stock and voucher (the return's credits the party).
+    // stock and voucher (the return's credits the party). Save & Print then offers both.
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                     [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
-    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneAnswerPrint();
+    TypedKeys::press(Qt::Key_A, Qt::AltModifier);
     twoInOneSettle();
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
     QCOMPARE(twoInOneRows(
                  "select SPId, DocId, DocPref, DocNo, Act1Id, LinkId, DiscVal, BillNo from SP order by SPId"),
              QString("1|7||1|150|2|0|;2|11||1|150|0|3|"));
+    QCOMPARE(twoInOneOffered(), QStringList{QStringLiteral("1 2")});
     QCOMPARE(twoInOneRows("select SPId, SrNo, PrdId, Qty, Rate from SPDet order by SPId, SrNo"),
              QString("1|1|160|2|12.5;1|2|162|1|90;2|1|161|1|30"));
     QCOMPARE(twoInOneRows("select DocId, ActId, ActEffect, DocAmt from File1 order by File1Id"),
@@ -500,10 +522,12 @@ void TstTwoInOne::billAndReturnAtTheKeyboard()
     twoInOneSettle();
     twoInOneType(QStringLiteral("\r"));
     QCOMPARE(returned.lineCount(), 0);
-    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    TypedKeys::press(Qt::Key_A, Qt::AltModifier);
     twoInOneSettle();
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
     QCOMPARE(twoInOneRows("select SPId, DocId, LinkId from SP order by SPId"), QString("1|7|0"));
+    // The bill alone is offered: its return went with this save.
+    QCOMPARE(twoInOneOffered().last(), QStringLiteral("1 0"));
     QCOMPARE(twoInOneRows("select DocId, DocAmt from File1 order by File1Id"), QString("7|112.5"));
     QCOMPARE(twoInOneRows("select count(*) from SF2"), QString("2"));
 }
@@ -570,20 +594,26 @@ void TstTwoInOne::pairRolledBackTogether()
     returnGrid->setCurrentIndex(returnGrid->model()->index(0, 1));
     twoInOneType(QStringLiteral("R1\r"));
 
+    // Save & Print: the reduced form's dialog offers the bill and its return once both are saved;
+    // a failed save offers nothing.
+    twoInOneAnswerPrint();
     db::exec(g().cnYear, "create trigger returnFails before insert on SP when new.DocId = 11 "
                          "begin select raise(abort, 'disk I/O'); end");
     answers.clear();
-    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    TypedKeys::press(Qt::Key_A, Qt::AltModifier);
     twoInOneSettle();
     QVERIFY(answers.last().text.contains(QStringLiteral("disk I/O")));
     QCOMPARE(twoInOneRows("select count(*) from SP"), before);
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
     QCOMPARE(w->rows()->lineCount() + w->attachedSheet()->rows()->lineCount(), 2);
+    QVERIFY(twoInOneOffered().isEmpty());
 
     db::exec(g().cnYear, "drop trigger returnFails");
-    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    TypedKeys::press(Qt::Key_A, Qt::AltModifier);
     twoInOneSettle();
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(twoInOneOffered(),
+             QStringList{twoInOneRows("select SPId || ' ' || LinkId from SP where DocPref = 'W'")});
     QCOMPARE(
         twoInOneRows(
             "select b.DocNo, b.Act1Id, b.CNTId, r.DocId, r.DocNo from SP b join SP r on r.SPId = b.LinkId "
@@ -1106,24 +1136,21 @@ void TstTwoInOne::returnNumberAndItsDelete()
     QCOMPARE(QString::number(w->shownId()), billId);
     twoInOneRetype(w.get(), "TxtDocNoR", QStringLiteral("5\r"));
 
-    // Print prints the bill, "&2.Print" the return alone, each on its own kind's print.
+    // Print offers the bill or its return in one dialog; "&2.Print" prints the return alone on the
+    // sales print of its kind.
+    twoInOneAnswerPrint();
     QList<SalesBillPrint::Document> printed;
     Dialogs::answer(QStringLiteral("RptSales"), [&printed](QDialog& d) {
         printed << static_cast<RptSales&>(d).document();
         d.reject();
     });
-    w->findChild<QPushButton*>(QStringLiteral("CmdPrint"))->click();
+    TypedKeys::press(Qt::Key_P, Qt::AltModifier);
     QTest::keyClick(w.get(), Qt::Key_2, Qt::AltModifier);
     twoInOneSettle();
-    QCOMPARE(printed.size(), 2);
-    QCOMPARE(QStringLiteral("%1 %2 %3, %4 %5 %6")
-                 .arg(printed[0].docKind)
-                 .arg(printed[0].spId)
-                 .arg(printed[0].billAmt)
-                 .arg(printed[1].docKind)
-                 .arg(printed[1].spId)
-                 .arg(printed[1].billAmt),
-             QStringLiteral("7 %1 90, 11 %2 32").arg(billId, returnId));
+    QCOMPARE(twoInOneOffered(), QStringList{QStringLiteral("%1 %2").arg(billId, returnId)});
+    QCOMPARE(printed.size(), 1);
+    QCOMPARE(QStringLiteral("%1 %2 %3").arg(printed[0].docKind).arg(printed[0].spId).arg(printed[0].billAmt),
+             QStringLiteral("11 %1 32").arg(returnId));
 
     // The return's own delete: a closed password prompt, then No, remove nothing.
     const QString everything =

@@ -22,15 +22,20 @@ RptSalesSR::RptSalesSR(const QString& objectName, qint64 invoiceId, qint64 retur
 {
     auto* which = new QGroupBox(this);
     which->setObjectName(QStringLiteral("fraDoc"));
-    OptSales = new QRadioButton(QStringLiteral("Sales Bill"), which);
+    // Alt+B and Alt+R choose the document from anywhere in the dialog, as the other options' letters do.
+    OptSales = new QRadioButton(QStringLiteral("Sales &Bill"), which);
     OptSales->setObjectName(QStringLiteral("OptSales"));
-    OPtSRet = new QRadioButton(QStringLiteral("Sales Return"), which);
+    OPtSRet = new QRadioButton(QStringLiteral("Sales &Return"), which);
     OPtSRet->setObjectName(QStringLiteral("OPtSRet"));
     OptSales->setChecked(true);
+    // A bill saved without a return has none to print: the choice is not offered.
+    OPtSRet->setEnabled(returnId > 0);
     auto* row = new QHBoxLayout(which);
     row->addWidget(OptSales);
     row->addWidget(OPtSRet);
     body->addWidget(which);
+    // The keyboard starts on the document choice, above the output choice.
+    OptSales->setFocus();
 }
 
 void RptSalesSR::showFor(qint64 invoiceId, qint64 returnId, QWidget* parent)

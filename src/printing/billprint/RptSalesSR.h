@@ -12,6 +12,9 @@ public:
     RptSalesSR(qint64 invoiceId, qint64 returnId, QWidget* parent = nullptr);
     static void showFor(qint64 invoiceId, qint64 returnId, QWidget* parent = nullptr);
     Result cmdOk_Click() override;
+    // The documents offered: the bill, and the return saved with it (0 none).
+    qint64 invoiceId() const { return m_invoiceId; }
+    qint64 returnId() const { return m_returnId; }
 
     QRadioButton* OptSales = nullptr;
     QRadioButton* OPtSRet = nullptr;
