@@ -18,6 +18,7 @@
 #include "db/Query.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -129,6 +130,7 @@ private Q_SLOTS:
     void initTestCase();
     void enterSaveShowEditSeriesDelete();
     void openedByItsFormName();
+    void sourceNamingTheCashParty();
 
 private:
     TestDb m_db;
@@ -267,6 +269,45 @@ void TstVariantWindow::openedByItsFormName()
     QCOMPARE(memo->shownId(), qint64(2));
     QCOMPARE(int(memo->state()), int(Entry::DocumentState::Viewing));
     FormRegistry::remove(request.formName);
+}
+
+// A header box that brings in a document of the cash account (an order taken for cash): the
+// books' cash account belongs to no company, and the party boxes still show its code and name.
+void TstVariantWindow::sourceNamingTheCashParty()
+{
+    constexpr qint64 cash = 1;
+    // The books' own accounts carry no company.
+    db::exec(g().cnMaster, "delete from ActMst where ActId = ?", {cash});
+    TestData::Masters(g().cnMaster, 0).account(cash, "Cash", 102, {{"ActUsrCode1", "CASH"}});
+    MsgRecorder answers;
+    Entry::Profile p = memoProfile();
+    p.headerBoxes = {{.name = QStringLiteral("TxtOrderNo"),
+                      .label = QStringLiteral("LblOrdNo"),
+                      .caption = QStringLiteral("Or&der No"),
+                      .stored = QStringLiteral("PONo")}};
+    p.boxLeft = [](const QString&, const QString& text, const Entry::ProfileDocument&, QWidget*) {
+        Entry::Profile::SourceTaken t;
+        t.taken = !text.isEmpty();
+        t.partyId = cash;
+        t.keepLines = true;
+        return t;
+    };
+    Entry::VariantWindow w(p);
+    w.resize(1000, 600);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.startNew();
+    memoSettle();
+    auto* order = w.findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"));
+    QVERIFY(order);
+    order->setFocus();
+    memoType(QStringLiteral("7\r"));
+    auto* code = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    QCOMPARE(QStringList({code->text(), code->property("Tag").toString(),
+                          w.findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText()})
+                 .join(u'|'),
+             QString("CASH|1|Cash"));
 }
 
 ZENTAVO_TEST_MAIN(TstVariantWindow)
