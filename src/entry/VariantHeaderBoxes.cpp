@@ -566,7 +566,8 @@ void VariantWindow::partyNameLeft()
         if (c.next == HeaderCheck::Next::Accept) {
             takeNamedAccount(c, m_partyCode);
         } else if (m_profile.offerNewParty) {
-            offerToAddParty(c, m_partyCode, m_partyName, m_profile.addPartyGroup);
+            offerToAddParty(c, m_partyCode, m_partyName, m_profile.addPartyGroup,
+                            [this] { readPartyKind(); });
         } else {
             // No offer: a name of no account, or of an account that is no party, is refused.
             HeaderCheck refused = c;

@@ -4,6 +4,7 @@
 // saved with the stock journal and the voucher its profile declares, shown again by its number,
 // edited, a second memo and the series walked with PgUp and PgDn, and the first deleted with all
 // it posted. No class is written for the form.
+#include "AccountLookup.h"
 #include "ChargeBoxes.h"
 #include "FormRegistry.h"
 #include "Globals.h"
@@ -16,6 +17,7 @@
 #include "TypedKeys.h"
 #include "VariantWindow.h"
 #include "db/Query.h"
+#include "frmActMst.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -131,6 +133,7 @@ private Q_SLOTS:
     void enterSaveShowEditSeriesDelete();
     void openedByItsFormName();
     void sourceNamingTheCashParty();
+    void partyAddedFromTheNameBox();
 
 private:
     TestDb m_db;
@@ -308,6 +311,51 @@ void TstVariantWindow::sourceNamingTheCashParty()
                           w.findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText()})
                  .join(u'|'),
              QString("CASH|1|Cash"));
+}
+
+// A name of no party typed, the offer to add it answered Yes: once the account master has saved
+// it, the new party stands in the memo as if picked, and the memo saves under it without the
+// code typed again.
+void TstVariantWindow::partyAddedFromTheNameBox()
+{
+    const Globals& s = g();
+    MsgRecorder answers;
+    // The account master lists the company's own groups.
+    db::exec(s.cnMaster, "update ActGrpMst set NewId = ? where ActGrpId = 4", {s.intCompId});
+    frmActMst master;
+    Entry::VariantWindow w(memoProfile());
+    w.resize(1000, 600);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.startNew();
+    memoSettle();
+    w.findChild<QComboBox*>(QStringLiteral("CmbParty"))->setFocus();
+    memoType(QStringLiteral("Ravi Traders\r"));
+    QCOMPARE(answers.last().text, QString(Entry::kAddPartyQuestion));
+    QCOMPARE(master.txtActName->text(), QString("RAVI TRADERS"));
+    master.txtActCode->setText(QStringLiteral("RAVI"));
+    QVERIFY2(master.cmdSave_Click(), qPrintable(answers.last().text));
+    const qint64 added =
+        db::scalar(s.cnMaster, "select ActId from ActMst where ActName = 'RAVI TRADERS'").toLongLong();
+    QVERIFY(added > 0);
+    auto* code = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    QCOMPARE(QStringList({code->text(), code->property("Tag").toString(),
+                          w.findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText()})
+                 .join(u'|'),
+             QStringLiteral("RAVI|%1|RAVI TRADERS").arg(added));
+
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    memoType(QStringLiteral("R1\r\r4\r25\r"));
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    memoSettle();
+    QVERIFY2(answers.count() == 0, qPrintable(answers.last().text));
+    QCOMPARE(memoRows(s.cnYear, "select Act1Id from SP order by SPId desc limit 1"), QString::number(added));
 }
 
 ZENTAVO_TEST_MAIN(TstVariantWindow)
