@@ -123,6 +123,28 @@ QString memoFooter(QWidget* w)
     return texts.join(u' ');
 }
 
+// The window shown and active, a new memo begun.
+bool memoOpenNew(Entry::VariantWindow& w)
+{
+    w.resize(1000, 600);
+    w.show();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w))
+        return false;
+    w.startNew();
+    memoSettle();
+    return true;
+}
+
+// The party boxes: code, key and name.
+QString memoParty(const QWidget& w)
+{
+    const auto* code = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    return QStringList({code->text(), code->property("Tag").toString(),
+                        w.findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText()})
+        .join(u'|');
+}
+
 } // namespace
 
 class TstVariantWindow : public QObject
@@ -296,21 +318,12 @@ void TstVariantWindow::sourceNamingTheCashParty()
         return t;
     };
     Entry::VariantWindow w(p);
-    w.resize(1000, 600);
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.startNew();
-    memoSettle();
+    QVERIFY(memoOpenNew(w));
     auto* order = w.findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"));
     QVERIFY(order);
     order->setFocus();
     memoType(QStringLiteral("7\r"));
-    auto* code = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
-    QCOMPARE(QStringList({code->text(), code->property("Tag").toString(),
-                          w.findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText()})
-                 .join(u'|'),
-             QString("CASH|1|Cash"));
+    QCOMPARE(memoParty(w), QString("CASH|1|Cash"));
 }
 
 // A name of no party typed, the offer to add it answered Yes: once the account master has saved
@@ -324,12 +337,7 @@ void TstVariantWindow::partyAddedFromTheNameBox()
     db::exec(s.cnMaster, "update ActGrpMst set NewId = ? where ActGrpId = 4", {s.intCompId});
     frmActMst master;
     Entry::VariantWindow w(memoProfile());
-    w.resize(1000, 600);
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.startNew();
-    memoSettle();
+    QVERIFY(memoOpenNew(w));
     w.findChild<QComboBox*>(QStringLiteral("CmbParty"))->setFocus();
     memoType(QStringLiteral("Ravi Traders\r"));
     QCOMPARE(answers.last().text, QString(Entry::kAddPartyQuestion));
@@ -339,11 +347,7 @@ void TstVariantWindow::partyAddedFromTheNameBox()
     const qint64 added =
         db::scalar(s.cnMaster, "select ActId from ActMst where ActName = 'RAVI TRADERS'").toLongLong();
     QVERIFY(added > 0);
-    auto* code = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
-    QCOMPARE(QStringList({code->text(), code->property("Tag").toString(),
-                          w.findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText()})
-                 .join(u'|'),
-             QStringLiteral("RAVI|%1|RAVI TRADERS").arg(added));
+    QCOMPARE(memoParty(w), QStringLiteral("RAVI|%1|RAVI TRADERS").arg(added));
 
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
