@@ -1,12 +1,17 @@
 #include "AccountBoxes.h"
 
 #include "AccountForms.h"
+#include "FormErrors.h"
+#include "Globals.h"
 #include "HeaderBoxes.h"
 #include "Msg.h"
 #include "WindowHost.h"
+#include "db/DbError.h"
+#include "frmActMst.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace Entry {
 
@@ -56,7 +61,31 @@ bool applyNameCheck(const HeaderCheck& c, QLineEdit* code, QComboBox* name)
     return false;
 }
 
-bool offerToAddParty(const HeaderCheck& c, QLineEdit* code, QComboBox* name, qint64 groupId)
+namespace {
+
+// The party the account master saved, into the pair that asked for it.
+void accountBoxesTakeParty(qint64 actId, QLineEdit* code, QComboBox* name, const QString& typed,
+                           const std::function<void()>& taken)
+{
+    if (!name->isEnabled() || name->currentText().trimmed().compare(typed, Qt::CaseInsensitive) != 0)
+        return;
+    try {
+        const FoundAccount a = accountById(g().cnMaster, g().intCompId, actId, partyGroupTypes());
+        if (a.actId <= 0 || !a.inGroups)
+            return;
+        showAccount(a, code, name);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Party added) "));
+        return;
+    }
+    if (taken)
+        taken();
+}
+
+} // namespace
+
+bool offerToAddParty(const HeaderCheck& c, QLineEdit* code, QComboBox* name, qint64 groupId,
+                     const std::function<void()>& taken)
 {
     // A user who may not open the account master is not offered what would only be refused.
     if (!WindowHost::mayOpen(FormRequest{.formName = QStringLiteral("frmActMst")})) {
@@ -69,7 +98,19 @@ bool offerToAddParty(const HeaderCheck& c, QLineEdit* code, QComboBox* name, qin
     }
     if (c.next == HeaderCheck::Next::Add ||
         Msg::show(c.message, Msg::Icon::Question, c.title, Msg::Buttons::YesNo) == Msg::Answer::Yes) {
-        AccountForms::AddPartyOnTheFly(name->currentText().trimmed(), groupId);
+        const QString typed = name->currentText().trimmed();
+        if (frmActMst* master = AccountForms::AddPartyOnTheFly(typed, groupId)) {
+            // Only the form that asked last takes the party saved.
+            QObject::disconnect(master, &frmActMst::partyAdded, nullptr, nullptr);
+            QObject::connect(
+                master, &frmActMst::partyAdded, name,
+                [code = QPointer<QLineEdit>(code), name = QPointer<QComboBox>(name), typed,
+                 taken](qint64 actId) {
+                    if (code && name)
+                        accountBoxesTakeParty(actId, code, name, typed, taken);
+                },
+                Qt::SingleShotConnection);
+        }
         return true;
     }
     if (c.clear) {

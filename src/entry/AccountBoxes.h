@@ -5,6 +5,8 @@
 
 #include "AccountLookup.h"
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 
@@ -33,6 +35,10 @@ void showAccount(const FoundAccount& account, QLineEdit* code, QComboBox* name);
 // returns true; on No empties the code box and its key when the check says so and keeps the
 // keyboard in the name list. A user without the account master's right is asked nothing: the name
 // is refused ("There is no party with this name.") as applyNameCheck does.
-bool offerToAddParty(const HeaderCheck& check, QLineEdit* code, QComboBox* name, qint64 groupId);
+// Once the master has saved the party, it stands in the pair as if picked (its code, key and name;
+// taken, when given, runs then), unless the operator has typed another name meanwhile, the boxes
+// are closed, or the account saved is of no party's group.
+bool offerToAddParty(const HeaderCheck& check, QLineEdit* code, QComboBox* name, qint64 groupId,
+                     const std::function<void()>& taken = {});
 
 } // namespace Entry

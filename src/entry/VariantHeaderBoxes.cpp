@@ -262,7 +262,8 @@ void VariantWindow::sourceBoxLeft(int index)
     box->setProperty(kVariantBoxLookedUp, box->text());
     if (t.partyId > 0) {
         try {
-            const FoundAccount party = accountById(g().cnMaster, g().intCompId, t.partyId, {});
+            // A cash order names the books' cash account, which belongs to no company.
+            const FoundAccount party = accountByKey(g().cnMaster, g().intCompId, t.partyId);
             m_partyCode->setText(party.code);
             m_partyCode->setProperty("Tag", QString::number(t.partyId));
             m_partyName->setEditText(party.name);
@@ -322,7 +323,7 @@ void VariantWindow::showHeaderBoxes(qint64 id)
     }
     if (m_makerCode) {
         const FoundAccount a =
-            accountById(g().cnMaster, g().intCompId, q.value(4 + 2 * int(m_boxes.size())).toLongLong(), {});
+            accountByKey(g().cnMaster, g().intCompId, q.value(4 + 2 * int(m_boxes.size())).toLongLong());
         m_makerCode->setText(a.code);
         m_makerCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
         m_makerName->setEditText(a.name);
@@ -330,7 +331,7 @@ void VariantWindow::showHeaderBoxes(qint64 id)
     if (m_salesCode) {
         const qint64 salesman = q.value(5 + 2 * int(m_boxes.size())).toLongLong();
         const FoundAccount a =
-            salesman > 0 ? accountById(g().cnMaster, g().intCompId, salesman, {}) : FoundAccount{};
+            salesman > 0 ? accountByKey(g().cnMaster, g().intCompId, salesman) : FoundAccount{};
         m_salesCode->setText(a.code);
         m_salesCode->setProperty("Tag", a.actId > 0 ? QString::number(a.actId) : QString());
         m_salesName->setEditText(a.name);
@@ -565,7 +566,8 @@ void VariantWindow::partyNameLeft()
         if (c.next == HeaderCheck::Next::Accept) {
             takeNamedAccount(c, m_partyCode);
         } else if (m_profile.offerNewParty) {
-            offerToAddParty(c, m_partyCode, m_partyName, m_profile.addPartyGroup);
+            offerToAddParty(c, m_partyCode, m_partyName, m_profile.addPartyGroup,
+                            [this] { readPartyKind(); });
         } else {
             // No offer: a name of no account, or of an account that is no party, is refused.
             HeaderCheck refused = c;

@@ -207,7 +207,7 @@ void VariantWindow::buildControls()
     QGridLayout* header = m_frame->headerGrid(m_date, m_partyCode, m_partyName, 3);
     QList<QWidget*> chain{m_frame->prefix, m_frame->number, m_date, m_partyCode, m_partyName};
     if (m_profile.stockSwitch == StockSwitch::UnlessTicked) {
-        m_noStock = new QCheckBox(QStringLiteral("Don't &Update Stock"), this);
+        m_noStock = new QCheckBox(QStringLiteral("Don't Update Stoc&k"), this);
         m_noStock->setObjectName(QStringLiteral("ChkUpStk"));
         header->addWidget(m_noStock, 0, 5);
         chain << m_noStock;

@@ -7,8 +7,10 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QKeyEvent>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QTimer>
+#include <cstring>
 #include <deque>
 #include <xcb/xcb.h>
 #endif
@@ -35,6 +37,36 @@ bool modalKeysOpenedBy(const QWindow* window, const QWindow* ancestor)
 }
 
 } // namespace
+
+void KeysInFlight::passed(Key key)
+{
+    if (m_keys.size() >= 64)
+        m_keys.removeFirst();
+    m_keys.append(std::move(key));
+}
+
+void KeysInFlight::delivered(quint32 code, quint32 time, bool press)
+{
+    for (qsizetype i = 0; i < m_keys.size(); ++i) {
+        const Key& k = m_keys.at(i);
+        if (k.code == code && k.time == time && k.press == press) {
+            m_keys.remove(0, i + 1);
+            return;
+        }
+    }
+}
+
+QList<KeysInFlight::Key> KeysInFlight::takeBack(const std::function<bool(const Key&)>& which)
+{
+    QList<Key> taken;
+    for (qsizetype i = 0; i < m_keys.size();) {
+        if (which(m_keys.at(i)))
+            taken.append(m_keys.takeAt(i));
+        else
+            ++i;
+    }
+    return taken;
+}
 
 bool forTheModal(const QWindow* keyWindow, const QWindow* modal)
 {
@@ -115,24 +147,47 @@ public:
             m_retry.start(50);
             return false;
         }
-        if (m_held.empty() && !m_onItsWay && !m_handling.pending &&
-            !forTheModal(windowOf(key->event), QGuiApplication::modalWindow()))
+        // A key reported to a window that has closed (the question the key before it answered,
+        // before the window system moved the keyboard on) would be dropped: it waits too.
+        if (m_held.empty() && !m_onItsWay && !m_handling.pending && !closed(windowOf(key->event)) &&
+            !forTheModal(windowOf(key->event), QGuiApplication::modalWindow())) {
+            // Taken back should its window close, or a modal window block it, before Qt delivers it.
+            m_inFlight.passed({key->event, key->detail, key->time, kind == XCB_KEY_PRESS,
+                               QByteArray(reinterpret_cast<const char*>(key), sizeof(*key))});
             return false;
+        }
         m_held.push_back(*key);
         sendWhenFocused();
         return true;
     }
 
     // Sees the key sent again reach its window; the next is sent once it has been handled. A
-    // window that has closed or is blocked since does not get it: it waits again.
+    // window that has closed or is blocked since does not get it: it waits again. Sees too which
+    // keys passed on Qt has delivered, and takes back those still queued for a window that a
+    // modal window now blocks or that is closing.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!m_handling.pending || !watched->isWindowType() ||
-            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+        const QEvent::Type type = event->type();
+        if (watched->isWindowType() && type == QEvent::WindowUnblocked) {
+            keyboardBackTo(static_cast<QWindow*>(watched));
+            return false;
+        }
+        if (watched->isWindowType() && (type == QEvent::WindowBlocked || surfaceGoes(event))) {
+            takeBackFor(static_cast<QWindow*>(watched), type == QEvent::WindowBlocked);
+            return false;
+        }
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
             return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
-        if (key->nativeScanCode() != m_handling.key.detail || key->timestamp() != m_handling.key.time)
+        const bool press = type != QEvent::KeyRelease;
+        // A press offered as a shortcut, or handed on to a control, has been delivered.
+        if (type == QEvent::ShortcutOverride || !watched->isWindowType()) {
+            m_inFlight.delivered(key->nativeScanCode(), key->timestamp(), press);
             return false;
+        }
+        if (!m_handling.pending || key->nativeScanCode() != m_handling.key.detail ||
+            key->timestamp() != m_handling.key.time)
+            return keyArrived(static_cast<QWindow*>(watched), key, press);
         const xcb_key_press_event_t sent = m_handling.key;
         m_handling = {};
         m_retry.stop();
@@ -174,6 +229,92 @@ public:
     }
 
 private:
+    static bool surfaceGoes(const QEvent* event)
+    {
+        return event->type() == QEvent::PlatformSurface &&
+               static_cast<const QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                   QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed;
+    }
+
+    // A modal window with the keyboard closing (Qt frees the windows it blocked before it takes it
+    // off the screen): the keyboard goes to the window it was opened over at once. Left to the
+    // window system, it goes there a moment after the modal window has gone, and the keys typed
+    // meanwhile (the date typed right behind the answer to a question) went to no window at all.
+    void keyboardBackTo(QWindow* window)
+    {
+        const QWindow* focus = QGuiApplication::focusWindow();
+        if (!focus || focus == window || focus->modality() == Qt::NonModal || !window->isVisible() ||
+            !window->handle() || modalKeysTopLevel(focus->transientParent()) != window)
+            return;
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window->winId()),
+                            XCB_CURRENT_TIME);
+        xcb_flush(m_connection);
+    }
+
+    // Whether window, to which a key was reported, has closed (a list that has closed excepted:
+    // TypeAhead hands its keys on).
+    static bool closed(const QWindow* window)
+    {
+        const QWindow* top = modalKeysTopLevel(window);
+        return !top || (!top->isVisible() && top->type() != Qt::Popup && top->type() != Qt::ToolTip);
+    }
+
+    // A key Qt delivers to a window as the window system reported it. One taken back meanwhile
+    // (its window was blocked, then free again before Qt came to it) waits for its copy's turn; one
+    // to a window that has closed (Qt would give it to the closed window's controls) is taken
+    // back.
+    bool keyArrived(const QWindow* window, const QKeyEvent* key, bool press)
+    {
+        const quint32 code = key->nativeScanCode();
+        const quint32 time = key->timestamp();
+        for (const xcb_key_press_event_t& held : m_held)
+            if (held.detail == code && held.time == time &&
+                ((held.response_type & 0x7f) == XCB_KEY_PRESS) == press)
+                return true;
+        if (closed(window)) {
+            const QList<KeysInFlight::Key> back = m_inFlight.takeBack([&](const KeysInFlight::Key& k) {
+                return k.code == code && k.time == time && k.press == press;
+            });
+            if (!back.isEmpty()) {
+                holdFirst(back);
+                return true;
+            }
+        }
+        m_inFlight.delivered(code, time, press);
+        return false;
+    }
+
+    // The keys still queued for window (blocked: for it and its native children; closing: for
+    // it and its children), held ahead of every key held now (they were reported before them).
+    void takeBackFor(const QWindow* window, bool blocked)
+    {
+        if (m_inFlight.isEmpty())
+            return;
+        const QWindow* top = blocked ? modalKeysTopLevel(window) : window;
+        holdFirst(m_inFlight.takeBack([top](const KeysInFlight::Key& k) {
+            for (const QWindow* w = windowOf(static_cast<xcb_window_t>(k.window)); w; w = w->parent())
+                if (w == top)
+                    return true;
+            return false;
+        }));
+    }
+
+    void holdFirst(const QList<KeysInFlight::Key>& keys)
+    {
+        for (auto k = keys.crbegin(); k != keys.crend(); ++k) {
+            xcb_key_press_event_t key{};
+            if (k->native.size() != qsizetype(sizeof(key)))
+                continue;
+            memcpy(&key, k->native.constData(), sizeof(key));
+            key.response_type &= 0x7f;
+            key.pad0 = 0;
+            m_held.push_front(key);
+        }
+        // A key sent again and not yet handled sends the next itself once it has been.
+        if (!keys.isEmpty() && !m_onItsWay && !m_handling.pending)
+            m_retry.start(5);
+    }
+
     // Whether window, which has the keyboard, still takes keys: shown, not blocked by a modal
     // window, and the focus window as far as this program has heard.
     static bool stillTakesKeys(const QWindow* window)
@@ -207,6 +348,7 @@ private:
 
     xcb_connection_t* m_connection;
     std::deque<xcb_key_press_event_t> m_held;
+    KeysInFlight m_inFlight;
     bool m_onItsWay = false; // a key sent again has not come back yet
     Handling m_handling;
     QTimer m_retry;

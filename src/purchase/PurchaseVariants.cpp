@@ -261,6 +261,8 @@ Entry::Profile returnProfile()
     Entry::Profile p = purchaseVariantBase(kPurchaseReturnVoucher);
     p.formName = QStringLiteral("FrmPurRet");
     p.caption = QStringLiteral("Purchase Return");
+    // Alt+A is Save&Print's here.
+    p.mainAccountCaption = QStringLiteral("Purchase Acc&ount");
     p.columns = purchaseVariantLead(320);
     p.columns << purchaseVariantBalance()
               << purchaseVariantQty("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty) << purchaseVariantMoney()

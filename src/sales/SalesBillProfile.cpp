@@ -74,7 +74,7 @@ QList<Entry::ProfileHeaderBox> salesBillPapers()
             salesBillBox("TxtDispDocNo", "LblDispNo", "Dispatch Doc No", "DispDocNo", false, 20),
             salesBillBox("DTPDispDocDate", "LblDispDt", "Dispatch Date", "DispDocDate", true),
             dispatchThrough,
-            salesBillBox("TxtDestination", "LblDest", "Destinat&ion", "Destination"),
+            salesBillBox("TxtDestination", "LblDest", "Destinati&on", "Destination"),
             salesBillBox("TxtTermDelevary", "LblTerm", "Terms Of Deli&very", "TermsDelevary"),
             freightType,
             freightValue};

@@ -91,7 +91,8 @@ Entry::Profile salesReturnProfile()
                   {QStringLiteral("RST"), 4}};
     p.defaults.mainAccount = 2; // the books' own sales account, or another of the sales groups
     p.mainAccountTypes = SalesHeaderStore::salesGroupTypes();
-    p.mainAccountCaption = QStringLiteral("Sales &Account");
+    // Alt+A is Save&Print's here.
+    p.mainAccountCaption = QStringLiteral("Sales Acc&ount");
     using Entry::ChargeBase;
     using Entry::ChargeKind;
     // The discount on the gross; the other charges on what the discount leaves. No rounding.

@@ -4,10 +4,12 @@
 // from the keyboard (the offer to the shortcuts first), and only where it lands is checked: the
 // buttons' own work is their windows' tests'.
 #include "../settings/SettingsFixture.h"
+#include "AreaMnemonics.h"
 #include "MsgRecorder.h"
 #include "ProgramForms.h"
 #include "TestMain.h"
 #include "TestSeams.h"
+#include "VariantWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void childLettersOverTheMenuBar_data();
     void childLettersOverTheMenuBar();
     void menuBarWithNoWindow();
+    void profileWindowsMarkEachLetterOnce();
 };
 
 void TstWindowLetters::childLettersOverTheMenuBar_data()
@@ -160,6 +163,45 @@ void TstWindowLetters::menuBarWithNoWindow()
     QVERIFY(m_window->mdiArea()->subWindowList().isEmpty());
     QTest::keyClick(m_window->windowHandle(), Qt::Key_R, Qt::AltModifier);
     QTRY_COMPARE(windowLettersOpenMenu(), QStringLiteral("&Reports"));
+}
+
+// Every window laid out from a profile, its boxes open on a new document: no Alt letter is marked
+// by two of its controls (the second would only take the focus in turn, and a typist's Alt+I
+// would land in the destination one time and the narration the next).
+void TstWindowLetters::profileWindowsMarkEachLetterOnce()
+{
+    MsgRecorder msgs;
+    QStringList shared;
+    for (const char* name :
+         {"FrmSalesBill", "FrmSalesWm01", "FrmSalPrdTax", "FrmCMPrdTax", "FrmSalesRet", "FrmSalNRet",
+          "FrmSalNRetNew", "FrmSalNRetWm", "FrmSO", "FrmPO", "frmDC", "frmDC171", "frmGRN", "frmQuatation",
+          "FrmPur", "FrmPurWJ", "FrmPurRet", "FrmPur150"}) {
+        QVERIFY2(m_window->openForm(QLatin1String(name)), name);
+        windowLettersSettle();
+        QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
+        QVERIFY2(sub, name);
+        // The order family's windows stand on the orders window, which lays itself out alike.
+        auto* form = qobject_cast<Entry::VariantWindow*>(sub->widget());
+        if (!form) {
+            sub->close();
+            windowLettersSettle();
+            continue;
+        }
+        form->startNew();
+        windowLettersSettle();
+        for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
+            const QList<QWidget*> controls = AreaMnemonics::controlsFor(form, key);
+            if (controls.size() < 2)
+                continue;
+            QStringList names;
+            for (const QWidget* w : controls)
+                names << w->objectName();
+            shared << QStringLiteral("%1 Alt+%2: %3").arg(QLatin1String(name), QChar(key), names.join(u','));
+        }
+        sub->close();
+        windowLettersSettle();
+    }
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
 }
 
 ZENTAVO_TEST_MAIN(TstWindowLetters)

@@ -4,6 +4,7 @@
 // saved with the stock journal and the voucher its profile declares, shown again by its number,
 // edited, a second memo and the series walked with PgUp and PgDn, and the first deleted with all
 // it posted. No class is written for the form.
+#include "AccountLookup.h"
 #include "ChargeBoxes.h"
 #include "FormRegistry.h"
 #include "Globals.h"
@@ -16,8 +17,10 @@
 #include "TypedKeys.h"
 #include "VariantWindow.h"
 #include "db/Query.h"
+#include "frmActMst.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -120,6 +123,28 @@ QString memoFooter(QWidget* w)
     return texts.join(u' ');
 }
 
+// The window shown and active, a new memo begun.
+bool memoOpenNew(Entry::VariantWindow& w)
+{
+    w.resize(1000, 600);
+    w.show();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w))
+        return false;
+    w.startNew();
+    memoSettle();
+    return true;
+}
+
+// The party boxes: code, key and name.
+QString memoParty(const QWidget& w)
+{
+    const auto* code = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    return QStringList({code->text(), code->property("Tag").toString(),
+                        w.findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText()})
+        .join(u'|');
+}
+
 } // namespace
 
 class TstVariantWindow : public QObject
@@ -129,6 +154,8 @@ private Q_SLOTS:
     void initTestCase();
     void enterSaveShowEditSeriesDelete();
     void openedByItsFormName();
+    void sourceNamingTheCashParty();
+    void partyAddedFromTheNameBox();
 
 private:
     TestDb m_db;
@@ -267,6 +294,72 @@ void TstVariantWindow::openedByItsFormName()
     QCOMPARE(memo->shownId(), qint64(2));
     QCOMPARE(int(memo->state()), int(Entry::DocumentState::Viewing));
     FormRegistry::remove(request.formName);
+}
+
+// A header box that brings in a document of the cash account (an order taken for cash): the
+// books' cash account belongs to no company, and the party boxes still show its code and name.
+void TstVariantWindow::sourceNamingTheCashParty()
+{
+    constexpr qint64 cash = 1;
+    // The books' own accounts carry no company.
+    db::exec(g().cnMaster, "delete from ActMst where ActId = ?", {cash});
+    TestData::Masters(g().cnMaster, 0).account(cash, "Cash", 102, {{"ActUsrCode1", "CASH"}});
+    MsgRecorder answers;
+    Entry::Profile p = memoProfile();
+    p.headerBoxes = {{.name = QStringLiteral("TxtOrderNo"),
+                      .label = QStringLiteral("LblOrdNo"),
+                      .caption = QStringLiteral("Or&der No"),
+                      .stored = QStringLiteral("PONo")}};
+    p.boxLeft = [](const QString&, const QString& text, const Entry::ProfileDocument&, QWidget*) {
+        Entry::Profile::SourceTaken t;
+        t.taken = !text.isEmpty();
+        t.partyId = cash;
+        t.keepLines = true;
+        return t;
+    };
+    Entry::VariantWindow w(p);
+    QVERIFY(memoOpenNew(w));
+    auto* order = w.findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"));
+    QVERIFY(order);
+    order->setFocus();
+    memoType(QStringLiteral("7\r"));
+    QCOMPARE(memoParty(w), QString("CASH|1|Cash"));
+}
+
+// A name of no party typed, the offer to add it answered Yes: once the account master has saved
+// it, the new party stands in the memo as if picked, and the memo saves under it without the
+// code typed again.
+void TstVariantWindow::partyAddedFromTheNameBox()
+{
+    const Globals& s = g();
+    MsgRecorder answers;
+    // The account master lists the company's own groups.
+    db::exec(s.cnMaster, "update ActGrpMst set NewId = ? where ActGrpId = 4", {s.intCompId});
+    frmActMst master;
+    Entry::VariantWindow w(memoProfile());
+    QVERIFY(memoOpenNew(w));
+    w.findChild<QComboBox*>(QStringLiteral("CmbParty"))->setFocus();
+    memoType(QStringLiteral("Ravi Traders\r"));
+    QCOMPARE(answers.last().text, QString(Entry::kAddPartyQuestion));
+    QCOMPARE(master.txtActName->text(), QString("RAVI TRADERS"));
+    master.txtActCode->setText(QStringLiteral("RAVI"));
+    QVERIFY2(master.cmdSave_Click(), qPrintable(answers.last().text));
+    const qint64 added =
+        db::scalar(s.cnMaster, "select ActId from ActMst where ActName = 'RAVI TRADERS'").toLongLong();
+    QVERIFY(added > 0);
+    QCOMPARE(memoParty(w), QStringLiteral("RAVI|%1|RAVI TRADERS").arg(added));
+
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    memoType(QStringLiteral("R1\r\r4\r25\r"));
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    memoSettle();
+    QVERIFY2(answers.count() == 0, qPrintable(answers.last().text));
+    QCOMPARE(memoRows(s.cnYear, "select Act1Id from SP order by SPId desc limit 1"), QString::number(added));
 }
 
 ZENTAVO_TEST_MAIN(TstVariantWindow)

@@ -1,5 +1,6 @@
-// Which keys reported to a window are meant for the modal window that is opening over it: the
-// decision the X11 key hand-over makes for every key (the hand-over itself needs an X server).
+// Which keys reported to a window are meant for the modal window that is opening over it, and which
+// keys queued in Qt are taken back when their window closes: the decisions the X11 key hand-over
+// makes for every key (the hand-over itself needs an X server).
 #include "ModalKeys.h"
 #include "TestMain.h"
 
@@ -78,6 +79,46 @@ private Q_SLOTS:
             {QStringLiteral("popup"), &popup},  {QStringLiteral("inner"), &inner},
             {QStringLiteral("hidden"), &hidden}};
         QCOMPARE(ModalKeys::forTheModal(named.value(keyWindow), named.value(modal)), expected);
+    }
+
+    // Keys passed on to Qt and not yet delivered when the question they were typed to closes (a
+    // letter answered it, the date typed right behind): those still queued for the question are
+    // taken back in the order typed, the key delivered and those before it are not, nor the keys
+    // of another window; a key delivered (or taken as a shortcut) settles every key before it.
+    void keysStillQueuedAreTakenBack()
+    {
+        using Key = ModalKeys::KeysInFlight::Key;
+        constexpr quintptr question = 7;
+        constexpr quintptr main = 3;
+        ModalKeys::KeysInFlight keys;
+        keys.passed({question, 29, 100, true, {}});  // y
+        keys.passed({question, 29, 101, false, {}}); // its release
+        keys.passed({question, 10, 102, true, {}});  // 1
+        keys.passed({main, 10, 103, false, {}});
+        keys.passed({question, 17, 104, true, {}}); // 8
+        keys.delivered(29, 100, true);
+        auto described = [](const QList<Key>& list) {
+            QStringList out;
+            for (const Key& k : list)
+                out << QStringLiteral("%1:%2%3").arg(k.code).arg(k.time).arg(k.press ? "" : "r");
+            return out.join(u' ');
+        };
+        QCOMPARE(described(keys.takeBack([](const Key& k) { return k.window == question; })),
+                 QString("29:101r 10:102 17:104"));
+        QVERIFY(!keys.isEmpty());
+        keys.delivered(10, 103, false);
+        QVERIFY(keys.isEmpty());
+
+        // A key of another window delivered after them: the keys before it have gone their way.
+        keys.passed({question, 10, 200, true, {}});
+        keys.passed({main, 11, 201, true, {}});
+        keys.delivered(11, 201, true);
+        QCOMPARE(described(keys.takeBack([](const Key&) { return true; })), QString());
+        // Only the latest 64 are kept.
+        for (quint32 t = 0; t < 70; ++t)
+            keys.passed({main, 12, t, true, {}});
+        QCOMPARE(keys.takeBack([](const Key& k) { return k.time < 6; }).size(), 0);
+        QCOMPARE(keys.takeBack([](const Key&) { return true; }).size(), 64);
     }
 };
 

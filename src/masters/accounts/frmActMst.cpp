@@ -219,6 +219,7 @@ void frmActMst::setState(State s)
 
 void frmActMst::resetToIdle()
 {
+    m_presetParty = false;
     for (QLineEdit* b : {txtActName, txtActCode, txtCrAmt, txtCrDays})
         b->clear();
     txtActName->setReadOnly(false);
@@ -311,9 +312,12 @@ bool frmActMst::cmdSave_Click()
         AccountCommon::reportError(e, QStringLiteral("The account could not be saved; nothing was written."));
         return false;
     }
+    const bool partyAsked = m_presetParty && rq.isNew;
     resetToIdle();
     // The disabled boxes keep no focus: the next account starts from New (Alt+N) at once.
     cmdNew->setFocus();
+    if (partyAsked)
+        Q_EMIT partyAdded(rq.account.id);
     return true;
 }
 
@@ -428,6 +432,7 @@ void frmActMst::presetParty(const QString& name, qint64 groupId)
     txtActName->setReadOnly(true);
     JZUtil01::SelectComboItem(cmbGrp, static_cast<int>(groupId), QString());
     CmdNew_Click(); // unlocks the name again, so the user may still correct it
+    m_presetParty = true;
 }
 
 void frmActMst::closeEvent(QCloseEvent* event)

@@ -44,6 +44,12 @@ public:
     // the group preset, then New with the next id. Used by AccountForms::AddPartyOnTheFly.
     void presetParty(const QString& name, qint64 groupId);
 
+Q_SIGNALS:
+    // A party that presetParty prepared has been saved (under actId, which another PC may have
+    // made differ from the id proposed): the entry form that asked for it takes it.
+    void partyAdded(qint64 actId);
+
+public:
     // A detail box by its control name (TxtAdd1 ...).
     QLineEdit* detailBox(const QString& control) const { return m_details.value(control); }
 
@@ -71,6 +77,7 @@ private:
 
     State m_state = State::Idle;
     qint64 m_editGroupId = 0;   // the group the account had when Edit was pressed
+    bool m_presetParty = false; // the new account is the party an entry form asked for
     StaleEdit::Loaded m_loaded; // the account shown, as read; an edit saves only while it stands
     QHash<QString, QLineEdit*> m_details;
 };
