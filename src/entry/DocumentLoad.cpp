@@ -7,7 +7,23 @@
 
 namespace Entry {
 
-Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, const LineSource& source)
+QVariantMap headerColumns(const QSqlDatabase& cnYear, const Store& store, qint64 id)
+{
+    QVariantMap columns;
+    QSqlQuery h = db::exec(cnYear,
+                           QStringLiteral("select * from ") + store.header + QStringLiteral(" where ") +
+                               store.headerKey + QStringLiteral(" = ?"),
+                           {id});
+    if (!h.next())
+        return columns;
+    const QSqlRecord record = h.record();
+    for (int i = 0; i < record.count(); ++i)
+        columns.insert(record.fieldName(i), h.value(i));
+    return columns;
+}
+
+Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, const LineSource& source,
+            const EachLine& eachLine)
 {
     const Store& store = kind.store;
     Loaded loaded;
@@ -19,25 +35,20 @@ Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, con
     if (!loaded.header.found)
         return loaded;
     // A header without a main account or narration (SF1) reads 0 and "".
-    QSqlQuery h = db::exec(cnYear,
-                           QStringLiteral("select * from ") + store.header + QStringLiteral(" where ") +
-                               store.headerKey + QStringLiteral(" = ?"),
-                           {id});
-    if (h.next()) {
-        const QSqlRecord header = h.record();
-        auto value = [&](const char* column) {
-            const int i = header.indexOf(QLatin1String(column));
-            return i < 0 ? QVariant() : h.value(i);
-        };
-        loaded.mainAccount = value("Act2Id").toLongLong();
-        loaded.narration = value("DocRmk").toString();
-    }
+    loaded.columns = headerColumns(cnYear, store, id);
+    loaded.mainAccount = loaded.columns.value(QStringLiteral("Act2Id")).toLongLong();
+    loaded.narration = loaded.columns.value(QStringLiteral("DocRmk")).toString();
     QSqlQuery q = db::exec(cnYear,
                            QStringLiteral("select * from ") + store.lines + QStringLiteral(" where ") +
                                store.lineHeaderKey + QStringLiteral(" = ? order by SrNo, ") + store.lineKey,
                            {id});
-    while (q.next())
-        loaded.lines << loadedCells(kind, q.record(), source);
+    while (q.next()) {
+        const QSqlRecord line = q.record();
+        QStringList cells = loadedCells(kind, line, source);
+        if (eachLine)
+            eachLine(line, cells);
+        loaded.lines << cells;
+    }
     return loaded;
 }
 
