@@ -2,6 +2,7 @@
 
 #include "DocumentWriter.h"
 #include "InvoiceSettings.h"
+#include "SalesHeaderStore.h"
 #include "SalesKind.h"
 #include "db/Query.h"
 
@@ -40,7 +41,7 @@ Result remove(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docI
     }
     Entry::DocumentKind kind = Sales::documentKind(docId);
     if (keepDeleted.trimmed() == QLatin1String("1"))
-        kind.keptDeletedAs = kDeletedBill;
+        kind.keptDeletedAs = SalesHeaderStore::kDeletedBillKind;
     return Entry::remove(cn, ctx, kind, id, loaded, [&](const Entry::Stored& bill) {
         // The challans this bill took, picked or typed, are offered again.
         db::exec(cnYear, QStringLiteral("update SP set LinkId = 0 where DocId in (?, ?) and LinkId = ?"),

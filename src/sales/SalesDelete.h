@@ -13,7 +13,6 @@
 
 namespace SalesDelete {
 
-inline constexpr int kDeletedBill = 207;
 inline constexpr QLatin1StringView kConfirm = QLatin1StringView("Are you sure to delete the bill?");
 
 using Result = Entry::DeleteResult; // a refusal is shown when the delete failed; nothing was removed
