@@ -7,20 +7,19 @@
 
 namespace Entry {
 
-QVariantMap headerColumns(const QSqlDatabase& cnYear, const Store& store, qint64 id)
+namespace {
+
+// A stored line's cells, with what the family notes of the line.
+QStringList documentLoadLine(const DocumentKind& kind, const QSqlRecord& line, const LineSource& source,
+                             const EachLine& eachLine)
 {
-    QVariantMap columns;
-    QSqlQuery h = db::exec(cnYear,
-                           QStringLiteral("select * from ") + store.header + QStringLiteral(" where ") +
-                               store.headerKey + QStringLiteral(" = ?"),
-                           {id});
-    if (!h.next())
-        return columns;
-    const QSqlRecord record = h.record();
-    for (int i = 0; i < record.count(); ++i)
-        columns.insert(record.fieldName(i), h.value(i));
-    return columns;
+    QStringList cells = loadedCells(kind, line, source);
+    if (eachLine)
+        eachLine(line, cells);
+    return cells;
 }
+
+} // namespace
 
 Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, const LineSource& source,
             const EachLine& eachLine)
@@ -35,20 +34,26 @@ Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, con
     if (!loaded.header.found)
         return loaded;
     // A header without a main account or narration (SF1) reads 0 and "".
-    loaded.columns = headerColumns(cnYear, store, id);
-    loaded.mainAccount = loaded.columns.value(QStringLiteral("Act2Id")).toLongLong();
-    loaded.narration = loaded.columns.value(QStringLiteral("DocRmk")).toString();
+    QSqlQuery h = db::exec(cnYear,
+                           QStringLiteral("select * from ") + store.header + QStringLiteral(" where ") +
+                               store.headerKey + QStringLiteral(" = ?"),
+                           {id});
+    if (h.next()) {
+        const QSqlRecord header = h.record();
+        auto value = [&](const char* column) {
+            const int i = header.indexOf(QLatin1String(column));
+            return i < 0 ? QVariant() : h.value(i);
+        };
+        loaded.mainAccount = value("Act2Id").toLongLong();
+        loaded.narration = value("DocRmk").toString();
+        loaded.record = header;
+    }
     QSqlQuery q = db::exec(cnYear,
                            QStringLiteral("select * from ") + store.lines + QStringLiteral(" where ") +
                                store.lineHeaderKey + QStringLiteral(" = ? order by SrNo, ") + store.lineKey,
                            {id});
-    while (q.next()) {
-        const QSqlRecord line = q.record();
-        QStringList cells = loadedCells(kind, line, source);
-        if (eachLine)
-            eachLine(line, cells);
-        loaded.lines << cells;
-    }
+    while (q.next())
+        loaded.lines << documentLoadLine(kind, q.record(), source, eachLine);
     return loaded;
 }
 

@@ -4,8 +4,6 @@
 
 #include "DocumentSave.h"
 
-#include <QVariantMap>
-
 namespace Entry {
 
 struct Loaded
@@ -14,14 +12,11 @@ struct Loaded
     qint64 mainAccount = 0;   // Act2Id
     QString narration;        // DocRmk
     QList<QStringList> lines; // cells by column number, the serial (SrNo) order
-    QVariantMap columns;      // every stored column of the header, by name
+    QSqlRecord record;        // the header row as stored: the family's own columns (a voucher's cheque)
 };
 
-// Every stored column of the header under the key, by name; empty when there is none.
-QVariantMap headerColumns(const QSqlDatabase& cnYear, const Store& store, qint64 id);
-
-// What a family reads of each stored line besides its cells (notes on the line, a stored value
-// it keeps beyond the grid): the line's row and its cells as made.
+// What a family reads of each stored line besides its cells (notes on the line, a stored value it
+// keeps beyond the grid): the line's row and its cells as made.
 using EachLine = std::function<void(const QSqlRecord& line, QStringList& cells)>;
 
 // source: where a column's load rule reads what the line names (the masters file for a product's

@@ -36,9 +36,27 @@ QString rowTaxText(int code)
     return Sales::rowTaxText(code);
 }
 
+namespace {
+
+// A stored row's columns by name.
+QVariantMap salesLoadColumns(const QSqlRecord& record)
+{
+    QVariantMap columns;
+    for (int i = 0; i < record.count(); ++i)
+        columns.insert(record.fieldName(i), record.value(i));
+    return columns;
+}
+
+} // namespace
+
 QVariantMap readHeader(const QSqlDatabase& cnYear, bool orders, qint64 id)
 {
-    return Entry::headerColumns(cnYear, orders ? Sales::orderKind(0).store : Entry::Store{}, id);
+    const Entry::Store store = orders ? Sales::orderKind(0).store : Entry::Store{};
+    QSqlQuery h = db::exec(cnYear,
+                           QStringLiteral("select * from ") + store.header + QStringLiteral(" where ") +
+                               store.headerKey + QStringLiteral(" = ?"),
+                           {id});
+    return h.next() ? salesLoadColumns(h.record()) : QVariantMap();
 }
 
 Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sales::InvoiceSettings& settings,
@@ -73,7 +91,7 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
     const Entry::Loaded loaded = Entry::load(
         cnYear, kind, id, {cnYear, cnMaster, stored.identity.date, companyId, yearId, id}, noteLine);
     out.found = loaded.header.found;
-    out.header = loaded.columns;
+    out.header = salesLoadColumns(loaded.record);
     out.lines = loaded.lines;
     return out;
 }

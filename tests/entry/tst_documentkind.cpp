@@ -191,7 +191,7 @@ void TstDocumentKind::saveLoadEditDelete()
         QVERIFY2(count(f.year, table) == 0, table);
 }
 
-// A family reads the header's columns and notes each stored line as it is read; a kind that keeps
+// A family reads the header's row and notes each stored line as it is read; a kind that keeps
 // its deleted documents removes what they posted and keeps header and lines under the other kind,
 // which the kind's load no longer reads as one of its own.
 void TstDocumentKind::loadNotesLinesAndDeleteKeepsUnderAnotherKind()
@@ -208,8 +208,8 @@ void TstDocumentKind::loadNotesLinesAndDeleteKeepsUnderAnotherKind()
             noted << line.value(QStringLiteral("UnitId")).toString();
             cells << QStringLiteral("kept");
         });
-    QCOMPARE(loaded.columns.value(QStringLiteral("DocRmk")).toString(), QString("Received at the godown"));
-    QCOMPARE(loaded.columns.value(QStringLiteral("DocNo")).toLongLong(), qint64(2));
+    QCOMPARE(loaded.record.value(QStringLiteral("DocRmk")).toString(), QString("Received at the godown"));
+    QCOMPARE(loaded.record.value(QStringLiteral("DocNo")).toLongLong(), qint64(2));
     QCOMPARE(noted, QStringList({"1", "1"}));
     QCOMPARE(loaded.lines[1].join(u'|'), QString("|11|1.5|50.00||kept"));
 
