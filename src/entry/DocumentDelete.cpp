@@ -1,6 +1,7 @@
 #include "DocumentDelete.h"
 
 #include "db/DbError.h"
+#include "db/Query.h"
 #include "db/Transaction.h"
 
 namespace Entry {
@@ -12,6 +13,13 @@ void removeDocument(const Connections& cn, const Context& ctx, const DocumentKin
     // A kind that posts nothing has no links: its keys may be another table's.
     if (kind.posting.stock || kind.posting.accounts)
         removePostings(cn, ctx, store.mdlId, id, stored.docId, stored.identity, stored.party);
+    if (kind.keptDeletedAs > 0) {
+        db::exec(cn.cnYear,
+                 QStringLiteral("update %1 set %2 = ? where %3 = ?")
+                     .arg(store.header, store.kind, store.headerKey),
+                 {kind.keptDeletedAs, id});
+        return;
+    }
     DocumentWriter::deleteWhere(cn.cnYear, store.lines, store.lineHeaderKey, id);
     DocumentWriter::deleteWhere(cn.cnYear, store.header, store.headerKey, id);
 }

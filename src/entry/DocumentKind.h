@@ -149,6 +149,9 @@ struct DocumentKind
     // A row of any other value (a deleted bill kept under 207, another kind that took a freed
     // key) is never read as one of them, nor rewritten by their save.
     QList<int> storedKinds;
+    // When set, a delete keeps the header and lines under this kind (a deleted bill: its number
+    // stays taken) after removing its postings, instead of removing them.
+    int keptDeletedAs = 0;
     QList<ItemColumn> columns;       // the grid, in order; numbers never move
     DocumentWriter::Row fixedStored; // stored line columns the grid does not hold (constants)
     StockColumns stockColumns;

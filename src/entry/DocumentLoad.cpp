@@ -7,7 +7,22 @@
 
 namespace Entry {
 
-Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, const LineSource& source)
+namespace {
+
+// A stored line's cells, with what the family notes of the line.
+QStringList documentLoadLine(const DocumentKind& kind, const QSqlRecord& line, const LineSource& source,
+                             const EachLine& eachLine)
+{
+    QStringList cells = loadedCells(kind, line, source);
+    if (eachLine)
+        eachLine(line, cells);
+    return cells;
+}
+
+} // namespace
+
+Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, const LineSource& source,
+            const EachLine& eachLine)
 {
     const Store& store = kind.store;
     Loaded loaded;
@@ -40,7 +55,7 @@ Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, con
             (store.lineOrder.isEmpty() ? QString() : store.lineOrder + QStringLiteral(", ")) + store.lineKey,
         {id});
     while (q.next())
-        loaded.lines << loadedCells(kind, q.record(), source);
+        loaded.lines << documentLoadLine(kind, q.record(), source, eachLine);
     return loaded;
 }
 

@@ -15,8 +15,13 @@ struct Loaded
     QSqlRecord record;        // the header row as stored: the family's own columns (a voucher's cheque)
 };
 
+// What a family reads of each stored line besides its cells (notes on the line, a stored value it
+// keeps beyond the grid): the line's row and its cells as made.
+using EachLine = std::function<void(const QSqlRecord& line, QStringList& cells)>;
+
 // source: where a column's load rule reads what the line names (the masters file for a product's
 // code and name); a kind whose columns look nothing up needs none.
-Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, const LineSource& source = {});
+Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, const LineSource& source = {},
+            const EachLine& eachLine = {});
 
 } // namespace Entry

@@ -16,6 +16,7 @@
 #include "SalesDispatchBox.h"
 #include "SalesFooterBox.h"
 #include "SalesGridEntry.h"
+#include "SalesKind.h"
 #include "SalesLineCells.h"
 #include "SalesLineEntry.h"
 #include "SalesSaveRows.h"
@@ -76,7 +77,7 @@ FrmSalBilNew::FrmSalBilNew(const FormRequest& request, QWidget* parent) : QWidge
         Sales::missingOptionMessages, QStringLiteral("Information message"), QString(),
         QString(Sales::kMissingOptionTitle));
     m_calcOptions = SalesLineCells::options(m_settings);
-    m_kind = SalesHeaderStore::kindOf({s.intCompId, s.intYearId, lngDocId, !BlnSalOrOrd});
+    m_kind = BlnSalOrOrd ? Sales::documentKind(lngDocId) : Sales::orderKind(lngDocId);
 
     buildControls();
     DesignGrid();

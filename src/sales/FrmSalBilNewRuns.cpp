@@ -24,6 +24,7 @@
 #include "SalesPrint.h"
 #include "SalesSaveChecks.h"
 #include "SalesSaveRun.h"
+#include "SessionContext.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -164,7 +165,7 @@ void FrmSalBilNew::showDocument(qint64 id)
     try {
         // The mark first: a save by another PC between the two reads then refuses the edit.
         if (BlnSalOrOrd)
-            loaded = StaleEdit::read(s.cnYear, StaleEdit::kSalesTables, id);
+            loaded = StaleEdit::read(s.cnYear, m_kind.store.staleTables(), id);
         doc = SalesLoad::read(s.cnYear, s.cnMaster, m_settings, !BlnSalOrOrd, id, s.intCompId, s.intYearId);
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));
@@ -286,13 +287,10 @@ void FrmSalBilNew::deleteDocument()
     if (!Entry::confirmChange(Entry::Change::Delete, QString(SalesDelete::kConfirm), windowTitle()))
         return;
     const Globals& s = g();
-    SalesSave::Context ctx;
-    ctx.companyId = s.intCompId;
-    ctx.yearId = s.intYearId;
-    ctx.locId = s.intLocId;
-    const SalesDelete::Result r = SalesDelete::remove(
-        s.cnYear, s.cnMaster, lngDocId, lngTrnId,
-        m_settings.intKeepDeleted == 1 ? QStringLiteral("1") : QStringLiteral("0"), ctx, m_loaded);
+    const SalesDelete::Result r =
+        SalesDelete::remove(s.cnYear, s.cnMaster, lngDocId, lngTrnId,
+                            m_settings.intKeepDeleted == 1 ? QStringLiteral("1") : QStringLiteral("0"),
+                            Entry::sessionContext(), m_loaded);
     if (!r.deleted) {
         // Nothing was removed: the document stays on screen.
         Msg::show(r.refusal.text, Msg::Icon::Information, r.refusal.title);

@@ -1,42 +1,21 @@
 #include "SalesDelete.h"
 
-#include "DocumentSave.h"
 #include "DocumentWriter.h"
 #include "InvoiceSettings.h"
-#include "db/DbError.h"
+#include "SalesHeaderStore.h"
+#include "SalesKind.h"
 #include "db/Query.h"
-#include "db/Transaction.h"
 
 namespace SalesDelete {
 
 namespace {
 
-constexpr int kDeleteModule = 2;
-
-// A document's postings and the rows hanging on it, with its party's bill-wise item.
-void deletePostings(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Entry::Stored& s,
-                    qint64 id, const SalesSave::Context& ctx)
+// What a sales document keeps besides its lines by its key: the quantity break-up and the batch
+// movements.
+void removeSalesRows(const QSqlDatabase& cnYear, qint64 id)
 {
-    Entry::removePostings({cnYear, cnMaster, {}}, ctx, kDeleteModule, id, s.docId, s.identity, s.party);
     DocumentWriter::deleteWhere(cnYear, QStringLiteral("SPDetQty"), QStringLiteral("SPId"), id);
     DocumentWriter::deleteWhere(cnYear, QStringLiteral("PrdEntDet"), QStringLiteral("SpId"), id);
-}
-
-void deleteRows(const QSqlDatabase& cnYear, qint64 id)
-{
-    DocumentWriter::deleteWhere(cnYear, QStringLiteral("SPDet"), QStringLiteral("SpId"), id);
-    DocumentWriter::deleteWhere(cnYear, QStringLiteral("SP"), QStringLiteral("SPId"), id);
-}
-
-void deleteOrder(const QSqlDatabase& cnYear, qint64 id)
-{
-    // The orders whose lines this one took are offered again.
-    db::exec(cnYear,
-             QStringLiteral("update SPOrd set LinkId = 0 where SPOrdId in "
-                            "(select LnkTrnId from SPOrdDet where SpOrdId = ? and LnkTrnId > 0)"),
-             {id});
-    DocumentWriter::deleteWhere(cnYear, QStringLiteral("SPOrdDet"), QStringLiteral("SpOrdId"), id);
-    DocumentWriter::deleteWhere(cnYear, QStringLiteral("SPOrd"), QStringLiteral("SPOrdId"), id);
 }
 
 bool isChallan(int docId)
@@ -49,44 +28,29 @@ bool isChallan(int docId)
 Result remove(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docId, qint64 id,
               const QString& keepDeleted, const SalesSave::Context& ctx, const StaleEdit::Loaded& loaded)
 {
-    Result result;
-    try {
-        db::Transaction tx(cnYear);
-        if (loaded.isSet() && (result.refusal = StaleEdit::refusal(cnYear, StaleEdit::kSalesTables, loaded)))
-            return result;
-        if (docId == Sales::kSalesOrder) {
-            deleteOrder(cnYear, id);
-            tx.commit();
-            result.deleted = true;
-            return result;
-        }
-        const Entry::Stored bill = Entry::readStored(cnYear, Entry::Store{}, id);
-        if (!bill.found) {
-            tx.commit();
-            result.deleted = true; // another PC deleted it already: nothing is left to remove
-            return result;
-        }
+    const Entry::Connections cn{cnYear, cnMaster, {}};
+    if (docId == Sales::kSalesOrder) {
+        // The orders whose lines this one took are offered again.
+        return Entry::remove(
+            cn, ctx, Sales::orderKind(docId), id, loaded, [&cnYear, id](const Entry::Stored&) {
+                db::exec(cnYear,
+                         QStringLiteral("update SPOrd set LinkId = 0 where SPOrdId in "
+                                        "(select LnkTrnId from SPOrdDet where SpOrdId = ? and LnkTrnId > 0)"),
+                         {id});
+            });
+    }
+    Entry::DocumentKind kind = Sales::documentKind(docId);
+    if (keepDeleted.trimmed() == QLatin1String("1"))
+        kind.keptDeletedAs = SalesHeaderStore::kDeletedBillKind;
+    return Entry::remove(cn, ctx, kind, id, loaded, [&](const Entry::Stored& bill) {
         // The challans this bill took, picked or typed, are offered again.
         db::exec(cnYear, QStringLiteral("update SP set LinkId = 0 where DocId in (?, ?) and LinkId = ?"),
                  {Sales::kDeliveryChallan, 171, id});
-        deletePostings(cnYear, cnMaster, bill, id, ctx);
-        if (keepDeleted.trimmed() == QLatin1String("1"))
-            db::exec(cnYear, QStringLiteral("update SP set DocId = ? where SPId = ?"), {kDeletedBill, id});
-        else
-            deleteRows(cnYear, id);
-
+        removeSalesRows(cnYear, id);
         // A bill's LinkId names its attached return; a challan's names the bill that took it.
         if (!isChallan(bill.docId) && bill.linkId > 0)
             removeAttachedReturn(cnYear, cnMaster, bill.linkId, ctx);
-        tx.commit();
-        result.deleted = true;
-    } catch (const db::DbError& e) {
-        result.refusal =
-            Documents::Refusal::info(QStringLiteral("(Deleting) ") + e.description() + QLatin1Char(' ') +
-                                         QString::number(e.number()) + QLatin1Char(' ') + e.source(),
-                                     QStringLiteral("Infomation message"));
-    }
-    return result;
+    });
 }
 
 bool removeAttachedReturn(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 returnId,
@@ -94,11 +58,12 @@ bool removeAttachedReturn(const QSqlDatabase& cnYear, const QSqlDatabase& cnMast
 {
     if (returnId <= 0)
         return false;
-    const Entry::Stored ret = Entry::readStored(cnYear, Entry::Store{}, returnId);
+    const Entry::DocumentKind kind = Sales::documentKind(Sales::kSalesReturn);
+    const Entry::Stored ret = Entry::readStored(cnYear, kind.store, returnId);
     if (!ret.found || ret.docId != Sales::kSalesReturn)
         return false;
-    deletePostings(cnYear, cnMaster, ret, returnId, ctx);
-    deleteRows(cnYear, returnId);
+    removeSalesRows(cnYear, returnId);
+    Entry::removeDocument({cnYear, cnMaster, {}}, ctx, kind, ret, returnId);
     return true;
 }
 

@@ -1,27 +1,21 @@
-// The delete of a saved sales document with everything its save wrote: lines, quantity
-// break-up, batch movements, stock journal, accounts voucher, salesman's commission voucher,
-// their links and the party's bill-wise item (what others settled on it goes back to them on
-// account). The challans the bill took are offered again; a bill's attached return goes with it.
-// With the keep-deleted setting ("1") the header and lines stay under kind 207, so the number
-// stays taken. Everything runs in one transaction on the year file: a failing step rolls the
-// whole delete back and nothing is removed.
+// The delete of a saved sales document on the shared delete run (Entry::remove): besides its
+// lines, postings and header, what only sales keeps: the quantity break-up and the batch
+// movements, the challans the bill took (offered again), and a bill's attached return, which goes
+// with it; an order frees the orders whose lines it took. With the keep-deleted setting ("1") the
+// header and lines stay under kind 207, so the number stays taken. Everything runs in the one
+// transaction of the delete: a failing step rolls the whole delete back and nothing is removed.
 #pragma once
 
-#include "Refusal.h"
+#include "DocumentDelete.h"
 #include "SalesSave.h"
 
 #include <QSqlDatabase>
 
 namespace SalesDelete {
 
-inline constexpr int kDeletedBill = 207;
 inline constexpr QLatin1StringView kConfirm = QLatin1StringView("Are you sure to delete the bill?");
 
-struct Result
-{
-    bool deleted = false;
-    Documents::Refusal refusal; // shown when the delete failed; nothing was removed
-};
+using Result = Entry::DeleteResult; // a refusal is shown when the delete failed; nothing was removed
 
 // Deletes the document id of the kind (an SPOrd key for a sales order, else an SP key).
 // keepDeleted: the setting's text; only "1" keeps the header and lines as a deleted bill.

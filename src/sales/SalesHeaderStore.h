@@ -1,10 +1,10 @@
-// The widget-free logic of the sales window's header: the next number of a prefix, what a typed
-// number is (free, a saved document, a deleted bill), the prefix a new document starts with, and
-// the party, sales account and salesman looked up by name or code.
+// The widget-free logic of the sales window's header: the party, sales account and salesman looked
+// up by name or code. Its numbers (the next one of a prefix, what a typed number is, the prefix a
+// new document starts with) are the engine's series (DocumentNumbers, DocumentSeries) on the
+// sales kinds (SalesKind), where a deleted bill shares the numbers of the series.
 #pragma once
 
 #include "AccountLookup.h"
-#include "DocumentKind.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -17,35 +17,6 @@ inline constexpr int kDeletedBillKind = 207;
 
 inline constexpr QLatin1StringView kDeletedBill = QLatin1StringView("This is deleted bill.");
 inline constexpr QLatin1StringView kInformativeTitle = QLatin1StringView("Informative message");
-
-struct DocKey
-{
-    int companyId = 0;
-    int yearId = 0;
-    int docId = 0;
-    bool orders = false; // the order window: its documents are kept in SPOrd
-};
-
-// The kind the window keeps: its sales documents, or its orders in SPOrd.
-Entry::DocumentKind kindOf(const DocKey& key);
-
-// The largest number used under the prefix (compared trimmed, without case) by documents of the
-// kind or deleted bills, plus one; 1 when there is none. Throws db::DbError.
-qint64 nextNumber(const QSqlDatabase& cnYear, const DocKey& key, const QString& prefix);
-
-enum class NumberState {
-    Free,    // no document with lines has it: a new document starts under it
-    Used,    // a saved document of the kind
-    Deleted, // a deleted bill keeps it
-};
-
-// What a typed number is; *spId receives the saved document's key when Used. A header without
-// lines does not count, as the save decides about such duplicates. Throws db::DbError.
-NumberState numberState(const QSqlDatabase& cnYear, const DocKey& key, const QString& prefix, qint64 number,
-                        qint64* spId = nullptr);
-
-// The prefix of the latest-dated document of the kind; "" when there is none. Throws db::DbError.
-QString latestPrefix(const QSqlDatabase& cnYear, const DocKey& key);
 
 using Account = Entry::FoundAccount;
 using Entry::accountByCode;

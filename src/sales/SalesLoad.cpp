@@ -1,8 +1,9 @@
 #include "SalesLoad.h"
 
-#include "ItemColumns.h"
+#include "DocumentLoad.h"
 #include "Rounding.h"
 #include "SalesColumns.h"
+#include "SalesKind.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -35,58 +36,63 @@ QString rowTaxText(int code)
     return Sales::rowTaxText(code);
 }
 
+namespace {
+
+// A stored row's columns by name.
+QVariantMap salesLoadColumns(const QSqlRecord& record)
+{
+    QVariantMap columns;
+    for (int i = 0; i < record.count(); ++i)
+        columns.insert(record.fieldName(i), record.value(i));
+    return columns;
+}
+
+} // namespace
+
 QVariantMap readHeader(const QSqlDatabase& cnYear, bool orders, qint64 id)
 {
-    QVariantMap header;
+    const Entry::Store store = orders ? Sales::orderKind(0).store : Entry::Store{};
     QSqlQuery h = db::exec(cnYear,
-                           orders ? QStringLiteral("select * from SPOrd where SPOrdId = ?")
-                                  : QStringLiteral("select * from SP where SPId = ?"),
+                           QStringLiteral("select * from ") + store.header + QStringLiteral(" where ") +
+                               store.headerKey + QStringLiteral(" = ?"),
                            {id});
-    if (!h.next())
-        return header;
-    const QSqlRecord rec = h.record();
-    for (int i = 0; i < rec.count(); ++i)
-        header.insert(rec.fieldName(i), h.value(i));
-    return header;
+    return h.next() ? salesLoadColumns(h.record()) : QVariantMap();
 }
 
 Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sales::InvoiceSettings& settings,
             bool orders, qint64 id, int companyId, int yearId, bool copyMode, const TaxText& taxText)
 {
     Loaded out;
-    out.header = readHeader(cnYear, orders, id);
-    if (out.header.isEmpty())
+    // The document is read as the kind it is stored under: the caller decides whether it is one
+    // the window shows.
+    Entry::DocumentKind kind = orders ? Sales::orderKind(0) : Entry::DocumentKind{};
+    const Entry::Stored stored = Entry::readStored(cnYear, kind.store, id);
+    if (!stored.found)
         return out;
-    out.found = true;
-    const QDate date =
-        QDate::fromString(out.header.value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate);
-
-    QSqlQuery q = db::exec(cnYear,
-                           orders ? QStringLiteral("select * from SPOrdDet where SpOrdId = ? order by SrNo")
-                                  : QStringLiteral("select * from SPDet where SpId = ? order by SrNo"),
-                           {id});
-    const QList<Entry::ItemColumn> columns =
-        Sales::itemColumns(settings, orders, {copyMode, orders, taxText});
-    const Entry::LineSource source{cnYear, cnMaster, date, companyId, yearId, id};
+    kind.docId = stored.docId;
+    kind.columns = Sales::itemColumns(settings, orders, {copyMode, orders, taxText});
     const bool footerTax = settings.intTaxPlace == 1;
-    while (q.next()) {
-        const QSqlRecord r = q.record();
-        QStringList cells = Entry::loadedCells(columns, r, source);
+    // A second discount the settings no longer show, a tax kept in the line while tax is now in
+    // the footer, a line taken from a challan: the window tells or remembers each.
+    const auto noteLine = [&](const QSqlRecord& r, QStringList& cells) {
         if (orders)
             cells << r.value(QStringLiteral("PrdExt5")).toString();
         auto n = [&](const char* name) {
             return r.indexOf(QLatin1String(name)) >= 0 ? r.value(QLatin1String(name)).toDouble() : 0.0;
         };
-        // A second discount the settings no longer show, a tax kept in the line while tax is now in
-        // the footer, a line taken from a challan: the window tells or remembers each.
         if (settings.intShowDisc2 != 1 && n("Disc3Val") > 0)
             out.oldSetting = true;
         if (footerTax && n("Disc2Val") > 0)
             ++out.taxInProductsLines;
         if (qint64(n("LnkTrnId")) > 0)
             out.fromChallans = true;
-        out.lines << cells;
-    }
+    };
+    // The closing stock of a line is taken on the document's date.
+    const Entry::Loaded loaded = Entry::load(
+        cnYear, kind, id, {cnYear, cnMaster, stored.identity.date, companyId, yearId, id}, noteLine);
+    out.found = loaded.header.found;
+    out.header = salesLoadColumns(loaded.record);
+    out.lines = loaded.lines;
     return out;
 }
 

@@ -1,7 +1,9 @@
-// A saved sales document read back for the window: the stored header columns as they are, and the
-// grid lines rebuilt cell by cell as texts by column number, the figures the save does not store
-// (amount, totals, stock, taxable sub-total) worked out again from the stored ones. The reverse
-// of the save: a loaded document saved again unchanged stores the same figures.
+// A saved sales document read back for the window on the shared load (Entry::load): the stored
+// header columns as they are, and the grid lines rebuilt cell by cell by the sales column table,
+// the figures the save does not store (amount, totals, stock, taxable sub-total) worked out again
+// from the stored ones, with what the window tells of the lines (an older setting, a tax kept in
+// the line, a line from a challan). The reverse of the save: a loaded document saved again
+// unchanged stores the same figures.
 #pragma once
 
 #include "InvoiceSettings.h"

@@ -2,7 +2,8 @@
 // columns, a stock journal and one accounts rule on the purchase side) and taken through the
 // shared runs: a new document numbered past a kind it shares its series with, its lines, stock
 // journal, voucher and links; read back cell for cell; edited under its stored number; deleted
-// with everything it posted; and a save of a document another PC deleted refused.
+// with everything it posted, or kept under another kind; and a save of a document another PC
+// deleted refused.
 #include "DocumentDelete.h"
 #include "DocumentKind.h"
 #include "DocumentLoad.h"
@@ -109,6 +110,7 @@ class TstDocumentKind : public QObject
 private Q_SLOTS:
     void saveLoadEditDelete();
     void savedOverDeletedDocumentRefused();
+    void loadNotesLinesAndDeleteKeepsUnderAnotherKind();
     void keyReusedByAnotherDocumentRefused();
     void namedMastersHeldUntilTheCommit();
     void figuresOutOfRangeRefused_data();
@@ -187,6 +189,38 @@ void TstDocumentKind::saveLoadEditDelete()
     QCOMPARE(rowsText(f.year, "select SPId, DocId from SP", {}), QString("1|92"));
     for (const char* table : {"SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM", "AgA1"})
         QVERIFY2(count(f.year, table) == 0, table);
+}
+
+// A family reads the header's row and notes each stored line as it is read; a kind that keeps
+// its deleted documents removes what they posted and keeps header and lines under the other kind,
+// which the kind's load no longer reads as one of its own.
+void TstDocumentKind::loadNotesLinesAndDeleteKeepsUnderAnotherKind()
+{
+    TestDb t;
+    const KindFiles f = kindFiles(t);
+    Entry::DocumentKind kind = receiptKind();
+    const QList<QStringList> lines{{"1", "10", "4", "25.00", "first bags"}, {"2", "11", "1.5", "50.00", ""}};
+    const qint64 id =
+        Entry::save(f.connections(), SaveContext::yearTwo(), kind, receipt(0, lines, 175.00), {}).written.id;
+    QStringList noted;
+    const Entry::Loaded loaded =
+        Entry::load(f.year, kind, id, {}, [&noted](const QSqlRecord& line, QStringList& cells) {
+            noted << line.value(QStringLiteral("UnitId")).toString();
+            cells << QStringLiteral("kept");
+        });
+    QCOMPARE(loaded.record.value(QStringLiteral("DocRmk")).toString(), QString("Received at the godown"));
+    QCOMPARE(loaded.record.value(QStringLiteral("DocNo")).toLongLong(), qint64(2));
+    QCOMPARE(noted, QStringList({"1", "1"}));
+    QCOMPARE(loaded.lines[1].join(u'|'), QString("|11|1.5|50.00||kept"));
+
+    kind.keptDeletedAs = 93;
+    QVERIFY(Entry::remove(f.connections(), SaveContext::yearTwo(), kind, id).deleted);
+    QCOMPARE(rowsText(f.year, "select SPId, DocId, DocNo from SP order by SPId", {}),
+             QString("1|92|1;2|93|2"));
+    QCOMPARE(count(f.year, "SPDet"), 2);
+    for (const char* table : {"SF1", "SF2", "File1", "File2", "MdlsDefM", "AgA1"})
+        QVERIFY2(count(f.year, table) == 0, table);
+    QVERIFY(!Entry::load(f.year, kind, id).header.found);
 }
 
 void TstDocumentKind::savedOverDeletedDocumentRefused()

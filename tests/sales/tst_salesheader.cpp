@@ -1,7 +1,10 @@
 // The header's look-ups without a window: the next number of a prefix (deleted bills count as
 // used), what a typed number is, the prefix a new document starts with, and the party found by
 // name or code with its group and credit days.
+#include "DocumentNumbers.h"
+#include "DocumentSeries.h"
 #include "SalesHeaderStore.h"
+#include "SalesKind.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -12,7 +15,7 @@ using namespace SalesHeaderStore;
 
 namespace {
 
-constexpr DocKey kInvoices{1, 1, 7};
+constexpr int kInvoices = 7;
 
 // Bills of company 1, year 1: A1..A3 invoices, A4 deleted, A5 a header without lines, b2 a
 // challan; company 2 has A9.
@@ -88,7 +91,7 @@ private Q_SLOTS:
         QFETCH(QString, prefix);
         QFETCH(int, docId);
         QFETCH(qint64, next);
-        QCOMPARE(nextNumber(m_year, DocKey{1, 1, docId}, prefix), next);
+        QCOMPARE(Entry::nextNumber(m_year, Sales::documentKind(docId), 1, 1, prefix), next);
     }
 
     void numberStates_data()
@@ -97,13 +100,15 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("number");
         QTest::addColumn<int>("state");
         QTest::addColumn<qint64>("spId");
-        QTest::newRow("saved") << "A" << qint64(2) << int(NumberState::Used) << qint64(2);
-        QTest::newRow("saved, prefix typed small") << "a" << qint64(1) << int(NumberState::Used) << qint64(1);
-        QTest::newRow("deleted bill") << "A" << qint64(4) << int(NumberState::Deleted) << qint64(0);
-        QTest::newRow("header without lines") << "A" << qint64(5) << int(NumberState::Free) << qint64(0);
-        QTest::newRow("beyond the last") << "A" << qint64(6) << int(NumberState::Free) << qint64(0);
-        QTest::newRow("another company's") << "A" << qint64(9) << int(NumberState::Free) << qint64(0);
-        QTest::newRow("a challan's") << "B" << qint64(2) << int(NumberState::Free) << qint64(0);
+        QTest::newRow("saved") << "A" << qint64(2) << int(Entry::NumberState::Used) << qint64(2);
+        QTest::newRow("saved, prefix typed small")
+            << "a" << qint64(1) << int(Entry::NumberState::Used) << qint64(1);
+        QTest::newRow("deleted bill") << "A" << qint64(4) << int(Entry::NumberState::Shared) << qint64(0);
+        QTest::newRow("header without lines")
+            << "A" << qint64(5) << int(Entry::NumberState::Free) << qint64(0);
+        QTest::newRow("beyond the last") << "A" << qint64(6) << int(Entry::NumberState::Free) << qint64(0);
+        QTest::newRow("another company's") << "A" << qint64(9) << int(Entry::NumberState::Free) << qint64(0);
+        QTest::newRow("a challan's") << "B" << qint64(2) << int(Entry::NumberState::Free) << qint64(0);
     }
     void numberStates()
     {
@@ -112,15 +117,17 @@ private Q_SLOTS:
         QFETCH(int, state);
         QFETCH(qint64, spId);
         qint64 found = 0;
-        QCOMPARE(int(numberState(m_year, kInvoices, prefix, number, &found)), state);
+        QCOMPARE(
+            int(Entry::numberState(m_year, Sales::documentKind(kInvoices), 1, 1, prefix, number, &found)),
+            state);
         QCOMPARE(found, spId);
     }
 
     void latestPrefixIsOfTheLatestDate()
     {
-        QCOMPARE(latestPrefix(m_year, kInvoices), QStringLiteral("C"));
-        QCOMPARE(latestPrefix(m_year, DocKey{1, 1, 10}), QStringLiteral("B"));
-        QCOMPARE(latestPrefix(m_year, DocKey{1, 1, 221}), QString());
+        QCOMPARE(Entry::latestPrefix(m_year, Sales::documentKind(kInvoices), 1, 1), QStringLiteral("C"));
+        QCOMPARE(Entry::latestPrefix(m_year, Sales::documentKind(10), 1, 1), QStringLiteral("B"));
+        QCOMPARE(Entry::latestPrefix(m_year, Sales::documentKind(221), 1, 1), QString());
     }
 
     void partiesByNameAndCode()

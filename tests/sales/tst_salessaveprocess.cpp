@@ -1,8 +1,9 @@
 // The sales save between processes, as two PCs sharing a data folder: a process killed in the middle
 // of its saves leaves every bill whole or absent, and two processes saving bills of one series at
 // once never give one number twice (a save that meets the other's lock says so and may be repeated).
+#include "DocumentNumbers.h"
 #include "SalesBillProfileFixture.h"
-#include "SalesHeaderStore.h"
+#include "SalesKind.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveStore.h"
 #include "SaverChild.h"
@@ -245,7 +246,7 @@ void TstSalesSaveProcess::racingSaverChild()
     // As a window does: the next number read before the save, typed into the bill.
     QVERIFY(SaverChild::race(kBillsPerRacer, [&] {
         SalesSave::Document doc = processBill();
-        doc.header.docNo = SalesHeaderStore::nextNumber(f.year, {1, 2, Sales::kSalesInvoice}, "A");
+        doc.header.docNo = Entry::nextNumber(f.year, Sales::documentKind(Sales::kSalesInvoice), 1, 2, "A");
         const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), doc, context(), {});
         return r.outcome == SalesSaveStore::Outcome::Saved ? QString() : r.refusal.text;
     }));

@@ -3,9 +3,10 @@
 // saved afterwards must refuse, never overwrite what now has the key. Then several processes
 // adding, editing and deleting bills at random: every bill that was saved and not deleted is
 // there once, whole, under its own number, and no deleted one comes back.
+#include "DocumentNumbers.h"
 #include "SalesBillProfileFixture.h"
 #include "SalesDelete.h"
-#include "SalesHeaderStore.h"
+#include "SalesKind.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveStore.h"
 #include "StaleEdit.h"
@@ -352,7 +353,7 @@ void TstSalesStaleEdit::otherPcChild()
     const SalesSave::Context ctx = context();
     auto saveNew = [&](int docId, const QString& tag) {
         SalesSave::Document doc = staleBill(docId, tag, 2);
-        doc.header.docNo = SalesHeaderStore::nextNumber(f.year, {1, 2, docId}, "A");
+        doc.header.docNo = Entry::nextNumber(f.year, Sales::documentKind(docId), 1, 2, "A");
         return SalesSaveStore::save(f.connections(), doc, ctx, {});
     };
     if (action == "mix") {
