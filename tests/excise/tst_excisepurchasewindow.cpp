@@ -147,6 +147,70 @@ private Q_SLOTS:
                  QStringLiteral("0|0|1"));
     }
 
+    void leavingALineAndTheExciseTotal()
+    {
+        auto* form = SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuPurEx1");
+        QVERIFY(form);
+        form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 5, 10));
+        exciseWindowBox(form, "TxtParty", "shm");
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        auto* total = form->findChild<QLabel*>(QStringLiteral("lblExAmt"));
+        QVERIFY(total);
+        QCOMPARE(total->text(), QStringLiteral("0.00"));
+        // Rice has no purchase rate: its line totals 0, but nothing of it has been worked out yet.
+        TypedKeys::cell(grid, 0, ExcisePurchase::kCode, "R1");
+        QCOMPARE(form->rows()->text(0, ExcisePurchase::kTotal), QStringLiteral("0.00"));
+        QCOMPARE(form->rows()->text(0, ExcisePurchase::kCessVal), QString());
+        m_answers->clear();
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(0, ExcisePurchase::kQty));
+        TypedKeys::press(Qt::Key_Down);
+        TypedKeys::settle();
+        QCOMPARE(grid->currentIndex().row(), 1);
+        QCOMPARE(m_answers->count(), 0);
+
+        // A quantity works the cess out: now the cursor and the focus stay on the line.
+        TypedKeys::press(Qt::Key_Up);
+        TypedKeys::cell(grid, 0, ExcisePurchase::kQty, "5");
+        QCOMPARE(form->rows()->text(0, ExcisePurchase::kCessVal), QStringLiteral("0.0000"));
+        TypedKeys::press(Qt::Key_Down);
+        TypedKeys::settle();
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(m_answers->count(), 1);
+        QCOMPARE(m_answers->last().text,
+                 QStringLiteral("Total Amount should not be less than or equal to zero."));
+        QCOMPARE(m_answers->last().title, QStringLiteral("Validation message"));
+        form->findChild<QLineEdit*>(QStringLiteral("txtRmk"))->setFocus(Qt::TabFocusReason);
+        TypedKeys::settle();
+        QCOMPARE(m_answers->count(), 2);
+        QCOMPARE(QApplication::focusWidget(), grid);
+
+        // Rate 20 and the maker's excise rate 8: duty 8.0000; a second line of 3 at 33.33 with 12.5 %
+        // adds 12.4988.
+        TypedKeys::cell(grid, 0, ExcisePurchase::kRate, "20");
+        TypedKeys::cell(grid, 0, ExcisePurchase::kExRate, "8");
+        QCOMPARE(total->text(), QStringLiteral("8.00"));
+        TypedKeys::press(Qt::Key_Down);
+        TypedKeys::settle();
+        QCOMPARE(grid->currentIndex().row(), 1);
+        TypedKeys::cell(grid, 1, ExcisePurchase::kCode, "R1");
+        TypedKeys::cell(grid, 1, ExcisePurchase::kQty, "3");
+        TypedKeys::cell(grid, 1, ExcisePurchase::kRate, "33.33");
+        TypedKeys::cell(grid, 1, ExcisePurchase::kExRate, "12.5");
+        QCOMPARE(form->rows()->text(1, ExcisePurchase::kExTotal), QStringLiteral("12.4988"));
+        QCOMPARE(total->text(), QStringLiteral("20.50"));
+        QCOMPARE(m_answers->count(), 2);
+        QVERIFY(form->save());
+        QCOMPARE(total->text(), QStringLiteral("0.00"));
+        QVERIFY(form->showDocument(1));
+        QCOMPARE(total->text(), QStringLiteral("20.50"));
+        form->reset();
+        QCOMPARE(total->text(), QStringLiteral("0.00"));
+        // The opening stock has no such label.
+        auto* opening = SettingsFixture::openFromMenu<Entry::VariantWindow>(*m_window, "mnuOpStkEx1");
+        QVERIFY(opening && !opening->findChild<QLabel*>(QStringLiteral("lblExAmt")));
+    }
+
     void orderOfAnotherSupplier()
     {
         TestData::Year(g().cnYear, 1, 1)
