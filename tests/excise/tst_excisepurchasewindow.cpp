@@ -1,7 +1,9 @@
 // The excise purchase in the real main window: opened from its two menu items (the purchase and
 // the opening stock, each a window of its own), a voucher typed at the keyboard with a supplier
 // who made the goods, saved with its RG23D receipt, shown again and refused deletion while a sale
-// draws on its entry; an order of another supplier taken in only when the operator agrees.
+// draws on its entry; a line whose cess was worked out kept until its total is above 0, and the
+// lines' total excise duty beside the footer; an order of another supplier taken in only when the
+// operator agrees.
 #include "../settings/SettingsFixture.h"
 #include "ExcisePurchase.h"
 #include "GridRows.h"

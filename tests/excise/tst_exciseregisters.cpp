@@ -1,6 +1,7 @@
 // The excise registers on the open company's files: the PLA register's running balances and its
 // opening from earlier entries, the CENVAT register's lines in date, prefix and number order and
-// an opening printed whatever the period holds, the RG23D register's lines per entry closing at
+// an opening printed whatever the period holds, its list of the period's paid debits, the RG23D
+// register's lines per entry closing at
 // the entry's balance, the daily stock account's stock per product; each print compared with its
 // stored file, a failed fill leaving nothing, and the period checks.
 #include "ExciseFixture.h"
