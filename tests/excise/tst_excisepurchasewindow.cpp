@@ -186,6 +186,12 @@ private Q_SLOTS:
         TypedKeys::settle();
         QCOMPARE(m_answers->count(), 2);
         QCOMPARE(QApplication::focusWidget(), grid);
+        // Another window may be turned to; the opening stock has no total excise label.
+        auto* opening = SettingsFixture::openFromMenu<Entry::VariantWindow>(*m_window, "mnuOpStkEx1");
+        QVERIFY(opening && !opening->findChild<QLabel*>(QStringLiteral("lblExAmt")));
+        TypedKeys::settle();
+        QCOMPARE(m_answers->count(), 2);
+        QVERIFY(opening->isAncestorOf(QApplication::focusWidget()));
 
         // Rate 20 and the maker's excise rate 8: duty 8.0000; a second line of 3 at 33.33 with 12.5 %
         // adds 12.4988.
@@ -208,9 +214,6 @@ private Q_SLOTS:
         QCOMPARE(total->text(), QStringLiteral("20.50"));
         form->reset();
         QCOMPARE(total->text(), QStringLiteral("0.00"));
-        // The opening stock has no such label.
-        auto* opening = SettingsFixture::openFromMenu<Entry::VariantWindow>(*m_window, "mnuOpStkEx1");
-        QVERIFY(opening && !opening->findChild<QLabel*>(QStringLiteral("lblExAmt")));
     }
 
     void orderOfAnotherSupplier()

@@ -1,9 +1,9 @@
 // The excise registers on the open company's files: the PLA register's running balances and its
 // opening from earlier entries, the CENVAT register's lines in date, prefix and number order and
 // an opening printed whatever the period holds, its list of the period's paid debits, the RG23D
-// register's lines per entry closing at
-// the entry's balance, the daily stock account's stock per product; each print compared with its
-// stored file, a failed fill leaving nothing, and the period checks.
+// register's lines per entry closing at the entry's balance, the daily stock account's stock per
+// product; each print compared with its stored file, a failed fill leaving nothing, and the period
+// checks.
 #include "ExciseFixture.h"
 #include "ExciseRegisters.h"
 #include "Globals.h"

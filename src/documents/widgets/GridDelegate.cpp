@@ -514,10 +514,15 @@ void GridDelegate::focusLeaving(QAbstractItemView* view, Qt::FocusReason reason)
 {
     if (m_returning || !m_rowCheck || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
         return;
-    // The focus is already where it goes: the grid's own editor, or a button that acts on its own
-    // (a save checks every line; Cancel and Close drop them).
+    // The focus is already where it goes. Only a box of the grid's own form counts: not the grid's
+    // editor, not a button (it acts on its own: a save checks every line, Cancel and Close drop
+    // them), not another window (the operator may turn to another form and come back).
     QWidget* to = QApplication::focusWidget();
-    if (!to || view->isAncestorOf(to) || qobject_cast<QAbstractButton*>(to) || !view->isVisible())
+    QWidget* form = view;
+    while (form->parentWidget() && !form->isWindow() && !form->parentWidget()->inherits("QMdiSubWindow"))
+        form = form->parentWidget();
+    if (!to || view->isAncestorOf(to) || !form->isAncestorOf(to) || qobject_cast<QAbstractButton*>(to) ||
+        !view->isVisible())
         return;
     const QModelIndex at = view->currentIndex();
     if (!at.isValid() || at.row() >= view->model()->rowCount())

@@ -52,8 +52,8 @@ public:
     using RowCheck = std::function<Refusal(int row)>;
     void setRowCheck(RowCheck check) { m_rowCheck = std::move(check); }
     // The row check also runs on the current row when the focus leaves the grid for another box of
-    // the window (not for its own editor, a list's pop-up, a message or a button, which acts on its
-    // own); a refusal is shown and the focus goes back to the grid.
+    // its form (not for its own editor, a list's pop-up, a message, another window or a button,
+    // which acts on its own); a refusal is shown and the focus goes back to the grid.
     void setRowCheckOnLeavingGrid(bool on) { m_rowCheckOnLeave = on; }
     // Asked whether Enter on a cell (no editor open) ends the grid's entry: the focus then goes to
     // the next control instead of the next cell.
