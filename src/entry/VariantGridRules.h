@@ -83,8 +83,8 @@ struct ProfileGridRules
     // The check holds only for a line whose cell of this key has been written (a figure the line's
     // rules work out once a figure of the line is typed); "" every line with a product.
     QString lineCheckOnceWritten;
-    // The check also runs on the current line when the focus leaves the grid for another box of the
-    // window; a refusal keeps the focus in the grid.
+    // The check also runs on the current line when the focus leaves the grid for another box of its
+    // form; a refusal keeps the focus in the grid.
     bool lineCheckOnLeavingGrid = false;
 };
 
