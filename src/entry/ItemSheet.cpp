@@ -158,6 +158,7 @@ void ItemSheet::buildGrid()
     m_pick = new ProductPick(m_gridEntry, m_rows, m_delegate, std::move(pick), this);
     connect(m_gridEntry, &GridEntry::lineRemoved, this, [this] { recalc(); });
     m_delegate->setRowCheck([this](int row) { return gridLineLeftRefusal(m_profile, *m_rows, row); });
+    m_delegate->setRowCheckOnLeavingGrid(m_profile.grid.lineCheckOnLeavingGrid);
     if (unitTyped)
         bindUnitColumn(unit);
     if (!m_profile.grid.passOver.isEmpty())
@@ -295,7 +296,8 @@ void ItemSheet::buildFooter()
     }
     for (int i = 0; i < m_profile.noteCaptions.size(); ++i) {
         auto* note = new QLabel(m_host);
-        note->setObjectName(name("lblNote") + QString::number(i + 1));
+        const QString own = m_profile.noteNames.value(i);
+        note->setObjectName(own.isEmpty() ? name("lblNote") + QString::number(i + 1) : own + m_suffix);
         m_foot->addWidget(label(m_profile.noteCaptions[i]), 3 + i, 0);
         m_foot->addWidget(note, 3 + i, 1, 1, 2);
         m_notes << note;

@@ -127,6 +127,11 @@ Documents::Refusal gridLineLeftRefusal(const Profile& profile, const Documents::
     if (r.totalNotAboveZero.isEmpty() || row < 0 || row >= rows.lineCount() ||
         !variantGridHasProduct(profile, rows, row))
         return Documents::Refusal::none();
+    if (!r.lineCheckOnceWritten.isEmpty()) {
+        const int written = profile.column(QLatin1StringView(r.lineCheckOnceWritten.toLatin1()));
+        if (written < 0 || rows.text(row, written).isEmpty())
+            return Documents::Refusal::none();
+    }
     if (r.totalCheckWithQuantity && variantGridFigure(profile, rows, row, kQtyKey) <= 0.0)
         return Documents::Refusal::none();
     const QByteArray key = r.lineCheckKey.toLatin1();

@@ -80,6 +80,12 @@ struct ProfileGridRules
     bool totalCheckWithQuantity = false;
     // The key of the column that check reads (a form that checks the quantity received); "" the total.
     QString lineCheckKey;
+    // The check holds only for a line whose cell of this key has been written (a figure the line's
+    // rules work out once a figure of the line is typed); "" every line with a product.
+    QString lineCheckOnceWritten;
+    // The check also runs on the current line when the focus leaves the grid for another box of its
+    // form; a refusal keeps the focus in the grid.
+    bool lineCheckOnLeavingGrid = false;
 };
 
 // The refusal of a key on the cell before its editor opens; none when the editor may open.
@@ -100,7 +106,8 @@ void finishGridLine(const Profile& profile, Documents::GridRows& rows, int row);
 void startGridLine(const Profile& profile, const QList<ItemColumn>& columns, Documents::GridRows& rows,
                    int row, double balance, double rate, bool byCode);
 
-// The check of a line the cursor leaves; a line without a product passes.
+// The check of a line the cursor leaves; a line without a product passes, and so does one whose
+// cell of lineCheckOnceWritten is still empty.
 Documents::Refusal gridLineLeftRefusal(const Profile& profile, const Documents::GridRows& rows, int row);
 
 // The text of a name that is no product: the first line of the message, then the name.

@@ -154,6 +154,7 @@ DocumentKind documentKind(const Profile& profile)
         }
         c.figure = p.figure;
         c.field = p.field;
+        c.computed = p.alwaysWritten;
         if (p.figure) {
             c.text = [rule = p.rule, decimals = p.decimals](double v, const Documents::LineCalcOptions&) {
                 return variantProfileFigureText(v, rule, decimals);

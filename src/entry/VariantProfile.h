@@ -67,6 +67,9 @@ struct ProfileColumn
     // A list to choose from (a line's tax kind): the cell shows the choice's text, the stored column
     // keeps its number as text ("1"); a new line takes the first choice.
     QList<ProfileChoice> choices;
+    // An entry on the line writes this figure even where it stays as it was (a figure every line
+    // rule works out again), so the cell shows that it has been worked out.
+    bool alwaysWritten = false;
 };
 
 // A figure of the line as a column: typed where the line calculation takes it (field), else shown
@@ -413,6 +416,7 @@ struct Profile
     // Labels under the grid: their captions, and their texts from the lines and the current line (-1
     // none), renewed as the cursor moves and the footer is worked out.
     QStringList noteCaptions;
+    QStringList noteNames; // the labels' object names, in the same order; "" lblNote1, lblNote2 ...
     std::function<QStringList(const QList<QStringList>& lines, int current)> notes;
     // What a header box of the form's own brings into the document when it is left with a text (an
     // order's reference): the key kept as its tag, and, when taken, the party, header dates, footer

@@ -64,6 +64,11 @@ QList<ProfileColumn> excisePurchaseColumns()
     ProfileColumn qty = excisePurchaseFigure("qty", "Qty", 70, "Qty", &ItemLine::qty, Field::Qty);
     qty.rule = CellRule::Trimmed;
     qty.decimals = 4;
+    // Every rule that works the cess out writes its cell, changed or not: a written cess is what
+    // makes the line's total checked as the cursor leaves it.
+    ProfileColumn cessVal =
+        excisePurchaseFigure("cessVal", "Edu.Cess Value", 90, "EduVal", &ItemLine::ecVal, Field::EcVal, 4);
+    cessVal.alwaysWritten = true;
     return Entry::productColumns(70, "Prod Name", 200) +
            QList<Entry::ProfileColumn>{
                qty,
@@ -89,8 +94,7 @@ QList<ProfileColumn> excisePurchaseColumns()
                                     Field::ExciseVal, 4),
                excisePurchaseFigure("cessRate", "Edu.Cess Rate", 70, "EduRate", &ItemLine::ecRate,
                                     Field::EcRate),
-               excisePurchaseFigure("cessVal", "Edu.Cess Value", 90, "EduVal", &ItemLine::ecVal, Field::EcVal,
-                                    4),
+               cessVal,
                excisePurchaseText("entry", "Entry No.", 70, "RgEntNo"),
                excisePurchaseText("page", "Page No", 70, "RgPgNo"),
                {.key = "prdId", .caption = "prdId", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"},
@@ -115,6 +119,16 @@ ItemLine excisePurchaseGuardLine(const QStringList& cells)
     l.amount = excisePurchaseCell(cells, kAmount);
     l.totAmount = excisePurchaseCell(cells, kTotal);
     return l;
+}
+
+// The label beside the footer: the total excise duty of the lines (their duty totals summed, shown
+// with two places).
+QStringList excisePurchaseNotes(const QList<QStringList>& lines)
+{
+    double duty = 0;
+    for (const QStringList& l : lines)
+        duty += excisePurchaseCell(l, kExTotal);
+    return {LibFun01::FormatNumber(duty, 2)};
 }
 
 void excisePurchaseFooter(const QList<ItemLine>& lines, Entry::ProfileFooter& f)
@@ -372,6 +386,16 @@ Entry::Profile profile(int docId, int rateDecimals)
                 QStringLiteral("Party Name of PO and Purchase Voucher is not matching."),
                 QStringLiteral("Validation Message"), QStringLiteral("CmbParty"));
         };
+    }
+    // A line whose cess has been worked out keeps the cursor (and the focus) until its total is
+    // above 0.
+    p.grid.totalNotAboveZero = QStringLiteral("Total Amount should not be less than or equal to zero.");
+    p.grid.lineCheckOnceWritten = QStringLiteral("cessVal");
+    p.grid.lineCheckOnLeavingGrid = true;
+    if (purchase) {
+        p.noteCaptions = {QStringLiteral("Total Excise amount")};
+        p.noteNames = {QStringLiteral("lblExAmt")};
+        p.notes = [](const QList<QStringList>& lines, int) { return excisePurchaseNotes(lines); };
     }
     p.enterLine = [places](Field field, const ItemLine& before, double typed, int partyKind) {
         return ExciseLine::enter(field, before, typed, partyKind == ExciseLine::kManufacturer, places);

@@ -188,6 +188,24 @@ void ExciseRegisterWindow::fill(WorkProgress& progress)
     m_session.setRunId(id);
 }
 
+QString ExciseRegisterWindow::GetPaidDebitEntryList()
+{
+    const Globals& s = g();
+    const ExciseRegisters::Sources src{s.cnYear,    s.cnMaster,  s.cnWork,
+                                       s.intCompId, s.intYearId, s.dtYearFrom};
+    QString list;
+    ReportWindowKit::Report read;
+    read.window = this;
+    read.title = windowTitle();
+    read.work = QStringLiteral("Populating Database");
+    read.bar = PrgBar1;
+    read.build = [&](WorkProgress& progress) {
+        list = ExciseRegisters::paidDebitEntries(src, DTPFrDt->date(), DTPToDt->date(), &progress);
+    };
+    read.errorCaption = QStringLiteral("Information Message");
+    return ReportWindowKit::accept(read) ? list : QString();
+}
+
 Printing::ReportRequest ExciseRegisterWindow::request() const
 {
     const Globals& s = g();

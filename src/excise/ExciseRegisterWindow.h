@@ -33,6 +33,9 @@ public:
     // The run of the last fill that committed (0 none), and the opening balances it printed.
     qint64 runId() const { return m_session.runId(); }
     const ExciseDuty::Heads& opening() const { return m_opening; }
+    // The CENVAT debits of the period on screen marked paid, read under the window's progress bar
+    // (ExciseRegisters::paidDebitEntries); "" when there are none or the read failed (after its box).
+    QString GetPaidDebitEntryList();
 
     QDateEdit* DTPFrDt = nullptr;
     QDateEdit* DTPToDt = nullptr;

@@ -273,6 +273,25 @@ ExciseDuty::Heads fillCenvat(const Sources& s, const QDate& from, const QDate& t
     return opening;
 }
 
+QString paidDebitEntries(const Sources& s, const QDate& from, const QDate& to, WorkProgress* progress)
+{
+    const QString rows =
+        QStringLiteral("from Ex1 where NewId = ? and OldId = ? and ExDocId = ? and IsPay = ? and "
+                       "substr(ExDocDate, 1, 10) >= ? and substr(ExDocDate, 1, 10) <= ?");
+    const QVariantList bound{s.companyId,         s.yearId,          ExciseDuty::kCenvatDebit,
+                             QStringLiteral("1"), registerDay(from), registerDay(to)};
+    const int total = db::scalar(s.year, QStringLiteral("select count(*) ") + rows, bound).toInt();
+    QSqlQuery q = db::exec(
+        s.year, QStringLiteral("select ExDocPref, ExDocNo ") + rows + QStringLiteral(" order by Ex1Id"),
+        bound);
+    QStringList numbers;
+    while (q.next()) {
+        numbers << q.value(0).toString() + registerWhole(q.value(1));
+        registerStep(progress, int(numbers.size()), total);
+    }
+    return numbers.join(QStringLiteral(", "));
+}
+
 int fillRG23D(const Sources& s, const QDate& from, const QDate& to, qint64 runId, WorkProgress* progress)
 {
     db::Transaction tx(s.work);

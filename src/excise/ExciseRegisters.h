@@ -50,6 +50,11 @@ ExciseDuty::Heads fillPla(const Sources& s, const QDate& from, const QDate& to, 
 // period has lines).
 ExciseDuty::Heads fillCenvat(const Sources& s, const QDate& from, const QDate& to, qint64 runId,
                              WorkProgress* progress = nullptr);
+// The CENVAT debits of the period marked paid (IsPay "1"): their numbers (prefix and number) in the
+// order they were saved, joined by ", "; "" when there are none. The printed register does not
+// show them.
+QString paidDebitEntries(const Sources& s, const QDate& from, const QDate& to,
+                         WorkProgress* progress = nullptr);
 // RG23D register: per register entry of the company, its opening line (dated From, a negative
 // movement id) when it holds a balance at From, then its receipts of the period, and each issue of
 // the period once, under the opening line or else the entry's first receipt of the period. The

@@ -1,9 +1,10 @@
 // The TR-6 challan: money paid from a cash or bank account into the excise personal ledger
 // account, an accounts voucher (File1 kind 176) on the voucher frame. A new challan starts with
 // four lines: the PLA accounts of basic excise duty (11), education cess (12) and secondary and
-// higher education cess (the account reserved as 31), and interest on excise (24). Beside the
-// voucher it keeps one PLA deposit row, whose credit of each duty head is the amount of the line
-// on that head's account, written and deleted in the voucher's own transaction.
+// higher education cess (the account reserved as 31; a line without an account when the company
+// has none), and interest on excise (24). Beside the voucher it keeps one PLA deposit row, whose
+// credit of each duty head is the amount of the line on that head's account, written and deleted
+// in the voucher's own transaction.
 #pragma once
 
 #include "ExciseDuty.h"

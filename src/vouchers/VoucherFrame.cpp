@@ -223,8 +223,13 @@ void VoucherFrame::startNew(const QString& prefix, qint64 number)
             const Globals& s = g();
             int row = 0;
             for (const qint64 actId : m_kind.hooks.startLines(s.cnMaster)) {
-                if (actId <= 0)
+                if (actId <= 0) {
+                    // An account the company lacks keeps its line, empty, so the lines after it
+                    // stay in their places.
+                    m_rows->appendLine();
+                    ++row;
                     continue;
+                }
                 Vouchers::Lines::setAccount(*m_rows, m_kind, row++, Vouchers::accountInfo(s.cnMaster, actId),
                                             QString());
             }

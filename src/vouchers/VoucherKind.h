@@ -33,7 +33,7 @@ struct Voucher;
 struct KindHooks
 {
     // The accounts a new voucher's lines start with, in order; an id of 0 (an account the company
-    // lacks) gives no line.
+    // lacks) gives a line without an account, in its place.
     std::function<QList<qint64>(const QSqlDatabase& cnMaster)> startLines;
     // A check of the kind's own, after the common checks passed.
     std::function<Documents::Refusal(const QSqlDatabase& cnMaster, const Voucher& v)> check;

@@ -1,7 +1,9 @@
 // The excise purchase in the real main window: opened from its two menu items (the purchase and
 // the opening stock, each a window of its own), a voucher typed at the keyboard with a supplier
 // who made the goods, saved with its RG23D receipt, shown again and refused deletion while a sale
-// draws on its entry; an order of another supplier taken in only when the operator agrees.
+// draws on its entry; a line whose cess was worked out kept until its total is above 0, and the
+// lines' total excise duty beside the footer; an order of another supplier taken in only when the
+// operator agrees.
 #include "../settings/SettingsFixture.h"
 #include "ExcisePurchase.h"
 #include "GridRows.h"
@@ -145,6 +147,73 @@ private Q_SLOTS:
                                     "select (select count(*) from SP where DocId = 1), "
                                     "(select count(*) from PrdEntDet), (select count(*) from PrdEnt)"),
                  QStringLiteral("0|0|1"));
+    }
+
+    void leavingALineAndTheExciseTotal()
+    {
+        auto* form = SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuPurEx1");
+        QVERIFY(form);
+        form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 5, 10));
+        exciseWindowBox(form, "TxtParty", "shm");
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        auto* total = form->findChild<QLabel*>(QStringLiteral("lblExAmt"));
+        QVERIFY(total);
+        QCOMPARE(total->text(), QStringLiteral("0.00"));
+        // Rice has no purchase rate: its line totals 0, but nothing of it has been worked out yet.
+        TypedKeys::cell(grid, 0, ExcisePurchase::kCode, "R1");
+        QCOMPARE(form->rows()->text(0, ExcisePurchase::kTotal), QStringLiteral("0.00"));
+        QCOMPARE(form->rows()->text(0, ExcisePurchase::kCessVal), QString());
+        m_answers->clear();
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(0, ExcisePurchase::kQty));
+        TypedKeys::press(Qt::Key_Down);
+        TypedKeys::settle();
+        QCOMPARE(grid->currentIndex().row(), 1);
+        QCOMPARE(m_answers->count(), 0);
+
+        // A quantity works the cess out: now the cursor and the focus stay on the line.
+        TypedKeys::press(Qt::Key_Up);
+        TypedKeys::cell(grid, 0, ExcisePurchase::kQty, "5");
+        QCOMPARE(form->rows()->text(0, ExcisePurchase::kCessVal), QStringLiteral("0.0000"));
+        TypedKeys::press(Qt::Key_Down);
+        TypedKeys::settle();
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(m_answers->count(), 1);
+        QCOMPARE(m_answers->last().text,
+                 QStringLiteral("Total Amount should not be less than or equal to zero."));
+        QCOMPARE(m_answers->last().title, QStringLiteral("Validation message"));
+        form->findChild<QLineEdit*>(QStringLiteral("txtRmk"))->setFocus(Qt::TabFocusReason);
+        TypedKeys::settle();
+        QCOMPARE(m_answers->count(), 2);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        // Another window may be turned to; the opening stock has no total excise label.
+        auto* opening = SettingsFixture::openFromMenu<Entry::VariantWindow>(*m_window, "mnuOpStkEx1");
+        QVERIFY(opening && !opening->findChild<QLabel*>(QStringLiteral("lblExAmt")));
+        TypedKeys::settle();
+        QCOMPARE(m_answers->count(), 2);
+        QVERIFY(opening->isAncestorOf(QApplication::focusWidget()));
+
+        // Rate 20 and the maker's excise rate 8: duty 8.0000; a second line of 3 at 33.33 with 12.5 %
+        // adds 12.4988.
+        TypedKeys::cell(grid, 0, ExcisePurchase::kRate, "20");
+        TypedKeys::cell(grid, 0, ExcisePurchase::kExRate, "8");
+        QCOMPARE(total->text(), QStringLiteral("8.00"));
+        TypedKeys::press(Qt::Key_Down);
+        TypedKeys::settle();
+        QCOMPARE(grid->currentIndex().row(), 1);
+        TypedKeys::cell(grid, 1, ExcisePurchase::kCode, "R1");
+        TypedKeys::cell(grid, 1, ExcisePurchase::kQty, "3");
+        TypedKeys::cell(grid, 1, ExcisePurchase::kRate, "33.33");
+        TypedKeys::cell(grid, 1, ExcisePurchase::kExRate, "12.5");
+        QCOMPARE(form->rows()->text(1, ExcisePurchase::kExTotal), QStringLiteral("12.4988"));
+        QCOMPARE(total->text(), QStringLiteral("20.50"));
+        QCOMPARE(m_answers->count(), 2);
+        QVERIFY(form->save());
+        QCOMPARE(total->text(), QStringLiteral("0.00"));
+        QVERIFY(form->showDocument(1));
+        QCOMPARE(total->text(), QStringLiteral("20.50"));
+        form->reset();
+        QCOMPARE(total->text(), QStringLiteral("0.00"));
     }
 
     void orderOfAnotherSupplier()

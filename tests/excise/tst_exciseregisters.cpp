@@ -1,8 +1,9 @@
 // The excise registers on the open company's files: the PLA register's running balances and its
 // opening from earlier entries, the CENVAT register's lines in date, prefix and number order and
-// an opening printed whatever the period holds, the RG23D register's lines per entry closing at
-// the entry's balance, the daily stock account's stock per product; each print compared with its
-// stored file, a failed fill leaving nothing, and the period checks.
+// an opening printed whatever the period holds, its list of the period's paid debits, the RG23D
+// register's lines per entry closing at the entry's balance, the daily stock account's stock per
+// product; each print compared with its stored file, a failed fill leaving nothing, and the period
+// checks.
 #include "ExciseFixture.h"
 #include "ExciseRegisters.h"
 #include "Globals.h"
@@ -10,6 +11,7 @@
 #include "RegisterText.h"
 #include "ReportRuns.h"
 #include "RgEntryBalance.h"
+#include "StepsSeen.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "db/DbError.h"
@@ -164,6 +166,40 @@ private Q_SLOTS:
             (ExciseDuty::Heads{420, 6, 3}));
         QCOMPARE(TestData::rowsText(g().cnWork, "select count(*) from TCenVat where RunId = ?", {june}),
                  QStringLiteral("0"));
+    }
+
+    void paidDebitList()
+    {
+        // Debits saved in this order: DE1 (20 May), DB1 (5 May), DE2 (10 May, not paid), DE3 (2 July);
+        // a credit and another company's debit, both marked paid, inside the period.
+        const qint64 de1 = ExciseFixture::debitEntry("2024-05-20", {100, 0, 0}, {}, "DE");
+        const qint64 db1 = ExciseFixture::debitEntry("2024-05-05", {40, 0, 0}, {}, "DB");
+        ExciseFixture::debitEntry("2024-05-10", {30, 0, 0}, {}, "DE");
+        const qint64 de3 = ExciseFixture::debitEntry("2024-07-02", {20, 0, 0}, {}, "DE");
+        ExciseFixture::credit("2024-05-06", 500, 0, 0, "EP", 4);
+        TestData::Year(g().cnYear, g().intCompId + 1, g().intYearId)
+            .row("Ex1", "Ex1Id", 90,
+                 {{"NewId", g().intCompId + 1},
+                  {"OldId", g().intYearId},
+                  {"ExDocId", ExciseDuty::kCenvatDebit},
+                  {"ExDocPref", "OT"},
+                  {"ExDocNo", 9},
+                  {"ExDocDate", "2024-05-07"},
+                  {"IsPay", "1"}});
+        db::exec(g().cnYear, "update Ex1 set IsPay = '1' where Ex1Id in (?, ?, ?) or ExDocId = ?",
+                 {de1, db1, de3, ExciseDuty::kCenvatCredit});
+        StepsSeen steps;
+        QCOMPARE(ExciseRegisters::paidDebitEntries(exciseRegisterSources(), QDate(2024, 5, 1),
+                                                   QDate(2024, 6, 30), &steps),
+                 QStringLiteral("DE1, DB1"));
+        QCOMPARE(steps.steps, StepsSeen::everyStep(2));
+        // The period's ends count; a period without paid debits gives nothing.
+        QCOMPARE(
+            ExciseRegisters::paidDebitEntries(exciseRegisterSources(), QDate(2024, 5, 20), QDate(2024, 7, 2)),
+            QStringLiteral("DE1, DE3"));
+        QCOMPARE(
+            ExciseRegisters::paidDebitEntries(exciseRegisterSources(), QDate(2024, 4, 1), QDate(2024, 5, 4)),
+            QString());
     }
 
     void openingRowsAreTheYearsBalanceBroughtIn()

@@ -1,6 +1,7 @@
 // The excise windows at the keyboard: a debit entry typed, saved and shown again from its number;
 // the register windows each printing its own run and removing only that run when they close, the
-// RG23D register's one report per opening, and the daily stock account's chapter heading.
+// RG23D register's one report per opening, the CENVAT register's paid debits of its period, and
+// the daily stock account's chapter heading.
 #include "../settings/SettingsFixture.h"
 #include "../vouchers/VoucherKeys.h"
 #include "ExciseFixture.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -103,6 +105,17 @@ private Q_SLOTS:
         QCOMPARE(TestData::rowsText(g().cnWork, "select RunId, count(*) from TPLA group by RunId"),
                  QString("%1|2").arg(kept));
         delete second;
+    }
+
+    void cenvatWindowListsThePaidDebits()
+    {
+        const qint64 paid = ExciseFixture::debitEntry("2024-05-05", {40, 1, 1}, {});
+        ExciseFixture::debitEntry("2024-05-06", {30, 1, 1}, {});
+        db::exec(g().cnYear, "update Ex1 set IsPay = '1' where Ex1Id = ?", {paid});
+        ExciseRegisterWindow cenvat(ExciseRegisters::Kind::Cenvat);
+        cenvat.DTPToDt->setDate(QDate(2024, 6, 30));
+        QCOMPARE(cenvat.GetPaidDebitEntryList(), QStringLiteral("DE1"));
+        QVERIFY(!cenvat.PrgBar1->isVisible());
     }
 
     void rg23dOnceAndTheDailyStockChapterHead()

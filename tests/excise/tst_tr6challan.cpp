@@ -172,6 +172,20 @@ private Q_SLOTS:
         form->txtActCode->setProperty("Tag", 11);
         QCOMPARE(Vouchers::Lines::accountRefusal(*form->rows(), form->kind(), 4, 11, 11).text,
                  QStringLiteral("Account Name already selected."));
+        // A company without the higher cess account keeps its line, empty: interest stays fourth.
+        form->cmdVchr[7]->click();
+        db::exec(g().cnMaster, "update ActMst set ActReserve = 0 where ActId = ?", {kTr6HigherCess});
+        msgs.queueAnswer(Msg::Answer::Yes);
+        form->cmdVchr[0]->click();
+        lines.clear();
+        for (int row = 0; row < form->rows()->lineCount(); ++row)
+            lines << QStringList{form->rows()->text(row, 0), form->rows()->text(row, 1),
+                                 form->rows()->text(row, 2), form->rows()->text(row, 8)}
+                         .join(',');
+        QCOMPARE(lines.join('|'),
+                 QStringLiteral("1,,PLA - Basic Excise Duty,11|2,,PLA - Education Cess,12|3,,,|"
+                                "4,INT,Interest on Excise,24"));
+        db::exec(g().cnMaster, "update ActMst set ActReserve = 31 where ActId = ?", {kTr6HigherCess});
         // Shown by key only while the key names a challan of the open company and year.
         form->cmdVchr[7]->click();
         const qint64 challan = Vouchers::save(tr6Connections(), Entry::sessionContext(), Tr6Challan::kind(),

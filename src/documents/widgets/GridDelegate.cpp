@@ -8,7 +8,9 @@
 #include "RefusalBox.h"
 #include "TypeAhead.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -142,6 +144,8 @@ protected:
         }
         if (event->type() == QEvent::FocusIn)
             startOnEntryCell(static_cast<QFocusEvent*>(event)->reason());
+        if (event->type() == QEvent::FocusOut && m_delegate->m_rowCheckOnLeave)
+            m_delegate->focusLeaving(m_view, static_cast<QFocusEvent*>(event)->reason());
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -503,6 +507,37 @@ void GridDelegate::rowChanging(QTableView* view, const QModelIndex& current, con
         m_returning = false;
         show(refusal);
         view->setFocus();
+    });
+}
+
+void GridDelegate::focusLeaving(QAbstractItemView* view, Qt::FocusReason reason)
+{
+    if (m_returning || !m_rowCheck || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return;
+    // The focus is already where it goes. Only a box of the grid's own form counts: not the grid's
+    // editor, not a button (it acts on its own: a save checks every line, Cancel and Close drop
+    // them), not another window (the operator may turn to another form and come back).
+    QWidget* to = QApplication::focusWidget();
+    QWidget* form = view;
+    while (form->parentWidget() && !form->isWindow() && !form->parentWidget()->inherits("QMdiSubWindow"))
+        form = form->parentWidget();
+    if (!to || view->isAncestorOf(to) || !form->isAncestorOf(to) || qobject_cast<QAbstractButton*>(to) ||
+        !view->isVisible())
+        return;
+    const QModelIndex at = view->currentIndex();
+    if (!at.isValid() || at.row() >= view->model()->rowCount())
+        return;
+    const Refusal refusal = m_rowCheck(at.row());
+    if (!refusal)
+        return;
+    const QPointer<QAbstractItemView> back(view);
+    later(view, [this, back, refusal] {
+        if (!back || !back->isVisible())
+            return;
+        m_returning = true;
+        show(refusal);
+        back->setFocus(Qt::OtherFocusReason);
+        m_returning = false;
     });
 }
 

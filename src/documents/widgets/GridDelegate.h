@@ -18,6 +18,7 @@
 #include <functional>
 
 class QAbstractItemModel;
+class QAbstractItemView;
 class QCompleter;
 class QTableView;
 
@@ -50,6 +51,10 @@ public:
     // Asked before the cursor leaves a row for another; a refusal is shown and the cursor goes back.
     using RowCheck = std::function<Refusal(int row)>;
     void setRowCheck(RowCheck check) { m_rowCheck = std::move(check); }
+    // The row check also runs on the current row when the focus leaves the grid for another box of
+    // its form (not for its own editor, a list's pop-up, a message, another window or a button,
+    // which acts on its own); a refusal is shown and the focus goes back to the grid.
+    void setRowCheckOnLeavingGrid(bool on) { m_rowCheckOnLeave = on; }
     // Asked whether Enter on a cell (no editor open) ends the grid's entry: the focus then goes to
     // the next control instead of the next cell.
     using EndsEntry = std::function<bool(int row, int col)>;
@@ -94,6 +99,8 @@ private:
     const GridColumn* columnOf(int col) const;
     // Runs action once the view has finished with the editor, holding the keys typed meanwhile.
     void later(QWidget* window, std::function<void()> action) const;
+    // The focus has left the view (setRowCheckOnLeavingGrid).
+    void focusLeaving(QAbstractItemView* view, Qt::FocusReason reason);
 
     QList<GridColumn> m_columns;
     bool m_checking = false; // Enter's check is running: the editor keeps its place
@@ -106,6 +113,7 @@ private:
     EndsEntry m_endsEntry;
     bool m_entryKeys = false;
     bool m_returning = false; // the cursor is being put back on a refused row
+    bool m_rowCheckOnLeave = false;
     bool m_writingByEnter = false;
 };
 
