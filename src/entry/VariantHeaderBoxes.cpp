@@ -574,6 +574,11 @@ void VariantWindow::partyNameLeft()
             refused.title = c.account.actId == 0 ? QString(kSearchTitle) : QString();
             applyNameCheck(refused, m_partyCode, m_partyName);
         }
+        const bool accepted = c.next == HeaderCheck::Next::Accept;
+        if (accepted && m_profile.dueDaysFromParty && !c.account.dueDays.isEmpty())
+            m_due->takeDays(c.account.dueDays);
+        if (accepted && m_profile.partyNamed)
+            m_profile.partyNamed(m_partyCode->property("Tag").toLongLong(), *m_sheet->products());
         readPartyKind();
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Select party) "));

@@ -26,6 +26,7 @@
 #include <optional>
 
 class QObject;
+class QStandardItemModel;
 class QValidator;
 class QWidget;
 
@@ -260,6 +261,7 @@ struct ProfileCopy
 };
 
 struct ProfileFooter;
+class ProfilePanel;
 struct ProfileDocument;
 
 // A second account of the header, kept in a column of its own (the goods' maker, CNTId): a code box
@@ -498,6 +500,30 @@ struct Profile
     // What the footer's charge boxes let through in place of their number ranges ("1/2" reads as 1).
     std::function<QValidator*(QObject* box)> chargeFilter;
 
+    // What closing the window asks, with its title: "" the frame's "Are you sure to Quit?" under
+    // the window's title.
+    QString closeQuestion;
+    QString closeTitle;
+    // Close closes at once, asking nothing; while a document is typed Escape then closes nothing,
+    // so that one stray key does not throw the typing away.
+    bool closeAsksNothing = false;
+    // The close question is asked however the window closes (its title bar too), not only by Close.
+    bool closeAsksAlways = false;
+    // The idle state keeps the prefix box as it stands (else the latest prefix of the kind).
+    bool keepPrefix = false;
+    // A search that shows nothing empties the prefix box with the number.
+    bool searchMissEmptiesPrefix = false;
+    // Edit and Delete ask the password even when the company turned it off.
+    bool alwaysAskPassword = false;
+    // A party accepted by its name brings its credit days into the due days.
+    bool dueDaysFromParty = false;
+    // A party accepted by its name: the family may narrow the product list (the products of the
+    // party's quotation), reporting its own failures.
+    std::function<void(qint64 partyId, QStandardItemModel& products)> partyNamed;
+    // A panel of the form's own under the grid (a quotation's terms), made for each window as a
+    // child of it; typing: whether the window takes typing. Null: none.
+    std::function<ProfilePanel*(QWidget* window, std::function<bool()> typing)> panel;
+
     // The column's number by its key; -1 when the grid has none.
     int column(QLatin1StringView key) const;
 };
@@ -604,6 +630,7 @@ struct ProfileDocument
     qint64 challanParty = 0;      // that challan's party (Act1Id) as it was read
     QList<qint64> boxTags;        // their tags (the keys of tagStored), in the same order
     qint64 salesmanId = 0;        // Profile::salesmanGroup
+    QList<QStringList> panelRows; // the rows of the profile's panel (ProfilePanel::rows)
 };
 
 // The lines' tax summed by each line's own tax kind (its code in kTaxCodeKey, else chosen in the

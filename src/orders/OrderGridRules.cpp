@@ -1,5 +1,7 @@
 #include "OrderGridRules.h"
 
+#include "LeadingNumber.h"
+
 namespace OrderGridRules {
 
 namespace {
@@ -32,15 +34,27 @@ Refusal typing(const Orders::Variant& v, const Documents::GridRows& rows, int ro
 {
     if (column < 0 || column >= rows.columns().size() || !rows.column(column).editable)
         return Refusal::silent();
-    if (column >= 3 && !orderGridHasProduct(v, rows, row))
-        return orderGridInfo("Please select the product first.", row, column);
+    QStringList cells;
+    for (int c = 0; c < rows.columnCount(); ++c)
+        cells << rows.text(row, c);
+    Refusal r = typingCells(v, cells, column);
+    if (r)
+        r.row = row;
+    return r;
+}
+
+Refusal typingCells(const Orders::Variant& v, const QStringList& cells, int column)
+{
+    const auto number = [&cells](int col) { return NumberText::leadingNumber(cells.value(col)); };
+    if (column >= 3 && cells.value(v.at.productId).isEmpty())
+        return orderGridInfo("Please select the product first.", -1, column);
     if (!v.zeroChecks)
         return {};
     const char* qtyZero = "Quantity can not be zero.";
-    if (column > v.at.qty && rows.number(row, v.at.qty) <= 0.0)
-        return v.amountChecked ? orderGridWarning(qtyZero, row, column) : orderGridInfo(qtyZero, row, column);
-    if (v.amountChecked && column > v.at.amount && rows.number(row, v.at.amount) <= 0.0)
-        return orderGridWarning("Amount can not be zero.", row, column);
+    if (column > v.at.qty && number(v.at.qty) <= 0.0)
+        return v.amountChecked ? orderGridWarning(qtyZero, -1, column) : orderGridInfo(qtyZero, -1, column);
+    if (v.amountChecked && column > v.at.amount && number(v.at.amount) <= 0.0)
+        return orderGridWarning("Amount can not be zero.", -1, column);
     return {};
 }
 

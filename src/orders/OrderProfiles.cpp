@@ -3,6 +3,7 @@
 #include "ChallanStore.h"
 #include "FooterCalc.h"
 #include "Msg.h"
+#include "OrderGridRules.h"
 #include "OrderGuard.h"
 #include "OrderKind.h"
 #include "OrderLineCalc.h"
@@ -87,11 +88,33 @@ OrderStore::Order orderProfileOrder(const Entry::Profile& p, const Entry::Profil
     o.identity = d.identity;
     o.partyId = d.partyId;
     ChallanStore::Header& h = o.header;
+    using Header = ChallanStore::Header;
+    const QList<QPair<const char*, QString Header::*>> texts{{"PONo", &Header::orderNo},
+                                                             {"DispThrough", &Header::dispThrough},
+                                                             {"DispDocNo", &Header::dispDocNo},
+                                                             {"Destination", &Header::destination},
+                                                             {"TermsDelevary", &Header::termsDelivery},
+                                                             {"FreightVal", &Header::freightValue},
+                                                             {"BillNo", &Header::billNo}};
+    const QList<QPair<const char*, QDate Header::*>> dates{{"PODate", &Header::orderDate},
+                                                           {"DispDocDate", &Header::dispDocDate},
+                                                           {"BillDate", &Header::billDate}};
     for (int i = 0; i < p.headerBoxes.size(); ++i) {
-        if (p.headerBoxes[i].stored == QLatin1String("PONo"))
-            h.orderNo = d.boxValues.value(i).toString();
-        else if (p.headerBoxes[i].stored == QLatin1String("PODate"))
-            h.orderDate = d.boxValues.value(i).toDate();
+        const QString& stored = p.headerBoxes[i].stored;
+        const QVariant value = d.boxValues.value(i);
+        for (const auto& [column, field] : texts) {
+            if (stored == QLatin1String(column))
+                h.*field = value.toString();
+        }
+        for (const auto& [column, field] : dates) {
+            if (stored == QLatin1String(column))
+                h.*field = value.toDate();
+        }
+        // The freight type is kept by its choice's text.
+        if (stored == QLatin1String("FreightType"))
+            for (const Entry::ProfileChoice& c : p.headerBoxes[i].choices)
+                if (c.value == value.toInt())
+                    h.freightType = c.text;
     }
     h.narration = d.narration;
     if (p.dueDays) {
@@ -140,7 +163,110 @@ Entry::ProfileHeaderBox orderProfileBox(const char* name, const char* label, con
     return b;
 }
 
+// What every challan form of the family shares: its kind's grid, the line rules and checks of its
+// variant, its dispatch and freight boxes, and the family's store with its guard of a challan a
+// bill took.
+Entry::Profile challanProfileBase(const Variant& v, const ChallanSettings& settings)
+{
+    const int docId = v.docId;
+    Entry::Profile p;
+    p.docId = docId;
+    p.formName = QLatin1String(v.formName);
+    p.caption = QLatin1String(v.caption);
+    p.kind = std::make_shared<const Entry::DocumentKind>(documentKind(docId, settings));
+    p.store = p.kind->store;
+    p.columns = orderProfileColumns(*p.kind, v);
+    p.headerFields = {QStringLiteral("txtRmk")};
+    p.addPartyGroup = v.newPartyGroup;
+    p.line = Documents::LineCalcOptions{};
+    p.line.rateDecimals = docId == kChallan ? settings.rateDecimals() : 2;
+    Entry::ProfileGridRules& grid = p.grid;
+    // A product chosen starts its line at 1 of the party's sale rate.
+    grid.startQuantity = QStringLiteral("1");
+    grid.rateKind = 2;
+    grid.productToQuantity = true;
+    grid.totalNotAboveZero = QLatin1String(v.rowMessage);
+    grid.lineCheckKey = orderProfileKey(v, v.checkedColumn);
+    // The family's own key rules: the product first, then a quantity above nothing.
+    p.canType = [&v, kind = p.kind](const QStringList& cells, int column) {
+        if (column < 0 || column >= kind->columns.size() || !kind->columns[column].grid.editable)
+            return Documents::Refusal::silent();
+        return OrderGridRules::typingCells(v, cells, column);
+    };
+    const int rateDecimals = p.line.rateDecimals;
+    p.enterLine = [&v, rateDecimals](Documents::LineCalc::Field field, const Documents::ItemLine& before,
+                                     double typed, int) {
+        return OrderLineCalc::enter(v, field, before, typed, rateDecimals);
+    };
+    p.grossCaption.clear();
+    p.numbering.askNew = QLatin1String(v.newQuestion);
+    p.numbering.stayAtEnd = true;
+    p.numbering.seriesNoun = QLatin1String(v.seriesNoun);
+    p.numbering.emptyOnNo = !v.typedNumberKeptOnNo;
+    p.posting.billWise = false;
+    p.print = [docId](QWidget* parent, qint64 id, double) { RptSalesBill::showFor(docId, id, parent); };
+    p.dueDays = v.dueDays;
+    p.dueDaysFromParty = v.dueDaysFromParty;
+    // The due date stays when the document's date moves.
+    p.dueDateStays = true;
+    Entry::ProfileHeaderBox orderNo = orderProfileBox("TxtOrderNo", "LblOrderNo", "Order No", "PONo", false);
+    orderNo.maxLength = 20;
+    Entry::ProfileHeaderBox dispDocNo =
+        orderProfileBox("TxtDispDocNo", "LblDispDocNo", "Dispatch Doc No", "DispDocNo", false);
+    dispDocNo.maxLength = 20;
+    Entry::ProfileHeaderBox freight =
+        orderProfileBox("CmbFrieghtType", "LblFrieghtType", "Frieght Type", "FreightType", false);
+    freight.choices = {{QStringLiteral("To Pay"), 1}, {QStringLiteral("Paid"), 2}};
+    Entry::ProfileHeaderBox freightValue =
+        orderProfileBox("TxtFrieghtValue", "LblFrieghtValue", "Frieght Value", "FreightVal", false);
+    freightValue.number = true;
+    p.headerBoxes = {
+        orderNo,
+        orderProfileBox("DTPOrderDate", "LblOrderDate", "Order Date", "PODate", true),
+        dispDocNo,
+        orderProfileBox("DTPDispDocDate", "LblDispDocDate", "Dispatch Date", "DispDocDate", true),
+        orderProfileBox("TxtDispTrue", "LblDispTrue", "Dispatch Through", "DispThrough", false),
+        orderProfileBox("TxtDestination", "LblDestination", "Destination", "Destination", false),
+        orderProfileBox("TxtTermDelevary", "LblTermDelevary", "Terms Of Delivery", "TermsDelevary", false),
+        freight,
+        freightValue};
+    p.messages.confirmDelete = QStringLiteral("Are you sure to delete this DC?");
+    // The challans always ask the password before a change.
+    p.alwaysAskPassword = true;
+    p.checkSave = [&v](const Entry::Profile& profile, const Entry::ProfileDocument& doc) {
+        return ChallanStore::check(v, orderProfileOrder(profile, doc));
+    };
+    p.saveDocument = [](const Entry::Profile& profile, const Entry::Connections& cn,
+                        const Entry::Context& ctx, const Entry::DocumentKind& kind,
+                        const Entry::ProfileDocument& doc) {
+        return ChallanStore::save(cn, ctx, kind, orderProfileOrder(profile, doc));
+    };
+    // A challan a bill was made from is neither edited nor deleted; the delete asks again under
+    // its lock.
+    p.changeRefusal = [docId](const QSqlDatabase& cnYear, qint64 id, bool deleting) {
+        return ChallanStore::usedRefusal(
+            cnYear, docId, id, deleting ? ChallanStore::Change::Delete : ChallanStore::Change::Edit);
+    };
+    p.checkDelete = [docId](const QSqlDatabase& cnYear, qint64 id) {
+        return ChallanStore::usedRefusal(cnYear, docId, id, ChallanStore::Change::Delete);
+    };
+    return p;
+}
+
 } // namespace
+
+Entry::Profile challan171Profile()
+{
+    Entry::Profile p = challanProfileBase(*variant(kChallan171), {});
+    // The challan asks however its window closes, keeps the prefix typed, and a search that shows
+    // nothing empties the prefix with the number.
+    p.closeQuestion = QStringLiteral("Are you sure do you want to exit DC?");
+    p.closeTitle = QStringLiteral("Confirmation question");
+    p.closeAsksAlways = true;
+    p.keepPrefix = true;
+    p.searchMissEmptiesPrefix = true;
+    return p;
+}
 
 Entry::Profile goodsReceivedProfile()
 {
@@ -313,6 +439,7 @@ void registerOrderProfiles()
     for (int docId : {kSalesOrder, kPurchaseOrder})
         Entry::registerProfile(orderProfile(docId));
     Entry::registerProfile(goodsReceivedProfile());
+    Entry::registerProfile(challan171Profile());
 }
 
 } // namespace Orders

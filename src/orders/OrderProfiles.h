@@ -15,7 +15,12 @@ Entry::Profile orderProfile(int docId);
 // the lines' amounts; the family's store saves, checks and guards it.
 Entry::Profile goodsReceivedProfile();
 
-// Registers the order forms (FrmSO, FrmPO) and the goods received note (frmGRN) as profile windows.
+// The delivery challan of kind 171 (frmDC171): its dispatch and freight boxes, its line and net
+// checks; it asks however its window closes.
+Entry::Profile challan171Profile();
+
+// Registers the order forms (FrmSO, FrmPO), the goods received note (frmGRN) and the challan of kind
+// 171 (frmDC171) as profile windows.
 void registerOrderProfiles();
 
 } // namespace Orders

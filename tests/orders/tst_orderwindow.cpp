@@ -449,10 +449,10 @@ private Q_SLOTS:
         FormRequest request;
         request.formName = QStringLiteral("frmDC171");
         request.showId = 7;
-        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        auto* form = qobject_cast<Entry::VariantWindow*>(m_window->openForm(request));
         QVERIFY(form);
         QCOMPARE(form->state(), Entry::DocumentState::Viewing);
-        QCOMPARE(form->lngTrnId, qint64(7));
+        QCOMPARE(form->shownId(), qint64(7));
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QStringLiteral("4"));
         QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
                  QStringLiteral("Gupta Stores"));
@@ -1040,7 +1040,8 @@ private Q_SLOTS:
     void challanAsksOnClose()
     {
         routeMenu(QStringLiteral("mnuDC1"), QStringLiteral("frmDC171"));
-        QPointer<FrmOrder> form = SettingsFixture::openFromMenu<FrmOrder>(*m_window, "mnuDC1");
+        QPointer<Entry::VariantWindow> form =
+            SettingsFixture::openFromMenu<Entry::VariantWindow>(*m_window, "mnuDC1");
         QVERIFY(form);
         MsgRecorder msgs;
         msgs.queueAnswer(Msg::Answer::No);
