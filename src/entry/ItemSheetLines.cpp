@@ -145,6 +145,28 @@ void ItemSheet::fillProduct(int row, qint64 prdId, bool byCode)
                 m_rows->setText(row, c, cells[c]);
             chargesFollow();
         }
+        if (m_profile.startTyped) {
+            Profile::LineStart start;
+            start.identity = m_window.identity();
+            start.partyId = m_window.party();
+            start.prdId = prdId;
+            start.row = row;
+            start.lines = lines();
+            start.window = m_host;
+            for (const auto& [key, text] : m_profile.startTyped(start)) {
+                const int col = m_profile.column(QLatin1StringView(key.toLatin1()));
+                if (col < 0)
+                    continue;
+                if (key == kTaxKindKey) {
+                    chooseTaxKind(row, text);
+                } else if (!m_kind.columns[col].field) {
+                    m_rows->setText(row, col, text);
+                } else if (m_lineEntry->check(row, col, text).ok()) {
+                    m_rows->setText(row, col, text);
+                    m_lineEntry->commit(row, col);
+                }
+            }
+        }
         if (m_profile.takeLine) {
             QStringList cells = cellsOf(row);
             const Profile::LineStart start{m_window.identity(),
@@ -163,7 +185,7 @@ void ItemSheet::fillProduct(int row, qint64 prdId, bool byCode)
             chargesFollow();
         }
         const int taxKind = m_profile.column(kTaxKindKey);
-        if (taxKind >= 0 && !m_profile.lineTaxKinds.isEmpty()) {
+        if (taxKind >= 0 && !m_profile.lineTaxKinds.isEmpty() && !m_profile.lineTaxKindBlank) {
             put(kTaxKindKey, m_lastTaxKind.text);
             put(kTaxCodeKey, QString::number(m_lastTaxKind.value));
         }

@@ -25,9 +25,9 @@ public:
     // Before a save: the first refusal, the cursor put where it is; none when it may be saved.
     virtual Documents::Refusal check() = 0;
     // The saved document's rows. Throws db::DbError.
-    virtual void show(qint64 id) = 0;
+    virtual void showSaved(qint64 id) = 0;
     // The rows as the save takes them, in order.
-    virtual QList<QStringList> rows() const = 0;
+    virtual QList<QStringList> savedRows() const = 0;
 };
 
 } // namespace Entry

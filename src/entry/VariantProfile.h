@@ -398,6 +398,11 @@ struct Profile
         QWidget* window = nullptr;
     };
     std::function<void(const LineStart& start, QStringList& cells)> startLine;
+    // The cells a product chosen fills on its line, by column key, in order, each as if typed: a
+    // figure through the line rules (the line and the footer follow; one they refuse is left), the
+    // tax kind chosen from its list, any other cell written as given. The family reports its own
+    // failures.
+    std::function<QList<QPair<QString, QString>>(const LineStart& start)> startTyped;
     // A product found for a line, before it is put there: a refusal keeps the cell open (a product
     // another line holds). byCode: found by its code, else by its name.
     std::function<Documents::Refusal(const QList<QStringList>& lines, int row, qint64 prdId, bool byCode)>
@@ -454,6 +459,8 @@ struct Profile
     // A form that taxes each line: the tax kinds of the line's kind cell (kTaxKindKey), its code
     // kept in kTaxCodeKey; a product chosen takes the kind last chosen, the first at the start.
     QList<ProfileChoice> lineTaxKinds;
+    // A product chosen leaves the line's tax kind empty: only the operator chooses it.
+    bool lineTaxKindBlank = false;
     // A product chosen fills its line with quantity 1, the rate of this kind that the company's
     // rate pick-up gives for the party on the date (2 the sale rate) and the stock cell; 0 only
     // names the product.
@@ -630,7 +637,7 @@ struct ProfileDocument
     qint64 challanParty = 0;      // that challan's party (Act1Id) as it was read
     QList<qint64> boxTags;        // their tags (the keys of tagStored), in the same order
     qint64 salesmanId = 0;        // Profile::salesmanGroup
-    QList<QStringList> panelRows; // the rows of the profile's panel (ProfilePanel::rows)
+    QList<QStringList> panelRows; // the rows of the profile's panel (ProfilePanel::savedRows)
 };
 
 // The lines' tax summed by each line's own tax kind (its code in kTaxCodeKey, else chosen in the

@@ -226,7 +226,7 @@ bool VariantWindow::showDocument(qint64 id)
         m_date->setDate(loaded.header.identity.date);
         showHeaderBoxes(id);
         if (m_panel)
-            m_panel->show(id);
+            m_panel->showSaved(id);
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantRunsTitle(), QStringLiteral("(Display) "));
         return false;

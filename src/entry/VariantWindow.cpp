@@ -535,7 +535,7 @@ ProfileDocument VariantWindow::documentOnScreen() const
     d.narration = m_sheet->narration() ? m_sheet->narration()->text() : QString();
     d.lines = m_sheet->lines();
     if (m_panel)
-        d.panelRows = m_panel->rows();
+        d.panelRows = m_panel->savedRows();
     d.footer = m_sheet->footer();
     d.noStockUpdate = m_noStock && m_noStock->isChecked();
     d.challanId = m_challanBox ? m_challanId : 0;

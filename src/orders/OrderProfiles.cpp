@@ -2,15 +2,21 @@
 
 #include "ChallanStore.h"
 #include "FooterCalc.h"
+#include "FormErrors.h"
+#include "ItemLists.h"
 #include "Msg.h"
 #include "OrderGridRules.h"
 #include "OrderGuard.h"
 #include "OrderKind.h"
 #include "OrderLineCalc.h"
 #include "OrderStore.h"
+#include "OrderTermsGrid.h"
+#include "RptQuotBill.h"
 #include "RptSO.h"
 #include "RptSalesBill.h"
 #include "VariantWindow.h"
+#include "db/DbError.h"
+#include "mdlRptFun.h"
 
 #include <QRegularExpressionValidator>
 
@@ -38,7 +44,8 @@ QString orderProfileKey(const Variant& v, int number)
                                                     {at.total, Entry::kTotalKey},
                                                     {at.productId, Entry::kProductKey},
                                                     {at.stock, Entry::kBalanceKey},
-                                                    {at.unitId, Entry::kUnitKey}};
+                                                    {at.unitId, Entry::kUnitKey},
+                                                    {at.taxClassId, Entry::kTaxCodeKey}};
     for (const auto& [place, key] : keys) {
         if (place == number)
             return QString(key);
@@ -53,6 +60,9 @@ QList<Entry::ProfileColumn> orderProfileColumns(const Entry::DocumentKind& kind,
     for (const Entry::ItemColumn& c : kind.columns) {
         Entry::ProfileColumn p;
         p.key = orderProfileKey(v, c.grid.number);
+        // The tax class list of the challan and the quotation is the line's tax kind.
+        if (c.grid.objectName == QLatin1String("cmbPrdTax"))
+            p.key = QString(Entry::kTaxKindKey);
         p.caption = c.grid.caption;
         p.width = c.grid.width;
         p.editor = c.grid.editor;
@@ -173,7 +183,26 @@ Entry::Profile challanProfileBase(const Variant& v, const ChallanSettings& setti
     p.docId = docId;
     p.formName = QLatin1String(v.formName);
     p.caption = QLatin1String(v.caption);
-    p.kind = std::make_shared<const Entry::DocumentKind>(documentKind(docId, settings));
+    Entry::DocumentKind kind = documentKind(docId, settings);
+    // A rate or percentage is typed with up to four decimals; the line writes it back as it keeps it.
+    for (int col : {v.at.rate, v.at.discRate, v.at.taxRate}) {
+        if (col >= 0)
+            kind.columns[col].grid.decimals = qMax(kind.columns[col].grid.decimals, 4);
+    }
+    // The tax class cell offers the tax types; one is only ever chosen by the operator.
+    for (Entry::ItemColumn& c : kind.columns) {
+        if (c.grid.objectName == QLatin1String("cmbPrdTax"))
+            c.grid.entries = [] {
+                QStringList types;
+                for (const Entry::ItemLists::TaxType& t : Entry::ItemLists::kTaxTypes)
+                    types << QString::fromLatin1(t.text);
+                return types;
+            };
+    }
+    for (const Entry::ItemLists::TaxType& t : Entry::ItemLists::kTaxTypes)
+        p.lineTaxKinds << Entry::ProfileChoice{QString::fromLatin1(t.text), t.code};
+    p.lineTaxKindBlank = true;
+    p.kind = std::make_shared<const Entry::DocumentKind>(std::move(kind));
     p.store = p.kind->store;
     p.columns = orderProfileColumns(*p.kind, v);
     p.headerFields = {QStringLiteral("txtRmk")};
@@ -181,10 +210,20 @@ Entry::Profile challanProfileBase(const Variant& v, const ChallanSettings& setti
     p.line = Documents::LineCalcOptions{};
     p.line.rateDecimals = docId == kChallan ? settings.rateDecimals() : 2;
     Entry::ProfileGridRules& grid = p.grid;
-    // A product chosen starts its line at 1 of the party's sale rate.
-    grid.startQuantity = QStringLiteral("1");
-    grid.rateKind = 2;
     grid.productToQuantity = true;
+    // A product chosen enters 1 and the party's sale rate on its line, as if typed.
+    p.startTyped = [](const Entry::Profile::LineStart& s) {
+        double rate = 0;
+        try {
+            qint64 party = s.partyId;
+            rate = mdlRptFun::GetProductRate(s.identity.date, s.prdId, party, 2, 0);
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("(Rate) "));
+        }
+        return QList<QPair<QString, QString>>{
+            {QString(Entry::kQtyKey), QStringLiteral("1")},
+            {QString(Entry::kRateKey), Documents::FooterCalc::plainText(rate)}};
+    };
     grid.totalNotAboveZero = QLatin1String(v.rowMessage);
     grid.lineCheckKey = orderProfileKey(v, v.checkedColumn);
     // The family's own key rules: the product first, then a quantity above nothing.
@@ -265,6 +304,37 @@ Entry::Profile challan171Profile()
     p.closeAsksAlways = true;
     p.keepPrefix = true;
     p.searchMissEmptiesPrefix = true;
+    return p;
+}
+
+Entry::Profile quotationProfile()
+{
+    const Variant& v = *variant(kQuotation);
+    Entry::Profile p = challanProfileBase(v, {});
+    // The quotation keeps the customer's reference instead of the papers of a dispatch, and its
+    // terms in a grid of their own.
+    Entry::ProfileHeaderBox reference =
+        orderProfileBox("TxtBillNo", "LblBillNo", "Your Ref No.", "BillNo", false);
+    p.headerBoxes = {reference, orderProfileBox("DTPBillDate", "LblBillDate", "Bill Date", "BillDate", true)};
+    p.panel = &OrderTermsGrid::panel;
+    // Close asks nothing: Escape then leaves a quotation being typed alone.
+    p.closeAsksNothing = true;
+    p.alwaysAskPassword = false;
+    p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
+    p.print = [](QWidget* parent, qint64 id, double) { RptQuotBill::showFor(id, parent); };
+    p.checkSave = [&v](const Entry::Profile& profile, const Entry::ProfileDocument& doc) {
+        return OrderStore::check(v, orderProfileOrder(profile, doc), {});
+    };
+    p.saveDocument = [](const Entry::Profile& profile, const Entry::Connections& cn,
+                        const Entry::Context& ctx, const Entry::DocumentKind& kind,
+                        const Entry::ProfileDocument& doc) {
+        return OrderStore::save(cn, ctx, kind, orderProfileOrder(profile, doc),
+                                OrderTermsGrid::termsOf(doc.panelRows));
+    };
+    // A quotation is never taken by a bill: it goes with its terms.
+    p.changeRefusal = nullptr;
+    p.checkDelete = nullptr;
+    p.removeInside = [](const QSqlDatabase& cnYear, qint64 id) { OrderTerms::remove(cnYear, id); };
     return p;
 }
 
@@ -440,6 +510,7 @@ void registerOrderProfiles()
         Entry::registerProfile(orderProfile(docId));
     Entry::registerProfile(goodsReceivedProfile());
     Entry::registerProfile(challan171Profile());
+    Entry::registerProfile(quotationProfile());
 }
 
 } // namespace Orders

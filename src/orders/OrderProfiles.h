@@ -19,8 +19,12 @@ Entry::Profile goodsReceivedProfile();
 // checks; it asks however its window closes.
 Entry::Profile challan171Profile();
 
+// The quotation (frmQuatation): the customer's reference, the terms as a panel of its own; its
+// Close asks nothing.
+Entry::Profile quotationProfile();
+
 // Registers the order forms (FrmSO, FrmPO), the goods received note (frmGRN) and the challan of kind
-// 171 (frmDC171) as profile windows.
+// 171 (frmDC171) and the quotation (frmQuatation) as profile windows.
 void registerOrderProfiles();
 
 } // namespace Orders

@@ -141,9 +141,9 @@ class TstOrderWindow : public QObject
     }
 
     // A new document of the form opened from its menu item, the cursor in the grid's first line.
-    FrmOrder* newDocument(const char* menu)
+    Entry::VariantWindow* newDocument(const char* menu)
     {
-        return SettingsFixture::newFromMenu<FrmOrder>(*m_window, menu);
+        return SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, menu);
     }
 
     // The form of that name opened as a drill-down or the entry-form table would.
@@ -270,7 +270,7 @@ private Q_SLOTS:
     // Opened, New, Cancel: the controls each state enables. A reset forgets the party.
     void states()
     {
-        FrmOrder* form = newDocument("mnuQtn1");
+        Entry::VariantWindow* form = newDocument("mnuQtn1");
         QVERIFY(form);
         QCOMPARE(form->state(), Entry::DocumentState::Entering);
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QStringLiteral("1"));
@@ -299,7 +299,7 @@ private Q_SLOTS:
     // 49.38; then amount 100, disc 10 %, tax 4 % -> 10.00 / 3.60 / 93.60; the net follows the lines.
     void quotationFigures()
     {
-        FrmOrder* form = newDocument("mnuQtn1");
+        Entry::VariantWindow* form = newDocument("mnuQtn1");
         QVERIFY(form);
         MsgRecorder msgs;
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
@@ -746,7 +746,7 @@ private Q_SLOTS:
                           .party(kOrderWinCustomer)
                           .line(TestData::Line(kOrderWinRice, 1).rate(20)));
         MsgRecorder msgs;
-        auto* form = openByName(QStringLiteral("frmQuatation"));
+        auto* form = qobject_cast<Entry::VariantWindow*>(openWindow(QStringLiteral("frmQuatation")));
         QVERIFY(form);
         auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
         prefix->setFocus();
@@ -755,7 +755,7 @@ private Q_SLOTS:
         orderWindowSettle();
         QCOMPARE(msgs.count(), 0);
         QCOMPARE(form->state(), Entry::DocumentState::Viewing);
-        QCOMPARE(form->lngTrnId, qint64(3));
+        QCOMPARE(form->shownId(), qint64(3));
         QCOMPARE(orderWindowRow(*form->rows(), 0, {0, 1, 3, 5, 12}), QStringLiteral("1|R1|1|20.00|20.00"));
     }
 
@@ -1208,7 +1208,7 @@ private Q_SLOTS:
     // word typed into the date is refused whole, its digit too, and the date stays.
     void quotationDateAndParty()
     {
-        FrmOrder* form = newDocument("mnuQtn1");
+        Entry::VariantWindow* form = newDocument("mnuQtn1");
         QVERIFY(form);
         auto* date = form->findChild<QDateEdit*>(QStringLiteral("dtpDate"));
         auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
@@ -1272,9 +1272,9 @@ private Q_SLOTS:
     // closes the window only once nothing is being typed.
     void escapeKeepsAQuotationBeingTyped()
     {
-        FrmOrder* form = newDocument("mnuQtn1");
+        Entry::VariantWindow* form = newDocument("mnuQtn1");
         QVERIFY(form);
-        QPointer<FrmOrder> guard(form);
+        QPointer<Entry::VariantWindow> guard(form);
         orderWindowParty(form, QStringLiteral("GUP01"));
         auto* narration = form->findChild<QLineEdit*>(QStringLiteral("txtRmk"));
         narration->setFocus();
@@ -1299,7 +1299,7 @@ private Q_SLOTS:
     // order, and the quotation shown again shows its terms.
     void quotationWithTwoTerms()
     {
-        FrmOrder* form = newDocument("mnuQtn1");
+        Entry::VariantWindow* form = newDocument("mnuQtn1");
         QVERIFY(form);
         orderWindowParty(form, QStringLiteral("GUP01"));
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
