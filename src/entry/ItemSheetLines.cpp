@@ -71,6 +71,10 @@ void ItemSheet::showLevels(int row, int col)
         FormErrors::report(e, itemSheetLinesTitle(), QStringLiteral("(Levels) "));
         return;
     }
+    if (levels.isEmpty() && m_profile.levelsNoneWritesZero) {
+        m_rows->setText(row, col, QStringLiteral("0.00"));
+        return;
+    }
     const std::optional<PriceLevels::Level> chosen =
         PriceLevels::choose(m_grid, m_grid->visualRect(m_rows->index(row, col)), levels,
                             rate ? QStringLiteral("cmbRate") : QStringLiteral("cmbDisc"));

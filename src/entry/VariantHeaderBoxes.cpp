@@ -153,7 +153,11 @@ QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
             }
             box = text;
         }
-        add(b.label, b.caption, box);
+        if (b.hidden) {
+            box->hide();
+        } else {
+            add(b.label, b.caption, box);
+        }
         if (auto* t = qobject_cast<QLineEdit*>(box))
             connect(t, &QLineEdit::editingFinished, this,
                     [this, index = int(m_boxes.size())] { sourceBoxLeft(index); });

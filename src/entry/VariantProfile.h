@@ -221,6 +221,8 @@ struct ProfileHeaderBox
     QStringList copies;           // further header columns that hold the same value
     // A header column kept as the box's tag (the key of the order a reference names); "" none.
     QString tagStored;
+    // Built, emptied, shown with a document and saved, but never on screen.
+    bool hidden = false;
 };
 
 // A delivery challan typed into a header box brings the bill its party, papers and lines; the
@@ -473,6 +475,8 @@ struct Profile
     std::function<void(const QSqlDatabase& cnYear, qint64 id)> removeInside;
     // F3 on the rate or discount rate cell offers the product's dated rate or discount levels.
     bool levelLists = false;
+    // F3 on a product without levels writes "0.00" into the cell and works nothing out.
+    bool levelsNoneWritesZero = false;
     // The footer shows the lines' amounts, discounts and taxes summed, and the gross as a plain
     // number (the total of the lines, taxes included).
     bool lineTotals = false;
@@ -632,6 +636,7 @@ struct ProfileDocument
     bool mainAccountShown = true; // the main account box is shown (not hidden by the field settings)
     int taxKind = 0;              // the tax kind chosen; 0 the profile's default
     QString dueDays;              // the credit days typed
+    bool dueDateShown = true;     // the due date box is shown (not hidden by the field settings)
     QList<QVariant> boxValues;    // the header boxes' values, in the profile's order
     qint64 challanId = 0;         // the challan the bill is made from (DCGRN); 0 none
     qint64 challanParty = 0;      // that challan's party (Act1Id) as it was read

@@ -518,6 +518,7 @@ ProfileDocument VariantWindow::documentOnScreen() const
         d.taxKind = m_taxKind->currentData().toInt();
     if (m_dueDays)
         d.dueDays = m_dueDays->text();
+    d.dueDateShown = m_dueDate && !m_dueDate->isHidden();
     for (QWidget* box : m_boxes) {
         if (auto* dt = qobject_cast<QDateEdit*>(box))
             d.boxValues << dt->date();

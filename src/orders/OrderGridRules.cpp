@@ -8,6 +8,14 @@ namespace {
 
 using Documents::Refusal;
 
+QStringList orderGridCells(const Documents::GridRows& rows, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < rows.columnCount(); ++c)
+        cells << rows.text(row, c);
+    return cells;
+}
+
 bool orderGridHasProduct(const Orders::Variant& v, const Documents::GridRows& rows, int row)
 {
     return !rows.text(row, v.at.productId).isEmpty();
@@ -34,10 +42,7 @@ Refusal typing(const Orders::Variant& v, const Documents::GridRows& rows, int ro
 {
     if (column < 0 || column >= rows.columns().size() || !rows.column(column).editable)
         return Refusal::silent();
-    QStringList cells;
-    for (int c = 0; c < rows.columnCount(); ++c)
-        cells << rows.text(row, c);
-    Refusal r = typingCells(v, cells, column);
+    Refusal r = typingCells(v, orderGridCells(rows, row), column);
     if (r)
         r.row = row;
     return r;
@@ -89,10 +94,19 @@ Refusal duplicateProduct(const Orders::Variant& v, const Documents::GridRows& ro
 double balanceStock(const Orders::Variant& v, const Documents::GridRows& rows, int row, qint64 productId,
                     double stock)
 {
+    QList<QStringList> lines;
+    for (int r = 0; r < rows.lineCount(); ++r)
+        lines << orderGridCells(rows, r);
+    return balanceStock(v, lines, row, productId, stock);
+}
+
+double balanceStock(const Orders::Variant& v, const QList<QStringList>& lines, int row, qint64 productId,
+                    double stock)
+{
     double balance = stock;
-    for (int r = 0; r < rows.lineCount(); ++r) {
-        if (r != row && qint64(rows.number(r, v.at.productId)) == productId)
-            balance -= rows.number(r, v.at.qty);
+    for (int r = 0; r < lines.size(); ++r) {
+        if (r != row && qint64(NumberText::leadingNumber(lines[r].value(v.at.productId))) == productId)
+            balance -= NumberText::leadingNumber(lines[r].value(v.at.qty));
     }
     return balance;
 }

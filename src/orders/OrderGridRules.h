@@ -38,6 +38,9 @@ Documents::Refusal duplicateProduct(const Orders::Variant& variant, const Docume
 // lines of the same product.
 double balanceStock(const Orders::Variant& variant, const Documents::GridRows& rows, int row,
                     qint64 productId, double stock);
+// The same over the lines' cells.
+double balanceStock(const Orders::Variant& variant, const QList<QStringList>& lines, int row,
+                    qint64 productId, double stock);
 
 // The form's keyboard walk on the shared rules: from the code to the line's total (the grid's last
 // column when it has none); the orders go back to the code of the same line after it, the others on

@@ -3,14 +3,22 @@
 #include "ChallanStore.h"
 #include "FooterCalc.h"
 #include "FormErrors.h"
+#include "FormRegistry.h"
+#include "FormRequest.h"
+#include "Globals.h"
 #include "ItemLists.h"
+#include "LibFun01Format.h"
+#include "LibRG.h"
 #include "Msg.h"
+#include "OpeningSettings.h"
+#include "OrderFrame.h"
 #include "OrderGridRules.h"
 #include "OrderGuard.h"
 #include "OrderKind.h"
 #include "OrderLineCalc.h"
 #include "OrderStore.h"
 #include "OrderTermsGrid.h"
+#include "QuotedProducts.h"
 #include "RptQuotBill.h"
 #include "RptSO.h"
 #include "RptSalesBill.h"
@@ -27,6 +35,9 @@ namespace {
 using Entry::ChargeBase;
 using Entry::ChargeKind;
 
+// The line's own tax rate (the challan's and the quotation's), a figure the engine knows no name for.
+constexpr QLatin1StringView kOrderTaxRateKey = QLatin1StringView("taxRate");
+
 // The key of the grid column at its place, by where the variant's figures lie; "" a column no
 // rule reads by name.
 QString orderProfileKey(const Variant& v, int number)
@@ -36,7 +47,7 @@ QString orderProfileKey(const Variant& v, int number)
                                                     {1, Entry::kCodeKey},
                                                     {2, Entry::kNameKey},
                                                     {at.qty, Entry::kQtyKey},
-                                                    {at.qty + 1, Entry::kUnitNameKey},
+                                                    {at.unitId >= 0 ? at.qty + 1 : -1, Entry::kUnitNameKey},
                                                     {at.rate, Entry::kRateKey},
                                                     {at.amount, Entry::kAmountKey},
                                                     {at.discRate, Entry::kDiscRateKey},
@@ -45,7 +56,8 @@ QString orderProfileKey(const Variant& v, int number)
                                                     {at.productId, Entry::kProductKey},
                                                     {at.stock, Entry::kBalanceKey},
                                                     {at.unitId, Entry::kUnitKey},
-                                                    {at.taxClassId, Entry::kTaxCodeKey}};
+                                                    {at.taxClassId, Entry::kTaxCodeKey},
+                                                    {at.taxRate, kOrderTaxRateKey}};
     for (const auto& [place, key] : keys) {
         if (place == number)
             return QString(key);
@@ -130,6 +142,7 @@ OrderStore::Order orderProfileOrder(const Entry::Profile& p, const Entry::Profil
     if (p.dueDays) {
         h.dueDays = d.dueDays;
         h.dueDate = d.identity.dueDate;
+        h.dueDateShown = d.dueDateShown;
     }
     auto money = [](double v) { return QString::number(v, 'f', 2); };
     for (int i = 0; i < p.footer.size(); ++i) {
@@ -171,6 +184,45 @@ Entry::ProfileHeaderBox orderProfileBox(const char* name, const char* label, con
     b.stored = QLatin1String(stored);
     b.date = date;
     return b;
+}
+
+// The form's own header boxes of the family's frame (OrderFrame) with the header columns that keep
+// them; the number, party, due days and narration are the window's own.
+QList<Entry::ProfileHeaderBox> orderProfileBoxes(int docId)
+{
+    static const QList<QPair<const char*, const char*>> stored{{"TxtOrderNo", "PONo"},
+                                                               {"DTPOrderDate", "PODate"},
+                                                               {"TxtDispDocNo", "DispDocNo"},
+                                                               {"DTPDispDocDate", "DispDocDate"},
+                                                               {"TxtDispTrue", "DispThrough"},
+                                                               {"TxtDestination", "Destination"},
+                                                               {"TxtTermDelevary", "TermsDelevary"},
+                                                               {"CmbFrieghtType", "FreightType"},
+                                                               {"TxtFrieghtValue", "FreightVal"},
+                                                               {"TxtBillNo", "BillNo"},
+                                                               {"DTPBillDate", "BillDate"}};
+    QList<Entry::ProfileHeaderBox> boxes;
+    for (const HeaderBox& b : headerBoxes(docId)) {
+        for (const auto& [name, column] : stored) {
+            if (b.name != QLatin1String(name))
+                continue;
+            Entry::ProfileHeaderBox box;
+            box.name = b.name;
+            box.label = QStringLiteral("Lbl") + b.name.mid(3);
+            box.caption = b.label;
+            box.stored = QLatin1String(column);
+            box.date = b.name.startsWith(QLatin1String("DTP"));
+            if (b.maxLength > 0)
+                box.maxLength = b.maxLength;
+            box.number = b.filter == KeyFilter::Figure;
+            box.hidden = b.hidden;
+            // The freight type is kept by its choice's number.
+            if (b.name.startsWith(QLatin1String("Cmb")))
+                box.choices = {{QStringLiteral("To Pay"), 1}, {QStringLiteral("Paid"), 2}};
+            boxes << box;
+        }
+    }
+    return boxes;
 }
 
 // What every challan form of the family shares: its kind's grid, the line rules and checks of its
@@ -248,27 +300,13 @@ Entry::Profile challanProfileBase(const Variant& v, const ChallanSettings& setti
     p.dueDaysFromParty = v.dueDaysFromParty;
     // The due date stays when the document's date moves.
     p.dueDateStays = true;
-    Entry::ProfileHeaderBox orderNo = orderProfileBox("TxtOrderNo", "LblOrderNo", "Order No", "PONo", false);
-    orderNo.maxLength = 20;
-    Entry::ProfileHeaderBox dispDocNo =
-        orderProfileBox("TxtDispDocNo", "LblDispDocNo", "Dispatch Doc No", "DispDocNo", false);
-    dispDocNo.maxLength = 20;
-    Entry::ProfileHeaderBox freight =
-        orderProfileBox("CmbFrieghtType", "LblFrieghtType", "Frieght Type", "FreightType", false);
-    freight.choices = {{QStringLiteral("To Pay"), 1}, {QStringLiteral("Paid"), 2}};
-    Entry::ProfileHeaderBox freightValue =
-        orderProfileBox("TxtFrieghtValue", "LblFrieghtValue", "Frieght Value", "FreightVal", false);
-    freightValue.number = true;
-    p.headerBoxes = {
-        orderNo,
-        orderProfileBox("DTPOrderDate", "LblOrderDate", "Order Date", "PODate", true),
-        dispDocNo,
-        orderProfileBox("DTPDispDocDate", "LblDispDocDate", "Dispatch Date", "DispDocDate", true),
-        orderProfileBox("TxtDispTrue", "LblDispTrue", "Dispatch Through", "DispThrough", false),
-        orderProfileBox("TxtDestination", "LblDestination", "Destination", "Destination", false),
-        orderProfileBox("TxtTermDelevary", "LblTermDelevary", "Terms Of Delivery", "TermsDelevary", false),
-        freight,
-        freightValue};
+    p.headerBoxes = orderProfileBoxes(docId);
+    // What closing the window asks of the form.
+    const CloseQuestion close = closeQuestion(docId);
+    p.closeQuestion = close.text;
+    p.closeTitle = close.title;
+    p.closeAsksAlways = close.onUnload;
+    p.closeAsksNothing = close.text.isEmpty();
     p.messages.confirmDelete = QStringLiteral("Are you sure to delete this DC?");
     // The challans always ask the password before a change.
     p.alwaysAskPassword = true;
@@ -297,13 +335,81 @@ Entry::Profile challanProfileBase(const Variant& v, const ChallanSettings& setti
 Entry::Profile challan171Profile()
 {
     Entry::Profile p = challanProfileBase(*variant(kChallan171), {});
-    // The challan asks however its window closes, keeps the prefix typed, and a search that shows
-    // nothing empties the prefix with the number.
-    p.closeQuestion = QStringLiteral("Are you sure do you want to exit DC?");
-    p.closeTitle = QStringLiteral("Confirmation question");
-    p.closeAsksAlways = true;
+    // The challan keeps the prefix typed, and a search that shows nothing empties the prefix with
+    // the number (its close question, from the family's frame, is asked however the window closes).
     p.keepPrefix = true;
     p.searchMissEmptiesPrefix = true;
+    return p;
+}
+
+Entry::Profile challanProfile(const ChallanSettings& settings)
+{
+    const Variant& v = *variant(kChallan);
+    Entry::Profile p = challanProfileBase(v, settings);
+    p.fieldSettingsKind = kChallan;
+    p.grossCaption = QStringLiteral("Gross");
+    p.footer = {orderProfileCharge(ChargeKind::Discount, "Discount", ChargeBase::Gross, -1, "TxtDiscRate",
+                                   "TxtDiscVal")};
+    p.roundNet = true;
+    // Letters and the minus sign cannot be typed into the discount; "1/2" reads as 1.
+    p.chargeFilter = [](QObject* box) {
+        return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), box);
+    };
+    // An accepted quantity passes over the unit to the rate; an accepted amount ends the line. The
+    // product goes on to the first quantity shown.
+    p.grid.productToQuantity = false;
+    p.grid.jumps = {{QString(Entry::kCodeKey), QString(Entry::kBalanceKey)},
+                    {QString(Entry::kNameKey), QString(Entry::kBalanceKey)},
+                    {QString(Entry::kQtyKey), QString(Entry::kRateKey)},
+                    {QString(Entry::kAmountKey), QString()}};
+    p.levelLists = true;
+    p.levelsNoneWritesZero = true;
+    // The line starts with the balance stock less the other lines of the product; in quotation
+    // mode with the rate, discount, tax and tax class of the party's latest quotation (a product
+    // never quoted to it at 0, for the operator to price).
+    const bool quotationMode = settings.intRatePickUp == 3;
+    p.startTyped = [&v, quotationMode, base = p.startTyped](const Entry::Profile::LineStart& s) {
+        QList<QPair<QString, QString>> cells;
+        const Globals& g0 = g();
+        try {
+            const QDate d = s.identity.date;
+            const double stock = LibRG::GetProductStock(d, d, s.prdId, g0.cnYear, QStringLiteral("CL"),
+                                                        g0.intCompId, g0.intYearId);
+            cells << qMakePair(
+                QString(Entry::kBalanceKey),
+                LibFun01::FormatNumber(OrderGridRules::balanceStock(v, s.lines, s.row, s.prdId, stock), 2));
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("(Stock) "));
+        }
+        if (!quotationMode)
+            return cells << base(s);
+        ChallanStore::QuotedFigures q;
+        try {
+            q = ChallanStore::quotedFigures(g0.cnYear, g0.intCompId, g0.intYearId, s.partyId, s.prdId);
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("(Rate) "));
+        }
+        cells << qMakePair(QString(Entry::kQtyKey), QStringLiteral("1"))
+              << qMakePair(QString(Entry::kRateKey), Documents::FooterCalc::plainText(q.rate))
+              << qMakePair(QString(Entry::kDiscRateKey), Documents::FooterCalc::plainText(q.discRate))
+              << qMakePair(QString(kOrderTaxRateKey), Documents::FooterCalc::plainText(q.taxRate));
+        // A class code the list lacks leaves the line's class as it was.
+        const QString taxClass = Entry::ItemLists::taxTypeText(q.taxClass);
+        if (!taxClass.isEmpty())
+            cells << qMakePair(QString(Entry::kTaxKindKey), taxClass);
+        return cells;
+    };
+    // In quotation mode a party chosen by name narrows the product list to its latest quotation.
+    if (quotationMode)
+        p.partyNamed = [](qint64 partyId, QStandardItemModel& products) {
+            const Globals& s = g();
+            try {
+                Entry::QuotedProducts::offer(products, s.cnYear, s.cnMaster, s.intCompId, s.intYearId,
+                                             partyId);
+            } catch (const db::DbError& e) {
+                FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("(Quotation) "));
+            }
+        };
     return p;
 }
 
@@ -311,14 +417,8 @@ Entry::Profile quotationProfile()
 {
     const Variant& v = *variant(kQuotation);
     Entry::Profile p = challanProfileBase(v, {});
-    // The quotation keeps the customer's reference instead of the papers of a dispatch, and its
-    // terms in a grid of their own.
-    Entry::ProfileHeaderBox reference =
-        orderProfileBox("TxtBillNo", "LblBillNo", "Your Ref No.", "BillNo", false);
-    p.headerBoxes = {reference, orderProfileBox("DTPBillDate", "LblBillDate", "Bill Date", "BillDate", true)};
+    // The quotation keeps its terms in a grid of their own.
     p.panel = &OrderTermsGrid::panel;
-    // Close asks nothing: Escape then leaves a quotation being typed alone.
-    p.closeAsksNothing = true;
     p.alwaysAskPassword = false;
     p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
     p.print = [](QWidget* parent, qint64 id, double) { RptQuotBill::showFor(id, parent); };
@@ -511,6 +611,23 @@ void registerOrderProfiles()
     Entry::registerProfile(goodsReceivedProfile());
     Entry::registerProfile(challan171Profile());
     Entry::registerProfile(quotationProfile());
+    // The challan of kind 10 lays its grid out by the settings read as its window opens.
+    FormRegistry::add(
+        QString::fromLatin1(variant(kChallan)->formName), [](const FormRequest& request) -> QWidget* {
+            const Globals& s = g();
+            ChallanSettings settings;
+            Entry::readOpeningSettings(
+                settings,
+                [&] {
+                    return challanSettingsFrom(readChallanSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId));
+                },
+                missingOptionMessages, QStringLiteral("Information message"), QStringLiteral("(Settings) "),
+                QStringLiteral("Informative message"));
+            auto* w = new Entry::VariantWindow(challanProfile(settings), request.showId);
+            if (!request.caption.isEmpty())
+                w->setWindowTitle(request.caption);
+            return w;
+        });
 }
 
 } // namespace Orders

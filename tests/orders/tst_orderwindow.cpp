@@ -147,7 +147,10 @@ class TstOrderWindow : public QObject
     }
 
     // The form of that name opened as a drill-down or the entry-form table would.
-    FrmOrder* openByName(const QString& formName) { return qobject_cast<FrmOrder*>(openWindow(formName)); }
+    Entry::VariantWindow* openByName(const QString& formName)
+    {
+        return qobject_cast<Entry::VariantWindow*>(openWindow(formName));
+    }
 
     // The same, the window of whichever kind the form is.
     QWidget* openWindow(const QString& formName)
@@ -164,7 +167,7 @@ class TstOrderWindow : public QObject
     }
 
     // The same, with New pressed.
-    FrmOrder* newByName(const char* formName)
+    Entry::VariantWindow* newByName(const char* formName)
     {
         auto* form = openByName(QString::fromLatin1(formName));
         if (!form)
@@ -521,7 +524,7 @@ private Q_SLOTS:
                   {"Qty", 10},
                   {"Rate", 5}});
         MsgRecorder msgs;
-        FrmOrder* form = newByName("frmDC");
+        Entry::VariantWindow* form = newByName("frmDC");
         QVERIFY(form);
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         const Documents::GridRows& rows = *form->rows();
@@ -561,7 +564,7 @@ private Q_SLOTS:
                           .party(kOrderWinSupplier)
                           .line(line(kOrderWinDal, 30, 1, 1, "02")));
         MsgRecorder msgs;
-        FrmOrder* form = newByName("frmDC");
+        Entry::VariantWindow* form = newByName("frmDC");
         QVERIFY(form);
         auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
         party->setFocus();
@@ -598,7 +601,7 @@ private Q_SLOTS:
                           .line(TestData::Line(kOrderWinRice, 1))
                           .line(TestData::Line(kOrderWinDal, 2)));
         MsgRecorder msgs;
-        FrmOrder* form = newByName("frmDC");
+        Entry::VariantWindow* form = newByName("frmDC");
         QVERIFY(form);
         auto list = [form] {
             QStringList names;
@@ -1021,7 +1024,7 @@ private Q_SLOTS:
         MsgRecorder msgs;
         auto* form = openByName(QStringLiteral("frmDC"));
         QVERIFY(form);
-        QCOMPARE(form->lngDocId, 10);
+        QCOMPARE(orderWindowKind(form), 10);
         QCOMPARE(msgs.count(), 4);
         const char* starts[] = {"You have not defined that how the discount is to be calculated.",
                                 "You had not defined where you want tax, in footer or in products.",
