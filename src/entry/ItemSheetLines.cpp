@@ -39,9 +39,12 @@ bool ItemSheet::chooseTaxKind(int row, const QString& typed)
 {
     const int name = m_profile.column(kTaxKindKey);
     const QString text = typed.trimmed();
-    // An emptied kind empties the cell; the line keeps the code it had.
+    // An emptied kind empties the cell; the line keeps the code it had, unless the kind is only
+    // ever the operator's choice.
     if (text.isEmpty()) {
         m_rows->setText(row, name, QString());
+        if (const int code = m_profile.column(kTaxCodeKey); code >= 0 && m_profile.lineTaxKindBlank)
+            m_rows->setText(row, code, QString());
         return true;
     }
     for (const ProfileChoice& k : m_profile.lineTaxKinds) {

@@ -461,7 +461,8 @@ struct Profile
     // A form that taxes each line: the tax kinds of the line's kind cell (kTaxKindKey), its code
     // kept in kTaxCodeKey; a product chosen takes the kind last chosen, the first at the start.
     QList<ProfileChoice> lineTaxKinds;
-    // A product chosen leaves the line's tax kind empty: only the operator chooses it.
+    // The line's tax kind is only ever the operator's choice: a product chosen leaves it empty, and
+    // emptying it empties its code too.
     bool lineTaxKindBlank = false;
     // A product chosen fills its line with quantity 1, the rate of this kind that the company's
     // rate pick-up gives for the party on the date (2 the sale rate) and the stock cell; 0 only

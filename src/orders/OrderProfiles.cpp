@@ -186,6 +186,29 @@ Entry::ProfileHeaderBox orderProfileBox(const char* name, const char* label, con
     return b;
 }
 
+// The family's store under a challan form or the goods received note: its checks and save, and
+// its guard of a document a bill (or a purchase voucher) was made from: Edit and Delete are
+// refused, the delete asks again under its lock.
+void challanStoreHooks(Entry::Profile& p, const Variant& v)
+{
+    const int docId = v.docId;
+    p.checkSave = [&v](const Entry::Profile& profile, const Entry::ProfileDocument& doc) {
+        return ChallanStore::check(v, orderProfileOrder(profile, doc));
+    };
+    p.saveDocument = [](const Entry::Profile& profile, const Entry::Connections& cn,
+                        const Entry::Context& ctx, const Entry::DocumentKind& kind,
+                        const Entry::ProfileDocument& doc) {
+        return ChallanStore::save(cn, ctx, kind, orderProfileOrder(profile, doc));
+    };
+    p.changeRefusal = [docId](const QSqlDatabase& cnYear, qint64 id, bool deleting) {
+        return ChallanStore::usedRefusal(
+            cnYear, docId, id, deleting ? ChallanStore::Change::Delete : ChallanStore::Change::Edit);
+    };
+    p.checkDelete = [docId](const QSqlDatabase& cnYear, qint64 id) {
+        return ChallanStore::usedRefusal(cnYear, docId, id, ChallanStore::Change::Delete);
+    };
+}
+
 // The form's own header boxes of the family's frame (OrderFrame) with the header columns that keep
 // them; the number, party, due days and narration are the window's own.
 QList<Entry::ProfileHeaderBox> orderProfileBoxes(int docId)
@@ -310,23 +333,7 @@ Entry::Profile challanProfileBase(const Variant& v, const ChallanSettings& setti
     p.messages.confirmDelete = QStringLiteral("Are you sure to delete this DC?");
     // The challans always ask the password before a change.
     p.alwaysAskPassword = true;
-    p.checkSave = [&v](const Entry::Profile& profile, const Entry::ProfileDocument& doc) {
-        return ChallanStore::check(v, orderProfileOrder(profile, doc));
-    };
-    p.saveDocument = [](const Entry::Profile& profile, const Entry::Connections& cn,
-                        const Entry::Context& ctx, const Entry::DocumentKind& kind,
-                        const Entry::ProfileDocument& doc) {
-        return ChallanStore::save(cn, ctx, kind, orderProfileOrder(profile, doc));
-    };
-    // A challan a bill was made from is neither edited nor deleted; the delete asks again under
-    // its lock.
-    p.changeRefusal = [docId](const QSqlDatabase& cnYear, qint64 id, bool deleting) {
-        return ChallanStore::usedRefusal(
-            cnYear, docId, id, deleting ? ChallanStore::Change::Delete : ChallanStore::Change::Edit);
-    };
-    p.checkDelete = [docId](const QSqlDatabase& cnYear, qint64 id) {
-        return ChallanStore::usedRefusal(cnYear, docId, id, ChallanStore::Change::Delete);
-    };
+    challanStoreHooks(p, v);
     return p;
 }
 
@@ -484,23 +491,7 @@ Entry::Profile goodsReceivedProfile()
     p.print = [](QWidget* parent, qint64 id, double) { RptSalesBill::showFor(kGoodsReceived, id, parent); };
     p.enterLine = [&v](Documents::LineCalc::Field field, const Documents::ItemLine& before, double typed,
                        int) { return OrderLineCalc::enter(v, field, before, typed); };
-    p.checkSave = [&v](const Entry::Profile& profile, const Entry::ProfileDocument& doc) {
-        return ChallanStore::check(v, orderProfileOrder(profile, doc));
-    };
-    p.saveDocument = [](const Entry::Profile& profile, const Entry::Connections& cn,
-                        const Entry::Context& ctx, const Entry::DocumentKind& kind,
-                        const Entry::ProfileDocument& doc) {
-        return ChallanStore::save(cn, ctx, kind, orderProfileOrder(profile, doc));
-    };
-    // A note a purchase voucher was made from is neither edited nor deleted; the delete asks again
-    // under its lock.
-    p.changeRefusal = [](const QSqlDatabase& cnYear, qint64 id, bool deleting) {
-        return ChallanStore::usedRefusal(
-            cnYear, kGoodsReceived, id, deleting ? ChallanStore::Change::Delete : ChallanStore::Change::Edit);
-    };
-    p.checkDelete = [](const QSqlDatabase& cnYear, qint64 id) {
-        return ChallanStore::usedRefusal(cnYear, kGoodsReceived, id, ChallanStore::Change::Delete);
-    };
+    challanStoreHooks(p, v);
     return p;
 }
 

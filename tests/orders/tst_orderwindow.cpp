@@ -1297,6 +1297,29 @@ private Q_SLOTS:
         QVERIFY(guard.isNull());
     }
 
+    // The quotation's tax type is the operator's alone: a product chosen leaves it empty, "vat"
+    // takes VAT with its code, and emptying the cell empties the code the save would store.
+    void quotationTaxTypeChosenAndEmptied()
+    {
+        Entry::VariantWindow* form = newDocument("mnuQtn1");
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        const Documents::GridRows& rows = *form->rows();
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        QCOMPARE(orderWindowRow(rows, 0, {9, 15}), QStringLiteral("|"));
+        orderWindowCell(grid, 0, 9, QStringLiteral("vat"));
+        QCOMPARE(orderWindowRow(rows, 0, {9, 15}), QStringLiteral("VAT|1"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 9));
+        // The first key opens the cell less its last letter; two more leave it empty.
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        orderWindowSettle();
+        QCOMPARE(orderWindowRow(rows, 0, {9, 15}), QStringLiteral("|"));
+    }
+
     // A quotation of two lines and two terms typed at the keyboard: a value before its term and a
     // term left without a value are refused; the save writes the lines and the terms in grid
     // order, and the quotation shown again shows its terms.
