@@ -134,6 +134,10 @@ void ItemSheet::buildGrid()
     walk.staysOnLine = m_profile.grid.staysOnLine;
     if (m_profile.grid.productToQuantity)
         productThenQuantity(walk, code, nameColumn, m_profile.column(kQtyKey));
+    for (const auto& [from, to] : m_profile.grid.jumps)
+        walk.jumps.insert(m_profile.column(QLatin1StringView(from.toLatin1())),
+                          to.isEmpty() ? GridWalk::kNextLine
+                                       : m_profile.column(QLatin1StringView(to.toLatin1())));
     if (const int after = m_profile.column(QLatin1StringView(m_profile.grid.afterName.toLatin1()));
         !m_profile.grid.afterName.isEmpty() && after >= 0) {
         walk.jumps.insert(nameColumn, after);

@@ -64,6 +64,8 @@ public:
     Documents::GridRows* rows() const { return m_rows; }
     const ProfileFooter& footer() const { return m_footer; }
     QLineEdit* narration() const { return m_narration; }
+    // The product name column's list (by name, PrdId as item data).
+    QStandardItemModel* products() const { return m_products; }
     // The footer's boxes and labels, for the window's layout; the boxes that take the focus, in
     // order (the grid first).
     QGridLayout* footerLayout() const { return m_foot; }

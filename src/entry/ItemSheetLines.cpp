@@ -39,9 +39,12 @@ bool ItemSheet::chooseTaxKind(int row, const QString& typed)
 {
     const int name = m_profile.column(kTaxKindKey);
     const QString text = typed.trimmed();
-    // An emptied kind empties the cell; the line keeps the code it had.
+    // An emptied kind empties the cell; the line keeps the code it had, unless the kind is only
+    // ever the operator's choice.
     if (text.isEmpty()) {
         m_rows->setText(row, name, QString());
+        if (const int code = m_profile.column(kTaxCodeKey); code >= 0 && m_profile.lineTaxKindBlank)
+            m_rows->setText(row, code, QString());
         return true;
     }
     for (const ProfileChoice& k : m_profile.lineTaxKinds) {
@@ -69,6 +72,10 @@ void ItemSheet::showLevels(int row, int col)
                       : PriceLevels::discountLevels(g().cnMaster, g().intCompId, prdId, m_window.date());
     } catch (const db::DbError& e) {
         FormErrors::report(e, itemSheetLinesTitle(), QStringLiteral("(Levels) "));
+        return;
+    }
+    if (levels.isEmpty() && m_profile.levelsNoneWritesZero) {
+        m_rows->setText(row, col, QStringLiteral("0.00"));
         return;
     }
     const std::optional<PriceLevels::Level> chosen =
@@ -145,6 +152,28 @@ void ItemSheet::fillProduct(int row, qint64 prdId, bool byCode)
                 m_rows->setText(row, c, cells[c]);
             chargesFollow();
         }
+        if (m_profile.startTyped) {
+            Profile::LineStart start;
+            start.identity = m_window.identity();
+            start.partyId = m_window.party();
+            start.prdId = prdId;
+            start.row = row;
+            start.lines = lines();
+            start.window = m_host;
+            for (const auto& [key, text] : m_profile.startTyped(start)) {
+                const int col = m_profile.column(QLatin1StringView(key.toLatin1()));
+                if (col < 0)
+                    continue;
+                if (key == kTaxKindKey) {
+                    chooseTaxKind(row, text);
+                } else if (!m_kind.columns[col].field) {
+                    m_rows->setText(row, col, text);
+                } else if (m_lineEntry->check(row, col, text).ok()) {
+                    m_rows->setText(row, col, text);
+                    m_lineEntry->commit(row, col);
+                }
+            }
+        }
         if (m_profile.takeLine) {
             QStringList cells = cellsOf(row);
             const Profile::LineStart start{m_window.identity(),
@@ -163,7 +192,7 @@ void ItemSheet::fillProduct(int row, qint64 prdId, bool byCode)
             chargesFollow();
         }
         const int taxKind = m_profile.column(kTaxKindKey);
-        if (taxKind >= 0 && !m_profile.lineTaxKinds.isEmpty()) {
+        if (taxKind >= 0 && !m_profile.lineTaxKinds.isEmpty() && !m_profile.lineTaxKindBlank) {
             put(kTaxKindKey, m_lastTaxKind.text);
             put(kTaxCodeKey, QString::number(m_lastTaxKind.value));
         }

@@ -70,6 +70,9 @@ struct ProfileGridRules
     bool staysOnLine = false;
     // A product taken by its code or its name sends the cursor on to the line's quantity.
     bool productToQuantity = false;
+    // Enter on an accepted entry of the first key's column goes on to the second key's column (the
+    // next that takes typing from there), "" the next line.
+    QList<QPair<QString, QString>> jumps;
     // A name of no product asks to add it to the master (only a user who may open the product
     // master is asked); else, and on No, it is refused saying so and the list stays open.
     bool offerNewProduct = true;

@@ -153,7 +153,11 @@ QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
             }
             box = text;
         }
-        add(b.label, b.caption, box);
+        if (b.hidden) {
+            box->hide();
+        } else {
+            add(b.label, b.caption, box);
+        }
         if (auto* t = qobject_cast<QLineEdit*>(box))
             connect(t, &QLineEdit::editingFinished, this,
                     [this, index = int(m_boxes.size())] { sourceBoxLeft(index); });
@@ -576,6 +580,11 @@ void VariantWindow::partyNameLeft()
             refused.title = c.account.actId == 0 ? QString(kSearchTitle) : QString();
             applyNameCheck(refused, m_partyCode, m_partyName);
         }
+        const bool accepted = c.next == HeaderCheck::Next::Accept;
+        if (accepted && m_profile.dueDaysFromParty && !c.account.dueDays.isEmpty())
+            m_due->takeDays(c.account.dueDays);
+        if (accepted && m_profile.partyNamed)
+            m_profile.partyNamed(m_partyCode->property("Tag").toLongLong(), *m_sheet->products());
         readPartyKind();
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Select party) "));

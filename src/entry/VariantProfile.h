@@ -26,6 +26,7 @@
 #include <optional>
 
 class QObject;
+class QStandardItemModel;
 class QValidator;
 class QWidget;
 
@@ -223,6 +224,8 @@ struct ProfileHeaderBox
     QStringList copies;           // further header columns that hold the same value
     // A header column kept as the box's tag (the key of the order a reference names); "" none.
     QString tagStored;
+    // Built, emptied, shown with a document and saved, but never on screen.
+    bool hidden = false;
 };
 
 // A delivery challan typed into a header box brings the bill its party, papers and lines; the
@@ -263,6 +266,7 @@ struct ProfileCopy
 };
 
 struct ProfileFooter;
+class ProfilePanel;
 struct ProfileDocument;
 
 // A second account of the header, kept in a column of its own (the goods' maker, CNTId): a code box
@@ -402,6 +406,11 @@ struct Profile
         QWidget* window = nullptr;
     };
     std::function<void(const LineStart& start, QStringList& cells)> startLine;
+    // The cells a product chosen fills on its line, by column key, in order, each as if typed: a
+    // figure through the line rules (the line and the footer follow; one they refuse is left), the
+    // tax kind chosen from its list, any other cell written as given. The family reports its own
+    // failures.
+    std::function<QList<QPair<QString, QString>>(const LineStart& start)> startTyped;
     // A product found for a line, before it is put there: a refusal keeps the cell open (a product
     // another line holds). byCode: found by its code, else by its name.
     std::function<Documents::Refusal(const QList<QStringList>& lines, int row, qint64 prdId, bool byCode)>
@@ -459,6 +468,9 @@ struct Profile
     // A form that taxes each line: the tax kinds of the line's kind cell (kTaxKindKey), its code
     // kept in kTaxCodeKey; a product chosen takes the kind last chosen, the first at the start.
     QList<ProfileChoice> lineTaxKinds;
+    // The line's tax kind is only ever the operator's choice: a product chosen leaves it empty, and
+    // emptying it empties its code too.
+    bool lineTaxKindBlank = false;
     // A product chosen fills its line with quantity 1, the rate of this kind that the company's
     // rate pick-up gives for the party on the date (2 the sale rate) and the stock cell; 0 only
     // names the product.
@@ -471,6 +483,8 @@ struct Profile
     std::function<void(const QSqlDatabase& cnYear, qint64 id)> removeInside;
     // F3 on the rate or discount rate cell offers the product's dated rate or discount levels.
     bool levelLists = false;
+    // F3 on a product without levels writes "0.00" into the cell and works nothing out.
+    bool levelsNoneWritesZero = false;
     // The footer shows the lines' amounts, discounts and taxes summed, and the gross as a plain
     // number (the total of the lines, taxes included).
     bool lineTotals = false;
@@ -504,6 +518,30 @@ struct Profile
     std::function<Documents::Refusal(const QSqlDatabase& cnYear, qint64 id, bool deleting)> changeRefusal;
     // What the footer's charge boxes let through in place of their number ranges ("1/2" reads as 1).
     std::function<QValidator*(QObject* box)> chargeFilter;
+
+    // What closing the window asks, with its title: "" the frame's "Are you sure to Quit?" under
+    // the window's title.
+    QString closeQuestion;
+    QString closeTitle;
+    // Close closes at once, asking nothing; while a document is typed Escape then closes nothing,
+    // so that one stray key does not throw the typing away.
+    bool closeAsksNothing = false;
+    // The close question is asked however the window closes (its title bar too), not only by Close.
+    bool closeAsksAlways = false;
+    // The idle state keeps the prefix box as it stands (else the latest prefix of the kind).
+    bool keepPrefix = false;
+    // A search that shows nothing empties the prefix box with the number.
+    bool searchMissEmptiesPrefix = false;
+    // Edit and Delete ask the password even when the company turned it off.
+    bool alwaysAskPassword = false;
+    // A party accepted by its name brings its credit days into the due days.
+    bool dueDaysFromParty = false;
+    // A party accepted by its name: the family may narrow the product list (the products of the
+    // party's quotation), reporting its own failures.
+    std::function<void(qint64 partyId, QStandardItemModel& products)> partyNamed;
+    // A panel of the form's own under the grid (a quotation's terms), made for each window as a
+    // child of it; typing: whether the window takes typing. Null: none.
+    std::function<ProfilePanel*(QWidget* window, std::function<bool()> typing)> panel;
 
     // The column's number by its key; -1 when the grid has none.
     int column(QLatin1StringView key) const;
@@ -606,11 +644,13 @@ struct ProfileDocument
     bool mainAccountShown = true; // the main account box is shown (not hidden by the field settings)
     int taxKind = 0;              // the tax kind chosen; 0 the profile's default
     QString dueDays;              // the credit days typed
+    bool dueDateShown = true;     // the due date box is shown (not hidden by the field settings)
     QList<QVariant> boxValues;    // the header boxes' values, in the profile's order
     qint64 challanId = 0;         // the challan the bill is made from (DCGRN); 0 none
     qint64 challanParty = 0;      // that challan's party (Act1Id) as it was read
     QList<qint64> boxTags;        // their tags (the keys of tagStored), in the same order
     qint64 salesmanId = 0;        // Profile::salesmanGroup
+    QList<QStringList> panelRows; // the rows of the profile's panel (ProfilePanel::savedRows)
 };
 
 // The lines' tax summed by each line's own tax kind (its code in kTaxCodeKey, else chosen in the

@@ -35,6 +35,7 @@
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
 #include "ProductPick.h"
+#include "ProfilePanel.h"
 #include "RefusalBox.h"
 #include "SessionContext.h"
 #include "WindowHost.h"
@@ -105,6 +106,14 @@ bool VariantWindow::save()
                                : CardBank::BankAccountOn(s.cnMaster, doc.identity.date);
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantRunsTitle(), QStringLiteral("(Challan) "));
+        return false;
+    }
+    // The panel's rows are checked first, as leaving it would check them.
+    if (const Documents::Refusal r = m_panel ? m_panel->check() : Documents::Refusal::none()) {
+        showRefusal(r);
+        if (auto* view = qobject_cast<QAbstractItemView*>(m_panel->view()); view && r.row >= 0)
+            view->setCurrentIndex(view->model()->index(r.row, r.column));
+        m_panel->view()->setFocus();
         return false;
     }
     if (const Documents::Refusal r = m_profile.checkSave
@@ -220,6 +229,8 @@ bool VariantWindow::showDocument(qint64 id)
         showParty(shown.partyId);
         m_date->setDate(loaded.header.identity.date);
         showHeaderBoxes(id);
+        if (m_panel)
+            m_panel->showSaved(id);
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantRunsTitle(), QStringLiteral("(Display) "));
         return false;
@@ -293,7 +304,8 @@ bool VariantWindow::refusedChange(bool deleting)
 void VariantWindow::edit()
 {
     if (m_state != DocumentState::Viewing || !changeAllowed(false) || refusedChange(false) ||
-        !confirmChange(Change::Edit, {}, windowTitle(), m_date->date()))
+        !confirmChange(Change::Edit, {}, windowTitle(), m_date->date(), false, {},
+                       m_profile.alwaysAskPassword))
         return;
     setState(DocumentState::Editing);
     if (m_tabs)
@@ -307,8 +319,9 @@ void VariantWindow::edit()
 void VariantWindow::remove()
 {
     if (m_state != DocumentState::Viewing || !changeAllowed(true) ||
-        !confirmChange(Change::Delete, m_profile.messages.confirmDelete, windowTitle(), m_date->date(), true,
-                       [this] { return !refusedChange(true); }))
+        !confirmChange(
+            Change::Delete, m_profile.messages.confirmDelete, windowTitle(), m_date->date(), true,
+            [this] { return !refusedChange(true); }, m_profile.alwaysAskPassword))
         return;
     const Connections files = variantRunsFiles();
     std::function<void(const Stored&)> removeInside;

@@ -11,6 +11,7 @@
 #include "DocumentPick.h"
 #include "DueDateBoxes.h"
 #include "FooterCaptions.h"
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "FormRegistry.h"
 #include "FormRequest.h"
@@ -33,6 +34,7 @@
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
 #include "ProductPick.h"
+#include "ProfilePanel.h"
 #include "RefusalBox.h"
 #include "SessionContext.h"
 #include "WindowHost.h"
@@ -41,6 +43,7 @@
 #include "mdlRptFun.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -163,6 +166,11 @@ Documents::GridRows* VariantWindow::rows() const
     return m_sheet->rows();
 }
 
+const QStandardItemModel* VariantWindow::productList() const
+{
+    return m_sheet->products();
+}
+
 const ProfileFooter& VariantWindow::footer() const
 {
     return m_sheet->footer();
@@ -252,11 +260,23 @@ void VariantWindow::buildControls()
 
     m_sheet = buildSheet();
     chain << m_sheet->focusChain();
+    // The profile's own panel stands under the grid and follows it in the tab order.
+    if (m_profile.panel) {
+        m_panel = m_profile.panel(this, [this] { return takesTyping(m_state); });
+        chain.insert(chain.indexOf(m_sheet->grid()) + 1, m_panel->view());
+    }
 
     auto* page = new QVBoxLayout;
     page->addLayout(header);
     page->addLayout(boxes);
     page->addWidget(m_sheet->grid(), 1);
+    if (m_panel) {
+        auto* caption = new QLabel(m_panel->caption(), this);
+        caption->setBuddy(m_panel->view());
+        page->addWidget(caption);
+        m_panel->view()->setMaximumHeight(120);
+        page->addWidget(m_panel->view());
+    }
     page->addLayout(m_sheet->footerLayout());
     auto* layout = new QVBoxLayout(this);
     if (m_profile.attached) {
@@ -341,7 +361,34 @@ void VariantWindow::buildControls()
     connect(m_frame->remove, &QPushButton::clicked, this, &VariantWindow::remove);
     connect(m_frame->search, &QPushButton::clicked, this, &VariantWindow::search);
     connect(m_frame->print, &QPushButton::clicked, this, &VariantWindow::print);
-    connect(m_frame->close, &QPushButton::clicked, m_frame, &DocumentFrame::closeWhenConfirmed);
+    connect(m_frame->close, &QPushButton::clicked, this, &VariantWindow::closeAsked);
+}
+
+void VariantWindow::closeAsked()
+{
+    if (!m_profile.closeAsksNothing && !m_profile.closeAsksAlways && m_profile.closeQuestion.isEmpty())
+        return m_frame->closeWhenConfirmed();
+    if (!m_profile.closeAsksNothing && !closeConfirmed())
+        return;
+    m_closing = true;
+    close();
+}
+
+bool VariantWindow::closeConfirmed()
+{
+    if (m_profile.closeQuestion.isEmpty())
+        return Msg::askYesNo(QStringLiteral("Are you sure to Quit?"), windowTitle());
+    return Msg::askYesNo(m_profile.closeQuestion, m_profile.closeTitle);
+}
+
+void VariantWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_profile.closeAsksAlways && !std::exchange(m_closing, false) && !closeConfirmed()) {
+        event->ignore();
+        return;
+    }
+    m_closing = false;
+    QWidget::closeEvent(event);
 }
 
 void VariantWindow::buildBillIdentity(QList<QWidget*>& chain)
@@ -394,6 +441,10 @@ void VariantWindow::setState(DocumentState state)
     if (m_billBox)
         m_frame->newButton->setEnabled(!takesTyping(state));
     m_sheet->grid()->setEnabled(c.grid);
+    if (m_panel)
+        m_panel->view()->setEnabled(c.grid);
+    if (m_profile.closeAsksNothing)
+        FormButtons::keepTypingFromEscape(this, takesTyping(state));
     if (m_attachedSheet) {
         m_attachedSheet->grid()->setEnabled(c.grid);
         // The tabs stay reachable in every state.
@@ -414,6 +465,8 @@ void VariantWindow::reset()
     m_loaded = {};
     m_series = {};
     m_sheet->clear();
+    if (m_panel)
+        m_panel->clear();
     m_partyCode->clear();
     m_partyCode->setProperty("Tag", QString());
     m_partyKind = 0;
@@ -436,7 +489,8 @@ void VariantWindow::reset()
     m_shownCardBank = 0;
     m_frame->number->clear();
     try {
-        m_frame->prefix->setText(latestPrefix(g().cnYear, m_kind, g().intCompId, g().intYearId));
+        if (!m_profile.keepPrefix)
+            m_frame->prefix->setText(latestPrefix(g().cnYear, m_kind, g().intCompId, g().intYearId));
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantWindowTitle(), QStringLiteral("(Default) "));
     }
@@ -465,6 +519,7 @@ ProfileDocument VariantWindow::documentOnScreen() const
         d.taxKind = m_taxKind->currentData().toInt();
     if (m_dueDays)
         d.dueDays = m_dueDays->text();
+    d.dueDateShown = m_dueDate && !m_dueDate->isHidden();
     for (QWidget* box : m_boxes) {
         if (auto* dt = qobject_cast<QDateEdit*>(box))
             d.boxValues << dt->date();
@@ -481,6 +536,8 @@ ProfileDocument VariantWindow::documentOnScreen() const
         d.salesmanId = m_salesCode->property("Tag").toLongLong();
     d.narration = m_sheet->narration() ? m_sheet->narration()->text() : QString();
     d.lines = m_sheet->lines();
+    if (m_panel)
+        d.panelRows = m_panel->savedRows();
     d.footer = m_sheet->footer();
     d.noStockUpdate = m_noStock && m_noStock->isChecked();
     d.challanId = m_challanBox ? m_challanId : 0;
@@ -516,9 +573,11 @@ void VariantWindow::search()
     s.companyId = g().intCompId;
     s.yearId = g().intYearId;
     s.shown = m_id;
-    searchFromNumberBox(
+    const Searched searched = searchFromNumberBox(
         g().cnYear, g().cnMaster, s, [this](qint64 id) { return showDocument(id); }, [this] { reset(); },
         {m_frame->prefix, m_frame->number}, this);
+    if (searched != Searched::Shown && m_profile.searchMissEmptiesPrefix)
+        m_frame->prefix->clear();
 }
 
 void VariantWindow::print()

@@ -21,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QShortcut;
+class QStandardItemModel;
 class QTabWidget;
 
 namespace Documents {
@@ -33,6 +34,7 @@ class ChargeBoxes;
 class DocumentFrame;
 class DueDateBoxes;
 class ItemSheet;
+class ProfilePanel;
 
 class VariantWindow : public QWidget
 {
@@ -50,6 +52,8 @@ public:
     // The document carried on the second tab; null when the profile carries none.
     ItemSheet* attachedSheet() const { return m_attachedSheet; }
     qint64 shownId() const { return m_id; }
+    // The product name column's list (by name, PrdId as item data).
+    const QStandardItemModel* productList() const;
 
     // The idle state: no document, the latest prefix proposed, the work date.
     void reset();
@@ -68,7 +72,14 @@ public:
     void removeAttached();
     void printAttached();
 
+protected:
+    // A profile that asks however the window closes asks here too (Profile::closeAsksAlways).
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Close pressed: the profile's question, the frame's, or none.
+    void closeAsked();
+    bool closeConfirmed();
     // The company's captions of the footer's charges, where the profile takes them.
     void takeFooterCaptions();
     void buildControls();
@@ -169,6 +180,8 @@ private:
     QList<QShortcut*> m_seriesKeys; // PgUp and PgDn of a form known by the supplier's bill
     qint64 m_challanId = 0;         // the challan the document is made from (DCGRN); 0 none
     ItemSheet* m_sheet = nullptr;
+    ProfilePanel* m_panel = nullptr; // Profile::panel, a child of the window
+    bool m_closing = false;          // Close asked already: the window goes without asking again
     // The carried document's tab: its number, date, own boxes, the party shown, lines and footer.
     QTabWidget* m_tabs = nullptr;
     QLineEdit* m_attachedPrefix = nullptr;

@@ -1,10 +1,20 @@
 #include "OrderGridRules.h"
 
+#include "LeadingNumber.h"
+
 namespace OrderGridRules {
 
 namespace {
 
 using Documents::Refusal;
+
+QStringList orderGridCells(const Documents::GridRows& rows, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < rows.columnCount(); ++c)
+        cells << rows.text(row, c);
+    return cells;
+}
 
 bool orderGridHasProduct(const Orders::Variant& v, const Documents::GridRows& rows, int row)
 {
@@ -32,15 +42,24 @@ Refusal typing(const Orders::Variant& v, const Documents::GridRows& rows, int ro
 {
     if (column < 0 || column >= rows.columns().size() || !rows.column(column).editable)
         return Refusal::silent();
-    if (column >= 3 && !orderGridHasProduct(v, rows, row))
-        return orderGridInfo("Please select the product first.", row, column);
+    Refusal r = typingCells(v, orderGridCells(rows, row), column);
+    if (r)
+        r.row = row;
+    return r;
+}
+
+Refusal typingCells(const Orders::Variant& v, const QStringList& cells, int column)
+{
+    const auto number = [&cells](int col) { return NumberText::leadingNumber(cells.value(col)); };
+    if (column >= 3 && cells.value(v.at.productId).isEmpty())
+        return orderGridInfo("Please select the product first.", -1, column);
     if (!v.zeroChecks)
         return {};
     const char* qtyZero = "Quantity can not be zero.";
-    if (column > v.at.qty && rows.number(row, v.at.qty) <= 0.0)
-        return v.amountChecked ? orderGridWarning(qtyZero, row, column) : orderGridInfo(qtyZero, row, column);
-    if (v.amountChecked && column > v.at.amount && rows.number(row, v.at.amount) <= 0.0)
-        return orderGridWarning("Amount can not be zero.", row, column);
+    if (column > v.at.qty && number(v.at.qty) <= 0.0)
+        return v.amountChecked ? orderGridWarning(qtyZero, -1, column) : orderGridInfo(qtyZero, -1, column);
+    if (v.amountChecked && column > v.at.amount && number(v.at.amount) <= 0.0)
+        return orderGridWarning("Amount can not be zero.", -1, column);
     return {};
 }
 
@@ -75,10 +94,19 @@ Refusal duplicateProduct(const Orders::Variant& v, const Documents::GridRows& ro
 double balanceStock(const Orders::Variant& v, const Documents::GridRows& rows, int row, qint64 productId,
                     double stock)
 {
+    QList<QStringList> lines;
+    for (int r = 0; r < rows.lineCount(); ++r)
+        lines << orderGridCells(rows, r);
+    return balanceStock(v, lines, row, productId, stock);
+}
+
+double balanceStock(const Orders::Variant& v, const QList<QStringList>& lines, int row, qint64 productId,
+                    double stock)
+{
     double balance = stock;
-    for (int r = 0; r < rows.lineCount(); ++r) {
-        if (r != row && qint64(rows.number(r, v.at.productId)) == productId)
-            balance -= rows.number(r, v.at.qty);
+    for (int r = 0; r < lines.size(); ++r) {
+        if (r != row && qint64(NumberText::leadingNumber(lines[r].value(v.at.productId))) == productId)
+            balance -= NumberText::leadingNumber(lines[r].value(v.at.qty));
     }
     return balance;
 }

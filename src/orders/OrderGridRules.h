@@ -19,6 +19,8 @@ inline constexpr QLatin1StringView kGridName = QLatin1StringView("Fg");
 // amount while it is 0 (exclamation boxes titled "Validation Message"). Empty: the editor opens.
 Documents::Refusal typing(const Orders::Variant& variant, const Documents::GridRows& rows, int row,
                           int column);
+// The same on a line's cells (the column known to take typing); the refusal names no row.
+Documents::Refusal typingCells(const Orders::Variant& variant, const QStringList& cells, int column);
 
 // Leaving a row for another: a row with a product whose checked column is 0 or less is refused
 // with the variant's message and the cursor goes back to it.
@@ -35,6 +37,9 @@ Documents::Refusal duplicateProduct(const Orders::Variant& variant, const Docume
 // The challan's balance stock of a row: the product's stock less the quantities of the other
 // lines of the same product.
 double balanceStock(const Orders::Variant& variant, const Documents::GridRows& rows, int row,
+                    qint64 productId, double stock);
+// The same over the lines' cells.
+double balanceStock(const Orders::Variant& variant, const QList<QStringList>& lines, int row,
                     qint64 productId, double stock);
 
 // The form's keyboard walk on the shared rules: from the code to the line's total (the grid's last

@@ -4,6 +4,7 @@
 // made from). No window class of their own.
 #pragma once
 
+#include "ChallanSettings.h"
 #include "VariantProfile.h"
 
 namespace Orders {
@@ -15,7 +16,21 @@ Entry::Profile orderProfile(int docId);
 // the lines' amounts; the family's store saves, checks and guards it.
 Entry::Profile goodsReceivedProfile();
 
-// Registers the order forms (FrmSO, FrmPO) and the goods received note (frmGRN) as profile windows.
+// The delivery challan of kind 171 (frmDC171): its dispatch and freight boxes, its line and net
+// checks; it asks however its window closes.
+Entry::Profile challan171Profile();
+
+// The delivery challan of kind 10 (frmDC), its grid and rate places by the settings: its discount
+// and rounding, the rate levels on F3, the balance stock less the other lines of the product, and
+// in quotation mode the party's latest quotation.
+Entry::Profile challanProfile(const ChallanSettings& settings);
+
+// The quotation (frmQuatation): the customer's reference, the terms as a panel of its own; its
+// Close asks nothing.
+Entry::Profile quotationProfile();
+
+// Registers the order forms (FrmSO, FrmPO), the goods received note (frmGRN) and the challan of kind
+// 171 (frmDC171), the challan of kind 10 (frmDC) and the quotation (frmQuatation) as profile windows.
 void registerOrderProfiles();
 
 } // namespace Orders

@@ -1,11 +1,14 @@
 #include "OrderTermsGrid.h"
 
+#include "FormErrors.h"
+#include "Globals.h"
 #include "GridDelegate.h"
 #include "GridEntry.h"
 #include "GridRows.h"
 #include "Msg.h"
 #include "OrderGrid.h"
 #include "TypeAhead.h"
+#include "db/DbError.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -187,4 +190,47 @@ bool OrderTermsGrid::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+Entry::ProfilePanel* OrderTermsGrid::panel(QWidget* window, std::function<bool()> typing)
+{
+    auto* terms =
+        new OrderTermsGrid(Documents::gridView(QStringLiteral("fgTerm"), window), std::move(typing), window);
+    try {
+        terms->fillList(OrderTerms::masterTerms(g().cnMaster));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("(Populating combo) "));
+    }
+    return terms;
+}
+
+QList<OrderTerms::Term> OrderTermsGrid::termsOf(const QList<QStringList>& rows)
+{
+    QList<OrderTerms::Term> terms;
+    for (const QStringList& r : rows)
+        terms << OrderTerms::Term{r.value(0).toLongLong(), r.value(1), r.value(2)};
+    return terms;
+}
+
+QWidget* OrderTermsGrid::view() const
+{
+    return m_view;
+}
+
+QString OrderTermsGrid::caption() const
+{
+    return QStringLiteral("Te&rms");
+}
+
+void OrderTermsGrid::showSaved(qint64 id)
+{
+    show(OrderTerms::read(g().cnYear, g().cnMaster, id));
+}
+
+QList<QStringList> OrderTermsGrid::savedRows() const
+{
+    QList<QStringList> rows;
+    for (const OrderTerms::Term& t : terms())
+        rows << QStringList{QString::number(t.termId), t.name, t.value};
+    return rows;
 }

@@ -2,13 +2,13 @@
 // between the keys, ends as the same keys typed one at a time do.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
-#include "FrmOrder.h"
 #include "MsgRecorder.h"
 #include "OrderForms.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "TypeAhead.h"
 #include "TypedKeys.h"
+#include "VariantWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,7 +37,7 @@ class TstOrderTypeAhead : public QObject
     QStringList typed(const QString& keys, bool slow)
     {
         MsgRecorder msgs;
-        auto* form = SettingsFixture::openFromMenu<FrmOrder>(*m_window, "mnuQtn1");
+        auto* form = SettingsFixture::openFromMenu<Entry::VariantWindow>(*m_window, "mnuQtn1");
         if (!form)
             return {QStringLiteral("no window")};
         form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();

@@ -141,13 +141,16 @@ class TstOrderWindow : public QObject
     }
 
     // A new document of the form opened from its menu item, the cursor in the grid's first line.
-    FrmOrder* newDocument(const char* menu)
+    Entry::VariantWindow* newDocument(const char* menu)
     {
-        return SettingsFixture::newFromMenu<FrmOrder>(*m_window, menu);
+        return SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, menu);
     }
 
     // The form of that name opened as a drill-down or the entry-form table would.
-    FrmOrder* openByName(const QString& formName) { return qobject_cast<FrmOrder*>(openWindow(formName)); }
+    Entry::VariantWindow* openByName(const QString& formName)
+    {
+        return qobject_cast<Entry::VariantWindow*>(openWindow(formName));
+    }
 
     // The same, the window of whichever kind the form is.
     QWidget* openWindow(const QString& formName)
@@ -164,7 +167,7 @@ class TstOrderWindow : public QObject
     }
 
     // The same, with New pressed.
-    FrmOrder* newByName(const char* formName)
+    Entry::VariantWindow* newByName(const char* formName)
     {
         auto* form = openByName(QString::fromLatin1(formName));
         if (!form)
@@ -270,7 +273,7 @@ private Q_SLOTS:
     // Opened, New, Cancel: the controls each state enables. A reset forgets the party.
     void states()
     {
-        FrmOrder* form = newDocument("mnuQtn1");
+        Entry::VariantWindow* form = newDocument("mnuQtn1");
         QVERIFY(form);
         QCOMPARE(form->state(), Entry::DocumentState::Entering);
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QStringLiteral("1"));
@@ -299,7 +302,7 @@ private Q_SLOTS:
     // 49.38; then amount 100, disc 10 %, tax 4 % -> 10.00 / 3.60 / 93.60; the net follows the lines.
     void quotationFigures()
     {
-        FrmOrder* form = newDocument("mnuQtn1");
+        Entry::VariantWindow* form = newDocument("mnuQtn1");
         QVERIFY(form);
         MsgRecorder msgs;
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
@@ -449,10 +452,10 @@ private Q_SLOTS:
         FormRequest request;
         request.formName = QStringLiteral("frmDC171");
         request.showId = 7;
-        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        auto* form = qobject_cast<Entry::VariantWindow*>(m_window->openForm(request));
         QVERIFY(form);
         QCOMPARE(form->state(), Entry::DocumentState::Viewing);
-        QCOMPARE(form->lngTrnId, qint64(7));
+        QCOMPARE(form->shownId(), qint64(7));
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QStringLiteral("4"));
         QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
                  QStringLiteral("Gupta Stores"));
@@ -521,7 +524,7 @@ private Q_SLOTS:
                   {"Qty", 10},
                   {"Rate", 5}});
         MsgRecorder msgs;
-        FrmOrder* form = newByName("frmDC");
+        Entry::VariantWindow* form = newByName("frmDC");
         QVERIFY(form);
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         const Documents::GridRows& rows = *form->rows();
@@ -561,7 +564,7 @@ private Q_SLOTS:
                           .party(kOrderWinSupplier)
                           .line(line(kOrderWinDal, 30, 1, 1, "02")));
         MsgRecorder msgs;
-        FrmOrder* form = newByName("frmDC");
+        Entry::VariantWindow* form = newByName("frmDC");
         QVERIFY(form);
         auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
         party->setFocus();
@@ -598,7 +601,7 @@ private Q_SLOTS:
                           .line(TestData::Line(kOrderWinRice, 1))
                           .line(TestData::Line(kOrderWinDal, 2)));
         MsgRecorder msgs;
-        FrmOrder* form = newByName("frmDC");
+        Entry::VariantWindow* form = newByName("frmDC");
         QVERIFY(form);
         auto list = [form] {
             QStringList names;
@@ -746,7 +749,7 @@ private Q_SLOTS:
                           .party(kOrderWinCustomer)
                           .line(TestData::Line(kOrderWinRice, 1).rate(20)));
         MsgRecorder msgs;
-        auto* form = openByName(QStringLiteral("frmQuatation"));
+        auto* form = qobject_cast<Entry::VariantWindow*>(openWindow(QStringLiteral("frmQuatation")));
         QVERIFY(form);
         auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
         prefix->setFocus();
@@ -755,7 +758,7 @@ private Q_SLOTS:
         orderWindowSettle();
         QCOMPARE(msgs.count(), 0);
         QCOMPARE(form->state(), Entry::DocumentState::Viewing);
-        QCOMPARE(form->lngTrnId, qint64(3));
+        QCOMPARE(form->shownId(), qint64(3));
         QCOMPARE(orderWindowRow(*form->rows(), 0, {0, 1, 3, 5, 12}), QStringLiteral("1|R1|1|20.00|20.00"));
     }
 
@@ -1021,7 +1024,7 @@ private Q_SLOTS:
         MsgRecorder msgs;
         auto* form = openByName(QStringLiteral("frmDC"));
         QVERIFY(form);
-        QCOMPARE(form->lngDocId, 10);
+        QCOMPARE(orderWindowKind(form), 10);
         QCOMPARE(msgs.count(), 4);
         const char* starts[] = {"You have not defined that how the discount is to be calculated.",
                                 "You had not defined where you want tax, in footer or in products.",
@@ -1040,7 +1043,8 @@ private Q_SLOTS:
     void challanAsksOnClose()
     {
         routeMenu(QStringLiteral("mnuDC1"), QStringLiteral("frmDC171"));
-        QPointer<FrmOrder> form = SettingsFixture::openFromMenu<FrmOrder>(*m_window, "mnuDC1");
+        QPointer<Entry::VariantWindow> form =
+            SettingsFixture::openFromMenu<Entry::VariantWindow>(*m_window, "mnuDC1");
         QVERIFY(form);
         MsgRecorder msgs;
         msgs.queueAnswer(Msg::Answer::No);
@@ -1207,7 +1211,7 @@ private Q_SLOTS:
     // word typed into the date is refused whole, its digit too, and the date stays.
     void quotationDateAndParty()
     {
-        FrmOrder* form = newDocument("mnuQtn1");
+        Entry::VariantWindow* form = newDocument("mnuQtn1");
         QVERIFY(form);
         auto* date = form->findChild<QDateEdit*>(QStringLiteral("dtpDate"));
         auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
@@ -1271,9 +1275,9 @@ private Q_SLOTS:
     // closes the window only once nothing is being typed.
     void escapeKeepsAQuotationBeingTyped()
     {
-        FrmOrder* form = newDocument("mnuQtn1");
+        Entry::VariantWindow* form = newDocument("mnuQtn1");
         QVERIFY(form);
-        QPointer<FrmOrder> guard(form);
+        QPointer<Entry::VariantWindow> guard(form);
         orderWindowParty(form, QStringLiteral("GUP01"));
         auto* narration = form->findChild<QLineEdit*>(QStringLiteral("txtRmk"));
         narration->setFocus();
@@ -1293,12 +1297,35 @@ private Q_SLOTS:
         QVERIFY(guard.isNull());
     }
 
+    // The quotation's tax type is the operator's alone: a product chosen leaves it empty, "vat"
+    // takes VAT with its code, and emptying the cell empties the code the save would store.
+    void quotationTaxTypeChosenAndEmptied()
+    {
+        Entry::VariantWindow* form = newDocument("mnuQtn1");
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        const Documents::GridRows& rows = *form->rows();
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        QCOMPARE(orderWindowRow(rows, 0, {9, 15}), QStringLiteral("|"));
+        orderWindowCell(grid, 0, 9, QStringLiteral("vat"));
+        QCOMPARE(orderWindowRow(rows, 0, {9, 15}), QStringLiteral("VAT|1"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 9));
+        // The first key opens the cell less its last letter; two more leave it empty.
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        orderWindowSettle();
+        QCOMPARE(orderWindowRow(rows, 0, {9, 15}), QStringLiteral("|"));
+    }
+
     // A quotation of two lines and two terms typed at the keyboard: a value before its term and a
     // term left without a value are refused; the save writes the lines and the terms in grid
     // order, and the quotation shown again shows its terms.
     void quotationWithTwoTerms()
     {
-        FrmOrder* form = newDocument("mnuQtn1");
+        Entry::VariantWindow* form = newDocument("mnuQtn1");
         QVERIFY(form);
         orderWindowParty(form, QStringLiteral("GUP01"));
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
