@@ -84,12 +84,7 @@ void ItemSheet::buildGrid()
                                         this);
     const ItemGrid grid = bindItemGrid(
         m_grid, columns, [this] { return m_window.typing(); },
-        [this](int row, int col) {
-            if (m_profile.canType)
-                return m_profile.canType(cellsOf(row), col);
-            return gridKeyRefusal(m_profile, *m_rows, row, col);
-        },
-        this);
+        [this](int row, int col) { return gridKeyRefusal(m_profile, *m_rows, row, col); }, this);
     m_rows = grid.rows;
     m_delegate = grid.delegate;
     m_lineEntry = new LineEntry(
@@ -120,29 +115,10 @@ void ItemSheet::buildGrid()
         if (const Documents::Refusal note = std::exchange(m_lineNote, Documents::Refusal::none()))
             m_window.refused(note);
     });
-    GridWalk walk;
-    // An empty code passes to the name; an empty name ends the lines.
-    walk.firstColumn = code >= 0 ? code : nameColumn;
-    walk.lastColumn = m_profile.lastTyped.isEmpty()
-                          ? m_profile.column(kTotalKey)
-                          : m_profile.column(QLatin1StringView(m_profile.lastTyped.toLatin1()));
-    walk.endColumn = m_profile.grid.enterLeavesGrid ? nameColumn : -1;
+    const GridWalk walk = gridWalk(m_profile);
     // Where Enter never leaves the grid, Tab does: the footer and narration stay in reach.
     if (!m_profile.grid.enterLeavesGrid)
         m_grid->setTabKeyNavigation(false);
-    walk.keyColumn = m_profile.column(kProductKey);
-    walk.staysOnLine = m_profile.grid.staysOnLine;
-    if (m_profile.grid.productToQuantity)
-        productThenQuantity(walk, code, nameColumn, m_profile.column(kQtyKey));
-    for (const auto& [from, to] : m_profile.grid.jumps)
-        walk.jumps.insert(m_profile.column(QLatin1StringView(from.toLatin1())),
-                          to.isEmpty() ? GridWalk::kNextLine
-                                       : m_profile.column(QLatin1StringView(to.toLatin1())));
-    if (const int after = m_profile.column(QLatin1StringView(m_profile.grid.afterName.toLatin1()));
-        !m_profile.grid.afterName.isEmpty() && after >= 0) {
-        walk.jumps.insert(nameColumn, after);
-        walk.jumpsLandExactly = true;
-    }
     m_gridEntry = new GridEntry(m_grid, m_rows, m_delegate, walk, this);
     ProductPick::Rules pick;
     pick.codeColumn = code;
@@ -420,10 +396,7 @@ void ItemSheet::setAttachedNet(double net)
 
 void ItemSheet::chargesFollow()
 {
-    m_footer.typed = -1;
-    m_footer.typedOn.clear();
-    m_footer.lastCode = -1;
-    m_footer.held = false;
+    chargesFollowRates(m_footer);
     recalc();
 }
 
@@ -492,21 +465,7 @@ void ItemSheet::settleTypedCharge()
 
 void ItemSheet::chargeTyped(int code, const QString& text)
 {
-    const int charge = code / 2;
-    const double v = NumberText::leadingNumber(text);
-    m_footer.held = false;
-    m_footer.lastCode = code;
-    if (code % 2 == 0) {
-        m_footer.rates[charge] = v;
-        if (m_footer.typed == charge)
-            m_footer.typed = -1;
-        // The rate typed rules the charge from now on.
-        if (charge < m_footer.typedOn.size())
-            m_footer.typedOn[charge] = -1;
-    } else {
-        m_footer.values[charge] = v;
-        m_footer.typed = charge;
-    }
+    typeCharge(m_footer, code, text);
     recalc();
 }
 

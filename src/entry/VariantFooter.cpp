@@ -115,6 +115,33 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     f.payable = offGross ? charged : Documents::LineCalc::money(f.net - f.attachedNet);
 }
 
+void typeCharge(ProfileFooter& f, int code, const QString& text)
+{
+    const int charge = code / 2;
+    const double v = NumberText::leadingNumber(text);
+    f.held = false;
+    f.lastCode = code;
+    if (code % 2 == 0) {
+        f.rates[charge] = v;
+        if (f.typed == charge)
+            f.typed = -1;
+        // The rate typed rules the charge from now on.
+        if (charge < f.typedOn.size())
+            f.typedOn[charge] = -1;
+    } else {
+        f.values[charge] = v;
+        f.typed = charge;
+    }
+}
+
+void chargesFollowRates(ProfileFooter& f)
+{
+    f.typed = -1;
+    f.typedOn.clear();
+    f.lastCode = -1;
+    f.held = false;
+}
+
 Charges charges(const Profile& profile, const ProfileFooter& f)
 {
     Charges c;

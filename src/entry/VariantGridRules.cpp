@@ -1,6 +1,7 @@
 #include "VariantGridRules.h"
 
 #include "GridRows.h"
+#include "GridWalk.h"
 #include "ItemColumns.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
@@ -34,6 +35,17 @@ const QString& variantGridTitle()
 
 Documents::Refusal gridKeyRefusal(const Profile& profile, const Documents::GridRows& rows, int row, int col)
 {
+    // A form with rules of its own reads the line's cells.
+    if (profile.canType) {
+        QStringList cells;
+        for (int c = 0; c < rows.columnCount(); ++c)
+            cells << rows.text(row, c);
+        return profile.canType(cells, col);
+    }
+    // A column that takes no typing opens no editor.
+    if (profile.kind &&
+        (col < 0 || col >= profile.kind->columns.size() || !profile.kind->columns[col].grid.editable))
+        return Documents::Refusal::silent();
     const ProfileGridRules& r = profile.grid;
     const int name = profile.column(kNameKey);
     const int code = profile.column(kCodeKey);
@@ -145,6 +157,33 @@ Documents::Refusal gridLineLeftRefusal(const Profile& profile, const Documents::
 QString productNotFound(const QString& typed)
 {
     return QString(kProductNotFound) + u'\n' + typed;
+}
+
+GridWalk gridWalk(const Profile& profile)
+{
+    const int code = profile.column(kCodeKey);
+    const int name = profile.column(kNameKey);
+    GridWalk walk;
+    // An empty code passes to the name; an empty name ends the lines.
+    walk.firstColumn = code >= 0 ? code : name;
+    walk.lastColumn = profile.lastTyped.isEmpty()
+                          ? profile.column(kTotalKey)
+                          : profile.column(QLatin1StringView(profile.lastTyped.toLatin1()));
+    walk.endColumn = profile.grid.enterLeavesGrid ? name : -1;
+    walk.keyColumn = profile.column(kProductKey);
+    walk.staysOnLine = profile.grid.staysOnLine;
+    if (profile.grid.productToQuantity)
+        productThenQuantity(walk, code, name, profile.column(kQtyKey));
+    for (const auto& [from, to] : profile.grid.jumps)
+        walk.jumps.insert(profile.column(QLatin1StringView(from.toLatin1())),
+                          to.isEmpty() ? GridWalk::kNextLine
+                                       : profile.column(QLatin1StringView(to.toLatin1())));
+    if (const int after = profile.column(QLatin1StringView(profile.grid.afterName.toLatin1()));
+        !profile.grid.afterName.isEmpty() && after >= 0) {
+        walk.jumps.insert(name, after);
+        walk.jumpsLandExactly = true;
+    }
+    return walk;
 }
 
 } // namespace Entry

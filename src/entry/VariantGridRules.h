@@ -16,6 +16,7 @@ class GridRows;
 
 namespace Entry {
 
+struct GridWalk;
 struct ItemColumn;
 struct Profile;
 
@@ -91,7 +92,8 @@ struct ProfileGridRules
     bool lineCheckOnLeavingGrid = false;
 };
 
-// The refusal of a key on the cell before its editor opens; none when the editor may open.
+// The refusal of a key on the cell before its editor opens (by the profile's canType where it has
+// one); none when the editor may open.
 Documents::Refusal gridKeyRefusal(const Profile& profile, const Documents::GridRows& rows, int row, int col);
 
 // A figure typed into a line by the profile's rules and line calculation (refused silently where
@@ -112,6 +114,10 @@ void startGridLine(const Profile& profile, const QList<ItemColumn>& columns, Doc
 // The check of a line the cursor leaves; a line without a product passes, and so does one whose
 // cell of lineCheckOnceWritten is still empty.
 Documents::Refusal gridLineLeftRefusal(const Profile& profile, const Documents::GridRows& rows, int row);
+
+// The grid's keyboard walk: from the code (the name on a grid without one) to the line's total or the
+// profile's last typed column, with the profile's jumps and line rules.
+GridWalk gridWalk(const Profile& profile);
 
 // The text of a name that is no product: the first line of the message, then the name.
 QString productNotFound(const QString& typed);

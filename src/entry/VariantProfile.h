@@ -584,6 +584,14 @@ struct ProfileFooter
 void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines, ProfileFooter& footer,
                 const std::function<double(double)>& round = {});
 
+// A charge's box typed into (code: a charge's rate 2 x charge, its value 2 x charge + 1): the box's
+// leading number rules the charge from now on (a value typed keeps its figure and gives the rate).
+// The footer is then worked out again.
+void typeCharge(ProfileFooter& footer, int code, const QString& text);
+
+// The lines were edited: every charge's value follows its rate again.
+void chargesFollowRates(ProfileFooter& footer);
+
 // The document's charges as the posting takes them.
 Charges charges(const Profile& profile, const ProfileFooter& footer);
 

@@ -63,21 +63,4 @@ CloseQuestion closeQuestion(int docId)
     }
 }
 
-SeriesBox seriesBox(int docId, Entry::Step::Edge edge)
-{
-    const Variant* v = variant(docId);
-    const QString noun = QLatin1String(v ? v->seriesNoun : "Bill");
-    switch (edge) {
-    case Entry::Step::Edge::Last:
-        return {QStringLiteral("Last %1 of the series").arg(noun), QString()};
-    case Entry::Step::Edge::First:
-        return {QStringLiteral("First %1 of the series").arg(noun), QString()};
-    case Entry::Step::Edge::Empty:
-        return {QString(Entry::kNoDocuments), QStringLiteral("Search ") + noun};
-    case Entry::Step::Edge::None:
-        break;
-    }
-    return {};
-}
-
 } // namespace Orders

@@ -3,8 +3,6 @@
 // lets through, a box kept hidden), and what closing the window asks.
 #pragma once
 
-#include "DocumentSeries.h"
-
 #include <QList>
 #include <QString>
 
@@ -40,15 +38,5 @@ struct CloseQuestion
     bool onUnload = false; // asked when the window closes by any way, not only by the Close button
 };
 CloseQuestion closeQuestion(int docId);
-
-// What the series keys say where a press ends (information boxes): at either end the kind's
-// message under the program's title, an empty series "No records" under its search title; "" for
-// a press inside the series.
-struct SeriesBox
-{
-    QString text;
-    QString title;
-};
-SeriesBox seriesBox(int docId, Entry::Step::Edge edge);
 
 } // namespace Orders

@@ -186,6 +186,17 @@ Entry::ProfileHeaderBox orderProfileBox(const char* name, const char* label, con
     return b;
 }
 
+// The family's own key rules: the product first, then a quantity above nothing (information boxes,
+// where the orders' engine rules warn).
+void orderProfileKeys(Entry::Profile& p, const Variant& v)
+{
+    p.canType = [&v, kind = p.kind](const QStringList& cells, int column) {
+        if (column < 0 || column >= kind->columns.size() || !kind->columns[column].grid.editable)
+            return Documents::Refusal::silent();
+        return OrderGridRules::typingCells(v, cells, column);
+    };
+}
+
 // The family's store under a challan form or the goods received note: its checks and save, and
 // its guard of a document a bill (or a purchase voucher) was made from: Edit and Delete are
 // refused, the delete asks again under its lock.
@@ -301,12 +312,7 @@ Entry::Profile challanProfileBase(const Variant& v, const ChallanSettings& setti
     };
     grid.totalNotAboveZero = QLatin1String(v.rowMessage);
     grid.lineCheckKey = orderProfileKey(v, v.checkedColumn);
-    // The family's own key rules: the product first, then a quantity above nothing.
-    p.canType = [&v, kind = p.kind](const QStringList& cells, int column) {
-        if (column < 0 || column >= kind->columns.size() || !kind->columns[column].grid.editable)
-            return Documents::Refusal::silent();
-        return OrderGridRules::typingCells(v, cells, column);
-    };
+    orderProfileKeys(p, v);
     const int rateDecimals = p.line.rateDecimals;
     p.enterLine = [&v, rateDecimals](Documents::LineCalc::Field field, const Documents::ItemLine& before,
                                      double typed, int) {
@@ -463,14 +469,15 @@ Entry::Profile goodsReceivedProfile()
     p.headerBoxes = {number, orderProfileBox("DTPOrderDate", "LblOrderDate", "Order Date", "PODate", true)};
     p.addPartyGroup = v.newPartyGroup;
     p.line.rateDecimals = 2;
+    orderProfileKeys(p, v);
     Entry::ProfileGridRules& grid = p.grid;
-    grid.productFirst = QStringLiteral("Please select the product first.");
-    grid.quantityFirst = true;
     // A product chosen starts its line at 1 of the supplier's purchase rate.
     grid.startQuantity = QStringLiteral("1");
     grid.rateKind = 1;
     grid.enterLeavesGrid = false;
-    grid.staysOnLine = true;
+    // The amount, its last column, goes on to the next line; an amount accepted back to the code
+    // of the same line.
+    grid.jumps = {{QString(Entry::kAmountKey), QString(Entry::kCodeKey)}};
     grid.productToQuantity = true;
     grid.totalNotAboveZero = QLatin1String(v.rowMessage);
     grid.lineCheckKey = QString(Entry::kQtyKey);
@@ -558,6 +565,7 @@ Entry::Profile orderProfile(int docId)
     };
     p.numbering.askNew = QLatin1String(v.newQuestion);
     p.numbering.stayAtEnd = true;
+    p.numbering.emptyOnNo = !v.typedNumberKeptOnNo;
     p.posting.billWise = false;
     p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
     p.print = [docId](QWidget* parent, qint64 id, double) { RptSO::showFor(docId, id, parent); };
@@ -565,12 +573,7 @@ Entry::Profile orderProfile(int docId)
                        int) { return OrderLineCalc::enter(v, field, before, typed); };
     // A product stands on one line of an order only.
     p.acceptProduct = [&v](const QList<QStringList>& lines, int row, qint64 prdId, bool) {
-        for (int r = 0; r < lines.size(); ++r) {
-            if (r != row && lines[r].value(v.at.productId).toLongLong() == prdId)
-                return Documents::Refusal::info(QStringLiteral("This product already entered."),
-                                                QStringLiteral("Messgae"));
-        }
-        return Documents::Refusal::none();
+        return OrderGridRules::duplicateProduct(v, lines, row, prdId);
     };
     p.checkSave = [&v](const Entry::Profile& profile, const Entry::ProfileDocument& doc) {
         return OrderStore::check(v, orderProfileOrder(profile, doc), [] {

@@ -1,8 +1,8 @@
 // The frame of the order and challan family as data: each form's header boxes (label, length, key
-// filter, hidden), the question its closing asks, what its series keys say at the ends and the
-// question before a new document under a typed number.
+// filter, hidden), the question its closing asks, and the series of its profile window.
 #include "OrderFrame.h"
 #include "OrderKind.h"
+#include "OrderProfileOf.h"
 #include "TestMain.h"
 
 #include <QTest>
@@ -77,44 +77,29 @@ private Q_SLOTS:
                  question);
     }
 
+    // The series of each form's profile window: the noun its end messages and empty search name ("" the
+    // bills' "Last Bill of the series" under "Search Bill"), the question before a new document and
+    // whether No keeps the typed number. (The messages themselves: tst_orderwindow seriesWalk,
+    // seriesEmpty.)
     void series_data()
     {
         QTest::addColumn<int>("docId");
         QTest::addColumn<QString>("texts");
-        // last|first|empty text:empty title|question before a new document|No keeps the typed number
-        QTest::newRow("frmDC: no question")
-            << int(kChallan) << "Last DC of the series|First DC of the series|No records:Search DC||";
-        QTest::newRow("frmDC171") << int(kChallan171)
-                                  << "Last DC of the series|First DC of the series|No records:Search DC|"
-                                     "Do you want to add new delivery challan?|";
-        QTest::newRow("frmGRN") << int(kGoodsReceived)
-                                << "Last GRN of the series|First GRN of the series|No records:Search GRN|"
-                                   "Do you want to add new GRN?|";
-        const QString orders =
-            QStringLiteral("Last Bill of the series|First Bill of the series|No "
-                           "records:Search Bill|Do you want to add new purchase voucher?|");
-        QTest::newRow("FrmSO") << int(kSalesOrder) << orders;
-        QTest::newRow("FrmPO") << int(kPurchaseOrder) << orders;
+        QTest::newRow("frmDC: no question") << int(kChallan) << "DC||";
+        QTest::newRow("frmDC171") << int(kChallan171) << "DC|Do you want to add new delivery challan?|";
+        QTest::newRow("frmGRN") << int(kGoodsReceived) << "GRN|Do you want to add new GRN?|";
+        QTest::newRow("FrmSO") << int(kSalesOrder) << "|Do you want to add new purchase voucher?|";
+        QTest::newRow("FrmPO") << int(kPurchaseOrder) << "|Do you want to add new purchase voucher?|";
         QTest::newRow("frmQuatation: No keeps the number")
-            << int(kQuotation)
-            << "Last Bill of the series|First Bill of the series|No records:Search Bill|"
-               "Do you want to add new Quotation?|kept";
+            << int(kQuotation) << "Bill|Do you want to add new Quotation?|kept";
     }
     void series()
     {
         QFETCH(int, docId);
         QFETCH(QString, texts);
-        using Edge = Entry::Step::Edge;
-        const SeriesBox empty = seriesBox(docId, Edge::Empty);
-        QCOMPARE(seriesBox(docId, Edge::Last).title, QString());
-        QCOMPARE(seriesBox(docId, Edge::First).title, QString());
-        QCOMPARE(seriesBox(docId, Edge::None).text, QString());
-        const Variant* v = variant(docId);
-        QVERIFY(v);
-        QCOMPARE(seriesBox(docId, Edge::Last).text + u'|' + seriesBox(docId, Edge::First).text + u'|' +
-                     empty.text + u':' + empty.title + u'|' + QLatin1String(v->newQuestion) + u'|' +
-                     (v->typedNumberKeptOnNo ? "kept" : ""),
-                 texts);
+        const Entry::Profile p = orderProfileOf(docId);
+        const Entry::ProfileNumbering& n = p.numbering;
+        QCOMPARE(n.seriesNoun + u'|' + n.askNew + u'|' + (n.emptyOnNo ? "" : "kept"), texts);
     }
 };
 

@@ -1,9 +1,13 @@
-// The keyboard walk of the order and challan family's item grid: where Enter takes the cursor on
-// each form, where an accepted value sends it, and which first keys start a number. The cursor
+// The keyboard walk of the order and challan family's item grid, as each form's profile lays it out
+// on the one entry window: where Enter takes the cursor on each form and where an accepted value
+// sends it. The cursor
 // stops only on cells that take typing (a read-only stock or total is passed over).
+#include "GridRows.h"
+#include "GridWalk.h"
 #include "OrderGrid.h"
-#include "OrderGridRules.h"
+#include "OrderProfileOf.h"
 #include "TestMain.h"
+#include "VariantGridRules.h"
 
 #include <QTest>
 
@@ -94,7 +98,7 @@ private Q_SLOTS:
         const Variant& v = *variant(docId);
         Documents::GridRows rows(OrderGrid::columns(docId));
         orderWalkLine(rows, v);
-        const Entry::GridWalk walk = OrderGridRules::gridWalk(v);
+        const Entry::GridWalk walk = Entry::gridWalk(orderProfileOf(docId));
         Cell got;
         if (!accepted && Entry::endsEntry(walk, rows, {from.row, from.column})) {
             got = {from.row, from.column, true};
@@ -107,29 +111,6 @@ private Q_SLOTS:
         }
         QCOMPARE(QList<int>({got.row, got.column, int(got.leavesGrid)}),
                  QList<int>({to.row, to.column, int(to.leavesGrid)}));
-    }
-
-    void firstKey_data()
-    {
-        QTest::addColumn<int>("docId");
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("starting");
-        QTest::newRow("frmDC") << int(kChallan) << "a-+./5"
-                               << "-+./5";
-        QTest::newRow("frmQuatation") << int(kQuotation) << "a-+./5"
-                                      << "./5";
-    }
-    void firstKey()
-    {
-        QFETCH(int, docId);
-        QFETCH(QString, keys);
-        QFETCH(QString, starting);
-        QString got;
-        for (QChar k : keys) {
-            if (OrderGridRules::startsNumber(*variant(docId), k))
-                got += k;
-        }
-        QCOMPARE(got, starting);
     }
 };
 

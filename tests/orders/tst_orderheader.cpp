@@ -1,11 +1,15 @@
-// The header of the order and challan family without a window: the prefix and number New proposes
-// over each kind's own documents, the document date kept inside the year, the party by code and by
-// name (the adding question, the challans' due days), the challan's four setting messages when
-// the company has no entry-form rows, and the idle state that forgets the party.
+// The header of the order and challan family on the engine's look-ups each form's profile window
+// calls: the prefix and number New proposes over each kind's own documents, the document date kept
+// inside the year, the party by code and by name (the adding question, the challans' due days), and
+// the challan's four setting messages when the company has no entry-form rows. (The reset that
+// forgets the party: tst_orderwindow states.)
+#include "AccountLookup.h"
+#include "DocumentNumbers.h"
+#include "DocumentSeries.h"
 #include "DueDays.h"
 #include "LibFun01Format.h"
 #include "MsgRecorder.h"
-#include "OrderHeaderStore.h"
+#include "OrderProfileOf.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -33,7 +37,7 @@ QSqlDatabase orderHeaderMasters(TestDb& t)
     return master;
 }
 
-QString orderHeaderCheck(const OrderHeaderStore::Check& c)
+QString orderHeaderCheck(const Entry::HeaderCheck& c)
 {
     static const char* next[] = {"accept", "refuse", "ask"};
     return QString::fromLatin1(next[int(c.next)]) + u'|' + c.message + u'|' +
@@ -89,10 +93,13 @@ private Q_SLOTS:
             const TestData::Doc later = TestData::Doc(v.docId, QStringLiteral(" A "), 7).date("2024-06-01");
             v.orderStore ? y.order(later) : y.document(later);
         }
-        const Entry::DocumentKind kind = documentKind(docId);
-        QCOMPARE(OrderHeaderStore::idlePrefix(year, kind, 1, 2, shown), prefix);
-        QCOMPARE(OrderHeaderStore::proposedNumber(year, kind, 1, 2, typed), number);
-        QCOMPARE(OrderHeaderStore::proposedNumber(year, kind, 1, 3, typed), qint64(1));
+        // As the form's window proposes them: the idle prefix (the challan of kind 171 keeps the
+        // prefix shown), then the number of the prefix typed.
+        const Entry::Profile p = orderProfileOf(docId);
+        const Entry::DocumentKind kind = Entry::documentKind(p);
+        QCOMPARE(p.keepPrefix ? shown : Entry::latestPrefix(year, kind, 1, 2), prefix);
+        QCOMPARE(Entry::nextNumber(year, kind, 1, 2, typed), number);
+        QCOMPARE(Entry::nextNumber(year, kind, 1, 3, typed), qint64(1));
     }
 
     void dates_data()
@@ -172,9 +179,15 @@ private Q_SLOTS:
         QFETCH(QString, check);
         TestDb files;
         const QSqlDatabase master = orderHeaderMasters(files);
-        const OrderHeaderStore::Check c =
-            how == QLatin1String("code") ? OrderHeaderStore::partyByCode(master, 1, typed)
-                                         : OrderHeaderStore::partyByName(*variant(docId), master, 1, typed);
+        // As the form's window checks the party boxes: the due days follow a party named only where
+        // the profile takes them from it.
+        const Entry::Profile p = orderProfileOf(docId);
+        const QStringList types = Entry::acceptedPartyTypes(p, false);
+        Entry::HeaderCheck c = how == QLatin1String("code") ? Entry::codeCheck(master, 1, typed, types)
+                                                            : Entry::partyNameCheck(master, 1, typed, types);
+        if (how == QLatin1String("name") &&
+            !(p.dueDaysFromParty && c.next == Entry::HeaderCheck::Next::Accept))
+            c.account.dueDays.clear();
         QCOMPARE(orderHeaderCheck(c), check);
     }
 
@@ -204,18 +217,6 @@ private Q_SLOTS:
         QCOMPARE(Entry::dueDateOf(date, QStringLiteral("30")), QDate(2024, 6, 9));
         QCOMPARE(Entry::dueDateOf(date, QString()), date);
         QCOMPARE(Entry::dueDaysOf(date, QDate(2024, 5, 8)), QStringLiteral("-2"));
-    }
-
-    // Mended: the quotation's reset forgets the party as every form's does, so a new quotation
-    // with empty party boxes has no party.
-    void idleStateForgetsTheParty()
-    {
-        OrderHeaderStore::HeaderState state{QStringLiteral("100"), QStringLiteral("Ravi Traders"), 12, true};
-        state = OrderHeaderStore::idleState();
-        QCOMPARE(state.partyId, QString());
-        QCOMPARE(state.partyName, QString());
-        QCOMPARE(state.trnId, qint64(0));
-        QCOMPARE(state.newDoc, false);
     }
 
     // The challan on a company without its entry-form rows: the four messages in order, then it
