@@ -3,6 +3,7 @@
 #include "DbError.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
 
@@ -52,6 +53,14 @@ QString filePath(const QSqlDatabase& cn)
     if (name.startsWith(QStringLiteral("file:")))
         return QUrl(name).toLocalFile();
     return name;
+}
+
+sqlite3* sqliteHandle(const QSqlDatabase& cn)
+{
+    const QVariant handle = cn.isOpen() && cn.driver() ? cn.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.data());
 }
 
 bool isOpen(const QString& path)

@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+struct sqlite3;
+
 namespace db {
 
 enum class OpenMode {
@@ -19,6 +21,10 @@ QSqlDatabase open(const QString& path, OpenMode mode = OpenMode::Existing);
 
 // The file behind a connection as a plain path: the data layer names its connections by a URI.
 QString filePath(const QSqlDatabase& cn);
+
+// The SQLite handle under an open connection of Qt's SQLite driver, for the calls Qt's driver does
+// not offer; nullptr for a closed connection or another driver.
+sqlite3* sqliteHandle(const QSqlDatabase& cn);
 
 // True when a connection to that file is open in this process.
 bool isOpen(const QString& path);

@@ -1,8 +1,8 @@
 #include "FileStamp.h"
 
+#include "Connection.h"
 #include "DbError.h"
 
-#include <QSqlDriver>
 #include <QVariant>
 #include <atomic>
 #include <sqlite3.h>
@@ -49,10 +49,9 @@ qint64 fileStampOpening(sqlite3* handle)
 
 FileStamp fileStamp(const QSqlDatabase& cn)
 {
-    const QVariant h = cn.isOpen() && cn.driver() ? cn.driver()->handle() : QVariant();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+    sqlite3* handle = sqliteHandle(cn);
+    if (!handle)
         throw DbError(QStringLiteral("The connection is not an open SQLite file."), 0, QString());
-    sqlite3* handle = *static_cast<sqlite3* const*>(h.data());
     FileStamp s;
     s.handle = handle;
     if (!sqlite3_get_autocommit(handle))

@@ -5,7 +5,6 @@
 #include "Transaction.h"
 
 #include <QFileInfo>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -38,10 +37,9 @@ ReadLock::ReadLock(const QSqlDatabase& file, const QSqlDatabase& saving) : m_cn(
 
 ReadLock::ReadLock(const QSqlDatabase& file) : m_cn(file)
 {
-    const QVariant handle = file.isOpen() && file.driver() ? file.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0 || Transaction::depth(file) > 0)
+    sqlite3* db = sqliteHandle(file);
+    if (!db || Transaction::depth(file) > 0)
         return;
-    sqlite3* db = *static_cast<sqlite3* const*>(handle.data());
     if (!sqlite3_get_autocommit(db))
         return; // its owner's transaction holds the file
     // Deferred: nothing is locked until the first read.

@@ -1,9 +1,9 @@
 #include "RowWriter.h"
 
+#include "Connection.h"
 #include "DbError.h"
 #include "Transaction.h"
 
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QStringEncoder>
 #include <QVariant>
@@ -13,10 +13,9 @@ namespace db {
 
 RowWriter::RowWriter(const QSqlDatabase& cn, const QString& sql) : m_sql(sql)
 {
-    const QVariant handle = cn.isOpen() && cn.driver() ? cn.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+    m_db = sqliteHandle(cn);
+    if (!m_db)
         throw DbError(QStringLiteral("The connection is not an open SQLite file."), 0, sql);
-    m_db = *static_cast<sqlite3* const*>(handle.data());
     m_files = Transaction::filesOf(cn);
     const QByteArray text = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr);

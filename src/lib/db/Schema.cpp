@@ -8,13 +8,17 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlError>
+#include <QStringTokenizer>
 #include <algorithm>
+#include <sqlite3.h>
 
 namespace db {
 namespace {
@@ -82,14 +86,15 @@ QSet<QString> existingColumns(const QSqlDatabase& cn, const QString& table)
     return names;
 }
 
-// Splits a column list at commas outside parentheses and quotes.
-QStringList splitTopLevel(const QString& body)
+// Splits a column list at commas outside parentheses and quotes; each part trimmed.
+QStringList splitTopLevel(QStringView body)
 {
     QStringList parts;
     int depth = 0;
     QChar quote;
-    QString current;
-    for (const QChar c : body) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body[i];
         if (!quote.isNull()) {
             if (c == quote)
                 quote = QChar();
@@ -100,14 +105,13 @@ QStringList splitTopLevel(const QString& body)
         } else if (c == u')') {
             --depth;
         } else if (c == u',' && depth == 0) {
-            parts << current.trimmed();
-            current.clear();
-            continue;
+            parts << body.sliced(start, i - start).trimmed().toString();
+            start = i + 1;
         }
-        current += c;
     }
-    if (!current.trimmed().isEmpty())
-        parts << current.trimmed();
+    const QStringView last = body.sliced(start).trimmed();
+    if (!last.isEmpty())
+        parts << last.toString();
     return parts;
 }
 
@@ -140,18 +144,19 @@ QStringList splitStatements(const QString& script)
 {
     QStringList statements;
     QString current;
-    for (const QString& line : script.split(u'\n')) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(QStringLiteral("--")))
+    for (const QStringView line : qTokenize(script, u'\n')) {
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(u"--"))
             continue;
-        current += line + u'\n';
+        current += line;
+        current += u'\n';
         if (trimmed.endsWith(u';')) {
-            statements << current.trimmed().chopped(1).trimmed();
+            statements << QStringView(current).trimmed().chopped(1).trimmed().toString();
             current.clear();
         }
     }
-    if (!current.trimmed().isEmpty())
-        statements << current.trimmed();
+    if (!QStringView(current).trimmed().isEmpty())
+        statements << QStringView(current).trimmed().toString();
     return statements;
 }
 
@@ -171,7 +176,7 @@ bool parseCreateTable(const QString& statement, TableDecl* decl)
     decl->name = unquote(m.captured(1));
     decl->columns.clear();
     decl->columnNames.clear();
-    for (const QString& part : splitTopLevel(statement.mid(open, close - open))) {
+    for (const QString& part : splitTopLevel(QStringView(statement).sliced(open, close - open))) {
         if (isTableConstraint(part))
             continue;
         decl->columns << part;
@@ -180,13 +185,34 @@ bool parseCreateTable(const QString& statement, TableDecl* decl)
     return true;
 }
 
+namespace {
+
+// The .sql files of one resource folder in name order (resource paths), listed once per process:
+// the scripts are built into the program and cannot change while it runs.
+QStringList scriptsIn(const QString& folder)
+{
+    static QMutex lock;
+    static QHash<QString, QStringList> listed;
+    const QMutexLocker locked(&lock);
+    if (const auto it = listed.constFind(folder); it != listed.constEnd())
+        return *it;
+    // Walked and sorted by name here: a listing with a name filter and sorting costs ten times as
+    // much on the built-in files, at every start.
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files); it.hasNext();) {
+        QString path = it.next();
+        if (path.endsWith(QLatin1String(".sql"), Qt::CaseInsensitive))
+            files << std::move(path);
+    }
+    std::sort(files.begin(), files.end());
+    return *listed.insert(folder, files);
+}
+
+} // namespace
+
 QStringList stepScripts(const QString& kind)
 {
-    QDir dir(kSchemaRoot + kind + QStringLiteral("/steps"));
-    QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-    for (QString& f : files)
-        f = dir.filePath(f);
-    return files;
+    return scriptsIn(kSchemaRoot + kind + QStringLiteral("/steps"));
 }
 
 namespace {
@@ -224,11 +250,7 @@ int runStepsAgain(const QSqlDatabase& cn, const QString& kind)
 
 QStringList schemaScripts(const QString& kind)
 {
-    QDir dir(kSchemaRoot + kind);
-    QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-    for (QString& f : files)
-        f = dir.filePath(f);
-    return files;
+    return scriptsIn(kSchemaRoot + kind);
 }
 
 // A stamp of the kind's scripts, kept in the file's user_version when an upgrade has run them:
@@ -259,9 +281,16 @@ namespace {
 
 // What the kind's scripts declare, read from the scripts built into the program once per process:
 // every open of a file checks it, and the scripts cannot change while the program runs.
+// A declared table as SQLite's calls take it: its name and its columns' names in UTF-8.
+struct ExpectedTable
+{
+    QByteArray name;
+    QList<QByteArray> columns;
+};
+
 struct SchemaExpected
 {
-    QList<TableDecl> tables; // column names in lower case
+    QList<ExpectedTable> tables;
     QStringList indexes;
     bool contentStatements = false; // run by an upgrade; the stamp tells whether it has been
     int lastStep = 0;
@@ -279,9 +308,10 @@ SchemaExpected readSchemaExpected(const QString& kind)
         for (const QString& statement : splitStatements(readScript(script))) {
             TableDecl decl;
             if (parseCreateTable(statement, &decl)) {
-                for (QString& column : decl.columnNames)
-                    column = column.toLower();
-                expected.tables << decl;
+                ExpectedTable table{decl.name.toUtf8(), {}};
+                for (const QString& column : std::as_const(decl.columnNames))
+                    table.columns << column.toUtf8();
+                expected.tables << table;
                 continue;
             }
             const QRegularExpressionMatch m = index.match(statement);
@@ -337,18 +367,24 @@ bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)
     const SchemaExpected expected = schemaExpected(kind);
     if (stepsDone(cn) < expected.lastStep)
         return false;
-    // Every column of every table and every index name in two reads, not a read a table.
-    QHash<QString, QSet<QString>> have;
-    QSqlQuery columns =
-        exec(cn, QStringLiteral("SELECT lower(m.name), lower(c.name) FROM sqlite_master AS m, "
-                                "pragma_table_info(m.name) AS c WHERE m.type = 'table'"));
-    while (columns.next())
-        have[columns.value(0).toString()].insert(columns.value(1).toString());
-    for (const TableDecl& table : expected.tables) {
-        const QSet<QString> tableColumns = have.value(table.name.toLower());
-        for (const QString& column : table.columnNames)
-            if (!tableColumns.contains(column))
+    // Each column asked of SQLite's own parsed schema, as its name is found in a statement (case
+    // ignored): no table read, no row made for a column.
+    sqlite3* handle = sqliteHandle(cn);
+    if (!handle)
+        throw DbError(QStringLiteral("The connection is not an open SQLite file."), 0, QString(),
+                      QStringLiteral("Zentavo"));
+    for (const ExpectedTable& table : expected.tables) {
+        for (const QByteArray& column : table.columns) {
+            const int rc =
+                sqlite3_table_column_metadata(handle, "main", table.name.constData(), column.constData(),
+                                              nullptr, nullptr, nullptr, nullptr, nullptr);
+            if (rc == SQLITE_ERROR) // no such table or column
                 return false;
+            if (rc != SQLITE_OK) // the file could not be read (another PC's lock, damage): as a query's
+                raise(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(handle)),
+                                QSqlError::StatementError, QString::number(sqlite3_extended_errcode(handle))),
+                      QString());
+        }
     }
     if (!expected.indexes.isEmpty()) {
         QSet<QString> indexes;
