@@ -4,6 +4,7 @@
 #include "Rounding.h"
 #include "db/Query.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -85,6 +86,27 @@ qint64 accountGroup(const QSqlDatabase& cnMaster, qint64 actId)
     const QVariant v =
         db::scalar(cnMaster, QStringLiteral("select ActGrpId from ActMst where ActId = ?"), {actId});
     return v.isValid() ? v.toLongLong() : 0;
+}
+
+QList<qint64> accountGroups(const QSqlDatabase& cnMaster, const QList<qint64>& actIds)
+{
+    QList<qint64> groups(actIds.size(), 0);
+    db::Params wanted;
+    for (const qint64 id : actIds)
+        if (id > 0)
+            wanted << id;
+    if (wanted.isEmpty())
+        return groups;
+    QSqlQuery q = db::exec(cnMaster,
+                           QStringLiteral("select ActId, ActGrpId from ActMst where ActId in (%1)")
+                               .arg(db::marks(wanted.size())),
+                           wanted);
+    QHash<qint64, qint64> found;
+    while (q.next())
+        found.insert(q.value(0).toLongLong(), q.value(1).toLongLong());
+    for (qsizetype i = 0; i < actIds.size(); ++i)
+        groups[i] = found.value(actIds[i]);
+    return groups;
 }
 
 Accounts findAccounts(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, int companyId, int yearId,

@@ -113,5 +113,8 @@ inline QString partyEffect(Side side)
 
 // The group of an account in the masters file; 0 when it has none.
 qint64 accountGroup(const QSqlDatabase& cnMaster, qint64 actId);
+// The groups of several accounts in one read, in the order asked (0 for none or an account not on
+// file).
+QList<qint64> accountGroups(const QSqlDatabase& cnMaster, const QList<qint64>& actIds);
 
 } // namespace Entry

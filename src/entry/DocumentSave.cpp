@@ -136,11 +136,17 @@ DocumentWriter::Row headerRow(const DocumentKind& kind, const Context& ctx, cons
 
 void linkLineSources(const QSqlDatabase& cnYear, const QList<QStringList>& lines, int column, qint64 id)
 {
-    for (const QStringList& l : lines) {
-        const qint64 source = qint64(NumberText::leadingNumber(l.value(column)));
+    QList<qint64> sources;
+    for (const QStringList& l : lines)
+        sources << qint64(NumberText::leadingNumber(l.value(column)));
+    linkSources(cnYear, sources, id);
+}
+
+void linkSources(const QSqlDatabase& cnYear, const QList<qint64>& sources, qint64 id)
+{
+    for (const qint64 source : sources)
         if (source > 0)
             db::exec(cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ?"), {id, source});
-    }
 }
 
 QList<VoucherWriter::StockLine> stockLines(const DocumentKind& kind, const QList<QStringList>& lines)

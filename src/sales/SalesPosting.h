@@ -8,6 +8,7 @@ namespace SalesPosting {
 
 using Entry::Account;
 using Entry::accountGroup;
+using Entry::accountGroups;
 using Entry::Accounts;
 using Entry::Charges;
 using Entry::findAccounts;

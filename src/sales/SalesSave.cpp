@@ -19,6 +19,39 @@ double stockRate(const QStringList& line)
     return factor > 0 ? cell(line, SalesGrid::kRate) / factor : cell(line, SalesGrid::kRate);
 }
 
+QList<Line> readLines(const QList<QStringList>& lines)
+{
+    QList<Line> out;
+    out.reserve(lines.size());
+    for (const QStringList& l : lines) {
+        Line t;
+        t.serial = int(cell(l, SalesGrid::kSerial));
+        t.productId = qint64(cell(l, SalesGrid::kProductId));
+        t.product = l.value(SalesGrid::kProduct);
+        t.unitId = qint64(cell(l, SalesGrid::kUnitId));
+        t.qty = cell(l, SalesGrid::kQty);
+        t.freeQty = cell(l, SalesGrid::kFreeQty);
+        t.stockRate = stockRate(l);
+        t.subRate = cell(l, SalesGrid::kSubRate);
+        t.mrp = cell(l, SalesGrid::kMrp);
+        t.taxRate = cell(l, SalesGrid::kTaxRate);
+        t.taxTypeId = int(cell(l, SalesGrid::kTaxTypeId));
+        t.discRate = cell(l, SalesGrid::kDiscRate);
+        t.disc2Rate = cell(l, SalesGrid::kDisc2Rate);
+        t.discValue = cell(l, SalesGrid::kDiscValue);
+        t.disc2Value = cell(l, SalesGrid::kDisc2Value);
+        t.taxValue = cell(l, SalesGrid::kTaxValue);
+        t.exciseValue = cell(l, SalesGrid::kExciseValue);
+        t.eduCessValue = cell(l, SalesGrid::kEcValue);
+        t.heCessValue = cell(l, SalesGrid::kHECessValue);
+        t.batchId = qint64(cell(l, SalesGrid::kBatchId));
+        t.exumRate = cell(l, SalesGrid::kExumRate);
+        t.challanId = qint64(cell(l, SalesGrid::kChallanId));
+        out << t;
+    }
+    return out;
+}
+
 } // namespace SalesSave
 
 namespace SalesSave {

@@ -108,6 +108,36 @@ using Context = Entry::Context;
 // A grid cell read as a figure (its leading number).
 double cell(const QStringList& line, int col);
 
+// The figures and keys of one grid line the save works with, read from its texts once, before the
+// save starts: the posting, the memories, the stock and batch rows and the checks of the masters
+// take them from here. The texts themselves are what the lines' rows store.
+struct Line
+{
+    int serial = 0;
+    qint64 productId = 0;
+    QString product; // the name as typed
+    qint64 unitId = 0;
+    double qty = 0;
+    double freeQty = 0;
+    double stockRate = 0; // the rate per stock unit
+    double subRate = 0;
+    double mrp = 0;
+    double taxRate = 0;
+    int taxTypeId = 0;
+    double discRate = 0;
+    double disc2Rate = 0;
+    double discValue = 0;
+    double disc2Value = 0;
+    double taxValue = 0;
+    double exciseValue = 0;
+    double eduCessValue = 0;
+    double heCessValue = 0;
+    qint64 batchId = 0;
+    double exumRate = 0;
+    qint64 challanId = 0; // the challan the line was picked from; 0 none
+};
+QList<Line> readLines(const QList<QStringList>& lines);
+
 // The rate per stock unit of a line: the rate divided by its factor when that is above 0.
 double stockRate(const QStringList& line);
 

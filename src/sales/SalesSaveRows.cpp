@@ -2,7 +2,6 @@
 
 #include "ItemColumns.h"
 #include "LibErrorBoxes.h"
-#include "SalesGrid.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -90,73 +89,67 @@ DocumentWriter::Row headerColumns(const Sales::InvoiceSettings& settings, const 
     return row;
 }
 
-QList<DocumentWriter::Row> lineRows(const Entry::DocumentKind& kind, const QList<QStringList>& lines,
-                                    qint64 spId)
+QList<DocumentWriter::Row> lineRows(const Entry::DocumentKind& kind, const QList<QStringList>& texts,
+                                    const QList<SalesSave::Line>& lines)
 {
     QList<DocumentWriter::Row> rows;
-    for (const QStringList& l : lines)
-        rows << Entry::storedLine(kind, l, spId, int(SalesSave::cell(l, SalesGrid::kSerial)));
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        rows << Entry::storedLine(kind, texts[i], 0, lines[i].serial);
     return rows;
 }
 
-QList<VoucherWriter::StockLine> stockLines(const QList<QStringList>& lines, bool withFree)
+QList<VoucherWriter::StockLine> stockLines(const QList<SalesSave::Line>& lines, bool withFree)
 {
-    using SalesSave::cell;
     QList<VoucherWriter::StockLine> out;
-    for (const QStringList& l : lines) {
-        out << VoucherWriter::StockLine{
-            int(cell(l, SalesGrid::kSerial)), qint64(cell(l, SalesGrid::kProductId)),
-            cell(l, SalesGrid::kQty) + (withFree ? cell(l, SalesGrid::kFreeQty) : 0.0),
-            qint64(cell(l, SalesGrid::kUnitId)), SalesSave::stockRate(l)};
-    }
+    for (const SalesSave::Line& l : lines)
+        out << VoucherWriter::StockLine{l.serial, l.productId, l.qty + (withFree ? l.freeQty : 0.0), l.unitId,
+                                        l.stockRate};
     return out;
 }
 
 LineRows batchRows(const Sales::InvoiceSettings& settings, int docId, const SalesSave::Context& ctx,
-                   const QList<QStringList>& lines)
+                   const QList<SalesSave::Line>& lines)
 {
-    using SalesSave::cell;
     LineRows rows;
     if (settings.intExumRateOption != 1)
         return rows;
     for (int i = 0; i < lines.size(); ++i) {
-        const QStringList& l = lines[i];
-        const qint64 batch = qint64(cell(l, SalesGrid::kBatchId));
-        if (batch <= 0)
+        const SalesSave::Line& l = lines[i];
+        if (l.batchId <= 0)
             continue;
-        const double qty = cell(l, SalesGrid::kQty) + cell(l, SalesGrid::kFreeQty);
-        const double rate = SalesSave::stockRate(l);
-        rows << qMakePair(i,
-                          DocumentWriter::Row{{QStringLiteral("PrdEntId"), batch},
-                                              {QStringLiteral("NewId"), ctx.companyId},
-                                              {QStringLiteral("OldId"), ctx.yearId},
-                                              {QStringLiteral("GdnId"), 1},
-                                              {QStringLiteral("LocId"), ctx.locId},
-                                              {QStringLiteral("DocId"), docId},
-                                              {QStringLiteral("PrdQty"), qty},
-                                              {QStringLiteral("UnitId"), qint64(cell(l, SalesGrid::kUnitId))},
-                                              {QStringLiteral("PrdRate"), rate},
-                                              {QStringLiteral("BasRate"), rate},
-                                              {QStringLiteral("BasQty"), qty},
-                                              {QStringLiteral("Qty1"), 0},
-                                              {QStringLiteral("Qty2"), 0},
-                                              {QStringLiteral("Qty3"), 0},
-                                              {QStringLiteral("Rate1"), 0},
-                                              {QStringLiteral("Rate2"), 0},
-                                              {QStringLiteral("MrpRate"), 0},
-                                              {QStringLiteral("CostId"), 0},
-                                              {QStringLiteral("UserId"), ctx.userId},
-                                              {QStringLiteral("Ext"), QStringLiteral(" ")},
-                                              {QStringLiteral("ExumRate"), cell(l, SalesGrid::kExumRate)}});
+        const double qty = l.qty + l.freeQty;
+        const double rate = l.stockRate;
+        rows << qMakePair(i, DocumentWriter::Row{{QStringLiteral("PrdEntId"), l.batchId},
+                                                 {QStringLiteral("NewId"), ctx.companyId},
+                                                 {QStringLiteral("OldId"), ctx.yearId},
+                                                 {QStringLiteral("GdnId"), 1},
+                                                 {QStringLiteral("LocId"), ctx.locId},
+                                                 {QStringLiteral("DocId"), docId},
+                                                 {QStringLiteral("PrdQty"), qty},
+                                                 {QStringLiteral("UnitId"), l.unitId},
+                                                 {QStringLiteral("PrdRate"), rate},
+                                                 {QStringLiteral("BasRate"), rate},
+                                                 {QStringLiteral("BasQty"), qty},
+                                                 {QStringLiteral("Qty1"), 0},
+                                                 {QStringLiteral("Qty2"), 0},
+                                                 {QStringLiteral("Qty3"), 0},
+                                                 {QStringLiteral("Rate1"), 0},
+                                                 {QStringLiteral("Rate2"), 0},
+                                                 {QStringLiteral("MrpRate"), 0},
+                                                 {QStringLiteral("CostId"), 0},
+                                                 {QStringLiteral("UserId"), ctx.userId},
+                                                 {QStringLiteral("Ext"), QStringLiteral(" ")},
+                                                 {QStringLiteral("ExumRate"), l.exumRate}});
     }
     return rows;
 }
 
-LineRows breakUpRows(const QList<QStringList>& lines, const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps)
+LineRows breakUpRows(const QList<SalesSave::Line>& lines,
+                     const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps)
 {
     LineRows rows;
     for (int i = 0; i < lines.size() && !breakUps.isEmpty(); ++i) {
-        const int srNo = int(SalesSave::cell(lines[i], SalesGrid::kSerial));
+        const int srNo = lines[i].serial;
         for (const SalesSave::BreakUpRow& b : breakUps.value(srNo)) {
             rows << qMakePair(i, DocumentWriter::Row{{QStringLiteral("Qty1"), b.qty[0]},
                                                      {QStringLiteral("Qty2"), b.qty[1]},
@@ -240,7 +233,7 @@ void removeLines(const QSqlDatabase& cn, qint64 spId)
     DocumentWriter::deleteWhere(cn, QStringLiteral("PrdEntDet"), QStringLiteral("SpId"), spId);
 }
 
-QList<DiscountMemo> discountMemory(const SalesSave::Document& doc)
+QList<DiscountMemo> discountMemory(const SalesSave::Document& doc, const QList<SalesSave::Line>& lines)
 {
     QList<DiscountMemo> memory;
     if (doc.docId == Sales::kLorryReceipt)
@@ -250,13 +243,11 @@ QList<DiscountMemo> discountMemory(const SalesSave::Document& doc)
     if (h.salesmanId > 0)
         accounts << h.salesmanId;
     accounts << (h.cash || h.partyId == kCashAccount ? 0 : h.partyId);
-    for (const QStringList& l : doc.lines) {
-        const double rate = SalesSave::cell(l, SalesGrid::kDiscRate);
-        if (rate <= 0)
+    for (const SalesSave::Line& l : lines) {
+        if (l.discRate <= 0)
             continue;
-        const qint64 prdId = qint64(SalesSave::cell(l, SalesGrid::kProductId));
         for (qint64 actId : accounts)
-            memory << DiscountMemo{prdId, actId, rate, SalesSave::cell(l, SalesGrid::kDisc2Rate)};
+            memory << DiscountMemo{l.productId, actId, l.discRate, l.disc2Rate};
     }
     return memory;
 }

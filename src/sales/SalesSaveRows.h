@@ -35,12 +35,13 @@ DocumentWriter::Row headerColumns(const Sales::InvoiceSettings& settings, const 
                                   const SalesSave::Footer& f, int docId, const SalesSave::Context& ctx,
                                   bool newDocument);
 
-// The stored lines of the kind's table (SpId first), by its column table.
-QList<DocumentWriter::Row> lineRows(const Entry::DocumentKind& kind, const QList<QStringList>& lines,
-                                    qint64 spId);
+// The stored lines of the kind's table (SpId first, 0 until the document is written), by its column
+// table from the texts as typed, each under its line's serial number.
+QList<DocumentWriter::Row> lineRows(const Entry::DocumentKind& kind, const QList<QStringList>& texts,
+                                    const QList<SalesSave::Line>& lines);
 
 // The stock lines; withFree: quantity plus free quantity.
-QList<VoucherWriter::StockLine> stockLines(const QList<QStringList>& lines, bool withFree);
+QList<VoucherWriter::StockLine> stockLines(const QList<SalesSave::Line>& lines, bool withFree);
 
 // Rows of a table that hangs on a document's lines, made before the save: the line's index in the
 // document and the row's own columns; the keys are filled in as the document is written.
@@ -48,10 +49,10 @@ using LineRows = QList<QPair<int, DocumentWriter::Row>>;
 
 // The batch movements of the lines that draw on a batch (PrdEntDet).
 LineRows batchRows(const Sales::InvoiceSettings& settings, int docId, const SalesSave::Context& ctx,
-                   const QList<QStringList>& lines);
+                   const QList<SalesSave::Line>& lines);
 
 // The quantity break-up of the lines (SPDetQty), by the lines' serial numbers.
-LineRows breakUpRows(const QList<QStringList>& lines,
+LineRows breakUpRows(const QList<SalesSave::Line>& lines,
                      const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps);
 
 // Inside the save: the break-up rows and batch movements of the document as written (its key, its
@@ -79,7 +80,7 @@ struct DiscountMemo
     double rate = 0;
     double rate2 = 0; // the second discount rate beside it
 };
-QList<DiscountMemo> discountMemory(const SalesSave::Document& doc);
+QList<DiscountMemo> discountMemory(const SalesSave::Document& doc, const QList<SalesSave::Line>& lines);
 // Runs in its own transaction on the masters file; false (the error reported) when it failed.
 bool rememberDiscounts(const QSqlDatabase& cnMaster, const QList<DiscountMemo>& memory, int companyId,
                        const QDate& date);

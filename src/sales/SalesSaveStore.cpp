@@ -27,21 +27,21 @@ using Entry::Party;
 
 constexpr int kDocumentModule = 2;
 
-SalesPosting::Charges storeCharges(const SalesSave::Footer& f, const QList<QStringList>& lines, bool duties)
+SalesPosting::Charges storeCharges(const SalesSave::Footer& f, const QList<SalesSave::Line>& lines,
+                                   bool duties)
 {
-    using SalesSave::cell;
     SalesPosting::Charges c;
     c.net = f.net;
     c.round = f.round;
     c.footerDiscount = f.discVal;
     c.footerTax = f.sTaxVal;
     c.lineTax = f.lineTaxTotal;
-    for (const QStringList& l : lines) {
-        c.lineDiscount += cell(l, SalesGrid::kDiscValue) + cell(l, SalesGrid::kDisc2Value);
+    for (const SalesSave::Line& l : lines) {
+        c.lineDiscount += l.discValue + l.disc2Value;
         if (duties) {
-            c.excise += cell(l, SalesGrid::kExciseValue);
-            c.eduCess += cell(l, SalesGrid::kEcValue);
-            c.heCess += cell(l, SalesGrid::kHECessValue);
+            c.excise += l.exciseValue;
+            c.eduCess += l.eduCessValue;
+            c.heCess += l.heCessValue;
         }
     }
     if (duties) {
@@ -118,22 +118,18 @@ void storeCommission(const QSqlDatabase& cnYear, const SalesSave::Context& ctx, 
 
 // The rates of the lines remembered after the commit: the salesman's sub rate, and the party's
 // (a general one for a cash party) rate per stock unit.
-JZUtil01::RateMemory storeRates(const SalesSave::Document& doc, const SalesSave::Context& ctx)
+JZUtil01::RateMemory storeRates(const SalesSave::Document& doc, const QList<SalesSave::Line>& lines,
+                                const SalesSave::Context& ctx)
 {
-    using SalesSave::cell;
     JZUtil01::RateMemory memory(ctx.companyId, doc.settings.intAutoGenRate, doc.settings.intAutoPartyRate);
     const SalesSave::Header& h = doc.header;
     const qint64 party = h.cash || h.partyId == SalesSaveRows::kCashAccount ? 0 : h.partyId;
     const bool lorry = doc.docId == Sales::kLorryReceipt;
-    for (const QStringList& l : doc.lines) {
-        const qint64 prdId = qint64(cell(l, SalesGrid::kProductId));
-        const JZUtil01::RateLineValues values{cell(l, SalesGrid::kMrp), cell(l, SalesGrid::kTaxRate),
-                                              int(cell(l, SalesGrid::kTaxTypeId)), 0};
-        const double subRate = cell(l, SalesGrid::kSubRate);
-        const double rate = SalesSave::stockRate(l);
+    for (const SalesSave::Line& l : lines) {
+        const JZUtil01::RateLineValues values{l.mrp, l.taxRate, l.taxTypeId, 0};
         if (!lorry && h.salesmanId > 0)
-            memory.add(prdId, h.date, h.salesmanId, JZUtil01::SaleRateKind, subRate, values);
-        memory.add(prdId, h.date, party, JZUtil01::SaleRateKind, rate, values);
+            memory.add(l.productId, h.date, h.salesmanId, JZUtil01::SaleRateKind, l.subRate, values);
+        memory.add(l.productId, h.date, party, JZUtil01::SaleRateKind, l.stockRate, values);
     }
     return memory;
 }
@@ -149,37 +145,18 @@ QList<int> storeFigureColumns()
 }
 
 // The masters the document names, for the check that none was deleted meanwhile.
-QList<ReferenceCheck::Reference> storeReferences(const SalesSave::Document& doc)
+QList<ReferenceCheck::Reference> storeReferences(const SalesSave::Document& doc,
+                                                 const QList<SalesSave::Line>& lines)
 {
     const SalesSave::Header& h = doc.header;
     QList<ReferenceCheck::Reference> refs{
         ReferenceCheck::account(QStringLiteral("party"), h.partyName, h.partyId),
         ReferenceCheck::account(QStringLiteral("sales account"), QString(), h.salesAccountId),
         ReferenceCheck::account(QStringLiteral("salesman"), QString(), h.salesmanId)};
-    for (const QStringList& l : doc.lines)
-        refs << ReferenceCheck::product(QStringLiteral("product on line %1").arg(l.value(SalesGrid::kSerial)),
-                                        l.value(SalesGrid::kProduct),
-                                        qint64(SalesSave::cell(l, SalesGrid::kProductId)));
+    for (const SalesSave::Line& l : lines)
+        refs << ReferenceCheck::product(QStringLiteral("product on line %1").arg(l.serial), l.product,
+                                        l.productId);
     return refs;
-}
-
-// The return a bill's save removes (the one its stored row names), as the bill-wise identity its
-// items carry; none when the bill removes no return or names none.
-std::optional<BillWise::Document> storeReturnGoing(const QSqlDatabase& cnYear, const SalesSave::Document& doc)
-{
-    if (!doc.removeReturn || doc.spId <= 0)
-        return std::nullopt;
-    const Entry::Store store;
-    const Entry::Stored bill = Entry::readStored(cnYear, store, doc.spId);
-    const Entry::Stored ret =
-        bill.linkId > 0 ? Entry::readStored(cnYear, store, bill.linkId) : Entry::Stored{};
-    if (!ret.found || ret.docId != Sales::kSalesReturn)
-        return std::nullopt;
-    BillWise::Document going;
-    going.docId = Sales::kSalesReturn;
-    going.docPref = ret.identity.prefix;
-    going.docNo = ret.identity.docNo;
-    return going;
 }
 
 } // namespace
@@ -214,15 +191,11 @@ bool postsCommission(int docId, const Sales::InvoiceSettings& settings)
            (docId == Sales::kDeliveryChallan && settings.intChallanEffect == 1);
 }
 
-double commissionAmount(const QList<QStringList>& lines)
+double commissionAmount(const QList<SalesSave::Line>& lines)
 {
-    using SalesSave::cell;
     double sum = 0;
-    for (const QStringList& l : lines) {
-        sum += (SalesSave::stockRate(l) - cell(l, SalesGrid::kSubRate)) * cell(l, SalesGrid::kQty) -
-               cell(l, SalesGrid::kDiscValue) - cell(l, SalesGrid::kDisc2Value) +
-               cell(l, SalesGrid::kTaxValue);
-    }
+    for (const SalesSave::Line& l : lines)
+        sum += (l.stockRate - l.subRate) * l.qty - l.discValue - l.disc2Value + l.taxValue;
     return sum;
 }
 
@@ -260,15 +233,28 @@ StoreBefore storeBefore(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster
 {
     const SalesSave::Header& h = doc.header;
     StoreBefore b;
-    b.returnGoing = storeReturnGoing(cnYear, doc);
-    b.partyGrp = SalesPosting::accountGroup(cnMaster, h.partyId);
-    b.salesGrp = SalesPosting::accountGroup(cnMaster, h.salesAccountId);
-    b.salesmanGrp = SalesPosting::accountGroup(cnMaster, h.salesmanId);
-    if (doc.attachedReturn && doc.spId > 0) {
-        const Entry::Store store;
-        const qint64 link = Entry::readStored(cnYear, store, doc.spId).linkId;
-        if (link > 0 && Entry::readStored(cnYear, store, link).docId == Sales::kSalesReturn)
-            b.returnId = link;
+    const QList<qint64> groups =
+        SalesPosting::accountGroups(cnMaster, {h.partyId, h.salesAccountId, h.salesmanId});
+    b.partyGrp = groups[0];
+    b.salesGrp = groups[1];
+    b.salesmanGrp = groups[2];
+    if (doc.spId <= 0 || (!doc.attachedReturn && !doc.removeReturn))
+        return b;
+    // The return the stored bill names: carried again under its key, or removed by this save (its
+    // bill-wise identity, so that its items are not offered for settlement).
+    const Entry::Store store;
+    const qint64 link = Entry::readStored(cnYear, store, doc.spId).linkId;
+    const Entry::Stored ret = link > 0 ? Entry::readStored(cnYear, store, link) : Entry::Stored{};
+    if (!ret.found || ret.docId != Sales::kSalesReturn)
+        return b;
+    if (doc.attachedReturn)
+        b.returnId = link;
+    if (doc.removeReturn) {
+        BillWise::Document going;
+        going.docId = Sales::kSalesReturn;
+        going.docPref = ret.identity.prefix;
+        going.docNo = ret.identity.docNo;
+        b.returnGoing = going;
     }
     return b;
 }
@@ -295,11 +281,12 @@ SalesSave::Header storeReturnHeader(const SalesSave::Document& doc)
 // One sales document of the save, the bill or the return it carries, as the engine's request: its
 // header columns beside the engine's, its lines by the kind's column table, its stock lines, and
 // the quantity break-up and batch movements written after its stock journal. What it writes is made
-// from the document here; inside the transaction the hooks only write what was made.
+// from the document here; inside the transaction the hooks only write what was made. texts: the
+// lines as typed, stored as they stand; lines: their figures, read once.
 Entry::SaveRequest storeRequest(const QSqlDatabase& cnYear, const SalesSave::Context& ctx,
                                 const Sales::InvoiceSettings& settings, const Entry::DocumentKind& kind,
                                 const SalesSave::Header& h, const SalesSave::Footer& f,
-                                const QList<QStringList>& lines,
+                                const QList<QStringList>& texts, const QList<SalesSave::Line>& lines,
                                 const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps,
                                 const StoreBefore& before, bool carried)
 {
@@ -314,11 +301,11 @@ Entry::SaveRequest storeRequest(const QSqlDatabase& cnYear, const SalesSave::Con
     r.charges = storeCharges(f, lines, !carried);
     r.taxKind = f.taxKind;
     r.narration = SalesSave::storedNarration(settings, f, h);
-    r.lines = lines;
-    r.figures = storeFigures(lines, f);
+    r.lines = texts;
+    r.figures = storeFigures(texts, f);
     const QList<VoucherWriter::StockLine> stock =
         SalesSaveRows::stockLines(lines, !carried && settings.intFreeQtyOption == 1);
-    const QList<DocumentWriter::Row> rows = SalesSaveRows::lineRows(kind, lines, 0);
+    const QList<DocumentWriter::Row> rows = SalesSaveRows::lineRows(kind, texts, lines);
     const SalesSaveRows::LineRows quantities = SalesSaveRows::breakUpRows(lines, breakUps);
     const SalesSaveRows::LineRows batches =
         carried ? SalesSaveRows::LineRows() : SalesSaveRows::batchRows(settings, kind.docId, ctx, lines);
@@ -352,27 +339,28 @@ Entry::SaveRequest storeRequest(const QSqlDatabase& cnYear, const SalesSave::Con
 // when another bill took one meanwhile) with their links, the salesman's commission voucher and
 // the return its edit removes. billId: where the bill's key is kept once written.
 Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ctx,
-                             const SalesSave::Document& doc, const Entry::DocumentKind& kind,
-                             const StoreBefore& before, qint64& billId)
+                             const SalesSave::Document& doc, const QList<SalesSave::Line>& lines,
+                             const Entry::DocumentKind& kind, const StoreBefore& before, qint64& billId)
 {
     const SalesSave::Header& h = doc.header;
-    Entry::SaveRequest r = storeRequest(cn.cnYear, ctx, doc.settings, kind, h, doc.footer, doc.lines,
+    Entry::SaveRequest r = storeRequest(cn.cnYear, ctx, doc.settings, kind, h, doc.footer, doc.lines, lines,
                                         doc.breakUps, before, false);
     r.id = doc.spId;
     r.loaded = doc.loaded;
     r.accounts = postsAccounts(doc.docId, doc.settings, h.cash);
     // A product, party, sales account or salesman another PC deleted while the bill was open.
-    r.references = storeReferences(doc);
+    r.references = storeReferences(doc, lines);
     // A return the bill carries is checked before the bill's settlement is asked for.
     if (doc.attachedReturn)
         r.figures << storeFigures(doc.attachedReturn->lines, doc.attachedReturn->footer);
-    QList<qint64> challans{h.challanId};
-    for (const QStringList& l : doc.lines)
-        challans << qint64(SalesSave::cell(l, SalesGrid::kChallanId));
+    QList<qint64> picked;
+    for (const SalesSave::Line& l : lines)
+        picked << l.challanId;
+    const QList<qint64> challans = QList<qint64>{h.challanId} + picked;
     const StoreCommission commission{postsCommission(doc.docId, doc.settings),
                                      h.salesmanId,
                                      before.salesmanGrp,
-                                     h.salesmanId > 0 ? commissionAmount(doc.lines) : 0.0,
+                                     h.salesmanId > 0 ? commissionAmount(lines) : 0.0,
                                      h.date,
                                      r.mainAccount,
                                      r.narration};
@@ -395,9 +383,9 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
     };
     // The challans taken, picked for a line or typed, name the bill, so that no second bill takes them.
     const qint64 typed = h.challanId;
-    r.afterHeader = [cnYear, &lines = doc.lines, typed, &billId](const Entry::Written& w) {
+    r.afterHeader = [cnYear, picked, typed, &billId](const Entry::Written& w) {
         billId = w.id;
-        Entry::linkLineSources(cnYear, lines, SalesGrid::kChallanId, w.id);
+        Entry::linkSources(cnYear, picked, w.id);
         if (typed > 0)
             db::exec(cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ? and DocId in (?, ?)"),
                      {w.id, typed, Sales::kDeliveryChallan, 171});
@@ -421,12 +409,13 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
 // carries it, else new (numbered among the returns alone); it names the bill as the bill names it
 // and posts on the return's side for the bill kinds that post.
 Entry::SaveRequest storeReturn(const SalesSave::Context& ctx, const SalesSave::Document& doc,
-                               const Entry::DocumentKind& kind, const SalesSave::Header& h,
-                               const StoreBefore& before, const qint64& billId, const QSqlDatabase& cnYear)
+                               const QList<SalesSave::Line>& lines, const Entry::DocumentKind& kind,
+                               const SalesSave::Header& h, const StoreBefore& before, const qint64& billId,
+                               const QSqlDatabase& cnYear)
 {
     const SalesSave::AttachedReturn& ret = *doc.attachedReturn;
-    Entry::SaveRequest r =
-        storeRequest(cnYear, ctx, doc.settings, kind, h, ret.footer, ret.lines, ret.breakUps, before, true);
+    Entry::SaveRequest r = storeRequest(cnYear, ctx, doc.settings, kind, h, ret.footer, ret.lines, lines,
+                                        ret.breakUps, before, true);
     r.id = before.returnId;
     r.accounts = doc.docId == Sales::kSalesInvoice || doc.docId == Sales::kSalesReturn ||
                  (doc.docId == Sales::kDeliveryChallan && doc.settings.intChallanEffect == 1);
@@ -459,6 +448,10 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
             const Settle& settle)
 {
     Result result;
+    // The lines' figures, read from the grid's texts once.
+    const QList<SalesSave::Line> lines = SalesSave::readLines(doc.lines);
+    const QList<SalesSave::Line> returnLines =
+        doc.attachedReturn ? SalesSave::readLines(doc.attachedReturn->lines) : QList<SalesSave::Line>();
     StoreBefore before;
     try {
         before = storeBefore(cn.cnYear, cn.cnMaster, doc);
@@ -467,16 +460,17 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
         return result;
     }
     // The memory of rates and discounts, written only once the document is saved.
-    const JZUtil01::RateMemory rates = storeRates(doc, ctx);
-    const QList<SalesSaveRows::DiscountMemo> discounts = SalesSaveRows::discountMemory(doc);
+    const JZUtil01::RateMemory rates = storeRates(doc, lines, ctx);
+    const QList<SalesSaveRows::DiscountMemo> discounts = SalesSaveRows::discountMemory(doc, lines);
     const Entry::DocumentKind kind = Sales::documentKind(doc.docId, doc.settings);
     const Entry::DocumentKind returnKind = SalesReturn::documentKind(doc.settings);
     qint64 billId = 0;
     // The return the bill carries, written after it (it names the bill).
     Entry::SaveRequest carried;
     if (doc.attachedReturn)
-        carried = storeReturn(ctx, doc, returnKind, storeReturnHeader(doc), before, billId, cn.cnYear);
-    const Entry::SaveRequest bill = storeBill(cn, ctx, doc, kind, before, billId);
+        carried =
+            storeReturn(ctx, doc, returnLines, returnKind, storeReturnHeader(doc), before, billId, cn.cnYear);
+    const Entry::SaveRequest bill = storeBill(cn, ctx, doc, lines, kind, before, billId);
     Entry::SaveResult saved;
     if (doc.attachedReturn) {
         const Entry::PairResult pair = Entry::savePair(cn, ctx, kind, bill, returnKind, carried, settle);

@@ -48,7 +48,7 @@ bool postsCommission(int docId, const Sales::InvoiceSettings& settings);
 
 // The salesman's commission base: (rate per stock unit − sub rate) × quantity − discount −
 // second discount + tax of every line.
-double commissionAmount(const QList<QStringList>& lines);
+double commissionAmount(const QList<SalesSave::Line>& lines);
 
 // Saves the document (checks already passed). Throws nothing: every failure comes back as a
 // refusal after the rollback.

@@ -47,6 +47,7 @@ class TstAccountsPosting : public QObject
 private Q_SLOTS:
     void taxByClass_data();
     void taxByClass();
+    void groupsInOneRead();
 };
 
 void TstAccountsPosting::taxByClass_data()
@@ -123,6 +124,18 @@ void TstAccountsPosting::taxByClass()
     v.amount = net;
     v.lines = lines;
     QCOMPARE(VoucherWriter::imbalancePaise(v), qint64(0));
+}
+
+// Several accounts' groups read at once come back in the order asked, an account not on file or
+// none asked (0) as group 0, one asked twice twice.
+void TstAccountsPosting::groupsInOneRead()
+{
+    TestDb t;
+    const QSqlDatabase master = t.make("M1.sdb", db::FileKind::Masters);
+    TestData::Masters(master).account(100, "Ravi Traders", 4).account(300, "Local Sales", 12);
+    QCOMPARE(Entry::accountGroups(master, {100, 0, 300, 999, 100}), (QList<qint64>{4, 0, 12, 0, 4}));
+    QCOMPARE(Entry::accountGroups(master, {0, -1}), (QList<qint64>{0, 0}));
+    QCOMPARE(Entry::accountGroups(master, {}), QList<qint64>());
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstAccountsPosting)

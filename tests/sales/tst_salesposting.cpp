@@ -142,7 +142,7 @@ void TstSalesPosting::commission()
 {
     QFETCH(QList<QStringList>, lines);
     QFETCH(double, expected);
-    QCOMPARE(SalesSaveStore::commissionAmount(lines), expected);
+    QCOMPARE(SalesSaveStore::commissionAmount(SalesSave::readLines(lines)), expected);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstSalesPosting)
