@@ -46,6 +46,9 @@ frmLoginCor1::frmLoginCor1(QWidget* mainWindow, QWidget* parent) : QDialog(paren
     if (m_main)
         m_secCd = m_main->windowTitle();
     txtUserName->setText(QStringLiteral("su"));
+    // The form opens in the name box, entered by the window's activation, which selects nothing
+    // of itself: selected now, a name typed replaces "su" instead of running on from it.
+    txtUserName->selectAll();
     try {
         UserStore::OpenSecurity();
     } catch (const std::exception& e) {

@@ -68,28 +68,85 @@ const QString& variantHeaderBoxesTitle()
     return title;
 }
 
+// Puts a header box, with its label (or none: a name list after its code), into the next cell of
+// the header's grid, four cells to a row; the box takes span cells. Returns the cell after it.
+int placeHeaderCell(QGridLayout* grid, int cell, QLabel* label, QWidget* box, int span)
+{
+    if (label) {
+        grid->addWidget(label, cell / 4, 2 * (cell % 4));
+        grid->addWidget(box, cell / 4, 2 * (cell % 4) + 1, 1, 2 * span - 1);
+    } else {
+        grid->addWidget(box, cell / 4, 2 * (cell % 4), 1, 2 * span - 1);
+    }
+    return cell + span;
+}
+
 } // namespace
+
+void VariantWindow::closeUpHeaderBoxes()
+{
+    // A box the profile never shows stays hidden when the field settings would show it: it has
+    // no place in the grid and would stand over the window's first boxes.
+    for (int i = 0; i < m_boxes.size() && i < m_profile.headerBoxes.size(); ++i) {
+        if (m_profile.headerBoxes[i].hidden)
+            m_boxes[i]->hide();
+    }
+    auto* grid = qobject_cast<QGridLayout*>(m_headerBoxes);
+    if (!grid)
+        return;
+    // The boxes in the order they were laid out, each with its label and the cells it took.
+    struct Cell
+    {
+        QLabel* label = nullptr;
+        QWidget* box = nullptr;
+        int span = 1;
+    };
+    QList<Cell> cells;
+    for (int i = 0; i < grid->count(); ++i) {
+        QWidget* w = grid->itemAt(i)->widget();
+        int row = 0, column = 0, rows = 1, columns = 1;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label && label->buddy() && column % 2 == 0)
+            cells << Cell{label, nullptr, 1};
+        else if (!cells.isEmpty() && cells.last().label && !cells.last().box)
+            cells.last() = Cell{cells.last().label, w, (columns + 1) / 2};
+        else
+            cells << Cell{nullptr, w, (columns + 1) / 2};
+    }
+    for (const Cell& c : std::as_const(cells)) {
+        for (QWidget* w : {static_cast<QWidget*>(c.label), c.box}) {
+            if (w)
+                grid->removeWidget(w);
+        }
+    }
+    // A box the settings hide takes no cell (it and its label stay off the screen, out of the
+    // grid): the boxes after it close up, in their order, which is their tab order too.
+    int cell = 0;
+    for (const Cell& c : std::as_const(cells)) {
+        if (c.box && !(c.box->isHidden() && c.box->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+            cell = placeHeaderCell(grid, cell, c.label, c.box, c.span);
+    }
+}
 
 QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
 {
     auto* grid = new QGridLayout;
+    m_headerBoxes = grid;
     int cell = 0; // label and box pairs, four to a row
     auto add = [&](const QString& labelName, const QString& caption, QWidget* box, int span = 1) {
         auto* l = new QLabel(caption, this);
         l->setObjectName(labelName);
         l->setBuddy(box);
-        grid->addWidget(l, cell / 4, 2 * (cell % 4));
-        grid->addWidget(box, cell / 4, 2 * (cell % 4) + 1, 1, 2 * span - 1);
-        cell += span;
+        cell = placeHeaderCell(grid, cell, l, box, span);
         chain << box;
     };
     if (!m_profile.mainAccountTypes.isEmpty()) {
         m_actCode = headerTextBox(QStringLiteral("txtActCode"), 50, this);
         m_actName = headerListBox(QStringLiteral("cmbActName"), this);
         add(QStringLiteral("LblDocAct"), m_profile.mainAccountCaption, m_actCode);
-        grid->addWidget(m_actName, cell / 4, 2 * (cell % 4), 1, 3);
+        cell = placeHeaderCell(grid, cell, nullptr, m_actName, 2);
         chain << m_actName;
-        cell += 2;
         connect(m_actCode, &QLineEdit::editingFinished, this, &VariantWindow::mainAccountCodeLeft);
         connect(m_actName->lineEdit(), &QLineEdit::editingFinished, this,
                 &VariantWindow::mainAccountNameLeft);
@@ -98,9 +155,8 @@ QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
         m_salesCode = headerTextBox(QStringLiteral("txtSalCode"), 50, this);
         m_salesName = headerListBox(QStringLiteral("cmbSalMan"), this);
         add(QStringLiteral("LblSalMan"), QStringLiteral("Sales &Man"), m_salesCode);
-        grid->addWidget(m_salesName, cell / 4, 2 * (cell % 4), 1, 3);
+        cell = placeHeaderCell(grid, cell, nullptr, m_salesName, 2);
         chain << m_salesName;
-        cell += 2;
         connect(m_salesCode, &QLineEdit::editingFinished, this, &VariantWindow::salesmanCodeLeft);
         connect(m_salesName->lineEdit(), &QLineEdit::editingFinished, this, &VariantWindow::salesmanNameLeft);
     }
@@ -110,9 +166,8 @@ QLayout* VariantWindow::buildHeaderBoxes(QList<QWidget*>& chain)
         m_makerName = headerListBox(m.listName, this);
         add(QStringLiteral("LblMaker"), m.caption, m_makerCode);
         m_makerLabel = findChild<QLabel*>(QStringLiteral("LblMaker"));
-        grid->addWidget(m_makerName, cell / 4, 2 * (cell % 4), 1, 3);
+        cell = placeHeaderCell(grid, cell, nullptr, m_makerName, 2);
         chain << m_makerName;
-        cell += 2;
         connect(m_makerCode, &QLineEdit::editingFinished, this, &VariantWindow::makerCodeLeft);
         connect(m_makerName->lineEdit(), &QLineEdit::editingFinished, this, &VariantWindow::makerNameLeft);
     }

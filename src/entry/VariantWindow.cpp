@@ -111,6 +111,7 @@ VariantWindow::VariantWindow(Profile profile, qint64 showId, QWidget* parent)
             if (box && box->isHidden() && box->testAttribute(Qt::WA_WState_ExplicitShowHide))
                 l->hide();
         }
+        closeUpHeaderBoxes();
     }
     if (m_profile.hideLockedButtons) {
         try {

@@ -84,6 +84,8 @@ private:
     void takeFooterCaptions();
     void buildControls();
     QLayout* buildHeaderBoxes(QList<QWidget*>& chain);
+    // Lays the header boxes out again without the ones hidden since (by the field settings).
+    void closeUpHeaderBoxes();
     // What the item sheet of the window's own document asks of it.
     ItemSheet* buildSheet();
     QWidget* buildAttachedTab(QList<QWidget*>& chain);
@@ -174,7 +176,8 @@ private:
     QLineEdit* m_dueDays = nullptr;
     QDateEdit* m_dueDate = nullptr;
     DueDateBoxes* m_due = nullptr;
-    QList<QWidget*> m_boxes; // the profile's own header boxes, in its order
+    QList<QWidget*> m_boxes;          // the profile's own header boxes, in its order
+    QLayout* m_headerBoxes = nullptr; // the grid buildHeaderBoxes laid them out in
     QLineEdit* m_challanBox = nullptr;
     QLineEdit* m_billBox = nullptr; // Profile::billBox
     QList<QShortcut*> m_seriesKeys; // PgUp and PgDn of a form known by the supplier's bill

@@ -211,6 +211,8 @@ Entry::Profile profile(int rateDecimals)
     };
     p.noteCaptions = {QStringLiteral("Supplier name"), QStringLiteral("Invoice No & Date"),
                       QStringLiteral("Total Excise amount"), QStringLiteral("Total Edu Cess")};
+    p.noteNames = {QStringLiteral("lblSupp"), QStringLiteral("lblInvDate"), QStringLiteral("lblExAmt"),
+                   QStringLiteral("lblTotEDuCess")};
     p.notes = [](const QList<QStringList>& lines, int current) {
         try {
             return notes(g().cnYear, g().cnMaster, lines, current);

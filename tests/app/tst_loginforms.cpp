@@ -12,6 +12,7 @@
 #include "frmLoginCor1.h"
 #include "frmUserMaster.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,7 @@ class TstLoginForms : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void loginOkAndClose();
+    void loginAtTheKeyboard();
     void rightsEditorTicksAndSaves();
     void userListDeletes();
     void editDeletePasswordTooLong();
@@ -71,6 +73,38 @@ void TstLoginForms::loginOkAndClose()
     QTest::mouseClick(second.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
     QVERIFY(!second.isVisible());
     QCOMPARE(g().intUserId, -1);
+}
+
+// The operator's keys: name, Tab, password, then Enter moves on to OK as Tab does (no login yet);
+// Enter on OK logs in.
+void TstLoginForms::loginAtTheKeyboard()
+{
+    LoginFixture f;
+    PasswordChanges::setSuperuserPassword(g().cnSys, "Secret");
+    VMChkRgt::LockMenusAtStart(f.window.get());
+    MsgRecorder msgs;
+    frmLoginCor1 form(f.window.get());
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* name = form.findChild<QLineEdit*>("txtUserName");
+    auto* pass = form.findChild<QLineEdit*>("txtPassword");
+    QSignalSpy loggedIn(&form, &frmLoginCor1::loggedIn);
+    // The form opens in the name box with "su" selected: a name typed replaces it.
+    QCOMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(name->selectedText(), QString("su"));
+    QTest::keyClicks(QApplication::focusWidget(), "su");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), pass);
+    QTest::keyClicks(QApplication::focusWidget(), "Secret");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), form.findChild<QPushButton*>("cmdOK"));
+    QCOMPARE(loggedIn.count(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(loggedIn.count(), 1);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(g().intUserId, -1);
+    QCOMPARE(msgs.last().text, QString("Welcome su"));
 }
 
 void TstLoginForms::rightsEditorTicksAndSaves()

@@ -28,9 +28,9 @@ namespace {
 
 using namespace ExciseSaleGrid;
 
-QString exciseSaleWinNote(QWidget* form, int note)
+QString exciseSaleWinNote(QWidget* form, const char* name)
 {
-    auto* l = form->findChild<QLabel*>(QStringLiteral("lblNote%1").arg(note));
+    auto* l = form->findChild<QLabel*>(QLatin1String(name));
     return l ? l->text() : QStringLiteral("(none)");
 }
 
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("1200.00"));
         grid->setCurrentIndex(grid->model()->index(0, kRate));
         TypedKeys::settle();
-        QCOMPARE(exciseSaleWinNote(form, 1), QStringLiteral("Sharma Traders"));
+        QCOMPARE(exciseSaleWinNote(form, "lblSupp"), QStringLiteral("Sharma Traders"));
         // A sales order named brings its discount and VAT rates, not its lines.
         auto* order = form->findChild<QLineEdit*>(QStringLiteral("TxtOrdNo"));
         order->setFocus();
@@ -165,8 +165,8 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->text(0, kAvailable), QStringLiteral("10"));
         grid->setCurrentIndex(grid->model()->index(0, kQty));
         TypedKeys::settle();
-        QCOMPARE(exciseSaleWinNote(form, 1), QStringLiteral("Sharma Traders"));
-        QCOMPARE(exciseSaleWinNote(form, 3), QStringLiteral("0.00"));
+        QCOMPARE(exciseSaleWinNote(form, "lblSupp"), QStringLiteral("Sharma Traders"));
+        QCOMPARE(exciseSaleWinNote(form, "lblExAmt"), QStringLiteral("0.00"));
         QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CboTax"))->currentText(),
                  QStringLiteral("Stock Transfer"));
         exciseSaleWinShot(form, "excise-sale-shown");

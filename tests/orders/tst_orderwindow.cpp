@@ -509,6 +509,28 @@ private Q_SLOTS:
         QCOMPARE(msgs.last().title, QStringLiteral("Validation message"));
     }
 
+    // frmDC with field settings that hide some header boxes and name the bill boxes the challan
+    // never shows: the boxes after a hidden one close up in their order, and the bill boxes stay
+    // hidden (shown, they stood over the number box, out of the layout).
+    void fieldSettingsCloseUpTheHeader()
+    {
+        db::exec(g().cnSet, "DELETE FROM EntFrmDef WHERE NewId = 1 AND DocId = 10");
+        db::exec(g().cnSet,
+                 "INSERT INTO EntFrmDef (NewId, DocId, DueDate, DispThrough, Destination, DcNo, "
+                 "BillNo, DispDocNo, TermsDelevary, FreightVal) VALUES (1, 10, 0, 0, 1, 1, 1, 1, 0, 1)");
+        Entry::VariantWindow* form = newByName("frmDC");
+        QVERIFY(form);
+        for (const char* name : {"TxtBillNo", "DTPBillDate", "TxtDispTrue", "TxtTermDelevary"})
+            QVERIFY2(form->findChild<QWidget*>(QLatin1String(name))->isHidden(), name);
+        auto at = [form](const char* name) {
+            return form->findChild<QWidget*>(QLatin1String(name))->geometry();
+        };
+        // Dispatch through is hidden: the destination follows the dispatch date on its row.
+        QCOMPARE(at("TxtDestination").y(), at("DTPDispDocDate").y());
+        QVERIFY(at("TxtDestination").x() > at("DTPDispDocDate").x());
+        QVERIFY(at("TxtDestination").x() - at("DTPDispDocDate").right() < 120);
+    }
+
     // frmDC: a product fills quantity 1 and its sale rate; the same product on line 2 shows the
     // closing stock less line 1's quantity.
     void balanceStock()

@@ -20,6 +20,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -299,6 +300,27 @@ private Q_SLOTS:
         if (auto* grn = w->findChild<QWidget*>(QStringLiteral("txtGRNNo")))
             QVERIFY(grn->isHidden() == hidden);
         QVERIFY(!w->findChild<QWidget*>(QStringLiteral("TxtOrderNo"))->isHidden());
+        // A hidden box takes no room: the header's cells (a label and its box, two columns each)
+        // are taken from the first on, without a gap where a hidden box would stand.
+        const auto* order = w->findChild<QWidget*>(QStringLiteral("TxtOrderNo"));
+        QGridLayout* grid = nullptr;
+        for (QGridLayout* g : w->findChildren<QGridLayout*>()) {
+            if (g->indexOf(order) >= 0)
+                grid = g;
+        }
+        QVERIFY(grid);
+        QSet<int> taken;
+        for (int i = 0; i < grid->count(); ++i) {
+            const QWidget* box = grid->itemAt(i)->widget();
+            if (!box || box->isHidden())
+                continue;
+            int row = 0, column = 0, rows = 1, columns = 1;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            for (int c = column; c < column + columns; ++c)
+                taken << row * 4 + c / 2;
+        }
+        for (int cell = 0; cell < int(taken.size()); ++cell)
+            QVERIFY2(taken.contains(cell), qPrintable(QString::number(cell)));
     }
 
     // A drill-down from the voucher's posting opens it in the form the company gave the purchase
