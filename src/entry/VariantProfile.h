@@ -481,6 +481,11 @@ struct Profile
     // What a delete, or a save of the document again, removes besides the document's own rows,
     // inside its transaction (vouchers another form tied to it). Throws db::DbError.
     std::function<void(const QSqlDatabase& cnYear, qint64 id)> removeInside;
+    // What a delete alone removes besides, inside its transaction, after removeInside and the
+    // carried document (a save again keeps it): rows of the document's kind that another form
+    // wrote under its key, sources it marked taken. Throws db::DbError.
+    std::function<void(const Connections& cn, const Context& ctx, const Stored& stored, qint64 id)>
+        removeOnDelete;
     // F3 on the rate or discount rate cell offers the product's dated rate or discount levels.
     bool levelLists = false;
     // F3 on a product without levels writes "0.00" into the cell and works nothing out.

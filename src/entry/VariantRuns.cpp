@@ -329,15 +329,17 @@ void VariantWindow::remove()
     const Context ctx = sessionContext();
     // What the family removes besides, and the return the bill carries, go in the same transaction.
     const bool withAttached = m_attachedSheet && m_attachedId > 0;
-    if (m_profile.removeInside || withAttached)
-        removeInside = [this, files, ctx, withAttached](const Stored&) {
+    if (m_profile.removeInside || withAttached || m_profile.removeOnDelete)
+        removeInside = [this, files, ctx, withAttached](const Stored& stored) {
             if (m_profile.removeInside)
                 m_profile.removeInside(files.cnYear, m_id);
-            if (!withAttached)
-                return;
-            const Stored carried = readStored(files.cnYear, m_attachedKind.store, m_attachedId);
-            if (carried.found)
-                removeDocument(files, ctx, m_attachedKind, carried, m_attachedId);
+            if (withAttached) {
+                const Stored carried = readStored(files.cnYear, m_attachedKind.store, m_attachedId);
+                if (carried.found)
+                    removeDocument(files, ctx, m_attachedKind, carried, m_attachedId);
+            }
+            if (m_profile.removeOnDelete)
+                m_profile.removeOnDelete(files, ctx, stored, m_id);
         };
     if (m_profile.checkDelete)
         checkInside = [this, files](const Stored&) { return m_profile.checkDelete(files.cnYear, m_id); };

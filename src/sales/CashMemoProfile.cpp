@@ -1,6 +1,7 @@
 #include "CashMemoProfile.h"
 
 #include "CashMemoLine.h"
+#include "SalesDelete.h"
 #include "SalesPrint.h"
 #include "VariantWindow.h"
 
@@ -98,6 +99,8 @@ Entry::Profile cashMemoProfile()
     p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
     p.salesBillLocks = true;
     p.hideLockedButtons = true;
+    // A memo the main sales window saved may be deleted here: what it kept besides goes with it.
+    p.removeOnDelete = SalesDelete::removeSalesOwn;
     return p;
 }
 

@@ -1,5 +1,6 @@
 #include "SalesBillProfile.h"
 
+#include "SalesDelete.h"
 #include "SalesHeaderStore.h"
 #include "SalesPrint.h"
 #include "VariantWindow.h"
@@ -137,6 +138,7 @@ Entry::Profile salesBillProfile()
     p.challan.dateBox = QStringLiteral("DTPDCDate");
     p.challan.kinds = {kSalesBillChallanKind};
     p.messages.grossZero = QStringLiteral("The gross value of voucher is zero.");
+    p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
     p.messages.noMainAccount = QStringLiteral("please select Sales Account.");
     p.messages.dueBeforeDate =
         QStringLiteral("The due date should be greather than or equal to document date");
@@ -159,6 +161,8 @@ Entry::Profile salesBillProfile()
     p.posting = {.stock = true, .accounts = true, .billWise = true, .side = Entry::Side::Sale};
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
     p.salesBillLocks = true;
+    // A bill the main sales window saved may be deleted here: what it kept besides goes with it.
+    p.removeOnDelete = SalesDelete::removeSalesOwn;
     p.print = [](QWidget* parent, qint64 id, double net) { SalesPrint::printSaved(parent, 7, id, net, 0); };
     return p;
 }

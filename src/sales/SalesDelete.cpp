@@ -42,15 +42,20 @@ Result remove(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docI
     Entry::DocumentKind kind = Sales::documentKind(docId);
     if (keepDeleted.trimmed() == QLatin1String("1"))
         kind.keptDeletedAs = SalesHeaderStore::kDeletedBillKind;
-    return Entry::remove(cn, ctx, kind, id, loaded, [&](const Entry::Stored& bill) {
-        // The challans this bill took, picked or typed, are offered again.
-        db::exec(cnYear, QStringLiteral("update SP set LinkId = 0 where DocId in (?, ?) and LinkId = ?"),
-                 {Sales::kDeliveryChallan, 171, id});
-        removeSalesRows(cnYear, id);
-        // A bill's LinkId names its attached return; a challan's names the bill that took it.
-        if (!isChallan(bill.docId) && bill.linkId > 0)
-            removeAttachedReturn(cnYear, cnMaster, bill.linkId, ctx);
-    });
+    return Entry::remove(cn, ctx, kind, id, loaded,
+                         [&](const Entry::Stored& bill) { removeSalesOwn(cn, ctx, bill, id); });
+}
+
+void removeSalesOwn(const Entry::Connections& cn, const SalesSave::Context& ctx, const Entry::Stored& stored,
+                    qint64 id)
+{
+    // The challans this document took, picked or typed, are offered again.
+    db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where DocId in (?, ?) and LinkId = ?"),
+             {Sales::kDeliveryChallan, 171, id});
+    removeSalesRows(cn.cnYear, id);
+    // A bill's LinkId names its attached return; a challan's names the bill that took it.
+    if (!isChallan(stored.docId) && stored.linkId > 0)
+        removeAttachedReturn(cn.cnYear, cn.cnMaster, stored.linkId, ctx);
 }
 
 bool removeAttachedReturn(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 returnId,

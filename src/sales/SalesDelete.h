@@ -25,6 +25,14 @@ Result remove(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docI
               const QString& keepDeleted, const SalesSave::Context& ctx,
               const StaleEdit::Loaded& loaded = {});
 
+// Inside the caller's delete transaction on the year file, before the sales document `stored` of
+// that id goes: what only sales keeps besides its lines, postings and header (the challans it took
+// offered again, its break-up and batch rows, a bill's attached return). Run by every delete of a
+// sales document, whichever form shows it: the keys are reused (the next document takes the
+// largest plus one), so a row left behind would belong to the next document. Throws db::DbError.
+void removeSalesOwn(const Entry::Connections& cn, const SalesSave::Context& ctx, const Entry::Stored& stored,
+                    qint64 id);
+
 // Inside the caller's transaction on the year file: the saved return of that id with everything
 // its save wrote (lines, break-ups, batch movements, stock journal, accounts voucher, links, the
 // party's bill-wise item); the bill naming it is left to the caller. False when no return has

@@ -1,6 +1,7 @@
 #include "SalesReturnProfile.h"
 
 #include "CashMemoLine.h"
+#include "SalesDelete.h"
 #include "SalesHeaderStore.h"
 #include "SalesPrint.h"
 #include "SalesReturnCopy.h"
@@ -111,6 +112,8 @@ Entry::Profile salesReturnProfile()
     p.stockSwitch = Entry::StockSwitch::Always;
     p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
     p.removeInside = salesReturnProfileRemoveJournals;
+    // A return the main sales window saved may be deleted here: its break-up and batch rows go with it.
+    p.removeOnDelete = SalesDelete::removeSalesOwn;
     // An invoice named in the old bill's box may be copied in; the copy reads the return's columns.
     p.boxLeft = [columns = std::make_shared<const Entry::Profile>(p)](
                     const QString& box, const QString& text, const Entry::ProfileDocument& doc, QWidget*) {

@@ -2,6 +2,7 @@
 
 #include "ReturnJournals.h"
 #include "RptSalesSRWm.h"
+#include "SalesDelete.h"
 #include "SalesHeaderStore.h"
 #include "SalesPrint.h"
 #include "VariantWindow.h"
@@ -187,6 +188,9 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     p.challan.dateBox = QStringLiteral("DTPDCDate");
     p.challan.kinds = {kTwoInOneChallanKind};
     p.salesBillLocks = true;
+    // A bill the main sales window saved may be deleted here: what it kept besides goes with it
+    // (its return, when the window did not show it as this one's).
+    p.removeOnDelete = SalesDelete::removeSalesOwn;
     // Print and Save & Print offer the bill or the return saved with it; the reduced form's dialog
     // also prints either as text in the company's text format.
     if (reduced)

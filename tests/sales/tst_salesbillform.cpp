@@ -110,6 +110,7 @@ private Q_SLOTS:
     void companyLocks();
     void editPasswordRefused();
     void discountWithoutAccount();
+    void mainWindowBillDeleted();
 
 private:
     TestDb m_db;
@@ -1334,6 +1335,55 @@ void TstSalesBillForm::discountWithoutAccount()
                  "select coalesce(File2.ChqNo, ''), File2.ActId, File2.ActEffect, Amt from File2 join "
                  "File1 on File1.File1Id = File2.File1Id where File1.DocPref = 'ND' order by File2.ChqNo"),
              QString("|2|2|900"));
+}
+
+// A bill the main sales window saved (a challan it picked, quantity break-up and batch rows, a
+// return attached) deleted from this form, the company keeping deleted bills: the form keeps no
+// deleted bill (its number is free again), and what the main window kept besides goes with it:
+// the challan is offered again, the break-up and batch rows and the return are removed. Left
+// behind, they would belong to the next document saved, which takes the deleted bill's key.
+void TstSalesBillForm::mainWindowBillDeleted()
+{
+    db::exec(g().cnSys, "update NewMst set NewRes1 = ?, NewRes2 = '' where NewId = 1",
+             {QVariant(QString(48, u'0') + u'1')});
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(10, "MC", 1)
+                      .id(9001)
+                      .date("2024-05-02")
+                      .party(kBillFormParty)
+                      .set("LinkId", 9003)
+                      .line(TestData::Line(160, 2).rate(10)))
+        .document(TestData::Doc(11, "MR", 1)
+                      .id(9002)
+                      .date("2024-05-03")
+                      .party(kBillFormParty)
+                      .line(TestData::Line(160, 1).rate(10)))
+        .document(TestData::Doc(7, "MW", 1)
+                      .id(9003)
+                      .date("2024-05-03")
+                      .party(kBillFormParty)
+                      .set("LinkId", 9002)
+                      .line(TestData::Line(160, 2).rate(10)));
+    db::exec(g().cnYear, "insert into SPDetQty (SpId, SrNo, PrdId, Qty1, Qty2) values (9003, 1, 160, 1, 1)");
+    db::exec(g().cnYear, "insert into SPDetQty (SpId, SrNo, PrdId, Qty1) values (9002, 1, 160, 1)");
+    db::exec(g().cnYear, "insert into PrdEntDet (SpId, DocId) values (9003, 7)");
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesBillProfile(), 9003);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.count() > 0 ? answers.shown().first().text : QString(),
+             QString("Are you sure to delete the bill?"));
+    QCOMPARE(billFormRows("select SPId, DocId, LinkId from SP where SPId between 9001 and 9003"),
+             QString("9001|10|0"));
+    QCOMPARE(billFormRows("select (select count(*) from SPDet where SPId in (9002, 9003)), (select count(*) "
+                          "from SPDetQty where SpId in (9002, 9003)), (select count(*) from PrdEntDet where "
+                          "SpId = 9003)"),
+             QString("0|0|0"));
+    db::exec(g().cnSys, "update NewMst set NewRes1 = '' where NewId = 1");
 }
 
 ZENTAVO_TEST_MAIN(TstSalesBillForm)

@@ -344,6 +344,9 @@ void TstSalesRetForm::deletedWithItsJournals()
                   "values (?, 2, 1, ?, ?)",
                   {{900, id, 900}, {901, id + 100, 901}});
     QCOMPARE(returnFormRows("select count(*) from AgA1"), QString("1"));
+    // The quantity break-up and batch rows the main sales window keeps of a return it saved.
+    db::exec(g().cnYear, "insert into SPDetQty (SpId, SrNo, Qty1) values (?, 1, 1)", {id});
+    db::exec(g().cnYear, "insert into PrdEntDet (SpId, DocId) values (?, 11)", {id});
     MsgRecorder answers;
     Entry::VariantWindow w(Sales::salesReturnProfile(), id);
     w.show();
@@ -369,6 +372,9 @@ void TstSalesRetForm::deletedWithItsJournals()
     QCOMPARE(answers.shown().first().text, QString("Are you sure to delete the bill?"));
     QCOMPARE(returnFormRows("select count(*) from SP"), QString("0"));
     QCOMPARE(returnFormRows("select count(*) from SPDet"), QString("0"));
+    QCOMPARE(
+        returnFormRows("select (select count(*) from SPDetQty) || '/' || (select count(*) from PrdEntDet)"),
+        QString("0/0"));
     QCOMPARE(returnFormRows("select count(*) from SF1"), QString("0"));
     QCOMPARE(returnFormRows("select count(*) from AgA1"), QString("0"));
     QCOMPARE(returnFormRows("select File1Id from File1"), QString("901"));
