@@ -117,7 +117,7 @@ void FrmSalBilNew::saveDocument(bool andPrint)
         saveOrder(doc, andPrint);
         return;
     }
-    const SalesSaveStore::Result r = SalesSaveRun::run(this, doc, m_tempLanId);
+    const SalesSaveStore::Result r = SalesSaveRun::run(this, doc, m_kind, m_tempLanId);
     if (r.outcome != SalesSaveStore::Outcome::Saved)
         return; // what was typed stays for another try
     g().varLastDocDate = doc.header.date;

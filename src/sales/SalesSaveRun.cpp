@@ -56,7 +56,8 @@ SalesSaveStore::Connections currentConnections()
     return {s.cnYear, s.cnMaster, s.cnSet};
 }
 
-SalesSaveStore::Result run(QWidget* window, SalesSave::Document& doc, qint64 windowKey)
+SalesSaveStore::Result run(QWidget* window, SalesSave::Document& doc, const Entry::DocumentKind& kind,
+                           qint64 windowKey)
 {
     SalesSaveStore::Result result;
     const SalesSave::Context ctx = currentContext();
@@ -94,7 +95,7 @@ SalesSaveStore::Result run(QWidget* window, SalesSave::Document& doc, qint64 win
         FormErrors::report(e, QStringLiteral("Informative message"));
         return result;
     }
-    result = SalesSaveStore::save(cn, doc, ctx,
+    result = SalesSaveStore::save(cn, doc, kind, ctx,
                                   [window](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, window); });
     if (result.outcome == SalesSaveStore::Outcome::Refused)
         RefusalBox::show(result.refusal);

@@ -448,6 +448,12 @@ Settle storeSettle(const Settle& settle, const std::optional<BillWise::Document>
 Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Context& ctx,
             const Settle& settle)
 {
+    return save(cn, doc, Sales::documentKind(doc.docId, doc.settings), ctx, settle);
+}
+
+Result save(const Connections& cn, SalesSave::Document& doc, const Entry::DocumentKind& kind,
+            const SalesSave::Context& ctx, const Settle& settle)
+{
     Result result;
     // The lines' figures, read from the grid's texts once.
     const QList<SalesSave::Line> lines = SalesSave::readLines(doc.lines);
@@ -462,8 +468,8 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
     }
     // The memory of rates and discounts, written only once the document is saved.
     const JZUtil01::RateMemory rates = storeRates(doc, lines, ctx);
-    const Entry::DocumentKind kind = Sales::documentKind(doc.docId, doc.settings);
-    const Entry::DocumentKind returnKind = SalesReturn::documentKind(doc.settings);
+    const Entry::DocumentKind returnKind =
+        doc.attachedReturn ? SalesReturn::documentKind(kind.columns) : Entry::DocumentKind();
     qint64 billId = 0;
     // The return the bill carries, written after it (it names the bill).
     Entry::SaveRequest carried;

@@ -50,8 +50,12 @@ bool postsCommission(int docId, const Sales::InvoiceSettings& settings);
 // second discount + tax of every line.
 double commissionAmount(const QList<SalesSave::Line>& lines);
 
-// Saves the document (checks already passed). Throws nothing: every failure comes back as a
-// refusal after the rollback.
+// Saves the document (checks already passed) as kind, the kind of its docId and settings that the
+// window built when it opened (the return it carries on the same item columns). Throws nothing:
+// every failure comes back as a refusal after the rollback.
+Result save(const Connections& cn, SalesSave::Document& doc, const Entry::DocumentKind& kind,
+            const SalesSave::Context& ctx, const Settle& settle);
+// The same, the kind built from the document's docId and settings.
 Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Context& ctx,
             const Settle& settle);
 
