@@ -4,7 +4,8 @@
 // settlement, the links to both vouchers, the challans taken and the salesman's commission
 // voucher. What the sales kinds write beside the engine's rows is made from the document before
 // the transaction; the hooks inside it only write it. The rate and discount memory (masters file)
-// are written after that commit, so a save that rolls back leaves them as they were.
+// are written after that commit, together in one transaction of their own, so a save that rolls
+// back leaves them as they were and a failed memory write leaves neither half-written.
 //
 // No transaction is open while a person decides: the bill-wise settlement is chosen before the
 // transaction (settle) and applied inside it, after the open amounts it relied on are checked
