@@ -77,7 +77,8 @@ FrmSalBilNew::FrmSalBilNew(const FormRequest& request, QWidget* parent) : QWidge
         Sales::missingOptionMessages, QStringLiteral("Information message"), QString(),
         QString(Sales::kMissingOptionTitle));
     m_calcOptions = SalesLineCells::options(m_settings);
-    m_kind = BlnSalOrOrd ? Sales::documentKind(lngDocId) : Sales::orderKind(lngDocId);
+    // Built once with the window's settings: the save writes its lines by these columns.
+    m_kind = BlnSalOrOrd ? Sales::documentKind(lngDocId, m_settings) : Sales::orderKind(lngDocId);
 
     buildControls();
     DesignGrid();

@@ -23,6 +23,7 @@
 #include "SalesOrderSave.h"
 #include "SalesPrint.h"
 #include "SalesSaveChecks.h"
+#include "SalesSaveRows.h"
 #include "SalesSaveRun.h"
 #include "SessionContext.h"
 #include "db/DbError.h"
@@ -117,7 +118,16 @@ void FrmSalBilNew::saveDocument(bool andPrint)
         saveOrder(doc, andPrint);
         return;
     }
-    const SalesSaveStore::Result r = SalesSaveRun::run(this, doc, m_tempLanId);
+    // The lines' quantity break-up, kept under the window's key in the work file while it is typed.
+    try {
+        doc.breakUps = SalesSaveRows::breakUpsFromWork(g().cnWork, m_tempLanId, doc.spId, false);
+        if (doc.attachedReturn)
+            doc.attachedReturn->breakUps = SalesSaveRows::breakUpsFromWork(g().cnWork, m_tempLanId, 0, true);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+        return;
+    }
+    const SalesSaveStore::Result r = SalesSaveRun::run(this, doc, m_kind);
     if (r.outcome != SalesSaveStore::Outcome::Saved)
         return; // what was typed stays for another try
     g().varLastDocDate = doc.header.date;

@@ -9,6 +9,11 @@ namespace Sales {
 
 Entry::DocumentKind documentKind(int docId, const InvoiceSettings& settings)
 {
+    return documentKind(docId, itemColumns(settings, false));
+}
+
+Entry::DocumentKind documentKind(int docId, const QList<Entry::ItemColumn>& columns)
+{
     Entry::DocumentKind kind;
     kind.docId = docId;
     kind.sharing = {SalesHeaderStore::kDeletedBillKind};
@@ -16,7 +21,7 @@ Entry::DocumentKind documentKind(int docId, const InvoiceSettings& settings)
     kind.posting.accounts = true; // per document: SalesSaveStore::postsAccounts
     kind.posting.side = docId == kSalesReturn ? Entry::Side::SalesReturn : Entry::Side::Sale;
     kind.posting.definitionKind = docId;
-    kind.columns = itemColumns(settings, false);
+    kind.columns = columns;
     kind.fixedStored = fixedStored();
     return kind;
 }

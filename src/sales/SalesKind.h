@@ -12,6 +12,8 @@ namespace Sales {
 // The kind of docId; with the window's settings its item columns (SalesColumns) and the stored
 // line columns the grid does not hold.
 Entry::DocumentKind documentKind(int docId, const InvoiceSettings& settings = {});
+// The kind of docId on item columns built already (a bill's, for the return it carries).
+Entry::DocumentKind documentKind(int docId, const QList<Entry::ItemColumn>& columns);
 
 // A sales order (the window in order mode): kept in SPOrd/SPOrdDet, numbered in its own series,
 // posting nothing.

@@ -110,7 +110,8 @@ Hold hold(const BillSide& bill, const Entered& entered)
 
 qint64 proposedNumber(const QSqlDatabase& cnYear, int companyId, int yearId)
 {
-    return Entry::nextNumber(cnYear, SalesReturn::documentKind({}), companyId, yearId, QString());
+    return Entry::nextNumber(cnYear, SalesReturn::documentKind(Sales::InvoiceSettings()), companyId, yearId,
+                             QString());
 }
 
 double postedNet(const QSqlDatabase& cnYear, qint64 billId)

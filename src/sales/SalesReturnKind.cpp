@@ -1,5 +1,6 @@
 #include "SalesReturnKind.h"
 
+#include "SalesColumns.h"
 #include "SalesGrid.h"
 #include "SalesKind.h"
 #include "SalesLineCells.h"
@@ -27,7 +28,12 @@ QList<Documents::GridColumn> gridColumns(const Sales::InvoiceSettings& settings)
 
 Entry::DocumentKind documentKind(const Sales::InvoiceSettings& settings)
 {
-    Entry::DocumentKind kind = Sales::documentKind(Sales::kSalesReturn, settings);
+    return documentKind(Sales::itemColumns(settings, false));
+}
+
+Entry::DocumentKind documentKind(const QList<Entry::ItemColumn>& billColumns)
+{
+    Entry::DocumentKind kind = Sales::documentKind(Sales::kSalesReturn, billColumns);
     // Only returns count in the return's series, as the bill's save takes its free number.
     kind.sharing.clear();
     return kind;

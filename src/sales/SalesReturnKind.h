@@ -25,6 +25,8 @@ QList<Documents::GridColumn> gridColumns(const Sales::InvoiceSettings& settings)
 
 // The kind the return is saved, loaded and posted as.
 Entry::DocumentKind documentKind(const Sales::InvoiceSettings& settings);
+// The kind of the return a bill carries, on the bill's item columns.
+Entry::DocumentKind documentKind(const QList<Entry::ItemColumn>& billColumns);
 
 // The check when the cursor leaves a line of the return: a line with a product needs its quantity
 // and free quantity together above 0.

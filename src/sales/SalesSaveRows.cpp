@@ -1,10 +1,8 @@
 #include "SalesSaveRows.h"
 
 #include "ItemColumns.h"
-#include "LibErrorBoxes.h"
-#include "db/DbError.h"
+#include "JZUtil01Rates.h"
 #include "db/Query.h"
-#include "db/Transaction.h"
 
 namespace SalesSaveRows {
 
@@ -233,11 +231,11 @@ void removeLines(const QSqlDatabase& cn, qint64 spId)
     DocumentWriter::deleteWhere(cn, QStringLiteral("PrdEntDet"), QStringLiteral("SpId"), spId);
 }
 
-QList<DiscountMemo> discountMemory(const SalesSave::Document& doc, const QList<SalesSave::Line>& lines)
+void addDiscounts(JZUtil01::RateMemory& memory, const SalesSave::Document& doc,
+                  const QList<SalesSave::Line>& lines)
 {
-    QList<DiscountMemo> memory;
     if (doc.docId == Sales::kLorryReceipt)
-        return memory;
+        return;
     const SalesSave::Header& h = doc.header;
     QList<qint64> accounts;
     if (h.salesmanId > 0)
@@ -247,48 +245,7 @@ QList<DiscountMemo> discountMemory(const SalesSave::Document& doc, const QList<S
         if (l.discRate <= 0)
             continue;
         for (qint64 actId : accounts)
-            memory << DiscountMemo{l.productId, actId, l.discRate, l.disc2Rate};
-    }
-    return memory;
-}
-
-bool rememberDiscounts(const QSqlDatabase& cnMaster, const QList<DiscountMemo>& memory, int companyId,
-                       const QDate& day)
-{
-    if (memory.isEmpty())
-        return true;
-    const QString date = day.toString(Qt::ISODate);
-    try {
-        db::Transaction tx(cnMaster);
-        for (const DiscountMemo& m : memory) {
-            const QString type = m.actId > 0 ? QStringLiteral("2") : QStringLiteral("1");
-            const bool known = db::exists(
-                cnMaster,
-                QStringLiteral("select 1 from PrtyWRate where NewId = ? and substr(RateDate, 1, 10) <= ? and "
-                               "PrdId = ? and ActId = ? and RateType = ? and abs(DiscRate - ?) < 0.00005"),
-                {companyId, date, m.prdId, m.actId, type, m.rate});
-            if (known)
-                continue;
-            DocumentWriter::insertRow(
-                cnMaster, QStringLiteral("PrtyWRate"), QStringLiteral("PrtyWRateId"),
-                DocumentWriter::nextId(cnMaster, QStringLiteral("PrtyWRate"), QStringLiteral("PrtyWRateId")),
-                {{QStringLiteral("NewId"), companyId},
-                 {QStringLiteral("PrdId"), m.prdId},
-                 {QStringLiteral("RateType"), type},
-                 {QStringLiteral("RateDate"), date},
-                 {QStringLiteral("ActId"), m.actId},
-                 {QStringLiteral("DefType"), QStringLiteral("1")},
-                 {QStringLiteral("DiscRate"), m.rate},
-                 {QStringLiteral("DiscRateA"), m.rate2}});
-        }
-        tx.commit();
-        return true;
-    } catch (const db::DbError& e) {
-        LibErrorBoxes::showAfterSave(
-            e,
-            db::ErrorBox{db::ErrorBox::Icon::Information, QStringLiteral("Information Message"),
-                         QStringLiteral("Save Party Wise Rate %1 %2").arg(e.number()).arg(e.description())});
-        return false;
+            memory.addDiscount(l.productId, h.date, actId, l.discRate, l.disc2Rate);
     }
 }
 

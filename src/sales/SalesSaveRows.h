@@ -12,6 +12,10 @@
 
 #include <QSqlDatabase>
 
+namespace JZUtil01 {
+class RateMemory;
+}
+
 namespace SalesSaveRows {
 
 using Entry::kCashAccount;
@@ -72,17 +76,9 @@ void clearWorkBreakUps(const QSqlDatabase& cnWork, qint64 windowKey);
 void removeLines(const QSqlDatabase& cn, qint64 spId);
 
 // The discount memory: each line's discount rate remembered for the salesman and the party (a
-// general row for a cash party) unless that rate is already on record on or before the date.
-struct DiscountMemo
-{
-    qint64 prdId = 0;
-    qint64 actId = 0;
-    double rate = 0;
-    double rate2 = 0; // the second discount rate beside it
-};
-QList<DiscountMemo> discountMemory(const SalesSave::Document& doc, const QList<SalesSave::Line>& lines);
-// Runs in its own transaction on the masters file; false (the error reported) when it failed.
-bool rememberDiscounts(const QSqlDatabase& cnMaster, const QList<DiscountMemo>& memory, int companyId,
-                       const QDate& date);
+// general row for a cash party) unless that rate is already on record on or before the date,
+// written with the rates after the commit.
+void addDiscounts(JZUtil01::RateMemory& memory, const SalesSave::Document& doc,
+                  const QList<SalesSave::Line>& lines);
 
 } // namespace SalesSaveRows

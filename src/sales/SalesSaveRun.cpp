@@ -7,7 +7,6 @@
 #include "Msg.h"
 #include "RefusalBox.h"
 #include "SalesSaveChecks.h"
-#include "SalesSaveRows.h"
 #include "SavedCharges.h"
 #include "SessionContext.h"
 #include "VMChkRgtEditPass.h"
@@ -56,7 +55,7 @@ SalesSaveStore::Connections currentConnections()
     return {s.cnYear, s.cnMaster, s.cnSet};
 }
 
-SalesSaveStore::Result run(QWidget* window, SalesSave::Document& doc, qint64 windowKey)
+SalesSaveStore::Result run(QWidget* window, SalesSave::Document& doc, const Entry::DocumentKind& kind)
 {
     SalesSaveStore::Result result;
     const SalesSave::Context ctx = currentContext();
@@ -86,15 +85,7 @@ SalesSaveStore::Result run(QWidget* window, SalesSave::Document& doc, qint64 win
                   Msg::Icon::Warning, QStringLiteral("Informative message"));
         return result;
     }
-    try {
-        doc.breakUps = SalesSaveRows::breakUpsFromWork(g().cnWork, windowKey, doc.spId, false);
-        if (doc.attachedReturn)
-            doc.attachedReturn->breakUps = SalesSaveRows::breakUpsFromWork(g().cnWork, windowKey, 0, true);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-        return result;
-    }
-    result = SalesSaveStore::save(cn, doc, ctx,
+    result = SalesSaveStore::save(cn, doc, kind, ctx,
                                   [window](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, window); });
     if (result.outcome == SalesSaveStore::Outcome::Refused)
         RefusalBox::show(result.refusal);

@@ -23,8 +23,9 @@ SalesSave::Context currentContext();
 SalesSaveStore::Connections currentConnections();
 
 // Checks, asks and saves; every message is shown here, the focus placed on a refusal's control
-// inside window. windowKey is the window's key of its rows in the work file (the lines' quantity
-// break-up). The result's outcome is Saved when the document was written.
-SalesSaveStore::Result run(QWidget* window, SalesSave::Document& doc, qint64 windowKey);
+// inside window. doc is whole, its lines' quantity break-up read; kind is the window's kind of the
+// document, built with its settings when it opened. The result's outcome is Saved when the
+// document was written.
+SalesSaveStore::Result run(QWidget* window, SalesSave::Document& doc, const Entry::DocumentKind& kind);
 
 } // namespace SalesSaveRun

@@ -117,7 +117,7 @@ void storeCommission(const QSqlDatabase& cnYear, const SalesSave::Context& ctx, 
 }
 
 // The rates of the lines remembered after the commit: the salesman's sub rate, and the party's
-// (a general one for a cash party) rate per stock unit.
+// (a general one for a cash party) rate per stock unit; then their discount rates.
 JZUtil01::RateMemory storeRates(const SalesSave::Document& doc, const QList<SalesSave::Line>& lines,
                                 const SalesSave::Context& ctx)
 {
@@ -131,6 +131,7 @@ JZUtil01::RateMemory storeRates(const SalesSave::Document& doc, const QList<Sale
             memory.add(l.productId, h.date, h.salesmanId, JZUtil01::SaleRateKind, l.subRate, values);
         memory.add(l.productId, h.date, party, JZUtil01::SaleRateKind, l.stockRate, values);
     }
+    SalesSaveRows::addDiscounts(memory, doc, lines);
     return memory;
 }
 
@@ -447,6 +448,12 @@ Settle storeSettle(const Settle& settle, const std::optional<BillWise::Document>
 Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Context& ctx,
             const Settle& settle)
 {
+    return save(cn, doc, Sales::documentKind(doc.docId, doc.settings), ctx, settle);
+}
+
+Result save(const Connections& cn, SalesSave::Document& doc, const Entry::DocumentKind& kind,
+            const SalesSave::Context& ctx, const Settle& settle)
+{
     Result result;
     // The lines' figures, read from the grid's texts once.
     const QList<SalesSave::Line> lines = SalesSave::readLines(doc.lines);
@@ -461,9 +468,8 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
     }
     // The memory of rates and discounts, written only once the document is saved.
     const JZUtil01::RateMemory rates = storeRates(doc, lines, ctx);
-    const QList<SalesSaveRows::DiscountMemo> discounts = SalesSaveRows::discountMemory(doc, lines);
-    const Entry::DocumentKind kind = Sales::documentKind(doc.docId, doc.settings);
-    const Entry::DocumentKind returnKind = SalesReturn::documentKind(doc.settings);
+    const Entry::DocumentKind returnKind =
+        doc.attachedReturn ? SalesReturn::documentKind(kind.columns) : Entry::DocumentKind();
     qint64 billId = 0;
     // The return the bill carries, written after it (it names the bill).
     Entry::SaveRequest carried;
@@ -483,10 +489,7 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
     }
     if (!Entry::takeSaveResult(result, saved))
         return result;
-    const bool ratesKept = rates.apply(cn.cnMaster);
-    const bool discountsKept =
-        SalesSaveRows::rememberDiscounts(cn.cnMaster, discounts, ctx.companyId, doc.header.date);
-    result.rateMemoryFailed = !ratesKept || !discountsKept;
+    result.rateMemoryFailed = !rates.apply(cn.cnMaster);
     return result;
 }
 

@@ -4,7 +4,8 @@
 // settlement, the links to both vouchers, the challans taken and the salesman's commission
 // voucher. What the sales kinds write beside the engine's rows is made from the document before
 // the transaction; the hooks inside it only write it. The rate and discount memory (masters file)
-// are written after that commit, so a save that rolls back leaves them as they were.
+// are written after that commit, together in one transaction of their own, so a save that rolls
+// back leaves them as they were and a failed memory write leaves neither half-written.
 //
 // No transaction is open while a person decides: the bill-wise settlement is chosen before the
 // transaction (settle) and applied inside it, after the open amounts it relied on are checked
@@ -50,8 +51,12 @@ bool postsCommission(int docId, const Sales::InvoiceSettings& settings);
 // second discount + tax of every line.
 double commissionAmount(const QList<SalesSave::Line>& lines);
 
-// Saves the document (checks already passed). Throws nothing: every failure comes back as a
-// refusal after the rollback.
+// Saves the document (checks already passed) as kind, the kind of its docId and settings that the
+// window built when it opened (the return it carries on the same item columns). Throws nothing:
+// every failure comes back as a refusal after the rollback.
+Result save(const Connections& cn, SalesSave::Document& doc, const Entry::DocumentKind& kind,
+            const SalesSave::Context& ctx, const Settle& settle);
+// The same, the kind built from the document's docId and settings.
 Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Context& ctx,
             const Settle& settle);
 

@@ -6,6 +6,7 @@
 #include "MsgRecorder.h"
 #include "OtherPcSave.h"
 #include "SalesGrid.h"
+#include "SalesKind.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveRun.h"
 #include "SalesSaveStore.h"
@@ -82,7 +83,7 @@ void TstSalesSaveMessages::lockDuringTheChecks()
         // Other PCs committing: their exclusive locks keep readers out too.
         OtherPcSave year(t.path("T1_2.sdb"), {}, 400, "BEGIN EXCLUSIVE");
         OtherPcSave master(t.path("M1.sdb"), {}, 400, "BEGIN EXCLUSIVE");
-        r = SalesSaveRun::run(nullptr, doc, 1);
+        r = SalesSaveRun::run(nullptr, doc, Sales::documentKind(doc.docId, doc.settings));
     }
     QVERIFY(r.outcome != SalesSaveStore::Outcome::Saved);
     QCOMPARE(msgs.count(), 1);

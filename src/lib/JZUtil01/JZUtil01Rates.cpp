@@ -78,6 +78,27 @@ void remember(const QSqlDatabase& cn, qint64 productId, const QDate& date, qint6
         rememberStep(cn, productId, date, 0, rateKind, rate, companyId, line);
 }
 
+// A discount rate already on record for the account on or before the date is not written again.
+void rememberDiscount(const QSqlDatabase& cn, qint64 productId, const QDate& day, qint64 accountId,
+                      double rate, double rate2, int companyId)
+{
+    const QString date = LookupSql::iso(day);
+    const QString type = accountId > 0 ? QStringLiteral("2") : QStringLiteral("1");
+    if (db::exists(
+            cn,
+            QStringLiteral("select 1 from PrtyWRate where NewId = ? and substr(RateDate, 1, 10) <= ? and "
+                           "PrdId = ? and ActId = ? and RateType = ? and abs(DiscRate - ?) < 0.00005"),
+            {companyId, date, productId, accountId, type, rate}))
+        return;
+    const qint64 rowId = LibFun01::GetNextId(cn, QStringLiteral("Select max(PrtyWRateId) from PrtyWRate"),
+                                             QStringLiteral("Rate memory"));
+    db::exec(cn,
+             QStringLiteral(
+                 "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, ActId, DefType, "
+                 "DiscRate, DiscRateA) values (?, ?, ?, ?, ?, ?, '1', ?, ?)"),
+             {rowId, companyId, productId, type, date, accountId, rate, rate2});
+}
+
 db::ErrorBox upRateBox(const db::DbError& e)
 {
     return db::ErrorBox{db::ErrorBox::Icon::Information, QStringLiteral("Informative message"),
@@ -100,9 +121,14 @@ void RateMemory::add(qint64 productId, const QDate& date, qint64 accountId, int 
     m_lines.append({productId, date, accountId, rateKind, rate, line});
 }
 
+void RateMemory::addDiscount(qint64 productId, const QDate& date, qint64 accountId, double rate, double rate2)
+{
+    m_discounts.append({productId, date, accountId, rate, rate2});
+}
+
 bool RateMemory::apply(const QSqlDatabase& cn) const
 {
-    if (m_lines.isEmpty())
+    if (isEmpty())
         return true;
     // Written inside a save, the rates would either wait on the save's own lock or outlive
     // its rollback: refused, nothing written.
@@ -118,6 +144,8 @@ bool RateMemory::apply(const QSqlDatabase& cn) const
         for (const Line& l : m_lines)
             remember(cn, l.productId, l.date, l.accountId, l.rateKind, l.rate, m_companyId, m_updateGeneral,
                      m_updateParty, l.values);
+        for (const Discount& d : m_discounts)
+            rememberDiscount(cn, d.productId, d.date, d.accountId, d.rate, d.rate2, m_companyId);
         tx.commit();
         return true;
     } catch (const db::DbError& e) {

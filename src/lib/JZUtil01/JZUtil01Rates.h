@@ -7,6 +7,7 @@
 // The masters file is another file than the year file the document is saved in, so the two cannot
 // share one transaction: a document save collects its lines in a RateMemory and writes them with
 // apply() only after its own commit succeeded. A save that rolls back leaves the rates untouched.
+// A sales save's discount rates are remembered in the same rows' table and the same transaction.
 #pragma once
 
 #include <QDate>
@@ -38,11 +39,15 @@ public:
 
     void add(qint64 productId, const QDate& date, qint64 accountId, int rateKind, double rate,
              const RateLineValues& line);
-    bool isEmpty() const { return m_lines.isEmpty(); }
+    // A sales line's discount rates (the second one beside the first) remembered for the account
+    // (0: a general row) unless the first is already on record for it on or before the date.
+    void addDiscount(qint64 productId, const QDate& date, qint64 accountId, double rate, double rate2);
+    bool isEmpty() const { return m_lines.isEmpty() && m_discounts.isEmpty(); }
 
     // Writes every collected line in one transaction on the masters connection: for each line a
     // party-wise row (accountId above 0 and updateParty 1) and a general row (updateGeneral 1),
-    // sale and purchase rate kinds only. On an error nothing is written, the error is reported
+    // sale and purchase rate kinds only; then the discounts. On an error nothing is written, the error is
+    // reported
     // ("(JZUtil01.UpRatePrd) ...") and false returned (the document stays saved). Called while a
     // transaction is open on the masters or the year connection (inside a save) it is refused the
     // same way: this is the only writer of the rate memory.
@@ -58,10 +63,19 @@ private:
         double rate;
         RateLineValues values;
     };
+    struct Discount
+    {
+        qint64 productId;
+        QDate date;
+        qint64 accountId;
+        double rate;
+        double rate2;
+    };
     int m_companyId;
     int m_updateGeneral;
     int m_updateParty;
     QList<Line> m_lines;
+    QList<Discount> m_discounts;
 };
 
 } // namespace JZUtil01
