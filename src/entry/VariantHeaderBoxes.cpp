@@ -1,6 +1,6 @@
-// The profile window's header boxes: the number and the series it walks, the party by code or name,
-// the main account pair, the tax kind, the credit days with the due date and the boxes a form keeps
-// as typed; laid out, checked on leaving, reset, shown again from a saved header.
+// The profile window's header boxes: the party by code or name, the main account pair, the tax
+// kind, the credit days with the due date and the boxes a form keeps as typed; laid out, checked on
+// leaving, reset, shown again from a saved header. The number boxes are in VariantNumbering.
 
 #include "VariantWindow.h"
 
@@ -479,126 +479,6 @@ void VariantWindow::challanLeft()
         m_noStock->setEnabled(false);
     }
     m_challanId = c.id;
-}
-
-void VariantWindow::prefixLeft()
-{
-    if (m_state != DocumentState::Opened || focusLeft(this))
-        return;
-    m_frame->proposeNumber(
-        [this](const QString& prefix) {
-            return nextNumber(g().cnYear, m_kind, g().intCompId, g().intYearId, prefix);
-        },
-        variantHeaderBoxesTitle());
-}
-
-void VariantWindow::numberLeft()
-{
-    // The number put back after a No is not asked about again as the keys move on from the box (a
-    // Return typed in the box asks again).
-    if ((std::exchange(m_numberPutBack, false) && !m_frame->number->hasFocus()) ||
-        m_state != DocumentState::Opened || focusLeft(this) || m_frame->number->text().trimmed().isEmpty())
-        return;
-    try {
-        qint64 id = 0;
-        const NumberState state =
-            numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, m_frame->prefix->text(),
-                        m_frame->number->text().toLongLong(), &id);
-        // A document shown leaves the keys in the prefix box, where PgUp and PgDn walk its series.
-        // The series walk starts again from a document typed by its number.
-        if (state == NumberState::Used && id > 0)
-            m_series = {};
-        if (state == NumberState::Used && id > 0 && showDocument(id)) {
-            m_frame->prefix->setFocus();
-            return;
-        }
-        if (state == NumberState::Shared && !m_profile.numbering.sharedHeld.isEmpty()) {
-            Msg::show(m_profile.numbering.sharedHeld, Msg::Icon::Warning,
-                      m_profile.numbering.sharedHeldTitle);
-            stayIn(m_frame->number);
-            return;
-        }
-        if (state != NumberState::Free) {
-            m_frame->refuseUsedNumber(variantHeaderBoxesTitle());
-            return;
-        }
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, variantHeaderBoxesTitle());
-        return;
-    }
-    const QString& ask = m_profile.numbering.askNew;
-    if (!ask.isEmpty() && Msg::show(ask, Msg::Icon::Question, QStringLiteral("Question"),
-                                    Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-        if (m_profile.numbering.emptyOnNo) {
-            m_frame->prefix->clear();
-            m_frame->number->clear();
-        } else {
-            // The box holds again the number it held before the operator typed (the one proposed
-            // or last saved).
-            while (m_frame->number->isUndoAvailable())
-                m_frame->number->undo();
-            m_numberPutBack = true;
-        }
-        stayIn(m_frame->number);
-        return;
-    }
-    enterNew();
-}
-
-void VariantWindow::startNew()
-{
-    try {
-        m_frame->number->setText(QString::number(
-            nextNumber(g().cnYear, m_kind, g().intCompId, g().intYearId, m_frame->prefix->text())));
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, variantHeaderBoxesTitle());
-        return;
-    }
-    enterNew();
-}
-
-void VariantWindow::enterNew()
-{
-    m_series = {};
-    m_sheet->clear();
-    resetAttached();
-    setState(DocumentState::Entering);
-    m_sheet->toFirstLine();
-    if (m_attachedSheet)
-        m_attachedSheet->toFirstLine();
-    m_date->setFocus();
-}
-
-void VariantWindow::stepSeries(Direction direction)
-{
-    if (takesTyping(m_state))
-        return;
-    const qint64 shown = m_id > 0 ? m_frame->number->text().toLongLong() : 0;
-    // A form known by the supplier's bill walks every document of its kind.
-    std::optional<Step> step =
-        stepAt(m_series, g().cnYear, m_kind, g().intCompId, g().intYearId,
-               m_billBox ? QString() : m_frame->prefix->text(), direction, shown, variantHeaderBoxesTitle(),
-               QStringLiteral("(Series) "),
-               m_profile.numbering.stayAtEnd ? Opening::StayAtEnd : Opening::WrapToFirst);
-    if (!step)
-        return;
-    const QString& noun = m_profile.numbering.seriesNoun;
-    if (!noun.isEmpty() && !step->message.isEmpty())
-        step->message = step->edge == Step::Edge::Last    ? QStringLiteral("Last %1 of the series").arg(noun)
-                        : step->edge == Step::Edge::First ? QStringLiteral("First %1 of the series").arg(noun)
-                                                          : step->message;
-    if (step->key > 0 && showDocument(step->key))
-        homeBox()->setFocus();
-    // A prefix of no documents clears the form, under the title of a search that found none.
-    if (step->edge == Step::Edge::Empty) {
-        reset();
-        Msg::show(step->message, Msg::Icon::Information,
-                  noun.isEmpty() ? QString(kNoDocumentsTitle) : QStringLiteral("Search ") + noun);
-    } else if (!step->message.isEmpty()) {
-        // The family's own words come under no title.
-        Msg::show(step->message, Msg::Icon::Information,
-                  noun.isEmpty() ? QStringLiteral("Information message") : QString());
-    }
 }
 
 void VariantWindow::partyCodeLeft()
