@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build ccache lld pkg-config clang-format git
     qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
-    libsodium-dev libxlsxwriter-dev libfreexl-dev libminizip-dev libcups2-dev libxcb1-dev
+    libsodium-dev libxlsxwriter-dev libfreexl-dev libminizip-dev libcups2-dev libxcb1-dev libfontconfig-dev
     fonts-dejavu-core fonts-lohit-deva
     cups-daemon cups-core-drivers poppler-utils
 )

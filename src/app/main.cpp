@@ -1,6 +1,7 @@
 // Zentavo's entry point: the fixed state and system files, the program folder's provisioning,
 // then the main window and its first dialog.
 #include "FirstWindowProbe.h"
+#include "FontConfigWarmUp.h"
 #include "MDIZntCor1.h"
 #include "Msg.h"
 #include "ProcessMemory.h"
@@ -21,6 +22,8 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Zentavo"));
     FirstWindowProbe::installIfAsked();
+    // Started once Qt's platform is loaded: beside the platform's own loading it only slows both.
+    FontConfigWarmUp fonts;
 
     try {
         Startup::OpenSystemFiles();
@@ -39,6 +42,7 @@ int main(int argc, char* argv[])
     // Each subsystem adds its windows to the form registry.
     ProgramForms::registerAll();
 
+    fonts.wait();
     // The main window is the window host: forms, report windows and previews open inside it.
     MDIZntCor1 window;
     window.showMaximized();

@@ -6,8 +6,11 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Schema.h"
+#include "db/SchemaManifest.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QThread>
 #include <atomic>
@@ -29,6 +32,8 @@ class TstSchema : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void parseCreateTable();
+    void manifestSaysWhatTheScriptsSay_data();
+    void manifestSaysWhatTheScriptsSay();
     void systemFileHasItsTables();
     void olderFileGetsMissingTablesAndColumns();
     void startingRowsOnlyWhenCreated();
@@ -52,6 +57,61 @@ void TstSchema::parseCreateTable()
     QCOMPARE(d.columnNames, (QStringList{"SpDetId", "Rate", "Nm"}));
     QCOMPARE(d.columns.at(2), QString("Nm TEXT COLLATE NOCASE CHECK (length(Nm) < 5)"));
     QVERIFY(!db::parseCreateTable("CREATE INDEX IF NOT EXISTS X ON T (A)", &d));
+}
+
+// The manifest the build read from schema/ against the scripts built into the program, read here
+// at run time: a stale or misread manifest would check files against the wrong tables or stamps.
+void TstSchema::manifestSaysWhatTheScriptsSay_data()
+{
+    QTest::addColumn<QString>("kind");
+    const QStringList kinds = QDir(QStringLiteral(":/schema")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QVERIFY(kinds.size() >= 9);
+    for (const QString& kind : kinds)
+        QTest::newRow(qPrintable(kind)) << kind;
+    QTest::newRow("extra (no scripts)") << QStringLiteral("extra");
+}
+
+void TstSchema::manifestSaysWhatTheScriptsSay()
+{
+    QFETCH(QString, kind);
+    QList<db::ScriptText> scripts;
+    for (const QString& path : db::schemaScripts(kind)) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        scripts << db::ScriptText{QFileInfo(path).fileName(), file.readAll()};
+    }
+    QStringList steps;
+    for (const QString& path : db::stepScripts(kind))
+        steps << QFileInfo(path).fileName();
+    QCOMPARE(db::schemaStamp(kind), db::scriptsStamp(scripts, {}, false));
+    QCOMPARE(db::freshFileStamp(kind), db::scriptsStamp(scripts, steps, true));
+    QCOMPARE(db::lastStep(kind), steps.isEmpty() ? 0 : db::stepNumber(steps.last()));
+    const db::SchemaManifest* manifest = db::schemaManifest(kind);
+    if (scripts.isEmpty()) {
+        QVERIFY(!manifest);
+        // The stamp of no scripts, as the templates of such a kind already carry it.
+        QCOMPARE(db::freshFileStamp(kind), 1513726958);
+        return;
+    }
+    QVERIFY(manifest);
+    const db::SchemaDeclared declared = db::declaredBy(scripts);
+    QCOMPARE(manifest->contentStatements, declared.contentStatements);
+    QList<db::DeclaredTable> tables;
+    for (int t = 0; t < manifest->tableCount; ++t) {
+        const db::ManifestTable& table = manifest->tables[t];
+        tables << db::DeclaredTable{table.name, {}};
+        for (int c = 0; c < table.columnCount; ++c)
+            tables.last().columns << table.columns[c];
+    }
+    QCOMPARE(tables.size(), declared.tables.size());
+    for (int t = 0; t < tables.size(); ++t) {
+        QCOMPARE(tables[t].name, declared.tables[t].name);
+        QCOMPARE(tables[t].columns, declared.tables[t].columns);
+    }
+    QStringList indexes;
+    for (int i = 0; i < manifest->indexCount; ++i)
+        indexes << QString::fromUtf8(manifest->indexes[i]);
+    QCOMPARE(indexes, declared.indexes);
 }
 
 void TstSchema::systemFileHasItsTables()

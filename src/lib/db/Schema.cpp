@@ -3,9 +3,10 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "Query.h"
+#include "SchemaManifest.h"
+#include "SchemaText.h"
 #include "Transaction.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -13,11 +14,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
-#include <QStringTokenizer>
 #include <algorithm>
+#include <span>
 #include <sqlite3.h>
 
 namespace db {
@@ -27,7 +27,7 @@ const QString kSchemaRoot = QStringLiteral(":/schema/");
 constexpr int kConstraintCode = 19; // SQLITE_CONSTRAINT, the low byte of the extended codes
 
 // The scripts are built into the program and cannot change while it runs: each is read (and
-// unpacked) once per process, however often the stamps and the checks of the files need it.
+// unpacked) once per process, however many files are made or upgraded.
 QByteArray scriptBytes(const QString& path)
 {
     static QMutex lock;
@@ -47,35 +47,6 @@ QString readScript(const QString& path)
     return QString::fromUtf8(scriptBytes(path));
 }
 
-// The first word of a column definition, up to the first character that is no letter, digit or
-// underscore ("PRIMARY" of "PRIMARY KEY (A, B)").
-QStringView leadingWord(QStringView text)
-{
-    qsizetype n = 0;
-    while (n < text.size() && (text[n].isLetterOrNumber() || text[n] == u'_'))
-        ++n;
-    return text.left(n);
-}
-
-// A table constraint (PRIMARY KEY (...), UNIQUE, CHECK, FOREIGN KEY, CONSTRAINT name), not a column.
-bool isTableConstraint(QStringView part)
-{
-    const QStringView word = leadingWord(part);
-    for (const char* keyword : {"PRIMARY", "UNIQUE", "CHECK", "FOREIGN", "CONSTRAINT"})
-        if (word.compare(QLatin1StringView(keyword), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-// The text before the first white space (the column's name, as written).
-QString firstToken(const QString& part)
-{
-    for (qsizetype i = 0; i < part.size(); ++i)
-        if (part[i].isSpace())
-            return part.left(i);
-    return part;
-}
-
 QSet<QString> existingColumns(const QSqlDatabase& cn, const QString& table)
 {
     QSet<QString> names;
@@ -84,42 +55,6 @@ QSet<QString> existingColumns(const QSqlDatabase& cn, const QString& table)
     while (q.next())
         names.insert(q.value(1).toString().toLower());
     return names;
-}
-
-// Splits a column list at commas outside parentheses and quotes; each part trimmed.
-QStringList splitTopLevel(QStringView body)
-{
-    QStringList parts;
-    int depth = 0;
-    QChar quote;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < body.size(); ++i) {
-        const QChar c = body[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'\'' || c == u'"' || c == u'`') {
-            quote = c;
-        } else if (c == u'(') {
-            ++depth;
-        } else if (c == u')') {
-            --depth;
-        } else if (c == u',' && depth == 0) {
-            parts << body.sliced(start, i - start).trimmed().toString();
-            start = i + 1;
-        }
-    }
-    const QStringView last = body.sliced(start).trimmed();
-    if (!last.isEmpty())
-        parts << last.toString();
-    return parts;
-}
-
-QString unquote(QString name)
-{
-    if (name.size() >= 2 && (name.front() == u'"' || name.front() == u'`' || name.front() == u'['))
-        name = name.mid(1, name.size() - 2);
-    return name;
 }
 
 // Unique indexes that stored rows may not allow yet: each is tried on its own, and one that
@@ -139,51 +74,6 @@ void applyUniqueIndexes(const QSqlDatabase& cn, const QString& script)
 }
 
 } // namespace
-
-QStringList splitStatements(const QString& script)
-{
-    QStringList statements;
-    QString current;
-    for (const QStringView line : qTokenize(script, u'\n')) {
-        const QStringView trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(u"--"))
-            continue;
-        current += line;
-        current += u'\n';
-        if (trimmed.endsWith(u';')) {
-            statements << QStringView(current).trimmed().chopped(1).trimmed().toString();
-            current.clear();
-        }
-    }
-    if (!QStringView(current).trimmed().isEmpty())
-        statements << QStringView(current).trimmed().toString();
-    return statements;
-}
-
-bool parseCreateTable(const QString& statement, TableDecl* decl)
-{
-    static const QRegularExpression head(
-        QStringLiteral(
-            R"(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?("[^"]+"|`[^`]+`|\[[^\]]+\]|\w+)\s*\()"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = head.match(statement);
-    if (!m.hasMatch())
-        return false;
-    const int open = static_cast<int>(m.capturedEnd(0));
-    const int close = static_cast<int>(statement.lastIndexOf(u')'));
-    if (close < open)
-        return false;
-    decl->name = unquote(m.captured(1));
-    decl->columns.clear();
-    decl->columnNames.clear();
-    for (const QString& part : splitTopLevel(QStringView(statement).sliced(open, close - open))) {
-        if (isTableConstraint(part))
-            continue;
-        decl->columns << part;
-        decl->columnNames << unquote(firstToken(part));
-    }
-    return true;
-}
 
 namespace {
 
@@ -217,18 +107,22 @@ QStringList stepScripts(const QString& kind)
 
 namespace {
 
-// The number a step's file name starts with ("003-tax-kinds.sql" is step 3).
-int schemaStepNumber(const QString& script)
+// The kind's manifest, read from its scripts when the program was built. A kind without scripts
+// (the extra file) declares nothing, and its stamps are those of no scripts.
+const SchemaManifest& manifestOf(const QString& kind)
 {
-    return QFileInfo(script).fileName().section(u'-', 0, 0).toInt();
+    if (const SchemaManifest* manifest = schemaManifest(kind))
+        return *manifest;
+    static const SchemaManifest none{
+        nullptr, nullptr, 0, nullptr, 0, false, 0, scriptsStamp({}, {}, false), scriptsStamp({}, {}, true)};
+    return none;
 }
 
 } // namespace
 
 int lastStep(const QString& kind)
 {
-    const QStringList steps = stepScripts(kind);
-    return steps.isEmpty() ? 0 : schemaStepNumber(steps.last());
+    return manifestOf(kind).lastStep;
 }
 
 int stepsDone(const QSqlDatabase& cn)
@@ -253,118 +147,22 @@ QStringList schemaScripts(const QString& kind)
     return scriptsIn(kSchemaRoot + kind);
 }
 
-// A stamp of the kind's scripts, kept in the file's user_version when an upgrade has run them:
-// statements that bring shipped rows up to date (not declarations) leave nothing the structural
-// check can see, so a file is known to have had them only by the stamp of the scripts it ran.
-namespace {
-
-// The first 31 bits of a hash of the kind's scripts (with or without the starting rows).
-int schemaScriptsHash(const QString& kind, bool withRows)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const QString& script : schemaScripts(kind))
-        if (withRows || !script.endsWith(QStringLiteral(".rows.sql")))
-            hash.addData(scriptBytes(script)); // the file's own UTF-8, as read
-    // A fresh file records the steps as done: a template made before a step was added is stale.
-    if (withRows)
-        for (const QString& step : stepScripts(kind))
-            hash.addData(QFileInfo(step).fileName().toUtf8());
-    const QByteArray digest = hash.result();
-    const quint32 first = (quint32(quint8(digest[0])) << 24) | (quint32(quint8(digest[1])) << 16) |
-                          (quint32(quint8(digest[2])) << 8) | quint32(quint8(digest[3]));
-    return int(first & 0x7fffffffU);
-}
-
-} // namespace
-
-namespace {
-
-// What the kind's scripts declare, read from the scripts built into the program once per process:
-// every open of a file checks it, and the scripts cannot change while the program runs.
-// A declared table as SQLite's calls take it: its name and its columns' names in UTF-8.
-struct ExpectedTable
-{
-    QByteArray name;
-    QList<QByteArray> columns;
-};
-
-struct SchemaExpected
-{
-    QList<ExpectedTable> tables;
-    QStringList indexes;
-    bool contentStatements = false; // run by an upgrade; the stamp tells whether it has been
-    int lastStep = 0;
-};
-
-SchemaExpected readSchemaExpected(const QString& kind)
-{
-    SchemaExpected expected;
-    static const QRegularExpression index(
-        QStringLiteral(R"(^\s*CREATE\s+(?:UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s+("[^"]+"|\w+))"),
-        QRegularExpression::CaseInsensitiveOption);
-    for (const QString& script : schemaScripts(kind)) {
-        if (script.endsWith(QStringLiteral(".rows.sql")))
-            continue;
-        for (const QString& statement : splitStatements(readScript(script))) {
-            TableDecl decl;
-            if (parseCreateTable(statement, &decl)) {
-                ExpectedTable table{decl.name.toUtf8(), {}};
-                for (const QString& column : std::as_const(decl.columnNames))
-                    table.columns << column.toUtf8();
-                expected.tables << table;
-                continue;
-            }
-            const QRegularExpressionMatch m = index.match(statement);
-            if (m.hasMatch())
-                expected.indexes << unquote(m.captured(1));
-            else
-                expected.contentStatements = true;
-        }
-    }
-    expected.lastStep = lastStep(kind);
-    return expected;
-}
-
-// A copy (its lists are shared, not copied): the table may grow meanwhile in another thread.
-SchemaExpected schemaExpected(const QString& kind)
-{
-    static QMutex lock;
-    static QHash<QString, SchemaExpected> kinds;
-    const QMutexLocker locked(&lock);
-    auto it = kinds.find(kind);
-    if (it == kinds.end())
-        it = kinds.insert(kind, readSchemaExpected(kind));
-    return *it;
-}
-
-// The hash of the kind's scripts, made once per process for each kind and choice.
-int schemaScriptsHashOnce(const QString& kind, bool withRows)
-{
-    static QMutex lock;
-    static QHash<QString, int> hashes;
-    const QString key = kind + (withRows ? u'+' : u'-');
-    const QMutexLocker locked(&lock);
-    auto it = hashes.find(key);
-    if (it == hashes.end())
-        it = hashes.insert(key, schemaScriptsHash(kind, withRows));
-    return *it;
-}
-
-} // namespace
-
+// The stamps are kept in a file's user_version when an upgrade has run the scripts: statements
+// that bring shipped rows up to date (not declarations) leave nothing the structural check can
+// see, so a file is known to have had them only by the stamp of the scripts it ran.
 int schemaStamp(const QString& kind)
 {
-    return schemaScriptsHashOnce(kind, false);
+    return manifestOf(kind).stamp;
 }
 
 int freshFileStamp(const QString& kind)
 {
-    return schemaScriptsHashOnce(kind, true);
+    return manifestOf(kind).freshStamp;
 }
 
 bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)
 {
-    const SchemaExpected expected = schemaExpected(kind);
+    const SchemaManifest& expected = manifestOf(kind);
     if (stepsDone(cn) < expected.lastStep)
         return false;
     // Each column asked of SQLite's own parsed schema, as its name is found in a statement (case
@@ -373,11 +171,10 @@ bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)
     if (!handle)
         throw DbError(QStringLiteral("The connection is not an open SQLite file."), 0, QString(),
                       QStringLiteral("Zentavo"));
-    for (const ExpectedTable& table : expected.tables) {
-        for (const QByteArray& column : table.columns) {
-            const int rc =
-                sqlite3_table_column_metadata(handle, "main", table.name.constData(), column.constData(),
-                                              nullptr, nullptr, nullptr, nullptr, nullptr);
+    for (const ManifestTable& table : std::span(expected.tables, expected.tableCount)) {
+        for (const char* column : std::span(table.columns, table.columnCount)) {
+            const int rc = sqlite3_table_column_metadata(handle, "main", table.name, column, nullptr, nullptr,
+                                                         nullptr, nullptr, nullptr);
             if (rc == SQLITE_ERROR) // no such table or column
                 return false;
             if (rc != SQLITE_OK) // the file could not be read (another PC's lock, damage): as a query's
@@ -386,17 +183,17 @@ bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)
                       QString());
         }
     }
-    if (!expected.indexes.isEmpty()) {
+    if (expected.indexCount > 0) {
         QSet<QString> indexes;
         QSqlQuery names = exec(cn, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
         while (names.next())
             indexes.insert(names.value(0).toString());
-        for (const QString& index : expected.indexes)
-            if (!indexes.contains(index))
+        for (const char* index : std::span(expected.indexes, expected.indexCount))
+            if (!indexes.contains(QString::fromUtf8(index)))
                 return false;
     }
     return !expected.contentStatements ||
-           scalar(cn, QStringLiteral("PRAGMA user_version")).toInt() == schemaStamp(kind);
+           scalar(cn, QStringLiteral("PRAGMA user_version")).toInt() == expected.stamp;
 }
 
 int formatGeneration(const QSqlDatabase& cn)
@@ -419,7 +216,7 @@ void applySchemaSteps(const QSqlDatabase& cn, const QString& kind, bool created)
     const int done = stepsDone(cn);
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     for (const QString& step : steps) {
-        const int number = schemaStepNumber(step);
+        const int number = stepNumber(QFileInfo(step).fileName());
         if (number <= done)
             continue;
         const QString name = QFileInfo(step).completeBaseName();

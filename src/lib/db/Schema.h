@@ -14,23 +14,13 @@
 //    the file's table SchemaSteps; a file made by this build takes them as done.
 #pragma once
 
+#include "SchemaText.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
 namespace db {
-
-// Splits a script into statements at semicolons that end a line; "--" comment lines are dropped.
-QStringList splitStatements(const QString& script);
-
-// Column definitions of a CREATE TABLE statement, as written ("Qty REAL DEFAULT 0").
-struct TableDecl
-{
-    QString name;
-    QStringList columns;
-    QStringList columnNames;
-};
-bool parseCreateTable(const QString& statement, TableDecl* decl);
 
 // Brings the file up to the schema of its kind and runs the data steps it has not had, all in
 // one transaction: a step that fails rolls the whole upgrade back (db::DbError naming the step),
