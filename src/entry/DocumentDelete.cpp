@@ -13,6 +13,8 @@ void removeDocument(const Connections& cn, const Context& ctx, const DocumentKin
     // A kind that posts nothing has no links: its keys may be another table's.
     if (kind.posting.stock || kind.posting.accounts)
         removePostings(cn, ctx, store.mdlId, id, stored.docId, stored.identity, stored.party);
+    for (const auto& [table, key] : store.besideLines)
+        DocumentWriter::deleteWhere(cn.cnYear, table, key, id);
     if (kind.keptDeletedAs > 0) {
         db::exec(cn.cnYear,
                  QStringLiteral("update %1 set %2 = ? where %3 = ?")

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
@@ -50,6 +51,11 @@ struct Store
     // The lines' column read first for their order, then the key ("" none: an accounts voucher's
     // File2 keeps its lines in key order).
     QString lineOrder = QStringLiteral("SrNo");
+    // Tables that keep rows of a document by its key besides its lines (table, key column), as a
+    // quantity break-up or batch movements: they go whenever the document is removed, kept as
+    // deleted or not. Keys are reused (the next document takes the largest plus one), so a row
+    // left behind would belong to the next document of the key.
+    QList<QPair<QString, QString>> besideLines;
 
     // The same tables as the stale-edit check names them.
     StaleEdit::Tables staleTables() const

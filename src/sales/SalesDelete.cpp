@@ -8,14 +8,19 @@
 
 namespace SalesDelete {
 
+const QList<QPair<QString, QString>>& keptBesideLines()
+{
+    static const QList<QPair<QString, QString>> tables{{QStringLiteral("SPDetQty"), QStringLiteral("SPId")},
+                                                       {QStringLiteral("PrdEntDet"), QStringLiteral("SpId")}};
+    return tables;
+}
+
 namespace {
 
-// What a sales document keeps besides its lines by its key: the quantity break-up and the batch
-// movements.
 void removeSalesRows(const QSqlDatabase& cnYear, qint64 id)
 {
-    DocumentWriter::deleteWhere(cnYear, QStringLiteral("SPDetQty"), QStringLiteral("SPId"), id);
-    DocumentWriter::deleteWhere(cnYear, QStringLiteral("PrdEntDet"), QStringLiteral("SpId"), id);
+    for (const auto& [table, key] : keptBesideLines())
+        DocumentWriter::deleteWhere(cnYear, table, key, id);
 }
 
 bool isChallan(int docId)

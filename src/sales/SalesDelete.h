@@ -25,6 +25,10 @@ Result remove(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docI
               const QString& keepDeleted, const SalesSave::Context& ctx,
               const StaleEdit::Loaded& loaded = {});
 
+// The tables that keep a sales document's rows by its key besides its lines (table, key column):
+// the quantity break-up and the batch movements.
+const QList<QPair<QString, QString>>& keptBesideLines();
+
 // Inside the caller's delete transaction on the year file, before the sales document `stored` of
 // that id goes: what only sales keeps besides its lines, postings and header (the challans it took
 // offered again, its break-up and batch rows, a bill's attached return). Run by every delete of a

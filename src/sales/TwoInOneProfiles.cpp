@@ -161,6 +161,10 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     };
     // A returned line is valued as of the bill it was sold on.
     ret.fillRateDateBox = QStringLiteral("DTPBillDate");
+    // The return may be one the main sales window saved with its bill: whichever way this window
+    // removes it (its own delete, the bill's, a save that empties it), its break-up and batch rows
+    // go with it.
+    ret.store.besideLines = SalesDelete::keptBesideLines();
 
     Entry::Profile p;
     twoInOneCommon(p);

@@ -18,6 +18,7 @@
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "TwoInOneProfiles.h"
 #include "TypedKeys.h"
 #include "VariantWindow.h"
 #include "VatComputation.h"
@@ -111,6 +112,8 @@ private Q_SLOTS:
     void editPasswordRefused();
     void discountWithoutAccount();
     void mainWindowBillDeleted();
+    void twoInOneReturnGoesWithItsRows_data();
+    void twoInOneReturnGoesWithItsRows();
 
 private:
     TestDb m_db;
@@ -1383,6 +1386,60 @@ void TstSalesBillForm::mainWindowBillDeleted()
                           "from SPDetQty where SpId in (9002, 9003)), (select count(*) from PrdEntDet where "
                           "SpId = 9003)"),
              QString("0|0|0"));
+    db::exec(g().cnSys, "update NewMst set NewRes1 = '' where NewId = 1");
+}
+
+// A return the main sales window saved with its bill, shown on the two-in-one window's second
+// tab: removed there alone or with the bill, its break-up and batch rows go too (the next
+// document of its key would take them over).
+void TstSalesBillForm::twoInOneReturnGoesWithItsRows_data()
+{
+    QTest::addColumn<bool>("withTheBill");
+    QTest::newRow("the return alone") << false;
+    QTest::newRow("with the bill") << true;
+}
+
+void TstSalesBillForm::twoInOneReturnGoesWithItsRows()
+{
+    QFETCH(bool, withTheBill);
+    for (const char* table : {"SPDetQty", "PrdEntDet", "SPDet", "SP"})
+        db::exec(g().cnYear, QStringLiteral("delete from %1 where SPId in (9012, 9013)").arg(table));
+    db::exec(g().cnSys, "update NewMst set NewRes1 = ?, NewRes2 = '' where NewId = 1",
+             {QVariant(QString(48, u'0') + u'1')});
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(11, "TR", 1)
+                      .id(9012)
+                      .date("2024-05-03")
+                      .party(kBillFormParty)
+                      .line(TestData::Line(160, 1).rate(10)))
+        .document(TestData::Doc(7, "TW", 1)
+                      .id(9013)
+                      .date("2024-05-03")
+                      .party(kBillFormParty)
+                      .set("LinkId", 9012)
+                      .line(TestData::Line(160, 2).rate(10)));
+    db::exec(g().cnYear, "insert into SPDetQty (SpId, SrNo, PrdId, Qty1, Qty2) values (9013, 1, 160, 1, 1)");
+    db::exec(g().cnYear, "insert into SPDetQty (SpId, SrNo, PrdId, Qty1) values (9012, 1, 160, 1)");
+    db::exec(g().cnYear, "insert into PrdEntDet (SpId, DocId) values (9012, 11)");
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::twoInOneProfile(Sales::TwoInOne::Full), 9013);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    if (withTheBill) {
+        TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+    } else {
+        auto* removeReturn = w.findChild<QPushButton*>("CmdDelR");
+        QVERIFY(removeReturn && removeReturn->isEnabled());
+        removeReturn->click();
+    }
+    billFormSettle();
+    QCOMPARE(billFormRows("select SPId, LinkId from SP where SPId between 9012 and 9013"),
+             withTheBill ? QString() : QString("9013|0"));
+    QCOMPARE(billFormRows("select (select count(*) from SPDetQty where SpId = 9012), (select count(*) from "
+                          "PrdEntDet where SpId = 9012), (select count(*) from SPDetQty where SpId = 9013)"),
+             withTheBill ? QString("0|0|0") : QString("0|0|1"));
     db::exec(g().cnSys, "update NewMst set NewRes1 = '' where NewId = 1");
 }
 
