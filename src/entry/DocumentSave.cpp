@@ -134,19 +134,30 @@ DocumentWriter::Row headerRow(const DocumentKind& kind, const Context& ctx, cons
     return row;
 }
 
-void linkLineSources(const QSqlDatabase& cnYear, const QList<QStringList>& lines, int column, qint64 id)
+void linkLineSources(const QSqlDatabase& cnYear, const QList<QStringList>& lines, int column, qint64 id,
+                     const QList<int>& sourceKinds)
 {
     QList<qint64> sources;
     for (const QStringList& l : lines)
         sources << qint64(NumberText::leadingNumber(l.value(column)));
-    linkSources(cnYear, sources, id);
+    linkSources(cnYear, sources, id, sourceKinds);
 }
 
-void linkSources(const QSqlDatabase& cnYear, const QList<qint64>& sources, qint64 id)
+void linkSources(const QSqlDatabase& cnYear, const QList<qint64>& sources, qint64 id,
+                 const QList<int>& sourceKinds)
 {
-    for (const qint64 source : sources)
-        if (source > 0)
-            db::exec(cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ?"), {id, source});
+    if (sourceKinds.isEmpty())
+        return;
+    const QString sql = QStringLiteral("update SP set LinkId = ? where SPId = ? and DocId in (%1)")
+                            .arg(db::marks(sourceKinds.size()));
+    for (const qint64 source : sources) {
+        if (source <= 0)
+            continue;
+        db::Params params{id, source};
+        for (const int kind : sourceKinds)
+            params << kind;
+        db::exec(cnYear, sql, params);
+    }
 }
 
 QList<VoucherWriter::StockLine> stockLines(const DocumentKind& kind, const QList<QStringList>& lines)

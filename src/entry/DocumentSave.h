@@ -148,10 +148,14 @@ template <class Result> bool takeSaveResult(Result& result, const SaveResult& sa
 }
 
 // Inside the save: each source document a line came from (its SPId in column; none 0) is marked
-// taken by the document id (the source's LinkId), so that no second document takes it.
-void linkLineSources(const QSqlDatabase& cnYear, const QList<QStringList>& lines, int column, qint64 id);
+// taken by the document id (the source's LinkId), so that no second document takes it. Only a
+// row of the source kinds is marked: a source another PC removed meanwhile may have left its key
+// to a document of another kind, whose LinkId means something else (a bill's names its return).
+void linkLineSources(const QSqlDatabase& cnYear, const QList<QStringList>& lines, int column, qint64 id,
+                     const QList<int>& sourceKinds);
 // The same for the sources' keys already read (0: the line took none).
-void linkSources(const QSqlDatabase& cnYear, const QList<qint64>& sources, qint64 id);
+void linkSources(const QSqlDatabase& cnYear, const QList<qint64>& sources, qint64 id,
+                 const QList<int>& sourceKinds);
 
 // What saving a document with the one it carries came to: Saved when both were written in one
 // transaction, else why neither was (the refusal of the one that refused).

@@ -375,10 +375,11 @@ Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& c
     r.removeLines = [&](qint64 id) {
         DocumentWriter::deleteWhere(cn.cnYear, QStringLiteral("SPDet"), QStringLiteral("SpId"), id);
         DocumentWriter::deleteWhere(cn.cnYear, QStringLiteral("PrdEntDet"), QStringLiteral("SpId"), id);
-        db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where DocId = 9 and LinkId = ?"), {id});
+        db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where DocId = ? and LinkId = ?"),
+                 {PurchaseImport::kNoteKind, id});
     };
     r.afterHeader = [&](const Entry::Written& w) {
-        Entry::linkLineSources(cn.cnYear, doc.lines, G::kGrnId, w.id);
+        Entry::linkLineSources(cn.cnYear, doc.lines, G::kGrnId, w.id, {PurchaseImport::kNoteKind});
     };
     r.lineRows = [&](qint64 id) {
         // The batch code takes the number the document is saved under.

@@ -386,7 +386,7 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
     const qint64 typed = h.challanId;
     r.afterHeader = [cnYear, picked, typed, &billId](const Entry::Written& w) {
         billId = w.id;
-        Entry::linkSources(cnYear, picked, w.id);
+        Entry::linkSources(cnYear, picked, w.id, {Sales::kDeliveryChallan, 171});
         if (typed > 0)
             db::exec(cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ? and DocId in (?, ?)"),
                      {w.id, typed, Sales::kDeliveryChallan, 171});

@@ -116,6 +116,7 @@ private Q_SLOTS:
     void figuresOutOfRangeRefused_data();
     void figuresOutOfRangeRefused();
     void kindWithoutPostingLeavesOtherTablesLinks();
+    void sourcesLinkedOnlyOfTheirKinds();
     void nextNumbers_data();
     void nextNumbers();
     void typedNumbers_data();
@@ -391,6 +392,23 @@ void TstDocumentKind::kindWithoutPostingLeavesOtherTablesLinks()
     QCOMPARE(rowsText(f.year, "select DocNo, DocAmt from File1", {}), QString("2|20"));
     QCOMPARE(count(f.year, "SF1"), 1);
     QCOMPARE(count(f.year, "MdlsDefM"), 2);
+}
+
+// A picked source another PC removed meanwhile may have left its key to a document of another
+// kind, whose LinkId means something else: a bill's names its return, which must stay named.
+void TstDocumentKind::sourcesLinkedOnlyOfTheirKinds()
+{
+    TestDb t;
+    const KindFiles f = kindFiles(t);
+    TestData::Year(f.year)
+        .document(TestData::Doc(10, "C", 1).id(21).date("2024-05-02").party(kSupplier))
+        .document(TestData::Doc(7, "B", 1).id(22).date("2024-05-02").party(kSupplier).set("LinkId", 23));
+    Entry::linkSources(f.year, {21, 22, 0}, 30, {10, 171});
+    QCOMPARE(TestData::rowsText(f.year, "select SPId, LinkId from SP where SPId in (21, 22) order by SPId"),
+             QString("21|30;22|23"));
+    Entry::linkLineSources(f.year, {{"x", "22"}, {"y", "21"}}, 1, 31, {9});
+    QCOMPARE(TestData::rowsText(f.year, "select SPId, LinkId from SP where SPId in (21, 22) order by SPId"),
+             QString("21|30;22|23"));
 }
 
 void TstDocumentKind::nextNumbers_data()
