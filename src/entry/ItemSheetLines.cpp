@@ -8,6 +8,7 @@
 #include "FormRequest.h"
 #include "Globals.h"
 #include "GridDelegate.h"
+#include "GridEntry.h"
 #include "GridRows.h"
 #include "ItemColumns.h"
 #include "ItemLists.h"

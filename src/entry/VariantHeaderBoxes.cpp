@@ -24,6 +24,7 @@
 #include "HeaderBoxes.h"
 #include "ItemColumns.h"
 #include "ItemLists.h"
+#include "ItemSheet.h"
 #include "LeadingNumber.h"
 #include "LibFun01Keys.h"
 #include "LineEntry.h"

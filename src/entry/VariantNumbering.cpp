@@ -1,5 +1,6 @@
 // The profile window's number boxes: the prefix and number typed (a saved document shown, a free
-// number offered as a new one), a new document begun, and the walk through the series.
+// number offered as a new one), a new document begun, the walk through the series, and the search
+// list opened from them.
 
 #include "VariantWindow.h"
 
@@ -23,6 +24,7 @@
 #include "HeaderBoxes.h"
 #include "ItemColumns.h"
 #include "ItemLists.h"
+#include "ItemSheet.h"
 #include "LeadingNumber.h"
 #include "LibFun01Keys.h"
 #include "LineEntry.h"
@@ -184,6 +186,35 @@ void VariantWindow::stepSeries(Direction direction)
         Msg::show(step->message, Msg::Icon::Information,
                   noun.isEmpty() ? QStringLiteral("Information message") : QString());
     }
+}
+
+void VariantWindow::search()
+{
+    if (m_profile.search) {
+        const qint64 chosen = m_profile.search(this);
+        m_series = {};
+        // Nothing chosen: the document shown is read afresh (another PC may have changed it); one
+        // gone meanwhile leaves the window idle.
+        if ((chosen > 0 && showDocument(chosen)) || m_id <= 0 || showDocument(m_id))
+            return;
+        reset();
+        return;
+    }
+    Search s;
+    // A kind kept with the orders lists its own orders.
+    if (m_kind.store.header == QLatin1String("SPOrd")) {
+        s.table = DocumentSearch::Table::Orders;
+        s.orderForm = true;
+    }
+    s.docId = m_profile.docId;
+    s.companyId = g().intCompId;
+    s.yearId = g().intYearId;
+    s.shown = m_id;
+    const Searched searched = searchFromNumberBox(
+        g().cnYear, g().cnMaster, s, [this](qint64 id) { return showDocument(id); }, [this] { reset(); },
+        {m_frame->prefix, m_frame->number}, this);
+    if (searched != Searched::Shown && m_profile.searchMissEmptiesPrefix)
+        m_frame->prefix->clear();
 }
 
 } // namespace Entry

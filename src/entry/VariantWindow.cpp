@@ -552,35 +552,6 @@ void VariantWindow::showRefusal(const Documents::Refusal& r)
     RefusalBox::show(r, this);
 }
 
-void VariantWindow::search()
-{
-    if (m_profile.search) {
-        const qint64 chosen = m_profile.search(this);
-        m_series = {};
-        // Nothing chosen: the document shown is read afresh (another PC may have changed it); one
-        // gone meanwhile leaves the window idle.
-        if ((chosen > 0 && showDocument(chosen)) || m_id <= 0 || showDocument(m_id))
-            return;
-        reset();
-        return;
-    }
-    Search s;
-    // A kind kept with the orders lists its own orders.
-    if (m_kind.store.header == QLatin1String("SPOrd")) {
-        s.table = DocumentSearch::Table::Orders;
-        s.orderForm = true;
-    }
-    s.docId = m_profile.docId;
-    s.companyId = g().intCompId;
-    s.yearId = g().intYearId;
-    s.shown = m_id;
-    const Searched searched = searchFromNumberBox(
-        g().cnYear, g().cnMaster, s, [this](qint64 id) { return showDocument(id); }, [this] { reset(); },
-        {m_frame->prefix, m_frame->number}, this);
-    if (searched != Searched::Shown && m_profile.searchMissEmptiesPrefix)
-        m_frame->prefix->clear();
-}
-
 void VariantWindow::print()
 {
     if (m_printId > 0 && m_profile.printWithAttached)

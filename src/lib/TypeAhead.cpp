@@ -1,5 +1,6 @@
 #include "TypeAhead.h"
 
+#include "FocusReturn.h"
 #include "ModalKeys.h"
 
 #include <QAbstractButton>
@@ -491,53 +492,6 @@ private:
     QPointer<QWidget> m_under;
 };
 
-// A box the program moves the cursor to while its window is not the active one (a question over it
-// is closing: Yes answered, the window goes on to the date) gets the focus only when the window is
-// active again, as the box the window had when it was left: a date box then keeps the place its
-// cursor had in the last document, and the day typed right behind the answer went into the year.
-// Entered so, the box is entered as a box the program moves to (a date's day chosen, a box's text
-// selected), as it would have been had the window been active.
-class TypeAheadFocusReturn : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override
-    {
-        if (!obj->isWidgetType())
-            return false;
-        auto* widget = static_cast<QWidget*>(obj);
-        if (ev->type() == QEvent::WindowDeactivate && widget->isWindow()) {
-            left(widget) = widget->focusWidget();
-            return false;
-        }
-        if (ev->type() != QEvent::FocusIn ||
-            static_cast<QFocusEvent*>(ev)->reason() != Qt::ActiveWindowFocusReason)
-            return false;
-        const QPointer<QWidget> was = std::exchange(left(widget->window()), nullptr);
-        if (!was || was == widget)
-            return false;
-        QFocusEvent moved(QEvent::FocusIn, Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(widget, &moved);
-        return true;
-    }
-
-private:
-    // The control that had the focus when window was last left; windows gone are forgotten.
-    QPointer<QWidget>& left(QWidget* window)
-    {
-        m_left.removeIf([](const auto& at) { return !at.first; });
-        for (auto& at : m_left)
-            if (at.first == window)
-                return at.second;
-        m_left.append({window, nullptr});
-        return m_left.last().second;
-    }
-
-    QList<QPair<QPointer<QWidget>, QPointer<QWidget>>> m_left;
-};
-
 } // namespace
 
 void clickAtOnce(QAbstractButton* button)
@@ -571,7 +525,7 @@ void guardShortcuts()
     qApp->installEventFilter(closedList);
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, closedList,
                      &TypeAheadClosedList::focusWindowChanged);
-    qApp->installEventFilter(new TypeAheadFocusReturn(qApp));
+    FocusReturn::install();
     ModalKeys::install();
 }
 

@@ -88,6 +88,7 @@ bool writeManifest(const QDir& root, QByteArray* out)
     table += "};\n";
     *out = "// Made from the schema scripts when the program is built (schema_manifest): not to be edited.\n"
            "#include \"db/SchemaManifest.h\"\n\n"
+           "#include <QString>\n\n"
            "namespace db {\nnamespace {\n\n" +
            data + table +
            "\n} // namespace\n\n"
