@@ -5,6 +5,7 @@
 #include "AccountBoxes.h"
 #include "Dialogs.h"
 #include "DocumentChange.h"
+#include "DocumentFrame.h"
 #include "DocumentPick.h"
 #include "DueDateBoxes.h"
 #include "FormErrors.h"

@@ -2,6 +2,7 @@
 
 #include "BillWise.h"
 #include "DocumentWriter.h"
+#include "VoucherWriter.h"
 #include "db/Query.h"
 
 #include <QHash>

@@ -11,6 +11,7 @@
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestSeams.h"
+#include "db/Query.h"
 #include "frmCopy.h"
 #include "frmSearchBillDoc.h"
 #include "frmSearchDoc.h"

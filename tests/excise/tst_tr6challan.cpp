@@ -17,6 +17,7 @@
 #include "db/Query.h"
 #include "frmExEntRpt.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace {

@@ -4,6 +4,7 @@
 #include "StockLedgerFifo.h"
 #include "StockLedgerParty.h"
 #include "StockScreen.h"
+#include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/DbError.h"

@@ -9,6 +9,7 @@
 #include "RestaurantFixture.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "db/DbError.h"
 
 #include <limits>
 

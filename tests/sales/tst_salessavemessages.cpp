@@ -13,6 +13,7 @@
 #include "TestMain.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/Query.h"
 
 #include <QTest>
 #include <limits>

@@ -5,6 +5,7 @@
 // namesake; a second look-up adds nothing more; the fixed accounts every company shares are found.
 #include "MergeMatch.h"
 #include "TestData.h"
+#include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
 

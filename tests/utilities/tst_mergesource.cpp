@@ -3,6 +3,7 @@
 // fixed excise interest account is added to the open company only when its key is free.
 #include "MergeSource.h"
 #include "TestData.h"
+#include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
 

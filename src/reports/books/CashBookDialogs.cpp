@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace CashBookDialogs {
