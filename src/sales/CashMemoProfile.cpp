@@ -2,6 +2,7 @@
 
 #include "CashMemoLine.h"
 #include "SalesDelete.h"
+#include "SalesKind.h"
 #include "SalesPrint.h"
 #include "VariantWindow.h"
 
@@ -100,6 +101,7 @@ Entry::Profile cashMemoProfile()
     p.salesBillLocks = true;
     p.hideLockedButtons = true;
     // A memo the main sales window saved may be deleted here: what it kept besides goes with it.
+    p.store.besideLines = Sales::keptBesideLines();
     p.removeOnDelete = SalesDelete::removeSalesOwn;
     return p;
 }

@@ -2,6 +2,7 @@
 
 #include "SalesDelete.h"
 #include "SalesHeaderStore.h"
+#include "SalesKind.h"
 #include "SalesPrint.h"
 #include "VariantWindow.h"
 
@@ -162,6 +163,7 @@ Entry::Profile salesBillProfile()
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
     p.salesBillLocks = true;
     // A bill the main sales window saved may be deleted here: what it kept besides goes with it.
+    p.store.besideLines = Sales::keptBesideLines();
     p.removeOnDelete = SalesDelete::removeSalesOwn;
     p.print = [](QWidget* parent, qint64 id, double net) { SalesPrint::printSaved(parent, 7, id, net, 0); };
     return p;

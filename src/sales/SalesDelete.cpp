@@ -1,6 +1,5 @@
 #include "SalesDelete.h"
 
-#include "DocumentWriter.h"
 #include "InvoiceSettings.h"
 #include "SalesHeaderStore.h"
 #include "SalesKind.h"
@@ -8,20 +7,7 @@
 
 namespace SalesDelete {
 
-const QList<QPair<QString, QString>>& keptBesideLines()
-{
-    static const QList<QPair<QString, QString>> tables{{QStringLiteral("SPDetQty"), QStringLiteral("SPId")},
-                                                       {QStringLiteral("PrdEntDet"), QStringLiteral("SpId")}};
-    return tables;
-}
-
 namespace {
-
-void removeSalesRows(const QSqlDatabase& cnYear, qint64 id)
-{
-    for (const auto& [table, key] : keptBesideLines())
-        DocumentWriter::deleteWhere(cnYear, table, key, id);
-}
 
 bool isChallan(int docId)
 {
@@ -57,7 +43,6 @@ void removeSalesOwn(const Entry::Connections& cn, const SalesSave::Context& ctx,
     // The challans this document took, picked or typed, are offered again.
     db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where DocId in (?, ?) and LinkId = ?"),
              {Sales::kDeliveryChallan, 171, id});
-    removeSalesRows(cn.cnYear, id);
     // A bill's LinkId names its attached return; a challan's names the bill that took it.
     if (!isChallan(stored.docId) && stored.linkId > 0)
         removeAttachedReturn(cn.cnYear, cn.cnMaster, stored.linkId, ctx);
@@ -72,7 +57,6 @@ bool removeAttachedReturn(const QSqlDatabase& cnYear, const QSqlDatabase& cnMast
     const Entry::Stored ret = Entry::readStored(cnYear, kind.store, returnId);
     if (!ret.found || ret.docId != Sales::kSalesReturn)
         return false;
-    removeSalesRows(cnYear, returnId);
     Entry::removeDocument({cnYear, cnMaster, {}}, ctx, kind, ret, returnId);
     return true;
 }

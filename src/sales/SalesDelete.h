@@ -25,15 +25,12 @@ Result remove(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docI
               const QString& keepDeleted, const SalesSave::Context& ctx,
               const StaleEdit::Loaded& loaded = {});
 
-// The tables that keep a sales document's rows by its key besides its lines (table, key column):
-// the quantity break-up and the batch movements.
-const QList<QPair<QString, QString>>& keptBesideLines();
-
 // Inside the caller's delete transaction on the year file, before the sales document `stored` of
-// that id goes: what only sales keeps besides its lines, postings and header (the challans it took
-// offered again, its break-up and batch rows, a bill's attached return). Run by every delete of a
-// sales document, whichever form shows it: the keys are reused (the next document takes the
-// largest plus one), so a row left behind would belong to the next document. Throws db::DbError.
+// that id goes: what only sales keeps besides its lines, postings and header and its store's rows
+// beside them (Sales::keptBesideLines): the challans it took offered again, a bill's attached
+// return. Run by every delete of a sales document, whichever form shows it: the keys are reused
+// (the next document takes the largest plus one), so a row left behind would belong to the next
+// document. Throws db::DbError.
 void removeSalesOwn(const Entry::Connections& cn, const SalesSave::Context& ctx, const Entry::Stored& stored,
                     qint64 id);
 

@@ -7,6 +7,13 @@
 
 namespace Sales {
 
+const QList<QPair<QString, QString>>& keptBesideLines()
+{
+    static const QList<QPair<QString, QString>> tables{{QStringLiteral("SPDetQty"), QStringLiteral("SPId")},
+                                                       {QStringLiteral("PrdEntDet"), QStringLiteral("SpId")}};
+    return tables;
+}
+
 Entry::DocumentKind documentKind(int docId, const InvoiceSettings& settings)
 {
     return documentKind(docId, itemColumns(settings, false));
@@ -23,6 +30,7 @@ Entry::DocumentKind documentKind(int docId, const QList<Entry::ItemColumn>& colu
     kind.posting.definitionKind = docId;
     kind.columns = columns;
     kind.fixedStored = fixedStored();
+    kind.store.besideLines = keptBesideLines();
     return kind;
 }
 

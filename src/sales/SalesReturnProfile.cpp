@@ -1,4 +1,5 @@
 #include "SalesReturnProfile.h"
+#include "SalesKind.h"
 
 #include "CashMemoLine.h"
 #include "SalesDelete.h"
@@ -113,6 +114,7 @@ Entry::Profile salesReturnProfile()
     p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
     p.removeInside = salesReturnProfileRemoveJournals;
     // A return the main sales window saved may be deleted here: its break-up and batch rows go with it.
+    p.store.besideLines = Sales::keptBesideLines();
     p.removeOnDelete = SalesDelete::removeSalesOwn;
     // An invoice named in the old bill's box may be copied in; the copy reads the return's columns.
     p.boxLeft = [columns = std::make_shared<const Entry::Profile>(p)](

@@ -1,4 +1,5 @@
 #include "TwoInOneProfiles.h"
+#include "SalesKind.h"
 
 #include "ReturnJournals.h"
 #include "RptSalesSRWm.h"
@@ -164,7 +165,7 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     // The return may be one the main sales window saved with its bill: whichever way this window
     // removes it (its own delete, the bill's, a save that empties it), its break-up and batch rows
     // go with it.
-    ret.store.besideLines = SalesDelete::keptBesideLines();
+    ret.store.besideLines = Sales::keptBesideLines();
 
     Entry::Profile p;
     twoInOneCommon(p);
@@ -194,6 +195,7 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     p.salesBillLocks = true;
     // A bill the main sales window saved may be deleted here: what it kept besides goes with it
     // (its return, when the window did not show it as this one's).
+    p.store.besideLines = Sales::keptBesideLines();
     p.removeOnDelete = SalesDelete::removeSalesOwn;
     // Print and Save & Print offer the bill or the return saved with it; the reduced form's dialog
     // also prints either as text in the company's text format.

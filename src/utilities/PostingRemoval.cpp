@@ -59,6 +59,9 @@ void removeStockEntry(const QSqlDatabase& cnYear, qint64 sf1Id)
 void removeDocument(const YearEnd::OpenYear& open, qint64 spId)
 {
     Entry::DocumentKind kind;
+    kind.store.besideLines = {{QStringLiteral("SPDetQty"), QStringLiteral("SpId")},
+                              {QStringLiteral("SPTerm"), QStringLiteral("SpId")},
+                              {QStringLiteral("PrdEntDet"), QStringLiteral("SpId")}};
     kind.posting.stock = true;
     kind.posting.accounts = true;
     // An excise purchase links its postings under its own module.
@@ -68,9 +71,6 @@ void removeDocument(const YearEnd::OpenYear& open, qint64 spId)
     const Entry::Stored stored = Entry::readStored(open.year, kind.store, spId);
     if (!stored.found)
         return;
-    for (const char* table : {"SPDetQty", "SPTerm", "PrdEntDet"})
-        db::exec(open.year, QStringLiteral("DELETE FROM %1 WHERE SpId = ?").arg(QLatin1String(table)),
-                 {spId});
     Entry::Context ctx;
     ctx.companyId = open.companyId;
     ctx.yearId = open.yearId;
