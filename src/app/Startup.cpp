@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "Backup.h"
 #include "Globals.h"
+#include "Msg.h"
 #include "SubMainZntCor11.h"
 #include "db/DataFiles.h"
 #include "db/DbError.h"
@@ -134,6 +135,28 @@ bool ProvisionFiles()
         QFile(to).setPermissions(QFile(to).permissions() | QFileDevice::WriteOwner);
     }
     return any;
+}
+
+bool OpenAtStart()
+{
+    try {
+        OpenSystemFiles();
+        WriteShippedTemplates();
+        if (!ProvisionFiles()) {
+            Msg::show(kProvisionError, Msg::Icon::Critical, kProvisionErrorTitle);
+            return false;
+        }
+    } catch (const db::DbError& e) {
+        if (db::isCollision(e))
+            Msg::show(db::kCollisionMessage, Msg::Icon::Information, QStringLiteral("Zentavo"));
+        else
+            Msg::critical(QStringLiteral("The data files cannot be opened.\n\n%1 %2")
+                              .arg(e.number())
+                              .arg(e.description()),
+                          QStringLiteral("Zentavo"));
+        return false;
+    }
+    return true;
 }
 
 } // namespace Startup

@@ -29,6 +29,12 @@ QString shippedName(const QString& templateName); // "VMDATM1.MDB" -> "VMDATM1.d
 // list is empty (the installation is broken). Throws db::DbError when a copy fails.
 bool ProvisionFiles();
 
+// What the program does first, before its main window: the system files, the shipped templates
+// and the provisioning. False, after its message was shown, when the program cannot go on: another
+// PC holding one of the files gives the collision message (nothing written; the user starts again
+// when that PC is done), any other failure its text.
+bool OpenAtStart();
+
 inline constexpr QLatin1StringView kProvisionError =
     QLatin1StringView("Software has encountered a sivier error of settings!\nEither you install the software "
                       "once more or contact the vendor of software.");

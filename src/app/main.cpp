@@ -3,11 +3,9 @@
 #include "FirstWindowProbe.h"
 #include "FontConfigWarmUp.h"
 #include "MDIZntCor1.h"
-#include "Msg.h"
 #include "ProcessMemory.h"
 #include "ProgramForms.h"
 #include "Startup.h"
-#include "db/DbError.h"
 
 #include <QApplication>
 
@@ -25,19 +23,8 @@ int main(int argc, char* argv[])
     // Started once Qt's platform is loaded: beside the platform's own loading it only slows both.
     FontConfigWarmUp fonts;
 
-    try {
-        Startup::OpenSystemFiles();
-        Startup::WriteShippedTemplates();
-        if (!Startup::ProvisionFiles()) {
-            Msg::show(Startup::kProvisionError, Msg::Icon::Critical, Startup::kProvisionErrorTitle);
-            return 1;
-        }
-    } catch (const db::DbError& e) {
-        Msg::critical(
-            QStringLiteral("The data files cannot be opened.\n\n%1 %2").arg(e.number()).arg(e.description()),
-            QStringLiteral("Zentavo"));
+    if (!Startup::OpenAtStart())
         return 1;
-    }
 
     // Each subsystem adds its windows to the form registry.
     ProgramForms::registerAll();

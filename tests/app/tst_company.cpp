@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "MsgRecorder.h"
 #include "OtherPcSave.h"
+#include "SaverChild.h"
 #include "ShellFixture.h"
 #include "ShellForms.h"
 #include "ShortBusyWait.h"
@@ -19,10 +20,13 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Schema.h"
+#include "frmLoginCor1.h"
+#include "frmSelZntCor1.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 
 using namespace CompanyStore;
@@ -50,14 +54,48 @@ QSqlDatabase companyFile(db::FileKind kind, int companyId)
     return db::openDataFile(ShellFixture::dataFile(db::companyFileName(kind, companyId)), kind);
 }
 
+constexpr char kFirstOpenFolder[] = "ZT_FIRST_OPEN";
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Another process of this test program starts as the program does, chooses the company's year
+// on the selection window and lets the login window open: it prints every message shown, and
+// "opened" when the year was opened.
+QStringList startInAnotherProcess(QObject* parent)
+{
+    QProcess* child = SaverChild::start("tst_company", "firstOpenChild", kFirstOpenFolder,
+                                        AppPaths::defaultDataFolder(), parent);
+    if (!child->waitForFinished(30000))
+        return {QStringLiteral("the other process did not end")};
+    QStringList said;
+    for (const QByteArray& line : child->readAllStandardOutput().split('\n'))
+        if (line.startsWith("said: ") || line == "opened")
+            said << QString::fromUtf8(line).remove(QStringLiteral("said: "));
+    delete child;
+    return said;
+}
+
 } // namespace
 
 class TstCompany : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { ShellFixture::start(); }
-    void cleanup() { ShellFixture::finish(); }
+    // The other process of firstOpenChild works in the parent's data folder, as it stands.
+    void init()
+    {
+        if (SaverChild::folder(kFirstOpenFolder).isEmpty())
+            ShellFixture::start();
+    }
+    void cleanup()
+    {
+        if (SaverChild::folder(kFirstOpenFolder).isEmpty())
+            ShellFixture::finish();
+    }
 
     void periodDefaults_data();
     void periodDefaults();
@@ -81,6 +119,9 @@ private Q_SLOTS:
     void creationNeverReplacesAFile();
     void yearOfANewerVersionRefusedOnReopen();
     void yearUnderAnExclusiveLock();
+    void firstOpenUnderAnExclusiveLock_data();
+    void firstOpenUnderAnExclusiveLock();
+    void firstOpenChild();
     void emptySystemFileBesideCompaniesIsDamaged();
 
     void deleteYearAndCompany();
@@ -443,6 +484,71 @@ void TstCompany::yearUnderAnExclusiveLock()
     QCOMPARE(msgs.last().text, QString(db::kCollisionMessage));
     QCOMPARE(g().intCompId, 0);
     QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
+}
+
+// Another PC is in the middle of its commit on one of the company's files (an exclusive lock,
+// which keeps readers out) when this program starts: its first open of the company in this
+// process tells the collision as a reopen does, writes nothing, and opens once the lock is gone.
+void TstCompany::firstOpenUnderAnExclusiveLock_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("system file, read at the start") << QStringLiteral("VMSYSDB.MDB");
+    QTest::newRow("work file, read at the start") << QStringLiteral("DataWork.mdb");
+    QTest::newRow("year file") << QStringLiteral("T1_1.sdb");
+    QTest::newRow("masters file") << QStringLiteral("M1.sdb");
+    QTest::newRow("security file, read by the login") << QStringLiteral("S1.sdb");
+}
+
+void TstCompany::firstOpenUnderAnExclusiveLock()
+{
+    QFETCH(QString, file);
+    makeCompany(QStringLiteral("Shree Traders"));
+    const QString path = ShellFixture::dataFile(file);
+    resetGlobals();
+    db::closeAll();
+    const QByteArray before = fileBytes(path);
+    {
+        QSqlDatabase otherPc =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-pc"));
+        otherPc.setDatabaseName(path);
+        QVERIFY(otherPc.open());
+        QSqlQuery lock(otherPc);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        const QStringList said = startInAnotherProcess(this);
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        lock.finish();
+        otherPc.close();
+        QCOMPARE(said, QStringList{QString(db::kCollisionMessage)});
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-pc"));
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(startInAnotherProcess(this), QStringList{QStringLiteral("opened")});
+}
+
+void TstCompany::firstOpenChild()
+{
+    const QString folder = SaverChild::folder(kFirstOpenFolder);
+    if (folder.isEmpty())
+        QSKIP("run by firstOpenUnderAnExclusiveLock");
+    const ShortBusyWait wait;
+    ShellFixture::resetProgram();
+    QCOMPARE(AppPaths::defaultDataFolder(), folder);
+    MsgRecorder msgs;
+    ShellForms::registerForms();
+    if (Startup::OpenAtStart()) {
+        MDIZntCor1 window;
+        window.load();
+        auto* selection = window.findChild<frmSelZntCor1*>();
+        QVERIFY(selection);
+        QVERIFY(selection->selectKey(QStringLiteral("O1")));
+        if (selection->choose() && g().intCompId == 1) {
+            QVERIFY(window.findChild<frmLoginCor1*>());
+            if (msgs.count() == 0)
+                SaverChild::say("opened");
+        }
+    }
+    for (const Msg::Shown& shown : msgs.shown())
+        SaverChild::say(qPrintable(QStringLiteral("said: ") + shown.text));
 }
 
 // A year file left at the name of the next year (a year deleted by hand, a restored folder).

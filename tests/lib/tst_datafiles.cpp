@@ -45,7 +45,9 @@ class TstDataFiles : public QObject
 private Q_SLOTS:
     void damagedRefusedAtOpen_data();
     void damagedRefusedAtOpen();
+    void newerVersionRefused_data();
     void newerVersionRefused();
+    void olderVersionUpgraded();
     void truncatedInASession();
     void readOnlySaysWhy();
     void errorNamesTheFiles_data();
@@ -88,32 +90,95 @@ void TstDataFiles::damagedRefusedAtOpen()
     QCOMPARE(dataFilesBytes(path), content);
 }
 
+// A newer version of the program wrote the file: its mark names a later revision of the kind's
+// schema, or it has had a data step this build does not know. Either way its stamp is one this build
+// never made, which alone would have it upgraded. It is refused and left as it is, every byte: no
+// step run, no stamp or mark written, no copy kept for an upgrade.
+void TstDataFiles::newerVersionRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("newer");
+    const QList<std::pair<const char*, db::FileKind>> kinds{
+        {"system", db::FileKind::System},       {"provision", db::FileKind::Provision},
+        {"catalogue", db::FileKind::Catalogue}, {"work", db::FileKind::Work},
+        {"masters", db::FileKind::Masters},     {"settings", db::FileKind::Settings},
+        {"security", db::FileKind::Security},   {"margins", db::FileKind::Margins},
+        {"extra", db::FileKind::Extra},         {"year", db::FileKind::Year}};
+    for (const auto& [name, kind] : kinds) {
+        const QString schema = db::schemaKind(kind);
+        const QString stamp =
+            QStringLiteral("PRAGMA user_version = %1").arg(db::schemaStamp(schema) ^ 0x5a5a);
+        QTest::addRow("%s, a later revision", name)
+            << int(kind)
+            << QStringList{stamp, QStringLiteral("PRAGMA application_id = %1")
+                                      .arg(db::kApplicationMark | (db::schemaRevision(schema) + 1))};
+        QTest::addRow("%s, a later data step", name)
+            << int(kind)
+            << QStringList{stamp,
+                           QStringLiteral("CREATE TABLE IF NOT EXISTS SchemaSteps (Step INTEGER PRIMARY KEY, "
+                                          "Name TEXT, DoneOn TEXT)"),
+                           QStringLiteral("INSERT INTO SchemaSteps VALUES (%1, 'later', '2027-04-01')")
+                               .arg(db::lastStep(schema) + 1)};
+    }
+}
+
 void TstDataFiles::newerVersionRefused()
 {
+    QFETCH(int, kind);
+    QFETCH(QStringList, newer);
     TestDb t;
-    const QString path = dataFilesCopy(t, "T1_9.sdb");
+    const QString path = t.path(QStringLiteral("Newer.sdb"));
+    t.make(QStringLiteral("Newer.sdb"), db::FileKind(kind));
+    db::close(path);
     {
         QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "newer-writer");
         raw.setDatabaseName(path);
         QVERIFY(raw.open());
         QSqlQuery q(raw);
-        QVERIFY(q.exec(QStringLiteral("PRAGMA application_id = %1").arg(db::kApplicationMark | 99)));
+        for (const QString& statement : newer)
+            QVERIFY2(q.exec(statement), qPrintable(statement));
+        q.finish();
         raw.close();
     }
     QSqlDatabase::removeDatabase("newer-writer");
     const QByteArray before = dataFilesBytes(path);
+    const QStringList filesBefore =
+        QDir(t.path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     try {
-        db::openDataFile(path, db::FileKind::Year);
+        db::openDataFile(path, db::FileKind(kind));
         QFAIL("a file of a newer version was opened");
     } catch (const db::DbError& e) {
-        QVERIFY2(e.description().contains("was made by a newer version of the program"),
-                 qPrintable(e.description()));
+        QCOMPARE(
+            e.description(),
+            QStringLiteral("The data file '%1' was made by a newer version of the program. This version "
+                           "has not opened or changed it; please open it with that version or a later one.")
+                .arg(path));
     }
     QVERIFY(!db::isOpen(path));
     QCOMPARE(dataFilesBytes(path), before);
-    // A file of this build carries this generation.
-    const QSqlDatabase fresh = db::openDataFile(dataFilesCopy(t, "T1_8.sdb"), db::FileKind::Year);
-    QCOMPARE(db::formatGeneration(fresh), db::kFormatGeneration);
+    QCOMPARE(QDir(t.path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+}
+
+// A file of an older version (another stamp, an earlier revision) is brought up to date, and then
+// carries this build's stamp and revision.
+void TstDataFiles::olderVersionUpgraded()
+{
+    TestDb t;
+    const QString path = dataFilesCopy(t, "T1_8.sdb");
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "older-writer");
+        raw.setDatabaseName(path);
+        QVERIFY(raw.open());
+        QSqlQuery q(raw);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(db::schemaStamp("year") ^ 0x5a5a)));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA application_id = %1").arg(db::kApplicationMark)));
+        q.finish();
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase("older-writer");
+    const QSqlDatabase upgraded = db::openDataFile(path, db::FileKind::Year);
+    QCOMPARE(db::scalar(upgraded, "PRAGMA user_version").toInt(), db::schemaStamp("year"));
+    QCOMPARE(db::fileRevision(upgraded), db::schemaRevision("year"));
 }
 
 void TstDataFiles::truncatedInASession()

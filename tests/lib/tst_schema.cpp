@@ -86,6 +86,14 @@ void TstSchema::manifestSaysWhatTheScriptsSay()
     QCOMPARE(db::schemaStamp(kind), db::scriptsStamp(scripts, {}, false));
     QCOMPARE(db::freshFileStamp(kind), db::scriptsStamp(scripts, steps, true));
     QCOMPARE(db::lastStep(kind), steps.isEmpty() ? 0 : db::stepNumber(steps.last()));
+    // The scripts changed while revisions.txt kept the revision: files of this build and of the one
+    // before would then carry one revision, and neither could tell the other's files apart.
+    QVERIFY2(db::recordedRevisionStamp(kind) == db::freshFileStamp(kind),
+             qPrintable(QStringLiteral(
+                            "schema/%1 changed: raise its revision in schema/revisions.txt to \"%1 %2 %3\"")
+                            .arg(kind)
+                            .arg(db::schemaRevision(kind) + 1)
+                            .arg(db::freshFileStamp(kind))));
     const db::SchemaManifest* manifest = db::schemaManifest(kind);
     if (scripts.isEmpty()) {
         QVERIFY(!manifest);

@@ -181,7 +181,7 @@ QSqlDatabase openDataFile(const QString& path, FileKind kind, OpenMode mode)
     QSqlDatabase cn = open(path, mode);
     if (!created && opening && upgraded) {
         try {
-            if (formatGeneration(cn) > kFormatGeneration)
+            if (madeByNewerVersion(cn, schemaKind(kind)))
                 throw newerFileError(key);
         } catch (const DbError& e) {
             close(path); // refused or not readable now: a later open reads it again
@@ -192,7 +192,7 @@ QSqlDatabase openDataFile(const QString& path, FileKind kind, OpenMode mode)
     }
     if (created || !upgraded) {
         try {
-            if (!created && formatGeneration(cn) > kFormatGeneration)
+            if (!created && madeByNewerVersion(cn, schemaKind(kind)))
                 throw newerFileError(key);
             // Books are never upgraded without a copy of them as they were. A file found up to
             // date is left alone (checked once: the check reads every table's columns).

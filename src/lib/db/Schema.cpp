@@ -113,8 +113,17 @@ const SchemaManifest& manifestOf(const QString& kind)
 {
     if (const SchemaManifest* manifest = schemaManifest(kind))
         return *manifest;
-    static const SchemaManifest none{
-        nullptr, nullptr, 0, nullptr, 0, false, 0, scriptsStamp({}, {}, false), scriptsStamp({}, {}, true)};
+    static const SchemaManifest none{nullptr,
+                                     nullptr,
+                                     0,
+                                     nullptr,
+                                     0,
+                                     false,
+                                     0,
+                                     scriptsStamp({}, {}, false),
+                                     scriptsStamp({}, {}, true),
+                                     1,
+                                     scriptsStamp({}, {}, true)};
     return none;
 }
 
@@ -196,10 +205,25 @@ bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)
            scalar(cn, QStringLiteral("PRAGMA user_version")).toInt() == expected.stamp;
 }
 
-int formatGeneration(const QSqlDatabase& cn)
+int schemaRevision(const QString& kind)
+{
+    return manifestOf(kind).revision;
+}
+
+qint64 recordedRevisionStamp(const QString& kind)
+{
+    return manifestOf(kind).revisionStamp;
+}
+
+int fileRevision(const QSqlDatabase& cn)
 {
     const int mark = scalar(cn, QStringLiteral("PRAGMA application_id")).toInt();
     return (mark & int(0xffff0000U)) == kApplicationMark ? (mark & 0xffff) : 0;
+}
+
+bool madeByNewerVersion(const QSqlDatabase& cn, const QString& kind)
+{
+    return fileRevision(cn) > schemaRevision(kind) || stepsDone(cn) > lastStep(kind);
 }
 
 namespace {
@@ -289,7 +313,7 @@ void applySchema(const QSqlDatabase& cn, const QString& kind, bool created)
     applySchemaSteps(cn, kind, created);
     // PRAGMA values cannot be bound; the stamp and the mark are our own numbers.
     exec(cn, QStringLiteral("PRAGMA user_version = %1").arg(schemaStamp(kind)));
-    exec(cn, QStringLiteral("PRAGMA application_id = %1").arg(kApplicationMark | kFormatGeneration));
+    exec(cn, QStringLiteral("PRAGMA application_id = %1").arg(kApplicationMark | schemaRevision(kind)));
     tx.commit();
 }
 

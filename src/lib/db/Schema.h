@@ -42,13 +42,21 @@ int schemaStamp(const QString& kind);
 // template that is still current without opening or rewriting it.
 int freshFileStamp(const QString& kind);
 
-// The program's mark in a file's header (PRAGMA application_id): "ZT" in the high half, the
-// generation of the file format in the low half. A build that makes files an older build cannot
-// read raises kFormatGeneration; a file of a later generation is refused at open.
+// The program's mark in a file's header (PRAGMA application_id): "ZT" in the high half, in the low
+// half the schema revision of the build that last brought the file up to date (schema/revisions.txt).
+// Files marked before revisions were kept carry 1, the first revision of every kind.
 inline constexpr int kApplicationMark = 0x5A540000;
-inline constexpr int kFormatGeneration = 1;
-// The format generation a file's mark names; 0 for a file without the program's mark.
-int formatGeneration(const QSqlDatabase& cn);
+// This build's revision of the kind; 1 for a kind without scripts.
+int schemaRevision(const QString& kind);
+// The revision a file's mark names; 0 for a file without the program's mark.
+int fileRevision(const QSqlDatabase& cn);
+// True for a file a newer version of the program wrote: its revision is later than this build's for
+// the kind, or it has had data steps beyond this build's last. Such a file is neither upgraded nor
+// written: an upgrade would stamp it as older and might put back what the newer version changed.
+bool madeByNewerVersion(const QSqlDatabase& cn, const QString& kind);
+// The stamp revisions.txt records with this build's revision of the kind: the schema test holds it
+// to freshFileStamp, so that no script changes without a new revision.
+qint64 recordedRevisionStamp(const QString& kind);
 
 // How long an upgrade waits for a file that another connection is writing.
 inline constexpr int kUpgradeWaitMs = 30000;

@@ -25,6 +25,10 @@ struct SchemaManifest
     int lastStep;
     int stamp;      // schemaStamp
     int freshStamp; // freshFileStamp
+    // The kind's revision and the stamp revisions.txt records for it: while the two stamps differ,
+    // the scripts changed without a new revision (the schema test says so).
+    int revision;
+    qint64 revisionStamp;
 };
 
 // The manifest of a kind; nullptr for a kind the build found no scripts for.

@@ -1,12 +1,14 @@
 // Writes the schema manifest (SchemaManifest.h) of the scripts under a schema folder, at build time:
 //   schema_manifest <schema folder> <output .cpp>
 // Each kind is a folder of .sql scripts with its data steps under steps/, read in name order as
-// the program lists them. The output is rewritten only when it changes, so that an unchanged
-// manifest compiles nothing again.
+// the program lists them; its revision, and the stamp recorded with it, come from revisions.txt
+// beside the folders. The output is rewritten only when it changes, so that an unchanged manifest
+// compiles nothing again.
 #include "SchemaText.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
@@ -39,8 +41,43 @@ QByteArray literal(const QByteArray& text)
     return out + '"';
 }
 
+struct Revision
+{
+    int number = 0;
+    qint64 stamp = 0;
+};
+
+// The lines "kind revision stamp" of revisions.txt; "#" starts a comment.
+bool readRevisions(const QDir& root, QHash<QString, Revision>* out)
+{
+    QFile file(root.filePath(QStringLiteral("revisions.txt")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "schema_manifest: cannot read %s\n", qPrintable(file.fileName()));
+        return false;
+    }
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).section(u'#', 0, 0).trimmed();
+        if (line.isEmpty())
+            continue;
+        const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+        bool numberOk = false;
+        bool stampOk = false;
+        const Revision revision{words.value(1).toInt(&numberOk), words.value(2).toLongLong(&stampOk)};
+        if (words.size() != 3 || !numberOk || !stampOk || revision.number < 1 || revision.number > 0xffff) {
+            std::fprintf(stderr, "schema_manifest: %s: not a line \"kind revision stamp\": %s\n",
+                         qPrintable(file.fileName()), qPrintable(line));
+            return false;
+        }
+        out->insert(words.at(0), revision);
+    }
+    return true;
+}
+
 bool writeManifest(const QDir& root, QByteArray* out)
 {
+    QHash<QString, Revision> revisions;
+    if (!readRevisions(root, &revisions))
+        return false;
     QByteArray data;
     QByteArray table = "const SchemaManifest kManifests[] = {\n";
     int n = 0;
@@ -59,6 +96,12 @@ bool writeManifest(const QDir& root, QByteArray* out)
             scripts << db::ScriptText{name, file.readAll()};
         }
         const QStringList steps = sqlFilesIn(QDir(folder.filePath(QStringLiteral("steps"))));
+        if (!revisions.contains(kind)) {
+            std::fprintf(stderr, "schema_manifest: revisions.txt has no line for the kind %s\n",
+                         qPrintable(kind));
+            return false;
+        }
+        const Revision revision = revisions.value(kind);
         const db::SchemaDeclared declared = db::declaredBy(scripts);
         const QByteArray k = "k" + QByteArray::number(n++);
         QByteArray tables;
@@ -83,7 +126,8 @@ bool writeManifest(const QDir& root, QByteArray* out)
                  (declared.contentStatements ? "true" : "false") + ", " +
                  QByteArray::number(steps.isEmpty() ? 0 : db::stepNumber(steps.last())) + ", " +
                  QByteArray::number(db::scriptsStamp(scripts, {}, false)) + ", " +
-                 QByteArray::number(db::scriptsStamp(scripts, steps, true)) + "},\n";
+                 QByteArray::number(db::scriptsStamp(scripts, steps, true)) + ", " +
+                 QByteArray::number(revision.number) + ", " + QByteArray::number(revision.stamp) + "},\n";
     }
     table += "};\n";
     *out = "// Made from the schema scripts when the program is built (schema_manifest): not to be edited.\n"
@@ -111,7 +155,7 @@ int main(int argc, char* argv[])
     const QDir root(QString::fromLocal8Bit(argv[1]));
     QByteArray text;
     if (!writeManifest(root, &text)) {
-        std::fprintf(stderr, "schema_manifest: no schema scripts under %s\n", argv[1]);
+        std::fprintf(stderr, "schema_manifest: no manifest made of the schema under %s\n", argv[1]);
         return 1;
     }
     const QString path = QString::fromLocal8Bit(argv[2]);
