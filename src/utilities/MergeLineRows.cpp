@@ -62,50 +62,59 @@ struct Copier::Impl
 };
 
 Copier::Impl::Impl(const MergeYear::Place& place)
-    : p(place),
-      breakUps(p.sourceYear, QStringLiteral("SELECT SpDetId, SrNo, Qty1, Qty2, Qty3, Qty4, Qty5, PrdId, Extra, "
-                                            "TempId FROM SPDetQty WHERE SpId = ? ORDER BY SpDetQtyId")),
-      fields(p.sourceYear, QStringLiteral("SELECT SPFldId, SPFldVal, SPFldDocType FROM SPFldDet WHERE SPId = ? "
-                                          "AND trim(coalesce(SPFldDocType, '')) = '' ORDER BY SPFldDetId")),
+    : p(place), breakUps(p.sourceYear,
+                         QStringLiteral("SELECT SpDetId, SrNo, Qty1, Qty2, Qty3, Qty4, Qty5, PrdId, Extra, "
+                                        "TempId FROM SPDetQty WHERE SpId = ? ORDER BY SpDetQtyId")),
+      fields(p.sourceYear,
+             QStringLiteral("SELECT SPFldId, SPFldVal, SPFldDocType FROM SPFldDet WHERE SPId = ? "
+                            "AND trim(coalesce(SPFldDocType, '')) = '' ORDER BY SPFldDetId")),
       movements(p.sourceYear, QStringLiteral("SELECT * FROM PrdEntDet WHERE SpId = ? AND DocId <> ? ORDER BY "
                                              "PrdEntDetId")),
-      entry(p.sourceYear, QStringLiteral("SELECT PrdId, RgEntNo, RgPgNo, PrdExt3, PrdExt4, PrdExt5, OldId FROM "
-                                         "PrdEnt WHERE PrdEntId = ?")),
-      entryReceived(p.sourceYear, [this] {
-          for (const QString& c : mergeLineRowsClasses())
-              for (const int k : MergeYear::kindsOfClass(p.catalogue, c))
-                  copiedKinds << k;
-          copiedKinds << kMergeLineRowsQuotation;
-          return QStringLiteral("SELECT 1 FROM PrdEntDet d JOIN SP s ON s.SPId = d.SpId WHERE d.PrdEntId = ? "
-                                "AND d.DocId IN (%1) AND s.NewId = ? AND s.OldId = ? AND s.DocId IN (%2) AND "
-                                "substr(s.DocDate, 1, 10) BETWEEN ? AND ? LIMIT 1")
-              .arg(QLatin1String(kMergeLineRowsReceipts), db::marks(copiedKinds.size()));
-      }()),
+      entry(p.sourceYear,
+            QStringLiteral("SELECT PrdId, RgEntNo, RgPgNo, PrdExt3, PrdExt4, PrdExt5, OldId FROM "
+                           "PrdEnt WHERE PrdEntId = ?")),
+      entryReceived(
+          p.sourceYear,
+          [this] {
+              for (const QString& c : mergeLineRowsClasses())
+                  for (const int k : MergeYear::kindsOfClass(p.catalogue, c))
+                      copiedKinds << k;
+              copiedKinds << kMergeLineRowsQuotation;
+              return QStringLiteral(
+                         "SELECT 1 FROM PrdEntDet d JOIN SP s ON s.SPId = d.SpId WHERE d.PrdEntId = ? "
+                         "AND d.DocId IN (%1) AND s.NewId = ? AND s.OldId = ? AND s.DocId IN (%2) AND "
+                         "substr(s.DocDate, 1, 10) BETWEEN ? AND ? LIMIT 1")
+                  .arg(QLatin1String(kMergeLineRowsReceipts), db::marks(copiedKinds.size()));
+          }()),
       field(p.masters.source, QStringLiteral("SELECT SPFldName, SPFldDocType, SPFldDocId, SPFldValId FROM "
                                              "SPFldMst WHERE SPFldId = ?")),
       findEntry(p.cn.cnYear, QStringLiteral("SELECT PrdEntId FROM PrdEnt WHERE PrdId = ? AND "
                                             "upper(trim(coalesce(RgEntNo, ''))) = coalesce(?, '') AND "
                                             "upper(trim(coalesce(RgPgNo, ''))) = coalesce(?, '') ORDER BY "
                                             "PrdEntId LIMIT 1")),
-      addEntry(p.cn.cnYear, db::insertStatement(QStringLiteral("PrdEnt"),
-                                                QStringLiteral("PrdEntId, NewId, OldId, PrdId, RgEntNo, RgPgNo, "
-                                                               "PrdExt3, PrdExt4, PrdExt5"))),
-      addBreakUp(p.cn.cnYear, db::insertStatement(QStringLiteral("SPDetQty"),
-                                                  QStringLiteral("SpDetQtyId, SpDetId, Qty1, Qty2, Qty3, Qty4, "
-                                                                 "Qty5, PrdId, Extra, SpId, SrNo, TempId"))),
+      addEntry(p.cn.cnYear,
+               db::insertStatement(QStringLiteral("PrdEnt"),
+                                   QStringLiteral("PrdEntId, NewId, OldId, PrdId, RgEntNo, RgPgNo, "
+                                                  "PrdExt3, PrdExt4, PrdExt5"))),
+      addBreakUp(p.cn.cnYear,
+                 db::insertStatement(QStringLiteral("SPDetQty"),
+                                     QStringLiteral("SpDetQtyId, SpDetId, Qty1, Qty2, Qty3, Qty4, "
+                                                    "Qty5, PrdId, Extra, SpId, SrNo, TempId"))),
       addField(p.cn.cnYear,
                db::insertStatement(QStringLiteral("SPFldDet"),
                                    QStringLiteral("SPFldDetId, SPId, SPFldId, SPFldVal, SPFldDocType"))),
-      addMovement(p.cn.cnYear,
-                  db::insertStatement(
-                      QStringLiteral("PrdEntDet"),
-                      QStringLiteral("PrdEntDetId, PrdEntId, NewId, OldId, GdnId, LocId, DocId, SpId, SpDetId, "
-                                     "SF1Id, SF2Id, DocDate, DocPref, DocNo, PrdQty, UnitId, PrdRate, BasRate, "
-                                     "BasQty, Qty1, Qty2, Qty3, Rate1, Rate2, MrpRate, CostId, UserId, Ext, "
-                                     "ExumRate"))),
-      findFieldMaster(p.cn.cnMaster, QStringLiteral("SELECT SPFldId FROM SPFldMst WHERE SPFldNewId IN (0, ?) AND "
-                                                    "SPFldDocId = ? AND upper(trim(SPFldName)) = ? ORDER BY "
-                                                    "SPFldId LIMIT 1")),
+      addMovement(
+          p.cn.cnYear,
+          db::insertStatement(
+              QStringLiteral("PrdEntDet"),
+              QStringLiteral("PrdEntDetId, PrdEntId, NewId, OldId, GdnId, LocId, DocId, SpId, SpDetId, "
+                             "SF1Id, SF2Id, DocDate, DocPref, DocNo, PrdQty, UnitId, PrdRate, BasRate, "
+                             "BasQty, Qty1, Qty2, Qty3, Rate1, Rate2, MrpRate, CostId, UserId, Ext, "
+                             "ExumRate"))),
+      findFieldMaster(p.cn.cnMaster,
+                      QStringLiteral("SELECT SPFldId FROM SPFldMst WHERE SPFldNewId IN (0, ?) AND "
+                                     "SPFldDocId = ? AND upper(trim(SPFldName)) = ? ORDER BY "
+                                     "SPFldId LIMIT 1")),
       addFieldMaster(p.cn.cnMaster,
                      db::insertStatement(QStringLiteral("SPFldMst"),
                                          QStringLiteral("SPFldId, SPFldNewId, SPFldDocType, SPFldDocId, "
@@ -115,7 +124,8 @@ Copier::Impl::Impl(const MergeYear::Place& place)
       nextEntry(DocumentWriter::nextId(p.cn.cnYear, QStringLiteral("PrdEnt"), QStringLiteral("PrdEntId"))),
       nextBreakUp(
           DocumentWriter::nextId(p.cn.cnYear, QStringLiteral("SPDetQty"), QStringLiteral("SpDetQtyId"))),
-      nextField(DocumentWriter::nextId(p.cn.cnYear, QStringLiteral("SPFldDet"), QStringLiteral("SPFldDetId"))),
+      nextField(
+          DocumentWriter::nextId(p.cn.cnYear, QStringLiteral("SPFldDet"), QStringLiteral("SPFldDetId"))),
       nextMovement(
           DocumentWriter::nextId(p.cn.cnYear, QStringLiteral("PrdEntDet"), QStringLiteral("PrdEntDetId"))),
       nextFieldMaster(
@@ -170,11 +180,11 @@ const MergeLineRowsEntry& Copier::Impl::entryOf(qint64 sourceEntryId, const Docu
             e.id = findEntry.scalar({prdId, mergeLineRowsKey(number), mergeLineRowsKey(page)}).toLongLong();
             if (e.id <= 0) {
                 e.id = nextEntry++;
-                addEntry.run({e.id, p.ctx.companyId,
-                              r.value(QStringLiteral("OldId")).toLongLong() > 0 ? QVariant(p.ctx.yearId)
-                                                                                 : QVariant(0),
-                              prdId, number, page, r.value(QStringLiteral("PrdExt3")),
-                              r.value(QStringLiteral("PrdExt4")), r.value(QStringLiteral("PrdExt5"))});
+                addEntry.run(
+                    {e.id, p.ctx.companyId,
+                     r.value(QStringLiteral("OldId")).toLongLong() > 0 ? QVariant(p.ctx.yearId) : QVariant(0),
+                     prdId, number, page, r.value(QStringLiteral("PrdExt3")),
+                     r.value(QStringLiteral("PrdExt4")), r.value(QStringLiteral("PrdExt5"))});
             }
         }
     }
@@ -246,8 +256,9 @@ void Copier::copy(const Document& d, QStringList& notes)
     for (const QSqlRecord& r : rows) {
         const qint64 fieldId = i.fieldOf(r.value(0).toLongLong());
         if (fieldId <= 0) {
-            notes << d.name + QStringLiteral(": the value of field %1 not merged: the source has no such field")
-                                  .arg(r.value(0).toLongLong());
+            notes << d.name +
+                         QStringLiteral(": the value of field %1 not merged: the source has no such field")
+                             .arg(r.value(0).toLongLong());
             continue;
         }
         i.addField.run({i.nextField++, d.spId, fieldId, r.value(1), r.value(2)});
@@ -260,10 +271,11 @@ void Copier::copy(const Document& d, QStringList& notes)
             continue;
         const MergeLineRowsEntry& e = i.entryOf(r.value(QStringLiteral("PrdEntId")).toLongLong(), d);
         if (e.id <= 0) {
-            notes << d.name + QStringLiteral(" line %1 merged without its entry %2: the entry's receipt is not "
-                                             "merged")
-                                  .arg(l->srNo)
-                                  .arg(e.number);
+            notes << d.name +
+                         QStringLiteral(" line %1 merged without its entry %2: the entry's receipt is not "
+                                        "merged")
+                             .arg(l->srNo)
+                             .arg(e.number);
             continue;
         }
         const auto v = [&r](const char* column) { return r.value(QLatin1String(column)); };

@@ -63,21 +63,24 @@ void mergeLineRowsSource(MergeFixture& f)
                    .date("2026-04-01")
                    .set("UpStk", "1")
                    .line(TestData::Line(11, 5).id(4).rate(20).unit(1)));
-    y.document(TestData::Doc(1, "E", 1)
-                   .id(4)
-                   .date("2026-04-15")
-                   .party(32)
-                   .set("UpStk", "1")
-                   .line(TestData::Line(10, 30).id(5).rate(4).unit(1).set("RgEntNo", "5").set("RgPgNo", "2")));
-    y.document(TestData::Doc(2, "X", 1)
-                   .id(5)
-                   .date("2026-05-10")
-                   .party(31)
-                   .set("UpStk", "1")
-                   .line(TestData::Line(10, 12).id(6).rate(5).unit(1).set("RgEntNo", "5").set("RgPgNo", "2")));
+    y.document(
+        TestData::Doc(1, "E", 1)
+            .id(4)
+            .date("2026-04-15")
+            .party(32)
+            .set("UpStk", "1")
+            .line(TestData::Line(10, 30).id(5).rate(4).unit(1).set("RgEntNo", "5").set("RgPgNo", "2")));
+    y.document(
+        TestData::Doc(2, "X", 1)
+            .id(5)
+            .date("2026-05-10")
+            .party(31)
+            .set("UpStk", "1")
+            .line(TestData::Line(10, 12).id(6).rate(5).unit(1).set("RgEntNo", "5").set("RgPgNo", "2")));
     y.row("PrdEnt", "PrdEntId", 1, {{"NewId", 9}, {"PrdId", 10}, {"RgEntNo", "P/1"}, {"PrdExt3", "4"}});
     y.row("PrdEnt", "PrdEntId", 2, {{"NewId", 9}, {"OldId", 5}, {"PrdId", 11}, {"RgEntNo", "14"}});
-    y.row("PrdEnt", "PrdEntId", 3, {{"NewId", 9}, {"OldId", 5}, {"PrdId", 10}, {"RgEntNo", "5"}, {"RgPgNo", "2"}});
+    y.row("PrdEnt", "PrdEntId", 3,
+          {{"NewId", 9}, {"OldId", 5}, {"PrdId", 10}, {"RgEntNo", "5"}, {"RgPgNo", "2"}});
     mergeLineRowsMovement(y, 1, 8, 2, 3, "2026-04-10", 20);
     mergeLineRowsMovement(y, 1, 7, 1, 1, "2026-05-02", 10);
     mergeLineRowsMovement(y, 2, 174, 3, 4, "2026-04-01", 5);
@@ -99,14 +102,14 @@ void mergeLineRowsSource(MergeFixture& f)
              {{"SPFldNewId", 9}, {"SPFldDocType", " "}, {"SPFldDocId", 7}, {"SPFldName", "Vehicle No"}});
     y.row("SPFldDet", "SPFldDetId", 0,
           {{"SPId", 1}, {"SPFldId", 3}, {"SPFldVal", "MH-12 AB 1234"}, {"SPFldDocType", " "}});
-    y.row("SPFldDet", "SPFldDetId", 0, {{"SPId", 1}, {"SPFldId", 3}, {"SPFldVal", "order"}, {"SPFldDocType", "O"}});
+    y.row("SPFldDet", "SPFldDetId", 0,
+          {{"SPId", 1}, {"SPFldId", 3}, {"SPFldVal", "order"}, {"SPFldDocType", "O"}});
 }
 
 QList<MergeTransactions::Kind> mergeLineRowsKinds()
 {
     using K = MergeTransactions::Kind;
-    return {K::DeliveryChallan, K::Grn,           K::Sale,     K::SaleReturn,
-            K::Purchase,        K::PurchaseReturn, K::Quotation};
+    return {K::DeliveryChallan, K::Grn, K::Sale, K::SaleReturn, K::Purchase, K::PurchaseReturn, K::Quotation};
 }
 
 int mergeLineRowsCount(const QSqlDatabase& y, const char* table)
@@ -129,11 +132,13 @@ void TstMergeLineRows::emptyCompanyShowsTheSame()
     const QSqlDatabase& y = f.p.cn.cnYear;
     // Sales come first: A/1 (1, lines 1 and 2) and X/1 (2, line 3); then the purchases P/1 (3, line
     // 4) and E/1 (4, line 5). The carried-in document is no kind the merge copies.
-    QCOMPARE(TestData::rowsText(y, "SELECT PrdEntId, NewId, PrdId, RgEntNo, coalesce(RgPgNo, ''), PrdExt3 FROM "
-                                   "PrdEnt ORDER BY PrdEntId"),
+    QCOMPARE(TestData::rowsText(y,
+                                "SELECT PrdEntId, NewId, PrdId, RgEntNo, coalesce(RgPgNo, ''), PrdExt3 FROM "
+                                "PrdEnt ORDER BY PrdEntId"),
              QStringLiteral("1|1|5|P/1||4;2|1|5|5|2|"));
-    QCOMPARE(TestData::rowsText(y, "SELECT PrdEntId, NewId, OldId, DocId, SpId, SpDetId, SF1Id, SF2Id, DocDate, "
-                                   "DocPref, DocNo, PrdQty, UnitId FROM PrdEntDet ORDER BY PrdEntDetId"),
+    QCOMPARE(TestData::rowsText(y,
+                                "SELECT PrdEntId, NewId, OldId, DocId, SpId, SpDetId, SF1Id, SF2Id, DocDate, "
+                                "DocPref, DocNo, PrdQty, UnitId FROM PrdEntDet ORDER BY PrdEntDetId"),
              QStringLiteral("1|1|2|7|1|1|1|1|2026-05-02|A|1|10|1;"
                             "2|1|2|2|2|3|2|3|2026-05-10|X|1|12|1;"
                             "1|1|2|8|3|4|3|4|2026-04-10|P|1|20|1;"
@@ -157,8 +162,9 @@ void TstMergeLineRows::emptyCompanyShowsTheSame()
     QCOMPARE(RGMods::RGEntryRemaining(y, 2, yearEnd, "Cl"), 18.0);
 
     // The break-ups follow their lines' new keys and serial numbers.
-    QCOMPARE(TestData::rowsText(y, "SELECT SpId, SpDetId, SrNo, Qty1, Qty2, PrdId, Extra FROM SPDetQty ORDER BY "
-                                   "SpDetQtyId"),
+    QCOMPARE(TestData::rowsText(y,
+                                "SELECT SpId, SpDetId, SrNo, Qty1, Qty2, PrdId, Extra FROM SPDetQty ORDER BY "
+                                "SpDetQtyId"),
              QStringLiteral("1|1|1|2|5|5|1;1|1|1|3|0|5|1;1|2|2|1|2|6|0"));
     // The field came along to the open company; the order's value did not.
     QCOMPARE(TestData::rowsText(f.p.masters.dest,
