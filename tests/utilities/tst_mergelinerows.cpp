@@ -18,6 +18,7 @@ class TstMergeLineRows : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void emptyCompanyShowsTheSame();
+    void openCompanysOwnFound();
 };
 
 namespace {
@@ -180,6 +181,63 @@ void TstMergeLineRows::emptyCompanyShowsTheSame()
          QList<QPair<const char*, int>>{{"PrdEnt", 2}, {"PrdEntDet", 4}, {"SPDetQty", 3}, {"SPFldDet", 1}})
         QCOMPARE(mergeLineRowsCount(y, table), rows);
     QCOMPARE(mergeLineRowsCount(f.p.masters.dest, "SPFldMst"), 1);
+}
+
+// A delivery challan drawing on rice batch "P/1", which the open year already holds from an earlier
+// run of the purchases, with a break-up and a value of the field the open company already has
+// (its name in other case and blanks): nothing is added but the rows of the challan.
+void TstMergeLineRows::openCompanysOwnFound()
+{
+    TestDb t;
+    MergeFixture f(t);
+    TestData::Year y(f.p.sourceYear, 9, 5);
+    y.document(TestData::Doc(8, "P", 1)
+                   .id(2)
+                   .date("2026-04-10")
+                   .party(32)
+                   .set("UpStk", "1")
+                   .line(TestData::Line(10, 20).id(3).rate(4).unit(1)));
+    y.document(TestData::Doc(10, "D", 1)
+                   .id(6)
+                   .date("2026-05-03")
+                   .party(31)
+                   .set("UpStk", "1")
+                   .line(TestData::Line(10, 4).id(7).srNo(3).rate(5).unit(1)));
+    y.row("PrdEnt", "PrdEntId", 1, {{"NewId", 9}, {"PrdId", 10}, {"RgEntNo", "P/1"}});
+    mergeLineRowsMovement(y, 1, 8, 2, 3, "2026-04-10", 20);
+    mergeLineRowsMovement(y, 1, 10, 6, 7, "2026-05-03", 4);
+    y.row("SPDetQty", "SpDetQtyId", 0,
+          {{"SpDetId", 7}, {"SpId", 6}, {"SrNo", 3}, {"Qty1", 4}, {"PrdId", 10}});
+    TestData::Masters(f.p.masters.source, 9)
+        .row("SPFldMst", "SPFldId", 3, {{"SPFldNewId", 9}, {"SPFldDocId", 10}, {"SPFldName", "Vehicle No"}});
+    y.row("SPFldDet", "SPFldDetId", 0,
+          {{"SPId", 6}, {"SPFldId", 3}, {"SPFldVal", "KA-01"}, {"SPFldDocType", " "}});
+    TestData::Masters(f.p.masters.dest, 1)
+        .row("SPFldMst", "SPFldId", 8, {{"SPFldNewId", 1}, {"SPFldDocId", 7}, {"SPFldName", "VEHICLE NO"}})
+        .row("SPFldMst", "SPFldId", 9,
+             {{"SPFldNewId", 1}, {"SPFldDocId", 10}, {"SPFldName", " vehicle no "}});
+    using K = MergeTransactions::Kind;
+    QVERIFY(!MergeTransactions::run(f.p, {K::Purchase}).failed);
+    const QSqlDatabase& d = f.p.cn.cnYear;
+    QCOMPARE(TestData::rowsText(d, "SELECT PrdEntId, PrdId, RgEntNo FROM PrdEnt"), QStringLiteral("1|5|P/1"));
+
+    const MergeTransactions::Outcome out = MergeTransactions::run(f.p, {K::DeliveryChallan});
+    QVERIFY(!out.failed);
+    QCOMPARE(out.lines.first(), QStringLiteral("Delivery Challan Merged : 1"));
+    QCOMPARE(TestData::rowsText(d, "SELECT PrdEntId FROM PrdEnt"), QStringLiteral("1"));
+    QCOMPARE(TestData::rowsText(d,
+                                "SELECT PrdEntId, DocId, SpId, SpDetId, SF1Id, SF2Id, PrdQty FROM PrdEntDet "
+                                "ORDER BY PrdEntDetId"),
+             QStringLiteral("1|8|1|1|1|1|20;1|10|2|2|2|2|4"));
+    QCOMPARE(TestData::rowsText(d, "SELECT SpId, SpDetId, SrNo, Qty1, PrdId FROM SPDetQty"),
+             QStringLiteral("2|2|1|4|5"));
+    QCOMPARE(mergeLineRowsCount(f.p.masters.dest, "SPFldMst"), 2);
+    QCOMPARE(TestData::rowsText(d, "SELECT SPId, SPFldId, SPFldVal FROM SPFldDet"),
+             QStringLiteral("2|9|KA-01"));
+    using namespace MdlExumRateTmp;
+    QCOMPARE(GetBatchBalance(d, Receipts, 1, 2, 1, QDate(2027, 3, 31), 0, 0, "CL") -
+                 GetBatchBalance(d, Issues, 1, 2, 1, QDate(2027, 3, 31), 0, 0, "CL"),
+             16.0);
 }
 
 ZENTAVO_TEST_MAIN(TstMergeLineRows)
