@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <functional>
 
 namespace MergeLineRows {
 
@@ -54,6 +55,8 @@ struct Copier::Impl
     MergeMatch::Added added;
 
     explicit Impl(const MergeYear::Place& place);
+    static qint64 translated(qint64 sourceId, const Document& d, qint64 Line::*source, qint64 Line::*dest,
+                             QHash<qint64, qint64>& known, const std::function<qint64()>& lookUp);
     qint64 product(qint64 sourceId, const Document& d);
     qint64 unit(qint64 sourceId, const Document& d);
     const MergeLineRowsEntry& entryOf(qint64 sourceEntryId, const Document& d);
@@ -133,31 +136,32 @@ Copier::Impl::Impl(const MergeYear::Place& place)
 {
 }
 
-// The open company's product or unit of a source id: the document's own lines name most of them.
-qint64 Copier::Impl::product(qint64 sourceId, const Document& d)
+// The open company's product or unit of a source id: the document's own lines name most of them;
+// any other is looked up once per step.
+qint64 Copier::Impl::translated(qint64 sourceId, const Document& d, qint64 Line::*source, qint64 Line::*dest,
+                                QHash<qint64, qint64>& known, const std::function<qint64()>& lookUp)
 {
     if (sourceId <= 0)
         return 0;
     for (const Line& l : d.lines)
-        if (l.sourcePrdId == sourceId)
-            return l.prdId;
-    auto it = products.constFind(sourceId);
-    if (it == products.constEnd())
-        it = products.insert(sourceId, MergeMatch::productId(p.masters, sourceId, added));
+        if (l.*source == sourceId)
+            return l.*dest;
+    auto it = known.constFind(sourceId);
+    if (it == known.constEnd())
+        it = known.insert(sourceId, lookUp());
     return *it;
+}
+
+qint64 Copier::Impl::product(qint64 sourceId, const Document& d)
+{
+    return translated(sourceId, d, &Line::sourcePrdId, &Line::prdId, products,
+                      [&] { return MergeMatch::productId(p.masters, sourceId, added); });
 }
 
 qint64 Copier::Impl::unit(qint64 sourceId, const Document& d)
 {
-    if (sourceId <= 0)
-        return 0;
-    for (const Line& l : d.lines)
-        if (l.sourceUnitId == sourceId)
-            return l.unitId;
-    auto it = units.constFind(sourceId);
-    if (it == units.constEnd())
-        it = units.insert(sourceId, MergeMatch::unitId(p.masters, sourceId));
-    return *it;
+    return translated(sourceId, d, &Line::sourceUnitId, &Line::unitId, units,
+                      [&] { return MergeMatch::unitId(p.masters, sourceId); });
 }
 
 // The open year's entry of a source entry, found or added once per step.

@@ -43,6 +43,17 @@ void mergeLineRowsMovement(TestData::Year& y, qint64 entry, int docId, qint64 sp
            {"PrdRate", 4}});
 }
 
+// The source's purchase P/1 of 10 Apr 2026 (2, line 3): 20 of rice from Mohan's Suppliers at 4.
+void mergeLineRowsPurchase(TestData::Year& y)
+{
+    y.document(TestData::Doc(8, "P", 1)
+                   .id(2)
+                   .date("2026-04-10")
+                   .party(32)
+                   .set("UpStk", "1")
+                   .line(TestData::Line(10, 20).id(3).rate(4).unit(1)));
+}
+
 // The source of the fixture's sale A/1 (line 1 rice 10, line 2 wheat 2) with: rice batch "P/1"
 // bought on P/1 (20), of which the sale draws 10; wheat entry 14 carried in from the year before
 // (5), of which the sale draws 2; the excise purchase E/1 filling RG entry 5 page 2 with 30 of rice
@@ -53,12 +64,7 @@ void mergeLineRowsSource(MergeFixture& f)
 {
     f.sourceSale();
     TestData::Year y(f.p.sourceYear, 9, 5);
-    y.document(TestData::Doc(8, "P", 1)
-                   .id(2)
-                   .date("2026-04-10")
-                   .party(32)
-                   .set("UpStk", "1")
-                   .line(TestData::Line(10, 20).id(3).rate(4).unit(1)));
+    mergeLineRowsPurchase(y);
     y.document(TestData::Doc(174, "", 14)
                    .id(3)
                    .date("2026-04-01")
@@ -191,12 +197,7 @@ void TstMergeLineRows::openCompanysOwnFound()
     TestDb t;
     MergeFixture f(t);
     TestData::Year y(f.p.sourceYear, 9, 5);
-    y.document(TestData::Doc(8, "P", 1)
-                   .id(2)
-                   .date("2026-04-10")
-                   .party(32)
-                   .set("UpStk", "1")
-                   .line(TestData::Line(10, 20).id(3).rate(4).unit(1)));
+    mergeLineRowsPurchase(y);
     y.document(TestData::Doc(10, "D", 1)
                    .id(6)
                    .date("2026-05-03")
