@@ -59,7 +59,7 @@ struct Copier::Impl
                              QHash<qint64, qint64>& known, const std::function<qint64()>& lookUp);
     qint64 product(qint64 sourceId, const Document& d);
     qint64 unit(qint64 sourceId, const Document& d);
-    const MergeLineRowsEntry& entryOf(qint64 sourceEntryId, const Document& d);
+    MergeLineRowsEntry entryOf(qint64 sourceEntryId, const Document& d);
     qint64 fieldOf(qint64 sourceFieldId);
     const Line* line(const Document& d, qint64 sourceLineId, int sourceSrNo) const;
 };
@@ -165,7 +165,7 @@ qint64 Copier::Impl::unit(qint64 sourceId, const Document& d)
 }
 
 // The open year's entry of a source entry, found or added once per step.
-const MergeLineRowsEntry& Copier::Impl::entryOf(qint64 sourceEntryId, const Document& d)
+MergeLineRowsEntry Copier::Impl::entryOf(qint64 sourceEntryId, const Document& d)
 {
     if (const auto it = entries.constFind(sourceEntryId); it != entries.constEnd())
         return *it;
@@ -192,7 +192,8 @@ const MergeLineRowsEntry& Copier::Impl::entryOf(qint64 sourceEntryId, const Docu
             }
         }
     }
-    return *entries.insert(sourceEntryId, e);
+    entries.insert(sourceEntryId, e);
+    return e;
 }
 
 // The open company's extra field of a source field: the same kind of document and name, added
@@ -273,7 +274,7 @@ void Copier::copy(const Document& d, QStringList& notes)
         const Line* l = i.line(d, r.value(QStringLiteral("SpDetId")).toLongLong(), -1);
         if (!l)
             continue;
-        const MergeLineRowsEntry& e = i.entryOf(r.value(QStringLiteral("PrdEntId")).toLongLong(), d);
+        const MergeLineRowsEntry e = i.entryOf(r.value(QStringLiteral("PrdEntId")).toLongLong(), d);
         if (e.id <= 0) {
             notes << d.name +
                          QStringLiteral(" line %1 merged without its entry %2: the entry's receipt is not "
