@@ -4,6 +4,7 @@
 #include "BillWise.h"
 #include "DocumentPosting.h"
 #include "DocumentWriter.h"
+#include "MergeLineRows.h"
 #include "db/Query.h"
 
 #include <QSqlField>
@@ -125,11 +126,13 @@ struct MergeDocumentsLine
 {
     DocumentWriter::Row row;
     VoucherWriter::StockLine stock;
+    MergeLineRows::Line keys;
 };
 
-// One source document added to the open year; false when it was passed over.
+// One source document added to the open year with the rows beside its lines; false when it was
+// passed over.
 bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDocumentsWhat what, Class cls,
-                       QStringList& notes)
+                       MergeLineRows::Copier& lineRows, QStringList& notes)
 {
     const qint64 sourceSpId = src.value(QStringLiteral("SPId")).toLongLong();
     const int docId = src.value(QStringLiteral("DocId")).toInt();
@@ -159,6 +162,13 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
         line.stock.unitId = map.unit(r.value(QStringLiteral("UnitId")).toLongLong());
         line.stock.qty = r.value(QStringLiteral("Qty")).toDouble();
         line.stock.rate = r.value(QStringLiteral("Rate")).toDouble();
+        line.keys.sourceId = r.value(QStringLiteral("SpDetId")).toLongLong();
+        line.keys.sourceSrNo = r.value(QStringLiteral("SrNo")).toInt();
+        line.keys.sourcePrdId = r.value(QStringLiteral("PrdId")).toLongLong();
+        line.keys.sourceUnitId = r.value(QStringLiteral("UnitId")).toLongLong();
+        line.keys.srNo = line.stock.srNo;
+        line.keys.prdId = line.stock.prdId;
+        line.keys.unitId = line.stock.unitId;
         linesTotal += line.stock.qty * line.stock.rate;
         line.row = mergeDocumentsCopy(r, mergeDocumentsOwnLineColumns());
         line.row << qMakePair(QStringLiteral("SrNo"), QVariant(line.stock.srNo))
@@ -194,13 +204,21 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
         p.cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"),
         DocumentWriter::nextId(p.cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId")), header);
     QList<VoucherWriter::StockLine> stock;
+    MergeLineRows::Document beside{.sourceSpId = sourceSpId,
+                                   .spId = spId,
+                                   .docId = docId,
+                                   .prefix = prefix,
+                                   .docNo = docNo,
+                                   .date = date,
+                                   .name = MergeYear::rowName(docId, prefix, docNo, sourceDate)};
     for (MergeDocumentsLine& line : lines) {
         line.row << qMakePair(QStringLiteral("SpId"), QVariant(spId));
-        DocumentWriter::insertRow(
+        line.keys.id = DocumentWriter::insertRow(
             p.cn.cnYear, QStringLiteral("SPDet"), QStringLiteral("SpDetId"),
             DocumentWriter::nextId(p.cn.cnYear, QStringLiteral("SPDet"), QStringLiteral("SpDetId")),
             line.row);
         stock << line.stock;
+        beside.lines << line.keys;
     }
     p.merged.insert(spId);
     mergeDocumentsPointBack(p, sourceSpId, spId);
@@ -218,6 +236,7 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
                  {QStringLiteral("TermId"), map.term(t.value(0).toLongLong())},
                  {QStringLiteral("TermVal"), t.value(1)}});
         }
+        lineRows.copy(beside, notes);
         return true;
     }
 
@@ -265,8 +284,13 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
     // A bill the source kept out of stock gets no stock journal; a challan or note always does.
     const bool noStock = what == MergeDocumentsWhat::Bill &&
                          src.value(QStringLiteral("UpStk")).toString().trimmed() == QLatin1String("2");
-    Entry::postStock(p.cn, p.ctx, v, kMergeDocumentsModule, spId, docId, doc, party, noStock, stock);
+    const QList<qint64> sf2Ids =
+        Entry::postStock(p.cn, p.ctx, v, kMergeDocumentsModule, spId, docId, doc, party, noStock, stock);
     Entry::linkStock(p.cn, p.ctx, v, kMergeDocumentsModule, spId, doc);
+    beside.sf1Id = v.sf1Id;
+    for (qsizetype i = 0; i < beside.lines.size() && i < sf2Ids.size(); ++i)
+        beside.lines[i].sf2Id = sf2Ids[i];
+    lineRows.copy(beside, notes);
     return true;
 }
 
@@ -276,9 +300,10 @@ MergeMasters::StepResult mergeDocumentsRun(const MergeYear::Place& p, const QStr
 {
     return MergeYear::runStep(p, title, tag, [&](QStringList& notes) {
         const bool withinYear = !(what == MergeDocumentsWhat::Quotation && p.importQuotations);
+        MergeLineRows::Copier lineRows(p);
         return MergeYear::eachRow(
             p, MergeYear::rowsOfKinds(p, QStringLiteral("SP"), QStringLiteral("SPId"), kinds, withinYear),
-            [&](const QSqlRecord& r) { return mergeDocumentsOne(p, r, what, cls, notes); });
+            [&](const QSqlRecord& r) { return mergeDocumentsOne(p, r, what, cls, lineRows, notes); });
     });
 }
 

@@ -10,7 +10,9 @@
 // (the party against its sales or purchase account and the charges' own accounts) and their
 // links; the party's amount stays on account bill-wise. Challans and notes move stock only; a
 // quotation takes its terms along. The bill's challan and linked document point to their merged
-// counterparts (0 when not merged).
+// counterparts (0 when not merged). Every kind brings the rows beside its lines along in the same
+// transaction: quantity break-ups, extra field values, batch and excise register movements
+// (MergeLineRows).
 #pragma once
 
 #include "MergeYear.h"

@@ -167,4 +167,33 @@ Result generate(const YearEnd::OpenYear& open, const Request& request,
     return r;
 }
 
+QString helpText()
+{
+    static const char* const lines[] = {
+        " Thid Module Generates either Next or Previous financial year.",
+        " 1.Can generate Next Financial Year.",
+        " 2.Can generate Previuos Financial Year.",
+        " 3.You can carry current year Closing Balance as Opening balance of next year.",
+        " 4.You can carry current year Closing Stock as Opening Stock of next year.",
+        "",
+        "'Generate Next Financial Year' option will generate next financial year.",
+        "'Generate Previous Financial Year' option will generate previous financial year.",
+        "If overwrite existing option is not checked and year is already generated then message of 'Year "
+        "already generated' will be displayed.",
+        "otherwise selected option year will be generated.",
+        "if Overwrite existing is checked and year is already generated then existing data for new year will "
+        "be lost if exist.",
+        "",
+        "Carry Balances/Stock is enabled only for 'Generate Next Financial Year' option",
+        "Carry Account Balances: Closing account balance of current year is carried as opening account "
+        "balance of next financial year.",
+        "Carry Product Stock : Closing product stock of current year is carried as opening product stock of "
+        "next financial year.",
+    };
+    QStringList text;
+    for (const char* line : lines)
+        text << QString::fromLatin1(line);
+    return text.join(QLatin1Char('\n'));
+}
+
 } // namespace YearGeneration

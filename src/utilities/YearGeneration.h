@@ -39,6 +39,10 @@ inline constexpr QLatin1StringView kUseExisting =
 inline constexpr QLatin1StringView kOpenYearOverwrite =
     QLatin1StringView("The year open now cannot be overwritten. Open another year of the company first.");
 
+// The caption and text of the window's help.
+inline constexpr QLatin1StringView kHelpCaption = QLatin1StringView("Help of Generate Year");
+QString helpText();
+
 // A year of the company whose days meet the period, if any (lowest id first).
 struct Existing
 {

@@ -11,6 +11,7 @@
 #include "WorkProgress.h"
 #include "YearEndRun.h"
 #include "YearGeneration.h"
+#include "frmHelp.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -95,7 +96,8 @@ frmGenYear::frmGenYear(QWidget* parent) : QWidget(parent)
 
     cmdGenerate = FormButtons::make(QStringLiteral("&Generate"), QStringLiteral("cmdGenerate"), this);
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
-    grid->addLayout(FormButtons::row({cmdGenerate, cmdClose}), 7, 0, 1, 2);
+    CmdHelp = FormButtons::make(QStringLiteral("&Help"), QStringLiteral("CmdHelp"), this);
+    grid->addLayout(FormButtons::row({cmdGenerate, cmdClose, CmdHelp}), 7, 0, 1, 2);
 
     const auto directionChanged = [this] {
         const bool next = optYear0->isChecked();
@@ -123,6 +125,8 @@ frmGenYear::frmGenYear(QWidget* parent) : QWidget(parent)
     });
     connect(cmdGenerate, &QPushButton::clicked, this, &frmGenYear::generate);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(CmdHelp, &QPushButton::clicked, this,
+            [this] { frmHelp::showFor(this, YearGeneration::kHelpCaption, YearGeneration::helpText()); });
     refreshPeriod();
     LibFun01::InstallFormKeys(this);
     resize(560, 560);

@@ -34,6 +34,7 @@ public:
     QPlainTextEdit* PicPrg = nullptr; // what the run did
     QPushButton* cmdGenerate = nullptr;
     QPushButton* cmdClose = nullptr;
+    QPushButton* CmdHelp = nullptr;
 
     void generate();
 

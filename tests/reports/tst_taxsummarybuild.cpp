@@ -69,14 +69,14 @@ void TstTaxSummaryBuild::kinds_data()
     const QDate apr1(2023, 4, 1);
     const QDate may31(2023, 5, 31);
     const QString s1 =
-        QStringLiteral("05-Apr-2023|S/1||Shah Traders|LST-10|CST-10|"
+        QStringLiteral("05-Apr-2023|S/1||Shah Traders|LST-10|CST-10|ExciseDBas=800.00|"
                        "Vat4Bas=600.00|Vat4Val=24.00|Vat12Bas=200.00|Vat12Val=25.00|NetAmt=849.00");
-    const QString cm = QStringLiteral("20-Apr-2023|CM/%1||Shah Traders|LST-10|CST-10|"
+    const QString cm = QStringLiteral("20-Apr-2023|CM/%1||Shah Traders|LST-10|CST-10|ExciseDBas=250.46|"
                                       "Vat0Bas=250.46|RoundAmt=-0.46|NetAmt=250.00");
     const QString mf = QStringLiteral("%1-May-2023|MF/%2||Kumar Agencies|||ExciseDBas=%3|ExciseDPer=%4|"
                                       "ExciseDVal=%5|NetAmt=%6");
     const QString s4 = QStringLiteral(
-        "10-May-2023|S/4||Shah Traders|LST-10|CST-10|ServiceBas=1000.00|"
+        "10-May-2023|S/4||Shah Traders|LST-10|CST-10|ExciseDBas=1800.00|ServiceBas=1000.00|"
         "ServicePer=10.30|ServiceVal=103.00|Vat5Bas=100.00|Vat5Val=5.00|CSTBas=700.00|CSTVal=8.00|"
         "NetAmt=1916.00");
     QTest::newRow("sales all: cash memos, manufacturing, line taxes; not 207, not year 3")
@@ -88,7 +88,7 @@ void TstTaxSummaryBuild::kinds_data()
                        mf.arg("02", "2", "100.00", "12.00", "12.00", "112.00"),
                        mf.arg("03", "3", "200.00", "14.00", "28.00", "228.00"),
                        s4,
-                       "Total|ExciseDBas=400.00|ExciseDPer=5.14|ExciseDVal=50.00|ServiceBas=1000.00|"
+                       "Total|ExciseDBas=3500.91|ExciseDPer=5.14|ExciseDVal=50.00|ServiceBas=1000.00|"
                        "ServicePer=10.30|ServiceVal=103.00|Vat0Bas=500.91|Vat4Bas=600.00|Vat4Val=24.00|"
                        "Vat5Bas=100.00|Vat5Val=5.00|Vat12Bas=200.00|Vat12Val=25.00|CSTBas=700.00|CSTVal=8.00|"
                        "RoundAmt=-0.91|NetAmt=3715.00"};
@@ -100,17 +100,18 @@ void TstTaxSummaryBuild::kinds_data()
                        "Total|ExciseDBas=400.00|ExciseDPer=12.00|ExciseDVal=50.00|NetAmt=450.00"};
     QTest::newRow("cash memo: 250.456 twice adds unrounded")
         << 5 << apr1 << may31
-        << QStringList{cm.arg(1), cm.arg(2), "Total|Vat0Bas=500.91|RoundAmt=-0.91|NetAmt=500.00"};
+        << QStringList{cm.arg(1), cm.arg(2),
+                       "Total|ExciseDBas=500.91|Vat0Bas=500.91|RoundAmt=-0.91|NetAmt=500.00"};
     QTest::newRow("purchase all: Act2Id of kind 1, the addition in the VAT basic")
         << 2 << apr1 << may31
-        << QStringList{"10-Apr-2023|P/1|INV-77|Kumar Agencies|||Vat4Bas=510.00|"
+        << QStringList{"10-Apr-2023|P/1|INV-77|Kumar Agencies|||ExciseDBas=500.00|Vat4Bas=510.00|"
                        "Vat4Val=20.40|AddAmt=10.00|NetAmt=530.40",
-                       "Total|Vat4Bas=510.00|Vat4Val=20.40|AddAmt=10.00|NetAmt=530.40"};
+                       "Total|ExciseDBas=500.00|Vat4Bas=510.00|Vat4Val=20.40|AddAmt=10.00|NetAmt=530.40"};
     QTest::newRow("sales return: footer CST 2 %, deductions")
         << 3 << apr1 << QDate(2023, 6, 30)
-        << QStringList{"01-Jun-2023|SR/1||Kumar Agencies|||CSTBas=200.00|CSTVal=4.00|"
+        << QStringList{"01-Jun-2023|SR/1||Kumar Agencies|||ExciseDBas=200.00|CSTBas=200.00|CSTVal=4.00|"
                        "LessAmt=8.00|NetAmt=196.00",
-                       "Total|CSTBas=200.00|CSTVal=4.00|LessAmt=8.00|NetAmt=196.00"};
+                       "Total|ExciseDBas=200.00|CSTBas=200.00|CSTVal=4.00|LessAmt=8.00|NetAmt=196.00"};
     QTest::newRow("the last day is included")
         << 7 << QDate(2023, 5, 3) << QDate(2023, 5, 3)
         << QStringList{mf.arg("03", "3", "200.00", "14.00", "28.00", "228.00"),
@@ -138,8 +139,7 @@ void TstTaxSummaryBuild::kinds()
     QCOMPARE(got, rows);
 }
 
-// One bill of 01 Aug 2023 (sales, Shah Traders) taxed in its footer, on a line of PrdExt5 "0" that bears no
-// excise.
+// One bill of 01 Aug 2023 (sales, Shah Traders) taxed in its footer, on a line of PrdExt5 "0".
 void TstTaxSummaryBuild::footerBills_data()
 {
     QTest::addColumn<QString>("taxType");
@@ -150,17 +150,18 @@ void TstTaxSummaryBuild::footerBills_data()
     QTest::addColumn<double>("discount");  // the footer's DiscVal
     QTest::addColumn<QString>("figures");
     QTest::newRow("CST 4 %: its basic and tax")
-        << "2" << 4.0 << 40.0 << 1000.0 << 0.0 << 0.0 << "CSTBas=1000.00|CSTVal=40.00|NetAmt=1040.00";
+        << "2" << 4.0 << 40.0 << 1000.0 << 0.0 << 0.0
+        << "ExciseDBas=1000.00|CSTBas=1000.00|CSTVal=40.00|NetAmt=1040.00";
     QTest::newRow("CST 12.5 %") << "2" << 12.5 << 25.0 << 200.0 << 0.0 << 0.0
-                                << "CSTBas=200.00|CSTVal=25.00|NetAmt=225.00";
+                                << "ExciseDBas=200.00|CSTBas=200.00|CSTVal=25.00|NetAmt=225.00";
     QTest::newRow("CST 0 %: its basic alone")
-        << "2" << 0.0 << 0.0 << 300.0 << 0.0 << 0.0 << "CSTBas=300.00|NetAmt=300.00";
+        << "2" << 0.0 << 0.0 << 300.0 << 0.0 << 0.0 << "ExciseDBas=300.00|CSTBas=300.00|NetAmt=300.00";
     QTest::newRow("VAT basic less the footer discount")
         << "1" << 4.0 << 18.4 << 510.0 << 0.0 << 50.0
-        << "Vat4Bas=460.00|Vat4Val=18.40|LessAmt=50.00|NetAmt=478.40";
+        << "ExciseDBas=510.00|Vat4Bas=460.00|Vat4Val=18.40|LessAmt=50.00|NetAmt=478.40";
     QTest::newRow("insurance in the addition and the net")
         << "1" << 12.5 << 12.5 << 100.0 << 10.0 << 0.0
-        << "Vat12Bas=110.00|Vat12Val=12.50|AddAmt=10.00|NetAmt=122.50";
+        << "ExciseDBas=100.00|Vat12Bas=110.00|Vat12Val=12.50|AddAmt=10.00|NetAmt=122.50";
 }
 
 void TstTaxSummaryBuild::footerBills()

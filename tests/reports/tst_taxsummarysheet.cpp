@@ -95,9 +95,9 @@ void TstTaxSummarySheet::purchaseAllColumns()
                  "12.5%|VAT 12.5%|VAT Other|VAT Other|CST|CST|Add Other|Less Other|Round Amt|Net Amt",
                  "  | | | | | |Basic|Percentage|Value|Basic|Percentage|Value| | |VAT "
                  "0%|Basic|Value|Basic|Value|Basic|Value|Baseic|Value|Basic|Value| | | | ",
-                 "10-Apr-2023|P/1|INV-77|Kumar Agencies|||0|0|0|0|0|0|0|0|0|510|20.4|0|0|0|0|0|0|0|0|10|0|"
+                 "10-Apr-2023|P/1|INV-77|Kumar Agencies|||500|0|0|0|0|0|0|0|0|510|20.4|0|0|0|0|0|0|0|0|10|0|"
                  "0|530.4",
-                 "||| ||Total|0|0|0|0|0|0|0|0|0|510|20.4|0|0|0|0|0|0|0|0|10|0|0|530.4", ""}));
+                 "||| ||Total|500|0|0|0|0|0|0|0|0|510|20.4|0|0|0|0|0|0|0|0|10|0|0|530.4", ""}));
 }
 
 void TstTaxSummarySheet::exciseMean()

@@ -77,6 +77,7 @@ class TstCarryBills : public QObject
 private Q_SLOTS:
     void openBillCarried();
     void settledBillReleasesNextYearReceipt();
+    void furtherReceiptCutsCopy();
     void voucherItemSurvivesRerun();
     void earlyCloseKeepsNextYearAdjustment();
 };
@@ -105,6 +106,21 @@ void TstCarryBills::settledBillReleasesNextYearReceipt()
     receipt(f.open.year, 2, bill, 2, "2009-03-20", 6000);
     CarryBills::updateUnadjustedBills(f.open, next);
     QCOMPARE(items(next), QString("8|67|R|1|2009-04-20|2|2000"));
+    QCOMPARE(adjustments(next), QString());
+}
+
+void TstCarryBills::furtherReceiptCutsCopy()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    const qint64 bill = invoiceWithReceipt(f);
+    const YearEnd::NextYear next = f.makeNext();
+    CarryBills::updateUnadjustedBills(f.open, next);
+    QCOMPARE(items(next), QString("2|2|S|5|2008-05-10|1|6000"));
+    // 5,000 more received in the open year after the copy of 6,000 was carried.
+    receipt(f.open.year, 2, bill, 2, "2009-03-20", 5000);
+    CarryBills::updateUnadjustedBills(f.open, next);
+    QCOMPARE(items(next), QString("2|2|S|5|2008-05-10|1|1000"));
     QCOMPARE(adjustments(next), QString());
 }
 

@@ -107,19 +107,25 @@ void TstCarryForward::balancesCarried()
 void TstCarryForward::stockCarried_data()
 {
     QTest::addColumn<int>("rateBy");
+    QTest::addColumn<double>("lessOtherRate"); // the purchase's LessOthRate
     QTest::addColumn<QString>("rows");
-    QTest::newRow("last purchase") << int(RateBy::LastPurchase) << "10|12|1|45|1;13|10|1|100|1";
-    QTest::newRow("last sale") << int(RateBy::LastSale) << "10|12|1|0|1;13|10|1|0|1";
-    QTest::newRow("revised purchase") << int(RateBy::RevisedPurchase) << "10|12|1|45|1;13|10|1|98.8|1";
+    QTest::newRow("last purchase") << int(RateBy::LastPurchase) << 0.0 << "10|12|1|45|1;13|10|1|100|1";
+    QTest::newRow("last sale") << int(RateBy::LastSale) << 0.0 << "10|12|1|0|1;13|10|1|0|1";
+    QTest::newRow("revised purchase") << int(RateBy::RevisedPurchase) << 0.0 << "10|12|1|45|1;13|10|1|98.8|1";
+    // 950 + 38 tax - 19 less other = 969 for 10.
+    QTest::newRow("revised purchase deducts less other")
+        << int(RateBy::RevisedPurchase) << 2.0 << "10|12|1|45|1;13|10|1|96.9|1";
 }
 
 void TstCarryForward::stockCarried()
 {
     QFETCH(int, rateBy);
+    QFETCH(double, lessOtherRate);
     QFETCH(QString, rows);
     TestDb t;
     YearEndFixture f(t);
     stock(f);
+    db::exec(f.open.year, "update SP set LessOthRate = ?", {lessOtherRate});
     const YearEnd::NextYear next = f.makeNext();
     CarryForward::carryProductStock(f.open, next, Mode::Generate, RateBy(rateBy));
     const QString sql =

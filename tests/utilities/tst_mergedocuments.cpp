@@ -19,6 +19,10 @@ class TstMergeDocuments : public QObject
 private Q_SLOTS:
     void billPosted_data();
     void billPosted();
+    void lessOtherDeducted_data();
+    void lessOtherDeducted();
+    void purchaseSides_data();
+    void purchaseSides();
     void passedOver_data();
     void passedOver();
     void stockFlag();
@@ -83,6 +87,63 @@ void TstMergeDocuments::billPosted()
     QCOMPARE(
         TestData::rowsText(y, "SELECT ActId, DocId, DocPref, DocNo, ActEffect, DocAmt, File1Id FROM AgA1"),
         QStringLiteral("31|7|A|1|1|94.5|1"));
+}
+
+void TstMergeDocuments::lessOtherDeducted_data()
+{
+    QTest::addColumn<double>("addOther");
+    QTest::addColumn<double>("lessOther");
+    QTest::addColumn<double>("amount");
+    QTest::newRow("the fixture's sale") << 0.0 << 0.0 << 94.5;
+    QTest::newRow("less other 4.50") << 0.0 << 4.5 << 90.0;
+    QTest::newRow("add other 3, less other 3") << 3.0 << 3.0 << 94.5;
+}
+
+void TstMergeDocuments::lessOtherDeducted()
+{
+    QFETCH(double, addOther);
+    QFETCH(double, lessOther);
+    QFETCH(double, amount);
+    TestDb t;
+    MergeFixture f(t);
+    f.sourceSale();
+    db::exec(f.p.sourceYear, "UPDATE SP SET AddOthVal = ?, LessOthVal = ?, RoundUp = 0.25",
+             {addOther, lessOther});
+    QCOMPARE(mergeDocumentsSales(f).added, 1);
+    QCOMPARE(db::scalar(f.p.cn.cnYear, "SELECT DocAmt FROM File1").toDouble(), amount);
+    QCOMPARE(db::scalar(f.p.cn.cnYear, "SELECT DocAmt FROM AgA1").toDouble(), amount);
+}
+
+void TstMergeDocuments::purchaseSides_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("cls");
+    QTest::addColumn<QString>("posted");
+    QTest::newRow("purchase: the party in credit")
+        << 8 << int(MergeDocuments::Class::Purchase) << "31|2|3|7|1|8";
+    QTest::newRow("purchase return: the party in debit")
+        << 12 << int(MergeDocuments::Class::PurchaseReturn) << "31|1|3|7|2|8";
+}
+
+void TstMergeDocuments::purchaseSides()
+{
+    QFETCH(int, kind);
+    QFETCH(int, cls);
+    QFETCH(QString, posted);
+    TestDb t;
+    MergeFixture f(t);
+    TestData::Year(f.p.sourceYear, 9, 5)
+        .document(
+            TestData::Doc(kind, "R", 1).date("2026-06-01").party(31).line(TestData::Line(10, 2).rate(4)));
+    QCOMPARE(MergeDocuments::documents(f.p, "Purchase", {kind}, MergeDocuments::Class(cls)).added, 1);
+    QCOMPARE(
+        TestData::rowsText(f.p.cn.cnYear,
+                           "SELECT f.ActId, f.ActEffect, l.ActId, l.GrpId, l.ActEffect, l.Amt FROM File1 f "
+                           "JOIN File2 l ON l.File1Id = f.File1Id"),
+        posted);
+    // The party's bill-wise item stands on its own side.
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear, "SELECT ActEffect, DocAmt FROM AgA1"),
+             posted.section('|', 1, 1) + QStringLiteral("|8"));
 }
 
 void TstMergeDocuments::passedOver_data()

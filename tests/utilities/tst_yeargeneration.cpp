@@ -1,13 +1,19 @@
 // The year's generation: its period, the refusal of a period the company has, the row and file
-// it makes, and the overwrite that keeps the year's row.
+// it makes, and the overwrite that keeps the year's row; the window's Help.
+#include "Globals.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "YearEndFixture.h"
 #include "YearGeneration.h"
 #include "db/Query.h"
+#include "frmGenYear.h"
+#include "frmHelp.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using YearGeneration::Direction;
@@ -24,6 +30,7 @@ private Q_SLOTS:
     void overwriteKeepsRowReplacesFile();
     void nextYearLookUp();
     void failedRowLeavesNoFile();
+    void helpWindow();
 };
 
 void TstYearGeneration::periods_data()
@@ -160,4 +167,44 @@ void TstYearGeneration::failedRowLeavesNoFile()
 }
 
 ZENTAVO_TEST_MAIN(TstYearGeneration)
+void TstYearGeneration::helpWindow()
+{
+    g().dtYearFrom = QDate(2008, 4, 1);
+    g().dtYearTo = QDate(2009, 3, 31);
+    frmGenYear w;
+    w.show();
+    QCOMPARE(w.CmdHelp->text(), QString("&Help"));
+    w.CmdHelp->click();
+    w.CmdHelp->click(); // brings the open one up
+    const QList<frmHelp*> open = w.findChildren<frmHelp*>();
+    QCOMPARE(open.size(), 1);
+    frmHelp* help = open.first();
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowTitle(), QString("Help of Generate Year"));
+    QCOMPARE(help->cmdOk->text(), QString("&Ok"));
+    QCOMPARE(
+        help->lblHelp->text().split('\n'),
+        QStringList({" Thid Module Generates either Next or Previous financial year.",
+                     " 1.Can generate Next Financial Year.", " 2.Can generate Previuos Financial Year.",
+                     " 3.You can carry current year Closing Balance as Opening balance of next year.",
+                     " 4.You can carry current year Closing Stock as Opening Stock of next year.", "",
+                     "'Generate Next Financial Year' option will generate next financial year.",
+                     "'Generate Previous Financial Year' option will generate previous financial year.",
+                     "If overwrite existing option is not checked and year is already generated then "
+                     "message of 'Year already generated' will be displayed.",
+                     "otherwise selected option year will be generated.",
+                     "if Overwrite existing is checked and year is already generated then existing data "
+                     "for new year will be lost if exist.",
+                     "", "Carry Balances/Stock is enabled only for 'Generate Next Financial Year' option",
+                     "Carry Account Balances: Closing account balance of current year is carried as "
+                     "opening account balance of next financial year.",
+                     "Carry Product Stock : Closing product stock of current year is carried as opening "
+                     "product stock of next financial year."}));
+    // Enter presses Ok, which closes it for good; the window stays.
+    QTest::keyClick(help->cmdOk, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w.findChildren<frmHelp*>().isEmpty());
+    QVERIFY(w.isVisible());
+}
+
 #include "tst_yeargeneration.moc"

@@ -294,14 +294,11 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Perio
             const double taxable = q.real(17);
             const double tax = q.real(20);
             const double insCol = q.real(23);
-            // The excise basic is the value of the lines that bear excise: a bill without excise
-            // leaves it empty rather than repeat its value beside the VAT basic.
-            const double exciseRate = q.real(18);
-            const double exciseDuty = q.real(19);
-            if (exciseRate != 0 || exciseDuty != 0)
-                figure(f, ColExciseDBas) += net;
-            exciseRates += exciseRate;
-            figure(f, ColExciseDVal) += exciseDuty;
+            // The excise basic is the bill's value over every line, whatever its tax code, as the
+            // returns that read this column expect; the duty beside it comes from the excise lines.
+            figure(f, ColExciseDBas) += net;
+            exciseRates += q.real(18);
+            figure(f, ColExciseDVal) += q.real(19);
             figure(f, ColEcessVal) += q.real(21);
             figure(f, ColHseVal) += q.real(22);
             if (code == 10) {
