@@ -4,7 +4,9 @@
 // refuses, the check of a line left, a name of no product, the unit typed, the footer's charges
 // typed as rates or values on every form, and a voucher saved with its posting and shown again;
 // a voucher made from a goods received note, saved again with its lines moved in place, its
-// number taken meanwhile, its stock switch, and the saves refused.
+// number taken meanwhile, its stock switch, and the saves refused; the return's freight, the
+// edit/delete password and the quit question of each form, the party's bill-wise item on a save
+// and a delete, and the purchase account of a saved voucher changed.
 #include "../settings/SettingsFixture.h"
 #include "BillWise.h"
 #include "BillWiseReport.h"
