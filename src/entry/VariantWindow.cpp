@@ -367,7 +367,8 @@ void VariantWindow::buildControls()
 
 void VariantWindow::closeAsked()
 {
-    if (!m_profile.closeAsksNothing && !m_profile.closeAsksAlways && m_profile.closeQuestion.isEmpty())
+    if (!m_profile.closeAsksNothing && !m_profile.closeAsksAlways && m_profile.closeQuestion.isEmpty() &&
+        !m_profile.closeNoIsDefault)
         return m_frame->closeWhenConfirmed();
     if (!m_profile.closeAsksNothing && !closeConfirmed())
         return;
@@ -377,9 +378,12 @@ void VariantWindow::closeAsked()
 
 bool VariantWindow::closeConfirmed()
 {
-    if (m_profile.closeQuestion.isEmpty())
-        return Msg::askYesNo(QStringLiteral("Are you sure to Quit?"), windowTitle());
-    return Msg::askYesNo(m_profile.closeQuestion, m_profile.closeTitle);
+    const bool own = !m_profile.closeQuestion.isEmpty();
+    const QString text = own ? m_profile.closeQuestion : QStringLiteral("Are you sure to Quit?");
+    const QString title = own ? m_profile.closeTitle : windowTitle();
+    if (m_profile.closeNoIsDefault)
+        return Msg::show(text, Msg::Icon::Question, title, Msg::Buttons::YesNoDefaultNo) == Msg::Answer::Yes;
+    return Msg::askYesNo(text, title);
 }
 
 void VariantWindow::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 #include "PurchaseBillForm.h"
 
+#include "JZUtil01.h"
 #include "db/Query.h"
 
 #include <QHash>
@@ -35,8 +36,8 @@ Documents::Refusal billNumberRefusal(const QSqlDatabase& cnYear, const QString& 
     return Documents::Refusal::none();
 }
 
-void completeBillSave(const Entry::ProfileDocument& doc, const Entry::Context&, const Entry::Connections& cn,
-                      Entry::SaveRequest& r)
+void completeBillSave(const Entry::ProfileDocument& doc, const Entry::Context& ctx,
+                      const Entry::Connections& cn, Entry::SaveRequest& r)
 {
     const QString billNo = purchaseBillNumber(doc);
     const QString prefix = billNo + QLatin1Char('-');
@@ -57,13 +58,18 @@ void completeBillSave(const Entry::ProfileDocument& doc, const Entry::Context&, 
         }
         return billNumberRefusal(cnYear, billNo, party, id);
     };
-    // A rewrite keeps its number; its prefix follows the bill typed, in the journal and voucher too.
+    // A rewrite keeps its number; its prefix follows the bill typed, in the journal, the voucher and
+    // the party's bill-wise rows too (else a later delete would not find the open item).
     if (doc.id <= 0)
         return;
     const auto after = r.afterAccounts;
-    r.afterAccounts = [after, cnYear, prefix](const Entry::Written& w) {
+    r.afterAccounts = [after, cnYear, prefix, company = ctx.companyId,
+                       year = ctx.yearId](const Entry::Written& w) {
         if (after)
             after(w);
+        if (w.identity.prefix != prefix)
+            JZUtil01::RenumberBillWiseRows(cnYear, w.identity.prefix, w.identity.docNo, prefix,
+                                           w.identity.docNo, kBillPurchaseKind, company, year);
         db::exec(cnYear, QStringLiteral("update SP set DocPref = ? where SPId = ?"), {prefix, w.id});
         db::exec(cnYear, QStringLiteral("update SF1 set DocPrefix = ? where SF1Id = ?"), {prefix, w.sf1Id});
         db::exec(cnYear,

@@ -19,8 +19,8 @@ Documents::Refusal billNumberRefusal(const QSqlDatabase& cnYear, const QString& 
                                      qint64 exceptId);
 
 // The save of such a purchase: its prefix made of the bill, the bill date written, the bill number
-// checked again inside the transaction, and a rewrite's new prefix carried to its stock journal and
-// accounts voucher.
+// checked again inside the transaction, and a rewrite's new prefix carried to its stock journal,
+// accounts voucher and the party's bill-wise rows.
 void completeBillSave(const Entry::ProfileDocument& doc, const Entry::Context& ctx,
                       const Entry::Connections& cn, Entry::SaveRequest& request);
 

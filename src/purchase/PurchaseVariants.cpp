@@ -139,6 +139,9 @@ Entry::Profile purchaseVariantBase(int docId)
                                   QStringLiteral("9")}};
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
     p.numbering.stayAtEnd = true;
+    // A saved purchase is changed or deleted only behind the edit/delete password, even where the
+    // company waives it for its other documents.
+    p.alwaysAskPassword = true;
     p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
     p.messages.grossZero = QStringLiteral("The gross value of voucher is zero.");
     p.messages.dueBeforeDate =
@@ -219,6 +222,8 @@ Entry::Profile purchaseProfile()
     note.papers = {note.dateBox, QStringLiteral("TxtOrderNo"), QStringLiteral("DTPOrderDate")};
     p.completeSave = completeNoteSave;
     p.removeInside = unlinkNotes;
+    // Enter on the close question keeps the window and what is typed in it.
+    p.closeNoIsDefault = true;
     return p;
 }
 
@@ -267,16 +272,33 @@ Entry::Profile returnProfile()
     p.columns << purchaseVariantBalance()
               << purchaseVariantQty("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty) << purchaseVariantMoney()
               << purchaseVariantKey("prdId", "PrdId");
+    // The carrier is kept as the transporter too; who pays the freight and how much is noted on
+    // the return, outside its footer and net.
+    Entry::ProfileHeaderBox dispatchThrough =
+        purchaseVariantBox("TxtDispTrue", "LblDispThru", "Dispatch Through", "DispThrough");
+    dispatchThrough.copies = {QStringLiteral("TPTName")};
+    Entry::ProfileHeaderBox freightType =
+        purchaseVariantBox("CmbFrieghtType", "LblFrieghtType", "Frieght Type", "FreightType");
+    freightType.choices = {{QStringLiteral("To Pay"), 1}, {QStringLiteral("Paid"), 2}};
+    Entry::ProfileHeaderBox freightValue =
+        purchaseVariantBox("TxtFrieghtValue", "LblFrieghtValue", "Frieght Value", "FreightVal", false, 15);
+    freightValue.number = true;
     p.headerBoxes = {
         purchaseVariantBox("TxtDcNo", "LblDcNo", "DC No", "DcNo"),
         purchaseVariantBox("DTPDCDate", "LblDCDt", "DC Date", "DcDate", true),
         purchaseVariantBox("TxtDispDocNo", "LblDispNo", "Dispatch Doc No", "DispDocNo", false, 20),
         purchaseVariantBox("DTPDispDocDate", "LblDispDt", "Dispatch Date", "DispDocDate", true),
-        purchaseVariantBox("TxtDispTrue", "LblDispThru", "Dispatch Through", "DispThrough"),
+        dispatchThrough,
         purchaseVariantBox("TxtDestination", "LblDest", "Destination", "Destination"),
         purchaseVariantBox("TxtTermDelevary", "LblTerm", "Terms Of Delivery", "TermsDelevary"),
+        freightType,
+        freightValue,
         purchaseVariantBox("TxtOrderNo", "LblOrdNo", "Order No", "PONo", false, 20),
         purchaseVariantBox("DTPOrderDate", "LblOrdDt", "Order Date", "PODate", true)};
+    // A supplier met on a return is one who owes the business: a new party goes to the debtors.
+    p.addPartyGroup = AccountStore::kDebtorsGroupId;
+    // The return is changed or deleted without the password where the company waives it.
+    p.alwaysAskPassword = false;
     // A return always moves its stock.
     p.stockSwitch = Entry::StockSwitch::Always;
     // A name of no product may be added on the spot.
@@ -304,11 +326,11 @@ Entry::Profile billProfile()
                                      window);
     };
     // Always the books' purchase account, with the whole net: no account or tax kind box, no
-    // charges' lines, no bill-wise settlement; a party is found, never added.
+    // charges' lines; a party is found, never added. A bill on credit is the party's open item,
+    // settled in the bill-wise dialog as on the other purchase forms.
     p.mainAccountTypes.clear();
     p.taxKinds.clear();
     p.posting.chargeLines = false;
-    p.posting.billWise = false;
     p.offerNewParty = false;
     p.footer[1].caption = QStringLiteral("R.S.T.");
     p.checkMore = [](const Entry::ProfileDocument& doc) {

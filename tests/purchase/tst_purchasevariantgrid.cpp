@@ -4,9 +4,13 @@
 // refuses, the check of a line left, a name of no product, the unit typed, the footer's charges
 // typed as rates or values on every form, and a voucher saved with its posting and shown again;
 // a voucher made from a goods received note, saved again with its lines moved in place, its
-// number taken meanwhile, its stock switch, and the saves refused.
+// number taken meanwhile, its stock switch, and the saves refused; the return's freight, the
+// edit/delete password and the quit question of each form, the party's bill-wise item on a save
+// and a delete, and the purchase account of a saved voucher changed.
 #include "../settings/SettingsFixture.h"
 #include "BillWise.h"
+#include "BillWiseReport.h"
+#include "CompanyFiles.h"
 #include "Dialogs.h"
 #include "FrmBilAdjDoc.h"
 #include "GridRows.h"
@@ -79,6 +83,35 @@ QString purchaseGridRows(const char* sql)
     return TestData::rowsText(g().cnYear, sql, {});
 }
 
+// The party's pending bills as the outstanding report lists them on 30 June: bill, date, amount and
+// what is still open, one line each.
+QString purchaseGridPending(qint64 party)
+{
+    const CompanyFiles files = CompanyFiles::current();
+    ReportRuns::Run run({BillWiseReport::kTable});
+    BillWiseReport::PendingOptions o;
+    o.scope = {.companyId = g().intCompId, .yearId = g().intYearId, .locId = 1, .asOn = QDate(2024, 6, 30)};
+    o.actId = party;
+    BillWiseReport::buildPending(run, o, files);
+    QStringList got;
+    for (const BillWiseReport::Row& r : BillWiseReport::readRows(files.work, run.id(files.work)))
+        got << QStringLiteral("%1%2|%3|%4|%5")
+                   .arg(r.docPref)
+                   .arg(r.docNo)
+                   .arg(r.docDate.toString(Qt::ISODate))
+                   .arg(r.docAmt, 0, 'f', 2)
+                   .arg(r.balAmt, 0, 'f', 2);
+    return got.join(u';');
+}
+
+QString purchaseGridComboItems(const QComboBox& box)
+{
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
+    return items.join(u',');
+}
+
 QString purchaseGridFooter(const QWidget& w)
 {
     QStringList texts;
@@ -115,7 +148,8 @@ class TstPurchaseVariantGrid : public QObject
     // the first line's product name.
     // The question before a new voucher is answered by msgs, which is then cleared.
     // The form known by the supplier's bill starts with New (Alt+N) under bill number B1.
-    Entry::VariantWindow& newVoucher(const QString& form, MsgRecorder& msgs)
+    Entry::VariantWindow& newVoucher(const QString& form, MsgRecorder& msgs,
+                                     const QString& partyCode = QStringLiteral("SHA01"))
     {
         Entry::VariantWindow& w = openForm(form);
         if (form == QLatin1String("FrmPur150")) {
@@ -128,7 +162,7 @@ class TstPurchaseVariantGrid : public QObject
         }
         auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
         party->setFocus();
-        purchaseGridType(QStringLiteral("SHA01\r"));
+        purchaseGridType(partyCode + u'\r');
         toCell(0, Entry::kNameKey);
         msgs.clear();
         return w;
@@ -178,6 +212,8 @@ private Q_SLOTS:
         g().intNoEditPass = 1;
         Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                         [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        // The company keeps no edit/delete password: the box asked is answered as it stands.
+        Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.accept(); });
     }
     void cleanup()
     {
@@ -747,8 +783,8 @@ private Q_SLOTS:
     // The header's rules: leaving the prefix proposes the next number of the prefix in any case and
     // blanks, of the form's own kind; the due date follows the credit days and the days the due date
     // picked; a date before the year is brought to its start with the library's message. A voucher
-    // on view takes no typing; Edit asks the edit/delete password unless the company waives it, and
-    // a refused password changes nothing. The supplier's bill form offers no new party.
+    // on view takes no typing; Edit asks the edit/delete password even where the company waives it,
+    // and a refused password changes nothing. The supplier's bill form offers no new party.
     void headerRules()
     {
         using TestData::Doc;
@@ -807,10 +843,19 @@ private Q_SLOTS:
         purchaseGridSettle();
         QCOMPARE(asked, 1);
         QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+        // Waived by the company, it is asked still on the purchase.
         g().intNoEditPass = 1;
         TypedKeys::press(Qt::Key_E, Qt::AltModifier);
         purchaseGridSettle();
-        QCOMPARE(asked, 1);
+        QCOMPARE(asked, 2);
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+        Dialogs::answer(QStringLiteral("frmEdtDelPass"), [&asked](QDialog& d) {
+            ++asked;
+            d.accept();
+        });
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(asked, 3);
         QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
 
         Entry::VariantWindow& bill = newVoucher(QStringLiteral("FrmPur150"), msgs);
@@ -1176,10 +1221,11 @@ private Q_SLOTS:
 
     // The purchase known by the supplier's bill: New puts the keyboard in the bill number; saved, it
     // is numbered over every prefix of its kind (after another's 4) under the bill followed by "-",
-    // dated by the bill, its net posted whole to the purchase account, no bill-wise step. A bill
-    // the party has is refused, an empty one too; another party's bill passes. Shown again with its
-    // quantity as stored, edited under another bill (its prefix follows in the journal and the
-    // voucher, its number stays), then deleted with all it wrote.
+    // dated by the bill, its net posted whole to the purchase account, settled in the bill-wise
+    // dialog and left open in the supplier's outstanding bills. A bill the party has is refused, an
+    // empty one too; another party's bill passes. Shown again with its quantity as stored, edited
+    // under another bill (its prefix follows in the journal, the voucher and the open item, its
+    // number stays), then deleted with all it wrote, its open item too.
     void billPurchaseSaved()
     {
         using TestData::Doc;
@@ -1191,7 +1237,11 @@ private Q_SLOTS:
                           .party(kGridOtherSupplier)
                           .set("BillNo", "X1")
                           .line(Line(kGridDal, 2.5).rate(4)));
-        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [](QDialog&) { QFAIL("no bill-wise step"); });
+        int settled = 0;
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&settled](QDialog& d) {
+            ++settled;
+            QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click());
+        });
         MsgRecorder msgs;
         Entry::VariantWindow& w = newVoucher(QStringLiteral("FrmPur150"), msgs);
         QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtBillNo"))->text(), QStringLiteral("B1"));
@@ -1205,8 +1255,11 @@ private Q_SLOTS:
                      purchaseGridRows("select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2") + u';' +
                      purchaseGridRows("select DocPrefix, DocNo, DocId from SF1 where SF1Id in (select "
                                       "EngnFrTrnId from MdlsDefM where EngnId = 2)") +
-                     u';' + purchaseGridRows("select count(*) from AgA1"),
-                 QStringLiteral("130|2|936|B1-;|3|1|936;B1-|5|150;0"));
+                     u';' +
+                     purchaseGridRows("select DocId, DocPref, DocNo, ActId, ActEffect, DocAmt from AgA1"),
+                 QStringLiteral("130|2|936|B1-;|3|1|936;B1-|5|150;150|B1-|5|130|2|936"));
+        QCOMPARE(settled, 1);
+        QCOMPARE(purchaseGridPending(kGridSupplier), QStringLiteral("B1-5|2024-06-12|-936.00|-936.00"));
 
         const auto save = [&](const QString& bill) {
             auto* box = m_window->findChild<QLineEdit*>(QStringLiteral("TxtBillNo"));
@@ -1240,18 +1293,23 @@ private Q_SLOTS:
         QCOMPARE(save(QStringLiteral("B9")), QString());
         QCOMPARE(purchaseGridRows("select DocPref, DocNo, BillNo from SP where SPId = 81") + u';' +
                      purchaseGridRows("select DocPref from File1 where DocNo = 5") + u';' +
-                     purchaseGridRows("select DocPrefix from SF1 where DocNo = 5"),
-                 QStringLiteral("B9-|5|B9;B9-;B9-"));
+                     purchaseGridRows("select DocPrefix from SF1 where DocNo = 5") + u';' +
+                     purchaseGridRows("select DocPref from AgA1 where DocNo = 5"),
+                 QStringLiteral("B9-|5|B9;B9-;B9-;B9-"));
+        QCOMPARE(purchaseGridPending(kGridSupplier),
+                 QStringLiteral("B9-5|2024-06-12|-936.00|-936.00;X1-6|2024-06-12|-100.00|-100.00"));
 
         QVERIFY(second.showDocument(81));
         TypedKeys::press(Qt::Key_D, Qt::AltModifier);
         purchaseGridSettle();
         QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the bill?"));
-        QCOMPARE(purchaseGridRows("select (select count(*) from SP where SPId = 81) || (select count(*) from "
-                                  "SPDet where SpId = 81) || (select count(*) from File1 where DocNo = 5) || "
-                                  "(select count(*) from SF1 where DocNo = 5) || (select count(*) from "
-                                  "MdlsDefM where MdlFrTrnId = 81)"),
-                 QStringLiteral("00000"));
+        QCOMPARE(purchaseGridRows(
+                     "select (select count(*) from SP where SPId = 81) || (select count(*) from "
+                     "SPDet where SpId = 81) || (select count(*) from File1 where DocNo = 5) || "
+                     "(select count(*) from SF1 where DocNo = 5) || (select count(*) from "
+                     "MdlsDefM where MdlFrTrnId = 81) || (select count(*) from AgA1 where DocNo = 5)"),
+                 QStringLiteral("000000"));
+        QCOMPARE(purchaseGridPending(kGridSupplier), QStringLiteral("X1-6|2024-06-12|-100.00|-100.00"));
     }
 
     // The bill search lists the bills as text ("10" before "9"), two parties' same bill both; a
@@ -1326,6 +1384,256 @@ private Q_SLOTS:
         purchaseGridSettle();
         QCOMPARE(msgs.last().text, QStringLiteral("There is no Voucher."));
         QCOMPARE(msgs.last().title, QStringLiteral("Search for Voucher"));
+    }
+
+    // The return notes who pays the freight and how much, and the carrier as the transporter too:
+    // a list of "To Pay" (as a new return starts) and "Paid", a value box that takes a figure only;
+    // neither is part of the footer or the net. Saved, then shown again as stored.
+    void returnFreight_data()
+    {
+        QTest::addColumn<bool>("paid");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("untouched") << false << ""
+                                   << "1|0|Road Lines|Road Lines|1000"
+                                   << "To Pay|0.00";
+        QTest::newRow("paid, letters refused") << true << "1x5d0.00"
+                                               << "2|150|Road Lines|Road Lines|1000"
+                                               << "Paid|150.00";
+    }
+    void returnFreight()
+    {
+        QFETCH(bool, paid);
+        QFETCH(QString, value);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(QStringLiteral("FrmPurRet"), msgs);
+        purchaseGridType(QStringLiteral("Toor Dal\r\r10\r100\r"));
+        auto* type = w.findChild<QComboBox*>(QStringLiteral("CmbFrieghtType"));
+        auto* freight = w.findChild<QLineEdit*>(QStringLiteral("TxtFrieghtValue"));
+        QVERIFY(type && freight);
+        QCOMPARE(type->currentText(), QStringLiteral("To Pay"));
+        QCOMPARE(purchaseGridComboItems(*type), QStringLiteral("To Pay,Paid"));
+        w.findChild<QLineEdit*>(QStringLiteral("TxtDispTrue"))->setFocus();
+        purchaseGridType(QStringLiteral("Road Lines"));
+        if (paid) {
+            // The list drops down as it takes the focus: Down and Enter take "Paid".
+            type->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(type->view()->isVisible());
+            QTest::keyClick(type->view(), Qt::Key_Down);
+            QTest::keyClick(type->view(), Qt::Key_Return);
+            QTRY_VERIFY(!type->view()->isVisible());
+            QCOMPARE(type->currentText(), QStringLiteral("Paid"));
+        }
+        freight->setFocus();
+        purchaseGridType(value);
+        QCOMPARE(freight->text(), value.remove(u'x').remove(u'd'));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("1000.00"));
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseGridSettle();
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(purchaseGridRows("select FreightType, FreightVal, TPTName, DispThrough, (select DocAmt from "
+                                  "File1) from SP"),
+                 stored);
+        QVERIFY(w.showDocument(db::scalar(g().cnYear, "select SPId from SP").toLongLong()));
+        QCOMPARE(type->currentText() + u'|' + freight->text(), shown);
+        // A new return starts on "To Pay" again.
+        w.findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+        QCOMPARE(type->currentText() + u'|' + freight->text(), QStringLiteral("To Pay|"));
+    }
+
+    // With the company's edit/delete password waived, Edit and Delete ask it still on the purchase
+    // forms, but not on the return; a refused password changes nothing.
+    void passwordWaived_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("docId");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("purchase") << "FrmPur" << 8 << true;
+        QTest::newRow("received") << "FrmPurWJ" << 8 << true;
+        QTest::newRow("bill") << "FrmPur150" << 150 << true;
+        QTest::newRow("return") << "FrmPurRet" << 12 << false;
+    }
+    void passwordWaived()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, docId);
+        QFETCH(bool, asks);
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(TestData::Doc(docId, "AB-", 9)
+                          .id(50)
+                          .date("2024-06-01")
+                          .party(kGridSupplier)
+                          .set("BillNo", "AB")
+                          .line(TestData::Line(kGridDal, 1).rate(10)));
+        g().intNoEditPass = 1;
+        int asked = 0;
+        Dialogs::answer(QStringLiteral("frmEdtDelPass"), [&asked](QDialog& d) {
+            ++asked;
+            d.reject();
+        });
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = openForm(form);
+        QVERIFY(w.showDocument(50));
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(asked, asks ? 1 : 0);
+        QCOMPARE(int(w.state()), int(asks ? Entry::DocumentState::Viewing : Entry::DocumentState::Editing));
+        w.findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+        QVERIFY(w.showDocument(50));
+        TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(asked, asks ? 2 : 0);
+        QCOMPARE(purchaseGridRows("select count(*) from SP"), QString::number(asks ? 1 : 0));
+    }
+
+    // Enter on "Are you sure to Quit?" answers No on the purchase forms, Yes on the return; a No
+    // keeps the window with what is typed in it.
+    void quitQuestion_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("purchase") << "FrmPur" << int(Msg::Buttons::YesNoDefaultNo);
+        QTest::newRow("received") << "FrmPurWJ" << int(Msg::Buttons::YesNoDefaultNo);
+        QTest::newRow("return") << "FrmPurRet" << int(Msg::Buttons::YesNo);
+    }
+    void quitQuestion()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, buttons);
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(form, msgs);
+        purchaseGridType(QStringLiteral("Toor Dal\r"));
+        msgs.queueAnswer(Msg::Answer::No);
+        w.findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+        purchaseGridSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to Quit?"));
+        QCOMPARE(int(msgs.last().buttons), buttons);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.rows()->lineCount(), 1);
+        w.findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+        purchaseGridSettle();
+        QVERIFY(!w.isVisible());
+    }
+
+    // The party's bill-wise books on a save and a delete: a purchase on credit is the supplier's
+    // open item, settling the advance paid to him in the bill-wise dialog; its delete removes the
+    // item and the adjustment, and the advance is open in full again. A purchase from the cash
+    // account writes no item and neither its save nor its delete has a bill-wise step.
+    void deleteAndTheBillWiseBooks_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("pending");
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("credit purchase") << "FrmPur"
+                                         << "SHA01"
+                                         << "\r10\r\r100\r"
+                                         << "900|68|1|500;901|8|2|500;1"
+                                         << "A1|2024-06-12|-1000.00|-500.00" << 1;
+        QTest::newRow("credit, supplier's bill") << "FrmPur150"
+                                                 << "SHA01"
+                                                 << "10\r100\r"
+                                                 << "900|68|1|500;901|150|2|500;1"
+                                                 << "B1-1|2024-06-12|-1000.00|-500.00" << 1;
+        QTest::newRow("cash purchase") << "FrmPur"
+                                       << "CSH"
+                                       << "\r10\r\r100\r"
+                                       << "900|68|1|500;0"
+                                       << "PV1|2024-05-01|500.00|500.00" << 0;
+        QTest::newRow("cash, supplier's bill") << "FrmPur150"
+                                               << "CSH"
+                                               << "10\r100\r"
+                                               << "900|68|1|500;0"
+                                               << "PV1|2024-05-01|500.00|500.00" << 0;
+    }
+    void deleteAndTheBillWiseBooks()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, party);
+        QFETCH(QString, keys);
+        QFETCH(QString, saved);
+        QFETCH(QString, pending);
+        QFETCH(int, dialogs);
+        db::exec(g().cnMaster, "update ActMst set ActUsrCode1 = 'CSH' where ActId = 1");
+        // An advance of 500.00 paid to the supplier, open.
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .row("AgA1", "AgA1Id", 900,
+                 {{"NewId", g().intCompId},
+                  {"OldId", g().intYearId},
+                  {"LocId", 1},
+                  {"DocId", 68},
+                  {"DocPref", "PV"},
+                  {"DocNo", 1},
+                  {"DocDate", "2024-05-01"},
+                  {"DueDate", "2024-05-01"},
+                  {"ActId", kGridSupplier},
+                  {"ActEffect", "1"},
+                  {"DocAmt", 500}});
+        int shown = 0;
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&shown](QDialog& d) {
+            ++shown;
+            QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click());
+        });
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(form, msgs, party);
+        saveTyped(w, QStringLiteral("Toor Dal\r") + keys);
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        const char* books = "select AgA1Id, DocId, ActEffect, DocAmt from AgA1 order by AgA1Id";
+        QCOMPARE(purchaseGridRows(books) + u';' + purchaseGridRows("select count(*) from AgA2"), saved);
+        QCOMPARE(purchaseGridPending(kGridSupplier), pending);
+        QCOMPARE(shown, dialogs);
+
+        QVERIFY(w.showDocument(db::scalar(g().cnYear, "select SPId from SP").toLongLong()));
+        TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the bill?"));
+        QCOMPARE(purchaseGridRows("select count(*) from SP"), QStringLiteral("0"));
+        QCOMPARE(purchaseGridRows(books) + u';' + purchaseGridRows("select count(*) from AgA2"),
+                 QStringLiteral("900|68|1|500;0"));
+        QCOMPARE(purchaseGridPending(kGridSupplier), QStringLiteral("PV1|2024-05-01|500.00|500.00"));
+        QCOMPARE(shown, dialogs);
+    }
+
+    // The purchase account of a saved voucher changed: saved again, its account line moves to the
+    // new account and keeps its key; the charges' lines stay as they were.
+    void purchaseAccountMoved()
+    {
+        TestData::Masters(g().cnMaster).account(302, "Purchase Grain", 7, {{"ActUsrCode1", "PGR"}});
+        // The company's field settings show the purchase account box.
+        db::exec(g().cnSet, "delete from EntFrmDef where NewId = ? and DocId = 8", {g().intCompId});
+        db::exec(g().cnSet,
+                 "insert into EntFrmDef (NewId, DocId, DueDate, DocAct, GRNNo, PONo) values (?, 8, '1', '1', "
+                 "'1', '1')",
+                 {g().intCompId});
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(QStringLiteral("FrmPur"), msgs);
+        saveTyped(w, QStringLiteral("Toor Dal\r\r10\r\r100\r"), QStringLiteral("10\r\r4\r"));
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        const char* lines =
+            "select File2Id, coalesce(ChqNo, ''), GrpId, ActId, ActEffect, Amt from File2 order by File2Id";
+        const QString before = purchaseGridRows(lines);
+        QCOMPARE(before, QStringLiteral("1||7|3|1|1000;2|6|11|300|2|100;3|7|12|301|1|36"));
+
+        QVERIFY(w.showDocument(db::scalar(g().cnYear, "select SPId from SP").toLongLong()));
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        purchaseGridSettle();
+        auto* code = w.findChild<QLineEdit*>(QStringLiteral("txtActCode"));
+        code->setFocus();
+        code->selectAll();
+        purchaseGridType(QStringLiteral("PGR\r"));
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("cmbActName"))->currentText(),
+                 QStringLiteral("Purchase Grain"));
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseGridSettle();
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(purchaseGridRows(lines),
+                 QString(before).replace(QStringLiteral("1||7|3|"), QStringLiteral("1||7|302|")));
+        QCOMPARE(purchaseGridRows("select Act2Id from SP"), QStringLiteral("302"));
     }
 
     // A failure inside a save or a delete (forced by the file) rolls everything back, says so and

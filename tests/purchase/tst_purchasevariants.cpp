@@ -254,10 +254,24 @@ private Q_SLOTS:
         QCOMPARE(partyCode->property("Tag").toString(), tag);
     }
 
-    // A Yes to the offer opens the account master on the typed name under group 5.
-    void newPartyInGroupFive()
+    // A Yes to the offer opens the account master on the typed name: under the creditors (group 5)
+    // from a purchase, under the debtors (group 4) from a return, whose supplier owes the business.
+    void newPartyGroup_data()
     {
-        Entry::VariantWindow* w = openFrom(QStringLiteral("frmPurWJ"));
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("purchase") << "frmPurWJ"
+                                  << "Sundry Creditors";
+        QTest::newRow("return") << "FrmPurRet"
+                                << "Sundry Debtors";
+    }
+    void newPartyGroup()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, group);
+        Entry::VariantWindow* w = form == QLatin1String("FrmPurRet")
+                                      ? qobject_cast<Entry::VariantWindow*>(m_window->openForm(form))
+                                      : openFrom(form);
         QVERIFY(w);
         MsgRecorder msgs;
         w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
@@ -267,8 +281,7 @@ private Q_SLOTS:
                               QStringLiteral("gupta traders"));
         QWidget* master = m_window->mdiArea()->activeSubWindow()->widget();
         QCOMPARE(master->objectName(), QStringLiteral("frmActMst"));
-        QCOMPARE(master->findChild<QComboBox*>(QStringLiteral("cmbGrp"))->currentText(),
-                 QStringLiteral("Sundry Creditors"));
+        QCOMPARE(master->findChild<QComboBox*>(QStringLiteral("cmbGrp"))->currentText(), group);
     }
 
     // The company's field settings of the purchase hide the due date, purchase account and goods
