@@ -68,10 +68,6 @@ bool FrmRecalc::runBox(Recalc::Box b, bool& done, QStringList& report)
             Recalc::readSettings(m_place.cn.cnSet, m_place.cnSys, m_place.ctx.companyId, m_place.ctx.yearId);
         for (const QString& notice : settings.notices)
             Msg::info(notice, QStringLiteral("Informative message"));
-        if (b == Recalc::Box::SalesExciseMfg || b == Recalc::Box::SalesExciseTrading)
-            Recalc::markExciseTaxKind(m_place, 2);
-        else if (b == Recalc::Box::PurchaseExcise)
-            Recalc::markExciseTaxKind(m_place, 1);
         r = Recalc::recalcDocuments(m_place, Recalc::kindsOf(b), Recalc::passOf(b), settings, &progress);
     }
     progress.finish();

@@ -46,15 +46,12 @@ QString boxName(Box box); // the check box's object name
 QList<int> kindsOf(Box box);
 Pass passOf(Box box);
 
-// The excise kinds' footer tax is VAT: set on the open company's and year's documents of the kind
-// before their passes.
-void markExciseTaxKind(const Place& place, int docId);
-
 struct PassResult
 {
     int visited = 0; // documents (or pattis) the pass found
     int written = 0; // recalculated and posted again
     int noParty = 0; // figures written, not posted: the document names no party
+    int kept = 0;    // left as stored: the options its calculation needs are undefined
     QString failed;  // the document that failed ("Sales Invoice A/12"), empty when none did
     int errorNumber = 0;
     QString error; // the error's description

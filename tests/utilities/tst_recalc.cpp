@@ -317,7 +317,8 @@ void TstRecalc::windowRunOrder()
     QCOMPARE(msgs.last().text, QString(Recalc::kDone));
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT SpId, Disc1Val FROM SPDet ORDER BY SpId"), "1|10;2|10");
 
-    // Excise trading documents take VAT as their footer tax: the open company's and year's only.
+    // An excise trading invoice keeps its sales-tax type (its printed Stock Transfer, Against
+    // Form...), the open company's and year's as any other.
     y.document(
         recalcInvoice(2, 3, 100, {{1, 10, 0, 0}}).set(QStringLiteral("STaxType"), QStringLiteral("3")));
     TestData::Year(f.open.year, 1, 7)
@@ -326,7 +327,7 @@ void TstRecalc::windowRunOrder()
     w.box(Recalc::Box::SalesExciseTrading)->setChecked(true);
     w.run();
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT SPId, STaxType FROM SP WHERE DocId = 2 ORDER BY SPId"),
-             "3|1;4|3");
+             "3|3;4|3");
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT SPDisc2Val, RoundUp FROM SP WHERE SPId = 2"), "4.5|0.5");
 }
 
