@@ -13,6 +13,7 @@
 #include "SalesReturnProfile.h"
 #include "TwoInOneProfiles.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 
 #include <QSqlQuery>
 
@@ -31,13 +32,14 @@ constexpr int kFormExciseSale = 2;
 
 qint64 formRecalcVoucher(const QSqlDatabase& cnYear, int mdlId, qint64 id)
 {
-    return DocumentWriter::linkedVoucher(cnYear,
-                                         DocumentWriter::findLink(cnYear, mdlId, id, DocumentWriter::AccountsEngine));
+    return DocumentWriter::linkedVoucher(
+        cnYear, DocumentWriter::findLink(cnYear, mdlId, id, DocumentWriter::AccountsEngine));
 }
 
 bool formRecalcCarriedBy(const QSqlDatabase& cnYear, qint64 id, int billKind)
 {
-    return db::exists(cnYear, QStringLiteral("SELECT 1 FROM SP WHERE LinkId = ? AND DocId = ?"), {id, billKind});
+    return db::exists(cnYear, QStringLiteral("SELECT 1 FROM SP WHERE LinkId = ? AND DocId = ?"),
+                      {id, billKind});
 }
 
 // The header boxes of the form's own as it stored them.
@@ -52,7 +54,9 @@ void formRecalcBoxes(const Entry::Profile& form, const QSqlRecord& h, Entry::Pro
             d.boxValues << v;
         else
             d.boxValues << QVariant(v.toString());
-        d.boxTags << (b.tagStored.isEmpty() || h.indexOf(b.tagStored) < 0 ? 0 : h.value(b.tagStored).toLongLong());
+        d.boxTags << (b.tagStored.isEmpty() || h.indexOf(b.tagStored) < 0
+                          ? 0
+                          : h.value(b.tagStored).toLongLong());
     }
 }
 
@@ -127,13 +131,13 @@ bool formRecalcLinesHold(const Entry::Profile& form, const QList<Documents::Item
 bool formRecalcHoldsOthers(const QSqlDatabase& cnYear, const Entry::Profile& form, const QSqlRecord& h,
                            const DocumentWriter::Row& footer)
 {
-    static const char* const lineFigures[] = {"Disc1Rate", "Disc1Val", "Disc3Rate", "Disc3Val", "Disc2Rate",
-                                              "Disc2Val",  "ExRate",   "ExVal",     "EduRate",   "EduVal",
-                                              "HECessRate", "HECessVal", "Col1Rate", "Col1Val", "DiscRate3",
-                                              "DiscVal3"};
-    static const char* const headerFigures[] = {"DiscRate", "DiscVal", "STaxRate", "STaxVal",     "AddOthRate",
-                                                "AddOthVal", "LessOthRate", "LessOthVal", "TOTRate", "TOTVal",
-                                                "SPDisc2Rate", "SPDisc2Val", "SurRate", "Add1Val", "Add2Val"};
+    static const char* const lineFigures[] = {
+        "Disc1Rate", "Disc1Val", "Disc3Rate",  "Disc3Val",  "Disc2Rate", "Disc2Val", "ExRate",    "ExVal",
+        "EduRate",   "EduVal",   "HECessRate", "HECessVal", "Col1Rate",  "Col1Val",  "DiscRate3", "DiscVal3"};
+    static const char* const headerFigures[] = {"DiscRate",   "DiscVal",   "STaxRate",    "STaxVal",
+                                                "AddOthRate", "AddOthVal", "LessOthRate", "LessOthVal",
+                                                "TOTRate",    "TOTVal",    "SPDisc2Rate", "SPDisc2Val",
+                                                "SurRate",    "Add1Val",   "Add2Val"};
     const Entry::DocumentKind kind = Entry::documentKind(form);
     QStringList stored;
     for (const Entry::ItemColumn& c : kind.columns)
@@ -181,9 +185,10 @@ QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& head
     const int docId = header.value(QStringLiteral("DocId")).toInt();
     const qint64 carried = header.value(QStringLiteral("LinkId")).toLongLong();
     if (docId == kFormSalesBill && carried > 0 &&
-        db::exists(cnYear, QStringLiteral("SELECT 1 FROM SP WHERE SPId = ? AND DocId = ?"), {carried, kFormSalesReturn}))
+        db::exists(cnYear, QStringLiteral("SELECT 1 FROM SP WHERE SPId = ? AND DocId = ?"),
+                   {carried, kFormSalesReturn}))
         return {formRecalcVoucher(cnYear, 2, carried) > 0 ? Sales::twoInOneProfile(Sales::TwoInOne::Full)
-                                                           : Sales::twoInOneProfile(Sales::TwoInOne::Netted),
+                                                          : Sales::twoInOneProfile(Sales::TwoInOne::Netted),
                 Sales::twoInOneProfile(Sales::TwoInOne::Reduced)};
     if (docId == kFormSalesReturn && formRecalcCarriedBy(cnYear, id, kFormSalesBill))
         return {formRecalcVoucher(cnYear, 2, id) > 0
@@ -213,7 +218,8 @@ QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& head
 
 bool onlyFormsSave(int docId)
 {
-    return docId == kFormCashMemo || docId == kFormSupplierBill || docId == kFormExcisePurchase || docId == kFormExciseSale;
+    return docId == kFormCashMemo || docId == kFormSupplierBill || docId == kFormExcisePurchase ||
+           docId == kFormExciseSale;
 }
 
 FormFigures formFigures(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
@@ -246,7 +252,8 @@ void writeFormDocument(const Place& place, const Entry::Profile& form, const QSq
     const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
     const Entry::DocumentKind kind = Entry::documentKind(form);
     if (!figures.same)
-        DocumentWriter::updateRow(place.cn.cnYear, kind.store.header, kind.store.headerKey, id, figures.footer);
+        DocumentWriter::updateRow(place.cn.cnYear, kind.store.header, kind.store.headerKey, id,
+                                  figures.footer);
     if (!kind.posting.accounts || !form.posting.accounts)
         return;
     const Entry::Connections& cn = place.cn;
@@ -264,8 +271,8 @@ void writeFormDocument(const Place& place, const Entry::Profile& form, const QSq
     v.charges = r.charges;
     v.lines = r.postingLines;
     v.ownLineKinds = r.ownLineKinds;
-    v.accts = Entry::findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId, kind.posting.definitionKind,
-                                  doc.date, r.taxKind, r.charges);
+    v.accts = Entry::findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId,
+                                  kind.posting.definitionKind, doc.date, r.taxKind, r.charges);
     Entry::prepare(cn, ctx, v, kind.store.mdlId, id, kind.docId, doc, kind.posting.side,
                    header.value(QStringLiteral("Act1Id")).toLongLong(), Entry::Settle());
     Entry::postAccounts(cn, ctx, v, kind.store.mdlId, id, kind.docId, doc, r.mainAccount, r.narration,
@@ -279,18 +286,48 @@ void writeFormDocument(const Place& place, const Entry::Profile& form, const QSq
     }
 }
 
+bool postsAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                   const FormFigures& figures)
+{
+    const QSqlDatabase& cnYear = place.cn.cnYear;
+    const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
+    const int mdlId = Entry::documentKind(form).store.mdlId;
+    const auto voucher = [&] {
+        const qint64 file1Id = formRecalcVoucher(cnYear, mdlId, id);
+        QString text;
+        for (const char* sql : {"SELECT * FROM File1 WHERE File1Id = ?",
+                                "SELECT * FROM File2 WHERE File1Id = ? ORDER BY File2Id",
+                                "SELECT * FROM AgA1 WHERE File1Id = ? ORDER BY AgA1Id",
+                                "SELECT * FROM AgA2 WHERE File1Id = ? ORDER BY AgA2Id"}) {
+            QSqlQuery q = db::exec(cnYear, QString::fromLatin1(sql), {file1Id});
+            while (q.next()) {
+                for (int c = 0; c < q.record().count(); ++c)
+                    text += q.value(c).toString() + QLatin1Char('|');
+                text += QLatin1Char(';');
+            }
+        }
+        return text;
+    };
+    const QString before = voucher();
+    db::Transaction trial(cnYear);
+    writeFormDocument(place, form, header, figures);
+    return voucher() == before;
+}
+
 QDate voucherDate(const QSqlDatabase& cnYear, int mdlId, qint64 id)
 {
     const qint64 file1Id = formRecalcVoucher(cnYear, mdlId, id);
-    return file1Id > 0 ? db::scalar(cnYear, QStringLiteral("SELECT ChqDate FROM File1 WHERE File1Id = ?"), {file1Id})
-                             .toDate()
-                       : QDate();
+    return file1Id > 0
+               ? db::scalar(cnYear, QStringLiteral("SELECT ChqDate FROM File1 WHERE File1Id = ?"), {file1Id})
+                     .toDate()
+               : QDate();
 }
 
 bool hasBillWiseItem(const QSqlDatabase& cnYear, int mdlId, qint64 id)
 {
     const qint64 file1Id = formRecalcVoucher(cnYear, mdlId, id);
-    return file1Id > 0 && db::exists(cnYear, QStringLiteral("SELECT 1 FROM AgA1 WHERE File1Id = ?"), {file1Id});
+    return file1Id > 0 &&
+           db::exists(cnYear, QStringLiteral("SELECT 1 FROM AgA1 WHERE File1Id = ?"), {file1Id});
 }
 
 } // namespace Recalc

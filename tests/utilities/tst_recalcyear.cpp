@@ -4,6 +4,7 @@
 // stand-alone return, the purchase window's purchase with tax on the lines, the older purchase
 // forms with tax in the footer, the excise purchase and the excise trading invoice, and a patti.
 // With the settings as they were, a run of every box changes no row of the year file.
+#include "CashMemoProfile.h"
 #include "CompanySettings.h"
 #include "DocumentSave.h"
 #include "ExcisePurchase.h"
@@ -25,7 +26,6 @@
 #include "RecalcSetup.h"
 #include "SalesBillProfile.h"
 #include "SalesBillProfileFixture.h"
-#include "CashMemoProfile.h"
 #include "SalesGrid.h"
 #include "SalesLineCells.h"
 #include "SalesReturnProfile.h"
@@ -58,8 +58,9 @@ struct Year
 QString recalcYearDump(const QSqlDatabase& year)
 {
     QStringList tables;
-    QSqlQuery q = db::exec(year, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name "
-                                                "NOT LIKE 'sqlite_%' ORDER BY name"));
+    QSqlQuery q =
+        db::exec(year, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name "
+                                      "NOT LIKE 'sqlite_%' ORDER BY name"));
     while (q.next())
         tables << q.value(0).toString();
     QString out;
@@ -70,21 +71,46 @@ QString recalcYearDump(const QSqlDatabase& year)
     return out;
 }
 
-// The rows that differ between two dumps, each "table: before => after".
+// The rows that differ between two dumps, by table and key: "table: before => after", a row
+// gone or new with an empty side.
 QString recalcYearChanges(const QString& before, const QString& after)
 {
-    const QStringList b = before.split(QLatin1Char('\n')), a = after.split(QLatin1Char('\n'));
-    QStringList out;
-    for (int t = 0; t < std::max(b.size(), a.size()); ++t) {
-        const QString table = b.value(t).section(QStringLiteral(": "), 0, 0);
-        const QStringList br = b.value(t).section(QStringLiteral(": "), 1).split(QLatin1Char(';'));
-        const QStringList ar = a.value(t).section(QStringLiteral(": "), 1).split(QLatin1Char(';'));
-        for (int r = 0; r < std::max(br.size(), ar.size()); ++r) {
-            if (br.value(r) != ar.value(r))
-                out << table + QStringLiteral(": ") + br.value(r) + QStringLiteral(" => ") + ar.value(r);
+    const auto rows = [](const QString& dump) {
+        QMap<QString, QString> out;
+        for (const QString& table : dump.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString name = table.section(QStringLiteral(": "), 0, 0);
+            const QString body = table.section(QStringLiteral(": "), 1);
+            for (const QString& row : body.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                out.insert(name + QLatin1Char(' ') + row.section(QLatin1Char('|'), 0, 0).rightJustified(6),
+                           row);
         }
+        return out;
+    };
+    const QMap<QString, QString> b = rows(before), a = rows(after);
+    QStringList keys = b.keys() + a.keys();
+    keys.removeDuplicates();
+    keys.sort();
+    QStringList out;
+    for (const QString& key : std::as_const(keys)) {
+        if (b.value(key) != a.value(key))
+            out << key.section(QLatin1Char(' '), 0, 0) + QStringLiteral(": ") + b.value(key) +
+                       QStringLiteral(" => ") + a.value(key);
     }
     return out.join(QLatin1Char('\n'));
+}
+
+// The keys of the rows changed: "table key" each.
+QString recalcYearChangedRows(const QString& changes)
+{
+    QStringList out;
+    for (const QString& line : changes.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString table = line.section(QStringLiteral(": "), 0, 0);
+        QString row = line.section(QStringLiteral(": "), 1);
+        if (row.startsWith(QStringLiteral(" => ")))
+            row = row.mid(4);
+        out << table + QLatin1Char(' ') + row.section(QLatin1Char('|'), 0, 0);
+    }
+    return out.join(QStringLiteral(", "));
 }
 
 double recalcYearRound(const QSqlDatabase& sys, double amount)
@@ -96,9 +122,10 @@ double recalcYearRound(const QSqlDatabase& sys, double amount)
 // and exempted rate answered; the purchase window's: tax on the lines.
 void recalcYearOptions(const Year& y)
 {
-    db::exec(y.files.settings,
-             "INSERT INTO FormDef (FormDefId, FormName, NewId, OldId, Ext1) VALUES (900, 'frmSalBilNew', 1, 2, "
-             "'111121111211'), (901, 'FrmPurNew', 1, 2, '11121111111111111')");
+    db::exec(
+        y.files.settings,
+        "INSERT INTO FormDef (FormDefId, FormName, NewId, OldId, Ext1) VALUES (900, 'frmSalBilNew', 1, 2, "
+        "'111121111211'), (901, 'FrmPurNew', 1, 2, '11121111111111111')");
 }
 
 Year recalcYearFiles(TestDb& t)
@@ -114,17 +141,20 @@ Year recalcYearFiles(TestDb& t)
         .account(201, QStringLiteral("Commission"), 20)
         .account(202, QStringLiteral("Hamali"), 21)
         .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), 1, {{QStringLiteral("UnitSName"), "Kg"}})
-        .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), 901, {{QStringLiteral("UnitSName"), "Kgs"}});
+        .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), 901,
+             {{QStringLiteral("UnitSName"), "Kgs"}});
     for (const int kind : {5, 150, 8, 12, 1})
         postingDefinition(y.files.settings, kind, QStringLiteral("2024-04-01"),
-                          kind == 5 ? QList<QPair<int, qint64>>{{1, kDiscountAccount}, {2, kTaxAccount}, {5, 45}}
-                                    : QList<QPair<int, qint64>>{{1, 44}, {2, 43}, {5, 45}});
+                          kind == 5
+                              ? QList<QPair<int, qint64>>{{1, kDiscountAccount}, {2, kTaxAccount}, {5, 45}}
+                              : QList<QPair<int, qint64>>{{1, 44}, {2, 43}, {5, 45}});
     postingDefinition(y.files.settings, 2, QStringLiteral("2024-04-01"),
                       {{1, kDiscountAccount}, {2, kTaxAccount}, {5, 45}});
     postingDefinition(y.files.settings, 220, QStringLiteral("2024-04-01"), {{8, 201}, {9, 202}});
     // The add-other account of the invoices and returns.
-    db::exec(y.files.settings, "INSERT INTO TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) VALUES (1, 5, '', "
-                               "45), (2, 5, '', 45)");
+    db::exec(y.files.settings,
+             "INSERT INTO TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) VALUES (1, 5, '', "
+             "45), (2, 5, '', 45)");
     recalcYearOptions(y);
     return y;
 }
@@ -136,8 +166,10 @@ QStringList recalcYearSalesLine(int srNo, qint64 prdId, double qty, double rate,
     namespace LC = Documents::LineCalc;
     Documents::ItemLine l;
     l.taxTypeId = 1;
-    for (const auto& [field, typed] : QList<QPair<LC::Field, double>>{
-             {LC::Field::Qty, qty}, {LC::Field::Rate, rate}, {LC::Field::DiscRate, disc}, {LC::Field::Disc2Rate, disc2}})
+    for (const auto& [field, typed] : QList<QPair<LC::Field, double>>{{LC::Field::Qty, qty},
+                                                                      {LC::Field::Rate, rate},
+                                                                      {LC::Field::DiscRate, disc},
+                                                                      {LC::Field::Disc2Rate, disc2}})
         l = LC::enter(field, l, typed, o).line;
     QStringList cells = line(srNo, prdId, qty, rate);
     for (int c = 0; c < SalesGrid::kColumnCount; ++c) {
@@ -164,7 +196,8 @@ SalesSave::Document recalcYearInvoice(const Year& y, qint64 docNo, const QList<Q
     QList<Documents::ItemLine> items;
     for (int i = 0; i < lines.size(); ++i) {
         const QList<double>& l = lines[i];
-        d.lines << recalcYearSalesLine(i + 1, i % 2 ? kOtherProduct : kProduct, l[0], l[1], l[2], l[3], o, items);
+        d.lines << recalcYearSalesLine(i + 1, i % 2 ? kOtherProduct : kProduct, l[0], l[1], l[2], l[3], o,
+                                       items);
     }
     Documents::ItemFooter f;
     f.discRate = rates.value(0);
@@ -172,7 +205,8 @@ SalesSave::Document recalcYearInvoice(const Year& y, qint64 docNo, const QList<Q
     f.addOtherRate = rates.value(2);
     f.lessOtherRate = rates.value(3);
     f.intFooterEdited = Documents::FooterEdited::None;
-    Documents::FooterCalc::CalcFooterAndNet(items, f, o, [&y](double a) { return recalcYearRound(y.sys, a); });
+    Documents::FooterCalc::CalcFooterAndNet(items, f, o,
+                                            [&y](double a) { return recalcYearRound(y.sys, a); });
     SalesSave::Footer& s = d.footer;
     s.gross = f.totals.gross;
     s.discRate = f.discRate;
@@ -192,7 +226,8 @@ SalesSave::Document recalcYearInvoice(const Year& y, qint64 docNo, const QList<Q
 
 // A document of a profile: lines of quantity at 10.00, the footer worked out from the rates.
 Entry::ProfileDocument recalcYearProfileDoc(const Year& y, const Entry::Profile& p, const QString& prefix,
-                                            qint64 docNo, qint64 party, double qty, const QList<double>& rates)
+                                            qint64 docNo, qint64 party, double qty,
+                                            const QList<double>& rates)
 {
     Entry::ProfileDocument d = ProfileDocuments::document(p, prefix, docNo, QDate(2024, 5, 10), party,
                                                           {2, qty, kProduct, kOtherProduct});
@@ -221,7 +256,8 @@ qint64 recalcYearSaveProfile(const Year& y, const Entry::Profile& p, const Entry
 {
     const Entry::DocumentKind kind = Entry::documentKind(p);
     const Entry::Context ctx = SaveContext::yearTwo();
-    const Entry::SaveResult r = Entry::save(y.cn(), ctx, kind, Entry::saveRequest(p, kind, ctx, y.cn(), doc), {});
+    const Entry::SaveResult r =
+        Entry::save(y.cn(), ctx, kind, Entry::saveRequest(p, kind, ctx, y.cn(), doc), {});
     if (r.outcome != Entry::Outcome::Saved)
         qWarning("%s refused: %s", qPrintable(p.formName), qPrintable(r.refusal.text));
     return r.outcome == Entry::Outcome::Saved ? r.written.id : 0;
@@ -239,8 +275,8 @@ qint64 recalcYearPurchase(const Year& y)
     const QList<QList<double>> lines{{10, 100, 5, 50}, {4, 55, 4, 8.8}};
     double net = 0;
     for (int i = 0; i < lines.size(); ++i) {
-        QStringList l = PurchaseSaveFixture::purchaseSaveLine(i + 1, i ? kOtherProduct : kProduct, lines[i][0],
-                                                              lines[i][1]);
+        QStringList l = PurchaseSaveFixture::purchaseSaveLine(i + 1, i ? kOtherProduct : kProduct,
+                                                              lines[i][0], lines[i][1]);
         const double amount = lines[i][0] * lines[i][1];
         l[G::kSubTotal] = QString::number(amount, 'f', 2);
         l[G::kTaxRate] = QString::number(lines[i][2], 'f', 2);
@@ -253,7 +289,8 @@ qint64 recalcYearPurchase(const Year& y)
     d.footer.taxKind = QStringLiteral("1");
     d.footer.round = Documents::LineCalc::money(recalcYearRound(y.sys, net) - net);
     d.footer.net = recalcYearRound(y.sys, net);
-    const PurchaseSave::Result r = PurchaseSaveFixture::purchaseSaveRun({y.files.master, y.files.settings, y.files.year}, d);
+    const PurchaseSave::Result r =
+        PurchaseSaveFixture::purchaseSaveRun({y.files.master, y.files.settings, y.files.year}, d);
     return r.outcome == PurchaseSave::Outcome::Saved ? 1 : 0;
 }
 
@@ -265,8 +302,8 @@ qint64 recalcYearExcise(const Year& y)
     pl[ExcisePurchase::kExPerUnit] = QStringLiteral("4.00");
     pl[ExcisePurchase::kExTotal] = QStringLiteral("40.00");
     pl[ExcisePurchase::kCessVal] = QStringLiteral("0.80");
-    const qint64 purchase = PF::save(f, PF::voucher(ExcisePurchase::kPurchase, QStringLiteral("EP"), 1, {pl},
-                                                    {0, 0, 4}));
+    const qint64 purchase =
+        PF::save(f, PF::voucher(ExcisePurchase::kPurchase, QStringLiteral("EP"), 1, {pl}, {0, 0, 4}));
     if (purchase <= 0)
         return 0;
     using namespace ExciseSaleGrid;
@@ -334,16 +371,18 @@ void recalcYearDocuments(const Year& y)
 
     // The two-in-one bill and its return.
     const Entry::Profile pair = Sales::twoInOneProfile(Sales::TwoInOne::Full);
-    Entry::ProfileDocument bill = recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, kParty, 3, {2, 4, 1, 0.5});
-    Entry::ProfileDocument carried = recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1, kParty, 1, {0, 4});
+    Entry::ProfileDocument bill =
+        recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, kParty, 3, {2, 4, 1, 0.5});
+    Entry::ProfileDocument carried =
+        recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1, kParty, 1, {0, 4});
     bill.cash = carried.cash = false;
     QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried).outcome == Entry::Outcome::Saved);
 
     // The profiles of the sales side and of the purchase side, footer charges of each.
     const QList<QPair<Entry::Profile, qint64>> profiles{
-        {Sales::cashMemoProfile(), kParty},      {Sales::salesBillProfile(), kParty},
-        {Sales::salesCardProfile(), kParty},     {Sales::salesLineTaxProfile(), kParty},
-        {Sales::salesReturnProfile(), kParty},   {Purchase::purchaseProfile(), kSupplier},
+        {Sales::cashMemoProfile(), kParty},       {Sales::salesBillProfile(), kParty},
+        {Sales::salesCardProfile(), kParty},      {Sales::salesLineTaxProfile(), kParty},
+        {Sales::salesReturnProfile(), kParty},    {Purchase::purchaseProfile(), kSupplier},
         {Purchase::receivedProfile(), kSupplier}, {Purchase::returnProfile(), kSupplier},
         {Purchase::billProfile(), kSupplier}};
     int n = 0;
@@ -387,6 +426,7 @@ class TstRecalcYear : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void everyKindKeepsItsRows();
+    void taxPlacementChangesTheWindowsDocuments();
 };
 
 void TstRecalcYear::everyKindKeepsItsRows()
@@ -404,6 +444,36 @@ void TstRecalcYear::everyKindKeepsItsRows()
     if (!changes.isEmpty())
         qInfo("%s", qPrintable(changes));
     QCOMPARE(changes, QString());
+}
+
+void TstRecalcYear::taxPlacementChangesTheWindowsDocuments()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    recalcYearDocuments(y);
+    if (QTest::currentTestFailed())
+        return;
+    const QString before = recalcYearDump(y.files.year);
+    // The sales window's tax moves from the footer to the lines.
+    db::exec(y.files.settings, "UPDATE FormDef SET Ext1 = '111221111211' WHERE FormName = 'frmSalBilNew'");
+    recalcYearRunAll(y);
+    // Only the sales window's invoices (the other documents' forms charge their tax where they
+    // always do): their footer tax goes, the less-other and the rounding follow, and so do their
+    // vouchers and bill-wise items; their lines, the return and every other document stay.
+    const QString changes = recalcYearChanges(before, recalcYearDump(y.files.year));
+    QCOMPARE(recalcYearChangedRows(changes),
+             "AgA1 1, AgA1 2, File1 1, File1 2, File2 1, File2 3, File2 5, File2 8, File2 9, SP 1, SP 2");
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                "SELECT SPId, STaxRate, STaxVal, AddOthVal, LessOthVal, RoundUp FROM "
+                                "SP WHERE SPId <= 2 ORDER BY SPId"),
+             "1|4|0|19.89|6.73|0.03;2|4|0|0|0|-0.47");
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                "SELECT File1Id, DocAmt FROM File1 WHERE File1Id <= 2 ORDER BY File1Id"),
+             "1|1339;2|292");
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                "SELECT File2Id, ChqNo, Amt FROM File2 WHERE File1Id <= 2 ORDER "
+                                "BY File2Id"),
+             "1||1415.27;2|6|96.19;4|8|19.89;5|17|0.03;6||299.97;7|6|7.5;9|17|0.47");
 }
 
 ZENTAVO_TEST_MAIN(TstRecalcYear)
