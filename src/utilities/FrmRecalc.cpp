@@ -58,23 +58,24 @@ FrmRecalc::FrmRecalc(const Recalc::Place& place, QWidget* parent) : QWidget(pare
 
 bool FrmRecalc::runBox(Recalc::Box b, bool& done, QStringList& report)
 {
-    QString what = Recalc::caption(b).remove(QLatin1Char('&'));
-    WorkProgressDialog progress(windowTitle(), QStringLiteral("Recalculating %1...").arg(what), false);
-    Recalc::PassResult r;
-    if (b == Recalc::Box::Patti) {
-        r = Recalc::recalcPattis(m_place, &progress);
-    } else {
-        const Recalc::Settings settings =
+    const QString what = Recalc::caption(b).remove(QLatin1Char('&'));
+    Recalc::Settings settings;
+    if (b != Recalc::Box::Patti) {
+        settings =
             Recalc::readSettings(m_place.cn.cnSet, m_place.cnSys, m_place.ctx.companyId, m_place.ctx.yearId);
+        // Said before the progress box is up: the message has the keyboard.
         for (const QString& notice : settings.notices)
             Msg::info(notice, QStringLiteral("Informative message"));
-        r = Recalc::recalcDocuments(m_place, Recalc::kindsOf(b), Recalc::passOf(b), settings, &progress);
     }
-    progress.finish();
-    QString line = QStringLiteral("%1: %2 of %3 recalculated").arg(what).arg(r.written).arg(r.visited);
-    if (r.noParty > 0)
-        line += QStringLiteral(", %1 without a party not posted").arg(r.noParty);
-    report << line + QLatin1Char('.');
+    Recalc::PassResult r;
+    {
+        WorkProgressDialog progress(windowTitle(), QStringLiteral("Recalculating %1...").arg(what), false);
+        r = b == Recalc::Box::Patti ? Recalc::recalcPattis(m_place, &progress)
+                                    : Recalc::recalcDocuments(m_place, Recalc::kindsOf(b), Recalc::passOf(b),
+                                                              settings, &progress);
+        progress.finish();
+    }
+    report << Recalc::passReport(what, r);
     if (r.visited > 0)
         done = true;
     if (!r.ok()) {
@@ -105,5 +106,7 @@ void FrmRecalc::run()
                 Msg::Answer::Yes)
             return;
     }
-    Msg::info(done ? QString(Recalc::kDone) : QString(Recalc::kNothingDone));
+    // What was done, kind by kind; "nothing" only when no kind found a document.
+    Msg::info(done ? QString(Recalc::kDone) + QStringLiteral("\r\r") + report.join(QLatin1Char('\r'))
+                   : QString(Recalc::kNothingDone));
 }

@@ -442,6 +442,16 @@ PassResult recalcPattis(const Place& place, WorkProgress* progress)
     return recalcRunResult(int(ids.size()), walked);
 }
 
+QString passReport(const QString& what, const PassResult& r)
+{
+    QString line = QStringLiteral("%1: %2 of %3 recalculated").arg(what).arg(r.written).arg(r.visited);
+    if (r.noParty > 0)
+        line += QStringLiteral(", %1 without a party not posted").arg(r.noParty);
+    if (r.kept > 0)
+        line += QStringLiteral(", %1 kept as stored (the entry form's options are not defined)").arg(r.kept);
+    return line + QLatin1Char('.');
+}
+
 QString errorText(const PassResult& r)
 {
     return QStringLiteral(

@@ -65,6 +65,9 @@ PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pas
 // The patti pass.
 PassResult recalcPattis(const Place& place, WorkProgress* progress = nullptr);
 
+// What a pass did, for the run's report: "Sales: 3 of 3 recalculated." and what it left.
+QString passReport(const QString& what, const PassResult& r);
+
 // The error box of a failed pass.
 QString errorText(const PassResult& r);
 

@@ -314,7 +314,8 @@ void TstRecalc::windowRunOrder()
 
     msgs.clear();
     w.run();
-    QCOMPARE(msgs.last().text, QString(Recalc::kDone));
+    // What was done, kind by kind.
+    QCOMPARE(msgs.last().text, QString(Recalc::kDone) + "\r\rPurchase: 1 of 1 recalculated.");
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT SpId, Disc1Val FROM SPDet ORDER BY SpId"), "1|10;2|10");
 
     // An excise trading invoice keeps its sales-tax type (its printed Stock Transfer, Against

@@ -406,17 +406,21 @@ Recalc::Place recalcYearPlace(const Year& y)
     return p;
 }
 
-// Every box ticked and run, the purchase question answered Yes.
-QString recalcYearRunAll(const Year& y)
+// The boxes ticked (every box when none is named) and run, the purchase question answered Yes;
+// the texts of the messages shown.
+QStringList recalcYearRun(const Year& y, const QList<Recalc::Box>& boxes = {})
 {
     MsgRecorder msgs;
     msgs.queueAnswer(Msg::Answer::Yes);
     msgs.queueAnswer(Msg::Answer::Yes);
     FrmRecalc w(recalcYearPlace(y));
     for (int i = 0; i < Recalc::kBoxes; ++i)
-        w.box(Recalc::Box(i))->setChecked(true);
+        w.box(Recalc::Box(i))->setChecked(boxes.isEmpty() || boxes.contains(Recalc::Box(i)));
     w.run();
-    return msgs.count() ? msgs.last().text : QString();
+    QStringList texts;
+    for (int i = 0; i < msgs.count(); ++i)
+        texts << msgs.shown().at(i).text;
+    return texts;
 }
 
 } // namespace
@@ -427,6 +431,8 @@ class TstRecalcYear : public QObject
 private Q_SLOTS:
     void everyKindKeepsItsRows();
     void taxPlacementChangesTheWindowsDocuments();
+    void exciseInvoiceTaxedOnTheGross();
+    void undefinedOptionsKeepTheFigures();
 };
 
 void TstRecalcYear::everyKindKeepsItsRows()
@@ -438,12 +444,18 @@ void TstRecalcYear::everyKindKeepsItsRows()
         return;
     const QString before = recalcYearDump(y.files.year);
     QVERIFY(before.contains(QStringLiteral("Patti1: 1|")));
-    recalcYearRunAll(y);
+    const QStringList texts = recalcYearRun(y);
     const QString after = recalcYearDump(y.files.year);
     const QString changes = recalcYearChanges(before, after);
     if (!changes.isEmpty())
         qInfo("%s", qPrintable(changes));
     QCOMPARE(changes, QString());
+    // Every kind's documents were visited: the message says how many of each.
+    QCOMPARE(texts.last(),
+             "Recalculation done successfully.\r\rSales: 7 of 7 recalculated.\rSale Return: 3 of 3 "
+             "recalculated.\rPurchase: 4 of 4 recalculated.\rSales Excise Mfg: 0 of 0 recalculated.\r"
+             "Sales Excise Trading: 1 of 1 recalculated.\rPurchase Excise: 1 of 1 recalculated.\r"
+             "Purchase Return: 1 of 1 recalculated.\rPatti: 1 of 1 recalculated.");
 }
 
 void TstRecalcYear::taxPlacementChangesTheWindowsDocuments()
@@ -456,7 +468,7 @@ void TstRecalcYear::taxPlacementChangesTheWindowsDocuments()
     const QString before = recalcYearDump(y.files.year);
     // The sales window's tax moves from the footer to the lines.
     db::exec(y.files.settings, "UPDATE FormDef SET Ext1 = '111221111211' WHERE FormName = 'frmSalBilNew'");
-    recalcYearRunAll(y);
+    recalcYearRun(y);
     // Only the sales window's invoices (the other documents' forms charge their tax where they
     // always do): their footer tax goes, the less-other and the rounding follow, and so do their
     // vouchers and bill-wise items; their lines, the return and every other document stay.
@@ -474,6 +486,52 @@ void TstRecalcYear::taxPlacementChangesTheWindowsDocuments()
                                 "SELECT File2Id, ChqNo, Amt FROM File2 WHERE File1Id <= 2 ORDER "
                                 "BY File2Id"),
              "1||1415.27;2|6|96.19;4|8|19.89;5|17|0.03;6||299.97;7|6|7.5;9|17|0.47");
+}
+
+void TstRecalcYear::exciseInvoiceTaxedOnTheGross()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    recalcYearDocuments(y);
+    if (QTest::currentTestFailed())
+        return;
+    // The invoice's VAT rate now 5 %, its type Stock Transfer; its line names a duty per cent that
+    // its duty per unit from the RG23D entry never came from.
+    db::exec(y.files.year, "UPDATE SP SET STaxRate = 5, STaxType = '2' WHERE DocId = 2");
+    db::exec(y.files.year,
+             "UPDATE SPDet SET ExRate = 14 WHERE SpId IN (SELECT SPId FROM SP WHERE DocId = 2)");
+    recalcYearRun(y, {Recalc::Box::SalesExciseTrading});
+    // VAT on the gross 360.00 (the duty 16.00 stays out of it), the duty and the type kept.
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                "SELECT STaxType, STaxRate, STaxVal, RoundUp FROM SP WHERE DocId = 2"),
+             "2|5|18|0");
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                "SELECT ExRate, ExVal, EduVal FROM SPDet WHERE SpId IN (SELECT SPId "
+                                "FROM SP WHERE DocId = 2)"),
+             "14|16|0");
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                "SELECT F1.DocAmt, F2.ChqNo, F2.ActId, F2.Amt FROM File1 F1 JOIN File2 "
+                                "F2 ON F2.File1Id = F1.File1Id WHERE F1.DocId = '2' ORDER BY F2.File2Id"),
+             "378||2|360;378|7|41|18");
+}
+
+void TstRecalcYear::undefinedOptionsKeepTheFigures()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    recalcYearDocuments(y);
+    if (QTest::currentTestFailed())
+        return;
+    const QString before = recalcYearDump(y.files.year);
+    // The sales entry form's options undefined: the invoices' line discounts are not dropped.
+    db::exec(y.files.settings, "UPDATE FormDef SET Ext1 = '' WHERE FormName = 'frmSalBilNew'");
+    const QStringList texts = recalcYearRun(y, {Recalc::Box::Sales});
+    QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+    QCOMPARE(texts.value(0),
+             "You have not defined that how the discount is to be calculated.Please go the menu "
+             "'Utilities\\Entry Form Settings' and select 'Discount options'");
+    QCOMPARE(texts.size(), 5);
+    QVERIFY2(texts.last().contains("Sales: 5 of 7 recalculated, 2 kept as stored"), qPrintable(texts.last()));
 }
 
 ZENTAVO_TEST_MAIN(TstRecalcYear)
