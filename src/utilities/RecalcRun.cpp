@@ -101,6 +101,7 @@ QList<StoredLine> recalcRunLines(const QSqlDatabase& cnYear, qint64 spId)
         l.insVal = recalcRunNumber(r, "InsVal");
         l.exumRate = r.value(QStringLiteral("ExumRate")).toString().toDouble();
         l.disc3Rate3 = recalcRunNumber(r, "DiscRate3");
+        l.subRate = recalcRunNumber(r, "SubRate");
         l.taxKind = r.value(QStringLiteral("PrdExt5")).toString().left(1);
         lines << l;
     }
@@ -114,10 +115,13 @@ void recalcRunWriteFigures(const QSqlDatabase& cnYear, qint64 spId, int docId, c
         db::exec(cnYear,
                  QStringLiteral(
                      "UPDATE SPDet SET Disc1Val = ?, Disc2Rate = CASE WHEN ? = 1 THEN 0 ELSE Disc2Rate "
-                     "END, Disc2Val = ?, Disc3Val = ?, DiscVal3 = ?, ExVal = ?, EduVal = ?, HECessVal = ?, "
+                     "END, Disc2Val = ?, Disc3Val = ?, DiscVal3 = ?, ExVal = coalesce(?, ExVal), EduVal = ?, "
+                     "HECessVal = coalesce(?, HECessVal), "
                      "Col1Val = ?, InsVal = ? WHERE SpDetId = ?"),
-                 {l.discValue, lf.clearTaxRate ? 1 : 0, l.taxVal, l.disc2Val, lf.disc3Val, l.exciseVal,
-                  l.ecVal, l.heCessVal, l.addVal, lf.insVal, lf.id});
+                 {l.discValue, lf.clearTaxRate ? 1 : 0, l.taxVal, l.disc2Val, lf.disc3Val,
+                  // A mondha sale keeps its excise and higher cess as stored.
+                  lf.mondhaCess ? QVariant() : QVariant(l.exciseVal), lf.mondhaCess.value_or(l.ecVal),
+                  lf.mondhaCess ? QVariant() : QVariant(l.heCessVal), l.addVal, lf.insVal, lf.id});
     }
     db::exec(
         cnYear,

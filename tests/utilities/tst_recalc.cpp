@@ -21,7 +21,7 @@ namespace {
 // The company's options: discount option, tax place, tax included in rates, duties and tax rounded
 // to whole rupees; the net rounded to the rupee, a half going up.
 void recalcOptions(const YearEnd::OpenYear& o, int discOption, int taxPlace, bool inclusive = false,
-                   bool roundTaxes = false)
+                   bool roundTaxes = false, bool mondha = false)
 {
     QString ext1 = QStringLiteral("111111111111");
     ext1[1] = QChar('0' + discOption);
@@ -37,6 +37,7 @@ void recalcOptions(const YearEnd::OpenYear& o, int discOption, int taxPlace, boo
     s.put(CompanySettings::RoundStyle, QStringLiteral("2"));
     s.put(CompanySettings::TaxPickUp, inclusive ? QStringLiteral("3") : QStringLiteral("1"));
     s.put(CompanySettings::RoundExciseAndVat, roundTaxes ? QStringLiteral("1") : QStringLiteral("0"));
+    s.put(CompanySettings::BusinessSystem, mondha ? QStringLiteral("1") : QStringLiteral("0"));
     db::exec(o.sys, QStringLiteral("DELETE FROM NewMst"));
     db::exec(o.sys, QStringLiteral("INSERT INTO NewMst (NewId, NewRes1, NewRes2) VALUES (1, ?, ?)"),
              {s.res1, s.res2});
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void lineFigures_data();
     void lineFigures();
     void documentsWrittenAndPosted();
+    void mondhaCharges();
     void failureLeavesTheDocument();
     void pattisPostedAgain();
     void windowRunOrder();
@@ -208,6 +210,32 @@ void TstRecalc::documentsWrittenAndPosted()
                                 "SELECT RoundUp, File1.DocAmt FROM SP, MdlsDefM, File1 WHERE SPId = 4 "
                                 "AND MdlFrTrnId = 4 AND File1.File1Id = EngnFrTrnId"),
              "0|100.4");
+}
+
+void TstRecalc::mondhaCharges()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    recalcOptions(f.open, 1, 2, false, false, true);
+    TestData::Year y(f.open.year);
+    // 10 x 50.00 less 10 %, VAT 5 % on the lines; a sub-dealer's rate 2.00, a second charge of 3 %
+    // and a third of 1.50 per unit; an excise and higher cess stored by the bill.
+    y.document(recalcInvoice(7, 1, 100, {{10, 50, 10, 5}}));
+    y.document(recalcInvoice(11, 2, 100, {{10, 50, 10, 5}}));
+    db::exec(f.open.year,
+             "UPDATE SPDet SET SubRate = 2, EduRate = 3, ExRate = 1.5, ExVal = 7, HECessVal = 0.14");
+    const Recalc::Settings settings = Recalc::readSettings(f.open.settings, f.open.sys, 1, 2);
+    QVERIFY(settings.mondha);
+    const Recalc::Place place = recalcPlace(f.open);
+    QVERIFY(Recalc::recalcDocuments(place, {7}, Recalc::Pass::Sales, settings).ok());
+    QVERIFY(Recalc::recalcDocuments(place, {11}, Recalc::Pass::SaleReturn, settings).ok());
+    // Charges 20.00, 13.50 and 15.00 in the net beside the tax 22.50 on 450.00: 521.00. The sale
+    // keeps the second as its cess and its excise as stored; the return's duties go to 0.
+    QCOMPARE(TestData::rowsText(f.open.year,
+                                "SELECT SpId, Disc1Val, Disc2Val, ExVal, EduVal, HECessVal FROM SPDet "
+                                "ORDER BY SpId"),
+             "1|50|22.5|7|13.5|0.14;2|50|22.5|0|0|0");
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT File1.DocAmt FROM File1 ORDER BY File1Id"), "521;521");
 }
 
 void TstRecalc::failureLeavesTheDocument()
