@@ -1,10 +1,13 @@
 #include "FrmRecalc.h"
 
 #include "FormButtons.h"
+#include "FormErrors.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "RecalcMark.h"
 #include "RunReportBox.h"
 #include "WorkProgress.h"
+#include "db/DbError.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -90,22 +93,63 @@ bool FrmRecalc::runBox(Recalc::Box b, bool& done, QStringList& report)
     return true;
 }
 
+void FrmRecalc::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_told)
+        return;
+    m_told = true;
+    RecalcMark::tellIfUnfinished(m_place.cn.cnYear, m_place.ctx.companyId, m_place.ctx.yearId);
+}
+
 void FrmRecalc::run()
 {
+    QStringList ticked;
+    for (int i = 0; i < Recalc::kBoxes; ++i) {
+        if (box(Recalc::Box(i))->isChecked() && box(Recalc::Box(i))->isEnabled())
+            ticked << Recalc::caption(Recalc::Box(i)).remove(QLatin1Char('&'));
+    }
+    const int company = m_place.ctx.companyId;
+    const int year = m_place.ctx.yearId;
+    // The run is marked in the year file before the first document is touched: a run that stops
+    // midway leaves its mark, and the year says it is partly recalculated until a run completes.
+    if (!ticked.isEmpty()) {
+        try {
+            RecalcMark::start(m_place.cn.cnYear, company, year, QDateTime::currentDateTime(), ticked);
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, windowTitle(), QStringLiteral("Nothing was recalculated."));
+            return;
+        }
+    }
     bool done = false;
     QStringList report;
+    const auto finish = [&] {
+        if (ticked.isEmpty())
+            return true;
+        try {
+            RecalcMark::finish(m_place.cn.cnYear, company, year);
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, windowTitle());
+            return false;
+        }
+        return true;
+    };
     for (int i = 0; i < Recalc::kBoxes; ++i) {
         const auto b = Recalc::Box(i);
         if (!box(b)->isChecked() || !box(b)->isEnabled())
             continue;
         if (!runBox(b, done, report))
-            return;
+            return; // stopped by an error: the mark stays
         const bool asks = b == Recalc::Box::Sales || b == Recalc::Box::SaleReturn;
         if (asks && box(Recalc::Box::Purchase)->isChecked() &&
             Msg::show(kContinueQuestion, Msg::Icon::Question, QString(), Msg::Buttons::YesNo) !=
-                Msg::Answer::Yes)
+                Msg::Answer::Yes) {
+            finish();
             return;
+        }
     }
+    if (!finish())
+        return;
     // What was done, kind by kind; "nothing" only when no kind found a document.
     Msg::info(done ? QString(Recalc::kDone) + QStringLiteral("\r\r") + report.join(QLatin1Char('\r'))
                    : QString(Recalc::kNothingDone));

@@ -6,6 +6,7 @@
 #include "CompanySettings.h"
 #include "FrmRecalc.h"
 #include "MsgRecorder.h"
+#include "RecalcMark.h"
 #include "RecalcRun.h"
 #include "RecalcSetup.h"
 #include "TestData.h"
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void failureLeavesTheDocument();
     void pattisPostedAgain();
     void windowRunOrder();
+    void unfinishedRunIsTold();
 };
 
 void TstRecalc::lineFigures_data()
@@ -358,6 +360,55 @@ void TstRecalc::windowRunOrder()
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT SPId, STaxType FROM SP WHERE DocId = 2 ORDER BY SPId"),
              "3|3;4|3");
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT SPDisc2Val, RoundUp FROM SP WHERE SPId = 2"), "4.5|0.5");
+}
+
+void TstRecalc::unfinishedRunIsTold()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    recalcOptions(f.open, 1, 2);
+    TestData::Year y(f.open.year);
+    for (qint64 id = 1; id <= 3; ++id)
+        y.document(recalcInvoice(7, id, 100, {{2, 50, 10, 0}}));
+    // The run stops at the second invoice, as a run killed there would.
+    db::exec(f.open.year, "CREATE TRIGGER recalc_fails BEFORE UPDATE ON SP WHEN OLD.SPId = 2 BEGIN SELECT "
+                          "RAISE(ABORT, 'the file is damaged'); END");
+    MsgRecorder msgs;
+    {
+        FrmRecalc w(recalcPlace(f.open));
+        w.show();
+        QCOMPARE(msgs.count(), 0);
+        w.box(Recalc::Box::Sales)->setChecked(true);
+        w.box(Recalc::Box::Patti)->setChecked(true);
+        w.run();
+        QCOMPARE(msgs.last().title, QString(Recalc::kErrorTitle));
+    }
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT NewId, OldId, Kinds FROM RecalcRun"),
+             "1|2|Sales, Patti");
+    QVERIFY(RecalcMark::unfinished(f.open.year, 1, 2));
+    QVERIFY(!RecalcMark::unfinished(f.open.year, 1, 3));
+
+    // Opening the window (and the year) says so, until a run completes.
+    msgs.clear();
+    RecalcMark::tellIfUnfinished(f.open.year, 1, 2);
+    QCOMPARE(msgs.last().text, QString(RecalcMark::kUnfinished));
+    db::exec(f.open.year, "DROP TRIGGER recalc_fails");
+    {
+        msgs.clear();
+        FrmRecalc w(recalcPlace(f.open));
+        w.show();
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QString(RecalcMark::kUnfinished));
+        w.box(Recalc::Box::Sales)->setChecked(true);
+        w.run();
+        QVERIFY(msgs.last().text.startsWith(QString(Recalc::kDone)));
+    }
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT count(*) FROM RecalcRun"), "0");
+    msgs.clear();
+    FrmRecalc w(recalcPlace(f.open));
+    w.show();
+    RecalcMark::tellIfUnfinished(f.open.year, 1, 2);
+    QCOMPARE(msgs.count(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstRecalc)
