@@ -94,6 +94,7 @@ private Q_SLOTS:
     void lineFigures();
     void documentsWrittenAndPosted();
     void mondhaCharges();
+    void secondLineDiscountPosted();
     void failureLeavesTheDocument();
     void pattisPostedAgain();
     void windowRunOrder();
@@ -240,6 +241,27 @@ void TstRecalc::mondhaCharges()
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT File1.DocAmt FROM File1 ORDER BY File1Id"), "521;521");
 }
 
+void TstRecalc::secondLineDiscountPosted()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    recalcOptions(f.open, 1, 2);
+    TestData::Masters(f.open.masters).account(105, QStringLiteral("Discount Allowed"), 10);
+    postingDefinition(f.open.settings, 7, QStringLiteral("2008-04-01"), {{1, 105}});
+    TestData::Year y(f.open.year);
+    // 2 x 50.00 less 10 %, then 5 % of the 90.00 left: 85.50, rounded to 86.00.
+    y.document(recalcInvoice(7, 1, 100, {{2, 50, 10, 0}}));
+    db::exec(f.open.year, "UPDATE SPDet SET Disc3Rate = 5");
+    const Recalc::PassResult r =
+        Recalc::recalcDocuments(recalcPlace(f.open), {7}, Recalc::Pass::Sales,
+                                Recalc::readSettings(f.open.settings, f.open.sys, 1, 2));
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT Disc1Val, Disc3Val FROM SPDet"), "10|4.5");
+    // Both line discounts on the discount account.
+    QCOMPARE(recalcVoucher(f.open.year, 1), "100|1|86.00||2|2|100.00;100|1|86.00|6|105|1|14.50;"
+                                            "100|1|86.00|17|26|2|0.50");
+}
+
 void TstRecalc::failureLeavesTheDocument()
 {
     TestDb t;
@@ -292,17 +314,25 @@ void TstRecalc::pattisPostedAgain()
                   .account(101, 5, QStringLiteral("2"), 500)
                   .line(30, 7, QStringLiteral("1"), 520)
                   .line(107, 11, QStringLiteral("2"), 20));
-    y.row(QStringLiteral("MdlsDefM"), QStringLiteral("MdlDefMId"), 1,
-          {{QStringLiteral("MdlId"), 26},
-           {QStringLiteral("MdlFrTrnId"), 3},
-           {QStringLiteral("MdlToTrnId"), 3},
-           {QStringLiteral("EngnId"), 1},
-           {QStringLiteral("EngnFrTrnId"), 9},
-           {QStringLiteral("EngnToTrnId"), 9}});
+    // With its voucher and a definition in force: its lines are written again from the definition
+    // (its commission gets its line), not only its amount.
+    patti(4, QStringLiteral("2008-06-03"), 700, 30, 0);
+    y.posting(TestData::Posting(220, QStringLiteral("P"), 4, QStringLiteral("2008-06-03"))
+                  .id(10)
+                  .account(101, 5, QStringLiteral("2"), 650)
+                  .line(30, 7, QStringLiteral("1"), 650));
+    for (const auto& [link, patti, voucher] : QList<std::tuple<int, int, int>>{{1, 3, 9}, {2, 4, 10}})
+        y.row(QStringLiteral("MdlsDefM"), QStringLiteral("MdlDefMId"), link,
+              {{QStringLiteral("MdlId"), 26},
+               {QStringLiteral("MdlFrTrnId"), patti},
+               {QStringLiteral("MdlToTrnId"), patti},
+               {QStringLiteral("EngnId"), 1},
+               {QStringLiteral("EngnFrTrnId"), voucher},
+               {QStringLiteral("EngnToTrnId"), voucher}});
 
     const Recalc::PassResult r = Recalc::recalcPattis(recalcPlace(f.open));
     QVERIFY2(r.ok(), qPrintable(r.error));
-    QCOMPARE(r.written, 3);
+    QCOMPARE(r.written, 4);
     QCOMPARE(TestData::rowsText(
                  f.open.year,
                  "SELECT M.MdlFrTrnId, printf('%.2f', F1.DocAmt), F2.ChqNo, F2.ActId, F2.ActEffect, "
@@ -310,7 +340,7 @@ void TstRecalc::pattisPostedAgain()
                  "JOIN File2 F2 ON F2.File1Id = F1.File1Id WHERE M.MdlId = 26 ORDER BY M.MdlFrTrnId, "
                  "F2.File2Id"),
              "1|1000.00||30|1|1000.00;2|900.00||30|1|950.00;2|900.00|25|107|2|50.00;"
-             "3|480.00||30|1|520.00;3|480.00||107|2|20.00");
+             "3|480.00||30|1|520.00;3|480.00||107|2|20.00;4|700.00||30|1|730.00;4|700.00|25|107|2|30.00");
 }
 
 void TstRecalc::windowRunOrder()
