@@ -7,20 +7,23 @@
 
 namespace RecalcMark {
 
-void start(const QSqlDatabase& cnYear, int companyId, int yearId, const QDateTime& at, const QStringList& kinds)
+void start(const QSqlDatabase& cnYear, int companyId, int yearId, const QDateTime& at,
+           const QStringList& kinds)
 {
     db::Transaction tx(cnYear);
-    db::exec(cnYear,
-             QStringLiteral("INSERT INTO RecalcRun (RecalcRunId, NewId, OldId, StartedAt, Kinds) VALUES ((SELECT "
-                            "coalesce(max(RecalcRunId), 0) + 1 FROM RecalcRun), ?, ?, ?, ?)"),
-             {companyId, yearId, at.toString(Qt::ISODate), kinds.join(QStringLiteral(", "))});
+    db::exec(
+        cnYear,
+        QStringLiteral("INSERT INTO RecalcRun (RecalcRunId, NewId, OldId, StartedAt, Kinds) VALUES ((SELECT "
+                       "coalesce(max(RecalcRunId), 0) + 1 FROM RecalcRun), ?, ?, ?, ?)"),
+        {companyId, yearId, at.toString(Qt::ISODate), kinds.join(QStringLiteral(", "))});
     tx.commit();
 }
 
 void finish(const QSqlDatabase& cnYear, int companyId, int yearId)
 {
     db::Transaction tx(cnYear);
-    db::exec(cnYear, QStringLiteral("DELETE FROM RecalcRun WHERE NewId = ? AND OldId = ?"), {companyId, yearId});
+    db::exec(cnYear, QStringLiteral("DELETE FROM RecalcRun WHERE NewId = ? AND OldId = ?"),
+             {companyId, yearId});
     tx.commit();
 }
 

@@ -15,7 +15,8 @@ inline constexpr QLatin1StringView kUnfinished =
     QLatin1StringView("The last recalculation of this year did not finish. Run it again.");
 
 // Each in a transaction of its own. Throws db::DbError (a busy file: the collision).
-void start(const QSqlDatabase& cnYear, int companyId, int yearId, const QDateTime& at, const QStringList& kinds);
+void start(const QSqlDatabase& cnYear, int companyId, int yearId, const QDateTime& at,
+           const QStringList& kinds);
 void finish(const QSqlDatabase& cnYear, int companyId, int yearId);
 
 // Whether a run of the company's year was left unfinished. Throws db::DbError.
