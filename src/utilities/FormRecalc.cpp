@@ -156,8 +156,6 @@ bool formRecalcHoldsOthers(const QSqlDatabase& cnYear, const Entry::Profile& for
     QStringList charges;
     for (const auto& c : footer)
         charges << c.first;
-    for (const QString& box : std::as_const(stored))
-        charges << box;
     for (const Entry::ProfileHeaderBox& b : form.headerBoxes)
         charges << b.stored << b.copies;
     for (const char* column : headerFigures) {
