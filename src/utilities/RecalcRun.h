@@ -1,9 +1,11 @@
 // The recalculation of the open year's saved documents and pattis, one pass per kind: each
-// document's lines and footer are worked out again (DocumentRecalc), written back, and its
-// accounts voucher, link and the party's bill-wise items renewed by the entry engine's posting;
-// each patti is posted again by its own posting rule from its stored figures. Every document and
-// every patti is one transaction: a failure rolls that one back (its previous rows stay), stops
-// the pass and is reported; the documents before it keep their new figures.
+// document is worked out again by the rules it was saved with (the sales or purchase window's
+// calculation under the company's options, DocumentRecalc; or the form that saved it, FormRecalc),
+// written back, and its accounts voucher, link and the party's bill-wise items renewed by the
+// entry engine's posting; each patti is posted again by its own posting rule from its stored
+// figures. With nothing changed, nothing stored changes. Every document and every patti is one
+// transaction: a failure rolls that one back (its previous rows stay), stops the pass and is
+// reported; the documents before it keep their new figures.
 #pragma once
 
 #include "DocumentRecalc.h"
