@@ -6,6 +6,7 @@
 #include "LibFun01Keys.h"
 #include "MDIZntCor1.h"
 #include "Msg.h"
+#include "RecalcMark.h"
 #include "ShellForms.h"
 #include "Startup.h"
 #include "SubMainZntCor11.h"
@@ -133,6 +134,7 @@ bool frmSelZntCor1::choose()
     }
     if (main)
         main->showCompanyStatus(companyNode, YearSession::periodText(g().dtYearFrom, g().dtYearTo));
+    RecalcMark::tellIfUnfinished(g().cnYear, g().intCompId, g().intYearId);
     ShellForms::closeForm(this);
     if (main)
         main->openForm(QStringLiteral("frmLoginCor1"));

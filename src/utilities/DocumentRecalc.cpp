@@ -153,9 +153,27 @@ LineFigures recalcLine(const StoredLine& s, int docId, Pass pass, const Settings
     l.exumRate = s.exumRate;
     Documents::LineCalc::discount1Step(l, o);
     Documents::LineCalc::discount2Step(l);
+    double mondha = 0;
+    if (settings.mondha) {
+        // The mondha system's three charges in place of the duties: the sub-dealer's rate per unit,
+        // a per cent of the amount less the discounts (the education cess's rate) and an amount per
+        // unit (the excise rate's); all three go into the line's net, none into its taxable value.
+        const double m1 = money(s.subRate * s.qty);
+        const double m2 = money((l.amount - l.discValue - l.disc2Val) * s.eduRate / 100.0);
+        const double m3 = money(s.exRate * s.qty);
+        mondha = m1 + m2 + m3;
+        l.exciseRate = l.ecRate = 0;
+        if (pass == Pass::Sales)
+            out.mondhaCess = m2;
+    }
     Documents::LineCalc::exciseStep(l, o);
     Documents::LineCalc::addValueStep(l);
     Documents::LineCalc::taxStep(l, o);
+    if (settings.mondha) {
+        l.exciseRate = s.exRate;
+        l.ecRate = s.eduRate;
+        l.totAmount = money(l.totAmount + mondha);
+    }
     // Tax added to the amount belongs to the line's tax kind; a line of no kind carries none.
     const bool inclusive = o.taxPickMode == 3;
     if (!inclusive && s.taxKind != QLatin1String("1") && s.taxKind != QLatin1String("2") && l.taxVal != 0) {

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace Recalc {
 
 // A pass over one family of kinds; the code steers what differs by family.
@@ -35,6 +37,7 @@ struct StoredLine
     double addRate = 0; // Col1Rate
     double insRate = 0, insVal = 0;
     double exumRate = 0;
+    double subRate = 0;    // a sub-dealer's rate per unit (SubRate)
     double disc3Rate3 = 0; // a purchase line's third discount (DiscRate3)
     QString taxKind;       // the first character of PrdExt5: "1" VAT, "2" CST
 };
@@ -59,6 +62,9 @@ struct LineFigures
     double insVal = 0;
     double disc3Val = 0;       // a purchase line's third discount
     bool clearTaxRate = false; // tax in the footer: the line's rate of tax goes to 0
+    // The mondha system on a sale: the line's second charge is kept as its education cess, its
+    // excise and higher cess stay as stored.
+    std::optional<double> mondhaCess;
 };
 
 struct Figures

@@ -1,10 +1,13 @@
 #include "FrmRecalc.h"
 
 #include "FormButtons.h"
+#include "FormErrors.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "RecalcMark.h"
 #include "RunReportBox.h"
 #include "WorkProgress.h"
+#include "db/DbError.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -58,27 +61,24 @@ FrmRecalc::FrmRecalc(const Recalc::Place& place, QWidget* parent) : QWidget(pare
 
 bool FrmRecalc::runBox(Recalc::Box b, bool& done, QStringList& report)
 {
-    QString what = Recalc::caption(b).remove(QLatin1Char('&'));
-    WorkProgressDialog progress(windowTitle(), QStringLiteral("Recalculating %1...").arg(what), false);
-    Recalc::PassResult r;
-    if (b == Recalc::Box::Patti) {
-        r = Recalc::recalcPattis(m_place, &progress);
-    } else {
-        const Recalc::Settings settings =
+    const QString what = Recalc::caption(b).remove(QLatin1Char('&'));
+    Recalc::Settings settings;
+    if (b != Recalc::Box::Patti) {
+        settings =
             Recalc::readSettings(m_place.cn.cnSet, m_place.cnSys, m_place.ctx.companyId, m_place.ctx.yearId);
+        // Said before the progress box is up: the message has the keyboard.
         for (const QString& notice : settings.notices)
             Msg::info(notice, QStringLiteral("Informative message"));
-        if (b == Recalc::Box::SalesExciseMfg || b == Recalc::Box::SalesExciseTrading)
-            Recalc::markExciseTaxKind(m_place, 2);
-        else if (b == Recalc::Box::PurchaseExcise)
-            Recalc::markExciseTaxKind(m_place, 1);
-        r = Recalc::recalcDocuments(m_place, Recalc::kindsOf(b), Recalc::passOf(b), settings, &progress);
     }
-    progress.finish();
-    QString line = QStringLiteral("%1: %2 of %3 recalculated").arg(what).arg(r.written).arg(r.visited);
-    if (r.noParty > 0)
-        line += QStringLiteral(", %1 without a party not posted").arg(r.noParty);
-    report << line + QLatin1Char('.');
+    Recalc::PassResult r;
+    {
+        WorkProgressDialog progress(windowTitle(), QStringLiteral("Recalculating %1...").arg(what), false);
+        r = b == Recalc::Box::Patti ? Recalc::recalcPattis(m_place, &progress)
+                                    : Recalc::recalcDocuments(m_place, Recalc::kindsOf(b), Recalc::passOf(b),
+                                                              settings, &progress);
+        progress.finish();
+    }
+    report << Recalc::passReport(what, r);
     if (r.visited > 0)
         done = true;
     if (!r.ok()) {
@@ -93,21 +93,64 @@ bool FrmRecalc::runBox(Recalc::Box b, bool& done, QStringList& report)
     return true;
 }
 
+void FrmRecalc::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_told)
+        return;
+    m_told = true;
+    RecalcMark::tellIfUnfinished(m_place.cn.cnYear, m_place.ctx.companyId, m_place.ctx.yearId);
+}
+
 void FrmRecalc::run()
 {
+    QStringList ticked;
+    for (int i = 0; i < Recalc::kBoxes; ++i) {
+        if (box(Recalc::Box(i))->isChecked() && box(Recalc::Box(i))->isEnabled())
+            ticked << Recalc::caption(Recalc::Box(i)).remove(QLatin1Char('&'));
+    }
+    const int company = m_place.ctx.companyId;
+    const int year = m_place.ctx.yearId;
+    // The run is marked in the year file before the first document is touched: a run that stops
+    // midway leaves its mark, and the year says it is partly recalculated until a run completes.
+    if (!ticked.isEmpty()) {
+        try {
+            RecalcMark::start(m_place.cn.cnYear, company, year, QDateTime::currentDateTime(), ticked);
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, windowTitle(), QStringLiteral("Nothing was recalculated."));
+            return;
+        }
+    }
     bool done = false;
     QStringList report;
+    const auto finish = [&] {
+        if (ticked.isEmpty())
+            return true;
+        try {
+            RecalcMark::finish(m_place.cn.cnYear, company, year);
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, windowTitle());
+            return false;
+        }
+        return true;
+    };
     for (int i = 0; i < Recalc::kBoxes; ++i) {
         const auto b = Recalc::Box(i);
         if (!box(b)->isChecked() || !box(b)->isEnabled())
             continue;
         if (!runBox(b, done, report))
-            return;
+            return; // stopped by an error: the mark stays
         const bool asks = b == Recalc::Box::Sales || b == Recalc::Box::SaleReturn;
         if (asks && box(Recalc::Box::Purchase)->isChecked() &&
             Msg::show(kContinueQuestion, Msg::Icon::Question, QString(), Msg::Buttons::YesNo) !=
-                Msg::Answer::Yes)
+                Msg::Answer::Yes) {
+            finish();
             return;
+        }
     }
-    Msg::info(done ? QString(Recalc::kDone) : QString(Recalc::kNothingDone));
+    if (!finish())
+        return;
+    // What was done, kind by kind; "nothing" only when no kind found a document.
+    Msg::info(done ? QString(Recalc::kDone) + QStringLiteral("\r\r") + report.join(QLatin1Char('\r'))
+                   : QString(Recalc::kNothingDone));
 }

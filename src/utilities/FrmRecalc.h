@@ -1,6 +1,7 @@
 // The recalculation window: the kinds of documents to work out again and post again, ticked; the
 // passes run in a fixed order, each under a progress box, and a kind done is ticked off and
-// disabled until the window is opened again. What each pass did is shown below.
+// disabled until the window is opened again. What each pass did is shown below. The run is marked
+// in the year file while it goes (RecalcMark).
 #pragma once
 
 #include "RecalcRun.h"
@@ -29,9 +30,14 @@ public:
     // The run of the Recalculate button.
     void run();
 
+protected:
+    // Opened on a year whose last run did not finish: says so.
+    void showEvent(QShowEvent* event) override;
+
 private:
     // Runs one ticked box's pass; false when it failed (reported) and the run stops.
     bool runBox(Recalc::Box b, bool& done, QStringList& report);
 
     Recalc::Place m_place;
+    bool m_told = false;
 };

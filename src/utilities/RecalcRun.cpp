@@ -5,6 +5,7 @@
 #include "DocumentPosting.h"
 #include "DocumentWalk.h"
 #include "DocumentWriter.h"
+#include "FormRecalc.h"
 #include "Globals.h"
 #include "MdlMisc/MdlMisc.h"
 #include "PattiPosting.h"
@@ -100,6 +101,7 @@ QList<StoredLine> recalcRunLines(const QSqlDatabase& cnYear, qint64 spId)
         l.insVal = recalcRunNumber(r, "InsVal");
         l.exumRate = r.value(QStringLiteral("ExumRate")).toString().toDouble();
         l.disc3Rate3 = recalcRunNumber(r, "DiscRate3");
+        l.subRate = recalcRunNumber(r, "SubRate");
         l.taxKind = r.value(QStringLiteral("PrdExt5")).toString().left(1);
         lines << l;
     }
@@ -113,10 +115,13 @@ void recalcRunWriteFigures(const QSqlDatabase& cnYear, qint64 spId, int docId, c
         db::exec(cnYear,
                  QStringLiteral(
                      "UPDATE SPDet SET Disc1Val = ?, Disc2Rate = CASE WHEN ? = 1 THEN 0 ELSE Disc2Rate "
-                     "END, Disc2Val = ?, Disc3Val = ?, DiscVal3 = ?, ExVal = ?, EduVal = ?, HECessVal = ?, "
+                     "END, Disc2Val = ?, Disc3Val = ?, DiscVal3 = ?, ExVal = coalesce(?, ExVal), EduVal = ?, "
+                     "HECessVal = coalesce(?, HECessVal), "
                      "Col1Val = ?, InsVal = ? WHERE SpDetId = ?"),
-                 {l.discValue, lf.clearTaxRate ? 1 : 0, l.taxVal, l.disc2Val, lf.disc3Val, l.exciseVal,
-                  l.ecVal, l.heCessVal, l.addVal, lf.insVal, lf.id});
+                 {l.discValue, lf.clearTaxRate ? 1 : 0, l.taxVal, l.disc2Val, lf.disc3Val,
+                  // A mondha sale keeps its excise and higher cess as stored.
+                  lf.mondhaCess ? QVariant() : QVariant(l.exciseVal), lf.mondhaCess.value_or(l.ecVal),
+                  lf.mondhaCess ? QVariant() : QVariant(l.heCessVal), l.addVal, lf.insVal, lf.id});
     }
     db::exec(
         cnYear,
@@ -155,8 +160,12 @@ bool recalcRunPost(const Place& place, const QSqlRecord& r, Pass pass, const Fig
     v.party = {partyId, Entry::accountGroup(cn.cnMaster, partyId)};
     v.accts = Entry::findAccounts(cn.cnSet, cn.cnMaster, place.ctx.companyId, place.ctx.yearId, docId, date,
                                   fig.postingTaxKind, v.charges);
-    Entry::prepare(cn, place.ctx, v, module, spId, docId, doc, side, partyId, Entry::Settle());
-    Entry::postAccounts(cn, place.ctx, v, module, spId, docId, doc, main,
+    Entry::Context ctx = place.ctx;
+    // The voucher written again keeps its date.
+    if (const QDate kept = voucherDate(cn.cnYear, module, spId); kept.isValid())
+        ctx.today = kept;
+    Entry::prepare(cn, ctx, v, module, spId, docId, doc, side, partyId, Entry::Settle());
+    Entry::postAccounts(cn, ctx, v, module, spId, docId, doc, main,
                         r.value(QStringLiteral("DocRmk")).toString(), side);
     return true;
 }
@@ -164,6 +173,7 @@ bool recalcRunPost(const Place& place, const QSqlRecord& r, Pass pass, const Fig
 constexpr int kRecalcGone = 0;
 constexpr int kRecalcPosted = 1;
 constexpr int kRecalcNoParty = 2;
+constexpr int kRecalcKept = 3; // left as stored: the options it needs are undefined
 
 PassResult recalcRunResult(int visited, const DocumentWalk::Result& walked)
 {
@@ -171,6 +181,7 @@ PassResult recalcRunResult(int visited, const DocumentWalk::Result& walked)
     r.visited = visited;
     r.noParty = walked.count(kRecalcNoParty);
     r.written = walked.count(kRecalcPosted) + r.noParty;
+    r.kept = walked.count(kRecalcKept);
     if (!walked.failures.isEmpty()) {
         r.failed = walked.failures.first().name;
         r.errorNumber = walked.failures.first().number;
@@ -186,7 +197,11 @@ int recalcRunPatti(const Place& place, qint64 id, QString& name)
     static const char* const deductionColumns[PattiFigures::kDeductions] = {
         "ComAmt", "HamAmt", "KirAmt", "TolAmt", "ChatAmt", "WarAmt", "OthExp", "Ext1"};
     const Entry::Connections& cn = place.cn;
-    const Entry::Context& ctx = place.ctx;
+    Entry::Context ctx = place.ctx;
+    // The voucher written again keeps its date; a patti saved without a bill-wise item gets none.
+    if (const QDate kept = voucherDate(cn.cnYear, PattiPosting::kPattiModule, id); kept.isValid())
+        ctx.today = kept;
+    const bool billWise = hasBillWiseItem(cn.cnYear, PattiPosting::kPattiModule, id);
     QSqlQuery q = db::exec(cn.cnYear, QStringLiteral("SELECT * FROM Patti1 WHERE Patti1Id = ?"), {id});
     if (!q.next())
         return kRecalcGone;
@@ -217,7 +232,7 @@ int recalcRunPatti(const Place& place, qint64 id, QString& name)
         db::exec(cn.cnYear, QStringLiteral("UPDATE File1 SET DocAmt = ? WHERE File1Id = ?"), {p.net, stored});
     else
         file1Id = PattiPosting::post(cn, ctx, p).file1Id;
-    if (!BillWise::isParty(cn.cnMaster, vendor))
+    if (!billWise || !BillWise::isParty(cn.cnMaster, vendor))
         return kRecalcPosted;
     const BillWise::Document doc{ctx.companyId,
                                  ctx.yearId,
@@ -239,6 +254,90 @@ int recalcRunPatti(const Place& place, qint64 id, QString& name)
         BillWise::apply(cn.cnYear, proposal);
     }
     return kRecalcPosted;
+}
+
+// Whether the window's figures are those the document holds, to the paisa: its lines' and its
+// header's.
+bool recalcRunKeeps(const QSqlDatabase& cnYear, const QSqlRecord& h, const Figures& fig)
+{
+    const auto same = [](const QVariant& stored, double value) {
+        return qAbs(stored.toDouble() - value) < 0.005;
+    };
+    const int docId = h.value(QStringLiteral("DocId")).toInt();
+    if (!same(h.value(QStringLiteral("DiscVal")), fig.discVal) ||
+        !same(h.value(QStringLiteral("SPDisc2Val")), fig.disc2Val) ||
+        !same(h.value(QStringLiteral("STaxVal")), fig.taxVal) ||
+        !same(h.value(QStringLiteral("AddOthVal")), fig.addOtherVal) ||
+        !same(h.value(QStringLiteral("TOTVal")), fig.transportVal) ||
+        !same(h.value(QStringLiteral("LessOthVal")), fig.lessOtherVal) ||
+        !same(h.value(QStringLiteral("RoundUp")), fig.roundUp) ||
+        (docId == 1 && !same(h.value(QStringLiteral("SurVal")), fig.surVal)))
+        return false;
+    for (const LineFigures& lf : fig.lines) {
+        QSqlQuery q =
+            db::exec(cnYear,
+                     QStringLiteral("SELECT Disc1Val, Disc2Rate, Disc2Val, Disc3Val, DiscVal3, ExVal, "
+                                    "EduVal, HECessVal, Col1Val, InsVal FROM SPDet WHERE SpDetId = ?"),
+                     {lf.id});
+        if (!q.next())
+            return false;
+        const Documents::ItemLine& l = lf.line;
+        const double values[] = {l.discValue, -1,      l.taxVal,    l.disc2Val, lf.disc3Val,
+                                 l.exciseVal, l.ecVal, l.heCessVal, l.addVal,   lf.insVal};
+        for (int c = 0; c < 10; ++c) {
+            if (c == 1 ? lf.clearTaxRate && q.value(1).toDouble() != 0 : !same(q.value(c), values[c]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether the options the window's calculation needs are set: a document is never worked out
+// again with an option the company left undefined (its discounts or taxes would be dropped).
+bool recalcRunDefined(const Settings& settings, Pass pass)
+{
+    if (pass == Pass::Purchase)
+        return settings.purchase.line.discOption > 0 && settings.purchase.line.taxPlace > 0;
+    return settings.discOption > 0 && settings.taxPlace > 0;
+}
+
+// One document worked out again by the rules it was saved with: the sales or purchase window's
+// under the company's options, or the form's that saved it (the first whose rules give its stored
+// figures). A document none gives again takes the window's figures; with the window's options
+// undefined it keeps its own.
+int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const Settings& settings,
+                      const Documents::NetRounding& roundNet)
+{
+    const QSqlDatabase& cnYear = place.cn.cnYear;
+    const qint64 id = r.value(QStringLiteral("SPId")).toLongLong();
+    const int docId = r.value(QStringLiteral("DocId")).toInt();
+    const bool window = !onlyFormsSave(docId);
+    const bool defined = recalcRunDefined(settings, pass);
+    std::optional<Figures> fig;
+    if (window && defined) {
+        fig = recalcDocument(recalcRunHeader(r), recalcRunLines(cnYear, id), pass, settings, roundNet);
+        if (recalcRunKeeps(cnYear, r, *fig)) {
+            recalcRunWriteFigures(cnYear, id, docId, *fig);
+            return recalcRunPost(place, r, pass, *fig) ? kRecalcPosted : kRecalcNoParty;
+        }
+    }
+    const QList<Entry::Profile> forms = formsOf(cnYear, r);
+    for (const Entry::Profile& form : forms) {
+        const FormFigures f = formFigures(place, form, r, roundNet);
+        if (f.same && postsAsStored(place, form, r, f)) {
+            writeFormDocument(place, form, r, f);
+            return kRecalcPosted;
+        }
+    }
+    if (fig) {
+        recalcRunWriteFigures(cnYear, id, docId, *fig);
+        return recalcRunPost(place, r, pass, *fig) ? kRecalcPosted : kRecalcNoParty;
+    }
+    if (!window && !forms.isEmpty()) {
+        writeFormDocument(place, forms.first(), r, formFigures(place, forms.first(), r, roundNet));
+        return kRecalcPosted;
+    }
+    return kRecalcKept;
 }
 
 } // namespace
@@ -306,15 +405,6 @@ Pass passOf(Box box)
     }
 }
 
-void markExciseTaxKind(const Place& place, int docId)
-{
-    db::Transaction tx(place.cn.cnYear);
-    db::exec(place.cn.cnYear,
-             QStringLiteral("UPDATE SP SET STaxType = '1' WHERE DocId = ? AND NewId = ? AND OldId = ?"),
-             {docId, place.ctx.companyId, place.ctx.yearId});
-    tx.commit();
-}
-
 PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pass, const Settings& settings,
                            WorkProgress* progress)
 {
@@ -339,10 +429,7 @@ PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pas
                 return kRecalcGone; // deleted by another PC meanwhile
             const QSqlRecord r = h.record();
             name = DocumentWalk::name(r);
-            const Figures fig =
-                recalcDocument(recalcRunHeader(r), recalcRunLines(cn.cnYear, id), pass, settings, roundNet);
-            recalcRunWriteFigures(cn.cnYear, id, r.value(QStringLiteral("DocId")).toInt(), fig);
-            return recalcRunPost(place, r, pass, fig) ? kRecalcPosted : kRecalcNoParty;
+            return recalcRunDocument(place, r, pass, settings, roundNet);
         });
     return recalcRunResult(int(ids.size()), walked);
 }
@@ -357,6 +444,16 @@ PassResult recalcPattis(const Place& place, WorkProgress* progress)
         DocumentWalk::walk(place.cn.cnYear, ids, true, progress,
                            [&place](qint64 id, QString& name) { return recalcRunPatti(place, id, name); });
     return recalcRunResult(int(ids.size()), walked);
+}
+
+QString passReport(const QString& what, const PassResult& r)
+{
+    QString line = QStringLiteral("%1: %2 of %3 recalculated").arg(what).arg(r.written).arg(r.visited);
+    if (r.noParty > 0)
+        line += QStringLiteral(", %1 without a party not posted").arg(r.noParty);
+    if (r.kept > 0)
+        line += QStringLiteral(", %1 kept as stored (the entry form's options are not defined)").arg(r.kept);
+    return line + QLatin1Char('.');
 }
 
 QString errorText(const PassResult& r)

@@ -1,9 +1,11 @@
 // The recalculation of the open year's saved documents and pattis, one pass per kind: each
-// document's lines and footer are worked out again (DocumentRecalc), written back, and its
-// accounts voucher, link and the party's bill-wise items renewed by the entry engine's posting;
-// each patti is posted again by its own posting rule from its stored figures. Every document and
-// every patti is one transaction: a failure rolls that one back (its previous rows stay), stops
-// the pass and is reported; the documents before it keep their new figures.
+// document is worked out again by the rules it was saved with (the sales or purchase window's
+// calculation under the company's options, DocumentRecalc; or the form that saved it, FormRecalc),
+// written back, and its accounts voucher, link and the party's bill-wise items renewed by the
+// entry engine's posting; each patti is posted again by its own posting rule from its stored
+// figures. With nothing changed, nothing stored changes. Every document and every patti is one
+// transaction: a failure rolls that one back (its previous rows stay), stops the pass and is
+// reported; the documents before it keep their new figures.
 #pragma once
 
 #include "DocumentRecalc.h"
@@ -46,15 +48,12 @@ QString boxName(Box box); // the check box's object name
 QList<int> kindsOf(Box box);
 Pass passOf(Box box);
 
-// The excise kinds' footer tax is VAT: set on the open company's and year's documents of the kind
-// before their passes.
-void markExciseTaxKind(const Place& place, int docId);
-
 struct PassResult
 {
     int visited = 0; // documents (or pattis) the pass found
     int written = 0; // recalculated and posted again
     int noParty = 0; // figures written, not posted: the document names no party
+    int kept = 0;    // left as stored: the options its calculation needs are undefined
     QString failed;  // the document that failed ("Sales Invoice A/12"), empty when none did
     int errorNumber = 0;
     QString error; // the error's description
@@ -67,6 +66,9 @@ PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pas
 
 // The patti pass.
 PassResult recalcPattis(const Place& place, WorkProgress* progress = nullptr);
+
+// What a pass did, for the run's report: "Sales: 3 of 3 recalculated." and what it left.
+QString passReport(const QString& what, const PassResult& r);
 
 // The error box of a failed pass.
 QString errorText(const PassResult& r);

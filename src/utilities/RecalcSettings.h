@@ -1,8 +1,8 @@
 // The calculation options a recalculation of saved documents works with: the sales entry form's
 // option string and the company's tax pick-up, business system and rounding of duties and tax;
 // purchases and purchase returns take the purchase window's own options, which they were saved
-// with. Read afresh before every pass; an option the
-// entry form has not defined reads 0 and is named in `notices`, which inform and stop nothing.
+// with. Read afresh before every pass; an option the entry form has not defined reads 0 and is
+// named in `notices`; a document the window's calculation would need it for keeps its figures.
 #pragma once
 
 #include "LineCalcOptions.h"

@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "MDIZntCor1.h"
 #include "MsgRecorder.h"
+#include "RecalcMark.h"
 #include "ShellFixture.h"
 #include "ShellForms.h"
 #include "TestMain.h"
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void firstStartCreatesCompany();
     void periodLongerThanAYearRefused();
     void selectingAYear();
+    void yearLeftMidRecalculationSaysSo();
     void enterOnACompanyOfOneYear();
     void selectionRefusedWhileWindowsOpen();
     void setLocation();
@@ -155,6 +157,33 @@ void TstShellForms::selectingAYear()
     // The login is asked for next, by its own window when this build has one.
     if (!FormRegistry::has("frmLoginCor1"))
         QVERIFY(msgs.last().text.contains("frmLoginCor1"));
+}
+
+// A year whose last recalculation stopped midway says so as it opens, until a run completes.
+void TstShellForms::yearLeftMidRecalculationSaysSo()
+{
+    makeShellCompany("Shree Traders");
+    MDIZntCor1 w;
+    w.show();
+    MsgRecorder msgs;
+    for (int open = 1; open <= 2; ++open) {
+        auto* form = qobject_cast<frmSelZntCor1*>(w.openForm("frmSelZntCor1"));
+        QVERIFY(form->selectKey("O1"));
+        msgs.clear();
+        QTest::mouseClick(child<QPushButton>(form, "cmdOk"), Qt::LeftButton);
+        QCOMPARE(g().intYearId, 1);
+        bool told = false;
+        for (const Msg::Shown& m : msgs.shown())
+            told = told || m.text == QString(RecalcMark::kUnfinished);
+        QCOMPARE(told, open == 2);
+        if (open == 1)
+            RecalcMark::start(g().cnYear, 1, 1, QDateTime(QDate(2024, 6, 1), QTime(10, 0)), {"Sales"});
+        QTRY_VERIFY(!w.findForm("frmSelZntCor1"));
+        // The login asked for next is left: another year is chosen instead.
+        if (QWidget* login = w.findForm("frmLoginCor1"))
+            login->close();
+        QTRY_VERIFY(!w.findForm("frmLoginCor1"));
+    }
 }
 
 // Enter on a company of one year opens that year: there is nothing else to choose.

@@ -6,6 +6,7 @@
 #include "CompanySettings.h"
 #include "FrmRecalc.h"
 #include "MsgRecorder.h"
+#include "RecalcMark.h"
 #include "RecalcRun.h"
 #include "RecalcSetup.h"
 #include "TestData.h"
@@ -21,7 +22,7 @@ namespace {
 // The company's options: discount option, tax place, tax included in rates, duties and tax rounded
 // to whole rupees; the net rounded to the rupee, a half going up.
 void recalcOptions(const YearEnd::OpenYear& o, int discOption, int taxPlace, bool inclusive = false,
-                   bool roundTaxes = false)
+                   bool roundTaxes = false, bool mondha = false)
 {
     QString ext1 = QStringLiteral("111111111111");
     ext1[1] = QChar('0' + discOption);
@@ -37,6 +38,7 @@ void recalcOptions(const YearEnd::OpenYear& o, int discOption, int taxPlace, boo
     s.put(CompanySettings::RoundStyle, QStringLiteral("2"));
     s.put(CompanySettings::TaxPickUp, inclusive ? QStringLiteral("3") : QStringLiteral("1"));
     s.put(CompanySettings::RoundExciseAndVat, roundTaxes ? QStringLiteral("1") : QStringLiteral("0"));
+    s.put(CompanySettings::BusinessSystem, mondha ? QStringLiteral("1") : QStringLiteral("0"));
     db::exec(o.sys, QStringLiteral("DELETE FROM NewMst"));
     db::exec(o.sys, QStringLiteral("INSERT INTO NewMst (NewId, NewRes1, NewRes2) VALUES (1, ?, ?)"),
              {s.res1, s.res2});
@@ -91,9 +93,12 @@ private Q_SLOTS:
     void lineFigures_data();
     void lineFigures();
     void documentsWrittenAndPosted();
+    void mondhaCharges();
+    void secondLineDiscountPosted();
     void failureLeavesTheDocument();
     void pattisPostedAgain();
     void windowRunOrder();
+    void unfinishedRunIsTold();
 };
 
 void TstRecalc::lineFigures_data()
@@ -210,6 +215,53 @@ void TstRecalc::documentsWrittenAndPosted()
              "0|100.4");
 }
 
+void TstRecalc::mondhaCharges()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    recalcOptions(f.open, 1, 2, false, false, true);
+    TestData::Year y(f.open.year);
+    // 10 x 50.00 less 10 %, VAT 5 % on the lines; a sub-dealer's rate 2.00, a second charge of 3 %
+    // and a third of 1.50 per unit; an excise and higher cess stored by the bill.
+    y.document(recalcInvoice(7, 1, 100, {{10, 50, 10, 5}}));
+    y.document(recalcInvoice(11, 2, 100, {{10, 50, 10, 5}}));
+    db::exec(f.open.year,
+             "UPDATE SPDet SET SubRate = 2, EduRate = 3, ExRate = 1.5, ExVal = 7, HECessVal = 0.14");
+    const Recalc::Settings settings = Recalc::readSettings(f.open.settings, f.open.sys, 1, 2);
+    QVERIFY(settings.mondha);
+    const Recalc::Place place = recalcPlace(f.open);
+    QVERIFY(Recalc::recalcDocuments(place, {7}, Recalc::Pass::Sales, settings).ok());
+    QVERIFY(Recalc::recalcDocuments(place, {11}, Recalc::Pass::SaleReturn, settings).ok());
+    // Charges 20.00, 13.50 and 15.00 in the net beside the tax 22.50 on 450.00: 521.00. The sale
+    // keeps the second as its cess and its excise as stored; the return's duties go to 0.
+    QCOMPARE(TestData::rowsText(f.open.year,
+                                "SELECT SpId, Disc1Val, Disc2Val, ExVal, EduVal, HECessVal FROM SPDet "
+                                "ORDER BY SpId"),
+             "1|50|22.5|7|13.5|0.14;2|50|22.5|0|0|0");
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT File1.DocAmt FROM File1 ORDER BY File1Id"), "521;521");
+}
+
+void TstRecalc::secondLineDiscountPosted()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    recalcOptions(f.open, 1, 2);
+    TestData::Masters(f.open.masters).account(105, QStringLiteral("Discount Allowed"), 10);
+    postingDefinition(f.open.settings, 7, QStringLiteral("2008-04-01"), {{1, 105}});
+    TestData::Year y(f.open.year);
+    // 2 x 50.00 less 10 %, then 5 % of the 90.00 left: 85.50, rounded to 86.00.
+    y.document(recalcInvoice(7, 1, 100, {{2, 50, 10, 0}}));
+    db::exec(f.open.year, "UPDATE SPDet SET Disc3Rate = 5");
+    const Recalc::PassResult r =
+        Recalc::recalcDocuments(recalcPlace(f.open), {7}, Recalc::Pass::Sales,
+                                Recalc::readSettings(f.open.settings, f.open.sys, 1, 2));
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT Disc1Val, Disc3Val FROM SPDet"), "10|4.5");
+    // Both line discounts on the discount account.
+    QCOMPARE(recalcVoucher(f.open.year, 1), "100|1|86.00||2|2|100.00;100|1|86.00|6|105|1|14.50;"
+                                            "100|1|86.00|17|26|2|0.50");
+}
+
 void TstRecalc::failureLeavesTheDocument()
 {
     TestDb t;
@@ -262,17 +314,25 @@ void TstRecalc::pattisPostedAgain()
                   .account(101, 5, QStringLiteral("2"), 500)
                   .line(30, 7, QStringLiteral("1"), 520)
                   .line(107, 11, QStringLiteral("2"), 20));
-    y.row(QStringLiteral("MdlsDefM"), QStringLiteral("MdlDefMId"), 1,
-          {{QStringLiteral("MdlId"), 26},
-           {QStringLiteral("MdlFrTrnId"), 3},
-           {QStringLiteral("MdlToTrnId"), 3},
-           {QStringLiteral("EngnId"), 1},
-           {QStringLiteral("EngnFrTrnId"), 9},
-           {QStringLiteral("EngnToTrnId"), 9}});
+    // With its voucher and a definition in force: its lines are written again from the definition
+    // (its commission gets its line), not only its amount.
+    patti(4, QStringLiteral("2008-06-03"), 700, 30, 0);
+    y.posting(TestData::Posting(220, QStringLiteral("P"), 4, QStringLiteral("2008-06-03"))
+                  .id(10)
+                  .account(101, 5, QStringLiteral("2"), 650)
+                  .line(30, 7, QStringLiteral("1"), 650));
+    for (const auto& [link, patti, voucher] : QList<std::tuple<int, int, int>>{{1, 3, 9}, {2, 4, 10}})
+        y.row(QStringLiteral("MdlsDefM"), QStringLiteral("MdlDefMId"), link,
+              {{QStringLiteral("MdlId"), 26},
+               {QStringLiteral("MdlFrTrnId"), patti},
+               {QStringLiteral("MdlToTrnId"), patti},
+               {QStringLiteral("EngnId"), 1},
+               {QStringLiteral("EngnFrTrnId"), voucher},
+               {QStringLiteral("EngnToTrnId"), voucher}});
 
     const Recalc::PassResult r = Recalc::recalcPattis(recalcPlace(f.open));
     QVERIFY2(r.ok(), qPrintable(r.error));
-    QCOMPARE(r.written, 3);
+    QCOMPARE(r.written, 4);
     QCOMPARE(TestData::rowsText(
                  f.open.year,
                  "SELECT M.MdlFrTrnId, printf('%.2f', F1.DocAmt), F2.ChqNo, F2.ActId, F2.ActEffect, "
@@ -280,7 +340,7 @@ void TstRecalc::pattisPostedAgain()
                  "JOIN File2 F2 ON F2.File1Id = F1.File1Id WHERE M.MdlId = 26 ORDER BY M.MdlFrTrnId, "
                  "F2.File2Id"),
              "1|1000.00||30|1|1000.00;2|900.00||30|1|950.00;2|900.00|25|107|2|50.00;"
-             "3|480.00||30|1|520.00;3|480.00||107|2|20.00");
+             "3|480.00||30|1|520.00;3|480.00||107|2|20.00;4|700.00||30|1|730.00;4|700.00|25|107|2|30.00");
 }
 
 void TstRecalc::windowRunOrder()
@@ -314,10 +374,12 @@ void TstRecalc::windowRunOrder()
 
     msgs.clear();
     w.run();
-    QCOMPARE(msgs.last().text, QString(Recalc::kDone));
+    // What was done, kind by kind.
+    QCOMPARE(msgs.last().text, QString(Recalc::kDone) + "\r\rPurchase: 1 of 1 recalculated.");
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT SpId, Disc1Val FROM SPDet ORDER BY SpId"), "1|10;2|10");
 
-    // Excise trading documents take VAT as their footer tax: the open company's and year's only.
+    // An excise trading invoice keeps its sales-tax type (its printed Stock Transfer, Against
+    // Form...), the open company's and year's as any other.
     y.document(
         recalcInvoice(2, 3, 100, {{1, 10, 0, 0}}).set(QStringLiteral("STaxType"), QStringLiteral("3")));
     TestData::Year(f.open.year, 1, 7)
@@ -326,8 +388,57 @@ void TstRecalc::windowRunOrder()
     w.box(Recalc::Box::SalesExciseTrading)->setChecked(true);
     w.run();
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT SPId, STaxType FROM SP WHERE DocId = 2 ORDER BY SPId"),
-             "3|1;4|3");
+             "3|3;4|3");
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT SPDisc2Val, RoundUp FROM SP WHERE SPId = 2"), "4.5|0.5");
+}
+
+void TstRecalc::unfinishedRunIsTold()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    recalcOptions(f.open, 1, 2);
+    TestData::Year y(f.open.year);
+    for (qint64 id = 1; id <= 3; ++id)
+        y.document(recalcInvoice(7, id, 100, {{2, 50, 10, 0}}));
+    // The run stops at the second invoice, as a run killed there would.
+    db::exec(f.open.year, "CREATE TRIGGER recalc_fails BEFORE UPDATE ON SP WHEN OLD.SPId = 2 BEGIN SELECT "
+                          "RAISE(ABORT, 'the file is damaged'); END");
+    MsgRecorder msgs;
+    {
+        FrmRecalc w(recalcPlace(f.open));
+        w.show();
+        QCOMPARE(msgs.count(), 0);
+        w.box(Recalc::Box::Sales)->setChecked(true);
+        w.box(Recalc::Box::Patti)->setChecked(true);
+        w.run();
+        QCOMPARE(msgs.last().title, QString(Recalc::kErrorTitle));
+    }
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT NewId, OldId, Kinds FROM RecalcRun"),
+             "1|2|Sales, Patti");
+    QVERIFY(RecalcMark::unfinished(f.open.year, 1, 2));
+    QVERIFY(!RecalcMark::unfinished(f.open.year, 1, 3));
+
+    // Opening the window (and the year) says so, until a run completes.
+    msgs.clear();
+    RecalcMark::tellIfUnfinished(f.open.year, 1, 2);
+    QCOMPARE(msgs.last().text, QString(RecalcMark::kUnfinished));
+    db::exec(f.open.year, "DROP TRIGGER recalc_fails");
+    {
+        msgs.clear();
+        FrmRecalc w(recalcPlace(f.open));
+        w.show();
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QString(RecalcMark::kUnfinished));
+        w.box(Recalc::Box::Sales)->setChecked(true);
+        w.run();
+        QVERIFY(msgs.last().text.startsWith(QString(Recalc::kDone)));
+    }
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT count(*) FROM RecalcRun"), "0");
+    msgs.clear();
+    FrmRecalc w(recalcPlace(f.open));
+    w.show();
+    RecalcMark::tellIfUnfinished(f.open.year, 1, 2);
+    QCOMPARE(msgs.count(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstRecalc)

@@ -1,0 +1,331 @@
+#include "FormRecalc.h"
+
+#include "CashMemoProfile.h"
+#include "DocumentLoad.h"
+#include "DocumentPosting.h"
+#include "DocumentWriter.h"
+#include "ExcisePurchase.h"
+#include "ExciseSale.h"
+#include "LeadingNumber.h"
+#include "LineCalc.h"
+#include "PurchaseVariants.h"
+#include "SalesBillProfile.h"
+#include "SalesReturnProfile.h"
+#include "TwoInOneProfiles.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+#include <QSqlQuery>
+
+namespace Recalc {
+
+namespace {
+
+constexpr int kFormCashMemo = 5;
+constexpr int kFormSalesBill = 7;
+constexpr int kFormSalesReturn = 11;
+constexpr int kFormPurchase = 8;
+constexpr int kFormPurchaseReturn = 12;
+constexpr int kFormSupplierBill = 150;
+constexpr int kFormExcisePurchase = 1;
+constexpr int kFormExciseSale = 2;
+
+qint64 formRecalcVoucher(const QSqlDatabase& cnYear, int mdlId, qint64 id)
+{
+    return DocumentWriter::linkedVoucher(
+        cnYear, DocumentWriter::findLink(cnYear, mdlId, id, DocumentWriter::AccountsEngine));
+}
+
+bool formRecalcCarriedBy(const QSqlDatabase& cnYear, qint64 id, int billKind)
+{
+    return db::exists(cnYear, QStringLiteral("SELECT 1 FROM SP WHERE LinkId = ? AND DocId = ?"),
+                      {id, billKind});
+}
+
+// The header boxes of the form's own as it stored them.
+void formRecalcBoxes(const Entry::Profile& form, const QSqlRecord& h, Entry::ProfileDocument& d)
+{
+    d.boxValues.clear();
+    for (const Entry::ProfileHeaderBox& b : form.headerBoxes) {
+        const QVariant v = h.indexOf(b.stored) >= 0 ? h.value(b.stored) : QVariant();
+        if (b.date)
+            d.boxValues << QVariant(v.toDate());
+        else if (b.number || !b.choices.isEmpty())
+            d.boxValues << v;
+        else
+            d.boxValues << QVariant(v.toString());
+        d.boxTags << (b.tagStored.isEmpty() || h.indexOf(b.tagStored) < 0
+                          ? 0
+                          : h.value(b.tagStored).toLongLong());
+    }
+}
+
+// The stored document as its form's window shows it: cells, party and mode, main account, tax kind,
+// due days, narration and the footer's stored rates and values; items: its lines' figures.
+Entry::ProfileDocument formRecalcShown(const Place& place, const Entry::Profile& form, const QSqlRecord& h,
+                                       QList<Documents::ItemLine>& items)
+{
+    const Entry::Connections& cn = place.cn;
+    const Entry::DocumentKind kind = Entry::documentKind(form);
+    const qint64 id = h.value(QStringLiteral("SPId")).toLongLong();
+    const QDate date = h.value(QStringLiteral("DocDate")).toDate();
+    const Entry::Loaded loaded = Entry::load(
+        cn.cnYear, kind, id, {cn.cnYear, cn.cnMaster, date, place.ctx.companyId, place.ctx.yearId, id});
+    Entry::ProfileDocument d;
+    d.id = id;
+    d.identity = loaded.header.identity;
+    d.dueDays = h.value(QStringLiteral("DueDays")).toString();
+    d.identity.dueDate = date.addDays(qint64(NumberText::leadingNumber(d.dueDays)));
+    d.narration = loaded.narration;
+    d.lines = loaded.lines;
+    if (form.shownLines)
+        form.shownLines(cn.cnYear, id, date, d.lines);
+    const Entry::ShownParty shown = Entry::shownParty(cn.cnYear, cn.cnMaster, form, id, loaded.header.party);
+    d.partyId = shown.partyId;
+    d.cash = shown.cash;
+    d.card = shown.card;
+    d.cardBank = shown.card ? loaded.header.party : 0;
+    // A form without a main account box saves its default account.
+    d.mainAccount = form.mainAccountTypes.isEmpty() ? 0 : loaded.mainAccount;
+    d.taxKind = h.value(QStringLiteral("STaxType")).toString().trimmed().toInt();
+    formRecalcBoxes(form, h, d);
+    Entry::readFooter(cn.cnYear, form, id, d.footer);
+    for (const QStringList& cells : std::as_const(d.lines)) {
+        Documents::ItemLine l;
+        for (const Entry::ItemColumn& c : kind.columns) {
+            if (c.figure)
+                l.*(c.figure) = NumberText::leadingNumber(cells.value(c.grid.number));
+        }
+        items << l;
+    }
+    return d;
+}
+
+// Whether the form's line rule gives every line's figures as stored: each figure the form keeps in
+// a column, worked out again from the line's quantity, rate and rates. A form with a line rule of
+// its own keeps its lines as stored.
+bool formRecalcLinesHold(const Entry::Profile& form, const QList<Documents::ItemLine>& items)
+{
+    if (form.enterLine)
+        return true;
+    namespace LC = Documents::LineCalc;
+    const Entry::DocumentKind kind = Entry::documentKind(form);
+    for (const Documents::ItemLine& stored : items) {
+        Documents::ItemLine l = stored;
+        l.amount = LC::money(l.qty * l.unitPrice());
+        LC::discount1Step(l, form.line);
+        LC::discount2Step(l);
+        LC::exciseStep(l, form.line);
+        LC::addValueStep(l);
+        LC::taxStep(l, form.line);
+        for (const Entry::ItemColumn& c : kind.columns) {
+            if (c.figure && qAbs(LC::money(l.*(c.figure)) - stored.*(c.figure)) >= 0.005)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether the document holds a figure the form never writes (a line's rate or value, a footer
+// charge): then another form or window saved it.
+bool formRecalcHoldsOthers(const QSqlDatabase& cnYear, const Entry::Profile& form, const QSqlRecord& h,
+                           const DocumentWriter::Row& footer)
+{
+    static const char* const lineFigures[] = {
+        "Disc1Rate", "Disc1Val", "Disc3Rate",  "Disc3Val",  "Disc2Rate", "Disc2Val", "ExRate",    "ExVal",
+        "EduRate",   "EduVal",   "HECessRate", "HECessVal", "Col1Rate",  "Col1Val",  "DiscRate3", "DiscVal3"};
+    static const char* const headerFigures[] = {"DiscRate",   "DiscVal",   "STaxRate",    "STaxVal",
+                                                "AddOthRate", "AddOthVal", "LessOthRate", "LessOthVal",
+                                                "TOTRate",    "TOTVal",    "SPDisc2Rate", "SPDisc2Val",
+                                                "SurRate",    "Add1Val",   "Add2Val"};
+    const Entry::DocumentKind kind = Entry::documentKind(form);
+    QStringList stored;
+    for (const Entry::ItemColumn& c : kind.columns)
+        stored << c.stored << c.copies;
+    for (const auto& fixed : kind.fixedStored)
+        stored << fixed.first;
+    QSqlQuery q = db::exec(cnYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ?"),
+                           {h.value(QStringLiteral("SPId"))});
+    while (q.next()) {
+        for (const char* column : lineFigures) {
+            const QString name = QString::fromLatin1(column);
+            if (!stored.contains(name, Qt::CaseInsensitive) && q.value(name).toDouble() != 0)
+                return true;
+        }
+    }
+    QStringList charges;
+    for (const auto& c : footer)
+        charges << c.first;
+    for (const Entry::ProfileHeaderBox& b : form.headerBoxes)
+        charges << b.stored << b.copies;
+    for (const char* column : headerFigures) {
+        const QString name = QString::fromLatin1(column);
+        if (!charges.contains(name, Qt::CaseInsensitive) && h.value(name).toDouble() != 0)
+            return true;
+    }
+    return false;
+}
+
+bool formRecalcSame(const QSqlRecord& h, const DocumentWriter::Row& row)
+{
+    for (const auto& [column, value] : row) {
+        if (qAbs(h.value(column).toDouble() - value.toDouble()) >= 0.005)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& header)
+{
+    const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
+    const int docId = header.value(QStringLiteral("DocId")).toInt();
+    const qint64 carried = header.value(QStringLiteral("LinkId")).toLongLong();
+    if (docId == kFormSalesBill && carried > 0 &&
+        db::exists(cnYear, QStringLiteral("SELECT 1 FROM SP WHERE SPId = ? AND DocId = ?"),
+                   {carried, kFormSalesReturn}))
+        return {formRecalcVoucher(cnYear, 2, carried) > 0 ? Sales::twoInOneProfile(Sales::TwoInOne::Full)
+                                                          : Sales::twoInOneProfile(Sales::TwoInOne::Netted),
+                Sales::twoInOneProfile(Sales::TwoInOne::Reduced)};
+    if (docId == kFormSalesReturn && formRecalcCarriedBy(cnYear, id, kFormSalesBill))
+        return {formRecalcVoucher(cnYear, 2, id) > 0
+                    ? *Sales::twoInOneProfile(Sales::TwoInOne::Full).attached
+                    : *Sales::twoInOneProfile(Sales::TwoInOne::Netted).attached};
+    switch (docId) {
+    case kFormCashMemo:
+        return {Sales::cashMemoProfile()};
+    case kFormSalesBill:
+        return {Sales::salesBillProfile(), Sales::salesCardProfile(), Sales::salesLineTaxProfile()};
+    case kFormSalesReturn:
+        return {Sales::salesReturnProfile()};
+    case kFormPurchase:
+        return {Purchase::purchaseProfile(), Purchase::receivedProfile()};
+    case kFormPurchaseReturn:
+        return {Purchase::returnProfile()};
+    case kFormSupplierBill:
+        return {Purchase::billProfile()};
+    case kFormExcisePurchase:
+        return {ExcisePurchase::profile(ExcisePurchase::kPurchase)};
+    case kFormExciseSale:
+        return {ExciseSale::profile()};
+    default:
+        return {};
+    }
+}
+
+bool onlyFormsSave(int docId)
+{
+    return docId == kFormCashMemo || docId == kFormSupplierBill || docId == kFormExcisePurchase ||
+           docId == kFormExciseSale;
+}
+
+FormFigures formFigures(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                        const Documents::NetRounding& roundNet)
+{
+    FormFigures out;
+    QList<Documents::ItemLine> items;
+    out.doc = formRecalcShown(place, form, header, items);
+    Entry::ProfileFooter& f = out.doc.footer;
+    // The charges of a bill that carries its return fall on what the return leaves of the gross.
+    const qint64 carried = header.value(QStringLiteral("LinkId")).toLongLong();
+    if (form.attached && form.attachedNet == Entry::AttachedNet::OffGross && carried > 0) {
+        QSqlQuery q = db::exec(place.cn.cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {carried});
+        if (q.next() && q.value(QStringLiteral("DocId")).toInt() == form.attached->docId)
+            f.attachedNet = formFigures(place, *form.attached, q.record(), roundNet).doc.footer.net;
+    }
+    f.held = false;
+    f.typed = -1;
+    f.typedOn.clear();
+    Entry::calcFooter(form, items, f, roundNet);
+    out.footer = Entry::footerColumns(form, f);
+    out.same = formRecalcLinesHold(form, items) && formRecalcSame(header, out.footer) &&
+               !formRecalcHoldsOthers(place.cn.cnYear, form, header, out.footer);
+    return out;
+}
+
+void writeFormDocument(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                       const FormFigures& figures)
+{
+    const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
+    const Entry::DocumentKind kind = Entry::documentKind(form);
+    if (!figures.same)
+        DocumentWriter::updateRow(place.cn.cnYear, kind.store.header, kind.store.headerKey, id,
+                                  figures.footer);
+    if (!kind.posting.accounts || !form.posting.accounts)
+        return;
+    const Entry::Connections& cn = place.cn;
+    Entry::Context ctx = place.ctx;
+    // The lines the voucher keeps keep their date.
+    const QDate kept = voucherDate(cn.cnYear, kind.store.mdlId, id);
+    if (kept.isValid())
+        ctx.today = kept;
+    const Entry::SaveRequest r = Entry::saveRequest(form, kind, ctx, cn, figures.doc);
+    const Entry::Identity& doc = figures.doc.identity;
+    Entry::Voucher v;
+    v.party = r.party;
+    v.accounts = r.accounts;
+    v.billWise = kind.posting.billWise && hasBillWiseItem(cn.cnYear, kind.store.mdlId, id);
+    v.charges = r.charges;
+    v.lines = r.postingLines;
+    v.ownLineKinds = r.ownLineKinds;
+    v.accts = Entry::findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId,
+                                  kind.posting.definitionKind, doc.date, r.taxKind, r.charges);
+    Entry::prepare(cn, ctx, v, kind.store.mdlId, id, kind.docId, doc, kind.posting.side,
+                   header.value(QStringLiteral("Act1Id")).toLongLong(), Entry::Settle());
+    Entry::postAccounts(cn, ctx, v, kind.store.mdlId, id, kind.docId, doc, r.mainAccount, r.narration,
+                        kind.posting.side);
+    if (r.afterAccounts) {
+        Entry::Written w;
+        w.id = id;
+        w.newDocument = false;
+        w.identity = doc;
+        r.afterAccounts(w);
+    }
+}
+
+bool postsAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                   const FormFigures& figures)
+{
+    const QSqlDatabase& cnYear = place.cn.cnYear;
+    const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
+    const int mdlId = Entry::documentKind(form).store.mdlId;
+    const auto voucher = [&] {
+        const qint64 file1Id = formRecalcVoucher(cnYear, mdlId, id);
+        QString text;
+        for (const char* sql : {"SELECT * FROM File1 WHERE File1Id = ?",
+                                "SELECT * FROM File2 WHERE File1Id = ? ORDER BY File2Id",
+                                "SELECT * FROM AgA1 WHERE File1Id = ? ORDER BY AgA1Id",
+                                "SELECT * FROM AgA2 WHERE File1Id = ? ORDER BY AgA2Id"}) {
+            QSqlQuery q = db::exec(cnYear, QString::fromLatin1(sql), {file1Id});
+            while (q.next()) {
+                for (int c = 0; c < q.record().count(); ++c)
+                    text += q.value(c).toString() + QLatin1Char('|');
+                text += QLatin1Char(';');
+            }
+        }
+        return text;
+    };
+    const QString before = voucher();
+    db::Transaction trial(cnYear);
+    writeFormDocument(place, form, header, figures);
+    return voucher() == before;
+}
+
+QDate voucherDate(const QSqlDatabase& cnYear, int mdlId, qint64 id)
+{
+    const qint64 file1Id = formRecalcVoucher(cnYear, mdlId, id);
+    return file1Id > 0
+               ? db::scalar(cnYear, QStringLiteral("SELECT ChqDate FROM File1 WHERE File1Id = ?"), {file1Id})
+                     .toDate()
+               : QDate();
+}
+
+bool hasBillWiseItem(const QSqlDatabase& cnYear, int mdlId, qint64 id)
+{
+    const qint64 file1Id = formRecalcVoucher(cnYear, mdlId, id);
+    return file1Id > 0 &&
+           db::exists(cnYear, QStringLiteral("SELECT 1 FROM AgA1 WHERE File1Id = ?"), {file1Id});
+}
+
+} // namespace Recalc

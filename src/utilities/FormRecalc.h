@@ -1,0 +1,54 @@
+// A saved document worked out again by the form that saved it, when that form is one of the
+// entry window's profiles (the older sales and purchase forms, the cash memo, the two-in-one bill
+// and its return, the excise purchase and the excise trading invoice): its lines as it stored them,
+// its footer from its stored rates by the form's own footer rule, and its accounts posted again by
+// the form's own save request. The form of a document is told by its kind, and where several forms
+// save one kind, by the figures it holds: the first form whose rules give the stored figures again.
+#pragma once
+
+#include "RecalcRun.h"
+#include "VariantProfile.h"
+
+#include <QSqlRecord>
+
+namespace Recalc {
+
+// The forms besides the sales and purchase windows that may have saved the stored document (an SP
+// row), in the order they are tried: a bill that carries a return and the return it carries are
+// the two-in-one forms' (the return of the form that posts none when it has no voucher).
+QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& header);
+
+// Whether only such forms save the kind (the sales and purchase windows never do).
+bool onlyFormsSave(int docId);
+
+// The document as its form holds it once its footer is worked out again from the stored rates.
+struct FormFigures
+{
+    Entry::ProfileDocument doc;
+    DocumentWriter::Row footer; // the header's footer columns, worked out again
+    bool same = false;          // they are the stored ones, to the paisa
+};
+
+// header: the stored SP row; roundNet: the company's rounding of a net.
+FormFigures formFigures(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                        const Documents::NetRounding& roundNet);
+
+// Writes the footer's columns and posts the document's accounts again as the form's save does.
+void writeFormDocument(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                       const FormFigures& figures);
+
+// Whether the form's posting of the document gives its stored voucher again (lines, amounts and
+// bill-wise rows): tried and rolled back. A document whose figures two forms give alike is the
+// one's whose posting it holds.
+bool postsAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                   const FormFigures& figures);
+
+// The date a document's stored accounts voucher carries (module mdlId): a voucher written again
+// keeps it. Invalid when the document has none.
+QDate voucherDate(const QSqlDatabase& cnYear, int mdlId, qint64 id);
+
+// Whether the document's stored accounts voucher has a bill-wise item: a document saved without
+// one (a form that keeps none, a patti) is not given one by a recalculation.
+bool hasBillWiseItem(const QSqlDatabase& cnYear, int mdlId, qint64 id);
+
+} // namespace Recalc

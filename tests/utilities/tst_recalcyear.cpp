@@ -1,0 +1,538 @@
+// The recalculation over a year holding a document of every kind it offers, each saved through its
+// own kind's save: the sales window's invoice (two line discounts, footer charges) and its invoice
+// with a return, the two-in-one bill and its return, the cash memo, the sales bill forms, the
+// stand-alone return, the purchase window's purchase with tax on the lines, the older purchase
+// forms with tax in the footer, the excise purchase and the excise trading invoice, and a patti.
+// With the settings as they were, a run of every box changes no row of the year file.
+#include "CashMemoProfile.h"
+#include "CompanySettings.h"
+#include "DocumentSave.h"
+#include "ExcisePurchase.h"
+#include "ExcisePurchaseFixture.h"
+#include "ExciseSale.h"
+#include "ExciseSaleGrid.h"
+#include "FooterCalc.h"
+#include "FrmRecalc.h"
+#include "LineCalc.h"
+#include "MdlMisc/MdlMisc.h"
+#include "MsgRecorder.h"
+#include "PattiFixture.h"
+#include "PattiStore.h"
+#include "ProfileDocuments.h"
+#include "PurchaseGrid.h"
+#include "PurchaseSaveFixture.h"
+#include "PurchaseVariants.h"
+#include "RecalcRun.h"
+#include "RecalcSetup.h"
+#include "SalesBillProfile.h"
+#include "SalesBillProfileFixture.h"
+#include "SalesGrid.h"
+#include "SalesLineCells.h"
+#include "SalesReturnProfile.h"
+#include "SalesSaveFixture.h"
+#include "SaveContext.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "TwoInOneProfiles.h"
+#include "db/Query.h"
+
+#include <QCheckBox>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+using namespace SalesSaveFixture;
+
+constexpr qint64 kSupplier = 102;
+constexpr qint64 kExciseCustomer = 103;
+
+struct Year
+{
+    Files files;
+    QSqlDatabase sys;
+    Entry::Connections cn() const { return {files.year, files.master, files.settings}; }
+};
+
+// Every table of the year file, every row in key order, every column.
+QString recalcYearDump(const QSqlDatabase& year)
+{
+    QStringList tables;
+    QSqlQuery q =
+        db::exec(year, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name "
+                                      "NOT LIKE 'sqlite_%' ORDER BY name"));
+    while (q.next())
+        tables << q.value(0).toString();
+    QString out;
+    for (const QString& table : tables)
+        out += table + QStringLiteral(": ") +
+               TestData::rowsText(year, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)) +
+               QLatin1Char('\n');
+    return out;
+}
+
+// The rows that differ between two dumps, by table and key: "table: before => after", a row
+// gone or new with an empty side.
+QString recalcYearChanges(const QString& before, const QString& after)
+{
+    const auto rows = [](const QString& dump) {
+        QMap<QString, QString> out;
+        for (const QString& table : dump.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString name = table.section(QStringLiteral(": "), 0, 0);
+            const QString body = table.section(QStringLiteral(": "), 1);
+            for (const QString& row : body.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                out.insert(name + QLatin1Char(' ') + row.section(QLatin1Char('|'), 0, 0).rightJustified(6),
+                           row);
+        }
+        return out;
+    };
+    const QMap<QString, QString> b = rows(before), a = rows(after);
+    QStringList keys = b.keys() + a.keys();
+    keys.removeDuplicates();
+    keys.sort();
+    QStringList out;
+    for (const QString& key : std::as_const(keys)) {
+        if (b.value(key) != a.value(key))
+            out << key.section(QLatin1Char(' '), 0, 0) + QStringLiteral(": ") + b.value(key) +
+                       QStringLiteral(" => ") + a.value(key);
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+// The keys of the rows changed: "table key" each.
+QString recalcYearChangedRows(const QString& changes)
+{
+    QStringList out;
+    for (const QString& line : changes.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString table = line.section(QStringLiteral(": "), 0, 0);
+        QString row = line.section(QStringLiteral(": "), 1);
+        if (row.startsWith(QStringLiteral(" => ")))
+            row = row.mid(4);
+        out << table + QLatin1Char(' ') + row.section(QLatin1Char('|'), 0, 0);
+    }
+    return out.join(QStringLiteral(", "));
+}
+
+double recalcYearRound(const QSqlDatabase& sys, double amount)
+{
+    return MdlMisc::RoundAmount(sys, 1, amount, -1);
+}
+
+// The sales window's options: discount per cent of the amount, tax in the footer, free quantity
+// and exempted rate answered; the purchase window's: tax on the lines.
+void recalcYearOptions(const Year& y)
+{
+    db::exec(
+        y.files.settings,
+        "INSERT INTO FormDef (FormDefId, FormName, NewId, OldId, Ext1) VALUES (900, 'frmSalBilNew', 1, 2, "
+        "'111121111211'), (901, 'FrmPurNew', 1, 2, '11121111111111111')");
+}
+
+Year recalcYearFiles(TestDb& t)
+{
+    Year y{make(t), systemRoundingToRupee(t)};
+    TestData::Masters(y.files.master)
+        .account(kSupplier, QStringLiteral("Sharma Suppliers"), 5)
+        .account(kExciseCustomer, QStringLiteral("Kapoor Stores"), 12)
+        .account(50, QStringLiteral("Purchase"), 15)
+        .account(43, QStringLiteral("VAT Input"), 8)
+        .account(44, QStringLiteral("Discount Received"), 10)
+        .account(45, QStringLiteral("Freight"), 10)
+        .account(201, QStringLiteral("Commission"), 20)
+        .account(202, QStringLiteral("Hamali"), 21)
+        .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), 1, {{QStringLiteral("UnitSName"), "Kg"}})
+        .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), 901,
+             {{QStringLiteral("UnitSName"), "Kgs"}});
+    for (const int kind : {5, 150, 8, 12, 1})
+        postingDefinition(y.files.settings, kind, QStringLiteral("2024-04-01"),
+                          kind == 5
+                              ? QList<QPair<int, qint64>>{{1, kDiscountAccount}, {2, kTaxAccount}, {5, 45}}
+                              : QList<QPair<int, qint64>>{{1, 44}, {2, 43}, {5, 45}});
+    postingDefinition(y.files.settings, 2, QStringLiteral("2024-04-01"),
+                      {{1, kDiscountAccount}, {2, kTaxAccount}, {5, 45}});
+    postingDefinition(y.files.settings, 220, QStringLiteral("2024-04-01"), {{8, 201}, {9, 202}});
+    // The add-other account of the invoices and returns.
+    db::exec(y.files.settings,
+             "INSERT INTO TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) VALUES (1, 5, '', "
+             "45), (2, 5, '', 45)");
+    recalcYearOptions(y);
+    return y;
+}
+
+// A line of the sales window as its calculation fills it, typed quantity, rate and both discounts.
+QStringList recalcYearSalesLine(int srNo, qint64 prdId, double qty, double rate, double disc, double disc2,
+                                const Documents::LineCalcOptions& o, QList<Documents::ItemLine>& items)
+{
+    namespace LC = Documents::LineCalc;
+    Documents::ItemLine l;
+    l.taxTypeId = 1;
+    for (const auto& [field, typed] : QList<QPair<LC::Field, double>>{{LC::Field::Qty, qty},
+                                                                      {LC::Field::Rate, rate},
+                                                                      {LC::Field::DiscRate, disc},
+                                                                      {LC::Field::Disc2Rate, disc2}})
+        l = LC::enter(field, l, typed, o).line;
+    QStringList cells = line(srNo, prdId, qty, rate);
+    for (int c = 0; c < SalesGrid::kColumnCount; ++c) {
+        const QString text = SalesLineCells::cellText(l, c, o);
+        if (!text.isEmpty())
+            cells[c] = text;
+    }
+    cells[SalesGrid::kTaxTypeId] = QStringLiteral("1");
+    items << l;
+    return cells;
+}
+
+// The sales window's invoice: its lines, the footer as its calculation works it out from the rates.
+SalesSave::Document recalcYearInvoice(const Year& y, qint64 docNo, const QList<QList<double>>& lines,
+                                      const QList<double>& rates)
+{
+    SalesSave::Document d = invoice();
+    d.settings.intDiscOption = 1;
+    d.header.docNo = docNo;
+    Documents::LineCalcOptions o;
+    o.discOption = 1;
+    o.taxPlace = 1;
+    o.exumRateOption = 2;
+    QList<Documents::ItemLine> items;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QList<double>& l = lines[i];
+        d.lines << recalcYearSalesLine(i + 1, i % 2 ? kOtherProduct : kProduct, l[0], l[1], l[2], l[3], o,
+                                       items);
+    }
+    Documents::ItemFooter f;
+    f.discRate = rates.value(0);
+    f.taxRate = rates.value(1);
+    f.addOtherRate = rates.value(2);
+    f.lessOtherRate = rates.value(3);
+    f.intFooterEdited = Documents::FooterEdited::None;
+    Documents::FooterCalc::CalcFooterAndNet(items, f, o,
+                                            [&y](double a) { return recalcYearRound(y.sys, a); });
+    SalesSave::Footer& s = d.footer;
+    s.gross = f.totals.gross;
+    s.discRate = f.discRate;
+    s.discVal = f.discValue;
+    s.taxKind = QStringLiteral("1");
+    s.sTaxRate = f.taxRate;
+    s.sTaxVal = f.taxValue;
+    s.aoRate = f.addOtherRate;
+    s.aoVal = f.addOtherValue;
+    s.loRate = f.lessOtherRate;
+    s.loVal = f.lessOtherValue;
+    s.round = f.roundOff;
+    s.net = f.net;
+    s.totalQty = f.totals.qtyTotal;
+    return d;
+}
+
+// A document of a profile: lines of quantity at 10.00, the footer worked out from the rates.
+Entry::ProfileDocument recalcYearProfileDoc(const Year& y, const Entry::Profile& p, const QString& prefix,
+                                            qint64 docNo, qint64 party, double qty,
+                                            const QList<double>& rates)
+{
+    Entry::ProfileDocument d = ProfileDocuments::document(p, prefix, docNo, QDate(2024, 5, 10), party,
+                                                          {2, qty, kProduct, kOtherProduct});
+    for (int i = 0; i < rates.size() && i < p.footer.size(); ++i)
+        d.footer.rates[i] = rates[i];
+    QList<Documents::ItemLine> items;
+    for (int i = 0; i < d.lines.size(); ++i) {
+        Documents::ItemLine l;
+        l.qty = qty;
+        l.rate = 10;
+        l.amount = l.subTot = l.totAmount = qty * 10;
+        items << l;
+    }
+    d.footer.typed = -1;
+    Entry::calcFooter(p, items, d.footer, [&y](double a) { return recalcYearRound(y.sys, a); });
+    d.boxValues.resize(p.headerBoxes.size());
+    for (int i = 0; i < p.headerBoxes.size(); ++i) {
+        if (p.headerBoxes[i].name == p.billBox)
+            d.boxValues[i] = QStringLiteral("INV-%1").arg(docNo);
+    }
+    d.taxKind = p.taxKinds.isEmpty() ? 0 : p.taxKinds.first().value;
+    return d;
+}
+
+qint64 recalcYearSaveProfile(const Year& y, const Entry::Profile& p, const Entry::ProfileDocument& doc)
+{
+    const Entry::DocumentKind kind = Entry::documentKind(p);
+    const Entry::Context ctx = SaveContext::yearTwo();
+    const Entry::SaveResult r =
+        Entry::save(y.cn(), ctx, kind, Entry::saveRequest(p, kind, ctx, y.cn(), doc), {});
+    if (r.outcome != Entry::Outcome::Saved)
+        qWarning("%s refused: %s", qPrintable(p.formName), qPrintable(r.refusal.text));
+    return r.outcome == Entry::Outcome::Saved ? r.written.id : 0;
+}
+
+// The purchase window's purchase with tax on the lines: 10 x 100.00 at 5 % VAT, 4 x 55.00 at 4 %.
+qint64 recalcYearPurchase(const Year& y)
+{
+    namespace G = PurchaseGrid;
+    PurchaseSave::Document d = PurchaseSaveFixture::purchaseSaveDocument();
+    d.settings.intTaxPlace = 2;
+    d.settings.intDiscOpt = 1;
+    d.header.partyId = kSupplier;
+    d.lines.clear();
+    const QList<QList<double>> lines{{10, 100, 5, 50}, {4, 55, 4, 8.8}};
+    double net = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        QStringList l = PurchaseSaveFixture::purchaseSaveLine(i + 1, i ? kOtherProduct : kProduct,
+                                                              lines[i][0], lines[i][1]);
+        const double amount = lines[i][0] * lines[i][1];
+        l[G::kSubTotal] = QString::number(amount, 'f', 2);
+        l[G::kTaxRate] = QString::number(lines[i][2], 'f', 2);
+        l[G::kTaxValue] = QString::number(lines[i][3], 'f', 2);
+        l[G::kTotal] = QString::number(amount + lines[i][3], 'f', 2);
+        l[G::kTaxTypeId] = QStringLiteral("1");
+        net += amount + lines[i][3];
+        d.lines << l;
+    }
+    d.footer.taxKind = QStringLiteral("1");
+    d.footer.round = Documents::LineCalc::money(recalcYearRound(y.sys, net) - net);
+    d.footer.net = recalcYearRound(y.sys, net);
+    const PurchaseSave::Result r =
+        PurchaseSaveFixture::purchaseSaveRun({y.files.master, y.files.settings, y.files.year}, d);
+    return r.outcome == PurchaseSave::Outcome::Saved ? 1 : 0;
+}
+
+qint64 recalcYearExcise(const Year& y)
+{
+    namespace PF = ExcisePurchaseFixture;
+    const PF::Files f{y.files.master, y.files.settings, y.files.year};
+    QStringList pl = PF::line(1, kProduct, 10, 50, QStringLiteral("E1"), QStringLiteral("P1"));
+    pl[ExcisePurchase::kExPerUnit] = QStringLiteral("4.00");
+    pl[ExcisePurchase::kExTotal] = QStringLiteral("40.00");
+    pl[ExcisePurchase::kCessVal] = QStringLiteral("0.80");
+    const qint64 purchase =
+        PF::save(f, PF::voucher(ExcisePurchase::kPurchase, QStringLiteral("EP"), 1, {pl}, {0, 0, 4}));
+    if (purchase <= 0)
+        return 0;
+    using namespace ExciseSaleGrid;
+    const Entry::Profile p = ExciseSale::profile();
+    QStringList l(kColumns);
+    l[kSerial] = QStringLiteral("1");
+    l[kProductId] = QString::number(kProduct);
+    l[kUnitId] = QStringLiteral("1");
+    l[kQty] = QStringLiteral("4");
+    l[kRate] = QStringLiteral("90.00");
+    l[kAmount] = l[kTotal] = QStringLiteral("360.00");
+    l[kExPerUnit] = QStringLiteral("4.00");
+    l[kExTotal] = QStringLiteral("16.00");
+    l[kEntry] = QStringLiteral("E1");
+    l[kPage] = QStringLiteral("P1");
+    Entry::ProfileDocument d;
+    d.identity.prefix = QStringLiteral("XS");
+    d.identity.docNo = 1;
+    d.identity.date = d.identity.dueDate = QDate(2024, 5, 20);
+    d.partyId = kExciseCustomer;
+    d.lines << l;
+    d.footer.rates.fill(0.0, p.footer.size());
+    d.footer.values.fill(0.0, p.footer.size());
+    d.footer.rates[1] = 12.5; // VAT
+    Documents::ItemLine item;
+    item.totAmount = item.amount = 360;
+    Entry::calcFooter(p, {item}, d.footer, [&y](double a) { return recalcYearRound(y.sys, a); });
+    d.boxValues.resize(p.headerBoxes.size());
+    d.taxKind = 1;
+    return recalcYearSaveProfile(y, p, d);
+}
+
+qint64 recalcYearPatti(const Year& y)
+{
+    PattiStore::Patti p;
+    p.prefix = QStringLiteral("P");
+    p.docNo = 1;
+    p.date = p.dueDate = QDate(2024, 5, 10);
+    p.partyId = kSupplier;
+    p.partyName = QStringLiteral("Sharma Suppliers");
+    p.lines << PattiFixture::line(kProduct, QStringLiteral("250.00"), QStringLiteral("12.00"),
+                                  QStringLiteral("3000.00"))
+            << PattiFixture::line(kOtherProduct, QStringLiteral("100.00"), QStringLiteral("10.00"),
+                                  QStringLiteral("1000.00"));
+    p.commissionPercent = 2.5;
+    p.deductions[PattiFigures::Hamali] = 40;
+    const PattiStore::Saved s = PattiStore::save(y.cn(), SaveContext::yearTwo(), p);
+    if (!s.saved)
+        qWarning("patti refused: %s", qPrintable(s.refusal.text));
+    return s.id;
+}
+
+// One document of every kind the recalculation offers, each through its own save.
+void recalcYearDocuments(const Year& y)
+{
+    // The sales window: two line discounts, footer discount, VAT, add-other and less-other.
+    SalesSave::Document a = recalcYearInvoice(y, 1, {{10, 120, 5, 2}, {4, 55.5, 0, 0}}, {1, 4, 1.5, 0.5});
+    QVERIFY(save(y.files, a).outcome == SalesSaveStore::Outcome::Saved);
+    SalesSave::Document b = recalcYearInvoice(y, 2, {{3, 99.99, 2.5, 0}}, {0, 4});
+    b.attachedReturn = returnOf(b, 1, 1, 99.99);
+    // The return's window rounds its net by the company's rule.
+    b.attachedReturn->footer.net = recalcYearRound(y.sys, 99.99);
+    b.attachedReturn->footer.round = Documents::LineCalc::money(b.attachedReturn->footer.net - 99.99);
+    QVERIFY(save(y.files, b).outcome == SalesSaveStore::Outcome::Saved);
+
+    // The two-in-one bill and its return.
+    const Entry::Profile pair = Sales::twoInOneProfile(Sales::TwoInOne::Full);
+    Entry::ProfileDocument bill =
+        recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, kParty, 3, {2, 4, 1, 0.5});
+    Entry::ProfileDocument carried =
+        recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1, kParty, 1, {0, 4});
+    bill.cash = carried.cash = false;
+    QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried).outcome == Entry::Outcome::Saved);
+
+    // The profiles of the sales side and of the purchase side, footer charges of each.
+    const QList<QPair<Entry::Profile, qint64>> profiles{
+        {Sales::cashMemoProfile(), kParty},       {Sales::salesBillProfile(), kParty},
+        {Sales::salesCardProfile(), kParty},      {Sales::salesLineTaxProfile(), kParty},
+        {Sales::salesReturnProfile(), kParty},    {Purchase::purchaseProfile(), kSupplier},
+        {Purchase::receivedProfile(), kSupplier}, {Purchase::returnProfile(), kSupplier},
+        {Purchase::billProfile(), kSupplier}};
+    int n = 0;
+    for (const auto& [p, party] : profiles) {
+        ++n;
+        const Entry::ProfileDocument d =
+            recalcYearProfileDoc(y, p, QStringLiteral("V%1").arg(n), n, party, 1.5 * n, {2, 4, 1.5, 0.5});
+        QVERIFY2(recalcYearSaveProfile(y, p, d) > 0, qPrintable(p.formName));
+    }
+
+    QVERIFY(recalcYearPurchase(y) > 0);
+    QVERIFY(recalcYearExcise(y) > 0);
+    QVERIFY(recalcYearPatti(y) > 0);
+}
+
+Recalc::Place recalcYearPlace(const Year& y)
+{
+    Recalc::Place p{y.cn(), y.sys, SaveContext::yearTwo()};
+    // Another day than the saves'.
+    p.ctx.today = QDate(2024, 9, 30);
+    return p;
+}
+
+// The boxes ticked (every box when none is named) and run, the purchase question answered Yes;
+// the texts of the messages shown.
+QStringList recalcYearRun(const Year& y, const QList<Recalc::Box>& boxes = {})
+{
+    MsgRecorder msgs;
+    msgs.queueAnswer(Msg::Answer::Yes);
+    msgs.queueAnswer(Msg::Answer::Yes);
+    FrmRecalc w(recalcYearPlace(y));
+    for (int i = 0; i < Recalc::kBoxes; ++i)
+        w.box(Recalc::Box(i))->setChecked(boxes.isEmpty() || boxes.contains(Recalc::Box(i)));
+    w.run();
+    QStringList texts;
+    for (int i = 0; i < msgs.count(); ++i)
+        texts << msgs.shown().at(i).text;
+    return texts;
+}
+
+} // namespace
+
+class TstRecalcYear : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void everyKindKeepsItsRows();
+    void taxPlacementChangesTheWindowsDocuments();
+    void exciseInvoiceTaxedOnTheGross();
+    void undefinedOptionsKeepTheFigures();
+};
+
+void TstRecalcYear::everyKindKeepsItsRows()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    recalcYearDocuments(y);
+    if (QTest::currentTestFailed())
+        return;
+    const QString before = recalcYearDump(y.files.year);
+    QVERIFY(before.contains(QStringLiteral("Patti1: 1|")));
+    const QStringList texts = recalcYearRun(y);
+    const QString after = recalcYearDump(y.files.year);
+    const QString changes = recalcYearChanges(before, after);
+    if (!changes.isEmpty())
+        qInfo("%s", qPrintable(changes));
+    QCOMPARE(changes, QString());
+    // Every kind's documents were visited: the message says how many of each.
+    QCOMPARE(texts.last(),
+             "Recalculation done successfully.\r\rSales: 7 of 7 recalculated.\rSale Return: 3 of 3 "
+             "recalculated.\rPurchase: 4 of 4 recalculated.\rSales Excise Mfg: 0 of 0 recalculated.\r"
+             "Sales Excise Trading: 1 of 1 recalculated.\rPurchase Excise: 1 of 1 recalculated.\r"
+             "Purchase Return: 1 of 1 recalculated.\rPatti: 1 of 1 recalculated.");
+}
+
+void TstRecalcYear::taxPlacementChangesTheWindowsDocuments()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    recalcYearDocuments(y);
+    if (QTest::currentTestFailed())
+        return;
+    const QString before = recalcYearDump(y.files.year);
+    // The sales window's tax moves from the footer to the lines.
+    db::exec(y.files.settings, "UPDATE FormDef SET Ext1 = '111221111211' WHERE FormName = 'frmSalBilNew'");
+    recalcYearRun(y);
+    // Only the sales window's invoices (the other documents' forms charge their tax where they
+    // always do): their footer tax goes, the less-other and the rounding follow, and so do their
+    // vouchers and bill-wise items; their lines, the return and every other document stay.
+    const QString changes = recalcYearChanges(before, recalcYearDump(y.files.year));
+    QCOMPARE(recalcYearChangedRows(changes),
+             "AgA1 1, AgA1 2, File1 1, File1 2, File2 1, File2 3, File2 5, File2 8, File2 9, SP 1, SP 2");
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                "SELECT SPId, STaxRate, STaxVal, AddOthVal, LessOthVal, RoundUp FROM "
+                                "SP WHERE SPId <= 2 ORDER BY SPId"),
+             "1|4|0|19.89|6.73|0.03;2|4|0|0|0|-0.47");
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                "SELECT File1Id, DocAmt FROM File1 WHERE File1Id <= 2 ORDER BY File1Id"),
+             "1|1339;2|292");
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                "SELECT File2Id, ChqNo, Amt FROM File2 WHERE File1Id <= 2 ORDER "
+                                "BY File2Id"),
+             "1||1415.27;2|6|96.19;4|8|19.89;5|17|0.03;6||299.97;7|6|7.5;9|17|0.47");
+}
+
+void TstRecalcYear::exciseInvoiceTaxedOnTheGross()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    recalcYearDocuments(y);
+    if (QTest::currentTestFailed())
+        return;
+    // The invoice's VAT rate now 5 %, its type Stock Transfer; its line names a duty per cent that
+    // its duty per unit from the RG23D entry never came from.
+    db::exec(y.files.year, "UPDATE SP SET STaxRate = 5, STaxType = '2' WHERE DocId = 2");
+    db::exec(y.files.year,
+             "UPDATE SPDet SET ExRate = 14 WHERE SpId IN (SELECT SPId FROM SP WHERE DocId = 2)");
+    recalcYearRun(y, {Recalc::Box::SalesExciseTrading});
+    // VAT on the gross 360.00 (the duty 16.00 stays out of it), the duty and the type kept.
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                "SELECT STaxType, STaxRate, STaxVal, RoundUp FROM SP WHERE DocId = 2"),
+             "2|5|18|0");
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                "SELECT ExRate, ExVal, EduVal FROM SPDet WHERE SpId IN (SELECT SPId "
+                                "FROM SP WHERE DocId = 2)"),
+             "14|16|0");
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                "SELECT F1.DocAmt, F2.ChqNo, F2.ActId, F2.Amt FROM File1 F1 JOIN File2 "
+                                "F2 ON F2.File1Id = F1.File1Id WHERE F1.DocId = '2' ORDER BY F2.File2Id"),
+             "378||2|360;378|7|41|18");
+}
+
+void TstRecalcYear::undefinedOptionsKeepTheFigures()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    recalcYearDocuments(y);
+    if (QTest::currentTestFailed())
+        return;
+    const QString before = recalcYearDump(y.files.year);
+    // The sales entry form's options undefined: the invoices' line discounts are not dropped.
+    db::exec(y.files.settings, "UPDATE FormDef SET Ext1 = '' WHERE FormName = 'frmSalBilNew'");
+    const QStringList texts = recalcYearRun(y, {Recalc::Box::Sales});
+    QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+    QCOMPARE(texts.value(0),
+             "You have not defined that how the discount is to be calculated.Please go the menu "
+             "'Utilities\\Entry Form Settings' and select 'Discount options'");
+    QCOMPARE(texts.size(), 5);
+    QVERIFY2(texts.last().contains("Sales: 5 of 7 recalculated, 2 kept as stored"), qPrintable(texts.last()));
+}
+
+ZENTAVO_TEST_MAIN(TstRecalcYear)
+#include "tst_recalcyear.moc"
