@@ -436,7 +436,9 @@ void TstCompany::yearOfANewerVersionRefusedOnReopen()
         QSqlDatabase newer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer-pc"));
         newer.setDatabaseName(path);
         QVERIFY(newer.open());
-        QSqlQuery(newer).exec(QStringLiteral("PRAGMA application_id = %1").arg(db::kApplicationMark | 2));
+        QSqlQuery(newer).exec(
+            QStringLiteral("PRAGMA application_id = %1")
+                .arg(db::kApplicationMark | (db::schemaRevision(QStringLiteral("year")) + 1)));
         newer.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("newer-pc"));
