@@ -94,6 +94,7 @@ Entry::Profile challanProfileBase(const Variant& v, const ChallanSettings& setti
     p.closeQuestion = close.text;
     p.closeTitle = close.title;
     p.closeAsksAlways = close.onUnload;
+    p.closeNoIsDefault = close.noIsDefault;
     p.closeAsksNothing = close.text.isEmpty();
     p.messages.confirmDelete = QStringLiteral("Are you sure to delete this DC?");
     // The challans always ask the password before a change.

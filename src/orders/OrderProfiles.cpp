@@ -69,6 +69,7 @@ Entry::Profile orderProfile(int docId)
     const Variant& v = *variant(docId);
     const bool sales = docId == kSalesOrder;
     Entry::Profile p = familyProfile(v, documentKind(docId));
+    p.closeNoIsDefault = closeQuestion(docId).noIsDefault;
     if (sales)
         p.headerBoxes = {orderProfileBox("TxtOrderNo", "LblOrderNo", "Customer PO No", "PONo", false),
                          orderProfileBox("DTPOrderDate", "LblOrderDate", "PO Date", "PODate", true)};

@@ -1293,6 +1293,38 @@ private Q_SLOTS:
             SettingsFixture::closeForm(form);
     }
 
+    // The orders' quit question takes Enter as No, so that a stray Enter keeps an order being typed;
+    // the goods received note's takes it as Yes.
+    void quitQuestionDefault_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("sales order") << "FrmSO" << int(Msg::Buttons::YesNoDefaultNo);
+        QTest::newRow("purchase order") << "FrmPO" << int(Msg::Buttons::YesNoDefaultNo);
+        QTest::newRow("goods received note") << "frmGRN" << int(Msg::Buttons::YesNo);
+    }
+
+    void quitQuestionDefault()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, buttons);
+        Entry::VariantWindow* window = newByName(form.toLatin1().constData());
+        QVERIFY(window);
+        QPointer<QWidget> guard(window);
+        MsgRecorder msgs;
+        msgs.queueAnswer(Msg::Answer::No);
+        auto* narration = window->findChild<QLineEdit*>(QStringLiteral("txtRmk"));
+        narration->setFocus();
+        QTest::keyClicks(narration, "Typed");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to Quit?"));
+        QCOMPARE(int(msgs.last().buttons), buttons);
+        QVERIFY(guard);
+        SettingsFixture::closeForm(window);
+    }
+
     // The quotation's Close asks nothing, so Escape leaves a quotation being typed alone and
     // closes the window only once nothing is being typed.
     void escapeKeepsAQuotationBeingTyped()
