@@ -456,7 +456,7 @@ std::optional<Section> kelomirSection(int docKind, int variant)
                                                                          : 35;
         s->nameWidth = s->firstNameWidth == 33 || s->firstNameWidth == 41 ? 25 : s->firstNameWidth;
     } else {
-        s = Bill8X6::docSection(docKind, true);
+        s = Bill8X6::docSection(docKind, true, 0);
         if (!s)
             return s;
         s->fillShort = 1;
