@@ -339,7 +339,7 @@ std::optional<Section> fullWidthSection(int docKind, int)
 const TextBill::Layout& layout()
 {
     static const TextBill::Layout l{QStringLiteral("Pur.txt"), fullWidthSection,
-                                    QStringLiteral("Bill is deleted by somebody."), true};
+                                    QStringLiteral("Bill is deleted by somebody."), Msg::Icon::Warning};
     return l;
 }
 
