@@ -66,9 +66,12 @@ mdlBillPrintBxr::Bill billOnScreen(const Entry::VariantWindow& form)
     const int discount = p.column(QLatin1StringView("discRate"));
     const int amount = p.column(QLatin1StringView("total"));
     const Documents::GridRows* rows = form.rows();
+    const auto cell = [rows](int row, int column) {
+        return column < 0 ? QString() : rows->text(row, column);
+    };
     for (int r = 0; r < rows->rowCount(); ++r)
-        b.rows << mdlBillPrintBxr::Bill::Row{r + 1, rows->text(r, name), rows->text(r, qty), rows->text(r, rate),
-                                             rows->text(r, discount), rows->text(r, amount)};
+        b.rows << mdlBillPrintBxr::Bill::Row{r + 1,         cell(r, name),     cell(r, qty),
+                                             cell(r, rate), cell(r, discount), cell(r, amount)};
     b.gross = bxrLabelText(form, "LblGross");
     b.discount = form.chargeValueText(Entry::ChargeKind::Discount);
     b.transport = form.chargeValueText(Entry::ChargeKind::AddOther);

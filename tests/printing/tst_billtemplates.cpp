@@ -32,18 +32,22 @@
 
 namespace {
 
-// Templates named in the program that are not installed, each for a reason of its own: the
-// voucher prints belong to the voucher printing, the rest are layouts made for particular
-// customers that the print dialogs only recognise by name to hand them their data files.
+// Templates named in the program that are not installed: the older cash book's template, never
+// shipped (its window tells that it is missing).
 const QSet<QString>& billTemplatesNotInstalled()
 {
+    static const QSet<QString> names{QStringLiteral("CASHBOOK.RPT")};
+    return names;
+}
+
+// The bills made for particular customers, which print more of the document than the standard bill.
+const QSet<QString>& billTemplatesOfCustomers()
+{
     static const QSet<QString> names{
-        // customers' own layouts, recognised by name only
-        QStringLiteral("RPTLR.RPT"), QStringLiteral("RPTPI.RPT"), QStringLiteral("RPTSALBOMNEW.RPT"),
-        QStringLiteral("RPTSALESBILL01.RPT"), QStringLiteral("RPTSALQTYBRK1.RPT"),
-        QStringLiteral("RPTSALQTYBRKPP.RPT"), QStringLiteral("RPTSALSTDVATD1.RPT"),
-        // the older cash book's template, never shipped: its window tells that it is missing
-        QStringLiteral("CASHBOOK.RPT")};
+        QStringLiteral("RPTLR.RPT"),         QStringLiteral("RPTPI.RPT"),
+        QStringLiteral("RPTSALBOMNEW.RPT"),  QStringLiteral("RPTSALESBILL01.RPT"),
+        QStringLiteral("RPTSALQTYBRK1.RPT"), QStringLiteral("RPTSALQTYBRKPP.RPT"),
+        QStringLiteral("RPTSALSTDVATD1.RPT")};
     return names;
 }
 
@@ -660,6 +664,13 @@ void TstBillTemplates::billPrintsItsStoredText_data()
         {"RptSalStdVATAX.rpt", 7, V::Sales, "RptSalStdVATAX"},
         {"RptSalBil125.rpt", 7, V::Sales, "RptSalBil125"},
         {"rptsalqtyBrk.rpt", 7, V::Sales, "rptsalqtyBrk"},
+        {"rptsalqtyBrkPP.rpt", 7, V::Sales, "rptsalqtyBrkPP"},
+        {"RPTSALQTYBRK1.RPT", 7, V::Sales, "RPTSALQTYBRK1"},
+        {"RPTSALSTDVATD1.RPT", 7, V::Sales, "RPTSALSTDVATD1"},
+        {"RPTLR.RPT", 7, V::Sales, "RPTLR"},
+        {"RPTPI.RPT", 7, V::Sales, "RPTPI"},
+        {"RPTSALBOMNEW.RPT", 7, V::Sales, "RPTSALBOMNEW"},
+        {"RPTSALESBILL01.RPT", 7, V::Sales, "RPTSALESBILL01"},
         {"RptSALStdVatPrd.rpt", 7, V::Sales, "RptSALStdVatPrd"},
         {"RptQtnNew.rpt", 77, V::Quotation, "RptQtnNew"},
         {"RptSalExc.rpt", 2, V::Document, "RptSalExc"}, // as the excise form prints it
@@ -724,6 +735,21 @@ void TstBillTemplates::billPrintsItsStoredText()
                      {{QStringLiteral("SpDetId"), firstLine + i}, {QStringLiteral("SrNo"), i}});
     }
     db::exec(gl.cnYear, QStringLiteral("INSERT INTO SPTerm (SPId, TermId) VALUES (?, 1)"), {spId});
+    if (billTemplatesOfCustomers().contains(name.toUpper())) {
+        // What the customers' bills print besides the standard bill's: the consignee, the lorry
+        // receipt and dispatch, the return the bill carries, the product's code.
+        const qint64 ret = c.f.document(11, {{QStringLiteral("DocPref"), QStringLiteral("R")},
+                                             {QStringLiteral("DocNo"), 4},
+                                             {QStringLiteral("DocDate"), QStringLiteral("2026-04-14")},
+                                             {QStringLiteral("Act1Id"), c.party}});
+        db::exec(
+            gl.cnYear,
+            QStringLiteral("UPDATE SP SET CNTId = ?, LinkId = ?, LRNo = 'LR-5521', LRDate = '2026-04-16', "
+                           "TPTName = 'Shree Roadlines', DispThrough = 'MH12 AB 4321', Destination = "
+                           "'Nashik' WHERE SPId = ?"),
+            {c.party, ret, spId});
+        db::exec(gl.cnMaster, QStringLiteral("UPDATE PrdMst SET PrdCode = 'S-01' WHERE PrdId = ?"), {c.soap});
+    }
     if (via == BillTemplatesVia::SalesOrder) {
         // The same document as an order under the same key, and the bill renumbered: what prints
         // is read from the order's tables.
