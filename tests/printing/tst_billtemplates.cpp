@@ -207,6 +207,8 @@ private Q_SLOTS:
     void printsHeadingLinesAndTotals_data();
     void printsHeadingLinesAndTotals();
     void printedNetIsTheSavedNet();
+    void salesAndReturnBillNamesItsReturn_data();
+    void salesAndReturnBillNamesItsReturn();
     void standardBillRowsAddUpToTheNet_data();
     void standardBillRowsAddUpToTheNet();
     void longBillRepeatsHeadingAndCaptions_data();
@@ -534,6 +536,47 @@ void TstBillTemplates::printedNetIsTheSavedNet()
     QVERIFY(page.simplified().contains(QString(QStringLiteral("Amount in words: ") +
                                                mdlTextPrint::AmountInWords(140, 0) + QStringLiteral(" Only"))
                                            .simplified()));
+}
+
+void TstBillTemplates::salesAndReturnBillNamesItsReturn_data()
+{
+    QTest::addColumn<int>("dialog"); // 0 the sales print, 1 the sales-and-return print, 2 its card form's
+    QTest::newRow("sales print") << 0;
+    QTest::newRow("sales-and-return print") << 1;
+    QTest::newRow("card form's sales-and-return print") << 2;
+}
+
+// The sales-and-return forms' bill reads the return it carries from the year file, whichever
+// dialog prints it.
+void TstBillTemplates::salesAndReturnBillNamesItsReturn()
+{
+    QFETCH(int, dialog);
+    BillTemplatesCompany c;
+    const qint64 bill = c.document(7);
+    const qint64 ret = c.f.document(11, {{QStringLiteral("DocPref"), QStringLiteral("R")},
+                                         {QStringLiteral("DocNo"), 4},
+                                         {QStringLiteral("DocDate"), QStringLiteral("2026-04-14")},
+                                         {QStringLiteral("Act1Id"), c.party}});
+    db::exec(g().cnYear, QStringLiteral("UPDATE SP SET LinkId = ? WHERE SPId = ?"), {ret, bill});
+    c.f.format(7, 1, QStringLiteral("RPTSALESBILL01.RPT"));
+    MsgRecorder boxes;
+    const QString pdf = c.f.path(QStringLiteral("pair.pdf"));
+    if (dialog == 0) {
+        SalesBillPrint::Document doc;
+        doc.spId = bill;
+        SalesBillPrint::Choice choice;
+        choice.destination = Printing::Destination::File;
+        choice.fileName = pdf;
+        QCOMPARE(SalesBillPrint::print(doc, choice).result, SalesBillPrint::Result::Printed);
+    } else {
+        QCOMPARE(DocBillPrint::printSalesOrReturn(bill, ret, false, billTemplatesToFile(pdf), dialog == 2),
+                 DocBillPrint::Result::Printed);
+    }
+    QCOMPARE(boxes.count(), 0);
+    const QString page = pdfPages(pdf).join(u'\n');
+    QVERIFY2(page.contains(QStringLiteral("Sales Return No: R 4 dt. 14/04/2026")), qPrintable(page));
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(Net Amount\s+140\.00)")).match(page).hasMatch(),
+             qPrintable(page));
 }
 
 // The standard bills print rows that add up to the net under them: the soap line's discount of
