@@ -291,6 +291,11 @@ void ItemSheet::buildFooter()
     m_foot->addWidget(m_net, row, 5);
 }
 
+QLineEdit* ItemSheet::chargeValueBox(int charge) const
+{
+    return m_charges->box(2 * charge + 1);
+}
+
 QList<QWidget*> ItemSheet::focusChain() const
 {
     QList<QWidget*> chain{m_grid};

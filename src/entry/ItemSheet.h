@@ -63,6 +63,8 @@ public:
     QTableView* grid() const { return m_grid; }
     Documents::GridRows* rows() const { return m_rows; }
     const ProfileFooter& footer() const { return m_footer; }
+    // The value box of the footer's charge (its place in the profile's footer); null beyond them.
+    QLineEdit* chargeValueBox(int charge) const;
     QLineEdit* narration() const { return m_narration; }
     // The product name column's list (by name, PrdId as item data).
     QStandardItemModel* products() const { return m_products; }

@@ -177,6 +177,17 @@ const ProfileFooter& VariantWindow::footer() const
     return m_sheet->footer();
 }
 
+QString VariantWindow::chargeValueText(ChargeKind kind) const
+{
+    for (int i = 0; i < m_profile.footer.size(); ++i) {
+        if (m_profile.footer[i].kind == kind) {
+            const QLineEdit* box = m_sheet->chargeValueBox(i);
+            return box ? box->text() : QString();
+        }
+    }
+    return {};
+}
+
 ItemSheet* VariantWindow::buildSheet()
 {
     ItemSheet::Window w;

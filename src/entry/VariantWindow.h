@@ -49,6 +49,8 @@ public:
     DocumentState state() const { return m_state; }
     Documents::GridRows* rows() const;
     const ProfileFooter& footer() const;
+    // The text the value box of the footer's first charge of that kind shows; "" when none.
+    QString chargeValueText(ChargeKind kind) const;
     // The document carried on the second tab; null when the profile carries none.
     ItemSheet* attachedSheet() const { return m_attachedSheet; }
     qint64 shownId() const { return m_id; }

@@ -32,18 +32,22 @@
 
 namespace {
 
-// Templates named in the program that are not installed, each for a reason of its own: the
-// voucher prints belong to the voucher printing, the rest are layouts made for particular
-// customers that the print dialogs only recognise by name to hand them their data files.
+// Templates named in the program that are not installed: the older cash book's template, never
+// shipped (its window tells that it is missing).
 const QSet<QString>& billTemplatesNotInstalled()
 {
+    static const QSet<QString> names{QStringLiteral("CASHBOOK.RPT")};
+    return names;
+}
+
+// The bills made for particular customers, which print more of the document than the standard bill.
+const QSet<QString>& billTemplatesOfCustomers()
+{
     static const QSet<QString> names{
-        // customers' own layouts, recognised by name only
-        QStringLiteral("RPTLR.RPT"), QStringLiteral("RPTPI.RPT"), QStringLiteral("RPTSALBOMNEW.RPT"),
-        QStringLiteral("RPTSALESBILL01.RPT"), QStringLiteral("RPTSALQTYBRK1.RPT"),
-        QStringLiteral("RPTSALQTYBRKPP.RPT"), QStringLiteral("RPTSALSTDVATD1.RPT"),
-        // the older cash book's template, never shipped: its window tells that it is missing
-        QStringLiteral("CASHBOOK.RPT")};
+        QStringLiteral("RPTLR.RPT"),         QStringLiteral("RPTPI.RPT"),
+        QStringLiteral("RPTSALBOMNEW.RPT"),  QStringLiteral("RPTSALESBILL01.RPT"),
+        QStringLiteral("RPTSALQTYBRK1.RPT"), QStringLiteral("RPTSALQTYBRKPP.RPT"),
+        QStringLiteral("RPTSALSTDVATD1.RPT")};
     return names;
 }
 
@@ -203,6 +207,8 @@ private Q_SLOTS:
     void printsHeadingLinesAndTotals_data();
     void printsHeadingLinesAndTotals();
     void printedNetIsTheSavedNet();
+    void salesAndReturnBillNamesItsReturn_data();
+    void salesAndReturnBillNamesItsReturn();
     void standardBillRowsAddUpToTheNet_data();
     void standardBillRowsAddUpToTheNet();
     void longBillRepeatsHeadingAndCaptions_data();
@@ -532,6 +538,47 @@ void TstBillTemplates::printedNetIsTheSavedNet()
                                            .simplified()));
 }
 
+void TstBillTemplates::salesAndReturnBillNamesItsReturn_data()
+{
+    QTest::addColumn<int>("dialog"); // 0 the sales print, 1 the sales-and-return print, 2 its card form's
+    QTest::newRow("sales print") << 0;
+    QTest::newRow("sales-and-return print") << 1;
+    QTest::newRow("card form's sales-and-return print") << 2;
+}
+
+// The sales-and-return forms' bill reads the return it carries from the year file, whichever
+// dialog prints it.
+void TstBillTemplates::salesAndReturnBillNamesItsReturn()
+{
+    QFETCH(int, dialog);
+    BillTemplatesCompany c;
+    const qint64 bill = c.document(7);
+    const qint64 ret = c.f.document(11, {{QStringLiteral("DocPref"), QStringLiteral("R")},
+                                         {QStringLiteral("DocNo"), 4},
+                                         {QStringLiteral("DocDate"), QStringLiteral("2026-04-14")},
+                                         {QStringLiteral("Act1Id"), c.party}});
+    db::exec(g().cnYear, QStringLiteral("UPDATE SP SET LinkId = ? WHERE SPId = ?"), {ret, bill});
+    c.f.format(7, 1, QStringLiteral("RPTSALESBILL01.RPT"));
+    MsgRecorder boxes;
+    const QString pdf = c.f.path(QStringLiteral("pair.pdf"));
+    if (dialog == 0) {
+        SalesBillPrint::Document doc;
+        doc.spId = bill;
+        SalesBillPrint::Choice choice;
+        choice.destination = Printing::Destination::File;
+        choice.fileName = pdf;
+        QCOMPARE(SalesBillPrint::print(doc, choice).result, SalesBillPrint::Result::Printed);
+    } else {
+        QCOMPARE(DocBillPrint::printSalesOrReturn(bill, ret, false, billTemplatesToFile(pdf), dialog == 2),
+                 DocBillPrint::Result::Printed);
+    }
+    QCOMPARE(boxes.count(), 0);
+    const QString page = pdfPages(pdf).join(u'\n');
+    QVERIFY2(page.contains(QStringLiteral("Sales Return No: R 4 dt. 14/04/2026")), qPrintable(page));
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(Net Amount\s+140\.00)")).match(page).hasMatch(),
+             qPrintable(page));
+}
+
 // The standard bills print rows that add up to the net under them: the soap line's discount of
 // 2.00, VAT of 1.15 and duty of 3.00 beside the footer's discount, add others and rounding. The
 // net is the rows added up by the template (no saved net handed in): 144.00.
@@ -660,6 +707,13 @@ void TstBillTemplates::billPrintsItsStoredText_data()
         {"RptSalStdVATAX.rpt", 7, V::Sales, "RptSalStdVATAX"},
         {"RptSalBil125.rpt", 7, V::Sales, "RptSalBil125"},
         {"rptsalqtyBrk.rpt", 7, V::Sales, "rptsalqtyBrk"},
+        {"rptsalqtyBrkPP.rpt", 7, V::Sales, "rptsalqtyBrkPP"},
+        {"RPTSALQTYBRK1.RPT", 7, V::Sales, "RPTSALQTYBRK1"},
+        {"RPTSALSTDVATD1.RPT", 7, V::Sales, "RPTSALSTDVATD1"},
+        {"RPTLR.RPT", 7, V::Sales, "RPTLR"},
+        {"RPTPI.RPT", 7, V::Sales, "RPTPI"},
+        {"RPTSALBOMNEW.RPT", 7, V::Sales, "RPTSALBOMNEW"},
+        {"RPTSALESBILL01.RPT", 7, V::Sales, "RPTSALESBILL01"},
         {"RptSALStdVatPrd.rpt", 7, V::Sales, "RptSALStdVatPrd"},
         {"RptQtnNew.rpt", 77, V::Quotation, "RptQtnNew"},
         {"RptSalExc.rpt", 2, V::Document, "RptSalExc"}, // as the excise form prints it
@@ -724,6 +778,21 @@ void TstBillTemplates::billPrintsItsStoredText()
                      {{QStringLiteral("SpDetId"), firstLine + i}, {QStringLiteral("SrNo"), i}});
     }
     db::exec(gl.cnYear, QStringLiteral("INSERT INTO SPTerm (SPId, TermId) VALUES (?, 1)"), {spId});
+    if (billTemplatesOfCustomers().contains(name.toUpper())) {
+        // What the customers' bills print besides the standard bill's: the consignee, the lorry
+        // receipt and dispatch, the return the bill carries, the product's code.
+        const qint64 ret = c.f.document(11, {{QStringLiteral("DocPref"), QStringLiteral("R")},
+                                             {QStringLiteral("DocNo"), 4},
+                                             {QStringLiteral("DocDate"), QStringLiteral("2026-04-14")},
+                                             {QStringLiteral("Act1Id"), c.party}});
+        db::exec(
+            gl.cnYear,
+            QStringLiteral("UPDATE SP SET CNTId = ?, LinkId = ?, LRNo = 'LR-5521', LRDate = '2026-04-16', "
+                           "TPTName = 'Shree Roadlines', DispThrough = 'MH12 AB 4321', Destination = "
+                           "'Nashik' WHERE SPId = ?"),
+            {c.party, ret, spId});
+        db::exec(gl.cnMaster, QStringLiteral("UPDATE PrdMst SET PrdCode = 'S-01' WHERE PrdId = ?"), {c.soap});
+    }
     if (via == BillTemplatesVia::SalesOrder) {
         // The same document as an order under the same key, and the bill renumbered: what prints
         // is read from the order's tables.

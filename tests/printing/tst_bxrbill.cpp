@@ -58,6 +58,7 @@ class TstBxrBill : public QObject
 
 private Q_SLOTS:
     void printedPage();
+    void wordsCutAt45();
     void firmLead_data();
     void firmLead();
     void itemArea_data();
@@ -93,6 +94,25 @@ void TstBxrBill::printedPage()
     ZENTAVO_COMPARE_GOLDEN(f.printed(QStringLiteral("SalesBillBxr.txt")),
                            QStringLiteral("tests/printing/fixtures/bxr/Bxr-bill.txt"));
     QCOMPARE(f.captured(), f.printed(QStringLiteral("SalesBillBxr.txt")));
+}
+
+// Words of 120 characters: 45 on line 51, the next 45 on line 52, nothing beyond the 90th and no
+// further line.
+void TstBxrBill::wordsCutAt45()
+{
+    TextBillFixture f;
+    bxrParty();
+    mdlBillPrintBxr::Bill b = bxrBill(1);
+    b.net = QStringLiteral("77777777.77");
+    const QStringList lines = mdlBillPrintBxr::page(b);
+    QCOMPARE(lines.size(), 66);
+    const QString si(TextPage::kCondensed);
+    QCOMPARE(
+        lines.mid(50, 3),
+        (QStringList{
+            si + QStringLiteral(" Rs. Rupees Seven Crore  Seventy- Seven Lakh  Seve Transport :        0.00"),
+            si + QStringLiteral("     nty- Seven Thousand  Seven Hundred  Seventy-  Round Off :        0.00"),
+            si + QString(75, u'-')}));
 }
 
 void TstBxrBill::firmLead_data()

@@ -19,7 +19,8 @@ constexpr qint64 kSdBuyer = 601, kSdSupplier = 602, kSdKg = 611, kSdBox = 621;
 constexpr qint64 kSdPaint = 631, kSdPrimer = 632, kSdThinner = 633, kSdLong = 634;
 constexpr qint64 kSdPurchase = 700, kSdInvoice = 710, kSdOrder = 720;
 
-enum class SdCase { Short, Long, NoBatch, EmptyPurchase };
+// SerialOrder: the short invoice whose first line by serial number is not its first by key.
+enum class SdCase { Short, Long, NoBatch, EmptyPurchase, SerialOrder, NoInvoice, NoInvoiceLines };
 
 void sdMasters(bool details)
 {
@@ -95,6 +96,8 @@ void sdDocuments(SdCase c)
                           .set(QStringLiteral("RgEntNo"), QStringLiteral("RG/56")));
     }
     y.document(purchase);
+    if (c == SdCase::NoInvoice)
+        return;
     TestData::Doc invoice(2, QStringLiteral("EX/"), 31);
     invoice.id(kSdInvoice)
         .date(QStringLiteral("2026-04-20"))
@@ -126,12 +129,14 @@ void sdDocuments(SdCase c)
         invoice.set(QStringLiteral("LinkId"), kSdOrder)
             .set(QStringLiteral("DiscVal"), 24.5)
             .set(QStringLiteral("STaxVal"), 150.06);
-        invoice.line(sdLine(811, kSdPaint, 5, 180)
-                         .set(QStringLiteral("ExRate"), 16)
-                         .set(QStringLiteral("PackId"), kSdBox)
-                         .set(QStringLiteral("ArtNo"), 2));
-        invoice.line(sdLine(812, kSdThinner, 4, 95).set(QStringLiteral("Disc1Val"), 10.0));
-        invoice.line(sdLine(813, kSdPrimer, 3, 90));
+        if (c != SdCase::NoInvoiceLines) {
+            invoice.line(sdLine(c == SdCase::SerialOrder ? 815 : 811, kSdPaint, 5, 180)
+                             .set(QStringLiteral("ExRate"), 16)
+                             .set(QStringLiteral("PackId"), kSdBox)
+                             .set(QStringLiteral("ArtNo"), 2));
+            invoice.line(sdLine(812, kSdThinner, 4, 95).set(QStringLiteral("Disc1Val"), 10.0));
+            invoice.line(sdLine(813, kSdPrimer, 3, 90));
+        }
     }
     y.document(invoice);
     if (c == SdCase::NoBatch)
@@ -140,7 +145,7 @@ void sdDocuments(SdCase c)
     db::execBatch(g().cnYear,
                   "INSERT INTO PrdEntDet (PrdEntDetId, PrdEntId, NewId, OldId, DocId, SpId, SpDetId) "
                   "VALUES (?, 9, 1, 1, ?, ?, ?)",
-                  {{1, 3, kSdPurchase, 802}, {2, 2, kSdInvoice, 811}});
+                  {{1, 3, kSdPurchase, 802}, {2, 2, kSdInvoice, c == SdCase::SerialOrder ? 815 : 811}});
 }
 
 } // namespace
@@ -157,25 +162,30 @@ private Q_SLOTS:
 
 void TstSDPrint::golden_data()
 {
-    QTest::addColumn<bool>("longInvoice");
+    QTest::addColumn<int>("which");
     QTest::addColumn<QString>("golden");
     // Three items, then 9 empty lines to make up the item area; buyer and supplier described; the
     // sales order's number and date.
-    QTest::newRow("three items") << false << "SDBill-three.txt";
+    QTest::newRow("three items") << int(SdCase::Short) << "SDBill-three.txt";
+    // The same three by their serial numbers, the first of them saved last: its batch names the
+    // purchase, and the lines print in serial order.
+    QTest::newRow("three items by serial number, not by key")
+        << int(SdCase::SerialOrder) << "SDBill-three.txt";
     // 15 item lines: no empty line before the footer; a buyer without details (a DC2 line and
     // eight empty lines), a supplier without them, no sales order (the labels alone).
-    QTest::newRow("fifteen item lines") << true << "SDBill-fifteen.txt";
+    QTest::newRow("fifteen item lines") << int(SdCase::Long) << "SDBill-fifteen.txt";
 }
 
 void TstSDPrint::golden()
 {
-    QFETCH(bool, longInvoice);
+    QFETCH(int, which);
     QFETCH(QString, golden);
+    const bool longInvoice = SdCase(which) == SdCase::Long;
     TextBillFixture f;
     f.margin(2, longInvoice ? 0 : 2, longInvoice ? 0 : 1);
     g().strCompPhone2 = QStringLiteral("020-2612346");
     sdMasters(!longInvoice);
-    sdDocuments(longInvoice ? SdCase::Long : SdCase::Short);
+    sdDocuments(SdCase(which));
     MsgRecorder msgs;
     QCOMPARE(MdlSDPrint::PrintExciseBill(kSdInvoice), TextBill::Outcome::Printed);
     QCOMPARE(msgs.count(), 0);
@@ -188,10 +198,16 @@ void TstSDPrint::purchaseNotFound_data()
     QTest::addColumn<int>("which");
     QTest::addColumn<QString>("said");
     QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("title");
     QTest::newRow("no batch row") << int(SdCase::NoBatch) << QString(MdlSDPrint::kNoBatch)
-                                  << int(Msg::Icon::Critical);
+                                  << int(Msg::Icon::Critical) << "Message";
     QTest::newRow("a purchase without lines")
-        << int(SdCase::EmptyPurchase) << QString(MdlSDPrint::kNoPurchase) << int(Msg::Icon::None);
+        << int(SdCase::EmptyPurchase) << QString(MdlSDPrint::kNoPurchase) << int(Msg::Icon::None) << "";
+    // A plain box with its OK button.
+    QTest::newRow("no invoice") << int(SdCase::NoInvoice) << "Invoice has not been selected."
+                                << int(Msg::Icon::None) << "";
+    QTest::newRow("an invoice without lines")
+        << int(SdCase::NoInvoiceLines) << "Invoice has not been selected." << int(Msg::Icon::None) << "";
 }
 
 // Nothing is written and nothing goes to the printer.
@@ -207,6 +223,8 @@ void TstSDPrint::purchaseNotFound()
     QCOMPARE(msgs.count(), 1);
     QTEST(msgs.last().text, "said");
     QTEST(int(msgs.last().icon), "icon");
+    QTEST(msgs.last().title, "title");
+    QCOMPARE(int(msgs.last().buttons), int(Msg::Buttons::Ok));
     QVERIFY(!f.printFileExists(QStringLiteral("SDBill.txt")));
     QVERIFY(f.captured().isEmpty());
 }

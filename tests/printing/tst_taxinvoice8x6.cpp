@@ -234,6 +234,8 @@ private Q_SLOTS:
     void goldenPrints();
     void itemAreaPerKind_data();
     void itemAreaPerKind();
+    void shortClosingPageNumber_data();
+    void shortClosingPageNumber();
     void taxCaption_data();
     void taxCaption();
     void otherSwitchPrintsPlain_data();
@@ -359,6 +361,46 @@ void TstTaxInvoice8X6::itemAreaPerKind()
             carried = i + 1;
     QCOMPARE(carried, carriedAt);
     QCOMPARE(l.size(), lines);
+}
+
+void TstTaxInvoice8X6::shortClosingPageNumber_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("lastLine");
+    const QString page2 =
+        QString(QChar(15)) + QString(48, u' ') + QStringLiteral("Page No 2") + QString(QChar(18));
+    const QString page2After45 =
+        QString(QChar(15)) + QString(45 + 48, u' ') + QStringLiteral("Page No 2") + QString(QChar(18));
+    // Quotations and notes break after 21 item lines, challans after 22.
+    QTest::newRow("customer 8x6 quotation") << "19" << 77 << "Tufa8X6.txt" << page2;
+    QTest::newRow("customer 8x6 goods received note") << "19" << 9 << "Tufa8X6.txt" << page2;
+    QTest::newRow("customer 8x6 challan") << "19" << 10 << "Tufa8X6.txt" << page2;
+    QTest::newRow("litre 8x6 quotation") << "20" << 77 << "Yrvl8X6.txt" << page2;
+    QTest::newRow("litre 8x6 second challan") << "20" << 171 << "Yrvl8X6.txt" << page2;
+    QTest::newRow("selectable invoice's challan") << "34" << 10 << "Tufa8X6.txt" << page2;
+    QTest::newRow("selectable invoice's goods received note") << "38" << 9 << "Tufa8X6.txt" << page2;
+    QTest::newRow("the 8x6 bill keeps its 45 blanks") << "14" << 77 << "Bill8X6.txt" << page2After45;
+}
+
+// The page number on the closing of a second page of a quotation, note or challan: the customers'
+// layouts end it in column 57, the 8x6 bill after 45 blanks more.
+void TstTaxInvoice8X6::shortClosingPageNumber()
+{
+    QFETCH(QString, code);
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+    QFETCH(QString, lastLine);
+    TextBillFixture f;
+    f.margin(kind, 0, 0);
+    const qint64 spId = makeTaxInvoiceRun(kind, 24, 1, false);
+    MsgRecorder msgs;
+    QCOMPARE(TextBill::print(kind, spId, code), TextBillOutcome::Printed);
+    QCOMPARE(msgs.count(), 0);
+    const QStringList l = TextBillFixture::lines(f.printed(file));
+    QVERIFY(l.size() > 36);
+    QCOMPARE(l.constLast(), lastLine);
 }
 
 void TstTaxInvoice8X6::taxCaption_data()

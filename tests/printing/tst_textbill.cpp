@@ -146,8 +146,10 @@ private Q_SLOTS:
     void totalIsThePostedNet_data();
     void totalIsThePostedNet();
     void variant32Footer();
-    void wordsWrapBetweenWords_data();
-    void wordsWrapBetweenWords();
+    void wordsCutMidWord_data();
+    void wordsCutMidWord();
+    void wordsCutWhereTheLayoutCuts_data();
+    void wordsCutWhereTheLayoutCuts();
     void lastNameRunsOnOrBreaks_data();
     void lastNameRunsOnOrBreaks();
     void kindsOf8x6_data();
@@ -429,26 +431,191 @@ void TstTextBill::variant32Footer()
              kTextBillNormal + "  " + kTextBillCondensed + "Rupees Thirty- Six Thousand  Five Hundred Only");
 }
 
-void TstTextBill::wordsWrapBetweenWords_data()
+void TstTextBill::wordsCutMidWord_data()
 {
     QTest::addColumn<double>("amount");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("short: one line and an empty one") << 5.0 << QStringList{"Rupees Five Only", ""};
-    QTest::newRow("long: broken at a blank, marked, nothing dropped")
+    QTest::newRow("long: cut at the 100th character, marked")
         << 987654321.99
         << QStringList{"Rupees Ninety- Eight Crore  Seventy- Six Lakh  Fifty- Four Thousand  Three Hundred  "
-                       "Twenty- One And_",
+                       "Twenty- One And _",
                        "Paise Ninety- Nine Only"};
 }
 
-void TstTextBill::wordsWrapBetweenWords()
+void TstTextBill::wordsCutMidWord()
 {
     QFETCH(double, amount);
     QFETCH(QStringList, lines);
-    const QStringList got = TextBill::wordsLines(amount);
-    QCOMPARE(got, lines);
-    for (const QString& l : got)
-        QVERIFY(l.size() <= 100);
+    QCOMPARE(TextBill::wordsLines(amount), lines);
+}
+
+void TstTextBill::wordsCutWhereTheLayoutCuts_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("at"); // line of the first words line, from 1
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("8x6 invoice: 100 and _, then 101 to 200")
+        << "14" << 7 << "Bill8X6.txt" << 77777777.77 << 28
+        << QStringList{"\x12"
+                       "  \x0f"
+                       "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven Thousand  Seven Hundred  "
+                       "Seventy- Seven And _",
+                       "\x12"
+                       "  \x0f"
+                       "Paise Seventy- Seven Only"};
+    QTest::newRow("8x6 quotation") << "14" << 77 << "Bill8X6.txt" << 77777777.77 << 33
+                                   << QStringList{"  \x0f"
+                                                  "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven "
+                                                  "Thousand  Seven Hundred  Seventy- Seven And _",
+                                                  "  \x0f"
+                                                  "Paise Seventy- Seven Only"};
+    QTest::newRow("8x6 invoice, variant 32")
+        << "32" << 7 << "Bill8X6.txt" << 77777777.77 << 30
+        << QStringList{"\x12"
+                       "  \x0f"
+                       "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven Thousand  Seven Hundred  "
+                       "Seventy- Seven And _",
+                       "\x12"
+                       "  \x0f"
+                       "Paise Seventy- Seven Only"};
+    QTest::newRow("6x6 invoice: 80 and _, then 81 to 160")
+        << "5" << 7 << "Bill6X6.txt" << 77777777.77 << 30
+        << QStringList{"\x12"
+                       "  \x0f"
+                       "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven Thousand  Seven Hundred _",
+                       "\x12"
+                       "  \x0f"
+                       " Seventy- Seven And Paise Seventy- Seven Only"};
+    QTest::newRow("6x6 challan")
+        << "5" << 10 << "Bill6X6.txt" << 77777777.77 << 32
+        << QStringList{"  \x0f"
+                       "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven Thousand  Seven Hundred _",
+                       "  \x0f"
+                       " Seventy- Seven And Paise Seventy- Seven Only"};
+    QTest::newRow("discount column invoice")
+        << "16" << 7 << "BillDisc8X6.txt" << 77777777.77 << 30
+        << QStringList{"  \x0f"
+                       "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven Thousand  Seven Hundred  "
+                       "Seventy- Seven And _",
+                       "  \x0f"
+                       "Paise Seventy- Seven Only"};
+    QTest::newRow("discount column challan")
+        << "16" << 10 << "BillDisc8X6.txt" << 77777777.77 << 30
+        << QStringList{"  \x0f"
+                       "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven Thousand  Seven Hundred  "
+                       "Seventy- Seven And _",
+                       "  \x0f"
+                       "Paise Seventy- Seven Only"};
+    QTest::newRow("5x6: the first 80 and _, the rest not printed")
+        << "7" << 7 << "BillNuv.txt" << 77777777.77 << 34
+        << QStringList{" \x0f"
+                       "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven Thousand  Seven Hundred _",
+                       ""};
+    QTest::newRow("5x6 retail memo: 80 and _, then 81 to 160")
+        << "10" << 7 << "Retl5X6.txt" << 77777777.77 << 25
+        << QStringList{"  \x0f"
+                       "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven Thousand  Seven Hundred _",
+                       "  \x0f"
+                       " Seventy- Seven And Paise Seventy- Seven Only"};
+    QTest::newRow("full width invoice: 43, 42 from the 44th, from the 86th")
+        << "1" << 7 << "Pur.txt" << 77777777.77 << 48
+        << QStringList{"  Rupees Seven Crore  Seventy- Seven Lakh  Se  Sales Tax Value           0.00",
+                       "   venty- Seven Thousand  Seven Hundred  Seve  Add Other Value           0.00",
+                       "   nty- Seven And Paise Seventy- Seven Only    Less Other Val            0.00"};
+    QTest::newRow("full width goods received note: 65, 65, from the 131st")
+        << "1" << 9 << "Pur.txt" << 77777777.77 << 44
+        << QStringList{"  Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven Thousand    ",
+                       "    Seven Hundred  Seventy- Seven And Paise Seventy- Seven Only       ",
+                       "                                                                      ",
+                       "  Received in good condition                                          "};
+    QTest::newRow("selectable plain: 100 as they are, the numbers, _")
+        << "34" << 7 << "Tufa8X6.txt" << 77777777.77 << 29
+        << QStringList{"\x12"
+                       "  Rs. \x0f"
+                       "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven Thousand  Seven Hundred  "
+                       "Seventy- Seven And VAT TIN 27150000001V        CST TIN 27150000001C        _"};
+    QTest::newRow("selectable scheme: the first 75")
+        << "37" << 7 << "Tufa8X6.txt" << 77777777.77 << 30
+        << QStringList{"\x12"
+                       "Rs.\x0f"
+                       "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven Thousand  Seven Hun          "
+                       "                For SHREE GANESH TRADERS"};
+    QTest::newRow("selectable compact: the first 110, _")
+        << "40" << 7 << "Tufa8X6.txt" << 77777777.77 << 22
+        << QStringList{"\x12"
+                       "  Rs. \x0f"
+                       "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven Thousand  Seven Hundred  "
+                       "Seventy- Seven And Paise Seve  _"};
+    QTest::newRow("customer 8x6 invoice: 100 and _")
+        << "19" << 7 << "Tufa8X6.txt" << 77777777.77 << 30
+        << QStringList{"\x12"
+                       "  Rs. In Words : \x0f"
+                       "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven Thousand  Seven Hundred  "
+                       "Seventy- Seven And _"};
+    QTest::newRow("customer 8x6 challan: 100 and _, then 101 to 200")
+        << "19" << 10 << "Tufa8X6.txt" << 77777777.77 << 32
+        << QStringList{"  \x0f"
+                       "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven Thousand  Seven Hundred  "
+                       "Seventy- Seven And _",
+                       "  \x0f"
+                       "Paise Seventy- Seven Only"};
+    QTest::newRow("litre 8x6 quotation") << "20" << 77 << "Yrvl8X6.txt" << 77777777.77 << 33
+                                         << QStringList{"  \x0f"
+                                                        "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- "
+                                                        "Seven Thousand  Seven Hundred  Seventy- Seven And _",
+                                                        "  \x0f"
+                                                        "Paise Seventy- Seven Only"};
+    QTest::newRow("discount column bill, first set")
+        << "31" << 7 << "BillDisc8X6.txt" << 77777777.77 << 30
+        << QStringList{"  \x0f"
+                       "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven Thousand  Seven Hundred  "
+                       "Seventy- Seven And _",
+                       "  \x0f"
+                       "Paise Seventy- Seven Only"};
+    QTest::newRow("discount column bill, second set: two slices of 51")
+        << "48" << 7 << "BillDisc8X6.txt" << 77777777.77 << 21
+        << QStringList{
+               "             Seven Crore  Seventy- Seven Lakh  Seventy- Seven Th                 0.00",
+               "             ousand  Seven Hundred  Seventy- Seven And Paise Sev                 0.00",
+               "",
+               "",
+               "",
+               "",
+               "                                                                          77777777.77"};
+    QTest::newRow("discount column challan")
+        << "31" << 10 << "BillDisc8X6.txt" << 77777777.77 << 30
+        << QStringList{"  \x0f"
+                       "Rupees Seven Crore  Seventy- Seven Lakh  Seventy- Seven Thousand  Seven Hundred  "
+                       "Seventy- Seven And _",
+                       "  \x0f"
+                       "Paise Seventy- Seven Only"};
+}
+
+// A bill of one line whose net, 77777777.77, spells 125 characters of words: the words lines of
+// each layout, byte for byte, cut at its own character counts (mid-word) and nothing beyond.
+void TstTextBill::wordsCutWhereTheLayoutCuts()
+{
+    QFETCH(QString, code);
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+    QFETCH(double, amount);
+    QFETCH(int, at);
+    QFETCH(QStringList, lines);
+    TextBillFixture f;
+    f.margin(kind, 0, 0);
+    const qint64 party = f.account("Mehta Stores", "CUST");
+    const qint64 sp =
+        f.document(kind, {{"DocPref", "W/"}, {"DocNo", 1}, {"Act1Id", party}, {"CNTId", party}});
+    f.line(sp, f.product("Tractor"), 1, f.unit("NOS"), amount);
+    MsgRecorder msgs;
+    QCOMPARE(TextBill::print(kind, sp, code), TextBillOutcome::Printed);
+    QCOMPARE(msgs.count(), 0);
+    const QStringList l = TextBillFixture::lines(f.printed(file));
+    QCOMPARE(l.mid(at - 1, lines.size()), lines);
 }
 
 void TstTextBill::lastNameRunsOnOrBreaks_data()

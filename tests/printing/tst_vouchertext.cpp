@@ -274,11 +274,11 @@ void TstVoucherText::amountInWords_data()
     QTest::addColumn<int>("lines");         // of the print
     QTest::addColumn<QStringList>("words"); // the words lines, without their leads
     QTest::newRow("nothing") << 0.0 << 36 << QStringList{"Zero Ruppes Only", ""};
-    // Longer than the two lines of 60 the stationery has: a third line, taken from the filling.
-    QTest::newRow("three lines") << 987654321.99 << 36
-                                 << QStringList{"Rupees Ninety- Eight Crore  Seventy- Six Lakh  Fifty- Four",
-                                                "Thousand  Three Hundred  Twenty- One And Paise Ninety- Nine",
-                                                "Only"};
+    // Longer than the two lines of 60 the stationery has: cut at the 60th and the 120th character.
+    QTest::newRow("cut at 60 and 120")
+        << 987654321.99 << 36
+        << QStringList{"Rupees Ninety- Eight Crore  Seventy- Six Lakh  Fifty- Four T",
+                       "housand  Three Hundred  Twenty- One And Paise Ninety- Nine O"};
 }
 
 void TstVoucherText::amountInWords()

@@ -11,6 +11,7 @@
 #include "LedgerBuild.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
+#include "SalesBillBxr.h"
 #include "SalesBillProfile.h"
 #include "SalesForms.h"
 #include "ShortBusyWait.h"
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void paymentModeClearsTheParty_data();
     void paymentModeClearsTheParty();
     void headerBoxesSaved();
+    void printedAsInvoiceCumChallan();
     void dateKeptInTheYear();
     void challanImport_data();
     void challanImport();
@@ -535,6 +538,78 @@ void TstSalesBillForm::headerBoxesSaved()
 
 // A date after the year's end becomes its last day after the message, when the box is left and
 // when the bill is saved.
+// A bill typed and not saved, printed on the customer's invoice-cum-delivery-challan from what
+// the form shows: the party and number, the grid's quantity, rate, discount rate and total, the
+// footer's figures, the order, challan and dispatch boxes.
+void TstSalesBillForm::printedAsInvoiceCumChallan()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    db::exec(g().cnSet, "delete from PrintSet where NewId = ?", {g().intCompId});
+    db::exec(g().cnSet, "insert into PrintSet (NewId, PrintName, LocFldr) values (?, ?, ?)",
+             {g().intCompId, folder.filePath(QStringLiteral("printer")), folder.path()});
+    MsgRecorder answers;
+    // No sales bill form open: nothing to print.
+    QCOMPARE(SalesBillBxr::PrintBill(), TextBill::Outcome::Refused);
+    QCOMPARE(answers.last().text, QString("Bill not found."));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("SalesBillBxr.txt"))));
+    answers.clear();
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto box = [&w](const char* name) { return w.findChild<QLineEdit*>(QLatin1String(name)); };
+    box("TxtDocPrefix")->setFocus();
+    box("TxtDocPrefix")->selectAll();
+    billFormType(QStringLiteral("BX\r\r"));
+    QCOMPARE(answers.last().text, QString("Do you want to add new Sales bill?"));
+    answers.clear();
+    w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 4, 2));
+    box("TxtParty")->setFocus();
+    billFormType(QStringLiteral("GUP01\r"));
+    box("TxtDcNo")->setFocus();
+    billFormType(QStringLiteral("DC/77\r"));
+    w.findChild<QDateEdit*>(QStringLiteral("DTPDCDate"))->setDate(QDate(2024, 4, 1));
+    box("TxtOrderNo")->setFocus();
+    billFormType(QStringLiteral("ORD-2024-0042\r"));
+    w.findChild<QDateEdit*>(QStringLiteral("DTPOrderDate"))->setDate(QDate(2024, 3, 28));
+    box("TxtDispTrue")->setFocus();
+    billFormType(QStringLiteral("Tempo MH12 KT 2211\r"));
+    box("TxtDestination")->setFocus();
+    billFormType(QStringLiteral("Hadapsar\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r\r100\r\r5\r"));
+    box("TxtVal3")->setFocus();
+    billFormType(QStringLiteral("25\r"));
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(SalesBillBxr::PrintBill(), TextBill::Outcome::Printed);
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+    QFile printed(folder.filePath(QStringLiteral("SalesBillBxr.txt")));
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(printed.readAll()).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 67); // 66 lines and the end of the last
+    // Quantity, rate, discount rate and total amount of the grid row; the footer as shown.
+    const QList<std::pair<int, QString>> expected{
+        {8, " M/s. Gupta Stores                                   Bill No. :BX 1"},
+        {10, "                                                     Date     :02/04/2024"},
+        {15, "  1 Basmati Rice                           2   100.00     5.00      190.00"},
+        {49, " C.S.T.No.                                         Gross     :      190.00"},
+        {50, " B.S.T.No.                                         Discount  :       -0.00"},
+        {51, " Rs. Rupees Two Hundred  Fifteen                   Transport :       25.00"},
+        {52, "                                                   Round Off :        0.00"},
+        {53, "---------------------------------------------------------------------------"},
+        {54, "                                                        Net Amt :   215.00 "},
+        {55, " Order No  :ORD-2024  Dated :28/03/2024  Dispatch To : Hadapsar"},
+        {56, " Challan No:DC/77     Dated :01/04/2024  Throught    : Tempo MH12 KT 2211"},
+    };
+    for (const auto& [line, text] : expected)
+        QCOMPARE(lines.at(line - 1), QChar(15) + text);
+}
+
 void TstSalesBillForm::dateKeptInTheYear()
 {
     MsgRecorder answers;

@@ -103,6 +103,10 @@ void docBillPrintDataFiles(Printing::ReportRequest& rq, int lastMaster)
     rq.setDataFile(1, gl.strYearDb);
     for (int i = 2; i <= lastMaster; ++i)
         rq.setDataFile(i, gl.strMasterDb);
+    // The sales-and-return forms' bill reads the return it carries from the year file, whichever
+    // dialog prints it.
+    if (docBillPrintIs(rq.reportFileName(), "RPTSALESBILL01.RPT"))
+        rq.setDataFile(2, gl.strYearDb);
 }
 
 Result docBillPrintRun(const Printing::ReportRequest& rq)
@@ -337,8 +341,6 @@ Result printSalesOrReturn(qint64 invoiceId, qint64 returnId, bool returnChosen, 
         rq.setFormula(10, QStringLiteral("RptHdng"), QStringLiteral("Sales Invoice"));
         docBillPrintSavedNet(rq, spId);
         docBillPrintDataFiles(rq, 5);
-        if (!textFormats && docBillPrintIs(name, "RPTSALESBILL01.RPT"))
-            rq.setDataFile(2, g().strYearDb);
         return docBillPrintRun(rq);
     });
 }

@@ -82,6 +82,9 @@ void salesBillPrintDataFiles(Printing::ReportRequest& rq, const QString& name, b
     }
     if (up == u"RPTSALBOMNEW.RPT")
         rq.setDataFile(6, gl.strMasterDb);
+    // The sales-and-return forms' bill reads the return it carries from the year file.
+    if (up == u"RPTSALESBILL01.RPT")
+        rq.setDataFile(2, gl.strYearDb);
     if (up == u"RPTSALSTDVATSUB.RPT" || up == u"RPTSALSTDVATAX.RPT" ||
         (!consolidated && up == u"RPTPI.RPT")) {
         rq.setDataFile(6, gl.strMasterDb);

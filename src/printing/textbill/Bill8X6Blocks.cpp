@@ -95,7 +95,7 @@ QStringList words(const Sheet& s, const QString& lead)
     return l;
 }
 
-QStringList docFooter(const Sheet& s)
+QStringList docFooter(const Sheet& s, int pageLead)
 {
     const Doc& d = s.doc;
     const QString lead = QStringLiteral("  ") + kCondensed;
@@ -105,11 +105,12 @@ QStringList docFooter(const Sheet& s)
         l << lead + left(48, QStringLiteral("Destination : ") + d.text("Destination")) +
                  QStringLiteral("  ") +
                  left(48, QStringLiteral("Dispatch Through : ") + d.text("DispThrough"));
-    l << kNormal + rule() << kCondensed + blanks(45) + (s.page > 1 ? pageNo(57, s) : QString()) + kNormal;
+    l << kNormal + rule()
+      << kCondensed + blanks(pageLead) + (s.page > 1 ? pageNo(57, s) : QString()) + kNormal;
     return l;
 }
 
-std::optional<Section> docSection(int docKind, bool challan2Breaks)
+std::optional<Section> docSection(int docKind, bool challan2Breaks, int pageLead)
 {
     Section s;
     s.item = item;
@@ -122,7 +123,7 @@ std::optional<Section> docSection(int docKind, bool challan2Breaks)
         s.heading = docHeading;
         s.breakEnd = [](const Sheet& sh) { return docBreakEnd(sh, 3); };
         s.breakStart = docBreakStart;
-        s.footer = docFooter;
+        s.footer = [pageLead](const Sheet& sh) { return docFooter(sh, pageLead); };
         return s;
     case kChallan:
     case kChallan2:
@@ -135,7 +136,7 @@ std::optional<Section> docSection(int docKind, bool challan2Breaks)
             s.breakEnd = [](const Sheet& sh) { return docBreakEnd(sh, 4); };
             s.breakStart = challanBreakStart;
         }
-        s.footer = docFooter;
+        s.footer = [pageLead](const Sheet& sh) { return docFooter(sh, pageLead); };
         return s;
     default:
         return std::nullopt;

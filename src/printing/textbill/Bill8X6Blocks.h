@@ -37,12 +37,14 @@ QStringList docBreakStart(const TextBill::Sheet& s);
 QStringList challanBreakStart(const TextBill::Sheet& s);
 // The words of the net amount, each line behind its lead.
 QStringList words(const TextBill::Sheet& s, const QString& lead);
-// The closing of a quotation, goods received note or challan (the destination line on kind 10).
-QStringList docFooter(const TextBill::Sheet& s);
+// The closing of a quotation, goods received note or challan (the destination line on kind 10),
+// its last line the page number after `pageLead` blanks.
+QStringList docFooter(const TextBill::Sheet& s, int pageLead);
 
 // The section of a quotation, goods received note or delivery challan (kinds 77, 9, 10, 171);
 // nothing for another kind. A challan of kind 171 breaks its pages like kind 10 when
-// `challan2Breaks`, else its items run on past the item area.
-std::optional<TextBill::Section> docSection(int docKind, bool challan2Breaks);
+// `challan2Breaks`, else its items run on past the item area. The closing's page number stands
+// after `pageLead` blanks (the 8x6 bill's 45; none on the customers' tax invoices).
+std::optional<TextBill::Section> docSection(int docKind, bool challan2Breaks, int pageLead);
 
 } // namespace Bill8X6

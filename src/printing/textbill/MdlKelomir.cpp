@@ -269,7 +269,7 @@ QStringList kelomirPlainClosing(const Sheet& s)
 {
     const Doc& d = s.doc;
     const QStringList v = kelomirPieces(kelomirDeclaration());
-    const QStringList words = wordsLines(d.net, 100, 1, false);
+    const QString words = amountWords(d.net);
     return {kNormal + rule(),
             v.at(0) + blanks(1) + kNormal + QStringLiteral(" Total      : ") + numRight(10, s.runAmt),
             v.at(1) + blanks(3) + kNormal + left(11, TaxInvoice8X6::taxCaption(d)) + QStringLiteral(": ") +
@@ -278,9 +278,8 @@ QStringList kelomirPlainClosing(const Sheet& s)
                 QStringLiteral(": ") + numRight(10, d.number("AddOthVal")),
             v.at(3) + blanks(3) + kNormal + kNormal + QStringLiteral("Grand Total: ") + numRight(10, d.net),
             kNormal + rule(),
-            kNormal + QStringLiteral("  Rs. ") + kCondensed + words.constFirst() +
-                left(28, g().strCompSSTNo) + left(28, g().strCompCSTNo) +
-                (words.size() > 1 ? QStringLiteral("_") : QString()),
+            kNormal + QStringLiteral("  Rs. ") + kCondensed + words.left(100) + left(28, g().strCompSSTNo) +
+                left(28, g().strCompCSTNo) + (words.size() > 100 ? QStringLiteral("_") : QString()),
             kNormal + right(75, QStringLiteral("For ") + g().strCompName),
             QString(),
             kCondensed + left(110, QStringLiteral("Narration: ") + d.text("DocRmk")),
@@ -314,8 +313,7 @@ QStringList kelomirVariantClosing(const Sheet& s)
                 numRight(10, d.number("RoundUp")),
             p.at(3) + blanks(3) + kNormal + kNormal + QStringLiteral("Grand Total: ") + numRight(10, d.net),
             kNormal + rule(),
-            kNormal + QStringLiteral("Rs.") + kCondensed +
-                left(75, wordsLines(d.net, 1000, 1, false).constFirst()) +
+            kNormal + QStringLiteral("Rs.") + kCondensed + left(75, amountWords(d.net)) +
                 right(50, QStringLiteral("For ") + g().strCompName),
             v.declaration ? kNormal + left(28, g().strCompSSTNo) + u' ' + left(28, g().strCompCSTNo)
                           : QStringLiteral(" "),
@@ -403,12 +401,12 @@ QStringList kelomirCompactClosing(const Sheet& s)
     double free = 0;
     for (const DocLine& l : d.lines)
         free += l.number("Qty3");
-    const QStringList words = wordsLines(d.net, 110, 1, false);
+    const QString words = amountWords(d.net);
     return {kelomirCompactFigures(QStringLiteral("     Total"), s.runQty, num(free), num(d.discountTotal()),
                                   d.net),
             QString(),
-            kNormal + QStringLiteral("  Rs. ") + kCondensed + words.constFirst() + QStringLiteral("  ") +
-                (words.size() > 1 ? QStringLiteral("_") : QString()),
+            kNormal + QStringLiteral("  Rs. ") + kCondensed + words.left(110) + QStringLiteral("  ") +
+                (words.size() > 110 ? QStringLiteral("_") : QString()),
             QString(), QString()};
 }
 
@@ -458,7 +456,7 @@ std::optional<Section> kelomirSection(int docKind, int variant)
                                                                          : 35;
         s->nameWidth = s->firstNameWidth == 33 || s->firstNameWidth == 41 ? 25 : s->firstNameWidth;
     } else {
-        s = Bill8X6::docSection(docKind, true);
+        s = Bill8X6::docSection(docKind, true, 0);
         if (!s)
             return s;
         s->fillShort = 1;

@@ -87,7 +87,7 @@ QStringList bill5x6Footer(const Sheet& s)
                       (disc > 0 ? figureRight(25, QStringLiteral("Discount: ") + num(disc)) : QString()),
                   QStringLiteral("  ") + left(15, QStringLiteral("Amount In Words")) +
                       figureRight(33, QStringLiteral("Net Amount: ") + num(d.net))};
-    // Every word of the amount is printed, on further lines when it needs them.
+    // One line of words: the first 80 characters, "_" when they run on; the rest is not printed.
     for (const QString& w : wordsLines(d.net, 80, 1))
         l << u' ' + kCondensed + w;
     l << (d.message.isEmpty() ? QString() : QStringLiteral("  ") + kCondensed + d.message.left(80));

@@ -182,7 +182,7 @@ std::optional<Section> bill8x6Section(int docKind, int variant)
         s.footer = bill8x6Footer14;
         return s;
     default:
-        return Bill8X6::docSection(docKind, false);
+        return Bill8X6::docSection(docKind, false, 45);
     }
 }
 

@@ -268,8 +268,13 @@ Section sdSection(const std::shared_ptr<const Purchase>& p)
 std::optional<Purchase> findPurchase(const Doc& invoice)
 {
     const Globals& c = g();
+    // An invoice without lines is no invoice to print, as one that is not there.
+    if (invoice.lines.isEmpty()) {
+        Msg::show(QString(kNoInvoice), Msg::Icon::None, QString());
+        return std::nullopt;
+    }
     qint64 purchaseId = 0;
-    if (!invoice.lines.isEmpty()) {
+    {
         QSqlQuery b = db::exec(c.cnYear,
                                QStringLiteral("SELECT PrdEntId FROM PrdEntDet WHERE SpId = ? AND SpDetId = ? "
                                               "ORDER BY PrdEntDetId LIMIT 1"),
@@ -310,7 +315,11 @@ Layout layout()
     auto purchase = std::make_shared<Purchase>();
     Layout l;
     l.fileName = QStringLiteral("SDBill.txt");
-    l.missingDocText = QStringLiteral("Invoice has not been selected.");
+    l.missingDocText = QString(kNoInvoice);
+    l.missingDocIcon = Msg::Icon::None;
+    l.missingDocTitle = QString();
+    // The invoice's lines by their serial numbers: the first of them names the purchase batch.
+    l.lineOrder = LineOrder::SerialNumber;
     l.missingMarginText = QStringLiteral("Please define settings of bill printing.");
     l.ready = [purchase](const Doc& invoice) {
         std::optional<Purchase> found = findPurchase(invoice);

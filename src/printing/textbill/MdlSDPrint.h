@@ -21,6 +21,7 @@ struct Purchase
     int lastRow = 0;      // the line of the invoice's last product (else the first line)
 };
 
+inline constexpr QLatin1StringView kNoInvoice = QLatin1StringView("Invoice has not been selected.");
 inline constexpr QLatin1StringView kNoBatch =
     QLatin1StringView("There is some problem in data, purchase of this product not found.");
 inline constexpr QLatin1StringView kNoPurchase =

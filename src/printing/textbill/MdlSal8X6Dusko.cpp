@@ -153,18 +153,15 @@ QStringList duskoFormClosing(const Sheet& s)
     QString w = amountWords(d.net);
     if (w.startsWith(QStringLiteral("Rupees ")))
         w = w.mid(7);
-    const QStringList words = wrapLines(w, 51, 2, false);
+    // Two slices of 51 characters fill the form's two lines; what lies beyond is not printed.
+    const QStringList words = cutWords(w, 51, 2, false);
     QStringList l{right(44, QStringLiteral(" Total: ")) + numRight(8, s.runQty) + blanks(12) +
                       right(12, QStringLiteral("Amount ")) + numRight(9, s.runAmt),
                   blanks(13) + left(51, words.at(0)) + right(12, u' ' + duskoCaption("FldCap3")) +
                       numRight(9, d.number("AddOthVal")),
                   blanks(13) + left(51, words.at(1)) + right(12, u' ' + duskoCaption("FldCap4")) +
                       numRight(9, d.number("LessOthVal"))};
-    // Words beyond the form's two lines take the empty lines below them, never dropped.
-    int empty = 4;
-    for (qsizetype i = 2; i < words.size(); ++i, --empty)
-        l << blanks(13) + words.at(i);
-    for (int i = 0; i < empty; ++i)
+    for (int i = 0; i < 4; ++i)
         l << QString();
     l << blanks(73) + numRight(12, d.net);
     if (s.kind == Bill8X6::kReturn)

@@ -14,7 +14,7 @@ using namespace TextBill;
 const QString& yorvelDeclaration()
 {
     static const QString text =
-        QStringLiteral("I /We hereby certify that my/our registration  certificate under ") +
+        QStringLiteral("I /We hereby certify that my/our registration  certificate under") +
         QStringLiteral("the Maharashtra Value Added Tax Act 2005 is in force on the date ") +
         QStringLiteral("on which the sale of goods specified in this Tax Invoice made by me/us ") +
         QStringLiteral("and that the transaction of sale covered by this tax invoice has beed ") +

@@ -146,7 +146,7 @@ std::optional<Section> section(const Family& family, int docKind)
             s->breakStart = Bill8X6::docBreakStart;
         }
     } else {
-        s = Bill8X6::docSection(docKind, true);
+        s = Bill8X6::docSection(docKind, true, 0);
         if (!s)
             return s;
     }

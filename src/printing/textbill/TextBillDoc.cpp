@@ -96,16 +96,18 @@ double Doc::discountTotal() const
     return sum;
 }
 
-std::optional<Doc> readDoc(qint64 spId)
+std::optional<Doc> readDoc(qint64 spId, LineOrder order)
 {
     QSqlQuery h = db::exec(g().cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {spId});
     if (!h.next())
         return std::nullopt;
     Doc doc;
     doc.header = h.record();
-    // Lines in the order they were saved.
-    QSqlQuery d =
-        db::exec(g().cnYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SpDetId"), {spId});
+    QSqlQuery d = db::exec(g().cnYear,
+                           order == LineOrder::SerialNumber
+                               ? QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SrNo, SpDetId")
+                               : QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SpDetId"),
+                           {spId});
     while (d.next()) {
         DocLine line;
         line.row = d.record();

@@ -53,7 +53,10 @@ struct Doc
     double discountTotal() const;            // SP.DiscVal plus every line's Disc1Val
 };
 
+// The order a document's lines are read in: as saved (their key), or by their serial number SrNo.
+enum class LineOrder { Saved, SerialNumber };
+
 // The document with that SP id, or nothing when there is no such row. Throws db::DbError.
-std::optional<Doc> readDoc(qint64 spId);
+std::optional<Doc> readDoc(qint64 spId, LineOrder order = LineOrder::Saved);
 
 } // namespace TextBill

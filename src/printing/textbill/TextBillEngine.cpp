@@ -264,11 +264,9 @@ Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant)
             margins = {m->top, m->bottom};
         }
         if (section) {
-            const std::optional<Doc> doc = readDoc(spId);
+            const std::optional<Doc> doc = readDoc(spId, layout.lineOrder);
             if (!doc) {
-                Msg::show(layout.missingDocText,
-                          layout.missingDocWarns ? Msg::Icon::Warning : Msg::Icon::Critical,
-                          QStringLiteral("Message"));
+                Msg::show(layout.missingDocText, layout.missingDocIcon, layout.missingDocTitle);
                 return Outcome::Refused;
             }
             if (layout.ready && !layout.ready(*doc))

@@ -8,6 +8,7 @@
 // page-break block, footer), written as functions of the running Sheet.
 #pragma once
 
+#include "Msg.h"
 #include "TextBillDoc.h"
 
 #include <QString>
@@ -97,9 +98,13 @@ struct Layout
     QString fileName; // the print file in the print folder
     // The section of a document kind in a variant; nothing when the layout cannot print that kind.
     std::function<std::optional<Section>(int docKind, int variant)> section;
-    // What the layout says when the document to print is not there.
+    // What the layout says when the document to print is not there, in a box of that icon and
+    // title (no title: the program's name).
     QString missingDocText = QStringLiteral("Bill not found.");
-    bool missingDocWarns = false; // exclamation icon; else critical
+    Msg::Icon missingDocIcon = Msg::Icon::Critical;
+    QString missingDocTitle = QStringLiteral("Message");
+    // The order the document's lines are read and printed in.
+    LineOrder lineOrder = LineOrder::Saved;
     // What the layout says when the document kind has no margin row.
     QString missingMarginText = QStringLiteral("Printing format margin is not defined.");
     // A kind without a section prints an empty job (after the margin check) instead of refusing.

@@ -76,32 +76,19 @@ QString amountWords(double amount)
     return mdlTextPrint::AmountInWords(Rounding::halfEven(amount, 4), 0) + QStringLiteral(" Only");
 }
 
-QStringList wrapLines(QString rest, int width, int minLines, bool markContinued)
+QStringList cutWords(const QString& words, int width, int count, bool markContinued)
 {
-    const int room = markContinued ? width - 1 : width;
-    QStringList lines;
-    while (rest.size() > width) {
-        // Break at the last blank that leaves room for the continuation mark.
-        int cut = rest.lastIndexOf(u' ', room);
-        if (cut <= 0)
-            cut = room;
-        QString piece = rest.left(cut);
-        while (piece.endsWith(u' '))
-            piece.chop(1);
-        lines << (markContinued ? piece + u'_' : piece);
-        rest = rest.mid(cut);
-        while (rest.startsWith(u' '))
-            rest.remove(0, 1);
-    }
-    lines << rest;
-    while (lines.size() < minLines)
-        lines << QString();
-    return lines;
+    QStringList pieces;
+    for (int i = 0; i < count; ++i)
+        pieces << words.mid(qsizetype(i) * width, width);
+    if (markContinued && count > 0 && words.size() > width)
+        pieces.first() += u'_';
+    return pieces;
 }
 
-QStringList wordsLines(double amount, int width, int minLines, bool markContinued)
+QStringList wordsLines(double amount, int width, int count, bool markContinued)
 {
-    return wrapLines(amountWords(amount), width, minLines, markContinued);
+    return cutWords(amountWords(amount), width, count, markContinued);
 }
 
 } // namespace TextBill

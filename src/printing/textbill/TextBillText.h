@@ -43,15 +43,12 @@ QString cityLine();
 // The amount in Indian words ("Rupees ... Only"), as one text.
 QString amountWords(double amount);
 
-// The text in lines of at most `width` characters broken between words (a word longer than a line
-// is broken inside it). With `markContinued` every line but the last ends with "_". Never fewer
-// than `minLines` lines (the last ones empty).
-QStringList wrapLines(QString text, int width, int minLines, bool markContinued);
+// Words cut for the stationery at fixed character counts, mid-word: `count` pieces of `width`
+// characters, the pieces the words do not reach empty, what lies beyond the last piece not
+// printed. With `markContinued` the first piece ends with "_" when the words run on beyond it.
+QStringList cutWords(const QString& words, int width, int count, bool markContinued);
 
-// The amount in Indian words followed by " Only", in lines of at most `width` characters broken
-// between words (a word longer than a line is broken inside it). With `markContinued` every line
-// but the last ends with "_". Never fewer than `minLines` lines (the last ones empty); never a
-// word dropped.
-QStringList wordsLines(double amount, int width = 100, int minLines = 2, bool markContinued = true);
+// The amount in Indian words followed by " Only" (amountWords), cut as cutWords cuts it.
+QStringList wordsLines(double amount, int width = 100, int count = 2, bool markContinued = true);
 
 } // namespace TextBill

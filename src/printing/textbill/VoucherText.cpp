@@ -124,10 +124,9 @@ class VoucherTextPrint
 {
 public:
     VoucherTextPrint(const VoucherTextKind& kind, const VoucherHeader& h, const Margins& m, const Company& c,
-                     Stationery paper, int extraFooter, bool twoColumns)
+                     Stationery paper, bool twoColumns)
         : m_kind(kind), m_h(h), m_m(m), m_c(c), m_five(paper == Stationery::FiveBySix),
-          m_twoColumns(twoColumns), m_width(m_five ? 50 : 80), m_footer(kind.footer + extraFooter),
-          m_p(kPageLines)
+          m_twoColumns(twoColumns), m_width(m_five ? 50 : 80), m_footer(kind.footer), m_p(kPageLines)
     {
         // 5x6 prints a second narration line in every closing block.
         if (m_five && kind.docId != kCashWithdrawal)
@@ -395,10 +394,8 @@ QString shortRule()
 
 QStringList wordsBlock(const QStringList& words)
 {
-    QStringList out{QString(TextPage::kNormal) + QStringLiteral("     In Words: ") + words.value(0)};
-    for (int i = 1; i < words.size(); ++i)
-        out << blanks(15) + words[i];
-    return out;
+    return {QString(TextPage::kNormal) + QStringLiteral("     In Words: ") + words.value(0),
+            blanks(15) + words.value(1)};
 }
 
 // The group type of the header account's group, trimmed and in upper case.
@@ -439,7 +436,7 @@ QStringList layout(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int
     const VoucherHeader& h = *header;
     const bool hasWords = docId == kCashDeposit || docId == kReceipt || docId == kPayment;
     const QStringList words = hasWords ? TextBill::wordsLines(h.amount, 60, 2, false) : QStringList();
-    VoucherTextPrint p(*kind, h, margins, company, paper, hasWords ? int(words.size()) - 2 : 0, twoColumns);
+    VoucherTextPrint p(*kind, h, margins, company, paper, twoColumns);
     const QStringList narration = narrationLines(h, five);
     p.heading();
     const QString headerName = accountName(cnMaster, h.actId);

@@ -104,10 +104,9 @@ QStringList page(const Bill& bill)
     }
     for (int i = items; i < kBxrItemArea; ++i)
         l << QString();
-    // The words of the net in lines of 45 broken between words; lines beyond the page's two are
-    // added below them, never dropped.
-    const QStringList words = wrapLines(mdlTextPrint::AmountInWords(NumberText::leadingNumber(bill.net), 0),
-                                        kBxrWordsWidth, 2, false);
+    // The words of the net in two slices of 45 characters; what lies beyond is not printed.
+    const QStringList words = cutWords(mdlTextPrint::AmountInWords(NumberText::leadingNumber(bill.net), 0),
+                                       kBxrWordsWidth, 2, false);
     l << bxrRule()
       << bxrLine(left(50, QStringLiteral(" C.S.T.No.") + c.strCompCSTNo) + QStringLiteral(" Gross     :") +
                  figureRight(12, bill.gross))
@@ -117,8 +116,6 @@ QStringList page(const Bill& bill)
                  figureRight(12, bill.transport))
       << bxrLine(left(50, blanks(5) + words.at(1)) + QStringLiteral(" Round Off :") +
                  figureRight(12, bill.roundOff));
-    for (qsizetype i = 2; i < words.size(); ++i)
-        l << bxrLine(blanks(5) + words.at(i));
     l << bxrRule() << bxrLine(figureRight(75, QStringLiteral("  Net Amt :   ") + bill.net + u' '))
       << bxrLine(left(20, QStringLiteral(" Order No  :") + bill.orderNo) +
                  left(20, QStringLiteral("  Dated :") + bxrDate(bill.orderDate)) +

@@ -230,10 +230,12 @@ QString fullWidthItem(const Sheet&, const DocLine& l)
            left(40, l.productName) + numRight(7, l.qty()) + numRight(12, l.rate()) + numRight(13, l.amount());
 }
 
-// The words of the net amount, in `count` or more pieces of at most `width` characters.
-QStringList fullWidthWords(const Doc& d, int width)
+// The words of the net amount in three pieces: the first `first` characters, the next `next`, and
+// the rest (which its field cuts).
+QStringList fullWidthWords(const Doc& d, int first, int next)
 {
-    return wordsLines(d.net, width, 3, false);
+    const QString w = amountWords(d.net);
+    return {w.left(first), w.mid(first, next), w.mid(first + next)};
 }
 
 QStringList fullWidthSignature()
@@ -249,7 +251,7 @@ QStringList fullWidthAmountsFooter(const Sheet& s)
 {
     const Doc& d = s.doc;
     const Globals& c = g();
-    const QStringList words = fullWidthWords(d, 42);
+    const QStringList words = fullWidthWords(d, 43, 42);
     const QStringList labels{QStringLiteral("  Sales Tax Value"), QStringLiteral("  Add Other Value"),
                              QStringLiteral("  Less Other Val")};
     const QList<double> values{d.number("STaxVal"), d.number("AddOthVal"), d.number("LessOthVal")};
@@ -259,10 +261,9 @@ QStringList fullWidthAmountsFooter(const Sheet& s)
                   rule(),
                   left(45, QStringLiteral("  Amount Chargable (In Words)")) +
                       left(18, QStringLiteral("  Discount Value")) + numRight(14, d.number("DiscVal"))};
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        const QString w = (i == 0 ? QStringLiteral("  ") : QStringLiteral("   ")) + words.at(i);
-        l << (i < 3 ? left(45, w) + left(18, labels.at(i)) + numRight(14, values.at(i)) : w);
-    }
+    for (qsizetype i = 0; i < words.size(); ++i)
+        l << left(45, (i == 0 ? QStringLiteral("  ") : QStringLiteral("   ")) + words.at(i)) +
+                 left(18, labels.at(i)) + numRight(14, values.at(i));
     l << left(45, QStringLiteral("  Received in good condition")) + rule(33)
       << blanks(45) + left(18, QStringLiteral("  Net Amount")) + numRight(14, d.net) << rule();
     for (const QString& t :
@@ -281,7 +282,7 @@ QStringList fullWidthAmountsFooter(const Sheet& s)
 QStringList fullWidthWordsFooter(const Sheet& s)
 {
     const Doc& d = s.doc;
-    const QStringList words = fullWidthWords(d, 65);
+    const QStringList words = fullWidthWords(d, 65, 65);
     // The figure beside "Net Amount" is the net that the words spell.
     QStringList l{rule(),
                   right(45, QStringLiteral("Total : ")) + numRight(7, s.runQty) +
@@ -338,7 +339,7 @@ std::optional<Section> fullWidthSection(int docKind, int)
 const TextBill::Layout& layout()
 {
     static const TextBill::Layout l{QStringLiteral("Pur.txt"), fullWidthSection,
-                                    QStringLiteral("Bill is deleted by somebody."), true};
+                                    QStringLiteral("Bill is deleted by somebody."), Msg::Icon::Warning};
     return l;
 }
 
