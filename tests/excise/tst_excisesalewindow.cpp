@@ -174,6 +174,79 @@ private Q_SLOTS:
                  QStringLiteral("20|20"));
     }
 
+    // The packing method of a line, from the packing master: the list by name with its first entry
+    // offered, a name looked up for its TypeId (refused when none has it), saved and shown again by
+    // its name. An empty master lists nothing and leaves the line without a method.
+    void packingMethod_data()
+    {
+        QTest::addColumn<bool>("master");
+        QTest::newRow("three methods") << true;
+        QTest::newRow("no packing master rows") << false;
+    }
+
+    void packingMethod()
+    {
+        QFETCH(bool, master);
+        if (master)
+            for (const auto& [id, name] : QList<QPair<int, QString>>{{5, "Drum"}, {3, "Bag"}, {7, "Box"}})
+                db::exec(g().cnMaster, "insert into PackMst (TypeId, PackType) values (?, ?)", {id, name});
+        auto* form = SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuSalEx1");
+        QVERIFY(form);
+        form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 5, 20));
+        auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        party->setFocus();
+        QTest::keyClicks(party, "kap");
+        QTest::keyClick(party, Qt::Key_Return);
+        TypedKeys::settle();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        QVERIFY(!grid->isColumnHidden(kPack));
+        Dialogs::answer(QStringLiteral("frmPrdNoQty"),
+                        [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click(); });
+        TypedKeys::cell(grid, 0, kCode, "R1");
+        TypedKeys::cell(grid, 0, kRate, "120");
+        QCOMPARE(form->rows()->lineCount(), 1);
+
+        // Space opens the list on the empty cell: the first method offered.
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(0, kPack));
+        QTest::keyClick(grid, Qt::Key_Space);
+        TypedKeys::settle();
+        auto* list = qobject_cast<QComboBox*>(grid->indexWidget(form->rows()->index(0, kPack)));
+        QVERIFY(list);
+        QStringList entries;
+        for (int i = 0; i < list->count(); ++i)
+            entries << list->itemText(i);
+        QCOMPARE(entries.join(u'|'), master ? QStringLiteral("Bag|Box|Drum") : QString());
+        QCOMPARE(list->currentText(), master ? QStringLiteral("Bag") : QString());
+        m_answers->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        TypedKeys::settle();
+        QCOMPARE(m_answers->count(), 0);
+        QCOMPARE(form->rows()->text(0, kPack), master ? QStringLiteral("Bag") : QString());
+        QCOMPARE(form->rows()->text(0, kPackId), master ? QStringLiteral("3") : QString());
+
+        // A name the master does not have is refused, the box kept open with it.
+        TypedKeys::cell(grid, 0, kPack, "crate");
+        QCOMPARE(m_answers->count(), 1);
+        QCOMPARE(m_answers->last().text, QStringLiteral("Packing Method does not found in Packing Master"));
+        QCOMPARE(m_answers->last().title, QStringLiteral("Validation Message"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        TypedKeys::settle();
+        QCOMPARE(form->rows()->text(0, kPack), master ? QStringLiteral("Bag") : QString());
+        if (master) {
+            TypedKeys::cell(grid, 0, kPack, "box ");
+            QCOMPARE(m_answers->count(), 1);
+            QCOMPARE(form->rows()->text(0, kPackId), QStringLiteral("7"));
+        }
+        QVERIFY(form->save());
+        const qint64 id = db::scalar(g().cnYear, "select SPId from SP where DocId = 2").toLongLong();
+        QCOMPARE(TestData::rowsText(g().cnYear, "select PackId from SPDet where SPId = ?", {id}),
+                 master ? QStringLiteral("7") : QStringLiteral("0"));
+        QVERIFY(form->showDocument(id));
+        QCOMPARE(form->rows()->text(0, kPack), master ? QStringLiteral("Box") : QString());
+        QCOMPARE(form->rows()->text(0, kPackId), master ? QStringLiteral("7") : QStringLiteral("0"));
+    }
+
     void typedSavedShownDeleted()
     {
         auto* form = SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuSalEx1");
