@@ -66,8 +66,8 @@ double dailyStockWrite(const QSqlDatabase& work, qint64 runId, const DailyStockL
                  "ExRate, ExAmt, TQty2, Amt2, ETRate, ETAmt, HERate, HEAmt, Remark, ChapHead) values "
                  "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {runId, runId, l.prdId, l.date, before, made, removed, before + made, value, rate,
-              value * rate / 100.0, after, l.cessAmount, l.cessRate, l.cessAmount, l.higherRate, l.higherAmount,
-              l.remark, chapter});
+              value * rate / 100.0, after, l.cessAmount, l.cessRate, l.cessAmount, l.higherRate,
+              l.higherAmount, l.remark, chapter});
     return after;
 }
 
@@ -134,9 +134,9 @@ int fillDailyStockForProduct(const Sources& s, qint64 prdId, qint64 runId, WorkP
             "select SP.DocId, substr(SP.DocDate, 1, 10), coalesce(SP.DocPref, ''), SP.DocNo, SPDet.PrdId, "
             "coalesce(SPDet.Qty, 0), coalesce(SPDet.Qty, 0) * coalesce(SPDet.Rate, 0), "
             "coalesce(SPDet.ExRate, 0), coalesce(SPDet.ECessRate, 0), coalesce(SPDet.EcessVal, 0), "
-            "coalesce(SPDet.HECessRate, 0), coalesce(SPDet.HECessVal, 0) from SP join SPDet on SPDet.SpId = SP.SPId where SP.NewId = ? and "
-            "SP.OldId = ? and SPDet.PrdId = ? and SP.DocId in (180, 182, 161, 165) order by "
-            "substr(SP.DocDate, 1, 10), SP.SPId, SPDet.SpDetId"),
+            "coalesce(SPDet.HECessRate, 0), coalesce(SPDet.HECessVal, 0) from SP join SPDet on "
+            "SPDet.SpId = SP.SPId where SP.NewId = ? and SP.OldId = ? and SPDet.PrdId = ? and "
+            "SP.DocId in (180, 182, 161, 165) order by substr(SP.DocDate, 1, 10), SP.SPId, SPDet.SpDetId"),
         {s.companyId, s.yearId, prdId});
     // A removal's value is its quantity times its rate: the line's discounts are not taken off.
     const QList<QVariantList> rows = registerRows(q, 12);
