@@ -158,7 +158,11 @@ CREATE TABLE SPDet (
     DiscRate3 REAL DEFAULT 0,
     DiscVal3 REAL DEFAULT 0,
     -- a second sale-rate column, read by the last-rate look-up
-    SalesRate REAL DEFAULT 0
+    SalesRate REAL DEFAULT 0,
+    -- a further education cess of the line: its rate and value, read by the daily stock account
+    -- of one product
+    ECessRate REAL DEFAULT 0,
+    EcessVal REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS SPDet_SpId ON SPDet (SpId);
 CREATE INDEX IF NOT EXISTS SPDet_PrdId ON SPDet (PrdId, SpId);

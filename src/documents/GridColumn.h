@@ -63,7 +63,8 @@ struct GridColumn
     // `listFiltered`.
     std::function<QAbstractItemModel*()> listModel;
     bool listFiltered = false;
-    bool listTyped = false; // the list's box also takes a typed name, looked up by the form
+    bool listTyped = false;          // the list's box also takes a typed name, looked up by the form
+    bool listFirstWhenEmpty = false; // a typed list's box opened on an empty cell offers its first entry
 
     bool hidden() const { return width <= 0; }
     bool isNumeric() const

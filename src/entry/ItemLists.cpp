@@ -162,6 +162,20 @@ TypedUnit typedUnit(const QSqlDatabase& cnMaster, const QString& typed, const QS
     return u;
 }
 
+QStringList masterTexts(const QSqlDatabase& cnMaster, const QString& select)
+{
+    QStringList texts;
+    QSqlQuery q = db::exec(cnMaster, select);
+    while (q.next())
+        texts << q.value(0).toString();
+    return texts;
+}
+
+qint64 masterKey(const QSqlDatabase& cnMaster, const QString& select, const QString& typed)
+{
+    return qMax<qint64>(0, db::scalar(cnMaster, select, {typed.trimmed().toUpper()}).toLongLong());
+}
+
 QString taxTypeText(qint64 code)
 {
     for (const TaxType& t : kTaxTypes)

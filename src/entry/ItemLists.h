@@ -71,6 +71,11 @@ struct TypedUnit
 };
 TypedUnit typedUnit(const QSqlDatabase& cnMaster, const QString& typed, const QString& title);
 
+// A list of the masters (ProfileMasterList): its texts as the select reads them, in order, and
+// the key of a text (the text bound trimmed, in upper case; 0 when none has it). Throw db::DbError.
+QStringList masterTexts(const QSqlDatabase& cnMaster, const QString& select);
+qint64 masterKey(const QSqlDatabase& cnMaster, const QString& select, const QString& typed);
+
 // The row tax types in list order, with their codes.
 struct TaxType
 {

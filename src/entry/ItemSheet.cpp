@@ -2,6 +2,7 @@
 
 #include "ChargeBoxes.h"
 #include "FooterCalc.h"
+#include "FormErrors.h"
 #include "Globals.h"
 #include "GridDelegate.h"
 #include "GridEntry.h"
@@ -13,6 +14,7 @@
 #include "LineEntry.h"
 #include "MdlMisc.h"
 #include "ProductPick.h"
+#include "db/DbError.h"
 
 #include <QGridLayout>
 #include <QItemSelectionModel>
@@ -82,6 +84,17 @@ void ItemSheet::buildGrid()
                                         {nameColumn, unitTyped ? unit : -1, -1, itemSheetTitle(),
                                          QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
                                         this);
+    for (int col = 0; col < m_profile.columns.size() && col < columns.size(); ++col) {
+        if (const std::optional<ProfileMasterList>& list = m_profile.columns[col].masterList)
+            columns[col].entries = [select = list->texts] {
+                try {
+                    return ItemLists::masterTexts(g().cnMaster, select);
+                } catch (const db::DbError& e) {
+                    FormErrors::report(e, itemSheetTitle(), QStringLiteral("(Populating combo) "));
+                }
+                return QStringList();
+            };
+    }
     const ItemGrid grid = bindItemGrid(
         m_grid, columns, [this] { return m_window.typing(); },
         [this](int row, int col) { return gridKeyRefusal(m_profile, *m_rows, row, col); }, this);
@@ -141,6 +154,10 @@ void ItemSheet::buildGrid()
     m_delegate->setRowCheckOnLeavingGrid(m_profile.grid.lineCheckOnLeavingGrid);
     if (unitTyped)
         bindUnitColumn(unit);
+    for (int col = 0; col < m_profile.columns.size(); ++col) {
+        if (m_profile.columns[col].masterList)
+            bindMasterList(col);
+    }
     if (!m_profile.grid.passOver.isEmpty())
         connect(
             m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,

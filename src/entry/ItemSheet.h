@@ -119,6 +119,9 @@ private:
     void fillFigures(int row, qint64 prdId);
     // The unit cell as a list: a unit typed is found by its short name or refused, its key kept.
     void bindUnitColumn(int unit);
+    // A column chosen from a list of the masters (ProfileColumn::masterList): a text found or
+    // refused, its entry's key kept beside it.
+    void bindMasterList(int col);
     // The cursor moved onto a column it passes over goes on to the next that it may rest on.
     void passOver(const QModelIndex& current, const QModelIndex& previous);
     // The balance stock of each line's product at the close of the document's date.
@@ -137,6 +140,7 @@ private:
     Documents::Refusal m_lineNote; // a note of the line rules, shown once the line is written
     ProfileChoice m_lastTaxKind;   // the tax kind a new line takes (lineTaxKinds)
     qint64 m_unitFound = 0;        // the unit the unit cell's check found, until the cell is written
+    qint64 m_masterKeyFound = 0;   // the same for a column chosen from a list of the masters
 
     QTableView* m_grid = nullptr;
     Documents::GridRows* m_rows = nullptr;

@@ -268,6 +268,37 @@ void ItemSheet::bindUnitColumn(int unit)
     });
 }
 
+void ItemSheet::bindMasterList(int col)
+{
+    const ProfileMasterList& list = *m_profile.columns[col].masterList;
+    const QByteArray keyName = list.keyColumn.toLatin1();
+    const int key = m_profile.column(QLatin1StringView(keyName));
+    m_delegate->setColumnCheck(col, [this, &list](int, int, const QString& typed) {
+        m_masterKeyFound = 0;
+        if (typed.trimmed().isEmpty())
+            return Documents::Refusal::none();
+        try {
+            m_masterKeyFound = ItemLists::masterKey(g().cnMaster, list.keyOf, typed);
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, list.notFoundTitle, QStringLiteral("(Populating combo) "));
+            return Documents::Refusal::silent();
+        }
+        return m_masterKeyFound > 0 ? Documents::Refusal::none()
+                                    : Documents::Refusal::info(list.notFound, list.notFoundTitle);
+    });
+    m_delegate->setColumnWriter(col, [this, col, key](int row, int, const QString& typed) {
+        if (m_rows->isBlankRow(row))
+            return true;
+        const bool empty = typed.trimmed().isEmpty();
+        m_rows->setText(row, col, empty ? QString() : typed);
+        if (key >= 0)
+            m_rows->setText(row, key,
+                            !empty && m_masterKeyFound > 0 ? QString::number(m_masterKeyFound) : QString());
+        m_masterKeyFound = 0;
+        return true;
+    });
+}
+
 void ItemSheet::showBalances()
 {
     const int balance = m_profile.column(kBalanceKey);

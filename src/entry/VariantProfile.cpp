@@ -216,6 +216,19 @@ DocumentKind documentKind(const Profile& profile)
         case LoadRule::Stored:
             break;
         }
+        if (p.masterList) {
+            c.grid.editor = Documents::EditorKind::List;
+            c.grid.editable = true;
+            c.grid.listTyped = true;
+            c.grid.listFirstWhenEmpty = true;
+            const QByteArray keyName = p.masterList->keyColumn.toLatin1();
+            const int key = profile.column(QLatin1StringView(keyName));
+            c.load = [sql = p.masterList->textOf,
+                      stored = key >= 0 ? profile.columns[key].stored : QString()](const StoredLine& l) {
+                const qint64 id = l.value(stored).toLongLong();
+                return id > 0 ? db::scalar(l.source.master, sql, {id}).toString() : QString();
+            };
+        }
         if (p.key == kTaxKindKey && !profile.lineTaxKinds.isEmpty()) {
             c.grid.editor = Documents::EditorKind::List;
             c.grid.editable = true;

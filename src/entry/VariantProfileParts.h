@@ -40,6 +40,20 @@ struct ProfileChoice
     int value = 0;
 };
 
+// A column chosen from a list of the masters that keeps its entry's key in another column (a
+// line's packing method): the list read as its box opens, its first entry offered in an empty cell;
+// a text typed or chosen is looked up for its key and refused when no entry has it (an empty cell
+// takes no key); a stored key shows its entry's text again. An empty list is no fault.
+struct ProfileMasterList
+{
+    QString texts;     // select of the entries' texts, in list order
+    QString keyOf;     // select of the key of a text; binds the text trimmed, in upper case
+    QString textOf;    // select of the text of a key; binds the key
+    QString keyColumn; // the key of the column that keeps the entry's key
+    QString notFound;  // the refusal of a text no entry has, and its title
+    QString notFoundTitle;
+};
+
 // One column of the item grid, in screen order: its key, what the operator sees and types, the
 // figure of the line record it shows (and the figure typed there), and what is stored of it.
 struct ProfileColumn
@@ -60,6 +74,7 @@ struct ProfileColumn
     // An entry on the line writes this figure even where it stays as it was (a figure every line
     // rule works out again), so the cell shows that it has been worked out.
     bool alwaysWritten = false;
+    std::optional<ProfileMasterList> masterList;
 };
 
 // A figure of the line as a column: typed where the line calculation takes it (field), else shown

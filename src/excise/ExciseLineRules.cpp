@@ -168,6 +168,10 @@ Documents::LineCalc::Outcome enter(Field field, const ItemLine& before, double v
             if (s.divide(l.exciseVal, l.qty, perUnit))
                 l.exPerUnit = exciseLineDuty(perUnit);
             l.ecVal = exciseLineDuty(l.exciseVal * l.ecRate / 100.0);
+        } else {
+            // Typed after the quantity and rate, as the line is keyed from left to right: the
+            // duty follows the rate here just as it follows a later change of those figures.
+            s.duty(l.qty);
         }
         break;
     case Field::ExPerUnit:
@@ -200,6 +204,9 @@ Documents::LineCalc::Outcome enter(Field field, const ItemLine& before, double v
         if (manufacturer) {
             l.ecVal = exciseLineDuty(l.exciseVal * v / 100.0);
             s.total();
+        } else {
+            // The cess on the duty the line holds, as the duty chain works it out.
+            l.ecVal = exciseLineDuty(l.exciseVal * l.ecRate / 100.0);
         }
         break;
     case Field::EcVal: {

@@ -1,10 +1,12 @@
 // The arithmetic of a line of the excise purchase: the figure typed into a column, the line it
 // gives and what is refused. Quantity, rate, amount and the two discounts are linked for every
 // supplier; the excise rate, duty per unit, duty total and the education cess are linked to each
-// other only when the supplier is itself the manufacturer (for any other supplier a typed duty or
-// cess changes only its own figure, though a change of the commercial figures still works the duty
-// and cess out again from the excise rate). Each figure is rounded as its cell shows it (money to
-// two places, duties to four, rates to the rate places) before the next is worked out from it.
+// other fully only when the supplier is itself the manufacturer. For any other supplier a typed
+// excise or cess rate works the duty and cess out from the line's total, as a change of the
+// commercial figures does, while a typed duty or cess figure changes only its own (the duty per
+// unit also the duty total), so that the figures of the supplier's bill can be keyed over them.
+// Each figure is rounded as its cell shows it (money to two places, duties to four, rates to the
+// rate places) before the next is worked out from it.
 #pragma once
 
 #include "LineCalc.h"

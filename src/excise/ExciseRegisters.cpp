@@ -1,22 +1,40 @@
 #include "ExciseRegisters.h"
 
+#include "ExciseRegisterRows.h"
 #include "RgEntryBalance.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
-#include <QHash>
 #include <QLocale>
 #include <QSqlQuery>
 
 namespace ExciseRegisters {
 
-namespace {
-
 QString registerDay(const QDate& d)
 {
     return d.toString(Qt::ISODate);
 }
+
+QList<QVariantList> registerRows(QSqlQuery& q, int columns)
+{
+    QList<QVariantList> out;
+    while (q.next()) {
+        QVariantList r;
+        for (int i = 0; i < columns; ++i)
+            r << q.value(i);
+        out << r;
+    }
+    return out;
+}
+
+void registerStep(WorkProgress* progress, int done, int total)
+{
+    if (progress)
+        progress->step(done, total);
+}
+
+namespace {
 
 // A stored date as the registers print it in their texts ("dd-MM-yyyy"); "" for none.
 QString registerDateText(const QVariant& v)
@@ -39,25 +57,6 @@ QString registerDebitedText(const QSqlQuery& q, int first)
            registerWhole(q.value(first + 3)) + QStringLiteral(" from date ") +
            registerDateText(q.value(first + 4)) + QStringLiteral(" to ") +
            registerDateText(q.value(first + 5));
-}
-
-// The rows a query reads, each as its first `columns` values.
-QList<QVariantList> registerRows(QSqlQuery& q, int columns)
-{
-    QList<QVariantList> out;
-    while (q.next()) {
-        QVariantList r;
-        for (int i = 0; i < columns; ++i)
-            r << q.value(i);
-        out << r;
-    }
-    return out;
-}
-
-void registerStep(WorkProgress* progress, int done, int total)
-{
-    if (progress)
-        progress->step(done, total);
 }
 
 void registerCompany(Printing::ReportRequest& rq, const Heading& h, int first)
@@ -370,72 +369,6 @@ int fillRG23D(const Sources& s, const QDate& from, const QDate& to, qint64 runId
     }
     tx.commit();
     return lines;
-}
-
-int fillDailyStock(const Sources& s, const QDate& from, const QDate& to, qint64 runId, WorkProgress* progress)
-{
-    const QString kinds = QStringLiteral("180, 182, 161, 165, 224");
-    db::Transaction tx(s.work);
-    QHash<qint64, double> stock;
-    {
-        QSqlQuery q = db::exec(
-            s.year,
-            QStringLiteral(
-                "select SPDet.PrdId, total(case when SP.DocId in (180, 182) then coalesce(SPDet.Qty, 0) "
-                "else -coalesce(SPDet.Qty, 0) end) from SP join SPDet on SPDet.SpId = SP.SPId where "
-                "SP.NewId = ? and SP.OldId = ? and SP.DocId in (") +
-                kinds + QStringLiteral(") and substr(SP.DocDate, 1, 10) < ? group by SPDet.PrdId"),
-            {s.companyId, s.yearId, registerDay(from)});
-        while (q.next())
-            stock.insert(q.value(0).toLongLong(), q.value(1).toDouble());
-    }
-    QSqlQuery q = db::exec(
-        s.year,
-        QStringLiteral(
-            "select SP.DocId, substr(SP.DocDate, 1, 10), coalesce(SP.DocPref, ''), SP.DocNo, SPDet.PrdId, "
-            "coalesce(SPDet.Qty, 0), coalesce(SPDet.Rate, 0), coalesce(SPDet.Disc1Val, 0), "
-            "coalesce(SPDet.Disc3Val, 0), coalesce(SPDet.ExRate, 0), coalesce(SPDet.EduRate, 0), "
-            "coalesce(SPDet.EduVal, 0), coalesce(SPDet.HECessRate, 0), coalesce(SPDet.HECessVal, 0) "
-            "from SP join SPDet on SPDet.SpId = SP.SPId where SP.NewId = ? and SP.OldId = ? and "
-            "SP.DocId in (") +
-            kinds +
-            QStringLiteral(") and substr(SP.DocDate, 1, 10) >= ? and substr(SP.DocDate, 1, 10) <= ? order by "
-                           "substr(SP.DocDate, 1, 10), SP.DocPref, SP.DocNo, SPDet.SpDetId"),
-        {s.companyId, s.yearId, registerDay(from), registerDay(to)});
-    const QList<QVariantList> rows = registerRows(q, 14);
-    QHash<qint64, QString> chapters;
-    int done = 0;
-    for (const QVariantList& r : rows) {
-        const qint64 prdId = r[4].toLongLong();
-        if (!chapters.contains(prdId))
-            chapters.insert(
-                prdId, db::scalar(s.masters,
-                                  QStringLiteral("select PrdGrpMst.ChapHeadNo from PrdMst join PrdGrpMst on "
-                                                 "PrdMst.PrdGrpId = PrdGrpMst.PrdGrpId where "
-                                                 "PrdGrpMst.NewId = ? and PrdMst.PrdId = ?"),
-                                  {s.companyId, prdId})
-                           .toString());
-        const bool produced = r[0].toInt() == 180 || r[0].toInt() == 182;
-        const double qty = r[5].toDouble();
-        const double made = produced ? qty : 0;
-        const double removed = produced ? 0 : qty;
-        const double value = produced ? 0 : qty * r[6].toDouble() - r[7].toDouble() - r[8].toDouble();
-        const double rate = removed > 0 ? r[9].toDouble() : 0;
-        const double duty = value * rate / 100.0;
-        const double before = stock.value(prdId);
-        stock.insert(prdId, before + made - removed);
-        db::exec(s.work,
-                 QStringLiteral(
-                     "insert into TmpDStock (RunId, TmpId, PrdId, DocDate, Balance, Qty1, Qty2, TQty1, Amt1, "
-                     "ExRate, ExAmt, TQty2, Amt2, ETRate, ETAmt, HERate, HEAmt, Remark, ChapHead) values "
-                     "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {runId, runId, prdId, r[1], before, made, removed, before + made, value, rate, duty,
-                  before + made - removed, r[11], r[10], r[11], r[12], r[13],
-                  QString(r[2].toString() + r[3].toString()), chapters.value(prdId)});
-        registerStep(progress, ++done, int(rows.size()));
-    }
-    tx.commit();
-    return int(rows.size());
 }
 
 Printing::ReportRequest plaReport(const Heading& h, const QDate& from, const ExciseDuty::Heads& opening,

@@ -69,6 +69,11 @@ int fillRG23D(const Sources& s, const QDate& from, const QDate& to, qint64 runId
 // dated in the year before From). Answers the number of lines.
 int fillDailyStock(const Sources& s, const QDate& from, const QDate& to, qint64 runId,
                    WorkProgress* progress = nullptr);
+// The daily stock account of one product over the year: its lines of production (180, 182) and
+// removal (161, 165; not 224) in date order with one running stock from 0, a removal's value its
+// quantity times its rate (the line's discounts not taken off), the cess from the line's ECessRate
+// and EcessVal, no chapter heading. Answers the number of lines.
+int fillDailyStockForProduct(const Sources& s, qint64 prdId, qint64 runId, WorkProgress* progress = nullptr);
 
 // The company particulars and period a register's template is handed.
 struct Heading

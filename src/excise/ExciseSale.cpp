@@ -44,6 +44,23 @@ ProfileColumn exciseSaleText(const char* key, const char* caption, int width, co
             .load = load};
 }
 
+// The line's packing method, chosen from the packing master (all of its methods, by name); its
+// TypeId kept in the hidden packing column and shown again by its name.
+ProfileColumn exciseSalePack()
+{
+    ProfileColumn pack = exciseSaleText("pack", "Pack Method", 90, "", LoadRule::None);
+    pack.masterList = Entry::ProfileMasterList{
+        .texts = QStringLiteral("select PackType from PackMst where trim(coalesce(PackType, '')) <> '' "
+                                "order by PackType, TypeId"),
+        .keyOf = QStringLiteral("select TypeId from PackMst where upper(trim(PackType)) = ? "
+                                "order by TypeId limit 1"),
+        .textOf = QStringLiteral("select PackType from PackMst where TypeId = ?"),
+        .keyColumn = QStringLiteral("packId"),
+        .notFound = QStringLiteral("Packing Method does not found in Packing Master"),
+        .notFoundTitle = QStringLiteral("Validation Message")};
+    return pack;
+}
+
 QList<ProfileColumn> exciseSaleColumns(int places)
 {
     ProfileColumn rate = Entry::figureColumn("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate, 75);
@@ -53,8 +70,7 @@ QList<ProfileColumn> exciseSaleColumns(int places)
     return Entry::productColumns(80, "Prod Name", 200) +
            QList<Entry::ProfileColumn>{
                nos,
-               // No packing master is kept: the column stays hidden, its key stored as it came.
-               exciseSaleText("pack", "Pack Method", 0, "", LoadRule::None),
+               exciseSalePack(),
                Entry::figureColumn("qty", "Qty", "Qty", &ItemLine::qty, Field::Qty, 70),
                {.key = "unit", .caption = "Unit", .width = 50, .load = LoadRule::UnitName},
                rate,

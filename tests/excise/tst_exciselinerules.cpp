@@ -1,5 +1,6 @@
 // The line rules of the excise purchase: the figures each typed column gives, for a supplier who
-// made the goods and for one who did not, the refusals and a base of 0 under a derived figure.
+// made the goods and for one who did not (whose excise and cess rates, typed after the quantity,
+// still work the duty and cess out), the refusals and a base of 0 under a derived figure.
 #include "ExciseLineRules.h"
 #include "TestMain.h"
 
@@ -73,6 +74,20 @@ private Q_SLOTS:
             << QList<double>{10, 4, 40}
             << "10.00 50.00 500.00 0.00 0.00 0.00 0.00 500.00 8.00 4.0000 40.0000 2.00 0.8000"
             << "40.00";
+        QTest::newRow("another supplier's excise rate typed after the quantity")
+            << false << QList<int>{int(Field::Qty), int(Field::ExciseRate)} << QList<double>{10, 10}
+            << "10.00 50.00 500.00 0.00 0.00 0.00 0.00 500.00 10.00 5.0000 50.0000 2.00 1.0000"
+            << "10.00";
+        QTest::newRow("another supplier's excise rate on the total after discounts")
+            << false << QList<int>{int(Field::Qty), int(Field::DiscRate), int(Field::ExciseRate)}
+            << QList<double>{10, 10, 10}
+            << "10.00 50.00 500.00 10.00 50.00 0.00 0.00 450.00 10.00 4.5000 45.0000 2.00 0.9000"
+            << "10.00";
+        QTest::newRow("another supplier's cess rate on the duty keyed")
+            << false << QList<int>{int(Field::Qty), int(Field::ExciseVal), int(Field::EcRate)}
+            << QList<double>{10, 48, 3}
+            << "10.00 50.00 500.00 0.00 0.00 0.00 0.00 500.00 8.00 4.0000 48.0000 3.00 1.4400"
+            << "3.00";
         QTest::newRow("a manufacturer's excise rate on the amount before discounts")
             << true << QList<int>{int(Field::Qty), int(Field::DiscRate), int(Field::ExciseRate)}
             << QList<double>{10, 10, 10}

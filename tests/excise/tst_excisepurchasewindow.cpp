@@ -1,7 +1,8 @@
 // The excise purchase in the real main window: opened from its two menu items (the purchase and
 // the opening stock, each a window of its own), a voucher typed at the keyboard with a supplier
 // who made the goods, saved with its RG23D receipt, shown again and refused deletion while a sale
-// draws on its entry; a line whose cess was worked out kept until its total is above 0, and the
+// draws on its entry; a line keyed back to back for a supplier of no kind, its excise and cess
+// rates working the duty out; a line whose cess was worked out kept until its total is above 0, and the
 // lines' total excise duty beside the footer; an order of another supplier taken in only when the
 // operator agrees.
 #include "../settings/SettingsFixture.h"
@@ -147,6 +148,41 @@ private Q_SLOTS:
                                     "select (select count(*) from SP where DocId = 1), "
                                     "(select count(*) from PrdEntDet), (select count(*) from PrdEnt)"),
                  QStringLiteral("0|0|1"));
+    }
+
+    // A supplier of no kind, as a new account is, and the line keyed from left to right back to
+    // back: the excise rate typed after the quantity and rate gives the duty and the cess rate its
+    // cess, on the screen and in the saved line.
+    void keyedLineOfAnotherSupplier()
+    {
+        auto* form = SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuPurEx1");
+        QVERIFY(form);
+        form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setText(QStringLiteral("EX"));
+        form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 5, 10));
+        exciseWindowBox(form, "TxtParty", "gup");
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(), "Gupta Traders");
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(0, ExcisePurchase::kCode));
+        m_answers->clear();
+        // Code, name; quantity 10 (the product's unit taken); rate 50, amount; excise rate 10, duty
+        // per unit, duty total; cess rate 2.
+        TypedKeys::type(QStringLiteral("R1\r\r10\r50\r\r10\r\r\r2\r"));
+        TypedKeys::settle();
+        QCOMPARE(m_answers->count(), 0);
+        QCOMPARE(exciseWindowLine(form, 0),
+                 QStringLiteral("10|50.00|500.00|500.00|10.00|5.0000|50.0000|2.00|1.0000|EX1"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblExAmt"))->text(), QStringLiteral("50.00"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("551.00"));
+        // The supplier's bill may say otherwise: a duty total keyed over changes only itself.
+        TypedKeys::cell(grid, 0, ExcisePurchase::kExTotal, "48");
+        QCOMPARE(exciseWindowLine(form, 0),
+                 QStringLiteral("10|50.00|500.00|500.00|10.00|5.0000|48.0000|2.00|1.0000|EX1"));
+        TypedKeys::cell(grid, 0, ExcisePurchase::kCessRate, "2");
+        QCOMPARE(form->rows()->text(0, ExcisePurchase::kCessVal), QStringLiteral("0.9600"));
+        QVERIFY(form->save());
+        QCOMPARE(TestData::rowsText(g().cnYear, "select ExRate, ExPUnit, ExVal, EduRate, EduVal from SPDet"),
+                 QStringLiteral("10|5|48|2|0.96"));
     }
 
     void leavingALineAndTheExciseTotal()

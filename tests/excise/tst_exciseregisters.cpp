@@ -303,6 +303,39 @@ private Q_SLOTS:
                  QStringLiteral("500|100;500|70;501|0"));
     }
 
+    // One product over the year: its production and removals (not kind 224, not another product's)
+    // in date order with one running stock, a removal's value without its discounts, the further
+    // education cess of the line, no chapter heading.
+    void dailyStockOfOneProduct()
+    {
+        exciseRegisterDocument(180, 1, "2024-04-01", 100, 0);
+        const qint64 removal = exciseRegisterDocument(161, 1, "2024-04-02", 30, 10, 16);
+        db::exec(g().cnYear,
+                 "update SPDet set Disc1Val = 5, Disc3Val = 1, ECessRate = 2, EcessVal = 0.96 "
+                 "where SpId = ?",
+                 {removal});
+        exciseRegisterDocument(224, 1, "2024-04-03", 7, 10, 16);
+        exciseRegisterDocument(161, 2, "2024-04-03", 5, 10, 16, 501);
+        exciseRegisterDocument(165, 1, "2024-04-05", 20, 10, 16);
+        exciseRegisterDocument(182, 1, "2024-04-04", 10, 0);
+        ReportRuns::Session run({"TmpDStock"});
+        const qint64 id = run.restart(g().cnWork);
+        QCOMPARE(ExciseRegisters::fillDailyStockForProduct(exciseRegisterSources(), 500, id), 4);
+        QCOMPARE(TestData::rowsText(g().cnWork,
+                                    "select PrdId, DocDate, Balance, Qty1, Qty2, TQty1, Amt1, ExRate, ExAmt, "
+                                    "TQty2, ETRate, ETAmt, Remark, coalesce(ChapHead, 'none') from TmpDStock "
+                                    "where RunId = ? order by TmpDStockId",
+                                    {id}),
+                 QStringLiteral("500|2024-04-01|0|100|0|100|0|0|0|100|0|0|R1|none;"
+                                "500|2024-04-02|100|0|30|100|300|16|48|70|2|0.96|R1|none;"
+                                "500|2024-04-04|70|10|0|80|0|0|0|80|0|0|R1|none;"
+                                "500|2024-04-05|80|0|20|80|200|16|32|60|0|0|R1|none"));
+        // A product without lines has none; the run's other rows stay.
+        QCOMPARE(ExciseRegisters::fillDailyStockForProduct(exciseRegisterSources(), 777, id), 0);
+        QCOMPARE(TestData::rowsText(g().cnWork, "select count(*) from TmpDStock where RunId = ?", {id}),
+                 QStringLiteral("4"));
+    }
+
     void aFailedFillLeavesNothing()
     {
         ExciseFixture::deposit("2024-04-10", {1000, 20, 10});

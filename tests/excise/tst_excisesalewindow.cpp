@@ -1,14 +1,17 @@
 // The excise trading invoice in the real main window, at the keyboard: opened from its menu item,
 // a line taken out of an RG entry through the picker (a product already on the invoice refused, a
 // cancelled pick taking its line away), saved with its issue, shown again with what the entry holds
-// for the line and the purchase's supplier, and deleted with the issue.
+// for the line and the purchase's supplier, and deleted with the issue; the duty of a purchase
+// keyed in its own window carried per unit into the invoice's line and the RG23D register.
 #include "../settings/SettingsFixture.h"
 #include "Dialogs.h"
 #include "ExcisePurchase.h"
 #include "ExcisePurchaseFixture.h"
+#include "ExciseRegisters.h"
 #include "ExciseSale.h"
 #include "ExciseSaleGrid.h"
 #include "GridRows.h"
+#include "ReportRuns.h"
 #include "SessionContext.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -83,6 +86,7 @@ private Q_SLOTS:
                        .set("STaxRate", 5)
                        .line(TestData::Line(ExcisePurchaseFixture::kWheat, 4).rate(50).unit(901)));
         ExciseSale::registerForms();
+        ExcisePurchase::registerForms();
         m_answers = std::make_unique<MsgRecorder>();
         m_window = SettingsFixture::activeMainWindow();
         QVERIFY(m_window);
@@ -94,6 +98,153 @@ private Q_SLOTS:
         m_window.reset();
         m_answers.reset();
         SettingsFixture::finish();
+    }
+
+    // A purchase keyed at the keyboard from a supplier of no kind, its duty worked out from the
+    // rates typed; the invoice takes the line out of its entry with the duty per unit and the cess
+    // rate, and carries the duty of the quantity sold into its line, its totals and the RG23D
+    // register.
+    void keyedPurchaseDutyCarriedToTheSale()
+    {
+        db::exec(g().cnMaster, "update ActMst set ActUsrCode1 = 'SHT' where ActId = ?",
+                 {ExcisePurchaseFixture::kSupplier});
+        auto* purchase = SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuPurEx1");
+        QVERIFY(purchase);
+        purchase->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setText(QStringLiteral("EX"));
+        purchase->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 5, 12));
+        auto* supplier = purchase->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        supplier->setFocus();
+        QTest::keyClicks(supplier, "sht");
+        QTest::keyClick(supplier, Qt::Key_Return);
+        TypedKeys::settle();
+        auto* purchaseGrid = purchase->findChild<QTableView*>(QStringLiteral("Fg"));
+        purchaseGrid->setFocus();
+        purchaseGrid->setCurrentIndex(purchaseGrid->model()->index(0, ExcisePurchase::kCode));
+        TypedKeys::type(QStringLiteral("W1\r\r10\r50\r\r10\r\r\r2\r"));
+        TypedKeys::settle();
+        QVERIFY(purchase->save());
+        QCOMPARE(TestData::rowsText(g().cnYear, "select d.ExPUnit, d.ExVal, d.EduRate, d.EduVal from SPDet d "
+                                                "join SP using (SPId) where SP.DocPref = 'EX'"),
+                 QStringLiteral("5|50|2|1"));
+        purchase->close();
+
+        auto* form = SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuSalEx1");
+        QVERIFY(form);
+        form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 5, 20));
+        auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        party->setFocus();
+        QTest::keyClicks(party, "kap");
+        QTest::keyClick(party, Qt::Key_Return);
+        TypedKeys::settle();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        Dialogs::answer(QStringLiteral("frmPrdNoQty"),
+                        [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click(); });
+        TypedKeys::cell(grid, 0, kCode, "W1");
+        QCOMPARE(form->rows()->text(0, kEntry), QStringLiteral("EX2"));
+        TypedKeys::cell(grid, 0, kQty, "4");
+        TypedKeys::cell(grid, 0, kRate, "80");
+        QStringList cells;
+        for (int col : {kQty, kAmount, kExRate, kExPerUnit, kExTotal, kCessRate, kCessVal})
+            cells << form->rows()->text(0, col);
+        QCOMPARE(cells.join(u'|'), QStringLiteral("4.00|320.00|10.00|5.00|20.00|2.00|0.40"));
+        QCOMPARE(exciseSaleWinNote(form, "lblExAmt"), QStringLiteral("20.00"));
+        QCOMPARE(exciseSaleWinNote(form, "lblTotEDuCess"), QStringLiteral("0.40"));
+        QVERIFY(form->save());
+        const qint64 id = db::scalar(g().cnYear, "select SPId from SP where DocId = 2").toLongLong();
+        QCOMPARE(
+            TestData::rowsText(g().cnYear,
+                               "select d.RgEntNo, d.Qty, d.ExRate, d.ExPUnit, d.ExVal, d.EduRate, d.EduVal, "
+                               "e.DocId, e.PrdQty from SPDet d join PrdEntDet e on e.SpDetId = d.SpDetId "
+                               "and e.SpId = d.SPId where d.SPId = ?",
+                               {id}),
+            QStringLiteral("EX2|4|10|5|20|2|0.4|2|4"));
+
+        // The register's issue line names the sold line and its duty.
+        ReportRuns::Session run({"PrdPur", "PrdSal"});
+        const qint64 runId = run.restart(g().cnWork);
+        QCOMPARE(ExciseRegisters::fillRG23D(
+                     {g().cnYear, g().cnMaster, g().cnWork, g().intCompId, g().intYearId, g().dtYearFrom},
+                     QDate(2024, 5, 1), QDate(2024, 5, 31), runId),
+                 3);
+        const qint64 soldLine =
+            db::scalar(g().cnWork, "select SpDetId from PrdSal where RunId = ? and SpId = ?", {runId, id})
+                .toLongLong();
+        QCOMPARE(TestData::rowsText(g().cnYear, "select ExPUnit * Qty, ExVal from SPDet where SpDetId = ?",
+                                    {soldLine}),
+                 QStringLiteral("20|20"));
+    }
+
+    // The packing method of a line, from the packing master: the list by name with its first entry
+    // offered, a name looked up for its TypeId (refused when none has it), saved and shown again by
+    // its name. An empty master lists nothing and leaves the line without a method.
+    void packingMethod_data()
+    {
+        QTest::addColumn<bool>("master");
+        QTest::newRow("three methods") << true;
+        QTest::newRow("no packing master rows") << false;
+    }
+
+    void packingMethod()
+    {
+        QFETCH(bool, master);
+        if (master)
+            for (const auto& [id, name] : QList<QPair<int, QString>>{{5, "Drum"}, {3, "Bag"}, {7, "Box"}})
+                db::exec(g().cnMaster, "insert into PackMst (TypeId, PackType) values (?, ?)", {id, name});
+        auto* form = SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuSalEx1");
+        QVERIFY(form);
+        form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 5, 20));
+        auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        party->setFocus();
+        QTest::keyClicks(party, "kap");
+        QTest::keyClick(party, Qt::Key_Return);
+        TypedKeys::settle();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        QVERIFY(!grid->isColumnHidden(kPack));
+        Dialogs::answer(QStringLiteral("frmPrdNoQty"),
+                        [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click(); });
+        TypedKeys::cell(grid, 0, kCode, "R1");
+        TypedKeys::cell(grid, 0, kRate, "120");
+        QCOMPARE(form->rows()->lineCount(), 1);
+
+        // Space opens the list on the empty cell: the first method offered.
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(0, kPack));
+        QTest::keyClick(grid, Qt::Key_Space);
+        TypedKeys::settle();
+        auto* list = qobject_cast<QComboBox*>(grid->indexWidget(form->rows()->index(0, kPack)));
+        QVERIFY(list);
+        QStringList entries;
+        for (int i = 0; i < list->count(); ++i)
+            entries << list->itemText(i);
+        QCOMPARE(entries.join(u'|'), master ? QStringLiteral("Bag|Box|Drum") : QString());
+        QCOMPARE(list->currentText(), master ? QStringLiteral("Bag") : QString());
+        m_answers->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        TypedKeys::settle();
+        QCOMPARE(m_answers->count(), 0);
+        QCOMPARE(form->rows()->text(0, kPack), master ? QStringLiteral("Bag") : QString());
+        QCOMPARE(form->rows()->text(0, kPackId), master ? QStringLiteral("3") : QString());
+
+        // A name the master does not have is refused, the box kept open with it.
+        TypedKeys::cell(grid, 0, kPack, "crate");
+        QCOMPARE(m_answers->count(), 1);
+        QCOMPARE(m_answers->last().text, QStringLiteral("Packing Method does not found in Packing Master"));
+        QCOMPARE(m_answers->last().title, QStringLiteral("Validation Message"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        TypedKeys::settle();
+        QCOMPARE(form->rows()->text(0, kPack), master ? QStringLiteral("Bag") : QString());
+        if (master) {
+            TypedKeys::cell(grid, 0, kPack, "box ");
+            QCOMPARE(m_answers->count(), 1);
+            QCOMPARE(form->rows()->text(0, kPackId), QStringLiteral("7"));
+        }
+        QVERIFY(form->save());
+        const qint64 id = db::scalar(g().cnYear, "select SPId from SP where DocId = 2").toLongLong();
+        QCOMPARE(TestData::rowsText(g().cnYear, "select PackId from SPDet where SPId = ?", {id}),
+                 master ? QStringLiteral("7") : QStringLiteral("0"));
+        QVERIFY(form->showDocument(id));
+        QCOMPARE(form->rows()->text(0, kPack), master ? QStringLiteral("Box") : QString());
+        QCOMPARE(form->rows()->text(0, kPackId), master ? QStringLiteral("7") : QStringLiteral("0"));
     }
 
     void typedSavedShownDeleted()

@@ -355,7 +355,9 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
         if (at >= 0)
             combo->setCurrentIndex(at);
         if (combo->isEditable()) {
-            combo->setEditText(at >= 0 ? combo->itemText(at) : text);
+            const GridColumn* column = columnOf(index.column());
+            const bool first = at < 0 && text.isEmpty() && column && column->listFirstWhenEmpty;
+            combo->setEditText(at >= 0 ? combo->itemText(at) : first ? combo->itemText(0) : text);
             combo->lineEdit()->selectAll();
         }
     } else if (auto* picker = qobject_cast<QDateEdit*>(editor)) {
