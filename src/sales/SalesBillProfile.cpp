@@ -5,6 +5,7 @@
 #include "SalesKind.h"
 #include "SalesPrint.h"
 #include "VariantWindow.h"
+#include "mdlRptFun.h"
 
 namespace Sales {
 
@@ -126,6 +127,10 @@ Entry::Profile salesBillProfile()
             {.key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"},
         };
     p.line.discOption = 1; // a line's discount rate is per cent of its amount
+    // A product chosen starts its line at quantity 1.00 and the party's sale rate on the bill's date,
+    // the amount and total worked out from them (the line's discount rate kept).
+    p.grid.startQuantity = QStringLiteral("1.00");
+    p.grid.rateKind = mdlRptFun::SaleRate;
     p.headerFields = {QStringLiteral("txtRmk")};
     p.defaults.mainAccount = 2; // the books' own sales account
     p.defaults.taxKind = QStringLiteral("1");
@@ -204,7 +209,6 @@ Entry::Profile salesCardProfile()
     p.cashPartyInAnyMode = true;
     // A number no bill has starts a new one at once.
     p.numbering.askNew.clear();
-    p.posting.billWise = false;
     p.completeSave = salesCardHeaderConstants;
     // The counter's cursor never rests on the balance stock.
     p.grid.passOver = {QStringLiteral("balStk")};

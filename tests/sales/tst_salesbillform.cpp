@@ -1,6 +1,7 @@
 // The classic sales bill as a profile of the one entry window: opened by its entry-form name, its
 // footer recipe, and bills typed at the keyboard and saved, cash and credit, with the rows a main
 // sales bill writes (header, lines, stock, voucher by line kind, links, bill-wise items).
+#include "BillWiseReport.h"
 #include "Dialogs.h"
 #include "Dispatch.h"
 #include "FooterTyping.h"
@@ -99,6 +100,9 @@ private Q_SLOTS:
     void lineTaxFollowsEveryFigure_data();
     void lineTaxFollowsEveryFigure();
     void amountTypedAndSavedAtOnce();
+    void productPickFillsTheLine_data();
+    void productPickFillsTheLine();
+    void cardBillOnCreditIsOutstanding();
     void resavedUnderAnotherParty();
     void busyFileKeepsTheBill();
     void emptiedLineRenumbers();
@@ -967,6 +971,174 @@ void TstSalesBillForm::amountTypedAndSavedAtOnce()
                           "SPDet.SPId = SP.SPId join File1 on File1.DocPref = SP.DocPref and File1.DocNo = "
                           "SP.DocNo where SP.DocPref = 'AS'"),
              QString("2|50|4|104"));
+}
+
+// A product chosen starts its line at quantity 1.00 and the party's sale rate on the bill's date
+// (not the general one), the amount and total from them; Enter walks on and the bill saves with no
+// figure typed. Each row: the form, the product typed by its code (else its name), the keys after
+// it, the line's quantity, rate and total cells.
+void TstSalesBillForm::productPickFillsTheLine_data()
+{
+    QTest::addColumn<int>("form"); // 0 classic, 1 tax on every line, 2 card
+    QTest::addColumn<bool>("byCode");
+    QTest::addColumn<QString>("cells");
+    for (int form : {0, 1, 2}) {
+        const char* name = form == 0 ? "classic" : form == 1 ? "line tax" : "card";
+        QTest::newRow(qPrintable(QStringLiteral("%1 by code").arg(QLatin1String(name))))
+            << form << true << "1.00|270.00|270.00";
+        QTest::newRow(qPrintable(QStringLiteral("%1 by name").arg(QLatin1String(name))))
+            << form << false << "1.00|270.00|270.00";
+    }
+}
+
+void TstSalesBillForm::productPickFillsTheLine()
+{
+    QFETCH(int, form);
+    QFETCH(bool, byCode);
+    QFETCH(QString, cells);
+    constexpr qint64 kDal = 175;
+    if (db::scalar(g().cnMaster, "select count(*) from PrdMst where PrdId = ?", {kDal}).toInt() == 0)
+        TestData::Masters(g().cnMaster)
+            .product(kDal, "Toor Dal", {{"PrdCode", "TD1"}})
+            .saleRate(kDal, "2024-04-01", 250)
+            .saleRate(kDal, "2024-04-01", 270, kBillFormParty);
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(form == 0   ? Sales::salesBillProfile()
+                           : form == 1 ? Sales::salesLineTaxProfile()
+                                       : Sales::salesCardProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QString prefix = QStringLiteral("PF%1%2").arg(form).arg(byCode ? 1 : 2);
+    auto* prefixBox = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefixBox->setFocus();
+    prefixBox->selectAll();
+    billFormType(prefix + QStringLiteral("\r\r"));
+    if (form != 2)
+        billFormType(QStringLiteral("\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->setFocus();
+    billFormType(QStringLiteral("GUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    const Entry::Profile& p = w.profile();
+    grid->setCurrentIndex(grid->model()->index(0, p.column(byCode ? Entry::kCodeKey : Entry::kNameKey)));
+    billFormType(byCode ? QStringLiteral("td1\r\r") : QStringLiteral(" toor DAL \r\r"));
+    QCOMPARE(w.rows()->text(0, p.column(Entry::kQtyKey)) + u'|' +
+                 w.rows()->text(0, p.column(Entry::kRateKey)) + u'|' +
+                 w.rows()->text(0, p.column(Entry::kTotalKey)),
+             cells);
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(
+        billFormRows(qPrintable(
+            QStringLiteral("select SPDet.Qty, SPDet.Rate, SPDet.PrdId, File1.DocAmt from SP join SPDet on "
+                           "SPDet.SPId = SP.SPId join File1 on File1.DocPref = SP.DocPref and "
+                           "File1.DocNo = SP.DocNo where SP.DocPref = '%1'")
+                .arg(prefix))),
+        QString("1|270|175|270"));
+}
+
+// A card-form bill on credit writes the party's bill-wise item through the adjustment dialog, so it
+// is outstanding in the party's pending bills; saved again on cash the item goes, on credit again it
+// comes back, and the delete takes it away.
+void TstSalesBillForm::cardBillOnCreditIsOutstanding()
+{
+    CompanyFiles files;
+    files.year = g().cnYear;
+    files.masters = g().cnMaster;
+    files.settings = g().cnSet;
+    files.work = m_db.make(QStringLiteral("DataWork.mdb"), db::FileKind::Work);
+    files.catalogue = m_db.make(QStringLiteral("VMDATSet1.mdb"), db::FileKind::Catalogue);
+    const auto pending = [&files] {
+        ReportRuns::Run run({BillWiseReport::kTable});
+        BillWiseReport::PendingOptions o;
+        o.scope = {.companyId = 1, .yearId = 2, .locId = 1, .asOn = QDate(2024, 6, 30)};
+        o.actId = kBillFormParty;
+        BillWiseReport::buildPending(run, o, files);
+        QStringList got;
+        for (const BillWiseReport::Row& r : BillWiseReport::readRows(files.work, run.id(files.work)))
+            if (r.docPref == QLatin1String("CC"))
+                got << QStringLiteral("%1%2|%3").arg(r.docPref).arg(r.docNo).arg(r.balAmt, 0, 'f', 2);
+        return got.join(u';');
+    };
+    MsgRecorder answers;
+    int adjusted = 0;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&adjusted](QDialog& d) {
+        ++adjusted;
+        QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click());
+    });
+    Entry::VariantWindow w(Sales::salesCardProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    const auto choose = [&](const char* mode) {
+        w.findChild<QRadioButton*>(QLatin1String(mode))->setChecked(true);
+        party->setFocus();
+        party->selectAll();
+        billFormType(QStringLiteral("GUP01\r"));
+    };
+    const auto save = [&] {
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    };
+    const auto edit = [&] {
+        prefix->setFocus();
+        prefix->selectAll();
+        billFormType(QStringLiteral("CC\r"));
+        w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+        billFormType(QStringLiteral("\r"));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    };
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("CC\r\r"));
+    w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 6, 5));
+    choose("optCredit");
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r\r60\r"));
+    save();
+    QCOMPARE(adjusted, 1);
+    QCOMPARE(billFormRows("select count(*) from AgA1 where DocPref = 'CC' and ActId = 150"), QString("1"));
+    QCOMPARE(pending(), QString("CC1|120.00"));
+
+    // On cash the cash account is debited: the party's item goes in the same save.
+    edit();
+    choose("optCash");
+    save();
+    QCOMPARE(billFormRows("select Act1Id from SP where DocPref = 'CC'"), QString("1"));
+    QCOMPARE(billFormRows("select count(*) from AgA1 where DocPref = 'CC'"), QString("0"));
+    QCOMPARE(pending(), QString());
+
+    edit();
+    choose("optCredit");
+    save();
+    QCOMPARE(adjusted, 2);
+    QCOMPARE(pending(), QString("CC1|120.00"));
+
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("CC\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(billFormRows("select count(*) from SP where DocPref = 'CC'"), QString("0"));
+    QCOMPARE(billFormRows("select count(*) from AgA1 where DocPref = 'CC'"), QString("0"));
+    QCOMPARE(pending(), QString());
 }
 
 // A credit bill saved again under another party: the first party's bill-wise item goes in the same
