@@ -94,6 +94,8 @@ private Q_SLOTS:
     void dateKeptInTheYear();
     void challanImport_data();
     void challanImport();
+    void challanBilledWhateverTheBox_data();
+    void challanBilledWhateverTheBox();
     void lineTaxBill();
     void cardBill_data();
     void cardBill();
@@ -672,6 +674,79 @@ void TstSalesBillForm::challanImport()
     box->setText(QStringLiteral("dc12"));
     billFormType(QStringLiteral("\r"));
     QCOMPARE(answers.last().text, QString("Invoice is already prepared from this DC."));
+}
+
+// The lines a challan brought keep their link whatever the challan box holds afterwards: the bill
+// saves naming the challan, which is then billed, and the next bill cannot take it again. Each
+// row: what the box holds at the save.
+void TstSalesBillForm::challanBilledWhateverTheBox_data()
+{
+    QTest::addColumn<QString>("boxAtSave");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("emptied") << ""
+                             << "CE";
+    QTest::newRow("a number of no challan") << "DE99"
+                                            << "CF";
+}
+
+void TstSalesBillForm::challanBilledWhateverTheBox()
+{
+    QFETCH(QString, boxAtSave);
+    QFETCH(QString, prefix);
+    const qint64 challan = QString::fromLatin1(QTest::currentDataTag()) == "emptied" ? 195 : 196;
+    const int number = int(challan) - 190;
+    if (db::scalar(g().cnYear, "select count(*) from SP where SPId = 195").toInt() == 0)
+        for (const qint64 id : {195, 196})
+            TestData::Year(g().cnYear)
+                .document(TestData::Doc(10, "DE", int(id) - 190)
+                              .id(id)
+                              .date("2024-05-02")
+                              .party(kBillFormParty)
+                              .line(TestData::Line(160, 3).rate(40)));
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefixBox = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefixBox->setFocus();
+    prefixBox->selectAll();
+    billFormType(prefix + QStringLiteral("\r\r\r"));
+    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
+    box->setFocus();
+    box->setText(QStringLiteral("DE%1").arg(number));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(w.rows()->lineCount(), 1);
+    box->setFocus();
+    box->setText(boxAtSave);
+    billFormType(QStringLiteral("\r"));
+    // The lines and the stock switch stay as the challan left them.
+    QCOMPARE(w.rows()->text(0, 4), QString("3.00"));
+    QVERIFY(w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->isChecked());
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    const QString bill =
+        billFormRows(qPrintable(QStringLiteral("select SPId from SP where DocPref = '%1'").arg(prefix)));
+    QCOMPARE(
+        billFormRows(qPrintable(QStringLiteral("select DCGRN from SP where DocPref = '%1'").arg(prefix))),
+        QString::number(challan));
+    QCOMPARE(billFormRows(qPrintable(QStringLiteral("select LinkId from SP where SPId = %1").arg(challan))),
+             bill);
+
+    prefixBox->setFocus();
+    prefixBox->selectAll();
+    billFormType(prefix + QStringLiteral("\r\r\r"));
+    box->setFocus();
+    box->setText(QStringLiteral("DE%1").arg(number));
+    answers.clear();
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(),
+             QString("Invoice is already prepared from this DC."));
+    QCOMPARE(w.rows()->lineCount(), 0);
 }
 
 // The bill with a tax on every line: a line's discount and tax worked out as it is typed, the
