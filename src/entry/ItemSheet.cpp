@@ -261,13 +261,12 @@ void ItemSheet::buildFooter()
     m_charges->edited = [this](int code, const QString& text) { chargeTyped(code, text); };
     // A box left shows its figure as the footer keeps it. A figure typed with more places is used
     // as typed while it is typed, and at two places once its box is left: the charges follow that.
+    // Every box then shows the footer as it now stands, the box the focus went to included: a rate
+    // settled at two places moves its value beside it.
     m_charges->left = [this](int code, const QString&) {
-        const int i = code / 2;
         if (code == m_footer.lastCode)
             settleTypedCharge();
-        showFooter();
-        m_charges->write(code,
-                         itemSheetMoney(code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i)));
+        showFooter(true);
     };
     if (m_profile.roundNet) {
         m_round = figure("TxtRound");
@@ -411,15 +410,19 @@ void ItemSheet::recalc()
     Q_EMIT footerChanged();
 }
 
-void ItemSheet::showFooter()
+void ItemSheet::showFooter(bool everyBox)
 {
     for (int i = 0; i < m_profile.footer.size(); ++i) {
         for (int code : {2 * i, 2 * i + 1}) {
             // The box being typed into keeps what the operator typed.
-            if (m_charges->box(code)->hasFocus())
+            QLineEdit* box = m_charges->box(code);
+            if (box->hasFocus() && !everyBox)
                 continue;
             const double v = code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i);
             m_charges->write(code, itemSheetMoney(v));
+            // A box the focus is in stays ready to be typed over, as it was when the focus came.
+            if (everyBox && box->hasFocus())
+                box->selectAll();
         }
     }
     if (m_lineAmount) {

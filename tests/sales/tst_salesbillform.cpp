@@ -105,6 +105,8 @@ private Q_SLOTS:
     void productPickFillsTheLine_data();
     void productPickFillsTheLine();
     void cardBillOnCreditIsOutstanding();
+    void chargeRateLeftShowsItsValue_data();
+    void chargeRateLeftShowsItsValue();
     void resavedUnderAnotherParty();
     void busyFileKeepsTheBill();
     void emptiedLineRenumbers();
@@ -1214,6 +1216,72 @@ void TstSalesBillForm::cardBillOnCreditIsOutstanding()
     QCOMPARE(billFormRows("select count(*) from SP where DocPref = 'CC'"), QString("0"));
     QCOMPARE(billFormRows("select count(*) from AgA1 where DocPref = 'CC'"), QString("0"));
     QCOMPARE(pending(), QString());
+}
+
+// A discount rate typed with three places reads at two once its box is left, by Enter or for another
+// box, and the value box, the tax on what is left and the net follow the rate as it
+// now reads. Each row: the form, how the rate box is left.
+void TstSalesBillForm::chargeRateLeftShowsItsValue_data()
+{
+    QTest::addColumn<int>("form");      // 0 classic, 1 card, 2 two-in-one
+    QTest::addColumn<QString>("leave"); // Enter, or the box the focus goes to
+    QTest::newRow("classic, Enter") << 0 << "\r";
+    QTest::newRow("classic, to its value") << 0 << "TxtVal1";
+    QTest::newRow("classic, to the tax") << 0 << "TxtRate2";
+    QTest::newRow("card, to its value") << 1 << "TxtVal1";
+    QTest::newRow("two in one, Enter") << 2 << "\r";
+    QTest::newRow("two in one, to its value") << 2 << "TxtVal1";
+}
+
+void TstSalesBillForm::chargeRateLeftShowsItsValue()
+{
+    QFETCH(int, form);
+    QFETCH(QString, leave);
+    MsgRecorder answers;
+    Entry::VariantWindow w(form == 0   ? Sales::salesBillProfile()
+                           : form == 1 ? Sales::salesCardProfile()
+                                       : Sales::twoInOneProfile(Sales::TwoInOne::Full));
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("DR\r\r"));
+    if (form != 1)
+        billFormType(QStringLiteral("\r"));
+    QVERIFY(w.state() == Entry::DocumentState::Entering);
+    const Entry::Profile& p = w.profile();
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    for (const auto& [key, text] : {std::pair{Entry::kCodeKey, "R1\r"}, std::pair{Entry::kQtyKey, "4\r"},
+                                    std::pair{Entry::kRateKey, "250\r"}}) {
+        grid->setCurrentIndex(grid->model()->index(0, p.column(key)));
+        billFormType(QString::fromLatin1(text));
+    }
+    auto* tax = w.findChild<QLineEdit*>(QStringLiteral("TxtRate2"));
+    tax->setFocus();
+    tax->selectAll();
+    billFormType(QStringLiteral("4\r"));
+    auto* rate = w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"));
+    rate->setFocus();
+    rate->selectAll();
+    billFormType(QStringLiteral("12.346") + (leave == QLatin1String("\r") ? leave : QString()));
+    // Left for its value box, as Tab or a click does.
+    if (leave != QLatin1String("\r")) {
+        w.findChild<QLineEdit*>(leave)->setFocus();
+        billFormSettle();
+    }
+    QStringList texts;
+    for (const char* name : {"TxtRate1", "TxtVal1", "TxtRate2", "TxtVal2", "LblNet"}) {
+        if (auto* l = w.findChild<QLabel*>(QLatin1String(name)))
+            texts << l->text();
+        else
+            texts << w.findChild<QLineEdit*>(QLatin1String(name))->text();
+    }
+    // 1000 less 123.50, and 4 % on the 876.50 left: 35.06; the net 911.56.
+    QCOMPARE(texts.join(u' '), QString("12.35 123.50 4.00 35.06 911.56"));
 }
 
 // A credit bill saved again under another party: the first party's bill-wise item goes in the same
