@@ -262,6 +262,9 @@ struct Profile
     bool closeAsksNothing = false;
     // The close question is asked however the window closes (its title bar too), not only by Close.
     bool closeAsksAlways = false;
+    // Enter on the close question answers No (Yes must be chosen), so that a stray Enter does not
+    // close a window holding a typed document; else Enter answers Yes.
+    bool closeDefaultsNo = false;
     // The idle state keeps the prefix box as it stands (else the latest prefix of the kind).
     bool keepPrefix = false;
     // A search that shows nothing empties the prefix box with the number.

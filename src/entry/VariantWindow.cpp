@@ -367,7 +367,8 @@ void VariantWindow::buildControls()
 
 void VariantWindow::closeAsked()
 {
-    if (!m_profile.closeAsksNothing && !m_profile.closeAsksAlways && m_profile.closeQuestion.isEmpty())
+    if (!m_profile.closeAsksNothing && !m_profile.closeAsksAlways && !m_profile.closeDefaultsNo &&
+        m_profile.closeQuestion.isEmpty())
         return m_frame->closeWhenConfirmed();
     if (!m_profile.closeAsksNothing && !closeConfirmed())
         return;
@@ -377,9 +378,11 @@ void VariantWindow::closeAsked()
 
 bool VariantWindow::closeConfirmed()
 {
-    if (m_profile.closeQuestion.isEmpty())
-        return Msg::askYesNo(QStringLiteral("Are you sure to Quit?"), windowTitle());
-    return Msg::askYesNo(m_profile.closeQuestion, m_profile.closeTitle);
+    const bool standard = m_profile.closeQuestion.isEmpty();
+    return Msg::show(standard ? QStringLiteral("Are you sure to Quit?") : m_profile.closeQuestion,
+                     Msg::Icon::Question, standard ? windowTitle() : m_profile.closeTitle,
+                     m_profile.closeDefaultsNo ? Msg::Buttons::YesNoDefaultNo : Msg::Buttons::YesNo) ==
+           Msg::Answer::Yes;
 }
 
 void VariantWindow::closeEvent(QCloseEvent* event)

@@ -167,6 +167,10 @@ Entry::Profile salesBillProfile()
     p.posting = {.stock = true, .accounts = true, .billWise = true, .side = Entry::Side::Sale};
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
     p.salesBillLocks = true;
+    // Edit and Delete ask the password whatever the company's switch says, and a stray Enter on
+    // the close question keeps the bill being typed.
+    p.alwaysAskPassword = true;
+    p.closeDefaultsNo = true;
     // A bill the main sales window saved may be deleted here: what it kept besides goes with it.
     p.store.besideLines = Sales::keptBesideLines();
     p.removeOnDelete = SalesDelete::removeSalesOwn;

@@ -193,6 +193,10 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     p.challan.dateBox = QStringLiteral("DTPDCDate");
     p.challan.kinds = {kTwoInOneChallanKind};
     p.salesBillLocks = true;
+    // Edit and Delete ask the password whatever the company's switch says, and a stray Enter on
+    // the close question keeps the bill and return being typed.
+    p.alwaysAskPassword = true;
+    p.closeDefaultsNo = true;
     // A bill the main sales window saved may be deleted here: what it kept besides goes with it
     // (its return, when the window did not show it as this one's).
     p.store.besideLines = Sales::keptBesideLines();

@@ -2,6 +2,7 @@
 // footer recipe, and bills typed at the keyboard and saved, cash and credit, with the rows a main
 // sales bill writes (header, lines, stock, voucher by line kind, links, bill-wise items).
 #include "BillWiseReport.h"
+#include "CashMemoProfile.h"
 #include "Dialogs.h"
 #include "Dispatch.h"
 #include "FooterTyping.h"
@@ -14,6 +15,7 @@
 #include "OpenYear.h"
 #include "SalesBillProfile.h"
 #include "SalesForms.h"
+#include "SalesReturnProfile.h"
 #include "ShortBusyWait.h"
 #include "TaxSummary.h"
 #include "TestData.h"
@@ -79,6 +81,12 @@ class TstSalesBillForm : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    // Edit and Delete of these forms ask the edit/delete password even with the company's switch
+    // off: each case types the company's (none set), unless it answers otherwise.
+    void init()
+    {
+        Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.accept(); });
+    }
     void openedByItsFormName_data();
     void openedByItsFormName();
     void lineFigures_data();
@@ -118,6 +126,8 @@ private Q_SLOTS:
     void companyLocks_data();
     void companyLocks();
     void editPasswordRefused();
+    void closeAndPasswordByForm_data();
+    void closeAndPasswordByForm();
     void discountWithoutAccount();
     void mainWindowBillDeleted();
     void twoInOneReturnGoesWithItsRows_data();
@@ -1620,6 +1630,78 @@ void TstSalesBillForm::editPasswordRefused()
 
 // A footer discount where the posting definition in force on the bill's date names no discount
 // account: no discount line, the sales account takes the net with the discount inside it.
+// Each sales form's close question and edit password: "Are you sure to Quit?" takes Enter as No on
+// the bill forms, the cash memo and the two-in-one forms (Yes on the return), and with the
+// company's password switch off Edit still asks it on the bill and two-in-one forms, not on the
+// cash memo or the return. Each row: the form, its document's kind, whether Enter answers No,
+// whether Edit asks the password.
+void TstSalesBillForm::closeAndPasswordByForm_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("docId");
+    QTest::addColumn<bool>("defaultNo");
+    QTest::addColumn<bool>("asksPassword");
+    QTest::newRow("FrmSalesBill") << 0 << 7 << true << true;
+    QTest::newRow("FrmSalPrdTax") << 1 << 7 << true << true;
+    QTest::newRow("FrmSalesWm01") << 2 << 7 << true << true;
+    QTest::newRow("FrmCMPrdTax") << 3 << 5 << true << false;
+    QTest::newRow("FrmSalNRet") << 4 << 7 << true << true;
+    QTest::newRow("FrmSalNRetNew") << 5 << 7 << true << true;
+    QTest::newRow("FrmSalNRetWm") << 6 << 7 << true << true;
+    QTest::newRow("FrmSalesRet") << 7 << 11 << false << false;
+}
+
+void TstSalesBillForm::closeAndPasswordByForm()
+{
+    QFETCH(int, form);
+    QFETCH(int, docId);
+    QFETCH(bool, defaultNo);
+    QFETCH(bool, asksPassword);
+    const qint64 id = 9200 + docId;
+    if (db::scalar(g().cnYear, "select count(*) from SP where SPId = ?", {id}).toInt() == 0)
+        TestData::Year(g().cnYear)
+            .document(TestData::Doc(docId, "PW", 1)
+                          .id(id)
+                          .date("2024-05-03")
+                          .party(kBillFormParty)
+                          .line(TestData::Line(160, 2).rate(10)));
+    const Entry::Profile profile = form == 0   ? Sales::salesBillProfile()
+                                   : form == 1 ? Sales::salesLineTaxProfile()
+                                   : form == 2 ? Sales::salesCardProfile()
+                                   : form == 3 ? Sales::cashMemoProfile()
+                                   : form == 4 ? Sales::twoInOneProfile(Sales::TwoInOne::Full)
+                                   : form == 5 ? Sales::twoInOneProfile(Sales::TwoInOne::Netted)
+                                   : form == 6 ? Sales::twoInOneProfile(Sales::TwoInOne::Reduced)
+                                               : Sales::salesReturnProfile();
+    QCOMPARE(profile.formName, QString::fromLatin1(QTest::currentDataTag()));
+    MsgRecorder answers;
+    Entry::VariantWindow w(profile, id);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(g().intNoEditPass, 1);
+    int asked = 0;
+    Dialogs::answer(QStringLiteral("frmEdtDelPass"), [&asked](QDialog& d) {
+        ++asked;
+        d.reject();
+    });
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(asked > 0, asksPassword);
+    QCOMPARE(int(w.state()),
+             int(asksPassword ? Entry::DocumentState::Viewing : Entry::DocumentState::Editing));
+    answers.clear();
+    answers.queueAnswer(Msg::Answer::No);
+    w.findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    billFormSettle();
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().text, QString("Are you sure to Quit?"));
+    QCOMPARE(int(answers.last().buttons),
+             int(defaultNo ? Msg::Buttons::YesNoDefaultNo : Msg::Buttons::YesNo));
+    QVERIFY(w.isVisible());
+}
+
 void TstSalesBillForm::discountWithoutAccount()
 {
     db::exec(g().cnSet, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (2, 1, 2, ?, 7)",

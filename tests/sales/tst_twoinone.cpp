@@ -154,6 +154,12 @@ class TstTwoInOne : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    // Edit and Delete of these forms ask the edit/delete password even with the company's switch
+    // off: each case types the company's (none set), unless it answers otherwise.
+    void init()
+    {
+        Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.accept(); });
+    }
     void formsOpened_data();
     void formsOpened();
     void footers_data();
@@ -1563,6 +1569,8 @@ void TstTwoInOne::pairDeleteRefused()
     g().intNoEditPass = 1;
     QCOMPARE(answers.count(), 0);
     QCOMPARE(twoInOneRows(everything), before);
+    // The password is asked with the switch on again too: the company's (none) typed from here.
+    Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.accept(); });
     answers.queueAnswer(Msg::Answer::No);
     remove->click();
     twoInOneSettle();
