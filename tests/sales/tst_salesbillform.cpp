@@ -1441,6 +1441,7 @@ void TstSalesBillForm::unitCell_data()
     QTest::newRow("classic") << 0 << "UA";
     QTest::newRow("tax on every line") << 1 << "UB";
     QTest::newRow("card payment") << 2 << "UC";
+    QTest::newRow("two in one") << 3 << "UD";
 }
 
 void TstSalesBillForm::unitCell()
@@ -1456,7 +1457,8 @@ void TstSalesBillForm::unitCell()
                     [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
     const Entry::Profile profile = form == 0   ? Sales::salesBillProfile()
                                    : form == 1 ? Sales::salesLineTaxProfile()
-                                               : Sales::salesCardProfile();
+                                   : form == 2 ? Sales::salesCardProfile()
+                                               : Sales::twoInOneProfile(Sales::TwoInOne::Full);
     const int unit = profile.column(Entry::kUnitNameKey);
     const int unitId = profile.column(Entry::kUnitKey);
     const int rate = profile.column(Entry::kRateKey);
