@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
@@ -139,6 +140,8 @@ private Q_SLOTS:
     void rateLevels_data();
     void rateLevels();
     void opensOnANewMemo();
+    void partyNameKept_data();
+    void partyNameKept();
     void saveAndPost();
     void f12SavesPrintsAndStartsTheNext();
     void editLocked();
@@ -565,6 +568,36 @@ void TstCashMemo::opensOnANewMemo()
     QCOMPARE(w->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->date(), QDate(2024, 5, 15));
     QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("CmdsavePrint"))->text(),
              QString("S&ave, Print, New (F12)"));
+}
+
+// A name of no party typed into the party's name box and the box left by Return: the offer
+// to add it, and No keeps the name typed, the focus in the box and the party before (the cash
+// account). Each row: the key that leaves the box.
+void TstCashMemo::partyNameKept_data()
+{
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("Return") << "\r";
+}
+
+void TstCashMemo::partyNameKept()
+{
+    QFETCH(QString, leave);
+    Sales::registerCashMemo();
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    auto* name = w->findChild<QComboBox*>(QStringLiteral("CmbParty"));
+    name->setFocus();
+    name->lineEdit()->selectAll();
+    cashMemoSettle();
+    answers.clear();
+    answers.queueAnswer(Msg::Answer::No);
+    cashMemoType(QStringLiteral("Walk-in") + leave);
+    QCOMPARE(answers.last().text, QString("There is no party with this name.\n Do you want to add new one?"));
+    // No keeps the name typed and the focus in the box; the memo's party stays the cash account.
+    QCOMPARE(name->currentText(), QString("Walk-in"));
+    QCOMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->property("Tag").toString(), QString("1"));
 }
 
 // A memo of a VAT line and a CST line, each with its own discount and tax, saved with the party
