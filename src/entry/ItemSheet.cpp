@@ -433,8 +433,9 @@ void ItemSheet::showFooter(bool everyBox)
     // With the lines' totals, the gross is the total of the lines, taxes included, as the plain
     // number it is ("146.1").
     if (m_gross)
-        m_gross->setText(m_profile.lineTotals ? Documents::FooterCalc::plainText(m_footer.gross)
-                                              : itemSheetMoney(m_footer.gross));
+        m_gross->setText(m_profile.lineTotals || m_profile.grossPlain
+                             ? Documents::FooterCalc::plainText(m_footer.gross)
+                             : itemSheetMoney(m_footer.gross));
     if (m_round)
         m_round->setText(itemSheetMoney(m_footer.round));
     m_net->setText(itemSheetMoney(m_footer.net));

@@ -247,6 +247,8 @@ Entry::Profile salesLineTaxProfile()
     p.taxKinds.clear();
     p.defaults.taxKind.clear();
     p.grossCaption = QStringLiteral("Total ");
+    // The lines' amounts less their discounts, plus their taxes, as the plain number it is.
+    p.grossPlain = true;
     p.posting.chargesFromLines = true;
     p.footerShowsLines = true;
     return p;

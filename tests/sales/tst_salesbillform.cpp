@@ -812,7 +812,7 @@ void TstSalesBillForm::lineTaxBill()
     QCOMPARE(QStringList({text("lblPrdGrossVal"), text("lblPrdDiscVal"), text("lblPrdTaxVal"),
                           text("LblGross"), text("TxtVal1"), text("TxtVal2")})
                  .join(u' '),
-             QString("150.00 10.00 5.60 145.60 10.00 5.60"));
+             QString("150.00 10.00 5.60 145.6 10.00 5.60")); // the gross as its plain number
     // The footer's tax is the lines': neither its rate nor its value takes typing.
     for (const char* name : {"TxtRate2", "TxtVal2"}) {
         auto* box = w.findChild<QLineEdit*>(QLatin1String(name));
