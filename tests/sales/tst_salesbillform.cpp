@@ -104,6 +104,7 @@ private Q_SLOTS:
     void challanImport();
     void challanBilledWhateverTheBox_data();
     void challanBilledWhateverTheBox();
+    void challanTakenMeanwhile();
     void lineTaxBill();
     void cardBill_data();
     void cardBill();
@@ -759,6 +760,52 @@ void TstSalesBillForm::challanBilledWhateverTheBox()
     QCOMPARE(answers.count() > 0 ? answers.last().text : QString(),
              QString("Invoice is already prepared from this DC."));
     QCOMPARE(w.rows()->lineCount(), 0);
+}
+
+// A challan another PC's bill took after this bill imported it: the save is refused inside its
+// transaction with the challan's message and writes nothing; the challan stays the other bill's.
+void TstSalesBillForm::challanTakenMeanwhile()
+{
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(10, "DM", 1)
+                      .id(197)
+                      .date("2024-05-02")
+                      .party(kBillFormParty)
+                      .line(TestData::Line(160, 3).rate(40)));
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefixBox = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefixBox->setFocus();
+    prefixBox->selectAll();
+    billFormType(QStringLiteral("CM\r\r\r"));
+    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
+    box->setFocus();
+    box->setText(QStringLiteral("DM1"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(w.rows()->lineCount(), 1);
+    // Another PC's bill takes the challan meanwhile.
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(7, "OT", 1)
+                      .id(198)
+                      .date("2024-05-03")
+                      .party(kBillFormParty)
+                      .set("DCGRN", 197)
+                      .line(TestData::Line(160, 3).rate(40)));
+    db::exec(g().cnYear, "update SP set LinkId = 198 where SPId = 197");
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(),
+             QString("Invoice is already prepared from this DC."));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+    QCOMPARE(billFormRows("select count(*) from SP where DocPref = 'CM'"), QString("0"));
+    QCOMPARE(billFormRows("select LinkId from SP where SPId = 197"), QString("198"));
 }
 
 // The bill with a tax on every line: a line's discount and tax worked out as it is typed, the
