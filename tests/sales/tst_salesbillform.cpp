@@ -768,7 +768,7 @@ void TstSalesBillForm::challanTakenMeanwhile()
 {
     TestData::Year(g().cnYear)
         .document(TestData::Doc(10, "DM", 1)
-                      .id(197)
+                      .id(9401)
                       .date("2024-05-02")
                       .party(kBillFormParty)
                       .line(TestData::Line(160, 3).rate(40)));
@@ -792,12 +792,12 @@ void TstSalesBillForm::challanTakenMeanwhile()
     // Another PC's bill takes the challan meanwhile.
     TestData::Year(g().cnYear)
         .document(TestData::Doc(7, "OT", 1)
-                      .id(198)
+                      .id(9402)
                       .date("2024-05-03")
                       .party(kBillFormParty)
-                      .set("DCGRN", 197)
+                      .set("DCGRN", 9401)
                       .line(TestData::Line(160, 3).rate(40)));
-    db::exec(g().cnYear, "update SP set LinkId = 198 where SPId = 197");
+    db::exec(g().cnYear, "update SP set LinkId = 9402 where SPId = 9401");
     answers.clear();
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
@@ -805,7 +805,7 @@ void TstSalesBillForm::challanTakenMeanwhile()
              QString("Invoice is already prepared from this DC."));
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
     QCOMPARE(billFormRows("select count(*) from SP where DocPref = 'CM'"), QString("0"));
-    QCOMPARE(billFormRows("select LinkId from SP where SPId = 197"), QString("198"));
+    QCOMPARE(billFormRows("select LinkId from SP where SPId = 9401"), QString("9402"));
 }
 
 // The bill with a tax on every line: a line's discount and tax worked out as it is typed, the
