@@ -17,35 +17,6 @@ INSERT INTO MenuList (MenuListId, MenuName, MenuUsrName, DocType, ProdId) VALUES
     (11, 'mnuSalLab1', 'Sales Invoice Labour Charges', 'SALLAB', 6),
     (12, 'mnuPurLabchr1', 'Purchase Labour Charges', 'PURLAB', 6);
 
--- Entry forms per kind of document; FormName is what the menu routing opens.
-INSERT INTO FormList (FormListId, FormName, FormUsrName, FormDesc, DocType, DocId) VALUES
-    (1, 'frmDC', 'DC (Standard)', 'Delivery challan on the standard sales document form.', 'DLCH', 10),
-    (2, 'frmSalesBill', 'Sales Invoice', 'Sales bill, older form.', 'SALEOLD', 7),
-    (3, 'frmSalesRet', 'Sales Return', 'Sales return on the standard sales document form.', 'SLRT', 11),
-    (4, 'frmQuatation', 'Quotation', 'Quotation entry.', 'QTN', 77),
-    (5, 'frmPI', 'Proforma Invoice', 'Proforma invoice on the standard sales document form.', 'PI', 221),
-    (6, 'frmLR', 'Lorry Receipt', 'Lorry receipt on the standard sales document form.', 'LR', 257),
-    (7, 'frmPurRet', 'Purchase Return', 'Purchase return on the standard purchase document form.', 'PRRT', 12),
-    (8, 'frmRecVchrWP', 'Receipt Voucher', 'Receipt voucher.', 'RCPT', 67),
-    (9, 'frmPayVchrWP', 'Payment Voucher', 'Payment voucher.', 'PMNT', 68),
-    (10, 'frmCashDep', 'Cash Deposit in Bank', 'Cash deposit in bank.', 'CSDP', 62),
-    (11, 'frmCashWi', 'Cash Withdrawal From Bank', 'Cash withdrawal from bank.', 'CSWT', 63),
-    (12, 'frmJVWP', 'Journal Voucher', 'Journal voucher.', 'JV', 69),
-    (13, 'frmJVDbtWP', 'Debit Note', 'Debit note.', 'DRNT', 70),
-    (14, 'frmJVCdtWP', 'Credit Note', 'Credit note.', 'CRNT', 71),
-    (15, 'frmSalExMf', 'Sales Invoice - Excise Manufacturing', 'Sales invoice with central excise, for manufacturers.', 'SALEXMF', 224),
-    (16, 'frmSalLabour', 'Sales Invoice - Labour Charges', 'Sales invoice of labour charges.', 'SALLAB', 228),
-    (17, 'frmPurExMfg', 'Purchase - Excise Manufacturing', 'Purchase with central excise, for manufacturers.', 'PUREXMF', 225),
-    (18, 'frmPurLabChr', 'Purchase - Labour Charges', 'Purchase of labour charges.', 'PURLAB', 229),
-    (19, 'frmSalNRetNew', 'Sales Invoice (2 in one)', 'Sales invoice and sales return on one form.', 'SALE', 7),
-    (20, 'frmPur', 'Purchase (Older form)', 'Purchase, older form.', 'PURC', 8),
-    (21, 'frmPurWJ', 'Purchase with shortage', 'Purchase with shortage of quantity.', 'PURC', 8),
-    (22, 'frmSalBilNew', 'Sales Invoice - Standard with settings', 'Sales invoice on the standard sales document form.', 'SALE', 7),
-    (23, 'FrmCMPrdTax', 'Cash Memo', 'Cash memo.', 'CASHMEMO', 5),
-    (24, 'FrmPurNew', 'Purchase bill - with settings', 'Purchase on the standard purchase document form.', 'PURC', 8),
-    (25, 'frmDC171', 'DC (Variant)', 'Delivery challan, variant form.', 'DLCH', 171),
-    (26, 'frmPur150', 'Purchase (Supplier Bill No.)', 'Purchase keyed by the supplier''s bill number.', 'PURC', 150);
-
 -- Report templates per document kind (W); text layouts (T) come with the text printing.
 INSERT INTO FrmtList (FrmtListId, DocId, FrmtName, FrmtUsrName, FrmtDesc, WinText) VALUES
     (1, 10, 'RptDCBill.rpt', 'Delivery Challan', 'Delivery challan, standard.', 'W'),

@@ -278,13 +278,12 @@ void ItemSheet::buildFooter()
     m_charges->edited = [this](int code, const QString& text) { chargeTyped(code, text); };
     // A box left shows its figure as the footer keeps it. A figure typed with more places is used
     // as typed while it is typed, and at two places once its box is left: the charges follow that.
+    // Every box then shows the footer as it now stands, the box the focus went to included: a rate
+    // settled at two places moves its value beside it.
     m_charges->left = [this](int code, const QString&) {
-        const int i = code / 2;
         if (code == m_footer.lastCode)
             settleTypedCharge();
-        showFooter();
-        m_charges->write(code,
-                         itemSheetMoney(code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i)));
+        showFooter(true);
     };
     if (m_profile.roundNet) {
         m_round = figure("TxtRound");
@@ -433,15 +432,19 @@ void ItemSheet::recalc()
     Q_EMIT footerChanged();
 }
 
-void ItemSheet::showFooter()
+void ItemSheet::showFooter(bool everyBox)
 {
     for (int i = 0; i < m_profile.footer.size(); ++i) {
         for (int code : {2 * i, 2 * i + 1}) {
             // The box being typed into keeps what the operator typed.
-            if (m_charges->box(code)->hasFocus())
+            QLineEdit* box = m_charges->box(code);
+            if (box->hasFocus() && !everyBox)
                 continue;
             const double v = code % 2 == 0 ? m_footer.rates.value(i) : m_footer.values.value(i);
             m_charges->write(code, itemSheetMoney(v));
+            // A box the focus is in stays ready to be typed over, as it was when the focus came.
+            if (everyBox && box->hasFocus())
+                box->selectAll();
         }
     }
     if (m_lineAmount) {
@@ -452,8 +455,9 @@ void ItemSheet::showFooter()
     // With the lines' totals, the gross is the total of the lines, taxes included, as the plain
     // number it is ("146.1").
     if (m_gross)
-        m_gross->setText(m_profile.lineTotals ? Documents::FooterCalc::plainText(m_footer.gross)
-                                              : itemSheetMoney(m_footer.gross));
+        m_gross->setText(m_profile.lineTotals || m_profile.grossPlain
+                             ? Documents::FooterCalc::plainText(m_footer.gross)
+                             : itemSheetMoney(m_footer.gross));
     if (m_round)
         m_round->setText(itemSheetMoney(m_footer.round));
     m_net->setText(itemSheetMoney(m_footer.net));

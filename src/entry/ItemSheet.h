@@ -126,7 +126,9 @@ private:
     void passOver(const QModelIndex& current, const QModelIndex& previous);
     // The balance stock of each line's product at the close of the document's date.
     void showBalances();
-    void showFooter();
+    // The footer's figures into their boxes and labels; the box with the focus keeps what is typed
+    // there unless everyBox (a box just left: the one the focus went to is not typed into yet).
+    void showFooter(bool everyBox = false);
     // The labels under the grid (Profile::notes) for the current line.
     void showNotes();
     void chargeTyped(int code, const QString& text);

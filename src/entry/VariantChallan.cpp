@@ -105,4 +105,38 @@ QVariant challanPaper(const Profile& profile, const TypedChallan& challan, int b
     return challan.papers.value(b.stored);
 }
 
+void linkChallan(const Profile& profile, const Connections& cn, const ProfileDocument& doc,
+                 SaveRequest& request)
+{
+    const QList<int> kinds = profile.challan.kinds;
+    if (profile.challan.box.isEmpty() || kinds.isEmpty())
+        return;
+    const QSqlDatabase cnYear = cn.cnYear;
+    const qint64 challan = doc.challanId;
+    const qint64 billId = doc.id;
+    if (challan > 0) {
+        request.checkInside = [cnYear, challan, billId, kind = kinds.first(), billed = profile.challan.billed,
+                               before = request.checkInside] {
+            if (before)
+                if (Documents::Refusal r = before())
+                    return r;
+            return SourceUse::takenBy(cnYear, challan, kind, billId).found()
+                       ? Documents::Refusal::info(billed, QStringLiteral("Validation Message"))
+                       : Documents::Refusal::none();
+        };
+    }
+    request.afterHeader = [cnYear, challan, kinds, before = request.afterHeader](const Written& w) {
+        if (before)
+            before(w);
+        db::Params params{w.id, challan};
+        for (const int kind : kinds)
+            params << kind;
+        db::exec(cnYear,
+                 QStringLiteral("update SP set LinkId = 0 where LinkId = ? and SPId <> ? and DocId in (%1)")
+                     .arg(db::marks(kinds.size())),
+                 params);
+        linkSources(cnYear, {challan}, w.id, kinds);
+    };
+}
+
 } // namespace Entry

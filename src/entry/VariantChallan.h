@@ -43,6 +43,13 @@ QList<QStringList> sourceRows(const QSqlDatabase& cnMaster, const Profile& profi
                               const QList<SourceLines::PickedLine>& lines,
                               const std::function<double(qint64 prdId)>& saleRate, bool discounts = false);
 
+// The save of a document made from a challan (doc.challanId): inside the transaction the challan
+// is refused when another bill took it meanwhile (profile.challan.billed), and once the header is
+// written it names the document (its LinkId), while a challan of the profile's kinds the document
+// took before and no longer does is offered again. Nothing on a profile without a challan box.
+void linkChallan(const Profile& profile, const Connections& cn, const ProfileDocument& doc,
+                 SaveRequest& request);
+
 // The challan's value for a header box of the profile: its date box takes the challan's date.
 QVariant challanPaper(const Profile& profile, const TypedChallan& challan, int box);
 

@@ -430,8 +430,10 @@ void VariantWindow::challanLeft()
         stayIn(m_challanBox);
         return;
     }
+    // The lines a challan brought stay on the bill whatever the box says next (emptied, another
+    // number, a challan not taken), and so does their link: the save marks that challan billed, so
+    // that no other bill takes it again. Only lines taken from another challan replace it.
     if (c.state != TypedChallan::State::Found) {
-        m_challanId = 0;
         if (m_noStock)
             m_noStock->setEnabled(true);
         if (c.state == TypedChallan::State::NotFound && !m_profile.challan.notFound.isEmpty()) {
@@ -444,10 +446,8 @@ void VariantWindow::challanLeft()
     const qint64 party = m_partyCode->property("Tag").toLongLong();
     if (party > 0 && party != c.partyId &&
         Msg::show(m_profile.challan.otherParty, Msg::Icon::Question, QString(), Msg::Buttons::YesNo) !=
-            Msg::Answer::Yes) {
-        m_challanId = 0;
+            Msg::Answer::Yes)
         return;
-    }
     QList<QStringList> rows;
     try {
         // A cash challan names the books' cash account, which belongs to no company.

@@ -66,6 +66,8 @@ struct Profile
     ProfileGridRules grid;                          // the grid's keys, entries, product start and line check
     QList<ProfileCharge> footer;                    // in order
     QString grossCaption = QStringLiteral("Gross"); // "" shows no gross (a footer of the net only)
+    // The gross shows as the plain number it is ("145.6"), not at two places.
+    bool grossPlain = false;
     // The footer's discount and tax show the lines' totals, read only, and stay out of the net (the
     // lines' totals hold them); the other charges are taken on the lines' amounts less their
     // discounts (a form that taxes each line).

@@ -378,8 +378,8 @@ void VariantWindow::buildControls()
 
 void VariantWindow::closeAsked()
 {
-    if (!m_profile.closeAsksNothing && !m_profile.closeAsksAlways && m_profile.closeQuestion.isEmpty() &&
-        !m_profile.closeNoIsDefault)
+    if (!m_profile.closeAsksNothing && !m_profile.closeAsksAlways && !m_profile.closeNoIsDefault &&
+        m_profile.closeQuestion.isEmpty())
         return m_frame->closeWhenConfirmed();
     if (!m_profile.closeAsksNothing && !closeConfirmed())
         return;
@@ -389,12 +389,11 @@ void VariantWindow::closeAsked()
 
 bool VariantWindow::closeConfirmed()
 {
-    const bool own = !m_profile.closeQuestion.isEmpty();
-    const QString text = own ? m_profile.closeQuestion : QStringLiteral("Are you sure to Quit?");
-    const QString title = own ? m_profile.closeTitle : windowTitle();
-    if (m_profile.closeNoIsDefault)
-        return Msg::show(text, Msg::Icon::Question, title, Msg::Buttons::YesNoDefaultNo) == Msg::Answer::Yes;
-    return Msg::askYesNo(text, title);
+    const bool standard = m_profile.closeQuestion.isEmpty();
+    return Msg::show(standard ? QStringLiteral("Are you sure to Quit?") : m_profile.closeQuestion,
+                     Msg::Icon::Question, standard ? windowTitle() : m_profile.closeTitle,
+                     m_profile.closeNoIsDefault ? Msg::Buttons::YesNoDefaultNo : Msg::Buttons::YesNo) ==
+           Msg::Answer::Yes;
 }
 
 void VariantWindow::closeEvent(QCloseEvent* event)

@@ -100,6 +100,8 @@ Entry::Profile cashMemoProfile()
     p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
     p.salesBillLocks = true;
     p.hideLockedButtons = true;
+    // A stray Enter on the close question keeps the memo being typed.
+    p.closeNoIsDefault = true;
     // A memo the main sales window saved may be deleted here: what it kept besides goes with it.
     p.store.besideLines = Sales::keptBesideLines();
     p.removeOnDelete = SalesDelete::removeSalesOwn;

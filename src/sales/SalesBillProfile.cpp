@@ -5,6 +5,7 @@
 #include "SalesKind.h"
 #include "SalesPrint.h"
 #include "VariantWindow.h"
+#include "mdlRptFun.h"
 
 namespace Sales {
 
@@ -126,6 +127,10 @@ Entry::Profile salesBillProfile()
             {.key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"},
         };
     p.line.discOption = 1; // a line's discount rate is per cent of its amount
+    // A product chosen starts its line at quantity 1.00 and the party's sale rate on the bill's date,
+    // the amount and total worked out from them (the line's discount rate kept).
+    p.grid.startQuantity = QStringLiteral("1.00");
+    p.grid.rateKind = mdlRptFun::SaleRate;
     p.headerFields = {QStringLiteral("txtRmk")};
     p.defaults.mainAccount = 2; // the books' own sales account
     p.defaults.taxKind = QStringLiteral("1");
@@ -162,6 +167,10 @@ Entry::Profile salesBillProfile()
     p.posting = {.stock = true, .accounts = true, .billWise = true, .side = Entry::Side::Sale};
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
     p.salesBillLocks = true;
+    // Edit and Delete ask the password whatever the company's switch says, and a stray Enter on
+    // the close question keeps the bill being typed.
+    p.alwaysAskPassword = true;
+    p.closeNoIsDefault = true;
     // A bill the main sales window saved may be deleted here: what it kept besides goes with it.
     p.store.besideLines = Sales::keptBesideLines();
     p.removeOnDelete = SalesDelete::removeSalesOwn;
@@ -204,7 +213,6 @@ Entry::Profile salesCardProfile()
     p.cashPartyInAnyMode = true;
     // A number no bill has starts a new one at once.
     p.numbering.askNew.clear();
-    p.posting.billWise = false;
     p.completeSave = salesCardHeaderConstants;
     // The counter's cursor never rests on the balance stock.
     p.grid.passOver = {QStringLiteral("balStk")};
@@ -239,6 +247,8 @@ Entry::Profile salesLineTaxProfile()
     p.taxKinds.clear();
     p.defaults.taxKind.clear();
     p.grossCaption = QStringLiteral("Total ");
+    // The lines' amounts less their discounts, plus their taxes, as the plain number it is.
+    p.grossPlain = true;
     p.posting.chargesFromLines = true;
     p.footerShowsLines = true;
     return p;

@@ -12,8 +12,8 @@ namespace Sales {
 Entry::Profile salesBillProfile();
 
 // The card-payment bill (kind 7), opened for "frmSalesWm01": no line discount, no due date, order,
-// dispatch or freight, no bill-wise step; paid by cash (the form's start), card (the bank of card
-// receipts in force on the date is debited) or on credit.
+// dispatch or freight; paid by cash (the form's start), card (the bank of card receipts in force on
+// the date is debited) or on credit, where the party's bill-wise item is written as on the classic bill.
 Entry::Profile salesCardProfile();
 
 // The bill with a tax on every line (kind 7), opened for "frmSalPrdTax": each line names its tax

@@ -82,6 +82,8 @@ Entry::Profile salesReturnProfile()
     p.fillRateKind = 2;    // the party's sale rate on the date of the bill returned against
     p.fillRateDateBox = QStringLiteral("DTPBillDate");
     p.headerFields = {QStringLiteral("txtRmk")};
+    // A party added from the name box is proposed under group 5, where the bill forms propose 4.
+    p.addPartyGroup = 5;
     p.headerBoxes = {{QStringLiteral("TxtBillNo"), QStringLiteral("LblBillNo"),
                       QStringLiteral("Old &Bill No"), QStringLiteral("BillNo"), false, 20},
                      {QStringLiteral("DTPBillDate"), QStringLiteral("LblBillDate"),

@@ -39,8 +39,13 @@ QList<Entry::ProfileColumn> twoInOneColumns(bool bill, bool stock)
                                   // A line shown again has the product's closing stock on the date.
                                   .load = LoadRule::Stock};
     c << qty;
+    // The bill's unit as a list of the units: a name typed is looked up, its key kept beside it.
     if (bill)
-        c << Entry::ProfileColumn{.key = "unit", .caption = "Unit", .width = 60, .load = LoadRule::UnitName};
+        c << Entry::ProfileColumn{.key = "unit",
+                                  .caption = "Unit",
+                                  .width = 60,
+                                  .editor = EditorKind::List,
+                                  .load = LoadRule::UnitName};
     c << Entry::figureColumn("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate)
       << Entry::figureColumn("amount", "Amount", "", &ItemLine::amount, Field::Amount, 95)
       << Entry::figureColumn("discRate", "Disc Rate", "Disc1Rate", &ItemLine::discRate, Field::DiscRate, 70)
@@ -193,6 +198,10 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     p.challan.dateBox = QStringLiteral("DTPDCDate");
     p.challan.kinds = {kTwoInOneChallanKind};
     p.salesBillLocks = true;
+    // Edit and Delete ask the password whatever the company's switch says, and a stray Enter on
+    // the close question keeps the bill and return being typed.
+    p.alwaysAskPassword = true;
+    p.closeNoIsDefault = true;
     // A bill the main sales window saved may be deleted here: what it kept besides goes with it
     // (its return, when the window did not show it as this one's).
     p.store.besideLines = Sales::keptBesideLines();

@@ -39,8 +39,13 @@ void write(const QSqlDatabase& cn, int companyId, const Document& d, int oldId, 
 QList<Document> documents(const QSqlDatabase& cnSet1)
 {
     QList<Document> list;
-    QSqlQuery q = db::exec(cnSet1, QStringLiteral("SELECT FormListId, DocId, FormUsrName FROM FormList "
-                                                  "ORDER BY FormUsrName, FormListId"));
+    // Formats are chosen per kind of document: the forms that share a kind (the sales invoice's
+    // several entry forms) are one entry, under the kind's name, with the first form's key.
+    QSqlQuery q = db::exec(
+        cnSet1, QStringLiteral("SELECT MIN(f.FormListId), f.DocId, CASE WHEN COUNT(*) > 1 THEN "
+                               "IFNULL((SELECT d.DocName FROM DocIdDef d WHERE d.DocId = f.DocId), "
+                               "MIN(f.FormUsrName)) ELSE MIN(f.FormUsrName) END AS Name FROM FormList f "
+                               "GROUP BY f.DocId ORDER BY Name, 1"));
     while (q.next())
         list << Document{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString()};
     return list;

@@ -16,9 +16,9 @@ struct Document
 {
     int formListId = 0;
     int docId = 0;
-    QString name; // FormUsrName
+    QString name; // FormUsrName; the kind's name (DocIdDef) where several forms share the kind
 };
-QList<Document> documents(const QSqlDatabase& cnSet1); // by name
+QList<Document> documents(const QSqlDatabase& cnSet1); // one per kind of document, by name
 
 struct Format
 {

@@ -11,6 +11,7 @@
 #include "MdlMisc.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
+#include "PriceLevels.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
@@ -139,6 +141,11 @@ private Q_SLOTS:
     void rateLevels_data();
     void rateLevels();
     void opensOnANewMemo();
+    void partyNameKept_data();
+    void lineTaxSummedByKind_data();
+    void lineTaxSummedByKind();
+    void levelsDatedOnTheMemosDay();
+    void partyNameKept();
     void saveAndPost();
     void f12SavesPrintsAndStartsTheNext();
     void editLocked();
@@ -565,6 +572,91 @@ void TstCashMemo::opensOnANewMemo()
     QCOMPARE(w->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->date(), QDate(2024, 5, 15));
     QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("CmdsavePrint"))->text(),
              QString("S&ave, Print, New (F12)"));
+}
+
+// A name of no party typed into the party's name box and the box left by Return: the offer
+// to add it, and No keeps the name typed, the focus in the box and the party before (the cash
+// account). Each row: the key that leaves the box.
+void TstCashMemo::partyNameKept_data()
+{
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("Return") << "\r";
+}
+
+void TstCashMemo::partyNameKept()
+{
+    QFETCH(QString, leave);
+    Sales::registerCashMemo();
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    auto* name = w->findChild<QComboBox*>(QStringLiteral("CmbParty"));
+    name->setFocus();
+    name->lineEdit()->selectAll();
+    cashMemoSettle();
+    answers.clear();
+    answers.queueAnswer(Msg::Answer::No);
+    cashMemoType(QStringLiteral("Walk-in") + leave);
+    QCOMPARE(answers.last().text, QString("There is no party with this name.\n Do you want to add new one?"));
+    // No keeps the name typed and the focus in the box; the memo's party stays the cash account.
+    QCOMPARE(name->currentText(), QString("Walk-in"));
+    QCOMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->property("Tag").toString(), QString("1"));
+}
+
+// The memo's lines post their tax per kind: two lines of one kind the sum of their taxes, not the
+// last line's. Each row: each line as "kind name|kind code|tax value"; the kinds posted.
+void TstCashMemo::lineTaxSummedByKind_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("posted");
+    QTest::newRow("two of VAT") << QStringList{"VAT|1|5.00", "VAT|1|7.25"} << "1 12.25";
+    QTest::newRow("VAT and CST") << QStringList{"VAT|1|5.00", "CST|2|7.25"} << "1 5.00;2 7.25";
+    QTest::newRow("VAT, CST, VAT") << QStringList{"VAT|1|5.00", "CST|2|2.00", "VAT|1|0.10"}
+                                   << "1 5.10;2 2.00";
+    QTest::newRow("a line without tax") << QStringList{"VAT|1|5.00", "VAT|1|"} << "1 5.00";
+}
+
+void TstCashMemo::lineTaxSummedByKind()
+{
+    QFETCH(QStringList, lines);
+    const Entry::Profile p = Sales::cashMemoProfile();
+    QList<QStringList> rows;
+    for (const QString& l : lines) {
+        QStringList cells(p.columns.size());
+        cells[p.column(Entry::kTaxKindKey)] = l.section(u'|', 0, 0);
+        cells[p.column(Entry::kTaxCodeKey)] = l.section(u'|', 1, 1);
+        cells[p.column(QLatin1StringView("taxVal"))] = l.section(u'|', 2, 2);
+        rows << cells;
+    }
+    QStringList posted;
+    for (const Entry::ClassTax& t : Entry::lineTaxByKind(p, rows))
+        posted << t.taxKind + u' ' + QString::number(t.amount, 'f', 2);
+    QTEST(posted.join(u';'), "posted");
+}
+
+// The rate and discount levels are those of the latest definition dated on or before the memo's
+// day: one dated that very day is taken, one of the next day not.
+void TstCashMemo::levelsDatedOnTheMemosDay()
+{
+    constexpr qint64 kTea = 175;
+    TestData::Masters(g().cnMaster)
+        .product(kTea, "Tea Dust", {{"PrdCode", "T9"}})
+        .saleRate(kTea, "2024-05-01", 100, 0, {{"RateA", 95}, {"DiscRate", 1}})
+        .saleRate(kTea, "2024-05-15", 110, 0, {{"RateA", 104}, {"DiscRate", 2}})
+        .saleRate(kTea, "2024-05-16", 120, 0, {{"RateA", 115}, {"DiscRate", 3}});
+    const auto texts = [](const QList<Entry::PriceLevels::Level>& levels) {
+        QStringList t;
+        for (const Entry::PriceLevels::Level& l : levels)
+            t << l.text;
+        return t.join(u',');
+    };
+    QCOMPARE(texts(Entry::PriceLevels::rateLevels(g().cnMaster, 1, kTea, QDate(2024, 5, 15), 0)),
+             QString("Std: 110,A: 104"));
+    QCOMPARE(texts(Entry::PriceLevels::discountLevels(g().cnMaster, 1, kTea, QDate(2024, 5, 15))),
+             QString("Std: 2"));
+    QCOMPARE(texts(Entry::PriceLevels::rateLevels(g().cnMaster, 1, kTea, QDate(2024, 5, 14), 0)),
+             QString("Std: 100,A: 95"));
 }
 
 // A memo of a VAT line and a CST line, each with its own discount and tax, saved with the party

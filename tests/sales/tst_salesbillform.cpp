@@ -1,6 +1,8 @@
 // The classic sales bill as a profile of the one entry window: opened by its entry-form name, its
 // footer recipe, and bills typed at the keyboard and saved, cash and credit, with the rows a main
 // sales bill writes (header, lines, stock, voucher by line kind, links, bill-wise items).
+#include "BillWiseReport.h"
+#include "CashMemoProfile.h"
 #include "Dialogs.h"
 #include "Dispatch.h"
 #include "FooterTyping.h"
@@ -14,6 +16,7 @@
 #include "SalesBillBxr.h"
 #include "SalesBillProfile.h"
 #include "SalesForms.h"
+#include "SalesReturnProfile.h"
 #include "ShortBusyWait.h"
 #include "TaxSummary.h"
 #include "TestData.h"
@@ -80,6 +83,12 @@ class TstSalesBillForm : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    // Edit and Delete of these forms ask the edit/delete password even with the company's switch
+    // off: each case types the company's (none set), unless it answers otherwise.
+    void init()
+    {
+        Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.accept(); });
+    }
     void openedByItsFormName_data();
     void openedByItsFormName();
     void lineFigures_data();
@@ -96,12 +105,20 @@ private Q_SLOTS:
     void dateKeptInTheYear();
     void challanImport_data();
     void challanImport();
+    void challanBilledWhateverTheBox_data();
+    void challanBilledWhateverTheBox();
+    void challanTakenMeanwhile();
     void lineTaxBill();
     void cardBill_data();
     void cardBill();
     void lineTaxFollowsEveryFigure_data();
     void lineTaxFollowsEveryFigure();
     void amountTypedAndSavedAtOnce();
+    void productPickFillsTheLine_data();
+    void productPickFillsTheLine();
+    void cardBillOnCreditIsOutstanding();
+    void chargeRateLeftShowsItsValue_data();
+    void chargeRateLeftShowsItsValue();
     void resavedUnderAnotherParty();
     void busyFileKeepsTheBill();
     void emptiedLineRenumbers();
@@ -113,6 +130,8 @@ private Q_SLOTS:
     void companyLocks_data();
     void companyLocks();
     void editPasswordRefused();
+    void closeAndPasswordByForm_data();
+    void closeAndPasswordByForm();
     void discountWithoutAccount();
     void mainWindowBillDeleted();
     void twoInOneReturnGoesWithItsRows_data();
@@ -745,6 +764,125 @@ void TstSalesBillForm::challanImport()
     QCOMPARE(answers.last().text, QString("Invoice is already prepared from this DC."));
 }
 
+// The lines a challan brought keep their link whatever the challan box holds afterwards: the bill
+// saves naming the challan, which is then billed, and the next bill cannot take it again. Each
+// row: what the box holds at the save.
+void TstSalesBillForm::challanBilledWhateverTheBox_data()
+{
+    QTest::addColumn<QString>("boxAtSave");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("emptied") << ""
+                             << "CE";
+    QTest::newRow("a number of no challan") << "DE99"
+                                            << "CF";
+}
+
+void TstSalesBillForm::challanBilledWhateverTheBox()
+{
+    QFETCH(QString, boxAtSave);
+    QFETCH(QString, prefix);
+    const qint64 challan = QString::fromLatin1(QTest::currentDataTag()) == "emptied" ? 195 : 196;
+    const int number = int(challan) - 190;
+    if (db::scalar(g().cnYear, "select count(*) from SP where SPId = 195").toInt() == 0)
+        for (const qint64 id : {195, 196})
+            TestData::Year(g().cnYear)
+                .document(TestData::Doc(10, "DE", int(id) - 190)
+                              .id(id)
+                              .date("2024-05-02")
+                              .party(kBillFormParty)
+                              .line(TestData::Line(160, 3).rate(40)));
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefixBox = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefixBox->setFocus();
+    prefixBox->selectAll();
+    billFormType(prefix + QStringLiteral("\r\r\r"));
+    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
+    box->setFocus();
+    box->setText(QStringLiteral("DE%1").arg(number));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(w.rows()->lineCount(), 1);
+    box->setFocus();
+    box->setText(boxAtSave);
+    billFormType(QStringLiteral("\r"));
+    // The lines and the stock switch stay as the challan left them.
+    QCOMPARE(w.rows()->text(0, 4), QString("3.00"));
+    QVERIFY(w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->isChecked());
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    const QString bill =
+        billFormRows(qPrintable(QStringLiteral("select SPId from SP where DocPref = '%1'").arg(prefix)));
+    QCOMPARE(
+        billFormRows(qPrintable(QStringLiteral("select DCGRN from SP where DocPref = '%1'").arg(prefix))),
+        QString::number(challan));
+    QCOMPARE(billFormRows(qPrintable(QStringLiteral("select LinkId from SP where SPId = %1").arg(challan))),
+             bill);
+
+    prefixBox->setFocus();
+    prefixBox->selectAll();
+    billFormType(prefix + QStringLiteral("\r\r\r"));
+    box->setFocus();
+    box->setText(QStringLiteral("DE%1").arg(number));
+    answers.clear();
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(),
+             QString("Invoice is already prepared from this DC."));
+    QCOMPARE(w.rows()->lineCount(), 0);
+}
+
+// A challan another PC's bill took after this bill imported it: the save is refused inside its
+// transaction with the challan's message and writes nothing; the challan stays the other bill's.
+void TstSalesBillForm::challanTakenMeanwhile()
+{
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(10, "DM", 1)
+                      .id(9401)
+                      .date("2024-05-02")
+                      .party(kBillFormParty)
+                      .line(TestData::Line(160, 3).rate(40)));
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefixBox = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefixBox->setFocus();
+    prefixBox->selectAll();
+    billFormType(QStringLiteral("CM\r\r\r"));
+    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
+    box->setFocus();
+    box->setText(QStringLiteral("DM1"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(w.rows()->lineCount(), 1);
+    // Another PC's bill takes the challan meanwhile.
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(7, "OT", 1)
+                      .id(9402)
+                      .date("2024-05-03")
+                      .party(kBillFormParty)
+                      .set("DCGRN", 9401)
+                      .line(TestData::Line(160, 3).rate(40)));
+    db::exec(g().cnYear, "update SP set LinkId = 9402 where SPId = 9401");
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(),
+             QString("Invoice is already prepared from this DC."));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+    QCOMPARE(billFormRows("select count(*) from SP where DocPref = 'CM'"), QString("0"));
+    QCOMPARE(billFormRows("select LinkId from SP where SPId = 9401"), QString("9402"));
+}
+
 // The bill with a tax on every line: a line's discount and tax worked out as it is typed, the
 // footer's discount and tax the lines' totals (read only, out of the net), add-other on the lines'
 // amounts less their discounts; each line stores its tax kind and each kind posts to its account,
@@ -796,7 +934,7 @@ void TstSalesBillForm::lineTaxBill()
     QCOMPARE(QStringList({text("lblPrdGrossVal"), text("lblPrdDiscVal"), text("lblPrdTaxVal"),
                           text("LblGross"), text("TxtVal1"), text("TxtVal2")})
                  .join(u' '),
-             QString("150.00 10.00 5.60 145.60 10.00 5.60"));
+             QString("150.00 10.00 5.60 145.6 10.00 5.60")); // the gross as its plain number
     // The footer's tax is the lines': neither its rate nor its value takes typing.
     for (const char* name : {"TxtRate2", "TxtVal2"}) {
         auto* box = w.findChild<QLineEdit*>(QLatin1String(name));
@@ -1044,6 +1182,240 @@ void TstSalesBillForm::amountTypedAndSavedAtOnce()
              QString("2|50|4|104"));
 }
 
+// A product chosen starts its line at quantity 1.00 and the party's sale rate on the bill's date
+// (not the general one), the amount and total from them; Enter walks on and the bill saves with no
+// figure typed. Each row: the form, the product typed by its code (else its name), the keys after
+// it, the line's quantity, rate and total cells.
+void TstSalesBillForm::productPickFillsTheLine_data()
+{
+    QTest::addColumn<int>("form"); // 0 classic, 1 tax on every line, 2 card
+    QTest::addColumn<bool>("byCode");
+    QTest::addColumn<QString>("cells");
+    for (int form : {0, 1, 2}) {
+        const char* name = form == 0 ? "classic" : form == 1 ? "line tax" : "card";
+        QTest::newRow(qPrintable(QStringLiteral("%1 by code").arg(QLatin1String(name))))
+            << form << true << "1.00|270.00|270.00";
+        QTest::newRow(qPrintable(QStringLiteral("%1 by name").arg(QLatin1String(name))))
+            << form << false << "1.00|270.00|270.00";
+    }
+}
+
+void TstSalesBillForm::productPickFillsTheLine()
+{
+    QFETCH(int, form);
+    QFETCH(bool, byCode);
+    QFETCH(QString, cells);
+    constexpr qint64 kDal = 175;
+    if (db::scalar(g().cnMaster, "select count(*) from PrdMst where PrdId = ?", {kDal}).toInt() == 0)
+        TestData::Masters(g().cnMaster)
+            .product(kDal, "Toor Dal", {{"PrdCode", "TD1"}})
+            .saleRate(kDal, "2024-04-01", 250)
+            .saleRate(kDal, "2024-04-01", 270, kBillFormParty);
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(form == 0   ? Sales::salesBillProfile()
+                           : form == 1 ? Sales::salesLineTaxProfile()
+                                       : Sales::salesCardProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QString prefix = QStringLiteral("PF%1%2").arg(form).arg(byCode ? 1 : 2);
+    auto* prefixBox = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefixBox->setFocus();
+    prefixBox->selectAll();
+    billFormType(prefix + QStringLiteral("\r\r"));
+    if (form != 2)
+        billFormType(QStringLiteral("\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("TxtParty"))->setFocus();
+    billFormType(QStringLiteral("GUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    const Entry::Profile& p = w.profile();
+    grid->setCurrentIndex(grid->model()->index(0, p.column(byCode ? Entry::kCodeKey : Entry::kNameKey)));
+    billFormType(byCode ? QStringLiteral("td1\r\r") : QStringLiteral(" toor DAL \r\r"));
+    QCOMPARE(w.rows()->text(0, p.column(Entry::kQtyKey)) + u'|' +
+                 w.rows()->text(0, p.column(Entry::kRateKey)) + u'|' +
+                 w.rows()->text(0, p.column(Entry::kTotalKey)),
+             cells);
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(
+        billFormRows(qPrintable(
+            QStringLiteral("select SPDet.Qty, SPDet.Rate, SPDet.PrdId, File1.DocAmt from SP join SPDet on "
+                           "SPDet.SPId = SP.SPId join File1 on File1.DocPref = SP.DocPref and "
+                           "File1.DocNo = SP.DocNo where SP.DocPref = '%1'")
+                .arg(prefix))),
+        QString("1|270|175|270"));
+}
+
+// A card-form bill on credit writes the party's bill-wise item through the adjustment dialog, so it
+// is outstanding in the party's pending bills; saved again on cash the item goes, on credit again it
+// comes back, and the delete takes it away.
+void TstSalesBillForm::cardBillOnCreditIsOutstanding()
+{
+    CompanyFiles files;
+    files.year = g().cnYear;
+    files.masters = g().cnMaster;
+    files.settings = g().cnSet;
+    files.work = m_db.make(QStringLiteral("DataWork.mdb"), db::FileKind::Work);
+    files.catalogue = m_db.make(QStringLiteral("VMDATSet1.mdb"), db::FileKind::Catalogue);
+    const auto pending = [&files] {
+        ReportRuns::Run run({BillWiseReport::kTable});
+        BillWiseReport::PendingOptions o;
+        o.scope = {.companyId = 1, .yearId = 2, .locId = 1, .asOn = QDate(2024, 6, 30)};
+        o.actId = kBillFormParty;
+        BillWiseReport::buildPending(run, o, files);
+        QStringList got;
+        for (const BillWiseReport::Row& r : BillWiseReport::readRows(files.work, run.id(files.work)))
+            if (r.docPref == QLatin1String("CC"))
+                got << QStringLiteral("%1%2|%3").arg(r.docPref).arg(r.docNo).arg(r.balAmt, 0, 'f', 2);
+        return got.join(u';');
+    };
+    MsgRecorder answers;
+    int adjusted = 0;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&adjusted](QDialog& d) {
+        ++adjusted;
+        QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click());
+    });
+    Entry::VariantWindow w(Sales::salesCardProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    const auto choose = [&](const char* mode) {
+        w.findChild<QRadioButton*>(QLatin1String(mode))->setChecked(true);
+        party->setFocus();
+        party->selectAll();
+        billFormType(QStringLiteral("GUP01\r"));
+    };
+    const auto save = [&] {
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    };
+    const auto edit = [&] {
+        prefix->setFocus();
+        prefix->selectAll();
+        billFormType(QStringLiteral("CC\r"));
+        w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+        billFormType(QStringLiteral("\r"));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    };
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("CC\r\r"));
+    w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 6, 5));
+    choose("optCredit");
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r\r60\r"));
+    save();
+    QCOMPARE(adjusted, 1);
+    QCOMPARE(billFormRows("select count(*) from AgA1 where DocPref = 'CC' and ActId = 150"), QString("1"));
+    QCOMPARE(pending(), QString("CC1|120.00"));
+
+    // On cash the cash account is debited: the party's item goes in the same save.
+    edit();
+    choose("optCash");
+    save();
+    QCOMPARE(billFormRows("select Act1Id from SP where DocPref = 'CC'"), QString("1"));
+    QCOMPARE(billFormRows("select count(*) from AgA1 where DocPref = 'CC'"), QString("0"));
+    QCOMPARE(pending(), QString());
+
+    edit();
+    choose("optCredit");
+    save();
+    QCOMPARE(adjusted, 2);
+    QCOMPARE(pending(), QString("CC1|120.00"));
+
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("CC\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(billFormRows("select count(*) from SP where DocPref = 'CC'"), QString("0"));
+    QCOMPARE(billFormRows("select count(*) from AgA1 where DocPref = 'CC'"), QString("0"));
+    QCOMPARE(pending(), QString());
+}
+
+// A discount rate typed with three places reads at two once its box is left, by Enter or for another
+// box, and the value box, the tax on what is left and the net follow the rate as it
+// now reads. Each row: the form, how the rate box is left.
+void TstSalesBillForm::chargeRateLeftShowsItsValue_data()
+{
+    QTest::addColumn<int>("form");      // 0 classic, 1 card, 2 two-in-one
+    QTest::addColumn<QString>("leave"); // Enter, or the box the focus goes to
+    QTest::newRow("classic, Enter") << 0 << "\r";
+    QTest::newRow("classic, to its value") << 0 << "TxtVal1";
+    QTest::newRow("classic, to the tax") << 0 << "TxtRate2";
+    QTest::newRow("card, to its value") << 1 << "TxtVal1";
+    QTest::newRow("two in one, Enter") << 2 << "\r";
+    QTest::newRow("two in one, to its value") << 2 << "TxtVal1";
+}
+
+void TstSalesBillForm::chargeRateLeftShowsItsValue()
+{
+    QFETCH(int, form);
+    QFETCH(QString, leave);
+    MsgRecorder answers;
+    Entry::VariantWindow w(form == 0   ? Sales::salesBillProfile()
+                           : form == 1 ? Sales::salesCardProfile()
+                                       : Sales::twoInOneProfile(Sales::TwoInOne::Full));
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("DR\r\r"));
+    if (form != 1)
+        billFormType(QStringLiteral("\r"));
+    QVERIFY(w.state() == Entry::DocumentState::Entering);
+    const Entry::Profile& p = w.profile();
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    for (const auto& [key, text] : {std::pair{Entry::kCodeKey, "R1\r"}, std::pair{Entry::kQtyKey, "4\r"},
+                                    std::pair{Entry::kRateKey, "250\r"}}) {
+        grid->setCurrentIndex(grid->model()->index(0, p.column(key)));
+        billFormType(QString::fromLatin1(text));
+    }
+    auto* tax = w.findChild<QLineEdit*>(QStringLiteral("TxtRate2"));
+    tax->setFocus();
+    tax->selectAll();
+    billFormType(QStringLiteral("4\r"));
+    auto* rate = w.findChild<QLineEdit*>(QStringLiteral("TxtRate1"));
+    rate->setFocus();
+    rate->selectAll();
+    billFormType(QStringLiteral("12.346") + (leave == QLatin1String("\r") ? leave : QString()));
+    // Left for its value box, as Tab or a click does.
+    if (leave != QLatin1String("\r")) {
+        w.findChild<QLineEdit*>(leave)->setFocus();
+        billFormSettle();
+    }
+    QStringList texts;
+    for (const char* name : {"TxtRate1", "TxtVal1", "TxtRate2", "TxtVal2", "LblNet"}) {
+        if (auto* l = w.findChild<QLabel*>(QLatin1String(name)))
+            texts << l->text();
+        else
+            texts << w.findChild<QLineEdit*>(QLatin1String(name))->text();
+    }
+    // 1000 less 123.50, and 4 % on the 876.50 left: 35.06; the net 911.56.
+    QCOMPARE(texts.join(u' '), QString("12.35 123.50 4.00 35.06 911.56"));
+}
+
 // A credit bill saved again under another party: the first party's bill-wise item goes in the same
 // save and the new party's is written.
 void TstSalesBillForm::resavedUnderAnotherParty()
@@ -1191,6 +1563,7 @@ void TstSalesBillForm::unitCell_data()
     QTest::newRow("classic") << 0 << "UA";
     QTest::newRow("tax on every line") << 1 << "UB";
     QTest::newRow("card payment") << 2 << "UC";
+    QTest::newRow("two in one") << 3 << "UD";
 }
 
 void TstSalesBillForm::unitCell()
@@ -1206,7 +1579,8 @@ void TstSalesBillForm::unitCell()
                     [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
     const Entry::Profile profile = form == 0   ? Sales::salesBillProfile()
                                    : form == 1 ? Sales::salesLineTaxProfile()
-                                               : Sales::salesCardProfile();
+                                   : form == 2 ? Sales::salesCardProfile()
+                                               : Sales::twoInOneProfile(Sales::TwoInOne::Full);
     const int unit = profile.column(Entry::kUnitNameKey);
     const int unitId = profile.column(Entry::kUnitKey);
     const int rate = profile.column(Entry::kRateKey);
@@ -1380,6 +1754,78 @@ void TstSalesBillForm::editPasswordRefused()
 
 // A footer discount where the posting definition in force on the bill's date names no discount
 // account: no discount line, the sales account takes the net with the discount inside it.
+// Each sales form's close question and edit password: "Are you sure to Quit?" takes Enter as No on
+// the bill forms, the cash memo and the two-in-one forms (Yes on the return), and with the
+// company's password switch off Edit still asks it on the bill and two-in-one forms, not on the
+// cash memo or the return. Each row: the form, its document's kind, whether Enter answers No,
+// whether Edit asks the password.
+void TstSalesBillForm::closeAndPasswordByForm_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("docId");
+    QTest::addColumn<bool>("defaultNo");
+    QTest::addColumn<bool>("asksPassword");
+    QTest::newRow("FrmSalesBill") << 0 << 7 << true << true;
+    QTest::newRow("FrmSalPrdTax") << 1 << 7 << true << true;
+    QTest::newRow("FrmSalesWm01") << 2 << 7 << true << true;
+    QTest::newRow("FrmCMPrdTax") << 3 << 5 << true << false;
+    QTest::newRow("FrmSalNRet") << 4 << 7 << true << true;
+    QTest::newRow("FrmSalNRetNew") << 5 << 7 << true << true;
+    QTest::newRow("FrmSalNRetWm") << 6 << 7 << true << true;
+    QTest::newRow("FrmSalesRet") << 7 << 11 << false << false;
+}
+
+void TstSalesBillForm::closeAndPasswordByForm()
+{
+    QFETCH(int, form);
+    QFETCH(int, docId);
+    QFETCH(bool, defaultNo);
+    QFETCH(bool, asksPassword);
+    const qint64 id = 9200 + docId;
+    if (db::scalar(g().cnYear, "select count(*) from SP where SPId = ?", {id}).toInt() == 0)
+        TestData::Year(g().cnYear)
+            .document(TestData::Doc(docId, "PW", 1)
+                          .id(id)
+                          .date("2024-05-03")
+                          .party(kBillFormParty)
+                          .line(TestData::Line(160, 2).rate(10)));
+    const Entry::Profile profile = form == 0   ? Sales::salesBillProfile()
+                                   : form == 1 ? Sales::salesLineTaxProfile()
+                                   : form == 2 ? Sales::salesCardProfile()
+                                   : form == 3 ? Sales::cashMemoProfile()
+                                   : form == 4 ? Sales::twoInOneProfile(Sales::TwoInOne::Full)
+                                   : form == 5 ? Sales::twoInOneProfile(Sales::TwoInOne::Netted)
+                                   : form == 6 ? Sales::twoInOneProfile(Sales::TwoInOne::Reduced)
+                                               : Sales::salesReturnProfile();
+    QCOMPARE(profile.formName, QString::fromLatin1(QTest::currentDataTag()));
+    MsgRecorder answers;
+    Entry::VariantWindow w(profile, id);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(g().intNoEditPass, 1);
+    int asked = 0;
+    Dialogs::answer(QStringLiteral("frmEdtDelPass"), [&asked](QDialog& d) {
+        ++asked;
+        d.reject();
+    });
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(asked > 0, asksPassword);
+    QCOMPARE(int(w.state()),
+             int(asksPassword ? Entry::DocumentState::Viewing : Entry::DocumentState::Editing));
+    answers.clear();
+    answers.queueAnswer(Msg::Answer::No);
+    w.findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    billFormSettle();
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().text, QString("Are you sure to Quit?"));
+    QCOMPARE(int(answers.last().buttons),
+             int(defaultNo ? Msg::Buttons::YesNoDefaultNo : Msg::Buttons::YesNo));
+    QVERIFY(w.isVisible());
+}
+
 void TstSalesBillForm::discountWithoutAccount()
 {
     db::exec(g().cnSet, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (2, 1, 2, ?, 7)",

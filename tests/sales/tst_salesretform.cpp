@@ -1,6 +1,7 @@
 // The stand-alone sales return as a profile of the one entry window: its footer (the discount on
 // the gross, the other charges on what it leaves, no rounding) and a return typed at the keyboard
 // and saved, every side of a bill's voucher the other way round.
+#include "AccountForms.h"
 #include "BillWiseReport.h"
 #include "Dialogs.h"
 #include "FormRegistry.h"
@@ -10,6 +11,7 @@
 #include "LedgerBuild.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
+#include "SalesBillProfile.h"
 #include "SalesReturnCopy.h"
 #include "SalesReturnProfile.h"
 #include "SoldAndReturned.h"
@@ -71,6 +73,8 @@ private Q_SLOTS:
     void copiedFromAnInvoice_data();
     void copiedFromAnInvoice();
     void copySavedUnderTheNextFreeNumber();
+    void newPartyProposedGroup_data();
+    void newPartyProposedGroup();
 
 private:
     // A new return SR (the next number) for Gupta Stores with one line of rice, the old bill's
@@ -548,4 +552,49 @@ void TstSalesRetForm::copySavedUnderTheNextFreeNumber()
 }
 
 ZENTAVO_TEST_MAIN(TstSalesRetForm)
+// A name of no party typed in the party box and Yes to the offer opens the account master on that
+// name, proposing the group the form adds its parties to. Each row: the form, the group proposed.
+void TstSalesRetForm::newPartyProposedGroup_data()
+{
+    QTest::addColumn<bool>("returnForm");
+    QTest::addColumn<qint64>("group");
+    QTest::newRow("the return form") << true << qint64(5);
+    QTest::newRow("the bill form") << false << qint64(4);
+}
+
+void TstSalesRetForm::newPartyProposedGroup()
+{
+    QFETCH(bool, returnForm);
+    QFETCH(qint64, group);
+    AccountForms::registerForms();
+    // The groups are the company's, as the account master lists them.
+    db::exec(g().cnMaster, "update ActGrpMst set NewId = 1 where ActGrpId in (4, 5)");
+    const QString groupName =
+        db::scalar(g().cnMaster, "select ActGrpName from ActGrpMst where ActGrpId = ?", {group}).toString();
+    QVERIFY(!groupName.isEmpty());
+    MsgRecorder answers;
+    Entry::VariantWindow w(returnForm ? Sales::salesReturnProfile() : Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    returnFormType(returnForm ? QStringLiteral("NP\r\r\r") : QStringLiteral("NB\r\r\r"));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+    auto* name = w.findChild<QComboBox*>(QStringLiteral("CmbParty"));
+    name->setFocus();
+    name->setEditText(QStringLiteral("Joshi Brothers"));
+    Q_EMIT name->lineEdit()->editingFinished();
+    returnFormType(QString());
+    QCOMPARE(answers.last().text, QString("There is no party with this name.\n Do you want to add new one?"));
+    QWidget* master = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("frmActMst") && top->isVisible())
+            master = top;
+    QVERIFY(master);
+    const std::unique_ptr<QWidget> goes(master); // the next case starts without it
+    QCOMPARE(master->findChild<QComboBox*>(QStringLiteral("cmbGrp"))->currentText(), groupName);
+    QCOMPARE(master->findChild<QLineEdit*>(QStringLiteral("txtActName"))->text(), QString("JOSHI BROTHERS"));
+}
+
 #include "tst_salesretform.moc"

@@ -22,6 +22,7 @@
 #include "TwoInOneProfiles.h"
 #include "TypedKeys.h"
 #include "VariantWindow.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 
 #include <QApplication>
@@ -154,6 +155,12 @@ class TstTwoInOne : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    // Edit and Delete of these forms ask the edit/delete password even with the company's switch
+    // off: each case types the company's (none set), unless it answers otherwise.
+    void init()
+    {
+        Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.accept(); });
+    }
     void formsOpened_data();
     void formsOpened();
     void footers_data();
@@ -177,6 +184,7 @@ private Q_SLOTS:
     void billPosted();
     void hiddenBoxesAndTabKeys();
     void pairDeleteRefused();
+    void emptiedReturnEditedElsewhere();
 
 private:
     TestDb m_db;
@@ -1013,14 +1021,23 @@ void TstTwoInOne::returnResaved()
     grid->setCurrentIndex(grid->model()->index(0, 4));
     twoInOneType(QStringLiteral("3\r"));
     db::exec(g().cnYear, QStringLiteral("delete from SP where SPId = %1").arg(returnId));
-    const QString before = twoInOneRows("select count(*), sum(Qty) from SPDet");
+    // Every row of the documents, their stock, vouchers, links and bill-wise items: the refused save
+    // writes neither the bill's changes nor the return's.
+    const auto everything = [] {
+        QStringList rows;
+        for (const char* table : {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM", "AgA1", "AgA2"})
+            rows << twoInOneRows(
+                QByteArray("select * from ").append(table).append(" order by rowid").constData());
+        return rows.join(u'\n');
+    };
+    const QString before = everything();
     answers.clear();
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     twoInOneSettle();
     QCOMPARE(answers.last().text + "|" + answers.last().title,
              QString("Can't save. Somebody else has deleted this record.|Sales Return"));
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Editing));
-    QCOMPARE(twoInOneRows("select count(*), sum(Qty) from SPDet"), before);
+    QCOMPARE(everything(), before);
 }
 
 // PgUp and PgDn walk the bills of the prefix shown: from 5 of 4, 5, 6 up to 6, then "Last Bill of
@@ -1517,6 +1534,61 @@ void TstTwoInOne::hiddenBoxesAndTabKeys()
 // A free number typed and answered No puts back the number the box held (the one proposed), the
 // keys staying in the box. The pair's delete asks the password and "Are you sure to delete the bill?": a
 // closed prompt, No, or a failure in the middle of the delete leave every row of bill and return.
+// The netted form's save drops a return emptied of its lines; a return another PC edited meanwhile
+// is not dropped: the save is refused with the collision message and that PC's edit stands, the
+// bill as it was.
+void TstTwoInOne::emptiedReturnEditedElsewhere()
+{
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(7, "NE", 1)
+                      .id(9301)
+                      .date("2024-05-10")
+                      .party(kTwoInOneParty)
+                      .set("LinkId", 9302)
+                      .set("Act2Id", 2)
+                      .line(TestData::Line(160, 2).rate(12.5)))
+        .document(TestData::Doc(11, "NE", 1)
+                      .id(9302)
+                      .date("2024-05-10")
+                      .party(kTwoInOneParty)
+                      .set("Act2Id", 2)
+                      .line(TestData::Line(161, 1).rate(30)));
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRetNew");
+    QVERIFY(w);
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("NE\r1\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(w->attachedSheet()->rows()->lineCount(), 1);
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Editing));
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    twoInOneSettle();
+    auto* returnGrid = w->findChild<QTableView*>(QStringLiteral("FgR"));
+    returnGrid->setFocus();
+    returnGrid->setCurrentIndex(returnGrid->model()->index(0, 1));
+    TypedKeys::press(Qt::Key_Backspace);
+    twoInOneSettle();
+    TypedKeys::press(Qt::Key_Backspace);
+    twoInOneSettle();
+    twoInOneType(QStringLiteral("\r"));
+    QCOMPARE(w->attachedSheet()->rows()->lineCount(), 0);
+    // Another PC saves the return again with another quantity.
+    db::exec(g().cnYear, "update SPDet set Qty = 3 where SPId = 9302");
+    const char* pair = "select SPId, DocId, LinkId, (select group_concat(Qty) from SPDet d where d.SPId = "
+                       "SP.SPId) from SP where SPId in (9301, 9302) order by SPId";
+    const QString before = twoInOneRows(pair);
+    QCOMPARE(before, QString("9301|7|9302|2.0;9302|11|0|3.0"));
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    twoInOneSettle();
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString(db::kCollisionMessage));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Editing));
+    QCOMPARE(twoInOneRows(pair), before);
+}
+
 void TstTwoInOne::pairDeleteRefused()
 {
     twoInOneWorkDay();
@@ -1563,6 +1635,8 @@ void TstTwoInOne::pairDeleteRefused()
     g().intNoEditPass = 1;
     QCOMPARE(answers.count(), 0);
     QCOMPARE(twoInOneRows(everything), before);
+    // The password is asked with the switch on again too: the company's (none) typed from here.
+    Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.accept(); });
     answers.queueAnswer(Msg::Answer::No);
     remove->click();
     twoInOneSettle();

@@ -6,8 +6,11 @@
 #include "JZFGLib01.h"
 #include "JZUtil01FieldDefs.h"
 #include "MdlMiscEntryForm.h"
+#include "PurchaseForms.h"
+#include "SalesForms.h"
 #include "SettingsFixture.h"
 #include "TestMain.h"
+#include "VariantWindow.h"
 #include "frmFormSetting.h"
 
 #include <QCheckBox>
@@ -15,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -70,6 +75,8 @@ private Q_SLOTS:
     void ext1Writes();
     void capCol1();
     void formSettingWindowRoundTrip();
+    void everyVariantFormChosenAndOpened_data();
+    void everyVariantFormChosenAndOpened();
     void decimalsBoxTakesOneDigit();
     void hiddenControlsKeepStoredDigits();
     void flagsSaveOnlyTheirKind();
@@ -235,6 +242,85 @@ void TstEntryForms::formSettingWindowRoundTrip()
     QCOMPARE(f->findChild<QLineEdit*>("txtCol1")->text(), QStringLiteral("Insurance charges on"));
     QVERIFY(f->findChild<QCheckBox*>("chkAddTotal")->isChecked());
     QCOMPARE(f->findChild<QLineEdit*>("txtPack")->text(), QStringLiteral("Cases"));
+}
+
+// Each form a menu may be routed to is offered by its user's name under the menu's entry, and once
+// chosen and saved the menu item opens it. Each row: the entry, its menu item, the forms offered,
+// the one chosen and the window the menu then shows.
+void TstEntryForms::everyVariantFormChosenAndOpened_data()
+{
+    QTest::addColumn<QString>("entryName");
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("opens");
+    const QStringList sales{"Sales Invoice - Classic",
+                            "Sales Invoice (2 in one)",
+                            "Sales Invoice - Standard with settings",
+                            "Sales Invoice - Tax on every line",
+                            "Sales Invoice - Cash, card or credit",
+                            "Sales Invoice (2 in one) - without salesman",
+                            "Sales Invoice (2 in one) - short form"};
+    const QStringList purchase{"Purchase (Older form)", "Purchase with shortage",
+                               "Purchase bill - with settings", "Purchase (Supplier Bill No.)"};
+    const auto row = [](const char* name, const QString& entry, const char* menu, const QStringList& offered,
+                        const char* chosen, const char* opens) {
+        QTest::newRow(name) << entry << QString::fromLatin1(menu) << offered << QString::fromLatin1(chosen)
+                            << QString::fromLatin1(opens);
+    };
+    row("classic bill", "Sales Invoice", "mnuSales1", sales, "Sales Invoice - Classic", "FrmSalesBill");
+    row("line tax bill", "Sales Invoice", "mnuSales1", sales, "Sales Invoice - Tax on every line",
+        "FrmSalPrdTax");
+    row("card bill", "Sales Invoice", "mnuSales1", sales, "Sales Invoice - Cash, card or credit",
+        "FrmSalesWm01");
+    row("two in one with salesman", "Sales Invoice", "mnuSales1", sales, "Sales Invoice (2 in one)",
+        "FrmSalNRetNew");
+    row("two in one", "Sales Invoice", "mnuSales1", sales, "Sales Invoice (2 in one) - without salesman",
+        "FrmSalNRet");
+    row("two in one short", "Sales Invoice", "mnuSales1", sales, "Sales Invoice (2 in one) - short form",
+        "FrmSalNRetWm");
+    row("older purchase", "Purchase", "mnuPurch1", purchase, "Purchase (Older form)", "FrmPur");
+    row("purchase with shortage", "Purchase", "mnuPurch1", purchase, "Purchase with shortage", "FrmPurWJ");
+    row("supplier's bill", "Purchase", "mnuPurch1", purchase, "Purchase (Supplier Bill No.)", "FrmPur150");
+}
+
+void TstEntryForms::everyVariantFormChosenAndOpened()
+{
+    QFETCH(QString, entryName);
+    QFETCH(QString, menuItem);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, chosen);
+    SalesForms::registerForms();
+    PurchaseForms::registerForms();
+    auto w = mainWindow();
+    MsgRecorder msgs;
+    auto* f = openFromMenu<frmFormSetting>(*w, "mnuEntFrmSet1");
+    QVERIFY(f);
+    auto* list = f->findChild<QListWidget*>("lstFrmSet");
+    list->setCurrentItem(entry(list, entryName));
+    auto* forms = f->findChild<QComboBox*>("cboFrmSet");
+    QStringList texts;
+    for (int i = 0; i < forms->count(); ++i)
+        texts << forms->itemText(i);
+    QCOMPARE(texts, offered);
+    forms->setCurrentIndex(forms->findText(chosen));
+    Q_EMIT forms->activated(forms->currentIndex());
+    // The description says what the form is, in words of the trade.
+    QVERIFY(!f->findChild<QLineEdit*>("txtFrmSet")->text().isEmpty());
+    f->findChild<QPushButton*>("cmdsave")->click();
+    QCOMPARE(msgs.shown().at(msgs.count() - 2).text, QStringLiteral("Record saved"));
+    closeForm(f);
+
+    w->refreshAvailability();
+    QAction* item = w->action(menuItem);
+    QVERIFY(item && item->isEnabled());
+    item->trigger();
+    QMdiSubWindow* sub = w->mdiArea()->activeSubWindow();
+    QVERIFY(sub);
+    auto* form = qobject_cast<Entry::VariantWindow*>(sub->widget());
+    QVERIFY(form);
+    QTEST(form->profile().formName, "opens");
+    closeForm(form);
 }
 
 void TstEntryForms::hiddenControlsKeepStoredDigits()

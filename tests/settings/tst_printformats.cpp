@@ -63,6 +63,18 @@ void TstPrintFormats::formatWindowRoundTrip()
     MsgRecorder msgs;
     auto* f = openOnSalesInvoice(*w);
     QVERIFY(f);
+    // The sales invoice's several entry forms are one kind of document, listed once; so are the
+    // purchase's.
+    auto* list = f->findChild<QListWidget*>("lstPrnt");
+    QStringList sales;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().startsWith(QLatin1String("Sales Invoice")) ||
+            list->item(i)->text().startsWith(QLatin1String("Purchase")))
+            sales << list->item(i)->text();
+    QCOMPARE(sales,
+             (QStringList{"Purchase", "Purchase (Supplier Bill No.)", "Purchase - Excise Manufacturing",
+                          "Purchase - Labour Charges", "Purchase Return", "Sales Invoice",
+                          "Sales Invoice - Excise Manufacturing", "Sales Invoice - Labour Charges"}));
     auto* graphics = f->findChild<QComboBox*>("cboPrnt");
     QCOMPARE(graphics->currentText(), QStringLiteral("Sales Invoice - VAT product wise"));
     QCOMPARE(f->findChild<QLabel*>("Label4")->text(), QStringLiteral("RptSALStdVatPrd.rpt"));
