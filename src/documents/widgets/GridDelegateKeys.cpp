@@ -51,7 +51,8 @@ bool GridDelegateKeys::eventFilter(QObject* watched, QEvent* event)
         m_view->viewport()->update();
     // The current cell is always in sight: also when it was chosen while the grid was hidden,
     // and when the grid is given the focus or a new size.
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::Show || event->type() == QEvent::Resize) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::Show ||
+        event->type() == QEvent::Resize) {
         QPointer<QAbstractItemView> view(m_view);
         QTimer::singleShot(0, m_view, [view] {
             if (view && view->currentIndex().isValid())
