@@ -88,9 +88,9 @@ QString taxPrintRule(int length)
 QString taxPrintAddress()
 {
     const Globals& gl = g();
-    return gl.strCompCity + u'-' + gl.strCompPin + QStringLiteral(", ") + gl.strCompState + QStringLiteral(", ") +
-           gl.strCompAddExt + QStringLiteral(". Phone: ") + gl.strCompPhone + QStringLiteral(", ") +
-           gl.strCompPhone2;
+    return gl.strCompCity + u'-' + gl.strCompPin + QStringLiteral(", ") + gl.strCompState +
+           QStringLiteral(", ") + gl.strCompAddExt + QStringLiteral(". Phone: ") + gl.strCompPhone +
+           QStringLiteral(", ") + gl.strCompPhone2;
 }
 
 QString taxPrintPeriod(const QDate& from, const QDate& to)
@@ -128,7 +128,8 @@ void TaxSummaryPrint::setPainter(QPainter* painter)
         m_scale = painter->device()->logicalDpiY() / 1440.0;
 }
 
-QStringList TaxSummaryPrint::headingLines(const QList<int>& shown, const QDate& from, const QDate& to, int page)
+QStringList TaxSummaryPrint::headingLines(const QList<int>& shown, const QDate& from, const QDate& to,
+                                          int page)
 {
     const Globals& gl = g();
     const int indent = VatStatementText::nameIndent(static_cast<int>(gl.strCompName.size()));
@@ -148,8 +149,9 @@ QStringList TaxSummaryPrint::headingLines(const QList<int>& shown, const QDate& 
         const TaxSummary::ColumnDef& d = taxPrintColumn(c);
         const int align = TaxSummary::isFigure(c) ? 1 : (c == TaxSummary::ColParty ? 2 : 0);
         title1 += mdlTextPrint::AlignText(d.printWidth, QString::fromLatin1(d.printTitle), align);
-        title2 += TaxSummary::isFigure(c) ? mdlTextPrint::AlignText(d.printWidth, QString::fromLatin1(d.printSub), 1)
-                                          : LibFun01::Blanks(d.printWidth);
+        title2 += TaxSummary::isFigure(c)
+                      ? mdlTextPrint::AlignText(d.printWidth, QString::fromLatin1(d.printSub), 1)
+                      : LibFun01::Blanks(d.printWidth);
     }
     lines << title1 << title2 << taxPrintRule(80);
     return lines;
@@ -189,8 +191,8 @@ bool TaxSummaryPrint::write(const QStringList& lines, const QString& step)
         return true;
     const QString why = m_stream && m_stream->isWritable() ? m_stream->errorString()
                                                            : QStringLiteral("The text print is not open.");
-    Msg::show(step + QString::number(Printing::ReportError::kDestination) + u' ' + why, Msg::Icon::Information,
-              QStringLiteral("Information Message"));
+    Msg::show(step + QString::number(Printing::ReportError::kDestination) + u' ' + why,
+              Msg::Icon::Information, QStringLiteral("Information Message"));
     return false;
 }
 
