@@ -288,6 +288,12 @@ void TstBillWiseForms::dialogOnAccountTakesNoKey()
     TypedKeys::type("\r");
     QCOMPARE(shown.dlg.Fg->currentIndex(), shown.cell(0, 6));
     QCOMPARE(QApplication::focusWidget(), shown.dlg.ChZero); // Auto Adjust is disabled
+    // Shift+Tab comes back to the grid; Shift+Tab again leaves it instead of walking its cells.
+    TypedKeys::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), shown.dlg.Fg);
+    TypedKeys::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(shown.dlg.Fg->currentIndex(), shown.cell(0, 6));
+    QVERIFY(QApplication::focusWidget() != shown.dlg.Fg);
     QCOMPARE(shown.dlg.lblUnAdjust->text(), QString("600.00"));
 }
 

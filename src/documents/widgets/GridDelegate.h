@@ -67,7 +67,7 @@ public:
     void setEntryKeys(bool on) { m_entryKeys = on; }
     static constexpr QRgb kEntryCellBack = 0xFFC0FFFF; // red 192, green 255, blue 255
     // A locked grid takes no key but Enter (which still ends the entry, without the cursor's step),
-    // Tab, Backtab and Escape: the cursor stays and no editor opens.
+    // Tab and Backtab (which leave the grid) and Escape: the cursor stays and no editor opens.
     void setLocked(bool on) { m_locked = on; }
 
     // The row check when the cursor moves from one row to another (bindGrid connects it).

@@ -19,10 +19,15 @@ bool isEnterKey(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+bool isTabKey(int key)
+{
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
 // The keys a locked grid still takes: Enter moves on, Tab and Backtab leave, Escape closes.
 bool lockedGridTakes(int key)
 {
-    return isEnterKey(key) || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape;
+    return isEnterKey(key) || isTabKey(key) || key == Qt::Key_Escape;
 }
 
 // What the key that opens a figure box starts it with: a digit, a sign or a separator stays.
@@ -73,6 +78,11 @@ bool GridDelegateKeys::eventFilter(QObject* watched, QEvent* event)
     const bool entryKeys = m_delegate->m_entryKeys;
     if (m_delegate->m_locked && !lockedGridTakes(key->key()))
         return true;
+    // Tab in a locked grid leaves it rather than walking its cells.
+    if (m_delegate->m_locked && isTabKey(key->key())) {
+        leave(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
     if (entryKeys && (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Insert))
         return true;
     const QModelIndex at = m_view->currentIndex();
@@ -115,14 +125,22 @@ void GridDelegateKeys::enter()
     }
     if (!m_delegate->m_locked)
         Q_EMIT m_delegate->endingEntry(at.row(), at.column());
-    // The next control in tab order outside the grid (its scroll bars are its own).
-    QWidget* next = m_view->nextInFocusChain();
+    leave(true);
+}
+
+void GridDelegateKeys::leave(bool forward)
+{
+    // The next (or previous) control in tab order outside the grid (its scroll bars are its own).
+    const auto step = [forward](QWidget* w) {
+        return forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    };
+    QWidget* next = step(m_view);
     while (next && next != m_view &&
            (m_view->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus) ||
             !next->isVisibleTo(m_view->window()) || !next->isEnabled()))
-        next = next->nextInFocusChain();
+        next = step(next);
     if (next && next != m_view)
-        next->setFocus(Qt::TabFocusReason);
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void GridDelegateKeys::openWith(const QString& text, bool selected)

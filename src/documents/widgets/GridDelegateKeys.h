@@ -3,8 +3,8 @@
 // opens it on the text less its last character (nothing on an empty cell); a single quote is
 // dropped; a figure column's first key starts its box; Enter passes the cell (the window moves on)
 // or ends the grid's entry; F3 and F5 go to the window; Delete and Insert do nothing (no key adds
-// or removes a row); a locked grid takes no other key. Other keys open the editor with themselves
-// (the view's own "any key" trigger).
+// or removes a row); a locked grid takes no other key, and Tab leaves it. Other keys open the editor with
+// themselves (the view's own "any key" trigger).
 #pragma once
 
 #include <QObject>
@@ -32,6 +32,8 @@ private:
     void startOnEntryCell(Qt::FocusReason reason);
     // Enter on a cell: passed to the window, or the entry ends and the focus goes on.
     void enter();
+    // The focus goes to the next (or previous) control of the window outside the grid.
+    void leave(bool forward);
     // Opens the current cell's editor with text, the caret at its end or all of it selected.
     void openWith(const QString& text, bool selected);
 
