@@ -19,7 +19,9 @@
 #include "frmMsg.h"
 #include "frmPrdSet.h"
 #include "frmSelZntCor1.h"
+#include "frmTest.h"
 #include "frmUserMaster.h"
+#include "frmWallPaper.h"
 #include "frmWhatsNew12.h"
 
 #include <QMdiSubWindow>
@@ -47,6 +49,8 @@ void registerForms()
     FormRegistry::add(QStringLiteral("frmDelCmpYr"), factory<frmDelCmpYr>());
     FormRegistry::add(QStringLiteral("frmAbout"), factory<frmAbout>());
     FormRegistry::add(QStringLiteral("frmWhatsNew12"), factory<frmWhatsNew12>());
+    FormRegistry::add(QStringLiteral("frmTest"), factory<frmTest>());
+    FormRegistry::add(QStringLiteral("frmWallPaper"), factory<frmWallPaper>());
     FormRegistry::add(QStringLiteral("frmMsg"), factory<frmMsg>());
     FormRegistry::add(QStringLiteral("frmBackUp"),
                       [](const FormRequest&) -> QWidget* { return new frmBackUp(frmBackUp::Mode::Backup); });

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTreeWidget>
 #include <stdexcept>
 
@@ -85,6 +86,13 @@ UserMngCor1::UserMngCor1(QWidget* mainWindow, QWidget* parent) : QDialog(parent)
     connect(CmdCancel, &QPushButton::clicked, this, &UserMngCor1::cancel);
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
     connect(TreeView1, &QTreeWidget::itemChanged, this, &UserMngCor1::itemChanged);
+    // An opened node shows an open folder, a closed one a closed folder.
+    connect(TreeView1, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
+    });
+    connect(TreeView1, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
+        item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
+    });
     LibFun01::InstallFormKeys(this);
 
     setEditing(false);
@@ -184,6 +192,8 @@ void UserMngCor1::fillTree()
         item->setData(0, Qt::UserRole, i);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, n.checked ? Qt::Checked : Qt::Unchecked);
+        // Every node is added open; a fourth-level item shows as a leaf.
+        item->setIcon(0, style()->standardIcon(n.level == 4 ? QStyle::SP_FileIcon : QStyle::SP_DirOpenIcon));
         m_items << item;
     }
     TreeView1->expandAll();

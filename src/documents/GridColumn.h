@@ -65,6 +65,10 @@ struct GridColumn
     bool listFiltered = false;
     bool listTyped = false;          // the list's box also takes a typed name, looked up by the form
     bool listFirstWhenEmpty = false; // a typed list's box opened on an empty cell offers its first entry
+    // The keys of a settlement grid's figure box (an Amount column): the key that opens the box
+    // starts it when it is a digit or one of "+,-./" and opens it empty otherwise; in the box only
+    // digits, "." and "/" are taken, key by key, and Enter reads the figure the text begins with.
+    bool figureKeys = false;
 
     bool hidden() const { return width <= 0; }
     bool isNumeric() const

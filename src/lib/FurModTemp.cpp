@@ -129,4 +129,14 @@ QString GetProductIdList(int kind, qint64 id, const QSqlDatabase& cn)
     }
 }
 
+double ZeroValue(const QVariant&, const QVariant&, const QVariant&, const QVariant&, const QVariant&)
+{
+    return 0;
+}
+
+double HundredValue()
+{
+    return 100;
+}
+
 } // namespace FurModTemp

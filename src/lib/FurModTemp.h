@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 namespace FurModTemp {
 
@@ -31,5 +32,10 @@ bool SeriesDocNoExists(int trnCode, qint64 docNo, const QSqlDatabase& cn);
 // The ids of the products of a category (kind 1) or a group (kind 2), in id order, each followed
 // by a comma: "3,7,12,". "" when there are none or for another kind.
 QString GetProductIdList(int kind, qint64 id, const QSqlDatabase& cn);
+
+// The module's two fixed answers: 0 whatever the five values asked about, and 100.
+double ZeroValue(const QVariant& a, const QVariant& b, const QVariant& c, const QVariant& d,
+                 const QVariant& e);
+double HundredValue();
 
 } // namespace FurModTemp

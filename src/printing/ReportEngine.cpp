@@ -15,6 +15,25 @@
 
 namespace Printing {
 
+namespace {
+
+// The caller's top and left margins (twips) in place of the template's; margins that would leave
+// less than a line's room on the page are refused rather than laid out.
+void applyMargins(ReportTemplate& tpl, const ReportRequest& request)
+{
+    constexpr double kMmPerTwip = 25.4 / 1440;
+    if (request.topMargin() >= 0)
+        tpl.margins.setTop(request.topMargin() * kMmPerTwip);
+    if (request.leftMargin() >= 0)
+        tpl.margins.setLeft(request.leftMargin() * kMmPerTwip);
+    const QRectF room = tpl.printable();
+    if (room.width() < 20 || room.height() < 20)
+        throw ReportError(QStringLiteral("The margins leave no room to print on the page."),
+                          ReportError::kDestination);
+}
+
+} // namespace
+
 ReportDocument buildReport(const ReportRequest& request, Progress* progress)
 {
     const QString path = findTemplate(request.reportFileName());
@@ -22,7 +41,8 @@ ReportDocument buildReport(const ReportRequest& request, Progress* progress)
         throw ReportError(
             QStringLiteral("The report template %1 does not exist.").arg(request.reportFileName()),
             ReportError::kFileMissing);
-    const ReportTemplate tpl = ReportTemplate::load(path);
+    ReportTemplate tpl = ReportTemplate::load(path);
+    applyMargins(tpl, request);
     ReportData data = loadReportData(tpl, request, progress);
     ReportDocument doc = layoutReport(tpl, data, progress);
     // A template shared by several documents prints the heading its caller hands (a purchase on

@@ -119,6 +119,13 @@ public:
     void setPrinterName(const QString& name) { m_printerName = name; }
     const QString& printerName() const { return m_printerName; }
 
+    // The page's top and left margins in twips (1/1440 inch) in place of the template's; -1
+    // keeps the template's.
+    void setTopMargin(int twips) { m_topMargin = twips; }
+    void setLeftMargin(int twips) { m_leftMargin = twips; }
+    int topMargin() const { return m_topMargin; }
+    int leftMargin() const { return m_leftMargin; }
+
     // Settings for a subreport, by its name in the template (compared without case).
     SubreportSettings& subreport(const QString& name) { return m_subreports[name.toUpper()]; }
     const QMap<QString, SubreportSettings>& subreports() const { return m_subreports; }
@@ -136,6 +143,8 @@ private:
     QString m_printFileName;
     QString m_printerName;
     int m_copies = 1;
+    int m_topMargin = -1;
+    int m_leftMargin = -1;
     QMap<QString, SubreportSettings> m_subreports;
 };
 

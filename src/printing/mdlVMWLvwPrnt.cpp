@@ -378,12 +378,12 @@ void drawListing(const ListData& data, QPrinter& printer)
     GraphicsWriter(data, printer).run();
 }
 
-void PrintListView(const QTreeWidget& lv, int mode, int noCopy)
+void PrintListView(const QTreeWidget& lv, int mode, int noCopy, Paper paper)
 {
-    PrintListing(readListView(lv), mode, noCopy);
+    PrintListing(readListView(lv), mode, noCopy, paper);
 }
 
-bool PrintListing(const ListData& data, int mode, int noCopy)
+bool PrintListing(const ListData& data, int mode, int noCopy, Paper paper)
 {
     if (mode == 0) {
         const QString path = AppPaths::join(AppPaths::programFolder(), QStringLiteral("LvwPrint.txt"));
@@ -421,6 +421,9 @@ bool PrintListing(const ListData& data, int mode, int noCopy)
     if (mode == 1) {
         try {
             std::unique_ptr<QPrinter> printer = Printing::makePrinter(QString());
+            if (paper != Paper::AsSet)
+                printer->setPageOrientation(paper == Paper::Landscape ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait);
             drawListing(data, *printer);
             return true;
         } catch (const Printing::ReportError& e) {

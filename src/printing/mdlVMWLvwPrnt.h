@@ -49,13 +49,16 @@ QByteArray textListing(const ListData& data, int pageLength);
 int textPageLength();
 void setTextPageLength(int lines);
 
-// The entry of report windows: mode 0 text, 1 graphics; with noCopy non-zero the text file is
-// written but not sent. A failure shows "(Printing) " with its number and description
-// (information icon, caption "Information Message"); the text file stays.
-void PrintListView(const QTreeWidget& lv, int mode, int noCopy);
+// How the paper of a graphics print is turned: as the printer is set, or as the window chose.
+enum class Paper { AsSet, Portrait, Landscape };
+
+// The entry of report windows: mode 0 text, 1 graphics (on paper turned as paper says); with
+// noCopy non-zero the text file is written but not sent. A failure shows "(Printing) " with its
+// number and description (information icon, caption "Information Message"); the text file stays.
+void PrintListView(const QTreeWidget& lv, int mode, int noCopy, Paper paper = Paper::AsSet);
 // The same print of a listing built without a list; true when it went out (or, with noCopy, the
 // text file was written).
-bool PrintListing(const ListData& data, int mode, int noCopy);
+bool PrintListing(const ListData& data, int mode, int noCopy, Paper paper = Paper::AsSet);
 
 // The graphics listing drawn on a printer (for PrintListView and for tests). Throws
 // Printing::ReportError when the printer cannot be used.

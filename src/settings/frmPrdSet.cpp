@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,7 +26,9 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSqlQuery>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -192,9 +195,48 @@ void frmPrdSet::build()
     auto* main = new QVBoxLayout(this);
     main->addWidget(SSTab1);
     main->addLayout(buttons);
+    // A click on a tab gives the strip the focus, as Tab does.
+    SSTab1->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    SSTab1->tabBar()->installEventFilter(this);
     resize(730, 486);
     connect(cmdSave, &QPushButton::clicked, this, &frmPrdSet::save);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+}
+
+bool frmPrdSet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == SSTab1->tabBar() && event->type() == QEvent::FocusIn) {
+        // Shift+Tab stops on the strip, so the operator can still walk back past it; a click
+        // goes on once the tab it chose is shown.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::MouseFocusReason)
+            QTimer::singleShot(0, this, &frmPrdSet::tabStripFocused);
+        else if (reason != Qt::BacktabFocusReason)
+            tabStripFocused();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmPrdSet::tabStripFocused()
+{
+    if (!SSTab1->tabBar()->hasFocus())
+        return;
+    QWidget* to = nullptr;
+    switch (static_cast<PrdSetStore::Tab>(SSTab1->currentIndex())) {
+    case PrdSetStore::Tab::General:
+        to = m_checks.value(QStringLiteral("ChPrdCode"));
+        break;
+    case PrdSetStore::Tab::Printer:
+        to = ChkPrn;
+        break;
+    case PrdSetStore::Tab::Heading:
+        to = cboDoc;
+        break;
+    default:
+        break;
+    }
+    if (to)
+        to->setFocus(Qt::TabFocusReason);
 }
 
 void frmPrdSet::setPrinters(const QStringList& printers, const QString& defaultPrinter)

@@ -28,8 +28,14 @@ public:
     PrdSetStore::State state() const;
     PrdSetStore::PrintValues printValues() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build();
+    // The tab strip got the focus: it goes on to the first box of the General, Printer and
+    // Heading tabs; on the other tabs the strip keeps it.
+    void tabStripFocused();
     void load();
     void setState(const PrdSetStore::State& st);
     void roundToggled(bool on);

@@ -42,6 +42,9 @@ Printing::ReportRequest request(int docId, Printing::Destination destination, co
         rq.setDataFile(1, g().strYearDb);
         rq.setDataFile(2, g().strMasterDb);
         rq.setDataFile(3, g().strMasterDb);
+    } else if (docId == kPhysicalStock) {
+        rq.setReportFileName(QStringLiteral("RptPhysStk.rpt"));
+        rq.setSelectionFormula(QStringLiteral("{PhysStk.DocId} = ?"), {kPhysicalStock});
     }
     rq.setWindowState(2);
     Printing::setCompanyFormulas(rq);

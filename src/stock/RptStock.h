@@ -1,8 +1,9 @@
 // "Report View": the print window of the stock entries, opened modally by the entry window's
 // Print button with the kind of what it prints. Kind 85 prints every opening stock line of the
 // open year (template RptOpStk.rpt); kinds 82 and 83 print the one stock voucher they are given
-// (template RptShortStk.rpt, headed "Shortage Of Stock" or "Excess Of Stock"); on screen, on the
-// printer or to a PDF file; the window stays open for another run. It writes nothing.
+// (template RptShortStk.rpt, headed "Shortage Of Stock" or "Excess Of Stock"); kind 198 prints
+// every physically counted stock line of the open year (template RptPhysStk.rpt); on screen, on
+// the printer or to a PDF file; the window stays open for another run. It writes nothing.
 #pragma once
 
 #include "ReportRequest.h"
@@ -13,6 +14,7 @@
 namespace StockPrint {
 
 inline constexpr int kOpeningStock = 85;
+inline constexpr int kPhysicalStock = 198; // the counts of PhysStk
 
 // The window's caption for a kind: 85 "Opening Stock", 82 "Shortage Of Stock", 83 "Excess Of
 // Stock"; any other kind "Report View".
@@ -21,7 +23,8 @@ QString caption(int docId);
 // The request for a kind (the opening stock: its rows of kind 85, with the open company's heading;
 // data files 0 and 2 the masters file, 1 the year file); a stock voucher (82, 83): the voucher
 // voucherId (SF1Id) with the kind's heading in RptHdng (data files 0 and 1 the year file, 2 and 3
-// the masters file). Another kind names no template, and running it reports the missing template.
+// the masters file); the physical stock: its counts of kind 198, each table from the file its
+// template names. Another kind names no template, and running it reports the missing template.
 Printing::ReportRequest request(int docId, Printing::Destination destination, const QString& fileName,
                                 qint64 voucherId = 0);
 

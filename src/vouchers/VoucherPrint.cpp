@@ -106,7 +106,7 @@ Result print(int docId, qint64 file1Id, const Choice& choice, const QString& wor
             VoucherText::Stationery paper = VoucherText::Stationery::EightBySix;
             if (code == u"9")
                 paper = VoucherText::Stationery::FiveBySix;
-            else if (code != u"8" && code != u"55")
+            else if (code != u"8" && (choice.olderCodes || code != u"55"))
                 return Result::Refused; // a layout the vouchers do not print in
             return VoucherText::print(docId, file1Id, paper, choice.twoColumns) ? Result::Printed
                                                                                 : Result::Refused;
@@ -120,6 +120,8 @@ Result print(int docId, qint64 file1Id, const Choice& choice, const QString& wor
                                     QStringLiteral("Validation Message"));
         Printing::ReportRequest rq = request(docId, file1Id, name, words, choice.cheque);
         rq.setDestination(choice.destination);
+        rq.setTopMargin(choice.topMargin);
+        rq.setLeftMargin(choice.leftMargin);
         if (choice.destination == Printing::Destination::File)
             rq.setPrintFileName(choice.fileName.trimmed());
         return Printing::runReportReported(rq) ? Result::Printed : Result::Failed;

@@ -31,6 +31,11 @@ struct Choice
     // A text print on 5x6 lists the lines in a debit and a credit column (the print window's mode 1,
     // which the receipt with debit and credit lines sets for every print).
     bool twoColumns = false;
+    // The older print window's text codes: "8" and "9" only ("55" prints nothing).
+    bool olderCodes = false;
+    // The page's top and left margins in twips for the template's print; -1: the template's own.
+    int topMargin = -1;
+    int leftMargin = -1;
 };
 
 using Result = Printing::PrintResult;

@@ -15,8 +15,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace {
@@ -37,6 +41,7 @@ private Q_SLOTS:
     void loginAtTheKeyboard();
     void rightsEditorTicksAndSaves();
     void userListDeletes();
+    void rightsTreePictures();
     void editDeletePasswordTooLong();
 };
 
@@ -145,6 +150,45 @@ void TstLoginForms::rightsEditorTicksAndSaves()
     QVERIFY(show->isEnabled());
     QStringList stored = UserStore::rights(g().cnSec, 1, ravi, "Zentavo Core 1.2");
     QCOMPARE(stored, (QStringList{"M", "OthEnt0", "mnuPurch1", "mnuSalRpt1", "mnuSalDay2", "mnuSalTax2"}));
+}
+
+// The rights tree's nodes come open (an open folder), a fourth-level item as a leaf; closing a
+// node shows a closed folder, opening it again an open one.
+void TstLoginForms::rightsTreePictures()
+{
+    LoginFixture f;
+    f.addUser("Ravi", "pw");
+    // A branch four levels deep under a menu of the window.
+    QMenu* menu = f.window->menuBar()->addMenu("Deep");
+    menu->setObjectName("mnuDeep0");
+    for (int level = 1; level <= 4; ++level) {
+        menu = menu->addMenu(QString("Level %1").arg(level));
+        menu->setObjectName(QString("mnuDeep%1").arg(level));
+    }
+    menu->addAction("Leaf")->setObjectName("mnuDeepLeaf5");
+    UserMngCor1 form(f.window.get());
+    form.show();
+    auto* users = form.findChild<QComboBox*>("Combo1");
+    users->setCurrentIndex(0);
+    Q_EMIT users->activated(0);
+    form.findChild<QComboBox*>("Combo2")->setCurrentIndex(0);
+    QTest::mouseClick(form.findChild<QPushButton*>("cmdLoadRights"), Qt::LeftButton);
+    auto* tree = form.findChild<QTreeWidget*>("TreeView1");
+    const auto picture = [&form](QStyle::StandardPixmap p) {
+        return form.style()->standardIcon(p).pixmap(16).toImage();
+    };
+    const auto shows = [&](const char* text) { return findItem(tree, text)->icon(0).pixmap(16).toImage(); };
+    QVERIFY(picture(QStyle::SP_DirOpenIcon) != picture(QStyle::SP_DirClosedIcon));
+    QVERIFY(picture(QStyle::SP_DirOpenIcon) != picture(QStyle::SP_FileIcon));
+    for (const char* text : {"MainMenu", "Deep", "Level 1", "Level 3", "Leaf"})
+        QVERIFY2(shows(text) == picture(QStyle::SP_DirOpenIcon), text);
+    QVERIFY(shows("Level 4") == picture(QStyle::SP_FileIcon));
+    QTreeWidgetItem* deep = findItem(tree, "Deep");
+    QVERIFY(deep->isExpanded());
+    tree->collapseItem(deep);
+    QVERIFY(shows("Deep") == picture(QStyle::SP_DirClosedIcon));
+    tree->expandItem(deep);
+    QVERIFY(shows("Deep") == picture(QStyle::SP_DirOpenIcon));
 }
 
 void TstLoginForms::userListDeletes()

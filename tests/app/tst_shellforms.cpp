@@ -6,6 +6,7 @@
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "MDIZntCor1.h"
+#include "ModTest.h"
 #include "MsgRecorder.h"
 #include "RecalcMark.h"
 #include "ShellFixture.h"
@@ -18,8 +19,11 @@
 #include "frmCompInfo.h"
 #include "frmDelCmpYr.h"
 #include "frmSelZntCor1.h"
+#include "frmTest.h"
+#include "frmWallPaper.h"
 #include "frmWhatsNew12.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -75,6 +80,8 @@ private Q_SLOTS:
     void companyEditing();
     void informationWindows();
     void backupOnExit();
+    void spareShellWindows();
+    void focusNextControlMarksTheBox();
 };
 
 void TstShellForms::firstStartCreatesCompany()
@@ -340,6 +347,61 @@ void TstShellForms::informationWindows()
     QCOMPARE(windows(w), 2);
     QTest::mouseClick(child<QPushButton>(w.findForm("frmAbout"), "Command1"), Qt::LeftButton);
     QTRY_COMPARE(windows(w), 1);
+}
+
+// "Test" gives way to the About window and its Ok does nothing; "Form1" is an empty window.
+void TstShellForms::spareShellWindows()
+{
+    MDIZntCor1 w;
+    w.show();
+    auto* test = qobject_cast<frmTest*>(w.openForm("frmTest"));
+    QVERIFY(test);
+    QCoreApplication::processEvents();
+    QVERIFY(w.findForm("frmAbout"));
+    QVERIFY(!test->isVisible());
+    QCOMPARE(test->windowTitle(), QStringLiteral("Test"));
+    MsgRecorder msgs;
+    test->cmdOk->click();
+    QCOMPARE(msgs.count(), 0);
+    QVERIFY(w.findForm("frmAbout")->isVisible());
+    for (const char* name : {"dtpDate", "txtTest", "lblOp", "lblIsu", "lblRct", "lblValue"})
+        QVERIFY2(test->findChild<QWidget*>(name), name);
+
+    frmWallPaper paper;
+    QCOMPARE(paper.windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(paper.geometry(), QRect(167, 0, 627, 484));
+    QVERIFY(paper.findChildren<QWidget*>().isEmpty());
+}
+
+// The move passes over a label and a hidden box to the next box and paints it light cyan; the box
+// left gets its colours back; a button in the next place stops the move.
+void TstShellForms::focusNextControlMarksTheBox()
+{
+    QWidget form;
+    auto* first = new QLineEdit(&form);
+    new QLabel("Name", &form);
+    auto* hidden = new QLineEdit(&form);
+    hidden->hide();
+    auto* second = new QComboBox(&form);
+    second->setEditable(true);
+    auto* button = new QPushButton("Ok", &form);
+    auto* layout = new QVBoxLayout(&form);
+    for (QWidget* c : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        layout->addWidget(c);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QColor plain = first->palette().color(QPalette::Base);
+    first->setFocus();
+    QVERIFY(ModTest::FocusNextControl(&form));
+    QVERIFY(second->hasFocus());
+    QCOMPARE(second->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xFF));
+    QVERIFY(!ModTest::FocusNextControl(&form)); // the button holds the next place
+    QVERIFY(second->hasFocus());
+    button->setEnabled(false);
+    QVERIFY(ModTest::FocusNextControl(&form)); // round to the first box
+    QVERIFY(first->hasFocus());
+    QCOMPARE(first->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xFF));
+    QCOMPARE(second->palette().color(QPalette::Base), plain);
 }
 
 void TstShellForms::backupOnExit()

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void nextSeriesDocNo();
     void seriesDocNoExists();
     void productIdList();
+    void fixedAnswers();
 };
 
 void TstDocCodes::cleanup()
@@ -167,6 +168,13 @@ void TstDocCodes::productIdList()
     QVERIFY(failsAndReports([&] { FurModTemp::GetProductIdList(2, 8, cn); }));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().icon, Msg::Icon::Critical);
+}
+
+void TstDocCodes::fixedAnswers()
+{
+    QCOMPARE(FurModTemp::ZeroValue(5, QString("S"), QDate(2024, 4, 1), 12.5, QVariant()), 0.0);
+    QCOMPARE(FurModTemp::ZeroValue(-1, 0, 0, 0, 0), 0.0);
+    QCOMPARE(FurModTemp::HundredValue(), 100.0);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstDocCodes)

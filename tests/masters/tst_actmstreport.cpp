@@ -13,9 +13,13 @@
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "db/Query.h"
+#include "frmActMstRp.h"
 
+#include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 
 using namespace Printing;
@@ -45,6 +49,7 @@ private Q_SLOTS:
     void previewListsAccountsUnderTheirGroups();
     void printerAndPdfFile();
     void fileWithoutANameIsRefused();
+    void emptyShellPrintsNothing();
 };
 
 void TstActMstReport::requestCarriesTheCompanyAndTheMastersFile()
@@ -128,6 +133,36 @@ void TstActMstReport::fileWithoutANameIsRefused()
     QCOMPARE(boxes.last().title, QString("Validation message"));
     QCOMPARE(printers, 0);
     QVERIFY(FormRegistry::has("frmActMst") && FormRegistry::has("frmActGrpMst"));
+}
+
+// The first print window of the list only offers where it would go: Ok prints nothing, Close closes.
+void TstActMstReport::emptyShellPrintsNothing()
+{
+    AccountFixture f;
+    MsgRecorder boxes;
+    int printers = 0;
+    setPrinterFactory([&](const QString&) {
+        ++printers;
+        return pdfPrinter(f.files.path("never.pdf"));
+    });
+    frmActMstRp w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.windowTitle(), QString("Account Master Report"));
+    QCOMPARE(w.size(), QSize(360, 213));
+    QCOMPARE(w.outputBox->title(), QString("Out Put"));
+    QCOMPARE(QStringList({w.optScreen->text(), w.optPrinter->text(), w.optFile->text()}),
+             QStringList({"&Screen", "&Printer", "&File"}));
+    QVERIFY(!w.txtFileName->isVisible());
+    for (QRadioButton* option : {w.optScreen, w.optPrinter, w.optFile}) {
+        option->setChecked(true);
+        w.cmdOk->click();
+    }
+    QCOMPARE(printers, 0);
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(QApplication::topLevelWidgets().contains(&w) && w.isVisible());
+    w.cmdClose->click();
+    QVERIFY(!w.isVisible());
 }
 
 ZENTAVO_TEST_MAIN(TstActMstReport)

@@ -15,6 +15,7 @@
 #include "RptOpBal.h"
 #include "TestMain.h"
 #include "TestSeams.h"
+#include "TypedKeys.h"
 #include "db/Transaction.h"
 #include "frmOpBalDEt.h"
 #include "frmOpnBalRpt.h"
@@ -44,6 +45,11 @@ private Q_SLOTS:
     void dialogShowsEveryColumnWhileTyping();
     void dialogRefusesTypedAmountAboveOpen();
     void dialogClosedIsCancelledNeverSilent();
+    void dialogFirstKeyStartsTheBox_data();
+    void dialogFirstKeyStartsTheBox();
+    void dialogEnterMovesOnWithTheCursorStep();
+    void dialogOnAccountTakesNoKey();
+    void dialogPaintsTheCurrentCell();
     void openingBalanceWindowSavesInOneShortTransaction();
     void openingBalanceWindowRefusesKeysWithoutAccount();
     void openingBalanceNumbersAreAmounts();
@@ -155,6 +161,156 @@ void TstBillWiseForms::dialogClosedIsCancelledNeverSilent()
     QVERIFY(!dlg.CmdSaveClose_Click());
     QCOMPARE(msgs.last().text, QString("Amount is greater than Doc Amount."));
     QCOMPARE(dlg.outcome(), BillWise::Outcome::Cancelled);
+}
+
+namespace {
+
+// The dialog shown over a party with open items of 300 and 500, the cursor on the first line's
+// adjusted amount (300.00 pre-allocated of 600).
+struct ShownDialog
+{
+    FrmBilAdjDoc dlg;
+    explicit ShownDialog(double amount = 600)
+    {
+        item(67, 1, "2", 300, day(1));
+        item(67, 2, "2", 500, day(5));
+        dlg.PopGrid(BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), amount,
+                                   BillWise::Status::New));
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.Fg->setFocus();
+        dlg.Fg->setCurrentIndex(cell(0, 6));
+    }
+    QModelIndex cell(int row, int col) const { return dlg.Fg->model()->index(row, col); }
+    QString text(int row, int col) const { return cell(row, col).data().toString(); }
+};
+
+} // namespace
+
+// The key that opens the adjusted amount's box: a digit, sign or separator starts it, another key
+// opens it empty, a blank edits the whole amount, erase-left the amount less its last character;
+// in the box only digits, "." and "/" are taken.
+void TstBillWiseForms::dialogFirstKeyStartsTheBox_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("digit") << "2" << 0 << "2"
+                           << "";
+    QTest::newRow("plus") << "+" << 0 << "+"
+                          << "";
+    QTest::newRow("comma") << "," << 0 << ","
+                           << "";
+    QTest::newRow("minus") << "-" << 0 << "-"
+                           << "";
+    QTest::newRow("point") << "." << 0 << "."
+                           << "";
+    QTest::newRow("slash") << "/" << 0 << "/"
+                           << "";
+    QTest::newRow("letter opens it empty") << "k" << 0 << ""
+                                           << "";
+    QTest::newRow("blank selects the amount") << "" << int(Qt::Key_Space) << "300.00"
+                                              << "300.00";
+    QTest::newRow("erase-left drops the last figure") << "" << int(Qt::Key_Backspace) << "300.0"
+                                                      << "";
+}
+
+void TstBillWiseForms::dialogFirstKeyStartsTheBox()
+{
+    QFETCH(QString, first);
+    QFETCH(int, key);
+    QFETCH(QString, box);
+    QFETCH(QString, selected);
+    Env env;
+    ShownDialog shown;
+    if (key)
+        TypedKeys::press(Qt::Key(key));
+    else
+        TypedKeys::type(first);
+    auto* txtGrid = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(txtGrid);
+    QCOMPARE(txtGrid->objectName(), QString("txtGrid"));
+    QCOMPARE(txtGrid->text(), box);
+    QCOMPARE(txtGrid->selectedText(), selected);
+    QCOMPARE(txtGrid->cursorPosition(), box.size());
+    // Letters, signs and blanks typed into the box are dropped.
+    TypedKeys::type("1a-+ ,5/");
+    QCOMPARE(txtGrid->text(), (selected.isEmpty() ? box : QString()) + "15/");
+}
+
+// Enter in the grid moves on to the buttons as Tab does, the cursor stepping right first; from the
+// adjusted amount it steps back to the line's date. Keys typed back to back: the amount, its
+// Enter, then Enter again.
+void TstBillWiseForms::dialogEnterMovesOnWithTheCursorStep()
+{
+    Env env;
+    MsgRecorder msgs;
+    ShownDialog shown;
+    TypedKeys::type("250\r\r");
+    TypedKeys::settle();
+    QCOMPARE(shown.text(0, 6), QString("250.00"));
+    QCOMPARE(shown.dlg.lblUnAdjust->text(), QString("50.00"));
+    QCOMPARE(QApplication::focusWidget(), shown.dlg.CmdAdjust);
+    QCOMPARE(shown.dlg.Fg->currentIndex(), shown.cell(0, 1));
+    QCOMPARE(msgs.count(), 0);
+
+    shown.dlg.Fg->setFocus();
+    shown.dlg.Fg->setCurrentIndex(shown.cell(1, 3));
+    TypedKeys::type("\r");
+    QCOMPARE(shown.dlg.Fg->currentIndex(), shown.cell(1, 4));
+    QCOMPARE(QApplication::focusWidget(), shown.dlg.CmdAdjust);
+
+    // A refused amount keeps the box open with what was typed: the next Enter is the box's again.
+    shown.dlg.Fg->setFocus();
+    shown.dlg.Fg->setCurrentIndex(shown.cell(1, 6));
+    TypedKeys::type("400\r");
+    QCOMPARE(msgs.last().text, QString("Total Adjusted amount can not be more than Total Amount."));
+    QCOMPARE(msgs.last().title, QString("Validation Message"));
+    QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), QString("400"));
+    QCOMPARE(shown.text(1, 6), QString("300.00"));
+}
+
+// Everything kept on account: no key moves the cursor or opens the box; Enter still moves on.
+void TstBillWiseForms::dialogOnAccountTakesNoKey()
+{
+    Env env;
+    ShownDialog shown;
+    shown.dlg.ChZero->setChecked(true);
+    shown.dlg.Fg->setFocus();
+    shown.dlg.Fg->setCurrentIndex(shown.cell(0, 6));
+    for (Qt::Key key :
+         {Qt::Key_5, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Down, Qt::Key_Left, Qt::Key_Home})
+        TypedKeys::press(key);
+    QCOMPARE(QApplication::focusWidget(), shown.dlg.Fg);
+    QCOMPARE(shown.dlg.Fg->currentIndex(), shown.cell(0, 6));
+    QCOMPARE(shown.text(0, 6), QString("0.00"));
+    TypedKeys::type("\r");
+    QCOMPARE(shown.dlg.Fg->currentIndex(), shown.cell(0, 6));
+    QCOMPARE(QApplication::focusWidget(), shown.dlg.ChZero); // Auto Adjust is disabled
+    // Shift+Tab comes back to the grid; Shift+Tab again leaves it instead of walking its cells.
+    TypedKeys::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), shown.dlg.Fg);
+    TypedKeys::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(shown.dlg.Fg->currentIndex(), shown.cell(0, 6));
+    QVERIFY(QApplication::focusWidget() != shown.dlg.Fg);
+    QCOMPARE(shown.dlg.lblUnAdjust->text(), QString("600.00"));
+}
+
+// The cell under the cursor is light cyan while the grid has the focus; the cell left is white.
+void TstBillWiseForms::dialogPaintsTheCurrentCell()
+{
+    Env env;
+    ShownDialog shown;
+    const auto colourOf = [&](int row, int col) {
+        const QRect r = shown.dlg.Fg->visualRect(shown.cell(row, col));
+        return QColor(shown.dlg.Fg->viewport()->grab().toImage().pixel(r.left() + 3, r.top() + 3));
+    };
+    QCOMPARE(colourOf(0, 6), QColor(0xC0, 0xFF, 0xFF));
+    QCOMPARE(colourOf(1, 6), QColor(Qt::white));
+    TypedKeys::press(Qt::Key_Down);
+    QCOMPARE(colourOf(1, 6), QColor(0xC0, 0xFF, 0xFF));
+    QCOMPARE(colourOf(0, 6), QColor(Qt::white));
 }
 
 void TstBillWiseForms::openingBalanceWindowSavesInOneShortTransaction()

@@ -3,6 +3,7 @@
 // selected again), editing a product behind the edit/delete password, and the keys that do
 // nothing while their buttons are off.
 #include "Dialogs.h"
+#include "FrmGroupAddMaster.h"
 #include "FrmMGroupAddMaster.h"
 #include "FrmProductAddMaster.h"
 #include "FrmProductMaster.h"
@@ -10,6 +11,7 @@
 #include "PrdFixture.h"
 #include "PrdSearchDialog.h"
 #include "ProductForms.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "VMChkRgtEditPass.h"
@@ -60,6 +62,8 @@ private Q_SLOTS:
     void editProduct();
     void keysFollowButtons();
     void productUtilityButtons();
+    void olderGroupDialog_data();
+    void olderGroupDialog();
     void cleanup() { TestSeams::reset(); }
 };
 
@@ -388,6 +392,65 @@ void TstPrdMaster::productUtilityButtons()
     w.CmdRate->click();
     QCOMPARE(host.asked, QStringList{QStringLiteral("frmPrdRate")});
     QVERIFY(!ratesShown);
+}
+
+// The older group dialog keeps a name and a remark: a blank name and a name any company already
+// has (trimmed, any case) are refused; an added group belongs to the open company; an edit writes
+// only the name and remark.
+void TstPrdMaster::olderGroupDialog_data()
+{
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("rows"); // PrdGrpMst afterwards: id|company|main group|name|remark
+    const QString before = "1|1|1|Shirts|;7|2|0|Toys|";
+    QTest::newRow("add") << true << "Trousers"
+                         << "" << before + ";8|1|0|Trousers|Cotton";
+    QTest::newRow("blank name") << true << "  "
+                                << "Please enter Group name" << before;
+    QTest::newRow("name of this company") << true << " shirts "
+                                          << "This name already exists." << before;
+    QTest::newRow("name of another company") << true << "TOYS"
+                                             << "This name already exists." << before;
+    QTest::newRow("edit") << false << "Formal Shirts"
+                          << ""
+                          << "1|1|1|Formal Shirts|Cotton;7|2|0|Toys|";
+    QTest::newRow("edit unchanged") << false << "Shirts"
+                                    << ""
+                                    << "1|1|1|Shirts|Cotton;7|2|0|Toys|";
+}
+
+void TstPrdMaster::olderGroupDialog()
+{
+    QFETCH(bool, add);
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    QFETCH(QString, rows);
+    PrdFixture f;
+    f.groups();
+    db::exec(f.m, "insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName) values (7, 2, 0, 'Toys')");
+    PrdMasterLink link;
+    link.CnView = f.m;
+    link.blnAdd = add;
+    link.intId = add ? 0 : 1;
+    link.nodeKey = PrdMasterLink::makeKey("S", 1);
+    FrmGroupAddMaster d(link);
+    QCOMPARE(d.windowTitle(), QString("Group Master"));
+    if (!add) {
+        d.TxtNameChange();
+        QCOMPARE(d.TxtName->text(), QString("Shirts"));
+    }
+    d.TxtName->setText(name);
+    d.TxtRemark->setText("Cotton");
+    QCOMPARE(d.save(), refusal.isEmpty());
+    QCOMPARE(link.blnAddOk, refusal.isEmpty());
+    if (!refusal.isEmpty()) {
+        QCOMPARE(f.msgs.last().text, refusal);
+        QCOMPARE(f.msgs.last().title, QString("Validation message"));
+    }
+    QCOMPARE(TestData::rowsText(f.m, "SELECT PrdGrpId, NewId, PrdGrpMnId, PrdGrpName, IFNULL(PrdGrpRmk, '') "
+                                     "FROM PrdGrpMst ORDER BY PrdGrpId"),
+             rows);
 }
 
 ZENTAVO_TEST_MAIN(TstPrdMaster)

@@ -7,6 +7,8 @@
 #include "Globals.h"
 #include "HostRecorder.h"
 #include "MsgRecorder.h"
+#include "PdfText.h"
+#include "ReportRender.h"
 #include "RptLvTax.h"
 #include "TaxSummaryFixture.h"
 #include "TaxSummaryText.h"
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -76,6 +79,7 @@ private Q_SLOTS:
     void noColumnChoice();
     void workbook();
     void textPrint();
+    void windowPrintTurnsThePaper();
     void columnOptions_data();
     void columnOptions();
 };
@@ -228,6 +232,58 @@ void TstTaxSummaryWindow::textPrint()
     QCOMPARE(file.readAll(),
              TaxSummaryText::write(s, TaxSummary::allColumns(), TaxSummary::SalesManufacturing,
                                    QDate(2023, 4, 1), QDate(2023, 5, 31)));
+}
+
+// The page boxes of a PDF file: width x height in points, one entry per page.
+static QStringList taxWindowPageBoxes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList boxes;
+    const QRegularExpression box(QStringLiteral(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])"));
+    for (auto m = box.globalMatch(QString::fromLatin1(file.readAll())); m.hasNext();) {
+        const QRegularExpressionMatch one = m.next();
+        boxes << QStringLiteral("%1x%2")
+                     .arg(qRound(one.captured(1).toDouble()))
+                     .arg(qRound(one.captured(2).toDouble()));
+    }
+    return boxes;
+}
+
+// "Paper Mode" is open only in Window Mode, and the list prints on the paper turned as chosen.
+void TstTaxSummaryWindow::windowPrintTurnsThePaper()
+{
+    TestDb t;
+    TaxSummaryFixture f(t);
+    f.makeCurrent();
+    TaxSummary::saveFlags(f.year, taxWindowFlags({TaxSummary::ColDocDate, TaxSummary::ColNetAmt}));
+    HostRecorder host;
+    MsgRecorder msgs;
+    rptTaxReportNew w;
+    taxWindowPeriod(w, QDate(2023, 4, 1), QDate(2023, 5, 31));
+    w.cmdOk->click();
+    RptLvTax* shown = host.last<RptLvTax>();
+    QVERIFY(shown);
+    QVERIFY(shown->optText->isChecked());
+    QVERIFY(!shown->frPaperMode->isEnabled());
+    QVERIFY(shown->optLandscape->isChecked());
+    shown->optWinMode->click();
+    QVERIFY(shown->frPaperMode->isEnabled());
+    QTemporaryDir dir;
+    QString printed;
+    Printing::setPrinterFactory([&](const QString&) { return pdfPrinter(printed); });
+    printed = dir.filePath("landscape.pdf");
+    shown->cmdPrint->click();
+    QCOMPARE(taxWindowPageBoxes(printed), QStringList{"842x595"});
+    shown->optPortate->click();
+    printed = dir.filePath("portrait.pdf");
+    shown->cmdPrint->click();
+    Printing::setPrinterFactory({});
+    QCOMPARE(taxWindowPageBoxes(printed), QStringList{"595x842"});
+    QCOMPARE(msgs.count(), 0);
+    shown->optText->click();
+    QVERIFY(!shown->frPaperMode->isEnabled());
 }
 
 void TstTaxSummaryWindow::columnOptions_data()

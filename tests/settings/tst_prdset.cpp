@@ -13,6 +13,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 namespace CS = CompanySettings;
 
@@ -65,6 +68,8 @@ private Q_SLOTS:
     void failedStringsSaveStops();
     void formSavesUntouchedCompany();
     void numberBoxesTakeTheirRange();
+    void tabStripHandsOnTheFocus_data();
+    void tabStripHandsOnTheFocus();
 };
 
 void TstPrdSet::newCompanyLoads()
@@ -350,6 +355,67 @@ void TstPrdSet::numberBoxesTakeTheirRange()
     copies->clear();
     QTest::keyClicks(copies, "abc");
     QCOMPARE(copies->text(), QString());
+    resetGlobals();
+}
+
+void TstPrdSet::tabStripHandsOnTheFocus_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("general") << 0 << "&General"
+                             << "ChPrdCode";
+    QTest::newRow("printer") << 1 << "&Printer/Others"
+                             << "ChkPrn";
+    QTest::newRow("heading") << 2 << "&Fixed Heading"
+                             << "cboDoc";
+    QTest::newRow("sales rate") << 3 << "S&ales Rate System"
+                                << "";
+    QTest::newRow("product number") << 4 << "Product &Number Control System"
+                                    << "";
+    QTest::newRow("tax") << 5 << "&Tax system"
+                         << "";
+    QTest::newRow("hotel") << 6 << "&Hotel Settings"
+                           << "";
+    QTest::newRow("systems") << 7 << "S&ystems"
+                             << "";
+}
+
+// Tab from the last button onto the tab strip goes on to the first box of the General, Printer and
+// Heading tabs; on the other tabs the strip keeps it. Shift+Tab stops on the strip.
+void TstPrdSet::tabStripHandsOnTheFocus()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, caption);
+    QFETCH(QString, focused);
+    resetGlobals();
+    CompanyFiles c;
+    c.openAsCompanyOne();
+    MsgRecorder msgs;
+    frmPrdSet form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* strip = form.findChild<QTabWidget*>("SSTab1");
+    QCOMPARE(strip->count(), 8);
+    QCOMPARE(strip->tabText(tab), caption);
+    strip->setCurrentIndex(tab);
+    auto* cancel = form.findChild<QPushButton*>("cmdCancel");
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Tab);
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY(now);
+    if (focused.isEmpty())
+        QCOMPARE(now, strip->tabBar());
+    else
+        QCOMPARE(now->objectName(), focused);
+    QCOMPARE(strip->currentIndex(), tab);
+    if (focused.isEmpty())
+        return;
+    QTest::keyClick(now, Qt::Key_Backtab);
+    while (QApplication::focusWidget() != strip->tabBar() && QApplication::focusWidget() != cancel)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), cancel);
     resetGlobals();
 }
 

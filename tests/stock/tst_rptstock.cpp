@@ -8,6 +8,7 @@
 #include "StockFixture.h"
 #include "StockVoucherStore.h"
 #include "TestMain.h"
+#include "db/Query.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void stockVoucherPrintsItselfAlone_data();
     void stockVoucherPrintsItselfAlone();
     void fileNeedsAName();
+    void physicalStockPrintsTheCounts();
 };
 
 void TstRptStock::openingStockRequest()
@@ -125,6 +127,36 @@ void TstRptStock::fileNeedsAName()
     w.cmdOk_Click();
     QCOMPARE(f.msgs.last().text, QStringLiteral("Please enter correct file name."));
     QCOMPARE(f.msgs.count(), 1);
+}
+
+// The physical stock print lists every count of kind 198 by date and product, from the files its
+// template names; a count of another kind is not printed.
+void TstRptStock::physicalStockPrintsTheCounts()
+{
+    StockFixture f;
+    g().strCompName = QStringLiteral("Velmora Hardware");
+    db::exec(f.year, "insert into PhysStk (PhysStkId, NewId, OldId, DocId, DocDate, PrdId, Qty) values "
+                     "(1, 1, 2, 198, '2023-06-30', 4, 17.5), (2, 1, 2, 198, '2023-06-30', 1, 42), "
+                     "(3, 1, 2, 198, '2023-05-31', 3, 6.25), (4, 1, 2, 197, '2023-06-30', 2, 99)");
+    RptStock w(StockPrint::kPhysicalStock);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Report View"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("physstk.pdf"));
+    w.optFile->setChecked(true);
+    w.txtFileName->setText(pdf);
+    w.cmdOk_Click();
+    QCOMPARE(f.msgs.count(), 0);
+    const QStringList lines = pdfPages(pdf).join(u'\n').split(u'\n');
+    QStringList rows;
+    for (const QString& l : lines)
+        if (l.contains(QStringLiteral("/2023")))
+            rows << l.simplified();
+    QCOMPARE(rows, (QStringList{"1 31/05/2023 N1 Nut 6.250 Kgs", "2 30/06/2023 B1 Bolt 42.000 Nos",
+                                "3 30/06/2023 W1 Washer 17.500 Nos"}));
+    const QString text = lines.join(u'\n');
+    QVERIFY(text.contains(QStringLiteral("Velmora Hardware")));
+    QVERIFY(text.contains(QStringLiteral("Physical Stock")));
+    QVERIFY(!text.contains(QStringLiteral("Anchor")));
 }
 
 ZENTAVO_TEST_MAIN(TstRptStock)

@@ -3,12 +3,14 @@
 // words, the window's caption and options, and the text print on 8x6 stationery to the print
 // folder.
 #include "../settings/SettingsFixture.h"
+#include "BillPrintBoxes.h"
 #include "Dialogs.h"
 #include "DocumentPrintOptions.h"
 #include "PdfText.h"
 #include "PrintFormats.h"
 #include "ReportData.h"
 #include "ReportOutputBox.h"
+#include "RptPayVchr.h"
 #include "RptVoucherWP.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -22,8 +24,10 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -109,6 +113,7 @@ private Q_SLOTS:
     void textOnEightBySix();
     void receiptPrintModeThreeOnFiveBySix_data();
     void receiptPrintModeThreeOnFiveBySix();
+    void olderWindowMarginsAndCodes();
 };
 
 void TstVoucherPrint::templates_data()
@@ -340,6 +345,82 @@ void TstVoucherPrint::receiptPrintModeThreeOnFiveBySix()
     QCOMPARE(lines[8], firstLine);
     QCOMPARE(lines[11], columns);
     SettingsFixture::closeForm(form);
+}
+
+// The older print window: its margins are typed only while "&Screen" is chosen, digits only, and
+// move the template's print down and right; as text it knows the codes "8" and "9" only.
+void TstVoucherPrint::olderWindowMarginsAndCodes()
+{
+    const qint64 id = printVoucher(69, kPrintRavi, kPrintInterest, 100, VoucherWriter::kDebit);
+    MsgRecorder boxes;
+    RptPayVchr d(69, id, QString());
+    QCOMPARE(d.windowTitle(), QString("Jernal Voucher Report"));
+    auto* fileName = d.findChild<QLineEdit*>("txtFileName");
+    const auto enabled = [&] {
+        return QString("%1|%2|%3")
+            .arg(fileName->isEnabled())
+            .arg(d.frPrMode->isEnabled())
+            .arg(d.frMargin->isEnabled());
+    };
+    QVERIFY(d.frDest->optScreen->isChecked());
+    QCOMPARE(enabled(), QString("0|0|1"));
+    QVERIFY(d.TxtTop->text().isEmpty() && d.TxtLeft->text().isEmpty());
+    QTest::keyClicks(d.TxtTop, "2a8-8.0");
+    QCOMPARE(d.TxtTop->text(), QString("2880"));
+    QTest::keyClicks(d.TxtLeft, "x1440");
+    QCOMPARE(d.TxtLeft->text(), QString("1440"));
+    d.frDest->optPrinter->setChecked(true);
+    QCOMPARE(enabled(), QString("0|1|0"));
+    d.frDest->optFile->setChecked(true);
+    QCOMPARE(enabled(), QString("1|0|0"));
+
+    // The same voucher with and without the margins: two inches lower, one inch to the right.
+    QTemporaryDir dir;
+    // The top-left corner of the page's words in points (pdftotext's word boxes).
+    const auto corner = [&](const QString& name) {
+        fileName->setText(dir.filePath(name));
+        d.cmdOk->click();
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox"), dir.filePath(name), QStringLiteral("-")});
+        p.waitForFinished(60000);
+        const QString boxes = QString::fromUtf8(p.readAllStandardOutput());
+        QPointF least(1e9, 1e9);
+        const QRegularExpression word(QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)")re"));
+        for (auto m = word.globalMatch(boxes); m.hasNext();) {
+            const QRegularExpressionMatch one = m.next();
+            least.setX(qMin(least.x(), one.captured(1).toDouble()));
+            least.setY(qMin(least.y(), one.captured(2).toDouble()));
+        }
+        return least;
+    };
+    const QPointF moved = corner("margins.pdf");
+    d.TxtTop->clear();
+    d.TxtLeft->clear();
+    const QPointF plain = corner("plain.pdf");
+    QCOMPARE(boxes.count(), 0);
+    // The template's own margins are 10 mm (28.3 points); 2880 and 1440 twips are 144 and 72 points.
+    QCOMPARE(qRound(moved.y() - plain.y()), 116);
+    QCOMPARE(qRound(moved.x() - plain.x()), 44);
+
+    // Text code "55" prints on 8x6 through the voucher print window, nothing through this one.
+    db::exec(g().cnSet, QStringLiteral("DELETE FROM PrintSet WHERE NewId = 1"));
+    db::exec(g().cnSet, QStringLiteral("INSERT INTO PrintSet (NewId, PrintName, LocFldr) VALUES (1, ?, ?)"),
+             {dir.filePath("printer.out"), dir.path()});
+    db::exec(g().cnSet,
+             QStringLiteral("INSERT INTO PrnFrmt (PrnFrmtId, NewId, OldId, DocId, FrmtName) VALUES "
+                            "(9001, 1, 2, 69, '55')"));
+    PrintFormats::saveMargin(g().cnFrmt, 69, {QString(), 0, 0});
+    d.frDest->optPrinter->setChecked(true);
+    d.optTextMode->setChecked(true);
+    QCOMPARE(int(d.cmdOk_Click()), int(VoucherPrint::Result::Refused));
+    QVERIFY(!QFile::exists(dir.filePath("printer.out")));
+    RptVoucherWP newer(69, id, QString(), false);
+    newer.frDest->optPrinter->setChecked(true);
+    newer.optTextMode->setChecked(true);
+    QCOMPARE(int(newer.cmdOk_Click()), int(VoucherPrint::Result::Printed));
+    QVERIFY(QFile::exists(dir.filePath("printer.out")));
+    QCOMPARE(boxes.count(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstVoucherPrint)

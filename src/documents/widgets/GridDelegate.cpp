@@ -1,5 +1,7 @@
 #include "GridDelegate.h"
 
+#include "GridDelegateKeys.h"
+
 #include "GridRows.h"
 #include "LibFun01Keys.h"
 
@@ -107,134 +109,6 @@ private:
 
 } // namespace
 
-// The keys of the grid itself, before any editor is open: a blank opens the editor on the cell's
-// text, selected; erase-left opens it on the text less its last character (nothing on an empty
-// cell); a single quote is dropped; Enter passes the cell (the window moves on) or ends the
-// grid's entry; F3 and F5 go to the window; Delete and Insert do nothing (no key adds or removes
-// a row). Other keys open the editor with themselves (the view's own "any key" trigger).
-class GridDelegateKeys : public QObject
-{
-public:
-    GridDelegateKeys(QTableView* view, GridDelegate* delegate)
-        : QObject(view), m_view(view), m_watched(view), m_delegate(delegate)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // Compared as the object it was installed on: the grid's events while it is being destroyed
-        // (its focus given up in QWidget's destructor) come from an object that is no longer a view,
-        // and calling m_view would read it as one. qobject_cast asks the object what it is now.
-        if (watched != m_watched || !qobject_cast<QAbstractItemView*>(watched))
-            return false;
-        // The current cell's colour follows the grid's focus.
-        if (m_delegate->m_entryKeys &&
-            (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-            m_view->viewport()->update();
-        // The current cell is always in sight: also when it was chosen while the grid was hidden,
-        // and when the grid is given the focus or a new size.
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::Show ||
-            event->type() == QEvent::Resize) {
-            QPointer<QAbstractItemView> view(m_view);
-            QTimer::singleShot(0, m_view, [view] {
-                if (view && view->currentIndex().isValid())
-                    view->scrollTo(view->currentIndex());
-            });
-        }
-        if (event->type() == QEvent::FocusIn)
-            startOnEntryCell(static_cast<QFocusEvent*>(event)->reason());
-        if (event->type() == QEvent::FocusOut && m_delegate->m_rowCheckOnLeave)
-            m_delegate->focusLeaving(m_view, static_cast<QFocusEvent*>(event)->reason());
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            return false;
-        if (key->text() == QLatin1String("'"))
-            return true;
-        const bool entryKeys = m_delegate->m_entryKeys;
-        if (entryKeys && (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Insert))
-            return true;
-        const QModelIndex at = m_view->currentIndex();
-        if (entryKeys && (key->key() == Qt::Key_F3 || key->key() == Qt::Key_F5)) {
-            if (at.isValid())
-                Q_EMIT m_delegate->functionKey(at.row(), at.column(), key->key());
-            return true;
-        }
-        if (entryKeys && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            if (!at.isValid())
-                return true;
-            if (m_delegate->m_endsEntry && m_delegate->m_endsEntry(at.row(), at.column())) {
-                // The next control in tab order outside the grid (its scroll bars are its own).
-                QWidget* next = m_view->nextInFocusChain();
-                while (next && next != m_view &&
-                       (m_view->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus) ||
-                        !next->isVisibleTo(m_view->window()) || !next->isEnabled()))
-                    next = next->nextInFocusChain();
-                if (next && next != m_view)
-                    next->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-            Q_EMIT m_delegate->passed(at.row(), at.column());
-            return true;
-        }
-        const bool blank = key->key() == Qt::Key_Space;
-        const bool eraseLeft = key->key() == Qt::Key_Backspace;
-        if (!blank && !eraseLeft)
-            return false;
-        const QModelIndex index = m_view->currentIndex();
-        if (!index.isValid() || !(index.flags() & Qt::ItemIsEditable))
-            return true;
-        const QString text = index.data(Qt::EditRole).toString();
-        if (eraseLeft && text.isEmpty())
-            return true;
-        m_view->edit(index);
-        QLineEdit* box = qobject_cast<QLineEdit*>(m_view->indexWidget(index));
-        if (auto* combo = qobject_cast<QComboBox*>(m_view->indexWidget(index)))
-            box = combo->lineEdit();
-        if (box) {
-            if (eraseLeft) {
-                box->setText(text.chopped(1));
-                box->end(false);
-            } else {
-                box->selectAll();
-            }
-        }
-        return true;
-    }
-
-private:
-    // Entered from the keyboard (Enter, Tab, Backtab alike: one rule) with no current cell or with
-    // the cursor on a column that takes no typing (the serial), the grid starts on the first shown
-    // column that takes typing: of the current line, else of line 1. The view would otherwise take
-    // the line's first column and drop the key typed next. A click picks its own cell; a grid with
-    // no such column keeps the view's choice.
-    void startOnEntryCell(Qt::FocusReason reason)
-    {
-        QAbstractItemModel* model = m_view->model();
-        if (reason == Qt::MouseFocusReason || !model || model->rowCount() == 0)
-            return;
-        const QModelIndex at = m_view->currentIndex();
-        const auto takesEntry = [this](int col) {
-            const GridColumn* column = m_delegate->columnOf(col);
-            return column && column->editable && !column->hidden() && !m_view->isColumnHidden(col);
-        };
-        if (at.isValid() && takesEntry(at.column()))
-            return;
-        for (int col = 0; col < model->columnCount(); ++col) {
-            if (takesEntry(col)) {
-                m_view->setCurrentIndex(model->index(at.isValid() ? at.row() : 0, col));
-                return;
-            }
-        }
-    }
-
-    QTableView* m_view;
-    const QObject* m_watched;
-    GridDelegate* m_delegate;
-};
-
 GridDelegate::GridDelegate(QList<GridColumn> columns, QObject* parent)
     : QStyledItemDelegate(parent), m_columns(std::move(columns))
 {
@@ -324,7 +198,9 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     }
     default: {
         auto* box = new QLineEdit(parent);
-        if (column->editor == EditorKind::Amount || column->editor == EditorKind::Number) {
+        if (column->figureKeys) {
+            // Taken key by key (eventFilter): the sign or separator that opened the box stays.
+        } else if (column->editor == EditorKind::Amount || column->editor == EditorKind::Number) {
             // Plain finite figures to the column's places, as every number box takes, a leading
             // minus included: a typed sign is never dropped unseen. The column's own rule refuses a
             // negative on Enter (with its message), else its range does.
@@ -447,11 +323,16 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->text() == QLatin1String("'"))
             return true;
+        auto* view = qobject_cast<QAbstractItemView*>(
+            editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr);
+        const QModelIndex index = view ? view->currentIndex() : QModelIndex();
+        const GridColumn* column = columnOf(index.column());
+        // A figure box takes only digits, "." and "/" of what is typed into it.
+        if (column && column->figureKeys && !key->text().isEmpty() && key->text().at(0).isPrint() &&
+            !key->text().at(0).isDigit() && key->text() != QLatin1String(".") &&
+            key->text() != QLatin1String("/"))
+            return true;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            auto* view = qobject_cast<QAbstractItemView*>(
-                editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr);
-            const QModelIndex index = view ? view->currentIndex() : QModelIndex();
-            const GridColumn* column = columnOf(index.column());
             const QString typed = gridEditorText(editor);
             if (column) {
                 const QPointer<QWidget> alive(editor);

@@ -66,6 +66,9 @@ public:
     // own meaning (a list grid activates its row on Enter) and the view its own colours.
     void setEntryKeys(bool on) { m_entryKeys = on; }
     static constexpr QRgb kEntryCellBack = 0xFFC0FFFF; // red 192, green 255, blue 255
+    // A locked grid takes no key but Enter (which still ends the entry, without the cursor's step),
+    // Tab and Backtab (which leave the grid) and Escape: the cursor stays and no editor opens.
+    void setLocked(bool on) { m_locked = on; }
 
     // The row check when the cursor moves from one row to another (bindGrid connects it).
     void rowChanging(QTableView* view, const QModelIndex& current, const QModelIndex& previous);
@@ -89,6 +92,9 @@ Q_SIGNALS:
     void passed(int row, int col);
     // A key the grid leaves to its window (F3, F5) on a cell with no editor open.
     void functionKey(int row, int col, int key);
+    // Enter on a cell ends the grid's entry (setEndsEntry): the window may step the cursor before
+    // the focus goes on to the next control.
+    void endingEntry(int row, int col);
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -112,6 +118,7 @@ private:
     RowCheck m_rowCheck;
     EndsEntry m_endsEntry;
     bool m_entryKeys = false;
+    bool m_locked = false;
     bool m_returning = false; // the cursor is being put back on a refused row
     bool m_rowCheckOnLeave = false;
     bool m_writingByEnter = false;

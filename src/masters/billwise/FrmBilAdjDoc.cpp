@@ -41,6 +41,7 @@ QList<Documents::GridColumn> bilAdjDocColumns()
     adjusted.rule = Documents::CellRule::Fixed;
     adjusted.keepOnLeave = false;
     adjusted.rightAligned = true;
+    adjusted.figureKeys = true;
     return columns;
 }
 
@@ -72,7 +73,15 @@ FrmBilAdjDoc::FrmBilAdjDoc(QWidget* parent) : QDialog(parent)
     Fg = Documents::gridView(QStringLiteral("Fg"), this);
     Fg->setModel(m_rows);
     Fg->setSelectionMode(QAbstractItemView::SingleSelection);
-    Documents::GridDelegate* editors = Documents::bindGrid(Fg, m_rows->columns());
+    m_editors = Documents::bindGrid(Fg, m_rows->columns());
+    Documents::GridDelegate* editors = m_editors;
+    // The cell under the cursor light cyan, the rest white; Enter moves on to the buttons as Tab
+    // does, the cursor stepping right first (from the adjusted amount back to the line's date).
+    editors->setEntryKeys(true);
+    editors->setEndsEntry([](int, int) { return true; });
+    connect(editors, &Documents::GridDelegate::endingEntry, this, [this](int row, int col) {
+        Fg->setCurrentIndex(m_rows->index(row, col == kAdjCol ? 1 : col + 1));
+    });
     // Every column in sight: the operator types the adjusted amount, the last column, and must
     // still see which bill (serial, date, number) the row is.
     Documents::askWidthOfColumns(Fg);
@@ -144,6 +153,7 @@ void FrmBilAdjDoc::PopGrid(const BillWise::Proposal& proposal)
         ChZero->setChecked(false);
     }
     CmdAdjust->setEnabled(true);
+    m_editors->setLocked(false);
     lblAccount->setText(m_p.accountName);
     lblPreAmt->setText(LibFun01::FormatNumber(m_p.previous, 2));
     lblAdjBy->setText(m_p.status == BillWise::Status::Edited ? LibFun01::FormatNumber(m_p.adjustedBy, 2)
@@ -196,6 +206,7 @@ void FrmBilAdjDoc::zeroToggled(bool on)
     if (on)
         BillWise::acceptOnAccount(m_p);
     CmdAdjust->setEnabled(!on);
+    m_editors->setLocked(on);
     fillGrid();
 }
 

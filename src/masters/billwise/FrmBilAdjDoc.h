@@ -21,8 +21,9 @@ class QLabel;
 class QPushButton;
 class QTableView;
 namespace Documents {
+class GridDelegate;
 class GridRows;
-}
+} // namespace Documents
 
 class FrmBilAdjDoc : public QDialog
 {
@@ -65,6 +66,7 @@ private:
     void cellEdited(int row, int col);
     void zeroToggled(bool on);
 
+    Documents::GridDelegate* m_editors = nullptr; // locked while everything stays on account
     Documents::GridRows* m_rows = nullptr; // the open items: serial, date, document, type, amounts, keys
     BillWise::Proposal m_p;
     BillWise::Outcome m_outcome = BillWise::Outcome::Cancelled;

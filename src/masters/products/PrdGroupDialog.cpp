@@ -17,11 +17,21 @@
 
 namespace {
 
+template <class Group> Documents::Refusal prdGroupDialogCheck(const PrdMasterLink& link, const Group& group)
+{
+    return PrdGroups::validate(link.CnView, g().intCompId, group);
+}
+
+Documents::Refusal prdGroupDialogCheck(const PrdMasterLink& link, const PrdGroups::OlderGroup& group)
+{
+    return PrdGroups::validate(link.CnView, group);
+}
+
 template <class Group> bool saveGroup(QDialog* dialog, PrdMasterLink& link, Group& group)
 {
     try {
         // Checked again inside the save, where a name another PC took meanwhile is seen.
-        Documents::Refusal r = PrdGroups::validate(link.CnView, g().intCompId, group);
+        Documents::Refusal r = prdGroupDialogCheck(link, group);
         if (r.ok())
             PrdGroups::save(link.CnView, g().intCompId, group, &r);
         if (!r.ok()) {
@@ -91,6 +101,11 @@ bool save(QDialog* dialog, PrdMasterLink& link, PrdGroups::MainGroup& group)
 }
 
 bool save(QDialog* dialog, PrdMasterLink& link, PrdGroups::SubGroup& group)
+{
+    return saveGroup(dialog, link, group);
+}
+
+bool save(QDialog* dialog, PrdMasterLink& link, PrdGroups::OlderGroup& group)
 {
     return saveGroup(dialog, link, group);
 }

@@ -29,5 +29,6 @@ void finish(QDialog* dialog, PrdMasterLink& link, QFormLayout* form, QPushButton
 // group then holds its id and the mark of what was written).
 bool save(QDialog* dialog, PrdMasterLink& link, PrdGroups::MainGroup& group);
 bool save(QDialog* dialog, PrdMasterLink& link, PrdGroups::SubGroup& group);
+bool save(QDialog* dialog, PrdMasterLink& link, PrdGroups::OlderGroup& group);
 
 } // namespace PrdGroupDialog

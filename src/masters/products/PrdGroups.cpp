@@ -36,9 +36,9 @@ bool nameTaken(const QSqlDatabase& cn, const QString& table, const QString& keyC
 {
     return LibFun01::RecordExists(
         cn,
-        QStringLiteral("SELECT 1 FROM %1 WHERE UPPER(TRIM(%2)) = ? AND NewId = ? AND %3 <> ?")
+        QStringLiteral("SELECT 1 FROM %1 WHERE UPPER(TRIM(%2)) = ? AND (NewId = ? OR ? < 0) AND %3 <> ?")
             .arg(table, column, keyColumn),
-        {text.trimmed().toUpper(), companyId, exceptId});
+        {text.trimmed().toUpper(), companyId, companyId, exceptId});
 }
 
 } // namespace
@@ -228,6 +228,50 @@ qint64 save(const QSqlDatabase& cn, int companyId, SubGroup& group, Documents::R
              QStringLiteral("UPDATE PrdGrpMst SET NewId = ?, PrdGrpMnId = ?, PrdGrpName = ?, PrdGrpCode = ?, "
                             "PrdGrpRmk = ?, ChapHeadNo = ? WHERE PrdGrpId = ?"),
              {companyId, group.mainId, group.name, group.code, group.remark, group.chapHeadNo, id});
+    prdGroupsSaved(cn, prdGroupsSubLevel(), group, id);
+    tx.commit();
+    return id;
+}
+
+OlderGroup olderGroup(const QSqlDatabase& cn, qint64 id)
+{
+    const SubGroup sub = subGroup(cn, id);
+    return OlderGroup{sub.id, sub.name, sub.remark, sub.loaded};
+}
+
+Documents::Refusal validate(const QSqlDatabase& cn, const OlderGroup& group)
+{
+    if (group.name.trimmed().isEmpty())
+        return Documents::Refusal::info(QStringLiteral("Please enter Group name"), kGroupRefusalTitle,
+                                        QStringLiteral("TxtName"));
+    // Any company's group of the name counts.
+    if (nameTaken(cn, kSubGroupTables.header, kSubGroupTables.key, QStringLiteral("PrdGrpName"), group.name,
+                  -1, group.id))
+        return Documents::Refusal::info(QStringLiteral("This name already exists."), kGroupRefusalTitle,
+                                        QStringLiteral("TxtName"));
+    return {};
+}
+
+qint64 save(const QSqlDatabase& cn, int companyId, OlderGroup& group, Documents::Refusal* refused)
+{
+    db::Transaction tx(cn);
+    Documents::Refusal r;
+    if (group.id > 0)
+        r = StaleEdit::editRefusal(cn, kSubGroupTables, group.id, group.loaded);
+    if (r.ok())
+        r = validate(cn, group);
+    if (!r.ok()) {
+        if (refused)
+            *refused = r;
+        return 0;
+    }
+    const bool added = group.id <= 0;
+    const qint64 id = prdGroupsRow(cn, prdGroupsSubLevel(), group.id);
+    // A new group belongs to the open company; an edit keeps its company and main group.
+    if (added)
+        db::exec(cn, QStringLiteral("UPDATE PrdGrpMst SET NewId = ? WHERE PrdGrpId = ?"), {companyId, id});
+    db::exec(cn, QStringLiteral("UPDATE PrdGrpMst SET PrdGrpName = ?, PrdGrpRmk = ? WHERE PrdGrpId = ?"),
+             {group.name, group.remark, id});
     prdGroupsSaved(cn, prdGroupsSubLevel(), group, id);
     tx.commit();
     return id;

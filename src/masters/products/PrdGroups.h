@@ -72,6 +72,20 @@ Documents::Refusal validate(const QSqlDatabase& cn, int companyId, const SubGrou
 qint64 save(const QSqlDatabase& cn, int companyId, MainGroup& group, Documents::Refusal* refused = nullptr);
 qint64 save(const QSqlDatabase& cn, int companyId, SubGroup& group, Documents::Refusal* refused = nullptr);
 
+// The older group dialog's group: a sub group's name and remark only.
+struct OlderGroup
+{
+    qint64 id = 0; // 0 while new
+    QString name;
+    QString remark;
+    StaleEdit::Loaded loaded;
+};
+OlderGroup olderGroup(const QSqlDatabase& cn, qint64 id);
+// "Please enter Group name"; "This name already exists." for a group of the name in any company.
+Documents::Refusal validate(const QSqlDatabase& cn, const OlderGroup& group);
+// As the sub group's save, writing the name and remark (and, for a new group, its company).
+qint64 save(const QSqlDatabase& cn, int companyId, OlderGroup& group, Documents::Refusal* refused = nullptr);
+
 bool hasSubGroups(const QSqlDatabase& cn, qint64 mainId);
 bool hasProducts(const QSqlDatabase& cn, qint64 subId);
 void removeMain(const QSqlDatabase& cn, qint64 mainId);

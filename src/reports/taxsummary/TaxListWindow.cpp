@@ -96,5 +96,12 @@ void TaxListWindow::bold(QTreeWidgetItem* item, int column) const
 
 void TaxListWindow::print()
 {
-    mdlVMWLvwPrnt::PrintListView(*lvwsales, optText->isChecked() ? 0 : 1, 0);
+    if (optText->isChecked()) {
+        mdlVMWLvwPrnt::PrintListView(*lvwsales, 0, 0);
+        return;
+    }
+    // Window Mode prints on the paper turned as "Paper Mode" says.
+    mdlVMWLvwPrnt::PrintListView(*lvwsales, 1, 0,
+                                 optLandscape->isChecked() ? mdlVMWLvwPrnt::Paper::Landscape
+                                                           : mdlVMWLvwPrnt::Paper::Portrait);
 }

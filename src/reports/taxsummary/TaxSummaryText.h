@@ -13,8 +13,7 @@
 
 namespace TaxSummaryText {
 
-inline constexpr int kPageLength = 70;
-
+// The whole print as the text destination sends it (TaxSummaryPrint in text mode, page 1 on).
 QByteArray write(const TaxSummary::Summary& summary, const TaxSummary::Flags& flags, int kind,
                  const QDate& from, const QDate& to);
 

@@ -149,6 +149,14 @@ rptTaxReportNew::rptTaxReportNew(QWidget* parent) : QWidget(parent)
     Pg = new QProgressBar(this);
     Pg->setObjectName(QStringLiteral("Pg"));
     Pg->hide();
+    frPrMode = new QGroupBox(QStringLiteral("Print Mode"), this);
+    frPrMode->setObjectName(QStringLiteral("frPrMode"));
+    optWinMode =
+        LedgerWindowParts::option(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("Window Mode"));
+    optText =
+        LedgerWindowParts::option(frPrMode, QStringLiteral("optText"), QStringLiteral("Text Mode (A4)"));
+    optWinMode->setChecked(true);
+    frPrMode->hide();
 
     auto* colRow = new QHBoxLayout;
     colRow->addWidget(cmdColOpt);
@@ -191,15 +199,19 @@ QString rptTaxReportNew::chosenWorkbook()
     return {};
 }
 
-void rptTaxReportNew::accept()
+int rptTaxReportNew::chosenKind() const
 {
     const QList<QRadioButton*> kindOptions{otpSales,    optPurchase, optSalesR, optPurchaseR,
                                            optCashMemo, optPurMnuf,  optSalMnuf};
     for (int i = 0; i < kindOptions.size(); ++i)
-        if (kindOptions.at(i)->isChecked()) {
-            intOptType = i + 1;
-            break;
-        }
+        if (kindOptions.at(i)->isChecked())
+            return i + 1;
+    return intOptType;
+}
+
+void rptTaxReportNew::accept()
+{
+    intOptType = chosenKind();
     const QString taxType = TaxSummaryCustom::taxTypeValue(cmbTaxType->currentText());
     if (!taxType.isEmpty())
         strTaxType = taxType;

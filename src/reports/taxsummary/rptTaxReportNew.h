@@ -7,7 +7,11 @@
 // company's text printer. "Cus&tomize" opens the column choice of the standard set.
 #pragma once
 
+#include "TaxSummary.h"
+
 #include <QWidget>
+
+#include <memory>
 
 class QComboBox;
 class QDateEdit;
@@ -17,12 +21,14 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class TaxSummaryPrint;
 
 class rptTaxReportNew : public QWidget
 {
     Q_OBJECT
 public:
     explicit rptTaxReportNew(QWidget* parent = nullptr);
+    ~rptTaxReportNew() override;
 
     // The document kind of the last Ok (1 Sales All .. 7 Sales Manufacturing); 0 before.
     int intOptType = 0;
@@ -50,8 +56,29 @@ public:
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdClose = nullptr;
     QProgressBar* Pg = nullptr;
+    // The print mode of the standard summary's printed form (hidden): "Window Mode" on the printer,
+    // "Text Mode (A4)" to the text stream.
+    QGroupBox* frPrMode = nullptr;
+    QRadioButton* optWinMode = nullptr;
+    QRadioButton* optText = nullptr;
+
+    // The standard summary's printed form, for the caller that drives it: the caller gives
+    // taxPrint() its text stream (or the painter it began on the printer) and the first page
+    // number, runs PrintTaxPageHead, PrintTaxSummary and PrintTaxPageFoot(2), then closes the
+    // stream (or ends the printer). Each procedure prints in the mode "Print Mode" chooses, for
+    // the kind and period chosen on the form.
+    TaxSummaryPrint& taxPrint();
+    // Selects the period's bills (Pg shows the count of lines read) and prints each bill's line.
+    void PrintTaxSummary();
+    void PrintTaxBillRow(const TaxSummary::Bill& bill);
+    void CheckTaxPageEnd();
+    // Reads the column choice anew, then prints the heading.
+    void PrintTaxPageHead();
+    void PrintTaxPageFoot(int kind);
 
 private:
+    // The document kind the options choose (1 Sales All .. 7 Sales Manufacturing).
+    int chosenKind() const;
     void accept();
     void acceptCustom();
     void openColumnOptions();
@@ -59,4 +86,5 @@ private:
     QString chosenWorkbook();
 
     QString m_lastWorkbook; // the save dialog starts from the name chosen last
+    std::unique_ptr<TaxSummaryPrint> m_print;
 };
