@@ -92,6 +92,7 @@ MergeMasters::StepResult runStep(const Place& p, const QString& title, const QSt
                                  const std::function<int(QStringList& notes)>& body)
 {
     MergeMasters::StepResult r;
+    p.translated.clear();
     try {
         // Masters are found or added through their own file; both files commit or neither does
         // (the masters first: a master added without the documents that needed it is harmless).
@@ -102,6 +103,7 @@ MergeMasters::StepResult runStep(const Place& p, const QString& title, const QSt
         year.commit();
         r.logLine = QStringLiteral("%1 Merged : %2").arg(title).arg(r.added);
     } catch (const std::exception& e) {
+        p.translated.clear();
         r = MergeMasters::failed(tag, e);
     }
     return r;
@@ -123,24 +125,49 @@ qint64 Mapper::checked(qint64 sourceId, qint64 destId, const char* what)
     return destId;
 }
 
+qint64 Mapper::once(int master, qint64 sourceId, const std::function<qint64()>& find)
+{
+    if (sourceId <= 0)
+        return find();
+    const QPair<int, qint64> key(master, sourceId);
+    const auto it = p.translated.constFind(key);
+    if (it != p.translated.constEnd())
+        return it.value();
+    const qint64 id = find();
+    p.translated.insert(key, id);
+    return id;
+}
+
 qint64 Mapper::account(qint64 sourceId)
 {
-    return checked(sourceId, MergeMatch::accountId(p.masters, sourceId), "account");
+    return checked(sourceId,
+                   once(int(MergeMatch::Master::Account), sourceId,
+                        [&] { return MergeMatch::accountId(p.masters, sourceId); }),
+                   "account");
 }
 
 qint64 Mapper::product(qint64 sourceId)
 {
-    return checked(sourceId, MergeMatch::productId(p.masters, sourceId, added), "product");
+    return checked(sourceId,
+                   once(int(MergeMatch::Master::Product), sourceId,
+                        [&] { return MergeMatch::productId(p.masters, sourceId, added); }),
+                   "product");
 }
 
 qint64 Mapper::unit(qint64 sourceId)
 {
-    return checked(sourceId, MergeMatch::unitId(p.masters, sourceId), "unit");
+    return checked(sourceId,
+                   once(int(MergeMatch::Master::Unit), sourceId,
+                        [&] { return MergeMatch::unitId(p.masters, sourceId); }),
+                   "unit");
 }
 
 qint64 Mapper::term(qint64 sourceId)
 {
-    return checked(sourceId, MergeMatch::termId(p.masters, sourceId), "term");
+    return checked(sourceId,
+                   once(int(MergeMatch::Master::Term), sourceId,
+                        [&] { return MergeMatch::termId(p.masters, sourceId); }),
+                   "term");
 }
 
 qint64 Mapper::group(qint64 destAccountId) const

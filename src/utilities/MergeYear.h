@@ -11,6 +11,8 @@
 #include "MergeMatch.h"
 
 #include <QDate>
+#include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -38,6 +40,10 @@ struct Place
     bool importQuotations = false; // every quotation of the source year, dated the open year's first day
     // The documents this run added (their new keys), so that a link is pointed back only to them.
     mutable QSet<qint64> merged;
+    // The masters the running step translated (by kind and source key): each is looked up once a
+    // step, not once a line. A step starts with none, so nothing a failed step rolled back is
+    // remembered.
+    mutable QHash<QPair<int, qint64>, qint64> translated;
     // Told the rows of the running kind as they are merged; none when null.
     WorkProgress* progress = nullptr;
 };
@@ -72,9 +78,10 @@ MergeMasters::StepResult runStep(const Place& p, const QString& title, const QSt
 // "kind 7 A/12 of 02-05-2026": a source row named in a note.
 QString rowName(int docId, const QString& prefix, qint64 docNo, const QDate& date);
 
-// The masters a row names, translated by name into the open company's and added when missing.
-// A source id above 0 that the source masters lack gives 0 and is remembered in `missing`, so
-// that the row is passed over and logged, never merged with an id of 0.
+// The masters a row names, translated by name into the open company's and added when missing,
+// each once a step (Place::translated). A source id above 0 that the source masters lack gives 0
+// and is remembered in `missing`, so that the row is passed over and logged, never merged with an
+// id of 0.
 struct Mapper
 {
     const Place& p;
@@ -89,6 +96,7 @@ struct Mapper
 
 private:
     qint64 checked(qint64 sourceId, qint64 destId, const char* what);
+    qint64 once(int master, qint64 sourceId, const std::function<qint64()>& find);
 };
 
 } // namespace MergeYear
