@@ -134,8 +134,9 @@ void BenchMerge::mergeYear()
         QCOMPARE(db::scalar(floor, "SELECT COUNT(*) FROM SPDet").toInt(),
                  db::scalar(y, "SELECT COUNT(*) FROM SPDet").toInt());
         // Every challan and its bill point to each other's merged keys.
-        QCOMPARE(db::scalar(y, "SELECT COUNT(*) FROM SP c JOIN SP b ON b.SPId = c.LinkId AND b.DCGRN = c.SPId "
-                               "WHERE c.DocId = 10")
+        QCOMPARE(db::scalar(y,
+                            "SELECT COUNT(*) FROM SP c JOIN SP b ON b.SPId = c.LinkId AND b.DCGRN = c.SPId "
+                            "WHERE c.DocId = 10")
                      .toInt(),
                  challans);
         // No product or unit added twice.
