@@ -329,9 +329,8 @@ MergeMasters::StepResult mergeDocumentsRun(const MergeYear::Place& p, const QStr
         const bool withinYear = !(what == MergeDocumentsWhat::Quotation && p.importQuotations);
         MergeLineRows::Copier lineRows(p);
         const MergeDocumentsReferrers referrers(p);
-        return MergeYear::eachRow(
-            p, MergeYear::rowsOfKinds(p, QStringLiteral("SP"), QStringLiteral("SPId"), kinds, withinYear),
-            [&](const QSqlRecord& r) {
+        return MergeYear::eachRowOfKinds(
+            p, QStringLiteral("SP"), QStringLiteral("SPId"), kinds, withinYear, [&](const QSqlRecord& r) {
                 return mergeDocumentsOne(p, r, what, cls, referrers, lineRows, notes);
             });
     });

@@ -5,6 +5,7 @@
 #include "WorkProgress.h"
 #include "db/DataFiles.h"
 #include "db/Query.h"
+#include "db/Statement.h"
 #include "db/Transaction.h"
 
 #include <QFileInfo>
@@ -54,25 +55,36 @@ QList<int> kindsOfClass(const QSqlDatabase& catalogue, const QString& classCode)
     return kinds;
 }
 
-QList<QSqlRecord> rowsOfKinds(const Place& p, const QString& table, const QString& key,
-                              const QList<int>& kinds, bool withinOpenYear)
+int eachRowOfKinds(const Place& p, const QString& table, const QString& key, const QList<int>& kinds,
+                   bool withinOpenYear, const std::function<bool(const QSqlRecord&)>& one)
 {
-    QList<QSqlRecord> rows;
     if (kinds.isEmpty())
-        return rows;
+        return 0;
     db::Params params{p.masters.sourceCompanyId, p.sourceYearId};
     for (const int k : kinds)
         params << k;
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE NewId = ? AND OldId = ? AND DocId IN (%2)")
-                      .arg(table, db::marks(kinds.size()));
+    QString sql = QStringLiteral("SELECT %3 FROM %1 WHERE NewId = ? AND OldId = ? AND DocId IN (%2)")
+                      .arg(table, db::marks(kinds.size()), key);
     if (withinOpenYear) {
         sql += QStringLiteral(" AND substr(DocDate, 1, 10) BETWEEN ? AND ?");
         params << p.ctx.yearFrom.toString(Qt::ISODate) << p.ctx.yearTo.toString(Qt::ISODate);
     }
+    QList<qint64> keys;
     QSqlQuery q = db::exec(p.sourceYear, sql + QStringLiteral(" ORDER BY ") + key, params);
     while (q.next())
-        rows << q.record();
-    return rows;
+        keys << q.value(0).toLongLong();
+    q.finish();
+    int added = 0;
+    const int total = int(keys.size());
+    db::Statement row(p.sourceYear, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, key));
+    for (int i = 0; i < total; ++i) {
+        QSqlQuery& r = row.run({keys[i]});
+        if (r.next() && one(r.record()))
+            ++added;
+        if (p.progress)
+            p.progress->step(i + 1, total);
+    }
+    return added;
 }
 
 int eachRow(const Place& p, const QList<QSqlRecord>& rows, const std::function<bool(const QSqlRecord&)>& one)

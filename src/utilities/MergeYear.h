@@ -62,9 +62,11 @@ inline constexpr QLatin1StringView kSourceIsOpenYear = QLatin1StringView(
 QList<int> kindsOfClass(const QSqlDatabase& catalogue, const QString& classCode);
 
 // The source year's rows of the table (SP or File1) of the kinds, of the source company and year,
-// dated within the open year unless told otherwise, in key order.
-QList<QSqlRecord> rowsOfKinds(const Place& p, const QString& table, const QString& key,
-                              const QList<int>& kinds, bool withinOpenYear = true);
+// dated within the open year unless told otherwise, each given to `one` in key order, the progress
+// told after each; the rows `one` added. Only the keys are read ahead: each row is read when its
+// turn comes, so a year of any size is held one row at a time.
+int eachRowOfKinds(const Place& p, const QString& table, const QString& key, const QList<int>& kinds,
+                   bool withinOpenYear, const std::function<bool(const QSqlRecord&)>& one);
 
 // Each row given to `one`, the progress told after each; the rows `one` added.
 int eachRow(const Place& p, const QList<QSqlRecord>& rows, const std::function<bool(const QSqlRecord&)>& one);

@@ -105,12 +105,10 @@ void BenchBillWise::openItems()
              }
          }}};
     BenchClock::inBothStates(year, masters, [&](const QString& state) {
-        BenchClock::compare(QStringLiteral("open items of a party of %1 bills").arg(bills), state,
-                            [&] {
-                                proposal =
-                                    BillWise::read(masters, year, receipt, 250, BillWise::Status::New);
-                            },
-                            plains, {year, masters});
+        BenchClock::compare(
+            QStringLiteral("open items of a party of %1 bills").arg(bills), state,
+            [&] { proposal = BillWise::read(masters, year, receipt, 250, BillWise::Status::New); }, plains,
+            {year, masters});
     });
     QCOMPARE(proposal.lines.size(), kBillWiseBenchOpen);
     QCOMPARE(plainOpen.size(), kBillWiseBenchOpen);
