@@ -178,7 +178,7 @@ YearEnd::StepReport updateUnadjustedBills(const YearEnd::OpenYear& open, const Y
         const double r = billPaisa(
             b.amount -
             sumOf(open.year,
-                  QStringLiteral("SELECT coalesce(SUM(AdjAmt), 0) FROM AgA2 WHERE AgA1Id = ? AND NewId = ?"),
+                  QStringLiteral("SELECT coalesce(SUM(AdjAmt), 0) FROM AgA2 WHERE AgA1Id = ? AND +NewId = ?"),
                   {b.aga1Id, open.companyId}));
         if (r < 0)
             continue;

@@ -87,21 +87,47 @@ qint64 mergeDocumentsCounterpart(const MergeYear::Place& p, qint64 sourceSpId)
     return q.next() ? mergeDocumentsPresent(p, q.value(0), q.value(1), q.value(2)) : 0;
 }
 
+// The source year's documents that name another by LinkId or DCGRN, by the document they name:
+// read once a step, so that finding who points to a document just merged costs no pass over the
+// year.
+class MergeDocumentsReferrers
+{
+public:
+    explicit MergeDocumentsReferrers(const MergeYear::Place& p)
+    {
+        QSqlQuery q =
+            db::exec(p.sourceYear,
+                     QStringLiteral("SELECT SPId, LinkId, DCGRN FROM SP WHERE NewId = ? AND OldId = ? "
+                                    "AND (coalesce(LinkId, 0) <> 0 OR coalesce(DCGRN, 0) <> 0) "
+                                    "ORDER BY SPId"),
+                     {p.masters.sourceCompanyId, p.sourceYearId});
+        while (q.next()) {
+            const qint64 spId = q.value(0).toLongLong();
+            for (int column = 0; column < 2; ++column) {
+                if (const qint64 named = q.value(1 + column).toLongLong(); named != 0)
+                    m_byNamed[column][named] << spId;
+            }
+        }
+    }
+    static const char* column(int c) { return c == 0 ? "LinkId" : "DCGRN"; }
+    QList<qint64> naming(int c, qint64 sourceSpId) const { return m_byNamed[c].value(sourceSpId); }
+
+private:
+    QHash<qint64, QList<qint64>> m_byNamed[2]; // LinkId, DCGRN
+};
+
 // Documents merged earlier in the run that point to the one just merged (a challan naming its
 // bill, a return naming its bill, or the other way round) are pointed to its new key.
-void mergeDocumentsPointBack(const MergeYear::Place& p, qint64 sourceSpId, qint64 newSpId)
+void mergeDocumentsPointBack(const MergeYear::Place& p, const MergeDocumentsReferrers& referrers,
+                             qint64 sourceSpId, qint64 newSpId)
 {
-    for (const char* column : {"LinkId", "DCGRN"}) {
-        QSqlQuery q = db::exec(p.sourceYear,
-                               QStringLiteral("SELECT SPId FROM SP WHERE NewId = ? AND OldId = ? AND %1 = ?")
-                                   .arg(QLatin1String(column)),
-                               {p.masters.sourceCompanyId, p.sourceYearId, sourceSpId});
-        while (q.next()) {
-            const qint64 other = mergeDocumentsCounterpart(p, q.value(0).toLongLong());
+    for (int c = 0; c < 2; ++c) {
+        for (const qint64 source : referrers.naming(c, sourceSpId)) {
+            const qint64 other = mergeDocumentsCounterpart(p, source);
             if (other > 0 && p.merged.contains(other))
                 db::exec(p.cn.cnYear,
                          QStringLiteral("UPDATE SP SET %1 = ? WHERE SPId = ? AND coalesce(%1, 0) = 0")
-                             .arg(QLatin1String(column)),
+                             .arg(QLatin1String(MergeDocumentsReferrers::column(c))),
                          {newSpId, other});
         }
     }
@@ -132,7 +158,8 @@ struct MergeDocumentsLine
 // One source document added to the open year with the rows beside its lines; false when it was
 // passed over.
 bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDocumentsWhat what, Class cls,
-                       MergeLineRows::Copier& lineRows, QStringList& notes)
+                       const MergeDocumentsReferrers& referrers, MergeLineRows::Copier& lineRows,
+                       QStringList& notes)
 {
     const qint64 sourceSpId = src.value(QStringLiteral("SPId")).toLongLong();
     const int docId = src.value(QStringLiteral("DocId")).toInt();
@@ -221,7 +248,7 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
         beside.lines << line.keys;
     }
     p.merged.insert(spId);
-    mergeDocumentsPointBack(p, sourceSpId, spId);
+    mergeDocumentsPointBack(p, referrers, sourceSpId, spId);
 
     if (quotation) {
         QSqlQuery t =
@@ -301,9 +328,11 @@ MergeMasters::StepResult mergeDocumentsRun(const MergeYear::Place& p, const QStr
     return MergeYear::runStep(p, title, tag, [&](QStringList& notes) {
         const bool withinYear = !(what == MergeDocumentsWhat::Quotation && p.importQuotations);
         MergeLineRows::Copier lineRows(p);
-        return MergeYear::eachRow(
-            p, MergeYear::rowsOfKinds(p, QStringLiteral("SP"), QStringLiteral("SPId"), kinds, withinYear),
-            [&](const QSqlRecord& r) { return mergeDocumentsOne(p, r, what, cls, lineRows, notes); });
+        const MergeDocumentsReferrers referrers(p);
+        return MergeYear::eachRowOfKinds(
+            p, QStringLiteral("SP"), QStringLiteral("SPId"), kinds, withinYear, [&](const QSqlRecord& r) {
+                return mergeDocumentsOne(p, r, what, cls, referrers, lineRows, notes);
+            });
     });
 }
 

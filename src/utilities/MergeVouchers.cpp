@@ -357,8 +357,8 @@ MergeMasters::StepResult vouchers(const MergeYear::Place& p, const QString& titl
                                   Kind kind)
 {
     return MergeYear::runStep(p, title, title, [&](QStringList& notes) {
-        return MergeYear::eachRow(
-            p, MergeYear::rowsOfKinds(p, QStringLiteral("File1"), QStringLiteral("File1Id"), kinds),
+        return MergeYear::eachRowOfKinds(
+            p, QStringLiteral("File1"), QStringLiteral("File1Id"), kinds, true,
             [&](const QSqlRecord& r) { return mergeVouchersOne(p, r, kind, notes); });
     });
 }

@@ -5,6 +5,7 @@
 #include "WorkProgress.h"
 #include "db/DataFiles.h"
 #include "db/Query.h"
+#include "db/Statement.h"
 #include "db/Transaction.h"
 
 #include <QFileInfo>
@@ -54,25 +55,36 @@ QList<int> kindsOfClass(const QSqlDatabase& catalogue, const QString& classCode)
     return kinds;
 }
 
-QList<QSqlRecord> rowsOfKinds(const Place& p, const QString& table, const QString& key,
-                              const QList<int>& kinds, bool withinOpenYear)
+int eachRowOfKinds(const Place& p, const QString& table, const QString& key, const QList<int>& kinds,
+                   bool withinOpenYear, const std::function<bool(const QSqlRecord&)>& one)
 {
-    QList<QSqlRecord> rows;
     if (kinds.isEmpty())
-        return rows;
+        return 0;
     db::Params params{p.masters.sourceCompanyId, p.sourceYearId};
     for (const int k : kinds)
         params << k;
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE NewId = ? AND OldId = ? AND DocId IN (%2)")
-                      .arg(table, db::marks(kinds.size()));
+    QString sql = QStringLiteral("SELECT %3 FROM %1 WHERE NewId = ? AND OldId = ? AND DocId IN (%2)")
+                      .arg(table, db::marks(kinds.size()), key);
     if (withinOpenYear) {
         sql += QStringLiteral(" AND substr(DocDate, 1, 10) BETWEEN ? AND ?");
         params << p.ctx.yearFrom.toString(Qt::ISODate) << p.ctx.yearTo.toString(Qt::ISODate);
     }
+    QList<qint64> keys;
     QSqlQuery q = db::exec(p.sourceYear, sql + QStringLiteral(" ORDER BY ") + key, params);
     while (q.next())
-        rows << q.record();
-    return rows;
+        keys << q.value(0).toLongLong();
+    q.finish();
+    int added = 0;
+    const int total = int(keys.size());
+    db::Statement row(p.sourceYear, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, key));
+    for (int i = 0; i < total; ++i) {
+        QSqlQuery& r = row.run({keys[i]});
+        if (r.next() && one(r.record()))
+            ++added;
+        if (p.progress)
+            p.progress->step(i + 1, total);
+    }
+    return added;
 }
 
 int eachRow(const Place& p, const QList<QSqlRecord>& rows, const std::function<bool(const QSqlRecord&)>& one)
@@ -92,6 +104,7 @@ MergeMasters::StepResult runStep(const Place& p, const QString& title, const QSt
                                  const std::function<int(QStringList& notes)>& body)
 {
     MergeMasters::StepResult r;
+    p.translated.clear();
     try {
         // Masters are found or added through their own file; both files commit or neither does
         // (the masters first: a master added without the documents that needed it is harmless).
@@ -102,6 +115,7 @@ MergeMasters::StepResult runStep(const Place& p, const QString& title, const QSt
         year.commit();
         r.logLine = QStringLiteral("%1 Merged : %2").arg(title).arg(r.added);
     } catch (const std::exception& e) {
+        p.translated.clear();
         r = MergeMasters::failed(tag, e);
     }
     return r;
@@ -123,24 +137,49 @@ qint64 Mapper::checked(qint64 sourceId, qint64 destId, const char* what)
     return destId;
 }
 
+qint64 Mapper::once(int master, qint64 sourceId, const std::function<qint64()>& find)
+{
+    if (sourceId <= 0)
+        return find();
+    const QPair<int, qint64> key(master, sourceId);
+    const auto it = p.translated.constFind(key);
+    if (it != p.translated.constEnd())
+        return it.value();
+    const qint64 id = find();
+    p.translated.insert(key, id);
+    return id;
+}
+
 qint64 Mapper::account(qint64 sourceId)
 {
-    return checked(sourceId, MergeMatch::accountId(p.masters, sourceId), "account");
+    return checked(sourceId,
+                   once(int(MergeMatch::Master::Account), sourceId,
+                        [&] { return MergeMatch::accountId(p.masters, sourceId); }),
+                   "account");
 }
 
 qint64 Mapper::product(qint64 sourceId)
 {
-    return checked(sourceId, MergeMatch::productId(p.masters, sourceId, added), "product");
+    return checked(sourceId,
+                   once(int(MergeMatch::Master::Product), sourceId,
+                        [&] { return MergeMatch::productId(p.masters, sourceId, added); }),
+                   "product");
 }
 
 qint64 Mapper::unit(qint64 sourceId)
 {
-    return checked(sourceId, MergeMatch::unitId(p.masters, sourceId), "unit");
+    return checked(sourceId,
+                   once(int(MergeMatch::Master::Unit), sourceId,
+                        [&] { return MergeMatch::unitId(p.masters, sourceId); }),
+                   "unit");
 }
 
 qint64 Mapper::term(qint64 sourceId)
 {
-    return checked(sourceId, MergeMatch::termId(p.masters, sourceId), "term");
+    return checked(sourceId,
+                   once(int(MergeMatch::Master::Term), sourceId,
+                        [&] { return MergeMatch::termId(p.masters, sourceId); }),
+                   "term");
 }
 
 qint64 Mapper::group(qint64 destAccountId) const

@@ -11,6 +11,8 @@
 #include "MergeMatch.h"
 
 #include <QDate>
+#include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -38,6 +40,10 @@ struct Place
     bool importQuotations = false; // every quotation of the source year, dated the open year's first day
     // The documents this run added (their new keys), so that a link is pointed back only to them.
     mutable QSet<qint64> merged;
+    // The masters the running step translated (by kind and source key): each is looked up once a
+    // step, not once a line. A step starts with none, so nothing a failed step rolled back is
+    // remembered.
+    mutable QHash<QPair<int, qint64>, qint64> translated;
     // Told the rows of the running kind as they are merged; none when null.
     WorkProgress* progress = nullptr;
 };
@@ -56,9 +62,11 @@ inline constexpr QLatin1StringView kSourceIsOpenYear = QLatin1StringView(
 QList<int> kindsOfClass(const QSqlDatabase& catalogue, const QString& classCode);
 
 // The source year's rows of the table (SP or File1) of the kinds, of the source company and year,
-// dated within the open year unless told otherwise, in key order.
-QList<QSqlRecord> rowsOfKinds(const Place& p, const QString& table, const QString& key,
-                              const QList<int>& kinds, bool withinOpenYear = true);
+// dated within the open year unless told otherwise, each given to `one` in key order, the progress
+// told after each; the rows `one` added. Only the keys are read ahead: each row is read when its
+// turn comes, so a year of any size is held one row at a time.
+int eachRowOfKinds(const Place& p, const QString& table, const QString& key, const QList<int>& kinds,
+                   bool withinOpenYear, const std::function<bool(const QSqlRecord&)>& one);
 
 // Each row given to `one`, the progress told after each; the rows `one` added.
 int eachRow(const Place& p, const QList<QSqlRecord>& rows, const std::function<bool(const QSqlRecord&)>& one);
@@ -72,9 +80,10 @@ MergeMasters::StepResult runStep(const Place& p, const QString& title, const QSt
 // "kind 7 A/12 of 02-05-2026": a source row named in a note.
 QString rowName(int docId, const QString& prefix, qint64 docNo, const QDate& date);
 
-// The masters a row names, translated by name into the open company's and added when missing.
-// A source id above 0 that the source masters lack gives 0 and is remembered in `missing`, so
-// that the row is passed over and logged, never merged with an id of 0.
+// The masters a row names, translated by name into the open company's and added when missing,
+// each once a step (Place::translated). A source id above 0 that the source masters lack gives 0
+// and is remembered in `missing`, so that the row is passed over and logged, never merged with an
+// id of 0.
 struct Mapper
 {
     const Place& p;
@@ -89,6 +98,7 @@ struct Mapper
 
 private:
     qint64 checked(qint64 sourceId, qint64 destId, const char* what);
+    qint64 once(int master, qint64 sourceId, const std::function<qint64()>& find);
 };
 
 } // namespace MergeYear

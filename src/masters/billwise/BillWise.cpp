@@ -71,10 +71,14 @@ OwnState readOwn(const QSqlDatabase& cn, const Document& d)
     return s;
 }
 
+// An item's adjustments are found by its key alone: "+NewId" keeps SQLite from choosing the
+// document index by its company column, which would read every adjustment of the company for
+// each item and make a save or recalculation grow with the square of a busy party's bills.
 double settledOn(const QSqlDatabase& cn, int companyId, qint64 aga1Id)
 {
     return db::scalar(
-               cn, QStringLiteral("select coalesce(sum(AdjAmt), 0) from AgA2 where NewId = ? and AgA1Id = ?"),
+               cn,
+               QStringLiteral("select coalesce(sum(AdjAmt), 0) from AgA2 where +NewId = ? and AgA1Id = ?"),
                {companyId, aga1Id})
         .toDouble();
 }
@@ -93,10 +97,11 @@ Line lineFromItem(const QSqlQuery& q)
     return l;
 }
 
-const QString kItemColumns = QStringLiteral(
-    "select AgA1Id, DocDate, DocId, coalesce(DocPref, ''), DocNo, ActEffect, DocAmt, "
-    "coalesce((select sum(AdjAmt) from AgA2 where AgA2.NewId = AgA1.NewId and AgA2.AgA1Id = AgA1.AgA1Id), 0) "
-    "from AgA1 ");
+const QString kItemColumns =
+    QStringLiteral("select AgA1Id, DocDate, DocId, coalesce(DocPref, ''), DocNo, ActEffect, DocAmt, "
+                   "coalesce((select sum(AdjAmt) from AgA2 where +AgA2.NewId = AgA1.NewId and AgA2.AgA1Id = "
+                   "AgA1.AgA1Id), 0) "
+                   "from AgA1 ");
 
 // Open items of the other side, oldest first.
 QList<Line> openItems(const QSqlDatabase& cn, const Document& d)

@@ -80,7 +80,7 @@ Party load(const QSqlDatabase& cn, int companyId, int yearId, qint64 actId)
         cn,
         QStringLiteral(
             "select AgA1Id, DocDate, DocId, coalesce(DocPref, ''), DocNo, ActEffect, DocAmt, "
-            "coalesce((select sum(AdjAmt) from AgA2 where AgA2.NewId = ? and AgA2.AgA1Id = AgA1.AgA1Id), 0) "
+            "coalesce((select sum(AdjAmt) from AgA2 where +AgA2.NewId = ? and AgA2.AgA1Id = AgA1.AgA1Id), 0) "
             "from AgA1 where NewId = ? and OldId = ? and ActId = ? order by DocDate, AgA1Id"),
         {companyId, companyId, yearId, actId});
     while (q.next()) {
@@ -117,7 +117,7 @@ QList<Entry> settlements(const QSqlDatabase& cn, int companyId, qint64 aga1Id)
     QSqlQuery q = db::exec(
         cn,
         QStringLiteral("select AgA2Id, DocDate, DocId, coalesce(DocPref, ''), DocNo, AdjAmt from AgA2 "
-                       "where NewId = ? and AgA1Id = ? order by DocDate, AgA2Id"),
+                       "where +NewId = ? and AgA1Id = ? order by DocDate, AgA2Id"),
         {companyId, aga1Id});
     QList<Entry> list;
     while (q.next()) {
