@@ -39,8 +39,9 @@ QString texts(const QWidget* window)
 
 bool mayDrop()
 {
-    return Msg::show(QStringLiteral("What you typed is not saved. Close without saving it?"), Msg::Icon::Question,
-                     QStringLiteral("Confirmation message"), Msg::Buttons::YesNo) == Msg::Answer::Yes;
+    return Msg::show(QStringLiteral("What you typed is not saved. Close without saving it?"),
+                     Msg::Icon::Question, QStringLiteral("Confirmation message"),
+                     Msg::Buttons::YesNo) == Msg::Answer::Yes;
 }
 
 } // namespace TypedBoxes

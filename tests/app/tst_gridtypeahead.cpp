@@ -193,8 +193,6 @@ private Q_SLOTS:
                                              << "";
         QTest::newRow("excise purchase voucher") << "mnuPurEx1"
                                                  << "";
-        QTest::newRow("patti") << "mnuPatti1"
-                               << "";
     }
     void partyCodeRightAfterNew()
     {

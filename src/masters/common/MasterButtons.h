@@ -3,6 +3,7 @@
 // seven buttons that follows them, and the small steps both take around the shown record.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class QHBoxLayout;
