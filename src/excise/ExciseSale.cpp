@@ -61,6 +61,15 @@ ProfileColumn exciseSalePack()
     return pack;
 }
 
+// A hidden figure of the line: kept as its cell holds it and stored as a number (a blank as 0),
+// never as text in the line's numeric column, where a register would add it as text.
+ProfileColumn exciseSaleKeptFigure(const char* key, const char* stored)
+{
+    ProfileColumn c = exciseSaleText(key, stored, 0, stored);
+    c.rule = CellRule::Trimmed;
+    return c;
+}
+
 QList<ProfileColumn> exciseSaleColumns(int places)
 {
     ProfileColumn rate = Entry::figureColumn("rate", "Rate", "Rate", &ItemLine::rate, Field::Rate, 75);
@@ -75,10 +84,10 @@ QList<ProfileColumn> exciseSaleColumns(int places)
                {.key = "unit", .caption = "Unit", .width = 50, .load = LoadRule::UnitName},
                rate,
                Entry::figureColumn("amount", "Value", "", &ItemLine::amount, Field::Amount, 85),
-               exciseSaleText("disc1Rate", "Disc1Rate", 0, "Disc1Rate"),
-               exciseSaleText("disc1Val", "Disc1Val", 0, "Disc1Val"),
-               exciseSaleText("disc2Rate", "Disc2Rate", 0, "Disc2Rate"),
-               exciseSaleText("disc2Val", "Disc2Val", 0, "Disc2Val"),
+               exciseSaleKeptFigure("disc1Rate", "Disc1Rate"),
+               exciseSaleKeptFigure("disc1Val", "Disc1Val"),
+               exciseSaleKeptFigure("disc2Rate", "Disc2Rate"),
+               exciseSaleKeptFigure("disc2Val", "Disc2Val"),
                Entry::figureColumn("exRate", "Exice Rate", "ExRate", &ItemLine::exciseRate, std::nullopt, 70),
                Entry::figureColumn("exPerUnit", "Ex Duty Per Unit", "ExPUnit", &ItemLine::exPerUnit,
                                    std::nullopt, 115),

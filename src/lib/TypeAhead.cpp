@@ -1,7 +1,9 @@
 #include "TypeAhead.h"
 
+#include "DateBoxTab.h"
 #include "FocusReturn.h"
 #include "ModalKeys.h"
+#include "Msg.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -526,6 +528,8 @@ void guardShortcuts()
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, closedList,
                      &TypeAheadClosedList::focusWindowChanged);
     FocusReturn::install();
+    DateBoxTab::install();
+    Msg::trackWindows();
     ModalKeys::install();
 }
 

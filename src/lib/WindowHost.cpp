@@ -229,8 +229,24 @@ QWidget* openForm(const FormRequest& request)
     return w;
 }
 
+namespace {
+
+QPointer<QWidget>& windowHostLastShown()
+{
+    static QPointer<QWidget> last;
+    return last;
+}
+
+} // namespace
+
+QWidget* lastShown()
+{
+    return windowHostLastShown();
+}
+
 void showWindow(QWidget* window)
 {
+    windowHostLastShown() = window;
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (QWidget* modal = runningModal(); modal && modal != window) {
         // Opened from a modal dialog (the preview of a label print): a window of its own over the

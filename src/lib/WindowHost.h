@@ -51,6 +51,9 @@ bool allows(const FormRequest& request);
 // dialog runs (not a progress display), the window opens over it instead, as a modal window of
 // its own in front with the keyboard, and goes with the dialog.
 void showWindow(QWidget* window);
+// The window handed over last with showWindow, while it is open (a report's preview); null once
+// it has closed.
+QWidget* lastShown();
 
 // Brings a window already open to the front for the window in front now (an open master asked for
 // again from a document): that window becomes its opener, which has the keyboard back when it

@@ -27,6 +27,12 @@ QDate DefaultReportDate(const QDate& date)
     return inOpenYear(date) ? date : g().dtYearTo;
 }
 
+QDate ReportToday()
+{
+    const QDate today = QDate::currentDate();
+    return g().dtYearFrom.isValid() && g().dtYearTo.isValid() ? DefaultReportDate(today) : today;
+}
+
 int DaysInMonth(int month, int year)
 {
     switch (month) {

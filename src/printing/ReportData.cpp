@@ -59,6 +59,21 @@ QString quotedName(const QString& name)
     return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+// A value of a column of a numeric type that a save left as text: a figure written as text is
+// read as its number and a blank as nothing, so that two amounts add up and never join as
+// text. Any other text (a date kept in a DATE column) stays as it is.
+Value figureOfColumn(Value v)
+{
+    if (v.kind != Value::Kind::Text)
+        return v;
+    const QString t = v.text.trimmed();
+    if (t.isEmpty())
+        return {};
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    return ok ? Value::number(d) : v;
+}
+
 // Another PC's lock is passed on as what it is, so that the user is told to try again.
 void rethrowCollision(const db::DbError& e)
 {
@@ -140,14 +155,17 @@ Table readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, i
                  const QList<SqlCondition>& conditions)
 {
     QStringList select, order;
+    std::vector<bool> figures; // by selected column: of a numeric type in its file
     QString from;
     QVariantList params;
     const auto alias = [](int i) { return QStringLiteral("a%1").arg(i); };
     for (int i = first; i < last; ++i) {
         const ReportTable& t = tpl.tables.at(i);
         const TableSource& src = sources.at(i);
-        for (const QString& c : src.columns)
-            select << alias(i) + u'.' + quotedName(c);
+        for (qsizetype c = 0; c < src.columns.size(); ++c) {
+            select << alias(i) + u'.' + quotedName(src.columns.at(c));
+            figures.push_back(src.affinities.value(c) == SqlColumn::Affinity::Numeric);
+        }
         order << alias(i) + QStringLiteral(".rowid");
         if (i == first) {
             from = quotedName(sourceTable(t)) + u' ' + alias(i);
@@ -185,8 +203,11 @@ Table readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, i
         QSqlQuery q = db::exec(cn, sql, params);
         while (q.next()) {
             const std::span<Value> row = out.rows.appendRow();
-            for (size_t c = 0; c < row.size(); ++c)
+            for (size_t c = 0; c < row.size(); ++c) {
                 row[c] = Value::fromVariant(q.value(static_cast<int>(c)));
+                if (figures[c])
+                    row[c] = figureOfColumn(std::move(row[c]));
+            }
         }
     } catch (const db::DbError& e) {
         rethrowCollision(e);

@@ -964,7 +964,13 @@ Value Expr::eval(const EvalContext& cx) const
     case Op::Add: {
         const Value a = args[0]->eval(cx);
         const Value b = args[1]->eval(cx);
-        if (a.kind == Value::Kind::Text || b.kind == Value::Kind::Text)
+        // Two figures add up even when one came as text (a blank or a number kept in a text):
+        // only a text that is no figure joins, and `&` is the way to join texts.
+        const auto words = [](const Value& v) {
+            return v.kind == Value::Kind::Text && !v.text.trimmed().isEmpty() &&
+                   !numericText(v.text, nullptr);
+        };
+        if (words(a) || words(b))
             return Value::fromText(a.toDisplay() + b.toDisplay());
         if (a.kind == Value::Kind::Date && b.kind != Value::Kind::Date)
             return Value::fromDate(a.date.addDays(static_cast<qint64>(b.toNumber())));

@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -48,13 +49,11 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> doc, const Re
     // Paging and zoom are always there: a preview of several pages cannot be read without them.
     m_first =
         add("actFirst", QStringLiteral("|<"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { showPage(0); });
-    m_prev =
-        add("actPrev", QStringLiteral("<"), QKeySequence(Qt::Key_PageUp), [this] { showPage(m_page - 1); });
+    m_prev = add("actPrev", QStringLiteral("<"), QKeySequence(), [this] { showPage(m_page - 1); });
     m_pageLabel = new QLabel(this);
     m_pageLabel->setObjectName(QStringLiteral("lblPage"));
     bar->addWidget(m_pageLabel);
-    m_next =
-        add("actNext", QStringLiteral(">"), QKeySequence(Qt::Key_PageDown), [this] { showPage(m_page + 1); });
+    m_next = add("actNext", QStringLiteral(">"), QKeySequence(), [this] { showPage(m_page + 1); });
     m_last = add("actLast", QStringLiteral(">|"), QKeySequence(Qt::CTRL | Qt::Key_End),
                  [this] { showPage(pageCount() - 1); });
     bar->addSeparator();
@@ -118,6 +117,38 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> doc, const Re
     m_scroll->setWidget(m_image);
     m_scroll->setWidgetResizable(true);
     m_scroll->setBackgroundRole(QPalette::Dark);
+    // The page takes no focus of its own: the window keeps the keyboard and reads with it.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+
+    // The reading keys, wherever the focus is in the window: the arrows move over the page, PageDown
+    // and PageUp a screen at a time and on to the next or the previous page at its end.
+    const auto key = [this](const char* name, const QKeySequence& sequence, auto slot) {
+        auto* a = new QAction(this);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(sequence);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a);
+    };
+    const auto step = [this](bool down, QAbstractSlider::SliderAction action) {
+        (down ? m_scroll->verticalScrollBar() : m_scroll->horizontalScrollBar())->triggerAction(action);
+    };
+    key("actLineDown", QKeySequence(Qt::Key_Down),
+        [step] { step(true, QAbstractSlider::SliderSingleStepAdd); });
+    key("actLineUp", QKeySequence(Qt::Key_Up), [step] { step(true, QAbstractSlider::SliderSingleStepSub); });
+    key("actRight", QKeySequence(Qt::Key_Right),
+        [step] { step(false, QAbstractSlider::SliderSingleStepAdd); });
+    key("actLeft", QKeySequence(Qt::Key_Left), [step] { step(false, QAbstractSlider::SliderSingleStepSub); });
+    key("actScreenDown", QKeySequence(Qt::Key_PageDown), [this] { turn(true); });
+    key("actScreenUp", QKeySequence(Qt::Key_PageUp), [this] { turn(false); });
+    key("actTop", QKeySequence(Qt::Key_Home), [this] {
+        showPage(0);
+        showEdge(false);
+    });
+    key("actBottom", QKeySequence(Qt::Key_End), [this] {
+        showPage(pageCount() - 1);
+        showEdge(true);
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -159,12 +190,38 @@ bool ReportPreview::find(const QString& text)
 void ReportPreview::setZoom(double zoom)
 {
     m_zoom = qBound(0.25, zoom, 4.0);
-    const int i = m_zoomBox->findData(m_zoom);
-    if (i >= 0)
-        m_zoomBox->setCurrentIndex(i);
-    else
-        m_zoomBox->setEditText(QStringLiteral("%1%").arg(qRound(m_zoom * 100)));
+    // The box shows the zoom in force: a step between its entries joins them in its place.
+    int i = 0;
+    while (i < m_zoomBox->count() && m_zoomBox->itemData(i).toDouble() < m_zoom - 1e-9)
+        ++i;
+    if (i == m_zoomBox->count() || m_zoomBox->itemData(i).toDouble() > m_zoom + 1e-9)
+        m_zoomBox->insertItem(i, QStringLiteral("%1%").arg(qRound(m_zoom * 100)), m_zoom);
+    m_zoomBox->setCurrentIndex(i);
     refresh();
+}
+
+void ReportPreview::turn(bool down)
+{
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    if (down ? bar->value() < bar->maximum() : bar->value() > bar->minimum()) {
+        bar->triggerAction(down ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
+        return;
+    }
+    const int page = m_page + (down ? 1 : -1);
+    if (page < 0 || page >= pageCount())
+        return;
+    showPage(page);
+    showEdge(!down);
+}
+
+void ReportPreview::showEdge(bool bottom)
+{
+    // The page just drawn is laid out in the scroll area once the events queued now are handled.
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    bar->setValue(bottom ? bar->maximum() : bar->minimum());
+    QMetaObject::invokeMethod(
+        bar, [bar, bottom] { bar->setValue(bottom ? bar->maximum() : bar->minimum()); },
+        Qt::QueuedConnection);
 }
 
 void ReportPreview::refresh()
@@ -289,16 +346,7 @@ void ReportPreview::keyPressEvent(QKeyEvent* event)
         a->trigger();
         return;
     }
-    switch (event->key()) {
-    case Qt::Key_Home:
-        showPage(0);
-        return;
-    case Qt::Key_End:
-        showPage(pageCount() - 1);
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-    }
+    QWidget::keyPressEvent(event);
 }
 
 ReportPreview* showPreview(std::shared_ptr<const ReportDocument> doc, const ReportRequest& request)

@@ -54,6 +54,10 @@ protected:
 private:
     QAction* actionForKey(const QKeyEvent* event) const;
     void refresh();
+    // PageDown (down) or PageUp: a screen further, or the next or previous page at the page's end.
+    void turn(bool down);
+    // The top or the bottom of the page shown.
+    void showEdge(bool bottom);
     void printClicked();
     void exportClicked();
 

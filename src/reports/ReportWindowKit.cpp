@@ -3,10 +3,13 @@
 #include "FormErrors.h"
 #include "Msg.h"
 #include "RefusalBox.h"
+#include "WindowHost.h"
 #include "WorkProgress.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QWidget>
 
 #include <memory>
@@ -120,6 +123,7 @@ bool accept(const Report& report)
     }
     if (report.built)
         report.built();
+    const QPointer<QWidget> before = WindowHost::lastShown();
     if (report.output) {
         const auto it = report.deliver.find(report.output());
         if (it != report.deliver.end() && it->second) {
@@ -137,6 +141,13 @@ bool accept(const Report& report)
     }
     if (report.sent)
         report.sent();
+    // A report that went to a window of its own (the preview, the screen's rows) may be run again
+    // once that window has closed: Ok disabled for the report sent comes back with it.
+    QWidget* opened = WindowHost::lastShown();
+    QPushButton* ok =
+        report.window ? report.window->findChild<QPushButton*>(QStringLiteral("cmdOk")) : nullptr;
+    if (opened && opened != before && ok && !ok->isEnabled())
+        QObject::connect(opened, &QObject::destroyed, ok, [ok] { ok->setEnabled(true); });
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "RegisterWindowParts.h"
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
+#include "mdlDate.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -22,7 +23,7 @@ RestReportWindow::RestReportWindow(RestReports::Layout layout, QWidget* parent)
     RegisterWindowParts::setUp(this, RestReports::formName(layout.family), RestReports::caption(layout));
     auto* main = new QVBoxLayout(this);
     if (layout.family != RestReports::Family::Masters) {
-        const QDate today = QDate::currentDate();
+        const QDate today = RegisterWindowParts::todayInYear();
         const auto dates = RegisterWindowParts::dates(this, QStringLiteral("DTPFrDt"),
                                                       QStringLiteral("DTPToDt"), today, today);
         DTPFrDt = dates.dtpFrom;

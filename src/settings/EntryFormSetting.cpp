@@ -278,6 +278,39 @@ std::optional<Row> readRow(const QSqlDatabase& cnSet, int companyId, int yearId,
                q.value(3).toString(),   q.value(4).toString(), q.value(5).toString()};
 }
 
+namespace {
+
+// Other windows read a form's options from the first row of its form name (the sales return,
+// the excise invoice and the recalculation read the sales window's). When an entry leaves a form
+// that no other entry names, its options stay in a row of that form alone, which no menu routes
+// by (no menu entry, no menu name); an entry that takes the form again carries them from then on,
+// and that row goes.
+void keepFormOptions(const QSqlDatabase& cnSet, int companyId, int yearId, const Row& row,
+                     const QString& newForm)
+{
+    const QString oldForm = row.formName.trimmed();
+    if (oldForm.compare(newForm.trimmed(), Qt::CaseInsensitive) != 0 && !oldForm.isEmpty() &&
+        !db::exists(
+            cnSet,
+            QStringLiteral("SELECT 1 FROM FormDef WHERE NewId = ? AND OldId = ? AND FormDefId <> ? AND "
+                           "UPPER(TRIM(FormName)) = ?"),
+            {companyId, yearId, row.formDefId, oldForm.toUpper()})) {
+        const qint64 kept = LibFun01::GetNextId(cnSet, QStringLiteral("SELECT MAX(FormDefId) FROM FormDef"),
+                                                QStringLiteral("Form Setting"));
+        db::exec(cnSet,
+                 QStringLiteral(
+                     "INSERT INTO FormDef (FormDefId, NewId, OldId, MenuListId, MenuName, FormListId, "
+                     "FormName, Ext1, Ext2, CapQty1, CapCol1) VALUES (?, ?, ?, 0, '', ?, ?, ?, 0, ?, ?)"),
+                 {kept, companyId, yearId, row.formListId, row.formName, row.ext1, row.capQty1, row.capCol1});
+    }
+    db::exec(cnSet,
+             QStringLiteral("DELETE FROM FormDef WHERE NewId = ? AND OldId = ? AND MenuListId = 0 AND "
+                            "TRIM(IFNULL(MenuName, '')) = '' AND UPPER(TRIM(FormName)) = ?"),
+             {companyId, yearId, newForm.trimmed().toUpper()});
+}
+
+} // namespace
+
 qint64 save(const QSqlDatabase& cnSet, int companyId, int yearId, const MenuEntry& menu,
             const FormEntry& form, const Options& options, const OptionSet& set)
 {
@@ -293,6 +326,7 @@ qint64 save(const QSqlDatabase& cnSet, int companyId, int yearId, const MenuEntr
                  {fresh.formDefId, companyId, yearId, menu.menuListId});
         row = fresh;
     }
+    keepFormOptions(cnSet, companyId, yearId, *row, form.formName);
     const QString capQty1 = set.packCaption ? options.packCaption : row->capQty1;
     db::exec(cnSet,
              QStringLiteral(

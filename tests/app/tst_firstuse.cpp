@@ -124,6 +124,7 @@ private Q_SLOTS:
     void routedItemsFollowTheirOwnWindow();
     void closeChecksNothing();
     void closeAsksOnceBeforeDroppingTyping();
+    void newWithNothingTypedClosesWithoutAsking();
     void previewLeavesFormsTheirSize();
     void captionsAndYearRowsShowWhole();
     void oneEnterPicksFromAList();
@@ -286,6 +287,36 @@ void TstFirstUse::closeAsksOnceBeforeDroppingTyping()
     QCOMPARE(accounts->findChild<QLineEdit*>(QStringLiteral("txtActName"))->text(), QString("Mehta Stores"));
     QTest::mouseClick(accounts->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
     QCOMPARE(msgs.count(), 2);
+    QTRY_COMPARE(frameCount(*w), 0);
+}
+
+// New, and Escape with nothing typed: the window closes without the question; New, a name typed,
+// and Escape: it asks.
+void TstFirstUse::newWithNothingTypedClosesWithoutAsking()
+{
+    auto w = firstUseCompanyWindow();
+    QVERIFY(w);
+    MsgRecorder msgs;
+    QWidget* accounts = chooseItem(*w, "mnuActMst1");
+    QVERIFY(accounts);
+    QTest::mouseClick(accounts->findChild<QPushButton*>(QStringLiteral("cmdNew")), Qt::LeftButton);
+    QTRY_VERIFY(QApplication::focusWidget());
+    msgs.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(frameCount(*w), 0);
+    QCOMPARE(msgs.count(), 0);
+
+    accounts = chooseItem(*w, "mnuActMst1");
+    QVERIFY(accounts);
+    QTest::mouseClick(accounts->findChild<QPushButton*>(QStringLiteral("cmdNew")), Qt::LeftButton);
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Mehta"));
+    msgs.queueAnswer(Msg::Answer::No);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().text, QString("What you typed is not saved. Close without saving it?"));
+    QCOMPARE(frameCount(*w), 1);
+    QTest::mouseClick(accounts->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
     QTRY_COMPARE(frameCount(*w), 0);
 }
 

@@ -4,15 +4,19 @@
 // at a time leave them, with the figures exactly as typed; no key is still held. A minus typed as
 // the first key of a figure opens the editor with it, and the column refuses the negative.
 #include "../settings/SettingsFixture.h"
+#include "Globals.h"
 #include "GridRows.h"
 #include "MsgRecorder.h"
 #include "NewDocument.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "TypeAhead.h"
 #include "TypedKeys.h"
+#include "db/Query.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -175,6 +179,46 @@ private Q_SLOTS:
         for (const QString& figure : figures.split(u'|'))
             QVERIFY2(cells.contains(u'|' + figure + u'|'),
                      qPrintable(figure + QStringLiteral(" in ") + fast));
+    }
+
+    // New by its letter, Enter on the date and the party's code typed right behind, with no event
+    // handled between the keys: the code arrives whole and is looked up by its Enter.
+    void partyCodeRightAfterNew_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("form"); // the entry screen the company chose for the menu item
+        QTest::newRow("purchase, the older form") << "mnuPurch1"
+                                                  << "frmPur";
+        QTest::newRow("goods received note") << "mnuMRN1"
+                                             << "";
+        QTest::newRow("excise purchase voucher") << "mnuPurEx1"
+                                                 << "";
+    }
+    void partyCodeRightAfterNew()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, form);
+        TestData::Masters(g().cnMaster)
+            .account(130, QStringLiteral("Delhi Wholesale Stores"), 5,
+                     {{"ActUsrCode1", "DWS"}, {"OldId", 1}});
+        if (!form.isEmpty())
+            db::exec(g().cnSet, "UPDATE FormDef SET FormName = ? WHERE MenuName = ?", {form, menu});
+        MsgRecorder msgs; // every question answered Yes
+        m_window->action(menu)->trigger();
+        NewDocument::settle();
+        QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
+        QVERIFY(sub && sub->widget());
+        auto* code = sub->widget()->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        QVERIFY(code);
+        TypedKeys::typeThroughQuestions(QStringLiteral("{Alt+N}\rDWS\r"));
+        NewDocument::settle();
+        QCOMPARE(code->text(), QStringLiteral("DWS"));
+        QVERIFY(QApplication::focusWidget() != code);
+        bool named = false;
+        for (const QComboBox* box : sub->widget()->findChildren<QComboBox*>())
+            named = named || box->currentText() == QLatin1String("Delhi Wholesale Stores");
+        QVERIFY2(named, qPrintable(msgs.last().text));
+        SettingsFixture::closeForm(sub);
     }
 
     // A line typed to its end, the cursor on the next line's code: the grid, scrolled on to the

@@ -4,6 +4,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -41,7 +42,8 @@ inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(to, key, modifiers);
 }
 
-// Keys typed back to back through a question: as type, but a key that opens a modal window (Enter
+// Keys typed back to back through a question ("{Alt+N}" and the like name a key with its
+// modifiers): as type, but a key that opens a modal window (Enter
 // on a number the window asks about) has the keys after it typed into that window from within its
 // loop, once it has the keyboard, and the keys after the key that closes it go on once its loop
 // has ended, as the window system's hand-over of keys to a modal window gives them ("\r" is
@@ -52,9 +54,16 @@ inline void typeThroughQuestions(const QString& keys)
     {
         QString keys;
         int next = 0;
+        QList<const QWidget*> typingIn; // the modal windows keys are being typed into now
         void on()
         {
             const QWidget* modal = QApplication::activeModalWidget();
+            typingIn.append(modal);
+            struct Done
+            {
+                QList<const QWidget*>& list;
+                ~Done() { list.removeLast(); }
+            } done{typingIn};
             while (next < keys.size()) {
                 if (modal && !modal->isVisible())
                     return; // the rest go once the modal loop has ended
@@ -63,15 +72,30 @@ inline void typeThroughQuestions(const QString& keys)
                     QCoreApplication::processEvents();
                 QWidget* to = QApplication::focusWidget();
                 QVERIFY2(to && takesKeys(), qPrintable(QStringLiteral("no window takes key %1").arg(next)));
-                QTimer inner; // fires only inside a modal loop the key opens
+                // Fires only inside a modal loop the key opens, or one a key passed on by a box it
+                // opened opens once the box has closed: the keys after it are typed there.
+                QTimer inner;
                 inner.setSingleShot(true);
-                QObject::connect(&inner, &QTimer::timeout, [this] { on(); });
+                QObject::connect(&inner, &QTimer::timeout, [this, &inner, modal] {
+                    const QWidget* now = QApplication::activeModalWidget();
+                    if (now && now != modal && now->isVisible() && !typingIn.contains(now))
+                        on();
+                    if (next < keys.size())
+                        inner.start(0);
+                });
                 inner.start(0);
                 const QChar c = keys.at(next++);
-                if (c == u'\r')
+                const qsizetype close = c == u'{' ? keys.indexOf(u'}', next) : -1;
+                if (close > next) {
+                    // A key by its name, as a shortcut writes it: "{Alt+N}", "{Tab}", "{Shift+Tab}".
+                    const QKeyCombination k = QKeySequence::fromString(keys.mid(next, close - next))[0];
+                    next = int(close) + 1;
+                    QTest::keyClick(to, k.key(), k.keyboardModifiers());
+                } else if (c == u'\r') {
                     QTest::keyClick(to, Qt::Key_Return);
-                else
+                } else {
                     QTest::keyClicks(to, QString(c));
+                }
                 inner.stop();
             }
         }

@@ -307,6 +307,12 @@ private Q_SLOTS:
                      g().cnYear,
                      "select Act1Id, Act2Id, UpStk, LinkId, DiscVal, STaxVal from SP where SPId = ?", {id}),
                  QStringLiteral("120|2|1|7|120|54"));
+        // The line's hidden discount and tax figures are numbers, none text a register would join.
+        QCOMPARE(TestData::rowsText(g().cnYear,
+                                    "select typeof(Disc1Rate), typeof(Disc1Val), typeof(Disc2Rate), "
+                                    "typeof(Disc2Val), Disc2Val from SPDet where SpId = ?",
+                                    {id}),
+                 QStringLiteral("real|real|real|real|0"));
         QCOMPARE(TestData::rowsText(g().cnYear, "select DocId, PrdQty from PrdEntDet where SpId = ?", {id}),
                  QStringLiteral("2|10"));
 

@@ -8,14 +8,18 @@
 #include "HostRecorder.h"
 #include "MasterListWindow.h"
 #include "MasterReportWindow.h"
+#include "Msg.h"
 #include "PrdFixture.h"
 #include "ProductForms.h"
 #include "ReportData.h"
 #include "ReportEngine.h"
 #include "ReportPreview.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "TestPaths.h"
 #include "TestSeams.h"
+#include "TypeAhead.h"
+#include "TypedKeys.h"
 #include "UnitMaster.h"
 #include "db/DataFiles.h"
 
@@ -42,10 +46,12 @@ private Q_SLOTS:
     void cleanup() { TestSeams::reset(); }
     void registeredUnderMenuNames();
     void unitListOnEmptyTable();
+    void unitsTypedBackToBackThroughTheSavedBox();
     void entryFormStaysInAddMode();
     void emptyFirstPartRefusedBySave();
     void entryFormCancelChecksNothing_data();
     void entryFormCancelChecksNothing();
+    void escapeAsksBeforeDroppingATypedProduct();
     void entryFormShowsExtraFieldValues();
     void productTreeAndDelete();
     void productMasterReport();
@@ -101,6 +107,26 @@ void TstPrdForms::unitListOnEmptyTable()
     });
     w.newRow();
     QCOMPARE(db::scalar(f.m, "select count(*) from UnitMst").toInt(), 1);
+}
+
+// Two units typed back to back, the keys after each save typed behind its "Unit Entry Saved." box
+// (the real box, keys sent as an operator types them): the box passes them on, both are saved.
+void TstPrdForms::unitsTypedBackToBackThroughTheSavedBox()
+{
+    PrdFixture f;
+    MasterListWindow w(UnitMaster::listDefinition(), f.m);
+    TypeAhead::guardShortcuts(); // as every form's keys install it
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.list->setFocus();
+    Msg::setHandler({});
+    TypedKeys::typeThroughQuestions("{Alt+N}Kilogram{Tab}KG{Alt+S}{Alt+N}Numbers{Tab}NOS{Alt+S}\r");
+    TypedKeys::settle();
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(TestData::rowsText(f.m, "select UnitName, UnitSName from UnitMst order by UnitId"),
+             QStringLiteral("Kilogram|KG;Numbers|NOS"));
+    QCOMPARE(w.list->topLevelItemCount(), 2);
 }
 
 void TstPrdForms::entryFormStaysInAddMode()
@@ -196,6 +222,32 @@ void TstPrdForms::entryFormCancelChecksNothing()
     else
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("CmdCancel")), Qt::LeftButton);
     QCOMPARE(f.msgs.count(), 0);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+}
+
+// A name typed and not saved: Escape asks first; No keeps the dialog and the name, Yes drops them.
+void TstPrdForms::escapeAsksBeforeDroppingATypedProduct()
+{
+    PrdFixture f;
+    f.groups();
+    PrdMasterLink link = prdFormsAddUnderShirts(f);
+    FrmProductAddMaster form(link);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.cmbPrd[0]->setFocus();
+    form.cmbPrd[0]->setEditText(QStringLiteral("Shirt"));
+    f.msgs.clear();
+    f.msgs.queueAnswer(Msg::Answer::No);
+    QTest::keyClick(form.cmbPrd[0]->lineEdit(), Qt::Key_Escape);
+    QCOMPARE(f.msgs.count(), 1);
+    QCOMPARE(f.msgs.last().text, QString("What you typed is not saved. Close without saving it?"));
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.cmbPrd[0]->currentText(), QString("Shirt"));
+    QTest::keyClick(form.cmbPrd[0]->lineEdit(), Qt::Key_Escape);
+    QCOMPARE(f.msgs.count(), 2);
     QVERIFY(!form.isVisible());
     QCOMPARE(form.result(), int(QDialog::Rejected));
 }

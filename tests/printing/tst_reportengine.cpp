@@ -19,6 +19,7 @@
 #include "db/Query.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -30,6 +31,8 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QWindow>
@@ -100,6 +103,7 @@ private Q_SLOTS:
     void termMasterPreviewInsideTheMainWindow();
     void escapeFromThePreviewGivesTheKeyboardBack_data();
     void escapeFromThePreviewGivesTheKeyboardBack();
+    void previewReadsByTheKeyboard();
     void termMasterToNamedFile();
     void devanagariNamePrints();
     void printerWithCopies();
@@ -448,6 +452,72 @@ void TstReportEngine::escapeFromThePreviewGivesTheKeyboardBack()
     masters->close();
     QTest::keyClick(keyboard, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(mdi->activeSubWindow(), other->parentWidget());
+    WindowHost::setHost(nullptr);
+    mdi->closeAllSubWindows();
+}
+
+// The preview opened in the main window reads by the keyboard, keys as the keyboard gives them to
+// the window: the arrows move over the page, PageDown a screen and on to the next page at its end,
+// PageUp back, End and Home the last and first page; Ctrl+minus zooms out and the zoom box says so.
+void TstReportEngine::previewReadsByTheKeyboard()
+{
+    TestDb t;
+    ReportRequest rq = termRequest(t);
+    QMainWindow main;
+    auto* mdi = new QMdiArea(&main);
+    main.setCentralWidget(mdi);
+    main.resize(1000, 700);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    struct AreaHost : WindowHost::Host
+    {
+        QMdiArea* area;
+        QWidget* openForm(const FormRequest&) override { return nullptr; }
+        void showWindow(QWidget* w) override { WindowHost::addToArea(area, w); }
+    } host;
+    host.area = mdi;
+    WindowHost::setHost(&host);
+    auto* opener = new QLineEdit;
+    WindowHost::showWindow(opener);
+    opener->setFocus();
+    ReportPreview* preview = runReport(rq);
+    QVERIFY(preview);
+    QCoreApplication::processEvents();
+    QWindow* keyboard = main.windowHandle();
+    const auto press = [keyboard](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(keyboard, key, mods);
+        QCoreApplication::processEvents();
+    };
+    QScrollBar* bar = preview->findChild<QScrollArea*>("scrPage")->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0); // the page is taller than the window
+    QCOMPARE(bar->value(), 0);
+    press(Qt::Key_Down);
+    QVERIFY(bar->value() > 0);
+    press(Qt::Key_Up);
+    QCOMPARE(bar->value(), 0);
+    int screens = 0;
+    while (preview->currentPage() == 0 && screens++ < 20)
+        press(Qt::Key_PageDown);
+    QCOMPARE(preview->currentPage(), 1);
+    QVERIFY(screens > 1); // a screen at a time first
+    QCOMPARE(bar->value(), 0);
+    press(Qt::Key_PageUp);
+    QCOMPARE(preview->currentPage(), 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    press(Qt::Key_End);
+    QCOMPARE(preview->currentPage(), 2);
+    press(Qt::Key_Home);
+    QCOMPARE(preview->currentPage(), 0);
+    auto* zoom = preview->findChild<QComboBox*>("cboZoom");
+    QCOMPARE(zoom->currentText(), QStringLiteral("100%"));
+    press(Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(preview->zoom(), 0.8);
+    QCOMPARE(zoom->currentText(), QStringLiteral("80%"));
+    press(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(zoom->currentText(), QStringLiteral("100%"));
+    press(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(zoom->currentText(), QStringLiteral("125%"));
     WindowHost::setHost(nullptr);
     mdi->closeAllSubWindows();
 }

@@ -13,12 +13,14 @@
 #include "ReportEngine.h"
 #include "ReportForms.h"
 #include "ReportLayoutLines.h"
+#include "ReportPreview.h"
 #include "ReportRender.h"
 #include "StepsSeen.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "TraditionalDayBook.h"
+#include "WindowHost.h"
 #include "db/Query.h"
 #include "frmDayBookRpt.h"
 #include "rptDayBook.h"
@@ -201,6 +203,7 @@ private Q_SLOTS:
     void heldRowsPrintAsTheTable();
     void windowSaysNoRecordAndPrintsOnce();
     void failedPrintKeepsOkForAnotherTry();
+    void okRunsAgainOnceThePreviewCloses();
     void traditionalDayBook_data();
     void traditionalDayBook();
     void traditionalWindowPrintsTheDay();
@@ -478,6 +481,35 @@ void TstDayBook::failedPrintKeepsOkForAnotherTry()
     QCOMPARE(boxes.last().text, QString("Missing records in File2 of 7"));
     QVERIFY(!ok->isEnabled());
     QVERIFY(pdfPages(printed).join(u' ').simplified().contains("Total 8380.00 8280.00"));
+    form->close();
+    QTRY_VERIFY(!form);
+}
+
+// Sent to the screen, the book is in its preview and Ok waits; the preview closed, Ok runs the
+// book again.
+void TstDayBook::okRunsAgainOnceThePreviewCloses()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    dayBookWindowFiles(t, fx);
+    MsgRecorder boxes;
+    QPointer<frmDayBookRpt> form = dayBookWindow(QDate(2023, 4, 1), QDate(2023, 5, 31));
+    form->findChild<QRadioButton*>("optScreen")->setChecked(true);
+    auto* ok = form->findChild<QPushButton*>("cmdOk");
+    ok->click();
+    QPointer<Printing::ReportPreview> preview =
+        qobject_cast<Printing::ReportPreview*>(WindowHost::lastShown());
+    QVERIFY(preview);
+    QVERIFY(!ok->isEnabled());
+    preview->close();
+    QTRY_VERIFY(!preview);
+    QVERIFY(ok->isEnabled());
+    ok->click();
+    preview = qobject_cast<Printing::ReportPreview*>(WindowHost::lastShown());
+    QVERIFY(preview);
+    QVERIFY(preview->document().pages.last().texts().join(u' ').contains("8380.00"));
+    preview->close();
+    QTRY_VERIFY(!preview);
     form->close();
     QTRY_VERIFY(!form);
 }

@@ -94,6 +94,8 @@ private Q_SLOTS:
     void screensShowEveryColumnWhole();
     void reportWindowBuildsAndCloses();
     void reportWindowRefusals();
+    void reportWindowOpensInTheYear_data();
+    void reportWindowOpensInTheYear();
 };
 
 void TstLedgerWindows::screenItems()
@@ -418,6 +420,42 @@ void TstLedgerWindows::reportWindowBuildsAndCloses()
     QVERIFY(screen);
     QCOMPARE(model->rowCount(), 7 + 5 + 1 + 2);
     delete screen;
+}
+
+// The period the window opens with lies in the open year: up to today when the year holds today,
+// else up to the year's last day, in a year before today's as in one after it.
+void TstLedgerWindows::reportWindowOpensInTheYear_data()
+{
+    const QDate today = QDate::currentDate();
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QDate>("expected");
+    QTest::newRow("the year of today") << today.addDays(-30) << today.addDays(30) << today;
+    const QDate next(today.year() + 1, 4, 1);
+    QTest::newRow("a year after today")
+        << next << next.addYears(1).addDays(-1) << next.addYears(1).addDays(-1);
+    const QDate before(today.year() - 3, 4, 1);
+    QTest::newRow("a year before today")
+        << before << before.addYears(1).addDays(-1) << before.addYears(1).addDays(-1);
+}
+
+void TstLedgerWindows::reportWindowOpensInTheYear()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QDate, expected);
+    TestDb t;
+    LedgerFixture fx(t);
+    g().cnYear = fx.files.year;
+    g().cnMaster = fx.files.masters;
+    g().cnWork = fx.files.work;
+    g().dtYearFrom = from;
+    g().dtYearTo = to;
+    MsgRecorder boxes;
+    rptLedger form;
+    QCOMPARE(form.findChild<QDateEdit*>("DTPFrDt")->date(), from);
+    QCOMPARE(form.findChild<QDateEdit*>("DTPToDt")->date(), expected);
+    QCOMPARE(boxes.count(), 0);
 }
 
 void TstLedgerWindows::reportWindowRefusals()

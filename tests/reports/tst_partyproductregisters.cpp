@@ -702,14 +702,16 @@ void TstPartyProductRegisters::oneProductWithoutProduct()
 
 void TstPartyProductRegisters::olderPartyWiseMovesToDateOnOk()
 {
-    // Opened after the year has ended, the To date starts as today; Ok moves it to the year's last
-    // day with the clamp's message and prints the register of the moved period.
+    // Opened after the year has ended, the To date starts on the year's last day. A To date typed
+    // after the year is moved back by Ok to its last day with the clamp's message, and the register
+    // of the moved period prints.
     m_year->fx.useInProgram(m_year->db);
     MsgRecorder msgs;
     HostRecorder host;
     auto w = paramWindowOpen(QStringLiteral("RptPartyWiseOld"), 11);
     auto* to = paramWindowChild<QDateEdit>(w.get(), "DTPToDt");
-    QCOMPARE(to->date(), QDate::currentDate());
+    QCOMPARE(to->date(), QDate(2009, 3, 31));
+    to->setDate(QDate::currentDate());
     paramWindowChild<QPushButton>(w.get(), "cmdOk")->click();
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(msgs.last().text,

@@ -174,14 +174,11 @@ void TstPeriodAccountBox::periodOpensOnTheYear()
     MsgRecorder boxes;
     PeriodAccountBox plain({}, periodBoxLookup(), nullptr);
     QCOMPARE(plain.value().from, QDate(2023, 4, 1));
-    QCOMPARE(plain.value().to, QDate::currentDate());
-    PeriodAccountBox::Setup setup;
-    setup.endInYear = true;
-    PeriodAccountBox inYear(setup, periodBoxLookup(), nullptr);
     // Today lies after the fixture's year: the period ends on its last day.
-    QCOMPARE(inYear.value().to, QDate(2024, 3, 31));
+    QCOMPARE(plain.value().to, QDate(2024, 3, 31));
     // Ok keeps both dates within the year, and says so for each date moved.
     plain.DTPFrDt->setDate(QDate(2022, 1, 1));
+    plain.DTPToDt->setDate(QDate(2024, 6, 30));
     boxes.clear();
     plain.clampToYear();
     QCOMPARE(plain.value().from, QDate(2023, 4, 1));

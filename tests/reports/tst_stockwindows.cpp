@@ -527,7 +527,9 @@ void TstStockWindows::treeWindows()
         QCOMPARE(stockWindowsRows(w.fx.files.work), rows);
         delete screen;
     }
-    QVERIFY(!form->findChild<QPushButton*>("cmdOk")->isEnabled());
+    // A report written to its file goes once per opening; one shown in a window of its own may be
+    // run again once that window has closed.
+    QCOMPARE(form->findChild<QPushButton*>("cmdOk")->isEnabled(), K(kind) != K::SubGroups);
     form->close();
     QTRY_VERIFY(!form);
     QCOMPARE(stockWindowsRows(w.fx.files.work), 0);

@@ -126,6 +126,7 @@ private Q_SLOTS:
     void plan();
     void reverseCalculation();
     void billWisePageTakesTheFooterDiscount();
+    void billWiseFiguresAddAsNumbers();
 
 private:
     std::unique_ptr<TestDb> m_db;
@@ -267,6 +268,62 @@ void TstTaxRegister::billWisePageTakesTheFooterDiscount()
     QCOMPARE(texts.mid(bill),
              (QStringList{"18/04/2008", "T/1", "Suresh & Co", "125.00", " VAT", "4.00", "9.00", "134.00",
                           "Total", "125.00", "9.00", "134.00", "Page 1 of 1"}));
+}
+
+// June 2008, party Suresh (8), VAT: an excise trading invoice that left its line's discount and
+// tax cells blank as text (10 Rice @ 140, footer VAT 12.5 % = 175), a netted two-in-one bill
+// (3 Rice @ 230 = 690 less its return of 157.50, VAT 4 % on 532.50 = 21.30, round off 0.20:
+// saved at 554.00; the return posted no voucher of its own) and a two-in-one bill whose return
+// has its own voucher (2 Soap @ 100, VAT 4 % = 8, the return beside it and not netted).
+void TstTaxRegister::billWiseFiguresAddAsNumbers()
+{
+    const auto linked = [this](qint64 link, qint64 doc) {
+        TestData::Year(m_fx->files.year, 1, 1)
+            .row("MdlsDefM", "MdlDefMId", link,
+                 {{"MdlId", 2}, {"EngnId", 1}, {"MdlFrTrnId", doc}, {"EngnFrTrnId", link}});
+    };
+    const auto bill = [](int kind, const char* prefix, qint64 id, const char* date, double rate, double tax) {
+        return Doc(kind, prefix, 1)
+            .id(id)
+            .date(date)
+            .party(8)
+            .set("Act2Id", 99)
+            .set("STaxType", "1")
+            .set("STaxRate", rate)
+            .set("STaxVal", tax);
+    };
+    TestData::Year(m_fx->files.year, 1, 1)
+        .document(
+            bill(87, "X/", 601, "2008-06-10", 12.5, 175)
+                .line(Line(11, 10).rate(140).set("Disc1Val", "").set("Disc2Rate", "").set("Disc2Val", "")))
+        .document(Doc(11, "NR/", 1).id(602).date("2008-06-12").party(8).line(Line(12, 1).rate(157.5)))
+        .document(bill(7, "N/", 603, "2008-06-12", 4, 21.3)
+                      .set("RoundUp", 0.2)
+                      .set("LinkId", 602)
+                      .line(Line(11, 3).rate(230)))
+        .document(Doc(11, "BR/", 1).id(604).date("2008-06-14").party(8).line(Line(12, 1).rate(40)))
+        .document(bill(7, "B/", 605, "2008-06-14", 4, 8).set("LinkId", 604).line(Line(13, 2).rate(100)));
+    linked(9601, 601);
+    linked(9603, 603);
+    linked(9604, 604);
+    linked(9605, 605);
+
+    TaxRegisterRun::Choice c = taxRegApril(TaxRegisterRun::SalesByBill);
+    c.from = QDate(2008, 6, 1);
+    c.to = QDate(2008, 6, 30);
+    c.taxTypeText = "VAT";
+    c.taxCode = 1;
+    const Printing::ReportDocument doc = Printing::buildReport(RegisterRun::request(TaxRegisterRun::plan(c)));
+    QCOMPARE(doc.pages.size(), 1);
+    const QStringList texts = doc.pages.first().texts();
+    const qsizetype first = texts.indexOf(QStringLiteral("10/06/2008"));
+    QVERIFY2(first >= 0, qPrintable(texts.join(u'|')));
+    QCOMPARE(texts.mid(first),
+             (QStringList{"10/06/2008",  "X/1",     "Suresh & Co", "1400.00", " VAT",        "12.50",
+                          "175.00",      "1575.00", "12/06/2008",  "N/1",     "Suresh & Co", "532.50",
+                          " VAT",        "4.00",    "21.30",       "553.80",  "14/06/2008",  "B/1",
+                          "Suresh & Co", "200.00",  " VAT",        "4.00",    "8.00",        "208.00",
+                          "Total",       "2132.50", "204.30",      "2336.80", "Page 1 of 1"}));
 }
 
 ZENTAVO_TEST_MAIN(TstTaxRegister)

@@ -12,6 +12,7 @@
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "TypeAhead.h"
 #include "db/Query.h"
 
 #include <QAbstractItemView>
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void oneKind_data();
     void oneKind();
     void escapeClosesTheOpenListFirst();
+    void tabLeavesTheDateBoxes();
 };
 
 void TstTaxRegisterWindow::registers_data()
@@ -304,6 +306,43 @@ void TstTaxRegisterWindow::escapeClosesTheOpenListFirst()
     QVERIFY(w->findChild<QRadioButton*>("optSalRet")->isChecked());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!w->isVisible());
+}
+
+// Tab and Shift+Tab go from box to box through the dates; the arrows step the part of a date.
+void TstTaxRegisterWindow::tabLeavesTheDateBoxes()
+{
+    TestDb t;
+    DocRegisterFixture fx(t);
+    fx.useInProgram(t);
+    MsgRecorder msgs;
+    TypeAhead::guardShortcuts(); // as every form's keys install it
+    auto w = taxRegWindow(3, "Tax Register - Sales");
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    taxRegWindowPeriod(*w, QDate(2008, 4, 1), QDate(2008, 4, 30));
+    auto* from = w->findChild<QDateEdit*>("DTPFrDt");
+    auto* to = w->findChild<QDateEdit*>("DTPToDt");
+    from->setFocus(Qt::TabFocusReason);
+    QCOMPARE(from->currentSection(), QDateTimeEdit::DaySection);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), to);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* after = QApplication::focusWidget();
+    QVERIFY(after && after != to && after != from);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), to);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), from);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(from->date(), QDate(2008, 4, 1));
+    QCOMPARE(to->date(), QDate(2008, 4, 30));
+    // The arrows still step a date's part.
+    from->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(from->date(), QDate(2008, 4, 2));
 }
 
 ZENTAVO_TEST_MAIN(TstTaxRegisterWindow)

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void everyVariantFormChosenAndOpened();
     void decimalsBoxTakesOneDigit();
     void hiddenControlsKeepStoredDigits();
+    void anotherEntryScreenKeepsTheFormsOptions();
     void flagsSaveOnlyTheirKind();
     void flagsWindowFollowsTheKind();
     void applyFieldDefs();
@@ -341,6 +342,50 @@ void TstEntryForms::hiddenControlsKeepStoredDigits()
     f->findChild<QPushButton*>("cmdsave")->click();
     QCOMPARE(ext1Of("mnuDC1").left(21), QStringLiteral("112221222221000020120"));
     QCOMPARE(ext1Of("mnuSales1"), QStringLiteral("112221222221000020020")); // untouched
+}
+
+// Saving the sales entry with the two-in-one leaves no entry on the sales window's form, whose
+// options the return, the excise invoice and the recalculation read: they stay as they were, and
+// go back to the entry that takes the form again, which carries them from then on.
+void TstEntryForms::anotherEntryScreenKeepsTheFormsOptions()
+{
+    const auto salesWindowsOptions = [] {
+        return db::scalar(g().cnSet, "SELECT Ext1 FROM FormDef WHERE FormName = 'frmSalBilNew' AND NewId = 1 "
+                                     "AND OldId = 1 ORDER BY FormDefId LIMIT 1")
+            .toString();
+    };
+    const auto rowsOf = [](const char* form) {
+        return db::scalar(g().cnSet, "SELECT COUNT(*) FROM FormDef WHERE FormName = ?",
+                          {QString::fromLatin1(form)})
+            .toInt();
+    };
+    auto w = mainWindow();
+    MsgRecorder msgs;
+    auto* f = openFromMenu<frmFormSetting>(*w, "mnuEntFrmSet1");
+    QVERIFY(f);
+    QCOMPARE(f->findChild<QListWidget*>("lstFrmSet")->currentItem()->text(), QStringLiteral("Sales Invoice"));
+    auto* forms = f->findChild<QComboBox*>("cboFrmSet");
+    forms->setCurrentIndex(forms->findText("Sales Invoice (2 in one)"));
+    Q_EMIT forms->activated(forms->currentIndex());
+    f->findChild<QPushButton*>("cmdsave")->click();
+    QCOMPARE(db::scalar(g().cnSet, "SELECT FormName FROM FormDef WHERE MenuName = 'mnuSales1'").toString(),
+             QStringLiteral("frmSalNRetNew"));
+    QCOMPARE(salesWindowsOptions(), QStringLiteral("112221222221000020020"));
+    QCOMPARE(rowsOf("frmSalBilNew"), 1);
+    f->findChild<QPushButton*>("cmdsave")->click(); // saved again: still one row of the form
+    QCOMPARE(rowsOf("frmSalBilNew"), 1);
+
+    // The sales window's form again, with another discount: the entry carries its options.
+    forms->setCurrentIndex(forms->findText("Sales Invoice - Standard with settings"));
+    Q_EMIT forms->activated(forms->currentIndex());
+    auto* disc = f->findChild<QComboBox*>("cboDiscOpt");
+    QCOMPARE(disc->currentText(), QStringLiteral("Discount on Amount"));
+    disc->setCurrentIndex(disc->findText("Discount on Quantity"));
+    f->findChild<QPushButton*>("cmdsave")->click();
+    QCOMPARE(rowsOf("frmSalBilNew"), 1);
+    QCOMPARE(salesWindowsOptions().left(21), QStringLiteral("132221222221000020020"));
+    QCOMPARE(db::scalar(g().cnSet, "SELECT MenuName FROM FormDef WHERE FormName = 'frmSalBilNew'").toString(),
+             QStringLiteral("mnuSales1"));
 }
 
 void TstEntryForms::flagsSaveOnlyTheirKind()

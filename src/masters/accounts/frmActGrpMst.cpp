@@ -107,6 +107,7 @@ void frmActGrpMst::cmdNew_Click()
     setState(State::New);
     lblId->setText(QString::number(id));
     txtGrpName->setFocus();
+    keepUntyped(this);
 }
 
 void frmActGrpMst::cmdEdit_Click()
@@ -120,6 +121,7 @@ void frmActGrpMst::cmdEdit_Click()
                   Msg::Icon::Information, QStringLiteral("Informative message"));
     setState(State::Editing);
     txtGrpName->setFocus();
+    keepUntyped(this);
 }
 
 bool frmActGrpMst::cmdSave_Click()
@@ -218,7 +220,7 @@ void frmActGrpMst::cmdCancel_Click()
 
 void frmActGrpMst::closeEvent(QCloseEvent* event)
 {
-    if (MasterRecord::mayClose(m_state))
+    if (MasterRecord::mayClose(m_state, typedIn(this)))
         event->accept();
     else
         event->ignore();

@@ -259,6 +259,7 @@ void frmActMst::CmdNew_Click()
         FrameActMst->setEnabled(false);
     clearOptions();
     txtActName->setFocus();
+    keepUntyped(this);
 }
 
 void frmActMst::cmdEdit_Click()
@@ -272,6 +273,7 @@ void frmActMst::cmdEdit_Click()
     m_editGroupId = cmbGrp->currentData().toLongLong();
     setState(State::Editing);
     txtActName->setFocus();
+    keepUntyped(this);
 }
 
 bool frmActMst::cmdSave_Click()
@@ -437,7 +439,7 @@ void frmActMst::presetParty(const QString& name, qint64 groupId)
 
 void frmActMst::closeEvent(QCloseEvent* event)
 {
-    if (MasterRecord::mayClose(m_state))
+    if (MasterRecord::mayClose(m_state, typedIn(this)))
         event->accept();
     else
         event->ignore();

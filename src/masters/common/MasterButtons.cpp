@@ -2,14 +2,11 @@
 #include "FormButtons.h"
 
 #include "Msg.h"
+#include "TypedBoxes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-} // namespace
 
 QHBoxLayout* MasterButtons::buildButtons(QWidget* window)
 {
@@ -37,6 +34,16 @@ void MasterButtons::enableButtons(MasterState s) const
     cmdClose->setEnabled(true);
 }
 
+void MasterButtons::keepUntyped(const QWidget* window)
+{
+    m_untyped = TypedBoxes::texts(window);
+}
+
+bool MasterButtons::typedIn(const QWidget* window) const
+{
+    return TypedBoxes::texts(window) != m_untyped;
+}
+
 namespace MasterRecord {
 
 qint64 shownId(const QLabel* lblId)
@@ -56,12 +63,9 @@ bool confirmDelete()
                      QStringLiteral("Warning"), Msg::Buttons::YesNo) == Msg::Answer::Yes;
 }
 
-bool mayClose(MasterState s)
+bool mayClose(MasterState s, bool typed)
 {
-    return !isOpenState(s) ||
-           Msg::show(QStringLiteral("What you typed is not saved. Close without saving it?"),
-                     Msg::Icon::Question, QStringLiteral("Confirmation message"),
-                     Msg::Buttons::YesNo) == Msg::Answer::Yes;
+    return !isOpenState(s) || !typed || TypedBoxes::mayDrop();
 }
 
 } // namespace MasterRecord

@@ -3,6 +3,7 @@
 // seven buttons that follows them, and the small steps both take around the shown record.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class QHBoxLayout;
@@ -37,6 +38,14 @@ struct MasterButtons
     // New only when idle, Edit and Delete only on a shown record, Search unless typing is open,
     // Save only while it is, Cancel unless idle, Close always.
     void enableButtons(MasterState s) const;
+
+    // What the window's boxes hold once New or Edit has filled them, before anything is typed;
+    // typedIn tells whether they hold anything else now (a box typed in, an entry chosen).
+    void keepUntyped(const QWidget* window);
+    bool typedIn(const QWidget* window) const;
+
+private:
+    QString m_untyped;
 };
 
 namespace MasterRecord {
@@ -50,8 +59,9 @@ void tellRecordGone();
 // "Are you sure you want to delete?"; true on Yes.
 bool confirmDelete();
 
-// Whether the window may close in state s: always, unless typing is open that a save has not
-// kept; then the user is asked once, and No keeps the window and what was typed.
-bool mayClose(MasterState s);
+// Whether the window may close in state s: always, unless typing is open and something was typed
+// that a save has not kept; then the user is asked once, and No keeps the window and what was
+// typed.
+bool mayClose(MasterState s, bool typed = true);
 
 } // namespace MasterRecord

@@ -224,11 +224,10 @@ bool MasterEntryDialog::save()
         return false;
     }
     keyLabel->setText(QString::number(m_key));
-    // Told once the row is committed, so the message never reports a save that did not happen.
-    Msg::show(m_def.savedMessage, Msg::Icon::Information, PrdFormSupport::appTitle());
     for (QWidget* b : boxes)
         b->setEnabled(false);
     cmdSave->setEnabled(false);
+    // The list tells of the save once the entry has closed (openEntry).
     accept();
     return true;
 }
@@ -394,9 +393,14 @@ void MasterListWindow::openEntry(qint64 key)
 {
     keyLabel->setText(key > 0 ? QString::number(key) : QString());
     MasterEntryDialog dialog(m_def, m_def.table(chosenDocId()), m_cn, keyLabel->text().toLongLong(), this);
-    Dialogs::exec(dialog);
+    const bool saved = Dialogs::exec(dialog) == QDialog::Accepted;
     refresh();
     list->setFocus();
+    // Told once the row is committed, so the message never reports a save that did not happen, and
+    // from the list once the entry has closed: the keys typed on behind the message go to the list
+    // (the next New), not to the entry that has gone.
+    if (saved)
+        Msg::show(m_def.savedMessage, Msg::Icon::Information, PrdFormSupport::appTitle());
 }
 
 void MasterListWindow::newRow()

@@ -14,6 +14,7 @@
 #include "PrdFormSupport.h"
 #include "PrdGroups.h"
 #include "RefusalBox.h"
+#include "TypedBoxes.h"
 #include "db/Query.h"
 
 #include <QCheckBox>
@@ -694,5 +695,19 @@ bool FrmProductAddMaster::save()
     JZUtil01::AddProductToOpenForms(id, p.name);
     // Ready for the next product of the same sub group.
     clearForNew();
+    m_untyped = TypedBoxes::texts(this);
     return true;
+}
+
+void FrmProductAddMaster::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_untyped = TypedBoxes::texts(this);
+}
+
+void FrmProductAddMaster::reject()
+{
+    if (TypedBoxes::texts(this) != m_untyped && !TypedBoxes::mayDrop())
+        return;
+    QDialog::reject();
 }

@@ -49,9 +49,13 @@ public:
     QPushButton* CmdSave = nullptr;
     QPushButton* CmdCancel = nullptr;
 
+    // Escape and Cancel: a product typed and not saved is dropped only on the operator's word.
+    void reject() override;
+
 protected:
     enum class Variant { Full, Reduced };
     FrmProductAddMaster(PrdMasterLink& link, Variant variant, QWidget* parent);
+    void showEvent(QShowEvent* event) override;
 
 private:
     int partCount() const { return m_reduced ? 1 : 5; }
@@ -73,7 +77,8 @@ private:
 
     PrdMasterLink& m_link;
     bool m_reduced = false;
-    QString m_res1; // the company settings, read at load
+    QString m_untyped; // the boxes as shown, or as a save left them for the next product
+    QString m_res1;    // the company settings, read at load
     qint64 m_productId = 0;
     bool m_numberControlWasOn = false;
     qint64 m_loadedGroup = 0;   // the sub group the product had when loaded (edit)

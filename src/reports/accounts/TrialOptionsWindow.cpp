@@ -42,9 +42,7 @@ void TrialOptionsWindow::setUp(QGridLayout* top)
     DTPFrDt->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     DTPFrDt->setCalendarPopup(true);
     // Today when it lies in the open year, else the year's last day.
-    QDate today = QDate::currentDate();
-    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
-        today = mdlDate::DefaultReportDate(today);
+    const QDate today = mdlDate::ReportToday();
     DTPFrDt->setDate(today);
     auto* dateLabel = new QLabel(QStringLiteral("As On Date"), this);
     dateLabel->setBuddy(DTPFrDt);

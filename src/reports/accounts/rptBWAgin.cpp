@@ -8,6 +8,7 @@
 #include "LibFun01Keys.h"
 #include "RefusalBox.h"
 #include "WorkProgress.h"
+#include "mdlDate.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -41,7 +42,7 @@ rptBWAgin::rptBWAgin(QWidget* parent) : QWidget(parent)
                                  QStringLiteral("cmbActGrpName"), QStringLiteral("Account Group"),
                                  {QStringLiteral("There is no Account Group with this code!")});
     DTPToDt = BillWiseWindow::date(this, grid, 3, QStringLiteral("DTPToDt"), QStringLiteral("As on Date"));
-    DTPToDt->setDate(QDate::currentDate());
+    DTPToDt->setDate(mdlDate::ReportToday());
 
     // The limits take digits and a point only; a minus sign cannot be typed.
     auto* ages = new QGroupBox(

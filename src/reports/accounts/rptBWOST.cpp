@@ -10,6 +10,7 @@
 #include "LibFun01Keys.h"
 #include "RefusalBox.h"
 #include "WorkProgress.h"
+#include "mdlDate.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -41,9 +42,7 @@ rptBWOST::rptBWOST(QWidget* parent) : QWidget(parent)
                                    QStringLiteral("cmbActName"), QStringLiteral("Account"),
                                    {QStringLiteral("There is no Account with this code!")});
     DTPToDt = BillWiseWindow::date(this, grid, 1, QStringLiteral("DTPToDt"), QStringLiteral("As on Date"));
-    QDate today = QDate::currentDate();
-    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
-        today = LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, today);
+    const QDate today = mdlDate::ReportToday();
     DTPToDt->setDate(today);
     chkInt = new QCheckBox(QStringLiteral("Calculate interest by rate"), this);
     chkInt->setObjectName(QStringLiteral("chkInt"));

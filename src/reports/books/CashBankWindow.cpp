@@ -58,7 +58,6 @@ CashBankWindow::CashBankWindow(CashBook::Book book, QWidget* parent) : QWidget(p
     setup.codeCaption = QStringLiteral("Account");
     setup.typedName = true;
     setup.nameBesideCode = true;
-    setup.endInYear = true;
     // The code stays as typed.
     setup.rewriteCode = false;
     m_account = new PeriodAccountBox(setup, cashBankAccounts(book), this);

@@ -11,6 +11,7 @@
 #include "ReportRequest.h"
 #include "ReportWindowKit.h"
 #include "TemplateFiles.h"
+#include "mdlDate.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -37,7 +38,7 @@ CashBookDialog::CashBookDialog(Kind kind, QWidget* parent) : QWidget(parent), m_
     auto* layout = new QVBoxLayout(this);
     auto* dates = new QFormLayout;
     const auto picker = [this](const char* name) {
-        auto* d = new QDateEdit(QDate::currentDate(), this);
+        auto* d = new QDateEdit(mdlDate::ReportToday(), this);
         d->setObjectName(QString::fromLatin1(name));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -8,6 +8,7 @@
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
 #include "ReportWindowKit.h"
+#include "mdlDate.h"
 
 #include <QDateEdit>
 #include <QPushButton>
@@ -62,12 +63,10 @@ RegisterRunWindow::RegisterRunWindow(RegisterRunPrint::Kind kind, QWidget* paren
     RegisterWindowParts::setUp(this, formName(kind), caption(kind));
 
     // The summaries open on today; the registers on the year so far (today kept inside the year).
-    QDate from = QDate::currentDate();
-    QDate to = from;
-    if (!registerRunIsSummary(kind) && g().dtYearFrom.isValid() && g().dtYearTo.isValid()) {
+    QDate from = RegisterWindowParts::todayInYear();
+    const QDate to = from;
+    if (!registerRunIsSummary(kind) && g().dtYearFrom.isValid() && g().dtYearTo.isValid())
         from = g().dtYearFrom;
-        to = RegisterWindowParts::todayInYear();
-    }
     const auto dates =
         RegisterWindowParts::dates(this, QStringLiteral("dtpfrom"), QStringLiteral("dtpto"), from, to);
     dtpFrom = dates.dtpFrom;

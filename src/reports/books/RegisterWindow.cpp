@@ -10,6 +10,7 @@
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
 #include "WindowHost.h"
+#include "mdlDate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,8 +72,8 @@ RegisterWindow::RegisterWindow(RegisterSelection::Kind kind, QWidget* parent) : 
     // The payment, expense and income registers open on today; the others on the year so far.
     const bool today = kind == RegisterSelection::Kind::Payment || kind == RegisterSelection::Kind::Expense ||
                        kind == RegisterSelection::Kind::Income;
-    const QDate from = today ? QDate::currentDate() : g().dtYearFrom;
-    const QDate to = today ? QDate::currentDate() : RegisterWindowParts::todayInYear();
+    const QDate from = today ? RegisterWindowParts::todayInYear() : g().dtYearFrom;
+    const QDate to = RegisterWindowParts::todayInYear();
     const bool cashControl = kind == RegisterSelection::Kind::CashControl;
     const auto dates = RegisterWindowParts::dates(
         this, cashControl ? QStringLiteral("DTPFrDt") : QStringLiteral("dtpfrom"),

@@ -6,6 +6,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "ReportOutputBox.h"
+#include "mdlDate.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -25,10 +26,7 @@ void setUp(QWidget* window, const QString& name, const QString& caption)
 
 QDate todayInYear()
 {
-    const QDate today = QDate::currentDate();
-    if (!g().dtYearFrom.isValid() || !g().dtYearTo.isValid())
-        return today;
-    return LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, today);
+    return mdlDate::ReportToday();
 }
 
 Dates dates(QWidget* window, const QString& fromName, const QString& toName, const QDate& from,

@@ -22,8 +22,7 @@ namespace RegisterWindowParts {
 // Names and captions the window; closing it deletes it.
 void setUp(QWidget* window, const QString& name, const QString& caption);
 
-// Today, kept inside the open year (with the clamp's message when it lies outside); today when no
-// year is open.
+// Today when it lies in the open year, else the year's last day; today when no year is open.
 QDate todayInYear();
 
 struct Dates

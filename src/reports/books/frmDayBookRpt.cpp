@@ -10,6 +10,7 @@
 #include "Msg.h"
 #include "ReportEngine.h"
 #include "ReportWindowKit.h"
+#include "mdlDate.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -38,9 +39,7 @@ frmDayBookRpt::frmDayBookRpt(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Day Book"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    QDate to = QDate::currentDate();
-    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
-        to = LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, to);
+    const QDate to = mdlDate::ReportToday();
     dtpfrom = FormLayout::makeDateEdit(this, QStringLiteral("dtpfrom"), g().dtYearFrom,
                                        QStringLiteral("dd/MM/yyyy"));
     DTPTo = FormLayout::makeDateEdit(this, QStringLiteral("DTPTo"), to, QStringLiteral("dd/MM/yyyy"));

@@ -90,7 +90,6 @@ rptLedgMulti::rptLedgMulti(QWidget* parent) : QWidget(parent)
 
     PeriodAccountBox::Setup setup;
     setup.typedName = true;
-    setup.endInYear = true;
     setup.tagName = true;
     m_account = new PeriodAccountBox(setup, multiLedgerGroups(), this);
     m_account->addInterest(3, chkInt, txtIntRate);

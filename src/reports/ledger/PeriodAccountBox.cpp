@@ -9,6 +9,7 @@
 #include "RefusalBox.h"
 #include "TypeAhead.h"
 #include "db/Query.h"
+#include "mdlDate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,9 +24,7 @@ PeriodAccountBox::PeriodAccountBox(const Setup& setup, Lookup lookup, QWidget* p
     m_grid = new QGridLayout(this);
     // The rows line up with the window's own, as if they were one grid.
     m_grid->setContentsMargins(0, 0, 0, 0);
-    QDate to = QDate::currentDate();
-    if (setup.endInYear && g().dtYearFrom.isValid() && g().dtYearTo.isValid())
-        to = LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, to);
+    const QDate to = mdlDate::ReportToday();
     DTPFrDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPFrDt"), g().dtYearFrom);
     DTPToDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPToDt"), to);
     auto* fromLabel = new QLabel(QStringLiteral("From Date"), this);

@@ -42,8 +42,6 @@ public:
         bool typedName = false;
         // The name box stands beside the code on its row, without a caption of its own.
         bool nameBesideCode = false;
-        // The period ends today kept within the open year (else today).
-        bool endInYear = false;
         // A typed name's box carries the chosen id in its "Tag" too.
         bool tagName = false;
         // A code found is shown as the account stores it.

@@ -45,7 +45,7 @@ QDate registerStartDate(RegisterForms::Start start)
     case RegisterForms::Start::YearStart:
         return g().dtYearFrom.isValid() ? g().dtYearFrom : today;
     case RegisterForms::Start::Today:
-        return today;
+        return mdlDate::ReportToday();
     case RegisterForms::Start::InYear:
         return g().dtYearTo.isValid() ? mdlDate::DefaultReportDate(today) : today;
     case RegisterForms::Start::Clamped:

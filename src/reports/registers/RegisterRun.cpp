@@ -611,6 +611,8 @@ Printing::ReportRequest request(const Plan& p, int destination, const QString& f
         rq.setTableRows(QStringLiteral("PrdAdv"),
                         registerRunRows(QStringLiteral("PrdAdv"), {"RunId", "PrdId", "PrdCode", "PrdName"},
                                         QStringLiteral("PrdAdvId"), p.prdAdvRun));
+    for (const Plan::HeldTable& t : p.heldTables)
+        rq.setTableRows(t.name, t.rows());
     for (const Plan::Subreport& sp : p.subreports) {
         Printing::SubreportSettings& sub = rq.subreport(sp.name);
         sub.selection = sp.selection;

@@ -8,6 +8,7 @@
 
 #include "CompanyFiles.h"
 #include "ReportRequest.h"
+#include "TableRows.h"
 
 #include <QDate>
 #include <QList>
@@ -15,6 +16,7 @@
 #include <QVariantList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace RegisterRun {
@@ -180,6 +182,13 @@ struct Plan
         QList<DataFile> dataFiles;
     };
     QList<Subreport> subreports;
+    // Tables the template reads from rows the run makes as it prints, not from a data file.
+    struct HeldTable
+    {
+        QString name;
+        std::function<Printing::TableRows()> rows;
+    };
+    QList<HeldTable> heldTables;
 };
 
 Plan plan(const Choice& choice);

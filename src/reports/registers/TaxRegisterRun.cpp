@@ -1,6 +1,8 @@
 #include "TaxRegisterRun.h"
 
+#include "Globals.h"
 #include "LeadingNumber.h"
+#include "LibRG.h"
 #include "RegisterTerms.h"
 #include "ReportRuns.h"
 #include "db/Query.h"
@@ -21,6 +23,8 @@ const QList<int> kTaxRegPurchase{1,   6,   8,   13,  86,  92,  107, 109, 111, 11
                                  115, 117, 119, 121, 123, 134, 150, 151, 170, 225};
 const QList<int> kTaxRegSalesReturn{11, 80, 90, 96, 142};
 const QList<int> kTaxRegPurchaseReturn{12, 81, 91, 97};
+// The kind of the return a sales bill carries on its second tab.
+constexpr int kTaxRegAttachedReturn = 11;
 
 // A rate definition found: its tax type and rate.
 struct TaxRegRate
@@ -28,6 +32,29 @@ struct TaxRegRate
     qint64 type = 0;
     double rate = 0;
 };
+
+// The return a sales bill of the period took off its own lines before its charges (the netted
+// two-in-one): a return the bill's LinkId names that posted no voucher of its own, the bill's
+// carrying it. Each such bill with that return's net, as the bill-wise register takes it off
+// the bill's taxable value.
+Printing::TableRows taxRegNettedReturns(const QSqlDatabase& year, const Choice& c)
+{
+    const QString posted = QStringLiteral(
+        "exists (select 1 from MdlsDefM m where m.MdlFrTrnId = %1.SPId and m.MdlId = 2 and m.EngnId = 1)");
+    QSqlQuery q = db::exec(
+        year,
+        QStringLiteral(
+            "select b.SPId, r.SPId from SP b join SP r on r.SPId = b.LinkId "
+            "where b.NewId = ? and b.OldId = ? and b.DocDate >= ? and b.DocDate < ? and r.DocId = ? "
+            "and r.NewId = b.NewId and r.OldId = b.OldId and ") +
+            posted.arg(QStringLiteral("b")) + QStringLiteral(" and not ") + posted.arg(QStringLiteral("r")),
+        {c.companyId, c.yearId, c.from.toString(Qt::ISODate), c.to.addDays(1).toString(Qt::ISODate),
+         kTaxRegAttachedReturn});
+    QList<QVariantList> rows;
+    while (q.next())
+        rows << QVariantList{q.value(0), LibRG::GetDocNetAmount(q.value(1).toLongLong(), year)};
+    return Printing::TableRows::fromVariants({QStringLiteral("SPId"), QStringLiteral("RetNet")}, rows);
+}
 
 } // namespace
 
@@ -126,6 +153,15 @@ RegisterRun::Plan plan(const Choice& c)
     else
         p.dataFiles = {DataFile::Masters, DataFile::Year,    DataFile::Year,
                        DataFile::Masters, DataFile::Masters, DataFile::Masters};
+    if (!byProduct) {
+        const bool bills = sales && c.documents != Documents::Return;
+        p.heldTables << RegisterRun::Plan::HeldTable{
+            QStringLiteral("NetReturn"), [c, bills] {
+                return bills ? taxRegNettedReturns(g().cnYear, c)
+                             : Printing::TableRows::fromVariants(
+                                   {QStringLiteral("SPId"), QStringLiteral("RetNet")}, {});
+            }};
+    }
 
     // The heading; the sales-and-cash-memo and cash memo registers take none.
     p.titleName = QStringLiteral("RptHead");

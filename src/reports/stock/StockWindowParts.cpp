@@ -46,7 +46,7 @@ QDate yearStart()
 
 QDate defaultEnd()
 {
-    return g().dtYearTo.isValid() ? mdlDate::DefaultReportDate(QDate::currentDate()) : QDate::currentDate();
+    return mdlDate::ReportToday();
 }
 
 PeriodPickers periodPickers(QWidget* parent, QGridLayout* grid, int row, PeriodShape shape,

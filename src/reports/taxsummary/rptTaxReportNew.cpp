@@ -54,9 +54,7 @@ rptTaxReportNew::rptTaxReportNew(QWidget* parent) : QWidget(parent)
 
     DTPFrDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPFrDt"),
                                        g().dtYearFrom.isValid() ? g().dtYearFrom : QDate::currentDate());
-    QDate to = QDate::currentDate();
-    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
-        to = mdlDate::DefaultReportDate(to);
+    const QDate to = mdlDate::ReportToday();
     DTPToDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPToDt"), to);
     for (QDateEdit* d : {DTPFrDt, DTPToDt})
         d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));

@@ -66,9 +66,7 @@ RptVatComputation::RptVatComputation(QWidget* parent) : QWidget(parent)
 
     DTPFrDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPFrDt"),
                                        g().dtYearFrom.isValid() ? g().dtYearFrom : QDate::currentDate());
-    QDate to = QDate::currentDate();
-    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
-        to = mdlDate::DefaultReportDate(to);
+    const QDate to = mdlDate::ReportToday();
     DTPToDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPToDt"), to);
     auto* dates = new QGridLayout;
     auto* fromLabel = new QLabel(QStringLiteral("From Date"), this);
