@@ -13,7 +13,6 @@
 #include "FooterCaptions.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
-#include "FormRegistry.h"
 #include "FormRequest.h"
 #include "FrmBilAdjDoc.h"
 #include "Globals.h"
@@ -576,16 +575,6 @@ void VariantWindow::print()
         return;
     WindowHost::openForm(
         FormRequest{.formName = m_profile.printForm, .docId = m_profile.docId, .showId = m_printId});
-}
-
-void registerProfile(const Profile& profile)
-{
-    FormRegistry::add(profile.formName, [profile](const FormRequest& request) -> QWidget* {
-        auto* w = new VariantWindow(profile, request.showId);
-        if (!request.caption.isEmpty())
-            w->setWindowTitle(request.caption);
-        return w;
-    });
 }
 
 } // namespace Entry

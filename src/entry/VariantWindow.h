@@ -211,8 +211,4 @@ private:
     AttachedAccounts m_attachedAccounts;
 };
 
-// Registers the profile's window under its form name, so the entry-form table and the menus that
-// name the form open it (a drill-down on the document of the request's showId).
-void registerProfile(const Profile& profile);
-
 } // namespace Entry

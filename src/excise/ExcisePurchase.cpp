@@ -6,15 +6,13 @@
 #include "ExciseOrderImport.h"
 #include "ExcisePurchaseRows.h"
 #include "FormErrors.h"
-#include "FormRegistry.h"
-#include "FormRequest.h"
 #include "Globals.h"
 #include "ItemColumns.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
 #include "OptionString.h"
+#include "ProfileRegistry.h"
 #include "PurchaseSettings.h"
-#include "VariantWindow.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "mdlRptFun.h"
@@ -436,26 +434,20 @@ Entry::Profile profile(int docId, int rateDecimals)
 
 void registerForms()
 {
-    FormRegistry::add(
-        QStringLiteral("FrmPurchase"),
-        [](const FormRequest& request) -> QWidget* {
-            // The window takes the purchase entry form's rate places.
-            int places = 2;
-            try {
-                const Globals& s = g();
-                places =
-                    Purchase::settingsFrom(Purchase::readSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId))
-                        .rateDecimals();
-            } catch (const db::DbError& e) {
-                FormErrors::report(e, QStringLiteral("Information message"),
-                                   QStringLiteral("(Getsettings) "));
-            }
-            auto* w = new Entry::VariantWindow(profile(request.docId, places), request.showId);
-            if (!request.caption.isEmpty())
-                w->setWindowTitle(request.caption);
-            return w;
-        },
-        false);
+    // The window takes the purchase entry form's rate places.
+    const auto opening = [](const Entry::Profile& registered) {
+        int places = 2;
+        try {
+            const Globals& s = g();
+            places = Purchase::settingsFrom(Purchase::readSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId))
+                         .rateDecimals();
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("(Getsettings) "));
+        }
+        return profile(registered.docId, places);
+    };
+    for (int docId : {kPurchase, kOpeningStock})
+        Entry::registerProfile(profile(docId), opening, false);
 }
 
 } // namespace ExcisePurchase

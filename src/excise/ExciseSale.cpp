@@ -6,8 +6,6 @@
 #include "ExciseSaleOrder.h"
 #include "ExciseSaleSave.h"
 #include "FormErrors.h"
-#include "FormRegistry.h"
-#include "FormRequest.h"
 #include "Globals.h"
 #include "InvoiceSettings.h"
 #include "LeadingNumber.h"
@@ -15,7 +13,7 @@
 #include "LibRG.h"
 #include "Msg.h"
 #include "OpeningSettings.h"
-#include "VariantWindow.h"
+#include "ProfileRegistry.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "frmPrdNoQty.h"
@@ -260,7 +258,7 @@ Entry::Profile profile(int rateDecimals)
 
 void registerForms()
 {
-    FormRegistry::add(QStringLiteral("FrmSales"), [](const FormRequest& request) -> QWidget* {
+    Entry::registerProfile(profile(), [](const Entry::Profile&) {
         // The window takes the sales entry form's settings: its rate places, and a word on each
         // option the company has not chosen (the window opens all the same).
         Sales::InvoiceSettings settings;
@@ -273,11 +271,7 @@ void registerForms()
             },
             Sales::missingOptionMessages, QStringLiteral("Informative message"),
             QStringLiteral("(Getsettings) "), QString(Sales::kMissingOptionTitle));
-        const int places = settings.rateDecimals();
-        auto* w = new Entry::VariantWindow(profile(places), request.showId);
-        if (!request.caption.isEmpty())
-            w->setWindowTitle(request.caption);
-        return w;
+        return profile(settings.rateDecimals());
     });
 }
 

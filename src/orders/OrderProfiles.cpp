@@ -2,8 +2,6 @@
 
 #include "ChallanStore.h"
 #include "FooterCalc.h"
-#include "FormRegistry.h"
-#include "FormRequest.h"
 #include "Globals.h"
 #include "Msg.h"
 #include "OpeningSettings.h"
@@ -12,9 +10,9 @@
 #include "OrderGuard.h"
 #include "OrderLineCalc.h"
 #include "OrderProfileParts.h"
+#include "ProfileRegistry.h"
 #include "RptSO.h"
 #include "RptSalesBill.h"
-#include "VariantWindow.h"
 
 namespace Orders {
 
@@ -148,22 +146,18 @@ void registerOrderProfiles()
     Entry::registerProfile(challan171Profile());
     Entry::registerProfile(quotationProfile());
     // The challan of kind 10 lays its grid out by the settings read as its window opens.
-    FormRegistry::add(
-        QString::fromLatin1(variant(kChallan)->formName), [](const FormRequest& request) -> QWidget* {
-            const Globals& s = g();
-            ChallanSettings settings;
-            Entry::readOpeningSettings(
-                settings,
-                [&] {
-                    return challanSettingsFrom(readChallanSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId));
-                },
-                missingOptionMessages, QStringLiteral("Information message"), QStringLiteral("(Settings) "),
-                QStringLiteral("Informative message"));
-            auto* w = new Entry::VariantWindow(challanProfile(settings), request.showId);
-            if (!request.caption.isEmpty())
-                w->setWindowTitle(request.caption);
-            return w;
-        });
+    Entry::registerProfile(challanProfile(ChallanSettings{}), [](const Entry::Profile&) {
+        const Globals& s = g();
+        ChallanSettings settings;
+        Entry::readOpeningSettings(
+            settings,
+            [&] {
+                return challanSettingsFrom(readChallanSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId));
+            },
+            missingOptionMessages, QStringLiteral("Information message"), QStringLiteral("(Settings) "),
+            QStringLiteral("Informative message"));
+        return challanProfile(settings);
+    });
 }
 
 } // namespace Orders

@@ -2,12 +2,12 @@
 
 #include "AccountStore.h"
 #include "Globals.h"
+#include "ProfileRegistry.h"
 #include "PurchaseBillForm.h"
 #include "PurchaseImport.h"
 #include "PurchaseVariantNotes.h"
 #include "RptPur150.h"
 #include "RptSalesBill.h"
-#include "VariantWindow.h"
 #include "frmSrchPur150.h"
 #include "mdlRptFun.h"
 

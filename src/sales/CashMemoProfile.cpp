@@ -1,10 +1,10 @@
 #include "CashMemoProfile.h"
 
 #include "CashMemoLine.h"
+#include "ProfileRegistry.h"
 #include "SalesDelete.h"
 #include "SalesKind.h"
 #include "SalesPrint.h"
-#include "VariantWindow.h"
 
 namespace Sales {
 

@@ -1,10 +1,10 @@
 #include "SalesBillProfile.h"
 
+#include "ProfileRegistry.h"
 #include "SalesDelete.h"
 #include "SalesHeaderStore.h"
 #include "SalesKind.h"
 #include "SalesPrint.h"
-#include "VariantWindow.h"
 #include "mdlRptFun.h"
 
 namespace Sales {

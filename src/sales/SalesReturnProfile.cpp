@@ -2,11 +2,11 @@
 #include "SalesKind.h"
 
 #include "CashMemoLine.h"
+#include "ProfileRegistry.h"
 #include "SalesDelete.h"
 #include "SalesHeaderStore.h"
 #include "SalesPrint.h"
 #include "SalesReturnCopy.h"
-#include "VariantWindow.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>

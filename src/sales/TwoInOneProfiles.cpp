@@ -1,12 +1,12 @@
 #include "TwoInOneProfiles.h"
 #include "SalesKind.h"
 
+#include "ProfileRegistry.h"
 #include "ReturnJournals.h"
 #include "RptSalesSRWm.h"
 #include "SalesDelete.h"
 #include "SalesHeaderStore.h"
 #include "SalesPrint.h"
-#include "VariantWindow.h"
 #include "mdlRptFun.h"
 
 namespace Sales {

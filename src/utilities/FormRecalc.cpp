@@ -1,17 +1,11 @@
 #include "FormRecalc.h"
 
-#include "CashMemoProfile.h"
 #include "DocumentLoad.h"
 #include "DocumentPosting.h"
 #include "DocumentWriter.h"
-#include "ExcisePurchase.h"
-#include "ExciseSale.h"
 #include "LeadingNumber.h"
 #include "LineCalc.h"
-#include "PurchaseVariants.h"
-#include "SalesBillProfile.h"
-#include "SalesReturnProfile.h"
-#include "TwoInOneProfiles.h"
+#include "ProfileRegistry.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -29,6 +23,27 @@ constexpr int kFormPurchaseReturn = 12;
 constexpr int kFormSupplierBill = 150;
 constexpr int kFormExcisePurchase = 1;
 constexpr int kFormExciseSale = 2;
+
+// The forms that save a bill with its return carried (the full one, the one that posts none, the
+// one that posts its whole net to the sales account).
+constexpr const char* kTwoInOneFull = "FrmSalNRet";
+constexpr const char* kTwoInOneNetted = "FrmSalNRetNew";
+constexpr const char* kTwoInOneReduced = "FrmSalNRetWm";
+
+// The registered profiles of the forms named, in that order (of the kind docId, for a form of
+// several). Every form that saves a document is registered as the program starts: one missing is
+// a program that would work documents out by the wrong rules.
+QList<Entry::Profile> formRecalcProfiles(std::initializer_list<const char*> formNames, int docId = -1)
+{
+    QList<Entry::Profile> out;
+    for (const char* name : formNames) {
+        const std::shared_ptr<const Entry::Profile> p = Entry::registeredProfile(QLatin1String(name), docId);
+        Q_ASSERT_X(p, "formRecalcProfiles", name);
+        if (p)
+            out << *p;
+    }
+    return out;
+}
 
 qint64 formRecalcVoucher(const QSqlDatabase& cnYear, int mdlId, qint64 id)
 {
@@ -185,30 +200,32 @@ QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& head
     if (docId == kFormSalesBill && carried > 0 &&
         db::exists(cnYear, QStringLiteral("SELECT 1 FROM SP WHERE SPId = ? AND DocId = ?"),
                    {carried, kFormSalesReturn}))
-        return {formRecalcVoucher(cnYear, 2, carried) > 0 ? Sales::twoInOneProfile(Sales::TwoInOne::Full)
-                                                          : Sales::twoInOneProfile(Sales::TwoInOne::Netted),
-                Sales::twoInOneProfile(Sales::TwoInOne::Reduced)};
-    if (docId == kFormSalesReturn && formRecalcCarriedBy(cnYear, id, kFormSalesBill))
-        return {formRecalcVoucher(cnYear, 2, id) > 0
-                    ? *Sales::twoInOneProfile(Sales::TwoInOne::Full).attached
-                    : *Sales::twoInOneProfile(Sales::TwoInOne::Netted).attached};
+        return formRecalcProfiles(
+            {formRecalcVoucher(cnYear, 2, carried) > 0 ? kTwoInOneFull : kTwoInOneNetted, kTwoInOneReduced});
+    if (docId == kFormSalesReturn && formRecalcCarriedBy(cnYear, id, kFormSalesBill)) {
+        const QList<Entry::Profile> bill =
+            formRecalcProfiles({formRecalcVoucher(cnYear, 2, id) > 0 ? kTwoInOneFull : kTwoInOneNetted});
+        if (bill.isEmpty() || !bill.first().attached)
+            return {};
+        return {*bill.first().attached};
+    }
     switch (docId) {
     case kFormCashMemo:
-        return {Sales::cashMemoProfile()};
+        return formRecalcProfiles({"FrmCMPrdTax"});
     case kFormSalesBill:
-        return {Sales::salesBillProfile(), Sales::salesCardProfile(), Sales::salesLineTaxProfile()};
+        return formRecalcProfiles({"FrmSalesBill", "FrmSalesWm01", "FrmSalPrdTax"});
     case kFormSalesReturn:
-        return {Sales::salesReturnProfile()};
+        return formRecalcProfiles({"FrmSalesRet"});
     case kFormPurchase:
-        return {Purchase::purchaseProfile(), Purchase::receivedProfile()};
+        return formRecalcProfiles({"FrmPur", "FrmPurWJ"});
     case kFormPurchaseReturn:
-        return {Purchase::returnProfile()};
+        return formRecalcProfiles({"FrmPurRet"});
     case kFormSupplierBill:
-        return {Purchase::billProfile()};
+        return formRecalcProfiles({"FrmPur150"});
     case kFormExcisePurchase:
-        return {ExcisePurchase::profile(ExcisePurchase::kPurchase)};
+        return formRecalcProfiles({"FrmPurchase"}, kFormExcisePurchase);
     case kFormExciseSale:
-        return {ExciseSale::profile()};
+        return formRecalcProfiles({"FrmSales"});
     default:
         return {};
     }

@@ -15,7 +15,8 @@ namespace Recalc {
 
 // The forms besides the sales and purchase windows that may have saved the stored document (an SP
 // row), in the order they are tried: a bill that carries a return and the return it carries are
-// the two-in-one forms' (the return of the form that posts none when it has no voucher).
+// the two-in-one forms' (the return of the form that posts none when it has no voucher). The forms
+// are the profiles the program registers by form name as it starts.
 QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& header);
 
 // Whether only such forms save the kind (the sales and purchase windows never do).

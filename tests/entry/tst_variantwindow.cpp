@@ -11,6 +11,7 @@
 #include "GridRows.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
+#include "ProfileRegistry.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"

@@ -3,6 +3,7 @@
 // add-other), then recalculated and posted again: the books do not move.
 #include "BooksText.h"
 #include "MdlMisc/MdlMisc.h"
+#include "ProgramForms.h"
 #include "PurchaseSaveFixture.h"
 #include "RecalcRun.h"
 #include "RecalcSetup.h"
@@ -18,8 +19,16 @@ class TstPurchaseRecalc : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void savedPurchasesUnchanged();
 };
+
+// The recalculation works a document out by the form that saved it: the program's forms, as it
+// registers them when it starts.
+void TstPurchaseRecalc::initTestCase()
+{
+    ProgramForms::registerAll();
+}
 
 void TstPurchaseRecalc::savedPurchasesUnchanged()
 {

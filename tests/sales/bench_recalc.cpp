@@ -8,6 +8,7 @@
 #include "BenchYear.h"
 #include "BooksText.h"
 #include "MdlMisc/MdlMisc.h"
+#include "ProgramForms.h"
 #include "RecalcRun.h"
 #include "RecalcSetup.h"
 #include "SalesGrid.h"
@@ -39,8 +40,16 @@ class BenchRecalc : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void savedYearRecalculated();
 };
+
+// The recalculation works a document out by the form that saved it: the program's forms, as it
+// registers them when it starts.
+void BenchRecalc::initTestCase()
+{
+    ProgramForms::registerAll();
+}
 
 void BenchRecalc::savedYearRecalculated()
 {

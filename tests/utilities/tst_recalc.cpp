@@ -6,6 +6,7 @@
 #include "CompanySettings.h"
 #include "FrmRecalc.h"
 #include "MsgRecorder.h"
+#include "ProgramForms.h"
 #include "RecalcMark.h"
 #include "RecalcRun.h"
 #include "RecalcSetup.h"
@@ -90,6 +91,7 @@ class TstRecalc : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void lineFigures_data();
     void lineFigures();
     void documentsWrittenAndPosted();
@@ -100,6 +102,13 @@ private Q_SLOTS:
     void windowRunOrder();
     void unfinishedRunIsTold();
 };
+
+// The recalculation works a document out by the form that saved it: the program's forms, as it
+// registers them when it starts.
+void TstRecalc::initTestCase()
+{
+    ProgramForms::registerAll();
+}
 
 void TstRecalc::lineFigures_data()
 {

@@ -19,6 +19,7 @@
 #include "PattiFixture.h"
 #include "PattiStore.h"
 #include "ProfileDocuments.h"
+#include "ProgramForms.h"
 #include "PurchaseGrid.h"
 #include "PurchaseSaveFixture.h"
 #include "PurchaseVariants.h"
@@ -429,11 +430,19 @@ class TstRecalcYear : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void everyKindKeepsItsRows();
     void taxPlacementChangesTheWindowsDocuments();
     void exciseInvoiceTaxedOnTheGross();
     void undefinedOptionsKeepTheFigures();
 };
+
+// The recalculation works a document out by the form that saved it: the program's forms, as it
+// registers them when it starts.
+void TstRecalcYear::initTestCase()
+{
+    ProgramForms::registerAll();
+}
 
 void TstRecalcYear::everyKindKeepsItsRows()
 {
