@@ -10,6 +10,7 @@
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "VariantWindow.h"
+#include "db/Query.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -69,6 +72,7 @@ private Q_SLOTS:
     void childLettersOverTheMenuBar();
     void menuBarWithNoWindow();
     void profileWindowsMarkEachLetterOnce();
+    void entryWindowsMarkEachLetterOnce();
 };
 
 void TstWindowLetters::childLettersOverTheMenuBar_data()
@@ -201,6 +205,75 @@ void TstWindowLetters::profileWindowsMarkEachLetterOnce()
         }
         sub->close();
         windowLettersSettle();
+    }
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
+}
+
+// Every window of the Entries menu, and each entry screen a company may choose for its sales,
+// purchase and challan items, as it opens and on a new document: no Alt letter is answered by two
+// of its controls at once. Two would take the focus in turn and press nothing: the patti's Alt+N
+// went to its number box ("No") instead of New, and the keys typed behind it went astray.
+void TstWindowLetters::entryWindowsMarkEachLetterOnce()
+{
+    MsgRecorder msgs; // every question answered Yes
+    QMenu* entries = nullptr;
+    for (QAction* title : m_window->menuBar()->actions())
+        if (title->text() == QLatin1String("&Entries"))
+            entries = title->menu();
+    QVERIFY(entries);
+    QList<std::pair<QString, QString>> runs; // the menu item and the entry screen chosen for it
+    for (const QAction* item : entries->actions())
+        if (item->objectName().startsWith(QLatin1String("mnu")) && !item->menu())
+            runs.append({item->objectName(), QString()});
+    QVERIFY(runs.size() > 20);
+    for (const char* form : {"frmSalesBill", "frmSalesWm01", "frmSalPrdTax", "frmSalNRet", "frmSalNRetWm",
+                             "frmSalNRetNew", "FRMPI", "FRMLR"})
+        runs.append({QStringLiteral("mnuSales1"), QLatin1String(form)});
+    for (const char* form : {"frmPur", "frmPurWJ", "frmPur150", "frmPurRet", "frmPurExMfg", "frmPurLabChr"})
+        runs.append({QStringLiteral("mnuPurch1"), QLatin1String(form)});
+    runs.append({QStringLiteral("mnuDC1"), QStringLiteral("frmDC171")});
+
+    QStringList shared;
+    for (const auto& [item, screen] : runs) {
+        if (!screen.isEmpty()) {
+            db::exec(g().cnSet, "DELETE FROM FormDef WHERE MenuName = ?", {item});
+            db::exec(g().cnSet, "INSERT INTO FormDef (NewId, OldId, MenuName, FormName) VALUES (?, ?, ?, ?)",
+                     {g().intCompId, g().intYearId, item, screen});
+        }
+        for (const bool newDocument : {false, true}) {
+            const QString name = item + (screen.isEmpty() ? QString() : u' ' + screen) +
+                                 (newDocument ? QStringLiteral(", new") : QString());
+            QAction* a = m_window->action(item);
+            QVERIFY2(a && a->isEnabled(), qPrintable(name));
+            a->trigger();
+            windowLettersSettle();
+            QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
+            QVERIFY2(sub && sub->widget(), qPrintable(name));
+            QWidget* form = sub->widget();
+            if (newDocument) {
+                for (const char* button : {"CmdNew", "cmdVchr0", "Command1_0"}) {
+                    auto* neu = form->findChild<QPushButton*>(QLatin1String(button));
+                    if (neu && neu->isVisible() && neu->isEnabled()) {
+                        neu->click();
+                        windowLettersSettle();
+                        break;
+                    }
+                }
+            }
+            for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
+                const QList<QWidget*> controls = AreaMnemonics::controlsFor(form, key);
+                if (controls.size() < 2)
+                    continue;
+                QStringList marks;
+                for (const QWidget* w : controls) {
+                    const auto* label = qobject_cast<const QLabel*>(w);
+                    marks << (label ? label->text() : static_cast<const QAbstractButton*>(w)->text());
+                }
+                shared << QStringLiteral("%1 Alt+%2: %3").arg(name, QChar(key), marks.join(u','));
+            }
+            SettingsFixture::closeForm(sub);
+            windowLettersSettle();
+        }
     }
     QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
 }
