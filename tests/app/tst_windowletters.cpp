@@ -6,6 +6,7 @@
 #include "../settings/SettingsFixture.h"
 #include "AreaMnemonics.h"
 #include "MsgRecorder.h"
+#include "NewDocument.h"
 #include "ProgramForms.h"
 #include "TestMain.h"
 #include "TestSeams.h"
@@ -19,7 +20,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -42,6 +42,27 @@ void windowLettersCloseMenus()
 {
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
+}
+
+// The Alt letters that two or more of the window's controls answer now, each as "name Alt+X: the
+// controls" (a control by its name, or by its caption when it has none).
+QStringList windowLettersShared(QWidget* form, const QString& name)
+{
+    QStringList shared;
+    for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
+        const QList<QWidget*> controls = AreaMnemonics::controlsFor(form, key);
+        if (controls.size() < 2)
+            continue;
+        QStringList marks;
+        for (const QWidget* w : controls) {
+            const auto* label = qobject_cast<const QLabel*>(w);
+            marks << (!w->objectName().isEmpty() ? w->objectName()
+                      : label                    ? label->text()
+                                                 : static_cast<const QAbstractButton*>(w)->text());
+        }
+        shared << QStringLiteral("%1 Alt+%2: %3").arg(name, QChar(key), marks.join(u','));
+    }
+    return shared;
 }
 
 } // namespace
@@ -194,15 +215,7 @@ void TstWindowLetters::profileWindowsMarkEachLetterOnce()
         }
         form->startNew();
         windowLettersSettle();
-        for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
-            const QList<QWidget*> controls = AreaMnemonics::controlsFor(form, key);
-            if (controls.size() < 2)
-                continue;
-            QStringList names;
-            for (const QWidget* w : controls)
-                names << w->objectName();
-            shared << QStringLiteral("%1 Alt+%2: %3").arg(QLatin1String(name), QChar(key), names.join(u','));
-        }
+        shared << windowLettersShared(form, QLatin1String(name));
         sub->close();
         windowLettersSettle();
     }
@@ -243,34 +256,18 @@ void TstWindowLetters::entryWindowsMarkEachLetterOnce()
         for (const bool newDocument : {false, true}) {
             const QString name = item + (screen.isEmpty() ? QString() : u' ' + screen) +
                                  (newDocument ? QStringLiteral(", new") : QString());
-            QAction* a = m_window->action(item);
-            QVERIFY2(a && a->isEnabled(), qPrintable(name));
-            a->trigger();
-            windowLettersSettle();
-            QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
-            QVERIFY2(sub && sub->widget(), qPrintable(name));
-            QWidget* form = sub->widget();
+            QWidget* form = nullptr;
             if (newDocument) {
-                for (const char* button : {"CmdNew", "cmdVchr0", "Command1_0"}) {
-                    auto* neu = form->findChild<QPushButton*>(QLatin1String(button));
-                    if (neu && neu->isVisible() && neu->isEnabled()) {
-                        neu->click();
-                        windowLettersSettle();
-                        break;
-                    }
-                }
+                form = NewDocument::open(*m_window, item);
+            } else if (QAction* a = m_window->action(item); a && a->isEnabled()) {
+                a->trigger();
+                windowLettersSettle();
+                QMdiSubWindow* opened = m_window->mdiArea()->activeSubWindow();
+                form = opened ? opened->widget() : nullptr;
             }
-            for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
-                const QList<QWidget*> controls = AreaMnemonics::controlsFor(form, key);
-                if (controls.size() < 2)
-                    continue;
-                QStringList marks;
-                for (const QWidget* w : controls) {
-                    const auto* label = qobject_cast<const QLabel*>(w);
-                    marks << (label ? label->text() : static_cast<const QAbstractButton*>(w)->text());
-                }
-                shared << QStringLiteral("%1 Alt+%2: %3").arg(name, QChar(key), marks.join(u','));
-            }
+            QVERIFY2(form, qPrintable(name));
+            QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
+            shared << windowLettersShared(form, name);
             SettingsFixture::closeForm(sub);
             windowLettersSettle();
         }
