@@ -94,6 +94,7 @@ private Q_SLOTS:
     void menuBarWithNoWindow();
     void profileWindowsMarkEachLetterOnce();
     void entryWindowsMarkEachLetterOnce();
+    void otherWindowsMarkEachLetterOnce();
 };
 
 void TstWindowLetters::childLettersOverTheMenuBar_data()
@@ -272,6 +273,48 @@ void TstWindowLetters::entryWindowsMarkEachLetterOnce()
             windowLettersSettle();
         }
     }
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
+}
+
+// Every other window a menu item opens in the work area, as it opens: no Alt letter is answered by
+// two of its controls, but where the window's own captions mark one twice (the report windows'
+// "&Printer" and "&Print Preview", the data management window's numbered buttons). The register
+// window's "From" took its file output's letter, the renumbering's "Show List" its Close's.
+void TstWindowLetters::otherWindowsMarkEachLetterOnce()
+{
+    MsgRecorder msgs; // every question answered Yes
+    const QStringList ownCaptions{"mnuStkMnt1 Alt+S",  "mnuStkMntRpt2 Alt+S", "mnuBWOST2 Alt+E",
+                                  "mnuTaxRpt2 Alt+T",  "mnuOUTDbt2 Alt+P",    "mnuOutCrd2 Alt+P",
+                                  "mnuSchedul2 Alt+P", "mnuRecal1 Alt+D",     "mnuRecal1 Alt+R"};
+    // The items that end the session or change the company or year open no window to look at.
+    const QStringList session{"mnuLogIn",  "mnuLogOut",    "mnuSelComp",  "mnuAddComp1",
+                              "mnuGenYr1", "mnuUpNxtBal1", "mnuRemComp1", "mnuExit"};
+    QList<QAction*> entries;
+    for (QAction* title : m_window->menuBar()->actions())
+        if (title->text() == QLatin1String("&Entries"))
+            entries = title->menu()->actions();
+    QVERIFY(!entries.isEmpty());
+    QStringList shared;
+    int windows = 0;
+    for (QAction* a : m_window->findChildren<QAction*>()) {
+        const QString item = a->objectName();
+        if (!item.startsWith(QLatin1String("mnu")) || a->menu() || !a->isEnabled() || entries.contains(a) ||
+            session.contains(item))
+            continue;
+        const qsizetype before = m_window->mdiArea()->subWindowList().size();
+        a->trigger();
+        windowLettersSettle();
+        QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
+        if (!sub || m_window->mdiArea()->subWindowList().size() == before)
+            continue;
+        ++windows;
+        for (const QString& letters : windowLettersShared(sub->widget(), item))
+            if (!ownCaptions.contains(letters.section(u':', 0, 0)))
+                shared << letters;
+        SettingsFixture::closeForm(sub);
+        windowLettersSettle();
+    }
+    QVERIFY(windows > 50);
     QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
 }
 
