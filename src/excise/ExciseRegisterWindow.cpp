@@ -91,7 +91,8 @@ ExciseRegisterWindow::ExciseRegisterWindow(Kind kind, bool sales, QWidget* paren
             });
     }
     auto* dates = new QGridLayout;
-    auto* fromLabel = new QLabel(QStringLiteral("&From"), this);
+    // Alt+F is the file output's.
+    auto* fromLabel = new QLabel(QStringLiteral("From"), this);
     fromLabel->setBuddy(DTPFrDt);
     auto* toLabel = new QLabel(QStringLiteral("&To"), this);
     toLabel->setBuddy(DTPToDt);

@@ -122,12 +122,14 @@ void frmPatti::buildControls()
     txtDispThrough = Entry::headerTextBox(QStringLiteral("txtDispThrough"), 50, this);
 
     auto* header = new QGridLayout;
-    header->addWidget(label(QStringLiteral("&Doc Prefix"), TxtDocPrefix), 0, 0);
+    // No letter of their own: Alt+N is New's and Alt+D Delete's, and a label sharing a button's
+    // letter would take the first press (the focus to its box) and leave the button for the next.
+    header->addWidget(label(QStringLiteral("Doc Prefix"), TxtDocPrefix), 0, 0);
     header->addWidget(TxtDocPrefix, 0, 1);
     m_frame->addSeriesButtons();
     auto* numberRow = new QHBoxLayout;
     numberRow->setSpacing(2);
-    numberRow->addWidget(label(QStringLiteral("&No"), TxtDocNo));
+    numberRow->addWidget(label(QStringLiteral("No"), TxtDocNo));
     numberRow->addWidget(TxtDocNo, 1);
     numberRow->addWidget(m_frame->up);
     numberRow->addWidget(m_frame->down);

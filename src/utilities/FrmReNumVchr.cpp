@@ -36,7 +36,8 @@ FrmReNumVchr::FrmReNumVchr(const YearEnd::OpenYear& open, const QSqlDatabase& ca
     setAttribute(Qt::WA_DeleteOnClose);
     auto* grid = new QGridLayout(this);
     cboDocSP = renumberKinds(this, QStringLiteral("CboDocSP"), Renumber::Store::Documents);
-    cmdShowSp = FormButtons::make(QStringLiteral("Show &List ..."), QStringLiteral("CmdShowSp"), this);
+    // Alt+L is Close's.
+    cmdShowSp = FormButtons::make(QStringLiteral("Show List ..."), QStringLiteral("CmdShowSp"), this);
     cboDocFile1 = renumberKinds(this, QStringLiteral("CboDocFile1"), Renumber::Store::Vouchers);
     cmdShowFile1 = FormButtons::make(QStringLiteral("Show L&ist ..."), QStringLiteral("CmdShowFile1"), this);
     auto* docCaption = new QLabel(QStringLiteral("&Documents"), this);

@@ -182,35 +182,48 @@ private Q_SLOTS:
     }
 
     // New by its letter, Enter on the date and the party's code typed right behind, with no event
-    // handled between the keys: the code arrives whole and is looked up by its Enter.
+    // handled between the keys: the code arrives whole and is looked up by its Enter. Each window
+    // asks first whether to add a new document: answered by the recorder, or by Enter typed into
+    // the question itself as the operator answers it (Alt+N, Enter, Enter, the code, Enter).
     void partyCodeRightAfterNew_data()
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("form"); // the entry screen the company chose for the menu item
-        QTest::newRow("purchase, the older form") << "mnuPurch1"
-                                                  << "frmPur";
-        QTest::newRow("goods received note") << "mnuMRN1"
-                                             << "";
-        QTest::newRow("excise purchase voucher") << "mnuPurEx1"
-                                                 << "";
+        QTest::addColumn<bool>("answerTyped");
+        for (const bool typed : {false, true}) {
+            const char* const how = typed ? ", the question answered by Enter" : "";
+            QTest::addRow("purchase, the older form%s", how) << "mnuPurch1"
+                                                             << "frmPur" << typed;
+            QTest::addRow("goods received note%s", how) << "mnuMRN1"
+                                                        << "" << typed;
+            QTest::addRow("excise purchase voucher%s", how) << "mnuPurEx1"
+                                                            << "" << typed;
+            QTest::addRow("patti%s", how) << "mnuPatti1"
+                                          << "" << typed;
+        }
     }
     void partyCodeRightAfterNew()
     {
         QFETCH(QString, menu);
         QFETCH(QString, form);
+        QFETCH(bool, answerTyped);
         TestData::Masters(g().cnMaster)
             .account(130, QStringLiteral("Delhi Wholesale Stores"), 5,
                      {{"ActUsrCode1", "DWS"}, {"OldId", 1}});
         if (!form.isEmpty())
             db::exec(g().cnSet, "UPDATE FormDef SET FormName = ? WHERE MenuName = ?", {form, menu});
         MsgRecorder msgs; // every question answered Yes
+        if (answerTyped)
+            Msg::setHandler({}); // the question shown, for the keys to answer
         m_window->action(menu)->trigger();
         NewDocument::settle();
         QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
         QVERIFY(sub && sub->widget());
         auto* code = sub->widget()->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
         QVERIFY(code);
-        TypedKeys::typeThroughQuestions(QStringLiteral("{Alt+N}\rDWS\r"));
+        TypedKeys::typeThroughQuestions(answerTyped ? QStringLiteral("{Alt+N}\r\rDWS\r")
+                                                    : QStringLiteral("{Alt+N}\rDWS\r"));
+        QVERIFY(!QApplication::activeModalWidget());
         NewDocument::settle();
         QCOMPARE(code->text(), QStringLiteral("DWS"));
         QVERIFY(QApplication::focusWidget() != code);

@@ -6,10 +6,12 @@
 #include "../settings/SettingsFixture.h"
 #include "AreaMnemonics.h"
 #include "MsgRecorder.h"
+#include "NewDocument.h"
 #include "ProgramForms.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "VariantWindow.h"
+#include "db/Query.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,6 +42,27 @@ void windowLettersCloseMenus()
 {
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
+}
+
+// The Alt letters that two or more of the window's controls answer now, each as "name Alt+X: the
+// controls" (a control by its name, or by its caption when it has none).
+QStringList windowLettersShared(QWidget* form, const QString& name)
+{
+    QStringList shared;
+    for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
+        const QList<QWidget*> controls = AreaMnemonics::controlsFor(form, key);
+        if (controls.size() < 2)
+            continue;
+        QStringList marks;
+        for (const QWidget* w : controls) {
+            const auto* label = qobject_cast<const QLabel*>(w);
+            marks << (!w->objectName().isEmpty() ? w->objectName()
+                      : label                    ? label->text()
+                                                 : static_cast<const QAbstractButton*>(w)->text());
+        }
+        shared << QStringLiteral("%1 Alt+%2: %3").arg(name, QChar(key), marks.join(u','));
+    }
+    return shared;
 }
 
 } // namespace
@@ -69,6 +93,8 @@ private Q_SLOTS:
     void childLettersOverTheMenuBar();
     void menuBarWithNoWindow();
     void profileWindowsMarkEachLetterOnce();
+    void entryWindowsMarkEachLetterOnce();
+    void otherWindowsMarkEachLetterOnce();
 };
 
 void TstWindowLetters::childLettersOverTheMenuBar_data()
@@ -190,18 +216,105 @@ void TstWindowLetters::profileWindowsMarkEachLetterOnce()
         }
         form->startNew();
         windowLettersSettle();
-        for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
-            const QList<QWidget*> controls = AreaMnemonics::controlsFor(form, key);
-            if (controls.size() < 2)
-                continue;
-            QStringList names;
-            for (const QWidget* w : controls)
-                names << w->objectName();
-            shared << QStringLiteral("%1 Alt+%2: %3").arg(QLatin1String(name), QChar(key), names.join(u','));
-        }
+        shared << windowLettersShared(form, QLatin1String(name));
         sub->close();
         windowLettersSettle();
     }
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
+}
+
+// Every window of the Entries menu, and each entry screen a company may choose for its sales,
+// purchase and challan items, as it opens and on a new document: no Alt letter is answered by two
+// of its controls at once. Two would take the focus in turn and press nothing: the patti's Alt+N
+// went to its number box ("No") instead of New, and the keys typed behind it went astray.
+void TstWindowLetters::entryWindowsMarkEachLetterOnce()
+{
+    MsgRecorder msgs; // every question answered Yes
+    QMenu* entries = nullptr;
+    for (QAction* title : m_window->menuBar()->actions())
+        if (title->text() == QLatin1String("&Entries"))
+            entries = title->menu();
+    QVERIFY(entries);
+    QList<std::pair<QString, QString>> runs; // the menu item and the entry screen chosen for it
+    for (const QAction* item : entries->actions())
+        if (item->objectName().startsWith(QLatin1String("mnu")) && !item->menu())
+            runs.append({item->objectName(), QString()});
+    QVERIFY(runs.size() > 20);
+    for (const char* form : {"frmSalesBill", "frmSalesWm01", "frmSalPrdTax", "frmSalNRet", "frmSalNRetWm",
+                             "frmSalNRetNew", "FRMPI", "FRMLR"})
+        runs.append({QStringLiteral("mnuSales1"), QLatin1String(form)});
+    for (const char* form : {"frmPur", "frmPurWJ", "frmPur150", "frmPurRet", "frmPurExMfg", "frmPurLabChr"})
+        runs.append({QStringLiteral("mnuPurch1"), QLatin1String(form)});
+    runs.append({QStringLiteral("mnuDC1"), QStringLiteral("frmDC171")});
+
+    QStringList shared;
+    for (const auto& [item, screen] : runs) {
+        if (!screen.isEmpty()) {
+            db::exec(g().cnSet, "DELETE FROM FormDef WHERE MenuName = ?", {item});
+            db::exec(g().cnSet, "INSERT INTO FormDef (NewId, OldId, MenuName, FormName) VALUES (?, ?, ?, ?)",
+                     {g().intCompId, g().intYearId, item, screen});
+        }
+        for (const bool newDocument : {false, true}) {
+            const QString name = item + (screen.isEmpty() ? QString() : u' ' + screen) +
+                                 (newDocument ? QStringLiteral(", new") : QString());
+            QWidget* form = nullptr;
+            if (newDocument) {
+                form = NewDocument::open(*m_window, item);
+            } else if (QAction* a = m_window->action(item); a && a->isEnabled()) {
+                a->trigger();
+                windowLettersSettle();
+                QMdiSubWindow* opened = m_window->mdiArea()->activeSubWindow();
+                form = opened ? opened->widget() : nullptr;
+            }
+            QVERIFY2(form, qPrintable(name));
+            QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
+            shared << windowLettersShared(form, name);
+            SettingsFixture::closeForm(sub);
+            windowLettersSettle();
+        }
+    }
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
+}
+
+// Every other window a menu item opens in the work area, as it opens: no Alt letter is answered by
+// two of its controls, but where the window's own captions mark one twice (the report windows'
+// "&Printer" and "&Print Preview", the data management window's numbered buttons). The register
+// window's "From" took its file output's letter, the renumbering's "Show List" its Close's.
+void TstWindowLetters::otherWindowsMarkEachLetterOnce()
+{
+    MsgRecorder msgs; // every question answered Yes
+    const QStringList ownCaptions{"mnuStkMnt1 Alt+S",  "mnuStkMntRpt2 Alt+S", "mnuBWOST2 Alt+E",
+                                  "mnuTaxRpt2 Alt+T",  "mnuOUTDbt2 Alt+P",    "mnuOutCrd2 Alt+P",
+                                  "mnuSchedul2 Alt+P", "mnuRecal1 Alt+D",     "mnuRecal1 Alt+R"};
+    // The items that end the session or change the company or year open no window to look at.
+    const QStringList session{"mnuLogIn",  "mnuLogOut",    "mnuSelComp",  "mnuAddComp1",
+                              "mnuGenYr1", "mnuUpNxtBal1", "mnuRemComp1", "mnuExit"};
+    QList<QAction*> entries;
+    for (QAction* title : m_window->menuBar()->actions())
+        if (title->text() == QLatin1String("&Entries"))
+            entries = title->menu()->actions();
+    QVERIFY(!entries.isEmpty());
+    QStringList shared;
+    int windows = 0;
+    for (QAction* a : m_window->findChildren<QAction*>()) {
+        const QString item = a->objectName();
+        if (!item.startsWith(QLatin1String("mnu")) || a->menu() || !a->isEnabled() || entries.contains(a) ||
+            session.contains(item))
+            continue;
+        const qsizetype before = m_window->mdiArea()->subWindowList().size();
+        a->trigger();
+        windowLettersSettle();
+        QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
+        if (!sub || m_window->mdiArea()->subWindowList().size() == before)
+            continue;
+        ++windows;
+        for (const QString& letters : windowLettersShared(sub->widget(), item))
+            if (!ownCaptions.contains(letters.section(u':', 0, 0)))
+                shared << letters;
+        SettingsFixture::closeForm(sub);
+        windowLettersSettle();
+    }
+    QVERIFY(windows > 50);
     QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
 }
 

@@ -1,9 +1,10 @@
 // The patti window in the real main window: opened from its menu item by a user who holds its
 // right and refused to one who does not, however he asks for it; a patti typed at the grid and
 // the deduction boxes with its figures following, saved with its voucher, shown again from the
-// series keys (with the first patti's message), edited so that a deduction line goes and
-// another comes, and deleted.
+// series keys (with the first patti's message, and Alt+D its Delete's alone), edited so that a
+// deduction line goes and another comes, and deleted.
 #include "../settings/SettingsFixture.h"
+#include "AreaMnemonics.h"
 #include "Dialogs.h"
 #include "DocumentListDialog.h"
 #include "GridRows.h"
@@ -159,6 +160,9 @@ void TstPattiWindow::typedSavedShownEditedDeleted()
     QCOMPARE(form->rows()->text(0, 6), "1200.00");
     QTest::keyClick(form->TxtDocPrefix, Qt::Key_PageDown);
     QCOMPARE(m_answers->last().text, "First Patti of the series");
+    // Alt+D is Delete's alone: the prefix box's label marks no letter.
+    QCOMPARE(AreaMnemonics::controlsFor(form, Qt::Key_D),
+             QList<QWidget*>{form->findChild<QWidget*>(QStringLiteral("CmdDelete"))});
 
     g().intNoEditPass = 1; // the company asks no edit password
     // Edited: hamali to 0 and kiraya 50 keep the voucher and change its lines by kind.
