@@ -103,12 +103,14 @@ void ItemSheet::buildGrid()
     m_lineEntry = new LineEntry(
         m_rows, m_delegate, m_kind.columns,
         [this](Documents::LineCalc::Field field, const Documents::ItemLine& before, double typed) {
-            // A line's tax kind, chosen in its list, is the tax type its tax is taken under.
+            // A line's tax is taken under its tax kind: the document's one kind, else the line's own.
             Documents::ItemLine line = before;
-            const int row = m_grid->currentIndex().row();
-            for (int col = 0; col < m_profile.columns.size(); ++col) {
-                for (const ProfileChoice& c : m_profile.columns[col].choices) {
-                    if (c.text == m_rows->text(row, col))
+            if (m_profile.documentTaxKind) {
+                line.taxTypeId = m_lastTaxKind.value;
+            } else if (const int kind = m_profile.column(kTaxKindKey); kind >= 0) {
+                const QString text = m_rows->text(m_grid->currentIndex().row(), kind);
+                for (const ProfileChoice& c : m_profile.lineTaxKinds) {
+                    if (c.text == text)
                         line.taxTypeId = c.value;
                 }
             }
@@ -351,6 +353,15 @@ void ItemSheet::show(const QList<QStringList>& lines, const ProfileFooter& store
     m_footer.attachedNet = attached;
     if (m_narration)
         m_narration->setText(narration);
+    // The document's tax kind is its last line's (one of a kind the list has); none leaves it.
+    if (const int kind = m_profile.column(kTaxKindKey); m_profile.documentTaxKind && kind >= 0) {
+        for (const QStringList& line : lines) {
+            for (const ProfileChoice& c : m_profile.lineTaxKinds) {
+                if (c.text == line.value(kind))
+                    m_lastTaxKind = c;
+            }
+        }
+    }
     showBalances();
     recalc();
 }

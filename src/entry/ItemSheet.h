@@ -85,6 +85,9 @@ public:
                    const QList<QPair<int, double>>& values);
     // The lines' cells by column number, without the blank last row.
     QList<QStringList> lines() const;
+    // The tax kind last chosen on a line (the first after clear()); Profile::documentTaxKind: the
+    // document's one kind.
+    ProfileChoice lastTaxKind() const { return m_lastTaxKind; }
     // The cursor to the first line's first column.
     void toFirstLine();
     // The net of the document carried with this one: the footer is worked out again.
@@ -140,7 +143,7 @@ private:
     QString m_suffix;
     ProfileFooter m_footer;
     Documents::Refusal m_lineNote; // a note of the line rules, shown once the line is written
-    ProfileChoice m_lastTaxKind;   // the tax kind a new line takes (lineTaxKinds)
+    ProfileChoice m_lastTaxKind;   // the tax kind last chosen on a line (lineTaxKinds)
     qint64 m_unitFound = 0;        // the unit the unit cell's check found, until the cell is written
     qint64 m_masterKeyFound = 0;   // the same for a column chosen from a list of the masters
 

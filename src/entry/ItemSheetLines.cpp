@@ -119,12 +119,6 @@ void ItemSheet::fillProduct(int row, qint64 prdId, bool byCode)
         };
         put(kNameKey, p.name);
         put(kCodeKey, p.code);
-        // A list of choices on the line (its tax kind) starts on its first choice.
-        for (int col = 0; col < m_profile.columns.size(); ++col) {
-            const ProfileColumn& c = m_profile.columns[col];
-            if (!c.choices.isEmpty() && m_rows->text(row, col).isEmpty())
-                m_rows->setText(row, col, c.choices.first().text);
-        }
         put(kProductKey, QString::number(prdId));
         if (p.unitId > 0) {
             put(kUnitKey, QString::number(p.unitId));
@@ -192,10 +186,15 @@ void ItemSheet::fillProduct(int row, qint64 prdId, bool byCode)
                 m_rows->setText(row, c, cells[c]);
             chargesFollow();
         }
+        // The line takes the tax kind last chosen. Where that is the document's one kind, only a
+        // product chosen by its name shows it, and the line keeps its own code: the save writes
+        // the document's kind to every line.
         const int taxKind = m_profile.column(kTaxKindKey);
-        if (taxKind >= 0 && !m_profile.lineTaxKinds.isEmpty() && !m_profile.lineTaxKindBlank) {
+        if (taxKind >= 0 && !m_profile.lineTaxKinds.isEmpty() && !m_profile.lineTaxKindBlank &&
+            !(m_profile.documentTaxKind && byCode)) {
             put(kTaxKindKey, m_lastTaxKind.text);
-            put(kTaxCodeKey, QString::number(m_lastTaxKind.value));
+            if (!m_profile.documentTaxKind)
+                put(kTaxCodeKey, QString::number(m_lastTaxKind.value));
         }
         if (m_profile.fillRateKind > 0)
             fillFigures(row, prdId);

@@ -132,28 +132,6 @@ DocumentKind documentKind(const Profile& profile)
         if (p.key == kUnitNameKey && p.editor == Documents::EditorKind::List)
             c.grid.listTyped = true;
         c.stored = p.stored;
-        if (!p.choices.isEmpty()) {
-            QStringList texts;
-            for (const ProfileChoice& choice : p.choices)
-                texts << choice.text;
-            c.grid.editor = Documents::EditorKind::List;
-            c.grid.editable = true;
-            c.grid.entries = [texts] { return texts; };
-            c.write = [choices = p.choices, number](const QStringList& cells) {
-                for (const ProfileChoice& choice : choices) {
-                    if (choice.text == cells.value(number))
-                        return QVariant(QString::number(choice.value));
-                }
-                return QVariant(QString());
-            };
-            c.read = [choices = p.choices](const QVariant& stored) {
-                for (const ProfileChoice& choice : choices) {
-                    if (QString::number(choice.value) == stored.toString().trimmed())
-                        return choice.text;
-                }
-                return QString();
-            };
-        }
         c.figure = p.figure;
         c.field = p.field;
         c.computed = p.alwaysWritten;
@@ -419,34 +397,21 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
 
 QList<ClassTax> lineTaxByKind(const Profile& profile, const QList<QStringList>& lines)
 {
-    // The kind's code stands in its own cell, or the kind is chosen from a column's list.
+    // The kind's code stands in its own cell.
     const int code = profile.column(kTaxCodeKey);
-    int choiceColumn = -1;
     int tax = -1;
     for (int i = 0; i < profile.columns.size(); ++i) {
-        if (!profile.columns[i].choices.isEmpty())
-            choiceColumn = i;
         if (profile.columns[i].figure == &Documents::ItemLine::taxVal)
             tax = i;
     }
     QList<ClassTax> kinds;
-    if ((code < 0 && choiceColumn < 0) || tax < 0)
+    if (code < 0 || tax < 0)
         return kinds;
     for (const QStringList& cells : lines) {
         const double v = NumberText::leadingNumber(cells.value(tax));
         if (v == 0)
             continue;
-        QString kind;
-        if (code >= 0) {
-            kind = cells.value(code).trimmed().left(1);
-        } else {
-            const QList<ProfileChoice>& choices = profile.columns[choiceColumn].choices;
-            kind = QString::number(choices.first().value);
-            for (const ProfileChoice& choice : choices) {
-                if (choice.text == cells.value(choiceColumn))
-                    kind = QString::number(choice.value);
-            }
-        }
+        const QString kind = cells.value(code).trimmed().left(1);
         auto at =
             std::find_if(kinds.begin(), kinds.end(), [&](const ClassTax& c) { return c.taxKind == kind; });
         if (at == kinds.end())
@@ -502,8 +467,16 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     r.noStockUpdate = profile.stockSwitch == StockSwitch::UnlessTicked && doc.noStockUpdate;
     r.accounts = profile.posting.accounts;
     r.charges = charges(profile, doc.footer);
+    // A document of one tax kind saves every line under it, whatever kind a line shows, and so
+    // posts the lines' whole tax to that kind's account.
+    QList<QStringList> lines = doc.lines;
+    if (const int code = profile.column(kTaxCodeKey);
+        profile.documentTaxKind && code >= 0 && doc.lineTaxKind > 0)
+        for (QStringList& cells : lines)
+            if (code < cells.size())
+                cells[code] = QString::number(doc.lineTaxKind);
     if (profile.posting.chargesFromLines) {
-        r.charges.lineTaxByClass = lineTaxByKind(profile, doc.lines);
+        r.charges.lineTaxByClass = lineTaxByKind(profile, lines);
         double tax = 0;
         for (const ClassTax& t : std::as_const(r.charges.lineTaxByClass))
             tax += t.amount;
@@ -512,7 +485,7 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     }
     r.taxKind = doc.taxKind > 0 ? QString::number(doc.taxKind) : profile.defaults.taxKind;
     r.narration = doc.narration;
-    r.lines = doc.lines;
+    r.lines = lines;
     r.ownLineKinds = profile.posting.ownLineKinds;
     // A charge's rate is stored beside its value (footerColumns); each is named as the engine's
     // charges are, whichever of them meets the range first.

@@ -202,6 +202,11 @@ struct Profile
     // The line's tax kind is only ever the operator's choice: a product chosen leaves it empty, and
     // emptying it empties its code too.
     bool lineTaxKindBlank = false;
+    // The line's tax kind list is also the document's one tax kind: the kind last chosen on any
+    // line (the first after a reset, the last line's after a load) is shown by a product chosen by
+    // its name (one chosen by its code shows none), every line is saved under it, and the lines'
+    // whole tax goes to its tax account.
+    bool documentTaxKind = false;
     // A product chosen fills its line with quantity 1, the rate of this kind that the company's
     // rate pick-up gives for the party on the date (2 the sale rate) and the stock cell; 0 only
     // names the product.
@@ -389,6 +394,8 @@ struct ProfileDocument
     qint64 mainAccount = 0;       // 0: the profile's default account
     bool mainAccountShown = true; // the main account box is shown (not hidden by the field settings)
     int taxKind = 0;              // the tax kind chosen; 0 the profile's default
+    // Profile::documentTaxKind: the kind every line is saved under; 0 each line its own.
+    int lineTaxKind = 0;
     QString dueDays;              // the credit days typed
     bool dueDateShown = true;     // the due date box is shown (not hidden by the field settings)
     QList<QVariant> boxValues;    // the header boxes' values, in the profile's order
@@ -399,9 +406,8 @@ struct ProfileDocument
     QList<QStringList> panelRows; // the rows of the profile's panel (ProfilePanel::savedRows)
 };
 
-// The lines' tax summed by each line's own tax kind (its code in kTaxCodeKey, else chosen in the
-// column of the profile's tax kind choices), in the order the kinds first appear; empty when the
-// form keeps no kind on its lines.
+// The lines' tax summed by each line's own tax kind (its code in kTaxCodeKey), in the order the
+// kinds first appear; empty when the form keeps no kind on its lines.
 QList<ClassTax> lineTaxByKind(const Profile& profile, const QList<QStringList>& lines);
 
 // The header's columns of the form's own boxes and choices, as a document writes them.

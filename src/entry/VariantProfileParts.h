@@ -68,9 +68,6 @@ struct ProfileColumn
     LoadRule load = LoadRule::Stored;
     double Documents::ItemLine::*figure = nullptr;
     std::optional<Documents::LineCalc::Field> field;
-    // A list to choose from (a line's tax kind): the cell shows the choice's text, the stored column
-    // keeps its number as text ("1"); a new line takes the first choice.
-    QList<ProfileChoice> choices;
     // An entry on the line writes this figure even where it stays as it was (a figure every line
     // rule works out again), so the cell shows that it has been worked out.
     bool alwaysWritten = false;

@@ -531,6 +531,8 @@ ProfileDocument VariantWindow::documentOnScreen() const
     }
     if (m_taxKind)
         d.taxKind = m_taxKind->currentData().toInt();
+    if (m_profile.documentTaxKind)
+        d.lineTaxKind = m_sheet->lastTaxKind().value;
     if (m_dueDays)
         d.dueDays = m_dueDays->text();
     d.dueDateShown = m_dueDate && !m_dueDate->isHidden();

@@ -228,12 +228,11 @@ Entry::Profile salesLineTaxProfile()
     QList<Entry::ProfileColumn> columns;
     for (const Entry::ProfileColumn& c : std::as_const(p.columns)) {
         if (c.key == Entry::kTotalKey) {
-            // The line's tax kind, rate and value before its total; the kind is stored by its number.
+            // The line's tax kind, rate and value before its total.
             columns << Entry::ProfileColumn{.key = "taxKind",
                                             .caption = "Tax",
                                             .width = 60,
-                                            .stored = "PrdExt5",
-                                            .choices = salesBillTaxKinds()}
+                                            .load = Entry::LoadRule::TaxKind}
                     << Entry::figureColumn("taxRate", "Tax Rate", "Disc2Rate", &ItemLine::taxRate,
                                            Field::TaxRate, 70)
                     << Entry::figureColumn("taxValue", "Tax Val", "Disc2Val", &ItemLine::taxVal,
@@ -241,9 +240,14 @@ Entry::Profile salesLineTaxProfile()
         }
         columns << c;
     }
+    // The kind's number, as every line is saved: the bill's one tax kind.
+    columns << Entry::ProfileColumn{.key = "taxCode", .caption = "", .width = 0, .stored = "PrdExt5"};
     p.columns = columns;
     p.line.taxPlace = 2; // the tax of each line
-    // Each line names its tax kind: the header keeps none.
+    // The bill has one tax kind, the one last chosen on a line: every line is saved under it and
+    // the lines' whole tax posts to its account. The header keeps none.
+    p.lineTaxKinds = salesBillTaxKinds();
+    p.documentTaxKind = true;
     p.taxKinds.clear();
     p.defaults.taxKind.clear();
     p.grossCaption = QStringLiteral("Total ");

@@ -76,6 +76,28 @@ QString billFormFooter(QWidget* w)
     return texts.join(u' ');
 }
 
+// The CST account of the posting definition (tax kind 2), made once.
+void billFormCstAccount()
+{
+    if (db::scalar(g().cnMaster, "select count(*) from ActMst where ActId = 302").toInt() > 0)
+        return;
+    TestData::Masters(g().cnMaster).account(302, "CST Payable", 12);
+    db::exec(g().cnSet,
+             "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (1, 2, '2', 302)");
+}
+
+// A tax kind chosen at the keyboard in a line's Tax cell: the list opened, moved down steps from
+// where it opens, Enter.
+void billFormChooseTaxKind(QTableView* grid, int row, int steps)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, 10));
+    billFormType(QStringLiteral(" "));
+    for (int i = 0; i < steps; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    billFormType(QStringLiteral("\r"));
+}
+
 } // namespace
 
 class TstSalesBillForm : public QObject
@@ -109,6 +131,9 @@ private Q_SLOTS:
     void challanBilledWhateverTheBox();
     void challanTakenMeanwhile();
     void lineTaxBill();
+    void lineTaxKindOfTheBill_data();
+    void lineTaxKindOfTheBill();
+    void lineTaxKindOfALoadedBill();
     void cardBill_data();
     void cardBill();
     void lineTaxFollowsEveryFigure_data();
@@ -169,7 +194,7 @@ void TstSalesBillForm::openedByItsFormName_data()
     QTest::addColumn<bool>("card");
     QTest::addColumn<QString>("captions"); // the footer's, the company's for the add and less other
     QTest::newRow("classic") << "frmSalesBill" << 13 << false << "Discount,Tax,Freight,Rebate";
-    QTest::newRow("tax on every line") << "frmSalPrdTax" << 16 << false << "Discount,Tax,Freight,Rebate";
+    QTest::newRow("tax on every line") << "frmSalPrdTax" << 17 << false << "Discount,Tax,Freight,Rebate";
     QTest::newRow("card payment") << "frmSalesWm01" << 10 << true << "Discount,Tax,Freight,Rebate";
 }
 
@@ -885,15 +910,11 @@ void TstSalesBillForm::challanTakenMeanwhile()
 
 // The bill with a tax on every line: a line's discount and tax worked out as it is typed, the
 // footer's discount and tax the lines' totals (read only, out of the net), add-other on the lines'
-// amounts less their discounts; each line stores its tax kind and each kind posts to its account,
-// the header keeping no discount or tax.
+// amounts less their discounts; every line stores the bill's tax kind, whose account takes the
+// lines' tax, the header keeping no discount or tax.
 void TstSalesBillForm::lineTaxBill()
 {
-    if (db::scalar(g().cnMaster, "select count(*) from ActMst where ActId = 302").toInt() == 0) {
-        TestData::Masters(g().cnMaster).account(302, "CST Payable", 12);
-        db::exec(g().cnSet,
-                 "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (1, 2, '2', 302)");
-    }
+    billFormCstAccount();
     MsgRecorder answers;
     Entry::VariantWindow w(Sales::salesLineTaxProfile());
     w.resize(1366, 700);
@@ -921,9 +942,9 @@ void TstSalesBillForm::lineTaxBill()
         return cells.join(u' ');
     };
     typeAt(0, 1, QStringLiteral("R1\r\r2\r\r50\r\r10\r\r\r4\r"));
-    QCOMPARE(line(0), QString("100.00 10.00 VAT 4.00 3.60 93.60"));
+    QCOMPARE(line(0), QString("100.00 10.00  4.00 3.60 93.60"));
     typeAt(1, 1, QStringLiteral("R1\r\r1\r\r50\r"));
-    w.rows()->setText(1, 10, QStringLiteral("CST"));
+    billFormChooseTaxKind(grid, 1, 1);
     typeAt(1, 11, QStringLiteral("4\r"));
     QCOMPARE(line(1), QString("50.00  CST 4.00 2.00 52.00"));
     auto text = [&w](const char* name) {
@@ -953,15 +974,15 @@ void TstSalesBillForm::lineTaxBill()
              QString("0||0|14"));
     QCOMPARE(billFormRows("select PrdExt5, Disc2Rate, Disc2Val, Disc1Val from SPDet join SP on SP.SPId = "
                           "SPDet.SpId where SP.DocPref = 'PT' order by SrNo"),
-             QString("1|4|3.6|10;2|4|2|0"));
+             QString("2|4|3.6|10;2|4|2|0"));
     QCOMPARE(
         billFormRows(
             "select coalesce(File2.ChqNo, ''), File2.ActId, File2.ActEffect, Amt from File2 join File1 on "
             "File1.File1Id = File2.File1Id where File1.DocPref = 'PT' order by File2.ChqNo, File2.ActId"),
-        QString("|2|2|164;6|300|1|10;7|301|2|3.6;7|302|2|2"));
+        QString("|2|2|164;6|300|1|10;7|302|2|5.6"));
 
-    // The VAT computation statement and the tax summary read each line's tax under its own kind:
-    // VAT 3.60 on 90.00 at 4 %, CST 2.00 on 50.00.
+    // The VAT computation statement and the tax summary read the lines' tax under their kind:
+    // CST 5.60 on 140.00, no VAT.
     const QDate day(2024, 6, 20);
     const VatComputation::ClassTotals sale =
         VatComputation::compute(g().cnYear, {day, day, g().intCompId, g().intYearId})
@@ -970,7 +991,7 @@ void TstSalesBillForm::lineTaxBill()
     QCOMPARE(QStringList({QString::number(sale.basic[four], 'f', 2), QString::number(sale.vat[four], 'f', 2),
                           QString::number(sale.cstBasicAll, 'f', 2), QString::number(sale.cstAll, 'f', 2)})
                  .join(u'|'),
-             QString("90.00|3.60|50.00|2.00"));
+             QString("0.00|0.00|140.00|5.60"));
     const TaxSummary::Summary summary = TaxSummary::build(
         g().cnYear, g().cnMaster, {day, day, g().intCompId, g().intYearId, TaxSummary::SalesAll});
     QCOMPARE(summary.bills.size(), 1);
@@ -978,7 +999,7 @@ void TstSalesBillForm::lineTaxBill()
     for (int col : {TaxSummary::ColVat4Bas, TaxSummary::ColVat4Val, TaxSummary::ColCSTBas,
                     TaxSummary::ColCSTVal, TaxSummary::ColNetAmt})
         taxed << TaxSummary::cellText(summary.bills.first(), col);
-    QCOMPARE(taxed.join(u'|'), QString("90.00|3.60|50.00|2.00|159.60"));
+    QCOMPARE(taxed.join(u'|'), QString("0.00|0.00|140.00|5.60|159.60"));
 
     // Saved again as it stands: each tax line is found again by its kind and account.
     const char* lines =
@@ -997,6 +1018,170 @@ void TstSalesBillForm::lineTaxBill()
     billFormSettle();
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
     QCOMPARE(billFormRows(lines), before);
+}
+
+// The line-taxed bill has one tax kind, the one last chosen on any line (VAT until one is): a
+// product chosen by its name shows it, one chosen by its code shows none; every line is saved under
+// it, whatever kind a line shows, and the lines' whole tax goes to its account (none without one:
+// the sales account then takes the tax). Line 1: code R1, 2 at 50.00 less 10 %, tax 4 % (3.60);
+// line 2: the name, 1 at 50.00, tax 4 % (2.00). Each row: the bill's prefix, the kind chosen on
+// line 1 after it is typed and on line 2 as the last thing before the save (list steps down from
+// VAT, -1 none); the Tax cells, each line's PrdExt5, the header's tax kind and value and the
+// voucher's lines.
+void TstSalesBillForm::lineTaxKindOfTheBill_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("cells");
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<QString>("voucher");
+    QTest::newRow("VAT selected") << "K1" << -1 << -1 << "|VAT"
+                                  << "1;1|0||0"
+                                  << "|2|2|150;6|300|1|10;7|301|2|5.6";
+    QTest::newRow("CST chosen on the second line last") << "K2" << -1 << 1 << "|CST"
+                                                        << "2;2|0||0"
+                                                        << "|2|2|150;6|300|1|10;7|302|2|5.6";
+    QTest::newRow("CST chosen on the first line, the second by name") << "K3" << 1 << -1 << "CST|CST"
+                                                                      << "2;2|0||0"
+                                                                      << "|2|2|150;6|300|1|10;7|302|2|5.6";
+    QTest::newRow("LST, no tax account") << "K4" << -1 << 2 << "|LST"
+                                         << "3;3|0||0"
+                                         << "|2|2|155.6;6|300|1|10";
+}
+
+void TstSalesBillForm::lineTaxKindOfTheBill()
+{
+    QFETCH(QString, prefix);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    billFormCstAccount();
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesLineTaxProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* docPrefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    docPrefix->setFocus();
+    docPrefix->selectAll();
+    billFormType(prefix + QStringLiteral("\r\r\rGUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    auto typeAt = [&](int row, int col, const QString& keys) {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, col));
+        billFormType(keys);
+    };
+    typeAt(0, 1, QStringLiteral("R1\r\r2\r\r50\r\r10\r"));
+    typeAt(0, 11, QStringLiteral("4\r"));
+    if (first >= 0)
+        billFormChooseTaxKind(grid, 0, first);
+    typeAt(1, 2, QStringLiteral("Basmati Rice\r"));
+    QCOMPARE(w.rows()->text(1, 4) + u' ' + w.rows()->text(1, 13), QString("1.00 0.00"));
+    typeAt(1, 6, QStringLiteral("50\r"));
+    typeAt(1, 11, QStringLiteral("4\r"));
+    if (last >= 0)
+        billFormChooseTaxKind(grid, 1, last);
+    QCOMPARE(w.rows()->text(0, 12) + u' ' + w.rows()->text(1, 12), QString("3.60 2.00"));
+    QTEST(QString(w.rows()->text(0, 10) + u'|' + w.rows()->text(1, 10)), "cells");
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    const QString bill = QStringLiteral(" where SP.DocPref = '%1'").arg(prefix);
+    const QString kinds =
+        billFormRows(
+            qPrintable(QStringLiteral("select group_concat(PrdExt5, ';') from (select PrdExt5 from SPDet "
+                                      "join SP on SP.SPId = SPDet.SpId") +
+                       bill + QStringLiteral(" order by SrNo)"))) +
+        u'|' + billFormRows(qPrintable(QStringLiteral("select STaxVal, STaxType, DiscVal from SP") + bill));
+    QTEST(kinds, "kinds");
+    QTEST(billFormRows(qPrintable(
+              QStringLiteral(
+                  "select coalesce(File2.ChqNo, ''), File2.ActId, File2.ActEffect, Amt from File2 join "
+                  "File1 on File1.File1Id = File2.File1Id where File1.DocPref = '%1' order by "
+                  "File2.ChqNo, File2.ActId")
+                  .arg(prefix))),
+          "voucher");
+}
+
+// A bill saved with lines of two kinds (another form's, or before one kind was the bill's) loads
+// with each line's kind shown and the last line's as the bill's: saved again with no kind chosen,
+// every line takes it, and so does a product then chosen by its name.
+void TstSalesBillForm::lineTaxKindOfALoadedBill()
+{
+    billFormCstAccount();
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesLineTaxProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("K5\r\r\rGUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    auto typeAt = [&](int row, int col, const QString& keys) {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, col));
+        billFormType(keys);
+    };
+    for (int row : {0, 1}) {
+        typeAt(row, 1, QStringLiteral("R1\r\r1\r\r50\r"));
+        typeAt(row, 11, QStringLiteral("4\r"));
+    }
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    const char* kinds =
+        "select group_concat(PrdExt5, ';') from (select PrdExt5 from SPDet join SP on SP.SPId = "
+        "SPDet.SpId where SP.DocPref = 'K5' order by SrNo)";
+    const char* taxLines =
+        "select File2.ActId, Amt from File2 join File1 on File1.File1Id = File2.File1Id where "
+        "File1.DocPref = 'K5' and File2.ChqNo = '7'";
+    QCOMPARE(billFormRows(kinds), QString("1;1"));
+    db::exec(g().cnYear,
+             "update SPDet set PrdExt5 = '2' where SrNo = 1 and SpId = (select SPId from SP where "
+             "DocPref = 'K5')");
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("K5\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(w.rows()->text(0, 10) + u'|' + w.rows()->text(1, 10), QString("CST|VAT"));
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows(kinds), QString("1;1"));
+    QCOMPARE(billFormRows(taxLines), QString("301|4"));
+
+    // The last line CST: the bill is CST, and a product chosen by its name shows it.
+    db::exec(g().cnYear,
+             "update SPDet set PrdExt5 = '2' where SrNo = 2 and SpId = (select SPId from SP where "
+             "DocPref = 'K5')");
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("K5\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+    billFormType(QStringLiteral("\r"));
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    typeAt(2, 2, QStringLiteral("Basmati Rice\r"));
+    QCOMPARE(w.rows()->text(2, 10), QString("CST"));
+    typeAt(2, 6, QStringLiteral("50\r"));
+    typeAt(2, 11, QStringLiteral("4\r"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows(kinds), QString("2;2;2"));
+    QCOMPARE(billFormRows(taxLines), QString("302|6"));
 }
 
 // The card-payment bill: it starts on Cash; a card sale debits the bank of card receipts in force on
