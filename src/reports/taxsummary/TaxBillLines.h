@@ -1,0 +1,99 @@
+// The tax documents of a period as the tax summaries and the VAT computation read them: one pass
+// over the year file's bills (SP) and their lines (SPDet), bill by bill in the order they were
+// saved and each bill's lines in line order, its header read once. Each report sums the bills'
+// figures itself in the program: a bill's figures summed in SQL (one aggregate per figure, a
+// sort of every line by date) cost several times the read.
+//
+// The values are given as SQL gives them to an expression over "ifnull(column, 0)": NULL and a
+// text that is no number are 0, and each sum below is taken in the order SQL writes it, so a
+// report sums to the last bit what it summed in SQL.
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVarLengthArray>
+#include <QVariant>
+
+#include <functional>
+#include <string>
+
+namespace TaxBillLines {
+
+// What a report selects by: the bound values of "S.NewId = ? AND S.OldId = ? AND S.DocDate >= ?
+// AND S.DocDate < ?" (the to date included whole) followed by the document types, and the "?"
+// marks of those types. Empty marks: no type, nothing selected.
+struct Selection
+{
+    QString kindMarks; // "?, ?, ?"
+    QList<QVariant> params;
+};
+Selection selection(int companyId, int yearId, const QDate& from, const QDate& to, const QList<int>& docIds);
+
+struct Header
+{
+    qint64 spId = 0;
+    qint64 docId = 0;
+    std::string dateText; // DocDate as stored, for the order by date
+    QDate date;           // its first ten characters read as a date
+    QString docNo;        // DocPref and DocNo, trimmed of spaces
+    QString billNo;       // BillNo, trimmed of spaces
+    qint64 party = 0;     // Act2Id for a purchase of kind 1, else Act1Id
+    double taxType = 0;   // STaxType read as a number ("1A" 1, "" 0)
+    qint64 taxKind = 0;   // STaxType read as a whole number
+    bool noTaxRate = false;
+    double taxRate = 0;  // STaxRate
+    double taxValue = 0; // STaxVal
+    double disc = 0;     // DiscVal
+    double disc2 = 0;    // SPDisc2Val
+    double lessOther = 0;
+    double addOther = 0;
+    double tot = 0;
+    double sur = 0;
+    double add1 = 0;
+    double add2 = 0;
+    double roundUp = 0;
+};
+
+struct Line
+{
+    qint64 code = 0;    // the number at the start of the first two characters of PrdExt5 (0 for none)
+    int codeKind = -1;  // those two characters trimmed of spaces: "1" 1, "2" 2, "0" or "" 0, else -1
+    bool noRate = true; // Disc2Rate NULL
+    double rate = 0;    // Disc2Rate
+    double net = 0;     // Qty * Rate - Disc1Val - DiscVal3 - Disc3Val
+    double taxable = 0; // net + ExVal + EduVal + HECessVal
+    double exRate = 0;
+    double exVal = 0;
+    double tax = 0; // Disc2Val
+    double eduVal = 0;
+    double heCessVal = 0;
+    double insVal = 0;
+    double col1Val = 0;
+};
+using Lines = QVarLengthArray<Line, 8>;
+
+// Calls `bill` for each bill of the selection that has lines, in SPId order, with its lines in
+// line order. Throws db::DbError.
+void read(const QSqlDatabase& year, const Selection& selection,
+          const std::function<void(const Header&, const Lines&)>& bill);
+
+// The places of bills met in the reader's order, given back in date and document order (the
+// order of "ORDER BY S.DocDate, S.SPId").
+class DateOrder
+{
+public:
+    void add(const Header& h);
+    QList<qsizetype> order() const;
+
+private:
+    struct Key
+    {
+        std::string date;
+        qint64 spId;
+    };
+    QList<Key> m_keys;
+};
+
+} // namespace TaxBillLines
