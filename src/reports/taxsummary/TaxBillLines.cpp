@@ -35,9 +35,9 @@ CROSS JOIN SPDet D ON D.SpId = S.SPId
 WHERE %1
 ORDER BY S.SPId, D.SpDetId
 )");
-const QString kTaxBillWhere =
-    QStringLiteral("S.SPId BETWEEN ? AND ? AND S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? "
-                   "AND S.DocId IN (%1)");
+const QString kTaxBillWhere = QStringLiteral(
+    "S.SPId BETWEEN ? AND ? AND S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? "
+    "AND S.DocId IN (%1)");
 
 // The text SQL's trim() leaves: spaces off both ends, nothing else.
 std::string_view taxBillTrimmed(std::string_view s)

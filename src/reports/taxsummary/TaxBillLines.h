@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace TaxBillLines {
 
@@ -95,5 +96,20 @@ private:
     };
     QList<Key> m_keys;
 };
+
+// The items in the order given (DateOrder::order()), moved; the list itself when it is in order.
+template <typename T> QList<T> inOrder(QList<T>&& items, const QList<qsizetype>& order)
+{
+    bool same = true;
+    for (qsizetype i = 0; same && i < order.size(); ++i)
+        same = order.at(i) == i;
+    if (same)
+        return std::move(items);
+    QList<T> out;
+    out.reserve(items.size());
+    for (const qsizetype i : order)
+        out << std::move(items[i]);
+    return out;
+}
 
 } // namespace TaxBillLines

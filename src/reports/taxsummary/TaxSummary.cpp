@@ -283,11 +283,12 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Perio
             bills << std::move(b);
         });
     // The rows and the totals go by date and document, as the window lists them.
+    const QList<qsizetype> order = dates.order();
+    s.bills = TaxBillLines::inOrder(std::move(bills), order);
     const QHash<qint64, TaxSummaryParties::Party> parties = TaxSummaryParties::read(masters, partyIds);
-    s.bills.reserve(bills.size());
-    for (const qsizetype i : dates.order()) {
-        Bill& b = bills[i];
-        const TaxSummaryParties::Party p = parties.value(partyOf.at(i));
+    for (qsizetype i = 0; i < s.bills.size(); ++i) {
+        Bill& b = s.bills[i];
+        const TaxSummaryParties::Party p = parties.value(partyOf.at(order.at(i)));
         b.party = p.name;
         b.lstNo = p.lst;
         b.cstNo = p.cst;
@@ -297,7 +298,6 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Perio
             else
                 figure(s.totals, c) += figure(b.figures, c);
         }
-        s.bills << std::move(b);
     }
     // The totals row shows the mean of the bills' excise percentages (over one bill when none).
     figure(s.totals, ColExciseDPer) /= static_cast<double>(std::max<qsizetype>(1, s.bills.size()));

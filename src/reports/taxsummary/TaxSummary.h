@@ -181,3 +181,6 @@ QString totalText(const Summary& summary, int column);
 void writeRows(const QSqlDatabase& work, qint64 runId, const Summary& summary);
 
 } // namespace TaxSummary
+
+// A year's bills grow their list by moving its memory, not bill by bill.
+Q_DECLARE_TYPEINFO(TaxSummary::Bill, Q_RELOCATABLE_TYPE);

@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <bit>
 
 namespace TaxSummaryCustom {
 
@@ -65,6 +66,15 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const TaxSu
     QList<qint64> partyOf;
     QSet<qint64> partyIds;
     TaxBillLines::DateOrder dates;
+    // A year's bills share a few rates: each is written out once (by its bits: -0 stays "-0").
+    QHash<quint64, QString> rateTexts;
+    const auto rateText = [&rateTexts](double rate) {
+        const auto bits = std::bit_cast<quint64>(rate);
+        auto it = rateTexts.constFind(bits);
+        if (it == rateTexts.cend())
+            it = rateTexts.insert(bits, QString::number(rate, 'g', 15));
+        return *it;
+    };
     const auto bill = [&](const TaxBillLines::Header& h, const TaxBillLines::Lines& lines) {
         // A line taxed on its own, of the kind and rate asked.
         const auto taxed = [&](const TaxBillLines::Line& l) {
@@ -109,11 +119,11 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const TaxSu
         if (onLines) {
             b.taxKind = customKindLabel(kindAsked >= 0 ? kindAsked : lastCode);
             // One rate for every line kept, or none shown when they differ.
-            b.taxRate = lowRate == highRate ? QString::number(lowRate, 'g', 15) : QString();
+            b.taxRate = lowRate == highRate ? rateText(lowRate) : QString();
             b.taxValue = tax;
         } else {
             b.taxKind = customKindLabel(h.taxKind);
-            b.taxRate = h.noTaxRate ? QString() : QString::number(h.taxRate, 'g', 15);
+            b.taxRate = h.noTaxRate ? QString() : rateText(h.taxRate);
             b.taxValue = h.taxValue;
         }
         const double adjustments =
@@ -130,12 +140,13 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const TaxSu
     };
     if (kindAsked != -2)
         TaxBillLines::read(year, TaxSummary::selection(period), bill);
-    const QHash<qint64, TaxSummaryParties::Party> parties = TaxSummaryParties::read(masters, partyIds);
     // The rows and the totals go by date and document, as the window lists them.
-    s.bills.reserve(bills.size());
-    for (const qsizetype i : dates.order()) {
-        Bill& b = bills[i];
-        const TaxSummaryParties::Party p = parties.value(partyOf.at(i));
+    const QList<qsizetype> order = dates.order();
+    s.bills = TaxBillLines::inOrder(std::move(bills), order);
+    const QHash<qint64, TaxSummaryParties::Party> parties = TaxSummaryParties::read(masters, partyIds);
+    for (qsizetype i = 0; i < s.bills.size(); ++i) {
+        Bill& b = s.bills[i];
+        const TaxSummaryParties::Party p = parties.value(partyOf.at(order.at(i)));
         b.party = p.name;
         b.lstNo = p.lst;
         b.cstNo = p.cst;
@@ -145,7 +156,6 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const TaxSu
         s.totals.ecess += b.ecess;
         s.totals.heCess += b.heCess;
         s.totals.billAmount += b.billAmount;
-        s.bills << std::move(b);
     }
     // The Total row follows the rows of the bills kept; with no bill kept only "All Tax" and the
     // excise layout show it (with 0.00).
