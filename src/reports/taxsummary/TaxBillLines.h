@@ -1,12 +1,13 @@
-// The tax documents of a period as the tax summaries and the VAT computation read them: one pass
-// over the year file's bills (SP) and their lines (SPDet), bill by bill in the order they were
-// saved and each bill's lines in line order, its header read once. Each report sums the bills'
-// figures itself in the program: a bill's figures summed in SQL (one aggregate per figure, a
-// sort of every line by date) cost several times the read.
+// The tax documents of a period as the tax summaries and the VAT computation read them: the year
+// file's bills (SP) and their lines (SPDet) read side by side, bill by bill in the order they were
+// saved and each bill's lines in line order, a bill's header once. Neither read sorts, and only
+// the span of SPIds the period's bills take is read. Each report sums the bills' figures itself:
+// a bill's figures summed in SQL (one aggregate per figure, a sort of every line by date) cost
+// several times the read.
 //
 // The values are given as SQL gives them to an expression over "ifnull(column, 0)": NULL and a
-// text that is no number are 0, and each sum below is taken in the order SQL writes it, so a
-// report sums to the last bit what it summed in SQL.
+// text that is no number are 0, and a line's net and taxable value add up in the order SQL
+// writes them, so that a report sums to the last bit what it summed in SQL.
 #pragma once
 
 #include <QDate>
