@@ -3,9 +3,11 @@
 // service tax percentage, unrounded sums), the kinds and the period; the column choice and the
 // work rows of a run. Every figure was worked by hand (see TaxSummaryFixture.h).
 #include "TaxSummary.h"
+#include "TaxSummaryCustom.h"
 #include "TaxSummaryFixture.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "VatFixture.h"
 #include "db/Query.h"
 
 #include <QStringList>
@@ -53,6 +55,7 @@ private Q_SLOTS:
     void kinds();
     void footerBills_data();
     void footerBills();
+    void savedOutOfDateOrder();
     void heading();
     void shownColumns_data();
     void shownColumns();
@@ -189,6 +192,53 @@ void TstTaxSummaryBuild::footerBills()
     QCOMPARE(s.bills.size(), 1);
     QCOMPARE(taxSumBillLine(s.bills.first()), "01-Aug-2023|F/1||Shah Traders|LST-10|CST-10|" + figures);
     QCOMPARE(taxSumTotalLine(s), "Total|" + figures);
+}
+
+// Bills saved after later-dated ones (a back-dated bill, a second bill of a day) list by date and
+// then as saved in both summaries; a bill of May saved between them stays out of April. The codes
+// " 1" and "01" are VAT on the line (the number at the start of the code).
+void TstTaxSummaryBuild::savedOutOfDateOrder()
+{
+    TestDb t;
+    TaxSummaryFixture f(t);
+    TestData::Year(f.year)
+        .document(TestData::Doc(7, "S/", 7)
+                      .date("2023-04-05")
+                      .party(9010)
+                      .line(VatFixture::taxedLine(1, 2, 50, "01", 12.5, 12.5)))
+        .document(TestData::Doc(7, "S/", 6)
+                      .date("2023-04-03")
+                      .party(9010)
+                      .line(VatFixture::taxedLine(1, 1, 100, " 1", 4, 4)));
+    const TaxSummary::Period april = taxSumPeriod(1, QDate(2023, 4, 1), QDate(2023, 4, 30));
+    const TaxSummary::Summary s = TaxSummary::build(f.year, f.masters, april);
+    QStringList got;
+    for (const TaxSummary::Bill& b : s.bills)
+        got << taxSumBillLine(b);
+    got << taxSumTotalLine(s);
+    const QString shah = QStringLiteral("||Shah Traders|LST-10|CST-10|");
+    const QString cm = QStringLiteral("ExciseDBas=250.46|Vat0Bas=250.46|RoundAmt=-0.46|NetAmt=250.00");
+    QCOMPARE(got,
+             QStringList(
+                 {"03-Apr-2023|S/6" + shah + "ExciseDBas=100.00|Vat4Bas=100.00|Vat4Val=4.00|NetAmt=104.00",
+                  "05-Apr-2023|S/1" + shah +
+                      "ExciseDBas=800.00|Vat4Bas=600.00|Vat4Val=24.00|Vat12Bas=200.00|"
+                      "Vat12Val=25.00|NetAmt=849.00",
+                  "05-Apr-2023|S/7" + shah + "ExciseDBas=100.00|Vat12Bas=100.00|Vat12Val=12.50|NetAmt=112.50",
+                  "20-Apr-2023|CM/1" + shah + cm, "20-Apr-2023|CM/2" + shah + cm,
+                  "Total|ExciseDBas=1500.91|Vat0Bas=500.91|Vat4Bas=700.00|Vat4Val=28.00|"
+                  "Vat12Bas=300.00|Vat12Val=37.50|RoundAmt=-0.91|NetAmt=1565.50"}));
+    const TaxSummaryCustom::Summary c = TaxSummaryCustom::build(f.year, f.masters, april, {});
+    got.clear();
+    for (const TaxSummaryCustom::Bill& b : c.bills)
+        got << TaxSummaryCustom::cells(b, false).join(u'|');
+    got << TaxSummaryCustom::totalCells(c).join(u'|');
+    QCOMPARE(got,
+             QStringList({"03-Apr-2023|S/6||Shah Traders|VAT|4|4.00|104.00",
+                          "05-Apr-2023|S/1||Shah Traders|VAT||49.00|849.00",
+                          "05-Apr-2023|S/7||Shah Traders|VAT|12.5|12.50|112.50",
+                          "20-Apr-2023|CM/1||Shah Traders|VAT|0|0.00|250.00",
+                          "20-Apr-2023|CM/2||Shah Traders|VAT|0|0.00|250.00", "Total||||||65.50|1565.50"}));
 }
 
 void TstTaxSummaryBuild::heading()

@@ -1,6 +1,7 @@
 #include "TaxSummary.h"
 
 #include "LibFun01/LibFun01Format.h"
+#include "TaxBillLines.h"
 #include "TaxSummaryParties.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
@@ -72,38 +73,6 @@ const std::array<std::initializer_list<int>, 7> kTaxSummaryKinds = {{
     {224},
 }};
 
-// One pass over the period's lines in date, document and line order, each with its bill's header:
-// the bill's numbers, party, footer tax, discounts, additions and round-off, then the line's code
-// (the number at the start of the first two characters of PrdExt5: CAST reads "1A" as 1, "01" as
-// 1, "" and NULL as 0), tax rate (NULL kept), amount after its discounts, taxable value, excise
-// rate and duty, tax, both cesses and its insurance and extra column. The figures are summed per
-// bill here in the program: one aggregate per figure in SQL costs several times the read.
-const QString kTaxSummarySql = QStringLiteral(R"(
-SELECT S.SPId, S.DocDate, trim(ifnull(S.DocPref, '') || ifnull(S.DocNo, '')), trim(ifnull(S.BillNo, '')),
-    CASE WHEN S.DocId = 1 THEN S.Act2Id ELSE S.Act1Id END,
-    CAST(trim(ifnull(S.STaxType, '')) AS REAL), ifnull(S.STaxRate, 0) + 0.0, ifnull(S.STaxVal, 0),
-    ifnull(S.DiscVal, 0), ifnull(S.SPDisc2Val, 0), ifnull(S.LessOthVal, 0), ifnull(S.AddOthVal, 0),
-    ifnull(S.TOTVal, 0) + ifnull(S.SurVal, 0) + ifnull(S.Add1Val, 0) + ifnull(S.Add2Val, 0), ifnull(S.RoundUp, 0),
-    CAST(substr(ifnull(D.PrdExt5, ''), 1, 2) AS INTEGER), D.Disc2Rate + 0.0, %1, %2,
-    ifnull(D.ExRate, 0), ifnull(D.ExVal, 0), ifnull(D.Disc2Val, 0), ifnull(D.EduVal, 0), ifnull(D.HECessVal, 0),
-    ifnull(D.InsVal, 0) + ifnull(D.Col1Val, 0)
-FROM SP S
-JOIN SPDet D ON D.SpId = S.SPId
-WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? AND S.DocId IN (%3)
-ORDER BY S.DocDate, S.SPId, D.SpDetId
-)");
-
-// A line's amount after its three discounts; with its excise and cesses, its taxable value.
-const QString kTaxSummaryLineNet =
-    QStringLiteral("(ifnull(D.Qty, 0) * ifnull(D.Rate, 0) - ifnull(D.Disc1Val, 0) - ifnull(D.DiscVal3, 0) - "
-                   "ifnull(D.Disc3Val, 0))");
-const QString kTaxSummaryLineTaxable =
-    QStringLiteral("(%1 + ifnull(D.ExVal, 0) + ifnull(D.EduVal, 0) + ifnull(D.HECessVal, 0))")
-        .arg(kTaxSummaryLineNet);
-const QString kTaxSummaryLineTotal = QStringLiteral("(%1 + ifnull(D.Disc2Val, 0) + ifnull(D.InsVal, 0) + "
-                                                    "ifnull(D.Col1Val, 0))")
-                                         .arg(kTaxSummaryLineTaxable);
-
 // The VAT basic and value columns of a rate: 0, 4, 5 and 12.5 % have their own (0 % no value
 // column, -1), any other rate or none the "other" pair.
 std::pair<int, int> taxSummaryVatColumns(double rate, bool noRate)
@@ -125,27 +94,8 @@ std::pair<int, int> taxSummaryVatColumns(double rate, bool noRate)
 
 Selection selection(const Period& period)
 {
-    Selection out;
-    const QList<int> kinds = docIds(period.kind);
-    if (kinds.isEmpty())
-        return out;
-    // The to date is included whole, a time of day kept with a date too.
-    out.params = {period.companyId, period.yearId, period.from.toString(Qt::ISODate),
-                  period.to.addDays(1).toString(Qt::ISODate)};
-    for (const int k : kinds)
-        out.params << k;
-    out.kindMarks = db::marks(kinds.size());
-    return out;
-}
-
-QString lineNetSql()
-{
-    return kTaxSummaryLineNet;
-}
-
-QString lineTotalSql()
-{
-    return kTaxSummaryLineTotal;
+    return TaxBillLines::selection(period.companyId, period.yearId, period.from, period.to,
+                                   docIds(period.kind));
 }
 
 QList<int> docIds(int kind)
@@ -253,123 +203,104 @@ void saveFlags(const QSqlDatabase& year, const Flags& flags)
 Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Period& period)
 {
     Summary s;
-    const Selection selected = selection(period);
-    if (selected.kindMarks.isEmpty())
-        return s;
-    const db::Params params = selected.params;
-    const QString sql = kTaxSummarySql.arg(kTaxSummaryLineNet, kTaxSummaryLineTaxable, selected.kindMarks);
+    QList<Bill> bills;
     QList<qint64> partyOf;
     QSet<qint64> partyIds;
-    db::RowReader q(year, sql, params);
+    TaxBillLines::DateOrder dates;
     const bool purchase = purchaseSide(period.kind);
-    bool more = q.next();
-    while (more) {
-        Bill b;
-        b.spId = q.integer(0);
-        b.date = QDate::fromString(q.text(1).left(10), Qt::ISODate);
-        b.docNo = q.text(2);
-        b.billNo = q.text(3);
-        const qint64 party = q.integer(4);
-        const double taxType = q.real(5);
-        const double taxRate = q.real(6);
-        const double taxValue = q.real(7);
-        const double disc = q.real(8);
-        const double disc2 = q.real(9);
-        const double lessOther = q.real(10);
-        const double addOther = q.real(11);
-        const double additions = q.real(12);
-        const double roundUp = q.real(13);
-        Figures& f = b.figures;
-        qint64 lastCode = 0;
-        qint64 lines = 0;
-        double exciseRates = 0;
-        double lineTotal = 0;
-        double colIns = 0;
-        // The bill's lines, in line order.
-        do {
-            const qint64 code = q.integer(14);
-            const bool noRate = q.isNull(15);
-            const double rate = q.real(15);
-            const double net = q.real(16);
-            const double taxable = q.real(17);
-            const double tax = q.real(20);
-            const double insCol = q.real(23);
-            // The excise basic is the bill's value over every line, whatever its tax code, as the
-            // returns that read this column expect; the duty beside it comes from the excise lines.
-            figure(f, ColExciseDBas) += net;
-            exciseRates += q.real(18);
-            figure(f, ColExciseDVal) += q.real(19);
-            figure(f, ColEcessVal) += q.real(21);
-            figure(f, ColHseVal) += q.real(22);
-            if (code == 10) {
-                figure(f, ColServiceBas) += taxable;
-                figure(f, ColServiceVal) += tax;
-                // The rate of the bill's last service tax line.
-                figure(f, ColServicePer) = rate;
-            } else if (code == 1) {
-                const auto [basic, value] = taxSummaryVatColumns(rate, noRate);
-                figure(f, basic) += taxable;
-                if (value >= 0)
-                    figure(f, value) += tax;
-            } else if (code == 2) {
-                if (!noRate && rate == 0)
-                    b.cst0Basic += taxable;
-                else
-                    b.cstRateBasic += taxable;
-                figure(f, ColCSTVal) += tax;
+    TaxBillLines::read(
+        year, selection(period), [&](const TaxBillLines::Header& h, const TaxBillLines::Lines& lines) {
+            Bill b;
+            b.spId = h.spId;
+            b.date = h.date;
+            b.docNo = h.docNo;
+            b.billNo = h.billNo;
+            const double additions = h.tot + h.sur + h.add1 + h.add2;
+            Figures& f = b.figures;
+            qint64 lastCode = 0;
+            double exciseRates = 0;
+            double lineTotal = 0;
+            double colIns = 0;
+            for (const TaxBillLines::Line& l : lines) {
+                const double insCol = l.insVal + l.col1Val;
+                // The excise basic is the bill's value over every line, whatever its tax code, as the
+                // returns that read this column expect; the duty beside it comes from the excise lines.
+                figure(f, ColExciseDBas) += l.net;
+                exciseRates += l.exRate;
+                figure(f, ColExciseDVal) += l.exVal;
+                figure(f, ColEcessVal) += l.eduVal;
+                figure(f, ColHseVal) += l.heCessVal;
+                if (l.code == 10) {
+                    figure(f, ColServiceBas) += l.taxable;
+                    figure(f, ColServiceVal) += l.tax;
+                    // The rate of the bill's last service tax line.
+                    figure(f, ColServicePer) = l.rate;
+                } else if (l.code == 1) {
+                    const auto [basic, value] = taxSummaryVatColumns(l.rate, l.noRate);
+                    figure(f, basic) += l.taxable;
+                    if (value >= 0)
+                        figure(f, value) += l.tax;
+                } else if (l.code == 2) {
+                    if (!l.noRate && l.rate == 0)
+                        b.cst0Basic += l.taxable;
+                    else
+                        b.cstRateBasic += l.taxable;
+                    figure(f, ColCSTVal) += l.tax;
+                }
+                lineTotal += l.taxable + l.tax + insCol;
+                colIns += insCol;
+                lastCode = l.code;
             }
-            lineTotal += taxable + tax + insCol;
-            colIns += insCol;
-            lastCode = code;
-            ++lines;
-            more = q.next();
-        } while (more && q.integer(0) == b.spId);
-        figure(f, ColExciseDPer) = exciseRates / static_cast<double>(lines);
-        if (lastCode == 0) {
-            // The tax stands in the footer: one figure takes the bill's taxable value, one its tax.
-            const double basic = lineTotal - disc + (purchase && taxType == 1 ? addOther : 0);
-            if (taxType == 1) {
-                const auto [basicColumn, valueColumn] = taxSummaryVatColumns(taxRate, false);
-                figure(f, basicColumn) = basic;
-                if (valueColumn >= 0)
-                    figure(f, valueColumn) = taxValue;
-            } else if (taxType == 2) {
-                // CST at any rate but 0 shows its basic and tax; at 0 its basic alone.
-                if (taxRate == 0) {
-                    b.cst0Basic = basic;
-                } else {
-                    b.cstRateBasic = basic;
-                    figure(f, ColCSTVal) = taxValue;
+            figure(f, ColExciseDPer) = exciseRates / static_cast<double>(lines.size());
+            if (lastCode == 0) {
+                // The tax stands in the footer: one figure takes the bill's taxable value, one its tax.
+                const double basic = lineTotal - h.disc + (purchase && h.taxType == 1 ? h.addOther : 0);
+                if (h.taxType == 1) {
+                    const auto [basicColumn, valueColumn] = taxSummaryVatColumns(h.taxRate, false);
+                    figure(f, basicColumn) = basic;
+                    if (valueColumn >= 0)
+                        figure(f, valueColumn) = h.taxValue;
+                } else if (h.taxType == 2) {
+                    // CST at any rate but 0 shows its basic and tax; at 0 its basic alone.
+                    if (h.taxRate == 0) {
+                        b.cst0Basic = basic;
+                    } else {
+                        b.cstRateBasic = basic;
+                        figure(f, ColCSTVal) = h.taxValue;
+                    }
                 }
             }
-        }
-        figure(f, ColCSTBas) = b.cstRateBasic + b.cst0Basic;
-        figure(f, ColAddAmt) = addOther + additions + colIns;
-        figure(f, ColLessAmt) = lessOther + disc + disc2;
-        figure(f, ColRoundAmt) = roundUp;
-        figure(f, ColNetAmt) =
-            lineTotal + figure(f, ColAddAmt) + roundUp - figure(f, ColLessAmt) + taxValue - colIns;
-        for (int c = kFirstFigure; c < kColumnCount; ++c) {
-            if (c == ColServicePer)
-                figure(s.totals, c) = figure(f, c);
-            else
-                figure(s.totals, c) += figure(f, c);
-        }
-        s.lineCount += static_cast<int>(lines);
-        partyOf << party;
-        partyIds.insert(party);
-        s.bills << b;
-    }
-    // The totals row shows the mean of the bills' excise percentages (over one bill when none).
-    figure(s.totals, ColExciseDPer) /= static_cast<double>(std::max<qsizetype>(1, s.bills.size()));
+            figure(f, ColCSTBas) = b.cstRateBasic + b.cst0Basic;
+            figure(f, ColAddAmt) = h.addOther + additions + colIns;
+            figure(f, ColLessAmt) = h.lessOther + h.disc + h.disc2;
+            figure(f, ColRoundAmt) = h.roundUp;
+            figure(f, ColNetAmt) =
+                lineTotal + figure(f, ColAddAmt) + h.roundUp - figure(f, ColLessAmt) + h.taxValue - colIns;
+            s.lineCount += static_cast<int>(lines.size());
+            partyOf << h.party;
+            partyIds.insert(h.party);
+            dates.add(h);
+            bills << std::move(b);
+        });
+    // The rows and the totals go by date and document, as the window lists them.
+    const QList<qsizetype> order = dates.order();
+    s.bills = TaxBillLines::inOrder(std::move(bills), order);
     const QHash<qint64, TaxSummaryParties::Party> parties = TaxSummaryParties::read(masters, partyIds);
     for (qsizetype i = 0; i < s.bills.size(); ++i) {
-        const TaxSummaryParties::Party p = parties.value(partyOf.at(i));
         Bill& b = s.bills[i];
+        const TaxSummaryParties::Party p = parties.value(partyOf.at(order.at(i)));
         b.party = p.name;
         b.lstNo = p.lst;
         b.cstNo = p.cst;
+        for (int c = kFirstFigure; c < kColumnCount; ++c) {
+            if (c == ColServicePer)
+                figure(s.totals, c) = figure(b.figures, c);
+            else
+                figure(s.totals, c) += figure(b.figures, c);
+        }
     }
+    // The totals row shows the mean of the bills' excise percentages (over one bill when none).
+    figure(s.totals, ColExciseDPer) /= static_cast<double>(std::max<qsizetype>(1, s.bills.size()));
     return s;
 }
 

@@ -12,6 +12,8 @@
 // decimals. Returns are summed as stored, not negated.
 #pragma once
 
+#include "TaxBillLines.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -159,22 +161,13 @@ struct Period
     int kind = SalesAll;
 };
 
-// What both summaries select by: the bound values of "S.NewId = ? AND S.OldId = ? AND S.DocDate
-// >= ? AND S.DocDate < ?" (the to date included whole) followed by the kind's document types, and
-// the "?" marks of those types. Empty marks for a kind outside 1..7.
-struct Selection
-{
-    QString kindMarks; // "?, ?, ?"
-    QList<QVariant> params;
-};
+// What both summaries select by: the period and the kind's document types (none for a kind
+// outside 1..7).
+using Selection = TaxBillLines::Selection;
 Selection selection(const Period& period);
-// SQL over a line aliased D: its amount after the three discounts, and its total with its tax,
-// duties, cesses, insurance and extra column.
-QString lineNetSql();
-QString lineTotalSql();
 
-// The period's bills in date and document order, from one pass over the year file's lines in
-// that order (summed per bill as they come), their parties from the masters file. Throws
+// The period's bills in date and document order, from one pass over the year file's bills and
+// lines in the order they were saved (TaxBillLines), their parties from the masters file. Throws
 // db::DbError.
 Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Period& period);
 
@@ -188,3 +181,6 @@ QString totalText(const Summary& summary, int column);
 void writeRows(const QSqlDatabase& work, qint64 runId, const Summary& summary);
 
 } // namespace TaxSummary
+
+// A year's bills grow their list by moving its memory, not bill by bill.
+Q_DECLARE_TYPEINFO(TaxSummary::Bill, Q_RELOCATABLE_TYPE);

@@ -2,47 +2,17 @@
 
 #include "LeadingNumber.h"
 #include "LibFun01/LibFun01Format.h"
+#include "TaxBillLines.h"
 #include "TaxSummaryParties.h"
-#include "db/RowReader.h"
 
 #include <QLocale>
+
+#include <algorithm>
+#include <bit>
 
 namespace TaxSummaryCustom {
 
 namespace {
-
-// One pass over the period's lines grouped by bill, in date and document order: the header, then
-// the line sums: the line total (after the three discounts, with the line's tax, duties, cesses,
-// insurance and extra column), the excise basic, the duty and both cesses; then the code of the
-// bill's last line (0: the tax stands in the footer, else each line carries its own), and of the
-// lines taxed of the filter's kind and rate (F, -1 for any) their tax, their count and their
-// lowest and highest rate.
-const QString kCustomSql = QStringLiteral(R"(
-WITH F(Kind, Rate) AS (SELECT ?, ?)
-SELECT S.DocDate, trim(ifnull(S.DocPref, '') || ifnull(S.DocNo, '')), trim(ifnull(S.BillNo, '')),
-    CASE WHEN S.DocId = 1 THEN S.Act2Id ELSE S.Act1Id END,
-    CAST(trim(ifnull(S.STaxType, '')) AS INTEGER), S.STaxRate, ifnull(S.STaxVal, 0),
-    ifnull(S.AddOthVal, 0) + ifnull(S.TOTVal, 0) + ifnull(S.SurVal, 0) + ifnull(S.Add1Val, 0)
-        + ifnull(S.Add2Val, 0) + ifnull(S.RoundUp, 0) - ifnull(S.LessOthVal, 0) - ifnull(S.DiscVal, 0)
-        - ifnull(S.SPDisc2Val, 0),
-    total(%4), total(%1), total(D.ExVal), total(D.EduVal), total(D.HECessVal),
-    (SELECT CAST(substr(ifnull(L.PrdExt5, ''), 1, 2) AS INTEGER) FROM SPDet L WHERE L.SpId = S.SPId
-        ORDER BY L.SpDetId DESC LIMIT 1),
-    total(CASE WHEN %3 THEN ifnull(D.Disc2Val, 0) END), total(CASE WHEN %3 THEN 1 END),
-    min(CASE WHEN %3 THEN ifnull(D.Disc2Rate, 0) + 0.0 END), max(CASE WHEN %3 THEN ifnull(D.Disc2Rate, 0) + 0.0 END)
-FROM SP S
-JOIN SPDet D ON D.SpId = S.SPId
-CROSS JOIN F
-WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? AND S.DocId IN (%2)
-GROUP BY S.SPId
-ORDER BY S.DocDate, S.SPId
-)");
-
-// A line taxed on its own, of the kind and rate asked.
-const QString kCustomLineTaxed =
-    QStringLiteral("(CAST(substr(ifnull(D.PrdExt5, ''), 1, 2) AS INTEGER) <> 0 AND "
-                   "(F.Kind < 0 OR CAST(substr(ifnull(D.PrdExt5, ''), 1, 2) AS INTEGER) = F.Kind) AND "
-                   "(F.Rate < 0 OR ifnull(D.Disc2Rate, 0) + 0.0 = F.Rate))");
 
 // The tax kind the filter keeps, compared as a whole code ("1" VAT keeps neither S.T. 10 nor URD
 // 11): -1 any kind, -2 no bill (a text that names no kind).
@@ -90,65 +60,102 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const TaxSu
 {
     Summary s;
     s.excise = filter.excise();
-    const TaxSummary::Selection selected = TaxSummary::selection(period);
-    if (!selected.kindMarks.isEmpty()) {
-        const int kindAsked = s.excise ? -1 : customTaxKind(filter.taxType);
-        const double rateAsked = filter.taxPercent >= 0 ? filter.taxPercent : -1;
-        db::Params params{kindAsked, rateAsked};
-        params << selected.params;
-        QList<qint64> partyOf;
-        QSet<qint64> partyIds;
-        db::RowReader q(year,
-                        kCustomSql.arg(TaxSummary::lineNetSql(), selected.kindMarks, kCustomLineTaxed,
-                                       TaxSummary::lineTotalSql()),
-                        params);
-        while (kindAsked != -2 && q.next()) {
-            // A bill whose last line carries no tax code is taxed in its footer, at its footer's
-            // kind and rate; any other is taxed on its lines, and the lines of the kind and rate
-            // asked give its tax.
-            const bool onLines = q.integer(13) != 0;
-            const qint64 footerKind = q.integer(4);
-            if (onLines ? q.integer(15) == 0
-                        : (kindAsked >= 0 && footerKind != kindAsked) ||
-                              (rateAsked >= 0 && (q.isNull(5) || q.real(5) != rateAsked)))
-                continue;
-            Bill b;
-            b.date = QDate::fromString(q.text(0).left(10), Qt::ISODate);
-            b.docNo = q.text(1);
-            b.billNo = q.text(2);
-            const qint64 party = q.integer(3);
-            if (onLines) {
-                b.taxKind = customKindLabel(kindAsked >= 0 ? kindAsked : q.integer(13));
-                // One rate for every line kept, or none shown when they differ.
-                b.taxRate = q.real(16) == q.real(17) ? QString::number(q.real(16), 'g', 15) : QString();
-                b.taxValue = q.real(14);
-            } else {
-                b.taxKind = customKindLabel(footerKind);
-                b.taxRate = q.isNull(5) ? QString() : QString::number(q.real(5), 'g', 15);
-                b.taxValue = q.real(6);
+    const int kindAsked = s.excise ? -1 : customTaxKind(filter.taxType);
+    const double rateAsked = filter.taxPercent >= 0 ? filter.taxPercent : -1;
+    QList<Bill> bills;
+    QList<qint64> partyOf;
+    QSet<qint64> partyIds;
+    TaxBillLines::DateOrder dates;
+    // A year's bills share a few rates: each is written out once (by its bits: -0 stays "-0").
+    QHash<quint64, QString> rateTexts;
+    const auto rateText = [&rateTexts](double rate) {
+        const auto bits = std::bit_cast<quint64>(rate);
+        auto it = rateTexts.constFind(bits);
+        if (it == rateTexts.cend())
+            it = rateTexts.insert(bits, QString::number(rate, 'g', 15));
+        return *it;
+    };
+    const auto bill = [&](const TaxBillLines::Header& h, const TaxBillLines::Lines& lines) {
+        // A line taxed on its own, of the kind and rate asked.
+        const auto taxed = [&](const TaxBillLines::Line& l) {
+            return l.code != 0 && (kindAsked < 0 || l.code == kindAsked) &&
+                   (rateAsked < 0 || l.rate == rateAsked);
+        };
+        double lineTotal = 0;
+        double net = 0;
+        double exVal = 0;
+        double eduVal = 0;
+        double heCessVal = 0;
+        double tax = 0;
+        int taxedLines = 0;
+        double lowRate = 0;
+        double highRate = 0;
+        for (const TaxBillLines::Line& l : lines) {
+            lineTotal += l.taxable + l.tax + l.insVal + l.col1Val;
+            net += l.net;
+            exVal += l.exVal;
+            eduVal += l.eduVal;
+            heCessVal += l.heCessVal;
+            if (taxed(l)) {
+                tax += l.tax;
+                lowRate = taxedLines == 0 ? l.rate : std::min(lowRate, l.rate);
+                highRate = taxedLines == 0 ? l.rate : std::max(highRate, l.rate);
+                ++taxedLines;
             }
-            b.billAmount = q.real(8) + q.real(7) + q.real(6);
-            b.exciseBasic = q.real(9);
-            b.exciseValue = q.real(10);
-            b.ecess = q.real(11);
-            b.heCess = q.real(12);
-            s.totals.taxValue += b.taxValue;
-            s.totals.exciseBasic += b.exciseBasic;
-            s.totals.exciseValue += b.exciseValue;
-            s.totals.ecess += b.ecess;
-            s.totals.heCess += b.heCess;
-            s.totals.billAmount += b.billAmount;
-            partyOf << party;
-            partyIds.insert(party);
-            s.bills << b;
         }
-        const QHash<qint64, TaxSummaryParties::Party> parties = TaxSummaryParties::read(masters, partyIds);
-        for (qsizetype i = 0; i < s.bills.size(); ++i) {
-            const TaxSummaryParties::Party p = parties.value(partyOf.at(i));
-            s.bills[i].party = p.name;
-            s.bills[i].lstNo = p.lst;
-            s.bills[i].cstNo = p.cst;
+        // A bill whose last line carries no tax code is taxed in its footer, at its footer's kind
+        // and rate; any other is taxed on its lines, and the lines of the kind and rate asked give
+        // its tax.
+        const qint64 lastCode = lines.back().code;
+        const bool onLines = lastCode != 0;
+        if (onLines ? taxedLines == 0
+                    : (kindAsked >= 0 && h.taxKind != kindAsked) ||
+                          (rateAsked >= 0 && (h.noTaxRate || h.taxRate != rateAsked)))
+            return;
+        Bill b;
+        b.date = h.date;
+        b.docNo = h.docNo;
+        b.billNo = h.billNo;
+        if (onLines) {
+            b.taxKind = customKindLabel(kindAsked >= 0 ? kindAsked : lastCode);
+            // One rate for every line kept, or none shown when they differ.
+            b.taxRate = lowRate == highRate ? rateText(lowRate) : QString();
+            b.taxValue = tax;
+        } else {
+            b.taxKind = customKindLabel(h.taxKind);
+            b.taxRate = h.noTaxRate ? QString() : rateText(h.taxRate);
+            b.taxValue = h.taxValue;
         }
+        const double adjustments =
+            h.addOther + h.tot + h.sur + h.add1 + h.add2 + h.roundUp - h.lessOther - h.disc - h.disc2;
+        b.billAmount = lineTotal + adjustments + h.taxValue;
+        b.exciseBasic = net;
+        b.exciseValue = exVal;
+        b.ecess = eduVal;
+        b.heCess = heCessVal;
+        partyOf << h.party;
+        partyIds.insert(h.party);
+        dates.add(h);
+        bills << std::move(b);
+    };
+    if (kindAsked != -2)
+        TaxBillLines::read(year, TaxSummary::selection(period), bill);
+    // The rows and the totals go by date and document, as the window lists them.
+    const QList<qsizetype> order = dates.order();
+    s.bills = TaxBillLines::inOrder(std::move(bills), order);
+    const QHash<qint64, TaxSummaryParties::Party> parties = TaxSummaryParties::read(masters, partyIds);
+    for (qsizetype i = 0; i < s.bills.size(); ++i) {
+        Bill& b = s.bills[i];
+        const TaxSummaryParties::Party p = parties.value(partyOf.at(order.at(i)));
+        b.party = p.name;
+        b.lstNo = p.lst;
+        b.cstNo = p.cst;
+        s.totals.taxValue += b.taxValue;
+        s.totals.exciseBasic += b.exciseBasic;
+        s.totals.exciseValue += b.exciseValue;
+        s.totals.ecess += b.ecess;
+        s.totals.heCess += b.heCess;
+        s.totals.billAmount += b.billAmount;
     }
     // The Total row follows the rows of the bills kept; with no bill kept only "All Tax" and the
     // excise layout show it (with 0.00).

@@ -84,3 +84,6 @@ QString heading(int kind, const QDate& from, const QDate& to, const QString& tax
                 const QString& taxPercentText);
 
 } // namespace TaxSummaryCustom
+
+// A year's bills grow their list by moving its memory, not bill by bill.
+Q_DECLARE_TYPEINFO(TaxSummaryCustom::Bill, Q_RELOCATABLE_TYPE);

@@ -1,11 +1,10 @@
 #include "VatComputation.h"
 
-#include "db/Query.h"
-#include "db/RowReader.h"
+#include "TaxBillLines.h"
 
-#include <QStringList>
-
+#include <array>
 #include <initializer_list>
+#include <map>
 
 namespace VatComputation {
 
@@ -27,104 +26,105 @@ constexpr VatClassKinds kVatClassKinds[] = {
     {DocClass::SaleReturn, {11, 80, 90, 96}},
 };
 
-// One pass over the period's lines, grouped twice: by document (the footer tax is taken once, on
-// the gross of the document's lines it covers), then by kind. A document is taxed in its footer
-// when no line carries a tax of its own and either its footer carries a VAT or CST (a rate or a
-// tax) or every line's code says so (a bill whose lines keep their product's tax code while the
-// footer taxes them counts once, at the footer's rate, not again at 0 %). Otherwise its lines
-// coded VAT or CST go by their own rates, its lines coded 0 go by the footer when the footer
-// carries a tax and else to the 0 % basic at their line basic; never its whole gross as well. The headers are
-// read in key order, so each document's lines arrive together and the first grouping needs no sort; the lines
-// come by their index. Each line's tax code and rate slot are found by joining two small tables, so they are
-// worked out once a line, and a line steps only the sums its code and slot name (FILTER). Every
-// amount NULL or empty counts as 0. Per kind the row gives, in this order: the line-taxed VAT
-// basic and VAT by rate slot (0, 4, 12.5, other), the line-taxed CST (basic at 0, at every rate,
-// tax at 0, at every rate), the excise (assessable value, duty, education and higher-education
-// cess), then the footer-taxed VAT basic and VAT by rate slot, the footer CST basic without the
-// addition and the addition (at rate 0, at every rate) and the footer CST (at 0, at every rate).
-const QString kVatComputationSql = QStringLiteral(R"(
-WITH Codes(Code, Kind) AS (VALUES ('1', 1), ('2', 2), ('0', 0), ('', 0)),
-Rates(Rate, Slot) AS (VALUES (0.0, 0), (4.0, 1), (12.5, 2)),
-Docs AS (
-    SELECT S.DocId AS DocId, S.STaxType AS FT, S.STaxRate AS FR, S.STaxVal AS FV, S.DiscVal AS FD,
-        S.AddOthVal AS FA,
-        max(C.Kind IN (1, 2) AND (ifnull(D.Disc2Val, 0) + 0.0 <> 0 OR ifnull(D.Disc2Rate, 0) + 0.0 <> 0)) AS OwnTax,
-        max(C.Kind IS 0) AS FooterLines,
-        min(C.Kind IS 0) AS AllFooterLines,
-        total(%1 + ifnull(D.Disc2Val, 0) + ifnull(D.InsVal, 0) + ifnull(D.Col1Val, 0)) AS Gross,
-        total(%1 + ifnull(D.Disc2Val, 0) + ifnull(D.InsVal, 0) + ifnull(D.Col1Val, 0))
-            FILTER (WHERE C.Kind IS 0) AS FooterGross,
-        total(%1) FILTER (WHERE C.Kind IS 0) AS UB,
-        total(%1) FILTER (WHERE C.Kind IS 1 AND R.Slot IS 0) AS LB0,
-        total(%1) FILTER (WHERE C.Kind IS 1 AND R.Slot IS 1) AS LB4,
-        total(%1) FILTER (WHERE C.Kind IS 1 AND R.Slot IS 2) AS LB125,
-        total(%1) FILTER (WHERE C.Kind IS 1 AND R.Slot IS NULL) AS LBO,
-        total(D.Disc2Val) FILTER (WHERE C.Kind IS 1 AND R.Slot IS 0) AS LV0,
-        total(D.Disc2Val) FILTER (WHERE C.Kind IS 1 AND R.Slot IS 1) AS LV4,
-        total(D.Disc2Val) FILTER (WHERE C.Kind IS 1 AND R.Slot IS 2) AS LV125,
-        total(D.Disc2Val) FILTER (WHERE C.Kind IS 1 AND R.Slot IS NULL) AS LVO,
-        total(%1) FILTER (WHERE C.Kind IS 2 AND R.Slot IS 0) AS LCB0,
-        total(%1) FILTER (WHERE C.Kind IS 2) AS LCBA,
-        total(D.Disc2Val) FILTER (WHERE C.Kind IS 2 AND R.Slot IS 0) AS LC0,
-        total(D.Disc2Val) FILTER (WHERE C.Kind IS 2) AS LCA,
-        total(%2) FILTER (WHERE ifnull(D.ExVal, 0) + 0.0 > 0) AS XB,
-        total(D.ExVal) FILTER (WHERE ifnull(D.ExVal, 0) + 0.0 > 0) AS XD,
-        total(D.EduVal) FILTER (WHERE ifnull(D.ExVal, 0) + 0.0 > 0) AS XE,
-        total(D.HECessVal) FILTER (WHERE ifnull(D.ExVal, 0) + 0.0 > 0) AS XH
-    FROM SP S NOT INDEXED
-    CROSS JOIN SPDet D ON D.SpId = S.SPId
-    LEFT JOIN Codes C ON C.Code = trim(substr(ifnull(D.PrdExt5, ''), 1, 2))
-    LEFT JOIN Rates R ON R.Rate = ifnull(D.Disc2Rate, 0) + 0.0
-    WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? AND S.DocId IN (%3)
-    GROUP BY S.SPId
-),
-Taxed AS (
-    SELECT *,
-        CASE ifnull(FR, 0) + 0.0 WHEN 0 THEN 0 WHEN 4 THEN 1 WHEN 12.5 THEN 2 ELSE 3 END AS FS,
-        CAST(trim(ifnull(FT, '')) AS REAL) AS FTK,
-        CAST(trim(ifnull(FT, '')) AS REAL) IN (1, 2) AND (ifnull(FV, 0) + 0.0 <> 0 OR ifnull(FR, 0) + 0.0 <> 0)
-            AS FooterTax
-    FROM Docs
-),
-Placed AS (
-    SELECT *, NOT OwnTax AND (FooterTax OR AllFooterLines) AS Footer FROM Taxed
-),
-Feet AS (
-    SELECT *,
-        CASE WHEN Footer OR (FooterTax AND FooterLines) THEN FTK ELSE 0 END AS FK,
-        CASE WHEN Footer THEN Gross ELSE FooterGross END - ifnull(FD, 0) AS FB,
-        CASE WHEN Footer OR FooterTax THEN 0 ELSE UB END AS Untaxed
-    FROM Placed
-)
-SELECT DocId,
-    total(CASE WHEN NOT Footer THEN LB0 END), total(CASE WHEN NOT Footer THEN LB4 END),
-    total(CASE WHEN NOT Footer THEN LB125 END), total(CASE WHEN NOT Footer THEN LBO END),
-    total(CASE WHEN NOT Footer THEN LV0 END), total(CASE WHEN NOT Footer THEN LV4 END),
-    total(CASE WHEN NOT Footer THEN LV125 END), total(CASE WHEN NOT Footer THEN LVO END),
-    total(CASE WHEN NOT Footer THEN LCB0 END), total(CASE WHEN NOT Footer THEN LCBA END),
-    total(CASE WHEN NOT Footer THEN LC0 END), total(CASE WHEN NOT Footer THEN LCA END),
-    total(XB), total(XD), total(XE), total(XH),
-    total(CASE WHEN FK = 1 AND FS = 0 THEN FB + ifnull(FA, 0) END),
-    total(CASE WHEN FK = 1 AND FS = 1 THEN FB + ifnull(FA, 0) END),
-    total(CASE WHEN FK = 1 AND FS = 2 THEN FB + ifnull(FA, 0) END),
-    total(CASE WHEN FK = 1 AND FS = 3 THEN FB + ifnull(FA, 0) END),
-    total(CASE WHEN FK = 1 AND FS = 0 THEN FV END),
-    total(CASE WHEN FK = 1 AND FS = 1 THEN FV END),
-    total(CASE WHEN FK = 1 AND FS = 2 THEN FV END),
-    total(CASE WHEN FK = 1 AND FS = 3 THEN FV END),
-    total(CASE WHEN FK = 2 AND FS = 0 THEN FB END), total(CASE WHEN FK = 2 AND FS = 0 THEN FA END),
-    total(CASE WHEN FK = 2 THEN FB END), total(CASE WHEN FK = 2 THEN FA END),
-    total(CASE WHEN FK = 2 AND FS = 0 THEN FV END), total(CASE WHEN FK = 2 THEN FV END), total(Untaxed)
-FROM Feet
-GROUP BY DocId
-)");
+// The figures of a document kind, in the order the statement takes them: the line-taxed VAT basic
+// and VAT by rate slot (0, 4, 12.5, other), the line-taxed CST (basic at 0, at every rate, tax at
+// 0, at every rate), the excise (assessable value, duty, education and higher-education cess),
+// then the footer-taxed VAT basic and VAT by rate slot, the footer CST basic without the addition
+// and the addition (at rate 0, at every rate) and the footer CST (at 0, at every rate), and the
+// lines taxed neither on themselves nor by the footer.
+constexpr int kVatKindFigures = 31;
+using VatKindFigures = std::array<double, kVatKindFigures>;
 
-// A line's amount after its discounts, and with its excise and cesses: the line basic.
-const QString kVatLineNet = QStringLiteral("(ifnull(D.Qty, 0) * ifnull(D.Rate, 0) - ifnull(D.Disc1Val, 0) - "
-                                           "ifnull(D.DiscVal3, 0) - ifnull(D.Disc3Val, 0))");
-const QString kVatLineBasic =
-    QStringLiteral("(%1 + ifnull(D.ExVal, 0) + ifnull(D.EduVal, 0) + ifnull(D.HECessVal, 0))")
-        .arg(kVatLineNet);
+// A line's rate slot: 0, 4 and 12.5 % have their own, any other rate none (-1).
+int vatLineSlot(double rate)
+{
+    return rate == 0 ? 0 : rate == 4 ? 1 : rate == 12.5 ? 2 : -1;
+}
+
+// Adds one document to its kind's figures. The footer tax is taken once, on the gross of the
+// document's lines it covers. A document is taxed in its footer when no line carries a tax of its
+// own and either its footer carries a VAT or CST (a rate or a tax) or every line's code says so (a
+// bill whose lines keep their product's tax code while the footer taxes them counts once, at the
+// footer's rate, not again at 0 %). Otherwise its lines coded VAT or CST go by their own rates,
+// its lines coded 0 go by the footer when the footer carries a tax and else to the 0 % basic at
+// their line basic; never its whole gross as well. A line whose code is neither VAT, CST nor 0 but
+// which carries a tax or rate leaves it open whether the document's lines carry their own tax:
+// such a document is placed neither way unless one of its lines decides it.
+void vatAddDocument(const TaxBillLines::Header& h, const TaxBillLines::Lines& lines, VatKindFigures& k)
+{
+    // The document's own sums, line by line.
+    enum : std::size_t { LB0, LB4, LB125, LBO, LV0, LV4, LV125, LVO, LCB0, LCBA, LC0, LCA, XB, XD, XE, XH };
+    std::array<double, XH + 1> d{};
+    bool ownTaxKnown = false; // some line says whether a line carries its own tax
+    bool ownTax = false;
+    bool footerLines = false;
+    bool allFooterLines = true;
+    double gross = 0;
+    double footerGross = 0;
+    double untaxedBasic = 0;
+    for (const TaxBillLines::Line& l : lines) {
+        const bool taxOrRate = l.tax != 0 || l.rate != 0;
+        if (l.codeKind == 1 || l.codeKind == 2) {
+            ownTaxKnown = true;
+            ownTax = ownTax || taxOrRate;
+        } else if (l.codeKind == 0 || !taxOrRate) {
+            ownTaxKnown = true;
+        }
+        footerLines = footerLines || l.codeKind == 0;
+        allFooterLines = allFooterLines && l.codeKind == 0;
+        const double lineGross = l.taxable + l.tax + l.insVal + l.col1Val;
+        gross += lineGross;
+        const int slot = vatLineSlot(l.rate);
+        if (l.codeKind == 0) {
+            footerGross += lineGross;
+            untaxedBasic += l.taxable;
+        } else if (l.codeKind == 1) {
+            d[LB0 + (slot < 0 ? 3 : std::size_t(slot))] += l.taxable;
+            d[LV0 + (slot < 0 ? 3 : std::size_t(slot))] += l.tax;
+        } else if (l.codeKind == 2) {
+            if (slot == 0) {
+                d[LCB0] += l.taxable;
+                d[LC0] += l.tax;
+            }
+            d[LCBA] += l.taxable;
+            d[LCA] += l.tax;
+        }
+        if (l.exVal > 0) {
+            d[XB] += l.net;
+            d[XD] += l.exVal;
+            d[XE] += l.eduVal;
+            d[XH] += l.heCessVal;
+        }
+    }
+    const int footerSlot = h.taxRate == 0 ? 0 : h.taxRate == 4 ? 1 : h.taxRate == 12.5 ? 2 : 3;
+    const bool footerTax = (h.taxType == 1 || h.taxType == 2) && (h.taxValue != 0 || h.taxRate != 0);
+    const bool byFooter = footerTax || allFooterLines;
+    // Taxed in the footer; on its lines; or, open, neither.
+    const bool footer = ownTaxKnown && !ownTax && byFooter;
+    const bool onLines = ownTaxKnown ? !footer : !byFooter;
+    const double footerKind = footer || (footerTax && footerLines) ? h.taxType : 0;
+    const double footerBasic = (footer ? gross : footerGross) - h.disc;
+    if (onLines)
+        for (std::size_t i = LB0; i <= LCA; ++i)
+            k[i] += d[i];
+    for (std::size_t i = XB; i <= XH; ++i)
+        k[i] += d[i];
+    const auto add = [&k](int at, bool when, double v) {
+        if (when)
+            k[std::size_t(at)] += v;
+    };
+    for (int slot = 0; slot < 4; ++slot) {
+        add(16 + slot, footerKind == 1 && footerSlot == slot, footerBasic + h.addOther);
+        add(20 + slot, footerKind == 1 && footerSlot == slot, h.taxValue);
+    }
+    add(24, footerKind == 2 && footerSlot == 0, footerBasic);
+    add(25, footerKind == 2 && footerSlot == 0, h.addOther);
+    add(26, footerKind == 2, footerBasic);
+    add(27, footerKind == 2, h.addOther);
+    add(28, footerKind == 2 && footerSlot == 0, h.taxValue);
+    add(29, footerKind == 2, h.taxValue);
+    add(30, true, footer || footerTax ? 0 : untaxedBasic);
+}
 
 } // namespace
 
@@ -147,25 +147,25 @@ double Totals::payable(RateClass r) const
 Totals compute(const QSqlDatabase& year, const Period& period)
 {
     Totals totals;
-    // The to date is included whole, a time of day kept with a date too.
-    db::Params params{period.companyId, period.yearId, period.from.toString(Qt::ISODate),
-                      period.to.addDays(1).toString(Qt::ISODate)};
-    qsizetype kinds = 0;
-    for (const VatClassKinds& c : kVatClassKinds) {
-        for (const int kind : c.kinds) {
-            params << kind;
-            ++kinds;
-        }
-    }
-    const QString sql = kVatComputationSql.arg(kVatLineBasic, kVatLineNet, db::marks(kinds));
-    db::RowReader q(year, sql, params);
-    while (q.next()) {
-        const std::optional<DocClass> c = classOf(static_cast<int>(q.integer(0)));
+    QList<int> kinds;
+    for (const VatClassKinds& c : kVatClassKinds)
+        for (const int kind : c.kinds)
+            kinds << kind;
+    // Each kind's figures summed over its documents in the order they were saved; the kinds then
+    // go into their classes in the order of their numbers.
+    std::map<qint64, VatKindFigures> byKind;
+    TaxBillLines::read(
+        year, TaxBillLines::selection(period.companyId, period.yearId, period.from, period.to, kinds),
+        [&byKind](const TaxBillLines::Header& h, const TaxBillLines::Lines& lines) {
+            vatAddDocument(h, lines, byKind[h.docId]);
+        });
+    for (const auto& [docId, figures] : byKind) {
+        const std::optional<DocClass> c = classOf(static_cast<int>(docId));
         if (!c)
             continue;
         ClassTotals& t = totals.of(*c);
-        int col = 1;
-        const auto next = [&q, &col] { return q.real(col++); };
+        std::size_t col = 0;
+        const auto next = [&figures, &col] { return figures[col++]; };
         for (double& b : t.basic)
             b += next();
         for (double& v : t.vat)
