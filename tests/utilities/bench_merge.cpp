@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QTest>
 #include <algorithm>
+#include <ctime>
 
 class BenchMerge : public QObject
 {
@@ -183,7 +184,7 @@ void BenchMerge::mergeYear()
     const int challans = (docs - 1 + 9) / 10;
     const qint64 savedMs = mergeBenchSaves(docs);
     QVERIFY2(savedMs >= 0, "a document of the saves was refused");
-    QList<qint64> program, plain, peakKb;
+    QList<qint64> program, plain, peakKb, cpu;
     for (int run = 0; run < BenchClock::runs(); ++run) {
         TestDb t;
         MergeFixture f(t);
@@ -205,10 +206,12 @@ void BenchMerge::mergeYear()
         db::exec(floor, "DETACH DATABASE src");
 
         mergeBenchResetPeak();
+        const std::clock_t cpuStart = std::clock();
         timer.restart();
         const MergeTransactions::Outcome out = MergeTransactions::run(
             f.p, {MergeTransactions::Kind::DeliveryChallan, MergeTransactions::Kind::Sale});
         program << timer.nsecsElapsed() / 1000;
+        cpu << qint64(std::clock() - cpuStart) * 1000000 / CLOCKS_PER_SEC;
         peakKb << mergeBenchPeakKb();
         QVERIFY2(!out.failed, qPrintable(out.lines.join('\n')));
 
@@ -230,11 +233,14 @@ void BenchMerge::mergeYear()
         QCOMPARE(db::scalar(f.p.masters.dest, "SELECT COUNT(*) FROM UnitMst").toInt(), 2);
     }
     const qint64 p = mergeBenchMedian(program), q = mergeBenchMedian(plain);
-    qInfo("merge of %d documents: program %.2f ms, plain %.2f ms, ratio %.2f; %.0f documents a second; "
-          "peak memory %.1f MB; saved in %lld ms, merge %.2f of the saves",
+    // The processor's time as well: on a shared machine the wall clock also counts the waits for a
+    // processor, the processor's time only the merge's own work.
+    const qint64 c = mergeBenchMedian(cpu);
+    qInfo("merge of %d documents: program %.2f ms, plain %.2f ms, ratio %.2f; %.0f documents a second "
+          "(%.0f a second of processor time); peak memory %.1f MB; saved in %lld ms, merge %.2f of the saves",
           docs, p / 1000.0, q / 1000.0, q > 0 ? double(p) / double(q) : 0.0,
-          p > 0 ? docs * 1e6 / double(p) : 0.0, mergeBenchMedian(peakKb) / 1024.0, savedMs,
-          savedMs > 0 ? p / 1000.0 / double(savedMs) : 0.0);
+          p > 0 ? docs * 1e6 / double(p) : 0.0, c > 0 ? docs * 1e6 / double(c) : 0.0,
+          mergeBenchMedian(peakKb) / 1024.0, savedMs, savedMs > 0 ? p / 1000.0 / double(savedMs) : 0.0);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(BenchMerge)
