@@ -2,6 +2,7 @@
 // cut-back of a lowered document, removal, and what another connection's work does to a save.
 #include "BillWiseFixture.h"
 #include "MsgRecorder.h"
+#include "StatementSteps.h"
 #include "TestMain.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void newDocumentSettlesOldestFirst();
     void noOpenItemsLeavesAllOnAccount();
     void editedDocumentShowsStoredAdjustments();
+    void readDoesNotGrowWithTheOwnSide_data();
+    void readDoesNotGrowWithTheOwnSide();
     void loweredBelowOthersRunsSaveNegative();
     void entryChecks_data();
     void entryChecks();
@@ -138,6 +141,45 @@ void TstBillWise::editedDocumentShowsStoredAdjustments()
     tx.commit();
     QCOMPARE(num("select DocAmt from AgA1 where DocId = 7 and DocNo = 20"), 600.0);
     QCOMPARE(num("select AdjAmt from AgA2 where DocId = 7 and DocNo = 20"), 300.0);
+}
+
+void TstBillWise::readDoesNotGrowWithTheOwnSide_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("new bill") << int(Status::New);
+    QTest::newRow("bill saved before") << int(Status::Edited);
+}
+
+// A party's bill reads the items it may settle, the party's receipts: the party's own bills, however
+// many, are never read. Its cost in SQLite's steps is the same beside 1,000 bills as beside none.
+void TstBillWise::readDoesNotGrowWithTheOwnSide()
+{
+    QFETCH(int, status);
+    Env env;
+    const qint64 r1 = item(67, 1, kCr, 300, day(1));
+    const qint64 r2 = item(67, 2, kCr, 400, day(3));
+    const BillWise::Document bill = doc(7, "S", 20, kDr, day(12));
+    if (Status(status) == Status::Edited)
+        save(bill, 100);
+    BillWise::Proposal p;
+    const auto readSteps = [&] {
+        return StatementSteps::count(
+            g().cnYear, [&] { p = BillWise::read(g().cnMaster, g().cnYear, bill, 1000, Status(status)); });
+    };
+    const qint64 quiet = readSteps();
+    QCOMPARE(p.lines.size(), 2);
+    {
+        db::Transaction tx(g().cnYear);
+        for (int n = 100; n < 1100; ++n)
+            item(7, n, kDr, 50, day(1 + n % 28, 5));
+        tx.commit();
+    }
+    const qint64 busy = readSteps();
+    QCOMPARE(p.lines.size(), 2);
+    QCOMPARE(p.lines.at(0).aga1Id, r1);
+    QCOMPARE(p.lines.at(1).aga1Id, r2);
+    QVERIFY2(quiet > 0 && busy <= quiet + 10,
+             qPrintable(QStringLiteral("%1 steps beside 1,000 bills, %2 beside none").arg(busy).arg(quiet)));
 }
 
 void TstBillWise::loweredBelowOthersRunsSaveNegative()

@@ -103,13 +103,16 @@ const QString kItemColumns =
                    "AgA1.AgA1Id), 0) "
                    "from AgA1 ");
 
-// Open items of the other side, oldest first.
+// Open items of the other side, oldest first. They are found by the party's side index, in date
+// order: "+NewId" and "+OldId" keep SQLite from choosing the party's index of both sides, which
+// would read every item of the document's own side too, so that each bill of a party of many bills
+// would read all of them.
 QList<Line> openItems(const QSqlDatabase& cn, const Document& d)
 {
     QSqlQuery q =
         db::exec(cn,
-                 kItemColumns + QStringLiteral("where ActId = ? and ActEffect = ? and NewId = ? and "
-                                               "OldId = ? order by DocDate, AgA1Id"),
+                 kItemColumns + QStringLiteral("where ActId = ? and ActEffect = ? and +NewId = ? and "
+                                               "+OldId = ? order by DocDate, AgA1Id"),
                  {d.actId, d.otherEffect(), d.newId, d.oldId});
     QList<Line> lines;
     while (q.next()) {
