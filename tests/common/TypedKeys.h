@@ -106,7 +106,7 @@ inline void typeThroughQuestions(const QString& keys)
             return focus && focus->window()->isVisible() && focus->window()->isActiveWindow() &&
                    (!modal || focus->window() == modal);
         }
-    } typing{keys};
+    } typing{keys, 0, {}};
     typing.on();
 }
 
