@@ -93,11 +93,12 @@ QString FillTimes::report(const QString& what) const
         return QString::number(b > 0 ? double(a) / double(b) : 0.0, 'f', 2);
     };
     return QStringLiteral("%1: the first %2 %3 ms each (plain %4 ms), the last %2 %5 ms each (plain %6 ms); "
-                          "last/first: program %7, plain %8")
+                          "last/first: program %7, plain %8; program/plain: first %9, last %10")
         .arg(what)
         .arg(block)
         .arg(each(first), each(plainFirst), each(last), each(plainLast), ratio(last, first),
-             ratio(plainLast, plainFirst));
+             ratio(plainLast, plainFirst), ratio(first, plainFirst))
+        .arg(ratio(last, plainLast));
 }
 
 } // namespace BenchYear

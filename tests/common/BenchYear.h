@@ -53,7 +53,8 @@ struct FillTimes
     qint64 first = 0, last = 0;           // ns for the block's saves
     qint64 plainFirst = 0, plainLast = 0; // ns for the block's plain writes
     // "<what>: the first N x ms each (plain p ms), the last N y ms each (plain q ms); last/first:
-    // program r, plain s"
+    // program r, plain s; program/plain: first u, last v" (the plain writes timed right after the
+    // saves, so that the last pair stays comparable when the machine's speed drifts meanwhile)
     QString report(const QString& what) const;
 };
 
