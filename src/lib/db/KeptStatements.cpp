@@ -2,6 +2,7 @@
 
 #include "DataFiles.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlResult>
 #include <unordered_map>
@@ -30,11 +31,23 @@ struct KeptOfConnection
     quint64 clock = 0;
 };
 
-// By connection name. The program uses its connections from the main thread only.
+void forgetAllKeptStatements();
+
+// By connection name. The program uses its connections from the main thread only. Emptied when the
+// application object goes, never by the static destruction at exit: by then Qt's SQL module has
+// let go of what a statement needs to be deleted.
 std::unordered_map<QString, KeptOfConnection>& keptStatements()
 {
-    static std::unordered_map<QString, KeptOfConnection> kept;
-    return kept;
+    static auto* kept = [] {
+        qAddPostRoutine(&forgetAllKeptStatements);
+        return new std::unordered_map<QString, KeptOfConnection>();
+    }();
+    return *kept;
+}
+
+void forgetAllKeptStatements()
+{
+    keptStatements().clear();
 }
 
 // Only the data files' own connections (db::open) keep statements: they are the ones whose closing
