@@ -13,3 +13,6 @@ CREATE TABLE PrdEnt (
     PrdExt5 TEXT COLLATE NOCASE
 );
 CREATE INDEX IF NOT EXISTS PrdEnt_Prd ON PrdEnt (PrdId);
+-- A product's batch by its code, as a purchase looks it up (trimmed, without case) for each line:
+-- by the product alone the look-up would read every batch the year's purchases opened for it.
+CREATE INDEX IF NOT EXISTS PrdEnt_Code ON PrdEnt (PrdId, upper(trim(RgEntNo)));

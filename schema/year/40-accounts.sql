@@ -122,8 +122,9 @@ CREATE TABLE AgA1 (
 );
 CREATE INDEX IF NOT EXISTS AgA1_Act ON AgA1 (ActId, NewId, OldId);
 CREATE INDEX IF NOT EXISTS AgA1_Doc ON AgA1 (NewId, OldId, DocId, DocNo);
--- A party's items of one side in date order: the open items a document may settle.
-CREATE INDEX IF NOT EXISTS AgA1_Side ON AgA1 (ActId, ActEffect, DocDate);
+-- A party's items of one side in date order: a save reads the other side's open items, which the
+-- party's index alone would find among every bill of its own side too.
+CREATE INDEX IF NOT EXISTS AgA1_ActSide ON AgA1 (ActId, ActEffect, NewId, OldId, DocDate);
 
 -- One document settling an amount of one open item.
 CREATE TABLE AgA2 (

@@ -156,7 +156,7 @@ void linkSources(const QSqlDatabase& cnYear, const QList<qint64>& sources, qint6
         db::Params params{id, source};
         for (const int kind : sourceKinds)
             params << kind;
-        db::exec(cnYear, sql, params);
+        db::write(cnYear, sql, params);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "FormErrors.h"
 #include "db/DbError.h"
+#include "db/KeptStatements.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -101,7 +102,8 @@ NumberState numberState(const QSqlDatabase& cnYear, const DocumentKind& kind, in
                        "FROM %4 l WHERE l.%5 = h.%1) ORDER BY h.%1")
             .arg(store.headerKey, store.header, db::marks(kinds.size()), store.lines, store.lineHeaderKey,
                  store.kind, store.prefix, store.number);
-    QSqlQuery q = db::exec(cnYear, sql, params);
+    db::KeptStatement series(cnYear, sql);
+    QSqlQuery& q = series.run(params);
     if (!q.next())
         return NumberState::Free;
     if (q.value(1).toInt() != kind.docId)

@@ -1,5 +1,7 @@
 #include "StockGroupCopies.h"
 
+#include "db/KeptStatements.h"
+
 #include <QList>
 #include <QSqlQuery>
 
@@ -9,30 +11,30 @@ void stamp(const QSqlDatabase& year, const QSqlDatabase& masters, const QString&
            const db::Params& params)
 {
     QList<qint64> products;
-    QSqlQuery q = db::exec(
-        year, QStringLiteral("select distinct PrdId from ") + table + QStringLiteral(" where ") + where,
-        params);
+    db::KeptStatement read(year, QStringLiteral("select distinct PrdId from ") + table +
+                                     QStringLiteral(" where ") + where);
+    QSqlQuery& q = read.run(params);
     while (q.next())
         products << q.value(0).toLongLong();
     for (qint64 prdId : products) {
         qint64 group = 0;
         qint64 mainGroup = 0;
-        QSqlQuery m = db::exec(masters,
-                               QStringLiteral("select PrdMst.PrdGrpId, ifnull(PrdGrpMst.PrdGrpMnId, 0) from "
-                                              "PrdMst left join PrdGrpMst on PrdGrpMst.PrdGrpId = "
-                                              "PrdMst.PrdGrpId where PrdMst.PrdId = ?"),
-                               {prdId});
+        db::KeptStatement groupOf(
+            masters, QStringLiteral("select PrdMst.PrdGrpId, ifnull(PrdGrpMst.PrdGrpMnId, 0) from "
+                                    "PrdMst left join PrdGrpMst on PrdGrpMst.PrdGrpId = "
+                                    "PrdMst.PrdGrpId where PrdMst.PrdId = ?"));
+        QSqlQuery& m = groupOf.run({prdId});
         if (m.next()) {
             group = m.value(0).toLongLong();
             mainGroup = m.value(1).toLongLong();
         }
         db::Params p{group, mainGroup};
         p << params << prdId;
-        db::exec(year,
-                 QStringLiteral("update ") + table +
-                     QStringLiteral(" set PrdGrpId = ?, PrdGrpMnId = ? where (") + where +
-                     QStringLiteral(") and PrdId = ?"),
-                 p);
+        db::write(year,
+                  QStringLiteral("update ") + table +
+                      QStringLiteral(" set PrdGrpId = ?, PrdGrpMnId = ? where (") + where +
+                      QStringLiteral(") and PrdId = ?"),
+                  p);
     }
 }
 

@@ -77,8 +77,8 @@ void purchaseSaveBatches(const QSqlDatabase& cn, const Document& doc, const Entr
                                        {QStringLiteral("PrdId"), prdId},
                                        {QStringLiteral("RgEntNo"), code}});
         }
-        db::exec(cn, QStringLiteral("update PrdEnt set PrdExt3 = ? where PrdEntId = ?"),
-                 {QString::number(exum, 'g', 15), prdEntId});
+        db::write(cn, QStringLiteral("update PrdEnt set PrdExt3 = ? where PrdEntId = ?"),
+                  {QString::number(exum, 'g', 15), prdEntId});
         const double qty = cell(l, G::kQty) + cell(l, G::kFreeQty);
         movements << DocumentWriter::Row{{QStringLiteral("PrdEntId"), prdEntId},
                                          {QStringLiteral("NewId"), ctx.companyId},
@@ -114,7 +114,7 @@ void purchaseSaveBatches(const QSqlDatabase& cn, const Document& doc, const Entr
 void purchaseSaveExcise(const QSqlDatabase& cn, const Document& doc, const Entry::Context& ctx,
                         const Entry::Written& w)
 {
-    db::exec(cn, QStringLiteral("delete from Ex1 where ExTrnId = ? and ExDocId = ?"), {w.id, doc.docId});
+    db::write(cn, QStringLiteral("delete from Ex1 where ExTrnId = ? and ExDocId = ?"), {w.id, doc.docId});
     if (doc.docId != Purchase::kExciseMfgPurchase)
         return;
     struct Sum
@@ -375,8 +375,8 @@ Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& c
     r.removeLines = [&](qint64 id) {
         DocumentWriter::deleteWhere(cn.cnYear, QStringLiteral("SPDet"), QStringLiteral("SpId"), id);
         DocumentWriter::deleteWhere(cn.cnYear, QStringLiteral("PrdEntDet"), QStringLiteral("SpId"), id);
-        db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where DocId = ? and LinkId = ?"),
-                 {PurchaseImport::kNoteKind, id});
+        db::write(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where DocId = ? and LinkId = ?"),
+                  {PurchaseImport::kNoteKind, id});
     };
     r.afterHeader = [&](const Entry::Written& w) {
         Entry::linkLineSources(cn.cnYear, doc.lines, G::kGrnId, w.id, {PurchaseImport::kNoteKind});

@@ -379,8 +379,8 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
     };
     r.removeLines = [cnYear](qint64 id) {
         SalesSaveRows::removeLines(cnYear, id);
-        db::exec(cnYear, QStringLiteral("update SP set LinkId = 0 where DocId in (?, ?) and LinkId = ?"),
-                 {Sales::kDeliveryChallan, 171, id});
+        db::write(cnYear, QStringLiteral("update SP set LinkId = 0 where DocId in (?, ?) and LinkId = ?"),
+                  {Sales::kDeliveryChallan, 171, id});
     };
     // The challans taken, picked for a line or typed, name the bill, so that no second bill takes them.
     const qint64 typed = h.challanId;
@@ -388,8 +388,8 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
         billId = w.id;
         Entry::linkSources(cnYear, picked, w.id, {Sales::kDeliveryChallan, 171});
         if (typed > 0)
-            db::exec(cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ? and DocId in (?, ?)"),
-                     {w.id, typed, Sales::kDeliveryChallan, 171});
+            db::write(cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ? and DocId in (?, ?)"),
+                      {w.id, typed, Sales::kDeliveryChallan, 171});
     };
     r.afterAccounts = [cn, ctx, commission, removeReturn](const Entry::Written& w) {
         if (commission.posts)
@@ -400,7 +400,7 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
                 db::scalar(cn.cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {w.id})
                     .toLongLong();
             SalesDelete::removeAttachedReturn(cn.cnYear, cn.cnMaster, linked, ctx);
-            db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where SPId = ?"), {w.id});
+            db::write(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where SPId = ?"), {w.id});
         }
     };
     return r;

@@ -67,14 +67,14 @@ void writeLinkedAmount(const QSqlDatabase& cnYear, const VoucherKind& kind, cons
     if (link.documentId <= 0)
         return;
     if (kind.docId == kReceiptKind && link.mdlId != kCommissionModule) {
-        db::exec(cnYear, QStringLiteral("update SP set AmtRct = ? where SPId = ?"),
-                 {amount, link.documentId});
+        db::write(cnYear, QStringLiteral("update SP set AmtRct = ? where SPId = ?"),
+                  {amount, link.documentId});
     } else if (kind.docId == kPaymentKind && link.mdlId == kCommissionModule) {
         if (removed)
-            db::exec(cnYear, QStringLiteral("delete from CommEnt where CommEntId = ?"), {link.documentId});
+            db::write(cnYear, QStringLiteral("delete from CommEnt where CommEntId = ?"), {link.documentId});
         else
-            db::exec(cnYear, QStringLiteral("update CommEnt set Commission = ? where CommEntId = ?"),
-                     {amount, link.documentId});
+            db::write(cnYear, QStringLiteral("update CommEnt set Commission = ? where CommEntId = ?"),
+                      {amount, link.documentId});
     } else if (kind.docId == kJournalKind) {
         if (removed)
             clearJournalLink(cnYear, link);

@@ -8,7 +8,9 @@
 
 #include "TestDb.h"
 
+#include <QSqlDatabase>
 #include <QStringList>
+#include <functional>
 
 namespace BenchYear {
 
@@ -35,5 +37,32 @@ private:
     QStringList m_names;
     bool m_hit = false;
 };
+
+// A year filled from empty by the program's own saves, to show whether a save slows down as the
+// year grows: save(i) for i from 1 to docs; the first and the last `block` saves are timed, and
+// right after each of those blocks the plainest SQLite writes of the same documents' rows,
+// plain(i), as many (they add their rows to the year). Size: ZENTAVO_BENCH_DOCS by hand,
+// kSmallFill inside the test run; the block is a tenth of the year, at most 1,000 documents.
+inline constexpr int kSmallFill = 200;
+int fillDocuments();
+
+struct FillTimes
+{
+    int docs = 0;
+    int block = 0;
+    qint64 first = 0, last = 0;           // ns for the block's saves
+    qint64 plainFirst = 0, plainLast = 0; // ns for the block's plain writes
+    // "<what>: the first N x ms each (plain p ms), the last N y ms each (plain q ms); last/first:
+    // program r, plain s; program/plain: first u, last v" (the plain writes timed right after the
+    // saves, so that the last pair stays comparable when the machine's speed drifts meanwhile)
+    QString report(const QString& what) const;
+};
+
+// The masters of a filled year: accounts firstParty.. ("<name> <id>", in the group) and products
+// firstProduct.. ("Item <id>").
+void fillMasters(const QSqlDatabase& masters, const QString& name, qint64 firstParty, int parties,
+                 qint64 group, qint64 firstProduct, int products);
+
+FillTimes fill(int docs, const std::function<void(int)>& save, const std::function<void(int)>& plain);
 
 } // namespace BenchYear

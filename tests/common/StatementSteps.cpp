@@ -1,36 +1,59 @@
 #include "StatementSteps.h"
 
-#include <QSqlDriver>
-#include <QVariant>
-#include <sqlite3.h>
+#include "db/Connection.h"
 
-namespace StatementSteps {
+#include <sqlite3.h>
 
 namespace {
 
-int statementStepsSeen(void* steps)
+int statementStepsRan(unsigned type, void* context, void* statement, void*)
 {
-    ++*static_cast<qint64*>(steps);
+    if (type != SQLITE_TRACE_PROFILE)
+        return 0;
+    auto* stmt = static_cast<sqlite3_stmt*>(statement);
+    // Read and cleared, so that a statement kept prepared counts each run on its own.
+    const int steps = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_VM_STEP, 1);
+    static_cast<StatementSteps*>(context)->ran(QString::fromUtf8(sqlite3_sql(stmt)), steps);
     return 0;
 }
 
 } // namespace
 
-qint64 count(const QSqlDatabase& cn, const std::function<void()>& fn)
+StatementSteps::StatementSteps(const QSqlDatabase& cn) : m_handle(db::sqliteHandle(cn))
 {
-    const QVariant handle = cn.driver()->handle();
-    sqlite3* db = handle.isValid() ? *static_cast<sqlite3* const*>(handle.data()) : nullptr;
-    if (!db)
-        return -1;
-    qint64 steps = 0;
-    struct Counting
-    {
-        sqlite3* db;
-        ~Counting() { sqlite3_progress_handler(db, 0, nullptr, nullptr); }
-    } counting{db};
-    sqlite3_progress_handler(db, 1, statementStepsSeen, &steps);
-    fn();
-    return steps;
+    Q_ASSERT(m_handle);
+    sqlite3_trace_v2(static_cast<sqlite3*>(m_handle), SQLITE_TRACE_PROFILE, &statementStepsRan, this);
 }
 
-} // namespace StatementSteps
+StatementSteps::~StatementSteps()
+{
+    sqlite3_trace_v2(static_cast<sqlite3*>(m_handle), 0, nullptr, nullptr);
+}
+
+void StatementSteps::ran(const QString& sql, qint64 steps)
+{
+    qint64& most = m_most[sql];
+    most = std::max(most, steps);
+    m_total += steps;
+}
+
+qint64 StatementSteps::most() const
+{
+    qint64 most = 0;
+    for (const qint64 steps : m_most)
+        most = std::max(most, steps);
+    return most;
+}
+
+QString StatementSteps::busiest() const
+{
+    QString sql;
+    qint64 most = -1;
+    for (auto it = m_most.cbegin(); it != m_most.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            sql = it.key();
+        }
+    }
+    return QStringLiteral("%1 steps: %2").arg(most).arg(sql);
+}

@@ -1,14 +1,37 @@
-// What the statements a piece of work runs cost SQLite, counted in the steps of its virtual machine
-// on one connection: a figure that does not depend on the machine or its load, so that a test can
-// show a read's cost does not grow with rows it has no need of (never a time).
+// How much work each statement run on a connection did, counted by SQLite (the virtual machine's
+// steps of one run), not timed: a statement that reads rows in proportion to the year shows as
+// many steps as the rows it passes over, whatever the machine's speed.
+//
+//     StatementSteps steps(f.year);
+//     save(...);
+//     QVERIFY2(steps.most() < 1000, qPrintable(steps.busiest()));
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
-#include <functional>
+#include <QString>
 
-namespace StatementSteps {
+class StatementSteps
+{
+public:
+    // Counts the runs on that connection from now until the object goes.
+    explicit StatementSteps(const QSqlDatabase& cn);
+    ~StatementSteps();
+    StatementSteps(const StatementSteps&) = delete;
+    StatementSteps& operator=(const StatementSteps&) = delete;
 
-// The virtual machine steps fn's statements take on cn.
-qint64 count(const QSqlDatabase& cn, const std::function<void()>& fn);
+    // The most steps one run of any statement took.
+    qint64 most() const;
+    // "<steps> steps: <statement>" of that run, for a failure message.
+    QString busiest() const;
+    // The steps of every run together.
+    qint64 total() const { return m_total; }
 
-} // namespace StatementSteps
+    // Called by SQLite when a run ends.
+    void ran(const QString& sql, qint64 steps);
+
+private:
+    void* m_handle = nullptr;
+    QHash<QString, qint64> m_most; // by statement text
+    qint64 m_total = 0;
+};

@@ -8,11 +8,33 @@
 #include "TestMain.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/KeptStatements.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
+#include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <functional>
+#include <sqlite3.h>
+
+namespace {
+
+// The statements SQLite holds prepared on the connection, by text, and how many of them are in the
+// middle of a run.
+QStringList dbHelpersPrepared(const QSqlDatabase& cn, int* running = nullptr)
+{
+    QStringList texts;
+    sqlite3* handle = db::sqliteHandle(cn);
+    for (sqlite3_stmt* s = sqlite3_next_stmt(handle, nullptr); s; s = sqlite3_next_stmt(handle, s)) {
+        texts << QString::fromUtf8(sqlite3_sql(s));
+        if (running && sqlite3_stmt_busy(s))
+            ++*running;
+    }
+    return texts;
+}
+
+} // namespace
 
 class TstDbHelpers : public QObject
 {
@@ -34,6 +56,12 @@ private Q_SLOTS:
     void marks();
     void insertStatement_data();
     void insertStatement();
+    void statementKeptBetweenRuns();
+    void keptStatementHoldsNoRead();
+    void keptStatementFollowsTheSchema();
+    void keptStatementsGoWithTheConnection();
+    void keptStatementInUseIsNotShared();
+    void keptStatementCountsItsValues();
 };
 
 void TstDbHelpers::nextId_data()
@@ -284,6 +312,130 @@ void TstDbHelpers::insertStatement()
     for (qsizetype i = 0; i < columns.size(); ++i)
         QCOMPARE(q.value(columns.at(i)).toInt(), 10 * (i + 1));
     QVERIFY(!q.next());
+}
+
+// The statements a save runs for every document stay prepared on the connection: the second run
+// binds to the first's statement instead of parsing the text again. A statement whose rows the
+// caller holds (exec) is its own.
+void TstDbHelpers::statementKeptBetweenRuns()
+{
+    TestDb t;
+    QSqlDatabase cn = t.plain("a.db", {"CREATE TABLE T (A INTEGER)"});
+    const QString insert = QStringLiteral("INSERT INTO T (A) VALUES (?)");
+    const QString sum = QStringLiteral("SELECT SUM(A) FROM T WHERE A > ?");
+    db::write(cn, insert, {4});
+    db::execBatch(cn, insert, {{5}, {6}});
+    QCOMPARE(db::scalar(cn, sum, {4}).toInt(), 11);
+    QCOMPARE(db::scalar(cn, sum, {5}).toInt(), 6);
+    QVERIFY(db::exists(cn, "SELECT 1 FROM T WHERE A = ?", {6}));
+    QCOMPARE(db::write(cn, "UPDATE T SET A = A + 1 WHERE A > ?", {4}), 2);
+    // The driver hands SQLite the text with its placeholders named.
+    const QStringList prepared = dbHelpersPrepared(cn);
+    QCOMPARE(prepared.filter(QRegularExpression("^INSERT INTO T \\(A\\) VALUES")).size(), 1);
+    QCOMPARE(prepared.filter(QRegularExpression("^SELECT SUM\\(A\\) FROM T WHERE A > ")).size(), 1);
+    QCOMPARE(db::keptStatementCount(cn), 4);
+    QCOMPARE(db::scalar(cn, sum, {0}).toInt(), 17);
+}
+
+// A kept statement is reset after each run, even one whose first row was all that was read: it
+// holds no read open, so another PC can write the file at once.
+void TstDbHelpers::keptStatementHoldsNoRead()
+{
+    db::setBusyTimeoutMs(50);
+    TestDb t;
+    QSqlDatabase cn = t.plain("a.db", {"CREATE TABLE T (A INTEGER)", "INSERT INTO T VALUES (1), (2), (3)"});
+    QCOMPARE(db::scalar(cn, "SELECT A FROM T ORDER BY A").toInt(), 1);
+    QVERIFY(db::exists(cn, "SELECT A FROM T WHERE A > ?", {1}));
+    int running = 0;
+    QCOMPARE(dbHelpersPrepared(cn, &running).size(), 2);
+    QCOMPARE(running, 0);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-pc");
+        other.setDatabaseName(t.path("a.db"));
+        QVERIFY(other.open());
+        QSqlQuery q(other);
+        QVERIFY2(q.exec("BEGIN EXCLUSIVE"), qPrintable(q.lastError().text()));
+        QVERIFY(q.exec("DELETE FROM T WHERE A = 1"));
+        QVERIFY(q.exec("COMMIT"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("other-pc");
+    db::setBusyTimeoutMs(2000);
+    QCOMPARE(db::scalar(cn, "SELECT A FROM T ORDER BY A").toInt(), 2);
+}
+
+// A table made again with other columns: the kept statement reads the new table; a "*" is not
+// kept, its columns being the table's.
+void TstDbHelpers::keptStatementFollowsTheSchema()
+{
+    TestDb t;
+    QSqlDatabase cn = t.plain("a.db", {"CREATE TABLE T (A INTEGER)", "INSERT INTO T VALUES (7)"});
+    const QString named = QStringLiteral("SELECT A FROM T");
+    const QString all = QStringLiteral("SELECT * FROM T");
+    QCOMPARE(db::scalar(cn, named).toInt(), 7);
+    QCOMPARE(db::scalar(cn, all).toInt(), 7);
+    QCOMPARE(db::keptStatementCount(cn), 1);
+    db::exec(cn, "DROP TABLE T");
+    db::exec(cn, "CREATE TABLE T (B TEXT, A INTEGER)");
+    db::exec(cn, "INSERT INTO T VALUES ('x', 8)");
+    QCOMPARE(db::scalar(cn, named).toInt(), 8);
+    QCOMPARE(db::scalar(cn, all).toString(), QString("x"));
+    db::exec(cn, "DROP TABLE T");
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::scalar(cn, named));
+    db::exec(cn, "CREATE TABLE T (A INTEGER)");
+    QVERIFY(!db::scalar(cn, named).isValid());
+}
+
+// Closing a file lets its statements go; the file opened again prepares them anew, as does a
+// connection closed and opened without the program's close.
+void TstDbHelpers::keptStatementsGoWithTheConnection()
+{
+    TestDb t;
+    QSqlDatabase cn = t.plain("a.db", {"CREATE TABLE T (A INTEGER)", "INSERT INTO T VALUES (3)"});
+    QCOMPARE(db::scalar(cn, "SELECT A FROM T").toInt(), 3);
+    QCOMPARE(db::keptStatementCount(cn), 1);
+    cn = QSqlDatabase();
+    db::close(t.path("a.db"));
+    QVERIFY(!db::isOpen(t.path("a.db")));
+    cn = db::open(t.path("a.db"));
+    QCOMPARE(db::keptStatementCount(cn), 0);
+    QCOMPARE(db::scalar(cn, "SELECT A FROM T").toInt(), 3);
+    // Closed and opened again by the connection itself: its statements are prepared anew.
+    cn.close();
+    QVERIFY(cn.open());
+    QCOMPARE(db::scalar(cn, "SELECT A FROM T").toInt(), 3);
+    QCOMPARE(db::keptStatementCount(cn), 1);
+}
+
+// A run of a text while another run of it is on its rows takes a statement of its own.
+void TstDbHelpers::keptStatementInUseIsNotShared()
+{
+    TestDb t;
+    QSqlDatabase cn = t.plain("a.db", {"CREATE TABLE T (A INTEGER)", "INSERT INTO T VALUES (1), (2), (3)"});
+    const QString sql = QStringLiteral("SELECT A FROM T WHERE A >= ? ORDER BY A");
+    db::KeptStatement outer(cn, sql);
+    QSqlQuery& q = outer.run({1});
+    QList<int> seen;
+    while (q.next()) {
+        seen << q.value(0).toInt();
+        QCOMPARE(db::scalar(cn, sql, {q.value(0).toInt() + 1}).toInt(),
+                 seen.last() < 3 ? seen.last() + 1 : 0);
+    }
+    QCOMPARE(seen, (QList<int>{1, 2, 3}));
+    QCOMPARE(db::keptStatementCount(cn), 1);
+}
+
+// Fewer values than the text's placeholders is an error on a kept statement too, never a run
+// with the values of the run before.
+void TstDbHelpers::keptStatementCountsItsValues()
+{
+    TestDb t;
+    QSqlDatabase cn = t.plain("a.db", {"CREATE TABLE T (A INTEGER)", "INSERT INTO T VALUES (1)"});
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM T WHERE A = ?");
+    QCOMPARE(db::scalar(cn, sql, {1}).toInt(), 1);
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::scalar(cn, sql));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::write(cn, "INSERT INTO T (A) VALUES (?)", {1, 2}));
+    QCOMPARE(db::scalar(cn, sql, {2}).toInt(), 0);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstDbHelpers)

@@ -163,8 +163,9 @@ void TstBillWise::readDoesNotGrowWithTheOwnSide()
         save(bill, 100);
     BillWise::Proposal p;
     const auto readSteps = [&] {
-        return StatementSteps::count(
-            g().cnYear, [&] { p = BillWise::read(g().cnMaster, g().cnYear, bill, 1000, Status(status)); });
+        const StatementSteps steps(g().cnYear);
+        p = BillWise::read(g().cnMaster, g().cnYear, bill, 1000, Status(status));
+        return steps.total();
     };
     const qint64 quiet = readSteps();
     QCOMPARE(p.lines.size(), 2);

@@ -3,7 +3,9 @@
 // supplier's bill-wise item, both links) into a year of ZENTAVO_BENCH_DOCS saved purchases
 // (BenchYear: small inside the test run; 100,000 by hand is a busy shop's year), beside the plain
 // SQLite writes of the same rows in one transaction (BenchClock; the goal at 100,000 is a median
-// under 20 ms). It prints the times and asserts only what the saves wrote.
+// under 20 ms); and a year filled from empty by the program's own saves of purchases of 3 to 5
+// lines (BenchYear::fill), the first and last thousand saves beside plain writes of the same
+// rows. It prints the times and asserts only what the saves wrote.
 #include "BenchClock.h"
 #include "BenchYear.h"
 #include "PurchaseSaveFixture.h"
@@ -36,9 +38,13 @@ PurchaseSave::Document benchPurchase()
     return doc;
 }
 
-// The rows the save writes, written plainly: header, lines, stock journal and lines, batch
-// movements, voucher and its five lines, two links, the bill-wise item; keys the largest plus one.
-void benchPlainWrite(const QSqlDatabase& y)
+// The rows the save writes for a purchase of `lines` lines (line i of product(i)) from `party`,
+// written plainly: header, lines, stock journal and lines, a batch and its movement per line,
+// voucher and its five lines, two links, the bill-wise item; keys the largest plus one.
+void benchPlainWrite(
+    const QSqlDatabase& y, int lines = kBenchLines,
+    const std::function<qint64(int)>& product = [](int i) { return i % 2 ? kSaveRice : kSaveWheat; },
+    qint64 party = kSaveSupplier)
 {
     db::Transaction tx(y);
     auto next = [&y](const char* table, const char* key) {
@@ -55,35 +61,39 @@ void benchPlainWrite(const QSqlDatabase& y)
     db::exec(y,
              "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, Act2Id, RoundUp) "
              "values (?, 'PB', ?, 1, 2, 8, '2024-05-10', ?, ?, -0.25)",
-             {sp, no, kSaveSupplier, kSavePurchaseAccount});
+             {sp, no, party, kSavePurchaseAccount});
     const qint64 sf1 = next("SF1", "SF1Id");
     db::exec(y,
              "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, PartyId) "
              "values (?, 'PB', ?, 1, 2, 8, '2024-05-10', ?)",
-             {sf1, no, kSaveSupplier});
-    QList<db::Params> lines, stock, batches;
+             {sf1, no, party});
+    QList<db::Params> rows, stock, batches, movements;
     const qint64 det = next("SPDet", "SpDetId");
     const qint64 sf2 = next("SF2", "SF2Id");
+    const qint64 batch = next("PrdEnt", "PrdEntId");
     const qint64 ped = next("PrdEntDet", "PrdEntDetId");
-    for (int i = 1; i <= kBenchLines; ++i) {
-        const qint64 prd = i % 2 ? kSaveRice : kSaveWheat;
-        lines << db::Params{det + i, sp, i, prd, 2.0, 10.0 + i};
+    const QString code = QStringLiteral("PB%1").arg(no);
+    for (int i = 1; i <= lines; ++i) {
+        const qint64 prd = product(i);
+        rows << db::Params{det + i, sp, i, prd, 2.0, 10.0 + i};
         stock << db::Params{sf2 + i, sf1, i, prd, 2.0};
-        batches << db::Params{ped + i, 1, sp, det + i, sf2 + i, 2.0};
+        batches << db::Params{batch + i, prd, code};
+        movements << db::Params{ped + i, batch + i, sp, det + i, sf2 + i, 2.0};
     }
     db::execBatch(y, "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate) values (?, ?, ?, ?, ?, ?)",
-                  lines);
+                  rows);
     db::execBatch(y, "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty) values (?, ?, ?, ?, ?)", stock);
+    db::execBatch(y, "insert into PrdEnt (PrdEntId, NewId, PrdId, RgEntNo) values (?, 1, ?, ?)", batches);
     db::execBatch(y,
                   "insert into PrdEntDet (PrdEntDetId, PrdEntId, NewId, OldId, DocId, SpId, SpDetId, SF2Id, "
                   "DocDate, PrdQty) values (?, ?, 1, 2, 8, ?, ?, ?, '2024-05-10', ?)",
-                  batches);
+                  movements);
     const qint64 f1 = next("File1", "File1Id");
     db::exec(
         y,
         "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, ActEffect, DocAmt) "
         "values (?, 'PB', ?, 1, 2, 8, '2024-05-10', ?, '2', 3574.75)",
-        {f1, no, kSaveSupplier});
+        {f1, no, party});
     const qint64 f2 = next("File2", "File2Id");
     db::execBatch(
         y, "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt, ChqNo) values (?, ?, ?, ?, ?, ?)",
@@ -99,8 +109,46 @@ void benchPlainWrite(const QSqlDatabase& y)
     db::exec(y,
              "insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, File1Id, ActId, "
              "ActEffect, DocAmt) values (?, 1, 2, 1, 8, 'PB', ?, '2024-05-10', ?, ?, '2', 3574.75)",
-             {next("AgA1", "AgA1Id"), no, f1, kSaveSupplier});
+             {next("AgA1", "AgA1Id"), no, f1, party});
     tx.commit();
+}
+
+// The year filled by the program's saves: 50 suppliers, 200 products, purchases of 3 to 5 lines.
+constexpr int kFillSuppliers = 50;
+constexpr int kFillProducts = 200;
+constexpr qint64 kFillFirstSupplier = 1000;
+constexpr qint64 kFillFirstProduct = 100;
+
+int fillLines(int i)
+{
+    return 3 + i % 3;
+}
+
+qint64 fillProduct(int i, int line)
+{
+    return kFillFirstProduct + (i * 7 + line * 13) % kFillProducts;
+}
+
+qint64 fillSupplier(int i)
+{
+    return kFillFirstSupplier + i % kFillSuppliers;
+}
+
+// Purchase i of n: dated through the year in order, each line in a batch of its own.
+PurchaseSave::Document fillPurchase(int i, int n)
+{
+    PurchaseSave::Document doc = manyLinePurchase(
+        fillLines(i), [i](int k) { return purchaseSaveLine(k, fillProduct(i, k), 1 + k, 10 + i % 7); });
+    doc.header.docNo = i;
+    doc.header.date = QDate(2024, 4, 1).addDays(qint64(i - 1) * 365 / n);
+    doc.header.dueDate = doc.header.date;
+    doc.header.partyId = fillSupplier(i);
+    doc.header.partyName = QStringLiteral("Supplier %1").arg(doc.header.partyId);
+    double net = 0;
+    for (const QStringList& l : doc.lines)
+        net += l[G::kTotal].toDouble() + 1.0; // each line's tax
+    doc.footer.net = net;
+    return doc;
 }
 
 } // namespace
@@ -111,6 +159,7 @@ class BenchPurchaseSave : public QObject
 private Q_SLOTS:
     void initTestCase();
     void saveFiftyLinePurchase();
+    void yearFills();
 
 private:
     TestDb m_t;
@@ -209,6 +258,44 @@ void BenchPurchaseSave::saveFiftyLinePurchase()
         db::scalar(m_files.year, "select count(*) - count(distinct DocNo) from SP where DocId = 8").toInt(),
         0);
     QVERIFY(saves >= 3);
+}
+
+// Purchases of 3 to 5 lines saved one after the other into an empty year: the last of them cost
+// what the first did (the batch found by its code, the supplier's open items of the other side
+// only, the statements kept prepared), beside plain writes of the same rows at both sizes.
+void BenchPurchaseSave::yearFills()
+{
+    const int docs = BenchYear::fillDocuments();
+    TestDb t;
+    const PurchaseSaveFiles f = purchaseSaveFiles(t, "disc+tax");
+    BenchYear::fillMasters(f.master, QStringLiteral("Supplier"), kFillFirstSupplier, kFillSuppliers, 5,
+                           kFillFirstProduct, kFillProducts);
+    QString refused;
+    const BenchYear::FillTimes times = BenchYear::fill(
+        docs,
+        [&](int i) {
+            PurchaseSave::Document doc = fillPurchase(i, docs);
+            const PurchaseSave::Result r =
+                PurchaseSave::save(f.connections(), doc, purchaseSaveContext(), {});
+            if (r.outcome != PurchaseSave::Outcome::Saved && refused.isEmpty())
+                refused = r.refusal.text;
+        },
+        [&f](int i) {
+            benchPlainWrite(
+                f.year, fillLines(i), [i](int k) { return fillProduct(i, k); }, fillSupplier(i));
+        });
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    qInfo("%s", qPrintable(times.report(
+                    QStringLiteral("%1 purchases of 3-5 lines saved into an empty year").arg(docs))));
+    // Every save took its own number and wrote its lines, batches and bill-wise item.
+    const QSqlDatabase& y = f.year;
+    const int written = docs + 2 * times.block;
+    QCOMPARE(db::scalar(y, "select count(*) - count(distinct DocNo) from SP where DocId = 8").toInt(), 0);
+    QCOMPARE(db::scalar(y, "select count(*) from SP where DocId = 8").toInt(), written);
+    QCOMPARE(
+        db::scalar(y, "select count(*) from PrdEntDet where SpDetId in (select SpDetId from SPDet)").toInt(),
+        db::scalar(y, "select count(*) from SPDet").toInt());
+    QCOMPARE(db::scalar(y, "select count(*) from AgA1 where ActEffect = '2'").toInt(), written);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(BenchPurchaseSave)

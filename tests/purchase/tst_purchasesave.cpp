@@ -7,6 +7,7 @@
 #include "PurchaseLoad.h"
 #include "PurchaseSaveFixture.h"
 #include "ShortBusyWait.h"
+#include "StatementSteps.h"
 #include "TestMain.h"
 #include "db/Query.h"
 
@@ -180,6 +181,51 @@ private Q_SLOTS:
         QCOMPARE(int(purchaseSaveRun(f, doc).outcome), int(PurchaseSave::Outcome::Saved));
         QCOMPARE(purchaseSaveVoucher(f.year, r.spId), QString("|50|1|1600.00;7|41|1|69.00"));
         QCOMPARE(purchaseSaveCount(f.year, "File2"), 2);
+    }
+
+    // A purchase saved into a year where its supplier and its product already have 2,000
+    // purchases, batches and bill-wise items: no statement of the save reads them one by one (the
+    // batch found by its code, the supplier's open items of the other side only), so the save
+    // costs the same in a full year as in an empty one. Counted in SQLite's steps, not timed.
+    void saveReadsNoMoreInAFullYear()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, "disc+tax");
+        const QString n =
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                           "i < 2000) ");
+        for (
+            const char* fill :
+            {"INSERT INTO SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, Act2Id) SELECT i, "
+             "'PB', 1000 + i, 1, 2, 8, '2024-05-01', 100, 50 FROM n",
+             "INSERT INTO SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate) SELECT i, i, 1, 10, 1, 10 FROM n",
+             "INSERT INTO SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, PartyId) SELECT i, "
+             "'PB', "
+             "1000 + i, 1, 2, 8, '2024-05-01', 100 FROM n",
+             "INSERT INTO SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty) SELECT i, i, 1, 10, 1 FROM n",
+             "INSERT INTO PrdEnt (PrdEntId, NewId, PrdId, RgEntNo) SELECT i, 1, 10, 'B' || i FROM n",
+             "INSERT INTO PrdEntDet (PrdEntDetId, PrdEntId, NewId, OldId, DocId, SpId, SpDetId, SF2Id, "
+             "DocDate, "
+             "PrdQty) SELECT i, i, 1, 2, 8, i, i, i, '2024-05-01', 1 FROM n",
+             "INSERT INTO File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, ActEffect, "
+             "DocAmt) "
+             "SELECT i, 'PB', 1000 + i, 1, 2, 8, '2024-05-01', 100, '2', 10 FROM n",
+             "INSERT INTO File2 (File2Id, File1Id, ActId, ActEffect, Amt) SELECT i, i, 50, '1', 10 FROM n",
+             "INSERT INTO MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) SELECT 2 * i - 1 - e, "
+             "2, "
+             "i, 1 + e, i FROM n, (SELECT 0 AS e UNION ALL SELECT 1)",
+             "INSERT INTO AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, File1Id, ActId, "
+             "ActEffect, DocAmt) SELECT i, 1, 2, 1, 8, 'PB', 1000 + i, '2024-05-01', i, 100, '2', 10 FROM n"})
+            db::exec(f.year, n + QLatin1String(fill));
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.lines[0][G::kExumRate] = QStringLiteral("3");
+        StatementSteps steps(f.year);
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        QVERIFY2(steps.most() < 1000, qPrintable(steps.busiest()));
+        QCOMPARE(purchaseSaveCount(f.year, "PrdEnt"), 2001);
+        QCOMPARE(purchaseSaveRow(f.year, "select DocNo, ActEffect, DocAmt from AgA1 where AgA1Id > 2000", {}),
+                 QString("DocNo=12|ActEffect=2|DocAmt=1000"));
     }
 
     void freeQuantityAndBatches_data()

@@ -2,7 +2,9 @@
 // with discount, tax and rounding lines, the party's bill-wise item, both links and a salesman's
 // commission voucher) into a year of ZENTAVO_BENCH_DOCS saved invoices (BenchYear: small inside
 // the test run; 100,000 by hand is a busy shop's year). It reports the time of one save
-// (QBENCHMARK; the goal at 100,000 is under 20 ms) and asserts only what the saves wrote.
+// (QBENCHMARK; the goal at 100,000 is under 20 ms) and asserts only what the saves wrote. A year
+// filled from empty by invoices of 3 to 5 lines for 500 parties (BenchYear::fill) shows the first
+// and the last thousand saves beside plain writes of the same rows.
 #include "BenchYear.h"
 #include "SalesGrid.h"
 #include "SalesSaveFixture.h"
@@ -21,6 +23,7 @@ class BenchSalesSave : public QObject
 private Q_SLOTS:
     void initTestCase();
     void saveFiftyLineInvoice();
+    void yearFills();
 
 private:
     TestDb m_t;
@@ -123,6 +126,120 @@ void BenchSalesSave::saveFiftyLineInvoice()
     QCOMPARE(db::scalar(m_files.year, "select count(*) from File1 where DocId = 69").toInt(),
              db::scalar(m_files.year, "select count(*) from SP where SPId > ?", {m_docs}).toInt());
     QVERIFY(db::scalar(m_files.year, "select count(*) from File1 where DocId = 69").toInt() >= 1);
+}
+
+namespace {
+
+constexpr qint64 kFillFirstParty = 1000;
+constexpr int kFillParties = 500;
+constexpr qint64 kFillFirstProduct = 300;
+constexpr int kFillProducts = 200;
+
+// Invoice i of n: dated through the year in order, 3 to 5 lines, line k of k units.
+SalesSave::Document fillInvoice(int i, int n)
+{
+    SalesSave::Document d = invoice();
+    d.header.docNo = i;
+    d.header.date = QDate(2024, 4, 1).addDays(qint64(i - 1) * 365 / n);
+    d.header.dueDate = d.header.date;
+    d.header.partyId = kFillFirstParty + i % kFillParties;
+    d.header.partyName = QStringLiteral("Party %1").arg(d.header.partyId);
+    double gross = 0;
+    for (int k = 1; k <= 3 + i % 3; ++k) {
+        d.lines << line(k, kFillFirstProduct + (i * 7 + k * 13) % kFillProducts, k, 10 + i % 7);
+        gross += k * (10 + i % 7);
+    }
+    d.footer.gross = d.footer.net = gross;
+    return d;
+}
+
+// The rows the save writes for invoice i, written plainly in one transaction: header and lines,
+// stock journal and lines, voucher and its line, both links and the bill-wise item; keys the
+// largest plus one.
+void fillPlainWrite(const QSqlDatabase& y, int i)
+{
+    db::Transaction tx(y);
+    auto next = [&y](const char* table, const char* key) {
+        return db::scalar(y, QStringLiteral("select coalesce(max(%1), 0) + 1 from %2")
+                                 .arg(QLatin1String(key), QLatin1String(table)))
+            .toLongLong();
+    };
+    const qint64 party = kFillFirstParty + i % kFillParties;
+    const qint64 no =
+        db::scalar(y, "select coalesce(max(DocNo), 0) + 1 from SP where NewId = 1 and OldId = 2 and "
+                      "DocId = 7 and upper(trim(coalesce(DocPref, ''))) = 'A'")
+            .toLongLong();
+    const qint64 sp = next("SP", "SPId");
+    db::exec(y,
+             "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, Act2Id) values (?, "
+             "'A', ?, 1, 2, 7, '2024-05-10', ?, 2)",
+             {sp, no, party});
+    const qint64 sf1 = next("SF1", "SF1Id");
+    db::exec(
+        y,
+        "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, PartyId) values (?, 'A', ?, "
+        "1, 2, 7, '2024-05-10', ?)",
+        {sf1, no, party});
+    QList<db::Params> rows, stock;
+    const qint64 det = next("SPDet", "SpDetId");
+    const qint64 sf2 = next("SF2", "SF2Id");
+    for (int k = 1; k <= 3 + i % 3; ++k) {
+        const qint64 prd = kFillFirstProduct + (i * 7 + k * 13) % kFillProducts;
+        rows << db::Params{det + k, sp, k, prd, k, 10 + i % 7};
+        stock << db::Params{sf2 + k, sf1, k, prd, -k};
+    }
+    db::execBatch(y, "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate) values (?, ?, ?, ?, ?, ?)",
+                  rows);
+    db::execBatch(y, "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty) values (?, ?, ?, ?, ?)", stock);
+    const qint64 f1 = next("File1", "File1Id");
+    db::exec(
+        y,
+        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, ActEffect, DocAmt) "
+        "values (?, 'A', ?, 1, 2, 7, '2024-05-10', ?, '1', 100)",
+        {f1, no, party});
+    db::exec(
+        y,
+        "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt, ChqNo) values (?, ?, 2, '2', 100, '')",
+        {next("File2", "File2Id"), f1});
+    const qint64 link = next("MdlsDefM", "MdlDefMId");
+    db::execBatch(
+        y, "insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) values (?, 1, ?, ?, ?)",
+        {{link, sp, 1, f1}, {link + 1, sp, 2, sf1}});
+    db::exec(y,
+             "insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, File1Id, ActId, "
+             "ActEffect, DocAmt) values (?, 1, 2, 1, 7, 'A', ?, '2024-05-10', ?, ?, '1', 100)",
+             {next("AgA1", "AgA1Id"), no, f1, party});
+    tx.commit();
+}
+
+} // namespace
+
+void BenchSalesSave::yearFills()
+{
+    const int docs = BenchYear::fillDocuments();
+    TestDb t;
+    const Files f = make(t);
+    BenchYear::fillMasters(f.master, QStringLiteral("Party"), kFillFirstParty, kFillParties, 4,
+                           kFillFirstProduct, kFillProducts);
+    QString refused;
+    const BenchYear::FillTimes times = BenchYear::fill(
+        docs,
+        [&](int i) {
+            SalesSave::Document d = fillInvoice(i, docs);
+            const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), d, context(), {});
+            if (r.outcome != SalesSaveStore::Outcome::Saved && refused.isEmpty())
+                refused = r.refusal.text;
+        },
+        [&f](int i) { fillPlainWrite(f.year, i); });
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    qInfo("%s", qPrintable(times.report(
+                    QStringLiteral("%1 invoices of 3-5 lines saved into an empty year").arg(docs))));
+    // Every save took its own number; each document has its bill-wise item.
+    const int written = docs + 2 * times.block;
+    QCOMPARE(db::scalar(f.year, "select count(*) - count(distinct DocNo) from SP where DocId = 7").toInt(),
+             0);
+    QCOMPARE(db::scalar(f.year, "select count(*) from SP where DocId = 7").toInt(), written);
+    QCOMPARE(db::scalar(f.year, "select count(*) from AgA1 where ActEffect = '1'").toInt(), written);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(BenchSalesSave)

@@ -57,7 +57,7 @@ qint64 insertRow(const QSqlDatabase& cn, const QString& table, const QString& ke
     db::Params params{key};
     for (const auto& [column, value] : row)
         params << writerBound(value);
-    db::exec(cn, writerInsertSql(table, keyColumn, row), params);
+    db::write(cn, writerInsertSql(table, keyColumn, row), params);
     return key;
 }
 
@@ -73,11 +73,10 @@ bool updateRow(const QSqlDatabase& cn, const QString& table, const QString& keyC
         params << writerBound(value);
     }
     params << key;
-    QSqlQuery q = db::exec(cn,
-                           QStringLiteral("update %1 set %2 where %3 = ?")
-                               .arg(table, sets.join(QStringLiteral(", ")), keyColumn),
-                           params);
-    return q.numRowsAffected() > 0;
+    return db::write(cn,
+                     QStringLiteral("update %1 set %2 where %3 = ?")
+                         .arg(table, sets.join(QStringLiteral(", ")), keyColumn),
+                     params) > 0;
 }
 
 QList<qint64> insertRows(const QSqlDatabase& cn, const QString& table, const QString& keyColumn,
@@ -103,7 +102,7 @@ QList<qint64> insertRows(const QSqlDatabase& cn, const QString& table, const QSt
 
 void deleteWhere(const QSqlDatabase& cn, const QString& table, const QString& column, const QVariant& value)
 {
-    db::exec(cn, QStringLiteral("delete from %1 where %2 = ?").arg(table, column), {value});
+    db::write(cn, QStringLiteral("delete from %1 where %2 = ?").arg(table, column), {value});
 }
 
 bool numberTaken(const QSqlDatabase& cn, const NumberSeries& series, qint64 number)

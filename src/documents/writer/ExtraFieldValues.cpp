@@ -70,8 +70,9 @@ void write(const QSqlDatabase& cn, Owner owner, qint64 key, const QList<Value>& 
 
 void remove(const QSqlDatabase& cn, Owner owner, qint64 key)
 {
-    db::exec(cn, QStringLiteral("delete from SPFldDet where SPId = ? and ") + extraFieldOwnerCondition(owner),
-             {key});
+    db::write(cn,
+              QStringLiteral("delete from SPFldDet where SPId = ? and ") + extraFieldOwnerCondition(owner),
+              {key});
 }
 
 } // namespace ExtraFieldValues

@@ -1,6 +1,7 @@
 #include "Connection.h"
 
 #include "DbError.h"
+#include "KeptStatements.h"
 
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -26,6 +27,7 @@ QSqlDatabase open(const QString& path, OpenMode mode)
         QSqlDatabase cn = QSqlDatabase::database(name, false);
         if (cn.isOpen())
             return cn;
+        forgetKeptStatements(name);
         QSqlDatabase::removeDatabase(name);
     }
     if (mode == OpenMode::Existing && !QFileInfo::exists(path))
@@ -74,6 +76,7 @@ void close(const QString& path)
     const QString name = connectionName(path);
     if (!QSqlDatabase::contains(name))
         return;
+    forgetKeptStatements(name);
     {
         QSqlDatabase cn = QSqlDatabase::database(name, false);
         cn.close();
@@ -86,6 +89,7 @@ void closeAll()
     for (const QString& name : QSqlDatabase::connectionNames()) {
         if (!name.startsWith(QStringLiteral("zt:")))
             continue;
+        forgetKeptStatements(name);
         {
             QSqlDatabase cn = QSqlDatabase::database(name, false);
             cn.close();

@@ -3,6 +3,7 @@
 #include "UpgradeCopy.h"
 
 #include "DbError.h"
+#include "KeptStatements.h"
 #include "Schema.h"
 #include "Transaction.h"
 
@@ -237,6 +238,7 @@ void recreateIfMissing(const QSqlDatabase& cn)
     try {
         // A copy shares the connection: closing and opening it here reopens every holder's handle.
         QSqlDatabase same = cn;
+        forgetKeptStatements(cn.connectionName());
         same.close();
         QString uri = same.databaseName();
         if (!replaced && uri.endsWith(QStringLiteral("?mode=rw")))

@@ -2,24 +2,12 @@
 
 #include "DataFiles.h"
 #include "DbError.h"
+#include "KeptStatements.h"
 #include "Transaction.h"
 
 #include <QSqlError>
 
 namespace db {
-
-namespace {
-
-// As raise, naming the files of the connection (its own, and those attached to its open save).
-[[noreturn]] void raiseOn(const QSqlDatabase& cn, const QSqlError& error, const QString& statement)
-{
-    DbError e = DbError::from(error, statement, Transaction::filesOf(cn));
-    if (isBusyCode(e.number()))
-        throw CollisionError(e.description(), e.number(), statement, e.source());
-    throw e;
-}
-
-} // namespace
 
 QString marks(qsizetype n, QStringView separator)
 {
@@ -47,6 +35,14 @@ QString insertStatement(const QString& table, const QString& columns)
         .arg(table, columns, marks(columns.count(u',') + 1));
 }
 
+void raise(const QSqlDatabase& cn, const QSqlError& error, const QString& statement)
+{
+    DbError e = DbError::from(error, statement, Transaction::filesOf(cn));
+    if (isBusyCode(e.number()))
+        throw CollisionError(e.description(), e.number(), statement, e.source());
+    throw e;
+}
+
 void raise(const QSqlError& error, const QString& statement)
 {
     DbError e = DbError::from(error, statement);
@@ -61,34 +57,34 @@ QSqlQuery exec(const QSqlDatabase& cn, const QString& sql, const Params& params)
     QSqlQuery q(cn);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        raiseOn(cn, q.lastError(), sql);
+        raise(cn, q.lastError(), sql);
     for (const QVariant& v : params)
         q.addBindValue(v);
     if (!q.exec())
-        raiseOn(cn, q.lastError(), sql);
+        raise(cn, q.lastError(), sql);
     return q;
 }
 
 void execBatch(const QSqlDatabase& cn, const QString& sql, const QList<Params>& rows)
 {
-    recreateIfMissing(cn);
-    QSqlQuery q(cn);
-    if (!q.prepare(sql))
-        raiseOn(cn, q.lastError(), sql);
-    for (const Params& row : rows) {
-        for (const QVariant& v : row)
-            q.addBindValue(v);
-        if (!q.exec())
-            raiseOn(cn, q.lastError(), sql);
-    }
+    KeptStatement s(cn, sql);
+    for (const Params& row : rows)
+        s.run(row);
+}
+
+int write(const QSqlDatabase& cn, const QString& sql, const Params& params)
+{
+    KeptStatement s(cn, sql);
+    return s.run(params).numRowsAffected();
 }
 
 QVariant scalar(const QSqlDatabase& cn, const QString& sql, const Params& params)
 {
-    QSqlQuery q = exec(cn, sql, params);
+    KeptStatement s(cn, sql);
+    QSqlQuery& q = s.run(params);
     if (!q.next()) {
         if (q.lastError().isValid())
-            raiseOn(cn, q.lastError(), sql);
+            raise(cn, q.lastError(), sql);
         return {};
     }
     return q.value(0);
@@ -96,10 +92,11 @@ QVariant scalar(const QSqlDatabase& cn, const QString& sql, const Params& params
 
 bool exists(const QSqlDatabase& cn, const QString& sql, const Params& params)
 {
-    QSqlQuery q = exec(cn, sql, params);
+    KeptStatement s(cn, sql);
+    QSqlQuery& q = s.run(params);
     const bool found = q.next();
     if (!found && q.lastError().isValid())
-        raiseOn(cn, q.lastError(), sql);
+        raise(cn, q.lastError(), sql);
     return found;
 }
 

@@ -22,6 +22,9 @@ QSqlQuery exec(const QSqlDatabase& cn, const QString& sql, const Params& params 
 // Runs one statement once per row of values (a batch insert, for example).
 void execBatch(const QSqlDatabase& cn, const QString& sql, const QList<Params>& rows);
 
+// Runs one statement that writes (insert, update, delete) and returns the rows it changed.
+int write(const QSqlDatabase& cn, const QString& sql, const Params& params = {});
+
 // The first column of the first row; an invalid QVariant when the query yields no row.
 QVariant scalar(const QSqlDatabase& cn, const QString& sql, const Params& params = {});
 
@@ -38,7 +41,12 @@ QString insertStatement(const QString& table, const QStringList& columns, QStrin
 // The same for columns already written as a list ("a, b, c"): one placeholder per name.
 QString insertStatement(const QString& table, const QString& columns);
 
+// execBatch, write, scalar and exists run on a statement the connection keeps prepared
+// (KeptStatements.h); exec prepares its own, as its caller holds the rows.
+
 // Throws CollisionError or DbError for a failed query.
 [[noreturn]] void raise(const QSqlError& error, const QString& statement);
+// As raise, naming the files of the connection (its own, and those attached to its open save).
+[[noreturn]] void raise(const QSqlDatabase& cn, const QSqlError& error, const QString& statement);
 
 } // namespace db

@@ -6,6 +6,7 @@
 #include "MdlMisc.h"
 #include "Rounding.h"
 #include "db/DbError.h"
+#include "db/KeptStatements.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -58,10 +59,10 @@ struct OwnState
 
 OwnState readOwn(const QSqlDatabase& cn, const Document& d)
 {
-    QSqlQuery q = db::exec(cn,
-                           QStringLiteral("select AgA1Id, DocAmt, coalesce(AgA1Ext, '') from AgA1 where ") +
-                               ownCondition(true) + QStringLiteral(" order by AgA1Id"),
-                           ownParams(d, true));
+    db::KeptStatement own(cn,
+                          QStringLiteral("select AgA1Id, DocAmt, coalesce(AgA1Ext, '') from AgA1 where ") +
+                              ownCondition(true) + QStringLiteral(" order by AgA1Id"));
+    QSqlQuery& q = own.run(ownParams(d, true));
     OwnState s;
     if (q.next()) {
         s.id = q.value(0).toLongLong();
@@ -103,17 +104,15 @@ const QString kItemColumns =
                    "AgA1.AgA1Id), 0) "
                    "from AgA1 ");
 
-// Open items of the other side, oldest first. They are found by the party's side index, in date
-// order: "+NewId" and "+OldId" keep SQLite from choosing the party's index of both sides, which
-// would read every item of the document's own side too, so that each bill of a party of many bills
-// would read all of them.
+// Open items of the other side, oldest first, through the party's index by side (AgA1_ActSide):
+// the party's index of both sides would read every item of the document's own side too, so that
+// each bill of a party of many bills would read all of them.
 QList<Line> openItems(const QSqlDatabase& cn, const Document& d)
 {
-    QSqlQuery q =
-        db::exec(cn,
-                 kItemColumns + QStringLiteral("where ActId = ? and ActEffect = ? and +NewId = ? and "
-                                               "+OldId = ? order by DocDate, AgA1Id"),
-                 {d.actId, d.otherEffect(), d.newId, d.oldId});
+    db::KeptStatement items(cn, kItemColumns +
+                                    QStringLiteral("where ActId = ? and ActEffect = ? and NewId = ? and "
+                                                   "OldId = ? order by DocDate, AgA1Id"));
+    QSqlQuery& q = items.run({d.actId, d.otherEffect(), d.newId, d.oldId});
     QList<Line> lines;
     while (q.next()) {
         Line l = lineFromItem(q);
@@ -146,10 +145,10 @@ void writeOwnItem(const QSqlDatabase& cn, const Document& d, qint64 grpId, const
     amount = paisa(amount);
     if (own.id != 0) {
         if (amount <= 0) {
-            db::exec(cn, QStringLiteral("delete from AgA1 where AgA1Id = ?"), {own.id});
+            db::write(cn, QStringLiteral("delete from AgA1 where AgA1Id = ?"), {own.id});
             return;
         }
-        db::exec(
+        db::write(
             cn,
             QStringLiteral("update AgA1 set DocAmt = ?, DocDate = ?, DueDate = ?, File1Id = ?, GrpId = ?, "
                            "DocPref = ?, DocRmk = '', AgA1Ext = ? where AgA1Id = ?"),
@@ -241,8 +240,9 @@ Proposal read(const QSqlDatabase& cnMaster, const QSqlDatabase& cnYear, const Do
     p.doc = doc;
     p.status = status;
     p.total = paisa(amount);
-    QSqlQuery a = db::exec(cnMaster, QStringLiteral("select ActName, ActGrpId from ActMst where ActId = ?"),
-                           {doc.actId});
+    db::KeptStatement account(cnMaster,
+                              QStringLiteral("select ActName, ActGrpId from ActMst where ActId = ?"));
+    QSqlQuery& a = account.run({doc.actId});
     if (a.next()) {
         p.accountName = a.value(0).toString();
         p.grpId = a.value(1).toLongLong();
@@ -269,7 +269,8 @@ Proposal read(const QSqlDatabase& cnMaster, const QSqlDatabase& cnYear, const Do
         const double adjAmt = adj.value(2).toDouble();
         p.previous = paisa(p.previous + adjAmt);
         Line l;
-        QSqlQuery item = db::exec(cnYear, kItemColumns + QStringLiteral("where AgA1Id = ?"), {aga1Id});
+        db::KeptStatement itemRead(cnYear, kItemColumns + QStringLiteral("where AgA1Id = ?"));
+        QSqlQuery& item = itemRead.run({aga1Id});
         if (item.next()) {
             l = lineFromItem(item);
             l.openAmt = paisa(l.openAmt + adjAmt);
@@ -412,7 +413,8 @@ void apply(const QSqlDatabase& cn, const Proposal& p)
                 collision(QStringLiteral("adjustment changed"));
             storedAdj = l.storedAdj;
         }
-        QSqlQuery item = db::exec(cn, kItemColumns + QStringLiteral("where AgA1Id = ?"), {l.aga1Id});
+        db::KeptStatement itemRead(cn, kItemColumns + QStringLiteral("where AgA1Id = ?"));
+        QSqlQuery& item = itemRead.run({l.aga1Id});
         if (!item.next()) {
             if (l.adjusted > 0)
                 collision(QStringLiteral("open item removed"));
@@ -426,18 +428,18 @@ void apply(const QSqlDatabase& cn, const Proposal& p)
         const double adj = paisa(l.adjusted);
         if (adj <= 0) {
             if (l.aga2Id != 0)
-                db::exec(cn, QStringLiteral("delete from AgA2 where AgA2Id = ?"), {l.aga2Id});
+                db::write(cn, QStringLiteral("delete from AgA2 where AgA2Id = ?"), {l.aga2Id});
             continue;
         }
         qint64 aga2Id = l.aga2Id;
         if (aga2Id == 0) {
             aga2Id = LibFun01::GetNextId(cn, QStringLiteral("Select Max(AgA2Id) from AgA2"),
                                          QStringLiteral("Bill wise"));
-            db::exec(cn,
-                     QStringLiteral("insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId) values (?, ?, ?, ?)"),
-                     {aga2Id, l.aga1Id, d.newId, d.oldId});
+            db::write(cn,
+                      QStringLiteral("insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId) values (?, ?, ?, ?)"),
+                      {aga2Id, l.aga1Id, d.newId, d.oldId});
         }
-        db::exec(
+        db::write(
             cn,
             QStringLiteral(
                 "update AgA2 set LocId = ?, DocId = ?, DocPref = ?, DocNo = ?, DocDate = ?, DueDate = ?, "
@@ -472,21 +474,21 @@ void saveNegative(const QSqlDatabase& cn, const Document& doc, double amount)
             }
             const double excess = paisa(x.adjAmt - remaining);
             Rows::handBack(cn, x, excess, Rows::ownerMark(x.ext.left(8)), true);
-            db::exec(cn, QStringLiteral("update AgA2 set AdjAmt = ? where AgA2Id = ?"),
-                     {remaining, x.aga2Id});
+            db::write(cn, QStringLiteral("update AgA2 set AdjAmt = ? where AgA2Id = ?"),
+                      {remaining, x.aga2Id});
             remaining = 0;
         }
-        db::exec(cn, QStringLiteral("delete from AgA2 where abs(AdjAmt) < 0.005"));
-        db::exec(cn, QStringLiteral("update AgA1 set DocAmt = ? where AgA1Id = ?"), {paisa(amount), own.id});
+        db::write(cn, QStringLiteral("delete from AgA2 where abs(AdjAmt) < 0.005"));
+        db::write(cn, QStringLiteral("update AgA1 set DocAmt = ? where AgA1Id = ?"), {paisa(amount), own.id});
     }
-    db::exec(cn, QStringLiteral("delete from AgA2 where ") + ownCondition(true), ownParams(doc, true));
+    db::write(cn, QStringLiteral("delete from AgA2 where ") + ownCondition(true), ownParams(doc, true));
     tx.commit();
 }
 
 void removeDocument(const QSqlDatabase& cn, const Document& doc)
 {
     db::Transaction tx(cn);
-    db::exec(cn, QStringLiteral("delete from AgA2 where ") + ownCondition(false), ownParams(doc, false));
+    db::write(cn, QStringLiteral("delete from AgA2 where ") + ownCondition(false), ownParams(doc, false));
     QSqlQuery items = db::exec(
         cn, QStringLiteral("select AgA1Id, coalesce(AgA1Ext, '') from AgA1 where ") + ownCondition(false),
         ownParams(doc, false));
@@ -496,9 +498,9 @@ void removeDocument(const QSqlDatabase& cn, const Document& doc)
     for (const auto& [id, ext] : own) {
         for (const Rows::Adjustment& x : Rows::adjustmentsAgainst(cn, id)) {
             Rows::handBack(cn, x, x.adjAmt, Rows::ownerMark(ext.left(8)) + x.ext, false);
-            db::exec(cn, QStringLiteral("delete from AgA2 where AgA2Id = ?"), {x.aga2Id});
+            db::write(cn, QStringLiteral("delete from AgA2 where AgA2Id = ?"), {x.aga2Id});
         }
-        db::exec(cn, QStringLiteral("delete from AgA1 where AgA1Id = ?"), {id});
+        db::write(cn, QStringLiteral("delete from AgA1 where AgA1Id = ?"), {id});
     }
     tx.commit();
 }
@@ -508,15 +510,16 @@ void removeItem(const QSqlDatabase& cn, qint64 aga1Id)
     db::Transaction tx(cn);
     for (const Rows::Adjustment& x : Rows::adjustmentsAgainst(cn, aga1Id)) {
         Rows::handBack(cn, x, x.adjAmt, Rows::ownerMark(QString()) + x.ext, false);
-        db::exec(cn, QStringLiteral("delete from AgA2 where AgA2Id = ?"), {x.aga2Id});
+        db::write(cn, QStringLiteral("delete from AgA2 where AgA2Id = ?"), {x.aga2Id});
     }
-    db::exec(cn, QStringLiteral("delete from AgA1 where AgA1Id = ?"), {aga1Id});
+    db::write(cn, QStringLiteral("delete from AgA1 where AgA1Id = ?"), {aga1Id});
     tx.commit();
 }
 
 double outstanding(const QSqlDatabase& cn, qint64 aga1Id)
 {
-    QSqlQuery q = db::exec(cn, kItemColumns + QStringLiteral("where AgA1Id = ?"), {aga1Id});
+    db::KeptStatement itemRead(cn, kItemColumns + QStringLiteral("where AgA1Id = ?"));
+    QSqlQuery& q = itemRead.run({aga1Id});
     return q.next() ? lineFromItem(q).openAmt : 0.0;
 }
 

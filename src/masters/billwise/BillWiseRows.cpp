@@ -62,14 +62,14 @@ qint64 insertItem(const QSqlDatabase& cn, const Item& item)
                           ? item.aga1Id
                           : LibFun01::GetNextId(cn, QStringLiteral("Select Max(AgA1Id) from AgA1"),
                                                 QStringLiteral("Bill wise"));
-    db::exec(cn,
-             QStringLiteral(
-                 "insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, DueDate, "
-                 "File1Id, GrpId, ActId, ActEffect, DocAmt, DocRmk, AgA1Ext) "
-                 "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?)"),
-             {id, item.newId, item.oldId, item.locId, item.docId, item.docPref, item.docNo,
-              isoDate(item.docDate), isoDate(item.dueDate), item.file1Id, item.grpId, item.actId, item.effect,
-              paisa(item.amount), item.ext});
+    db::write(cn,
+              QStringLiteral(
+                  "insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, DueDate, "
+                  "File1Id, GrpId, ActId, ActEffect, DocAmt, DocRmk, AgA1Ext) "
+                  "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?)"),
+              {id, item.newId, item.oldId, item.locId, item.docId, item.docPref, item.docNo,
+               isoDate(item.docDate), isoDate(item.dueDate), item.file1Id, item.grpId, item.actId,
+               item.effect, paisa(item.amount), item.ext});
     return id;
 }
 
@@ -103,8 +103,8 @@ void handBack(const QSqlDatabase& cn, const Adjustment& x, double amount, const 
     }
     const QVariant own = db::scalar(cn, sql + QStringLiteral(" order by AgA1Id"), params);
     if (own.isValid() && !own.isNull()) {
-        db::exec(cn, QStringLiteral("update AgA1 set DocAmt = round(DocAmt + ?, 2) where AgA1Id = ?"),
-                 {paisa(amount), own.toLongLong()});
+        db::write(cn, QStringLiteral("update AgA1 set DocAmt = round(DocAmt + ?, 2) where AgA1Id = ?"),
+                  {paisa(amount), own.toLongLong()});
         return;
     }
     // The bill comes back as the adjustment names it.
