@@ -164,7 +164,7 @@ bool recalcRunPost(const Place& place, const QSqlRecord& r, Pass pass, const Fig
     // The voucher written again keeps its date.
     if (const QDate kept = voucherDate(cn.cnYear, module, spId); kept.isValid())
         ctx.today = kept;
-    Entry::prepare(cn, ctx, v, module, spId, docId, doc, side, partyId, Entry::Settle());
+    Entry::prepare(cn, ctx, v, module, spId, docId, doc, side, partyId, BillWise::keepAdjustments);
     Entry::postAccounts(cn, ctx, v, module, spId, docId, doc, main,
                         r.value(QStringLiteral("DocRmk")).toString(), side);
     return true;
@@ -250,7 +250,7 @@ int recalcRunPatti(const Place& place, qint64 id, QString& name)
     if (proposal.needsSaveNegative()) {
         BillWise::saveNegative(cn.cnYear, doc, p.net);
     } else {
-        BillWise::autoAdjust(proposal);
+        BillWise::keepAdjustments(proposal);
         BillWise::apply(cn.cnYear, proposal);
     }
     return kRecalcPosted;

@@ -3,6 +3,7 @@
 #include "BillWiseFixture.h"
 #include "MsgRecorder.h"
 #include "StatementSteps.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void newDocumentSettlesOldestFirst();
     void noOpenItemsLeavesAllOnAccount();
     void editedDocumentShowsStoredAdjustments();
+    void keptAdjustmentsFollowTheAmount_data();
+    void keptAdjustmentsFollowTheAmount();
     void readDoesNotGrowWithTheOwnSide_data();
     void readDoesNotGrowWithTheOwnSide();
     void loweredBelowOthersRunsSaveNegative();
@@ -141,6 +144,42 @@ void TstBillWise::editedDocumentShowsStoredAdjustments()
     tx.commit();
     QCOMPARE(num("select DocAmt from AgA1 where DocId = 7 and DocNo = 20"), 600.0);
     QCOMPARE(num("select AdjAmt from AgA2 where DocId = 7 and DocNo = 20"), 300.0);
+}
+
+void TstBillWise::keptAdjustmentsFollowTheAmount_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("adjustments");
+    QTest::addColumn<double>("own");
+    QTest::newRow("unchanged") << 1000.0 << "1|100;2|200" << 700.0;
+    QTest::newRow("raised") << 1200.0 << "1|100;2|200" << 900.0;
+    QTest::newRow("below its adjustments") << 250.0 << "1|100;2|150" << 0.0;
+    QTest::newRow("below the first") << 50.0 << "1|50" << 0.0;
+}
+
+// A document written again with nothing chosen anew keeps what it settled, on the items it chose
+// (not the oldest), as far as its amount goes; the rest stays on account.
+void TstBillWise::keptAdjustmentsFollowTheAmount()
+{
+    QFETCH(double, amount);
+    QFETCH(QString, adjustments);
+    QFETCH(double, own);
+    Env env;
+    item(67, 1, kCr, 300, day(1));
+    item(67, 2, kCr, 500, day(5));
+    item(67, 3, kCr, 400, day(9));
+    const BillWise::Document d = doc(7, "S", 20, kDr, day(12));
+    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, d, 1000, Status::New);
+    BillWise::acceptOnAccount(p);
+    p.lines[0].adjusted = 100;
+    p.lines[1].adjusted = 200;
+    BillWise::apply(g().cnYear, p);
+
+    p = BillWise::read(g().cnMaster, g().cnYear, d, amount, Status::Edited);
+    QCOMPARE(BillWise::keepAdjustments(p), BillWise::Outcome::Saved);
+    BillWise::apply(g().cnYear, p);
+    QCOMPARE(TestData::rowsText(g().cnYear, "select AgA1Id, AdjAmt from AgA2 order by AgA2Id"), adjustments);
+    QCOMPARE(num("select coalesce(sum(DocAmt), 0) from AgA1 where DocId = 7"), own);
 }
 
 void TstBillWise::readDoesNotGrowWithTheOwnSide_data()

@@ -17,6 +17,7 @@
 #include "MdlMisc/MdlMisc.h"
 #include "MsgRecorder.h"
 #include "PattiFixture.h"
+#include "PattiPosting.h"
 #include "PattiStore.h"
 #include "ProfileDocuments.h"
 #include "ProgramForms.h"
@@ -35,6 +36,7 @@
 #include "TestData.h"
 #include "TestMain.h"
 #include "TwoInOneProfiles.h"
+#include "VoucherKind.h"
 #include "db/Query.h"
 
 #include <QCheckBox>
@@ -253,12 +255,13 @@ Entry::ProfileDocument recalcYearProfileDoc(const Year& y, const Entry::Profile&
     return d;
 }
 
-qint64 recalcYearSaveProfile(const Year& y, const Entry::Profile& p, const Entry::ProfileDocument& doc)
+qint64 recalcYearSaveProfile(const Year& y, const Entry::Profile& p, const Entry::ProfileDocument& doc,
+                             const Entry::Settle& settle = {})
 {
     const Entry::DocumentKind kind = Entry::documentKind(p);
     const Entry::Context ctx = SaveContext::yearTwo();
     const Entry::SaveResult r =
-        Entry::save(y.cn(), ctx, kind, Entry::saveRequest(p, kind, ctx, y.cn(), doc), {});
+        Entry::save(y.cn(), ctx, kind, Entry::saveRequest(p, kind, ctx, y.cn(), doc), settle);
     if (r.outcome != Entry::Outcome::Saved)
         qWarning("%s refused: %s", qPrintable(p.formName), qPrintable(r.refusal.text));
     return r.outcome == Entry::Outcome::Saved ? r.written.id : 0;
@@ -399,6 +402,17 @@ void recalcYearDocuments(const Year& y)
     QVERIFY(recalcYearPatti(y) > 0);
 }
 
+// A document's own item on its party (its voucher file1Id) left whole on account, in the save
+// tests' company and year, due on its date.
+void recalcYearOnAccount(const Year& y, int kind, const QString& prefix, qint64 docNo, const QDate& date,
+                         qint64 party, const QString& side, double amount, qint64 file1Id = 0)
+{
+    const Entry::Context c = SaveContext::yearTwo();
+    BillWise::applyOnAccount(
+        y.files.year, {c.companyId, c.yearId, c.locId, kind, prefix, docNo, date, date, file1Id, party, side},
+        Entry::accountGroup(y.files.master, party), amount);
+}
+
 Recalc::Place recalcYearPlace(const Year& y)
 {
     Recalc::Place p{y.cn(), y.sys, SaveContext::yearTwo()};
@@ -435,6 +449,8 @@ private Q_SLOTS:
     void taxPlacementChangesTheWindowsDocuments();
     void exciseInvoiceTaxedOnTheGross();
     void undefinedOptionsKeepTheFigures();
+    void ownSettlementsStay_data();
+    void ownSettlementsStay();
 };
 
 // The recalculation works a document out by the form that saved it: the program's forms, as it
@@ -541,6 +557,64 @@ void TstRecalcYear::undefinedOptionsKeepTheFigures()
              "'Utilities\\Entry Form Settings' and select 'Discount options'");
     QCOMPARE(texts.size(), 5);
     QVERIFY2(texts.last().contains("Sales: 5 of 7 recalculated, 2 kept as stored"), qPrintable(texts.last()));
+}
+
+// What the operator chose in the adjustment dialog stays, with a receipt of the customer and two
+// payments to the supplier open on account: an invoice accepted on account, a purchase settled
+// against the newer payment alone, a patti kept on account.
+void TstRecalcYear::ownSettlementsStay_data()
+{
+    QTest::addColumn<int>("document");
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<QString>("adjustments");
+    QTest::newRow("invoice on account") << 0 << "1|67|500;2|68|100;3|68|150;4|7|1248"
+                                        << "";
+    QTest::newRow("purchase on the newer payment") << 1 << "1|67|500;2|68|100;3|68|150;4|8|450"
+                                                   << "3|8|150";
+    QTest::newRow("patti on account") << 2 << "1|67|500;2|68|100;3|68|150;4|220|3860"
+                                      << "";
+}
+
+void TstRecalcYear::ownSettlementsStay()
+{
+    QFETCH(int, document);
+    QFETCH(QString, items);
+    QFETCH(QString, adjustments);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    const QString debit = QStringLiteral("1"), credit = QStringLiteral("2");
+    recalcYearOnAccount(y, Vouchers::kReceiptKind, QString(), 1, QDate(2024, 5, 1), SalesSaveFixture::kParty,
+                        credit, 500);
+    recalcYearOnAccount(y, Vouchers::kPaymentKind, QString(), 1, QDate(2024, 5, 2), kSupplier, debit, 100);
+    recalcYearOnAccount(y, Vouchers::kPaymentKind, QString(), 2, QDate(2024, 5, 3), kSupplier, debit, 150);
+    if (document == 0) {
+        SalesSave::Document bill = recalcYearInvoice(y, 1, {{10, 120, 0, 0}}, {0, 4});
+        QVERIFY(save(y.files, bill).outcome == SalesSaveStore::Outcome::Saved);
+    } else if (document == 1) {
+        const Entry::Profile purchase = Purchase::purchaseProfile();
+        const Entry::ProfileDocument doc =
+            recalcYearProfileDoc(y, purchase, QStringLiteral("V"), 1, kSupplier, 30, {});
+        QVERIFY(recalcYearSaveProfile(y, purchase, doc, [](BillWise::Proposal& p) {
+                    BillWise::acceptOnAccount(p);
+                    p.lines.last().adjusted = p.lines.last().openAmt;
+                    return BillWise::Outcome::Saved;
+                }) > 0);
+    } else {
+        // A patti holding its own item on account: the recalculation renews an item a patti holds.
+        QVERIFY(recalcYearPatti(y) > 0);
+        QSqlQuery r = db::exec(y.files.year, "SELECT F.File1Id, P.NetAmt FROM Patti1 P JOIN File1 F ON "
+                                             "F.DocId = P.DocId AND F.DocNo = P.DocNo");
+        QVERIFY(r.next());
+        recalcYearOnAccount(y, PattiPosting::kPattiKind, QStringLiteral("P"), 1, QDate(2024, 5, 10),
+                            kSupplier, credit, r.value(1).toDouble(), r.value(0).toLongLong());
+    }
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT AgA1Id, DocId, DocAmt FROM AgA1 ORDER BY AgA1Id"),
+             items);
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT AgA1Id, DocId, AdjAmt FROM AgA2 ORDER BY AgA2Id"),
+             adjustments);
+    const QString before = recalcYearDump(y.files.year);
+    recalcYearRun(y);
+    QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
 }
 
 ZENTAVO_TEST_MAIN(TstRecalcYear)

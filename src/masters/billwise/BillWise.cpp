@@ -11,6 +11,7 @@
 #include "db/Transaction.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 #include <stdexcept>
 
 namespace BillWise {
@@ -314,6 +315,21 @@ void autoAdjust(Proposal& p)
     for (Line& l : p.lines)
         l.adjusted = 0;
     allocate(p, paisa(p.total - p.adjustedBy));
+}
+
+Outcome keepAdjustments(Proposal& p)
+{
+    // An edited document's proposal is read with its stored adjustments first, in their order: they
+    // keep their amounts as far as the document's amount goes. An item gone meanwhile leaves
+    // nothing to keep.
+    double remaining = paisa(p.total - p.adjustedBy);
+    for (Line& l : p.lines) {
+        l.adjusted = paisa(std::clamp(l.adjusted, 0.0, std::max(remaining, 0.0)));
+        remaining = paisa(remaining - l.adjusted);
+    }
+    if (!validate(p).isEmpty())
+        autoAdjust(p);
+    return Outcome::Saved;
 }
 
 void acceptOnAccount(Proposal& p)

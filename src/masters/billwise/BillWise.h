@@ -128,6 +128,12 @@ void leaveOut(Proposal& p, const Document& going);
 // First-in-first-out allocation of total - adjustedBy over the lines in grid order.
 void autoAdjust(Proposal& p);
 
+// A document written again with nothing chosen anew (the recalculation): the adjustments it holds
+// stay, in their order as far as its amount goes, and the rest of the amount stays on account; when
+// they no longer fit the items' open amounts its amount is allocated as autoAdjust does. Returns
+// Saved, so that it serves as a save's settle step.
+Outcome keepAdjustments(Proposal& p);
+
 // Every adjusted amount back to 0: the whole amount stays on account.
 void acceptOnAccount(Proposal& p);
 
