@@ -1145,14 +1145,19 @@ void TstSalesBillForm::lineTaxKindOfALoadedBill()
         "select File2.ActId, Amt from File2 join File1 on File1.File1Id = File2.File1Id where "
         "File1.DocPref = 'K5' and File2.ChqNo = '7'";
     QCOMPARE(billFormRows(kinds), QString("1;1"));
-    db::exec(g().cnYear,
-             "update SPDet set PrdExt5 = '2' where SrNo = 1 and SpId = (select SPId from SP where "
-             "DocPref = 'K5')");
-    prefix->setFocus();
-    prefix->selectAll();
-    billFormType(QStringLiteral("K5\r"));
-    w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
-    billFormType(QStringLiteral("\r"));
+    // Line `srNo` stored as CST, then the bill shown again.
+    const auto storedCstAndShown = [&](int srNo) {
+        db::exec(g().cnYear,
+                 "update SPDet set PrdExt5 = '2' where SrNo = ? and SpId = (select SPId from SP where "
+                 "DocPref = 'K5')",
+                 {srNo});
+        prefix->setFocus();
+        prefix->selectAll();
+        billFormType(QStringLiteral("K5\r"));
+        w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+        billFormType(QStringLiteral("\r"));
+    };
+    storedCstAndShown(1);
     QCOMPARE(w.rows()->text(0, 10) + u'|' + w.rows()->text(1, 10), QString("CST|VAT"));
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     billFormSettle();
@@ -1163,14 +1168,7 @@ void TstSalesBillForm::lineTaxKindOfALoadedBill()
     QCOMPARE(billFormRows(taxLines), QString("301|4"));
 
     // The last line CST: the bill is CST, and a product chosen by its name shows it.
-    db::exec(g().cnYear,
-             "update SPDet set PrdExt5 = '2' where SrNo = 2 and SpId = (select SPId from SP where "
-             "DocPref = 'K5')");
-    prefix->setFocus();
-    prefix->selectAll();
-    billFormType(QStringLiteral("K5\r"));
-    w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
-    billFormType(QStringLiteral("\r"));
+    storedCstAndShown(2);
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     billFormSettle();
     typeAt(2, 2, QStringLiteral("Basmati Rice\r"));

@@ -203,10 +203,7 @@ void saveFlags(const QSqlDatabase& year, const Flags& flags)
 Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Period& period)
 {
     Summary s;
-    QList<Bill> bills;
-    QList<qint64> partyOf;
-    QSet<qint64> partyIds;
-    TaxBillLines::DateOrder dates;
+    TaxSummaryParties::OrderedBills<Bill> bills;
     const bool purchase = purchaseSide(period.kind);
     TaxBillLines::read(
         year, selection(period), [&](const TaxBillLines::Header& h, const TaxBillLines::Lines& lines) {
@@ -277,21 +274,11 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Perio
             figure(f, ColNetAmt) =
                 lineTotal + figure(f, ColAddAmt) + h.roundUp - figure(f, ColLessAmt) + h.taxValue - colIns;
             s.lineCount += static_cast<int>(lines.size());
-            partyOf << h.party;
-            partyIds.insert(h.party);
-            dates.add(h);
-            bills << std::move(b);
+            bills.add(h, std::move(b));
         });
     // The rows and the totals go by date and document, as the window lists them.
-    const QList<qsizetype> order = dates.order();
-    s.bills = TaxBillLines::inOrder(std::move(bills), order);
-    const QHash<qint64, TaxSummaryParties::Party> parties = TaxSummaryParties::read(masters, partyIds);
-    for (qsizetype i = 0; i < s.bills.size(); ++i) {
-        Bill& b = s.bills[i];
-        const TaxSummaryParties::Party p = parties.value(partyOf.at(order.at(i)));
-        b.party = p.name;
-        b.lstNo = p.lst;
-        b.cstNo = p.cst;
+    s.bills = bills.take(masters);
+    for (const Bill& b : std::as_const(s.bills)) {
         for (int c = kFirstFigure; c < kColumnCount; ++c) {
             if (c == ColServicePer)
                 figure(s.totals, c) = figure(b.figures, c);

@@ -62,10 +62,7 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const TaxSu
     s.excise = filter.excise();
     const int kindAsked = s.excise ? -1 : customTaxKind(filter.taxType);
     const double rateAsked = filter.taxPercent >= 0 ? filter.taxPercent : -1;
-    QList<Bill> bills;
-    QList<qint64> partyOf;
-    QSet<qint64> partyIds;
-    TaxBillLines::DateOrder dates;
+    TaxSummaryParties::OrderedBills<Bill> bills;
     // A year's bills share a few rates: each is written out once (by its bits: -0 stays "-0").
     QHash<quint64, QString> rateTexts;
     const auto rateText = [&rateTexts](double rate) {
@@ -133,23 +130,13 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const TaxSu
         b.exciseValue = exVal;
         b.ecess = eduVal;
         b.heCess = heCessVal;
-        partyOf << h.party;
-        partyIds.insert(h.party);
-        dates.add(h);
-        bills << std::move(b);
+        bills.add(h, std::move(b));
     };
     if (kindAsked != -2)
         TaxBillLines::read(year, TaxSummary::selection(period), bill);
     // The rows and the totals go by date and document, as the window lists them.
-    const QList<qsizetype> order = dates.order();
-    s.bills = TaxBillLines::inOrder(std::move(bills), order);
-    const QHash<qint64, TaxSummaryParties::Party> parties = TaxSummaryParties::read(masters, partyIds);
-    for (qsizetype i = 0; i < s.bills.size(); ++i) {
-        Bill& b = s.bills[i];
-        const TaxSummaryParties::Party p = parties.value(partyOf.at(order.at(i)));
-        b.party = p.name;
-        b.lstNo = p.lst;
-        b.cstNo = p.cst;
+    s.bills = bills.take(masters);
+    for (const Bill& b : std::as_const(s.bills)) {
         s.totals.taxValue += b.taxValue;
         s.totals.exciseBasic += b.exciseBasic;
         s.totals.exciseValue += b.exciseValue;
