@@ -163,6 +163,9 @@ private Q_SLOTS:
     void twoInOneReturnGoesWithItsRows();
 
 private:
+    // The company's open files, with a work file of this test's own, as the report windows take them.
+    CompanyFiles companyFiles();
+
     TestDb m_db;
 };
 
@@ -404,15 +407,21 @@ void TstSalesBillForm::cashBillThenCreditBill()
              QString("|2|2|1000;7|301|2|40"));
 }
 
-// The party's ledger reads the credit bill as it reads a main sales bill: the party debited with the
-// net, the sales account named.
-void TstSalesBillForm::partyLedgerReadsTheBill()
+CompanyFiles TstSalesBillForm::companyFiles()
 {
     CompanyFiles files;
     files.year = g().cnYear;
     files.masters = g().cnMaster;
     files.settings = g().cnSet;
     files.work = m_db.make(QStringLiteral("DataWork.mdb"), db::FileKind::Work);
+    return files;
+}
+
+// The party's ledger reads the credit bill as it reads a main sales bill: the party debited with the
+// net, the sales account named.
+void TstSalesBillForm::partyLedgerReadsTheBill()
+{
+    CompanyFiles files = companyFiles();
     LedgerBuild::Session ledger;
     LedgerBuild::Options o;
     o.from = g().dtYearFrom;
@@ -1439,11 +1448,7 @@ void TstSalesBillForm::productPickFillsTheLine()
 // comes back, and the delete takes it away.
 void TstSalesBillForm::cardBillOnCreditIsOutstanding()
 {
-    CompanyFiles files;
-    files.year = g().cnYear;
-    files.masters = g().cnMaster;
-    files.settings = g().cnSet;
-    files.work = m_db.make(QStringLiteral("DataWork.mdb"), db::FileKind::Work);
+    CompanyFiles files = companyFiles();
     files.catalogue = m_db.make(QStringLiteral("VMDATSet1.mdb"), db::FileKind::Catalogue);
     const auto pending = [&files] {
         ReportRuns::Run run({BillWiseReport::kTable});
