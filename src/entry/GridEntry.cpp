@@ -33,7 +33,7 @@ GridEntry::GridEntry(QTableView* view, Documents::GridRows* rows, Documents::Gri
     connect(delegate, &Documents::GridDelegate::passed, this, &GridEntry::moveOn);
     connect(delegate, &Documents::GridDelegate::entered, this, [this](int row, int col) {
         Q_EMIT entered(row, col);
-        if (std::exchange(m_stay, false) || emptiedKeepsCursor(row, col)) {
+        if (std::exchange(m_stay, false) || emptiedKeepsCursor(*m_rows, {row, col})) {
             moveTo({qMin(row, m_rows->rowCount() - 1), col});
             return;
         }
@@ -44,13 +44,6 @@ GridEntry::GridEntry(QTableView* view, Documents::GridRows* rows, Documents::Gri
 void GridEntry::moveOn(int row, int col)
 {
     moveTo(shown(nextCell(m_rows->columns(), m_walk, {row, col}, m_rows->rowCount())));
-}
-
-bool GridEntry::emptiedKeepsCursor(int row, int col) const
-{
-    const QList<Documents::GridColumn>& columns = m_rows->columns();
-    return col >= 0 && col < columns.size() && columns.at(col).emptiedKeepsCursor &&
-           row < m_rows->rowCount() && m_rows->text(row, col).trimmed().isEmpty();
 }
 
 GridCell GridEntry::shown(GridCell cell) const

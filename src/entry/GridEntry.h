@@ -63,8 +63,6 @@ Q_SIGNALS:
 
 private:
     void moveTo(GridCell cell);
-    // Enter left the cell of such a column empty (GridColumn::emptiedKeepsCursor).
-    bool emptiedKeepsCursor(int row, int col) const;
     // The cell itself, or the next the walk stops on when the view does not show its column (the
     // company's field definitions hide grid columns in the view, not in the layout).
     GridCell shown(GridCell cell) const;

@@ -234,6 +234,49 @@ private Q_SLOTS:
         SettingsFixture::closeForm(sub);
     }
 
+    // Every grid with a unit list: the unit of a line erased and Enter, back to back, empties the
+    // cell and leaves the cursor on it for the unit typed again.
+    void emptiedUnitKeepsTheCursor_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("sales invoice") << "mnuSales1" << 2 << "Soap Bar\r5\r";
+        QTest::newRow("sales return") << "mnuSalRet1" << 2 << "Soap Bar\r5\r";
+        QTest::newRow("delivery challan") << "mnuDC1" << 2 << "Soap Bar\r5\r";
+        QTest::newRow("purchase") << "mnuPurch1" << 1 << "SB1\r5\r";
+        QTest::newRow("goods received note") << "mnuMRN1" << 2 << "Soap Bar\r7\r";
+        QTest::newRow("excess of stock") << "mnuIncStk1" << 2 << "Tea Pack\r7\r";
+        QTest::newRow("opening stock") << "mnuOpStk1" << 1 << "TP2\r\r7\r";
+    }
+    void emptiedUnitKeepsTheCursor()
+    {
+        QFETCH(QString, menu);
+        QFETCH(int, col);
+        QFETCH(QString, line);
+        MsgRecorder msgs;
+        QWidget* form = NewDocument::open(*m_window, menu);
+        QTableView* view = form ? gridAt(form, col) : nullptr;
+        QVERIFY(view);
+        TypedKeys::type(line, NewDocument::settle);
+        msgs.clear();
+        int unit = -1;
+        for (int c = 0; c < view->model()->columnCount() && unit < 0; ++c)
+            if (view->model()->headerData(c, Qt::Horizontal).toString().trimmed() == QLatin1String("Unit"))
+                unit = c;
+        QVERIFY(unit > 0);
+        QVERIFY(!view->model()->index(0, unit).data().toString().isEmpty());
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(0, unit));
+        TypedKeys::type(QStringLiteral("\b\b\b\b\b\b\b\b\r"));
+        NewDocument::settle();
+        QCOMPARE(view->model()->index(0, unit).data().toString(), QString());
+        QCOMPARE(view->currentIndex().row(), 0);
+        QCOMPARE(view->currentIndex().column(), unit);
+        QVERIFY(msgs.shown().isEmpty());
+        SettingsFixture::closeForm(m_window->mdiArea()->activeSubWindow());
+    }
+
     // A line typed to its end, the cursor on the next line's code: the grid, scrolled on to the
     // line's last columns, shows its first columns again (the serial was hidden).
     void nextLineShowsTheFirstColumns()
