@@ -64,6 +64,17 @@ private Q_SLOTS:
         return QApplication::focusWidget() == view ? view : nullptr;
     }
 
+    // A new document of the window with a line typed from the column, each key handled before the
+    // next; its grid (nullptr when it does not open).
+    QTableView* lineTyped(const QString& menu, int col, const QString& line)
+    {
+        QWidget* form = NewDocument::open(*m_window, menu);
+        QTableView* view = form ? gridAt(form, col) : nullptr;
+        if (view)
+            TypedKeys::type(line, NewDocument::settle);
+        return view;
+    }
+
     // The keys typed into a new document of the window, back to back or one at a time: the first
     // line's cells, where the cursor ends, the messages shown and the keys still held.
     QString typedLine(const QString& menu, int col, const QString& keys, bool slow)
@@ -254,11 +265,9 @@ private Q_SLOTS:
         QFETCH(QString, menu);
         QFETCH(int, col);
         QFETCH(QString, line);
-        MsgRecorder msgs;
-        QWidget* form = NewDocument::open(*m_window, menu);
-        QTableView* view = form ? gridAt(form, col) : nullptr;
+        MsgRecorder msgs; // every question answered Yes
+        QTableView* view = lineTyped(menu, col, line);
         QVERIFY(view);
-        TypedKeys::type(line, NewDocument::settle);
         msgs.clear();
         int unit = -1;
         for (int c = 0; c < view->model()->columnCount() && unit < 0; ++c)
@@ -335,11 +344,9 @@ private Q_SLOTS:
         QFETCH(int, figureCol);
         QFETCH(QString, typed);
         QFETCH(QString, seen);
-        MsgRecorder msgs;
-        QWidget* form = NewDocument::open(*m_window, menu);
-        QTableView* view = form ? gridAt(form, col) : nullptr;
+        MsgRecorder msgs; // every question answered Yes
+        QTableView* view = lineTyped(menu, col, line);
         QVERIFY(view);
-        TypedKeys::type(line, NewDocument::settle);
         const QString before = view->model()->index(0, figureCol).data().toString();
         msgs.clear();
         view->setFocus();
