@@ -53,6 +53,9 @@ struct GridColumn
     bool keepOnLeave = true;
     // An emptied number box leaves the cell as it was (true) or blanks it (false).
     bool emptyKeepsCell = false;
+    // Enter that leaves the cell empty keeps the cursor on it: a choice cleared (a unit) is picked
+    // again before the line goes on.
+    bool emptiedKeepsCursor = false;
     // The range a number typed into the column must lie in (Amount and Number editors).
     double minimum = 0.0;
     double maximum = 999999999999.0;

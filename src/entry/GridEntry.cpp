@@ -33,7 +33,7 @@ GridEntry::GridEntry(QTableView* view, Documents::GridRows* rows, Documents::Gri
     connect(delegate, &Documents::GridDelegate::passed, this, &GridEntry::moveOn);
     connect(delegate, &Documents::GridDelegate::entered, this, [this](int row, int col) {
         Q_EMIT entered(row, col);
-        if (std::exchange(m_stay, false)) {
+        if (std::exchange(m_stay, false) || emptiedKeepsCursor(*m_rows, {row, col})) {
             moveTo({qMin(row, m_rows->rowCount() - 1), col});
             return;
         }

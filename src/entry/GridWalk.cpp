@@ -71,4 +71,11 @@ bool endsEntry(const GridWalk& walk, const Documents::GridRows& rows, GridCell a
     return walk.endColumn >= 0 && at.col == walk.endColumn && rows.text(at.row, walk.keyColumn).isEmpty();
 }
 
+bool emptiedKeepsCursor(const Documents::GridRows& rows, GridCell at)
+{
+    const QList<Documents::GridColumn>& columns = rows.columns();
+    return at.col >= 0 && at.col < columns.size() && columns.at(at.col).emptiedKeepsCursor && at.row >= 0 &&
+           at.row < rows.rowCount() && rows.text(at.row, at.col).trimmed().isEmpty();
+}
+
 } // namespace Entry

@@ -66,4 +66,8 @@ GridCell cellAfterEntry(const QList<Documents::GridColumn>& columns, const GridW
 // Whether Enter on the cell ends the grid's entry (the focus goes to the next control).
 bool endsEntry(const GridWalk& walk, const Documents::GridRows& rows, GridCell at);
 
+// Whether the entry just taken left the cell of such a column empty, so the cursor stays on it
+// (GridColumn::emptiedKeepsCursor).
+bool emptiedKeepsCursor(const Documents::GridRows& rows, GridCell at);
+
 } // namespace Entry

@@ -207,6 +207,10 @@ QStandardItemModel* attachLists(QList<Documents::GridColumn>& columns, const Lis
             c.listModel = [products] { return products; };
             c.listFiltered = true;
         } else if (c.number == which.unit) {
+            // A unit counts only when Enter takes it: the box left (Save pressed, a click away)
+            // drops what was typed and the line keeps its unit.
+            c.keepOnLeave = false;
+            c.emptiedKeepsCursor = true;
             c.entries = [which] {
                 QStringList units;
                 try {

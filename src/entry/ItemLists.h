@@ -104,7 +104,8 @@ struct ListColumns
 
 // Gives the columns their lists: the company's products loaded once into a model (returned, a child
 // of owner) that the product box filters as the name is typed, the units of the unit master read
-// when the box opens, the tax types.
+// when the box opens (a unit taken by Enter only; Enter on an emptied one keeps the cursor there),
+// the tax types.
 QStandardItemModel* attachLists(QList<Documents::GridColumn>& columns, const ListColumns& which,
                                 QObject* owner);
 

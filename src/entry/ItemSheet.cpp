@@ -85,15 +85,19 @@ void ItemSheet::buildGrid()
                                          QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
                                         this);
     for (int col = 0; col < m_profile.columns.size() && col < columns.size(); ++col) {
-        if (const std::optional<ProfileMasterList>& list = m_profile.columns[col].masterList)
-            columns[col].entries = [select = list->texts] {
-                try {
-                    return ItemLists::masterTexts(g().cnMaster, select);
-                } catch (const db::DbError& e) {
-                    FormErrors::report(e, itemSheetTitle(), QStringLiteral("(Populating combo) "));
-                }
-                return QStringList();
-            };
+        const std::optional<ProfileMasterList>& list = m_profile.columns[col].masterList;
+        if (!list)
+            continue;
+        columns[col].entries = [select = list->texts] {
+            try {
+                return ItemLists::masterTexts(g().cnMaster, select);
+            } catch (const db::DbError& e) {
+                FormErrors::report(e, itemSheetTitle(), QStringLiteral("(Populating combo) "));
+            }
+            return QStringList();
+        };
+        // Only a name found goes on; an emptied one is chosen again where it stands.
+        columns[col].emptiedKeepsCursor = true;
     }
     const ItemGrid grid = bindItemGrid(
         m_grid, columns, [this] { return m_window.typing(); },

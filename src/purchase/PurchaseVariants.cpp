@@ -204,7 +204,6 @@ Entry::Profile purchaseProfile()
     p.headerBoxes = purchaseVariantPapers();
     p.fieldSettingsKind = kPurchaseVoucher;
     p.messages.noMainAccount = QStringLiteral("Please enter Purchase Account Name.");
-    p.grid.plainRateByCode = true;
     p.numbering.askNew = QStringLiteral("Do you want to add new purchase voucher?");
     // A goods received note typed into its box brings the party, its date, the order reference and
     // the lines; the note moved the stock, so the voucher moves none.

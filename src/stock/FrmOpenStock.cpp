@@ -5,6 +5,7 @@
 #include "FormErrors.h"
 #include "Globals.h"
 #include "GridDelegate.h"
+#include "GridWalk.h"
 #include "JZUtil01Products.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
@@ -252,7 +253,12 @@ void FrmOpenStock::bindEditors()
             return true;
         });
     }
-    connect(d, &Documents::GridDelegate::entered, this, &FrmOpenStock::moveOn);
+    connect(d, &Documents::GridDelegate::entered, this, [this](int row, int col) {
+        if (Entry::emptiedKeepsCursor(*m_rows, {row, col}))
+            setCurrent(row, col);
+        else
+            moveOn(row, col);
+    });
     connect(d, &Documents::GridDelegate::passed, this, &FrmOpenStock::moveOn);
     Fg->installEventFilter(this);
 }

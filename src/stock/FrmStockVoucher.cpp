@@ -140,6 +140,8 @@ void FrmStockVoucher::designGrid()
                                       {Name, Unit, -1, stockVoucherInfoTitle(),
                                        QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
                                       this);
+    // Here the unit box left other than by Enter takes its unit as Enter does.
+    columns[Unit].keepOnLeave = true;
     const Entry::ItemGrid grid = Entry::bindItemGrid(
         Fg, columns, [this] { return Entry::takesTyping(m_state); },
         [this](int row, int col) { return StockVoucherGrid::gate(*m_rows, row, col); }, this);

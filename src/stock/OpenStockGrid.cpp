@@ -104,6 +104,8 @@ ProductColumns productColumns(ProductWidths widths, const QString& unitBox,
     c.unit.objectName = unitBox;
     c.unit.listTyped = true;
     c.unit.entries = std::move(unitNames);
+    // An emptied unit is taken where it stands; only a unit found moves on.
+    c.unit.emptiedKeepsCursor = true;
     return c;
 }
 

@@ -64,6 +64,17 @@ private Q_SLOTS:
         return QApplication::focusWidget() == view ? view : nullptr;
     }
 
+    // A new document of the window with a line typed from the column, each key handled before the
+    // next; its grid (nullptr when it does not open).
+    QTableView* lineTyped(const QString& menu, int col, const QString& line)
+    {
+        QWidget* form = NewDocument::open(*m_window, menu);
+        QTableView* view = form ? gridAt(form, col) : nullptr;
+        if (view)
+            TypedKeys::type(line, NewDocument::settle);
+        return view;
+    }
+
     // The keys typed into a new document of the window, back to back or one at a time: the first
     // line's cells, where the cursor ends, the messages shown and the keys still held.
     QString typedLine(const QString& menu, int col, const QString& keys, bool slow)
@@ -234,6 +245,47 @@ private Q_SLOTS:
         SettingsFixture::closeForm(sub);
     }
 
+    // Every grid with a unit list: the unit of a line erased and Enter, back to back, empties the
+    // cell and leaves the cursor on it for the unit typed again.
+    void emptiedUnitKeepsTheCursor_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("sales invoice") << "mnuSales1" << 2 << "Soap Bar\r5\r";
+        QTest::newRow("sales return") << "mnuSalRet1" << 2 << "Soap Bar\r5\r";
+        QTest::newRow("delivery challan") << "mnuDC1" << 2 << "Soap Bar\r5\r";
+        QTest::newRow("purchase") << "mnuPurch1" << 1 << "SB1\r5\r";
+        QTest::newRow("goods received note") << "mnuMRN1" << 2 << "Soap Bar\r7\r";
+        QTest::newRow("excess of stock") << "mnuIncStk1" << 2 << "Tea Pack\r7\r";
+        QTest::newRow("opening stock") << "mnuOpStk1" << 1 << "TP2\r\r7\r";
+    }
+    void emptiedUnitKeepsTheCursor()
+    {
+        QFETCH(QString, menu);
+        QFETCH(int, col);
+        QFETCH(QString, line);
+        MsgRecorder msgs; // every question answered Yes
+        QTableView* view = lineTyped(menu, col, line);
+        QVERIFY(view);
+        msgs.clear();
+        int unit = -1;
+        for (int c = 0; c < view->model()->columnCount() && unit < 0; ++c)
+            if (view->model()->headerData(c, Qt::Horizontal).toString().trimmed() == QLatin1String("Unit"))
+                unit = c;
+        QVERIFY(unit > 0);
+        QVERIFY(!view->model()->index(0, unit).data().toString().isEmpty());
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(0, unit));
+        TypedKeys::type(QStringLiteral("\b\b\b\b\b\b\b\b\r"));
+        NewDocument::settle();
+        QCOMPARE(view->model()->index(0, unit).data().toString(), QString());
+        QCOMPARE(view->currentIndex().row(), 0);
+        QCOMPARE(view->currentIndex().column(), unit);
+        QVERIFY(msgs.shown().isEmpty());
+        SettingsFixture::closeForm(m_window->mdiArea()->activeSubWindow());
+    }
+
     // A line typed to its end, the cursor on the next line's code: the grid, scrolled on to the
     // line's last columns, shows its first columns again (the serial was hidden).
     void nextLineShowsTheFirstColumns()
@@ -292,11 +344,9 @@ private Q_SLOTS:
         QFETCH(int, figureCol);
         QFETCH(QString, typed);
         QFETCH(QString, seen);
-        MsgRecorder msgs;
-        QWidget* form = NewDocument::open(*m_window, menu);
-        QTableView* view = form ? gridAt(form, col) : nullptr;
+        MsgRecorder msgs; // every question answered Yes
+        QTableView* view = lineTyped(menu, col, line);
         QVERIFY(view);
-        TypedKeys::type(line, NewDocument::settle);
         const QString before = view->model()->index(0, figureCol).data().toString();
         msgs.clear();
         view->setFocus();

@@ -175,8 +175,8 @@ private Q_SLOTS:
     }
 
     // The packing method of a line, from the packing master: the list by name with its first entry
-    // offered, a name looked up for its TypeId (refused when none has it), saved and shown again by
-    // its name. An empty master lists nothing and leaves the line without a method.
+    // offered, a name looked up for its TypeId (refused when none has it; emptied, the cursor stays),
+    // saved and shown again by its name. An empty master lists nothing and leaves the line without a method.
     void packingMethod_data()
     {
         QTest::addColumn<bool>("master");
@@ -234,9 +234,18 @@ private Q_SLOTS:
         TypedKeys::settle();
         QCOMPARE(form->rows()->text(0, kPack), master ? QStringLiteral("Bag") : QString());
         if (master) {
-            TypedKeys::cell(grid, 0, kPack, "box ");
+            // Erased and Enter: the method and its key go and the cursor stays for one typed
+            // again; only a method found moves on.
+            grid->setFocus();
+            grid->setCurrentIndex(form->rows()->index(0, kPack));
+            TypedKeys::type(QStringLiteral("\b\b\b\r"), [] { TypedKeys::settle(); });
+            QCOMPARE(form->rows()->text(0, kPack) + u'|' + form->rows()->text(0, kPackId),
+                     QStringLiteral("|"));
+            QCOMPARE(grid->currentIndex().column(), int(kPack));
+            TypedKeys::type(QStringLiteral("box \r"), [] { TypedKeys::settle(); });
             QCOMPARE(m_answers->count(), 1);
             QCOMPARE(form->rows()->text(0, kPackId), QStringLiteral("7"));
+            QCOMPARE(grid->currentIndex().column(), int(kQty));
         }
         QVERIFY(form->save());
         const qint64 id = db::scalar(g().cnYear, "select SPId from SP where DocId = 2").toLongLong();

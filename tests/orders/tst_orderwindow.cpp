@@ -17,6 +17,7 @@
 #include "OrderWindows.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "TypedKeys.h"
 #include "VariantWindow.h"
 #include "WindowGoes.h"
 #include "db/Query.h"
@@ -854,6 +855,49 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         orderWindowSettle();
         QCOMPARE(orderWindowRow(rows, 0, {5, 9}), QStringLiteral("pcs|905"));
+    }
+
+    // A unit typed over the line's and Save pressed before Enter (refused: no party yet): the box
+    // closes without taking it, so the line keeps its unit, on screen and in the file saved next.
+    void unitLeftForSave_data()
+    {
+        QTest::addColumn<QString>("formName");
+        QTest::addColumn<QString>("party");
+        QTest::newRow("delivery challan") << "frmDC"
+                                          << "GUP01";
+        QTest::newRow("goods received note") << "frmGRN"
+                                             << "SHA01";
+        QTest::newRow("sales order") << "FrmSO"
+                                     << "GUP01";
+    }
+    void unitLeftForSave()
+    {
+        QFETCH(QString, formName);
+        QFETCH(QString, party);
+        Entry::VariantWindow* form = newByName(formName.toLatin1().constData());
+        QVERIFY(form);
+        MsgRecorder msgs;
+        const Entry::Profile& profile = form->profile();
+        const int unit = profile.column(Entry::kUnitNameKey);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        orderWindowCell(grid, 0, profile.column(Entry::kQtyKey), QStringLiteral("2"));
+        orderWindowCell(grid, 0, unit, QStringLiteral("pcs"));
+        orderWindowCell(grid, 0, profile.column(Entry::kRateKey), QStringLiteral("50"));
+        grid->setCurrentIndex(grid->model()->index(0, unit));
+        TypedKeys::type(QStringLiteral("y"));
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        orderWindowSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("Please select the party."));
+        QCOMPARE(orderWindowRow(*form->rows(), 0, {unit, profile.column(Entry::kUnitKey)}),
+                 QStringLiteral("pcs|905"));
+        orderWindowParty(form, party);
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        orderWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(
+            TestData::rowsText(g().cnYear, "select UnitId from SPDet union all select UnitId from SPOrdDet"),
+            QStringLiteral("905"));
     }
 
     // F3 on frmDC's rate cell of a product with no rate levels (all zero) writes "0.00" and

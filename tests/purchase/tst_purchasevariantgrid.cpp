@@ -222,8 +222,8 @@ private Q_SLOTS:
     }
 
     // A product chosen by name or code on the entry row: balance stock, the starting quantity, the
-    // purchase rate as of the voucher's date (plain by code on the purchase forms), the figures,
-    // a new entry row numbered one higher, the cursor where the form sends it.
+    // purchase rate as of the voucher's date (two decimals, found either way), the figures, a new
+    // entry row numbered one higher, the cursor where the form sends it.
     void productStartsItsLine_data()
     {
         QTest::addColumn<QString>("form");
@@ -236,7 +236,7 @@ private Q_SLOTS:
                                  << "balStk";
         QTest::newRow("by code") << "FrmPur"
                                  << "r1\r"
-                                 << "1|R1|Basmati Rice|7.00|1.00|Kg|12.5|12.50||0.00|12.50"
+                                 << "1|R1|Basmati Rice|7.00|1.00|Kg|12.50|12.50||0.00|12.50"
                                  << "name";
         QTest::newRow("received, by name") << "FrmPurWJ"
                                            << "Basmati Rice\r"

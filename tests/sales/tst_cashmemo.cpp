@@ -453,7 +453,8 @@ void TstCashMemo::linesAtTheKeyboard()
 
 // The unit of a line typed by its name: a unit of the masters is written with its key beside it,
 // the line's figures as they were, and the cursor moves on to the rate; a name of no unit is
-// refused with the name and the cell stays open; an emptied unit empties both cells.
+// refused with the name and the cell stays open; an emptied unit empties both cells and keeps the
+// cursor on the unit.
 void TstCashMemo::unitCell()
 {
     TestData::Masters(g().cnMaster)
@@ -486,6 +487,7 @@ void TstCashMemo::unitCell()
     cashMemoSettle();
     QCOMPARE(w->rows()->text(0, 5) + u'|' + w->rows()->text(0, 15), QString("|"));
     QCOMPARE(cashMemoRow(*w, 0, 6, 13), figures);
+    QCOMPARE(grid->currentIndex().column(), 5);
 }
 
 // A quantity, rate or amount of 0 entered keeps its cell open without a word; Esc then leaves the

@@ -1806,6 +1806,13 @@ void TstSalesBillForm::unitCell()
     QCOMPARE(w.rows()->text(0, unit) + u'|' + w.rows()->text(0, unitId), QString("dozen|902"));
     QCOMPARE(figures(), before);
     QCOMPARE(grid->currentIndex().column(), rate);
+    // Back to the unit, erased and Enter: unit and id go, the cursor stays for the unit typed again.
+    TypedKeys::press(Qt::Key_Left);
+    billFormType(QStringLiteral("\b\b\b\b\b\r"));
+    QCOMPARE(w.rows()->text(0, unit) + u'|' + w.rows()->text(0, unitId), QString("|"));
+    QCOMPARE(grid->currentIndex().column(), unit);
+    billFormType(QStringLiteral("dozen\r"));
+    QCOMPARE(grid->currentIndex().column(), rate);
     billFormType(QStringLiteral("50\r"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
