@@ -101,15 +101,47 @@ class TstStockTreeKeys : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void positionFromTheKeyboard_data();
     void positionFromTheKeyboard();
     void treeInTheWalk_data();
     void treeInTheWalk();
 };
 
-// Two sub groups ticked with Space, one product each, and the report run with Enter: nothing but
-// keys from the window's opening to its screen.
+// The report run from the window's opening to its screen with nothing but keys: from "Show All
+// Selected" Enter goes to Product Source, then to the tree (on Hardware), where the arrows move and
+// open nodes and Space ticks; Enter then passes "Select All", the date (the year's last day) and
+// Screen to Ok, and presses it.
+void TstStockTreeKeys::positionFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QStringList>("screen");
+    QTest::newRow("two sub groups, one product each")
+        << "\r\r{Right}{Down} {Down}{Right}{Down}{Down} \r\r\r\r\r" << QStringList{"Fasteners", "Non Ferrous"}
+        << QStringList{
+               "HARDWARE| | | | | | | | | ",
+               "  FASTENERS| | | | | | | | | ",
+               "    BOLT|BT4||Kg|500.00|10.00| |200.00|300.00|4",
+               "  Sub group Total| | | |500.00| |0.00| |300.00| ",
+               "Main group Total| | | |500.00| |0.00| |300.00| ",
+               " | | | | | | | | | ",
+               "METALS| | | | | | | | | ",
+               "  NON FERROUS| | | | | | | | | ",
+               "    COPPER WIRE|CW2||Mtr|-4.00| |4.00| | |2",
+               "  Sub group Total| | | |-4.00| |4.00| |0.00| ",
+               "Main group Total| | | |-4.00| |4.00| |0.00| ",
+               "Grand Total| | | |496.00| |4.00| |300.00| ",
+           };
+    // A main group ticked and then cleared by Space: its sub groups cleared with it, no rows.
+    QTest::newRow("nothing ticked") << "\r\r  \r\r\r\r\r" << QStringList{}
+                                    << QStringList{"Grand Total| | | |0.00| |0.00| |0.00| "};
+}
+
 void TstStockTreeKeys::positionFromTheKeyboard()
 {
+    QFETCH(QString, keys);
+    QFETCH(QStringList, ticked);
+    QFETCH(QStringList, screen);
     TestDb t;
     StockFixture fx(t);
     MsgRecorder boxes;
@@ -118,28 +150,13 @@ void TstStockTreeKeys::positionFromTheKeyboard()
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
     QCOMPARE(stockTreeKeysFocus(), QString("optStk2"));
-    // Show All Selected, Product Source, the tree on Hardware: open it, tick Fasteners; Metals:
-    // open it, tick Non Ferrous; past Select All, the date (the year's last day) and Screen to Ok.
-    TypedKeys::typeThroughQuestions("\r\r{Right}{Down} {Down}{Right}{Down}{Down} \r\r\r\r\r");
+    TypedKeys::typeThroughQuestions(keys);
     QCOMPARE(boxes.count(), 0);
-    QCOMPARE(stockTreeKeysTicked(form->productTree()->tree()), (QStringList{"Fasteners", "Non Ferrous"}));
-    QPointer<QWidget> screen = form->lastScreen();
-    QVERIFY(screen);
-    QCOMPARE(stockTreeKeysScreen(screen), (QStringList{
-                                              "HARDWARE| | | | | | | | | ",
-                                              "  FASTENERS| | | | | | | | | ",
-                                              "    BOLT|BT4||Kg|500.00|10.00| |200.00|300.00|4",
-                                              "  Sub group Total| | | |500.00| |0.00| |300.00| ",
-                                              "Main group Total| | | |500.00| |0.00| |300.00| ",
-                                              " | | | | | | | | | ",
-                                              "METALS| | | | | | | | | ",
-                                              "  NON FERROUS| | | | | | | | | ",
-                                              "    COPPER WIRE|CW2||Mtr|-4.00| |4.00| | |2",
-                                              "  Sub group Total| | | |-4.00| |4.00| |0.00| ",
-                                              "Main group Total| | | |-4.00| |4.00| |0.00| ",
-                                              "Grand Total| | | |496.00| |4.00| |300.00| ",
-                                          }));
-    delete screen;
+    QCOMPARE(stockTreeKeysTicked(form->productTree()->tree()), ticked);
+    QPointer<QWidget> shown = form->lastScreen();
+    QVERIFY(shown);
+    QCOMPARE(stockTreeKeysScreen(shown), screen);
+    delete shown;
     delete form;
 }
 
@@ -157,7 +174,8 @@ void TstStockTreeKeys::treeInTheWalk_data()
     const QStringList ledger{"TvwPrd", "chSel", "dtpStartDate"};
     const QStringList movement{"optScreen", "TvwPrd", "chSel", "cmdOk"};
     QTest::newRow("position") << "RptStkPosTree"
-                              << "optStk2" << QStringList{"cmbSource", "TvwPrd", "chSel", "dtpDate"} << twoLevels;
+                              << "optStk2" << QStringList{"cmbSource", "TvwPrd", "chSel", "dtpDate"}
+                              << twoLevels;
     QTest::newRow("ledger, sub groups") << "RptStkLdgrTree"
                                         << "TvwPrd" << ledger << twoLevels;
     QTest::newRow("ledger, products") << "RptStkLdgrTreePrd"
@@ -175,7 +193,8 @@ void TstStockTreeKeys::treeInTheWalk_data()
                                     << "dtpStartDate" << movement << twoLevels;
     // A flat list of products by name: Bolt, Copper Wire, Iron Sheet, ...; Right opens nothing.
     QTest::newRow("date-wise list") << "rptStkMntDtPrd"
-                                    << "lvwProducts" << QStringList{"lvwProducts", "chkSelAll", "dtpStartDate"}
+                                    << "lvwProducts"
+                                    << QStringList{"lvwProducts", "chkSelAll", "dtpStartDate"}
                                     << QStringList{"BT4", "IS3"};
 }
 
