@@ -4,6 +4,7 @@
 #include "FormErrors.h"
 #include "Globals.h"
 #include "RatePrdPick.h"
+#include "StockWindowParts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -22,7 +23,6 @@ StockProductTree::StockProductTree(QWidget* parent, bool threeLevels, bool advan
     TvwPrd = new QTreeWidget(this);
     TvwPrd->setObjectName(QStringLiteral("TvwPrd"));
     TvwPrd->setHeaderHidden(true);
-    TvwPrd->setProperty("Tag", QStringLiteral("NOENTER"));
     chSel = new QCheckBox(QStringLiteral("Select All"), this);
     chSel->setObjectName(QStringLiteral("chSel"));
     auto* buttons = new QHBoxLayout;
@@ -53,6 +53,7 @@ StockProductTree::StockProductTree(QWidget* parent, bool threeLevels, bool advan
         item->setCheckState(0, Qt::Unchecked);
         m_items << item;
     }
+    StockWindowParts::tickListKeys(TvwPrd);
     connect(TvwPrd, &QTreeWidget::itemChanged, this, &StockProductTree::itemTicked);
     connect(chSel, &QCheckBox::clicked, this, [this](bool on) {
         m_selection.selectAll(on);

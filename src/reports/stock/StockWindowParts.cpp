@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,7 +26,41 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The row under the cursor of a list of ticks, shown selected while the list has the focus.
+class StockTickListFocus : public QObject
+{
+public:
+    explicit StockTickListFocus(QTreeWidget* view) : QObject(view), m_view(view) {}
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (obj != m_view)
+            return false;
+        if (ev->type() == QEvent::FocusIn) {
+            QTreeWidgetItem* row = m_view->currentItem();
+            if (!row)
+                row = m_view->topLevelItem(0);
+            if (row)
+                m_view->setCurrentItem(row, 0,
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        } else if (ev->type() == QEvent::FocusOut &&
+                   static_cast<QFocusEvent*>(ev)->reason() != Qt::PopupFocusReason) {
+            m_view->clearSelection();
+        }
+        return false;
+    }
+
+private:
+    QTreeWidget* m_view;
+};
+
+} // namespace
 
 namespace StockWindowParts {
 
@@ -153,6 +188,13 @@ void treeWindowLayout(QWidget* window, QLayout* options, QWidget* tree, QProgres
     layout->addLayout(columns, 1);
     layout->addWidget(bar);
     layout->addLayout(FormButtons::row({ok, close}));
+}
+
+void tickListKeys(QTreeWidget* view)
+{
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->installEventFilter(new StockTickListFocus(view));
 }
 
 void clampToYear(QDateEdit* start, QDateEdit* end)

@@ -18,6 +18,7 @@ class QPushButton;
 class QProgressBar;
 class QRadioButton;
 class QDateEdit;
+class QTreeWidget;
 class QGridLayout;
 class QLabel;
 class QWidget;
@@ -80,6 +81,12 @@ QuantityFilter quantityFilter(QWidget* frame, QGridLayout* grid);
 // it taking the spare width and height, then the progress bar and the Ok / close row.
 void treeWindowLayout(QWidget* window, QLayout* options, QWidget* tree, QProgressBar* bar, QPushButton* ok,
                       QPushButton* close);
+
+// A tree or list of ticks in the keyboard's walk: Enter moves on from it as from any box, Space
+// ticks or clears the row under the cursor, the arrows move (and open and close a tree's nodes).
+// While it has the focus the row under the cursor shows selected (the first row when none was
+// chosen yet), so the operator sees where Space lands; leaving it clears the selection.
+void tickListKeys(QTreeWidget* view);
 
 // Both pickers' dates kept within the open year (a message for each one moved).
 void clampToYear(QDateEdit* start, QDateEdit* end);

@@ -34,7 +34,6 @@ rptStkMntDtPrd::rptStkMntDtPrd(QWidget* parent) : QWidget(parent)
     auto* frList = new QGroupBox(QStringLiteral("    Select Products   "), this);
     lvwProducts = new QTreeWidget(frList);
     lvwProducts->setObjectName(QStringLiteral("lvwProducts"));
-    lvwProducts->setProperty("Tag", QStringLiteral("NOENTER"));
     lvwProducts->setRootIsDecorated(false);
     lvwProducts->setHeaderLabels(
         {QStringLiteral("Prod. Code"), QStringLiteral("Product Name"), QStringLiteral("Product Id")});
@@ -85,6 +84,7 @@ rptStkMntDtPrd::rptStkMntDtPrd(QWidget* parent) : QWidget(parent)
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
     lvwProducts->sortItems(1, Qt::AscendingOrder);
+    StockWindowParts::tickListKeys(lvwProducts);
     connect(chkSelAll, &QCheckBox::toggled, this, [this](bool on) {
         for (int i = 0; i < lvwProducts->topLevelItemCount(); ++i)
             lvwProducts->topLevelItem(i)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
