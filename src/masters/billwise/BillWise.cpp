@@ -106,13 +106,20 @@ const QString kItemColumns =
                    "from AgA1 ");
 
 // Open items of the other side, oldest first, through the party's index by side (AgA1_ActSide):
-// the party's index of both sides would read every item of the document's own side too, so that
-// each bill of a party of many bills would read all of them.
+// the party's index of both sides would read every item of the document's own side too. The
+// settled items are left out by the query itself: a busy party's settled bills far outnumber its
+// open ones, and each would otherwise become a line only to be dropped. The query keeps every item
+// whose outstanding is at least 0.004, a little below the paisa, and the line's own rounding
+// decides the rest.
+const QString kOpenItems =
+    kItemColumns + QStringLiteral("where ActId = ? and ActEffect = ? and NewId = ? and OldId = ? and "
+                                  "DocAmt - coalesce((select sum(AdjAmt) from AgA2 where "
+                                  "+AgA2.NewId = AgA1.NewId and AgA2.AgA1Id = AgA1.AgA1Id), 0) >= 0.004 "
+                                  "order by DocDate, AgA1Id");
+
 QList<Line> openItems(const QSqlDatabase& cn, const Document& d)
 {
-    db::KeptStatement items(cn, kItemColumns +
-                                    QStringLiteral("where ActId = ? and ActEffect = ? and NewId = ? and "
-                                                   "OldId = ? order by DocDate, AgA1Id"));
+    db::KeptStatement items(cn, kOpenItems);
     QSqlQuery& q = items.run({d.actId, d.otherEffect(), d.newId, d.oldId});
     QList<Line> lines;
     while (q.next()) {
