@@ -7,9 +7,9 @@
 // - the receipt's read of the pending bills (the adjustment dialog's list) beside the plainest
 //   SQLite statement for the same open items (the party's bills joined with their adjustments,
 //   grouped);
-// - the receipt's whole bill-wise save (read, oldest-first allocation, write; rolled back after
-//   each run) for the busy customer beside the same save for the customer of 200 bills: a save
-//   that grows with the bills a party has settled shows as a ratio above 1.
+// - the receipt's whole bill-wise save with no dialog shown (read, oldest-first allocation, write;
+//   rolled back after each run) for the busy customer beside the same save for the customer of 200 bills: a
+//   save that grows with the bills a party has settled shows as a ratio above 1.
 // It prints the medians (BenchClock) and asserts only the figures, never a time.
 //
 // N: ZENTAVO_BENCH_DOCS, 2,000 inside the test run. By hand, the busy customer of 20,000 bills:
@@ -139,13 +139,14 @@ BillWise::Document benchReceipt(qint64 party, qint64 no)
     return receipt;
 }
 
-// The receipt's bill-wise save, as a receipt's save makes it: read, allocated oldest first,
-// written; rolled back, so that every run finds the same year.
+// The receipt's bill-wise save, as a receipt's save with no dialog makes it: read, allocated
+// oldest first, written; rolled back, so that every run finds the same year.
 BillWise::Proposal benchSave(const QSqlDatabase& masters, const QSqlDatabase& year,
                              const BillWise::Document& d)
 {
     db::Transaction tx(year);
-    BillWise::Proposal p = BillWise::read(masters, year, d, 250, BillWise::Status::New);
+    BillWise::Proposal p =
+        BillWise::read(masters, year, d, 250, BillWise::Status::New, BillWise::Reach::WhatTheAmountSettles);
     BillWise::autoAdjust(p);
     BillWise::apply(year, p);
     tx.rollback();
@@ -225,9 +226,15 @@ void BenchBillWise::busyCustomer()
     QCOMPARE(proposal.lines.at(1).adjusted, 100.0);
     QCOMPARE(proposal.lines.at(2).adjusted, 90.0);
     QCOMPARE(proposal.lines.at(3).adjusted, 0.0);
-    QCOMPARE(busySave.adjusted(), 250.0);
-    QCOMPARE(smallSave.lines.size(), kSmallPartyBills / 10 + 1);
+    // The saves settled the same bills as the list's allocation.
+    QCOMPARE(busySave.lines.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(busySave.lines.at(i).aga1Id, proposal.lines.at(i).aga1Id);
+        QCOMPARE(busySave.lines.at(i).adjusted, proposal.lines.at(i).adjusted);
+    }
+    QCOMPARE(smallSave.lines.size(), 3);
     QCOMPARE(smallSave.lines.at(0).aga1Id, qint64(bills + kSmallPartyBills - kSmallPartyBills / 10));
+    QCOMPARE(smallSave.lines.at(0).adjusted, 60.0);
     QCOMPARE(smallSave.lines.at(2).adjusted, 90.0);
     // The saves were rolled back.
     QCOMPARE(
