@@ -118,13 +118,21 @@ CREATE TABLE AgA1 (
     DocAmt REAL DEFAULT 0,
     DocRmk TEXT COLLATE NOCASE,
     -- first eight characters: the owning account id of a break-up line, else blanks
-    AgA1Ext TEXT COLLATE NOCASE
+    AgA1Ext TEXT COLLATE NOCASE,
+    -- added with the settled-bill index: 1 when the adjustments against the item leave less than
+    -- 0.004 of its amount, else 0. Kept by the file itself (the triggers after AgA2), whoever
+    -- writes the rows; 0 only means "look at the adjustments", so a row of an older file, which
+    -- takes 0, is never missed.
+    Settled INTEGER DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS AgA1_Act ON AgA1 (ActId, NewId, OldId);
 CREATE INDEX IF NOT EXISTS AgA1_Doc ON AgA1 (NewId, OldId, DocId, DocNo);
 -- A party's items of one side in date order: a save reads the other side's open items, which the
 -- party's index alone would find among every bill of its own side too.
 CREATE INDEX IF NOT EXISTS AgA1_ActSide ON AgA1 (ActId, ActEffect, NewId, OldId, DocDate);
+-- A party's items of one side still open, in date order: a customer's settled bills, which grow
+-- with every receipt, are never read by the next receipt's save.
+CREATE INDEX IF NOT EXISTS AgA1_ActOpen ON AgA1 (ActId, ActEffect, NewId, OldId, Settled, DocDate);
 
 -- One document settling an amount of one open item.
 CREATE TABLE AgA2 (
@@ -149,6 +157,15 @@ CREATE TABLE AgA2 (
 );
 CREATE INDEX IF NOT EXISTS AgA2_AgA1Id ON AgA2 (AgA1Id);
 CREATE INDEX IF NOT EXISTS AgA2_Doc ON AgA2 (NewId, OldId, DocId, DocNo);
+
+-- AgA1.Settled follows the item's amount and every adjustment made, changed or removed against it.
+-- An item's adjustments are found by its key alone ("+NewId"): the document index by company would
+-- read every adjustment of the company for each change.
+CREATE TRIGGER IF NOT EXISTS AgA1_SettledNew AFTER INSERT ON AgA1 FOR EACH ROW BEGIN UPDATE AgA1 SET Settled = (coalesce(DocAmt, 0) - coalesce((SELECT sum(AdjAmt) FROM AgA2 WHERE AgA2.AgA1Id = AgA1.AgA1Id AND +AgA2.NewId = AgA1.NewId), 0) < 0.004) WHERE AgA1Id = new.AgA1Id; END;
+CREATE TRIGGER IF NOT EXISTS AgA1_SettledAmount AFTER UPDATE OF AgA1Id, NewId, DocAmt ON AgA1 FOR EACH ROW BEGIN UPDATE AgA1 SET Settled = (coalesce(DocAmt, 0) - coalesce((SELECT sum(AdjAmt) FROM AgA2 WHERE AgA2.AgA1Id = AgA1.AgA1Id AND +AgA2.NewId = AgA1.NewId), 0) < 0.004) WHERE AgA1Id = new.AgA1Id; END;
+CREATE TRIGGER IF NOT EXISTS AgA2_SettledNew AFTER INSERT ON AgA2 FOR EACH ROW BEGIN UPDATE AgA1 SET Settled = (coalesce(DocAmt, 0) - coalesce((SELECT sum(AdjAmt) FROM AgA2 WHERE AgA2.AgA1Id = AgA1.AgA1Id AND +AgA2.NewId = AgA1.NewId), 0) < 0.004) WHERE AgA1Id = new.AgA1Id; END;
+CREATE TRIGGER IF NOT EXISTS AgA2_SettledChange AFTER UPDATE OF AgA1Id, NewId, AdjAmt ON AgA2 FOR EACH ROW BEGIN UPDATE AgA1 SET Settled = (coalesce(DocAmt, 0) - coalesce((SELECT sum(AdjAmt) FROM AgA2 WHERE AgA2.AgA1Id = AgA1.AgA1Id AND +AgA2.NewId = AgA1.NewId), 0) < 0.004) WHERE AgA1Id IN (old.AgA1Id, new.AgA1Id); END;
+CREATE TRIGGER IF NOT EXISTS AgA2_SettledGone AFTER DELETE ON AgA2 FOR EACH ROW BEGIN UPDATE AgA1 SET Settled = (coalesce(DocAmt, 0) - coalesce((SELECT sum(AdjAmt) FROM AgA2 WHERE AgA2.AgA1Id = AgA1.AgA1Id AND +AgA2.NewId = AgA1.NewId), 0) < 0.004) WHERE AgA1Id = old.AgA1Id; END;
 
 -- A salesman's commission on a sales bill, which a payment voucher may pay (tied to it by a
 -- MdlsDefM row of module 17 naming the payment's File1Id and the CommEntId).

@@ -215,7 +215,8 @@ bool VoucherSaveRun::prepare(const Entry::Stored& stored)
             party.proposal = BillWise::read(
                 cn.cnMaster, cn.cnYear,
                 billWiseDocument(ctx, kind, prefix, number, v.date, v.file1Id, posting.actId, posting.effect),
-                amount, edited ? BillWise::Status::Edited : BillWise::Status::New);
+                amount, edited ? BillWise::Status::Edited : BillWise::Status::New,
+                settle ? BillWise::Reach::AllOpenItems : BillWise::Reach::WhatTheAmountSettles);
             party.saveNegative = edited && party.proposal.needsSaveNegative();
             parties << party;
         }

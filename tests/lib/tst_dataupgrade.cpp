@@ -93,6 +93,7 @@ class TstDataUpgrade : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void olderYearFile();
+    void olderYearFileMarksSettledItems();
     void olderMastersFile_data();
     void olderMastersFile();
     void stepsRunOnceAndAgainChangeNothing();
@@ -150,6 +151,34 @@ void TstDataUpgrade::olderYearFile()
         QCOMPARE(valueIn(old, "SELECT STaxType FROM SP WHERE SPId = 1").toInt(), -1);
     }
     db::close(copy);
+}
+
+// The bill-wise items of an older file are marked settled from their adjustments: only those the
+// adjustments of their own company leave less than 0.004 of.
+void TstDataUpgrade::olderYearFileMarksSettledItems()
+{
+    TestDb t;
+    const QString path = oldYearFile(
+        t, "T1_1.sdb",
+        {"CREATE TABLE AgA1 (AgA1Id INTEGER PRIMARY KEY, NewId INTEGER, OldId INTEGER, ActId INTEGER, "
+         "ActEffect TEXT, DocDate TEXT, DocAmt REAL)",
+         "CREATE TABLE AgA2 (AgA2Id INTEGER PRIMARY KEY, AgA1Id INTEGER, NewId INTEGER, AdjAmt REAL)",
+         "INSERT INTO AgA1 VALUES (1, 1, 1, 40, '1', '2026-04-01', 100), (2, 1, 1, 40, '1', '2026-04-02', "
+         "100), "
+         "(3, 1, 1, 40, '1', '2026-04-03', 100), (4, 1, 1, 40, '1', '2026-04-04', 100), "
+         "(5, 1, 1, 40, '1', '2026-04-05', 100), (6, 1, 1, 40, '1', '2026-04-06', 100)",
+         "INSERT INTO AgA2 VALUES (1, 1, 1, 60), (2, 1, 1, 40), (3, 2, 1, 99.997), (4, 3, 1, 50), "
+         "(5, 4, 2, 100), (6, 6, 1, 99.995)"});
+    const QSqlDatabase cn = db::openDataFile(path, db::FileKind::Year);
+    QCOMPARE(valueIn(cn, "SELECT group_concat(Settled, ',') FROM (SELECT Settled FROM AgA1 ORDER BY AgA1Id)")
+                 .toString(),
+             QString("1,1,0,0,0,0"));
+    // From then on the file keeps the mark itself.
+    db::exec(cn, "UPDATE AgA2 SET AdjAmt = 100 WHERE AgA2Id = 4");
+    db::exec(cn, "DELETE FROM AgA2 WHERE AgA2Id = 3");
+    QCOMPARE(valueIn(cn, "SELECT group_concat(Settled, ',') FROM (SELECT Settled FROM AgA1 ORDER BY AgA1Id)")
+                 .toString(),
+             QString("1,0,1,0,0,0"));
 }
 
 void TstDataUpgrade::olderMastersFile_data()

@@ -66,6 +66,11 @@ private Q_SLOTS:
     void keptAdjustmentsFollowTheAmount();
     void readDoesNotGrowWithTheOwnSide_data();
     void readDoesNotGrowWithTheOwnSide();
+    void readDoesNotGrowWithSettledBills();
+    void settledBillComesBackWhenItsSettlementGoes_data();
+    void saveWithoutDialogReadsWhatItSettles_data();
+    void saveWithoutDialogReadsWhatItSettles();
+    void settledBillComesBackWhenItsSettlementGoes();
     void loweredBelowOthersRunsSaveNegative();
     void entryChecks_data();
     void entryChecks();
@@ -220,6 +225,147 @@ void TstBillWise::readDoesNotGrowWithTheOwnSide()
     QCOMPARE(p.lines.at(1).aga1Id, r2);
     QVERIFY2(quiet > 0 && busy <= quiet + 10,
              qPrintable(QStringLiteral("%1 steps beside 1,000 bills, %2 beside none").arg(busy).arg(quiet)));
+}
+
+// A customer's receipt lists the bills still open; the bills its earlier receipts settled, however
+// many, are never read. Its cost in SQLite's steps is the same beside 1,000 settled bills as
+// beside none.
+void TstBillWise::readDoesNotGrowWithSettledBills()
+{
+    Env env;
+    const qint64 b1 = item(7, 1, kDr, 300, day(1, 6));
+    const qint64 b2 = item(7, 2, kDr, 400, day(3, 6));
+    const BillWise::Document receipt = doc(13, "R", 900, kCr, day(12, 6));
+    BillWise::Proposal p;
+    const auto readSteps = [&] {
+        const StatementSteps steps(g().cnYear);
+        p = BillWise::read(g().cnMaster, g().cnYear, receipt, 500, Status::New);
+        return steps.total();
+    };
+    const qint64 quiet = readSteps();
+    QCOMPARE(p.lines.size(), 2);
+    {
+        db::Transaction tx(g().cnYear);
+        for (int n = 100; n < 1100; ++n) {
+            const qint64 bill = item(7, n, kDr, 50, day(1 + n % 28, 5));
+            db::exec(
+                g().cnYear,
+                "insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, "
+                "ActId, ActEffect, DocAmt, AdjAmt) values (?, ?, ?, ?, 1, 13, 'R', ?, ?, ?, ?, ?, ?)",
+                {n, bill, kComp, kYear, n, day(1 + n % 28, 5).toString(Qt::ISODate), kParty, kCr, 50, 50});
+        }
+        tx.commit();
+    }
+    const qint64 busy = readSteps();
+    QCOMPARE(p.lines.size(), 2);
+    QCOMPARE(p.lines.at(0).aga1Id, b1);
+    QCOMPARE(p.lines.at(1).aga1Id, b2);
+    QCOMPARE(p.lines.at(0).adjusted, 300.0);
+    QCOMPARE(p.lines.at(1).adjusted, 200.0);
+    QVERIFY2(quiet > 0 && busy <= quiet + 10,
+             qPrintable(
+                 QStringLiteral("%1 steps beside 1,000 settled bills, %2 beside none").arg(busy).arg(quiet)));
+}
+
+void TstBillWise::settledBillComesBackWhenItsSettlementGoes_data()
+{
+    QTest::addColumn<QString>("change"); // one statement, the settled bill's key bound
+    QTest::addColumn<double>("open");
+    QTest::newRow("settlement deleted") << "delete from AgA2 where AgA1Id = ?" << 500.0;
+    QTest::newRow("settlement lowered") << "update AgA2 set AdjAmt = 350 where AgA1Id = ?" << 150.0;
+    QTest::newRow("settlement moved off the bill") << "update AgA2 set AgA1Id = 0 where AgA1Id = ?" << 500.0;
+    QTest::newRow("settlement of another company") << "update AgA2 set NewId = 9 where AgA1Id = ?" << 500.0;
+    QTest::newRow("bill raised") << "update AgA1 set DocAmt = 620 where AgA1Id = ?" << 120.0;
+    QTest::newRow("bill raised by less than half a paisa")
+        << "update AgA1 set DocAmt = 500.003 where AgA1Id = ?" << -1.0;
+    QTest::newRow("bill raised by more than half a paisa")
+        << "update AgA1 set DocAmt = 500.006 where AgA1Id = ?" << 0.01;
+}
+
+// Whoever changes a settlement or a bill, by whatever statement, a bill no longer settled is
+// offered again with what is left of it.
+void TstBillWise::settledBillComesBackWhenItsSettlementGoes()
+{
+    QFETCH(QString, change);
+    QFETCH(double, open);
+    Env env;
+    const qint64 bill = item(7, 1, kDr, 500, day(1));
+    const qint64 other = item(7, 2, kDr, 80, day(2));
+    save(doc(13, "R", 1, kCr, day(3)), 500);
+    const BillWise::Document next = doc(13, "R", 2, kCr, day(9));
+    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, next, 1000, Status::New);
+    QCOMPARE(p.lines.size(), 1);
+    QCOMPARE(p.lines.at(0).aga1Id, other);
+
+    db::exec(g().cnYear, change, {bill});
+    p = BillWise::read(g().cnMaster, g().cnYear, next, 1000, Status::New);
+    if (open < 0) {
+        QCOMPARE(p.lines.size(), 1);
+        return;
+    }
+    QCOMPARE(p.lines.size(), 2);
+    QCOMPARE(p.lines.at(0).aga1Id, bill);
+    QCOMPARE(p.lines.at(0).openAmt, open);
+    QCOMPARE(p.lines.at(1).aga1Id, other);
+}
+
+void TstBillWise::saveWithoutDialogReadsWhatItSettles_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("lines"); // read for a save without the dialog
+    QTest::newRow("nothing") << 0.0 << 0;
+    QTest::newRow("part of the oldest bill") << 250.0 << 1;
+    QTest::newRow("two bills exactly") << 700.0 << 2;
+    QTest::newRow("a paisa more") << 700.01 << 3;
+    QTest::newRow("more than all the bills") << 99999.0 << 1003;
+}
+
+// A receipt saved with no dialog shown reads the customer's open bills only as far as its amount
+// settles them, and settles them as the whole list's allocation does: its save costs the same in
+// SQLite's steps beside 1,000 further open bills as beside none.
+void TstBillWise::saveWithoutDialogReadsWhatItSettles()
+{
+    QFETCH(double, amount);
+    QFETCH(int, lines);
+    Env env;
+    item(7, 1, kDr, 300, day(1));
+    item(7, 2, kDr, 400, day(3));
+    item(7, 3, kDr, 500, day(4));
+    const BillWise::Document receipt = doc(13, "R", 900, kCr, day(12, 6));
+    BillWise::Proposal reached;
+    const auto saveSteps = [&] {
+        db::Transaction tx(g().cnYear);
+        const StatementSteps steps(g().cnYear);
+        reached = BillWise::read(g().cnMaster, g().cnYear, receipt, amount, Status::New,
+                                 BillWise::Reach::WhatTheAmountSettles);
+        BillWise::autoAdjust(reached);
+        BillWise::apply(g().cnYear, reached);
+        const qint64 total = steps.total();
+        tx.rollback();
+        return total;
+    };
+    const qint64 quiet = saveSteps();
+    {
+        db::Transaction tx(g().cnYear);
+        for (int n = 100; n < 1100; ++n)
+            item(7, n, kDr, 50, day(1 + n % 28, 5));
+        tx.commit();
+    }
+    const qint64 busy = saveSteps();
+    QCOMPARE(reached.lines.size(), lines);
+    BillWise::Proposal all = BillWise::read(g().cnMaster, g().cnYear, receipt, amount, Status::New);
+    QCOMPARE(all.lines.size(), 1003);
+    for (int i = 0; i < all.lines.size(); ++i) {
+        const double settled = i < reached.lines.size() ? reached.lines.at(i).adjusted : 0.0;
+        if (i < reached.lines.size())
+            QCOMPARE(reached.lines.at(i).aga1Id, all.lines.at(i).aga1Id);
+        QCOMPARE(settled, all.lines.at(i).adjusted);
+    }
+    if (lines <= 3)
+        QVERIFY2(busy <= quiet + 10,
+                 qPrintable(QStringLiteral("%1 steps beside 1,000 more open bills, %2 beside none")
+                                .arg(busy)
+                                .arg(quiet)));
 }
 
 void TstBillWise::loweredBelowOthersRunsSaveNegative()

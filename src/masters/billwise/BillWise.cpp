@@ -105,20 +105,32 @@ const QString kItemColumns =
                    "AgA1.AgA1Id), 0) "
                    "from AgA1 ");
 
-// Open items of the other side, oldest first, through the party's index by side (AgA1_ActSide):
-// the party's index of both sides would read every item of the document's own side too, so that
-// each bill of a party of many bills would read all of them.
-QList<Line> openItems(const QSqlDatabase& cn, const Document& d)
+// Open items of the other side, oldest first, through the party's index of open items by side
+// (AgA1_ActOpen): a busy customer's settled bills far outnumber its open ones and grow with every
+// receipt, and reading each of them again for every save would make the saves of a party grow
+// with its history. The file marks an item settled (Settled = 1) only when its adjustments leave
+// less than 0.004 of it; for the rest the query itself keeps every item whose outstanding is at
+// least 0.004, a little below the paisa, and the line's own rounding decides.
+const QString kOpenItems =
+    kItemColumns + QStringLiteral("where ActId = ? and ActEffect = ? and NewId = ? and OldId = ? and "
+                                  "Settled = 0 and DocAmt - coalesce((select sum(AdjAmt) from AgA2 where "
+                                  "+AgA2.NewId = AgA1.NewId and AgA2.AgA1Id = AgA1.AgA1Id), 0) >= 0.004 "
+                                  "order by DocDate, AgA1Id");
+
+// reach: the items stop once their open amounts cover it (the rows come in the index's order, so
+// the rest are never read); below 0, every open item.
+QList<Line> openItems(const QSqlDatabase& cn, const Document& d, double reach = -1)
 {
-    db::KeptStatement items(cn, kItemColumns +
-                                    QStringLiteral("where ActId = ? and ActEffect = ? and NewId = ? and "
-                                                   "OldId = ? order by DocDate, AgA1Id"));
+    db::KeptStatement items(cn, kOpenItems);
     QSqlQuery& q = items.run({d.actId, d.otherEffect(), d.newId, d.oldId});
     QList<Line> lines;
-    while (q.next()) {
+    double covered = 0;
+    while ((reach < 0 || covered < reach) && q.next()) {
         Line l = lineFromItem(q);
-        if (l.openAmt > 0)
+        if (l.openAmt > 0) {
             lines << l;
+            covered = paisa(covered + l.openAmt);
+        }
     }
     return lines;
 }
@@ -235,7 +247,7 @@ bool Proposal::needsSaveNegative() const
 }
 
 Proposal read(const QSqlDatabase& cnMaster, const QSqlDatabase& cnYear, const Document& doc, double amount,
-              Status status)
+              Status status, Reach reach)
 {
     Proposal p;
     p.doc = doc;
@@ -254,7 +266,8 @@ Proposal read(const QSqlDatabase& cnMaster, const QSqlDatabase& cnYear, const Do
 
     if (status == Status::New) {
         p.previous = p.total;
-        p.lines = openItems(cnYear, doc);
+        p.lines =
+            openItems(cnYear, doc, reach == Reach::WhatTheAmountSettles ? std::max(p.total, 0.0) : -1.0);
         allocate(p, p.total);
         return p;
     }

@@ -115,10 +115,20 @@ struct Proposal
     bool needsSaveNegative() const;
 };
 
+// How many open items a read lists.
+enum class Reach {
+    // Every open item of the other side: what the adjustment dialog shows.
+    AllOpenItems,
+    // A new document saved with no dialog shown (autoAdjust): only the oldest open items its amount
+    // settles, which is all the allocation and the save use; an edited document's read lists them
+    // all still. Not for a proposal that leaveOut changes afterwards.
+    WhatTheAmountSettles,
+};
+
 // Reads the account and the open items of the other side and builds the grid: for a new document
 // the amount is pre-allocated oldest first; for an edited one the stored adjustments come first.
 Proposal read(const QSqlDatabase& cnMaster, const QSqlDatabase& cnYear, const Document& doc, double amount,
-              Status status);
+              Status status, Reach reach = Reach::AllOpenItems);
 
 // Takes the open items of a document that goes away in the same save (its kind, prefix and number on
 // the proposal's party) off the grid, so that nothing is settled on them. This document's stored
