@@ -66,7 +66,10 @@ InvoiceSettings settingsFrom(const SettingsSource& source)
     s.intChallanEffect = invoiceSettingsDigit(r1, 32);
     s.intCreditLimitPwd = invoiceSettingsDigit(r1, 33);
     s.intSystemKind = invoiceSettingsDigit(r1, 45);
-    s.intBillPrintMode = invoiceSettingsDigit(r1, 35);
+    // "0" is a choice of its own (text straight to the printer): no digit there chose nothing.
+    const QString printMode = invoiceSettingsChar(r1, 35);
+    s.intBillPrintMode =
+        !printMode.isEmpty() && printMode.at(0).isDigit() ? printMode.at(0).digitValue() : -1;
     s.intKeepDeleted = invoiceSettingsDigit(r1, 49);
 
     const QString& r2 = source.company.res2;

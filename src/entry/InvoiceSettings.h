@@ -58,7 +58,7 @@ struct InvoiceSettings
     int intCreditLimitRule = 0; // NewRes1 28: 1 ask, 2 refuse, 3 allow
     int intChallanEffect = 0;   // NewRes1 32
     int intCreditLimitPwd = 0;  // NewRes1 33
-    int intBillPrintMode = 0;   // NewRes1 35: 1 printer, 2 screen, else the print dialog
+    int intBillPrintMode = -1;  // NewRes1 35: 0 text, 1 printer, 2 screen, else (-1 none) the dialog
     int intSystemKind = 0;      // NewRes1 45: 0 standard, 1 mondha, 2 ginning mill
     int intKeepDeleted = 0;     // NewRes1 49: deleted bills stay under kind 207
 

@@ -224,7 +224,9 @@ void VariantWindow::buildControls()
     m_partyName = headerListBox(QStringLiteral("CmbParty"), this);
 
     QGridLayout* header = m_frame->headerGrid(m_date, m_partyCode, m_partyName, 3);
-    QList<QWidget*> chain{m_frame->prefix, m_frame->number, m_date, m_partyCode, m_partyName};
+    // The switches at the header's right come before the party in the walk: a payment mode chosen
+    // after the party would empty it, and Enter from the party goes on to the boxes below.
+    QList<QWidget*> chain{m_frame->prefix, m_frame->number, m_date};
     if (m_profile.stockSwitch == StockSwitch::UnlessTicked) {
         m_noStock = new QCheckBox(QStringLiteral("Don't Update Stoc&k"), this);
         m_noStock->setObjectName(QStringLiteral("ChkUpStk"));
@@ -255,6 +257,7 @@ void VariantWindow::buildControls()
         }
     }
     header->setColumnStretch(9, 1);
+    chain << m_partyCode << m_partyName;
     if (m_profile.noParty) {
         for (QWidget* w : {static_cast<QWidget*>(m_partyCode), static_cast<QWidget*>(m_partyName)}) {
             w->hide();

@@ -96,7 +96,9 @@ Entry::Profile cashMemoProfile()
     p.opensNew = true;
     p.savePrintCaption = QStringLiteral("S&ave, Print, New (F12)");
     p.newAfterPrint = true;
-    p.print = [](QWidget* parent, qint64 id, double net) { SalesPrint::printSaved(parent, 5, id, net, 1); };
+    p.print = [](QWidget* parent, qint64 id, double net) {
+        SalesPrint::printSaved(parent, 5, id, net, SalesPrint::Route::PrinterWindow);
+    };
     p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
     p.salesBillLocks = true;
     p.hideLockedButtons = true;

@@ -196,7 +196,8 @@ void FrmSalBilNew::buildControls()
     // A bill on screen prints as saved, its net as the footer shows it.
     connect(CmdPrint, &QPushButton::clicked, this, [this] {
         if (m_state == State::Viewing && lngTrnId > 0)
-            SalesPrint::printSaved(this, int(lngDocId), lngTrnId, footer().net, m_settings.intBillPrintMode);
+            SalesPrint::printSaved(this, int(lngDocId), lngTrnId, footer().net,
+                                   SalesPrint::routeOf(m_settings.intBillPrintMode));
     });
     connect(CmdClose, &QPushButton::clicked, this, &FrmSalBilNew::closeAsked);
     connect(CmdSearch, &QPushButton::clicked, this, &FrmSalBilNew::searchDocument);

@@ -135,7 +135,8 @@ void FrmSalBilNew::saveDocument(bool andPrint)
     const double net = doc.footer.net;
     SetDefaults();
     if (andPrint)
-        SalesPrint::printSaved(this, int(lngDocId), r.spId, net, m_settings.intBillPrintMode);
+        SalesPrint::printSaved(this, int(lngDocId), r.spId, net,
+                               SalesPrint::routeOf(m_settings.intBillPrintMode));
     TxtDocPrefix->setFocus();
 }
 
@@ -164,7 +165,7 @@ void FrmSalBilNew::saveOrder(SalesSave::Document& doc, bool andPrint)
     SetDefaults();
     // Save & Print of an order always shows the print dialog, whatever the bill print mode.
     if (andPrint)
-        SalesPrint::printSaved(this, int(lngDocId), r.orderId, doc.footer.net, 0);
+        SalesPrint::printSaved(this, int(lngDocId), r.orderId, doc.footer.net, SalesPrint::Route::Dialog);
     TxtDocPrefix->setFocus();
 }
 

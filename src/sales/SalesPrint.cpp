@@ -6,22 +6,37 @@
 
 namespace SalesPrint {
 
-void printSaved(QWidget* parent, int docKind, qint64 spId, double net, int billPrintMode)
+Route routeOf(int billPrintMode)
+{
+    switch (billPrintMode) {
+    case 0:
+        return Route::PrinterText;
+    case 1:
+        return Route::PrinterWindow;
+    case 2:
+        return Route::Screen;
+    default:
+        return Route::Dialog;
+    }
+}
+
+void printSaved(QWidget* parent, int docKind, qint64 spId, double net, Route route)
 {
     SalesBillPrint::Document doc;
     doc.docKind = docKind;
     doc.spId = spId;
     doc.billAmt = net;
     doc.amountInWords = mdlTextPrint::AmountInWords(net, 0);
-    if (billPrintMode == 1 || billPrintMode == 2) {
-        SalesBillPrint::Choice choice;
-        choice.destination =
-            billPrintMode == 1 ? Printing::Destination::Printer : Printing::Destination::Window;
-        choice.mode = SalesBillPrint::Mode::Window;
-        SalesBillPrint::print(doc, choice);
+    if (route == Route::Dialog) {
+        RptSales::showFor(doc, parent);
         return;
     }
-    RptSales::showFor(doc, parent);
+    // The options the operator would choose in the dialog before its Ok.
+    SalesBillPrint::Choice choice;
+    choice.destination =
+        route == Route::Screen ? Printing::Destination::Window : Printing::Destination::Printer;
+    choice.mode = route == Route::PrinterText ? SalesBillPrint::Mode::Text : SalesBillPrint::Mode::Window;
+    SalesBillPrint::print(doc, choice);
 }
 
 } // namespace SalesPrint

@@ -124,7 +124,7 @@ Entry::Profile salesReturnProfile()
         return SalesReturnCopy::taken(*columns, box, text, doc);
     };
     p.print = [](QWidget* parent, qint64 id, double net) {
-        SalesPrint::printSaved(parent, kSalesReturnKind, id, net, 0);
+        SalesPrint::printSaved(parent, kSalesReturnKind, id, net, SalesPrint::Route::Dialog);
     };
     return p;
 }

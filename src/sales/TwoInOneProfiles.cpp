@@ -163,7 +163,7 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     ret.numbering.askNew = QStringLiteral("Do you want to add new sales return?");
     ret.messages.confirmDelete = QStringLiteral("Are you sure to Delete Sales Return Entry?");
     ret.print = [](QWidget* parent, qint64 id, double net) {
-        SalesPrint::printSaved(parent, kTwoInOneReturnKind, id, net, 0);
+        SalesPrint::printSaved(parent, kTwoInOneReturnKind, id, net, SalesPrint::Route::Dialog);
     };
     // A returned line is valued as of the bill it was sold on.
     ret.fillRateDateBox = QStringLiteral("DTPBillDate");

@@ -201,16 +201,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("form"); // the entry screen the company chose for the menu item
         QTest::addColumn<bool>("answerTyped");
+        QTest::addColumn<QString>("between"); // the Enters from the date to the party's code
         for (const bool typed : {false, true}) {
             const char* const how = typed ? ", the question answered by Enter" : "";
+            // The older form's stock switch comes between.
             QTest::addRow("purchase, the older form%s", how) << "mnuPurch1"
-                                                             << "frmPur" << typed;
+                                                             << "frmPur" << typed << "\r\r";
             QTest::addRow("goods received note%s", how) << "mnuMRN1"
-                                                        << "" << typed;
+                                                        << "" << typed << "\r";
             QTest::addRow("excise purchase voucher%s", how) << "mnuPurEx1"
-                                                            << "" << typed;
+                                                            << "" << typed << "\r";
             QTest::addRow("patti%s", how) << "mnuPatti1"
-                                          << "" << typed;
+                                          << "" << typed << "\r";
         }
     }
     void partyCodeRightAfterNew()
@@ -218,6 +220,7 @@ private Q_SLOTS:
         QFETCH(QString, menu);
         QFETCH(QString, form);
         QFETCH(bool, answerTyped);
+        QFETCH(QString, between);
         TestData::Masters(g().cnMaster)
             .account(130, QStringLiteral("Delhi Wholesale Stores"), 5,
                      {{"ActUsrCode1", "DWS"}, {"OldId", 1}});
@@ -232,8 +235,8 @@ private Q_SLOTS:
         QVERIFY(sub && sub->widget());
         auto* code = sub->widget()->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
         QVERIFY(code);
-        TypedKeys::typeThroughQuestions(answerTyped ? QStringLiteral("{Alt+N}\r\rDWS\r")
-                                                    : QStringLiteral("{Alt+N}\rDWS\r"));
+        TypedKeys::typeThroughQuestions(QStringLiteral("{Alt+N}") + (answerTyped ? "\r" : "") + between +
+                                        QStringLiteral("DWS\r"));
         QVERIFY(!QApplication::activeModalWidget());
         NewDocument::settle();
         QCOMPARE(code->text(), QStringLiteral("DWS"));

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void opensOnlyWithItsRight_data();
     void opensOnlyWithItsRight();
     void typedSavedShownEditedDeleted();
+    void linesThenDeductionsByReturn();
     void searchSortsByDate();
 };
 
@@ -181,6 +182,34 @@ void TstPattiWindow::typedSavedShownEditedDeleted()
                                 "|| (select count(*) from File1) || (select count(*) from File2) || "
                                 "(select count(*) from MdlsDefM)"),
              "00000");
+}
+
+// A patti typed at the keyboard alone, the keys back to back: the lines, Return on the empty line's
+// name leaves the grid for the narration, and Returns walk on to the commission and the hamali.
+void TstPattiWindow::linesThenDeductionsByReturn()
+{
+    frmPatti* form = SettingsFixture::newFromMenu<frmPatti>(*m_window, "mnuPatti1");
+    QVERIFY(form);
+    form->DTPDate->setDate(QDate(2024, 5, 10));
+    pattiWindowBox(form, "TxtParty", "shy");
+    form->Fg->setFocus();
+    form->Fg->setCurrentIndex(form->Fg->model()->index(0, 1));
+    TypedKeys::typeThroughQuestions(QStringLiteral("ON\r\r\r250\r\r1200\r\r" // 250 at 1200 a 100
+                                                   "PO\r\r\r100\r\r10\r\r"   // 100 at 10
+                                                   "\r\r"));                 // the empty line's name
+    TypedKeys::settle();
+    QCOMPARE(form->rows()->lineCount(), 2);
+    QCOMPARE(QApplication::focusWidget(), form->txtRmk);
+    TypedKeys::typeThroughQuestions(QStringLiteral("\r\r\r2.5\r\r40\r"));
+    TypedKeys::settle();
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtKirayaAmt"));
+    QCOMPARE(pattiWindowFigures(form), "4000.00|140.00|3860.00|140.00|2.5|100.00");
+    TypedKeys::typeThroughQuestions(QStringLiteral("{Alt+S}"));
+    TypedKeys::settle();
+    QCOMPARE(m_answers->last().text, "Patti is Saved");
+    QCOMPARE(
+        TestData::rowsText(g().cnYear, "select TotAmt, ComPer, ComAmt, HamAmt, TotExp, NetAmt from Patti1"),
+        "4000|2.5|100|40|140|3860");
 }
 
 void TstPattiWindow::searchSortsByDate()

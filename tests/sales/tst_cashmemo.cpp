@@ -166,6 +166,8 @@ private:
 
 void TstCashMemo::initTestCase()
 {
+    // The menu's form name opens the memo for every function, each run alone too.
+    Sales::registerCashMemo();
     // Nets rounded to the rupee, a half going up.
     openYear(m_db, {.newRes1 = QStringLiteral("00062"),
                     .newRes2 = QStringLiteral(""),
@@ -360,7 +362,6 @@ void TstCashMemo::footer()
 // numbered 1; keys typed on the stock or the line total do nothing.
 void TstCashMemo::gridAsOpened()
 {
-    Sales::registerCashMemo();
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
     QVERIFY(w);
@@ -588,7 +589,6 @@ void TstCashMemo::partyNameKept_data()
 void TstCashMemo::partyNameKept()
 {
     QFETCH(QString, leave);
-    Sales::registerCashMemo();
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
     QVERIFY(w);

@@ -184,7 +184,7 @@ private Q_SLOTS:
         const qint64 spId = salBilLoadSave(5);
         QVERIFY(spId > 0);
         CompanySettings::Strings company = CompanySettings::current();
-        company.put(CompanySettings::BillPrinting, QStringLiteral("0"));
+        company.put(CompanySettings::BillPrinting, QStringLiteral("3"));
         CompanySettings::save(g().cnSys, g().intCompId, company);
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
@@ -380,7 +380,7 @@ private Q_SLOTS:
     {
         MsgRecorder msgs;
         CompanySettings::Strings company = CompanySettings::current();
-        company.put(CompanySettings::BillPrinting, QStringLiteral("0"));
+        company.put(CompanySettings::BillPrinting, QStringLiteral("3"));
         CompanySettings::save(g().cnSys, g().intCompId, company);
         db::exec(g().cnYear,
                  "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, CNTId, "

@@ -7,7 +7,9 @@
 #include "Dialogs.h"
 #include "FrmBilAdjDoc.h"
 #include "FrmSalBilNew.h"
+#include "GoldenFile.h"
 #include "GridRows.h"
+#include "ReportPreview.h"
 #include "RptSales.h"
 #include "SalesForms.h"
 #include "SalesGrid.h"
@@ -15,12 +17,16 @@
 #include "ShortBusyWait.h"
 #include "TestMain.h"
 #include "TestSeams.h"
+#include "TypedKeys.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -72,12 +78,12 @@ private Q_SLOTS:
     void saveAndPrintHandsTheSavedBillToTheDialog()
     {
         CompanySettings::Strings company = CompanySettings::current();
-        company.put(CompanySettings::BillPrinting, QStringLiteral("0"));
+        company.put(CompanySettings::BillPrinting, QStringLiteral("3"));
         CompanySettings::save(g().cnSys, g().intCompId, company);
         MsgRecorder msgs;
         FrmSalBilNew* form = typedInvoice();
         QVERIFY(form);
-        QCOMPARE(form->settings().intBillPrintMode, 0);
+        QCOMPARE(form->settings().intBillPrintMode, 3);
         Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                         [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
         SalesBillPrint::Document printed;
@@ -205,6 +211,66 @@ private Q_SLOTS:
         QVERIFY(msgs.last().text.endsWith(QStringLiteral("Do you want to make this bill?")));
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP where DocId = 7").toInt(), 0);
         QCOMPARE(form->rows()->lineCount(), 1);
+    }
+
+    // With the company's bills printed in text mode straight to the printer, Save & Print and the
+    // Print of a saved bill write the bill on its text layout and send it to the printer setting's
+    // file: no print dialog, no preview. Without the kind's margins nothing is written.
+    void textModePrintsStraightToThePrinter_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("margins");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("save and print") << "{Alt+A}" << true << "";
+        QTest::newRow("print the saved bill") << "{Alt+S}{Tab}31\r{Alt+P}" << true << "";
+        QTest::newRow("save and print without margins")
+            << "{Alt+A}" << false << "Printing format margin is not defined.";
+    }
+    void textModePrintsStraightToThePrinter()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, margins);
+        QFETCH(QString, message);
+        CompanySettings::Strings company = CompanySettings::current();
+        company.put(CompanySettings::BillPrinting, QStringLiteral("0"));
+        CompanySettings::save(g().cnSys, g().intCompId, company);
+        const QTemporaryDir folder;
+        const QString printer = QDir(folder.path()).filePath(QStringLiteral("printer.out"));
+        db::exec(g().cnSet, "delete from PrintSet");
+        db::exec(g().cnSet, "insert into PrintSet (NewId, PrintName, LocFldr) values (1, ?, ?)",
+                 {printer, folder.path()});
+        db::exec(g().cnSet, "insert into PrnFrmt (NewId, OldId, DocId, FrmtName) values (1, 2, 7, '14')");
+        if (margins)
+            db::exec(g().cnFrmt,
+                     "insert into Frmt1 (DocId, FrmtName, TopMargin, BotMargin) values (7, 'Bill', 2, 3)");
+        db::exec(g().cnMaster, "update PrdMst set PrdName = 'Basmati Rice' where PrdId = ?",
+                 {kSalBilSaveProduct});
+        g().varLastDocDate = QDate(2024, 6, 14); // the day a new bill starts on
+        MsgRecorder msgs;
+        FrmSalBilNew* form = typedInvoice();
+        QVERIFY(form);
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        int dialogs = 0;
+        Dialogs::answer(QStringLiteral("RptSales"), [&dialogs](QDialog& d) {
+            ++dialogs;
+            d.reject();
+        });
+        TypedKeys::typeThroughQuestions(keys);
+        TypedKeys::settle();
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP where DocId = 7 and DocNo = 31").toInt(), 1);
+        QCOMPARE(dialogs, 0);
+        QVERIFY(m_window->findChildren<Printing::ReportPreview*>().isEmpty());
+        QFile printed(printer);
+        if (message.isEmpty()) {
+            QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+            QVERIFY(printed.open(QIODevice::ReadOnly));
+            ZENTAVO_COMPARE_GOLDEN(printed.readAll(), "tests/sales/fixtures/Bill8X6-saved.txt");
+        } else {
+            QCOMPARE(msgs.count(), 1);
+            QCOMPARE(msgs.last().text, message);
+            QVERIFY(!printed.exists());
+        }
     }
 
     void closeAsksFirst()

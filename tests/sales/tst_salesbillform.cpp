@@ -332,7 +332,7 @@ void TstSalesBillForm::cashBillThenCreditBill()
     QCOMPARE(answers.last().text, QString("Do you want to add new Sales bill?"));
     // Cash chosen first: choosing the mode empties the party.
     w.findChild<QRadioButton*>(QStringLiteral("optCash"))->setChecked(true);
-    billFormType(QStringLiteral("\rGUP01\r"));
+    billFormType(QStringLiteral("\r\r\rGUP01\r"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
     billFormType(QStringLiteral("R1\r\r4\r\r250\r"));
@@ -365,7 +365,7 @@ void TstSalesBillForm::cashBillThenCreditBill()
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                     [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
     prefix->setFocus();
-    billFormType(QStringLiteral("\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("\r\r\r\r\rGUP01\r"));
     QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCredit"))->isChecked());
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
@@ -453,7 +453,7 @@ void TstSalesBillForm::creditRefusesTheCashAccount()
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
-    billFormType(QStringLiteral("SB\r\r\rCA1\r"));
+    billFormType(QStringLiteral("SB\r\r\r\r\rCA1\r"));
     QCOMPARE(answers.last().text, QString("There is no party with this code."));
     auto* code = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
     w.findChild<QRadioButton*>(QStringLiteral("optCash"))->setChecked(true);
@@ -937,7 +937,7 @@ void TstSalesBillForm::lineTaxBill()
     billFormType(QStringLiteral("PT\r\r"));
     // A day of its own, for the tax statements below.
     w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 6, 20));
-    billFormType(QStringLiteral("\rGUP01\r"));
+    billFormType(QStringLiteral("\r\r\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     auto typeAt = [&](int row, int col, const QString& keys) {
         grid->setFocus();
@@ -1076,7 +1076,7 @@ void TstSalesBillForm::lineTaxKindOfTheBill()
     auto* docPrefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
     docPrefix->setFocus();
     docPrefix->selectAll();
-    billFormType(prefix + QStringLiteral("\r\r\rGUP01\r"));
+    billFormType(prefix + QStringLiteral("\r\r\r\r\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     auto typeAt = [&](int row, int col, const QString& keys) {
         grid->setFocus();
@@ -1134,7 +1134,7 @@ void TstSalesBillForm::lineTaxKindOfALoadedBill()
     auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
     prefix->setFocus();
     prefix->selectAll();
-    billFormType(QStringLiteral("K5\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("K5\r\r\r\r\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     auto typeAt = [&](int row, int col, const QString& keys) {
         grid->setFocus();
@@ -1356,7 +1356,7 @@ void TstSalesBillForm::amountTypedAndSavedAtOnce()
     auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
     prefix->setFocus();
     prefix->selectAll();
-    billFormType(QStringLiteral("AS\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("AS\r\r\r\r\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
@@ -1621,7 +1621,7 @@ void TstSalesBillForm::resavedUnderAnotherParty()
     auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
     prefix->setFocus();
     prefix->selectAll();
-    billFormType(QStringLiteral("RP\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("RP\r\r\r\r\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
@@ -1670,7 +1670,7 @@ void TstSalesBillForm::busyFileKeepsTheBill()
     auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
     prefix->setFocus();
     prefix->selectAll();
-    billFormType(QStringLiteral("BF\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("BF\r\r\r\r\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
@@ -1717,7 +1717,7 @@ void TstSalesBillForm::emptiedLineRenumbers()
     auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
     prefix->setFocus();
     prefix->selectAll();
-    billFormType(QStringLiteral("ER\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("ER\r\r\r\r\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     for (int row = 0; row < 4; ++row) {
@@ -2039,7 +2039,7 @@ void TstSalesBillForm::discountWithoutAccount()
     billFormType(QStringLiteral("ND\r\r"));
     w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 9, 10));
     w.findChild<QRadioButton*>(QStringLiteral("optCash"))->setChecked(true);
-    billFormType(QStringLiteral("\rGUP01\r"));
+    billFormType(QStringLiteral("\r\r\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));

@@ -2,6 +2,7 @@
 // what a missing or short string gives, the four notices for options a company has not chosen,
 // and which entry-form row the excise invoice reads.
 #include "InvoiceSettings.h"
+#include "SalesPrint.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -86,6 +87,28 @@ private Q_SLOTS:
         QCOMPARE(s.strCapQty1, QStringLiteral("Bags"));
         QCOMPARE(s.intSalColType, 3);
         QVERIFY(missingOptionMessages(s).isEmpty());
+    }
+
+    // The bill printing option sends a saved bill: "0" as text straight to the printer, "1" to the
+    // printer and "2" to the screen through the template, "3" or no choice to the print dialog.
+    void billPrintingRoute_data()
+    {
+        QTest::addColumn<QString>("res1");
+        QTest::addColumn<int>("route");
+        const QString before(34, QLatin1Char('1'));
+        QTest::newRow("text") << before + "0" << int(SalesPrint::Route::PrinterText);
+        QTest::newRow("printer") << before + "1" << int(SalesPrint::Route::PrinterWindow);
+        QTest::newRow("screen") << before + "2" << int(SalesPrint::Route::Screen);
+        QTest::newRow("options") << before + "3" << int(SalesPrint::Route::Dialog);
+        QTest::newRow("blank") << before + " " << int(SalesPrint::Route::Dialog);
+        QTest::newRow("none chosen") << before << int(SalesPrint::Route::Dialog);
+    }
+    void billPrintingRoute()
+    {
+        QFETCH(QString, res1);
+        SettingsSource src;
+        src.company.res1 = res1;
+        QTEST(int(SalesPrint::routeOf(settingsFrom(src).intBillPrintMode)), "route");
     }
 
     // Positions that count only when they hold "1" read 0 for any other character; the others

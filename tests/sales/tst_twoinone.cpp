@@ -16,6 +16,7 @@
 #include "OpenYear.h"
 #include "RptSales.h"
 #include "RptSalesSR.h"
+#include "SalesBillProfile.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -169,6 +170,8 @@ private Q_SLOTS:
     void checksInOrder();
     void billAndReturnAtTheKeyboard();
     void paymentModeAndSalesman();
+    void creditBeforeTheParty_data();
+    void creditBeforeTheParty();
     void pairRolledBackTogether();
     void cardBill();
     void returnJournals();
@@ -214,6 +217,7 @@ void TstTwoInOne::initTestCase()
         "insert into CapSet (CapSetId, NewId, DocId, FldCap2, FldCap3, FldCap4) values (1, 1, 7, 'Octroi', "
         "'Freight', null)");
     Sales::registerTwoInOneProfiles();
+    Sales::registerBillProfiles();
 }
 
 // Each entry-form name opens its form: the first bill of the year proposes no prefix and return
@@ -405,7 +409,7 @@ void TstTwoInOne::billAndReturnAtTheKeyboard()
     twoInOneType(QStringLiteral("\r\r"));
     QCOMPARE(answers.last().text, QString("Do you want to add new Sales bill?"));
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
-    twoInOneType(QStringLiteral("\rGUP01\r"));
+    twoInOneType(QStringLiteral("\r\r\rGUP01\r"));
     Documents::GridRows& rows = *w->rows();
     auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
@@ -551,7 +555,7 @@ void TstTwoInOne::paymentModeAndSalesman()
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
-    twoInOneType(QStringLiteral("X\r\r\rCA1\r"));
+    twoInOneType(QStringLiteral("X\r\r\r\r\rCA1\r"));
     QCOMPARE(answers.last().text, QString("There is no party with this code."));
     auto* code = w->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
     code->setText(QStringLiteral("GUP01"));
@@ -576,6 +580,47 @@ void TstTwoInOne::paymentModeAndSalesman()
     QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbSalMan"))->currentText(), QString("Ramesh"));
 }
 
+// The header's walk by Enter takes the payment options before the party: Credit chosen, the party
+// typed by its code, and Enter from its name goes on to the box below, the party kept.
+void TstTwoInOne::creditBeforeTheParty_data()
+{
+    QTest::addColumn<QString>("formDef");
+    QTest::addColumn<QString>("keys"); // from the prefix
+    QTest::addColumn<QString>("next"); // the box Enter leads to from the party's name
+    QTest::newRow("full") << "frmSalNRet"
+                          << "\r\r\r\r\rGUP01\r\r"
+                          << "txtActCode";
+    QTest::newRow("netted") << "frmSalNRetNew"
+                            << "\r\r\r\r\rGUP01\r\r"
+                            << "txtActCode";
+    QTest::newRow("reduced") << "frmSalNRetWm"
+                             << "\r\r\r\r{Down}{Down}\rGUP01\r\r"
+                             << "TxtDcNo";
+    QTest::newRow("card") << "frmSalesWm01"
+                          << "\r\r\r\r{Down}{Down}\rGUP01\r\r"
+                          << "txtActCode";
+}
+
+void TstTwoInOne::creditBeforeTheParty()
+{
+    QFETCH(QString, formDef);
+    QFETCH(QString, keys);
+    QFETCH(QString, next);
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown(formDef.toLatin1().constData());
+    QVERIFY(w);
+    w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    TypedKeys::typeThroughQuestions(keys);
+    twoInOneSettle();
+    QVERIFY(w->findChild<QRadioButton*>(QStringLiteral("optCredit"))->isChecked());
+    auto* code = w->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    QCOMPARE(code->text() + "|" + code->property("Tag").toString() + "|" +
+                 w->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
+             QString("GUP01|150|Gupta Stores"));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), next);
+}
+
 // A failure while the return is written rolls the bill back with it; the typed bill and return
 // stay on screen and a second Save writes both. The reduced form posts its whole net to the
 // sales account, whatever its footer.
@@ -589,7 +634,7 @@ void TstTwoInOne::pairRolledBackTogether()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     const QString before = twoInOneRows("select count(*) from SP");
     w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
-    twoInOneType(QStringLiteral("W\r\r\rCA1\r"));
+    twoInOneType(QStringLiteral("W\r\r\r\r\rCA1\r"));
     auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
@@ -719,7 +764,7 @@ void TstTwoInOne::returnJournals()
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
-    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("J\r\r\rGUP01\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("J\r\r\r\r\rGUP01\r"));
     auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
     twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
     auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
@@ -838,7 +883,7 @@ void TstTwoInOne::challanAndDeletedBill()
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
     QCOMPARE(QApplication::focusWidget(), number);
     TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
-    twoInOneType(QStringLiteral("8\r\rGUP01\r"));
+    twoInOneType(QStringLiteral("8\r\r\r\rGUP01\r"));
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
 
     // Another party's challan: No changes nothing; Yes takes its party and lines, its rate of 0
@@ -952,7 +997,7 @@ void TstTwoInOne::returnResaved()
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
-    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("M\r\r\rGUP01\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("M\r\r\r\r\rGUP01\r"));
     auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
     twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
     auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
@@ -1236,7 +1281,7 @@ void TstTwoInOne::nettedReturnDeleted()
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRetNew");
     QVERIFY(w);
-    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("NT\r\r\rGUP01\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("NT\r\r\r\r\rGUP01\r"));
     twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
     twoInOneCell(w.get(), "Fg", 1, 1, QStringLiteral("R1\r"));
     twoInOneRetype(w.get(), "TxtRate1", QStringLiteral("10\r"));
@@ -1325,7 +1370,7 @@ void TstTwoInOne::returnCopiedFromAnOldBill()
              QString("150|0|1|150|2|2|ob12|2024-04-20"));
 
     // Another party's bill: No copies nothing.
-    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OC\r\r\rSM2\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OC\r\r\r\r\rSM2\r"));
     tabs->setCurrentIndex(1);
     twoInOneSettle();
     answers.clear();
@@ -1466,7 +1511,7 @@ void TstTwoInOne::billPosted()
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
-    twoInOneRetype(w.get(), "TxtDocPrefix", prefix + "\r\r\rGUP01\r");
+    twoInOneRetype(w.get(), "TxtDocPrefix", prefix + "\r\r\r\r\rGUP01\r");
     twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
     twoInOneCell(w.get(), "Fg", 0, 6, QStringLiteral("970\r"));
     twoInOneRetype(w.get(), "TxtVal1", discount + "\r");
@@ -1595,7 +1640,7 @@ void TstTwoInOne::pairDeleteRefused()
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
-    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("DL\r\r\rGUP01\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("DL\r\r\r\r\rGUP01\r"));
     twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
     w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
     twoInOneSettle();
