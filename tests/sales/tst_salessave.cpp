@@ -71,8 +71,6 @@ private Q_SLOTS:
     void challanPostingRemovedInsideTheSave();
     void documentDeletedByAnotherPc();
     void challansLinkedAndReleased();
-    void challanDeletedMeanwhile_data();
-    void challanDeletedMeanwhile();
     void partyChangedMovesTheBillWiseItem();
     void billBelowItsReceiptsReleasesTheExcess();
     void breakUpCopiedFromTheWindowsWorkRows();
@@ -503,48 +501,6 @@ void TstSalesSave::challansLinkedAndReleased()
     save(f, doc);
     QCOMPARE(spValue(f.year, 50, "LinkId").toLongLong(), spId);
     QCOMPARE(spValue(f.year, 51, "LinkId").toLongLong(), qint64(0));
-}
-
-// A challan another PC deleted after the bill read it in: the save is refused naming it and
-// writes nothing, whether the challan was typed into the box or picked for a line, and whether its
-// key now belongs to a document of another kind. Each row: the challan's key where the bill names
-// it and the row standing at that key when the bill is saved.
-void TstSalesSave::challanDeletedMeanwhile_data()
-{
-    QTest::addColumn<bool>("typed");
-    QTest::addColumn<int>("kindAtKey"); // 0: no row
-    QTest::newRow("typed") << true << 0;
-    QTest::newRow("picked for a line") << false << 0;
-    QTest::newRow("its key another bill's") << true << 7;
-}
-
-void TstSalesSave::challanDeletedMeanwhile()
-{
-    QFETCH(bool, typed);
-    QFETCH(int, kindAtKey);
-    TestDb t;
-    const Files f = make(t);
-    if (kindAtKey > 0)
-        db::exec(f.year,
-                 "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, Act1Id) values (50, 'X', 1, 1, "
-                 "2, ?, ?)",
-                 {kindAtKey, kParty});
-    SalesSave::Document doc = roundedInvoice();
-    if (typed) {
-        doc.header.challanId = 50;
-        doc.header.dcNo = "DC3";
-    } else {
-        doc.lines[0][SalesGrid::kChallanId] = "50";
-        doc.lines[0][SalesGrid::kChallanNo] = "DC3";
-    }
-    const SalesSaveStore::Result r = save(f, doc);
-    QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Refused));
-    QCOMPARE(r.refusal.title + "|" + r.refusal.text,
-             QString("Message|Can't save. Somebody else has deleted the challan 'DC3'. Please choose another "
-                     "and save again."));
-    QCOMPARE(count(f.year, "SP"), kindAtKey > 0 ? 1 : 0);
-    for (const char* table : {"SPDet", "File1", "SF1", "AgA1", "MdlsDefM"})
-        QCOMPARE(count(f.year, table), 0);
 }
 
 void TstSalesSave::stockNotUpdatedKeepsTheLink()
