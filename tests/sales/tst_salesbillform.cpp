@@ -944,12 +944,8 @@ void TstSalesBillForm::challanTakenMeanwhile()
         db::exec(g().cnYear, "delete from SPDet where SpId = ?", {challan});
         db::exec(g().cnYear, "delete from SP where SPId = ?", {challan});
         if (meanwhile == "key reused")
-            TestData::Year(g().cnYear)
-                .document(TestData::Doc(7, "OT", number)
-                              .id(challan)
-                              .date("2024-05-03")
-                              .party(kBillFormParty)
-                              .line(TestData::Line(160, 3).rate(40)));
+            db::exec(g().cnYear, "insert into SP (SPId, DocId, DocPref, DocNo) values (?, 7, 'OT', ?)",
+                     {challan, number});
     }
     answers.clear();
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
