@@ -802,7 +802,8 @@ void TstSalesBillForm::challanImport()
 // The lines a challan brought keep their link whatever the challan box holds afterwards: the bill
 // saves naming the challan, which is then billed, and the next bill cannot take it again. The
 // challan moved their stock: the stock switch stays ticked and locked (its key unticks nothing),
-// and the bill moves no stock of its own. Each row: what the box holds at the save.
+// also when the bill is edited, and the bill moves no stock of its own. Each row: what the box
+// holds at the save.
 void TstSalesBillForm::challanBilledWhateverTheBox_data()
 {
     QTest::addColumn<QString>("boxAtSave");
@@ -867,6 +868,23 @@ void TstSalesBillForm::challanBilledWhateverTheBox()
              QString("0"));
     QCOMPARE(billFormRows(qPrintable(QStringLiteral("select LinkId from SP where SPId = %1").arg(challan))),
              bill);
+
+    // Such a bill stored moving its stock (as an earlier fault saved it) is ticked again by its
+    // edit, and its save moves no stock.
+    db::exec(g().cnYear, "update SP set UpStk = '1' where SPId = ?", {bill});
+    prefixBox->setFocus();
+    prefixBox->selectAll();
+    billFormType(prefix + QStringLiteral("\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+    billFormType(QStringLiteral("\r"));
+    QVERIFY(!noStock->isChecked());
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(QString("%1 %2").arg(noStock->isChecked()).arg(noStock->isEnabled()), QString("1 0"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(billFormRows(qPrintable(QStringLiteral("select UpStk from SP where SPId = %1").arg(bill))),
+             QString("2"));
 
     prefixBox->setFocus();
     prefixBox->selectAll();
