@@ -124,7 +124,7 @@ void linkChallan(const Profile& profile, const Connections& cn, const ProfileDoc
             if (before)
                 if (Documents::Refusal r = before())
                     return r;
-            if (SourceUse::firstGone(cnYear, {challan}, kinds) > 0)
+            if (SourceUse::firstGone(cnYear, {challan}, kinds, billId) > 0)
                 return ReferenceCheck::deleted(QStringLiteral("challan"), number);
             return SourceUse::takenBy(cnYear, challan, kinds.first(), billId).found()
                        ? Documents::Refusal::info(billed, QStringLiteral("Validation Message"))

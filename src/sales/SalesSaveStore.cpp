@@ -380,7 +380,7 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
     const qint64 spId = doc.spId;
     const bool removeReturn = doc.removeReturn;
     r.checkInside = [cnYear, challans, challanNumbers, spId] {
-        if (const qint64 gone = SourceUse::firstGone(cnYear, challans, {Sales::kDeliveryChallan, 171}))
+        if (const qint64 gone = SourceUse::firstGone(cnYear, challans, {Sales::kDeliveryChallan, 171}, spId))
             return ReferenceCheck::deleted(QStringLiteral("challan"), challanNumbers.value(gone));
         return SourceUse::firstTaken(cnYear, challans, spId) > 0
                    ? Documents::Refusal::info(QString(SalesImport::kAlreadyBilled),

@@ -186,6 +186,50 @@ private Q_SLOTS:
             QCOMPARE(count(f.year, table), 0);
     }
 
+    // A bill saved naming a challan that is gone since (data of an older program) is saved again
+    // as it was: its edit takes nothing new. In the sales window, typed or picked, and in the bill
+    // form.
+    void editKeepsAChallanGoneBefore_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"typed", "picked", "bill form"})
+            QTest::newRow(form) << QString(form);
+    }
+
+    void editKeepsAChallanGoneBefore()
+    {
+        QFETCH(QString, form);
+        TestDb t;
+        const Files f = make(t);
+        challanBilledChallans(f.year);
+        qint64 billId = 0;
+        int outcome = -1;
+        if (form == "bill form") {
+            Entry::ProfileDocument doc = SalesBillProfileFixture::bill(1, 1, 2);
+            doc.challanId = 50;
+            billId = SalesBillProfileFixture::save(f, doc).written.id;
+            db::exec(f.year, "delete from SP where SPId = 50");
+            doc = SalesBillProfileFixture::bill(1, 1, 2, billId,
+                                                StaleEdit::read(f.year, StaleEdit::kSalesTables, billId));
+            doc.challanId = 50;
+            outcome = int(SalesBillProfileFixture::save(f, doc).outcome) - int(Entry::Outcome::Saved);
+        } else {
+            SalesSave::Document doc = challanBilledInvoice(form == "typed");
+            billId = save(f, doc).spId;
+            db::exec(f.year, "delete from SP where SPId = 50");
+            doc.spId = billId;
+            outcome = int(save(f, doc).outcome) - int(SalesSaveStore::Outcome::Saved);
+        }
+        QVERIFY(billId > 0);
+        QCOMPARE(outcome, 0);
+        QCOMPARE(
+            TestData::rowsText(f.year,
+                               "select SP.DCGRN, coalesce(max(SPDet.LnkTrnId), 0) from SP left join SPDet on "
+                               "SPDet.SpId = SP.SPId where SP.SPId = ?",
+                               {billId}),
+            QString(form == "picked" ? "0|50" : "50|0"));
+    }
+
     // An edited bill that takes another challan, or none, frees the one it no longer takes (LinkId
     // 0, pending again) and names the one it takes now; in the sales window, typed or picked, and in
     // the bill form.

@@ -101,10 +101,16 @@ qint64 firstTaken(const QSqlDatabase& cnYear, const QList<qint64>& sourceIds, qi
     return 0;
 }
 
-qint64 firstGone(const QSqlDatabase& cnYear, const QList<qint64>& sourceIds, const QList<int>& sourceKinds)
+qint64 firstGone(const QSqlDatabase& cnYear, const QList<qint64>& sourceIds, const QList<int>& sourceKinds,
+                 qint64 exceptBill)
 {
     for (const qint64 id : sourceIds) {
-        if (id <= 0)
+        if (id <= 0 ||
+            (exceptBill > 0 && db::exists(cnYear,
+                                          QStringLiteral("select 1 from SP where SPId = ? and DCGRN = ? "
+                                                         "union all select 1 from SPDet where SpId = ? "
+                                                         "and LnkTrnId = ?"),
+                                          {exceptBill, id, exceptBill, id})))
             continue;
         db::Params params{id};
         for (const int kind : sourceKinds)
