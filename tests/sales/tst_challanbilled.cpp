@@ -203,7 +203,7 @@ private Q_SLOTS:
         const Files f = make(t);
         challanBilledChallans(f.year);
         qint64 billId = 0;
-        int outcome = -1;
+        bool saved = false;
         if (form == "bill form") {
             Entry::ProfileDocument doc = SalesBillProfileFixture::bill(1, 1, 2);
             doc.challanId = 50;
@@ -212,16 +212,16 @@ private Q_SLOTS:
             doc = SalesBillProfileFixture::bill(1, 1, 2, billId,
                                                 StaleEdit::read(f.year, StaleEdit::kSalesTables, billId));
             doc.challanId = 50;
-            outcome = int(SalesBillProfileFixture::save(f, doc).outcome) - int(Entry::Outcome::Saved);
+            saved = SalesBillProfileFixture::save(f, doc).outcome == Entry::Outcome::Saved;
         } else {
             SalesSave::Document doc = challanBilledInvoice(form == "typed");
             billId = save(f, doc).spId;
             db::exec(f.year, "delete from SP where SPId = 50");
             doc.spId = billId;
-            outcome = int(save(f, doc).outcome) - int(SalesSaveStore::Outcome::Saved);
+            saved = save(f, doc).outcome == SalesSaveStore::Outcome::Saved;
         }
         QVERIFY(billId > 0);
-        QCOMPARE(outcome, 0);
+        QVERIFY(saved);
         QCOMPARE(
             TestData::rowsText(f.year,
                                "select SP.DCGRN, coalesce(max(SPDet.LnkTrnId), 0) from SP left join SPDet on "
