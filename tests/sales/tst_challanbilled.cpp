@@ -186,7 +186,7 @@ private Q_SLOTS:
             QCOMPARE(count(f.year, table), 0);
     }
 
-    // A bill saved naming a challan that is gone since (data of an older program) is saved again
+    // A bill saved naming a challan that is gone since (before such a save was refused) is saved again
     // as it was: its edit takes nothing new. In the sales window, typed or picked, and in the bill
     // form.
     void editKeepsAChallanGoneBefore_data()
