@@ -2,6 +2,7 @@
 
 #include "DocumentSearch.h"
 #include "LineCalc.h"
+#include "ReferenceCheck.h"
 #include "SourceUse.h"
 #include "db/Query.h"
 
@@ -30,8 +31,8 @@ TypedChallan typedChallan(const QSqlDatabase& cnYear, const Profile& profile, qi
     out.id = DocumentSearch::findByPrefixAndNumber(cnYear, profile.challan.kinds, companyId, yearId, typed);
     if (out.id <= 0)
         return out;
-    QStringList columns{QStringLiteral("DocId"), QStringLiteral("Act1Id"), QStringLiteral("Grp1Id"),
-                        QStringLiteral("DocDate")};
+    QStringList columns{QStringLiteral("DocId"),   QStringLiteral("Act1Id"),  QStringLiteral("Grp1Id"),
+                        QStringLiteral("DocDate"), QStringLiteral("DocPref"), QStringLiteral("DocNo")};
     for (const ProfileHeaderBox& b : profile.headerBoxes) {
         if (b.name != profile.challan.box && b.name != profile.challan.dateBox)
             columns << b.stored;
@@ -48,6 +49,7 @@ TypedChallan typedChallan(const QSqlDatabase& cnYear, const Profile& profile, qi
         out.papers.insert(columns[i], q.value(i));
     out.partyId = q.value(1).toLongLong();
     out.cash = q.value(2).toLongLong() == kVariantChallanCashGroup;
+    out.number = q.value(4).toString().trimmed() + q.value(5).toString();
     if (SourceUse::takenBy(cnYear, out.id, q.value(0).toInt(), billId).found()) {
         out.state = TypedChallan::State::Billed;
         return out;
@@ -115,12 +117,16 @@ void linkChallan(const Profile& profile, const Connections& cn, const ProfileDoc
     const qint64 challan = doc.challanId;
     const qint64 billId = doc.id;
     if (challan > 0) {
-        request.checkInside = [cnYear, challan, billId, kind = kinds.first(), billed = profile.challan.billed,
-                               before = request.checkInside] {
+        // A challan another PC deleted after the bill read it in is refused by name: the bill
+        // would name nothing. One another bill took meanwhile is refused as billed.
+        request.checkInside = [cnYear, challan, billId, kinds, number = doc.challanNumber,
+                               billed = profile.challan.billed, before = request.checkInside] {
             if (before)
                 if (Documents::Refusal r = before())
                     return r;
-            return SourceUse::takenBy(cnYear, challan, kind, billId).found()
+            if (SourceUse::firstGone(cnYear, {challan}, kinds, billId) > 0)
+                return ReferenceCheck::deleted(QStringLiteral("challan"), number);
+            return SourceUse::takenBy(cnYear, challan, kinds.first(), billId).found()
                        ? Documents::Refusal::info(billed, QStringLiteral("Validation Message"))
                        : Documents::Refusal::none();
         };

@@ -23,6 +23,7 @@ struct TypedChallan
     };
     State state = State::Empty;
     qint64 id = 0;
+    QString number;                  // its prefix and number run together, as the refusals name it
     qint64 partyId = 0;              // the challan's Act1Id
     bool cash = false;               // the challan debited the cash account's group
     QHash<QString, QVariant> papers; // the header columns of the profile's boxes, DocDate among them

@@ -381,6 +381,8 @@ void VariantWindow::showHeaderBoxes(qint64 id)
         const qint64 tag = q.value(4 + int(m_boxes.size()) + i).toLongLong();
         m_boxes[i]->setProperty("Tag", tag > 0 ? QString::number(tag) : QString());
     }
+    // The challan as the bill saved its number.
+    m_challanNumber = m_challanId > 0 ? m_challanBox->text().trimmed() : QString();
     if (m_makerCode) {
         const FoundAccount a =
             accountByKey(g().cnMaster, g().intCompId, q.value(4 + 2 * int(m_boxes.size())).toLongLong());
@@ -432,10 +434,11 @@ void VariantWindow::challanLeft()
     }
     // The lines a challan brought stay on the bill whatever the box says next (emptied, another
     // number, a challan not taken), and so does their link: the save marks that challan billed, so
-    // that no other bill takes it again. Only lines taken from another challan replace it.
+    // that no other bill takes it again. Only lines taken from another challan replace it. The
+    // challan moved their stock: the switch stays ticked and locked while they are linked.
     if (c.state != TypedChallan::State::Found) {
         if (m_noStock)
-            m_noStock->setEnabled(true);
+            m_noStock->setEnabled(m_challanId <= 0);
         if (c.state == TypedChallan::State::NotFound && !m_profile.challan.notFound.isEmpty()) {
             Msg::show(m_profile.challan.notFound, Msg::Icon::Information,
                       QStringLiteral("Validation Message"));
@@ -480,6 +483,7 @@ void VariantWindow::challanLeft()
         m_noStock->setEnabled(false);
     }
     m_challanId = c.id;
+    m_challanNumber = c.number;
 }
 
 void VariantWindow::partyCodeLeft()

@@ -367,7 +367,9 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
             return r;
     }
     const qint64 challanParty = doc.cash && !profile.challan.namedParty ? kCashAccount : doc.partyId;
-    if (doc.challanId > 0 && doc.challanParty != challanParty)
+    // A challan gone since it was read in has no party to compare: the save refuses it by name
+    // inside its transaction.
+    if (doc.challanId > 0 && doc.challanParty > 0 && doc.challanParty != challanParty)
         return Documents::Refusal::info(profile.challan.partyMismatch, QStringLiteral("Validation Message"),
                                         QStringLiteral("CmbParty"));
     if (profile.checkMore) {

@@ -400,7 +400,8 @@ struct ProfileDocument
     bool dueDateShown = true;     // the due date box is shown (not hidden by the field settings)
     QList<QVariant> boxValues;    // the header boxes' values, in the profile's order
     qint64 challanId = 0;         // the challan the bill is made from (DCGRN); 0 none
-    qint64 challanParty = 0;      // that challan's party (Act1Id) as it was read
+    qint64 challanParty = 0;      // that challan's party (Act1Id) as it was read; 0 when it is gone
+    QString challanNumber;        // that challan's prefix and number, as the refusals name it
     QList<qint64> boxTags;        // their tags (the keys of tagStored), in the same order
     qint64 salesmanId = 0;        // Profile::salesmanGroup
     QList<QStringList> panelRows; // the rows of the profile's panel (ProfilePanel::savedRows)

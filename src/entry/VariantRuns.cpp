@@ -310,9 +310,12 @@ void VariantWindow::edit()
     setState(DocumentState::Editing);
     if (m_tabs)
         m_tabs->setCurrentIndex(0);
-    // A bill made from a challan keeps the challan's switch: the challan moved its stock.
-    if (m_noStock)
+    // A bill made from a challan moves no stock of its own: the challan moved it.
+    if (m_noStock) {
         m_noStock->setEnabled(m_challanId <= 0);
+        if (m_challanId > 0)
+            m_noStock->setChecked(true);
+    }
     (m_billBox ? static_cast<QWidget*>(m_billBox) : m_date)->setFocus();
 }
 

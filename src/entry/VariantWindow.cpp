@@ -501,6 +501,7 @@ void VariantWindow::reset()
         m_noStock->setEnabled(true);
     }
     m_challanId = 0;
+    m_challanNumber.clear();
     if (m_credit)
         (m_profile.defaults.cash ? m_cash : m_credit)->setChecked(true);
     m_shownCardBank = 0;
@@ -560,6 +561,7 @@ ProfileDocument VariantWindow::documentOnScreen() const
     d.footer = m_sheet->footer();
     d.noStockUpdate = m_noStock && m_noStock->isChecked();
     d.challanId = m_challanBox ? m_challanId : 0;
+    d.challanNumber = m_challanNumber;
     d.cash = m_cash && m_cash->isChecked();
     d.card = m_card && m_card->isChecked();
     return d;

@@ -184,6 +184,7 @@ private:
     QLineEdit* m_billBox = nullptr; // Profile::billBox
     QList<QShortcut*> m_seriesKeys; // PgUp and PgDn of a form known by the supplier's bill
     qint64 m_challanId = 0;         // the challan the document is made from (DCGRN); 0 none
+    QString m_challanNumber;        // its prefix and number, as the refusals name it
     ItemSheet* m_sheet = nullptr;
     ProfilePanel* m_panel = nullptr; // Profile::panel, a child of the window
     bool m_closing = false;          // Close asked already: the window goes without asking again

@@ -17,6 +17,8 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 
+#include <QHash>
+
 #include <optional>
 
 namespace SalesSaveStore {
@@ -358,6 +360,11 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
     for (const SalesSave::Line& l : lines)
         picked << l.challanId;
     const QList<qint64> challans = QList<qint64>{h.challanId} + picked;
+    // Each challan as the window shows it, for the refusal that names one deleted meanwhile.
+    QHash<qint64, QString> challanNumbers{{h.challanId, h.dcNo}};
+    for (const QStringList& line : doc.lines)
+        if (const auto id = qint64(SalesSave::cell(line, SalesGrid::kChallanId)); id > 0)
+            challanNumbers.insert(id, line.value(SalesGrid::kChallanNo));
     const StoreCommission commission{postsCommission(doc.docId, doc.settings),
                                      h.salesmanId,
                                      before.salesmanGrp,
@@ -365,13 +372,16 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
                                      h.date,
                                      r.mainAccount,
                                      r.narration};
-    // A challan the bill takes (typed into its challan box or picked for a line) that another bill
-    // took meanwhile, on another PC or in another window: the bill is refused, so that no challan
-    // is billed twice. Read inside the transaction; the bill being saved again is left out.
+    // A challan the bill takes (typed into its challan box or picked for a line) that another PC
+    // deleted, or that another bill took meanwhile, on another PC or in another window: the bill
+    // is refused, so that it never names a challan that is gone and no challan is billed twice.
+    // Read inside the transaction; the bill being saved again is left out.
     const QSqlDatabase cnYear = cn.cnYear;
     const qint64 spId = doc.spId;
     const bool removeReturn = doc.removeReturn;
-    r.checkInside = [cnYear, challans, spId] {
+    r.checkInside = [cnYear, challans, challanNumbers, spId] {
+        if (const qint64 gone = SourceUse::firstGone(cnYear, challans, {Sales::kDeliveryChallan, 171}, spId))
+            return ReferenceCheck::deleted(QStringLiteral("challan"), challanNumbers.value(gone));
         return SourceUse::firstTaken(cnYear, challans, spId) > 0
                    ? Documents::Refusal::info(QString(SalesImport::kAlreadyBilled),
                                               QStringLiteral("Validation Message"))

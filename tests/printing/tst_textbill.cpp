@@ -431,13 +431,18 @@ void TstTextBill::variant32Footer()
              kTextBillNormal + "  " + kTextBillCondensed + "Rupees Thirty- Six Thousand  Five Hundred Only");
 }
 
+// The words cut into two pieces of the width given; the first marked "_" only when the words run
+// on beyond it.
 void TstTextBill::wordsCutMidWord_data()
 {
     QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("width");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("short: one line and an empty one") << 5.0 << QStringList{"Rupees Five Only", ""};
+    QTest::newRow("short: one line and an empty one") << 5.0 << 100 << QStringList{"Rupees Five Only", ""};
+    QTest::newRow("exactly the first piece: not marked") << 10.0 << 15 << QStringList{"Rupees Ten Only", ""};
+    QTest::newRow("one over the first piece: marked") << 10.0 << 14 << QStringList{"Rupees Ten Onl_", "y"};
     QTest::newRow("long: cut at the 100th character, marked")
-        << 987654321.99
+        << 987654321.99 << 100
         << QStringList{"Rupees Ninety- Eight Crore  Seventy- Six Lakh  Fifty- Four Thousand  Three Hundred  "
                        "Twenty- One And _",
                        "Paise Ninety- Nine Only"};
@@ -446,8 +451,9 @@ void TstTextBill::wordsCutMidWord_data()
 void TstTextBill::wordsCutMidWord()
 {
     QFETCH(double, amount);
+    QFETCH(int, width);
     QFETCH(QStringList, lines);
-    QCOMPARE(TextBill::wordsLines(amount), lines);
+    QCOMPARE(TextBill::wordsLines(amount, width), lines);
 }
 
 void TstTextBill::wordsCutWhereTheLayoutCuts_data()

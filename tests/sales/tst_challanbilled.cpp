@@ -1,12 +1,14 @@
 // A delivery challan a bill takes, by its number typed into the bill's challan box or picked for a
 // line: the save names the bill in the challan's LinkId either way, so the picker no longer offers
 // it and the pending-documents register shows it taken by that bill; a challan another bill took
-// meanwhile (another PC) refuses the save inside its transaction, and nothing is written. A bill
-// made from a sales order names the order in its own column (OrdLinkId), kept through a re-save,
-// and leaves LinkId to its other links.
+// meanwhile (another PC), or another PC deleted, refuses the save inside its transaction, and
+// nothing is written; an edit that no longer takes a challan frees it. A bill made from a sales
+// order names the order in its own column (OrdLinkId), kept through a re-save, and leaves LinkId to
+// its other links.
 #include "CompanyFiles.h"
 #include "DocumentSearch.h"
 #include "PendingDocuments.h"
+#include "SalesBillProfileFixture.h"
 #include "SalesGrid.h"
 #include "SalesSaveFixture.h"
 #include "TestData.h"
@@ -35,6 +37,7 @@ SalesSave::Document challanBilledInvoice(bool typed)
     SalesSave::Document doc = roundedInvoice();
     if (typed) {
         doc.header.challanId = 50;
+        doc.header.dcNo = QStringLiteral("C1");
     } else {
         doc.lines[0][SalesGrid::kChallanId] = QStringLiteral("50");
         doc.lines[0][SalesGrid::kChallanNo] = QStringLiteral("C1");
@@ -148,6 +151,128 @@ private Q_SLOTS:
         QCOMPARE(count(f.year, "SF1"), 0);
         QCOMPARE(db::scalar(f.year, "select LinkId from SP where SPId = 50").toLongLong(),
                  qint64(otherBill.contains("LinkId") ? 70 : 0));
+    }
+
+    // A challan another PC deleted after this bill read it in: the bill would name nothing, so the
+    // save is refused naming the challan, whether typed or picked, and also when its key has since
+    // gone to another kind's document; nothing is written.
+    void deletedMeanwhileRefused_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("keyReused");
+        QTest::newRow("typed") << true << false;
+        QTest::newRow("picked") << false << false;
+        QTest::newRow("typed, its key now a bill's") << true << true;
+    }
+
+    void deletedMeanwhileRefused()
+    {
+        QFETCH(bool, typed);
+        QFETCH(bool, keyReused);
+        TestDb t;
+        const Files f = make(t);
+        challanBilledChallans(f.year);
+        db::exec(f.year, "delete from SP where SPId = 50");
+        if (keyReused)
+            db::exec(f.year, "insert into SP (SPId, DocId, NewId, OldId) values (50, 7, 1, 2)");
+        SalesSave::Document doc = challanBilledInvoice(typed);
+        const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), doc, context(), {});
+        QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Refused));
+        QCOMPARE(r.refusal.title + '|' + r.refusal.text,
+                 QString("Message|Can't save. Somebody else has deleted the challan 'C1'. Please choose "
+                         "another and save again."));
+        QCOMPARE(db::scalar(f.year, "select count(*) from SP").toInt(), keyReused ? 2 : 1);
+        for (const char* table : {"SPDet", "File1", "SF1", "AgA1"})
+            QCOMPARE(count(f.year, table), 0);
+    }
+
+    // A bill saved naming a challan that is gone since (before such a save was refused) is saved again
+    // as it was: its edit takes nothing new. In the sales window, typed or picked, and in the bill
+    // form.
+    void editKeepsAChallanGoneBefore_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"typed", "picked", "bill form"})
+            QTest::newRow(form) << QString(form);
+    }
+
+    void editKeepsAChallanGoneBefore()
+    {
+        QFETCH(QString, form);
+        TestDb t;
+        const Files f = make(t);
+        challanBilledChallans(f.year);
+        qint64 billId = 0;
+        bool saved = false;
+        if (form == "bill form") {
+            Entry::ProfileDocument doc = SalesBillProfileFixture::bill(1, 1, 2);
+            doc.challanId = 50;
+            billId = SalesBillProfileFixture::save(f, doc).written.id;
+            db::exec(f.year, "delete from SP where SPId = 50");
+            doc = SalesBillProfileFixture::bill(1, 1, 2, billId,
+                                                StaleEdit::read(f.year, StaleEdit::kSalesTables, billId));
+            doc.challanId = 50;
+            saved = SalesBillProfileFixture::save(f, doc).outcome == Entry::Outcome::Saved;
+        } else {
+            SalesSave::Document doc = challanBilledInvoice(form == "typed");
+            billId = save(f, doc).spId;
+            db::exec(f.year, "delete from SP where SPId = 50");
+            doc.spId = billId;
+            saved = save(f, doc).outcome == SalesSaveStore::Outcome::Saved;
+        }
+        QVERIFY(billId > 0);
+        QVERIFY(saved);
+        QCOMPARE(
+            TestData::rowsText(f.year,
+                               "select SP.DCGRN, coalesce(max(SPDet.LnkTrnId), 0) from SP left join SPDet on "
+                               "SPDet.SpId = SP.SPId where SP.SPId = ?",
+                               {billId}),
+            QString(form == "picked" ? "0|50" : "50|0"));
+    }
+
+    // An edited bill that takes another challan, or none, frees the one it no longer takes (LinkId
+    // 0, pending again) and names the one it takes now; in the sales window, typed or picked, and in
+    // the bill form.
+    void editFreesTheChallanNoLongerTaken_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<qint64>("next"); // the challan the edit takes; 0 none
+        for (const char* form : {"typed", "picked", "bill form"}) {
+            QTest::addRow("%s, another", form) << QString(form) << qint64(52);
+            QTest::addRow("%s, none", form) << QString(form) << qint64(0);
+        }
+    }
+
+    void editFreesTheChallanNoLongerTaken()
+    {
+        QFETCH(QString, form);
+        QFETCH(qint64, next);
+        TestDb t;
+        const Files f = make(t);
+        challanBilledChallans(f.year);
+        TestData::Year(f.year).document(TestData::Doc(10, "C", 3).id(52).date("2024-05-02").party(kParty));
+        qint64 billId = 0;
+        if (form == "bill form") {
+            Entry::ProfileDocument doc = SalesBillProfileFixture::bill(1, 1, 2);
+            doc.challanId = 50;
+            billId = SalesBillProfileFixture::save(f, doc).written.id;
+            const StaleEdit::Loaded shown = StaleEdit::read(f.year, StaleEdit::kSalesTables, billId);
+            doc = SalesBillProfileFixture::bill(1, 1, 2, billId, shown);
+            doc.challanId = next;
+            QCOMPARE(int(SalesBillProfileFixture::save(f, doc).outcome), int(Entry::Outcome::Saved));
+        } else {
+            SalesSave::Document doc = challanBilledInvoice(form == "typed");
+            billId = save(f, doc).spId;
+            doc.spId = billId;
+            doc.header.challanId = form == "typed" ? next : 0;
+            doc.lines[0][SalesGrid::kChallanId] =
+                form == "picked" && next > 0 ? QString::number(next) : QString();
+            QCOMPARE(int(save(f, doc).outcome), int(SalesSaveStore::Outcome::Saved));
+        }
+        QVERIFY(billId > 0);
+        QCOMPARE(
+            TestData::rowsText(f.year, "select SPId || ':' || LinkId from SP where DocId = 10 order by SPId"),
+            QString(next > 0 ? "50:0;52:%1" : "50:0;52:0").arg(billId));
     }
 
     void orderNamedByTheBill()

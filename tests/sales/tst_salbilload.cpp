@@ -580,13 +580,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("lines");
         QTest::addColumn<qint64>("party");
-        QTest::newRow("unknown number") << "zz9" << false << -1 << "0" << 0 << qint64(0);
-        QTest::newRow("no lines") << "c6" << false << -1 << "" << 0 << qint64(0);
-        QTest::newRow("same party") << "c5" << false << -1 << "60" << 1 << kSalBilLoadParty;
-        QTest::newRow("other party, No") << "c5" << true << int(Msg::Answer::No) << "" << 0 << qint64(131);
+        QTest::addColumn<bool>("locked"); // the stock switch ticked and locked
+        QTest::newRow("unknown number") << "zz9" << false << -1 << "0" << 0 << qint64(0) << false;
+        QTest::newRow("no lines") << "c6" << false << -1 << "" << 0 << qint64(0) << false;
+        QTest::newRow("same party") << "c5" << false << -1 << "60" << 1 << kSalBilLoadParty << true;
+        QTest::newRow("other party, No")
+            << "c5" << true << int(Msg::Answer::No) << "" << 0 << qint64(131) << false;
         QTest::newRow("other party, Yes")
-            << "c5" << true << int(Msg::Answer::Yes) << "60" << 1 << kSalBilLoadParty;
-        QTest::newRow("emptied") << "" << false << -1 << "" << 0 << qint64(0);
+            << "c5" << true << int(Msg::Answer::Yes) << "60" << 1 << kSalBilLoadParty << true;
+        QTest::newRow("emptied") << "" << false << -1 << "" << 0 << qint64(0) << false;
     }
     void typedChallanOutcomes()
     {
@@ -596,6 +598,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(int, lines);
         QFETCH(qint64, party);
+        QFETCH(bool, locked);
         MsgRecorder msgs;
         const QString date = g().dtYearFrom.addDays(3).toString(Qt::ISODate);
         db::execBatch(
@@ -633,8 +636,12 @@ private Q_SLOTS:
             QCOMPARE(msgs.count(), 0);
         }
         QCOMPARE(box->property("Tag").toString(), key);
+        QCOMPARE(box->text(), typed);
         QCOMPARE(form->rows()->lineCount(), lines);
         QCOMPARE(partyBox->property("Tag").toLongLong(), party);
+        auto* noStock = form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+        QCOMPARE(QString("%1 %2").arg(noStock->isChecked()).arg(noStock->isEnabled()),
+                 QString(locked ? "1 0" : "0 1"));
     }
 
     // A copied invoice is a new document: its save leaves the source as it was; a bill being

@@ -129,6 +129,7 @@ private Q_SLOTS:
     void challanImport();
     void challanBilledWhateverTheBox_data();
     void challanBilledWhateverTheBox();
+    void challanTakenMeanwhile_data();
     void challanTakenMeanwhile();
     void lineTaxBill();
     void lineTaxKindOfTheBill_data();
@@ -799,8 +800,10 @@ void TstSalesBillForm::challanImport()
 }
 
 // The lines a challan brought keep their link whatever the challan box holds afterwards: the bill
-// saves naming the challan, which is then billed, and the next bill cannot take it again. Each
-// row: what the box holds at the save.
+// saves naming the challan, which is then billed, and the next bill cannot take it again. The
+// challan moved their stock: the stock switch stays ticked and locked (its key unticks nothing),
+// also when the bill is edited, and the bill moves no stock of its own. Each row: what the box
+// holds at the save.
 void TstSalesBillForm::challanBilledWhateverTheBox_data()
 {
     QTest::addColumn<QString>("boxAtSave");
@@ -847,17 +850,41 @@ void TstSalesBillForm::challanBilledWhateverTheBox()
     billFormType(QStringLiteral("\r"));
     // The lines and the stock switch stay as the challan left them.
     QCOMPARE(w.rows()->text(0, 4), QString("3.00"));
-    QVERIFY(w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->isChecked());
+    auto* noStock = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+    QCOMPARE(QString("%1 %2").arg(noStock->isChecked()).arg(noStock->isEnabled()), QString("1 0"));
+    TypedKeys::press(Qt::Key_K, Qt::AltModifier);
+    billFormSettle();
+    QVERIFY(noStock->isChecked());
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
     const QString bill =
         billFormRows(qPrintable(QStringLiteral("select SPId from SP where DocPref = '%1'").arg(prefix)));
-    QCOMPARE(
-        billFormRows(qPrintable(QStringLiteral("select DCGRN from SP where DocPref = '%1'").arg(prefix))),
-        QString::number(challan));
+    QCOMPARE(billFormRows(qPrintable(
+                 QStringLiteral("select DCGRN || '|' || UpStk from SP where DocPref = '%1'").arg(prefix))),
+             QString::number(challan) + QStringLiteral("|2"));
+    QCOMPARE(billFormRows(
+                 qPrintable(QStringLiteral("select count(*) from SF1 where DocPrefix = '%1'").arg(prefix))),
+             QString("0"));
     QCOMPARE(billFormRows(qPrintable(QStringLiteral("select LinkId from SP where SPId = %1").arg(challan))),
              bill);
+
+    // Such a bill stored moving its stock (as an earlier fault saved it) is ticked again by its
+    // edit, and its save moves no stock.
+    db::exec(g().cnYear, "update SP set UpStk = '1' where SPId = ?", {bill});
+    prefixBox->setFocus();
+    prefixBox->selectAll();
+    billFormType(prefix + QStringLiteral("\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+    billFormType(QStringLiteral("\r"));
+    QVERIFY(!noStock->isChecked());
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(QString("%1 %2").arg(noStock->isChecked()).arg(noStock->isEnabled()), QString("1 0"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(billFormRows(qPrintable(QStringLiteral("select UpStk from SP where SPId = %1").arg(bill))),
+             QString("2"));
 
     prefixBox->setFocus();
     prefixBox->selectAll();
@@ -871,13 +898,37 @@ void TstSalesBillForm::challanBilledWhateverTheBox()
     QCOMPARE(w.rows()->lineCount(), 0);
 }
 
-// A challan another PC's bill took after this bill imported it: the save is refused inside its
-// transaction with the challan's message and writes nothing; the challan stays the other bill's.
+// A challan another PC's bill took, or another PC deleted, after this bill imported it: the save
+// is refused inside its transaction naming why, writes nothing and keeps what was typed. Each
+// row: the challan's key and number, the bill's prefix, what the other PC did and the refusal.
+void TstSalesBillForm::challanTakenMeanwhile_data()
+{
+    QTest::addColumn<qint64>("challan");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("refusal");
+    const QString deleted(
+        "Can't save. Somebody else has deleted the challan 'DM%1'. Please choose another and "
+        "save again.");
+    QTest::newRow("billed") << qint64(9401) << "CM"
+                            << "billed"
+                            << "Invoice is already prepared from this DC.";
+    QTest::newRow("deleted") << qint64(9403) << "CN"
+                             << "deleted" << deleted.arg(3);
+    QTest::newRow("deleted, its key another bill's") << qint64(9404) << "CO"
+                                                     << "key reused" << deleted.arg(4);
+}
+
 void TstSalesBillForm::challanTakenMeanwhile()
 {
+    QFETCH(qint64, challan);
+    QFETCH(QString, prefix);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, refusal);
+    const int number = int(challan - 9400);
     TestData::Year(g().cnYear)
-        .document(TestData::Doc(10, "DM", 1)
-                      .id(9401)
+        .document(TestData::Doc(10, "DM", number)
+                      .id(challan)
                       .date("2024-05-02")
                       .party(kBillFormParty)
                       .line(TestData::Line(160, 3).rate(40)));
@@ -892,29 +943,40 @@ void TstSalesBillForm::challanTakenMeanwhile()
     auto* prefixBox = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
     prefixBox->setFocus();
     prefixBox->selectAll();
-    billFormType(QStringLiteral("CM\r\r\r"));
+    billFormType(prefix + QStringLiteral("\r\r\r"));
     auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
     box->setFocus();
-    box->setText(QStringLiteral("DM1"));
+    box->setText(QStringLiteral("dm%1").arg(number));
     billFormType(QStringLiteral("\r"));
     QCOMPARE(w.rows()->lineCount(), 1);
-    // Another PC's bill takes the challan meanwhile.
-    TestData::Year(g().cnYear)
-        .document(TestData::Doc(7, "OT", 1)
-                      .id(9402)
-                      .date("2024-05-03")
-                      .party(kBillFormParty)
-                      .set("DCGRN", 9401)
-                      .line(TestData::Line(160, 3).rate(40)));
-    db::exec(g().cnYear, "update SP set LinkId = 9402 where SPId = 9401");
+    if (meanwhile == "billed") {
+        TestData::Year(g().cnYear)
+            .document(TestData::Doc(7, "OT", 1)
+                          .id(9402)
+                          .date("2024-05-03")
+                          .party(kBillFormParty)
+                          .set("DCGRN", challan)
+                          .line(TestData::Line(160, 3).rate(40)));
+        db::exec(g().cnYear, "update SP set LinkId = 9402 where SPId = ?", {challan});
+    } else {
+        db::exec(g().cnYear, "delete from SPDet where SpId = ?", {challan});
+        db::exec(g().cnYear, "delete from SP where SPId = ?", {challan});
+        if (meanwhile == "key reused")
+            db::exec(g().cnYear, "insert into SP (SPId, DocId, DocPref, DocNo) values (?, 7, 'OT', ?)",
+                     {challan, number});
+    }
     answers.clear();
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
-    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(),
-             QString("Invoice is already prepared from this DC."));
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), refusal);
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
-    QCOMPARE(billFormRows("select count(*) from SP where DocPref = 'CM'"), QString("0"));
-    QCOMPARE(billFormRows("select LinkId from SP where SPId = 9401"), QString("9402"));
+    QCOMPARE(
+        billFormRows(qPrintable(QStringLiteral("select count(*) from SP where DocPref = '%1'").arg(prefix))),
+        QString("0"));
+    QCOMPARE(QString("%1|%2").arg(box->text(), w.rows()->text(0, 4)),
+             QStringLiteral("dm%1|3.00").arg(number));
+    if (meanwhile == "billed")
+        QCOMPARE(billFormRows("select LinkId from SP where SPId = 9401"), QString("9402"));
 }
 
 // The bill with a tax on every line: a line's discount and tax worked out as it is typed, the

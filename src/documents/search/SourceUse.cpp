@@ -101,6 +101,29 @@ qint64 firstTaken(const QSqlDatabase& cnYear, const QList<qint64>& sourceIds, qi
     return 0;
 }
 
+qint64 firstGone(const QSqlDatabase& cnYear, const QList<qint64>& sourceIds, const QList<int>& sourceKinds,
+                 qint64 exceptBill)
+{
+    for (const qint64 id : sourceIds) {
+        if (id <= 0 ||
+            (exceptBill > 0 && db::exists(cnYear,
+                                          QStringLiteral("select 1 from SP where SPId = ? and DCGRN = ? "
+                                                         "union all select 1 from SPDet where SpId = ? "
+                                                         "and LnkTrnId = ?"),
+                                          {exceptBill, id, exceptBill, id})))
+            continue;
+        db::Params params{id};
+        for (const int kind : sourceKinds)
+            params << kind;
+        const QString kinds = sourceKinds.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" and DocId in (%1)").arg(db::marks(sourceKinds.size()));
+        if (!db::exists(cnYear, QStringLiteral("select 1 from SP where SPId = ?") + kinds, params))
+            return id;
+    }
+    return 0;
+}
+
 QString description(const Bill& bill)
 {
     return bill.prefix + QString::number(bill.number) + QStringLiteral(" Dated ") +

@@ -43,6 +43,14 @@ Bill takenBy(const QSqlDatabase& cnYear, qint64 sourceId, int sourceKind, qint64
 // inside its transaction: a source another bill took meanwhile refuses it. Throws db::DbError.
 qint64 firstTaken(const QSqlDatabase& cnYear, const QList<qint64>& sourceIds, qint64 exceptBill);
 
+// The first of the sources (keys of SP rows; 0 ignored) that is gone: deleted on another PC after
+// the bill read it in, or its key since given to a document of none of the kinds. 0 when each
+// stands. A source the bill exceptBill already names as stored (its DCGRN, or a line's LnkTrnId)
+// is left out: the bill was saved naming it, and its edit keeps what it had. For a bill's save,
+// inside its transaction: a bill must never take a source that is not there. Throws db::DbError.
+qint64 firstGone(const QSqlDatabase& cnYear, const QList<qint64>& sourceIds, const QList<int>& sourceKinds,
+                 qint64 exceptBill);
+
 // The bill as the refusals name it: prefix and number run together, " Dated " and the date as
 // dd-MM-yyyy ("A12 Dated 05-01-2008").
 QString description(const Bill& bill);

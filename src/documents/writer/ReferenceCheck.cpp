@@ -7,20 +7,23 @@
 
 namespace ReferenceCheck {
 
+Documents::Refusal deleted(const QString& what, const QString& name)
+{
+    const QString named = name.trimmed().isEmpty() ? QString() : QStringLiteral(" '%1'").arg(name.trimmed());
+    return Documents::Refusal::with(Documents::Refusal::Icon::Warning,
+                                    QStringLiteral("Can't save. Somebody else has deleted the %1%2. Please "
+                                                   "choose another and save again.")
+                                        .arg(what, named),
+                                    QStringLiteral("Message"));
+}
+
 Documents::Refusal refusal(const QSqlDatabase& cnMaster, const QList<Reference>& references)
 {
     for (const Reference& r : references) {
         if (r.id <= 0 ||
             db::exists(cnMaster, QStringLiteral("select 1 from %1 where %2 = ?").arg(r.table, r.key), {r.id}))
             continue;
-        const QString named =
-            r.name.trimmed().isEmpty() ? QString() : QStringLiteral(" '%1'").arg(r.name.trimmed());
-        return Documents::Refusal::with(
-            Documents::Refusal::Icon::Warning,
-            QStringLiteral("Can't save. Somebody else has deleted the %1%2. Please "
-                           "choose another and save again.")
-                .arg(r.what, named),
-            QStringLiteral("Message"));
+        return deleted(r.what, r.name);
     }
     return {};
 }

@@ -41,6 +41,10 @@ inline Reference product(const QString& what, const QString& name, qint64 id)
     return {what, name, QStringLiteral("PrdMst"), QStringLiteral("PrdId"), id};
 }
 
+// The refusal for a thing the document names that another PC deleted: what it is ("party",
+// "challan") and its name as the window shows it (none when empty).
+Documents::Refusal deleted(const QString& what, const QString& name);
+
 // The refusal for the first reference whose row is gone; none when all exist.
 Documents::Refusal refusal(const QSqlDatabase& cnMaster, const QList<Reference>& references);
 
