@@ -448,6 +448,7 @@ private Q_SLOTS:
     void everyKindKeepsItsRows();
     void taxPlacementChangesTheWindowsDocuments();
     void exciseInvoiceTaxedOnTheGross();
+    void undefinedOptionsKeepTheFigures_data();
     void undefinedOptionsKeepTheFigures();
     void ownSettlementsStay_data();
     void ownSettlementsStay();
@@ -540,22 +541,39 @@ void TstRecalcYear::exciseInvoiceTaxedOnTheGross()
              "378||2|360;378|7|41|18");
 }
 
+// The sales entry form's options count as defined only with both the discount option and the tax
+// place set: with either undefined, the window's invoices keep their line discounts and footer tax.
+void TstRecalcYear::undefinedOptionsKeepTheFigures_data()
+{
+    QTest::addColumn<QString>("ext1");
+    QTest::addColumn<QString>("notice"); // the first message
+    QTest::addColumn<int>("messages");
+    const QString discount = "You have not defined that how the discount is to be calculated.Please go the "
+                             "menu 'Utilities\\Entry Form Settings' and select 'Discount options'";
+    QTest::newRow("none") << "" << discount << 5;
+    QTest::newRow("discount option") << "101121111211" << discount << 2;
+    QTest::newRow("tax place") << "111021111211"
+                               << "You had not defined where you want tax, in footer or in products.Please "
+                                  "go the menu 'Utilities\\Entry Form Settings' and select 'Discount options'"
+                               << 2;
+}
+
 void TstRecalcYear::undefinedOptionsKeepTheFigures()
 {
+    QFETCH(QString, ext1);
+    QFETCH(QString, notice);
+    QFETCH(int, messages);
     TestDb t;
     const Year y = recalcYearFiles(t);
     recalcYearDocuments(y);
     if (QTest::currentTestFailed())
         return;
     const QString before = recalcYearDump(y.files.year);
-    // The sales entry form's options undefined: the invoices' line discounts are not dropped.
-    db::exec(y.files.settings, "UPDATE FormDef SET Ext1 = '' WHERE FormName = 'frmSalBilNew'");
+    db::exec(y.files.settings, "UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'", {ext1});
     const QStringList texts = recalcYearRun(y, {Recalc::Box::Sales});
     QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
-    QCOMPARE(texts.value(0),
-             "You have not defined that how the discount is to be calculated.Please go the menu "
-             "'Utilities\\Entry Form Settings' and select 'Discount options'");
-    QCOMPARE(texts.size(), 5);
+    QCOMPARE(texts.value(0), notice);
+    QCOMPARE(texts.size(), messages);
     QVERIFY2(texts.last().contains("Sales: 5 of 7 recalculated, 2 kept as stored"), qPrintable(texts.last()));
 }
 
