@@ -591,6 +591,9 @@ void TstRecalcYear::ownSettlementsStay_data()
                                                    << "3|8|150";
     QTest::newRow("patti on account") << 2 << "1|67|500;2|68|100;3|68|150;4|220|3860"
                                       << "";
+    // A document that only its form saves (the recalculation works it out by that form's rules).
+    QTest::newRow("supplier's bill on the newer payment") << 3 << "1|67|500;2|68|100;3|68|150;4|150|450"
+                                                          << "3|150|150";
 }
 
 void TstRecalcYear::ownSettlementsStay()
@@ -608,11 +611,11 @@ void TstRecalcYear::ownSettlementsStay()
     if (document == 0) {
         SalesSave::Document bill = recalcYearInvoice(y, 1, {{10, 120, 0, 0}}, {0, 4});
         QVERIFY(save(y.files, bill).outcome == SalesSaveStore::Outcome::Saved);
-    } else if (document == 1) {
-        const Entry::Profile purchase = Purchase::purchaseProfile();
+    } else if (document == 1 || document == 3) {
+        const Entry::Profile form = document == 1 ? Purchase::purchaseProfile() : Purchase::billProfile();
         const Entry::ProfileDocument doc =
-            recalcYearProfileDoc(y, purchase, QStringLiteral("V"), 1, kSupplier, 30, {});
-        QVERIFY(recalcYearSaveProfile(y, purchase, doc, [](BillWise::Proposal& p) {
+            recalcYearProfileDoc(y, form, QStringLiteral("V"), 1, kSupplier, 30, {});
+        QVERIFY(recalcYearSaveProfile(y, form, doc, [](BillWise::Proposal& p) {
                     BillWise::acceptOnAccount(p);
                     p.lines.last().adjusted = p.lines.last().openAmt;
                     return BillWise::Outcome::Saved;
