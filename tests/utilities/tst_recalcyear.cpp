@@ -594,6 +594,12 @@ void TstRecalcYear::ownSettlementsStay_data()
     // A document that only its form saves (the recalculation works it out by that form's rules).
     QTest::newRow("supplier's bill on the newer payment") << 3 << "1|67|500;2|68|100;3|68|150;4|150|450"
                                                           << "3|150|150";
+    // A supplier's bill saved without an item of its own gets none.
+    QTest::newRow("supplier's bill without an item") << 4 << "1|67|500;2|68|100;3|68|150"
+                                                     << "";
+    // The two-in-one pair whose return posts no voucher: the bill nets the return.
+    QTest::newRow("netted two-in-one on account") << 5 << "1|67|500;2|68|100;3|68|150;4|7|124"
+                                                  << "1|7|500";
 }
 
 void TstRecalcYear::ownSettlementsStay()
@@ -611,7 +617,16 @@ void TstRecalcYear::ownSettlementsStay()
     if (document == 0) {
         SalesSave::Document bill = recalcYearInvoice(y, 1, {{10, 120, 0, 0}}, {0, 4});
         QVERIFY(save(y.files, bill).outcome == SalesSaveStore::Outcome::Saved);
-    } else if (document == 1 || document == 3) {
+    } else if (document == 5) {
+        const Entry::Profile pair = Sales::twoInOneProfile(Sales::TwoInOne::Netted);
+        Entry::ProfileDocument bill =
+            recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, SalesSaveFixture::kParty, 30, {0, 4});
+        Entry::ProfileDocument carried = recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1,
+                                                              SalesSaveFixture::kParty, 5, {0, 4});
+        bill.cash = carried.cash = false;
+        QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried, Sales::TwoInOne::Netted).outcome ==
+                Entry::Outcome::Saved);
+    } else if (document == 1 || document == 3 || document == 4) {
         const Entry::Profile form = document == 1 ? Purchase::purchaseProfile() : Purchase::billProfile();
         const Entry::ProfileDocument doc =
             recalcYearProfileDoc(y, form, QStringLiteral("V"), 1, kSupplier, 30, {});
@@ -620,6 +635,10 @@ void TstRecalcYear::ownSettlementsStay()
                     p.lines.last().adjusted = p.lines.last().openAmt;
                     return BillWise::Outcome::Saved;
                 }) > 0);
+        if (document == 4) { // as a build before the bill-wise items left it
+            db::exec(y.files.year, "DELETE FROM AgA1 WHERE DocId = 150");
+            db::exec(y.files.year, "DELETE FROM AgA2 WHERE DocId = 150");
+        }
     } else {
         // A patti holding its own item on account: the recalculation renews an item a patti holds.
         QVERIFY(recalcYearPatti(y) > 0);
