@@ -448,6 +448,7 @@ private Q_SLOTS:
     void everyKindKeepsItsRows();
     void taxPlacementChangesTheWindowsDocuments();
     void exciseInvoiceTaxedOnTheGross();
+    void figureItsFormNeverWrites();
     void undefinedOptionsKeepTheFigures_data();
     void undefinedOptionsKeepTheFigures();
     void ownSettlementsStay_data();
@@ -539,6 +540,26 @@ void TstRecalcYear::exciseInvoiceTaxedOnTheGross()
                                 "SELECT F1.DocAmt, F2.ChqNo, F2.ActId, F2.Amt FROM File1 F1 JOIN File2 "
                                 "F2 ON F2.File1Id = F1.File1Id WHERE F1.DocId = '2' ORDER BY F2.File2Id"),
              "378||2|360;378|7|41|18");
+}
+
+// The sales bill form's bill holding a surcharge rate, which that form never writes: some other
+// window saved it, so the sales window's rules work it out, not the form's.
+void TstRecalcYear::figureItsFormNeverWrites()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    recalcYearDocuments(y);
+    if (QTest::currentTestFailed())
+        return;
+    db::exec(y.files.year, "UPDATE SP SET SurRate = 2 WHERE DocPref = 'V2'");
+    const QString before = recalcYearDump(y.files.year);
+    recalcYearRun(y, {Recalc::Box::Sales});
+    // The window's less-other of 0.5 % falls on another base: 0.31, not 0.29, and the rounding follows;
+    // the voucher too.
+    QCOMPARE(recalcYearChangedRows(recalcYearChanges(before, recalcYearDump(y.files.year))),
+             "File2 21, File2 25, SP 7");
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT DocPref, LessOthVal, RoundUp FROM SP WHERE SPId = 7"),
+             "V2|0.31|0.28");
 }
 
 // The sales entry form's options count as defined only with both the discount option and the tax
