@@ -402,7 +402,7 @@ void TstCompany::openYearGivesCarriedStockItsGroups()
     const QSqlDatabase y = db::openDataFile(ShellFixture::dataFile("T1_1.sdb"), db::FileKind::Year);
     db::exec(y, "INSERT INTO OpStk (OpStkId, NewId, OldId, DocId, SrNo, PrdId, Qty, PrdExt5) VALUES "
                 "(1, 1, 1, 85, 1, 1, 12, 'Auto')");
-    db::exec(y, "INSERT INTO MasterStepDue (Step, Name) VALUES (3, 'opening stock groups')");
+    db::exec(y, "INSERT INTO MasterStepDue (Name) VALUES ('opening stock groups')");
     db::close(ShellFixture::dataFile("T1_1.sdb"));
 
     QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);

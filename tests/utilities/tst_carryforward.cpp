@@ -88,7 +88,7 @@ QString stockInfo(const YearEndFixture& f, const YearEnd::NextYear& next)
 // under a new name (this process has not opened that one yet) and opened, so it is upgraded.
 QSqlDatabase reopenedAsOlder(const YearEndFixture& f, YearEnd::NextYear& next)
 {
-    db::exec(next.cn, "DELETE FROM SchemaSteps WHERE Step = 3");
+    db::exec(next.cn, "DELETE FROM SchemaSteps WHERE Name LIKE '%-opening-stock-groups'");
     const QString older = f.folder + "/older.sdb";
     next.cn = QSqlDatabase();
     db::close(next.path);
