@@ -4,6 +4,7 @@
 #include "CompanyDefaults.h"
 #include "Globals.h"
 #include "SubMainZntCor11.h"
+#include "YearMasterSteps.h"
 #include "db/DataFiles.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -159,6 +160,8 @@ OpenResult openYear(int companyId, int yearId)
         s.intBillCopies = positionValue(settings, 48);
         s.intTaxPickUp = positionValue(settings, 25);
         CompanyDefaults::EnsureSalesFormDef(s.cnSet, companyId);
+        // What an older build left in the year that only the masters can put right.
+        YearMasterSteps::runDue(s.cnYear, s.cnMaster);
         // The company's files are read by now, so SQLite has rolled back what a killed save left.
         db::removeStaleSuperJournals(folder);
     } catch (...) {

@@ -7,9 +7,10 @@
 
 namespace StockGroupCopies {
 
-void stamp(const QSqlDatabase& year, const QSqlDatabase& masters, const QString& table, const QString& where,
-           const db::Params& params)
+int stamp(const QSqlDatabase& year, const QSqlDatabase& masters, const QString& table, const QString& where,
+          const db::Params& params)
 {
+    int written = 0;
     QList<qint64> products;
     db::KeptStatement read(year, QStringLiteral("select distinct PrdId from ") + table +
                                      QStringLiteral(" where ") + where);
@@ -29,13 +30,20 @@ void stamp(const QSqlDatabase& year, const QSqlDatabase& masters, const QString&
             mainGroup = m.value(1).toLongLong();
         }
         db::Params p{group, mainGroup};
-        p << params << prdId;
-        db::write(year,
-                  QStringLiteral("update ") + table +
-                      QStringLiteral(" set PrdGrpId = ?, PrdGrpMnId = ? where (") + where +
-                      QStringLiteral(") and PrdId = ?"),
-                  p);
+        p << params << prdId << group << mainGroup;
+        written += db::write(
+            year,
+            QStringLiteral("update ") + table + QStringLiteral(" set PrdGrpId = ?, PrdGrpMnId = ? where (") +
+                where + QStringLiteral(") and PrdId = ? and (PrdGrpId is not ? or PrdGrpMnId is not ?)"),
+            p);
     }
+    return written;
+}
+
+int stampOpeningStockWithoutGroups(const QSqlDatabase& year, const QSqlDatabase& masters)
+{
+    return stamp(year, masters, QStringLiteral("OpStk"),
+                 QStringLiteral("coalesce(PrdGrpId, 0) = 0 and coalesce(PrdGrpMnId, 0) = 0"), {});
 }
 
 } // namespace StockGroupCopies

@@ -4,6 +4,7 @@
 #include "LibRG.h"
 #include "MdlMiscValuation.h"
 #include "Rounding.h"
+#include "StockGroupCopies.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -298,6 +299,11 @@ YearEnd::StepReport carryProductStock(const YearEnd::OpenYear& open, const YearE
                                 "one.")
                                 .arg(p.name.trimmed());
     }
+    // The carried rows hold their products' groups, as the opening stock window's save writes
+    // them: the next year's group and main-group stock figures select by them.
+    StockGroupCopies::stamp(next.cn, open.masters, QStringLiteral("OpStk"),
+                            QStringLiteral("NewId = ? AND OldId = ? AND DocId = 85 AND PrdExt5 = ?"),
+                            {open.companyId, next.yearId, QString(kCarriedMark)});
     tx.commit();
     report.lines.prepend(QStringLiteral("Product Stock Updated: %1 carried, %2 no longer due removed.")
                              .arg(carried)

@@ -231,6 +231,13 @@ QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& head
     }
 }
 
+bool nettedReturn(const QSqlDatabase& cnYear, const QSqlRecord& header)
+{
+    const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
+    return header.value(QStringLiteral("DocId")).toInt() == kFormSalesReturn &&
+           formRecalcCarriedBy(cnYear, id, kFormSalesBill) && formRecalcVoucher(cnYear, 2, id) <= 0;
+}
+
 bool onlyFormsSave(int docId)
 {
     return docId == kFormCashMemo || docId == kFormSupplierBill || docId == kFormExcisePurchase ||

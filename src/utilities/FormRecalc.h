@@ -22,6 +22,10 @@ QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& head
 // Whether only such forms save the kind (the sales and purchase windows never do).
 bool onlyFormsSave(int docId);
 
+// Whether the document is the return that a two-in-one bill carries without a voucher of its own:
+// only the form that posts no return saves it so (the sales window posts every return it carries).
+bool nettedReturn(const QSqlDatabase& cnYear, const QSqlRecord& header);
+
 // The document as its form holds it once its footer is worked out again from the stored rates.
 struct FormFigures
 {

@@ -113,9 +113,10 @@ void FrmRecalc::run()
     const int year = m_place.ctx.yearId;
     // The run is marked in the year file before the first document is touched: a run that stops
     // midway leaves its mark, and the year says it is partly recalculated until a run completes.
+    qint64 mark = 0;
     if (!ticked.isEmpty()) {
         try {
-            RecalcMark::start(m_place.cn.cnYear, company, year, QDateTime::currentDateTime(), ticked);
+            mark = RecalcMark::start(m_place.cn.cnYear, company, year, QDateTime::currentDateTime(), ticked);
         } catch (const db::DbError& e) {
             FormErrors::report(e, windowTitle(), QStringLiteral("Nothing was recalculated."));
             return;
@@ -123,11 +124,12 @@ void FrmRecalc::run()
     }
     bool done = false;
     QStringList report;
+    QStringList ran; // the kinds gone through, which the run's end clears older marks of
     const auto finish = [&] {
         if (ticked.isEmpty())
             return true;
         try {
-            RecalcMark::finish(m_place.cn.cnYear, company, year);
+            RecalcMark::finish(m_place.cn.cnYear, company, year, mark, ran);
         } catch (const db::DbError& e) {
             FormErrors::report(e, windowTitle());
             return false;
@@ -140,6 +142,7 @@ void FrmRecalc::run()
             continue;
         if (!runBox(b, done, report))
             return; // stopped by an error: the mark stays
+        ran << Recalc::caption(b).remove(QLatin1Char('&'));
         const bool asks = b == Recalc::Box::Sales || b == Recalc::Box::SaleReturn;
         if (asks && box(Recalc::Box::Purchase)->isChecked() &&
             Msg::show(kContinueQuestion, Msg::Icon::Question, QString(), Msg::Buttons::YesNo) !=

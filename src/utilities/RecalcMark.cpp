@@ -5,25 +5,51 @@
 #include "db/Query.h"
 #include "db/Transaction.h"
 
+#include <QSqlQuery>
+#include <algorithm>
+
 namespace RecalcMark {
 
-void start(const QSqlDatabase& cnYear, int companyId, int yearId, const QDateTime& at,
-           const QStringList& kinds)
+namespace {
+
+const QString kKindSeparator = QStringLiteral(", ");
+
+} // namespace
+
+qint64 start(const QSqlDatabase& cnYear, int companyId, int yearId, const QDateTime& at,
+             const QStringList& kinds)
 {
     db::Transaction tx(cnYear);
+    const qint64 mark =
+        db::scalar(cnYear, QStringLiteral("SELECT coalesce(max(RecalcRunId), 0) + 1 FROM RecalcRun"))
+            .toLongLong();
     db::exec(
         cnYear,
-        QStringLiteral("INSERT INTO RecalcRun (RecalcRunId, NewId, OldId, StartedAt, Kinds) VALUES ((SELECT "
-                       "coalesce(max(RecalcRunId), 0) + 1 FROM RecalcRun), ?, ?, ?, ?)"),
-        {companyId, yearId, at.toString(Qt::ISODate), kinds.join(QStringLiteral(", "))});
+        QStringLiteral("INSERT INTO RecalcRun (RecalcRunId, NewId, OldId, StartedAt, Kinds) VALUES (?, ?, ?, "
+                       "?, ?)"),
+        {mark, companyId, yearId, at.toString(Qt::ISODate), kinds.join(kKindSeparator)});
     tx.commit();
+    return mark;
 }
 
-void finish(const QSqlDatabase& cnYear, int companyId, int yearId)
+void finish(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 mark, const QStringList& kindsRun)
 {
     db::Transaction tx(cnYear);
-    db::exec(cnYear, QStringLiteral("DELETE FROM RecalcRun WHERE NewId = ? AND OldId = ?"),
-             {companyId, yearId});
+    QList<qint64> covered{mark};
+    QSqlQuery earlier = db::exec(
+        cnYear,
+        QStringLiteral(
+            "SELECT RecalcRunId, Kinds FROM RecalcRun WHERE NewId = ? AND OldId = ? AND RecalcRunId < ?"),
+        {companyId, yearId, mark});
+    while (earlier.next()) {
+        const QStringList kinds = earlier.value(1).toString().split(kKindSeparator, Qt::SkipEmptyParts);
+        if (std::all_of(kinds.cbegin(), kinds.cend(),
+                        [&kindsRun](const QString& k) { return kindsRun.contains(k, Qt::CaseInsensitive); }))
+            covered << earlier.value(0).toLongLong();
+    }
+    earlier = QSqlQuery();
+    for (qint64 id : covered)
+        db::exec(cnYear, QStringLiteral("DELETE FROM RecalcRun WHERE RecalcRunId = ?"), {id});
     tx.commit();
 }
 

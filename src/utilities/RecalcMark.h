@@ -3,6 +3,11 @@
 // A mark found later tells that a run stopped midway and the year holds documents recalculated
 // and others not; the recalculation window and the opening of the year say so until a run
 // completes.
+//
+// Several PCs may recalculate the same year at once, each under a mark of its own: a run that ends
+// removes its own mark, never one of a run begun after it, which may still stop midway. The marks
+// of runs begun before it whose kinds it went through as well go with it: every document of those
+// kinds has been recalculated since they started, so they leave nothing half done.
 #pragma once
 
 #include <QDateTime>
@@ -14,10 +19,11 @@ namespace RecalcMark {
 inline constexpr QLatin1StringView kUnfinished =
     QLatin1StringView("The last recalculation of this year did not finish. Run it again.");
 
-// Each in a transaction of its own. Throws db::DbError (a busy file: the collision).
-void start(const QSqlDatabase& cnYear, int companyId, int yearId, const QDateTime& at,
-           const QStringList& kinds);
-void finish(const QSqlDatabase& cnYear, int companyId, int yearId);
+// Each in a transaction of its own. Throws db::DbError (a busy file: the collision). start returns
+// the run's mark, which finish is given with the kinds the run went through.
+qint64 start(const QSqlDatabase& cnYear, int companyId, int yearId, const QDateTime& at,
+             const QStringList& kinds);
+void finish(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 mark, const QStringList& kindsRun);
 
 // Whether a run of the company's year was left unfinished. Throws db::DbError.
 bool unfinished(const QSqlDatabase& cnYear, int companyId, int yearId);

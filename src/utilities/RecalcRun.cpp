@@ -311,7 +311,7 @@ int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const 
     const QSqlDatabase& cnYear = place.cn.cnYear;
     const qint64 id = r.value(QStringLiteral("SPId")).toLongLong();
     const int docId = r.value(QStringLiteral("DocId")).toInt();
-    const bool window = !onlyFormsSave(docId);
+    const bool window = !onlyFormsSave(docId) && !nettedReturn(cnYear, r);
     const bool defined = recalcRunDefined(settings, pass);
     std::optional<Figures> fig;
     if (window && defined) {

@@ -13,6 +13,7 @@
 #include "ShortBusyWait.h"
 #include "Startup.h"
 #include "SubMainZntCor11.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "YearSession.h"
 #include "db/Connection.h"
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void filesCloseWithNoHandleLeft();
 
     void openYearEnsuresFixedRows();
+    void openYearGivesCarriedStockItsGroups();
     void settingsPadding_data();
     void settingsPadding();
     void openYearMissingCompany();
@@ -386,6 +388,27 @@ void TstCompany::settingsPadding()
     QFETCH(QString, padded);
     QCOMPARE(YearSession::padSettings(stored), padded);
     QCOMPARE(YearSession::positionValue(stored, 48), stored.size() >= 48 ? 1 : 0);
+}
+
+// Opening stock an older build carried into the year without its products' groups, the upgrade of
+// the year file having left the step that needs the masters due: opening the year stamps it.
+void TstCompany::openYearGivesCarriedStockItsGroups()
+{
+    makeCompany(QStringLiteral("Shree Traders"));
+    const QSqlDatabase m = companyFile(db::FileKind::Masters, 1);
+    db::exec(m, "INSERT INTO PrdGrpMst (PrdGrpId, NewId, PrdGrpName, PrdGrpMnId) VALUES (7, 1, 'Grains', 3)");
+    db::exec(m, "INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdGrpId) VALUES (1, 1, 'Rice', 7)");
+    db::close(ShellFixture::dataFile("M1.sdb"));
+    const QSqlDatabase y = db::openDataFile(ShellFixture::dataFile("T1_1.sdb"), db::FileKind::Year);
+    db::exec(y, "INSERT INTO OpStk (OpStkId, NewId, OldId, DocId, SrNo, PrdId, Qty, PrdExt5) VALUES "
+                "(1, 1, 1, 85, 1, 1, 12, 'Auto')");
+    db::exec(y, "INSERT INTO MasterStepDue (Name) VALUES ('opening stock groups')");
+    db::close(ShellFixture::dataFile("T1_1.sdb"));
+
+    QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
+    const QString rows = "SELECT PrdId, PrdGrpId, PrdGrpMnId FROM OpStk ORDER BY OpStkId";
+    QCOMPARE(TestData::rowsText(g().cnYear, rows), QString("1|7|3"));
+    QCOMPARE(count(g().cnYear, "SELECT COUNT(*) FROM MasterStepDue"), 0);
 }
 
 void TstCompany::openYearMissingCompany()

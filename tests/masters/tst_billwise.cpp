@@ -154,12 +154,15 @@ void TstBillWise::editedDocumentShowsStoredAdjustments()
 void TstBillWise::keptAdjustmentsFollowTheAmount_data()
 {
     QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("receipt"); // what a receipt settled on the bill before it was lowered
     QTest::addColumn<QString>("adjustments");
     QTest::addColumn<double>("own");
-    QTest::newRow("unchanged") << 1000.0 << "1|100;2|200" << 700.0;
-    QTest::newRow("raised") << 1200.0 << "1|100;2|200" << 900.0;
-    QTest::newRow("below its adjustments") << 250.0 << "1|100;2|150" << 0.0;
-    QTest::newRow("below the first") << 50.0 << "1|50" << 0.0;
+    QTest::newRow("unchanged") << 1000.0 << 0.0 << "1|100;2|200" << 700.0;
+    QTest::newRow("raised") << 1200.0 << 0.0 << "1|100;2|200" << 900.0;
+    QTest::newRow("below its adjustments") << 250.0 << 0.0 << "1|100;2|150" << 0.0;
+    QTest::newRow("below the first") << 50.0 << 0.0 << "1|50" << 0.0;
+    // What the receipt settled stays: the bill's own adjustments take only the 250 left of 550.
+    QTest::newRow("below its adjustments and the receipt's") << 550.0 << 300.0 << "1|100;2|150" << 300.0;
 }
 
 // A document written again with nothing chosen anew keeps what it settled, on the items it chose
@@ -167,6 +170,7 @@ void TstBillWise::keptAdjustmentsFollowTheAmount_data()
 void TstBillWise::keptAdjustmentsFollowTheAmount()
 {
     QFETCH(double, amount);
+    QFETCH(double, receipt);
     QFETCH(QString, adjustments);
     QFETCH(double, own);
     Env env;
@@ -179,12 +183,17 @@ void TstBillWise::keptAdjustmentsFollowTheAmount()
     p.lines[0].adjusted = 100;
     p.lines[1].adjusted = 200;
     BillWise::apply(g().cnYear, p);
+    if (receipt > 0)
+        save(doc(67, "", 4, kCr, day(14)), receipt);
 
     p = BillWise::read(g().cnMaster, g().cnYear, d, amount, Status::Edited);
     QCOMPARE(BillWise::keepAdjustments(p), BillWise::Outcome::Saved);
     BillWise::apply(g().cnYear, p);
-    QCOMPARE(TestData::rowsText(g().cnYear, "select AgA1Id, AdjAmt from AgA2 order by AgA2Id"), adjustments);
+    QCOMPARE(
+        TestData::rowsText(g().cnYear, "select AgA1Id, AdjAmt from AgA2 where DocId = 7 order by AgA2Id"),
+        adjustments);
     QCOMPARE(num("select coalesce(sum(DocAmt), 0) from AgA1 where DocId = 7"), own);
+    QCOMPARE(num("select coalesce(sum(AdjAmt), 0) from AgA2 where DocId = 67"), receipt);
 }
 
 void TstBillWise::readDoesNotGrowWithTheOwnSide_data()

@@ -42,9 +42,9 @@ Entry::SaveResult save(const SalesSaveFixture::Files& f, const Entry::Profile& p
 namespace SalesBillProfileFixture {
 
 Entry::PairResult savePair(const SalesSaveFixture::Files& f, const Entry::ProfileDocument& bill,
-                           const Entry::ProfileDocument& carried)
+                           const Entry::ProfileDocument& carried, Sales::TwoInOne form)
 {
-    const Entry::Profile p = Sales::twoInOneProfile(Sales::TwoInOne::Full);
+    const Entry::Profile p = Sales::twoInOneProfile(form);
     const Entry::DocumentKind kind = Entry::documentKind(p);
     const Entry::DocumentKind attachedKind = Entry::documentKind(*p.attached);
     const Entry::Connections cn{f.year, f.master, f.settings};

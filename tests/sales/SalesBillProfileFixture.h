@@ -5,6 +5,7 @@
 #include "DocumentDelete.h"
 #include "DocumentSave.h"
 #include "SalesSaveFixture.h"
+#include "TwoInOneProfiles.h"
 #include "VariantProfile.h"
 
 namespace SalesBillProfileFixture {
@@ -25,10 +26,12 @@ Entry::SaveResult save(const SalesSaveFixture::Files& f, const Entry::Profile& p
 Entry::ProfileDocument document(const Entry::Profile& p, const QString& prefix, qint64 docNo, int lineCount,
                                 double qty, qint64 id = 0, const StaleEdit::Loaded& loaded = {});
 
-// The full two-in-one form's bill and the return it carries saved in one transaction, as its Save
-// does; and the bill deleted with its return (the one its LinkId names), as its Delete does.
+// The two-in-one form's bill (the full form's unless named) and the return it carries saved in one
+// transaction, as its Save does; and the bill deleted with its return (the one its LinkId names), as
+// its Delete does.
 Entry::PairResult savePair(const SalesSaveFixture::Files& f, const Entry::ProfileDocument& bill,
-                           const Entry::ProfileDocument& carried);
+                           const Entry::ProfileDocument& carried,
+                           Sales::TwoInOne form = Sales::TwoInOne::Full);
 Entry::DeleteResult removePair(const SalesSaveFixture::Files& f, qint64 id, const StaleEdit::Loaded& loaded);
 
 } // namespace SalesBillProfileFixture

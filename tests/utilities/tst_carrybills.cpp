@@ -78,6 +78,7 @@ private Q_SLOTS:
     void openBillCarried();
     void settledBillReleasesNextYearReceipt();
     void furtherReceiptCutsCopy();
+    void voucherItemSurvivesRerun_data();
     void voucherItemSurvivesRerun();
     void earlyCloseKeepsNextYearAdjustment();
 };
@@ -124,8 +125,19 @@ void TstCarryBills::furtherReceiptCutsCopy()
     QCOMPARE(adjustments(next), QString());
 }
 
+void TstCarryBills::voucherItemSurvivesRerun_data()
+{
+    QTest::addColumn<double>("settled"); // what the receipt's copy settles of a next-year bill
+    QTest::addColumn<QString>("carried");
+    QTest::newRow("on account") << 0.0 << "2|67|R|3|2008-09-01|2|1500";
+    // Its copy holds what the receipt has left: 1,500 less the 600 it settled in the next year.
+    QTest::newRow("partly settled in the next year") << 600.0 << "2|67|R|3|2008-09-01|2|900";
+}
+
 void TstCarryBills::voucherItemSurvivesRerun()
 {
+    QFETCH(double, settled);
+    QFETCH(QString, carried);
     TestDb t;
     YearEndFixture f(t);
     // Receipt R/3 of 1,500 left on account in the open year.
@@ -135,12 +147,37 @@ void TstCarryBills::voucherItemSurvivesRerun()
     y.billWiseItem(kParty, 67, "R", 3, "2008-09-01", 1500, {{"ActEffect", "2"}, {"GrpId", 4}});
     const YearEnd::NextYear next = f.makeNext();
     CarryBills::updateUnadjustedBills(f.open, next);
-    const QString carried = "2|67|R|3|2008-09-01|2|1500";
-    QCOMPARE(items(next), carried);
+    QCOMPARE(items(next), QString("2|67|R|3|2008-09-01|2|1500"));
     const qint64 id = db::scalar(next.cn, "select AgA1Id from AgA1").toLongLong();
-    CarryBills::updateUnadjustedBills(f.open, next);
-    QCOMPARE(items(next), carried);
-    QCOMPARE(db::scalar(next.cn, "select AgA1Id from AgA1").toLongLong(), id);
+    if (settled > 0) {
+        // The receipt settles a next-year bill S/1 of 800 under its own identity.
+        TestData::Year n(next.cn, 1, next.yearId);
+        n.billWiseItem(kParty, 2, "S", 1, "2009-04-15", 800, {{"GrpId", 4}});
+        const qint64 bill = n.lastId();
+        n.row("AgA2", "AgA2Id", 0,
+              {{"AgA1Id", bill},
+               {"NewId", 1},
+               {"OldId", 2},
+               {"LocId", 1},
+               {"DocId", 67},
+               {"DocPref", "R"},
+               {"DocNo", 3},
+               {"DocDate", "2009-04-20"},
+               {"ActId", kParty},
+               {"GrpId", 4},
+               {"ActEffect", "2"},
+               {"DocAmt", 1500},
+               {"AdjAmt", settled}});
+    }
+    for (int run = 1; run <= 2; ++run) {
+        CarryBills::updateUnadjustedBills(f.open, next);
+        QCOMPARE(TestData::rowsText(
+                     next.cn, "select OldId, DocId, DocPref, DocNo, DocDate, ActEffect, DocAmt from AgA1 "
+                              "where DocId = 67 order by AgA1Id"),
+                 carried);
+        QCOMPARE(db::scalar(next.cn, "select AgA1Id from AgA1 where DocId = 67").toLongLong(), id);
+        QCOMPARE(db::scalar(next.cn, "select coalesce(sum(AdjAmt), 0) from AgA2").toDouble(), settled);
+    }
 }
 
 void TstCarryBills::earlyCloseKeepsNextYearAdjustment()

@@ -4,12 +4,16 @@
 #include "Globals.h"
 #include "LibActBal01.h"
 #include "LibRG.h"
+#include "PrdDrill.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "TrialBuild.h"
 #include "YearEndFixture.h"
+#include "YearMasterSteps.h"
+#include "db/DataFiles.h"
 #include "db/Query.h"
 
+#include <QFile>
 #include <QTest>
 
 using CarryForward::Mode;
@@ -56,6 +60,45 @@ YearEnd::NextYear generatedThenPaid(YearEndFixture& f)
     return next;
 }
 
+// The main groups of the next year's products drill-down (Reports > Stock Info): name, opening,
+// receipts, issues, closing.
+QString stockInfo(const YearEndFixture& f, const YearEnd::NextYear& next)
+{
+    PrdDrill::Scope s;
+    s.year = next.cn;
+    s.masters = f.open.masters;
+    s.companyId = 1;
+    s.yearId = next.yearId;
+    s.from = next.from;
+    s.to = next.to;
+    g().dtYearFrom = next.from;
+    QStringList rows;
+    for (const PrdDrill::Row& r : PrdDrill::mainGroups(s))
+        rows << QStringLiteral("%1|%2|%3|%4|%5")
+                    .arg(r.text)
+                    .arg(r.opening)
+                    .arg(r.receipts)
+                    .arg(r.issues)
+                    .arg(r.closing);
+    g().dtYearFrom = f.open.from;
+    return rows.join(u';');
+}
+
+// The next year's file as a build before its last data step leaves it, met by this build: copied
+// under a new name (this process has not opened that one yet) and opened, so it is upgraded.
+QSqlDatabase reopenedAsOlder(const YearEndFixture& f, YearEnd::NextYear& next)
+{
+    db::exec(next.cn, "DELETE FROM SchemaSteps WHERE Name LIKE '%-opening-stock-groups'");
+    const QString older = f.folder + "/older.sdb";
+    next.cn = QSqlDatabase();
+    db::close(next.path);
+    QFile::remove(older);
+    QFile::copy(next.path, older);
+    next.cn = db::openDataFile(older, db::FileKind::Year);
+    next.path = older;
+    return next.cn;
+}
+
 QString carriedBalances(const YearEnd::NextYear& next)
 {
     return TestData::rowsText(
@@ -72,6 +115,8 @@ private Q_SLOTS:
     void balancesCarried();
     void stockCarried_data();
     void stockCarried();
+    void carriedStockInStockInfo_data();
+    void carriedStockInStockInfo();
     void updateBalances();
     void updateStock();
     void updateRefusedWithoutCapital();
@@ -139,6 +184,51 @@ void TstCarryForward::stockCarried()
     QCOMPARE(LibRG::GetProductStock(next.from, next.from, 10, next.cn, "OP", 1, next.yearId), 12.0);
     QCOMPARE(LibRG::GetProductStock(next.from, next.to, 12, next.cn, "CL", 1, next.yearId), 0.0);
     g().dtYearFrom = f.open.from;
+}
+
+void TstCarryForward::carriedStockInStockInfo_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("olderBuild"); // carried without the groups, as older builds did
+    QTest::addColumn<int>("stamped");     // rows the year's data step gives their groups at opening
+    QTest::addColumn<QString>("groups");
+    // Rice 12 and Dal 10 are Grains (main group Staples); Sugar (-3, carried by the update only) and
+    // Wheat have no group.
+    QTest::newRow("generation") << int(Mode::Generate) << false << 0 << "Staples|22|0|0|22";
+    QTest::newRow("update") << int(Mode::Update) << false << 0 << "Staples|22|0|0|22";
+    QTest::newRow("generation by an older build") << int(Mode::Generate) << true << 2 << "Staples|22|0|0|22";
+    QTest::newRow("update by an older build") << int(Mode::Update) << true << 2 << "Staples|22|0|0|22";
+}
+
+void TstCarryForward::carriedStockInStockInfo()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, olderBuild);
+    QFETCH(int, stamped);
+    QFETCH(QString, groups);
+    TestDb t;
+    YearEndFixture f(t);
+    stock(f);
+    TestData::Masters(f.open.masters)
+        .row("PrdGrpMn", "PrdGrpMnId", 2, {{"NewId", 1}, {"PrdGrpMnName", "Staples"}})
+        .productGroup(5, "Grains", 2);
+    db::exec(f.open.masters, "update PrdMst set PrdGrpId = 5 where PrdId in (10, 13)");
+    YearEnd::NextYear next = f.makeNext();
+    CarryForward::carryProductStock(f.open, next, Mode(mode), RateBy::LastPurchase);
+    const QString rows = "select PrdId, Qty, PrdGrpId, PrdGrpMnId from OpStk order by PrdId";
+    const QString carried = TestData::rowsText(next.cn, rows);
+    if (olderBuild)
+        db::exec(next.cn, "update OpStk set PrdGrpId = 0, PrdGrpMnId = 0");
+    else
+        QCOMPARE(stockInfo(f, next), groups);
+
+    // Opened by this build, with its masters, as the program opens a year.
+    const QSqlDatabase opened = reopenedAsOlder(f, next);
+    QCOMPARE(YearMasterSteps::runDue(opened, f.open.masters), stamped);
+    QCOMPARE(TestData::rowsText(opened, rows), carried);
+    QCOMPARE(stockInfo(f, next), groups);
+    QCOMPARE(db::scalar(opened, "select count(*) from MasterStepDue").toInt(), 0);
+    QCOMPARE(YearMasterSteps::runDue(opened, f.open.masters), 0);
 }
 
 void TstCarryForward::updateBalances()

@@ -101,6 +101,8 @@ private Q_SLOTS:
     void pattisPostedAgain();
     void windowRunOrder();
     void unfinishedRunIsTold();
+    void runClearsOnlyWhatItCovers_data();
+    void runClearsOnlyWhatItCovers();
 };
 
 // The recalculation works a document out by the form that saved it: the program's forms, as it
@@ -438,7 +440,9 @@ void TstRecalc::unfinishedRunIsTold()
         w.show();
         QCOMPARE(msgs.count(), 1);
         QCOMPARE(msgs.last().text, QString(RecalcMark::kUnfinished));
+        // Run again: the kinds of the stopped run, gone through in full.
         w.box(Recalc::Box::Sales)->setChecked(true);
+        w.box(Recalc::Box::Patti)->setChecked(true);
         w.run();
         QVERIFY(msgs.last().text.startsWith(QString(Recalc::kDone)));
     }
@@ -448,6 +452,61 @@ void TstRecalc::unfinishedRunIsTold()
     w.show();
     RecalcMark::tellIfUnfinished(f.open.year, 1, 2);
     QCOMPARE(msgs.count(), 0);
+}
+
+// The marks of other runs beside one run that completes: one left before it (stopped or still going)
+// and one another PC writes as this run starts. The completed run takes away its own and an
+// earlier one whose kinds it went through; a later run may still stop midway and is still told.
+void TstRecalc::runClearsOnlyWhatItCovers_data()
+{
+    QTest::addColumn<QString>("earlier"); // kinds of a mark left before the run, "" for none
+    QTest::addColumn<QString>("later");   // kinds of a mark another PC writes as the run starts
+    QTest::addColumn<QString>("left");    // the marks left after the run
+    QTest::newRow("another PC's run begun meanwhile") << ""
+                                                      << "Sales"
+                                                      << "2|Sales";
+    QTest::newRow("earlier run of the same kind") << "Sales"
+                                                  << ""
+                                                  << "";
+    QTest::newRow("earlier run of another kind") << "Patti"
+                                                 << ""
+                                                 << "1|Patti";
+    QTest::newRow("earlier run of more kinds") << "Sales, Patti"
+                                               << ""
+                                               << "1|Sales, Patti";
+    QTest::newRow("both") << "Sales"
+                          << "Sales, Purchase"
+                          << "3|Sales, Purchase";
+}
+
+void TstRecalc::runClearsOnlyWhatItCovers()
+{
+    QFETCH(QString, earlier);
+    QFETCH(QString, later);
+    QFETCH(QString, left);
+    TestDb t;
+    YearEndFixture f(t);
+    recalcOptions(f.open, 1, 2);
+    TestData::Year(f.open.year).document(recalcInvoice(7, 1, 100, {{2, 50, 10, 0}}));
+    if (!earlier.isEmpty())
+        RecalcMark::start(f.open.year, 1, 2, QDateTime(QDate(2008, 11, 30), QTime(9, 0)),
+                          earlier.split(", "));
+    if (!later.isEmpty()) {
+        db::exec(f.open.year, "CREATE TABLE OtherPcRun (Kinds TEXT)");
+        db::exec(f.open.year, "INSERT INTO OtherPcRun (Kinds) VALUES (?)", {later});
+        db::exec(f.open.year,
+                 "CREATE TRIGGER other_pc_starts AFTER INSERT ON RecalcRun BEGIN INSERT INTO RecalcRun "
+                 "(RecalcRunId, NewId, OldId, StartedAt, Kinds) SELECT (SELECT max(RecalcRunId) + 1 FROM "
+                 "RecalcRun), 1, 2, '2008-12-01T10:00:01', Kinds FROM OtherPcRun; END");
+    }
+    MsgRecorder msgs;
+    FrmRecalc w(recalcPlace(f.open));
+    w.box(Recalc::Box::Sales)->setChecked(true);
+    w.run();
+    QVERIFY(msgs.last().text.startsWith(QString(Recalc::kDone)));
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT RecalcRunId, Kinds FROM RecalcRun ORDER BY RecalcRunId"),
+             left);
+    QCOMPARE(RecalcMark::unfinished(f.open.year, 1, 2), !left.isEmpty());
 }
 
 ZENTAVO_TEST_MAIN(TstRecalc)

@@ -448,6 +448,8 @@ private Q_SLOTS:
     void everyKindKeepsItsRows();
     void taxPlacementChangesTheWindowsDocuments();
     void exciseInvoiceTaxedOnTheGross();
+    void figureItsFormNeverWrites();
+    void undefinedOptionsKeepTheFigures_data();
     void undefinedOptionsKeepTheFigures();
     void ownSettlementsStay_data();
     void ownSettlementsStay();
@@ -540,22 +542,59 @@ void TstRecalcYear::exciseInvoiceTaxedOnTheGross()
              "378||2|360;378|7|41|18");
 }
 
-void TstRecalcYear::undefinedOptionsKeepTheFigures()
+// The sales bill form's bill holding a surcharge rate, which that form never writes: some other
+// window saved it, so the sales window's rules work it out, not the form's.
+void TstRecalcYear::figureItsFormNeverWrites()
 {
     TestDb t;
     const Year y = recalcYearFiles(t);
     recalcYearDocuments(y);
     if (QTest::currentTestFailed())
         return;
+    db::exec(y.files.year, "UPDATE SP SET SurRate = 2 WHERE DocPref = 'V2'");
     const QString before = recalcYearDump(y.files.year);
-    // The sales entry form's options undefined: the invoices' line discounts are not dropped.
-    db::exec(y.files.settings, "UPDATE FormDef SET Ext1 = '' WHERE FormName = 'frmSalBilNew'");
+    recalcYearRun(y, {Recalc::Box::Sales});
+    // The window's less-other of 0.5 % falls on another base: 0.31, not 0.29, and the rounding follows;
+    // the voucher too.
+    QCOMPARE(recalcYearChangedRows(recalcYearChanges(before, recalcYearDump(y.files.year))),
+             "File2 21, File2 25, SP 7");
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT DocPref, LessOthVal, RoundUp FROM SP WHERE SPId = 7"),
+             "V2|0.31|0.28");
+}
+
+// The sales entry form's options count as defined only with both the discount option and the tax
+// place set: with either undefined, the window's invoices keep their line discounts and footer tax.
+void TstRecalcYear::undefinedOptionsKeepTheFigures_data()
+{
+    QTest::addColumn<QString>("ext1");
+    QTest::addColumn<QString>("notice"); // the first message
+    QTest::addColumn<int>("messages");
+    const QString discount = "You have not defined that how the discount is to be calculated.Please go the "
+                             "menu 'Utilities\\Entry Form Settings' and select 'Discount options'";
+    QTest::newRow("none") << "" << discount << 5;
+    QTest::newRow("discount option") << "101121111211" << discount << 2;
+    QTest::newRow("tax place") << "111021111211"
+                               << "You had not defined where you want tax, in footer or in products.Please "
+                                  "go the menu 'Utilities\\Entry Form Settings' and select 'Discount options'"
+                               << 2;
+}
+
+void TstRecalcYear::undefinedOptionsKeepTheFigures()
+{
+    QFETCH(QString, ext1);
+    QFETCH(QString, notice);
+    QFETCH(int, messages);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    recalcYearDocuments(y);
+    if (QTest::currentTestFailed())
+        return;
+    const QString before = recalcYearDump(y.files.year);
+    db::exec(y.files.settings, "UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'", {ext1});
     const QStringList texts = recalcYearRun(y, {Recalc::Box::Sales});
     QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
-    QCOMPARE(texts.value(0),
-             "You have not defined that how the discount is to be calculated.Please go the menu "
-             "'Utilities\\Entry Form Settings' and select 'Discount options'");
-    QCOMPARE(texts.size(), 5);
+    QCOMPARE(texts.value(0), notice);
+    QCOMPARE(texts.size(), messages);
     QVERIFY2(texts.last().contains("Sales: 5 of 7 recalculated, 2 kept as stored"), qPrintable(texts.last()));
 }
 
@@ -573,6 +612,15 @@ void TstRecalcYear::ownSettlementsStay_data()
                                                    << "3|8|150";
     QTest::newRow("patti on account") << 2 << "1|67|500;2|68|100;3|68|150;4|220|3860"
                                       << "";
+    // A document that only its form saves (the recalculation works it out by that form's rules).
+    QTest::newRow("supplier's bill on the newer payment") << 3 << "1|67|500;2|68|100;3|68|150;4|150|450"
+                                                          << "3|150|150";
+    // A supplier's bill saved without an item of its own gets none.
+    QTest::newRow("supplier's bill without an item") << 4 << "1|67|500;2|68|100;3|68|150"
+                                                     << "";
+    // The two-in-one pair whose return posts no voucher: the bill nets the return.
+    QTest::newRow("netted two-in-one on account") << 5 << "1|67|500;2|68|100;3|68|150;4|7|124"
+                                                  << "1|7|500";
 }
 
 void TstRecalcYear::ownSettlementsStay()
@@ -590,15 +638,28 @@ void TstRecalcYear::ownSettlementsStay()
     if (document == 0) {
         SalesSave::Document bill = recalcYearInvoice(y, 1, {{10, 120, 0, 0}}, {0, 4});
         QVERIFY(save(y.files, bill).outcome == SalesSaveStore::Outcome::Saved);
-    } else if (document == 1) {
-        const Entry::Profile purchase = Purchase::purchaseProfile();
+    } else if (document == 5) {
+        const Entry::Profile pair = Sales::twoInOneProfile(Sales::TwoInOne::Netted);
+        Entry::ProfileDocument bill =
+            recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, SalesSaveFixture::kParty, 30, {0, 4});
+        Entry::ProfileDocument carried = recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1,
+                                                              SalesSaveFixture::kParty, 5, {0, 4});
+        bill.cash = carried.cash = false;
+        QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried, Sales::TwoInOne::Netted).outcome ==
+                Entry::Outcome::Saved);
+    } else if (document == 1 || document == 3 || document == 4) {
+        const Entry::Profile form = document == 1 ? Purchase::purchaseProfile() : Purchase::billProfile();
         const Entry::ProfileDocument doc =
-            recalcYearProfileDoc(y, purchase, QStringLiteral("V"), 1, kSupplier, 30, {});
-        QVERIFY(recalcYearSaveProfile(y, purchase, doc, [](BillWise::Proposal& p) {
+            recalcYearProfileDoc(y, form, QStringLiteral("V"), 1, kSupplier, 30, {});
+        QVERIFY(recalcYearSaveProfile(y, form, doc, [](BillWise::Proposal& p) {
                     BillWise::acceptOnAccount(p);
                     p.lines.last().adjusted = p.lines.last().openAmt;
                     return BillWise::Outcome::Saved;
                 }) > 0);
+        if (document == 4) { // as a build before the bill-wise items left it
+            db::exec(y.files.year, "DELETE FROM AgA1 WHERE DocId = 150");
+            db::exec(y.files.year, "DELETE FROM AgA2 WHERE DocId = 150");
+        }
     } else {
         // A patti holding its own item on account: the recalculation renews an item a patti holds.
         QVERIFY(recalcYearPatti(y) > 0);
