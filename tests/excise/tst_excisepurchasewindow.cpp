@@ -6,7 +6,9 @@
 // lines' total excise duty beside the footer; an order of another supplier taken in only when the
 // operator agrees.
 #include "../settings/SettingsFixture.h"
+#include "Dialogs.h"
 #include "ExcisePurchase.h"
+#include "FrmBilAdjDoc.h"
 #include "GridRows.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -66,12 +68,16 @@ private Q_SLOTS:
             .product(10, "Rice", {{"PrdCode", "R1"}, {"PrdUnit1Id", 901}});
         db::exec(g().cnMaster, "insert into ActDet (ActId, MType) values (?, '1')", {kExciseWinMaker});
         ExcisePurchase::registerForms();
+        // The supplier's bill-wise settlement, saved as the dialog offers it.
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
         m_answers = std::make_unique<MsgRecorder>();
         m_window = SettingsFixture::activeMainWindow();
         QVERIFY(m_window);
     }
     void cleanup()
     {
+        Dialogs::reset();
         m_window.reset();
         m_answers.reset();
         SettingsFixture::finish();

@@ -136,7 +136,7 @@ Year recalcYearFiles(TestDb& t)
     Year y{make(t), systemRoundingToRupee(t)};
     TestData::Masters(y.files.master)
         .account(kSupplier, QStringLiteral("Sharma Suppliers"), 5)
-        .account(kExciseCustomer, QStringLiteral("Kapoor Stores"), 12)
+        .account(kExciseCustomer, QStringLiteral("Kapoor Stores"), 4)
         .account(50, QStringLiteral("Purchase"), 15)
         .account(43, QStringLiteral("VAT Input"), 8)
         .account(44, QStringLiteral("Discount Received"), 10)
@@ -306,8 +306,10 @@ qint64 recalcYearExcise(const Year& y)
     pl[ExcisePurchase::kExPerUnit] = QStringLiteral("4.00");
     pl[ExcisePurchase::kExTotal] = QStringLiteral("40.00");
     pl[ExcisePurchase::kCessVal] = QStringLiteral("0.80");
-    const qint64 purchase =
-        PF::save(f, PF::voucher(ExcisePurchase::kPurchase, QStringLiteral("EP"), 1, {pl}, {0, 0, 4}));
+    Entry::ProfileDocument voucher =
+        PF::voucher(ExcisePurchase::kPurchase, QStringLiteral("EP"), 1, {pl}, {0, 0, 4});
+    voucher.partyId = kSupplier;
+    const qint64 purchase = PF::save(f, voucher);
     if (purchase <= 0)
         return 0;
     using namespace ExciseSaleGrid;
@@ -469,6 +471,11 @@ void TstRecalcYear::everyKindKeepsItsRows()
         return;
     const QString before = recalcYearDump(y.files.year);
     QVERIFY(before.contains(QStringLiteral("Patti1: 1|")));
+    // The excise purchase and invoice on credit carry their parties' items.
+    QCOMPARE(TestData::rowsText(
+                 y.files.year, "SELECT DocId, DocPref, ActId, DocAmt FROM AgA1 WHERE DocPref IN ('EP', 'XS') "
+                               "ORDER BY AgA1Id"),
+             "1|EP|102|562.43;2|XS|103|405");
     const QStringList texts = recalcYearRun(y);
     const QString after = recalcYearDump(y.files.year);
     const QString changes = recalcYearChanges(before, after);
@@ -573,6 +580,9 @@ void TstRecalcYear::ownSettlementsStay_data()
                                                    << "3|8|150";
     QTest::newRow("patti on account") << 2 << "1|67|500;2|68|100;3|68|150;4|220|3860"
                                       << "";
+    QTest::newRow("excise purchase on both payments, excise invoice on credit")
+        << 3 << "1|67|500;2|68|100;3|68|150;4|1|312.43;5|2|405"
+        << "2|1|100;3|1|150";
 }
 
 void TstRecalcYear::ownSettlementsStay()
@@ -599,6 +609,8 @@ void TstRecalcYear::ownSettlementsStay()
                     p.lines.last().adjusted = p.lines.last().openAmt;
                     return BillWise::Outcome::Saved;
                 }) > 0);
+    } else if (document == 3) {
+        QVERIFY(recalcYearExcise(y) > 0);
     } else {
         // A patti holding its own item on account: the recalculation renews an item a patti holds.
         QVERIFY(recalcYearPatti(y) > 0);
