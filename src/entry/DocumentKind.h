@@ -46,6 +46,9 @@ struct Store
     QString prefix = QStringLiteral("DocPref");
     QString number = QStringLiteral("DocNo");
     QString kind = QStringLiteral("DocId");
+    // The header's column of the party the document posts to (the excise purchase keeps its supplier
+    // apart from the account in Act1Id): an edit or delete finds the party's bill-wise rows by it.
+    QString party = QStringLiteral("Act1Id");
     bool kindIsText = false;
     int mdlId = 2;
     // The lines' column read first for their order, then the key ("" none: an accounts voucher's

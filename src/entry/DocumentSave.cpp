@@ -82,7 +82,7 @@ Stored readStored(const QSqlDatabase& cn, const Store& store, qint64 id)
         s.found = true;
         s.identity.prefix = value(store.prefix).toString();
         s.identity.docNo = value(store.number).toLongLong();
-        s.party = value(QStringLiteral("Act1Id")).toLongLong();
+        s.party = value(store.party).toLongLong();
         s.linkId = value(QStringLiteral("LinkId")).toLongLong();
         s.docId = value(store.kind).toInt();
         s.identity.date =

@@ -109,6 +109,7 @@ DocumentKind documentKind(const Profile& profile)
     kind.docId = profile.docId;
     kind.caption = profile.caption;
     kind.store = profile.store;
+    kind.store.party = profile.partyStored;
     kind.sharing = profile.numbering.sharing;
     kind.numbersOverPrefixes = profile.numbering.overPrefixes;
     for (int number = 0; number < profile.columns.size(); ++number) {

@@ -23,10 +23,11 @@ struct DailyStockLine
     double exRate = 0;
     double cessRate = 0, cessAmount = 0;
     double higherRate = 0, higherAmount = 0;
+    double eduAmount = 0; // the line's education cess, the register's second duty
 };
 
 // The line a fill's query reads: kind, date, prefix, number, product, quantity, value, excise rate,
-// cess rate and amount, higher cess rate and amount.
+// cess rate and amount, higher cess rate and amount, education cess.
 DailyStockLine dailyStockLine(const QVariantList& r)
 {
     DailyStockLine l;
@@ -41,6 +42,7 @@ DailyStockLine dailyStockLine(const QVariantList& r)
     l.cessAmount = r[9].toDouble();
     l.higherRate = r[10].toDouble();
     l.higherAmount = r[11].toDouble();
+    l.eduAmount = r[12].toDouble();
     return l;
 }
 
@@ -66,7 +68,7 @@ double dailyStockWrite(const QSqlDatabase& work, qint64 runId, const DailyStockL
                  "ExRate, ExAmt, TQty2, Amt2, ETRate, ETAmt, HERate, HEAmt, Remark, ChapHead) values "
                  "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {runId, runId, l.prdId, l.date, before, made, removed, before + made, value, rate,
-              value * rate / 100.0, after, l.cessAmount, l.cessRate, l.cessAmount, l.higherRate,
+              value * rate / 100.0, after, l.eduAmount, l.cessRate, l.cessAmount, l.higherRate,
               l.higherAmount, l.remark, chapter});
     return after;
 }
@@ -97,14 +99,14 @@ int fillDailyStock(const Sources& s, const QDate& from, const QDate& to, qint64 
             "coalesce(SPDet.Qty, 0), coalesce(SPDet.Qty, 0) * coalesce(SPDet.Rate, 0) - "
             "coalesce(SPDet.Disc1Val, 0) - coalesce(SPDet.Disc3Val, 0), coalesce(SPDet.ExRate, 0), "
             "coalesce(SPDet.EduRate, 0), coalesce(SPDet.EduVal, 0), coalesce(SPDet.HECessRate, 0), "
-            "coalesce(SPDet.HECessVal, 0) "
+            "coalesce(SPDet.HECessVal, 0), coalesce(SPDet.EduVal, 0) "
             "from SP join SPDet on SPDet.SpId = SP.SPId where SP.NewId = ? and SP.OldId = ? and "
             "SP.DocId in (") +
             kinds +
             QStringLiteral(") and substr(SP.DocDate, 1, 10) >= ? and substr(SP.DocDate, 1, 10) <= ? order by "
                            "substr(SP.DocDate, 1, 10), SP.DocPref, SP.DocNo, SPDet.SpDetId"),
         {s.companyId, s.yearId, registerDay(from), registerDay(to)});
-    const QList<QVariantList> rows = registerRows(q, 12);
+    const QList<QVariantList> rows = registerRows(q, 13);
     QHash<qint64, QString> chapters;
     int done = 0;
     for (const QVariantList& r : rows) {
@@ -134,12 +136,14 @@ int fillDailyStockForProduct(const Sources& s, qint64 prdId, qint64 runId, WorkP
             "select SP.DocId, substr(SP.DocDate, 1, 10), coalesce(SP.DocPref, ''), SP.DocNo, SPDet.PrdId, "
             "coalesce(SPDet.Qty, 0), coalesce(SPDet.Qty, 0) * coalesce(SPDet.Rate, 0), "
             "coalesce(SPDet.ExRate, 0), coalesce(SPDet.ECessRate, 0), coalesce(SPDet.EcessVal, 0), "
-            "coalesce(SPDet.HECessRate, 0), coalesce(SPDet.HECessVal, 0) from SP join SPDet on "
+            "coalesce(SPDet.HECessRate, 0), coalesce(SPDet.HECessVal, 0), coalesce(SPDet.EduVal, 0) "
+            "from SP join SPDet on "
             "SPDet.SpId = SP.SPId where SP.NewId = ? and SP.OldId = ? and SPDet.PrdId = ? and "
             "SP.DocId in (180, 182, 161, 165) order by substr(SP.DocDate, 1, 10), SP.SPId, SPDet.SpDetId"),
         {s.companyId, s.yearId, prdId});
-    // A removal's value is its quantity times its rate: the line's discounts are not taken off.
-    const QList<QVariantList> rows = registerRows(q, 12);
+    // A removal's value is its quantity times its rate: the line's discounts are not taken off. The
+    // further education cess fills the cess columns; the education cess stays the second duty.
+    const QList<QVariantList> rows = registerRows(q, 13);
     const int total = int(rows.size()) + 1;
     double stock = 0;
     int done = 0;

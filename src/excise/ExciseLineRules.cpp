@@ -177,12 +177,13 @@ Documents::LineCalc::Outcome enter(Field field, const ItemLine& before, double v
     case Field::ExPerUnit:
         s.tag = QStringLiteral("(ValidCol_12) ");
         l.exPerUnit = exciseLineDuty(v);
-        l.exciseVal = exciseLineDuty(v);
+        // The duty of the whole line whoever the supplier is: the per-unit figure left as the
+        // total would understate the net, the supplier's credit and the register's duty.
+        l.exciseVal = exciseLineDuty(v * l.qty);
         if (manufacturer) {
             double rate = 0;
             if (s.divide(v * l.qty * 100.0, l.totAmount, rate))
                 l.exciseRate = exciseLineMoney(rate);
-            l.exciseVal = exciseLineDuty(v * l.qty);
         }
         break;
     case Field::ExciseVal:

@@ -3,8 +3,9 @@
 // supplier; the excise rate, duty per unit, duty total and the education cess are linked to each
 // other fully only when the supplier is itself the manufacturer. For any other supplier a typed
 // excise or cess rate works the duty and cess out from the line's total, as a change of the
-// commercial figures does, while a typed duty or cess figure changes only its own (the duty per
-// unit also the duty total), so that the figures of the supplier's bill can be keyed over them.
+// commercial figures does, while a typed duty or cess figure changes only its own (a duty per unit
+// also gives the duty total, per unit times quantity), so that the figures of the supplier's bill
+// can be keyed over them.
 // Each figure is rounded as its cell shows it (money to two places, duties to four, rates to the
 // rate places) before the next is worked out from it.
 #pragma once

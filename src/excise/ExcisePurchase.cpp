@@ -333,7 +333,7 @@ Entry::Profile profile(int docId, int rateDecimals)
     p.stockSwitch = Entry::StockSwitch::Always;
     p.posting = {.stock = true,
                  .accounts = purchase,
-                 .billWise = false,
+                 .billWise = true,
                  .side = Entry::Side::Purchase,
                  .definitionKind = kPurchase};
     if (purchase) {

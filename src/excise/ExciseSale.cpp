@@ -212,7 +212,7 @@ Entry::Profile profile(int rateDecimals)
     p.stockSwitch = Entry::StockSwitch::Always;
     p.posting = {.stock = true,
                  .accounts = true,
-                 .billWise = false,
+                 .billWise = true,
                  .side = Entry::Side::Sale,
                  .definitionKind = kDocId};
     p.messages.lineZero = QStringLiteral("Value should not be zero.");

@@ -296,7 +296,7 @@ void writeFormDocument(const Place& place, const Entry::Profile& form, const QSq
     v.accts = Entry::findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId,
                                   kind.posting.definitionKind, doc.date, r.taxKind, r.charges);
     Entry::prepare(cn, ctx, v, kind.store.mdlId, id, kind.docId, doc, kind.posting.side,
-                   header.value(QStringLiteral("Act1Id")).toLongLong(), BillWise::keepAdjustments);
+                   header.value(kind.store.party).toLongLong(), BillWise::keepAdjustments);
     Entry::postAccounts(cn, ctx, v, kind.store.mdlId, id, kind.docId, doc, r.mainAccount, r.narration,
                         kind.posting.side);
     if (r.afterAccounts) {

@@ -29,20 +29,30 @@ Files files(TestDb& t, const QStringList& accounts)
              {{QStringLiteral("UnitSName"), QStringLiteral("Kg")}});
     if (accounts.isEmpty())
         return f;
-    db::exec(f.settings, QStringLiteral("insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) "
-                                        "values (1, 1, 2, '2024-04-01', 1)"));
-    const QList<QPair<QString, QVariantList>> lines{{QStringLiteral("disc"), {1, QString(), 60}},
-                                                    {QStringLiteral("vat"), {2, QStringLiteral("1"), 70}},
-                                                    {QStringLiteral("sur"), {4, QString(), 80}},
-                                                    {QStringLiteral("tot"), {3, QString(), 90}}};
+    definition(f.settings, ExcisePurchase::kPurchase,
+               {{QStringLiteral("disc"), {1, QString(), 60}},
+                {QStringLiteral("vat"), {2, QStringLiteral("1"), 70}},
+                {QStringLiteral("sur"), {4, QString(), 80}},
+                {QStringLiteral("tot"), {3, QString(), 90}}},
+               accounts);
+    return f;
+}
+
+void definition(const QSqlDatabase& settings, int docId, const QList<QPair<QString, QVariantList>>& lines,
+                const QStringList& accounts)
+{
+    // One definition a kind: its key is the kind.
+    db::exec(settings,
+             QStringLiteral("insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (?, 1, 2, "
+                            "'2024-04-01', ?)"),
+             {docId, docId});
     for (const auto& [name, values] : lines) {
         if (accounts.contains(name))
-            db::exec(f.settings,
+            db::exec(settings,
                      QStringLiteral(
-                         "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (1, ?, ?, ?)"),
-                     values);
+                         "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (?, ?, ?, ?)"),
+                     QVariantList{docId} + values);
     }
-    return f;
 }
 
 QStringList line(int srNo, qint64 prdId, double qty, double rate, const QString& entry, const QString& page)
@@ -87,14 +97,19 @@ Entry::ProfileDocument voucher(int docId, const QString& prefix, qint64 number,
     return d;
 }
 
-qint64 save(const Files& f, const Entry::ProfileDocument& doc, QString* refusal)
+qint64 save(const Files& f, const Entry::ProfileDocument& doc, QString* refusal, const Entry::Settle& settle)
 {
     const int docId = doc.partyId > 0 ? ExcisePurchase::kPurchase : ExcisePurchase::kOpeningStock;
-    const Entry::Profile p = ExcisePurchase::profile(docId);
+    return saveAs(f, ExcisePurchase::profile(docId), doc, refusal, settle);
+}
+
+qint64 saveAs(const Files& f, const Entry::Profile& p, const Entry::ProfileDocument& doc, QString* refusal,
+              const Entry::Settle& settle)
+{
     const Entry::DocumentKind kind = Entry::documentKind(p);
     const Entry::Context ctx = SaveContext::yearTwo();
     const Entry::SaveResult r =
-        Entry::save(f.cn(), ctx, kind, Entry::saveRequest(p, kind, ctx, f.cn(), doc), {});
+        Entry::save(f.cn(), ctx, kind, Entry::saveRequest(p, kind, ctx, f.cn(), doc), settle);
     if (refusal)
         *refusal = r.refusal.text;
     return r.outcome == Entry::Outcome::Saved ? r.written.id : 0;

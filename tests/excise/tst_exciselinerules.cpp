@@ -65,10 +65,23 @@ private Q_SLOTS:
             << QList<double>{10, 0, 40}
             << "10.00 50.00 500.00 0.00 0.00 0.00 0.00 500.00 8.00 4.0000 40.0000 2.00 0.8000"
             << "40.00";
-        QTest::newRow("another supplier's duty per unit")
+        QTest::newRow("another supplier's duty per unit gives the line's duty")
             << false << QList<int>{int(Field::Qty), int(Field::ExPerUnit)} << QList<double>{10, 4}
-            << "10.00 50.00 500.00 0.00 0.00 0.00 0.00 500.00 8.00 4.0000 4.0000 2.00 0.8000"
+            << "10.00 50.00 500.00 0.00 0.00 0.00 0.00 500.00 8.00 4.0000 40.0000 2.00 0.8000"
             << "4.00";
+        QTest::newRow("another supplier's 10 a unit on 10 units")
+            << false << QList<int>{int(Field::Qty), int(Field::ExPerUnit)} << QList<double>{10, 10}
+            << "10.00 50.00 500.00 0.00 0.00 0.00 0.00 500.00 8.00 10.0000 100.0000 2.00 0.8000"
+            << "10.00";
+        QTest::newRow("a manufacturer's 10 a unit on 10 units")
+            << true << QList<int>{int(Field::Qty), int(Field::ExPerUnit)} << QList<double>{10, 10}
+            << "10.00 50.00 500.00 0.00 0.00 0.00 0.00 500.00 20.00 10.0000 100.0000 2.00 0.8000"
+            << "10.00";
+        QTest::newRow("another supplier's duty total typed over the per unit stands")
+            << false << QList<int>{int(Field::Qty), int(Field::ExPerUnit), int(Field::ExciseVal)}
+            << QList<double>{10, 10, 95.5}
+            << "10.00 50.00 500.00 0.00 0.00 0.00 0.00 500.00 8.00 10.0000 95.5000 2.00 0.8000"
+            << "95.50";
         QTest::newRow("another supplier's duty total changes only itself")
             << false << QList<int>{int(Field::Qty), int(Field::ExPerUnit), int(Field::ExciseVal)}
             << QList<double>{10, 4, 40}

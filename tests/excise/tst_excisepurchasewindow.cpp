@@ -6,7 +6,9 @@
 // lines' total excise duty beside the footer; an order of another supplier taken in only when the
 // operator agrees.
 #include "../settings/SettingsFixture.h"
+#include "Dialogs.h"
 #include "ExcisePurchase.h"
+#include "FrmBilAdjDoc.h"
 #include "GridRows.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -66,12 +68,16 @@ private Q_SLOTS:
             .product(10, "Rice", {{"PrdCode", "R1"}, {"PrdUnit1Id", 901}});
         db::exec(g().cnMaster, "insert into ActDet (ActId, MType) values (?, '1')", {kExciseWinMaker});
         ExcisePurchase::registerForms();
+        // The supplier's bill-wise settlement, saved as the dialog offers it.
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
         m_answers = std::make_unique<MsgRecorder>();
         m_window = SettingsFixture::activeMainWindow();
         QVERIFY(m_window);
     }
     void cleanup()
     {
+        Dialogs::reset();
         m_window.reset();
         m_answers.reset();
         SettingsFixture::finish();
@@ -183,6 +189,31 @@ private Q_SLOTS:
         QVERIFY(form->save());
         QCOMPARE(TestData::rowsText(g().cnYear, "select ExRate, ExPUnit, ExVal, EduRate, EduVal from SPDet"),
                  QStringLiteral("10|5|48|2|0.96"));
+    }
+
+    // The duty per unit of another supplier's bill keyed at the keyboard: the line's duty is it
+    // times the quantity, in the net, the supplier's credit and the saved line.
+    void dutyPerUnitOfAnotherSupplier()
+    {
+        auto* form = SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuPurEx1");
+        QVERIFY(form);
+        form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setText(QStringLiteral("EX"));
+        form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 5, 10));
+        exciseWindowBox(form, "TxtParty", "gup");
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(0, ExcisePurchase::kCode));
+        // Code, name; quantity 10; rate 50; past the amount and the excise rate; 10 a unit.
+        TypedKeys::type(QStringLiteral("R1\r\r10\r50\r\r\r10\r"));
+        TypedKeys::settle();
+        QCOMPARE(exciseWindowLine(form, 0),
+                 QStringLiteral("10|50.00|500.00|500.00||10.0000|100.0000||0.0000|EX1"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("600.00"));
+        QVERIFY(form->save());
+        QCOMPARE(TestData::rowsText(g().cnYear, "select ExPUnit, ExVal from SPDet"),
+                 QStringLiteral("10|100"));
+        QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect, DocAmt from File1"),
+                 QStringLiteral("42|2|600"));
     }
 
     void leavingALineAndTheExciseTotal()

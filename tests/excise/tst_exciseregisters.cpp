@@ -336,6 +336,25 @@ private Q_SLOTS:
                  QStringLiteral("4"));
     }
 
+    // One product's account takes its second duty from the line's education cess, as the period's
+    // account does, and its cess columns from the further education cess.
+    void dailyStockOfOneProductTakesTheEducationCess()
+    {
+        const qint64 produced = exciseRegisterDocument(180, 1, "2024-04-01", 100, 0);
+        const qint64 first = exciseRegisterDocument(161, 1, "2024-04-02", 30, 10, 16);
+        const qint64 second = exciseRegisterDocument(161, 2, "2024-04-03", 20, 10, 16);
+        for (const auto& [spId, edu] : {std::pair{produced, 0.0}, {first, 0.96}, {second, 0.64}})
+            db::exec(g().cnYear, "update SPDet set EduVal = ?, EcessVal = 0 where SpId = ?", {edu, spId});
+        ReportRuns::Session run({"TmpDStock"});
+        const qint64 id = run.restart(g().cnWork);
+        QCOMPARE(ExciseRegisters::fillDailyStockForProduct(exciseRegisterSources(), 500, id), 3);
+        QCOMPARE(TestData::rowsText(g().cnWork,
+                                    "select Balance, TQty2, Amt1, ExAmt, Amt2, ETAmt from TmpDStock "
+                                    "where RunId = ? order by TmpDStockId",
+                                    {id}),
+                 QStringLiteral("0|100|0|0|0|0;100|70|300|48|0.96|0;70|50|200|32|0.64|0"));
+    }
+
     void aFailedFillLeavesNothing()
     {
         ExciseFixture::deposit("2024-04-10", {1000, 20, 10});

@@ -6,6 +6,7 @@
 #include "ExcisePurchase.h"
 #include "ExcisePurchaseFixture.h"
 #include "ExciseSale.h"
+#include "ExciseSaleFixture.h"
 #include "ExciseSaleGrid.h"
 #include "SaveContext.h"
 #include "TestData.h"
@@ -16,97 +17,7 @@ namespace {
 
 using namespace ExciseSaleGrid;
 namespace PF = ExcisePurchaseFixture;
-
-constexpr qint64 kSaleCustomer = 120;
-
-// A line sold out of entry/page: quantity, rate, duty per unit (value and duty worked out).
-QStringList exciseSaleLine(int srNo, qint64 prdId, double qty, double rate, const QString& entry,
-                           const QString& page, double perUnit = 0)
-{
-    QStringList l(kColumns);
-    l[kSerial] = QString::number(srNo);
-    l[kProductId] = QString::number(prdId);
-    l[kUnitId] = QStringLiteral("1");
-    l[kQty] = QString::number(qty);
-    l[kRate] = QString::number(rate, 'f', 2);
-    l[kAmount] = l[kTotal] = QString::number(qty * rate, 'f', 2);
-    l[kExPerUnit] = QString::number(perUnit, 'f', 2);
-    l[kExTotal] = QString::number(qty * perUnit, 'f', 2);
-    l[kEntry] = entry;
-    l[kPage] = page;
-    return l;
-}
-
-// An invoice of the lines dated 20 May 2024 to the customer; rates of discount, VAT, freight and
-// service charges; rounded: the net rounded to the rupee (the company's rule stands in).
-Entry::ProfileDocument exciseSaleInvoice(const QList<QStringList>& lines, const QList<double>& rates = {},
-                                         bool rounded = true, qint64 id = 0)
-{
-    const Entry::Profile p = ExciseSale::profile();
-    Entry::ProfileDocument d;
-    d.id = id;
-    d.identity.prefix = QStringLiteral("XS");
-    d.identity.docNo = 1;
-    d.identity.date = d.identity.dueDate = QDate(2024, 5, 20);
-    d.partyId = kSaleCustomer;
-    d.lines = lines;
-    d.footer.rates.fill(0.0, p.footer.size());
-    d.footer.values.fill(0.0, p.footer.size());
-    for (int i = 0; i < rates.size(); ++i)
-        d.footer.rates[i] = rates[i];
-    QList<Documents::ItemLine> items;
-    for (const QStringList& l : lines) {
-        Documents::ItemLine item;
-        item.totAmount = item.amount = l.value(kAmount).toDouble();
-        items << item;
-    }
-    Entry::calcFooter(p, items, d.footer, [rounded](double net) { return rounded ? std::floor(net) : net; });
-    d.boxValues.resize(p.headerBoxes.size());
-    d.taxKind = 1;
-    return d;
-}
-
-// The files of the purchase fixture with the sales account, a customer and a sales definition of
-// kind 2 with the accounts named; entry E1/P1 of 10 Rice received on 10 May.
-PF::Files exciseSaleFiles(TestDb& t, const QStringList& accounts = {})
-{
-    PF::Files f = PF::files(t);
-    TestData::Masters(f.master)
-        .account(kSaleCustomer, QStringLiteral("Kapoor Stores"), 12)
-        .account(61, QStringLiteral("Discount Allowed"), 10)
-        .account(71, QStringLiteral("VAT Output"), 8)
-        .account(81, QStringLiteral("Freight Outward"), 10);
-    db::exec(f.settings, QStringLiteral("insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) "
-                                        "values (2, 1, 2, '2024-04-01', 2)"));
-    const QList<QPair<QString, QVariantList>> lines{{QStringLiteral("disc"), {1, QString(), 61}},
-                                                    {QStringLiteral("vat"), {2, QStringLiteral("1"), 71}},
-                                                    {QStringLiteral("frt"), {5, QString(), 81}}};
-    for (const auto& [name, values] : lines) {
-        if (accounts.contains(name))
-            db::exec(f.settings,
-                     QStringLiteral(
-                         "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (2, ?, ?, ?)"),
-                     values);
-    }
-    const qint64 purchase = PF::save(
-        f, PF::voucher(ExcisePurchase::kPurchase, QStringLiteral("EP"), 1,
-                       {PF::line(1, PF::kRice, 10, 50, QStringLiteral("E1"), QStringLiteral("P1"))}));
-    if (purchase <= 0)
-        qWarning("the purchase was not saved");
-    return f;
-}
-
-qint64 exciseSaleSave(const PF::Files& f, const Entry::ProfileDocument& doc, QString* refusal = nullptr)
-{
-    const Entry::Profile p = ExciseSale::profile();
-    const Entry::DocumentKind kind = Entry::documentKind(p);
-    const Entry::Context ctx = SaveContext::yearTwo();
-    const Entry::SaveResult r =
-        Entry::save(f.cn(), ctx, kind, Entry::saveRequest(p, kind, ctx, f.cn(), doc), {});
-    if (refusal)
-        *refusal = r.refusal.text;
-    return r.outcome == Entry::Outcome::Saved ? r.written.id : 0;
-}
+using namespace ExciseSaleFixture;
 
 QString exciseSaleVoucher(const QSqlDatabase& year)
 {
@@ -148,13 +59,12 @@ private Q_SLOTS:
     void savedWithIssuesAndVoucher()
     {
         TestDb t;
-        const PF::Files f = exciseSaleFiles(t);
+        const PF::Files f = saleFiles(t);
         // 1062.40 rounded down to 1062.00: the rounding is posted although no charge has an account.
-        Entry::ProfileDocument doc =
-            exciseSaleInvoice({exciseSaleLine(1, PF::kRice, 4, 265.6, "e1 ", "P1", 2.5)});
+        Entry::ProfileDocument doc = invoice({saleLine(1, PF::kRice, 4, 265.6, "e1 ", "P1", 2.5)});
         QCOMPARE(doc.footer.round, -0.4);
         doc.taxKind = 2;
-        const qint64 id = exciseSaleSave(f, doc);
+        const qint64 id = saveInvoice(f, doc);
         QVERIFY(id > 0);
         QCOMPARE(TestData::rowsText(f.year,
                                     "select DocId, Act1Id, Grp2Id, Act2Id, UpStk, STaxType, RoundUp, "
@@ -219,13 +129,13 @@ private Q_SLOTS:
         QFETCH(QList<double>, rates);
         QFETCH(QString, voucher);
         TestDb t;
-        const PF::Files f = exciseSaleFiles(t, {"disc", "vat", "frt"});
-        const QList<QStringList> lines{exciseSaleLine(1, PF::kRice, 5, 200, "E1", "P1")};
-        const qint64 id = exciseSaleSave(f, exciseSaleInvoice(lines, {10, 12.5, 0, 0}, false));
+        const PF::Files f = saleFiles(t, {"disc", "vat", "frt"});
+        const QList<QStringList> lines{saleLine(1, PF::kRice, 5, 200, "E1", "P1")};
+        const qint64 id = saveInvoice(f, invoice(lines, {10, 12.5, 0, 0}, false));
         QVERIFY(id > 0);
         QCOMPARE(exciseSaleVoucher(f.year), QStringLiteral("|2|2|1000;6|61|1|100;7|71|2|112.5"));
         QString refusal;
-        QCOMPARE(exciseSaleSave(f, exciseSaleInvoice(lines, rates, false, id), &refusal), id);
+        QCOMPARE(saveInvoice(f, invoice(lines, rates, false, id), &refusal), id);
         QCOMPARE(refusal, QString());
         QCOMPARE(exciseSaleVoucher(f.year), voucher);
         // The issue was written again, not added to.
@@ -251,12 +161,10 @@ private Q_SLOTS:
         QFETCH(double, qty);
         QFETCH(QString, refusal);
         TestDb t;
-        const PF::Files f = exciseSaleFiles(t);
+        const PF::Files f = saleFiles(t);
         QString said;
-        QCOMPARE(
-            exciseSaleSave(
-                f, exciseSaleInvoice({exciseSaleLine(1, PF::kRice, qty, 10, entry, "P1")}, {}, false), &said),
-            qint64(0));
+        QCOMPARE(saveInvoice(f, invoice({saleLine(1, PF::kRice, qty, 10, entry, "P1")}, {}, false), &said),
+                 qint64(0));
         QCOMPARE(said, refusal);
         QCOMPARE(TestData::rowsText(f.year, "select (select count(*) from SP where DocId = 2), "
                                             "(select count(*) from PrdEntDet where DocId = 2), "

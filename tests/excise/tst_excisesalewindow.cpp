@@ -10,6 +10,7 @@
 #include "ExciseRegisters.h"
 #include "ExciseSale.h"
 #include "ExciseSaleGrid.h"
+#include "FrmBilAdjDoc.h"
 #include "GridRows.h"
 #include "ReportRuns.h"
 #include "SessionContext.h"
@@ -87,6 +88,9 @@ private Q_SLOTS:
                        .line(TestData::Line(ExcisePurchaseFixture::kWheat, 4).rate(50).unit(901)));
         ExciseSale::registerForms();
         ExcisePurchase::registerForms();
+        // The party's bill-wise settlement, saved as the dialog offers it.
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
         m_answers = std::make_unique<MsgRecorder>();
         m_window = SettingsFixture::activeMainWindow();
         QVERIFY(m_window);
@@ -158,6 +162,14 @@ private Q_SLOTS:
                                "and e.SpId = d.SPId where d.SPId = ?",
                                {id}),
             QStringLiteral("EX2|4|10|5|20|2|0.4|2|4"));
+        // On credit: the customer's pending bill at the invoice's amount, and the supplier's of the
+        // purchase at its own.
+        QCOMPARE(TestData::rowsText(
+                     g().cnYear,
+                     "select i.DocId, i.DocPref || i.DocNo, i.ActId, i.ActEffect, i.DocAmt, f.DocAmt "
+                     "from AgA1 i join File1 f using (File1Id) where i.DocPref <> 'EP' "
+                     "order by i.AgA1Id"),
+                 QStringLiteral("1|EX2|100|2|551|551;2|1|120|1|320|320"));
 
         // The register's issue line names the sold line and its duty.
         ReportRuns::Session run({"PrdPur", "PrdSal"});

@@ -8,6 +8,7 @@
 #include "SalesBillProfile.h"
 #include "SalesBillProfileFixture.h"
 #include "SalesReturnProfile.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "TwoInOneProfiles.h"
 #include "db/Query.h"
@@ -159,6 +160,29 @@ private Q_SLOTS:
             QVERIFY(profileProbeRows(m_files) > before);
         else
             QCOMPARE(profileProbeRows(m_files), before);
+    }
+
+    // The two-in-one bill on credit is written first inside the save's transaction; its return,
+    // whose product another PC deleted meanwhile, is refused after it: neither stays, nor the
+    // bill's voucher, stock entry or bill-wise item.
+    void returnRefusedInsideLeavesNoBill()
+    {
+        const Entry::Profile pair = Sales::twoInOneProfile(Sales::TwoInOne::Full);
+        Entry::ProfileDocument bill = SalesBillProfileFixture::document(pair, QStringLiteral("N"), 1, 1, 2);
+        bill.cash = false;
+        Entry::ProfileDocument carried =
+            SalesBillProfileFixture::document(*pair.attached, QStringLiteral("N"), 1, 1, 1);
+        carried.lines[0][pair.attached->column(Entry::kProductKey)] = QStringLiteral("999");
+        const int before = profileProbeRows(m_files);
+        const QString items = TestData::rowsText(m_files.year, "select count(*) from AgA1");
+        const Entry::PairResult r = SalesBillProfileFixture::savePair(m_files, bill, carried);
+        QCOMPARE(int(r.outcome), int(Entry::Outcome::Refused));
+        QCOMPARE(r.refusal.text,
+                 QStringLiteral("Can't save. Somebody else has deleted the product on line 1. "
+                                "Please choose another and save again."));
+        QVERIFY(r.first.written.id > 0); // the bill had been written when the return was refused
+        QCOMPARE(profileProbeRows(m_files), before);
+        QCOMPARE(TestData::rowsText(m_files.year, "select count(*) from AgA1"), items);
     }
 };
 

@@ -136,7 +136,7 @@ Year recalcYearFiles(TestDb& t)
     Year y{make(t), systemRoundingToRupee(t)};
     TestData::Masters(y.files.master)
         .account(kSupplier, QStringLiteral("Sharma Suppliers"), 5)
-        .account(kExciseCustomer, QStringLiteral("Kapoor Stores"), 12)
+        .account(kExciseCustomer, QStringLiteral("Kapoor Stores"), 4)
         .account(50, QStringLiteral("Purchase"), 15)
         .account(43, QStringLiteral("VAT Input"), 8)
         .account(44, QStringLiteral("Discount Received"), 10)
@@ -306,8 +306,10 @@ qint64 recalcYearExcise(const Year& y)
     pl[ExcisePurchase::kExPerUnit] = QStringLiteral("4.00");
     pl[ExcisePurchase::kExTotal] = QStringLiteral("40.00");
     pl[ExcisePurchase::kCessVal] = QStringLiteral("0.80");
-    const qint64 purchase =
-        PF::save(f, PF::voucher(ExcisePurchase::kPurchase, QStringLiteral("EP"), 1, {pl}, {0, 0, 4}));
+    Entry::ProfileDocument voucher =
+        PF::voucher(ExcisePurchase::kPurchase, QStringLiteral("EP"), 1, {pl}, {0, 0, 4});
+    voucher.partyId = kSupplier;
+    const qint64 purchase = PF::save(f, voucher);
     if (purchase <= 0)
         return 0;
     using namespace ExciseSaleGrid;
@@ -471,6 +473,11 @@ void TstRecalcYear::everyKindKeepsItsRows()
         return;
     const QString before = recalcYearDump(y.files.year);
     QVERIFY(before.contains(QStringLiteral("Patti1: 1|")));
+    // The excise purchase and invoice on credit carry their parties' items.
+    QCOMPARE(TestData::rowsText(
+                 y.files.year, "SELECT DocId, DocPref, ActId, DocAmt FROM AgA1 WHERE DocPref IN ('EP', 'XS') "
+                               "ORDER BY AgA1Id"),
+             "1|EP|102|562.43;2|XS|103|405");
     const QStringList texts = recalcYearRun(y);
     const QString after = recalcYearDump(y.files.year);
     const QString changes = recalcYearChanges(before, after);
@@ -621,6 +628,9 @@ void TstRecalcYear::ownSettlementsStay_data()
     // The two-in-one pair whose return posts no voucher: the bill nets the return.
     QTest::newRow("netted two-in-one on account") << 5 << "1|67|500;2|68|100;3|68|150;4|7|124"
                                                   << "1|7|500";
+    QTest::newRow("excise purchase on both payments, excise invoice on credit")
+        << 6 << "1|67|500;2|68|100;3|68|150;4|1|312.43;5|2|405"
+        << "2|1|100;3|1|150";
 }
 
 void TstRecalcYear::ownSettlementsStay()
@@ -660,6 +670,8 @@ void TstRecalcYear::ownSettlementsStay()
             db::exec(y.files.year, "DELETE FROM AgA1 WHERE DocId = 150");
             db::exec(y.files.year, "DELETE FROM AgA2 WHERE DocId = 150");
         }
+    } else if (document == 6) {
+        QVERIFY(recalcYearExcise(y) > 0);
     } else {
         // A patti holding its own item on account: the recalculation renews an item a patti holds.
         QVERIFY(recalcYearPatti(y) > 0);
