@@ -125,6 +125,9 @@ CREATE INDEX IF NOT EXISTS AgA1_Doc ON AgA1 (NewId, OldId, DocId, DocNo);
 -- A party's items of one side in date order: a save reads the other side's open items, which the
 -- party's index alone would find among every bill of its own side too.
 CREATE INDEX IF NOT EXISTS AgA1_ActSide ON AgA1 (ActId, ActEffect, NewId, OldId, DocDate);
+-- A voucher's own items: a document posted again reads, moves and removes the items its voucher
+-- holds, which no other index would find without reading every item of the year.
+CREATE INDEX IF NOT EXISTS AgA1_File1Id ON AgA1 (File1Id);
 
 -- One document settling an amount of one open item.
 CREATE TABLE AgA2 (
@@ -149,6 +152,8 @@ CREATE TABLE AgA2 (
 );
 CREATE INDEX IF NOT EXISTS AgA2_AgA1Id ON AgA2 (AgA1Id);
 CREATE INDEX IF NOT EXISTS AgA2_Doc ON AgA2 (NewId, OldId, DocId, DocNo);
+-- A voucher's own adjustments, as its items above.
+CREATE INDEX IF NOT EXISTS AgA2_File1Id ON AgA2 (File1Id);
 
 -- A salesman's commission on a sales bill, which a payment voucher may pay (tied to it by a
 -- MdlsDefM row of module 17 naming the payment's File1Id and the CommEntId).
