@@ -84,8 +84,16 @@ Entry::ProfileDocument formRecalcShown(const Place& place, const Entry::Profile&
     const Entry::DocumentKind kind = Entry::documentKind(form);
     const qint64 id = h.value(QStringLiteral("SPId")).toLongLong();
     const QDate date = h.value(QStringLiteral("DocDate")).toDate();
-    const Entry::Loaded loaded = Entry::load(
-        cn.cnYear, kind, id, {cn.cnYear, cn.cnMaster, date, place.ctx.companyId, place.ctx.yearId, id});
+    Entry::LineSource source;
+    source.year = cn.cnYear;
+    source.master = cn.cnMaster;
+    source.date = date;
+    source.companyId = place.ctx.companyId;
+    source.yearId = place.ctx.yearId;
+    source.headerId = id;
+    // The stock in hand a form shows beside a line is no figure of the document.
+    source.closingStock = false;
+    const Entry::Loaded loaded = Entry::load(cn.cnYear, kind, id, source);
     Entry::ProfileDocument d;
     d.id = id;
     d.identity = loaded.header.identity;
