@@ -39,8 +39,9 @@ QByteArray everyRowDigest(const QSqlDatabase& cn)
         hash.addData(table.toUtf8());
         // The name comes from the file's own catalogue, quoted.
         QSqlQuery q = db::exec(cn, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+        const int columns = q.record().count();
         while (q.next()) {
-            for (int c = 0; c < q.record().count(); ++c) {
+            for (int c = 0; c < columns; ++c) {
                 const QVariant v = q.value(c);
                 hash.addData(v.isNull() ? QByteArrayLiteral("\x01") : v.toString().toUtf8() + '\x02');
             }

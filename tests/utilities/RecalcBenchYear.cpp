@@ -138,8 +138,8 @@ bool benchYearPurchase(const Year& y, int i, int n, const Recalc::Settings& sett
     d.footer.sTaxVal = fig.taxVal;
     d.footer.round = fig.roundUp;
     d.footer.net = fig.net;
-    return PurchaseSaveFixture::purchaseSaveRun({y.files.master, y.files.settings, y.files.year}, d).outcome ==
-           PurchaseSave::Outcome::Saved;
+    return PurchaseSaveFixture::purchaseSaveRun({y.files.master, y.files.settings, y.files.year}, d)
+               .outcome == PurchaseSave::Outcome::Saved;
 }
 
 // The party's bill n of the kind settled in full by the voucher n of the settling kind, as the
@@ -187,14 +187,17 @@ QString stateName(Options o)
 
 void setOptions(const QSqlDatabase& settings, Options o)
 {
-    db::exec(settings, "DELETE FROM FormDef WHERE FormDefId IN (?, ?)", {kSalesOptionsRow, kPurchaseOptionsRow});
-    db::exec(settings,
-             "INSERT INTO FormDef (FormDefId, FormName, NewId, OldId, Ext1) VALUES (?, 'frmSalBilNew', 1, 2, ?)",
-             {kSalesOptionsRow, o == Options::None ? QString() : QStringLiteral("111111111112")});
+    db::exec(settings, "DELETE FROM FormDef WHERE FormDefId IN (?, ?)",
+             {kSalesOptionsRow, kPurchaseOptionsRow});
+    db::exec(
+        settings,
+        "INSERT INTO FormDef (FormDefId, FormName, NewId, OldId, Ext1) VALUES (?, 'frmSalBilNew', 1, 2, ?)",
+        {kSalesOptionsRow, o == Options::None ? QString() : QStringLiteral("111111111112")});
     if (o == Options::Both)
-        db::exec(settings,
-                 "INSERT INTO FormDef (FormDefId, FormName, NewId, OldId, Ext1) VALUES (?, 'FrmPurNew', 1, 2, ?)",
-                 {kPurchaseOptionsRow, QStringLiteral("111111111111")});
+        db::exec(
+            settings,
+            "INSERT INTO FormDef (FormDefId, FormName, NewId, OldId, Ext1) VALUES (?, 'FrmPurNew', 1, 2, ?)",
+            {kPurchaseOptionsRow, QStringLiteral("111111111111")});
 }
 
 void prepare(TestDb& t, Year& y)
@@ -211,10 +214,12 @@ void prepare(TestDb& t, Year& y)
         m.account(kPurchaseAccount, QStringLiteral("Purchase"), 15)
             .account(kVatInput, QStringLiteral("VAT Input"), 8)
             .account(kDiscountReceived, QStringLiteral("Discount Received"), 10)
-            .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), 1, {{QStringLiteral("UnitSName"), "Kg"}});
+            .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), 1,
+                 {{QStringLiteral("UnitSName"), "Kg"}});
         tx.commit();
     }
-    postingDefinition(y.files.settings, 8, QStringLiteral("2024-04-01"), {{1, kDiscountReceived}, {2, kVatInput}});
+    postingDefinition(y.files.settings, 8, QStringLiteral("2024-04-01"),
+                      {{1, kDiscountReceived}, {2, kVatInput}});
     setOptions(y.files.settings, Options::Both);
 }
 
@@ -223,7 +228,8 @@ bool add(Year& y, int docs)
     // The documents are worked out under both windows' options, as a run with both set works them
     // out again; the options stay as they were.
     const QString salesOptions =
-        db::scalar(y.files.settings, "SELECT Ext1 FROM FormDef WHERE FormDefId = ?", {kSalesOptionsRow}).toString();
+        db::scalar(y.files.settings, "SELECT Ext1 FROM FormDef WHERE FormDefId = ?", {kSalesOptionsRow})
+            .toString();
     const bool purchaseOptions =
         db::exists(y.files.settings, "SELECT 1 FROM FormDef WHERE FormDefId = ?", {kPurchaseOptionsRow});
     setOptions(y.files.settings, Options::Both);
@@ -234,7 +240,7 @@ bool add(Year& y, int docs)
                         : benchYearInvoice(y, i, ++y.sales, settings);
         y.docs = i;
     }
-    setOptions(y.files.settings, purchaseOptions ? Options::Both
+    setOptions(y.files.settings, purchaseOptions          ? Options::Both
                                  : salesOptions.isEmpty() ? Options::None
                                                           : Options::SalesOnly);
     return ok;
@@ -243,8 +249,8 @@ bool add(Year& y, int docs)
 void settle(Year& y)
 {
     for (; y.settledSales + 5 <= y.sales; y.settledSales += 5)
-        y.settled += benchYearSettle(y, 7, y.settledSales + 5, kParty, Vouchers::kReceiptKind,
-                                     QStringLiteral("2"), 4);
+        y.settled +=
+            benchYearSettle(y, 7, y.settledSales + 5, kParty, Vouchers::kReceiptKind, QStringLiteral("2"), 4);
     for (; y.settledPurchases + 5 <= y.purchases; y.settledPurchases += 5)
         y.settled += benchYearSettle(y, 8, y.settledPurchases + 5, kBusySupplier, Vouchers::kPaymentKind,
                                      QStringLiteral("1"), 5);
