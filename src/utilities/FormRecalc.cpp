@@ -167,12 +167,20 @@ bool formRecalcHoldsOthers(const QSqlDatabase& cnYear, const Entry::Profile& for
         stored << c.stored << c.copies;
     for (const auto& fixed : kind.fixedStored)
         stored << fixed.first;
+    // The columns the form never writes, found once: a value looked up by its name describes the
+    // whole row again each time.
     QSqlQuery q = db::exec(cnYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ?"),
                            {h.value(QStringLiteral("SPId"))});
+    const QSqlRecord columns = q.record();
+    QList<int> unwritten;
+    for (const char* column : lineFigures) {
+        const QString name = QString::fromLatin1(column);
+        if (!stored.contains(name, Qt::CaseInsensitive) && columns.indexOf(name) >= 0)
+            unwritten << columns.indexOf(name);
+    }
     while (q.next()) {
-        for (const char* column : lineFigures) {
-            const QString name = QString::fromLatin1(column);
-            if (!stored.contains(name, Qt::CaseInsensitive) && q.value(name).toDouble() != 0)
+        for (const int c : std::as_const(unwritten)) {
+            if (q.value(c).toDouble() != 0)
                 return true;
         }
     }
@@ -309,8 +317,8 @@ void writeFormDocument(const Place& place, const Entry::Profile& form, const QSq
     }
 }
 
-bool postsAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                   const FormFigures& figures)
+bool writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                     const FormFigures& figures)
 {
     const QSqlDatabase& cnYear = place.cn.cnYear;
     const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
@@ -323,8 +331,9 @@ bool postsAsStored(const Place& place, const Entry::Profile& form, const QSqlRec
                                 "SELECT * FROM AgA1 WHERE File1Id = ? ORDER BY AgA1Id",
                                 "SELECT * FROM AgA2 WHERE File1Id = ? ORDER BY AgA2Id"}) {
             QSqlQuery q = db::exec(cnYear, QString::fromLatin1(sql), {file1Id});
+            const int columns = q.record().count();
             while (q.next()) {
-                for (int c = 0; c < q.record().count(); ++c)
+                for (int c = 0; c < columns; ++c)
                     text += q.value(c).toString() + QLatin1Char('|');
                 text += QLatin1Char(';');
             }
@@ -334,7 +343,11 @@ bool postsAsStored(const Place& place, const Entry::Profile& form, const QSqlRec
     const QString before = voucher();
     db::Transaction trial(cnYear);
     writeFormDocument(place, form, header, figures);
-    return voucher() == before;
+    if (voucher() != before)
+        return false;
+    // The trial is the form's own write of the document: kept, not written a second time.
+    trial.commit();
+    return true;
 }
 
 QDate voucherDate(const QSqlDatabase& cnYear, int mdlId, qint64 id)

@@ -38,11 +38,11 @@ FormFigures formFigures(const Place& place, const Entry::Profile& form, const QS
 void writeFormDocument(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
                        const FormFigures& figures);
 
-// Whether the form's posting of the document gives its stored voucher again (lines, amounts and
-// bill-wise rows): tried and rolled back. A document whose figures two forms give alike is the
-// one's whose posting it holds.
-bool postsAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                   const FormFigures& figures);
+// The document written by the form (writeFormDocument) when the form's posting gives its stored
+// voucher again (lines, amounts and bill-wise rows); otherwise the write is rolled back and nothing
+// changes. A document whose figures two forms give alike is the one's whose posting it holds.
+bool writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                     const FormFigures& figures);
 
 // The date a document's stored accounts voucher carries (module mdlId): a voucher written again
 // keeps it. Invalid when the document has none.

@@ -324,10 +324,8 @@ int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const 
     const QList<Entry::Profile> forms = formsOf(cnYear, r);
     for (const Entry::Profile& form : forms) {
         const FormFigures f = formFigures(place, form, r, roundNet);
-        if (f.same && postsAsStored(place, form, r, f)) {
-            writeFormDocument(place, form, r, f);
+        if (f.same && writtenAsStored(place, form, r, f))
             return kRecalcPosted;
-        }
     }
     if (fig) {
         recalcRunWriteFigures(cnYear, id, docId, *fig);
