@@ -78,7 +78,7 @@ void formRecalcBoxes(const Entry::Profile& form, const QSqlRecord& h, Entry::Pro
 // The stored document as its form's window shows it: cells, party and mode, main account, tax kind,
 // due days, narration and the footer's stored rates and values; items: its lines' figures.
 Entry::ProfileDocument formRecalcShown(const Place& place, const Entry::Profile& form, const QSqlRecord& h,
-                                       QList<Documents::ItemLine>& items)
+                                       QList<Documents::ItemLine>& items, Entry::StoredRows* read)
 {
     const Entry::Connections& cn = place.cn;
     const Entry::DocumentKind kind = Entry::documentKind(form);
@@ -93,7 +93,13 @@ Entry::ProfileDocument formRecalcShown(const Place& place, const Entry::Profile&
     source.headerId = id;
     // The stock in hand a form shows beside a line is no figure of the document.
     source.closingStock = false;
-    const Entry::Loaded loaded = Entry::load(cn.cnYear, kind, id, source);
+    Entry::StoredRows fresh;
+    if (!read || !read->readFor(kind.store, id)) {
+        fresh = Entry::readRows(cn.cnYear, kind.store, id);
+        if (read)
+            *read = fresh;
+    }
+    const Entry::Loaded loaded = Entry::load(kind, read ? *read : fresh, source);
     Entry::ProfileDocument d;
     d.id = id;
     d.identity = loaded.header.identity;
@@ -254,11 +260,11 @@ bool onlyFormsSave(int docId)
 }
 
 FormFigures formFigures(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                        const Documents::NetRounding& roundNet)
+                        const Documents::NetRounding& roundNet, Entry::StoredRows* read)
 {
     FormFigures out;
     QList<Documents::ItemLine> items;
-    out.doc = formRecalcShown(place, form, header, items);
+    out.doc = formRecalcShown(place, form, header, items, read);
     Entry::ProfileFooter& f = out.doc.footer;
     // The charges of a bill that carries its return fall on what the return leaves of the gross.
     const qint64 carried = header.value(QStringLiteral("LinkId")).toLongLong();

@@ -6,6 +6,7 @@
 // save one kind, by the figures it holds: the first form whose rules give the stored figures again.
 #pragma once
 
+#include "DocumentLoad.h"
 #include "RecalcRun.h"
 #include "VariantProfile.h"
 
@@ -30,9 +31,11 @@ struct FormFigures
     bool same = false;          // they are the stored ones, to the paisa
 };
 
-// header: the stored SP row; roundNet: the company's rounding of a net.
+// header: the stored SP row; roundNet: the company's rounding of a net; read: the document's rows
+// as read for another form of the same tables, reused (and filled when read afresh), while nothing
+// has written the document since.
 FormFigures formFigures(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                        const Documents::NetRounding& roundNet);
+                        const Documents::NetRounding& roundNet, Entry::StoredRows* read = nullptr);
 
 // Writes the footer's columns and posts the document's accounts again as the form's save does.
 void writeFormDocument(const Place& place, const Entry::Profile& form, const QSqlRecord& header,

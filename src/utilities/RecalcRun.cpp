@@ -322,8 +322,11 @@ int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const 
         }
     }
     const QList<Entry::Profile> forms = formsOf(cnYear, r);
+    // The forms that keep the document in the same tables load it from one read: a trial that
+    // does not hold is rolled back, so what was read stays the document.
+    Entry::StoredRows read;
     for (const Entry::Profile& form : forms) {
-        const FormFigures f = formFigures(place, form, r, roundNet);
+        const FormFigures f = formFigures(place, form, r, roundNet, &read);
         if (f.same && writtenAsStored(place, form, r, f))
             return kRecalcPosted;
     }
@@ -332,7 +335,7 @@ int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const 
         return recalcRunPost(place, r, pass, *fig) ? kRecalcPosted : kRecalcNoParty;
     }
     if (!window && !forms.isEmpty()) {
-        writeFormDocument(place, forms.first(), r, formFigures(place, forms.first(), r, roundNet));
+        writeFormDocument(place, forms.first(), r, formFigures(place, forms.first(), r, roundNet, &read));
         return kRecalcPosted;
     }
     return kRecalcKept;
