@@ -133,6 +133,9 @@ CREATE INDEX IF NOT EXISTS AgA1_ActSide ON AgA1 (ActId, ActEffect, NewId, OldId,
 -- A party's items of one side still open, in date order: a customer's settled bills, which grow
 -- with every receipt, are never read by the next receipt's save.
 CREATE INDEX IF NOT EXISTS AgA1_ActOpen ON AgA1 (ActId, ActEffect, NewId, OldId, Settled, DocDate);
+-- A voucher's own items: a document posted again reads, moves and removes the items its voucher
+-- holds, which no other index would find without reading every item of the year.
+CREATE INDEX IF NOT EXISTS AgA1_File1Id ON AgA1 (File1Id);
 
 -- One document settling an amount of one open item.
 CREATE TABLE AgA2 (
@@ -157,6 +160,8 @@ CREATE TABLE AgA2 (
 );
 CREATE INDEX IF NOT EXISTS AgA2_AgA1Id ON AgA2 (AgA1Id);
 CREATE INDEX IF NOT EXISTS AgA2_Doc ON AgA2 (NewId, OldId, DocId, DocNo);
+-- A voucher's own adjustments, as its items above.
+CREATE INDEX IF NOT EXISTS AgA2_File1Id ON AgA2 (File1Id);
 
 -- AgA1.Settled follows the item's amount and every adjustment made, changed or removed against it.
 -- An item's adjustments are found by its key alone ("+NewId"): the document index by company would

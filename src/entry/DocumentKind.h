@@ -78,6 +78,10 @@ struct LineSource
     int companyId = 0;
     int yearId = 0;
     qint64 headerId = 0;
+    // Whether a column of the product's closing stock looks it up; a load that only works the
+    // document's figures out again leaves it empty, as the look-up reads every movement of the
+    // product in the year.
+    bool closingStock = true;
 };
 
 // A stored line being read back into cells: the row of the lines table, the cells made so far and

@@ -24,30 +24,31 @@ QStringList documentLoadLine(const DocumentKind& kind, const QSqlRecord& line, c
 Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, const LineSource& source,
             const EachLine& eachLine)
 {
-    const Store& store = kind.store;
-    Loaded loaded;
-    loaded.header = readStored(cnYear, store, id);
-    // A row of another kind under the key (a deleted bill, another window's document) is not
-    // this window's document.
-    if (loaded.header.found && !kind.holds(loaded.header.docId))
-        loaded.header = {};
-    if (!loaded.header.found)
-        return loaded;
-    // A header without a main account or narration (SF1) reads 0 and "".
+    return load(kind, readRows(cnYear, kind.store, id), source, eachLine);
+}
+
+bool StoredRows::readFor(const Store& other, qint64 otherId) const
+{
+    return id == otherId && store.header == other.header && store.headerKey == other.headerKey &&
+           store.lines == other.lines && store.lineHeaderKey == other.lineHeaderKey &&
+           store.lineOrder == other.lineOrder && store.lineKey == other.lineKey &&
+           store.prefix == other.prefix && store.number == other.number && store.kind == other.kind;
+}
+
+StoredRows readRows(const QSqlDatabase& cnYear, const Store& store, qint64 id)
+{
+    StoredRows rows;
+    rows.store = store;
+    rows.id = id;
+    rows.header = readStored(cnYear, store, id);
+    if (!rows.header.found)
+        return rows;
     QSqlQuery h = db::exec(cnYear,
                            QStringLiteral("select * from ") + store.header + QStringLiteral(" where ") +
                                store.headerKey + QStringLiteral(" = ?"),
                            {id});
-    if (h.next()) {
-        const QSqlRecord header = h.record();
-        auto value = [&](const char* column) {
-            const int i = header.indexOf(QLatin1String(column));
-            return i < 0 ? QVariant() : h.value(i);
-        };
-        loaded.mainAccount = value("Act2Id").toLongLong();
-        loaded.narration = value("DocRmk").toString();
-        loaded.record = header;
-    }
+    if (h.next())
+        rows.record = h.record();
     QSqlQuery q = db::exec(
         cnYear,
         QStringLiteral("select * from ") + store.lines + QStringLiteral(" where ") + store.lineHeaderKey +
@@ -55,7 +56,34 @@ Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, con
             (store.lineOrder.isEmpty() ? QString() : store.lineOrder + QStringLiteral(", ")) + store.lineKey,
         {id});
     while (q.next())
-        loaded.lines << documentLoadLine(kind, q.record(), source, eachLine);
+        rows.lines << q.record();
+    return rows;
+}
+
+Loaded load(const DocumentKind& kind, const StoredRows& rows, const LineSource& source,
+            const EachLine& eachLine)
+{
+    Loaded loaded;
+    loaded.header = rows.header;
+    // A row of another kind under the key (a deleted bill, another window's document) is not
+    // this window's document.
+    if (loaded.header.found && !kind.holds(loaded.header.docId))
+        loaded.header = {};
+    if (!loaded.header.found)
+        return loaded;
+    // A header without a main account or narration (SF1) reads 0 and "".
+    if (!rows.record.isEmpty()) {
+        const QSqlRecord& header = rows.record;
+        auto value = [&](const char* column) {
+            const int i = header.indexOf(QLatin1String(column));
+            return i < 0 ? QVariant() : header.value(i);
+        };
+        loaded.mainAccount = value("Act2Id").toLongLong();
+        loaded.narration = value("DocRmk").toString();
+        loaded.record = header;
+    }
+    for (const QSqlRecord& line : rows.lines)
+        loaded.lines << documentLoadLine(kind, line, source, eachLine);
     return loaded;
 }
 

@@ -24,4 +24,20 @@ using EachLine = std::function<void(const QSqlRecord& line, QStringList& cells)>
 Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, const LineSource& source = {},
             const EachLine& eachLine = {});
 
+// A document's stored rows as read, before any kind makes cells of them: several kinds that keep
+// their documents in the same tables load one document from one read.
+struct StoredRows
+{
+    Store store; // the tables and keys read
+    qint64 id = 0;
+    Stored header; // found false: no such row
+    QSqlRecord record;
+    QList<QSqlRecord> lines; // in the store's line order
+    // Whether these are the rows a load of the kind would read for the document.
+    bool readFor(const Store& other, qint64 otherId) const;
+};
+StoredRows readRows(const QSqlDatabase& cnYear, const Store& store, qint64 id);
+Loaded load(const DocumentKind& kind, const StoredRows& rows, const LineSource& source = {},
+            const EachLine& eachLine = {});
+
 } // namespace Entry

@@ -173,7 +173,7 @@ DocumentKind documentKind(const Profile& profile)
         case LoadRule::Stock:
             c.load = [](const StoredLine& l) {
                 const qint64 prdId = l.value(QStringLiteral("PrdId")).toLongLong();
-                if (prdId <= 0)
+                if (prdId <= 0 || !l.source.closingStock)
                     return QString();
                 return LibFun01::FormatNumber(LibRG::GetProductStock(l.source.date, l.source.date, prdId,
                                                                      l.source.year, QStringLiteral("Cl"),

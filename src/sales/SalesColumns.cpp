@@ -190,6 +190,8 @@ QList<ItemColumn> itemColumns(const InvoiceSettings& s, bool orderWindow, const 
     loaded(G::kCode, columnsName("select PrdCode from PrdMst where PrdId = ?", "PrdId"));
     loaded(G::kProduct, columnsName("select PrdName from PrdMst where PrdId = ?", "PrdId"));
     loaded(G::kStock, [](const StoredLine& l) {
+        if (!l.source.closingStock)
+            return QString();
         const QDate d = l.source.date;
         return columnsFixed(LibRG::GetProductStock(d, d, l.value(QStringLiteral("PrdId")).toLongLong(),
                                                    l.source.year, QStringLiteral("Cl"), l.source.companyId,

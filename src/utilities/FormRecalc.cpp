@@ -78,14 +78,28 @@ void formRecalcBoxes(const Entry::Profile& form, const QSqlRecord& h, Entry::Pro
 // The stored document as its form's window shows it: cells, party and mode, main account, tax kind,
 // due days, narration and the footer's stored rates and values; items: its lines' figures.
 Entry::ProfileDocument formRecalcShown(const Place& place, const Entry::Profile& form, const QSqlRecord& h,
-                                       QList<Documents::ItemLine>& items)
+                                       QList<Documents::ItemLine>& items, Entry::StoredRows* read)
 {
     const Entry::Connections& cn = place.cn;
     const Entry::DocumentKind kind = Entry::documentKind(form);
     const qint64 id = h.value(QStringLiteral("SPId")).toLongLong();
     const QDate date = h.value(QStringLiteral("DocDate")).toDate();
-    const Entry::Loaded loaded = Entry::load(
-        cn.cnYear, kind, id, {cn.cnYear, cn.cnMaster, date, place.ctx.companyId, place.ctx.yearId, id});
+    Entry::LineSource source;
+    source.year = cn.cnYear;
+    source.master = cn.cnMaster;
+    source.date = date;
+    source.companyId = place.ctx.companyId;
+    source.yearId = place.ctx.yearId;
+    source.headerId = id;
+    // The stock in hand a form shows beside a line is no figure of the document.
+    source.closingStock = false;
+    Entry::StoredRows fresh;
+    if (!read || !read->readFor(kind.store, id)) {
+        fresh = Entry::readRows(cn.cnYear, kind.store, id);
+        if (read)
+            *read = fresh;
+    }
+    const Entry::Loaded loaded = Entry::load(kind, read ? *read : fresh, source);
     Entry::ProfileDocument d;
     d.id = id;
     d.identity = loaded.header.identity;
@@ -159,12 +173,20 @@ bool formRecalcHoldsOthers(const QSqlDatabase& cnYear, const Entry::Profile& for
         stored << c.stored << c.copies;
     for (const auto& fixed : kind.fixedStored)
         stored << fixed.first;
+    // The columns the form never writes, found once: a value looked up by its name describes the
+    // whole row again each time.
     QSqlQuery q = db::exec(cnYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ?"),
                            {h.value(QStringLiteral("SPId"))});
+    const QSqlRecord columns = q.record();
+    QList<int> unwritten;
+    for (const char* column : lineFigures) {
+        const QString name = QString::fromLatin1(column);
+        if (!stored.contains(name, Qt::CaseInsensitive) && columns.indexOf(name) >= 0)
+            unwritten << columns.indexOf(name);
+    }
     while (q.next()) {
-        for (const char* column : lineFigures) {
-            const QString name = QString::fromLatin1(column);
-            if (!stored.contains(name, Qt::CaseInsensitive) && q.value(name).toDouble() != 0)
+        for (const int c : std::as_const(unwritten)) {
+            if (q.value(c).toDouble() != 0)
                 return true;
         }
     }
@@ -245,11 +267,11 @@ bool onlyFormsSave(int docId)
 }
 
 FormFigures formFigures(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                        const Documents::NetRounding& roundNet)
+                        const Documents::NetRounding& roundNet, Entry::StoredRows* read)
 {
     FormFigures out;
     QList<Documents::ItemLine> items;
-    out.doc = formRecalcShown(place, form, header, items);
+    out.doc = formRecalcShown(place, form, header, items, read);
     Entry::ProfileFooter& f = out.doc.footer;
     // The charges of a bill that carries its return fall on what the return leaves of the gross.
     const qint64 carried = header.value(QStringLiteral("LinkId")).toLongLong();
@@ -308,8 +330,8 @@ void writeFormDocument(const Place& place, const Entry::Profile& form, const QSq
     }
 }
 
-bool postsAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                   const FormFigures& figures)
+bool writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                     const FormFigures& figures)
 {
     const QSqlDatabase& cnYear = place.cn.cnYear;
     const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
@@ -322,8 +344,9 @@ bool postsAsStored(const Place& place, const Entry::Profile& form, const QSqlRec
                                 "SELECT * FROM AgA1 WHERE File1Id = ? ORDER BY AgA1Id",
                                 "SELECT * FROM AgA2 WHERE File1Id = ? ORDER BY AgA2Id"}) {
             QSqlQuery q = db::exec(cnYear, QString::fromLatin1(sql), {file1Id});
+            const int columns = q.record().count();
             while (q.next()) {
-                for (int c = 0; c < q.record().count(); ++c)
+                for (int c = 0; c < columns; ++c)
                     text += q.value(c).toString() + QLatin1Char('|');
                 text += QLatin1Char(';');
             }
@@ -333,7 +356,11 @@ bool postsAsStored(const Place& place, const Entry::Profile& form, const QSqlRec
     const QString before = voucher();
     db::Transaction trial(cnYear);
     writeFormDocument(place, form, header, figures);
-    return voucher() == before;
+    if (voucher() != before)
+        return false;
+    // The trial is the form's own write of the document: kept, not written a second time.
+    trial.commit();
+    return true;
 }
 
 QDate voucherDate(const QSqlDatabase& cnYear, int mdlId, qint64 id)

@@ -6,6 +6,7 @@
 // save one kind, by the figures it holds: the first form whose rules give the stored figures again.
 #pragma once
 
+#include "DocumentLoad.h"
 #include "RecalcRun.h"
 #include "VariantProfile.h"
 
@@ -34,19 +35,21 @@ struct FormFigures
     bool same = false;          // they are the stored ones, to the paisa
 };
 
-// header: the stored SP row; roundNet: the company's rounding of a net.
+// header: the stored SP row; roundNet: the company's rounding of a net; read: the document's rows
+// as read for another form of the same tables, reused (and filled when read afresh), while nothing
+// has written the document since.
 FormFigures formFigures(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                        const Documents::NetRounding& roundNet);
+                        const Documents::NetRounding& roundNet, Entry::StoredRows* read = nullptr);
 
 // Writes the footer's columns and posts the document's accounts again as the form's save does.
 void writeFormDocument(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
                        const FormFigures& figures);
 
-// Whether the form's posting of the document gives its stored voucher again (lines, amounts and
-// bill-wise rows): tried and rolled back. A document whose figures two forms give alike is the
-// one's whose posting it holds.
-bool postsAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                   const FormFigures& figures);
+// The document written by the form (writeFormDocument) when the form's posting gives its stored
+// voucher again (lines, amounts and bill-wise rows); otherwise the write is rolled back and nothing
+// changes. A document whose figures two forms give alike is the one's whose posting it holds.
+bool writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                     const FormFigures& figures);
 
 // The date a document's stored accounts voucher carries (module mdlId): a voucher written again
 // keeps it. Invalid when the document has none.

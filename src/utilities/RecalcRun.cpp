@@ -322,19 +322,20 @@ int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const 
         }
     }
     const QList<Entry::Profile> forms = formsOf(cnYear, r);
+    // The forms that keep the document in the same tables load it from one read: a trial that
+    // does not hold is rolled back, so what was read stays the document.
+    Entry::StoredRows read;
     for (const Entry::Profile& form : forms) {
-        const FormFigures f = formFigures(place, form, r, roundNet);
-        if (f.same && postsAsStored(place, form, r, f)) {
-            writeFormDocument(place, form, r, f);
+        const FormFigures f = formFigures(place, form, r, roundNet, &read);
+        if (f.same && writtenAsStored(place, form, r, f))
             return kRecalcPosted;
-        }
     }
     if (fig) {
         recalcRunWriteFigures(cnYear, id, docId, *fig);
         return recalcRunPost(place, r, pass, *fig) ? kRecalcPosted : kRecalcNoParty;
     }
     if (!window && !forms.isEmpty()) {
-        writeFormDocument(place, forms.first(), r, formFigures(place, forms.first(), r, roundNet));
+        writeFormDocument(place, forms.first(), r, formFigures(place, forms.first(), r, roundNet, &read));
         return kRecalcPosted;
     }
     return kRecalcKept;

@@ -3,7 +3,12 @@
 // line figures, and the bill-wise items.
 #pragma once
 
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
 
 QString booksText(const QSqlDatabase& year);
+
+// A digest of every row of every table of the file, each column's value as stored, in key order:
+// equal digests, no row changed, none added or removed.
+QByteArray everyRowDigest(const QSqlDatabase& cn);

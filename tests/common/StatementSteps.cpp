@@ -22,6 +22,11 @@ int statementStepsRan(unsigned type, void* context, void* statement, void*)
 StatementSteps::StatementSteps(const QSqlDatabase& cn) : m_handle(db::sqliteHandle(cn))
 {
     Q_ASSERT(m_handle);
+    // A statement kept prepared has counted every run since it was last read: start it from now.
+    auto* handle = static_cast<sqlite3*>(m_handle);
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(handle, nullptr); stmt;
+         stmt = sqlite3_next_stmt(handle, stmt))
+        sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_VM_STEP, 1);
     sqlite3_trace_v2(static_cast<sqlite3*>(m_handle), SQLITE_TRACE_PROFILE, &statementStepsRan, this);
 }
 

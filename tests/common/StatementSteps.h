@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 class StatementSteps
 {
@@ -26,6 +27,9 @@ public:
     QString busiest() const;
     // The steps of every run together.
     qint64 total() const { return m_total; }
+    // The texts of the statements run, each once, and the most steps one run of one took.
+    QStringList statements() const { return m_most.keys(); }
+    qint64 most(const QString& sql) const { return m_most.value(sql); }
 
     // Called by SQLite when a run ends.
     void ran(const QString& sql, qint64 steps);
