@@ -297,6 +297,32 @@ bool formRecalcLinesAsStored(const QSqlDatabase& cnYear, qint64 file1Id, const F
     return written == stored;
 }
 
+// The footer's columns written and the form's posting made (p: formPosting's).
+void formRecalcWrite(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                     const FormFigures& figures, std::optional<FormPosting> p)
+{
+    const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
+    const Entry::DocumentKind kind = Entry::documentKind(form);
+    if (!figures.same)
+        DocumentWriter::updateRow(place.cn.cnYear, kind.store.header, kind.store.headerKey, id,
+                                  figures.footer);
+    if (!p)
+        return;
+    const Entry::Connections& cn = place.cn;
+    const Entry::Identity& doc = figures.doc.identity;
+    Entry::prepare(cn, p->ctx, p->v, kind.store.mdlId, id, kind.docId, doc, kind.posting.side,
+                   header.value(kind.store.party).toLongLong(), BillWise::keepAdjustments);
+    Entry::postAccounts(cn, p->ctx, p->v, kind.store.mdlId, id, kind.docId, doc, p->r.mainAccount,
+                        p->r.narration, kind.posting.side);
+    if (p->r.afterAccounts) {
+        Entry::Written w;
+        w.id = id;
+        w.newDocument = false;
+        w.identity = doc;
+        p->r.afterAccounts(w);
+    }
+}
+
 } // namespace
 
 QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& header)
@@ -378,27 +404,7 @@ FormFigures formFigures(const Place& place, const Entry::Profile& form, const QS
 void writeFormDocument(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
                        const FormFigures& figures)
 {
-    const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
-    const Entry::DocumentKind kind = Entry::documentKind(form);
-    if (!figures.same)
-        DocumentWriter::updateRow(place.cn.cnYear, kind.store.header, kind.store.headerKey, id,
-                                  figures.footer);
-    std::optional<FormPosting> p = formPosting(place, form, header, figures);
-    if (!p)
-        return;
-    const Entry::Connections& cn = place.cn;
-    const Entry::Identity& doc = figures.doc.identity;
-    Entry::prepare(cn, p->ctx, p->v, kind.store.mdlId, id, kind.docId, doc, kind.posting.side,
-                   header.value(kind.store.party).toLongLong(), BillWise::keepAdjustments);
-    Entry::postAccounts(cn, p->ctx, p->v, kind.store.mdlId, id, kind.docId, doc, p->r.mainAccount,
-                        p->r.narration, kind.posting.side);
-    if (p->r.afterAccounts) {
-        Entry::Written w;
-        w.id = id;
-        w.newDocument = false;
-        w.identity = doc;
-        p->r.afterAccounts(w);
-    }
+    formRecalcWrite(place, form, header, figures, formPosting(place, form, header, figures));
 }
 
 bool writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
@@ -424,13 +430,13 @@ bool writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlR
         }
         return text;
     };
-    if (const std::optional<FormPosting> p = formPosting(place, form, header, figures);
-        p && !formRecalcLinesAsStored(cnYear, formRecalcVoucher(cnYear, mdlId, id), *p,
+    std::optional<FormPosting> p = formPosting(place, form, header, figures);
+    if (p && !formRecalcLinesAsStored(cnYear, formRecalcVoucher(cnYear, mdlId, id), *p,
                                       Entry::documentKind(form).posting.side))
         return false;
     const QString before = voucher();
     db::Transaction trial(cnYear);
-    writeFormDocument(place, form, header, figures);
+    formRecalcWrite(place, form, header, figures, std::move(p));
     if (voucher() != before)
         return false;
     // The trial is the form's own write of the document: kept, not written a second time.
