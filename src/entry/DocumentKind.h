@@ -10,6 +10,7 @@
 #include "StaleEdit.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
@@ -18,6 +19,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace Entry {
@@ -70,6 +72,10 @@ struct Store
 // Where a stored line is read back: the files, the document's date and its company, year and key
 // (the closing stock of a line is taken on the document's date; a look-up of another table by the
 // line names the document).
+// Names of masters (a product's code and name, a unit's short name) by look-up and key, read once
+// by a run that loads many documents.
+using MasterNames = QHash<QPair<QString, qint64>, QString>;
+
 struct LineSource
 {
     QSqlDatabase year;
@@ -82,6 +88,8 @@ struct LineSource
     // document's figures out again leaves it empty, as the look-up reads every movement of the
     // product in the year.
     bool closingStock = true;
+    // Kept names for the lines to share; none: each line looks its names up.
+    std::shared_ptr<MasterNames> names;
 };
 
 // A stored line being read back into cells: the row of the lines table, the cells made so far and

@@ -42,6 +42,12 @@ bool prepare(const Connections& cn, const Context& ctx, Voucher& p, int mdlId, q
     return true;
 }
 
+QList<VoucherWriter::PostingLine> voucherLines(const Voucher& v, const Account& mainAccount, Side side)
+{
+    // A family's own lines (SaveRequest::postingLines) stand in for the shared ones.
+    return v.lines ? v.lines(v.accts) : postingLines(mainAccount, v.charges, v.accts, side);
+}
+
 void postAccounts(const Connections& cn, const Context& ctx, Voucher& p, int mdlId, qint64 id, int docId,
                   const Identity& doc, const Account& mainAccount, const QString& narration, Side side)
 {
@@ -54,9 +60,7 @@ void postAccounts(const Connections& cn, const Context& ctx, Voucher& p, int mdl
         }
         return;
     }
-    // A family's own lines (SaveRequest::postingLines) stand in for the shared ones.
-    const QList<VoucherWriter::PostingLine> voucherLines =
-        p.lines ? p.lines(p.accts) : postingLines(mainAccount, p.charges, p.accts, side);
+    const QList<VoucherWriter::PostingLine> lines = voucherLines(p, mainAccount, side);
     const VoucherWriter::AccountsVoucher v{.docPref = doc.prefix,
                                            .docNo = doc.docNo,
                                            .companyId = ctx.companyId,
@@ -69,7 +73,7 @@ void postAccounts(const Connections& cn, const Context& ctx, Voucher& p, int mdl
                                            .effect = partyEffect(side),
                                            .amount = p.charges.net,
                                            .docRmk = narration,
-                                           .lines = voucherLines,
+                                           .lines = lines,
                                            .ownKinds = p.ownLineKinds};
     p.file1Id = VoucherWriter::writeAccountsVoucher(cn.cnYear, p.file1Id, v, ctx.today);
 

@@ -48,6 +48,9 @@ struct Voucher
 bool prepare(const Connections& cn, const Context& ctx, Voucher& v, int mdlId, qint64 id, int docId,
              const Identity& doc, Side side, qint64 loadedParty, const Settle& settle);
 
+// The voucher's lines besides the party's, as postAccounts() writes them.
+QList<VoucherWriter::PostingLine> voucherLines(const Voucher& v, const Account& mainAccount, Side side);
+
 // Inside the transaction: the accounts voucher (the party against the main account and the
 // charges' accounts), the settlement and the accounts link; or the removal of a posting the
 // document no longer has.

@@ -31,7 +31,16 @@ std::function<QString(const StoredLine&)> variantProfileName(const char* sql, co
     const QString query = QLatin1String(sql);
     const QString name = QLatin1String(key);
     return [query, name](const StoredLine& l) {
-        return db::scalar(l.source.master, query, {l.value(name).toLongLong()}).toString();
+        const qint64 key = l.value(name).toLongLong();
+        MasterNames* kept = l.source.names.get();
+        if (kept) {
+            if (const auto it = kept->constFind({query, key}); it != kept->constEnd())
+                return *it;
+        }
+        const QString found = db::scalar(l.source.master, query, {key}).toString();
+        if (kept)
+            kept->insert({query, key}, found);
+        return found;
     };
 }
 

@@ -6,10 +6,17 @@
 #include "LeadingNumber.h"
 #include "LineCalc.h"
 #include "ProfileRegistry.h"
+#include "Rounding.h"
+#include "VoucherWriter.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
 #include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace Recalc {
 
@@ -93,6 +100,7 @@ Entry::ProfileDocument formRecalcShown(const Place& place, const Entry::Profile&
     source.headerId = id;
     // The stock in hand a form shows beside a line is no figure of the document.
     source.closingStock = false;
+    source.names = place.names;
     Entry::StoredRows fresh;
     if (!read || !read->readFor(kind.store, id)) {
         fresh = Entry::readRows(cn.cnYear, kind.store, id);
@@ -158,7 +166,7 @@ bool formRecalcLinesHold(const Entry::Profile& form, const QList<Documents::Item
 // Whether the document holds a figure the form never writes (a line's rate or value, a footer
 // charge): then another form or window saved it.
 bool formRecalcHoldsOthers(const QSqlDatabase& cnYear, const Entry::Profile& form, const QSqlRecord& h,
-                           const DocumentWriter::Row& footer)
+                           const DocumentWriter::Row& footer, const Entry::StoredRows* read)
 {
     static const char* const lineFigures[] = {
         "Disc1Rate", "Disc1Val", "Disc3Rate",  "Disc3Val",  "Disc2Rate", "Disc2Val", "ExRate",    "ExVal",
@@ -173,20 +181,27 @@ bool formRecalcHoldsOthers(const QSqlDatabase& cnYear, const Entry::Profile& for
         stored << c.stored << c.copies;
     for (const auto& fixed : kind.fixedStored)
         stored << fixed.first;
-    // The columns the form never writes, found once: a value looked up by its name describes the
-    // whole row again each time.
-    QSqlQuery q = db::exec(cnYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ?"),
-                           {h.value(QStringLiteral("SPId"))});
-    const QSqlRecord columns = q.record();
+    // The lines as the form's load read them, else read here.
+    const qint64 id = h.value(QStringLiteral("SPId")).toLongLong();
+    QList<QSqlRecord> lines;
+    if (read && kind.store.lines == QLatin1String("SPDet") && read->readFor(kind.store, id)) {
+        lines = read->lines;
+    } else {
+        QSqlQuery q = db::exec(cnYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ?"), {id});
+        while (q.next())
+            lines << q.record();
+    }
+    // The columns the form never writes, found once: every line has the table's columns.
     QList<int> unwritten;
     for (const char* column : lineFigures) {
         const QString name = QString::fromLatin1(column);
-        if (!stored.contains(name, Qt::CaseInsensitive) && columns.indexOf(name) >= 0)
-            unwritten << columns.indexOf(name);
+        if (!lines.isEmpty() && !stored.contains(name, Qt::CaseInsensitive) &&
+            lines.first().indexOf(name) >= 0)
+            unwritten << lines.first().indexOf(name);
     }
-    while (q.next()) {
+    for (const QSqlRecord& line : std::as_const(lines)) {
         for (const int c : std::as_const(unwritten)) {
-            if (q.value(c).toDouble() != 0)
+            if (line.value(c).toDouble() != 0)
                 return true;
         }
     }
@@ -210,6 +225,102 @@ bool formRecalcSame(const QSqlRecord& h, const DocumentWriter::Row& row)
             return false;
     }
     return true;
+}
+
+// What the form's save posts for the document, before anything is written: none when the form
+// or its kind posts no accounts.
+struct FormPosting
+{
+    Entry::Context ctx;
+    Entry::SaveRequest r;
+    Entry::Voucher v;
+};
+
+std::optional<FormPosting> formPosting(const Place& place, const Entry::Profile& form,
+                                       const QSqlRecord& header, const FormFigures& figures)
+{
+    const Entry::DocumentKind kind = Entry::documentKind(form);
+    if (!kind.posting.accounts || !form.posting.accounts)
+        return std::nullopt;
+    const Entry::Connections& cn = place.cn;
+    FormPosting p{place.ctx, {}, {}};
+    // The lines the voucher keeps keep their date.
+    const QDate kept =
+        voucherDate(cn.cnYear, kind.store.mdlId, header.value(QStringLiteral("SPId")).toLongLong());
+    if (kept.isValid())
+        p.ctx.today = kept;
+    p.r = Entry::saveRequest(form, kind, p.ctx, cn, figures.doc);
+    const Entry::Identity& doc = figures.doc.identity;
+    Entry::Voucher& v = p.v;
+    v.party = p.r.party;
+    v.accounts = p.r.accounts;
+    v.billWise = kind.posting.billWise && hasBillWiseItem(cn.cnYear, kind.store.mdlId,
+                                                          header.value(QStringLiteral("SPId")).toLongLong());
+    v.charges = p.r.charges;
+    v.lines = p.r.postingLines;
+    v.ownLineKinds = p.r.ownLineKinds;
+    v.accts = Entry::findAccounts(cn.cnSet, cn.cnMaster, p.ctx.companyId, p.ctx.yearId,
+                                  kind.posting.definitionKind, doc.date, p.r.taxKind, p.r.charges);
+    return p;
+}
+
+// Whether the stored voucher's lines of the kinds the form writes are the ones it would write,
+// account by account to the paisa. A trial write whose lines differ can only be rolled back, so a
+// form that fails this is not tried.
+bool formRecalcLinesAsStored(const QSqlDatabase& cnYear, qint64 file1Id, const FormPosting& p,
+                             Entry::Side side)
+{
+    using Line = std::tuple<qint64, QString, qint64>; // account, effect, paise
+    const auto paise = [](double amount) {
+        return qint64(std::llround(Rounding::halfAwayFromZero(amount, 2) * 100));
+    };
+    QList<Line> written;
+    if (p.v.accounts) {
+        for (const VoucherWriter::PostingLine& l : Entry::voucherLines(p.v, p.r.mainAccount, side))
+            written << Line{l.actId, l.effect.trimmed(), paise(l.amount)};
+    }
+    QList<Line> stored;
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("SELECT ActId, ActEffect, Amt, trim(coalesce(ChqNo, '')) FROM File2 "
+                                "WHERE File1Id = ?"),
+                 {file1Id});
+    while (q.next()) {
+        const QString kind = q.value(3).toString().left(2).trimmed();
+        // A line of a kind the form does not write stays as it is.
+        if (p.v.ownLineKinds.isEmpty() || p.v.ownLineKinds.contains(kind))
+            stored << Line{q.value(0).toLongLong(), q.value(1).toString().trimmed(),
+                           paise(q.value(2).toDouble())};
+    }
+    std::sort(written.begin(), written.end());
+    std::sort(stored.begin(), stored.end());
+    return written == stored;
+}
+
+// The footer's columns written and the form's posting made (p: formPosting's).
+void formRecalcWrite(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                     const FormFigures& figures, std::optional<FormPosting> p)
+{
+    const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
+    const Entry::DocumentKind kind = Entry::documentKind(form);
+    if (!figures.same)
+        DocumentWriter::updateRow(place.cn.cnYear, kind.store.header, kind.store.headerKey, id,
+                                  figures.footer);
+    if (!p)
+        return;
+    const Entry::Connections& cn = place.cn;
+    const Entry::Identity& doc = figures.doc.identity;
+    Entry::prepare(cn, p->ctx, p->v, kind.store.mdlId, id, kind.docId, doc, kind.posting.side,
+                   header.value(kind.store.party).toLongLong(), BillWise::keepAdjustments);
+    Entry::postAccounts(cn, p->ctx, p->v, kind.store.mdlId, id, kind.docId, doc, p->r.mainAccount,
+                        p->r.narration, kind.posting.side);
+    if (p->r.afterAccounts) {
+        Entry::Written w;
+        w.id = id;
+        w.newDocument = false;
+        w.identity = doc;
+        p->r.afterAccounts(w);
+    }
 }
 
 } // namespace
@@ -286,48 +397,14 @@ FormFigures formFigures(const Place& place, const Entry::Profile& form, const QS
     Entry::calcFooter(form, items, f, roundNet);
     out.footer = Entry::footerColumns(form, f);
     out.same = formRecalcLinesHold(form, items) && formRecalcSame(header, out.footer) &&
-               !formRecalcHoldsOthers(place.cn.cnYear, form, header, out.footer);
+               !formRecalcHoldsOthers(place.cn.cnYear, form, header, out.footer, read);
     return out;
 }
 
 void writeFormDocument(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
                        const FormFigures& figures)
 {
-    const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
-    const Entry::DocumentKind kind = Entry::documentKind(form);
-    if (!figures.same)
-        DocumentWriter::updateRow(place.cn.cnYear, kind.store.header, kind.store.headerKey, id,
-                                  figures.footer);
-    if (!kind.posting.accounts || !form.posting.accounts)
-        return;
-    const Entry::Connections& cn = place.cn;
-    Entry::Context ctx = place.ctx;
-    // The lines the voucher keeps keep their date.
-    const QDate kept = voucherDate(cn.cnYear, kind.store.mdlId, id);
-    if (kept.isValid())
-        ctx.today = kept;
-    const Entry::SaveRequest r = Entry::saveRequest(form, kind, ctx, cn, figures.doc);
-    const Entry::Identity& doc = figures.doc.identity;
-    Entry::Voucher v;
-    v.party = r.party;
-    v.accounts = r.accounts;
-    v.billWise = kind.posting.billWise && hasBillWiseItem(cn.cnYear, kind.store.mdlId, id);
-    v.charges = r.charges;
-    v.lines = r.postingLines;
-    v.ownLineKinds = r.ownLineKinds;
-    v.accts = Entry::findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId,
-                                  kind.posting.definitionKind, doc.date, r.taxKind, r.charges);
-    Entry::prepare(cn, ctx, v, kind.store.mdlId, id, kind.docId, doc, kind.posting.side,
-                   header.value(kind.store.party).toLongLong(), BillWise::keepAdjustments);
-    Entry::postAccounts(cn, ctx, v, kind.store.mdlId, id, kind.docId, doc, r.mainAccount, r.narration,
-                        kind.posting.side);
-    if (r.afterAccounts) {
-        Entry::Written w;
-        w.id = id;
-        w.newDocument = false;
-        w.identity = doc;
-        r.afterAccounts(w);
-    }
+    formRecalcWrite(place, form, header, figures, formPosting(place, form, header, figures));
 }
 
 bool writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
@@ -353,9 +430,13 @@ bool writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlR
         }
         return text;
     };
+    std::optional<FormPosting> p = formPosting(place, form, header, figures);
+    if (p && !formRecalcLinesAsStored(cnYear, formRecalcVoucher(cnYear, mdlId, id), *p,
+                                      Entry::documentKind(form).posting.side))
+        return false;
     const QString before = voucher();
     db::Transaction trial(cnYear);
-    writeFormDocument(place, form, header, figures);
+    formRecalcWrite(place, form, header, figures, std::move(p));
     if (voucher() != before)
         return false;
     // The trial is the form's own write of the document: kept, not written a second time.

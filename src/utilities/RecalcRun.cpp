@@ -420,9 +420,8 @@ PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pas
                        "EXISTS (SELECT 1 FROM SPDet WHERE SPDet.SpId = SP.SPId) ORDER BY SPId")
             .arg(recalcRunKinds(kinds)),
         {place.ctx.companyId, place.ctx.yearId});
-    const Documents::NetRounding roundNet = [&place](double amount) {
-        return MdlMisc::RoundAmount(place.cnSys, place.ctx.companyId, amount, -1);
-    };
+    // The company's rounding read once for the pass, as its other options are.
+    const Documents::NetRounding roundNet = MdlMisc::CompanyRounding(place.cnSys, place.ctx.companyId);
     const DocumentWalk::Result walked =
         DocumentWalk::walk(cn.cnYear, ids, true, progress, [&](qint64 id, QString& name) {
             QSqlQuery h = db::exec(cn.cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {id});

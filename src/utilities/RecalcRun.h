@@ -8,11 +8,13 @@
 // reported; the documents before it keep their new figures.
 #pragma once
 
+#include "DocumentKind.h"
 #include "DocumentRecalc.h"
 #include "EntryContext.h"
 
 #include <QSqlDatabase>
 #include <QString>
+#include <memory>
 
 class WorkProgress;
 
@@ -25,6 +27,8 @@ struct Place
     Entry::Connections cn;
     QSqlDatabase cnSys;
     Entry::Context ctx;
+    // The masters' names the run's documents show, looked up once: a run writes no name.
+    std::shared_ptr<Entry::MasterNames> names = std::make_shared<Entry::MasterNames>();
 
     // The company and year open in the program.
     static Place current();

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void initTestCase();
     void documentCostStaysFlat_data();
     void documentCostStaysFlat();
+    void keptDocumentsAreNotWritten();
 };
 
 // The recalculation works a document out by the form that saved it: the program's forms, as it
@@ -94,6 +95,38 @@ void TstRecalcGrowth::documentCostStaysFlat()
     }
     QCOMPARE(everyRowDigest(y.files.year), before);
     QVERIFY2(grown.isEmpty(), qPrintable(grown.join(QLatin1Char('\n'))));
+}
+
+// A company with no options at all keeps the sales window's bills as stored: the forms tried
+// against each give other postings, and a form whose voucher lines are not the stored ones is not
+// written even on trial (a trial written and rolled back costs a save for each form tried).
+void TstRecalcGrowth::keptDocumentsAreNotWritten()
+{
+    TestDb t;
+    RecalcBenchYear::Year y;
+    RecalcBenchYear::prepare(t, y);
+    RecalcBenchYear::setOptions(y.files.settings, Options::None);
+    QVERIFY(RecalcBenchYear::add(y, 24));
+    RecalcBenchYear::settle(y);
+    const QByteArray before = everyRowDigest(y.files.year);
+    Recalc::Place place{{y.files.year, y.files.master, y.files.settings}, y.sys, {}};
+    place.ctx = SalesSaveFixture::context();
+    const Recalc::Settings settings = Recalc::readSettings(y.files.settings, y.sys, 1, 2);
+    const StatementSteps steps(y.files.year);
+    const Recalc::PassResult r = Recalc::recalcDocuments(place, Recalc::kindsOf(Recalc::Box::Sales),
+                                                         Recalc::passOf(Recalc::Box::Sales), settings);
+    QVERIFY2(r.ok(), qPrintable(Recalc::errorText(r)));
+    QCOMPARE(r.kept, y.sales);
+    QCOMPARE(r.written, 0);
+    QStringList writes;
+    for (const QString& sql : steps.statements()) {
+        const QString verb = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+        if (verb == QLatin1String("INSERT") || verb == QLatin1String("UPDATE") ||
+            verb == QLatin1String("DELETE"))
+            writes << sql;
+    }
+    QVERIFY2(writes.isEmpty(), qPrintable(writes.join(QLatin1Char('\n'))));
+    QCOMPARE(everyRowDigest(y.files.year), before);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstRecalcGrowth)

@@ -101,11 +101,18 @@ double RoundAmount(const QSqlDatabase& cn, int companyId, double amount, int kin
 {
     if (kind != -1)
         return RoundAmountBy(amount, QString::number(kind), 1);
+    return CompanyRounding(cn, companyId)(amount);
+}
+
+std::function<double(double)> CompanyRounding(const QSqlDatabase& cn, int companyId)
+{
     const CompanySettings::Strings s = CompanySettings::load(cn, companyId);
     const QString code = s.text(CompanySettings::RoundUnit).trimmed();
     if (code.isEmpty())
-        return amount;
-    return RoundAmountBy(amount, code, s.numeric(CompanySettings::RoundStyle));
+        return [](double amount) { return amount; };
+    return [code, style = s.numeric(CompanySettings::RoundStyle)](double amount) {
+        return RoundAmountBy(amount, code, style);
+    };
 }
 
 double RoundAmountBy(double amount, const QString& unitCode, int style)

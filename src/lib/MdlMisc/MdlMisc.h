@@ -6,6 +6,8 @@
 // with it (src/settings/MdlMiscValuation.h).
 #pragma once
 
+#include <functional>
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -19,6 +21,10 @@ namespace MdlMisc {
 // Negative amounts round towards the larger value. An unknown unit code shows "Rounding value is
 // not given properly" and leaves the amount as it is.
 double RoundAmount(const QSqlDatabase& cn, int companyId, double amount, int kind);
+
+// The company's rule of kind -1 with its setting read once: what a run that rounds many nets
+// applies to each.
+std::function<double(double)> CompanyRounding(const QSqlDatabase& cn, int companyId);
 
 // The same rule with the unit code and style given (no file read): what a window that read the
 // company's setting once passes on. An unknown unit code shows the same box and leaves the amount.
