@@ -136,4 +136,20 @@ void write(const QSqlDatabase& year, const Parties& parties, int bills, const QD
     tx.commit();
 }
 
+QString besideLine(const QString& what, const QString& state, int bills, const BenchClock::Median& busy,
+                   const BenchClock::Median& small)
+{
+    const auto ms = [](qint64 us) { return QString::number(double(us) / 1000.0, 'f', 2); };
+    const auto ratio = [](qint64 a, qint64 b) {
+        return QString::number(b > 0 ? double(a) / double(b) : 0.0, 'f', 2);
+    };
+    return QStringLiteral("%1, party of %2 bills beside one of %3 [%4]: %5 ms, %6 ms, ratio %7; "
+                          "cold: %8 ms, %9 ms, ratio %10")
+        .arg(what)
+        .arg(bills)
+        .arg(kSmallPartyBills)
+        .arg(state, ms(busy.warm), ms(small.warm), ratio(busy.warm, small.warm), ms(busy.cold),
+             ms(small.cold), ratio(busy.cold, small.cold));
+}
+
 } // namespace BillWiseBenchYear

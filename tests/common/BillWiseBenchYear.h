@@ -9,8 +9,11 @@
 // adjustments follow whatever the file already holds (their keys after the largest there).
 #pragma once
 
+#include "BenchClock.h"
+
 #include <QDate>
 #include <QSqlDatabase>
+#include <QString>
 
 namespace BillWiseBenchYear {
 
@@ -29,5 +32,10 @@ struct Parties
 // vouchers into the year of company 1, year 2, from `from` through the next 365 days, in one
 // transaction.
 void write(const QSqlDatabase& year, const Parties& parties, int bills, const QDate& from);
+
+// "<what>, party of N bills beside one of 200 [<state>]: B ms, S ms, ratio R; cold: ...": the busy
+// party's median beside the small one's, warm and cold, in ms to two decimals.
+QString besideLine(const QString& what, const QString& state, int bills, const BenchClock::Median& busy,
+                   const BenchClock::Median& small);
 
 } // namespace BillWiseBenchYear

@@ -69,21 +69,6 @@ BillWise::Proposal benchSave(const QSqlDatabase& masters, const QSqlDatabase& ye
     return p;
 }
 
-QString benchSaveLine(const QString& state, int bills, const BenchClock::Median& busy,
-                      const BenchClock::Median& small)
-{
-    const auto ms = [](qint64 us) { return QString::number(double(us) / 1000.0, 'f', 2); };
-    const auto ratio = [](qint64 a, qint64 b) {
-        return QString::number(b > 0 ? double(a) / double(b) : 0.0, 'f', 2);
-    };
-    return QStringLiteral("receipt save, party of %1 bills beside one of %2 [%3]: %4 ms, %5 ms, ratio %6; "
-                          "cold: %7 ms, %8 ms, ratio %9")
-        .arg(bills)
-        .arg(kSmallPartyBills)
-        .arg(state, ms(busy.warm), ms(small.warm), ratio(busy.warm, small.warm), ms(busy.cold),
-             ms(small.cold), ratio(busy.cold, small.cold));
-}
-
 } // namespace
 
 void BenchBillWise::busyCustomer()
@@ -123,7 +108,8 @@ void BenchBillWise::busyCustomer()
             BenchClock::timeInTurn({[&] { busySave = benchSave(masters, year, receipt); },
                                     [&] { smallSave = benchSave(masters, year, smallReceipt); }},
                                    {year, masters});
-        qInfo("%s", qPrintable(benchSaveLine(state, bills, saves.at(0), saves.at(1))));
+        qInfo("%s", qPrintable(BillWiseBenchYear::besideLine(QStringLiteral("receipt save"), state, bills,
+                                                             saves.at(0), saves.at(1))));
     });
 
     // The list: every open bill, oldest first, the first with 60.00 left; the same as the plain

@@ -76,33 +76,20 @@ ReceiptSaved receiptSave(const Files& f, const Entry::Context& ctx, qint64 party
         mastersSteps.reset();
     }
     saved.nested = db::Transaction::depth(f.year) == 1;
-    saved.settled = TestData::rowsText(f.year,
-                                       QStringLiteral("select a.DocNo, printf('%.2f', j.AdjAmt) from AgA2 j join "
-                                                      "AgA1 a on a.AgA1Id = j.AgA1Id where j.File1Id = ? "
-                                                      "order by a.DocDate, a.AgA1Id"),
-                                       {saved.result.file1Id});
+    saved.settled =
+        TestData::rowsText(f.year,
+                           QStringLiteral("select a.DocNo, printf('%.2f', j.AdjAmt) from AgA2 j join "
+                                          "AgA1 a on a.AgA1Id = j.AgA1Id where j.File1Id = ? "
+                                          "order by a.DocDate, a.AgA1Id"),
+                           {saved.result.file1Id});
     saved.posted = TestData::rowsText(
         f.year,
-        QStringLiteral("select DocNo, ActId, ActEffect, printf('%.2f', DocAmt) from File1 where File1Id = ? "
-                       "union all select 0, ActId, ActEffect, printf('%.2f', Amt) from File2 where File1Id = ?"),
+        QStringLiteral(
+            "select DocNo, ActId, ActEffect, printf('%.2f', DocAmt) from File1 where File1Id = ? "
+            "union all select 0, ActId, ActEffect, printf('%.2f', Amt) from File2 where File1Id = ?"),
         {saved.result.file1Id, saved.result.file1Id});
     tx.rollback();
     return saved;
-}
-
-QString receiptSaveLine(const QString& state, int bills, const BenchClock::Median& busy,
-                        const BenchClock::Median& small)
-{
-    const auto ms = [](qint64 us) { return QString::number(double(us) / 1000.0, 'f', 2); };
-    const auto ratio = [](qint64 a, qint64 b) {
-        return QString::number(b > 0 ? double(a) / double(b) : 0.0, 'f', 2);
-    };
-    return QStringLiteral("receipt's whole save, party of %1 bills beside one of %2 [%3]: %4 ms, %5 ms, "
-                          "ratio %6; cold: %7 ms, %8 ms, ratio %9")
-        .arg(bills)
-        .arg(kSmallPartyBills)
-        .arg(state, ms(busy.warm), ms(small.warm), ratio(busy.warm, small.warm), ms(busy.cold),
-             ms(small.cold), ratio(busy.cold, small.cold));
 }
 
 } // namespace
@@ -122,22 +109,28 @@ void BenchReceiptSave::busyCustomer()
     // The next free numbers: the busy customer's receipts took 1 to N / 10.
     const qint64 busyNo = bills / 10 + 1;
     const qint64 smallNo = qint64(bills) * 3 + 1;
-    // The save's work, counted by SQLite whatever the machine's speed: the same for either party.
-    const ReceiptSaved busyCounted = receiptSave(f, ctx, kBusyCustomer, busyNo, true);
-    const ReceiptSaved smallCounted = receiptSave(f, ctx, kSmallCustomer, smallNo, true);
-    QVERIFY(busyCounted.yearSteps > 0);
-    QCOMPARE(busyCounted.yearSteps, smallCounted.yearSteps);
-    QCOMPARE(busyCounted.mastersSteps, smallCounted.mastersSteps);
-
     ReceiptSaved busy, small;
+    // The save's work in each state, counted by SQLite whatever the machine's speed: (busy, small)
+    // on the year file, then on the masters.
+    QList<QPair<qint64, qint64>> steps;
     BenchClock::inBothStates(f.year, f.master, [&](const QString& state) {
+        const ReceiptSaved busyCounted = receiptSave(f, ctx, kBusyCustomer, busyNo, true);
+        const ReceiptSaved smallCounted = receiptSave(f, ctx, kSmallCustomer, smallNo, true);
+        steps << qMakePair(busyCounted.yearSteps, smallCounted.yearSteps)
+              << qMakePair(busyCounted.mastersSteps, smallCounted.mastersSteps);
         const QList<BenchClock::Median> saves =
             BenchClock::timeInTurn({[&] { busy = receiptSave(f, ctx, kBusyCustomer, busyNo); },
                                     [&] { small = receiptSave(f, ctx, kSmallCustomer, smallNo); }},
                                    {f.year, f.master, f.settings});
-        qInfo("%s", qPrintable(receiptSaveLine(state, bills, saves.at(0), saves.at(1))));
+        qInfo("%s", qPrintable(BillWiseBenchYear::besideLine(QStringLiteral("receipt's whole save"), state,
+                                                             bills, saves.at(0), saves.at(1))));
     });
 
+    // The save does the same work for the busy customer as for the small one.
+    QCOMPARE(steps.size(), 4);
+    QVERIFY(steps.at(0).first > 0);
+    for (const auto& [busySteps, smallSteps] : steps)
+        QCOMPARE(busySteps, smallSteps);
     for (const ReceiptSaved* s : {&busy, &small}) {
         QCOMPARE(int(s->result.outcome), int(Vouchers::Outcome::Saved));
         QVERIFY(s->nested);
@@ -153,7 +146,8 @@ void BenchReceiptSave::busyCustomer()
     QCOMPARE(busy.posted, QStringLiteral("%1|101|1|250.00;0|170|2|250.00").arg(busyNo));
     QCOMPARE(small.posted, QStringLiteral("%1|101|1|250.00;0|171|2|250.00").arg(smallNo));
     // Every save was rolled back.
-    QCOMPARE(db::scalar(f.year, "select count(*) from File1 where DocNo in (?, ?)", {busyNo, smallNo}).toInt(), 0);
+    QCOMPARE(
+        db::scalar(f.year, "select count(*) from File1 where DocNo in (?, ?)", {busyNo, smallNo}).toInt(), 0);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(BenchReceiptSave)
