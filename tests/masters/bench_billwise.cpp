@@ -17,6 +17,7 @@
 #include "BenchClock.h"
 #include "BenchYear.h"
 #include "BillWise.h"
+#include "BillWiseBenchYear.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -37,92 +38,7 @@ namespace {
 
 constexpr qint64 kBusyParty = 100;
 constexpr qint64 kSmallParty = 200;
-constexpr int kSmallPartyBills = 200;
-
-// The year's rows, written in two batches.
-struct BenchRows
-{
-    QList<db::Params> items, adjustments;
-
-    qint64 item(int no, const QString& date, qint64 party)
-    {
-        const qint64 id = qint64(items.size()) + 1;
-        items << db::Params{id, no, date, date, party};
-        return id;
-    }
-    void adjust(qint64 item, qint64 receipt, const QString& date, qint64 party, qint64 receiptPaisa,
-                qint64 paisa)
-    {
-        adjustments << db::Params{
-            qint64(adjustments.size()) + 1, item, receipt, date, date, party, double(receiptPaisa) / 100.0,
-            double(paisa) / 100.0};
-    }
-};
-
-// `bills` bills of 100.00 of the party (numbered from firstNo, dated through the year in order) and
-// bills / 10 receipts (numbered from firstNo too) that settle them oldest first: together they
-// settle all but the last bills / 10 + 1 bills and 40.00 of the first of those. A receipt is dated
-// with the last bill it settles.
-void billWiseBenchParty(BenchRows& rows, qint64 party, int bills, int firstNo)
-{
-    const QDate from(2026, 4, 1);
-    const int receipts = bills / 10;
-    const int open = receipts + 1;
-    const qint64 settledPaisa = qint64(bills - open) * 10000 + 4000;
-    QList<qint64> ids;
-    QStringList dates;
-    for (int i = 0; i < bills; ++i) {
-        dates << from.addDays(qint64(i) * 365 / bills).toString(Qt::ISODate);
-        ids << rows.item(firstNo + i, dates.last(), party);
-    }
-    int bill = 0;
-    qint64 leftOnBill = 10000;
-    for (int r = 0; r < receipts; ++r) {
-        const qint64 amount = r + 1 < receipts ? settledPaisa / receipts
-                                               : settledPaisa - (settledPaisa / receipts) * (receipts - 1);
-        qint64 left = amount;
-        QList<QPair<qint64, qint64>> parts;
-        while (left > 0) {
-            const qint64 part = std::min(left, leftOnBill);
-            parts << qMakePair(ids.at(bill), part);
-            left -= part;
-            leftOnBill -= part;
-            if (leftOnBill == 0) {
-                ++bill;
-                leftOnBill = 10000;
-            }
-        }
-        const QString date = dates.at(std::min(bill, bills - 1));
-        for (const auto& [item, part] : parts)
-            rows.adjust(item, firstNo + r, date, party, amount, part);
-    }
-}
-
-void billWiseBenchYear(const QSqlDatabase& year, int bills)
-{
-    BenchRows rows;
-    billWiseBenchParty(rows, kBusyParty, bills, 1);
-    billWiseBenchParty(rows, kSmallParty, kSmallPartyBills, bills + 1);
-    // Other customers' bills, each settled in full by its receipt.
-    const QDate from(2026, 4, 1);
-    for (int i = 1; i <= bills; ++i) {
-        const QString date = from.addDays(qint64(i - 1) * 365 / bills).toString(Qt::ISODate);
-        const qint64 party = 301 + i % 99;
-        const int no = bills + kSmallPartyBills + i;
-        rows.adjust(rows.item(no, date, party), no, date, party, 10000, 10000);
-    }
-    db::Transaction tx(year);
-    db::execBatch(year,
-                  "insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, DueDate, "
-                  "ActId, ActEffect, DocAmt) values (?, 1, 2, 1, 7, 'B', ?, ?, ?, ?, '1', 100)",
-                  rows.items);
-    db::execBatch(year,
-                  "insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, "
-                  "DueDate, ActId, ActEffect, DocAmt, AdjAmt) values (?, ?, 1, 2, 1, 13, 'R', ?, ?, ?, ?, "
-                  "'2', ?, ?)",
-                  rows.adjustments);
-    tx.commit();
-}
+using BillWiseBenchYear::kSmallPartyBills;
 
 // A new receipt of 250.00 from the party.
 BillWise::Document benchReceipt(qint64 party, qint64 no)
@@ -153,21 +69,6 @@ BillWise::Proposal benchSave(const QSqlDatabase& masters, const QSqlDatabase& ye
     return p;
 }
 
-QString benchSaveLine(const QString& state, int bills, const BenchClock::Median& busy,
-                      const BenchClock::Median& small)
-{
-    const auto ms = [](qint64 us) { return QString::number(double(us) / 1000.0, 'f', 2); };
-    const auto ratio = [](qint64 a, qint64 b) {
-        return QString::number(b > 0 ? double(a) / double(b) : 0.0, 'f', 2);
-    };
-    return QStringLiteral("receipt save, party of %1 bills beside one of %2 [%3]: %4 ms, %5 ms, ratio %6; "
-                          "cold: %7 ms, %8 ms, ratio %9")
-        .arg(bills)
-        .arg(kSmallPartyBills)
-        .arg(state, ms(busy.warm), ms(small.warm), ratio(busy.warm, small.warm), ms(busy.cold),
-             ms(small.cold), ratio(busy.cold, small.cold));
-}
-
 } // namespace
 
 void BenchBillWise::busyCustomer()
@@ -179,7 +80,7 @@ void BenchBillWise::busyCustomer()
     TestData::Masters(masters, 1)
         .account(kBusyParty, "Busy Traders", 4)
         .account(kSmallParty, "Small Traders", 4);
-    billWiseBenchYear(year, bills);
+    BillWiseBenchYear::write(year, {kBusyParty, kSmallParty}, bills, QDate(2026, 4, 1));
 
     const BillWise::Document receipt = benchReceipt(kBusyParty, bills / 10 + 1);
     BillWise::Proposal proposal;
@@ -207,7 +108,8 @@ void BenchBillWise::busyCustomer()
             BenchClock::timeInTurn({[&] { busySave = benchSave(masters, year, receipt); },
                                     [&] { smallSave = benchSave(masters, year, smallReceipt); }},
                                    {year, masters});
-        qInfo("%s", qPrintable(benchSaveLine(state, bills, saves.at(0), saves.at(1))));
+        qInfo("%s", qPrintable(BillWiseBenchYear::besideLine(QStringLiteral("receipt save"), state, bills,
+                                                             saves.at(0), saves.at(1))));
     });
 
     // The list: every open bill, oldest first, the first with 60.00 left; the same as the plain
