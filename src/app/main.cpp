@@ -12,6 +12,7 @@
 int main(int argc, char* argv[])
 {
     ProcessMemory::keepFreedForReuse();
+    ProcessMemory::prefaultHeap(ProcessMemory::kStartHeapBytes);
     // The menus stay in the main window on every desktop, where the keys walk them. A menu bar
     // handed to the desktop's global menu is looked for over the session bus, which starts a bus
     // of its own where none runs: a tenth of the start.
