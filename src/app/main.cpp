@@ -30,9 +30,9 @@ int main(int argc, char* argv[])
     // Each subsystem adds its windows to the form registry.
     ProgramForms::registerAll();
 
-    fonts.wait();
-    // The main window is the window host: forms, report windows and previews open inside it.
-    MDIZntCor1 window;
+    // The main window is the window host: forms, report windows and previews open inside it. Its
+    // menus are built while the font configuration may still be being read.
+    MDIZntCor1 window(nullptr, [&fonts] { fonts.wait(); });
     window.showMaximized();
     window.load();
     return QApplication::exec();

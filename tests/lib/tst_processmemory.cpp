@@ -58,7 +58,8 @@ void TstProcessMemory::blockFromAPrefaultedHeapFaultsNoPage()
     const long prefaulted = processMemoryFaultsOfNewBlock(kBlock, kept);
     for (void* block : kept)
         std::free(block);
-    QVERIFY2(prefaulted < 16, qPrintable(QStringLiteral("%1 faults, %2 without").arg(prefaulted).arg(untouched)));
+    QVERIFY2(prefaulted < 16,
+             qPrintable(QStringLiteral("%1 faults, %2 without").arg(prefaulted).arg(untouched)));
 #endif
 }
 
