@@ -93,7 +93,7 @@ void raiseFlagWhileOpen(QWidget* w, int* flag)
 
 } // namespace
 
-MDIZntCor1::MDIZntCor1(QWidget* parent) : QMainWindow(parent)
+MDIZntCor1::MDIZntCor1(QWidget* parent, const std::function<void()>& beforeFirstText) : QMainWindow(parent)
 {
     g_current = this;
     WindowHost::setHost(this);
@@ -107,9 +107,11 @@ MDIZntCor1::MDIZntCor1(QWidget* parent) : QMainWindow(parent)
     m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_mdi);
 
-    buildStatusBar();
     buildMenus();
     buildToolBar();
+    if (beforeFirstText)
+        beforeFirstText();
+    buildStatusBar();
     refreshAvailability();
     resize(1024, 720);
 }

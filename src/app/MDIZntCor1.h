@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -29,7 +30,10 @@ class MDIZntCor1 : public QMainWindow, public WindowHost::Host
 {
     Q_OBJECT
 public:
-    explicit MDIZntCor1(QWidget* parent = nullptr);
+    // The menus and the toolbar are built first: they measure no text. `beforeFirstText` runs
+    // then, before the status bar first measures text (start-up waits there for the font
+    // configuration read on a thread of its own).
+    explicit MDIZntCor1(QWidget* parent = nullptr, const std::function<void()>& beforeFirstText = {});
     ~MDIZntCor1() override;
 
     // The one main window of the process (nullptr before it is made).

@@ -12,6 +12,7 @@
 int main(int argc, char* argv[])
 {
     ProcessMemory::keepFreedForReuse();
+    ProcessMemory::prefaultHeap(ProcessMemory::kStartHeapBytes);
     // The menus stay in the main window on every desktop, where the keys walk them. A menu bar
     // handed to the desktop's global menu is looked for over the session bus, which starts a bus
     // of its own where none runs: a tenth of the start.
@@ -29,9 +30,9 @@ int main(int argc, char* argv[])
     // Each subsystem adds its windows to the form registry.
     ProgramForms::registerAll();
 
-    fonts.wait();
-    // The main window is the window host: forms, report windows and previews open inside it.
-    MDIZntCor1 window;
+    // The main window is the window host: forms, report windows and previews open inside it. Its
+    // menus are built while the font configuration may still be being read.
+    MDIZntCor1 window(nullptr, [&fonts] { fonts.wait(); });
     window.showMaximized();
     window.load();
     return QApplication::exec();

@@ -1,16 +1,39 @@
 #include "Passwords.h"
 
+#include "LoadedLibrary.h"
+
 #include <sodium.h>
 #include <stdexcept>
 
 namespace Passwords {
 namespace {
 
-void ensureSodium()
+// The hashing calls, from the cryptography library loaded on the first password hashed or checked.
+struct SodiumCalls
 {
-    static const bool ready = sodium_init() >= 0;
-    if (!ready)
+    decltype(&::sodium_init) init = nullptr;
+    decltype(&::crypto_pwhash_str) hashText = nullptr;
+    decltype(&::crypto_pwhash_str_verify) verifyText = nullptr;
+};
+
+SodiumCalls loadSodiumCalls()
+{
+    QLibrary* lib = LoadedLibrary::load(ZENTAVO_SODIUM_LIBRARY);
+    SodiumCalls c;
+    using LoadedLibrary::resolve;
+    const bool all = resolve(lib, c.init, "sodium_init") && resolve(lib, c.hashText, "crypto_pwhash_str") &&
+                     resolve(lib, c.verifyText, "crypto_pwhash_str_verify");
+    return all && c.init() >= 0 ? c : SodiumCalls{};
+}
+
+// The library's calls, started; throws when it cannot be loaded or started: no password is then
+// taken, set or checked.
+const SodiumCalls& sodium()
+{
+    static const SodiumCalls calls = loadSodiumCalls();
+    if (!calls.init)
         throw std::runtime_error("The cryptography library could not start.");
+    return calls;
 }
 
 HashCost g_passwordsCost{crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
@@ -34,11 +57,11 @@ void setHashCost(HashCost cost)
 
 QString hash(const QString& password)
 {
-    ensureSodium();
+    const SodiumCalls& calls = sodium();
     const QByteArray plain = password.trimmed().toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, plain.constData(), static_cast<unsigned long long>(plain.size()),
-                          g_passwordsCost.passes, g_passwordsCost.memoryBytes) != 0)
+    if (calls.hashText(out, plain.constData(), static_cast<unsigned long long>(plain.size()),
+                       g_passwordsCost.passes, g_passwordsCost.memoryBytes) != 0)
         throw std::runtime_error("Out of memory while protecting the password.");
     return QString::fromLatin1(out);
 }
@@ -47,11 +70,11 @@ bool verify(const QString& storedHash, const QString& password)
 {
     if (!isSet(storedHash))
         return false;
-    ensureSodium();
+    const SodiumCalls& calls = sodium();
     const QByteArray stored = storedHash.trimmed().toLatin1();
     const QByteArray plain = password.trimmed().toUtf8();
-    return crypto_pwhash_str_verify(stored.constData(), plain.constData(),
-                                    static_cast<unsigned long long>(plain.size())) == 0;
+    return calls.verifyText(stored.constData(), plain.constData(),
+                            static_cast<unsigned long long>(plain.size())) == 0;
 }
 
 bool isSet(const QString& storedHash)

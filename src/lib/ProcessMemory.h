@@ -8,6 +8,8 @@
 // allocation instead. Called once at start-up, before any thread.
 #pragma once
 
+#include <cstddef>
+
 namespace ProcessMemory {
 
 // Blocks up to this size (bytes) come from the heap and go back to it, not to the system. A
@@ -21,5 +23,16 @@ inline constexpr long kKeptFreeBytes = 256L * 1024 * 1024;
 
 // Where the C library has no such settings (other than glibc), does nothing.
 void keepFreedForReuse();
+
+// Makes the next `bytes` of the heap present in one request to the system, where each page would
+// otherwise be faulted in at its first write: on a virtual machine each such fault is the dearest
+// part of a small allocation, and the first window's 2.5 MB took some 600 of them. Called after
+// keepFreedForReuse, which keeps the block in the heap once it is freed. Where the system has no
+// such request (Linux before 5.14, other systems), does nothing.
+void prefaultHeap(std::size_t bytes);
+
+// About what the heap holds once the first window shows (the main window, its menus and the first
+// dialog: 2.6 MB with Qt 6.4 on x86-64); made present at start-up.
+inline constexpr std::size_t kStartHeapBytes = 2560 * 1024;
 
 } // namespace ProcessMemory

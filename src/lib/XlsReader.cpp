@@ -1,5 +1,6 @@
 #include "XlsReader.h"
 
+#include "LoadedLibrary.h"
 #include "XlsxReader.h"
 
 #include <QFile>
@@ -10,14 +11,44 @@ namespace XlsReader {
 
 namespace {
 
+// The reader's calls, from its library loaded on the first .xls read.
+struct FreeXlCalls
+{
+    decltype(&::freexl_open) open = nullptr;
+    decltype(&::freexl_close) close = nullptr;
+    decltype(&::freexl_select_active_worksheet) selectSheet = nullptr;
+    decltype(&::freexl_worksheet_dimensions) dimensions = nullptr;
+    decltype(&::freexl_get_cell_value) cellValue = nullptr;
+};
+
+FreeXlCalls loadFreeXlCalls()
+{
+    QLibrary* lib = LoadedLibrary::load(ZENTAVO_FREEXL_LIBRARY);
+    FreeXlCalls c;
+    using LoadedLibrary::resolve;
+    const bool all = resolve(lib, c.open, "freexl_open") && resolve(lib, c.close, "freexl_close") &&
+                     resolve(lib, c.selectSheet, "freexl_select_active_worksheet") &&
+                     resolve(lib, c.dimensions, "freexl_worksheet_dimensions") &&
+                     resolve(lib, c.cellValue, "freexl_get_cell_value");
+    return all ? c : FreeXlCalls{};
+}
+
+// The calls; nullptr when the reader's library is not installed.
+const FreeXlCalls* freeXlCalls()
+{
+    static const FreeXlCalls calls = loadFreeXlCalls();
+    return calls.open ? &calls : nullptr;
+}
+
 // Closes the workbook however reading ends.
 struct Workbook
 {
+    const FreeXlCalls* calls = nullptr;
     const void* handle = nullptr;
     ~Workbook()
     {
         if (handle)
-            freexl_close(handle);
+            calls->close(handle);
     }
 };
 
@@ -57,16 +88,23 @@ QList<Row> readFirstSheet(const QString& path, int firstRow, int lastRow, QStrin
     if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
         return XlsxReader::readFirstSheet(path, firstRow, lastRow, error);
     QList<Row> rows;
-    Workbook book;
-    if (freexl_open(QFile::encodeName(path).constData(), &book.handle) != FREEXL_OK) {
+    const FreeXlCalls* xl = freeXlCalls();
+    if (!xl) {
+        *error = QStringLiteral("The file '%1' could not be read: the library that reads .xls workbooks "
+                                "(%2) is not installed.")
+                     .arg(path, QStringLiteral(ZENTAVO_FREEXL_LIBRARY));
+        return {};
+    }
+    Workbook book{xl};
+    if (xl->open(QFile::encodeName(path).constData(), &book.handle) != FREEXL_OK) {
         book.handle = nullptr;
         *error = QStringLiteral("The file '%1' could not be read as a workbook.").arg(path);
         return {};
     }
     unsigned int sheetRows = 0;
     unsigned short sheetColumns = 0;
-    if (freexl_select_active_worksheet(book.handle, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(book.handle, &sheetRows, &sheetColumns) != FREEXL_OK) {
+    if (xl->selectSheet(book.handle, 0) != FREEXL_OK ||
+        xl->dimensions(book.handle, &sheetRows, &sheetColumns) != FREEXL_OK) {
         *error = QStringLiteral("The first worksheet of '%1' could not be read.").arg(path);
         return {};
     }
@@ -77,7 +115,7 @@ QList<Row> readFirstSheet(const QString& path, int firstRow, int lastRow, QStrin
         if (r < sheetRows) {
             for (unsigned short c = 0; c < sheetColumns; ++c) {
                 FreeXL_CellValue v;
-                if (freexl_get_cell_value(book.handle, r, c, &v) != FREEXL_OK) {
+                if (xl->cellValue(book.handle, r, c, &v) != FREEXL_OK) {
                     *error = QStringLiteral("Row %1 of '%2' could not be read.").arg(number).arg(path);
                     return {};
                 }

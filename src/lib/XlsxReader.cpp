@@ -1,5 +1,7 @@
 #include "XlsxReader.h"
 
+#include "LoadedLibrary.h"
+
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
@@ -10,6 +12,37 @@ namespace XlsxReader {
 
 namespace {
 
+// The archive's calls, from its library loaded on the first .xlsx read.
+struct MinizipCalls
+{
+    decltype(&::unzOpen) open = nullptr;
+    decltype(&::unzClose) close = nullptr;
+    decltype(&::unzLocateFile) locateFile = nullptr;
+    decltype(&::unzOpenCurrentFile) openCurrentFile = nullptr;
+    decltype(&::unzReadCurrentFile) readCurrentFile = nullptr;
+    decltype(&::unzCloseCurrentFile) closeCurrentFile = nullptr;
+};
+
+MinizipCalls loadMinizipCalls()
+{
+    QLibrary* lib = LoadedLibrary::load(ZENTAVO_MINIZIP_LIBRARY);
+    MinizipCalls c;
+    using LoadedLibrary::resolve;
+    const bool all = resolve(lib, c.open, "unzOpen") && resolve(lib, c.close, "unzClose") &&
+                     resolve(lib, c.locateFile, "unzLocateFile") &&
+                     resolve(lib, c.openCurrentFile, "unzOpenCurrentFile") &&
+                     resolve(lib, c.readCurrentFile, "unzReadCurrentFile") &&
+                     resolve(lib, c.closeCurrentFile, "unzCloseCurrentFile");
+    return all ? c : MinizipCalls{};
+}
+
+// The calls; nullptr when the archive library is not installed.
+const MinizipCalls* minizipCalls()
+{
+    static const MinizipCalls calls = loadMinizipCalls();
+    return calls.open ? &calls : nullptr;
+}
+
 // Closes the archive however reading ends.
 struct XlsxArchive
 {
@@ -17,31 +50,33 @@ struct XlsxArchive
     ~XlsxArchive()
     {
         if (handle)
-            unzClose(handle);
+            minizipCalls()->close(handle);
     }
 };
 
 // The bytes of one part of the archive; false when it is missing or unreadable.
 bool xlsxPart(unzFile zip, const QString& name, QByteArray* out)
 {
-    if (unzLocateFile(zip, name.toUtf8().constData(), 0) != UNZ_OK)
+    const MinizipCalls* unz = minizipCalls();
+    if (unz->locateFile(zip, name.toUtf8().constData(), 0) != UNZ_OK)
         return false;
-    if (unzOpenCurrentFile(zip) != UNZ_OK)
+    if (unz->openCurrentFile(zip) != UNZ_OK)
         return false;
     out->clear();
     char buffer[65536];
     int read = 0;
-    while ((read = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0)
+    while ((read = unz->readCurrentFile(zip, buffer, sizeof buffer)) > 0)
         out->append(buffer, read);
     const bool ok = read == 0;
-    unzCloseCurrentFile(zip);
+    unz->closeCurrentFile(zip);
     return ok;
 }
 
-// The archive of the file; a null handle when it is no zip.
+// The archive of the file; a null handle when it is no zip or the archive library is missing.
 unzFile xlsxOpen(const QString& path)
 {
-    return unzOpen(QFile::encodeName(path).constData());
+    const MinizipCalls* unz = minizipCalls();
+    return unz ? unz->open(QFile::encodeName(path).constData()) : nullptr;
 }
 
 // The path of the first worksheet: the first <sheet> of the workbook, through its relationship.
@@ -110,6 +145,12 @@ int xlsxColumnOf(const QString& reference)
 
 QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int lastRow, QString* error)
 {
+    if (!minizipCalls()) {
+        *error = QStringLiteral("The file '%1' could not be read: the library that reads .xlsx workbooks "
+                                "(%2) is not installed.")
+                     .arg(path, QStringLiteral(ZENTAVO_MINIZIP_LIBRARY));
+        return {};
+    }
     XlsxArchive zip;
     zip.handle = xlsxOpen(path);
     if (!zip.handle) {

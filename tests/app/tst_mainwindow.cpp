@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -93,6 +94,7 @@ private Q_SLOTS:
     }
 
     void menuTree();
+    void firstTextComesAfterTheMenus();
     void unbuiltItemsStayDisabled();
     void toolButtonsFollowTheirItems();
     void salColType_data();
@@ -134,6 +136,24 @@ void TstMainWindow::openCompany()
     CompanyStore::createCompany({{QStringLiteral("NewName"), QStringLiteral("Shree Traders")}},
                                 QDate(2024, 4, 1), QDate(2025, 3, 31));
     QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
+}
+
+// Start-up waits for the font configuration where the window first measures text: the menus and
+// the toolbar stand by then, the status bar comes after.
+void TstMainWindow::firstTextComesAfterTheMenus()
+{
+    int calls = 0;
+    MDIZntCor1 w(nullptr, [&calls] {
+        ++calls;
+        MDIZntCor1* built = MDIZntCor1::current();
+        QVERIFY(built);
+        QVERIFY(built->action(QStringLiteral("mnuLogIn")));
+        QCOMPARE(built->toolBar()->actions().size(), 13);
+        QVERIFY(!built->findChild<QStatusBar*>());
+    });
+    QCOMPARE(calls, 1);
+    QCOMPARE(w.statusBar()->objectName(), QStringLiteral("StatusBar2"));
+    QVERIFY(w.findChild<QLabel*>(QStringLiteral("sbUser")));
 }
 
 void TstMainWindow::menuTree()

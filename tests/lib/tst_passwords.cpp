@@ -2,15 +2,41 @@
 #include "Passwords.h"
 #include "TestMain.h"
 
+#include <QFile>
+
 class TstPasswords : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void cryptographyLoadedOnFirstUse(); // first: before any other test hashes
     void hashIsSaltedAndVerifies();
     void verify_data();
     void verify();
     void programHashesAtTheInteractiveCost();
 };
+
+namespace {
+
+// Whether the process has the library of that name loaded (Linux: its mapped files).
+bool passwordsLibraryMapped(const char* name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+} // namespace
+
+// The cryptography library is loaded by the first password hashed or checked, not at start-up.
+void TstPasswords::cryptographyLoadedOnFirstUse()
+{
+    if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+        QSKIP("the loaded libraries are read from Linux's /proc");
+    QVERIFY(!passwordsLibraryMapped("libsodium"));
+    const QString stored = Passwords::hash("secret");
+    QVERIFY(passwordsLibraryMapped("libsodium"));
+    QVERIFY(Passwords::verify(stored, "secret"));
+    QVERIFY(!Passwords::verify(stored, "secreT"));
+}
 
 void TstPasswords::hashIsSaltedAndVerifies()
 {

@@ -1,7 +1,7 @@
-// System libraries that only printing and spreadsheet output use (the print system's, the .xlsx
-// writer's) are loaded the first time they are needed, not when the program starts: linked
-// directly, they and the dozens of libraries they pull in were loaded and relocated at every
-// start, before the first window could show.
+// System libraries that only a few rarely used commands need (the print system's, the .xlsx
+// writer's, the workbook readers', the password hashing's) are loaded the first time they are
+// needed, not when the program starts: linked directly, they and the libraries they pull in were
+// loaded and relocated at every start, before the first window could show.
 #pragma once
 
 class QLibrary;
