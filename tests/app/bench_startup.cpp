@@ -78,13 +78,19 @@ private Q_SLOTS:
         }
         const double p = startupMedian(programTimes);
         const double b = startupMedian(bareTimes);
+        // Each start beside the bare window's launched just after it: steadier on a busy machine
+        // than the ratio of the two medians, whose each swings with the load of its own moments.
+        QList<double> paired;
+        for (int i = 0; i < programTimes.size(); ++i)
+            paired << programTimes.at(i) / bareTimes.at(i);
         qInfo().noquote() << QStringLiteral(
                                  "start-up to first window (%1 runs): program %2 ms, bare Qt window %3 ms, "
-                                 "ratio %4")
+                                 "ratio %4; median of the paired ratios %5")
                                  .arg(BenchClock::runs())
                                  .arg(p, 0, 'f', 1)
                                  .arg(b, 0, 'f', 1)
-                                 .arg(p / b, 0, 'f', 2);
+                                 .arg(p / b, 0, 'f', 2)
+                                 .arg(startupMedian(paired), 0, 'f', 2);
     }
 };
 
