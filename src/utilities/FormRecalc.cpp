@@ -58,6 +58,20 @@ qint64 formRecalcVoucher(const QSqlDatabase& cnYear, int mdlId, qint64 id)
         cnYear, DocumentWriter::findLink(cnYear, mdlId, id, DocumentWriter::AccountsEngine));
 }
 
+QDate formRecalcVoucherDate(const QSqlDatabase& cnYear, qint64 file1Id)
+{
+    return file1Id > 0
+               ? db::scalar(cnYear, QStringLiteral("SELECT ChqDate FROM File1 WHERE File1Id = ?"), {file1Id})
+                     .toDate()
+               : QDate();
+}
+
+bool formRecalcHasItem(const QSqlDatabase& cnYear, qint64 file1Id)
+{
+    return file1Id > 0 &&
+           db::exists(cnYear, QStringLiteral("SELECT 1 FROM AgA1 WHERE File1Id = ?"), {file1Id});
+}
+
 bool formRecalcCarriedBy(const QSqlDatabase& cnYear, qint64 id, int billKind)
 {
     return db::exists(cnYear, QStringLiteral("SELECT 1 FROM SP WHERE LinkId = ? AND DocId = ?"),
@@ -231,6 +245,7 @@ bool formRecalcSame(const QSqlRecord& h, const DocumentWriter::Row& row)
 // or its kind posts no accounts.
 struct FormPosting
 {
+    qint64 file1Id = 0; // the stored voucher (0 none)
     Entry::Context ctx;
     Entry::SaveRequest r;
     Entry::Voucher v;
@@ -243,10 +258,13 @@ std::optional<FormPosting> formPosting(const Place& place, const Entry::Profile&
     if (!kind.posting.accounts || !form.posting.accounts)
         return std::nullopt;
     const Entry::Connections& cn = place.cn;
-    FormPosting p{place.ctx, {}, {}};
+    FormPosting p{
+        formRecalcVoucher(cn.cnYear, kind.store.mdlId, header.value(QStringLiteral("SPId")).toLongLong()),
+        place.ctx,
+        {},
+        {}};
     // The lines the voucher keeps keep their date.
-    const QDate kept =
-        voucherDate(cn.cnYear, kind.store.mdlId, header.value(QStringLiteral("SPId")).toLongLong());
+    const QDate kept = formRecalcVoucherDate(cn.cnYear, p.file1Id);
     if (kept.isValid())
         p.ctx.today = kept;
     p.r = Entry::saveRequest(form, kind, p.ctx, cn, figures.doc);
@@ -254,8 +272,7 @@ std::optional<FormPosting> formPosting(const Place& place, const Entry::Profile&
     Entry::Voucher& v = p.v;
     v.party = p.r.party;
     v.accounts = p.r.accounts;
-    v.billWise = kind.posting.billWise && hasBillWiseItem(cn.cnYear, kind.store.mdlId,
-                                                          header.value(QStringLiteral("SPId")).toLongLong());
+    v.billWise = kind.posting.billWise && formRecalcHasItem(cn.cnYear, p.file1Id);
     v.charges = p.r.charges;
     v.lines = p.r.postingLines;
     v.ownLineKinds = p.r.ownLineKinds;
@@ -431,8 +448,7 @@ bool writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlR
         return text;
     };
     std::optional<FormPosting> p = formPosting(place, form, header, figures);
-    if (p && !formRecalcLinesAsStored(cnYear, formRecalcVoucher(cnYear, mdlId, id), *p,
-                                      Entry::documentKind(form).posting.side))
+    if (p && !formRecalcLinesAsStored(cnYear, p->file1Id, *p, Entry::documentKind(form).posting.side))
         return false;
     const QString before = voucher();
     db::Transaction trial(cnYear);
@@ -446,18 +462,12 @@ bool writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlR
 
 QDate voucherDate(const QSqlDatabase& cnYear, int mdlId, qint64 id)
 {
-    const qint64 file1Id = formRecalcVoucher(cnYear, mdlId, id);
-    return file1Id > 0
-               ? db::scalar(cnYear, QStringLiteral("SELECT ChqDate FROM File1 WHERE File1Id = ?"), {file1Id})
-                     .toDate()
-               : QDate();
+    return formRecalcVoucherDate(cnYear, formRecalcVoucher(cnYear, mdlId, id));
 }
 
 bool hasBillWiseItem(const QSqlDatabase& cnYear, int mdlId, qint64 id)
 {
-    const qint64 file1Id = formRecalcVoucher(cnYear, mdlId, id);
-    return file1Id > 0 &&
-           db::exists(cnYear, QStringLiteral("SELECT 1 FROM AgA1 WHERE File1Id = ?"), {file1Id});
+    return formRecalcHasItem(cnYear, formRecalcVoucher(cnYear, mdlId, id));
 }
 
 } // namespace Recalc
