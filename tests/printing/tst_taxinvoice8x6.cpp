@@ -480,7 +480,7 @@ void TstTaxInvoice8X6::pimraPages()
     f.margin(7, 2, 2);
     qint64 spId = 0;
     if (golden.isEmpty()) {
-        spId = makeTaxInvoiceRun(7, items, 1, false);
+        spId = makeTaxInvoiceRun(7, items, lastNameLines, false);
     } else {
         // 1000 + 210 - 20 + 44.5 = 1234.50; the last name is 100 characters long.
         TaxInvoiceMasters m;
