@@ -98,6 +98,21 @@ void billFormChooseTaxKind(QTableView* grid, int row, int steps)
     billFormType(QStringLiteral("\r"));
 }
 
+// A new bill started under the prefix (its number and date as proposed) and a challan's number
+// typed into the challan box and left; the box.
+QLineEdit* billFormFromChallan(Entry::VariantWindow& w, const QString& prefix, const QString& typed)
+{
+    auto* prefixBox = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefixBox->setFocus();
+    prefixBox->selectAll();
+    billFormType(prefix + QStringLiteral("\r\r\r"));
+    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
+    box->setFocus();
+    box->setText(typed);
+    billFormType(QStringLiteral("\r"));
+    return box;
+}
+
 } // namespace
 
 class TstSalesBillForm : public QObject
@@ -839,13 +854,7 @@ void TstSalesBillForm::challanBilledWhateverTheBox()
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     auto* prefixBox = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
-    prefixBox->setFocus();
-    prefixBox->selectAll();
-    billFormType(prefix + QStringLiteral("\r\r\r"));
-    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
-    box->setFocus();
-    box->setText(QStringLiteral("DE%1").arg(number));
-    billFormType(QStringLiteral("\r"));
+    auto* box = billFormFromChallan(w, prefix, QStringLiteral("DE%1").arg(number));
     QCOMPARE(w.rows()->lineCount(), 1);
     box->setFocus();
     box->setText(boxAtSave);
@@ -942,14 +951,7 @@ void TstSalesBillForm::challanTakenMeanwhile()
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto* prefixBox = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
-    prefixBox->setFocus();
-    prefixBox->selectAll();
-    billFormType(prefix + QStringLiteral("\r\r\r"));
-    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
-    box->setFocus();
-    box->setText(QStringLiteral("dm%1").arg(number));
-    billFormType(QStringLiteral("\r"));
+    auto* box = billFormFromChallan(w, prefix, QStringLiteral("dm%1").arg(number));
     QCOMPARE(w.rows()->lineCount(), 1);
     if (meanwhile == "billed") {
         TestData::Year(g().cnYear)
@@ -1041,14 +1043,7 @@ void TstSalesBillForm::challanFollowsTheLines()
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto* prefixBox = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
-    prefixBox->setFocus();
-    prefixBox->selectAll();
-    billFormType(prefix + QStringLiteral("\r\r\r"));
-    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
-    box->setFocus();
-    box->setText(QStringLiteral("DL%1").arg(number));
-    billFormType(QStringLiteral("\r"));
+    auto* box = billFormFromChallan(w, prefix, QStringLiteral("DL%1").arg(number));
     QCOMPARE(w.rows()->lineCount(), 1);
     auto* noStock = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
     const auto switchState = [noStock] {
