@@ -33,8 +33,9 @@ void carriedWithoutGroups(const QSqlDatabase& masters, const QSqlDatabase& year,
     productGroups(masters);
     const QString numbers = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) ";
     db::exec(masters,
-             numbers + "INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdGrpId) "
-                       "SELECT i, 1, 'Product ' || i, CASE i % 3 WHEN 1 THEN 5 WHEN 2 THEN 6 ELSE 0 END FROM n",
+             numbers +
+                 "INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdGrpId) "
+                 "SELECT i, 1, 'Product ' || i, CASE i % 3 WHEN 1 THEN 5 WHEN 2 THEN 6 ELSE 0 END FROM n",
              {count});
     db::exec(year,
              numbers + "INSERT INTO OpStk (NewId, OldId, DocId, SrNo, PrdId, Qty, PrdGrpId, PrdGrpMnId) "
@@ -65,9 +66,8 @@ void TstStockGroupCopies::openingStockStamped_data()
     QTest::newRow("group and main group") << qint64(10) << QVariant(0) << QVariant(0) << 1 << "5|2";
     QTest::newRow("group without a main group") << qint64(11) << QVariant(0) << QVariant(0) << 1 << "6|0";
     QTest::newRow("no group, carried as 0") << qint64(12) << QVariant(0) << QVariant(0) << 0 << "0|0";
-    QTest::newRow("no group, carried empty")
-        << qint64(12) << QVariant(QMetaType::fromType<qint64>()) << QVariant(QMetaType::fromType<qint64>()) << 1
-        << "0|0";
+    QTest::newRow("no group, carried empty") << qint64(12) << QVariant(QMetaType::fromType<qint64>())
+                                             << QVariant(QMetaType::fromType<qint64>()) << 1 << "0|0";
     QTest::newRow("group empty, main group 0")
         << qint64(10) << QVariant(QMetaType::fromType<qint64>()) << QVariant(0) << 1 << "5|2";
     QTest::newRow("a group set already") << qint64(10) << QVariant(6) << QVariant(0) << 0 << "6|0";
@@ -124,9 +124,8 @@ void TstStockGroupCopies::workGrowsWithTheRows()
         QCOMPARE(TestData::rowsText(year, "SELECT PrdGrpId, PrdGrpMnId, COUNT(*) FROM OpStk GROUP BY 1, 2"),
                  count == 500 ? "0|0|166;5|2|167;6|0|167" : "0|0|666;5|2|667;6|0|667");
     }
-    QVERIFY2(steps[1] < 5 * steps[0], qPrintable(QStringLiteral("%1 steps for 500 rows, %2 for 2,000")
-                                                     .arg(steps[0])
-                                                     .arg(steps[1])));
+    QVERIFY2(steps[1] < 5 * steps[0],
+             qPrintable(QStringLiteral("%1 steps for 500 rows, %2 for 2,000").arg(steps[0]).arg(steps[1])));
 }
 
 ZENTAVO_TEST_MAIN(TstStockGroupCopies)
