@@ -3,6 +3,7 @@
 // provisioning and the backup.
 #include "AppPaths.h"
 #include "Backup.h"
+#include "ChangeCounter.h"
 #include "CompanyDefaults.h"
 #include "CompanyStore.h"
 #include "Globals.h"
@@ -32,9 +33,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QtEndian>
-
-#include <cstdio>
 
 using namespace CompanyStore;
 
@@ -98,13 +96,6 @@ constexpr char kOlderOpenFolder[] = "ZT_OLDER_OPEN";
 bool anotherProcess()
 {
     return !SaverChild::folder(kFirstOpenFolder).isEmpty() || !SaverChild::folder(kOlderOpenFolder).isEmpty();
-}
-
-// SQLite's file change counter (header bytes 24 to 27): one more for each commit that wrote the file.
-quint32 changeCounter(const QString& path)
-{
-    const QByteArray header = fileBytes(path).left(28);
-    return header.size() < 28 ? 0 : qFromBigEndian<quint32>(header.constData() + 24);
 }
 
 } // namespace
@@ -654,11 +645,7 @@ void TstCompany::twoProcessesOpenAnOlderYear()
             SaverChild::start("tst_company", "olderYearOpenChild", kOlderOpenFolder, folder, this);
         QProcess* second =
             SaverChild::start("tst_company", "olderYearOpenChild", kOlderOpenFolder, folder, this);
-        QVERIFY(SaverChild::waitForWord(first, "ready"));
-        QVERIFY(SaverChild::waitForWord(second, "ready"));
-        first->write("go\n");
-        second->write("go\n");
-        QVERIFY(first->waitForBytesWritten() && second->waitForBytesWritten());
+        QVERIFY(SaverChild::goTogether({first, second}));
         QList<QStringList> said;
         for (QProcess* child : {first, second}) {
             QVERIFY(child->waitForFinished(60000));
@@ -700,9 +687,7 @@ void TstCompany::olderYearOpenChild()
     const QString folder = SaverChild::folder(kOlderOpenFolder);
     if (folder.isEmpty())
         QSKIP("run by twoProcessesOpenAnOlderYear");
-    SaverChild::say("ready");
-    char line[16];
-    if (!std::fgets(line, sizeof line, stdin))
+    if (!SaverChild::waitForGo())
         QFAIL("no word from the parent");
     chooseTheYear(folder);
 }

@@ -1,6 +1,7 @@
 // A file whose schema is behind the program's is copied aside before the open upgrades it; a file
 // already up to date is opened without a copy, and a copy that cannot be kept refuses the upgrade.
 // Two processes opening the same older file at once: one upgrades it, after keeping one whole copy.
+#include "ChangeCounter.h"
 #include "SaverChild.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -16,10 +17,8 @@
 #include <QProcess>
 #include <QTest>
 #include <QThread>
-#include <QtEndian>
 
 #include <algorithm>
-#include <cstdio>
 #include <sqlite3.h>
 
 namespace {
@@ -145,20 +144,6 @@ void TstUpgradeCopy::newerVersionWhileWaitingRefused()
     QVERIFY(!QDir(db::upgradeCopyFolder(path, QDate::currentDate())).exists());
 }
 
-namespace {
-
-// SQLite's file change counter (header bytes 24 to 27): one more for each commit that wrote the file.
-quint32 changeCounter(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray header = f.read(28);
-    return header.size() < 28 ? 0 : qFromBigEndian<quint32>(header.constData() + 24);
-}
-
-} // namespace
-
 void TstUpgradeCopy::twoProcessesUpgradeOnce()
 {
     TestDb t;
@@ -182,11 +167,7 @@ void TstUpgradeCopy::twoProcessesUpgradeOnce()
         QProcess* first = SaverChild::start("tst_upgradecopy", "openingChild", kOpenFileVariable, path, this);
         QProcess* second =
             SaverChild::start("tst_upgradecopy", "openingChild", kOpenFileVariable, path, this);
-        QVERIFY(SaverChild::waitForWord(first, "ready"));
-        QVERIFY(SaverChild::waitForWord(second, "ready"));
-        first->write("go\n");
-        second->write("go\n");
-        QVERIFY(first->waitForBytesWritten() && second->waitForBytesWritten());
+        QVERIFY(SaverChild::goTogether({first, second}));
         QStringList said;
         for (QProcess* child : {first, second}) {
             QVERIFY(child->waitForFinished(60000));
@@ -228,9 +209,7 @@ void TstUpgradeCopy::openingChild()
     const QString path = SaverChild::folder(kOpenFileVariable);
     if (path.isEmpty())
         QSKIP("the child of twoProcessesUpgradeOnce");
-    SaverChild::say("ready");
-    char line[16];
-    if (!std::fgets(line, sizeof line, stdin))
+    if (!SaverChild::waitForGo())
         QFAIL("no word from the parent");
     try {
         db::openDataFile(path, db::FileKind::Year);
