@@ -14,8 +14,8 @@ int stamp(const QSqlDatabase& year, const QSqlDatabase& masters, const QString& 
           const db::Params& params)
 {
     // The rows are read once and each is written by its key: an update per product selecting by
-    // `where` again would pass over the whole table for every product whenever `where` names no
-    // indexed column (the opening stock of a year, thousands of products, took minutes).
+    // `where` again passes over the whole table for every product whenever `where` names no indexed
+    // column (an older year's 20,000 opening stock rows took most of a minute, the year locked).
     QList<std::pair<qint64, qint64>> rows; // row key, product
     {
         db::KeptStatement read(year, QStringLiteral("select rowid, PrdId from ") + table +
