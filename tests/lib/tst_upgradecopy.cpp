@@ -80,7 +80,8 @@ void TstUpgradeCopy::olderFileCopiedBeforeUpgrade()
     QCOMPARE(countIn(copy, index), 0);
     QCOMPARE(countIn(copy, "SELECT Id FROM OldOnly"), 7);
     QCOMPARE(countIn(path, index), 1);
-    QVERIFY(!QFile::exists(copy + ".new"));
+    QCOMPARE(QDir(db::upgradeCopyFolder(path, QDate::currentDate())).entryList(QDir::Files),
+             QStringList{"T1_4.sdb"});
 
     // An up-to-date file is opened without a copy.
     QCOMPARE(db::upgradeCopyFolder("/d/M1.sdb", QDate(2008, 4, 5)), "/d/UpgradeBack-05-Apr-2008");
