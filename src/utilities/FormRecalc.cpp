@@ -281,22 +281,37 @@ std::optional<FormPosting> formPosting(const Place& place, const Entry::Profile&
     return p;
 }
 
-// Whether the stored voucher's lines of the kinds the form writes are the ones it would write,
-// account by account to the paisa. A trial write whose lines differ can only be rolled back, so a
-// form that fails this is not tried.
-bool formRecalcLinesAsStored(const QSqlDatabase& cnYear, qint64 file1Id, const FormPosting& p,
-                             Entry::Side side)
+// How near the stored voucher's lines of the kinds the form writes come to the ones it would
+// write: the same, account by account to the paisa (Lines); out of step (Unbalanced: each of a
+// kind, account and side the form posts, but adding up to another amount than the form's, which
+// is the bill's net: no window's voucher, whatever its rules); or another voucher (Other). A trial
+// write whose lines differ can only be rolled back, so a form whose lines are not the same is not
+// tried.
+AsStored formRecalcLinesAsStored(const QSqlDatabase& cnYear, qint64 file1Id, const FormPosting& p,
+                                 Entry::Side side)
 {
-    using Line = std::tuple<qint64, QString, qint64>; // account, effect, paise
+    using Line = std::tuple<qint64, QString, qint64>;   // account, effect, paise
+    using Place = std::tuple<QString, qint64, QString>; // kind, account, effect
     const auto paise = [](double amount) {
         return qint64(std::llround(Rounding::halfAwayFromZero(amount, 2) * 100));
     };
+    // Credits less debits.
+    const auto balance = [](const QList<Line>& lines) {
+        qint64 sum = 0;
+        for (const auto& [account, effect, amount] : lines)
+            sum += effect == VoucherWriter::kDebit ? -amount : amount;
+        return sum;
+    };
     QList<Line> written;
+    QList<Place> posted;
     if (p.v.accounts) {
-        for (const VoucherWriter::PostingLine& l : Entry::voucherLines(p.v, p.r.mainAccount, side))
+        for (const VoucherWriter::PostingLine& l : Entry::voucherLines(p.v, p.r.mainAccount, side)) {
             written << Line{l.actId, l.effect.trimmed(), paise(l.amount)};
+            posted << Place{l.kind.left(2).trimmed(), l.actId, l.effect.trimmed()};
+        }
     }
     QList<Line> stored;
+    bool foreign = false;
     QSqlQuery q =
         db::exec(cnYear,
                  QStringLiteral("SELECT ActId, ActEffect, Amt, trim(coalesce(ChqNo, '')) FROM File2 "
@@ -305,13 +320,19 @@ bool formRecalcLinesAsStored(const QSqlDatabase& cnYear, qint64 file1Id, const F
     while (q.next()) {
         const QString kind = q.value(3).toString().left(2).trimmed();
         // A line of a kind the form does not write stays as it is.
-        if (p.v.ownLineKinds.isEmpty() || p.v.ownLineKinds.contains(kind))
-            stored << Line{q.value(0).toLongLong(), q.value(1).toString().trimmed(),
-                           paise(q.value(2).toDouble())};
+        if (!p.v.ownLineKinds.isEmpty() && !p.v.ownLineKinds.contains(kind))
+            continue;
+        const qint64 account = q.value(0).toLongLong();
+        const QString effect = q.value(1).toString().trimmed();
+        stored << Line{account, effect, paise(q.value(2).toDouble())};
+        foreign = foreign || !posted.contains(Place{kind, account, effect});
     }
     std::sort(written.begin(), written.end());
     std::sort(stored.begin(), stored.end());
-    return written == stored;
+    if (written == stored)
+        return AsStored::Lines;
+    return foreign || file1Id <= 0 || balance(stored) == balance(written) ? AsStored::Other
+                                                                          : AsStored::Unbalanced;
 }
 
 // The footer's columns written and the form's posting made (p: formPosting's).
@@ -424,8 +445,8 @@ void writeFormDocument(const Place& place, const Entry::Profile& form, const QSq
     formRecalcWrite(place, form, header, figures, formPosting(place, form, header, figures));
 }
 
-bool writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                     const FormFigures& figures)
+AsStored writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                         const FormFigures& figures)
 {
     const QSqlDatabase& cnYear = place.cn.cnYear;
     const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
@@ -448,16 +469,20 @@ bool writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlR
         return text;
     };
     std::optional<FormPosting> p = formPosting(place, form, header, figures);
-    if (p && !formRecalcLinesAsStored(cnYear, p->file1Id, *p, Entry::documentKind(form).posting.side))
-        return false;
+    if (p) {
+        const AsStored lines =
+            formRecalcLinesAsStored(cnYear, p->file1Id, *p, Entry::documentKind(form).posting.side);
+        if (lines != AsStored::Lines)
+            return lines;
+    }
     const QString before = voucher();
     db::Transaction trial(cnYear);
     formRecalcWrite(place, form, header, figures, std::move(p));
     if (voucher() != before)
-        return false;
+        return AsStored::Lines;
     // The trial is the form's own write of the document: kept, not written a second time.
     trial.commit();
-    return true;
+    return AsStored::Whole;
 }
 
 QDate voucherDate(const QSqlDatabase& cnYear, int mdlId, qint64 id)

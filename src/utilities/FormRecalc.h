@@ -45,11 +45,21 @@ FormFigures formFigures(const Place& place, const Entry::Profile& form, const QS
 void writeFormDocument(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
                        const FormFigures& figures);
 
+// How near the form's posting comes to the document's stored voucher.
+enum class AsStored {
+    Whole, // lines, amounts and bill-wise rows: written by the form, the document changed nothing
+    Lines, // its lines to the paisa, not its voucher's amount or bill-wise rows
+    // Its lines out of step: on the form's kinds, accounts and sides, but adding up to another
+    // amount than the bill's net (some changed or missing), which no window's voucher does.
+    Unbalanced,
+    Other, // another voucher: a line the form never posts, or other lines of the same net
+};
+
 // The document written by the form (writeFormDocument) when the form's posting gives its stored
-// voucher again (lines, amounts and bill-wise rows); otherwise the write is rolled back and nothing
-// changes. A document whose figures two forms give alike is the one's whose posting it holds.
-bool writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                     const FormFigures& figures);
+// voucher again (AsStored::Whole); otherwise the write is rolled back and nothing changes. A form
+// whose lines are not the stored ones is not written even on trial.
+AsStored writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                         const FormFigures& figures);
 
 // The date a document's stored accounts voucher carries (module mdlId): a voucher written again
 // keeps it. Invalid when the document has none.

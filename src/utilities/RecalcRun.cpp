@@ -17,6 +17,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <optional>
+#include <utility>
+
 namespace Recalc {
 
 namespace {
@@ -302,9 +305,15 @@ bool recalcRunDefined(const Settings& settings, Pass pass)
 }
 
 // One document worked out again by the rules it was saved with: the sales or purchase window's
-// under the company's options, or the form's that saved it (the first whose rules give its stored
-// figures). A document none gives again takes the window's figures; with the window's options
-// undefined it keeps its own.
+// under the company's options, or the form's that saved it. A document whose figures one of its
+// forms gives keeps them, and only its voucher, bill-wise item and stock are written again from
+// them, however out of step they are: a repair never changes what a bill charged. A form gives
+// the document when its rules give the stored figures and its posting the stored voucher's lines,
+// or lines out of step with the bill's net on the kinds, accounts and sides it posts (a voucher
+// that adds up to the net by other lines is another window's). Of several forms that give it, the
+// first whose posting gives the stored voucher whole is taken, else the first whose posting gives
+// its lines to the paisa, else the first whose lines are out of step. A document no form gives
+// takes the window's figures; with the window's options undefined it keeps its own.
 int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const Settings& settings,
                       const Documents::NetRounding& roundNet)
 {
@@ -325,10 +334,21 @@ int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const 
     // The forms that keep the document in the same tables load it from one read: a trial that
     // does not hold is rolled back, so what was read stays the document.
     Entry::StoredRows read;
-    for (const Entry::Profile& form : forms) {
-        const FormFigures f = formFigures(place, form, r, roundNet, &read);
-        if (f.same && writtenAsStored(place, form, r, f))
+    std::optional<std::pair<qsizetype, FormFigures>> byLines, byUnbalanced;
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        FormFigures f = formFigures(place, forms[i], r, roundNet, &read);
+        if (!f.same)
+            continue;
+        const AsStored as = writtenAsStored(place, forms[i], r, f);
+        if (as == AsStored::Whole)
             return kRecalcPosted;
+        auto& first = as == AsStored::Lines ? byLines : byUnbalanced;
+        if (as != AsStored::Other && !first)
+            first.emplace(i, std::move(f));
+    }
+    if (const auto& given = byLines ? byLines : byUnbalanced) {
+        writeFormDocument(place, forms[given->first], r, given->second);
+        return kRecalcPosted;
     }
     if (fig) {
         recalcRunWriteFigures(cnYear, id, docId, *fig);

@@ -455,6 +455,8 @@ private Q_SLOTS:
     void undefinedOptionsKeepTheFigures();
     void ownSettlementsStay_data();
     void ownSettlementsStay();
+    void formDocumentOutOfStep_data();
+    void formDocumentOutOfStep();
 };
 
 // The recalculation works a document out by the form that saved it: the program's forms, as it
@@ -688,6 +690,48 @@ void TstRecalcYear::ownSettlementsStay()
     const QString before = recalcYearDump(y.files.year);
     recalcYearRun(y);
     QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+}
+
+// A purchase of the older purchase form (9 units, footer rates 2/4/1.5/0.5) whose voucher or
+// bill-wise item is out of step with its figures: the purchase window's options give it other
+// figures (its tax and less-other on another base, its net rounded), but its form gives the stored
+// ones, so the figures stay and only what follows from them is written again.
+void TstRecalcYear::formDocumentOutOfStep_data()
+{
+    QTest::addColumn<QString>("tamper");
+    QTest::addColumn<QString>("changes"); // from the rows as saved
+    QTest::newRow("item's amount") << "UPDATE AgA1 SET DocAmt = DocAmt + 1 WHERE DocPref = 'V6'"
+                                   << "";
+    QTest::newRow("voucher's amount") << "UPDATE File1 SET DocAmt = DocAmt + 1 WHERE DocPref = 'V6'"
+                                      << "";
+    QTest::newRow("tax line's amount")
+        << "UPDATE File2 SET Amt = Amt + 1 WHERE ChqNo = '7' AND File1Id IN (SELECT File1Id FROM File1 "
+           "WHERE DocPref = 'V6')"
+        << "";
+    // The line is written again, under a new key.
+    QTest::newRow("tax line gone")
+        << "DELETE FROM File2 WHERE ChqNo = '7' AND File1Id IN (SELECT File1Id FROM File1 WHERE DocPref = "
+           "'V6')"
+        << "File2: 40|12|8|43|1|7.06|7|2024-05-12|0| => \nFile2:  => 61|12|8|43|1|7.06|7|2024-05-12|0|";
+}
+
+void TstRecalcYear::formDocumentOutOfStep()
+{
+    QFETCH(QString, tamper);
+    QFETCH(QString, changes);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    recalcYearDocuments(y);
+    if (QTest::currentTestFailed())
+        return;
+    const QString before = recalcYearDump(y.files.year);
+    db::exec(y.files.year, tamper);
+    recalcYearRun(y, {Recalc::Box::Purchase});
+    QCOMPARE(
+        TestData::rowsText(y.files.year, "SELECT STaxVal, LessOthVal, RoundUp FROM SP WHERE DocPref = 'V6'"),
+        "7.06|0.88|0");
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT DocAmt FROM AgA1 WHERE DocPref = 'V6'"), "185.23");
+    QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), changes);
 }
 
 ZENTAVO_TEST_MAIN(TstRecalcYear)
