@@ -227,10 +227,11 @@ SalesSave::Document recalcYearInvoice(const Year& y, qint64 docNo, const QList<Q
     return d;
 }
 
-// A document of a profile: lines of quantity at 10.00, the footer worked out from the rates.
+// A document of a profile: lines of quantity at 10.00, the footer worked out from the rates (and
+// the net of the document it carries, for a form that charges on what that leaves of the gross).
 Entry::ProfileDocument recalcYearProfileDoc(const Year& y, const Entry::Profile& p, const QString& prefix,
                                             qint64 docNo, qint64 party, double qty,
-                                            const QList<double>& rates)
+                                            const QList<double>& rates, double attachedNet = 0)
 {
     Entry::ProfileDocument d = ProfileDocuments::document(p, prefix, docNo, QDate(2024, 5, 10), party,
                                                           {2, qty, kProduct, kOtherProduct});
@@ -245,6 +246,7 @@ Entry::ProfileDocument recalcYearProfileDoc(const Year& y, const Entry::Profile&
         items << l;
     }
     d.footer.typed = -1;
+    d.footer.attachedNet = attachedNet;
     Entry::calcFooter(p, items, d.footer, [&y](double a) { return recalcYearRound(y.sys, a); });
     d.boxValues.resize(p.headerBoxes.size());
     for (int i = 0; i < p.headerBoxes.size(); ++i) {
@@ -457,6 +459,10 @@ private Q_SLOTS:
     void ownSettlementsStay();
     void formDocumentOutOfStep_data();
     void formDocumentOutOfStep();
+    void formPurchaseKeepsItsFigures_data();
+    void formPurchaseKeepsItsFigures();
+    void twoInOnePairKeepsItsFigures_data();
+    void twoInOnePairKeepsItsFigures();
 };
 
 // The recalculation works a document out by the form that saved it: the program's forms, as it
@@ -732,6 +738,98 @@ void TstRecalcYear::formDocumentOutOfStep()
         "7.06|0.88|0");
     QCOMPARE(TestData::rowsText(y.files.year, "SELECT DocAmt FROM AgA1 WHERE DocPref = 'V6'"), "185.23");
     QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), changes);
+}
+
+// The older purchase form's purchase (footer rates 2/4/1.5/0.5, two lines of the quantity at
+// 10.00) keeps its figures and its bill-wise item through the run, with the purchase window's
+// options set: where a figure times 100 falls just short of a whole paisa, and where its voucher
+// also holds a rounding line, of a kind the form never writes. The window's rules would round its
+// net to the rupee.
+void TstRecalcYear::formPurchaseKeepsItsFigures_data()
+{
+    QTest::addColumn<double>("qty");
+    QTest::addColumn<bool>("roundingLine");
+    QTest::addColumn<bool>("itemRaised"); // its item's amount raised by 1 before the run
+    QTest::addColumn<QString>("net");
+    QTest::newRow("2.57 units") << 2.57 << false << false << "52.89";
+    QTest::newRow("0.87 units") << 0.87 << false << false << "17.9";
+    QTest::newRow("7.77 units") << 7.77 << false << false << "159.9";
+    QTest::newRow("7.77 units, item raised") << 7.77 << false << true << "159.9";
+    QTest::newRow("rounding line") << 9.0 << true << false << "185.23";
+    QTest::newRow("rounding line, 2.57 units, item raised") << 2.57 << true << true << "52.89";
+}
+
+void TstRecalcYear::formPurchaseKeepsItsFigures()
+{
+    QFETCH(double, qty);
+    QFETCH(bool, roundingLine);
+    QFETCH(bool, itemRaised);
+    QFETCH(QString, net);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    const Entry::Profile form = Purchase::purchaseProfile();
+    QVERIFY(recalcYearSaveProfile(
+                y, form,
+                recalcYearProfileDoc(y, form, QStringLiteral("V"), 1, kSupplier, qty, {2, 4, 1.5, 0.5})) > 0);
+    if (roundingLine)
+        db::exec(y.files.year, "INSERT INTO File2 (File1Id, GrpId, ActId, ActEffect, Amt, ChqNo) SELECT "
+                               "File1Id, 10, 45, '2', 0.11, '17' FROM File1 WHERE DocPref = 'V'");
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT DocAmt FROM AgA1 WHERE DocPref = 'V'"), net);
+    const QString before = recalcYearDump(y.files.year);
+    if (itemRaised)
+        db::exec(y.files.year, "UPDATE AgA1 SET DocAmt = DocAmt + 1 WHERE DocPref = 'V'");
+    recalcYearRun(y, {Recalc::Box::Purchase});
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT DocAmt FROM AgA1 WHERE DocPref = 'V'"), net);
+    QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+}
+
+// A two-in-one pair with footer charges (2/4/1.5/0.5 on the bill of 30 units, 4 % on the return
+// of 5) keeps its figures through the run, and an item out of step is written again by the form
+// that saved the pair. The netted form charges on what the return leaves of the gross; the full
+// form and the reduced one charge alike on the whole gross, the reduced one posting its whole net
+// to the sales account.
+void TstRecalcYear::twoInOnePairKeepsItsFigures_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("itemRaised"); // the bill's item's amount raised by 1 before the run
+    QTest::addColumn<QString>("figures"); // the bill's footer values and its item
+    // Charged on 600.00 less the return's 104.00.
+    const QString netted = QStringLiteral("9.92|19.44|7.29|2.43|-0.38|510");
+    const QString onGross = QStringLiteral("12|23.52|8.82|2.94|-0.4|617");
+    QTest::newRow("netted") << int(Sales::TwoInOne::Netted) << false << netted;
+    QTest::newRow("netted, item raised") << int(Sales::TwoInOne::Netted) << true << netted;
+    QTest::newRow("full, item raised") << int(Sales::TwoInOne::Full) << true << onGross;
+    QTest::newRow("reduced") << int(Sales::TwoInOne::Reduced) << false << onGross;
+    QTest::newRow("reduced, item raised") << int(Sales::TwoInOne::Reduced) << true << onGross;
+}
+
+void TstRecalcYear::twoInOnePairKeepsItsFigures()
+{
+    QFETCH(int, form);
+    QFETCH(bool, itemRaised);
+    QFETCH(QString, figures);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    const Sales::TwoInOne twoInOne = Sales::TwoInOne(form);
+    const Entry::Profile pair = Sales::twoInOneProfile(twoInOne);
+    Entry::ProfileDocument carried =
+        recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1, SalesSaveFixture::kParty, 5, {0, 4});
+    Entry::ProfileDocument bill =
+        recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, SalesSaveFixture::kParty, 30, {2, 4, 1.5, 0.5},
+                             twoInOne == Sales::TwoInOne::Netted ? carried.footer.net : 0);
+    bill.cash = carried.cash = false;
+    QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried, twoInOne).outcome ==
+            Entry::Outcome::Saved);
+    const char* const figuresSql =
+        "SELECT S.DiscVal, S.STaxVal, S.AddOthVal, S.LessOthVal, S.RoundUp, A.DocAmt FROM SP S LEFT JOIN "
+        "AgA1 A ON A.DocPref = S.DocPref WHERE S.DocPref = 'T'";
+    QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
+    const QString before = recalcYearDump(y.files.year);
+    if (itemRaised)
+        db::exec(y.files.year, "UPDATE AgA1 SET DocAmt = DocAmt + 1 WHERE DocPref = 'T'");
+    recalcYearRun(y, {Recalc::Box::Sales, Recalc::Box::SaleReturn});
+    QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
+    QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
 }
 
 ZENTAVO_TEST_MAIN(TstRecalcYear)
