@@ -300,7 +300,9 @@ qint64 recalcYearPurchase(const Year& y)
     return r.outcome == PurchaseSave::Outcome::Saved ? 1 : 0;
 }
 
-qint64 recalcYearExcise(const Year& y)
+// The excise purchase and the excise trading invoice, their parties' settlements chosen by settle
+// (none: adjusted automatically).
+qint64 recalcYearExcise(const Year& y, const Entry::Settle& settle = {})
 {
     namespace PF = ExcisePurchaseFixture;
     const PF::Files f{y.files.master, y.files.settings, y.files.year};
@@ -311,7 +313,7 @@ qint64 recalcYearExcise(const Year& y)
     Entry::ProfileDocument voucher =
         PF::voucher(ExcisePurchase::kPurchase, QStringLiteral("EP"), 1, {pl}, {0, 0, 4});
     voucher.partyId = kSupplier;
-    const qint64 purchase = PF::save(f, voucher);
+    const qint64 purchase = PF::save(f, voucher, nullptr, settle);
     if (purchase <= 0)
         return 0;
     using namespace ExciseSaleGrid;
@@ -341,7 +343,7 @@ qint64 recalcYearExcise(const Year& y)
     Entry::calcFooter(p, {item}, d.footer, [&y](double a) { return recalcYearRound(y.sys, a); });
     d.boxValues.resize(p.headerBoxes.size());
     d.taxKind = 1;
-    return recalcYearSaveProfile(y, p, d);
+    return recalcYearSaveProfile(y, p, d, settle);
 }
 
 qint64 recalcYearPatti(const Year& y)
@@ -639,6 +641,10 @@ void TstRecalcYear::ownSettlementsStay_data()
     QTest::newRow("excise purchase on both payments, excise invoice on credit")
         << 6 << "1|67|500;2|68|100;3|68|150;4|1|312.43;5|2|405"
         << "2|1|100;3|1|150";
+    // Settled other than oldest first, the customer holding two receipts on account.
+    QTest::newRow("excise purchase and excise invoice on the newer voucher")
+        << 7 << "1|67|500;2|68|100;3|68|150;4|67|60;5|67|80;6|1|412.43;7|2|325"
+        << "3|1|150;5|2|80";
 }
 
 void TstRecalcYear::ownSettlementsStay()
@@ -653,6 +659,12 @@ void TstRecalcYear::ownSettlementsStay()
                         credit, 500);
     recalcYearOnAccount(y, Vouchers::kPaymentKind, QString(), 1, QDate(2024, 5, 2), kSupplier, debit, 100);
     recalcYearOnAccount(y, Vouchers::kPaymentKind, QString(), 2, QDate(2024, 5, 3), kSupplier, debit, 150);
+    // The newest open voucher settles the bill, as far as it goes; the others stay on account.
+    const Entry::Settle newest = [](BillWise::Proposal& p) {
+        BillWise::acceptOnAccount(p);
+        p.lines.last().adjusted = p.lines.last().openAmt;
+        return BillWise::Outcome::Saved;
+    };
     if (document == 0) {
         SalesSave::Document bill = recalcYearInvoice(y, 1, {{10, 120, 0, 0}}, {0, 4});
         QVERIFY(save(y.files, bill).outcome == SalesSaveStore::Outcome::Saved);
@@ -669,17 +681,19 @@ void TstRecalcYear::ownSettlementsStay()
         const Entry::Profile form = document == 1 ? Purchase::purchaseProfile() : Purchase::billProfile();
         const Entry::ProfileDocument doc =
             recalcYearProfileDoc(y, form, QStringLiteral("V"), 1, kSupplier, 30, {});
-        QVERIFY(recalcYearSaveProfile(y, form, doc, [](BillWise::Proposal& p) {
-                    BillWise::acceptOnAccount(p);
-                    p.lines.last().adjusted = p.lines.last().openAmt;
-                    return BillWise::Outcome::Saved;
-                }) > 0);
+        QVERIFY(recalcYearSaveProfile(y, form, doc, newest) > 0);
         if (document == 4) { // as a build before the bill-wise items left it
             db::exec(y.files.year, "DELETE FROM AgA1 WHERE DocId = 150");
             db::exec(y.files.year, "DELETE FROM AgA2 WHERE DocId = 150");
         }
     } else if (document == 6) {
         QVERIFY(recalcYearExcise(y) > 0);
+    } else if (document == 7) {
+        recalcYearOnAccount(y, Vouchers::kReceiptKind, QString(), 2, QDate(2024, 5, 4), kExciseCustomer,
+                            credit, 60);
+        recalcYearOnAccount(y, Vouchers::kReceiptKind, QString(), 3, QDate(2024, 5, 5), kExciseCustomer,
+                            credit, 80);
+        QVERIFY(recalcYearExcise(y, newest) > 0);
     } else {
         // A patti holding its own item on account: the recalculation renews an item a patti holds.
         QVERIFY(recalcYearPatti(y) > 0);
