@@ -514,6 +514,11 @@ QDate voucherDate(const QSqlDatabase& cnYear, int mdlId, qint64 id)
     return formRecalcVoucherDate(cnYear, formRecalcVoucher(cnYear, mdlId, id));
 }
 
+QDate voucherDate(const QSqlDatabase& cnYear, qint64 file1Id)
+{
+    return formRecalcVoucherDate(cnYear, file1Id);
+}
+
 bool hasBillWiseItem(const QSqlDatabase& cnYear, int mdlId, qint64 id)
 {
     return formRecalcHasItem(cnYear, formRecalcVoucher(cnYear, mdlId, id));

@@ -75,6 +75,8 @@ AsStored linesAsStored(const QSqlDatabase& cnYear, qint64 file1Id,
 // The date a document's stored accounts voucher carries (module mdlId): a voucher written again
 // keeps it. Invalid when the document has none.
 QDate voucherDate(const QSqlDatabase& cnYear, int mdlId, qint64 id);
+// The same of the voucher file1Id (storedVoucher's).
+QDate voucherDate(const QSqlDatabase& cnYear, qint64 file1Id);
 
 // Whether the document's stored accounts voucher has a bill-wise item: a document saved without
 // one (a form that keeps none, a patti) is not given one by a recalculation.

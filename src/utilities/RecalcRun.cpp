@@ -139,6 +139,7 @@ void recalcRunWriteFigures(const QSqlDatabase& cnYear, qint64 spId, int docId, c
 struct WindowPosting
 {
     int module = 2;
+    qint64 file1Id = 0; // the stored voucher (0 none)
     qint64 partyId = 0;
     Entry::Side side = Entry::Side::Sale;
     Entry::Identity doc;
@@ -174,17 +175,17 @@ std::optional<WindowPosting> recalcRunPosting(const Place& place, const QSqlReco
     p.v.accts = Entry::findAccounts(cn.cnSet, cn.cnMaster, place.ctx.companyId, place.ctx.yearId, docId, date,
                                     fig.postingTaxKind, p.v.charges);
     p.ctx = place.ctx;
+    p.file1Id = storedVoucher(cn.cnYear, p.module, spId);
     // The voucher written again keeps its date.
-    if (const QDate kept = voucherDate(cn.cnYear, p.module, spId); kept.isValid())
+    if (const QDate kept = voucherDate(cn.cnYear, p.file1Id); kept.isValid())
         p.ctx.today = kept;
     return p;
 }
 
-// The document's accounts voucher, link and the party's bill-wise items renewed from its figures.
-// False when the document names no party (nothing is posted).
-bool recalcRunPost(const Place& place, const QSqlRecord& r, Pass pass, const Figures& fig)
+// The document's accounts voucher, link and the party's bill-wise items renewed from its figures
+// (p: recalcRunPosting's). False when the document names no party (nothing is posted).
+bool recalcRunPost(const Place& place, const QSqlRecord& r, std::optional<WindowPosting> p)
 {
-    std::optional<WindowPosting> p = recalcRunPosting(place, r, pass, fig);
     if (!p)
         return false;
     const qint64 spId = r.value(QStringLiteral("SPId")).toLongLong();
@@ -196,15 +197,12 @@ bool recalcRunPost(const Place& place, const QSqlRecord& r, Pass pass, const Fig
     return true;
 }
 
-// Whether the window's posting of the figures gives the stored voucher's lines, to the paisa (a
-// document without a party posts none).
-bool recalcRunPostsAsStored(const Place& place, const QSqlRecord& r, Pass pass, const Figures& fig)
+// Whether the posting gives the stored voucher's lines, to the paisa (a document without a party
+// posts none).
+bool recalcRunPostsAsStored(const QSqlDatabase& cnYear, const std::optional<WindowPosting>& p)
 {
-    const std::optional<WindowPosting> p = recalcRunPosting(place, r, pass, fig);
-    return !p || linesAsStored(
-                     place.cn.cnYear,
-                     storedVoucher(place.cn.cnYear, p->module, r.value(QStringLiteral("SPId")).toLongLong()),
-                     Entry::voucherLines(p->v, p->main, p->side), {}) == AsStored::Lines;
+    return !p || linesAsStored(cnYear, p->file1Id, Entry::voucherLines(p->v, p->main, p->side), {}) ==
+                     AsStored::Lines;
 }
 
 constexpr int kRecalcGone = 0;
@@ -359,17 +357,20 @@ int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const 
     const int docId = r.value(QStringLiteral("DocId")).toInt();
     const bool window = !onlyFormsSave(docId) && !nettedReturn(cnYear, r);
     const bool defined = recalcRunDefined(settings, pass);
-    const auto byWindow = [&](const Figures& f) {
+    const auto byWindow = [&](const Figures& f, std::optional<WindowPosting> p) {
         recalcRunWriteFigures(cnYear, id, docId, f);
-        return recalcRunPost(place, r, pass, f) ? kRecalcPosted : kRecalcNoParty;
+        return recalcRunPost(place, r, std::move(p)) ? kRecalcPosted : kRecalcNoParty;
     };
     std::optional<Figures> fig;
     bool windowKeeps = false;
     if (window && defined) {
         fig = recalcDocument(recalcRunHeader(r), recalcRunLines(cnYear, id), pass, settings, roundNet);
         windowKeeps = recalcRunKeeps(cnYear, r, *fig);
-        if (windowKeeps && recalcRunPostsAsStored(place, r, pass, *fig))
-            return byWindow(*fig);
+        if (windowKeeps) {
+            std::optional<WindowPosting> p = recalcRunPosting(place, r, pass, *fig);
+            if (recalcRunPostsAsStored(cnYear, p))
+                return byWindow(*fig, std::move(p));
+        }
     }
     const QList<Entry::Profile> forms = formsOf(cnYear, r);
     // The forms that keep the document in the same tables load it from one read: a trial that
@@ -392,7 +393,7 @@ int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const 
         return kRecalcPosted;
     }
     if (fig)
-        return byWindow(*fig);
+        return byWindow(*fig, recalcRunPosting(place, r, pass, *fig));
     if (!window && !forms.isEmpty()) {
         writeFormDocument(place, forms.first(), r, formFigures(place, forms.first(), r, roundNet, &read));
         return kRecalcPosted;
