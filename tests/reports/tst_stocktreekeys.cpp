@@ -105,6 +105,8 @@ private Q_SLOTS:
     void positionFromTheKeyboard();
     void treeInTheWalk_data();
     void treeInTheWalk();
+    void firstVisitShowsFirstRow_data();
+    void firstVisitShowsFirstRow();
 };
 
 // The report run from the window's opening to its screen with nothing but keys: from "Show All
@@ -239,6 +241,72 @@ void TstStockTreeKeys::treeInTheWalk()
     QCOMPARE(stockTreeKeysTicked(tree).size(), stockTreeKeysRows(tree));
     TypedKeys::typeThroughQuestions(" ");
     QCOMPARE(stockTreeKeysTicked(tree), QStringList{});
+    QCOMPARE(boxes.count(), 0);
+    delete form;
+}
+
+void TstStockTreeKeys::firstVisitShowsFirstRow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("tree");
+    // The control whose Tab reaches the tree; "" when the window opens on the tree itself.
+    QTest::addColumn<QString>("before");
+    QTest::newRow("position") << "RptStkPosTree"
+                              << "TvwPrd"
+                              << "cmbSource";
+    QTest::newRow("ledger, sub groups") << "RptStkLdgrTree"
+                                        << "TvwPrd"
+                                        << "";
+    QTest::newRow("ledger, products") << "RptStkLdgrTreePrd"
+                                      << "TvwPrd"
+                                      << "";
+    QTest::newRow("ledger, advanced") << "RptStkLdgTreeSel"
+                                      << "TvwPrd"
+                                      << "";
+    QTest::newRow("movement") << "rptStkMntTree"
+                              << "TvwPrd"
+                              << "optScreen";
+    QTest::newRow("movement, advanced") << "rptStkMntTreeSel"
+                                        << "TvwPrd"
+                                        << "optScreen";
+    QTest::newRow("profit") << "RptPrdWsePrft"
+                            << "TvwPrd"
+                            << "optScreen";
+    QTest::newRow("bank statement") << "rptBnkStkSt"
+                                    << "TvwPrd"
+                                    << "optScreen";
+    QTest::newRow("date-wise list") << "rptStkMntDtPrd"
+                                    << "lvwProducts"
+                                    << "";
+}
+
+// The first time the focus comes to the tree (by Tab, or as the window opens on it) the cursor is
+// on its first row, and that row shows selected: Space would tick it.
+void TstStockTreeKeys::firstVisitShowsFirstRow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, tree);
+    QFETCH(QString, before);
+    TestDb t;
+    StockFixture fx(t);
+    g().cnSet = t.make("X1.sdb", db::FileKind::Settings);
+    MsgRecorder boxes;
+    QPointer<QWidget> form = stockTreeKeysWindow(window);
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto* view = form->findChild<QTreeWidget*>(tree);
+    QVERIFY(view);
+    if (!before.isEmpty()) {
+        QVERIFY(QApplication::focusWidget() != view);
+        QCOMPARE(view->currentItem(), nullptr);
+        QCOMPARE(stockTreeKeysWalk(form, before, Qt::Key_Tab, 1), (QStringList{before, tree}));
+    }
+    QCOMPARE(QApplication::focusWidget(), view);
+    QCOMPARE(view->currentItem(), view->topLevelItem(0));
+    QCOMPARE(view->selectedItems(), QList<QTreeWidgetItem*>{view->topLevelItem(0)});
+    TypedKeys::typeThroughQuestions(" ");
+    QCOMPARE(view->topLevelItem(0)->checkState(0), Qt::Checked);
     QCOMPARE(boxes.count(), 0);
     delete form;
 }
