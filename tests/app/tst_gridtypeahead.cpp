@@ -289,6 +289,54 @@ private Q_SLOTS:
         SettingsFixture::closeForm(m_window->mdiArea()->activeSubWindow());
     }
 
+    // Only a column marked for it keeps the cursor on an emptied cell: a figure erased and Enter,
+    // back to back, leaves its cell empty and the cursor goes on as from any figure, while the
+    // unit erased in the same line is picked again where it stands.
+    void onlyMarkedColumnsKeepTheCursor_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("emptied");      // the column erased
+        QTest::addColumn<QString>("cursorTo"); // "row,column" after the Enter
+        const QString stock = QStringLiteral("Tea Pack\r7\r\r3\r");
+        // Quantity 3, unit 4, rate 5, amount 6; the amount ends the line.
+        QTest::newRow("excess of stock, rate") << "mnuIncStk1" << 2 << stock << 5 << "0,6";
+        QTest::newRow("excess of stock, amount") << "mnuIncStk1" << 2 << stock << 6 << "1,1";
+        QTest::newRow("excess of stock, unit") << "mnuIncStk1" << 2 << stock << 4 << "0,4";
+        QTest::newRow("shortage of stock, rate") << "mnuDecStk1" << 2 << stock << 5 << "0,6";
+        QTest::newRow("shortage of stock, amount") << "mnuDecStk1" << 2 << stock << 6 << "1,1";
+        QTest::newRow("shortage of stock, unit") << "mnuDecStk1" << 2 << stock << 4 << "0,4";
+        // By code: quantity 6, unit 9, discount rate 12 and value 13.
+        const QString purchase = QStringLiteral("SB1\r50\r20\r\r10\r");
+        QTest::newRow("purchase, quantity") << "mnuPurch1" << 1 << purchase << 6 << "0,10";
+        QTest::newRow("purchase, discount rate") << "mnuPurch1" << 1 << purchase << 12 << "0,13";
+        QTest::newRow("purchase, discount value") << "mnuPurch1" << 1 << purchase << 13 << "0,16";
+        QTest::newRow("purchase, unit") << "mnuPurch1" << 1 << purchase << 9 << "0,9";
+    }
+    void onlyMarkedColumnsKeepTheCursor()
+    {
+        QFETCH(QString, menu);
+        QFETCH(int, col);
+        QFETCH(QString, line);
+        QFETCH(int, emptied);
+        QFETCH(QString, cursorTo);
+        MsgRecorder msgs;
+        QTableView* view = lineTyped(menu, col, line);
+        QVERIFY(view);
+        msgs.clear();
+        QVERIFY(!view->model()->index(0, emptied).data().toString().isEmpty());
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(0, emptied));
+        TypedKeys::type(QStringLiteral("\b\b\b\b\b\b\b\b\b\b\r"));
+        NewDocument::settle();
+        QCOMPARE(view->model()->index(0, emptied).data().toString(), QString());
+        QCOMPARE(QStringLiteral("%1,%2").arg(view->currentIndex().row()).arg(view->currentIndex().column()),
+                 cursorTo);
+        QVERIFY(msgs.shown().isEmpty());
+        SettingsFixture::closeForm(m_window->mdiArea()->activeSubWindow());
+    }
+
     // A line typed to its end, the cursor on the next line's code: the grid, scrolled on to the
     // line's last columns, shows its first columns again (the serial was hidden).
     void nextLineShowsTheFirstColumns()
