@@ -75,6 +75,16 @@ private Q_SLOTS:
         return view;
     }
 
+    // The first line's cell in `col` erased and Enter pressed, back to back: what the cell holds.
+    QString erasedWithEnter(QTableView* view, int col)
+    {
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(0, col));
+        TypedKeys::type(QStringLiteral("\b\b\b\b\b\b\b\b\b\b\r"));
+        NewDocument::settle();
+        return view->model()->index(0, col).data().toString();
+    }
+
     // The keys typed into a new document of the window, back to back or one at a time: the first
     // line's cells, where the cursor ends, the messages shown and the keys still held.
     QString typedLine(const QString& menu, int col, const QString& keys, bool slow)
@@ -278,11 +288,7 @@ private Q_SLOTS:
                 unit = c;
         QVERIFY(unit > 0);
         QVERIFY(!view->model()->index(0, unit).data().toString().isEmpty());
-        view->setFocus();
-        view->setCurrentIndex(view->model()->index(0, unit));
-        TypedKeys::type(QStringLiteral("\b\b\b\b\b\b\b\b\r"));
-        NewDocument::settle();
-        QCOMPARE(view->model()->index(0, unit).data().toString(), QString());
+        QCOMPARE(erasedWithEnter(view, unit), QString());
         QCOMPARE(view->currentIndex().row(), 0);
         QCOMPARE(view->currentIndex().column(), unit);
         QVERIFY(msgs.shown().isEmpty());
@@ -326,11 +332,7 @@ private Q_SLOTS:
         QVERIFY(view);
         msgs.clear();
         QVERIFY(!view->model()->index(0, emptied).data().toString().isEmpty());
-        view->setFocus();
-        view->setCurrentIndex(view->model()->index(0, emptied));
-        TypedKeys::type(QStringLiteral("\b\b\b\b\b\b\b\b\b\b\r"));
-        NewDocument::settle();
-        QCOMPARE(view->model()->index(0, emptied).data().toString(), QString());
+        QCOMPARE(erasedWithEnter(view, emptied), QString());
         QCOMPARE(QStringLiteral("%1,%2").arg(view->currentIndex().row()).arg(view->currentIndex().column()),
                  cursorTo);
         QVERIFY(msgs.shown().isEmpty());

@@ -45,6 +45,18 @@ QWidget* stockTreeKeysWindow(const QString& name)
     return new rptStkMntDtPrd;
 }
 
+// The window shown and active; nullptr when it does not become active.
+QWidget* stockTreeKeysShown(const QString& name)
+{
+    QWidget* form = stockTreeKeysWindow(name);
+    form->show();
+    form->activateWindow();
+    if (QTest::qWaitForWindowActive(form))
+        return form;
+    delete form;
+    return nullptr;
+}
+
 // The first column of every ticked row, in tree order.
 QStringList stockTreeKeysTicked(QTreeWidget* tree)
 {
@@ -210,10 +222,8 @@ void TstStockTreeKeys::treeInTheWalk()
     StockFixture fx(t);
     g().cnSet = t.make("X1.sdb", db::FileKind::Settings);
     MsgRecorder boxes;
-    QPointer<QWidget> form = stockTreeKeysWindow(window);
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    QPointer<QWidget> form = stockTreeKeysShown(window);
+    QVERIFY(form);
     QCOMPARE(form->objectName(), window);
     QCOMPARE(stockTreeKeysFocus(), opensOn);
     const int presses = int(walk.size()) - 1;
@@ -291,10 +301,8 @@ void TstStockTreeKeys::firstVisitShowsFirstRow()
     StockFixture fx(t);
     g().cnSet = t.make("X1.sdb", db::FileKind::Settings);
     MsgRecorder boxes;
-    QPointer<QWidget> form = stockTreeKeysWindow(window);
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    QPointer<QWidget> form = stockTreeKeysShown(window);
+    QVERIFY(form);
     auto* view = form->findChild<QTreeWidget*>(tree);
     QVERIFY(view);
     if (!before.isEmpty()) {
