@@ -762,7 +762,6 @@ void TstTaxInvoice8X6::lineTaxedBills()
 }
 
 using TaxedLines = QList<std::pair<double, double>>; // (tax rate, tax value) of each line
-Q_DECLARE_METATYPE(TaxedLines)
 
 void TstTaxInvoice8X6::salesTaxOfBill_data()
 {
