@@ -104,16 +104,52 @@ ReceiptSaved receiptSave(const Files& f, const Entry::Context& ctx, qint64 party
     return saved;
 }
 
-// The two customers with their bills and receipts; the context of a save on the year's last day.
-Entry::Context benchReceiptYear(const Files& f, int bills)
+// The year of both paths: the two customers with their bills and receipts, the context of a save
+// on the year's last day and the receipts' next free numbers (the busy customer's receipts took 1
+// to N / 10).
+struct ReceiptBench
 {
-    TestData::Masters(f.master)
-        .account(kBusyCustomer, "Busy Traders", 4, {{QStringLiteral("ActUsrCode1"), QStringLiteral("BT")}})
-        .account(kSmallCustomer, "Small Traders", 4, {{QStringLiteral("ActUsrCode1"), QStringLiteral("ST")}});
-    Entry::Context ctx = context();
-    ctx.today = ctx.yearTo;
-    BillWiseBenchYear::write(f.year, {kBusyCustomer, kSmallCustomer, kCashBox}, bills, ctx.yearFrom);
-    return ctx;
+    explicit ReceiptBench(int billsOfTheBusyOne) : bills(billsOfTheBusyOne), f(make(t))
+    {
+        TestData::Masters(f.master)
+            .account(kBusyCustomer, "Busy Traders", 4,
+                     {{QStringLiteral("ActUsrCode1"), QStringLiteral("BT")}})
+            .account(kSmallCustomer, "Small Traders", 4,
+                     {{QStringLiteral("ActUsrCode1"), QStringLiteral("ST")}});
+        ctx = context();
+        ctx.today = ctx.yearTo;
+        BillWiseBenchYear::write(f.year, {kBusyCustomer, kSmallCustomer, kCashBox}, bills, ctx.yearFrom);
+    }
+
+    const int bills;
+    TestDb t;
+    const Files f;
+    Entry::Context ctx;
+    const qint64 busyNo = bills / 10 + 1;
+    const qint64 smallNo = qint64(bills) * 3 + 1;
+};
+
+// What both saves wrote: saved inside the benchmark's transaction under the numbers asked, the
+// oldest open bills settled (the 60.00 left on the first, then 100.00, then 90.00 of the third),
+// the voucher's header and line; every save rolled back.
+void compareSaves(const ReceiptBench& b, const ReceiptSaved& busy, const ReceiptSaved& small)
+{
+    for (const ReceiptSaved* s : {&busy, &small}) {
+        QCOMPARE(int(s->result.outcome), int(Vouchers::Outcome::Saved));
+        QVERIFY(s->nested);
+    }
+    QCOMPARE(busy.result.number, b.busyNo);
+    QCOMPARE(small.result.number, b.smallNo);
+    const auto settled = [](qint64 first) {
+        return QStringLiteral("%1|60.00;%2|100.00;%3|90.00").arg(first).arg(first + 1).arg(first + 2);
+    };
+    QCOMPARE(busy.settled, settled(b.bills - b.bills / 10));
+    QCOMPARE(small.settled, settled(b.bills + kSmallPartyBills - kSmallPartyBills / 10));
+    QCOMPARE(busy.posted, QStringLiteral("%1|101|1|250.00;0|170|2|250.00").arg(b.busyNo));
+    QCOMPARE(small.posted, QStringLiteral("%1|101|1|250.00;0|171|2|250.00").arg(b.smallNo));
+    QCOMPARE(db::scalar(b.f.year, "select count(*) from File1 where DocNo in (?, ?)", {b.busyNo, b.smallNo})
+                 .toInt(),
+             0);
 }
 
 // The busy customer's open bills with their balances, read plainly: through the settled mark and
@@ -142,29 +178,23 @@ QString aboveSmallLine(const QString& what, const QString& state, const BenchClo
 
 void BenchReceiptSave::busyCustomer()
 {
-    const int bills = std::max(BenchYear::documents(), kSmallPartyBills);
-    TestDb t;
-    const Files f = make(t);
-    const Entry::Context ctx = benchReceiptYear(f, bills);
-
-    // The next free numbers: the busy customer's receipts took 1 to N / 10.
-    const qint64 busyNo = bills / 10 + 1;
-    const qint64 smallNo = qint64(bills) * 3 + 1;
+    const ReceiptBench b(std::max(BenchYear::documents(), kSmallPartyBills));
+    const Files& f = b.f;
     ReceiptSaved busy, small;
     // The save's work in each state, counted by SQLite whatever the machine's speed: (busy, small)
     // on the year file, then on the masters.
     QList<QPair<qint64, qint64>> steps;
     BenchClock::inBothStates(f.year, f.master, [&](const QString& state) {
-        const ReceiptSaved busyCounted = receiptSave(f, ctx, kBusyCustomer, busyNo, true);
-        const ReceiptSaved smallCounted = receiptSave(f, ctx, kSmallCustomer, smallNo, true);
+        const ReceiptSaved busyCounted = receiptSave(f, b.ctx, kBusyCustomer, b.busyNo, true);
+        const ReceiptSaved smallCounted = receiptSave(f, b.ctx, kSmallCustomer, b.smallNo, true);
         steps << qMakePair(busyCounted.yearSteps, smallCounted.yearSteps)
               << qMakePair(busyCounted.mastersSteps, smallCounted.mastersSteps);
         const QList<BenchClock::Median> saves =
-            BenchClock::timeInTurn({[&] { busy = receiptSave(f, ctx, kBusyCustomer, busyNo); },
-                                    [&] { small = receiptSave(f, ctx, kSmallCustomer, smallNo); }},
+            BenchClock::timeInTurn({[&] { busy = receiptSave(f, b.ctx, kBusyCustomer, b.busyNo); },
+                                    [&] { small = receiptSave(f, b.ctx, kSmallCustomer, b.smallNo); }},
                                    {f.year, f.master, f.settings});
         qInfo("%s", qPrintable(BillWiseBenchYear::besideLine(QStringLiteral("receipt's whole save"), state,
-                                                             bills, saves.at(0), saves.at(1))));
+                                                             b.bills, saves.at(0), saves.at(1))));
     });
 
     // The save does the same work for the busy customer as for the small one.
@@ -172,33 +202,15 @@ void BenchReceiptSave::busyCustomer()
     QVERIFY(steps.at(0).first > 0);
     for (const auto& [busySteps, smallSteps] : steps)
         QCOMPARE(busySteps, smallSteps);
-    for (const ReceiptSaved* s : {&busy, &small}) {
-        QCOMPARE(int(s->result.outcome), int(Vouchers::Outcome::Saved));
-        QVERIFY(s->nested);
-    }
-    QCOMPARE(busy.result.number, busyNo);
-    QCOMPARE(small.result.number, smallNo);
-    // Oldest open bill first: the 60.00 left on the first, then 100.00, then 90.00 of the third.
-    const auto settled = [](qint64 first) {
-        return QStringLiteral("%1|60.00;%2|100.00;%3|90.00").arg(first).arg(first + 1).arg(first + 2);
-    };
-    QCOMPARE(busy.settled, settled(bills - bills / 10));
-    QCOMPARE(small.settled, settled(bills + kSmallPartyBills - kSmallPartyBills / 10));
-    QCOMPARE(busy.posted, QStringLiteral("%1|101|1|250.00;0|170|2|250.00").arg(busyNo));
-    QCOMPARE(small.posted, QStringLiteral("%1|101|1|250.00;0|171|2|250.00").arg(smallNo));
-    // Every save was rolled back.
-    QCOMPARE(
-        db::scalar(f.year, "select count(*) from File1 where DocNo in (?, ?)", {busyNo, smallNo}).toInt(), 0);
+    compareSaves(b, busy, small);
 }
 
 void BenchReceiptSave::busyCustomerAtTheWindow()
 {
-    const int bills = std::max(BenchYear::documents(), kSmallPartyBills);
-    TestDb t;
-    const Files f = make(t);
-    const Entry::Context ctx = benchReceiptYear(f, bills);
-    const qint64 busyNo = bills / 10 + 1;
-    const qint64 smallNo = qint64(bills) * 3 + 1;
+    const ReceiptBench b(std::max(BenchYear::documents(), kSmallPartyBills));
+    const Files& f = b.f;
+    const Entry::Context& ctx = b.ctx;
+    const int bills = b.bills;
 
     // The window's settle step with the dialog's Save & Close pressed on what it offers, as the
     // dialog checks it; the rows it offered counted.
@@ -213,16 +225,16 @@ void BenchReceiptSave::busyCustomerAtTheWindow()
     QList<QPair<qint64, double>> plainOpen;
     qint64 columnsRead = 0;
     const BillWise::Document dialogDoc =
-        Vouchers::billWiseDocument(ctx, Vouchers::receipt(), QStringLiteral("R"), busyNo, ctx.yearTo, 0,
+        Vouchers::billWiseDocument(ctx, Vouchers::receipt(), QStringLiteral("R"), b.busyNo, ctx.yearTo, 0,
                                    kBusyCustomer, QStringLiteral("2"));
     BenchClock::inBothStates(f.year, f.master, [&](const QString& state) {
         const QList<BenchClock::Median> m = BenchClock::timeInTurn(
             {[&] {
-                 busy = receiptSave(f, ctx, kBusyCustomer, busyNo, false, saveAndClose);
+                 busy = receiptSave(f, ctx, kBusyCustomer, b.busyNo, false, saveAndClose);
                  busyOffered = offered;
              },
              [&] {
-                 small = receiptSave(f, ctx, kSmallCustomer, smallNo, false, saveAndClose);
+                 small = receiptSave(f, ctx, kSmallCustomer, b.smallNo, false, saveAndClose);
                  smallOffered = offered;
              },
              [&] {
@@ -265,21 +277,8 @@ void BenchReceiptSave::busyCustomerAtTheWindow()
     }
     QCOMPARE(listed.lines.at(0).openAmt, 60.0);
     QCOMPARE(listed.lines.at(1).openAmt, 100.0);
-    // Save & Close took the oldest-first spread: 60.00 left on the first open bill, then 100.00,
-    // then 90.00 of the third.
-    const auto settled = [](qint64 first) {
-        return QStringLiteral("%1|60.00;%2|100.00;%3|90.00").arg(first).arg(first + 1).arg(first + 2);
-    };
-    for (const ReceiptSaved* s : {&busy, &small}) {
-        QCOMPARE(int(s->result.outcome), int(Vouchers::Outcome::Saved));
-        QVERIFY(s->nested);
-    }
-    QCOMPARE(busy.settled, settled(bills - bills / 10));
-    QCOMPARE(small.settled, settled(bills + kSmallPartyBills - kSmallPartyBills / 10));
-    QCOMPARE(busy.posted, QStringLiteral("%1|101|1|250.00;0|170|2|250.00").arg(busyNo));
-    QCOMPARE(small.posted, QStringLiteral("%1|101|1|250.00;0|171|2|250.00").arg(smallNo));
-    QCOMPARE(
-        db::scalar(f.year, "select count(*) from File1 where DocNo in (?, ?)", {busyNo, smallNo}).toInt(), 0);
+    // Save & Close took the oldest-first spread.
+    compareSaves(b, busy, small);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(BenchReceiptSave)

@@ -65,6 +65,24 @@ void frameJournal(const QString& prefix, qint64 number, const QDate& date, qint6
     TestData::Year(g().cnYear, 1, 1).voucher(v);
 }
 
+// The receipt window from its menu item in the main window with a new bank receipt "r" begun:
+// State Bank, cheque 004512 of Union Bank, the cursor on the first line's name. Null when the
+// window did not open.
+VoucherFrame* newBankReceipt(MDIZntCor1& w)
+{
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(w, "mnuRctVoc1");
+    if (!form)
+        return nullptr;
+    VoucherKeys::type(form->txtDocNo0, "r");
+    VoucherKeys::type(form->txtDocNo1, "");
+    VoucherKeys::type(form->cmbActName, "State Bank");
+    VoucherKeys::type(form->txtChqNo, "004512");
+    VoucherKeys::type(form->cmbBnkName, "Union Bank");
+    form->Fg->setFocus();
+    form->Fg->setCurrentIndex(form->rows()->index(0, 2));
+    return form;
+}
+
 // The list's lines as "number|date|name|amount", joined by ";".
 QString frameSearchLines(const QTreeWidget* list)
 {
@@ -232,16 +250,8 @@ void TstVoucherFrame::f12RightAfterEnterSavesTheLookedUpLine()
     MsgRecorder msgs;
     auto w = SettingsFixture::activeMainWindow();
     QVERIFY(w);
-    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
+    auto* form = newBankReceipt(*w);
     QVERIFY(form);
-    VoucherKeys::type(form->txtDocNo0, "r");
-    VoucherKeys::type(form->txtDocNo1, "");
-    VoucherKeys::type(form->cmbActName, "State Bank");
-    VoucherKeys::type(form->txtChqNo, "004512");
-    VoucherKeys::type(form->cmbBnkName, "Union Bank");
-    QTableView* grid = form->Fg;
-    grid->setFocus();
-    grid->setCurrentIndex(form->rows()->index(0, 2));
     msgs.clear();
     int dialogs = 0;
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&dialogs](QDialog& d) {
@@ -296,15 +306,8 @@ void TstVoucherFrame::dialogOffersEveryOpenBill()
     MsgRecorder msgs;
     auto w = SettingsFixture::activeMainWindow();
     QVERIFY(w);
-    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
+    auto* form = newBankReceipt(*w);
     QVERIFY(form);
-    VoucherKeys::type(form->txtDocNo0, "r");
-    VoucherKeys::type(form->txtDocNo1, "");
-    VoucherKeys::type(form->cmbActName, "State Bank");
-    VoucherKeys::type(form->txtChqNo, "004512");
-    VoucherKeys::type(form->cmbBnkName, "Union Bank");
-    form->Fg->setFocus();
-    form->Fg->setCurrentIndex(form->rows()->index(0, 2));
     TypedKeys::type(QStringLiteral("Ravi Traders\r") + amount + QStringLiteral("\r"));
     VoucherKeys::settle();
     QStringList rows;
