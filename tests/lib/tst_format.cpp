@@ -6,6 +6,10 @@
 #include "Rounding.h"
 #include "TestMain.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 class TstFormat : public QObject
 {
     Q_OBJECT
@@ -14,6 +18,8 @@ private Q_SLOTS:
     void halfAwayFromZero();
     void halfEven_data();
     void halfEven();
+    void roundingAsTheDecimalShown_data();
+    void roundingAsTheDecimalShown();
     void samePaisa();
     void formatNumber_data();
     void formatNumber();
@@ -41,6 +47,21 @@ void TstFormat::halfAwayFromZero_data()
     QTest::newRow("sum with noise") << (0.1 + 0.2) << 1 << 0.3;
     QTest::newRow("tens") << 125.0 << -1 << 130.0;
     QTest::newRow("large amount") << 12345678.125 << 2 << 12345678.13;
+    QTest::newRow("0.125 up") << 0.125 << 2 << 0.13;
+    QTest::newRow("-2.675 as typed") << -2.675 << 2 << -2.68;
+    QTest::newRow("-1.005 as typed") << -1.005 << 2 << -1.01;
+    QTest::newRow("-0.125 away") << -0.125 << 2 << -0.13;
+    QTest::newRow("0.285 as typed") << 0.285 << 2 << 0.29;
+    QTest::newRow("8.325 as typed") << 8.325 << 2 << 8.33;
+    QTest::newRow("5.015 as typed") << 5.015 << 2 << 5.02;
+    QTest::newRow("largest amount") << 999999999999.99 << 2 << 999999999999.99;
+    QTest::newRow("largest amount negative") << -999999999999.99 << 2 << -999999999999.99;
+    QTest::newRow("half a paisa at the top") << 999999999999.995 << 2 << 1000000000000.0;
+    QTest::newRow("fourteen nines stay below") << 1.00499999999999 << 2 << 1.0;
+    QTest::newRow("just below a half shows a half") << 0.49999999999999994 << 0 << 1.0;
+    QTest::newRow("fifteen whole digits") << 123456789012345.5 << 0 << 123456789012346.0;
+    QTest::newRow("tens of a half") << 1234.5 << -1 << 1230.0;
+    QTest::newRow("nearly nothing") << 1e-300 << 2 << 0.0;
 }
 
 void TstFormat::halfAwayFromZero()
@@ -48,7 +69,9 @@ void TstFormat::halfAwayFromZero()
     QFETCH(double, value);
     QFETCH(int, decimals);
     QFETCH(double, expected);
-    QCOMPARE(Rounding::halfAwayFromZero(value, decimals), expected);
+    // To the last bit: a fuzzy comparison would take 999999999999.99 for 1000000000000.
+    QCOMPARE(QString::number(Rounding::halfAwayFromZero(value, decimals), 'g', 17),
+             QString::number(expected, 'g', 17));
 }
 
 void TstFormat::halfEven_data()
@@ -64,6 +87,15 @@ void TstFormat::halfEven_data()
     QTest::newRow("0.135 to 0.14 as typed") << 0.135 << 2 << 0.14;
     QTest::newRow("not a half") << 2.51 << 0 << 3.0;
     QTest::newRow("four places") << 1.00005 << 4 << 1.0;
+    QTest::newRow("65.625 to 65.62") << 65.625 << 2 << 65.62;
+    QTest::newRow("2.675 to 2.68 as typed") << 2.675 << 2 << 2.68;
+    QTest::newRow("1.005 to 1.00 as typed") << 1.005 << 2 << 1.0;
+    QTest::newRow("-0.125 to -0.12") << -0.125 << 2 << -0.12;
+    QTest::newRow("-65.625 to -65.62") << -65.625 << 2 << -65.62;
+    QTest::newRow("8.325 to 8.32 as typed") << 8.325 << 2 << 8.32;
+    QTest::newRow("just below a half shows a half") << 0.49999999999999994 << 0 << 0.0;
+    QTest::newRow("largest amount") << 999999999999.99 << 2 << 999999999999.99;
+    QTest::newRow("fifteen whole digits") << 123456789012345.5 << 0 << 123456789012346.0;
 }
 
 void TstFormat::halfEven()
@@ -71,7 +103,60 @@ void TstFormat::halfEven()
     QFETCH(double, value);
     QFETCH(int, decimals);
     QFETCH(double, expected);
-    QCOMPARE(Rounding::halfEven(value, decimals), expected);
+    QCOMPARE(QString::number(Rounding::halfEven(value, decimals), 'g', 17),
+             QString::number(expected, 'g', 17));
+}
+
+namespace {
+
+// The rule as its words give it: the value scaled to the places, written with 15 significant
+// digits, that decimal rounded (halves away from zero, or to even).
+double roundedAsShown(double value, int decimals, bool halvesToEven)
+{
+    const double scale = std::pow(10.0, decimals);
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", value * scale);
+    const double shown = std::strtod(text, nullptr);
+    return (halvesToEven ? std::nearbyint(shown) : std::round(shown)) / scale + 0.0;
+}
+
+} // namespace
+
+void TstFormat::roundingAsTheDecimalShown_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<qint64>("from"); // thousandths
+    QTest::addColumn<qint64>("to");
+    QTest::addColumn<qint64>("step");
+    QTest::newRow("amounts to the paisa") << 2 << qint64(-60000) << qint64(60000) << qint64(1);
+    QTest::newRow("amounts to one place") << 1 << qint64(-10000) << qint64(10000) << qint64(1);
+    QTest::newRow("whole amounts") << 0 << qint64(-10000) << qint64(10000) << qint64(1);
+    QTest::newRow("a crore to the paisa") << 2 << qint64(9999000000) << qint64(10001000000) << qint64(29);
+    QTest::newRow("a lakh crore to the paisa")
+        << 2 << qint64(999999000000000) << qint64(1000001000000000) << qint64(39989);
+}
+
+// Every amount of three places in the range, and the doubles either side of it, rounds as the
+// decimal it shows.
+void TstFormat::roundingAsTheDecimalShown()
+{
+    QFETCH(int, decimals);
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    QFETCH(qint64, step);
+    int checked = 0;
+    for (qint64 k = from; k <= to; k += step) {
+        const double typed = double(k) / 1000.0;
+        for (const double value : {typed, std::nextafter(typed, -1e300), std::nextafter(typed, 1e300)}) {
+            const double away = Rounding::halfAwayFromZero(value, decimals);
+            const double even = Rounding::halfEven(value, decimals);
+            if (away != roundedAsShown(value, decimals, false) ||
+                even != roundedAsShown(value, decimals, true))
+                QFAIL(qPrintable(QString::number(value, 'g', 17)));
+            ++checked;
+        }
+    }
+    QCOMPARE(checked, int(3 * ((to - from) / step + 1)));
 }
 
 void TstFormat::samePaisa()

@@ -65,6 +65,24 @@ void frameJournal(const QString& prefix, qint64 number, const QDate& date, qint6
     TestData::Year(g().cnYear, 1, 1).voucher(v);
 }
 
+// The receipt window from its menu item in the main window with a new bank receipt "r" begun:
+// State Bank, cheque 004512 of Union Bank, the cursor on the first line's name. Null when the
+// window did not open.
+VoucherFrame* newBankReceipt(MDIZntCor1& w)
+{
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(w, "mnuRctVoc1");
+    if (!form)
+        return nullptr;
+    VoucherKeys::type(form->txtDocNo0, "r");
+    VoucherKeys::type(form->txtDocNo1, "");
+    VoucherKeys::type(form->cmbActName, "State Bank");
+    VoucherKeys::type(form->txtChqNo, "004512");
+    VoucherKeys::type(form->cmbBnkName, "Union Bank");
+    form->Fg->setFocus();
+    form->Fg->setCurrentIndex(form->rows()->index(0, 2));
+    return form;
+}
+
 // The list's lines as "number|date|name|amount", joined by ";".
 QString frameSearchLines(const QTreeWidget* list)
 {
@@ -95,6 +113,8 @@ private Q_SLOTS:
 
     void receiptAtTheKeyboard();
     void f12RightAfterEnterSavesTheLookedUpLine();
+    void dialogOffersEveryOpenBill_data();
+    void dialogOffersEveryOpenBill();
     void paymentAsksBeforeANewVoucher();
     void ledgerDrillDownOpensTheVoucher();
     void receiptFromASalesBillTakesOnlyAmounts();
@@ -230,16 +250,8 @@ void TstVoucherFrame::f12RightAfterEnterSavesTheLookedUpLine()
     MsgRecorder msgs;
     auto w = SettingsFixture::activeMainWindow();
     QVERIFY(w);
-    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
+    auto* form = newBankReceipt(*w);
     QVERIFY(form);
-    VoucherKeys::type(form->txtDocNo0, "r");
-    VoucherKeys::type(form->txtDocNo1, "");
-    VoucherKeys::type(form->cmbActName, "State Bank");
-    VoucherKeys::type(form->txtChqNo, "004512");
-    VoucherKeys::type(form->cmbBnkName, "Union Bank");
-    QTableView* grid = form->Fg;
-    grid->setFocus();
-    grid->setCurrentIndex(form->rows()->index(0, 2));
     msgs.clear();
     int dialogs = 0;
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&dialogs](QDialog& d) {
@@ -262,6 +274,63 @@ void TstVoucherFrame::f12RightAfterEnterSavesTheLookedUpLine()
     QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect, printf('%.2f', Amt) from File2"),
              QString("110|2|650.00"));
     QCOMPARE(TypeAhead::heldKeys(form), 0);
+    SettingsFixture::closeForm(form);
+}
+
+void TstVoucherFrame::dialogOffersEveryOpenBill_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("offered"); // each row: date|bill|type|open|side|adjusted
+    QTest::addColumn<QString>("settled"); // each adjustment: bill|amount
+    QTest::newRow("part of the oldest bill")
+        << "400"
+        << "02-05-2024|S1|SALE|500.00|Dr|400.00;20-05-2024|S2|SALE|300.00|Dr|0.00"
+        << "1|400.00";
+    QTest::newRow("the oldest bill exactly")
+        << "500"
+        << "02-05-2024|S1|SALE|500.00|Dr|500.00;20-05-2024|S2|SALE|300.00|Dr|0.00"
+        << "1|500.00";
+    QTest::newRow("into the second bill")
+        << "650"
+        << "02-05-2024|S1|SALE|500.00|Dr|500.00;20-05-2024|S2|SALE|300.00|Dr|150.00"
+        << "1|500.00;2|150.00";
+}
+
+// The receipt's bill-wise dialog lists every open bill of the party, the amount spread over them
+// oldest first: the operator may settle a later bill instead, though the amount would not reach it.
+void TstVoucherFrame::dialogOffersEveryOpenBill()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, offered);
+    QFETCH(QString, settled);
+    MsgRecorder msgs;
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
+    auto* form = newBankReceipt(*w);
+    QVERIFY(form);
+    TypedKeys::type(QStringLiteral("Ravi Traders\r") + amount + QStringLiteral("\r"));
+    VoucherKeys::settle();
+    QStringList rows;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&rows](QDialog& d) {
+        auto& dialog = static_cast<FrmBilAdjDoc&>(d);
+        const QAbstractItemModel* grid = dialog.Fg->model();
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 1; c <= 6; ++c)
+                cells << grid->index(r, c).data().toString();
+            rows << cells.join(u'|');
+        }
+        QVERIFY(dialog.CmdSaveClose_Click());
+    });
+    msgs.clear();
+    form->cmdVchr[6]->click();
+    VoucherKeys::settle();
+    QCOMPARE(msgs.count() ? msgs.last().text : QString(), QString("Voucher Saved."));
+    QCOMPARE(rows.join(u';'), offered);
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select a.DocNo, printf('%.2f', j.AdjAmt) from AgA2 j join AgA1 a "
+                                "on a.AgA1Id = j.AgA1Id order by a.DocDate"),
+             settled);
     SettingsFixture::closeForm(form);
 }
 

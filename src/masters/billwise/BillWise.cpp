@@ -8,11 +8,14 @@
 #include "db/DbError.h"
 #include "db/KeptStatements.h"
 #include "db/Query.h"
+#include "db/RowReader.h"
 #include "db/Transaction.h"
 
 #include <QSqlQuery>
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace BillWise {
 namespace {
@@ -109,28 +112,81 @@ const QString kItemColumns =
 // (AgA1_ActOpen): a busy customer's settled bills far outnumber its open ones and grow with every
 // receipt, and reading each of them again for every save would make the saves of a party grow
 // with its history. The file marks an item settled (Settled = 1) only when its adjustments leave
-// less than 0.004 of it; for the rest the query itself keeps every item whose outstanding is at
-// least 0.004, a little below the paisa, and the line's own rounding decides.
-const QString kOpenItems =
-    kItemColumns + QStringLiteral("where ActId = ? and ActEffect = ? and NewId = ? and OldId = ? and "
-                                  "Settled = 0 and DocAmt - coalesce((select sum(AdjAmt) from AgA2 where "
-                                  "+AgA2.NewId = AgA1.NewId and AgA2.AgA1Id = AgA1.AgA1Id), 0) >= 0.004 "
-                                  "order by DocDate, AgA1Id");
+// less than 0.004 of it; of the rest, the line's own rounding keeps those with a paisa open.
+const QString kOpenItems = QStringLiteral(
+    "select AgA1Id, DocDate, DocId, coalesce(DocPref, ''), DocNo, DocAmt, coalesce((select sum(AdjAmt) "
+    "from AgA2 where +AgA2.NewId = AgA1.NewId and AgA2.AgA1Id = AgA1.AgA1Id), 0) from AgA1 "
+    "where ActId = ? and ActEffect = ? and NewId = ? and OldId = ? and Settled = 0 "
+    "order by DocDate, AgA1Id");
+
+// A text most rows of a list share (a bill's prefix): made once for a run of rows that store the
+// same bytes, then shared.
+class SharedText
+{
+public:
+    const QString& of(std::string_view bytes)
+    {
+        if (!m_made || bytes != std::string_view(m_bytes)) {
+            m_bytes.assign(bytes);
+            m_text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+            m_made = true;
+        }
+        return m_text;
+    }
+
+private:
+    std::string m_bytes;
+    QString m_text;
+    bool m_made = false;
+};
+
+// The open items' dates, parsed once for each run of bills of one day.
+class SharedDate
+{
+public:
+    QDate of(std::string_view bytes)
+    {
+        if (!m_made || bytes != std::string_view(m_bytes)) {
+            m_bytes.assign(bytes);
+            m_date = QDate::fromString(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())).left(10),
+                                       Qt::ISODate);
+            m_made = true;
+        }
+        return m_date;
+    }
+
+private:
+    std::string m_bytes;
+    QDate m_date;
+    bool m_made = false;
+};
 
 // reach: the items stop once their open amounts cover it (the rows come in the index's order, so
-// the rest are never read); below 0, every open item.
+// the rest are never read); below 0, every open item. A busy party's list runs to thousands of
+// rows: they are read straight from the statement, their texts shared.
 QList<Line> openItems(const QSqlDatabase& cn, const Document& d, double reach = -1)
 {
-    db::KeptStatement items(cn, kOpenItems);
-    QSqlQuery& q = items.run({d.actId, d.otherEffect(), d.newId, d.oldId});
+    // The side asked for is every item's side.
+    const QString side = d.otherEffect();
+    db::RowReader q(cn, kOpenItems, {d.actId, side, d.newId, d.oldId});
+    SharedDate dates;
+    SharedText prefixes;
     QList<Line> lines;
     double covered = 0;
     while ((reach < 0 || covered < reach) && q.next()) {
-        Line l = lineFromItem(q);
-        if (l.openAmt > 0) {
-            lines << l;
-            covered = paisa(covered + l.openAmt);
-        }
+        const double open = paisa(q.real(5) - q.real(6));
+        if (open <= 0)
+            continue;
+        Line& l = lines.emplace_back();
+        l.aga1Id = q.integer(0);
+        l.date = dates.of(q.utf8(1));
+        l.docId = int(q.integer(2));
+        l.docPref = prefixes.of(q.utf8(3));
+        l.docNo = q.integer(4);
+        l.effect = side;
+        l.openAmt = open;
+        if (reach >= 0)
+            covered = paisa(covered + open);
     }
     return lines;
 }
@@ -230,9 +286,12 @@ QString Line::typeCode() const
 
 double Proposal::adjusted() const
 {
+    // Most lines of a busy party's list settle nothing; the sum, already to the paisa, stays.
     double sum = 0;
-    for (const Line& l : lines)
-        sum = paisa(sum + l.adjusted);
+    for (const Line& l : lines) {
+        if (l.adjusted != 0)
+            sum = paisa(sum + l.adjusted);
+    }
     return sum;
 }
 
@@ -376,10 +435,14 @@ QString validate(const Proposal& p, int* firstBadLine)
 {
     if (firstBadLine)
         *firstBadLine = -1;
-    if (p.available() < 0)
+    const double adjusted = p.adjusted();
+    const double available = paisa(p.total - p.adjustedBy - adjusted);
+    if (available < 0)
         return QStringLiteral("Amount is not adjusted properly");
     for (int i = 0; i < p.lines.size(); ++i) {
         const Line& l = p.lines.at(i);
+        if (l.adjusted == 0 && l.openAmt >= 0)
+            continue; // nothing settled on a bill still open: nothing to check
         if (paisa(l.adjusted) < 0 || above(l.adjusted, l.openAmt)) {
             if (firstBadLine)
                 *firstBadLine = i;
@@ -387,7 +450,7 @@ QString validate(const Proposal& p, int* firstBadLine)
                                   : QStringLiteral("Amount is greater than Doc Amount.");
         }
     }
-    if (differ(p.available() + p.adjusted() + p.adjustedBy, p.total))
+    if (differ(available + adjusted + p.adjustedBy, p.total))
         return QStringLiteral("Amount is not adjusted properly");
     return QString();
 }

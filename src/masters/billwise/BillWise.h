@@ -90,6 +90,13 @@ struct Line
     QString typeCode() const; // document class code, "OPBL" for -1
 };
 
+} // namespace BillWise
+
+// A busy party's list grows by thousands of lines: they move in memory as they are.
+Q_DECLARE_TYPEINFO(BillWise::Line, Q_RELOCATABLE_TYPE);
+
+namespace BillWise {
+
 // What the dialog shows and the save writes: the document, its amount and the allocation.
 struct Proposal
 {
