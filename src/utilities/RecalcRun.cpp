@@ -16,6 +16,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <stdexcept>
 
 namespace Recalc {
 
@@ -422,6 +423,7 @@ PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pas
         {place.ctx.companyId, place.ctx.yearId});
     // The company's rounding read once for the pass, as its other options are.
     const Documents::NetRounding roundNet = MdlMisc::CompanyRounding(place.cnSys, place.ctx.companyId);
+    bool optionsChanged = false;
     const DocumentWalk::Result walked =
         DocumentWalk::walk(cn.cnYear, ids, true, progress, [&](qint64 id, QString& name) {
             QSqlQuery h = db::exec(cn.cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {id});
@@ -429,9 +431,18 @@ PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pas
                 return kRecalcGone; // deleted by another PC meanwhile
             const QSqlRecord r = h.record();
             name = DocumentWalk::name(r);
+            // Another run may have worked the year out by options changed since this one began:
+            // nothing more is written by the older ones.
+            if (readStoredOptions(cn.cnSet, place.cnSys, place.ctx.companyId, place.ctx.yearId) !=
+                settings.stored) {
+                optionsChanged = true;
+                throw std::runtime_error(QString(kOptionsChanged).toStdString());
+            }
             return recalcRunDocument(place, r, pass, settings, roundNet);
         });
-    return recalcRunResult(int(ids.size()), walked);
+    PassResult out = recalcRunResult(int(ids.size()), walked);
+    out.optionsChanged = optionsChanged;
+    return out;
 }
 
 PassResult recalcPattis(const Place& place, WorkProgress* progress)
