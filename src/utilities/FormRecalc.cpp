@@ -8,6 +8,7 @@
 #include "ProfileRegistry.h"
 #include "Rounding.h"
 #include "VoucherWriter.h"
+#include "db/KeptStatements.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -201,7 +202,8 @@ bool formRecalcHoldsOthers(const QSqlDatabase& cnYear, const Entry::Profile& for
     if (read && kind.store.lines == QLatin1String("SPDet") && read->readFor(kind.store, id)) {
         lines = read->lines;
     } else {
-        QSqlQuery q = db::exec(cnYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ?"), {id});
+        db::KeptStatement read(cnYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ?"));
+        QSqlQuery& q = read.run({id});
         while (q.next())
             lines << q.record();
     }
@@ -297,11 +299,9 @@ bool formRecalcLinesAsStored(const QSqlDatabase& cnYear, qint64 file1Id, const F
             written << Line{l.actId, l.effect.trimmed(), paise(l.amount)};
     }
     QList<Line> stored;
-    QSqlQuery q =
-        db::exec(cnYear,
-                 QStringLiteral("SELECT ActId, ActEffect, Amt, trim(coalesce(ChqNo, '')) FROM File2 "
-                                "WHERE File1Id = ?"),
-                 {file1Id});
+    db::KeptStatement read(cnYear, QStringLiteral("SELECT ActId, ActEffect, Amt, trim(coalesce(ChqNo, '')) "
+                                                  "FROM File2 WHERE File1Id = ?"));
+    QSqlQuery& q = read.run({file1Id});
     while (q.next()) {
         const QString kind = q.value(3).toString().left(2).trimmed();
         // A line of a kind the form does not write stays as it is.
@@ -437,7 +437,8 @@ bool writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlR
                                 "SELECT * FROM File2 WHERE File1Id = ? ORDER BY File2Id",
                                 "SELECT * FROM AgA1 WHERE File1Id = ? ORDER BY AgA1Id",
                                 "SELECT * FROM AgA2 WHERE File1Id = ? ORDER BY AgA2Id"}) {
-            QSqlQuery q = db::exec(cnYear, QString::fromLatin1(sql), {file1Id});
+            db::KeptStatement read(cnYear, QString::fromLatin1(sql));
+            QSqlQuery& q = read.run({file1Id});
             const int columns = q.record().count();
             while (q.next()) {
                 for (int c = 0; c < columns; ++c)
