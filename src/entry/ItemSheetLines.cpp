@@ -134,7 +134,7 @@ void ItemSheet::fillProduct(int row, qint64 prdId, bool byCode)
         const double rate = m_profile.grid.rateKind > 0
                                 ? mdlRptFun::GetProductRate(date, prdId, party, m_profile.grid.rateKind)
                                 : 0.0;
-        startGridLine(m_profile, m_kind.columns, *m_rows, row, balance, rate);
+        startGridLine(m_profile, m_kind.columns, *m_rows, row, balance, rate, byCode);
         recalc();
         if (m_profile.startLine) {
             QStringList cells = cellsOf(row);

@@ -99,6 +99,23 @@ QList<QStringList> sourceRows(const QSqlDatabase& cnMaster, const Profile& profi
     return rows;
 }
 
+QList<QStringList> linkedToChallan(QList<QStringList> rows, int columns, qint64 challan)
+{
+    for (QStringList& cells : rows) {
+        cells.resize(columns);
+        cells << QString::number(challan);
+    }
+    return rows;
+}
+
+qint64 challanOfLines(const QList<QStringList>& lines, int columns)
+{
+    for (const QStringList& cells : lines)
+        if (const qint64 challan = cells.value(columns).toLongLong(); challan > 0)
+            return challan;
+    return 0;
+}
+
 QVariant challanPaper(const Profile& profile, const TypedChallan& challan, int box)
 {
     const ProfileHeaderBox& b = profile.headerBoxes.at(box);
@@ -120,12 +137,13 @@ void linkChallan(const Profile& profile, const Connections& cn, const ProfileDoc
         // A challan another PC deleted after the bill read it in is refused by name: the bill
         // would name nothing. One another bill took meanwhile is refused as billed.
         request.checkInside = [cnYear, challan, billId, kinds, number = doc.challanNumber,
-                               billed = profile.challan.billed, before = request.checkInside] {
+                               named = profile.challan.named, billed = profile.challan.billed,
+                               before = request.checkInside] {
             if (before)
                 if (Documents::Refusal r = before())
                     return r;
             if (SourceUse::firstGone(cnYear, {challan}, kinds, billId) > 0)
-                return ReferenceCheck::deleted(QStringLiteral("challan"), number);
+                return ReferenceCheck::deleted(named, number);
             return SourceUse::takenBy(cnYear, challan, kinds.first(), billId).found()
                        ? Documents::Refusal::info(billed, QStringLiteral("Validation Message"))
                        : Documents::Refusal::none();

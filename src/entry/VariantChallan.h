@@ -51,6 +51,14 @@ QList<QStringList> sourceRows(const QSqlDatabase& cnMaster, const Profile& profi
 void linkChallan(const Profile& profile, const Connections& cn, const ProfileDocument& doc,
                  SaveRequest& request);
 
+// The lines a challan brought carry its key unseen, in the cell past the grid's last column
+// (columns: the grid's column count), so that the bill takes the challan exactly while one of
+// them is still on it, whatever the challan box says.
+QList<QStringList> linkedToChallan(QList<QStringList> rows, int columns, qint64 challan);
+// The challan the grid's lines carry (GridRows::lines(), cells past the columns kept); 0 when none
+// does.
+qint64 challanOfLines(const QList<QStringList>& lines, int columns);
+
 // The challan's value for a header box of the profile: its date box takes the challan's date.
 QVariant challanPaper(const Profile& profile, const TypedChallan& challan, int box);
 

@@ -106,7 +106,7 @@ void finishGridLine(const Profile& profile, Documents::GridRows& rows, int row)
 }
 
 void startGridLine(const Profile& profile, const QList<ItemColumn>& columns, Documents::GridRows& rows,
-                   int row, double balance, double rate)
+                   int row, double balance, double rate, bool byCode)
 {
     const ProfileGridRules& r = profile.grid;
     if (const int col = profile.column(kBalanceKey); col >= 0)
@@ -128,7 +128,8 @@ void startGridLine(const Profile& profile, const QList<ItemColumn>& columns, Doc
         }
     }
     if (r.rateKind > 0 && rateCol >= 0)
-        rows.setText(row, rateCol, LibFun01::FormatNumber(rate, 2));
+        rows.setText(row, rateCol,
+                     byCode && r.plainRateByCode ? QString::number(rate) : LibFun01::FormatNumber(rate, 2));
     finishGridLine(profile, rows, row);
 }
 

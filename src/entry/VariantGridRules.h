@@ -55,6 +55,9 @@ struct ProfileGridRules
     // date (0 none), the balance stock (a "balStk" column), and the line's figures from them.
     QString startQuantity;
     int rateKind = 0;
+    // A product found by its code shows the rate as the plain number (12.5), by name with two
+    // decimals (12.50).
+    bool plainRateByCode = false;
     // The column the cursor goes to after a product taken by name ("" the next that takes typing);
     // it may be a column that takes none (the balance stock, read before going on).
     QString afterName;
@@ -104,9 +107,9 @@ void finishGridLine(const Profile& profile, Documents::GridRows& rows, int row);
 
 // A product just put on the line (its key, code, name and unit already written) starts it afresh:
 // the balance stock, the starting quantity, the rate picked up and the line's figures from them,
-// the line's own discount rate kept.
+// the line's own discount rate kept. byCode: the product was found by its code.
 void startGridLine(const Profile& profile, const QList<ItemColumn>& columns, Documents::GridRows& rows,
-                   int row, double balance, double rate);
+                   int row, double balance, double rate, bool byCode);
 
 // The check of a line the cursor leaves; a line without a product passes, and so does one whose
 // cell of lineCheckOnceWritten is still empty.

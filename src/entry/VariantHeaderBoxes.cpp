@@ -374,7 +374,7 @@ void VariantWindow::showHeaderBoxes(qint64 id)
         const DueDateBoxes::Quiet quiet(*m_due);
         m_due->takeDays(q.value(2).isNull() ? QString() : QString::number(q.value(2).toLongLong()));
     }
-    m_challanId = m_challanBox ? q.value(3).toLongLong() : 0;
+    m_savedChallan = m_challanBox ? q.value(3).toLongLong() : 0;
     for (int i = 0; i < m_boxes.size(); ++i) {
         setBoxValue(i, q.value(4 + i));
         m_boxes[i]->setProperty(kVariantBoxLookedUp, QVariant());
@@ -382,7 +382,7 @@ void VariantWindow::showHeaderBoxes(qint64 id)
         m_boxes[i]->setProperty("Tag", tag > 0 ? QString::number(tag) : QString());
     }
     // The challan as the bill saved its number.
-    m_challanNumber = m_challanId > 0 ? m_challanBox->text().trimmed() : QString();
+    m_challanNumber = m_savedChallan > 0 ? m_challanBox->text().trimmed() : QString();
     if (m_makerCode) {
         const FoundAccount a =
             accountByKey(g().cnMaster, g().intCompId, q.value(4 + 2 * int(m_boxes.size())).toLongLong());
@@ -433,12 +433,12 @@ void VariantWindow::challanLeft()
         return;
     }
     // The lines a challan brought stay on the bill whatever the box says next (emptied, another
-    // number, a challan not taken), and so does their link: the save marks that challan billed, so
-    // that no other bill takes it again. Only lines taken from another challan replace it. The
-    // challan moved their stock: the switch stays ticked and locked while they are linked.
+    // number, a challan not taken), and so does their link: while one of them is on the bill, the
+    // save names that challan and marks it billed, so that no other bill takes it again; with the
+    // last of them deleted the bill takes no challan. Only lines taken from another challan
+    // replace them. The challan moved their stock: the switch stays ticked and locked meanwhile.
     if (c.state != TypedChallan::State::Found) {
-        if (m_noStock)
-            m_noStock->setEnabled(m_challanId <= 0);
+        followChallanLines();
         if (c.state == TypedChallan::State::NotFound && !m_profile.challan.notFound.isEmpty()) {
             Msg::show(m_profile.challan.notFound, Msg::Icon::Information,
                       QStringLiteral("Validation Message"));
@@ -476,14 +476,21 @@ void VariantWindow::challanLeft()
             (papers.isEmpty() || papers.contains(m_profile.headerBoxes[i].name)))
             setBoxValue(i, challanPaper(m_profile, c, i));
     }
-    m_sheet->takeLines(rows);
-    // The challan moved the stock: the bill moves none of its own.
-    if (m_noStock) {
-        m_noStock->setChecked(true);
-        m_noStock->setEnabled(false);
-    }
-    m_challanId = c.id;
     m_challanNumber = c.number;
+    // The challan moved the stock: the bill moves none of its own while its lines are on it.
+    m_sheet->takeLines(linkedToChallan(rows, m_sheet->rows()->columnCount(), c.id));
+    followChallanLines();
+}
+
+void VariantWindow::followChallanLines()
+{
+    if (!m_noStock || !takesTyping(m_state))
+        return;
+    const bool linked =
+        m_challanBox && challanOfLines(m_sheet->rows()->lines(), m_sheet->rows()->columnCount()) > 0;
+    m_noStock->setEnabled(!linked);
+    if (linked)
+        m_noStock->setChecked(true);
 }
 
 void VariantWindow::partyCodeLeft()

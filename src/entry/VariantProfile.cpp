@@ -525,7 +525,7 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
             p->debit == DebitAccount::CashCardOrCredit)
             row << qMakePair(QStringLiteral("CNTId"), QVariant(base.partyId));
         if (!p->challan.box.isEmpty())
-            row << qMakePair(QStringLiteral("DCGRN"), QVariant(doc.challanId));
+            row << qMakePair(QStringLiteral("DCGRN"), QVariant(qMax<qint64>(0, doc.challanId)));
         if (p->maker)
             row << qMakePair(p->maker->stored, QVariant(doc.makerId));
         if (p->salesmanGroup > 0)

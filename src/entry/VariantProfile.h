@@ -83,6 +83,9 @@ struct Profile
     ProfileNumbering numbering;
     ProfilePosting posting;
     StockSwitch stockSwitch = StockSwitch::Never;
+    // The "Don't Update Stock" box is kept off the screen and out of the Enter walk: unticked for
+    // a new document, ticked for one shown that was saved moving no stock, and saved as it stands.
+    bool stockSwitchHidden = false;
     QString printForm; // the print window Print opens for the document ("" none)
     // Prints the saved document (its key and net) in the family's own way; unset: printForm opens.
     std::function<void(QWidget* parent, qint64 id, double net)> print;

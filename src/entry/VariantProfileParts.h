@@ -237,6 +237,8 @@ struct ProfileChallan
     QString dateBox;  // the header box that takes the challan's date
     QList<int> kinds; // the challan kinds it may name
     QString billed = QStringLiteral("Invoice is already prepared from this DC.");
+    // What the refusal of one another PC deleted calls it.
+    QString named = QStringLiteral("challan");
     QString otherParty = QStringLiteral(
         "This DC no. is not of selected party. Do you want to copy and change the party name.");
     QString partyMismatch = QStringLiteral("Party Name of DC and Sales Invoice is not matching.");

@@ -38,6 +38,7 @@
 #include "ProfilePanel.h"
 #include "RefusalBox.h"
 #include "SessionContext.h"
+#include "VariantChallan.h"
 #include "WindowHost.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -259,6 +260,9 @@ bool VariantWindow::showDocument(qint64 id)
         }
         enableAttached();
     }
+    // The lines of a bill saved naming its challan are the challan's.
+    if (m_savedChallan > 0)
+        loaded.lines = linkedToChallan(loaded.lines, m_sheet->rows()->columnCount(), m_savedChallan);
     m_sheet->show(loaded.lines, footer, loaded.narration);
     m_printNet = m_sheet->footer().net;
     return true;
@@ -311,11 +315,7 @@ void VariantWindow::edit()
     if (m_tabs)
         m_tabs->setCurrentIndex(0);
     // A bill made from a challan moves no stock of its own: the challan moved it.
-    if (m_noStock) {
-        m_noStock->setEnabled(m_challanId <= 0);
-        if (m_challanId > 0)
-            m_noStock->setChecked(true);
-    }
+    followChallanLines();
     (m_billBox ? static_cast<QWidget*>(m_billBox) : m_date)->setFocus();
 }
 

@@ -36,6 +36,7 @@
 #include "ProfilePanel.h"
 #include "RefusalBox.h"
 #include "SessionContext.h"
+#include "VariantChallan.h"
 #include "WindowHost.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -231,7 +232,10 @@ void VariantWindow::buildControls()
         m_noStock = new QCheckBox(QStringLiteral("Don't Update Stoc&k"), this);
         m_noStock->setObjectName(QStringLiteral("ChkUpStk"));
         header->addWidget(m_noStock, 0, 5);
-        chain << m_noStock;
+        if (m_profile.stockSwitchHidden)
+            m_noStock->hide();
+        else
+            chain << m_noStock;
     }
     if (m_profile.debit == DebitAccount::CashOrCredit || m_profile.debit == DebitAccount::CashCardOrCredit) {
         m_cash = new QRadioButton(QStringLiteral("Cash"), this);
@@ -274,6 +278,9 @@ void VariantWindow::buildControls()
 
     m_sheet = buildSheet();
     chain << m_sheet->focusChain();
+    for (auto changed : {&Documents::GridRows::rowsInserted, &Documents::GridRows::rowsRemoved})
+        connect(m_sheet->rows(), changed, this, &VariantWindow::followChallanLines);
+    connect(m_sheet->rows(), &Documents::GridRows::modelReset, this, &VariantWindow::followChallanLines);
     // The profile's own panel stands under the grid and follows it in the tab order.
     if (m_profile.panel) {
         m_panel = m_profile.panel(this, [this] { return takesTyping(m_state); });
@@ -500,7 +507,7 @@ void VariantWindow::reset()
         m_noStock->setChecked(false);
         m_noStock->setEnabled(true);
     }
-    m_challanId = 0;
+    m_savedChallan = 0;
     m_challanNumber.clear();
     if (m_credit)
         (m_profile.defaults.cash ? m_cash : m_credit)->setChecked(true);
@@ -560,7 +567,7 @@ ProfileDocument VariantWindow::documentOnScreen() const
         d.panelRows = m_panel->savedRows();
     d.footer = m_sheet->footer();
     d.noStockUpdate = m_noStock && m_noStock->isChecked();
-    d.challanId = m_challanBox ? m_challanId : 0;
+    d.challanId = m_challanBox ? challanOfLines(m_sheet->rows()->lines(), m_sheet->rows()->columnCount()) : 0;
     d.challanNumber = m_challanNumber;
     d.cash = m_cash && m_cash->isChecked();
     d.card = m_card && m_card->isChecked();

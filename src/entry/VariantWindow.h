@@ -105,6 +105,9 @@ private:
     void showHeaderBoxes(qint64 id);
     void setBoxValue(int box, const QVariant& value);
     void challanLeft();
+    // The stock switch follows the lines: ticked and locked while one of them carries a challan
+    // (which moved their stock), free with its tick as it stands when none does.
+    void followChallanLines();
     void mainAccountCodeLeft();
     void mainAccountNameLeft();
     void setState(DocumentState state);
@@ -183,8 +186,8 @@ private:
     QLineEdit* m_challanBox = nullptr;
     QLineEdit* m_billBox = nullptr; // Profile::billBox
     QList<QShortcut*> m_seriesKeys; // PgUp and PgDn of a form known by the supplier's bill
-    qint64 m_challanId = 0;         // the challan the document is made from (DCGRN); 0 none
-    QString m_challanNumber;        // its prefix and number, as the refusals name it
+    qint64 m_savedChallan = 0;      // the challan the document shown names as saved (DCGRN); 0 none
+    QString m_challanNumber;        // the challan's prefix and number, as the refusals name it
     ItemSheet* m_sheet = nullptr;
     ProfilePanel* m_panel = nullptr; // Profile::panel, a child of the window
     bool m_closing = false;          // Close asked already: the window goes without asking again

@@ -50,8 +50,10 @@ QWidget* typeAheadOwnerWindow(QObject* owner)
 {
     if (owner->isWidgetType())
         return static_cast<QWidget*>(owner)->window();
-    if (auto* shortcut = qobject_cast<QShortcut*>(owner))
-        return shortcut->parentWidget() ? shortcut->parentWidget()->window() : nullptr;
+    if (auto* shortcut = qobject_cast<QShortcut*>(owner)) {
+        auto* parent = qobject_cast<QWidget*>(shortcut->parent());
+        return parent ? parent->window() : nullptr;
+    }
     if (auto* action = qobject_cast<QAction*>(owner)) {
         for (QObject* shown : action->associatedObjects())
             if (shown->isWidgetType())

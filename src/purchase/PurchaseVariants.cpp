@@ -204,6 +204,7 @@ Entry::Profile purchaseProfile()
     p.headerBoxes = purchaseVariantPapers();
     p.fieldSettingsKind = kPurchaseVoucher;
     p.messages.noMainAccount = QStringLiteral("Please enter Purchase Account Name.");
+    p.grid.plainRateByCode = true;
     p.numbering.askNew = QStringLiteral("Do you want to add new purchase voucher?");
     // A goods received note typed into its box brings the party, its date, the order reference and
     // the lines; the note moved the stock, so the voucher moves none.
@@ -212,6 +213,7 @@ Entry::Profile purchaseProfile()
     note.dateBox = QStringLiteral("DTPGRNDate");
     note.kinds = {PurchaseImport::kNoteKind};
     note.billed = QString(PurchaseImport::kNoteUsed);
+    note.named = QStringLiteral("goods received note");
     note.otherParty = QStringLiteral(
         "This GRN no. is not of selected party. Do you want to copy and change the party name.");
     note.partyMismatch = QStringLiteral("Party Name of GRN and Purchase Voucher is not matching.");

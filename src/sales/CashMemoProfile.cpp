@@ -90,6 +90,9 @@ Entry::Profile cashMemoProfile()
                  .side = Entry::Side::Sale,
                  .chargesFromLines = true};
     p.stockSwitch = Entry::StockSwitch::UnlessTicked;
+    // A counter sale always moves its stock: the switch is never offered; a memo the main sales
+    // window saved moving none keeps that through its edit here.
+    p.stockSwitchHidden = true;
     // A new memo is ready at once, for the counter's next customer (the cash account until one is
     // named); F12 saves it, prints it on the printer and starts the next.
     p.defaults.party = Entry::kCashAccount;

@@ -70,7 +70,7 @@ DocumentWriter::Row orderHeader(const SalesSave::Document& doc, const SalesSave:
                {QStringLiteral("TPTName"), h.dispThrough},
                {QStringLiteral("UpStk"), h.noStockUpdate ? QStringLiteral("2") : QStringLiteral("1")},
                {QStringLiteral("SttsId"), h.addressId},
-               {QStringLiteral("DCGRN"), h.challanId},
+               {QStringLiteral("DCGRN"), SalesSaveRows::storedChallan(h)},
                {QStringLiteral("SManId"), h.salesmanId}};
 }
 

@@ -11,6 +11,11 @@ QVariant storedDate(const QDate& date)
     return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant();
 }
 
+qint64 storedChallan(const SalesSave::Header& h)
+{
+    return qMax<qint64>(0, h.challanId);
+}
+
 DocumentWriter::Row namedParty(const SalesSave::Header& h)
 {
     return {{QStringLiteral("CNTId"), h.partyId}, {QStringLiteral("DueDays"), h.dueDays}};
@@ -75,7 +80,7 @@ DocumentWriter::Row headerColumns(const Sales::InvoiceSettings& settings, const 
     if (h.freightType > 0)
         row << qMakePair(QStringLiteral("FreightType"), QVariant(h.freightType));
     row << Row{{QStringLiteral("FreightVal"), h.freightVal},
-               {QStringLiteral("DCGRN"), h.challanId},
+               {QStringLiteral("DCGRN"), storedChallan(h)},
                {QStringLiteral("UpStk"), h.noStockUpdate ? QStringLiteral("2") : QStringLiteral("1")},
                {QStringLiteral("SttsId"), h.addressId},
                {QStringLiteral("SManId"), h.salesmanId},

@@ -24,6 +24,9 @@ using Entry::Party;
 
 // A date as the sales rows store it: ISO text, no date as NULL.
 QVariant storedDate(const QDate& date);
+// The challan the header names as the rows store it (DCGRN): its key, 0 when none (a key of 0 or
+// less names none).
+qint64 storedChallan(const SalesSave::Header& h);
 
 // The SP columns a bill and a sales order write besides the engine's header row (Entry::headerRow:
 // number, kind, date, party, main account, narration), in their order: the party named and the

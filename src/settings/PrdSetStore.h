@@ -90,7 +90,8 @@ Applied toStrings(const State& state, const CompanySettings::Strings& current);
 inline constexpr QLatin1StringView kCopiesRange =
     QLatin1StringView("Number of copies of bill to print should be in the range of 1 and 9");
 
-// The print, caption and heading settings of 3.102.
+// What the form keeps in the settings file besides the company strings: the printer and folder
+// the bills go to, the two product-number captions and the heading lines of one document kind.
 struct PrintValues
 {
     QString printer;

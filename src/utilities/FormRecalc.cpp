@@ -283,35 +283,13 @@ std::optional<FormPosting> formPosting(const Place& place, const Entry::Profile&
     return p;
 }
 
-// Whether the stored voucher's lines of the kinds the form writes are the ones it would write,
-// account by account to the paisa. A trial write whose lines differ can only be rolled back, so a
-// form that fails this is not tried.
-bool formRecalcLinesAsStored(const QSqlDatabase& cnYear, qint64 file1Id, const FormPosting& p,
-                             Entry::Side side)
+AsStored formRecalcLinesAsStored(const QSqlDatabase& cnYear, qint64 file1Id, const FormPosting& p,
+                                 Entry::Side side)
 {
-    using Line = std::tuple<qint64, QString, qint64>; // account, effect, paise
-    const auto paise = [](double amount) {
-        return qint64(std::llround(Rounding::halfAwayFromZero(amount, 2) * 100));
-    };
-    QList<Line> written;
-    if (p.v.accounts) {
-        for (const VoucherWriter::PostingLine& l : Entry::voucherLines(p.v, p.r.mainAccount, side))
-            written << Line{l.actId, l.effect.trimmed(), paise(l.amount)};
-    }
-    QList<Line> stored;
-    db::KeptStatement read(cnYear, QStringLiteral("SELECT ActId, ActEffect, Amt, trim(coalesce(ChqNo, '')) "
-                                                  "FROM File2 WHERE File1Id = ?"));
-    QSqlQuery& q = read.run({file1Id});
-    while (q.next()) {
-        const QString kind = q.value(3).toString().left(2).trimmed();
-        // A line of a kind the form does not write stays as it is.
-        if (p.v.ownLineKinds.isEmpty() || p.v.ownLineKinds.contains(kind))
-            stored << Line{q.value(0).toLongLong(), q.value(1).toString().trimmed(),
-                           paise(q.value(2).toDouble())};
-    }
-    std::sort(written.begin(), written.end());
-    std::sort(stored.begin(), stored.end());
-    return written == stored;
+    return linesAsStored(cnYear, file1Id,
+                         p.v.accounts ? Entry::voucherLines(p.v, p.r.mainAccount, side)
+                                      : QList<VoucherWriter::PostingLine>(),
+                         p.v.ownLineKinds);
 }
 
 // The footer's columns written and the form's posting made (p: formPosting's).
@@ -353,11 +331,15 @@ QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& head
         return formRecalcProfiles(
             {formRecalcVoucher(cnYear, 2, carried) > 0 ? kTwoInOneFull : kTwoInOneNetted, kTwoInOneReduced});
     if (docId == kFormSalesReturn && formRecalcCarriedBy(cnYear, id, kFormSalesBill)) {
-        const QList<Entry::Profile> bill =
-            formRecalcProfiles({formRecalcVoucher(cnYear, 2, id) > 0 ? kTwoInOneFull : kTwoInOneNetted});
-        if (bill.isEmpty() || !bill.first().attached)
-            return {};
-        return {*bill.first().attached};
+        const QList<Entry::Profile> bills = formRecalcVoucher(cnYear, 2, id) > 0
+                                                ? formRecalcProfiles({kTwoInOneFull, kTwoInOneReduced})
+                                                : formRecalcProfiles({kTwoInOneNetted});
+        QList<Entry::Profile> out;
+        for (const Entry::Profile& bill : bills) {
+            if (bill.attached)
+                out << *bill.attached;
+        }
+        return out;
     }
     switch (docId) {
     case kFormCashMemo:
@@ -424,46 +406,119 @@ void writeFormDocument(const Place& place, const Entry::Profile& form, const QSq
     formRecalcWrite(place, form, header, figures, formPosting(place, form, header, figures));
 }
 
-bool writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                     const FormFigures& figures)
+AsStored writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                         const FormFigures& figures)
 {
     const QSqlDatabase& cnYear = place.cn.cnYear;
     const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
     const int mdlId = Entry::documentKind(form).store.mdlId;
+    // Every column of the rows the statement (kept) gives.
+    const auto rowsText = [&cnYear](const QString& sql, const db::Params& params) {
+        db::KeptStatement read(cnYear, sql);
+        QSqlQuery& q = read.run(params);
+        QString text;
+        const int columns = q.record().count();
+        while (q.next()) {
+            for (int c = 0; c < columns; ++c)
+                text += q.value(c).toString() + QLatin1Char('|');
+            text += QLatin1Char(';');
+        }
+        return text;
+    };
     const auto voucher = [&] {
         const qint64 file1Id = formRecalcVoucher(cnYear, mdlId, id);
         QString text;
         for (const char* sql : {"SELECT * FROM File1 WHERE File1Id = ?",
                                 "SELECT * FROM File2 WHERE File1Id = ? ORDER BY File2Id",
                                 "SELECT * FROM AgA1 WHERE File1Id = ? ORDER BY AgA1Id",
-                                "SELECT * FROM AgA2 WHERE File1Id = ? ORDER BY AgA2Id"}) {
-            db::KeptStatement read(cnYear, QString::fromLatin1(sql));
-            QSqlQuery& q = read.run({file1Id});
-            const int columns = q.record().count();
-            while (q.next()) {
-                for (int c = 0; c < columns; ++c)
-                    text += q.value(c).toString() + QLatin1Char('|');
-                text += QLatin1Char(';');
-            }
-        }
+                                "SELECT * FROM AgA2 WHERE File1Id = ? ORDER BY AgA2Id"})
+            text += rowsText(QString::fromLatin1(sql), {file1Id});
         return text;
     };
+    // The vouchers the document is linked to: a form that would write one it has not (the full
+    // two-in-one return's journals) did not save it.
+    const auto links = [&] {
+        return rowsText(
+            QStringLiteral("SELECT * FROM MdlsDefM WHERE MdlFrTrnId = ? AND MdlId = ? ORDER BY MdlDefMId"),
+            {id, mdlId});
+    };
     std::optional<FormPosting> p = formPosting(place, form, header, figures);
-    if (p && !formRecalcLinesAsStored(cnYear, p->file1Id, *p, Entry::documentKind(form).posting.side))
-        return false;
+    if (p) {
+        const AsStored lines =
+            formRecalcLinesAsStored(cnYear, p->file1Id, *p, Entry::documentKind(form).posting.side);
+        if (lines != AsStored::Lines)
+            return lines;
+    }
     const QString before = voucher();
+    const QString linked = links();
     db::Transaction trial(cnYear);
     formRecalcWrite(place, form, header, figures, std::move(p));
+    if (links() != linked)
+        return AsStored::Other;
     if (voucher() != before)
-        return false;
+        return AsStored::Lines;
     // The trial is the form's own write of the document: kept, not written a second time.
     trial.commit();
-    return true;
+    return AsStored::Whole;
+}
+
+qint64 storedVoucher(const QSqlDatabase& cnYear, int mdlId, qint64 id)
+{
+    return formRecalcVoucher(cnYear, mdlId, id);
+}
+
+AsStored linesAsStored(const QSqlDatabase& cnYear, qint64 file1Id,
+                       const QList<VoucherWriter::PostingLine>& lines, const QStringList& ownKinds)
+{
+    using Line = std::tuple<qint64, QString, qint64>;   // account, effect, paise
+    using Place = std::tuple<QString, qint64, QString>; // kind, account, effect
+    const auto paise = [](double amount) {
+        return qint64(std::llround(Rounding::halfAwayFromZero(amount, 2) * 100));
+    };
+    // Credits less debits.
+    const auto balance = [](const QList<Line>& of) {
+        qint64 sum = 0;
+        for (const auto& [account, effect, amount] : of)
+            sum += effect == VoucherWriter::kDebit ? -amount : amount;
+        return sum;
+    };
+    QList<Line> written;
+    QList<Place> posted;
+    for (const VoucherWriter::PostingLine& l : lines) {
+        written << Line{l.actId, l.effect.trimmed(), paise(l.amount)};
+        posted << Place{l.kind.left(2).trimmed(), l.actId, l.effect.trimmed()};
+    }
+    QList<Line> stored;
+    bool foreign = false;
+    db::KeptStatement read(cnYear, QStringLiteral("SELECT ActId, ActEffect, Amt, trim(coalesce(ChqNo, '')) "
+                                                  "FROM File2 WHERE File1Id = ?"));
+    QSqlQuery& q = read.run({file1Id});
+    while (q.next()) {
+        const QString kind = q.value(3).toString().left(2).trimmed();
+        // A line of a kind the rules do not write stays as it is.
+        if (!ownKinds.isEmpty() && !ownKinds.contains(kind))
+            continue;
+        const qint64 account = q.value(0).toLongLong();
+        const QString effect = q.value(1).toString().trimmed();
+        stored << Line{account, effect, paise(q.value(2).toDouble())};
+        foreign = foreign || !posted.contains(Place{kind, account, effect});
+    }
+    std::sort(written.begin(), written.end());
+    std::sort(stored.begin(), stored.end());
+    if (written == stored)
+        return AsStored::Lines;
+    return foreign || file1Id <= 0 || balance(stored) == balance(written) ? AsStored::Other
+                                                                          : AsStored::Unbalanced;
 }
 
 QDate voucherDate(const QSqlDatabase& cnYear, int mdlId, qint64 id)
 {
     return formRecalcVoucherDate(cnYear, formRecalcVoucher(cnYear, mdlId, id));
+}
+
+QDate voucherDate(const QSqlDatabase& cnYear, qint64 file1Id)
+{
+    return formRecalcVoucherDate(cnYear, file1Id);
 }
 
 bool hasBillWiseItem(const QSqlDatabase& cnYear, int mdlId, qint64 id)

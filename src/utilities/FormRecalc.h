@@ -9,6 +9,7 @@
 #include "DocumentLoad.h"
 #include "RecalcRun.h"
 #include "VariantProfile.h"
+#include "VoucherWriter.h"
 
 #include <QSqlRecord>
 
@@ -16,8 +17,9 @@ namespace Recalc {
 
 // The forms besides the sales and purchase windows that may have saved the stored document (an SP
 // row), in the order they are tried: a bill that carries a return and the return it carries are
-// the two-in-one forms' (the return of the form that posts none when it has no voucher). The forms
-// are the profiles the program registers by form name as it starts.
+// the two-in-one forms' (the return of the form that posts none when it has no voucher, else of the
+// full form or the reduced one). The forms are the profiles the program registers by form name as
+// it starts.
 QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& header);
 
 // Whether only such forms save the kind (the sales and purchase windows never do).
@@ -45,15 +47,36 @@ FormFigures formFigures(const Place& place, const Entry::Profile& form, const QS
 void writeFormDocument(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
                        const FormFigures& figures);
 
+// How near a posting comes to the document's stored voucher.
+enum class AsStored {
+    Whole, // lines, amounts and bill-wise rows: written by the form, the document changed nothing
+    Lines, // its lines to the paisa, not its voucher's amount or bill-wise rows
+    // Its lines out of step: on the posting's kinds, accounts and sides, but adding up to another
+    // amount than the bill's net (some changed or missing), which no rules' voucher does.
+    Unbalanced,
+    Other, // another voucher: a line the posting never makes, or other lines of the same net
+};
+
 // The document written by the form (writeFormDocument) when the form's posting gives its stored
-// voucher again (lines, amounts and bill-wise rows); otherwise the write is rolled back and nothing
-// changes. A document whose figures two forms give alike is the one's whose posting it holds.
-bool writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                     const FormFigures& figures);
+// voucher again (AsStored::Whole); otherwise the write is rolled back and nothing changes. A form
+// whose lines are not the stored ones is not written even on trial.
+AsStored writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                         const FormFigures& figures);
+
+// The document's stored accounts voucher (module mdlId): its File1Id, 0 none.
+qint64 storedVoucher(const QSqlDatabase& cnYear, int mdlId, qint64 id);
+
+// How near the stored voucher's lines (of the kinds ownKinds names; all when empty) come to the
+// lines a posting writes: the same, account by account to the paisa (Lines), out of step
+// (Unbalanced) or another voucher (Other). Never Whole.
+AsStored linesAsStored(const QSqlDatabase& cnYear, qint64 file1Id,
+                       const QList<VoucherWriter::PostingLine>& lines, const QStringList& ownKinds);
 
 // The date a document's stored accounts voucher carries (module mdlId): a voucher written again
 // keeps it. Invalid when the document has none.
 QDate voucherDate(const QSqlDatabase& cnYear, int mdlId, qint64 id);
+// The same of the voucher file1Id (storedVoucher's).
+QDate voucherDate(const QSqlDatabase& cnYear, qint64 file1Id);
 
 // Whether the document's stored accounts voucher has a bill-wise item: a document saved without
 // one (a form that keeps none, a patti) is not given one by a recalculation.

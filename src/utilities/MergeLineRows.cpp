@@ -32,16 +32,16 @@ QString mergeLineRowsKey(const QVariant& text)
     return text.toString().trimmed().toUpper();
 }
 
-struct MergeLineRowsEntry
-{
-    qint64 id = 0;  // the open year's entry; 0 when it is not merged
-    QString number; // the source entry's number, for the log
-};
-
 } // namespace
 
 struct Copier::Impl
 {
+    struct Entry
+    {
+        qint64 id = 0;  // the open year's entry; 0 when it is not merged
+        QString number; // the source entry's number, for the log
+    };
+
     const MergeYear::Place& p;
     db::Params copiedKinds; // the document kinds the merge copies, bound into the receipt check
     // The source.
@@ -49,9 +49,9 @@ struct Copier::Impl
     // The open year and its masters.
     db::Statement findEntry, addEntry, addBreakUp, addField, addMovement, findFieldMaster, addFieldMaster;
     qint64 nextEntry, nextBreakUp, nextField, nextMovement, nextFieldMaster;
-    QHash<qint64, MergeLineRowsEntry> entries; // by the source PrdEntId
-    QHash<qint64, qint64> fieldIds;            // by the source SPFldId
-    QHash<qint64, qint64> products, units;     // source id to the open company's, as looked up
+    QHash<qint64, Entry> entries;          // by the source PrdEntId
+    QHash<qint64, qint64> fieldIds;        // by the source SPFldId
+    QHash<qint64, qint64> products, units; // source id to the open company's, as looked up
     MergeMatch::Added added;
 
     explicit Impl(const MergeYear::Place& place);
@@ -59,7 +59,7 @@ struct Copier::Impl
                              QHash<qint64, qint64>& known, const std::function<qint64()>& lookUp);
     qint64 product(qint64 sourceId, const Document& d);
     qint64 unit(qint64 sourceId, const Document& d);
-    MergeLineRowsEntry entryOf(qint64 sourceEntryId, const Document& d);
+    Entry entryOf(qint64 sourceEntryId, const Document& d);
     qint64 fieldOf(qint64 sourceFieldId);
     const Line* line(const Document& d, qint64 sourceLineId, int sourceSrNo) const;
 };
@@ -165,11 +165,11 @@ qint64 Copier::Impl::unit(qint64 sourceId, const Document& d)
 }
 
 // The open year's entry of a source entry, found or added once per step.
-MergeLineRowsEntry Copier::Impl::entryOf(qint64 sourceEntryId, const Document& d)
+Copier::Impl::Entry Copier::Impl::entryOf(qint64 sourceEntryId, const Document& d)
 {
     if (const auto it = entries.constFind(sourceEntryId); it != entries.constEnd())
         return *it;
-    MergeLineRowsEntry e;
+    Entry e;
     QSqlQuery& src = entry.run({sourceEntryId});
     if (src.next()) {
         const QSqlRecord r = src.record();
@@ -274,7 +274,7 @@ void Copier::copy(const Document& d, QStringList& notes)
         const Line* l = i.line(d, r.value(QStringLiteral("SpDetId")).toLongLong(), -1);
         if (!l)
             continue;
-        const MergeLineRowsEntry e = i.entryOf(r.value(QStringLiteral("PrdEntId")).toLongLong(), d);
+        const Copier::Impl::Entry e = i.entryOf(r.value(QStringLiteral("PrdEntId")).toLongLong(), d);
         if (e.id <= 0) {
             notes << d.name +
                          QStringLiteral(" line %1 merged without its entry %2: the entry's receipt is not "

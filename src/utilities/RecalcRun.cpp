@@ -19,6 +19,9 @@
 #include <QSqlRecord>
 #include <stdexcept>
 
+#include <optional>
+#include <utility>
+
 namespace Recalc {
 
 namespace {
@@ -142,42 +145,74 @@ void recalcRunWriteFigures(const QSqlDatabase& cnYear, qint64 spId, int docId, c
          docId == 1 ? 1 : 0, fig.surVal, fig.roundUp, spId});
 }
 
-// The document's accounts voucher, link and the party's bill-wise items renewed from its figures.
-// False when the document names no party (nothing is posted).
-bool recalcRunPost(const Place& place, const QSqlRecord& r, Pass pass, const Figures& fig)
+// The accounts voucher the window's rules post for the document's figures.
+struct WindowPosting
+{
+    int module = 2;
+    qint64 file1Id = 0; // the stored voucher (0 none)
+    qint64 partyId = 0;
+    Entry::Side side = Entry::Side::Sale;
+    Entry::Identity doc;
+    Entry::Account main;
+    Entry::Context ctx;
+    Entry::Voucher v;
+};
+
+// None when the document names no party (nothing is posted).
+std::optional<WindowPosting> recalcRunPosting(const Place& place, const QSqlRecord& r, Pass pass,
+                                              const Figures& fig)
 {
     const Entry::Connections& cn = place.cn;
     const qint64 spId = r.value(QStringLiteral("SPId")).toLongLong();
     const int docId = r.value(QStringLiteral("DocId")).toInt();
-    const qint64 partyId = r.value(QStringLiteral("Act1Id")).toLongLong();
-    if (partyId <= 0)
-        return false;
-    int module = 2;
+    WindowPosting p;
+    p.partyId = r.value(QStringLiteral("Act1Id")).toLongLong();
+    if (p.partyId <= 0)
+        return std::nullopt;
     if ((docId == 1 || docId == 2) &&
         DocumentWriter::findLink(cn.cnYear, 2, spId, DocumentWriter::AccountsEngine) <= 0 &&
         DocumentWriter::findLink(cn.cnYear, kExciseModule, spId, DocumentWriter::AccountsEngine) > 0)
-        module = kExciseModule;
-    const qint64 mainId = docId == 1 ? partyId : r.value(QStringLiteral("Act2Id")).toLongLong();
-    const Entry::Account main{mainId, Entry::accountGroup(cn.cnMaster, mainId)};
+        p.module = kExciseModule;
+    const qint64 mainId = docId == 1 ? p.partyId : r.value(QStringLiteral("Act2Id")).toLongLong();
+    p.main = {mainId, Entry::accountGroup(cn.cnMaster, mainId)};
     const QDate date = r.value(QStringLiteral("DocDate")).toDate();
-    const Entry::Identity doc{r.value(QStringLiteral("DocPref")).toString(),
-                              r.value(QStringLiteral("DocNo")).toLongLong(), date,
-                              date.addDays(qint64(r.value(QStringLiteral("DueDays")).toString().toDouble()))};
-    const Entry::Side side = recalcRunSide(docId, pass);
-    Entry::Voucher v;
-    v.accounts = true;
-    v.charges = fig.charges;
-    v.party = {partyId, Entry::accountGroup(cn.cnMaster, partyId)};
-    v.accts = Entry::findAccounts(cn.cnSet, cn.cnMaster, place.ctx.companyId, place.ctx.yearId, docId, date,
-                                  fig.postingTaxKind, v.charges);
-    Entry::Context ctx = place.ctx;
+    p.doc = {r.value(QStringLiteral("DocPref")).toString(), r.value(QStringLiteral("DocNo")).toLongLong(),
+             date, date.addDays(qint64(r.value(QStringLiteral("DueDays")).toString().toDouble()))};
+    p.side = recalcRunSide(docId, pass);
+    p.v.accounts = true;
+    p.v.charges = fig.charges;
+    p.v.party = {p.partyId, Entry::accountGroup(cn.cnMaster, p.partyId)};
+    p.v.accts = Entry::findAccounts(cn.cnSet, cn.cnMaster, place.ctx.companyId, place.ctx.yearId, docId, date,
+                                    fig.postingTaxKind, p.v.charges);
+    p.ctx = place.ctx;
+    p.file1Id = storedVoucher(cn.cnYear, p.module, spId);
     // The voucher written again keeps its date.
-    if (const QDate kept = voucherDate(cn.cnYear, module, spId); kept.isValid())
-        ctx.today = kept;
-    Entry::prepare(cn, ctx, v, module, spId, docId, doc, side, partyId, BillWise::keepAdjustments);
-    Entry::postAccounts(cn, ctx, v, module, spId, docId, doc, main,
-                        r.value(QStringLiteral("DocRmk")).toString(), side);
+    if (const QDate kept = voucherDate(cn.cnYear, p.file1Id); kept.isValid())
+        p.ctx.today = kept;
+    return p;
+}
+
+// The document's accounts voucher, link and the party's bill-wise items renewed from its figures
+// (p: recalcRunPosting's). False when the document names no party (nothing is posted).
+bool recalcRunPost(const Place& place, const QSqlRecord& r, std::optional<WindowPosting> p)
+{
+    if (!p)
+        return false;
+    const qint64 spId = r.value(QStringLiteral("SPId")).toLongLong();
+    const int docId = r.value(QStringLiteral("DocId")).toInt();
+    Entry::prepare(place.cn, p->ctx, p->v, p->module, spId, docId, p->doc, p->side, p->partyId,
+                   BillWise::keepAdjustments);
+    Entry::postAccounts(place.cn, p->ctx, p->v, p->module, spId, docId, p->doc, p->main,
+                        r.value(QStringLiteral("DocRmk")).toString(), p->side);
     return true;
+}
+
+// Whether the posting gives the stored voucher's lines, to the paisa (a document without a party
+// posts none).
+bool recalcRunPostsAsStored(const QSqlDatabase& cnYear, const std::optional<WindowPosting>& p)
+{
+    return !p || linesAsStored(cnYear, p->file1Id, Entry::voucherLines(p->v, p->main, p->side), {}) ==
+                     AsStored::Lines;
 }
 
 constexpr int kRecalcGone = 0;
@@ -311,9 +346,18 @@ bool recalcRunDefined(const Settings& settings, Pass pass)
 }
 
 // One document worked out again by the rules it was saved with: the sales or purchase window's
-// under the company's options, or the form's that saved it (the first whose rules give its stored
-// figures). A document none gives again takes the window's figures; with the window's options
-// undefined it keeps its own.
+// under the company's options, or the form's that saved it. A document whose figures one of its
+// forms gives keeps them, and only its voucher and bill-wise item are written again from them,
+// however out of step they are: a repair never changes what a bill charged. Which rules give the
+// document, where several give its figures:
+// - the window's, when its posting also gives the stored voucher's lines;
+// - else the first form (in formsOf's order) whose posting gives the whole stored voucher (nothing
+//   changes), else the first whose posting gives its lines to the paisa;
+// - else the window's, when they give the stored figures;
+// - else the first form whose lines the stored ones are, out of step with the bill's net (a
+//   voucher that adds up to the net by other lines is another's).
+// A document no form gives takes the window's figures; with the window's options undefined it
+// keeps its own.
 int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const Settings& settings,
                       const Documents::NetRounding& roundNet)
 {
@@ -322,12 +366,19 @@ int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const 
     const int docId = r.value(QStringLiteral("DocId")).toInt();
     const bool window = !onlyFormsSave(docId) && !nettedReturn(cnYear, r);
     const bool defined = recalcRunDefined(settings, pass);
+    const auto byWindow = [&](const Figures& f, std::optional<WindowPosting> p) {
+        recalcRunWriteFigures(cnYear, id, docId, f);
+        return recalcRunPost(place, r, std::move(p)) ? kRecalcPosted : kRecalcNoParty;
+    };
     std::optional<Figures> fig;
+    bool windowKeeps = false;
     if (window && defined) {
         fig = recalcDocument(recalcRunHeader(r), recalcRunLines(cnYear, id), pass, settings, roundNet);
-        if (recalcRunKeeps(cnYear, r, *fig)) {
-            recalcRunWriteFigures(cnYear, id, docId, *fig);
-            return recalcRunPost(place, r, pass, *fig) ? kRecalcPosted : kRecalcNoParty;
+        windowKeeps = recalcRunKeeps(cnYear, r, *fig);
+        if (windowKeeps) {
+            std::optional<WindowPosting> p = recalcRunPosting(place, r, pass, *fig);
+            if (recalcRunPostsAsStored(cnYear, p))
+                return byWindow(*fig, std::move(p));
         }
     }
     const QList<Entry::Profile> forms = formsOf(cnYear, r);
@@ -340,15 +391,24 @@ int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const 
         if (store.header == recalcRunStore().header && store.headerKey == recalcRunStore().headerKey)
             read = Entry::readRows(cnYear, store, id, r);
     }
-    for (const Entry::Profile& form : forms) {
-        const FormFigures f = formFigures(place, form, r, roundNet, &read);
-        if (f.same && writtenAsStored(place, form, r, f))
+    std::optional<std::pair<qsizetype, FormFigures>> byLines, byUnbalanced;
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        FormFigures f = formFigures(place, forms[i], r, roundNet, &read);
+        if (!f.same)
+            continue;
+        const AsStored as = writtenAsStored(place, forms[i], r, f);
+        if (as == AsStored::Whole)
             return kRecalcPosted;
+        auto& first = as == AsStored::Lines ? byLines : byUnbalanced;
+        if (as != AsStored::Other && !first)
+            first.emplace(i, std::move(f));
     }
-    if (fig) {
-        recalcRunWriteFigures(cnYear, id, docId, *fig);
-        return recalcRunPost(place, r, pass, *fig) ? kRecalcPosted : kRecalcNoParty;
+    if (const auto& given = byLines || windowKeeps ? byLines : byUnbalanced) {
+        writeFormDocument(place, forms[given->first], r, given->second);
+        return kRecalcPosted;
     }
+    if (fig)
+        return byWindow(*fig, recalcRunPosting(place, r, pass, *fig));
     if (!window && !forms.isEmpty()) {
         writeFormDocument(place, forms.first(), r, formFigures(place, forms.first(), r, roundNet, &read));
         return kRecalcPosted;

@@ -1,7 +1,9 @@
 // Companies and years without windows: creation as one unit, the default rows, opening a year
-// with its fixed rows, deletion, provisioning and the backup.
+// with its fixed rows (by two processes at once, when an older build left it), deletion,
+// provisioning and the backup.
 #include "AppPaths.h"
 #include "Backup.h"
+#include "ChangeCounter.h"
 #include "CompanyDefaults.h"
 #include "CompanyStore.h"
 #include "Globals.h"
@@ -21,10 +23,12 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Schema.h"
+#include "db/UpgradeCopy.h"
 #include "frmLoginCor1.h"
 #include "frmSelZntCor1.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -63,6 +67,16 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// What a process of chooseTheYear printed: every message shown, and "opened".
+QStringList saidBy(QProcess* child)
+{
+    QStringList said;
+    for (const QByteArray& line : child->readAllStandardOutput().split('\n'))
+        if (line.startsWith("said: ") || line == "opened")
+            said << QString::fromUtf8(line).remove(QStringLiteral("said: "));
+    return said;
+}
+
 // Another process of this test program starts as the program does, chooses the company's year
 // on the selection window and lets the login window open: it prints every message shown, and
 // "opened" when the year was opened.
@@ -72,12 +86,16 @@ QStringList startInAnotherProcess(QObject* parent)
                                         AppPaths::defaultDataFolder(), parent);
     if (!child->waitForFinished(30000))
         return {QStringLiteral("the other process did not end")};
-    QStringList said;
-    for (const QByteArray& line : child->readAllStandardOutput().split('\n'))
-        if (line.startsWith("said: ") || line == "opened")
-            said << QString::fromUtf8(line).remove(QStringLiteral("said: "));
+    const QStringList said = saidBy(child);
     delete child;
     return said;
+}
+
+constexpr char kOlderOpenFolder[] = "ZT_OLDER_OPEN";
+
+bool anotherProcess()
+{
+    return !SaverChild::folder(kFirstOpenFolder).isEmpty() || !SaverChild::folder(kOlderOpenFolder).isEmpty();
 }
 
 } // namespace
@@ -86,15 +104,16 @@ class TstCompany : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // The other process of firstOpenChild works in the parent's data folder, as it stands.
+    // The other processes of firstOpenChild and olderYearOpenChild work in the parent's data
+    // folder, as it stands.
     void init()
     {
-        if (SaverChild::folder(kFirstOpenFolder).isEmpty())
+        if (!anotherProcess())
             ShellFixture::start();
     }
     void cleanup()
     {
-        if (SaverChild::folder(kFirstOpenFolder).isEmpty())
+        if (!anotherProcess())
             ShellFixture::finish();
     }
 
@@ -124,6 +143,8 @@ private Q_SLOTS:
     void firstOpenUnderAnExclusiveLock_data();
     void firstOpenUnderAnExclusiveLock();
     void firstOpenChild();
+    void twoProcessesOpenAnOlderYear();
+    void olderYearOpenChild();
     void emptySystemFileBesideCompaniesIsDamaged();
 
     void deleteYearAndCompany();
@@ -550,12 +571,12 @@ void TstCompany::firstOpenUnderAnExclusiveLock()
     QCOMPARE(startInAnotherProcess(this), QStringList{QStringLiteral("opened")});
 }
 
-void TstCompany::firstOpenChild()
+namespace {
+
+// The program started in the data folder as a user starts it, the year of company 1 chosen on the
+// selection window: prints every message shown, and "opened" when the year was opened.
+void chooseTheYear(const QString& folder)
 {
-    const QString folder = SaverChild::folder(kFirstOpenFolder);
-    if (folder.isEmpty())
-        QSKIP("run by firstOpenUnderAnExclusiveLock");
-    const ShortBusyWait wait;
     ShellFixture::resetProgram();
     QCOMPARE(AppPaths::defaultDataFolder(), folder);
     MsgRecorder msgs;
@@ -574,6 +595,101 @@ void TstCompany::firstOpenChild()
     }
     for (const Msg::Shown& shown : msgs.shown())
         SaverChild::say(qPrintable(QStringLiteral("said: ") + shown.text));
+}
+
+} // namespace
+
+void TstCompany::firstOpenChild()
+{
+    const QString folder = SaverChild::folder(kFirstOpenFolder);
+    if (folder.isEmpty())
+        QSKIP("run by firstOpenUnderAnExclusiveLock");
+    const ShortBusyWait wait;
+    chooseTheYear(folder);
+}
+
+void TstCompany::twoProcessesOpenAnOlderYear()
+{
+    makeCompany(QStringLiteral("Shree Traders"));
+    // The year as an older build carried it: of an older revision, an index missing, and 2,000
+    // opening stock rows without their products' groups (Grains, under main group 3).
+    const QString numbers = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) ";
+    {
+        const QSqlDatabase m = companyFile(db::FileKind::Masters, 1);
+        db::exec(
+            m, "INSERT INTO PrdGrpMst (PrdGrpId, NewId, PrdGrpName, PrdGrpMnId) VALUES (7, 1, 'Grains', 3)");
+        db::exec(m, numbers + "INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdGrpId) "
+                              "SELECT i, 1, 'Product ' || i, 7 FROM n");
+        const QSqlDatabase y = db::open(ShellFixture::dataFile("T1_1.sdb"));
+        db::exec(y, numbers + "INSERT INTO OpStk (NewId, OldId, DocId, SrNo, PrdId, Qty) "
+                              "SELECT 1, 1, 85, i, i, 1 FROM n");
+        db::exec(y, "INSERT INTO MasterStepDue (Name) VALUES ('opening stock groups')");
+        db::exec(y, "DROP INDEX SP_LinkId");
+        db::exec(y, QStringLiteral("PRAGMA application_id = %1").arg(db::kApplicationMark | 5));
+    }
+    const QString path = ShellFixture::dataFile("T1_1.sdb");
+    const QString older = ShellFixture::dataFile("older.sdb");
+    resetGlobals();
+    db::closeAll();
+    QVERIFY(QFile::copy(path, older));
+    const QDir kept(db::upgradeCopyFolder(path, QDate::currentDate()));
+
+    for (int round = 1; round <= 3; ++round) {
+        db::closeAll();
+        QVERIFY(QDir(kept).removeRecursively());
+        QFile::remove(path);
+        QVERIFY(QFile::copy(older, path));
+        const quint32 before = changeCounter(path);
+        const QString folder = AppPaths::defaultDataFolder();
+        QProcess* first =
+            SaverChild::start("tst_company", "olderYearOpenChild", kOlderOpenFolder, folder, this);
+        QProcess* second =
+            SaverChild::start("tst_company", "olderYearOpenChild", kOlderOpenFolder, folder, this);
+        QVERIFY(SaverChild::goTogether({first, second}));
+        QList<QStringList> said;
+        for (QProcess* child : {first, second}) {
+            QVERIFY(child->waitForFinished(60000));
+            said << saidBy(child);
+            delete child;
+        }
+        // Each opened the year, or the second was told of the other PC's work; never refused otherwise.
+        for (const QStringList& one : said)
+            QVERIFY2(one == QStringList{"opened"} || one == QStringList{QString(db::kCollisionMessage)},
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(one.join(" / "))));
+        QVERIFY(said.contains(QStringList{"opened"}));
+
+        // Upgraded by one commit and its opening stock given its groups by another, both of one process.
+        QCOMPARE(changeCounter(path), before + 2);
+        {
+            const QSqlDatabase y = db::open(path);
+            QCOMPARE(db::fileRevision(y), db::schemaRevision("year"));
+            QCOMPARE(count(y, "SELECT COUNT(*) FROM OpStk WHERE PrdGrpId = 7 AND PrdGrpMnId = 3"), 2000);
+            QCOMPARE(count(y, "SELECT COUNT(*) FROM MasterStepDue"), 0);
+        }
+        db::close(path);
+        // One copy kept, whole, as the year was.
+        QCOMPARE(kept.entryList(QDir::Files), QStringList{"T1_1.sdb"});
+        const QString copy = kept.filePath("T1_1.sdb");
+        {
+            const QSqlDatabase c = db::open(copy);
+            QCOMPARE(db::scalar(c, "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+            QCOMPARE(db::fileRevision(c), 5);
+            QCOMPARE(count(c, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'SP_LinkId'"), 0);
+            QCOMPARE(count(c, "SELECT COUNT(*) FROM OpStk WHERE PrdGrpId = 0"), 2000);
+        }
+        db::close(copy);
+    }
+}
+
+// One of the two processes of twoProcessesOpenAnOlderYear: chooses the year when the parent says "go".
+void TstCompany::olderYearOpenChild()
+{
+    const QString folder = SaverChild::folder(kOlderOpenFolder);
+    if (folder.isEmpty())
+        QSKIP("run by twoProcessesOpenAnOlderYear");
+    if (!SaverChild::waitForGo())
+        QFAIL("no word from the parent");
+    chooseTheYear(folder);
 }
 
 // A year file left at the name of the next year (a year deleted by hand, a restored folder).

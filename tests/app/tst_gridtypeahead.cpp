@@ -75,6 +75,16 @@ private Q_SLOTS:
         return view;
     }
 
+    // The first line's cell in `col` erased and Enter pressed, back to back: what the cell holds.
+    QString erasedWithEnter(QTableView* view, int col)
+    {
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(0, col));
+        TypedKeys::type(QStringLiteral("\b\b\b\b\b\b\b\b\b\b\r"));
+        NewDocument::settle();
+        return view->model()->index(0, col).data().toString();
+    }
+
     // The keys typed into a new document of the window, back to back or one at a time: the first
     // line's cells, where the cursor ends, the messages shown and the keys still held.
     QString typedLine(const QString& menu, int col, const QString& keys, bool slow)
@@ -278,13 +288,53 @@ private Q_SLOTS:
                 unit = c;
         QVERIFY(unit > 0);
         QVERIFY(!view->model()->index(0, unit).data().toString().isEmpty());
-        view->setFocus();
-        view->setCurrentIndex(view->model()->index(0, unit));
-        TypedKeys::type(QStringLiteral("\b\b\b\b\b\b\b\b\r"));
-        NewDocument::settle();
-        QCOMPARE(view->model()->index(0, unit).data().toString(), QString());
+        QCOMPARE(erasedWithEnter(view, unit), QString());
         QCOMPARE(view->currentIndex().row(), 0);
         QCOMPARE(view->currentIndex().column(), unit);
+        QVERIFY(msgs.shown().isEmpty());
+        SettingsFixture::closeForm(m_window->mdiArea()->activeSubWindow());
+    }
+
+    // Only a column marked for it keeps the cursor on an emptied cell: a figure erased and Enter,
+    // back to back, leaves its cell empty and the cursor goes on as from any figure, while the
+    // unit erased in the same line is picked again where it stands.
+    void onlyMarkedColumnsKeepTheCursor_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("emptied");      // the column erased
+        QTest::addColumn<QString>("cursorTo"); // "row,column" after the Enter
+        const QString stock = QStringLiteral("Tea Pack\r7\r\r3\r");
+        // Quantity 3, unit 4, rate 5, amount 6; the amount ends the line.
+        QTest::newRow("excess of stock, rate") << "mnuIncStk1" << 2 << stock << 5 << "0,6";
+        QTest::newRow("excess of stock, amount") << "mnuIncStk1" << 2 << stock << 6 << "1,1";
+        QTest::newRow("excess of stock, unit") << "mnuIncStk1" << 2 << stock << 4 << "0,4";
+        QTest::newRow("shortage of stock, rate") << "mnuDecStk1" << 2 << stock << 5 << "0,6";
+        QTest::newRow("shortage of stock, amount") << "mnuDecStk1" << 2 << stock << 6 << "1,1";
+        QTest::newRow("shortage of stock, unit") << "mnuDecStk1" << 2 << stock << 4 << "0,4";
+        // By code: quantity 6, unit 9, discount rate 12 and value 13.
+        const QString purchase = QStringLiteral("SB1\r50\r20\r\r10\r");
+        QTest::newRow("purchase, quantity") << "mnuPurch1" << 1 << purchase << 6 << "0,10";
+        QTest::newRow("purchase, discount rate") << "mnuPurch1" << 1 << purchase << 12 << "0,13";
+        QTest::newRow("purchase, discount value") << "mnuPurch1" << 1 << purchase << 13 << "0,16";
+        QTest::newRow("purchase, unit") << "mnuPurch1" << 1 << purchase << 9 << "0,9";
+    }
+    void onlyMarkedColumnsKeepTheCursor()
+    {
+        QFETCH(QString, menu);
+        QFETCH(int, col);
+        QFETCH(QString, line);
+        QFETCH(int, emptied);
+        QFETCH(QString, cursorTo);
+        MsgRecorder msgs;
+        QTableView* view = lineTyped(menu, col, line);
+        QVERIFY(view);
+        msgs.clear();
+        QVERIFY(!view->model()->index(0, emptied).data().toString().isEmpty());
+        QCOMPARE(erasedWithEnter(view, emptied), QString());
+        QCOMPARE(QStringLiteral("%1,%2").arg(view->currentIndex().row()).arg(view->currentIndex().column()),
+                 cursorTo);
         QVERIFY(msgs.shown().isEmpty());
         SettingsFixture::closeForm(m_window->mdiArea()->activeSubWindow());
     }

@@ -53,6 +53,29 @@ void say(const char* text)
     std::fflush(stdout);
 }
 
+bool waitForGo()
+{
+    say("ready");
+    char line[16];
+    return std::fgets(line, sizeof line, stdin) != nullptr;
+}
+
+bool goTogether(const QList<QProcess*>& children)
+{
+    for (QProcess* child : children)
+        if (!waitForWord(child, "ready"))
+            return false;
+    // Written out at once: QProcess would otherwise pass each "go" on only while waiting for
+    // that child.
+    for (QProcess* child : children)
+        if (child->write("go\n") != 3)
+            return false;
+    for (QProcess* child : children)
+        if (!child->waitForBytesWritten())
+            return false;
+    return true;
+}
+
 bool race(int count, const std::function<QString()>& save)
 {
     int saved = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
 
@@ -28,6 +29,12 @@ bool killWhileSaving(QProcess* child);
 
 // Writes text and a new line on the standard output at once, for the parent's waitForWord.
 void say(const char* text);
+
+// Children that are to start their work at the same moment: each says "ready" and waits
+// (waitForGo, false when the parent said nothing), and the parent, once all have said it, tells them all "go"
+// at once (goTogether; false when one did not say "ready" within 20 seconds or could not be told).
+bool waitForGo();
+bool goTogether(const QList<QProcess*>& children);
 
 // Saves count documents, save() making one try (it returns the refusal's text, empty when saved):
 // a try that met the other process's lock (the collision message) is made again after a short

@@ -173,7 +173,7 @@ private Q_SLOTS:
     {
         DroppedListForm f;
         QVERIFY(QTest::qWaitForWindowActive(&f.form));
-        TypeAhead::takeOnLeave(f.names->popup(), [&f] { f.name->setText(QStringLiteral("taken")); });
+        TypeAhead::takeOnLeave(f.names->popup(), [name = f.name] { name->setText(QStringLiteral("taken")); });
         droppedListOpen(f, QStringLiteral("names"));
         TypedKeys::press(Qt::Key_F12);
         droppedListSettle();

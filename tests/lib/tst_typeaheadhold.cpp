@@ -155,13 +155,13 @@ private Q_SLOTS:
         w.first->setFocus();
         QString dialogTook;
         if (move == QLatin1String("to second")) {
-            TypeAhead::later(&w.window, &w.window, [&w] {
-                w.second->setText(QStringLiteral("looked up"));
-                w.second->setFocus();
+            TypeAhead::later(&w.window, &w.window, [second = w.second] {
+                second->setText(QStringLiteral("looked up"));
+                second->setFocus();
             });
         } else {
-            TypeAhead::later(&w.window, &w.window, [&w, &dialogTook] {
-                QDialog dialog(&w.window);
+            TypeAhead::later(&w.window, &w.window, [window = &w.window, first = w.first, &dialogTook] {
+                QDialog dialog(window);
                 auto* box = new QLineEdit(&dialog);
                 (new QVBoxLayout(&dialog))->addWidget(box);
                 QObject::connect(box, &QLineEdit::returnPressed, &dialog, &QDialog::accept);
@@ -169,7 +169,7 @@ private Q_SLOTS:
                 QTimer::singleShot(5000, &dialog, &QDialog::reject);
                 dialog.exec();
                 dialogTook = box->text();
-                w.first->setFocus();
+                first->setFocus();
             });
         }
         TypedKeys::type(keys);
@@ -264,7 +264,8 @@ private Q_SLOTS:
         TypeAheadHoldWindow w;
         auto* button = new QPushButton(QStringLiteral("&New"), &w.window);
         w.window.layout()->addWidget(button);
-        QObject::connect(button, &QPushButton::clicked, w.second, [&w] { w.second->setFocus(); });
+        QObject::connect(button, &QPushButton::clicked, w.second,
+                         [second = w.second] { second->setFocus(); });
         w.window.show();
         w.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.window));

@@ -1,18 +1,29 @@
 // A file whose schema is behind the program's is copied aside before the open upgrades it; a file
 // already up to date is opened without a copy, and a copy that cannot be kept refuses the upgrade.
+// Two processes opening the same older file at once: one upgrades it, after keeping one whole copy.
+#include "ChangeCounter.h"
+#include "SaverChild.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Connection.h"
 #include "db/DataFiles.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "db/Schema.h"
 #include "db/UpgradeCopy.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
+#include <QThread>
+
+#include <algorithm>
+#include <sqlite3.h>
 
 namespace {
+
+constexpr char kOpenFileVariable[] = "ZENTAVO_UPGRADE_OPEN_FILE";
 
 // A year file of an older shape (an index the schema now has is missing, a table it never had
 // is there), under a name this process has not opened yet, closed.
@@ -50,6 +61,9 @@ class TstUpgradeCopy : public QObject
 private Q_SLOTS:
     void olderFileCopiedBeforeUpgrade();
     void noCopyNoUpgrade();
+    void newerVersionWhileWaitingRefused();
+    void twoProcessesUpgradeOnce();
+    void openingChild();
 };
 
 void TstUpgradeCopy::olderFileCopiedBeforeUpgrade()
@@ -66,7 +80,8 @@ void TstUpgradeCopy::olderFileCopiedBeforeUpgrade()
     QCOMPARE(countIn(copy, index), 0);
     QCOMPARE(countIn(copy, "SELECT Id FROM OldOnly"), 7);
     QCOMPARE(countIn(path, index), 1);
-    QVERIFY(!QFile::exists(copy + ".new"));
+    QCOMPARE(QDir(db::upgradeCopyFolder(path, QDate::currentDate())).entryList(QDir::Files),
+             QStringList{"T1_4.sdb"});
 
     // An up-to-date file is opened without a copy.
     QCOMPARE(db::upgradeCopyFolder("/d/M1.sdb", QDate(2008, 4, 5)), "/d/UpgradeBack-05-Apr-2008");
@@ -96,6 +111,116 @@ void TstUpgradeCopy::noCopyNoUpgrade()
     QVERIFY(!db::isOpen(path));
     QCOMPARE(countIn(path, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'SP_LinkId'"), 0);
     blocker.remove();
+}
+
+void TstUpgradeCopy::newerVersionWhileWaitingRefused()
+{
+    TestDb t;
+    const QString path = olderYearFile(t, "T1_5.sdb");
+    // Another PC holds the file's write lock, about to mark it as a newer version's.
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    const QByteArray mark = QStringLiteral("BEGIN IMMEDIATE; PRAGMA application_id = %1")
+                                .arg(db::kApplicationMark | (db::schemaRevision("year") + 1))
+                                .toUtf8();
+    QCOMPARE(sqlite3_exec(other, mark.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    QThread* commitLater = QThread::create([other] {
+        QThread::msleep(300);
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    commitLater->start();
+    QString refused;
+    try {
+        db::openDataFile(path, db::FileKind::Year);
+    } catch (const db::DbError& e) {
+        refused = e.description();
+    }
+    commitLater->wait();
+    delete commitLater;
+    sqlite3_close(other);
+    QCOMPARE(refused, db::newerFileError(path).description());
+    QVERIFY(!db::isOpen(path));
+    QCOMPARE(countIn(path, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'SP_LinkId'"), 0);
+    QVERIFY(!QDir(db::upgradeCopyFolder(path, QDate::currentDate())).exists());
+}
+
+void TstUpgradeCopy::twoProcessesUpgradeOnce()
+{
+    TestDb t;
+    const QString older = olderYearFile(t, "Older.sdb");
+    {
+        // Of an older revision, and large enough that keeping its copy takes a while.
+        const QSqlDatabase cn = db::open(older);
+        db::exec(cn, QStringLiteral("PRAGMA application_id = %1").arg(db::kApplicationMark | 5));
+        db::exec(cn, "CREATE TABLE OldRows (Id INTEGER PRIMARY KEY, Txt TEXT)");
+        db::exec(cn, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                     "INSERT INTO OldRows SELECT i, printf('%0200d', i) FROM n");
+    }
+    db::close(older);
+    const quint32 olderCounter = changeCounter(older);
+
+    for (int round = 1; round <= 6; ++round) {
+        const QString folder = t.path(QStringLiteral("round%1").arg(round));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath("T1_4.sdb");
+        QVERIFY(QFile::copy(older, path));
+        QProcess* first = SaverChild::start("tst_upgradecopy", "openingChild", kOpenFileVariable, path, this);
+        QProcess* second =
+            SaverChild::start("tst_upgradecopy", "openingChild", kOpenFileVariable, path, this);
+        QVERIFY(SaverChild::goTogether({first, second}));
+        QStringList said;
+        for (QProcess* child : {first, second}) {
+            QVERIFY(child->waitForFinished(60000));
+            const QStringList lines = QString::fromUtf8(child->readAllStandardOutput()).split('\n');
+            const auto ended = std::find_if(lines.cbegin(), lines.cend(),
+                                            [](const QString& l) { return l.startsWith("open: "); });
+            said << (ended == lines.cend() ? lines.join('\n') : ended->mid(6));
+            delete child;
+        }
+        for (const QString& one : said)
+            QVERIFY2(one == "opened" || one == "collision: " + QString(db::kCollisionMessage),
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(one)));
+        QVERIFY2(said.contains("opened"), qPrintable(said.join(" / ")));
+
+        // Upgraded by one commit of one process, the other writing nothing.
+        QCOMPARE(changeCounter(path), olderCounter + 1);
+        const QString index = "SELECT COUNT(*) FROM sqlite_master WHERE name = 'SP_LinkId'";
+        QCOMPARE(countIn(path, index), 1);
+        // One copy kept, whole, as the file was; nothing else left beside it.
+        const QDir kept(db::upgradeCopyFolder(path, QDate::currentDate()));
+        QCOMPARE(kept.entryList(QDir::Files), QStringList{"T1_4.sdb"});
+        const QString copy = kept.filePath("T1_4.sdb");
+        {
+            const QSqlDatabase cn = db::open(copy);
+            QCOMPARE(db::scalar(cn, "PRAGMA integrity_check").toString(), "ok");
+            QCOMPARE(db::fileRevision(cn), 5);
+        }
+        db::close(copy);
+        QCOMPARE(countIn(copy, index), 0);
+        QCOMPARE(countIn(copy, "SELECT Id FROM OldOnly"), 7);
+        QCOMPARE(countIn(copy, "SELECT COUNT(*) FROM OldRows"), 20000);
+    }
+}
+
+// One of the two processes of twoProcessesUpgradeOnce: opens the file when the parent says "go" and
+// says how the open ended ("open: " and how).
+void TstUpgradeCopy::openingChild()
+{
+    const QString path = SaverChild::folder(kOpenFileVariable);
+    if (path.isEmpty())
+        QSKIP("the child of twoProcessesUpgradeOnce");
+    if (!SaverChild::waitForGo())
+        QFAIL("no word from the parent");
+    try {
+        db::openDataFile(path, db::FileKind::Year);
+        SaverChild::say("open: opened");
+    } catch (const db::CollisionError& e) {
+        SaverChild::say(qPrintable("open: collision: " + e.description()));
+    } catch (const db::DbError& e) {
+        SaverChild::say(qPrintable("open: refused: " + e.description()));
+    }
+    db::closeAll();
 }
 
 ZENTAVO_TEST_MAIN(TstUpgradeCopy)

@@ -22,7 +22,17 @@ using TextBillOutcome = TextBill::Outcome;
 
 namespace {
 
-enum class TaxInvoiceDoc { Invoice, Quotation, Return, Challan2, LitreInvoice, SchemeInvoice, TwoTaxRates };
+enum class TaxInvoiceDoc {
+    Invoice,
+    Quotation,
+    Return,
+    Challan2,
+    LitreInvoice,
+    SchemeInvoice,
+    TwoTaxRates,
+    LineTaxOneRate,
+    LineTaxTwoRates
+};
 
 // Masters: a cash and a credit party (with its address), a counter customer with and without
 // one, products and units. Figures of every line agree with Qty x Rate - discounts.
@@ -30,7 +40,7 @@ struct TaxInvoiceMasters
 {
     static constexpr qint64 kCash = 911, kCredit = 912, kBuyer = 913, kWalkIn = 914;
     static constexpr qint64 kKg = 931, kLtr = 932;
-    static constexpr qint64 kSugar = 941, kOil = 942, kLong = 943, kGhee = 944;
+    static constexpr qint64 kSugar = 941, kOil = 942, kLong = 943, kGhee = 944, kBasmati = 947;
 
     TaxInvoiceMasters()
     {
@@ -57,7 +67,8 @@ struct TaxInvoiceMasters
             .product(kLong,
                      QStringLiteral(
                          "Basmati Rice Extra Long Grain Aged Two Years Premium Export Quality 25kg JuteBag"))
-            .product(kGhee, QStringLiteral("Cow Ghee"));
+            .product(kGhee, QStringLiteral("Cow Ghee"))
+            .product(kBasmati, QStringLiteral("Basmati Rice"));
     }
 };
 
@@ -169,6 +180,32 @@ qint64 makeTaxInvoiceDoc(TaxInvoiceDoc which)
         y.document(d);
         break;
     }
+    case TaxInvoiceDoc::LineTaxOneRate:
+    case TaxInvoiceDoc::LineTaxTwoRates: {
+        // As the sales window saves a bill with tax in products: the tax on the lines, none in the
+        // footer. 712.50 + 28.50 (4 %) [+ 700.00 + 87.50 (12.5 %)] + 840.00 + 33.60 (4 %), rounded.
+        const bool twoRates = which == TaxInvoiceDoc::LineTaxTwoRates;
+        const auto taxed = [](TestData::Line l, double rate, double tax) {
+            return l.set(QStringLiteral("Disc2Rate"), rate).set(QStringLiteral("Disc2Val"), tax);
+        };
+        TestData::Doc d(7, QStringLiteral("YT/"), twoRates ? 21 : 22);
+        d.date(QStringLiteral("2010-04-05"))
+            .party(m.kCredit)
+            .set(QStringLiteral("CNTId"), m.kBuyer)
+            .set(QStringLiteral("DueDays"), QStringLiteral("15"))
+            .set(QStringLiteral("STaxType"), QStringLiteral("1"))
+            .set(QStringLiteral("STaxRate"), 0.0)
+            .set(QStringLiteral("STaxVal"), 0.0)
+            .set(QStringLiteral("RoundUp"), twoRates ? -0.1 : 0.4);
+        d.line(taxed(taxInvoiceLine(m.kBasmati, 10, m.kKg, 75, 37.5).set(QStringLiteral("Disc1Rate"), 5.0), 4,
+                     28.5));
+        if (twoRates)
+            d.line(
+                taxed(taxInvoiceLine(m.kOil, 5, m.kLtr, 140).set(QStringLiteral("Qty2"), 75.0), 12.5, 87.5));
+        d.line(taxed(taxInvoiceLine(m.kSugar, 20, m.kKg, 42), 4, 33.6));
+        y.document(d);
+        break;
+    }
     }
     return y.lastId();
 }
@@ -250,6 +287,10 @@ private Q_SLOTS:
     void otherKindPrintsAnEmptyJob();
     void failedSpoolKeepsTheFile_data();
     void failedSpoolKeepsTheFile();
+    void lineTaxedBills_data();
+    void lineTaxedBills();
+    void salesTaxOfBill_data();
+    void salesTaxOfBill();
 };
 
 void TstTaxInvoice8X6::cleanup()
@@ -480,7 +521,7 @@ void TstTaxInvoice8X6::pimraPages()
     f.margin(7, 2, 2);
     qint64 spId = 0;
     if (golden.isEmpty()) {
-        spId = makeTaxInvoiceRun(7, items, 1, false);
+        spId = makeTaxInvoiceRun(7, items, lastNameLines, false);
     } else {
         // 1000 + 210 - 20 + 44.5 = 1234.50; the last name is 100 characters long.
         TaxInvoiceMasters m;
@@ -669,6 +710,117 @@ void TstTaxInvoice8X6::failedSpoolKeepsTheFile()
     QCOMPARE(taxInvoiceBoxes(msgs), QStringList{QStringLiteral("Message: ") + message});
     QCOMPARE(TextBillFixture::lines(f.printed(QStringLiteral("Tufa8X6.txt"))).size(), 36);
     QCOMPARE(QDir(f.printFolder()).entryList(QDir::Files).size(), 1);
+}
+
+void TstTaxInvoice8X6::lineTaxedBills_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("golden");
+    // At one rate: 1552.50 + 62.10 (VAT 4 %) + 0.40 = 1615.00. At two: 2252.50 + 149.60 (4 % and
+    // 12.5 %, no rate printed) - 0.10 = 2402.00. Each layout prints the tax line as it prints a
+    // bill taxed in its footer.
+    const struct
+    {
+        const char* name;
+        const char* code;
+        const char* file;
+        const char* golden;
+    } layouts[] = {
+        {"customer 8x6 tax invoice", "19", "Tufa8X6.txt", "Tufa8X6"},
+        {"litre tax invoice", "20", "Yrvl8X6.txt", "Yrvl8X6"},
+        {"selectable tax invoice, plain", "34", "Tufa8X6.txt", "Kelomir-34"},
+        {"8x6 bill, tax in the footer line", "32", "Bill8X6.txt", "Bill8X6-32"},
+        {"8x6 bill with the discount column", "16", "BillDisc8X6.txt", "BillDisc8X6"},
+        {"retail memo", "17", "RetlQz8X6.txt", "RetlQz8X6"},
+        {"full width invoice", "1", "Pur.txt", "Pur"},
+    };
+    for (const auto& l : layouts) {
+        QTest::addRow("%s, one rate", l.name) << int(TaxInvoiceDoc::LineTaxOneRate) << l.code << l.file
+                                              << QStringLiteral("%1-linetax-onerate.txt").arg(l.golden);
+        QTest::addRow("%s, two rates", l.name) << int(TaxInvoiceDoc::LineTaxTwoRates) << l.code << l.file
+                                               << QStringLiteral("%1-linetax-tworates.txt").arg(l.golden);
+    }
+}
+
+// A bill taxed on its lines, as the sales window saves one with tax in products: the tax line
+// prints the lines' tax, so that the bill's figures add up to its net within its rounding.
+void TstTaxInvoice8X6::lineTaxedBills()
+{
+    QFETCH(int, which);
+    QFETCH(QString, code);
+    QFETCH(QString, file);
+    QFETCH(QString, golden);
+    TextBillFixture f;
+    f.margin(7, 0, 0);
+    const qint64 spId = makeTaxInvoiceDoc(TaxInvoiceDoc(which));
+    MsgRecorder msgs;
+    QCOMPARE(TextBill::print(7, spId, code), TextBillOutcome::Printed);
+    QCOMPARE(msgs.count(), 0);
+    ZENTAVO_COMPARE_GOLDEN(f.printed(file), QStringLiteral("tests/printing/fixtures/taxinvoice/") + golden);
+}
+
+using TaxedLines = QList<std::pair<double, double>>; // (tax rate, tax value) of each line
+
+void TstTaxInvoice8X6::salesTaxOfBill_data()
+{
+    QTest::addColumn<double>("footerRate");
+    QTest::addColumn<double>("footerTax");
+    QTest::addColumn<TaxedLines>("lines");
+    QTest::addColumn<double>("tax");
+    QTest::addColumn<QString>("rate"); // "" for none
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("taxed in the footer") << 12.5 << 125.0 << TaxedLines{{0, 0}, {0, 0}} << 125.0 << "12.5"
+                                         << "VAT 12.5 %";
+    QTest::newRow("no tax anywhere: the footer's rate as stored")
+        << 4.0 << 0.0 << TaxedLines{{0, 0}} << 0.0 << "4"
+        << "VAT 4 %";
+    QTest::newRow("lines at one rate") << 0.0 << 0.0 << TaxedLines{{4, 28.5}, {4, 33.6}} << 62.1 << "4"
+                                       << "VAT 4 %";
+    QTest::newRow("lines at two rates: no rate")
+        << 0.0 << 0.0 << TaxedLines{{4, 28.5}, {12.5, 87.5}, {4, 33.6}} << 149.6 << ""
+        << "VAT";
+    QTest::newRow("an untaxed line's rate is not the bill's")
+        << 0.0 << 0.0 << TaxedLines{{12.5, 0}, {4, 28.5}} << 28.5 << "4"
+        << "VAT 4 %";
+    QTest::newRow("footer and lines both taxed: the footer's rate")
+        << 5.0 << 10.0 << TaxedLines{{12.5, 4}, {4, 2.25}} << 16.25 << "5"
+        << "VAT 5 %";
+    QTest::newRow("a return's lines taxed at one rate")
+        << 0.0 << 0.0 << TaxedLines{{12.5, 12.5}} << 12.5 << "12.5"
+        << "VAT 12.5 %";
+}
+
+// The tax a bill's tax line prints: the footer's and the lines' together, with the rate the
+// footer carries, else the one its taxed lines share.
+void TstTaxInvoice8X6::salesTaxOfBill()
+{
+    QFETCH(double, footerRate);
+    QFETCH(double, footerTax);
+    QFETCH(TaxedLines, lines);
+    QFETCH(double, tax);
+    QFETCH(QString, rate);
+    QFETCH(QString, caption);
+    TextBillFixture f;
+    TaxInvoiceMasters m;
+    TestData::Doc doc(7, QStringLiteral("T/"), 1);
+    doc.party(m.kCredit)
+        .set(QStringLiteral("STaxType"), QStringLiteral("1"))
+        .set(QStringLiteral("STaxRate"), footerRate)
+        .set(QStringLiteral("STaxVal"), footerTax);
+    for (const auto& [lineRate, lineTax] : lines)
+        doc.line(taxInvoiceLine(m.kSugar, 1, m.kKg, 100)
+                     .set(QStringLiteral("Disc2Rate"), lineRate)
+                     .set(QStringLiteral("Disc2Val"), lineTax));
+    TestData::Year y(g().cnYear);
+    y.document(doc);
+    const std::optional<TextBill::Doc> d = TextBill::readDoc(y.lastId());
+    QVERIFY(d);
+    const TextBill::SalesTax t = TextBill::salesTax(*d);
+    QCOMPARE(t.value, tax);
+    QCOMPARE(t.rate ? TaxInvoice8X6::plainNumber(*t.rate) : QString(), rate);
+    QCOMPARE(TaxInvoice8X6::taxCaption(*d), caption);
 }
 
 ZENTAVO_TEST_MAIN(TstTaxInvoice8X6)

@@ -222,8 +222,9 @@ private Q_SLOTS:
     }
 
     // A product chosen by name or code on the entry row: balance stock, the starting quantity, the
-    // purchase rate as of the voucher's date (two decimals, found either way), the figures, a new
-    // entry row numbered one higher, the cursor where the form sends it.
+    // purchase rate as of the voucher's date (plain by code on the purchase and received forms, with
+    // two decimals by name), the figures, a new entry row numbered one higher, the cursor where the
+    // form sends it.
     void productStartsItsLine_data()
     {
         QTest::addColumn<QString>("form");
@@ -236,12 +237,16 @@ private Q_SLOTS:
                                  << "balStk";
         QTest::newRow("by code") << "FrmPur"
                                  << "r1\r"
-                                 << "1|R1|Basmati Rice|7.00|1.00|Kg|12.50|12.50||0.00|12.50"
+                                 << "1|R1|Basmati Rice|7.00|1.00|Kg|12.5|12.50||0.00|12.50"
                                  << "name";
         QTest::newRow("received, by name") << "FrmPurWJ"
                                            << "Basmati Rice\r"
                                            << "1|R1|Basmati Rice|7.00||1.00|-1.00|Kg|12.50|12.50||0.00|12.50"
                                            << "docQty";
+        QTest::newRow("received, by code") << "FrmPurWJ"
+                                           << "r1\r"
+                                           << "1|R1|Basmati Rice|7.00||1.00|-1.00|Kg|12.5|12.50||0.00|12.50"
+                                           << "name";
         QTest::newRow("return, by name") << "FrmPurRet"
                                          << "Basmati Rice\r"
                                          << "1|R1|Basmati Rice|7.00|1.00|12.50|12.50||0.00|12.50"
@@ -990,6 +995,45 @@ private Q_SLOTS:
         purchaseGridType(QStringLiteral("g12\r"));
         QCOMPARE(msgs.count(), 0);
         QCOMPARE(m_window->rows()->lineCount(), 3);
+    }
+
+    // A goods received note another PC deleted after the voucher read it in: the save is refused
+    // naming the note, nothing is written and what was typed stays.
+    void noteDeletedMeanwhile_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("purchase") << "FrmPur";
+        QTest::newRow("received") << "FrmPurWJ";
+    }
+    void noteDeletedMeanwhile()
+    {
+        QFETCH(QString, form);
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(TestData::Doc(9, "G", 13)
+                          .id(75)
+                          .date("2024-06-01")
+                          .party(kGridSupplier)
+                          .line(TestData::Line(kGridDal, 5).unit(902).rate(30)));
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = newVoucher(form, msgs);
+        auto* note = w.findChild<QLineEdit*>(QStringLiteral("txtGRNNo"));
+        note->setFocus();
+        purchaseGridType(QStringLiteral("g13\r"));
+        QCOMPARE(w.rows()->lineCount(), 1);
+        db::exec(g().cnYear, "delete from SPDet where SpId = 75");
+        db::exec(g().cnYear, "delete from SP where SPId = 75");
+        msgs.clear();
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.count() ? msgs.last().text : QString(),
+                 QStringLiteral("Can't save. Somebody else has deleted the goods received note 'G13'. Please "
+                                "choose another and save again."));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+        QCOMPARE(purchaseGridRows("select count(*) from SP where DocId = 8") + u';' +
+                     purchaseGridRows("select count(*) from SPDet"),
+                 QStringLiteral("0;0"));
+        QCOMPARE(note->text() + u'|' + w.rows()->text(0, w.profile().column(Entry::kCodeKey)),
+                 QStringLiteral("g13|D1"));
     }
 
     // Saved again with the discount rate 0: the discount line goes, the purchase line keeps its

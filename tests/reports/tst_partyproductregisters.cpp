@@ -50,7 +50,9 @@ RegisterRun::Choice partyProductApril(PpForm form, int docId, PpType type = PpTy
 // The fixture year and, for these registers, a deleted sales bill (207) D/1 of Ramesh (Rice
 // 3 @ 25, 9 Apr), a labour-charge purchase (229) J/1 of Kiran (Wheat 5 @ 9, 18 Apr), products
 // 15 Sugar and 20 Salt (detail "Iodised"; Rice's detail "Basmati"), and a staff group (EMPY) with
-// its account 20 Mohan.
+// its account 20 Mohan. Outside the file's unnamed namespace: the test class holds one.
+} // namespace
+
 struct PartyProductYear
 {
     TestDb db;
@@ -84,6 +86,8 @@ struct PartyProductYear
         }
     }
 };
+
+namespace {
 
 QStringList partyProductRows(const QSqlDatabase& db, const QString& sql, const db::Params& params,
                              int columns)

@@ -45,6 +45,18 @@ QWidget* stockTreeKeysWindow(const QString& name)
     return new rptStkMntDtPrd;
 }
 
+// The window shown and active; nullptr when it does not become active.
+QWidget* stockTreeKeysShown(const QString& name)
+{
+    QWidget* form = stockTreeKeysWindow(name);
+    form->show();
+    form->activateWindow();
+    if (QTest::qWaitForWindowActive(form))
+        return form;
+    delete form;
+    return nullptr;
+}
+
 // The first column of every ticked row, in tree order.
 QStringList stockTreeKeysTicked(QTreeWidget* tree)
 {
@@ -105,6 +117,8 @@ private Q_SLOTS:
     void positionFromTheKeyboard();
     void treeInTheWalk_data();
     void treeInTheWalk();
+    void firstVisitShowsFirstRow_data();
+    void firstVisitShowsFirstRow();
 };
 
 // The report run from the window's opening to its screen with nothing but keys: from "Show All
@@ -208,10 +222,8 @@ void TstStockTreeKeys::treeInTheWalk()
     StockFixture fx(t);
     g().cnSet = t.make("X1.sdb", db::FileKind::Settings);
     MsgRecorder boxes;
-    QPointer<QWidget> form = stockTreeKeysWindow(window);
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    QPointer<QWidget> form = stockTreeKeysShown(window);
+    QVERIFY(form);
     QCOMPARE(form->objectName(), window);
     QCOMPARE(stockTreeKeysFocus(), opensOn);
     const int presses = int(walk.size()) - 1;
@@ -239,6 +251,70 @@ void TstStockTreeKeys::treeInTheWalk()
     QCOMPARE(stockTreeKeysTicked(tree).size(), stockTreeKeysRows(tree));
     TypedKeys::typeThroughQuestions(" ");
     QCOMPARE(stockTreeKeysTicked(tree), QStringList{});
+    QCOMPARE(boxes.count(), 0);
+    delete form;
+}
+
+void TstStockTreeKeys::firstVisitShowsFirstRow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("tree");
+    // The control whose Tab reaches the tree; "" when the window opens on the tree itself.
+    QTest::addColumn<QString>("before");
+    QTest::newRow("position") << "RptStkPosTree"
+                              << "TvwPrd"
+                              << "cmbSource";
+    QTest::newRow("ledger, sub groups") << "RptStkLdgrTree"
+                                        << "TvwPrd"
+                                        << "";
+    QTest::newRow("ledger, products") << "RptStkLdgrTreePrd"
+                                      << "TvwPrd"
+                                      << "";
+    QTest::newRow("ledger, advanced") << "RptStkLdgTreeSel"
+                                      << "TvwPrd"
+                                      << "";
+    QTest::newRow("movement") << "rptStkMntTree"
+                              << "TvwPrd"
+                              << "optScreen";
+    QTest::newRow("movement, advanced") << "rptStkMntTreeSel"
+                                        << "TvwPrd"
+                                        << "optScreen";
+    QTest::newRow("profit") << "RptPrdWsePrft"
+                            << "TvwPrd"
+                            << "optScreen";
+    QTest::newRow("bank statement") << "rptBnkStkSt"
+                                    << "TvwPrd"
+                                    << "optScreen";
+    QTest::newRow("date-wise list") << "rptStkMntDtPrd"
+                                    << "lvwProducts"
+                                    << "";
+}
+
+// The first time the focus comes to the tree (by Tab, or as the window opens on it) the cursor is
+// on its first row, and that row shows selected: Space would tick it.
+void TstStockTreeKeys::firstVisitShowsFirstRow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, tree);
+    QFETCH(QString, before);
+    TestDb t;
+    StockFixture fx(t);
+    g().cnSet = t.make("X1.sdb", db::FileKind::Settings);
+    MsgRecorder boxes;
+    QPointer<QWidget> form = stockTreeKeysShown(window);
+    QVERIFY(form);
+    auto* view = form->findChild<QTreeWidget*>(tree);
+    QVERIFY(view);
+    if (!before.isEmpty()) {
+        QVERIFY(QApplication::focusWidget() != view);
+        QCOMPARE(view->currentItem(), nullptr);
+        QCOMPARE(stockTreeKeysWalk(form, before, Qt::Key_Tab, 1), (QStringList{before, tree}));
+    }
+    QCOMPARE(QApplication::focusWidget(), view);
+    QCOMPARE(view->currentItem(), view->topLevelItem(0));
+    QCOMPARE(view->selectedItems(), QList<QTreeWidgetItem*>{view->topLevelItem(0)});
+    TypedKeys::typeThroughQuestions(" ");
+    QCOMPARE(view->topLevelItem(0)->checkState(0), Qt::Checked);
     QCOMPARE(boxes.count(), 0);
     delete form;
 }

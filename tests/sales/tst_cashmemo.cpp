@@ -141,6 +141,7 @@ private Q_SLOTS:
     void rateLevels_data();
     void rateLevels();
     void opensOnANewMemo();
+    void stockSwitchNeverShown();
     void partyNameKept_data();
     void lineTaxSummedByKind_data();
     void lineTaxSummedByKind();
@@ -157,6 +158,9 @@ private Q_SLOTS:
 private:
     // The window opened by its form name, shown and active, with a new memo started.
     std::unique_ptr<Entry::VariantWindow> openNewMemo();
+    // The memo A4, as saveAndPost saves it or, when that has not run, made here: the functions
+    // after it show it or number the next memo after it.
+    void memoFourSaved();
     // F3 on the cell; keys pressed in the list that opens (its entries' texts kept).
     void levelsOn(Entry::VariantWindow& w, int row, int col, const QList<Qt::Key>& keys);
 
@@ -185,6 +189,19 @@ void TstCashMemo::initTestCase()
                   {{"RateA", 110}, {"RateB", 0}, {"RateC", 12.75}, {"DiscRate", 5}, {"DiscRateA", 2.5}})
         .saleRate(kCashMemoRice, "2024-06-01", 130, 0, {{"RateA", 125}})
         .saleRate(kCashMemoSugar, "2024-04-01", 50);
+    // The latest memo before the functions' own: A3, so that a new memo proposes A4.
+    TestData::Year(s.cnYear).document(TestData::Doc(5, "A", 3).date("2024-05-02"));
+}
+
+void TstCashMemo::memoFourSaved()
+{
+    if (db::scalar(g().cnYear, "select count(*) from SP where DocId = 5 and DocPref = 'A' and DocNo = 4", {})
+            .toInt() == 0)
+        TestData::Year(g().cnYear)
+            .document(TestData::Doc(5, "A", 4)
+                          .date("2024-05-15")
+                          .party(1)
+                          .line(TestData::Line(kCashMemoSugar, 1).rate(50)));
 }
 
 std::unique_ptr<Entry::VariantWindow> TstCashMemo::openNewMemo()
@@ -565,7 +582,6 @@ void TstCashMemo::rateLevels()
 // account as the party, the last document's date.
 void TstCashMemo::opensOnANewMemo()
 {
-    TestData::Year(g().cnYear).document(TestData::Doc(5, "A", 3).date("2024-05-02"));
     std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
     QVERIFY(w);
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
@@ -575,6 +591,44 @@ void TstCashMemo::opensOnANewMemo()
     QCOMPARE(w->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->date(), QDate(2024, 5, 15));
     QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("CmdsavePrint"))->text(),
              QString("S&ave, Print, New (F12)"));
+}
+
+// "Don't Update Stock" is never on the memo: hidden and unticked on a new memo and out of the
+// Enter walk (the date goes on to the party); a memo stored moving no stock has it ticked, unseen,
+// and the reset unticks it again.
+void TstCashMemo::stockSwitchNeverShown()
+{
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(5, "H", 1)
+                      .date("2024-05-01")
+                      .party(1)
+                      .set("UpStk", "2")
+                      .line(TestData::Line(kCashMemoSugar, 1).rate(50)));
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    auto* noStock = w->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+    QVERIFY(noStock);
+    const auto shown = [noStock] {
+        return QString("%1 %2").arg(int(noStock->isVisible())).arg(int(noStock->isChecked()));
+    };
+    QCOMPARE(shown(), QString("0 0"));
+    w->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setFocus();
+    cashMemoType(QStringLiteral("\r"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("TxtParty"));
+
+    TypedKeys::press(Qt::Key_C, Qt::AltModifier);
+    cashMemoSettle();
+    auto* prefix = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->setText(QStringLiteral("H"));
+    cashMemoType(QStringLiteral("\r"));
+    w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+    cashMemoType(QStringLiteral("\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(shown(), QString("0 1"));
+    TypedKeys::press(Qt::Key_C, Qt::AltModifier);
+    cashMemoSettle();
+    QCOMPARE(shown(), QString("0 0"));
 }
 
 // A name of no party typed into the party's name box and the box left by Return: the offer
@@ -741,6 +795,7 @@ void TstCashMemo::saveAndPost()
 // F12 saves and prints the memo and starts the next one.
 void TstCashMemo::f12SavesPrintsAndStartsTheNext()
 {
+    memoFourSaved();
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
     QVERIFY(w);
@@ -759,6 +814,7 @@ void TstCashMemo::editLocked()
 {
     db::exec(g().cnSys, "update NewMst set NewRes2 = ? where NewId = 1",
              {QVariant(QString(26, QLatin1Char(32)) + QStringLiteral("1"))});
+    memoFourSaved();
     const qint64 id = db::scalar(g().cnYear, "select SPId from SP where DocNo = 4", {}).toLongLong();
     MsgRecorder answers;
     std::unique_ptr<QWidget> made(
@@ -824,7 +880,8 @@ void TstCashMemo::seriesAndDelete()
     QCOMPARE(number->text(), QString("3"));
 }
 
-// "Don't Update Stock" ticked and no posting definition of the memo's kind: no stock entry, the
+// "Don't Update Stock" ticked (unseen, as a memo stored moving no stock has it) and no posting
+// definition of the memo's kind: no stock entry, the
 // voucher the cash account against the sales account for the net alone.
 void TstCashMemo::outOfStockWithoutDefinition()
 {

@@ -275,6 +275,42 @@ private Q_SLOTS:
             QString(next > 0 ? "50:0;52:%1" : "50:0;52:0").arg(billId));
     }
 
+    // A challan key of 0 or less names no challan: the bill stores none (DCGRN 0) and takes none,
+    // in the sales window and in the bill form.
+    void keyBelowOneNamesNoChallan_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<qint64>("key");
+        for (const char* form : {"sales window", "bill form"}) {
+            QTest::addRow("%s, -5", form) << QString(form) << qint64(-5);
+            QTest::addRow("%s, 0", form) << QString(form) << qint64(0);
+        }
+    }
+
+    void keyBelowOneNamesNoChallan()
+    {
+        QFETCH(QString, form);
+        QFETCH(qint64, key);
+        TestDb t;
+        const Files f = make(t);
+        challanBilledChallans(f.year);
+        qint64 billId = 0;
+        if (form == "bill form") {
+            Entry::ProfileDocument doc = SalesBillProfileFixture::bill(1, 1, 2);
+            doc.challanId = key;
+            billId = SalesBillProfileFixture::save(f, doc).written.id;
+        } else {
+            SalesSave::Document doc = roundedInvoice();
+            doc.header.challanId = key;
+            billId = save(f, doc).spId;
+        }
+        QVERIFY(billId > 0);
+        QCOMPARE(TestData::rowsText(f.year, "select DCGRN from SP where SPId = ?", {billId}), QString("0"));
+        QCOMPARE(TestData::rowsText(f.year, "select SPId || ':' || LinkId from SP where DocId in (10, 171) "
+                                            "order by SPId"),
+                 QString("50:0;51:0"));
+    }
+
     void orderNamedByTheBill()
     {
         TestDb t;

@@ -98,6 +98,21 @@ void billFormChooseTaxKind(QTableView* grid, int row, int steps)
     billFormType(QStringLiteral("\r"));
 }
 
+// A new bill started under the prefix (its number and date as proposed) and a challan's number
+// typed into the challan box and left; the box.
+QLineEdit* billFormFromChallan(Entry::VariantWindow& w, const QString& prefix, const QString& typed)
+{
+    auto* prefixBox = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefixBox->setFocus();
+    prefixBox->selectAll();
+    billFormType(prefix + QStringLiteral("\r\r\r"));
+    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
+    box->setFocus();
+    box->setText(typed);
+    billFormType(QStringLiteral("\r"));
+    return box;
+}
+
 } // namespace
 
 class TstSalesBillForm : public QObject
@@ -131,6 +146,8 @@ private Q_SLOTS:
     void challanBilledWhateverTheBox();
     void challanTakenMeanwhile_data();
     void challanTakenMeanwhile();
+    void challanFollowsTheLines_data();
+    void challanFollowsTheLines();
     void lineTaxBill();
     void lineTaxKindOfTheBill_data();
     void lineTaxKindOfTheBill();
@@ -837,13 +854,7 @@ void TstSalesBillForm::challanBilledWhateverTheBox()
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     auto* prefixBox = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
-    prefixBox->setFocus();
-    prefixBox->selectAll();
-    billFormType(prefix + QStringLiteral("\r\r\r"));
-    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
-    box->setFocus();
-    box->setText(QStringLiteral("DE%1").arg(number));
-    billFormType(QStringLiteral("\r"));
+    auto* box = billFormFromChallan(w, prefix, QStringLiteral("DE%1").arg(number));
     QCOMPARE(w.rows()->lineCount(), 1);
     box->setFocus();
     box->setText(boxAtSave);
@@ -940,14 +951,7 @@ void TstSalesBillForm::challanTakenMeanwhile()
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto* prefixBox = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
-    prefixBox->setFocus();
-    prefixBox->selectAll();
-    billFormType(prefix + QStringLiteral("\r\r\r"));
-    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
-    box->setFocus();
-    box->setText(QStringLiteral("dm%1").arg(number));
-    billFormType(QStringLiteral("\r"));
+    auto* box = billFormFromChallan(w, prefix, QStringLiteral("dm%1").arg(number));
     QCOMPARE(w.rows()->lineCount(), 1);
     if (meanwhile == "billed") {
         TestData::Year(g().cnYear)
@@ -977,6 +981,119 @@ void TstSalesBillForm::challanTakenMeanwhile()
              QStringLiteral("dm%1|3.00").arg(number));
     if (meanwhile == "billed")
         QCOMPARE(billFormRows("select LinkId from SP where SPId = 9401"), QString("9402"));
+}
+
+// The bill takes the challan exactly while a line the challan brought is on it, whatever the
+// challan box says: with its only line deleted the stock switch is free again (its tick as it
+// stands) and the bill names no challan, which stays free; a line of the bill's own typed beside
+// the challan's keeps the switch locked. Each row: the bill's prefix, whether the challan's line is
+// deleted, what the box holds at the save (the challan's number: left as typed), whether the switch is then
+// unticked, and what is saved: the bill's DCGRN and UpStk, its stock lines, the challan's LinkId ("bill": the
+// bill's key).
+void TstSalesBillForm::challanFollowsTheLines_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<QString>("boxAtSave");
+    QTest::addColumn<bool>("untick");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<QString>("linkId");
+    QTest::newRow("box emptied, switch left ticked") << "CP" << true << "" << false << "0|2"
+                                                     << ""
+                                                     << "0";
+    QTest::newRow("box emptied, switch unticked") << "CQ" << true << "" << true << "0|1"
+                                                  << "161|2"
+                                                  << "0";
+    QTest::newRow("box still names the challan") << "CR" << true << "DL3" << true << "0|1"
+                                                 << "161|2"
+                                                 << "0";
+    QTest::newRow("own line beside the challan's") << "CS" << false << "DL4" << false << "9504|2"
+                                                   << ""
+                                                   << "bill";
+}
+
+void TstSalesBillForm::challanFollowsTheLines()
+{
+    QFETCH(QString, prefix);
+    QFETCH(bool, deleted);
+    QFETCH(QString, boxAtSave);
+    QFETCH(bool, untick);
+    QFETCH(QString, saved);
+    QFETCH(QString, stock);
+    QFETCH(QString, linkId);
+    const int number = prefix.at(1).unicode() - 'P' + 1;
+    const qint64 challan = 9500 + number;
+    if (db::scalar(g().cnMaster, "select count(*) from PrdMst where PrdId = 161").toInt() == 0)
+        TestData::Masters(g().cnMaster).product(161, "Sugar", {{"PrdCode", "S1"}});
+    // The rows' challans DL1 to DL4, made before any bill takes the next key.
+    if (db::scalar(g().cnYear, "select count(*) from SP where SPId = 9501").toInt() == 0)
+        for (const int n : {1, 2, 3, 4})
+            TestData::Year(g().cnYear)
+                .document(TestData::Doc(10, "DL", n)
+                              .id(9500 + n)
+                              .date("2024-05-02")
+                              .party(kBillFormParty)
+                              .line(TestData::Line(160, 3).rate(40)));
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* box = billFormFromChallan(w, prefix, QStringLiteral("DL%1").arg(number));
+    QCOMPARE(w.rows()->lineCount(), 1);
+    auto* noStock = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+    const auto switchState = [noStock] {
+        return QString("%1 %2").arg(int(noStock->isChecked())).arg(int(noStock->isEnabled()));
+    };
+    QCOMPARE(switchState(), QString("1 0"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    if (deleted) {
+        // The product name emptied: the line goes.
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 2));
+        billFormType(QStringLiteral(" "));
+        TypedKeys::press(Qt::Key_Delete);
+        TypedKeys::press(Qt::Key_Return);
+        billFormSettle();
+        QCOMPARE(w.rows()->lineCount(), 0);
+    }
+    // The box emptied and left; a box still naming the challan is not touched again.
+    if (boxAtSave != box->text()) {
+        box->setFocus();
+        box->setText(boxAtSave);
+        billFormType(QStringLiteral("\r"));
+    }
+    const int own = w.rows()->lineCount();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(own, 1));
+    billFormType(QStringLiteral("S1\r\r2\r\r30\r"));
+    QCOMPARE(w.rows()->text(own, 10), QString("60.00"));
+    QCOMPARE(switchState(), QString(deleted ? "1 1" : "1 0"));
+    if (untick) {
+        TypedKeys::press(Qt::Key_K, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(switchState(), QString("0 1"));
+    }
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    const QString bill =
+        billFormRows(qPrintable(QStringLiteral("select SPId from SP where DocPref = '%1'").arg(prefix)));
+    QCOMPARE(billFormRows(qPrintable(
+                 QStringLiteral("select DCGRN || '|' || UpStk from SP where DocPref = '%1'").arg(prefix))),
+             saved);
+    QCOMPARE(billFormRows(qPrintable(QStringLiteral("select PrdId, Qty from SF2 where SF1Id in (select SF1Id "
+                                                    "from SF1 where DocPrefix = '%1') order by SrNo")
+                                         .arg(prefix))),
+             stock);
+    QCOMPARE(billFormRows(qPrintable(QStringLiteral("select LinkId from SP where SPId = %1").arg(challan))),
+             linkId == "bill" ? bill : linkId);
 }
 
 // The bill with a tax on every line: a line's discount and tax worked out as it is typed, the

@@ -9,8 +9,9 @@
 //
 // Size: ZENTAVO_BENCH_DOCS documents, kMergeBenchDocuments inside the test run; runs:
 // ZENTAVO_BENCH_RUNS (BenchClock). At full size (a tenth of 10,000 and the whole 100,000):
-//   ZENTAVO_BENCH_DOCS=100000 ZENTAVO_BENCH_RUNS=1 QTEST_FUNCTION_TIMEOUT=7200000 \
-//   build-bench/tests/utilities/tests_utilities bench_merge
+//   ZENTAVO_BENCH_DOCS=100000 ZENTAVO_BENCH_RUNS=1 QTEST_FUNCTION_TIMEOUT=7200000
+//     build-bench/tests/utilities/tests_utilities bench_merge
+// (one command line).
 #include "BenchClock.h"
 #include "MergeFixture.h"
 #include "MergeTransactions.h"

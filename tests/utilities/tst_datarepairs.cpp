@@ -93,9 +93,9 @@ void TstDataRepairs::previewThenRepair()
     QVERIFY(!db::exists(f.open.masters, "SELECT 1 FROM ActMst WHERE ActId = 30"));
 
     const QList<YearEnd::StepReport> done = DataRepairs::run(f.open, DataRepairs::Mode::Apply);
-    for (const QString& title : {"Prefixes made of blanks", "Opening stock of products that are gone",
-                                 "Vouchers dated outside the year", "Standard accounts and product fields",
-                                 "Cash memos without lines"})
+    for (const char* title : {"Prefixes made of blanks", "Opening stock of products that are gone",
+                              "Vouchers dated outside the year", "Standard accounts and product fields",
+                              "Cash memos without lines"})
         QCOMPARE(linesOf(done, title), linesOf(preview, title));
     QCOMPARE(linesOf(done, "Prefixes made of blanks"),
              QStringList{"SP.DocPref: 1 prefixes of blanks made empty."});

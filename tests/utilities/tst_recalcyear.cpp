@@ -229,10 +229,11 @@ SalesSave::Document recalcYearInvoice(const Year& y, qint64 docNo, const QList<Q
     return d;
 }
 
-// A document of a profile: lines of quantity at 10.00, the footer worked out from the rates.
+// A document of a profile: lines of quantity at 10.00, the footer worked out from the rates (and
+// the net of the document it carries, for a form that charges on what that leaves of the gross).
 Entry::ProfileDocument recalcYearProfileDoc(const Year& y, const Entry::Profile& p, const QString& prefix,
                                             qint64 docNo, qint64 party, double qty,
-                                            const QList<double>& rates)
+                                            const QList<double>& rates, double attachedNet = 0)
 {
     Entry::ProfileDocument d = ProfileDocuments::document(p, prefix, docNo, QDate(2024, 5, 10), party,
                                                           {2, qty, kProduct, kOtherProduct});
@@ -247,6 +248,7 @@ Entry::ProfileDocument recalcYearProfileDoc(const Year& y, const Entry::Profile&
         items << l;
     }
     d.footer.typed = -1;
+    d.footer.attachedNet = attachedNet;
     Entry::calcFooter(p, items, d.footer, [&y](double a) { return recalcYearRound(y.sys, a); });
     d.boxValues.resize(p.headerBoxes.size());
     for (int i = 0; i < p.headerBoxes.size(); ++i) {
@@ -300,7 +302,9 @@ qint64 recalcYearPurchase(const Year& y)
     return r.outcome == PurchaseSave::Outcome::Saved ? 1 : 0;
 }
 
-qint64 recalcYearExcise(const Year& y)
+// The excise purchase and the excise trading invoice, their parties' settlements chosen by settle
+// (none: adjusted automatically).
+qint64 recalcYearExcise(const Year& y, const Entry::Settle& settle = {})
 {
     namespace PF = ExcisePurchaseFixture;
     const PF::Files f{y.files.master, y.files.settings, y.files.year};
@@ -311,7 +315,7 @@ qint64 recalcYearExcise(const Year& y)
     Entry::ProfileDocument voucher =
         PF::voucher(ExcisePurchase::kPurchase, QStringLiteral("EP"), 1, {pl}, {0, 0, 4});
     voucher.partyId = kSupplier;
-    const qint64 purchase = PF::save(f, voucher);
+    const qint64 purchase = PF::save(f, voucher, nullptr, settle);
     if (purchase <= 0)
         return 0;
     using namespace ExciseSaleGrid;
@@ -341,7 +345,7 @@ qint64 recalcYearExcise(const Year& y)
     Entry::calcFooter(p, {item}, d.footer, [&y](double a) { return recalcYearRound(y.sys, a); });
     d.boxValues.resize(p.headerBoxes.size());
     d.taxKind = 1;
-    return recalcYearSaveProfile(y, p, d);
+    return recalcYearSaveProfile(y, p, d, settle);
 }
 
 qint64 recalcYearPatti(const Year& y)
@@ -457,6 +461,12 @@ private Q_SLOTS:
     void undefinedOptionsKeepTheFigures();
     void ownSettlementsStay_data();
     void ownSettlementsStay();
+    void formDocumentOutOfStep_data();
+    void formDocumentOutOfStep();
+    void formPurchaseKeepsItsFigures_data();
+    void formPurchaseKeepsItsFigures();
+    void twoInOnePairKeepsItsFigures_data();
+    void twoInOnePairKeepsItsFigures();
 };
 
 // The recalculation works a document out by the form that saved it: the program's forms, as it
@@ -633,6 +643,10 @@ void TstRecalcYear::ownSettlementsStay_data()
     QTest::newRow("excise purchase on both payments, excise invoice on credit")
         << 6 << "1|67|500;2|68|100;3|68|150;4|1|312.43;5|2|405"
         << "2|1|100;3|1|150";
+    // Settled other than oldest first, the customer holding two receipts on account.
+    QTest::newRow("excise purchase and excise invoice on the newer voucher")
+        << 7 << "1|67|500;2|68|100;3|68|150;4|67|60;5|67|80;6|1|412.43;7|2|325"
+        << "3|1|150;5|2|80";
 }
 
 void TstRecalcYear::ownSettlementsStay()
@@ -647,6 +661,12 @@ void TstRecalcYear::ownSettlementsStay()
                         credit, 500);
     recalcYearOnAccount(y, Vouchers::kPaymentKind, QString(), 1, QDate(2024, 5, 2), kSupplier, debit, 100);
     recalcYearOnAccount(y, Vouchers::kPaymentKind, QString(), 2, QDate(2024, 5, 3), kSupplier, debit, 150);
+    // The newest open voucher settles the bill, as far as it goes; the others stay on account.
+    const Entry::Settle newest = [](BillWise::Proposal& p) {
+        BillWise::acceptOnAccount(p);
+        p.lines.last().adjusted = p.lines.last().openAmt;
+        return BillWise::Outcome::Saved;
+    };
     if (document == 0) {
         SalesSave::Document bill = recalcYearInvoice(y, 1, {{10, 120, 0, 0}}, {0, 4});
         QVERIFY(save(y.files, bill).outcome == SalesSaveStore::Outcome::Saved);
@@ -663,17 +683,19 @@ void TstRecalcYear::ownSettlementsStay()
         const Entry::Profile form = document == 1 ? Purchase::purchaseProfile() : Purchase::billProfile();
         const Entry::ProfileDocument doc =
             recalcYearProfileDoc(y, form, QStringLiteral("V"), 1, kSupplier, 30, {});
-        QVERIFY(recalcYearSaveProfile(y, form, doc, [](BillWise::Proposal& p) {
-                    BillWise::acceptOnAccount(p);
-                    p.lines.last().adjusted = p.lines.last().openAmt;
-                    return BillWise::Outcome::Saved;
-                }) > 0);
+        QVERIFY(recalcYearSaveProfile(y, form, doc, newest) > 0);
         if (document == 4) { // as a build before the bill-wise items left it
             db::exec(y.files.year, "DELETE FROM AgA1 WHERE DocId = 150");
             db::exec(y.files.year, "DELETE FROM AgA2 WHERE DocId = 150");
         }
     } else if (document == 6) {
         QVERIFY(recalcYearExcise(y) > 0);
+    } else if (document == 7) {
+        recalcYearOnAccount(y, Vouchers::kReceiptKind, QString(), 2, QDate(2024, 5, 4), kExciseCustomer,
+                            credit, 60);
+        recalcYearOnAccount(y, Vouchers::kReceiptKind, QString(), 3, QDate(2024, 5, 5), kExciseCustomer,
+                            credit, 80);
+        QVERIFY(recalcYearExcise(y, newest) > 0);
     } else {
         // A patti holding its own item on account: the recalculation renews an item a patti holds.
         QVERIFY(recalcYearPatti(y) > 0);
@@ -689,6 +711,140 @@ void TstRecalcYear::ownSettlementsStay()
              adjustments);
     const QString before = recalcYearDump(y.files.year);
     recalcYearRun(y);
+    QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+}
+
+// A purchase of the older purchase form (9 units, footer rates 2/4/1.5/0.5) whose voucher or
+// bill-wise item is out of step with its figures: the purchase window's options give it other
+// figures (its tax and less-other on another base, its net rounded), but its form gives the stored
+// ones, so the figures stay and only what follows from them is written again.
+void TstRecalcYear::formDocumentOutOfStep_data()
+{
+    QTest::addColumn<QString>("tamper");
+    QTest::addColumn<QString>("changes"); // from the rows as saved
+    QTest::newRow("item's amount") << "UPDATE AgA1 SET DocAmt = DocAmt + 1 WHERE DocPref = 'V6'"
+                                   << "";
+    QTest::newRow("voucher's amount") << "UPDATE File1 SET DocAmt = DocAmt + 1 WHERE DocPref = 'V6'"
+                                      << "";
+    QTest::newRow("tax line's amount")
+        << "UPDATE File2 SET Amt = Amt + 1 WHERE ChqNo = '7' AND File1Id IN (SELECT File1Id FROM File1 "
+           "WHERE DocPref = 'V6')"
+        << "";
+    // The line is written again, under a new key.
+    QTest::newRow("tax line gone")
+        << "DELETE FROM File2 WHERE ChqNo = '7' AND File1Id IN (SELECT File1Id FROM File1 WHERE DocPref = "
+           "'V6')"
+        << "File2: 40|12|8|43|1|7.06|7|2024-05-12|0| => \nFile2:  => 61|12|8|43|1|7.06|7|2024-05-12|0|";
+}
+
+void TstRecalcYear::formDocumentOutOfStep()
+{
+    QFETCH(QString, tamper);
+    QFETCH(QString, changes);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    recalcYearDocuments(y);
+    if (QTest::currentTestFailed())
+        return;
+    const QString before = recalcYearDump(y.files.year);
+    db::exec(y.files.year, tamper);
+    recalcYearRun(y, {Recalc::Box::Purchase});
+    QCOMPARE(
+        TestData::rowsText(y.files.year, "SELECT STaxVal, LessOthVal, RoundUp FROM SP WHERE DocPref = 'V6'"),
+        "7.06|0.88|0");
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT DocAmt FROM AgA1 WHERE DocPref = 'V6'"), "185.23");
+    QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), changes);
+}
+
+// The older purchase form's purchase (footer rates 2/4/1.5/0.5, two lines of the quantity at
+// 10.00) keeps its figures and its bill-wise item through the run, with the purchase window's
+// options set: where a figure times 100 falls just short of a whole paisa, and where its voucher
+// also holds a rounding line, of a kind the form never writes. The window's rules would round its
+// net to the rupee.
+void TstRecalcYear::formPurchaseKeepsItsFigures_data()
+{
+    QTest::addColumn<double>("qty");
+    QTest::addColumn<bool>("roundingLine");
+    QTest::addColumn<bool>("itemRaised"); // its item's amount raised by 1 before the run
+    QTest::addColumn<QString>("net");
+    QTest::newRow("2.57 units") << 2.57 << false << false << "52.89";
+    QTest::newRow("0.87 units") << 0.87 << false << false << "17.9";
+    QTest::newRow("7.77 units") << 7.77 << false << false << "159.9";
+    QTest::newRow("7.77 units, item raised") << 7.77 << false << true << "159.9";
+    QTest::newRow("rounding line") << 9.0 << true << false << "185.23";
+    QTest::newRow("rounding line, 2.57 units, item raised") << 2.57 << true << true << "52.89";
+}
+
+void TstRecalcYear::formPurchaseKeepsItsFigures()
+{
+    QFETCH(double, qty);
+    QFETCH(bool, roundingLine);
+    QFETCH(bool, itemRaised);
+    QFETCH(QString, net);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    const Entry::Profile form = Purchase::purchaseProfile();
+    QVERIFY(recalcYearSaveProfile(
+                y, form,
+                recalcYearProfileDoc(y, form, QStringLiteral("V"), 1, kSupplier, qty, {2, 4, 1.5, 0.5})) > 0);
+    if (roundingLine)
+        db::exec(y.files.year, "INSERT INTO File2 (File1Id, GrpId, ActId, ActEffect, Amt, ChqNo) SELECT "
+                               "File1Id, 10, 45, '2', 0.11, '17' FROM File1 WHERE DocPref = 'V'");
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT DocAmt FROM AgA1 WHERE DocPref = 'V'"), net);
+    const QString before = recalcYearDump(y.files.year);
+    if (itemRaised)
+        db::exec(y.files.year, "UPDATE AgA1 SET DocAmt = DocAmt + 1 WHERE DocPref = 'V'");
+    recalcYearRun(y, {Recalc::Box::Purchase});
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT DocAmt FROM AgA1 WHERE DocPref = 'V'"), net);
+    QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+}
+
+// A two-in-one pair with footer charges (2/4/1.5/0.5 on the bill of 30 units, 4 % on the return
+// of 5) keeps its figures through the run, and an item out of step is written again by the form
+// that saved the pair. The netted form charges on what the return leaves of the gross; the full
+// form and the reduced one charge alike on the whole gross, the reduced one posting its whole net
+// to the sales account.
+void TstRecalcYear::twoInOnePairKeepsItsFigures_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("itemRaised"); // the bill's item's amount raised by 1 before the run
+    QTest::addColumn<QString>("figures"); // the bill's footer values and its item
+    // Charged on 600.00 less the return's 104.00.
+    const QString netted = QStringLiteral("9.92|19.44|7.29|2.43|-0.38|510");
+    const QString onGross = QStringLiteral("12|23.52|8.82|2.94|-0.4|617");
+    QTest::newRow("netted") << int(Sales::TwoInOne::Netted) << false << netted;
+    QTest::newRow("netted, item raised") << int(Sales::TwoInOne::Netted) << true << netted;
+    QTest::newRow("full, item raised") << int(Sales::TwoInOne::Full) << true << onGross;
+    QTest::newRow("reduced") << int(Sales::TwoInOne::Reduced) << false << onGross;
+    QTest::newRow("reduced, item raised") << int(Sales::TwoInOne::Reduced) << true << onGross;
+}
+
+void TstRecalcYear::twoInOnePairKeepsItsFigures()
+{
+    QFETCH(int, form);
+    QFETCH(bool, itemRaised);
+    QFETCH(QString, figures);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    const Sales::TwoInOne twoInOne = Sales::TwoInOne(form);
+    const Entry::Profile pair = Sales::twoInOneProfile(twoInOne);
+    Entry::ProfileDocument carried =
+        recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1, SalesSaveFixture::kParty, 5, {0, 4});
+    Entry::ProfileDocument bill =
+        recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, SalesSaveFixture::kParty, 30, {2, 4, 1.5, 0.5},
+                             twoInOne == Sales::TwoInOne::Netted ? carried.footer.net : 0);
+    bill.cash = carried.cash = false;
+    QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried, twoInOne).outcome ==
+            Entry::Outcome::Saved);
+    const char* const figuresSql =
+        "SELECT S.DiscVal, S.STaxVal, S.AddOthVal, S.LessOthVal, S.RoundUp, A.DocAmt FROM SP S LEFT JOIN "
+        "AgA1 A ON A.DocPref = S.DocPref WHERE S.DocPref = 'T'";
+    QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
+    const QString before = recalcYearDump(y.files.year);
+    if (itemRaised)
+        db::exec(y.files.year, "UPDATE AgA1 SET DocAmt = DocAmt + 1 WHERE DocPref = 'T'");
+    recalcYearRun(y, {Recalc::Box::Sales, Recalc::Box::SaleReturn});
+    QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
     QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
 }
 

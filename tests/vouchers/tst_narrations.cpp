@@ -94,7 +94,7 @@ void TstNarrations::kindsAndGroupsOffered()
     // Employees and salesmen (stored EMPY) are offered; cash, bank, income and persons are not.
     QVERIFY(groups.contains("Employees"));
     QVERIFY(groups.contains("Salesmen"));
-    for (const QString& type : {"CASH", "BANK", "INCO", "PERS"}) {
+    for (const char* type : {"CASH", "BANK", "INCO", "PERS"}) {
         const QString name =
             db::scalar(f.master, "select ActGrpName from ActGrpMst where ActGrpType = ? limit 1", {type})
                 .toString();

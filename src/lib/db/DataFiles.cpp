@@ -195,14 +195,10 @@ QSqlDatabase openDataFile(const QString& path, FileKind kind, OpenMode mode)
         try {
             if (!created && madeByNewerVersion(cn, schemaKind(kind)))
                 throw newerFileError(key);
-            // Books are never upgraded without a copy of them as they were. A file found up to
-            // date is left alone (checked once: the check reads every table's columns).
-            if (created) {
-                applySchema(cn, schemaKind(kind), created);
-            } else if (!schemaUpToDate(cn, schemaKind(kind))) {
-                keepUpgradeCopy(cn, key, QDate::currentDate());
-                applySchema(cn, schemaKind(kind), created);
-            }
+            // Books are never upgraded without a copy of them as they were, kept under the
+            // upgrade's write lock. A file found up to date is left alone, unlocked.
+            applySchema(cn, schemaKind(kind), created,
+                        [&key] { keepUpgradeCopy(key, QDate::currentDate()); });
         } catch (const DbError& e) {
             if (created) { // leave no empty file behind that a later open would take as made
                 close(path);

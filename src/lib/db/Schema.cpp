@@ -267,7 +267,8 @@ void applySchemaSteps(const QSqlDatabase& cn, const QString& kind, bool created)
 
 } // namespace
 
-void applySchema(const QSqlDatabase& cn, const QString& kind, bool created)
+void applySchema(const QSqlDatabase& cn, const QString& kind, bool created,
+                 const std::function<void()>& beforeUpgrade)
 {
     if (!created && schemaUpToDate(cn, kind))
         return;
@@ -283,7 +284,18 @@ void applySchema(const QSqlDatabase& cn, const QString& kind, bool created)
             q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs()));
         }
     } restoreWait{cn};
+    // Another PC opening the same file may be upgrading it too: the write lock is taken first and
+    // the file looked at again under it, so that only one of them upgrades (the other finds it done)
+    // and the copy kept before is of a file no one else is changing.
     Transaction tx(cn);
+    if (!created) {
+        if (madeByNewerVersion(cn, kind))
+            throw newerFileError(filePath(cn));
+        if (schemaUpToDate(cn, kind))
+            return;
+        if (beforeUpgrade)
+            beforeUpgrade();
+    }
     for (const QString& script : scripts) {
         const bool rows = script.endsWith(QStringLiteral(".rows.sql"));
         if (rows && !created)

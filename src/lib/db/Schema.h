@@ -20,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace db {
 
 // Brings the file up to the schema of its kind and runs the data steps it has not had, all in
@@ -27,8 +29,13 @@ namespace db {
 // the file left as it was. With created set, the
 // kind's starting rows are inserted too. A file already up to date is left alone, without taking
 // its write lock, so that opening it never competes with another PC's save; an upgrade waits for
-// that save to end (upgradeWaitMs) rather than failing at once.
-void applySchema(const QSqlDatabase& cn, const QString& kind, bool created);
+// that save, or another PC's upgrade of the same file, to end (kUpgradeWaitMs) rather than failing
+// at once, and then looks at the file again: one the other upgraded meanwhile is left alone, one
+// a newer version wrote meanwhile is refused (newerFileError). beforeUpgrade runs under the write
+// lock just before an existing file is changed (the copy kept of it); what it throws ends the
+// upgrade, nothing written.
+void applySchema(const QSqlDatabase& cn, const QString& kind, bool created,
+                 const std::function<void()>& beforeUpgrade = {});
 
 // True when every table, column and index of the kind's schema is in the file and, where the
 // kind's scripts bring shipped rows up to date, the file's stamp says these scripts have run.

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 
 namespace db {
@@ -12,9 +11,11 @@ namespace db {
 // "UpgradeBack-05-Apr-2008", beside the file.
 QString upgradeCopyFolder(const QString& filePath, const QDate& day);
 
-// Copies the file the connection has open (outside any transaction) into upgradeCopyFolder of
-// the day, unless that folder holds a copy of it already (the earliest state of the day is the
-// one worth keeping). Throws DbError, the file unchanged, when no copy can be kept.
-void keepUpgradeCopy(const QSqlDatabase& cn, const QString& filePath, const QDate& day);
+// Copies the file into upgradeCopyFolder of the day, unless that folder holds a copy of it
+// already (the earliest state of the day is the one worth keeping). The caller holds the file's
+// write lock (the upgrade's transaction, nothing written yet), so that the copy is of a file no
+// other PC changes meanwhile and no other PC copies at the same time. Throws DbError, the file
+// unchanged, when no copy can be kept.
+void keepUpgradeCopy(const QString& filePath, const QDate& day);
 
 } // namespace db

@@ -273,7 +273,7 @@ QStringList kelomirPlainClosing(const Sheet& s)
     return {kNormal + rule(),
             v.at(0) + blanks(1) + kNormal + QStringLiteral(" Total      : ") + numRight(10, s.runAmt),
             v.at(1) + blanks(3) + kNormal + left(11, TaxInvoice8X6::taxCaption(d)) + QStringLiteral(": ") +
-                numRight(10, d.number("STaxVal")),
+                numRight(10, salesTax(d).value),
             v.at(2) + blanks(3) + kNormal + left(11, TaxInvoice8X6::addOtherCaption()) +
                 QStringLiteral(": ") + numRight(10, d.number("AddOthVal")),
             v.at(3) + blanks(3) + kNormal + kNormal + QStringLiteral("Grand Total: ") + numRight(10, d.net),

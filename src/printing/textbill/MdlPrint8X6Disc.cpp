@@ -133,7 +133,7 @@ QStringList billDiscRegistration()
 QStringList billDiscFooter(const Sheet& s)
 {
     const Doc& d = s.doc;
-    const double tax = d.number("STaxVal");
+    const double tax = salesTax(d).value;
     const double roundOff = d.number("RoundUp");
     // The net is the document's; the total above tax and round-off is what remains of it.
     QStringList l{kNormal + rule(),

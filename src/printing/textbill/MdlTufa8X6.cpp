@@ -35,7 +35,7 @@ QStringList tufaClosing(const Sheet& s)
                 numRight(15, s.runAmt),
             lead + left(76, v.mid(77, 75)) + blanks(3) + kNormal + u' ' +
                 left(11, TaxInvoice8X6::taxCaption(d)) + QStringLiteral(": ") +
-                numRight(15, d.number("STaxVal")),
+                numRight(15, salesTax(d).value),
             lead + left(37, g().strCompCSTNo) + blanks(3) + left(37, g().strCompSSTNo) + blanks(2) + kNormal +
                 u' ' + left(11, TaxInvoice8X6::addOtherCaption()) + QStringLiteral(": ") +
                 numRight(15, d.number("AddOthVal")),

@@ -61,7 +61,7 @@ QStringList yorvelClosing(const Sheet& s)
         kNormal + rule(),
         part(0) + QStringLiteral(" Total        :") + numRight(12, s.runAmt),
         part(80) + u' ' + left(14, QStringLiteral("Discount     :")) + numRight(12, d.number("DiscVal")),
-        part(160) + u' ' + left(13, TaxInvoice8X6::taxCaption(d)) + u':' + numRight(12, d.number("STaxVal")),
+        part(160) + u' ' + left(13, TaxInvoice8X6::taxCaption(d)) + u':' + numRight(12, salesTax(d).value),
         part(240) + u' ' + left(14, TaxInvoice8X6::addOtherCaption()) + numRight(12, d.number("AddOthVal")),
         part(320) + u' ' + left(14, QStringLiteral("Net Amount   :")) + numRight(12, d.net),
         lead + left(44, w.mid(400)) + blanks(2) + kNormal + kCondensed + left(38, g().strCompCSTNo) +

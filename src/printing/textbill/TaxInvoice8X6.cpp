@@ -84,8 +84,12 @@ QString reportHeadLine(int n)
 QString taxCaption(const Doc& d)
 {
     const QString type = d.text("STaxType").trimmed();
-    if (type == u"1")
-        return QStringLiteral("VAT ") + plainNumber(d.number("STaxRate")) + QStringLiteral(" %");
+    if (type == u"1") {
+        // Lines taxed at different rates share no rate: the caption names the tax alone.
+        const std::optional<double> rate = salesTax(d).rate;
+        return rate ? QStringLiteral("VAT ") + plainNumber(*rate) + QStringLiteral(" %")
+                    : QStringLiteral("VAT");
+    }
     if (type == u"2")
         return QStringLiteral("CST");
     if (type == u"3")

@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "LibFun01.h"
+#include "Rounding.h"
 #include "SavedNet.h"
 #include "db/Query.h"
 
@@ -94,6 +95,32 @@ double Doc::discountTotal() const
     for (const DocLine& l : lines)
         sum += l.disc1Val();
     return sum;
+}
+
+SalesTax salesTax(const Doc& d)
+{
+    const double footer = d.number("STaxVal");
+    double lines = 0;
+    std::optional<double> lineRate; // the rate of the first taxed line
+    bool oneLineRate = true;
+    for (const DocLine& l : d.lines) {
+        const double tax = l.number("Disc2Val");
+        if (tax == 0)
+            continue;
+        lines += tax;
+        const double rate = l.number("Disc2Rate");
+        if (!lineRate)
+            lineRate = rate;
+        else if (rate != *lineRate)
+            oneLineRate = false;
+    }
+    SalesTax t;
+    t.value = Rounding::halfAwayFromZero(footer + lines, 2);
+    if (footer != 0 || !lineRate)
+        t.rate = d.number("STaxRate");
+    else if (oneLineRate)
+        t.rate = lineRate;
+    return t;
 }
 
 std::optional<Doc> readDoc(qint64 spId, LineOrder order)

@@ -53,6 +53,18 @@ struct Doc
     double discountTotal() const;            // SP.DiscVal plus every line's Disc1Val
 };
 
+// The sales tax a document carries, as a bill's tax line prints it: the footer's tax and its
+// lines' together. A bill taxed on its lines holds its tax there and none in the footer, so the
+// footer's alone would print a bill whose figures fall short of its net by the whole tax.
+struct SalesTax
+{
+    double value = 0; // rupees to the paisa
+    // The footer's rate when the footer carries the tax (or nothing carries any), else the rate
+    // every taxed line shares; nothing when the taxed lines differ in rate.
+    std::optional<double> rate;
+};
+SalesTax salesTax(const Doc& d);
+
 // The order a document's lines are read in: as saved (their key), or by their serial number SrNo.
 enum class LineOrder { Saved, SerialNumber };
 

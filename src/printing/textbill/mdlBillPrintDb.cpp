@@ -254,7 +254,7 @@ QStringList fullWidthAmountsFooter(const Sheet& s)
     const QStringList words = fullWidthWords(d, 43, 42);
     const QStringList labels{QStringLiteral("  Sales Tax Value"), QStringLiteral("  Add Other Value"),
                              QStringLiteral("  Less Other Val")};
-    const QList<double> values{d.number("STaxVal"), d.number("AddOthVal"), d.number("LessOthVal")};
+    const QList<double> values{salesTax(d).value, d.number("AddOthVal"), d.number("LessOthVal")};
     QStringList l{rule(),
                   right(45, QStringLiteral("Total : ")) + numRight(7, s.runQty) +
                       right(12, QStringLiteral("Gross : ")) + numRight(13, s.runAmt),
