@@ -11,3 +11,12 @@ CREATE TABLE RecalcRun (
     -- the kinds ticked, by their captions: "Sales, Purchase, Patti"
     Kinds TEXT COLLATE NOCASE
 );
+-- The last number a run's row was given (one row, CounterId 1): a number is never given twice,
+-- not even once every row has gone. A run still going whose row a later run cleared ends by
+-- removing its own number; had that number been given again, it would take away the row of a run
+-- begun after it, which may still stop midway. A file made before this table counts on from its
+-- highest row.
+CREATE TABLE RecalcRunCounter (
+    CounterId INTEGER PRIMARY KEY,
+    LastRunId INTEGER DEFAULT 0
+);

@@ -1,6 +1,7 @@
 #include "DocumentLoad.h"
 
 #include "ItemColumns.h"
+#include "db/KeptStatements.h"
 #include "db/Query.h"
 
 #include <QSqlRecord>
@@ -37,24 +38,24 @@ bool StoredRows::readFor(const Store& other, qint64 otherId) const
 
 StoredRows readRows(const QSqlDatabase& cnYear, const Store& store, qint64 id)
 {
+    return readRows(cnYear, store, id, readHeaderRow(cnYear, store, id));
+}
+
+StoredRows readRows(const QSqlDatabase& cnYear, const Store& store, qint64 id, const QSqlRecord& header)
+{
     StoredRows rows;
     rows.store = store;
     rows.id = id;
-    rows.header = readStored(cnYear, store, id);
+    rows.header = storedOf(header, store);
     if (!rows.header.found)
         return rows;
-    QSqlQuery h = db::exec(cnYear,
-                           QStringLiteral("select * from ") + store.header + QStringLiteral(" where ") +
-                               store.headerKey + QStringLiteral(" = ?"),
-                           {id});
-    if (h.next())
-        rows.record = h.record();
-    QSqlQuery q = db::exec(
-        cnYear,
-        QStringLiteral("select * from ") + store.lines + QStringLiteral(" where ") + store.lineHeaderKey +
-            QStringLiteral(" = ? order by ") +
-            (store.lineOrder.isEmpty() ? QString() : store.lineOrder + QStringLiteral(", ")) + store.lineKey,
-        {id});
+    rows.record = header;
+    db::KeptStatement lines(
+        cnYear, QStringLiteral("select * from ") + store.lines + QStringLiteral(" where ") +
+                    store.lineHeaderKey + QStringLiteral(" = ? order by ") +
+                    (store.lineOrder.isEmpty() ? QString() : store.lineOrder + QStringLiteral(", ")) +
+                    store.lineKey);
+    QSqlQuery& q = lines.run({id});
     while (q.next())
         rows.lines << q.record();
     return rows;

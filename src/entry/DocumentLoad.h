@@ -37,6 +37,8 @@ struct StoredRows
     bool readFor(const Store& other, qint64 otherId) const;
 };
 StoredRows readRows(const QSqlDatabase& cnYear, const Store& store, qint64 id);
+// The same, the header's row (empty: none stored) as the caller read it already.
+StoredRows readRows(const QSqlDatabase& cnYear, const Store& store, qint64 id, const QSqlRecord& header);
 Loaded load(const DocumentKind& kind, const StoredRows& rows, const LineSource& source = {},
             const EachLine& eachLine = {});
 

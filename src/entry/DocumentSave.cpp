@@ -7,6 +7,7 @@
 #include "JZUtil01.h"
 #include "LeadingNumber.h"
 #include "db/DbError.h"
+#include "db/KeptStatements.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -63,32 +64,39 @@ QList<ReferenceCheck::Reference> postingReferences(const Accounts& a)
 
 } // namespace
 
-Stored readStored(const QSqlDatabase& cn, const Store& store, qint64 id)
+Stored storedOf(const QSqlRecord& record, const Store& store)
 {
     Stored s;
-    if (id <= 0)
+    if (record.isEmpty())
         return s;
-    QSqlQuery q = db::exec(cn,
-                           QStringLiteral("select * from ") + store.header + QStringLiteral(" where ") +
-                               store.headerKey + QStringLiteral(" = ?"),
-                           {id});
-    if (q.next()) {
-        // A header without a party, link or date column of these names (HotBill1) reads 0 and no date.
-        const QSqlRecord record = q.record();
-        auto value = [&](const QString& column) {
-            const int i = record.indexOf(column);
-            return i < 0 ? QVariant() : q.value(i);
-        };
-        s.found = true;
-        s.identity.prefix = value(store.prefix).toString();
-        s.identity.docNo = value(store.number).toLongLong();
-        s.party = value(store.party).toLongLong();
-        s.linkId = value(QStringLiteral("LinkId")).toLongLong();
-        s.docId = value(store.kind).toInt();
-        s.identity.date =
-            QDate::fromString(value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate);
-    }
+    // A header without a party, link or date column of these names (HotBill1) reads 0 and no date.
+    auto value = [&](const QString& column) {
+        const int i = record.indexOf(column);
+        return i < 0 ? QVariant() : record.value(i);
+    };
+    s.found = true;
+    s.identity.prefix = value(store.prefix).toString();
+    s.identity.docNo = value(store.number).toLongLong();
+    s.party = value(store.party).toLongLong();
+    s.linkId = value(QStringLiteral("LinkId")).toLongLong();
+    s.docId = value(store.kind).toInt();
+    s.identity.date = QDate::fromString(value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate);
     return s;
+}
+
+QSqlRecord readHeaderRow(const QSqlDatabase& cn, const Store& store, qint64 id)
+{
+    if (id <= 0)
+        return {};
+    db::KeptStatement s(cn, QStringLiteral("select * from ") + store.header + QStringLiteral(" where ") +
+                                store.headerKey + QStringLiteral(" = ?"));
+    QSqlQuery& q = s.run({id});
+    return q.next() ? q.record() : QSqlRecord();
+}
+
+Stored readStored(const QSqlDatabase& cn, const Store& store, qint64 id)
+{
+    return storedOf(readHeaderRow(cn, store, id), store);
 }
 
 Documents::Refusal deletedByOther()

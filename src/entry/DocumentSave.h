@@ -12,6 +12,7 @@
 #include "ReferenceCheck.h"
 #include "Refusal.h"
 
+#include <QSqlRecord>
 #include <QStringList>
 
 #include <exception>
@@ -32,6 +33,9 @@ struct Stored
 };
 
 Stored readStored(const QSqlDatabase& cn, const Store& store, qint64 id);
+// The header's stored row (empty when there is none), and what it holds of the document.
+QSqlRecord readHeaderRow(const QSqlDatabase& cn, const Store& store, qint64 id);
+Stored storedOf(const QSqlRecord& record, const Store& store);
 
 // The refusals of a save: the document deleted by another PC, another PC's lock (the collision
 // message with the document's key), and any other failure with its description (the advice to

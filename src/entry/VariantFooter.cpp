@@ -9,6 +9,7 @@
 #include "LibFun01Format.h"
 #include "LibRG.h"
 #include "Rounding.h"
+#include "db/KeptStatements.h"
 #include "db/Query.h"
 
 #include <QRegularExpression>
@@ -207,11 +208,10 @@ void readFooter(const QSqlDatabase& cnYear, const Profile& profile, qint64 id, P
     for (int i = 0; i < n; ++i) {
         const ChargeColumns c = variantProfileColumns(profile.footer[i].kind);
         // The column names are the profile's own constants, never typed text.
-        QSqlQuery q = db::exec(cnYear,
-                               QStringLiteral("select %1, %2 from %3 where %4 = ?")
-                                   .arg(QLatin1String(c.rate), QLatin1String(c.value), profile.store.header,
-                                        profile.store.headerKey),
-                               {id});
+        db::KeptStatement read(cnYear, QStringLiteral("select %1, %2 from %3 where %4 = ?")
+                                           .arg(QLatin1String(c.rate), QLatin1String(c.value),
+                                                profile.store.header, profile.store.headerKey));
+        QSqlQuery& q = read.run({id});
         if (q.next()) {
             f.rates[i] = q.value(0).toDouble();
             f.values[i] = q.value(1).toDouble();

@@ -8,6 +8,7 @@
 #include "LibFun01Format.h"
 #include "LibRG.h"
 #include "Rounding.h"
+#include "db/KeptStatements.h"
 #include "db/Query.h"
 
 #include <QRegularExpression>
@@ -310,12 +311,16 @@ ShownParty shownParty(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, 
         // is cash, a bank group's a card's (where the form takes cards), any other credit. The
         // customer is the one named, else the account debited.
         // The table and key are the profile's own constants, never typed text.
-        QSqlQuery q = db::exec(cnYear,
-                               QStringLiteral("select CNTId, Grp1Id from %1 where %2 = ?")
-                                   .arg(profile.store.header, profile.store.headerKey),
-                               {id});
-        const qint64 customer = q.next() ? q.value(0).toLongLong() : 0;
-        const qint64 group = q.value(1).toLongLong();
+        qint64 customer = 0, group = 0;
+        {
+            db::KeptStatement read(cnYear, QStringLiteral("select CNTId, Grp1Id from %1 where %2 = ?")
+                                               .arg(profile.store.header, profile.store.headerKey));
+            QSqlQuery& q = read.run({id});
+            if (q.next()) {
+                customer = q.value(0).toLongLong();
+                group = q.value(1).toLongLong();
+            }
+        }
         const QString type =
             group > 0 ? db::scalar(cnMaster,
                                    QStringLiteral(

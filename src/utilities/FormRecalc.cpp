@@ -8,6 +8,7 @@
 #include "ProfileRegistry.h"
 #include "Rounding.h"
 #include "VoucherWriter.h"
+#include "db/KeptStatements.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -201,7 +202,8 @@ bool formRecalcHoldsOthers(const QSqlDatabase& cnYear, const Entry::Profile& for
     if (read && kind.store.lines == QLatin1String("SPDet") && read->readFor(kind.store, id)) {
         lines = read->lines;
     } else {
-        QSqlQuery q = db::exec(cnYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ?"), {id});
+        db::KeptStatement read(cnYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ?"));
+        QSqlQuery& q = read.run({id});
         while (q.next())
             lines << q.record();
     }
@@ -410,7 +412,10 @@ AsStored writtenAsStored(const Place& place, const Entry::Profile& form, const Q
     const QSqlDatabase& cnYear = place.cn.cnYear;
     const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
     const int mdlId = Entry::documentKind(form).store.mdlId;
-    const auto rowsText = [](QSqlQuery q) {
+    // Every column of the rows the statement (kept) gives.
+    const auto rowsText = [&cnYear](const QString& sql, const db::Params& params) {
+        db::KeptStatement read(cnYear, sql);
+        QSqlQuery& q = read.run(params);
         QString text;
         const int columns = q.record().count();
         while (q.next()) {
@@ -427,16 +432,15 @@ AsStored writtenAsStored(const Place& place, const Entry::Profile& form, const Q
                                 "SELECT * FROM File2 WHERE File1Id = ? ORDER BY File2Id",
                                 "SELECT * FROM AgA1 WHERE File1Id = ? ORDER BY AgA1Id",
                                 "SELECT * FROM AgA2 WHERE File1Id = ? ORDER BY AgA2Id"})
-            text += rowsText(db::exec(cnYear, QString::fromLatin1(sql), {file1Id}));
+            text += rowsText(QString::fromLatin1(sql), {file1Id});
         return text;
     };
     // The vouchers the document is linked to: a form that would write one it has not (the full
     // two-in-one return's journals) did not save it.
     const auto links = [&] {
-        return rowsText(db::exec(
-            cnYear,
+        return rowsText(
             QStringLiteral("SELECT * FROM MdlsDefM WHERE MdlFrTrnId = ? AND MdlId = ? ORDER BY MdlDefMId"),
-            {id, mdlId}));
+            {id, mdlId});
     };
     std::optional<FormPosting> p = formPosting(place, form, header, figures);
     if (p) {
@@ -486,11 +490,9 @@ AsStored linesAsStored(const QSqlDatabase& cnYear, qint64 file1Id,
     }
     QList<Line> stored;
     bool foreign = false;
-    QSqlQuery q =
-        db::exec(cnYear,
-                 QStringLiteral("SELECT ActId, ActEffect, Amt, trim(coalesce(ChqNo, '')) FROM File2 "
-                                "WHERE File1Id = ?"),
-                 {file1Id});
+    db::KeptStatement read(cnYear, QStringLiteral("SELECT ActId, ActEffect, Amt, trim(coalesce(ChqNo, '')) "
+                                                  "FROM File2 WHERE File1Id = ?"));
+    QSqlQuery& q = read.run({file1Id});
     while (q.next()) {
         const QString kind = q.value(3).toString().left(2).trimmed();
         // A line of a kind the rules do not write stays as it is.

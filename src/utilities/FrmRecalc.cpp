@@ -66,6 +66,9 @@ bool FrmRecalc::runBox(Recalc::Box b, bool& done, QStringList& report)
     if (b != Recalc::Box::Patti) {
         settings =
             Recalc::readSettings(m_place.cn.cnSet, m_place.cnSys, m_place.ctx.companyId, m_place.ctx.yearId);
+        // Every pass writes by the options as they were when the run began: changed since, the
+        // pass stops at its first document.
+        settings.stored = m_runOptions;
         // Said before the progress box is up: the message has the keyboard.
         for (const QString& notice : settings.notices)
             Msg::info(notice, QStringLiteral("Informative message"));
@@ -84,6 +87,11 @@ bool FrmRecalc::runBox(Recalc::Box b, bool& done, QStringList& report)
     if (!r.ok()) {
         report << QStringLiteral("Stopped at %1: %2").arg(r.failed, r.error);
         txtReport->setPlainText(report.join(QLatin1Char('\n')));
+        // The run's mark stays: the year is told partly recalculated until a run completes.
+        if (r.optionsChanged) {
+            Msg::info(QString(Recalc::kOptionsChanged));
+            return false;
+        }
         Msg::critical(Recalc::errorText(r), QString(Recalc::kErrorTitle));
         return false;
     }
@@ -116,6 +124,7 @@ void FrmRecalc::run()
     qint64 mark = 0;
     if (!ticked.isEmpty()) {
         try {
+            m_runOptions = Recalc::readStoredOptions(m_place.cn.cnSet, m_place.cnSys, company, year);
             mark = RecalcMark::start(m_place.cn.cnYear, company, year, QDateTime::currentDateTime(), ticked);
         } catch (const db::DbError& e) {
             FormErrors::report(e, windowTitle(), QStringLiteral("Nothing was recalculated."));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "RecalcRun.h"
+#include "RecalcSettings.h"
 
 #include <QWidget>
 #include <array>
@@ -40,4 +41,6 @@ private:
 
     Recalc::Place m_place;
     bool m_told = false;
+    // The stored options as the run under way read them at its start.
+    Recalc::StoredOptions m_runOptions;
 };

@@ -20,8 +20,15 @@ qint64 start(const QSqlDatabase& cnYear, int companyId, int yearId, const QDateT
              const QStringList& kinds)
 {
     db::Transaction tx(cnYear);
+    // Counted on from the last number given or the highest row, whichever is higher: a row a run
+    // of an older build wrote keeps its number too.
+    db::exec(cnYear,
+             QStringLiteral("INSERT OR IGNORE INTO RecalcRunCounter (CounterId, LastRunId) VALUES (1, 0)"));
+    db::exec(cnYear,
+             QStringLiteral("UPDATE RecalcRunCounter SET LastRunId = max(coalesce(LastRunId, 0), (SELECT "
+                            "coalesce(max(RecalcRunId), 0) FROM RecalcRun)) + 1 WHERE CounterId = 1"));
     const qint64 mark =
-        db::scalar(cnYear, QStringLiteral("SELECT coalesce(max(RecalcRunId), 0) + 1 FROM RecalcRun"))
+        db::scalar(cnYear, QStringLiteral("SELECT LastRunId FROM RecalcRunCounter WHERE CounterId = 1"))
             .toLongLong();
     db::exec(
         cnYear,

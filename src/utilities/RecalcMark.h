@@ -7,7 +7,9 @@
 // Several PCs may recalculate the same year at once, each under a mark of its own: a run that ends
 // removes its own mark, never one of a run begun after it, which may still stop midway. The marks
 // of runs begun before it whose kinds it went through as well go with it: every document of those
-// kinds has been recalculated since they started, so they leave nothing half done.
+// kinds has been recalculated since they started, so they leave nothing half done (a run goes on
+// writing only while the options it read at its start are still the stored ones). A mark's number
+// is never given twice, so a run that ends after its mark went removes no other run's.
 #pragma once
 
 #include <QDateTime>

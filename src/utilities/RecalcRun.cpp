@@ -11,11 +11,13 @@
 #include "PattiPosting.h"
 #include "PostingDefinitions.h"
 #include "SessionContext.h"
+#include "db/KeptStatements.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <stdexcept>
 
 #include <optional>
 #include <utility>
@@ -81,11 +83,19 @@ StoredHeader recalcRunHeader(const QSqlRecord& r)
     return h;
 }
 
+// The documents' tables (SP, SPDet) as the entry engine names them: a header read here and by a
+// form's load is one kept statement.
+const Entry::Store& recalcRunStore()
+{
+    static const Entry::Store store;
+    return store;
+}
+
 QList<StoredLine> recalcRunLines(const QSqlDatabase& cnYear, qint64 spId)
 {
     QList<StoredLine> lines;
-    QSqlQuery q =
-        db::exec(cnYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SpDetId"), {spId});
+    db::KeptStatement read(cnYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SpDetId"));
+    QSqlQuery& q = read.run({spId});
     while (q.next()) {
         const QSqlRecord r = q.record();
         StoredLine l;
@@ -309,11 +319,10 @@ bool recalcRunKeeps(const QSqlDatabase& cnYear, const QSqlRecord& h, const Figur
         (docId == 1 && !same(h.value(QStringLiteral("SurVal")), fig.surVal)))
         return false;
     for (const LineFigures& lf : fig.lines) {
-        QSqlQuery q =
-            db::exec(cnYear,
-                     QStringLiteral("SELECT Disc1Val, Disc2Rate, Disc2Val, Disc3Val, DiscVal3, ExVal, "
-                                    "EduVal, HECessVal, Col1Val, InsVal FROM SPDet WHERE SpDetId = ?"),
-                     {lf.id});
+        db::KeptStatement read(
+            cnYear, QStringLiteral("SELECT Disc1Val, Disc2Rate, Disc2Val, Disc3Val, DiscVal3, ExVal, "
+                                   "EduVal, HECessVal, Col1Val, InsVal FROM SPDet WHERE SpDetId = ?"));
+        QSqlQuery& q = read.run({lf.id});
         if (!q.next())
             return false;
         const Documents::ItemLine& l = lf.line;
@@ -374,8 +383,14 @@ int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const 
     }
     const QList<Entry::Profile> forms = formsOf(cnYear, r);
     // The forms that keep the document in the same tables load it from one read: a trial that
-    // does not hold is rolled back, so what was read stays the document.
+    // does not hold is rolled back, so what was read stays the document. Its header is the row
+    // read here.
     Entry::StoredRows read;
+    if (!forms.isEmpty()) {
+        const Entry::Store& store = Entry::documentKind(forms.first()).store;
+        if (store.header == recalcRunStore().header && store.headerKey == recalcRunStore().headerKey)
+            read = Entry::readRows(cnYear, store, id, r);
+    }
     std::optional<std::pair<qsizetype, FormFigures>> byLines, byUnbalanced;
     for (qsizetype i = 0; i < forms.size(); ++i) {
         FormFigures f = formFigures(place, forms[i], r, roundNet, &read);
@@ -482,16 +497,25 @@ PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pas
         {place.ctx.companyId, place.ctx.yearId});
     // The company's rounding read once for the pass, as its other options are.
     const Documents::NetRounding roundNet = MdlMisc::CompanyRounding(place.cnSys, place.ctx.companyId);
+    bool optionsChanged = false;
     const DocumentWalk::Result walked =
         DocumentWalk::walk(cn.cnYear, ids, true, progress, [&](qint64 id, QString& name) {
-            QSqlQuery h = db::exec(cn.cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {id});
-            if (!h.next())
+            const QSqlRecord r = Entry::readHeaderRow(cn.cnYear, recalcRunStore(), id);
+            if (r.isEmpty())
                 return kRecalcGone; // deleted by another PC meanwhile
-            const QSqlRecord r = h.record();
             name = DocumentWalk::name(r);
+            // Another run may have worked the year out by options changed since this one began:
+            // nothing more is written by the older ones.
+            if (readStoredOptions(cn.cnSet, place.cnSys, place.ctx.companyId, place.ctx.yearId) !=
+                settings.stored) {
+                optionsChanged = true;
+                throw std::runtime_error(QString(kOptionsChanged).toStdString());
+            }
             return recalcRunDocument(place, r, pass, settings, roundNet);
         });
-    return recalcRunResult(int(ids.size()), walked);
+    PassResult out = recalcRunResult(int(ids.size()), walked);
+    out.optionsChanged = optionsChanged;
+    return out;
 }
 
 PassResult recalcPattis(const Place& place, WorkProgress* progress)

@@ -61,10 +61,15 @@ struct PassResult
     QString failed;  // the document that failed ("Sales Invoice A/12"), empty when none did
     int errorNumber = 0;
     QString error; // the error's description
+    // Stopped before `failed`: the options the run read at its start are no longer the stored
+    // ones, and it wrote nothing more.
+    bool optionsChanged = false;
     bool ok() const { return failed.isEmpty(); }
 };
 
-// One pass over the documents of the kinds (one visit per document with lines, in key order).
+// One pass over the documents of the kinds (one visit per document with lines, in key order). Each
+// document is written only while the stored options are still settings.stored (read at the run's
+// start); once they are not, the pass stops there (optionsChanged).
 PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pass, const Settings& settings,
                            WorkProgress* progress = nullptr);
 
@@ -79,6 +84,9 @@ QString errorText(const PassResult& r);
 
 inline constexpr QLatin1StringView kNothingDone = QLatin1StringView("There is no record for Recalculation");
 inline constexpr QLatin1StringView kDone = QLatin1StringView("Recalculation done successfully.");
+inline constexpr QLatin1StringView kOptionsChanged = QLatin1StringView(
+    "The calculation options were changed while this recalculation ran: it stopped and recalculated "
+    "nothing more. Run it again.");
 inline constexpr QLatin1StringView kErrorTitle = QLatin1StringView("Velmora internal error (Recalc I.M.R)");
 
 } // namespace Recalc

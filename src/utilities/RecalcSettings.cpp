@@ -4,7 +4,10 @@
 #include "OptionString.h"
 #include "PurchaseLineCells.h"
 #include "PurchaseSettings.h"
+#include "db/KeptStatements.h"
 #include "db/Query.h"
+
+#include <QSqlQuery>
 
 namespace Recalc {
 
@@ -20,9 +23,43 @@ Documents::LineCalcOptions Settings::lineOptions(bool salesKind) const
     return o;
 }
 
+StoredOptions readStoredOptions(const QSqlDatabase& cnSet, const QSqlDatabase& cnSys, int companyId,
+                                int yearId)
+{
+    // Read once for every document of a run: kept statements, each one row.
+    StoredOptions o;
+    {
+        db::KeptStatement forms(
+            cnSet,
+            QStringLiteral(
+                "SELECT (SELECT Ext1 FROM FormDef WHERE FormName = 'frmSalBilNew' AND NewId = ? AND "
+                "OldId = ? ORDER BY FormDefId LIMIT 1), (SELECT Ext1 || char(9) || coalesce(CapCol1, "
+                "'') FROM FormDef WHERE UPPER(TRIM(FormName)) = ? AND NewId = ? AND OldId = ? ORDER BY "
+                "FormDefId LIMIT 1)"));
+        QSqlQuery& q =
+            forms.run({companyId, yearId, QString(Purchase::kFormName).toUpper(), companyId, yearId});
+        if (q.next()) {
+            o.sales = q.value(0).toString();
+            const QString purchase = q.value(1).toString();
+            o.purchase = purchase.section(QLatin1Char('\t'), 0, 0);
+            o.purchaseColumn = purchase.section(QLatin1Char('\t'), 1);
+        }
+    }
+    db::KeptStatement company(cnSys, QStringLiteral("SELECT NewRes1, NewRes2 FROM NewMst WHERE NewId = ?"));
+    QSqlQuery& q = company.run({companyId});
+    if (q.next()) {
+        o.res1 = q.value(0).toString();
+        o.res2 = q.value(1).toString();
+    }
+    return o;
+}
+
 Settings readSettings(const QSqlDatabase& cnSet, const QSqlDatabase& cnSys, int companyId, int yearId)
 {
     Settings s;
+    // Before the options themselves: a change made while they are read is seen by the first
+    // document.
+    s.stored = readStoredOptions(cnSet, cnSys, companyId, yearId);
     const QString ext1 =
         db::scalar(
             cnSet,

@@ -20,6 +20,22 @@ struct PurchaseOptions
     bool ginningMill = false;   // the ginning-mill system's fixed charges
 };
 
+// The stored texts the options are read from: the sales window's option string, the purchase
+// window's option string and extra column, and the company's two strings of settings. A run reads
+// them at its start and, inside each document's transaction, finds them still the same before it
+// writes: a document is never written with options the company has changed since (a later run
+// works the year out by the new ones).
+struct StoredOptions
+{
+    QString sales;
+    QString purchase, purchaseColumn;
+    QString res1, res2;
+    bool operator==(const StoredOptions&) const = default;
+};
+
+StoredOptions readStoredOptions(const QSqlDatabase& cnSet, const QSqlDatabase& cnSys, int companyId,
+                                int yearId);
+
 struct Settings
 {
     int discOption = 0;             // 1 per cent of amount, 2 per unit of the second quantity, 3 per unit
@@ -32,6 +48,7 @@ struct Settings
     bool roundTaxes = false;        // duties and tax rounded to whole rupees
     QStringList notices;            // one text per option missing, in the order read
     PurchaseOptions purchase;       // purchases and purchase returns
+    StoredOptions stored;           // as read before the options above: a change after is seen
 
     // The engine's options for a line of a pass: inclusive tax only on the sales kind.
     Documents::LineCalcOptions lineOptions(bool salesKind) const;

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <functional>
 #include <sqlite3.h>
 
@@ -364,22 +365,34 @@ void TstDbHelpers::keptStatementHoldsNoRead()
     QCOMPARE(db::scalar(cn, "SELECT A FROM T ORDER BY A").toInt(), 2);
 }
 
-// A table made again with other columns: the kept statement reads the new table; a "*" is not
-// kept, its columns being the table's.
+// A table made again with other columns: the kept statement reads the new table; a "*" of one
+// table is kept with the table's columns named, and reads the new columns all the same (its next
+// keeping names them again); a "*" of a join is not kept.
 void TstDbHelpers::keptStatementFollowsTheSchema()
 {
     TestDb t;
     QSqlDatabase cn = t.plain("a.db", {"CREATE TABLE T (A INTEGER)", "INSERT INTO T VALUES (7)"});
     const QString named = QStringLiteral("SELECT A FROM T");
     const QString all = QStringLiteral("SELECT * FROM T");
+    const QString joined = QStringLiteral("SELECT * FROM T JOIN T AS U ON U.A = T.A");
     QCOMPARE(db::scalar(cn, named).toInt(), 7);
     QCOMPARE(db::scalar(cn, all).toInt(), 7);
-    QCOMPARE(db::keptStatementCount(cn), 1);
+    QCOMPARE(db::scalar(cn, joined).toInt(), 7);
+    QCOMPARE(db::keptStatementCount(cn), 2);
+    QVERIFY(dbHelpersPrepared(cn).contains("SELECT \"A\" FROM T"));
     db::exec(cn, "DROP TABLE T");
     db::exec(cn, "CREATE TABLE T (B TEXT, A INTEGER)");
     db::exec(cn, "INSERT INTO T VALUES ('x', 8)");
     QCOMPARE(db::scalar(cn, named).toInt(), 8);
     QCOMPARE(db::scalar(cn, all).toString(), QString("x"));
+    {
+        db::KeptStatement s(cn, all);
+        QSqlQuery& q = s.run({});
+        QVERIFY(q.next());
+        QCOMPARE(q.record().count(), 2);
+        QCOMPARE(q.value("A").toInt(), 8);
+    }
+    QVERIFY(dbHelpersPrepared(cn).contains("SELECT \"B\", \"A\" FROM T"));
     db::exec(cn, "DROP TABLE T");
     QVERIFY_THROWS_EXCEPTION(db::DbError, db::scalar(cn, named));
     db::exec(cn, "CREATE TABLE T (A INTEGER)");

@@ -66,8 +66,8 @@ bool benchYearInvoice(const Year& y, int i, int n, const Recalc::Settings& setti
     h.taxKind = QStringLiteral("1");
     h.discRate = 2;
     h.taxRate = 4;
-    h.advance = n % 5 == 0 ? 10 : 0;
-    const QList<Recalc::StoredLine> stored = {benchYearLine(2 + i % 3, 25.5 + i % 7, 5),
+    h.advance = y.windowOnly && n % 5 == 0 ? 10 : 0;
+    const QList<Recalc::StoredLine> stored = {benchYearLine(2 + i % 3, 25.5 + i % 7, y.windowOnly ? 5 : 0),
                                               benchYearLine(1, 99.99, 0)};
     const Recalc::Figures fig =
         Recalc::recalcDocument(h, stored, Recalc::Pass::Sales, settings, benchYearRounding(y));

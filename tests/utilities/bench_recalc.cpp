@@ -1,7 +1,8 @@
 // Benchmark: a year of sales invoices and purchases saved by their windows' saves, the busy party's
 // and supplier's bills settled by receipts and payments (RecalcBenchYear), then every box
 // recalculated and posted again under three states of the company's options: none at all (a new
-// company), the sales window's alone, and both windows'. Every row of the year file must be the
+// company: every invoice and purchase worked out by the older form that gives it), the sales
+// window's alone, and both windows'. Every row of the year file must be the
 // same after each run as before. Two years are built, a small one and one twenty times its size,
 // so that the cost of a sale and of a purchase at both sizes shows whether a document costs more
 // as the year grows; each run is printed beside the time the year's documents took to save, and

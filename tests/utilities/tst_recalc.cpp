@@ -12,6 +12,7 @@
 #include "RecalcSetup.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "WorkProgress.h"
 #include "YearEndFixture.h"
 #include "db/Query.h"
 
@@ -85,6 +86,33 @@ QString recalcVoucher(const QSqlDatabase& year, qint64 spId)
         {spId});
 }
 
+// Runs its work once, as the pass it watches comes to its first document: another PC's doings
+// while the pass goes on.
+class RecalcMeanwhile : public WorkProgress
+{
+public:
+    explicit RecalcMeanwhile(std::function<void()> work) : m_work(std::move(work)) {}
+    bool step(int, int) override
+    {
+        if (m_work)
+            std::exchange(m_work, {})();
+        return true;
+    }
+    void finish() override {}
+
+private:
+    std::function<void()> m_work;
+};
+
+// A second PC's run of the window over the boxes, to its end (Yes to its question).
+void recalcOtherRun(const YearEnd::OpenYear& o, const QList<Recalc::Box>& boxes)
+{
+    FrmRecalc w(recalcPlace(o));
+    for (const Recalc::Box b : boxes)
+        w.box(b)->setChecked(true);
+    w.run();
+}
+
 } // namespace
 
 class TstRecalc : public QObject
@@ -103,6 +131,11 @@ private Q_SLOTS:
     void unfinishedRunIsTold();
     void runClearsOnlyWhatItCovers_data();
     void runClearsOnlyWhatItCovers();
+    void markNumbersNeverGivenTwice_data();
+    void markNumbersNeverGivenTwice();
+    void optionsChangedBetweenPasses_data();
+    void optionsChangedBetweenPasses();
+    void optionsChangedWithinPass();
 };
 
 // The recalculation works a document out by the form that saved it: the program's forms, as it
@@ -507,6 +540,140 @@ void TstRecalc::runClearsOnlyWhatItCovers()
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT RecalcRunId, Kinds FROM RecalcRun ORDER BY RecalcRunId"),
              left);
     QCOMPARE(RecalcMark::unfinished(f.open.year, 1, 2), !left.isEmpty());
+}
+
+// Runs' marks started and finished in turn, as PCs recalculating the year at once make them:
+// "A+Sales" run A starts on the kinds, "A-" run A finishes having gone through them, "5=Sales" a
+// mark an older build left under number 5. A number once given is never given again, so a run
+// that finishes after its mark was cleared takes away no later run's.
+void TstRecalc::markNumbersNeverGivenTwice_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("left"); // the marks left, number and kinds
+    QTest::newRow("a run ends after a later one cleared its mark")
+        << QStringList{"A+Sales", "B+Sales", "B-", "C+Purchase", "A-"} << "3|Purchase";
+    QTest::newRow("a later run takes a number after every mark is gone")
+        << QStringList{"A+Sales", "A-", "B+Sales, Patti"} << "2|Sales, Patti";
+    QTest::newRow("the cleared number ends no run begun after")
+        << QStringList{"A+Sales", "B+Sales, Purchase", "B-", "C+Sales", "A-", "D+Patti"} << "3|Sales;4|Patti";
+    QTest::newRow("an older build's mark counts") << QStringList{"5=Sales", "A+Purchase", "A-"} << "5|Sales";
+    QTest::newRow("after an older build's marks all went")
+        << QStringList{"5=Sales", "A+Sales", "A-", "B+Patti"} << "7|Patti";
+}
+
+void TstRecalc::markNumbersNeverGivenTwice()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, left);
+    TestDb t;
+    YearEndFixture f(t);
+    QHash<QString, qint64> marks;
+    QHash<QString, QStringList> kinds;
+    const QDateTime at(QDate(2008, 11, 30), QTime(9, 0));
+    for (const QString& step : steps) {
+        const QString run = step.left(1);
+        if (step.contains(u'=')) {
+            db::exec(f.open.year,
+                     "INSERT INTO RecalcRun (RecalcRunId, NewId, OldId, StartedAt, Kinds) VALUES (?, 1, 2, "
+                     "'2008-11-29T09:00:00', ?)",
+                     {step.section(u'=', 0, 0).toLongLong(), step.section(u'=', 1)});
+        } else if (step.at(1) == u'+') {
+            kinds[run] = step.mid(2).split(", ");
+            marks[run] = RecalcMark::start(f.open.year, 1, 2, at, kinds[run]);
+        } else {
+            RecalcMark::finish(f.open.year, 1, 2, marks[run], kinds[run]);
+        }
+    }
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT RecalcRunId, Kinds FROM RecalcRun ORDER BY RecalcRunId"),
+             left);
+}
+
+// The options changed while a run stands between its sales and its purchases (at its question):
+// the purchases are not worked out by options other than those the sales were, the run says so
+// and its mark stays, unless another run went through the year by the new options meanwhile.
+void TstRecalc::optionsChangedBetweenPasses_data()
+{
+    QTest::addColumn<bool>("otherRun");
+    QTest::addColumn<QString>("figures"); // the lines' first discounts after the run
+    QTest::addColumn<QString>("left");    // the marks left
+    QTest::newRow("no other run") << false << "1|10;2|7.77"
+                                  << "1|Sales, Purchase";
+    QTest::newRow("another run to its end") << true << "1|20;2|20"
+                                            << "";
+}
+
+void TstRecalc::optionsChangedBetweenPasses()
+{
+    QFETCH(bool, otherRun);
+    QFETCH(QString, figures);
+    QFETCH(QString, left);
+    TestDb t;
+    YearEndFixture f(t);
+    recalcOptions(f.open, 1, 2);
+    TestData::Year y(f.open.year);
+    // A kind only the sales window saves: no older form's rule keeps its figures.
+    y.document(recalcInvoice(14, 1, 100, {{2, 50, 10, 0}}));
+    y.document(recalcInvoice(8, 2, 101, {{2, 50, 10, 0}}));
+    db::exec(f.open.year, "UPDATE SPDet SET Disc1Val = 7.77");
+    QStringList shown;
+    bool changed = false;
+    Msg::setHandler([&](const Msg::Shown& m) {
+        shown << m.text;
+        if (m.buttons == Msg::Buttons::YesNo && !changed) {
+            changed = true;
+            // The discount now an amount per unit.
+            recalcOptions(f.open, 3, 2);
+            if (otherRun)
+                recalcOtherRun(f.open, {Recalc::Box::Sales, Recalc::Box::Purchase});
+        }
+        return m.buttons == Msg::Buttons::YesNo ? Msg::Answer::Yes : Msg::Answer::Ok;
+    });
+    {
+        FrmRecalc w(recalcPlace(f.open));
+        w.box(Recalc::Box::Sales)->setChecked(true);
+        w.box(Recalc::Box::Purchase)->setChecked(true);
+        w.run();
+        Msg::setHandler({});
+        QVERIFY(changed);
+        QCOMPARE(TestData::rowsText(f.open.year, "SELECT SpId, Disc1Val FROM SPDet ORDER BY SpId"), figures);
+        QVERIFY(w.box(Recalc::Box::Purchase)->isChecked());
+    }
+    QCOMPARE(shown.last(), QString(Recalc::kOptionsChanged));
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT RecalcRunId, Kinds FROM RecalcRun ORDER BY RecalcRunId"),
+             left);
+}
+
+// The options changed as a run's sales pass is under way, and another PC's run goes through the
+// year by the new options to its end (clearing the first run's mark): the first run writes nothing
+// more, and the year is the other run's.
+void TstRecalc::optionsChangedWithinPass()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    recalcOptions(f.open, 1, 2);
+    TestData::Year y(f.open.year);
+    y.document(recalcInvoice(7, 1, 100, {{2, 50, 10, 0}}));
+    y.document(recalcInvoice(7, 2, 100, {{2, 50, 10, 0}}));
+    db::exec(f.open.year, "UPDATE SPDet SET Disc1Val = 7.77");
+    MsgRecorder msgs;
+    const qint64 mark =
+        RecalcMark::start(f.open.year, 1, 2, QDateTime(QDate(2008, 12, 1), QTime(9, 0)), {"Sales"});
+    const Recalc::Settings settings = Recalc::readSettings(f.open.settings, f.open.sys, 1, 2);
+    RecalcMeanwhile meanwhile([&f] {
+        recalcOptions(f.open, 3, 2);
+        recalcOtherRun(f.open, {Recalc::Box::Sales});
+    });
+    const Recalc::PassResult r = Recalc::recalcDocuments(
+        recalcPlace(f.open), Recalc::kindsOf(Recalc::Box::Sales), Recalc::Pass::Sales, settings, &meanwhile);
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT SpId, Disc1Val FROM SPDet ORDER BY SpId"), "1|20;2|20");
+    QVERIFY(r.optionsChanged);
+    QCOMPARE(r.written, 0);
+    QCOMPARE(r.failed, "A1 (kind 7) of 01-06-2008");
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT count(*) FROM RecalcRun"), "0");
+    // The run's end clears no later run's mark.
+    RecalcMark::start(f.open.year, 1, 2, QDateTime(QDate(2008, 12, 1), QTime(9, 5)), {"Purchase"});
+    RecalcMark::finish(f.open.year, 1, 2, mark, {"Sales"});
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT RecalcRunId, Kinds FROM RecalcRun"), "3|Purchase");
 }
 
 ZENTAVO_TEST_MAIN(TstRecalc)

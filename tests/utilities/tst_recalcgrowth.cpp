@@ -106,6 +106,7 @@ void TstRecalcGrowth::keptDocumentsAreNotWritten()
     RecalcBenchYear::Year y;
     RecalcBenchYear::prepare(t, y);
     RecalcBenchYear::setOptions(y.files.settings, Options::None);
+    y.windowOnly = true;
     QVERIFY(RecalcBenchYear::add(y, 24));
     RecalcBenchYear::settle(y);
     const QByteArray before = everyRowDigest(y.files.year);

@@ -57,13 +57,15 @@ struct Year
     Entry::Connections cn() const { return {files.year, files.master, files.settings}; }
 };
 
-// Every table of the year file, every row in key order, every column.
+// Every table of the year file, every row in key order, every column (but the recalculation
+// runs' counter).
 QString recalcYearDump(const QSqlDatabase& year)
 {
     QStringList tables;
+    // The run's own count of its marks goes on at every run, as it must: no row of the books.
     QSqlQuery q =
         db::exec(year, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name "
-                                      "NOT LIKE 'sqlite_%' ORDER BY name"));
+                                      "NOT LIKE 'sqlite_%' AND name <> 'RecalcRunCounter' ORDER BY name"));
     while (q.next())
         tables << q.value(0).toString();
     QString out;

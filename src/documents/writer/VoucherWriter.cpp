@@ -3,6 +3,7 @@
 #include "AmountRange.h"
 #include "DocumentWriter.h"
 #include "Rounding.h"
+#include "db/KeptStatements.h"
 #include "db/Query.h"
 
 #include <cmath>
@@ -93,10 +94,10 @@ void writeLinesByKind(const QSqlDatabase& cn, qint64 file1Id, bool existed, cons
     };
     QList<StoredLine> stored;
     if (existed) {
-        QSqlQuery q = db::exec(cn,
+        db::KeptStatement read(cn,
                                QStringLiteral("select File2Id, trim(coalesce(ChqNo, '')), ActId from File2 "
-                                              "where File1Id = ? order by File2Id"),
-                               {file1Id});
+                                              "where File1Id = ? order by File2Id"));
+        QSqlQuery& q = read.run({file1Id});
         while (q.next()) {
             const QString kind = q.value(1).toString().left(2).trimmed();
             if (ownKinds.isEmpty() || ownKinds.contains(kind))

@@ -3,8 +3,10 @@
 #include "DataFiles.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlResult>
+#include <sqlite3.h>
 #include <unordered_map>
 
 namespace db {
@@ -17,6 +19,7 @@ struct KeptStatement::Kept
     quint64 lastUse = 0;
     bool busy = false;
     bool failed = false;
+    bool starred = false; // a "*" kept with its columns named
 };
 
 namespace {
@@ -67,6 +70,42 @@ bool columnsNamed(const QString& sql)
     return !text.contains(u'*');
 }
 
+// "select * from T ..." of one table, as the statement kept for it: the table's columns named, in
+// their order, so that a schema changed later gives the same columns. Empty for any other text,
+// or when the table has no columns (the text then fails as it is).
+QString starNamed(const QSqlDatabase& cn, const QString& sql)
+{
+    static const QRegularExpression star(
+        QStringLiteral("^\\s*select\\s+(\\*)\\s+from\\s+(\\w+)(\\s+(where|order|limit)\\b.*)?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = star.match(sql);
+    if (!m.hasMatch())
+        return {};
+    QSqlQuery info(cn);
+    if (!info.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(m.captured(2))))
+        return {};
+    QStringList columns;
+    while (info.next())
+        columns << QLatin1Char('"') + info.value(1).toString().replace(u'"', QStringLiteral("\"\"")) +
+                       QLatin1Char('"');
+    if (columns.isEmpty())
+        return {};
+    QString named = sql;
+    named.replace(m.capturedStart(1), 1, columns.join(QStringLiteral(", ")));
+    return named;
+}
+
+// How many times SQLite prepared the statement again (its schema changed) since it was prepared.
+int preparedAgain(const QSqlQuery& q)
+{
+    const QSqlResult* result = q.result();
+    const QVariant handle = result ? result->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return 0;
+    auto* stmt = *static_cast<sqlite3_stmt* const*>(handle.constData());
+    return stmt ? sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0) : 0;
+}
+
 // False once the connection under the statement was closed (the driver finalizes its statements
 // then): a connection closed and opened again without db::close prepares its statements anew.
 bool stillPrepared(const QSqlQuery& q)
@@ -93,7 +132,7 @@ void dropLeastUsed(KeptOfConnection& c)
 KeptStatement::KeptStatement(const QSqlDatabase& cn, const QString& sql) : m_cn(cn), m_sql(sql)
 {
     recreateIfMissing(cn);
-    if (keepsStatements(cn) && columnsNamed(sql)) {
+    if (keepsStatements(cn)) {
         KeptOfConnection& c = keptStatements()[cn.connectionName()];
         auto it = c.bySql.find(sql);
         if (it != c.bySql.end() && !it->second->busy && !stillPrepared(it->second->q)) {
@@ -101,14 +140,20 @@ KeptStatement::KeptStatement(const QSqlDatabase& cn, const QString& sql) : m_cn(
             it = c.bySql.end();
         }
         if (it == c.bySql.end()) {
-            if (c.bySql.size() >= kKeptPerConnection)
-                dropLeastUsed(c);
-            auto made = std::make_shared<Kept>(cn);
-            if (!made->q.prepare(sql))
-                raise(cn, made->q.lastError(), sql);
-            it = c.bySql.emplace(sql, std::move(made)).first;
+            // A "*" of one table is kept with the table's columns named, as they are now.
+            const bool named = columnsNamed(sql);
+            const QString text = named ? sql : starNamed(cn, sql);
+            if (!text.isEmpty()) {
+                if (c.bySql.size() >= kKeptPerConnection)
+                    dropLeastUsed(c);
+                auto made = std::make_shared<Kept>(cn);
+                made->starred = !named;
+                if (!made->q.prepare(text))
+                    raise(cn, made->q.lastError(), sql);
+                it = c.bySql.emplace(sql, std::move(made)).first;
+            }
         }
-        if (!it->second->busy) {
+        if (it != c.bySql.end() && !it->second->busy) {
             m_kept = it->second;
             m_kept->busy = true;
             m_kept->lastUse = ++c.clock;
@@ -142,27 +187,43 @@ KeptStatement::~KeptStatement()
 
 QSqlQuery& KeptStatement::run(const Params& params)
 {
-    if (m_kept && m_kept->params >= 0 && m_kept->params != params.size()) {
-        // Another count of values than its earlier runs bound: a fresh statement says what is wrong.
-        m_kept->busy = false;
-        m_kept.reset();
+    const auto fresh = [this] {
         m_q = std::make_unique<QSqlQuery>(m_cn);
         m_q->setForwardOnly(true);
         if (!m_q->prepare(m_sql))
             raise(m_cn, m_q->lastError(), m_sql);
         m_query = m_q.get();
+    };
+    if (m_kept && m_kept->params >= 0 && m_kept->params != params.size()) {
+        // Another count of values than its earlier runs bound: a fresh statement says what is wrong.
+        m_kept->busy = false;
+        m_kept.reset();
+        fresh();
     }
-    QSqlQuery& q = *m_query;
-    q.finish();
-    for (qsizetype i = 0; i < params.size(); ++i)
-        q.bindValue(int(i), params[i]);
-    if (!q.exec()) {
-        if (m_kept)
-            m_kept->failed = true;
-        raise(m_cn, q.lastError(), m_sql);
+    const auto exec = [this, &params]() -> QSqlQuery& {
+        QSqlQuery& q = *m_query;
+        q.finish();
+        for (qsizetype i = 0; i < params.size(); ++i)
+            q.bindValue(int(i), params[i]);
+        if (!q.exec()) {
+            if (m_kept)
+                m_kept->failed = true;
+            raise(m_cn, q.lastError(), m_sql);
+        }
+        return q;
+    };
+    QSqlQuery& q = exec();
+    if (!m_kept)
+        return q;
+    m_kept->params = params.size();
+    if (m_kept->starred && preparedAgain(q) > 0) {
+        // The table changed since its columns were named: the run reads the columns it has now,
+        // and its next keeping names them again.
+        m_kept->failed = true;
+        q.finish();
+        fresh();
+        return exec();
     }
-    if (m_kept)
-        m_kept->params = params.size();
     return q;
 }
 

@@ -9,7 +9,8 @@
 // work file made again), and a connection keeps at most a few hundred, the least recently used
 // going first. A statement that is already running (a run inside another of the same text) or
 // failed is not reused: the run prepares a fresh one; nor is a text that selects "*", whose
-// columns a changed schema may change.
+// columns a changed schema may change, except "select * from T ...", of one table: it is kept with
+// the table's columns named as they were then, and named again once the schema has changed.
 //
 //     {
 //         db::KeptStatement s(cn, "update SP set LinkId = ? where SPId = ?");

@@ -332,10 +332,9 @@ Proposal read(const QSqlDatabase& cnMaster, const QSqlDatabase& cnYear, const Do
     }
 
     p.previous = own.amount;
-    QSqlQuery adj = db::exec(cnYear,
-                             QStringLiteral("select AgA2Id, AgA1Id, AdjAmt from AgA2 where ") +
-                                 ownCondition(true) + QStringLiteral(" order by DocDate, AgA2Id"),
-                             ownParams(doc, true));
+    db::KeptStatement adjRead(cnYear, QStringLiteral("select AgA2Id, AgA1Id, AdjAmt from AgA2 where ") +
+                                          ownCondition(true) + QStringLiteral(" order by DocDate, AgA2Id"));
+    QSqlQuery& adj = adjRead.run(ownParams(doc, true));
     while (adj.next()) {
         const qint64 aga2Id = adj.value(0).toLongLong();
         const qint64 aga1Id = adj.value(1).toLongLong();
