@@ -448,12 +448,10 @@ void TstTaxInvoice8X6::goldenPrints_data()
                                                          << "Kelomir-40.txt";
     // Rows of 490.00 and the footer's VAT 4 % of 19.60: the tax line and the 4 % class carry the
     // footer's tax, and the bill adds up to its net of 509.60.
-    QTest::newRow("footer-taxed bill on the scheme variant")
-        << int(TaxInvoiceDoc::FooterTaxed) << "37"
-        << "Kelomir-37-footertax.txt";
-    QTest::newRow("footer-taxed bill on the compact variant")
-        << int(TaxInvoiceDoc::FooterTaxed) << "40"
-        << "Kelomir-40-footertax.txt";
+    QTest::newRow("footer-taxed bill on the scheme variant") << int(TaxInvoiceDoc::FooterTaxed) << "37"
+                                                             << "Kelomir-37-footertax.txt";
+    QTest::newRow("footer-taxed bill on the compact variant") << int(TaxInvoiceDoc::FooterTaxed) << "40"
+                                                              << "Kelomir-40-footertax.txt";
     // Rates inclusive of tax: 165.00 of tax held in amounts that make the net of 2165.00.
     QTest::newRow("inclusive bill, litre invoice") << int(TaxInvoiceDoc::Inclusive) << "20"
                                                    << "Yrvl8X6-inclusive.txt";
@@ -984,10 +982,12 @@ void TstTaxInvoice8X6::inclusiveBillAddsUp_data()
                                                  "  Net Amount +(\\S+)"}
                                   << QStringList{"2165.00", "Incl. Sales Tax Value 165.00", "2165.00"};
     QTest::newRow("16 discount column")
-        << "16" << QStringList{" Total: +\\S+ +(\\S+)", "(Incl\\. Sales Tax) : +(\\S+)", "Net Amount : +(\\S+)"}
+        << "16"
+        << QStringList{" Total: +\\S+ +(\\S+)", "(Incl\\. Sales Tax) : +(\\S+)", "Net Amount : +(\\S+)"}
         << QStringList{"2165.00", "Incl. Sales Tax 165.00", "2165.00"};
     QTest::newRow("17 retail memo") << "17"
-                                    << QStringList{"Only +(\\S+)$", "(Incl\\. STax :) +(\\S+)", "^ {82} *(\\S+)$"}
+                                    << QStringList{"Only +(\\S+)$", "(Incl\\. STax :) +(\\S+)",
+                                                   "^ {82} *(\\S+)$"}
                                     << QStringList{"2165.00", "Incl. STax : 165.00", "2165.00"};
     QTest::newRow("19 customer 8x6") << "19" << QStringList{total, incl, grand}
                                      << QStringList{"2165.00", inclFigures, "2165.00"};
@@ -1000,15 +1000,15 @@ void TstTaxInvoice8X6::inclusiveBillAddsUp_data()
                               << QStringList{"2165.00", inclFigures, "2165.00"};
     QTest::newRow("37 scheme and summary") << "37" << QStringList{total, incl, grand} + classes
                                            << QStringList{"2165.00", inclFigures, "2165.00"} + classFigures;
-    QTest::newRow("38 without tax line") << "38" << QStringList{total, grand} + classes
-                                         << QStringList{"2165.00", "2165.00"} + classFigures;
+    QTest::newRow("38 without tax line")
+        << "38" << QStringList{total, grand} + classes << QStringList{"2165.00", "2165.00"} + classFigures;
     QTest::newRow("39 scheme") << "39" << QStringList{total, incl, grand}
                                << QStringList{"2165.00", inclFigures, "2165.00"};
-    QTest::newRow("40 compact")
-        << "40"
-        << QStringList{"^\\x0f +1 Cow Ghee .* (\\S+)$", "^\\x0f +2 Sugar M-30 .* (\\S+)$", "     Total .* (\\S+)$"} +
-               classes
-        << QStringList{"1125.00", "1040.00", "2165.00"} + classFigures;
+    QTest::newRow("40 compact") << "40"
+                                << QStringList{"^\\x0f +1 Cow Ghee .* (\\S+)$",
+                                               "^\\x0f +2 Sugar M-30 .* (\\S+)$", "     Total .* (\\S+)$"} +
+                                       classes
+                                << QStringList{"1125.00", "1040.00", "2165.00"} + classFigures;
     QTest::newRow("41 every class") << "41" << QStringList{total, incl, grand} + classes
                                     << QStringList{"2165.00", inclFigures, "2165.00"} + classFigures;
     // The MRP and wide-name lines: Taxable plus Tax make the Net Amt, which holds the tax once.
@@ -1035,8 +1035,9 @@ void TstTaxInvoice8X6::inclusiveBillAddsUp()
     QVERIFY(!l.isEmpty());
     for (qsizetype i = 0; i < patterns.size(); ++i)
         QVERIFY2(taxInvoiceFigures(l, patterns.at(i)) == figures.at(i),
-                 qPrintable(patterns.at(i) + QStringLiteral(" gives \"") + taxInvoiceFigures(l, patterns.at(i)) +
-                            QStringLiteral("\" in\n") + l.join(u'\n')));
+                 qPrintable(patterns.at(i) + QStringLiteral(" gives \"") +
+                            taxInvoiceFigures(l, patterns.at(i)) + QStringLiteral("\" in\n") +
+                            l.join(u'\n')));
 }
 
 void TstTaxInvoice8X6::footerTaxOnTheVariants_data()
@@ -1061,9 +1062,9 @@ void TstTaxInvoice8X6::footerTaxOnTheVariants_data()
     QTest::newRow("41 VAT 5 %: the other class")
         << "41" << 5.0 << 24.5 << QStringList{taxLine, vat4, vat125, other}
         << QStringList{"VAT 5 % 24.50", empty, empty, "500.00 10.00 490.00 24.50"};
-    QTest::newRow("37 VAT 5 %: the tax line only") << "37" << 5.0 << 24.5
-                                                   << QStringList{taxLine, vat4, vat125, other, grand}
-                                                   << QStringList{"VAT 5 % 24.50", empty, empty, "", "514.50"};
+    QTest::newRow("37 VAT 5 %: the tax line only")
+        << "37" << 5.0 << 24.5 << QStringList{taxLine, vat4, vat125, other, grand}
+        << QStringList{"VAT 5 % 24.50", empty, empty, "", "514.50"};
     QTest::newRow("38 VAT 12.5 %: the class, no tax line")
         << "38" << 12.5 << 61.25 << QStringList{taxLine, vat4, vat125, grand}
         << QStringList{"", empty, "500.00 10.00 490.00 61.25", "551.25"};
@@ -1090,8 +1091,9 @@ void TstTaxInvoice8X6::footerTaxOnTheVariants()
     QVERIFY(!l.isEmpty());
     for (qsizetype i = 0; i < patterns.size(); ++i)
         QVERIFY2(taxInvoiceFigures(l, patterns.at(i)) == figures.at(i),
-                 qPrintable(patterns.at(i) + QStringLiteral(" gives \"") + taxInvoiceFigures(l, patterns.at(i)) +
-                            QStringLiteral("\" in\n") + l.join(u'\n')));
+                 qPrintable(patterns.at(i) + QStringLiteral(" gives \"") +
+                            taxInvoiceFigures(l, patterns.at(i)) + QStringLiteral("\" in\n") +
+                            l.join(u'\n')));
 }
 
 void TstTaxInvoice8X6::captionOfTheLinesKind_data()
@@ -1105,8 +1107,8 @@ void TstTaxInvoice8X6::captionOfTheLinesKind_data()
     QTest::newRow("LST line") << "" << KindLines{{"3", 4, 4}} << "LST";
     QTest::newRow("RST line") << "" << KindLines{{"4", 4, 4}} << "RST";
     QTest::newRow("kinds differ") << "" << KindLines{{"1", 4, 4}, {"2", 2, 2}} << "Tax";
-    QTest::newRow("an untaxed line's kind is not the bill's") << "" << KindLines{{"2", 0, 0}, {"1", 4, 4}}
-                                                              << "VAT 4 %";
+    QTest::newRow("an untaxed line's kind is not the bill's")
+        << "" << KindLines{{"2", 0, 0}, {"1", 4, 4}} << "VAT 4 %";
     QTest::newRow("no taxed line") << "" << KindLines{{"1", 4, 0}} << "";
     QTest::newRow("the header's kind stands") << "2" << KindLines{{"1", 4, 4}} << "CST";
 }
