@@ -413,6 +413,8 @@ private Q_SLOTS:
     void captionOfTheLinesKind();
     void lineKindOnTheTaxLine_data();
     void lineKindOnTheTaxLine();
+    void taxIncludedWhereTheRatesHoldIt_data();
+    void taxIncludedWhereTheRatesHoldIt();
 };
 
 void TstTaxInvoice8X6::cleanup()
@@ -1153,6 +1155,58 @@ void TstTaxInvoice8X6::lineKindOnTheTaxLine()
     const QStringList l = taxInvoicePrinted(f, code, 7, makeLineKindsBill(m, QString(), lines));
     QVERIFY(!l.isEmpty());
     QCOMPARE(taxInvoiceFigures(l, QStringLiteral("\\x12 *(VAT 4 %|Tax) *: *(\\S+)")), figures);
+}
+
+void TstTaxInvoice8X6::taxIncludedWhereTheRatesHoldIt_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("pickUp");
+    QTest::addColumn<double>("footerTax");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("fixed");
+    QTest::newRow("sales bill, rates inclusive") << 7 << 3 << 0.0 << "Incl. VAT"
+                                                 << "Incl. Tax";
+    QTest::newRow("sales return, rates inclusive") << 11 << 3 << 0.0 << "Incl. VAT"
+                                                   << "Incl. Tax";
+    QTest::newRow("cash memo, rates inclusive") << 5 << 3 << 0.0 << "Incl. VAT"
+                                                << "Incl. Tax";
+    QTest::newRow("sales bill, rates from the master") << 7 << 1 << 0.0 << "VAT 4 %"
+                                                       << "Tax";
+    // The footer's tax is never inclusive: it is added to the amounts.
+    QTest::newRow("sales bill taxed in its footer") << 7 << 3 << 8.0 << "VAT 4 %"
+                                                    << "Tax";
+    QTest::newRow("purchase") << 8 << 3 << 0.0 << "VAT 4 %"
+                              << "Tax";
+    QTest::newRow("delivery challan") << 10 << 3 << 0.0 << "VAT 4 %"
+                                      << "Tax";
+}
+
+// Only a sales-side document's rates include the tax, and only while the company's tax pick-up
+// says so; the footer's tax is always added.
+void TstTaxInvoice8X6::taxIncludedWhereTheRatesHoldIt()
+{
+    QFETCH(int, kind);
+    QFETCH(int, pickUp);
+    QFETCH(double, footerTax);
+    QFETCH(QString, caption);
+    QFETCH(QString, fixed);
+    TextBillFixture f;
+    TaxInvoiceMasters m;
+    g().intTaxPickUp = pickUp;
+    TestData::Doc doc(kind, QStringLiteral("T/"), 1);
+    doc.party(m.kCredit)
+        .set(QStringLiteral("STaxType"), QStringLiteral("1"))
+        .set(QStringLiteral("STaxRate"), footerTax != 0 ? 4.0 : 0.0)
+        .set(QStringLiteral("STaxVal"), footerTax);
+    doc.line(taxInvoiceLine(m.kSugar, 2, m.kKg, 104)
+                 .set(QStringLiteral("Disc2Rate"), footerTax != 0 ? 0.0 : 4.0)
+                 .set(QStringLiteral("Disc2Val"), footerTax != 0 ? 0.0 : 8.0));
+    TestData::Year y(g().cnYear);
+    y.document(doc);
+    const std::optional<TextBill::Doc> d = TextBill::readDoc(y.lastId());
+    QVERIFY(d);
+    QCOMPARE(TaxInvoice8X6::taxCaption(*d), caption);
+    QCOMPARE(TextBill::fixedTaxCaption(*d, QStringLiteral("Tax")), fixed);
 }
 
 ZENTAVO_TEST_MAIN(TstTaxInvoice8X6)

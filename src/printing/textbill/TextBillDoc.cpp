@@ -23,7 +23,7 @@ QString textBillDocName(const QString& sql, const QVariant& id)
 
 // The kinds whose rates the tax pick-up makes inclusive of tax: sales, sales return and cash
 // memo. Purchases and every other kind keep their tax outside their amounts.
-bool textBillDocSalesSide(double docId)
+bool textBillDocSalesSide(int docId)
 {
     return docId == 7 || docId == 11 || docId == 5;
 }
@@ -168,7 +168,8 @@ std::optional<Doc> readDoc(qint64 spId, LineOrder order)
         return std::nullopt;
     Doc doc;
     doc.header = h.record();
-    doc.ratesIncludeTax = textBillDocSalesSide(doc.number("DocId")) && LibRG::CurrentTaxPickUp() == 3;
+    doc.ratesIncludeTax = textBillDocSalesSide(doc.header.value(QStringLiteral("DocId")).toInt()) &&
+                          LibRG::CurrentTaxPickUp() == 3;
     QSqlQuery d = db::exec(g().cnYear,
                            order == LineOrder::SerialNumber
                                ? QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SrNo, SpDetId")
