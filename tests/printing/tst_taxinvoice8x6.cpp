@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 using TextBillOutcome = TextBill::Outcome;
@@ -31,7 +32,9 @@ enum class TaxInvoiceDoc {
     SchemeInvoice,
     TwoTaxRates,
     LineTaxOneRate,
-    LineTaxTwoRates
+    LineTaxTwoRates,
+    FooterTaxed,
+    Inclusive
 };
 
 // Masters: a cash and a credit party (with its address), a counter customer with and without
@@ -75,6 +78,83 @@ struct TaxInvoiceMasters
 TestData::Line taxInvoiceLine(qint64 prd, double qty, qint64 unit, double rate, double disc = 0)
 {
     return TestData::Line(prd, qty).unit(unit).rate(rate).set(QStringLiteral("Disc1Val"), disc);
+}
+
+// A bill taxed in its footer, as the bill forms and the sales window with tax in the footer save
+// one: its line untaxed, 10 x 50.00 less a scheme of 10.00 = 490.00, and the footer's tax at the
+// rate; no footer discount or charges.
+qint64 makeFooterTaxedBill(const TaxInvoiceMasters& m, double rate, double tax)
+{
+    TestData::Doc d(7, QStringLiteral("FT/"), 3);
+    d.date(QStringLiteral("2010-04-07"))
+        .party(m.kCash)
+        .set(QStringLiteral("CNTId"), m.kBuyer)
+        .set(QStringLiteral("DueDays"), QStringLiteral("0"))
+        .set(QStringLiteral("STaxType"), QStringLiteral("1"))
+        .set(QStringLiteral("STaxRate"), rate)
+        .set(QStringLiteral("STaxVal"), tax);
+    d.line(taxInvoiceLine(m.kOil, 10, m.kLtr, 50, 10).set(QStringLiteral("Disc1Rate"), 2.0));
+    TestData::Year y(g().cnYear);
+    y.document(d);
+    return y.lastId();
+}
+
+// Lines of 1 KG of sugar at 100.00 as the bill forms save them: each line's tax kind in the first
+// character of its PrdExt5, its rate and tax; the header's kind as given ("" for none).
+struct KindLine
+{
+    QString kind;
+    double rate = 0;
+    double tax = 0;
+};
+using KindLines = QList<KindLine>;
+
+qint64 makeLineKindsBill(const TaxInvoiceMasters& m, const QString& headerKind, const KindLines& lines)
+{
+    TestData::Doc d(7, QStringLiteral("SB/"), 12);
+    d.date(QStringLiteral("2010-04-08"))
+        .party(m.kCredit)
+        .set(QStringLiteral("CNTId"), m.kBuyer)
+        .set(QStringLiteral("STaxType"), headerKind)
+        .set(QStringLiteral("STaxRate"), 0.0)
+        .set(QStringLiteral("STaxVal"), 0.0);
+    for (const KindLine& l : lines)
+        d.line(taxInvoiceLine(m.kSugar, 1, m.kKg, 100)
+                   .set(QStringLiteral("Disc2Rate"), l.rate)
+                   .set(QStringLiteral("Disc2Val"), l.tax)
+                   .set(QStringLiteral("PrdExt5"), l.kind));
+    TestData::Year y(g().cnYear);
+    y.document(d);
+    return y.lastId();
+}
+
+// What the pattern's groups capture on the first line it matches, joined by blanks; "" when no
+// line matches.
+QString taxInvoiceFigures(const QStringList& lines, const QString& pattern)
+{
+    const QRegularExpression re(pattern);
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch m = re.match(line);
+        if (m.hasMatch())
+            return m.capturedTexts().mid(1).join(u' ');
+    }
+    return {};
+}
+
+// The print file of a text-format code.
+QString taxInvoiceFile(const QString& code)
+{
+    if (code == u"20")
+        return QStringLiteral("Yrvl8X6.txt");
+    if (code == u"16")
+        return QStringLiteral("BillDisc8X6.txt");
+    if (code == u"17")
+        return QStringLiteral("RetlQz8X6.txt");
+    if (code == u"1")
+        return QStringLiteral("Pur.txt");
+    if (code == u"14" || code == u"32")
+        return QStringLiteral("Bill8X6.txt");
+    return QStringLiteral("Tufa8X6.txt");
 }
 
 qint64 makeTaxInvoiceDoc(TaxInvoiceDoc which)
@@ -206,6 +286,41 @@ qint64 makeTaxInvoiceDoc(TaxInvoiceDoc which)
         y.document(d);
         break;
     }
+    case TaxInvoiceDoc::FooterTaxed:
+        return makeFooterTaxedBill(m, 4, 19.6);
+    case TaxInvoiceDoc::Inclusive: {
+        // The sales window with tax in the products and rates inclusive of tax: each line's tax is
+        // the part of its amount the rate holds (1125.00 - 1125.00 / 1.125 = 125.00, 1040.00 -
+        // 1040.00 / 1.04 = 40.00), the footer carries none, and nothing on the bill records the
+        // pick-up. Its net is the amounts, 2165.00. The company captions its tax "Sales Tax".
+        g().intTaxPickUp = 3;
+        TestData::Masters(g().cnSet).row(QStringLiteral("CapSet"), QStringLiteral("CapSetId"), 1,
+                                         {{QStringLiteral("NewId"), 1},
+                                          {QStringLiteral("DocId"), 7},
+                                          {QStringLiteral("FldCap2"), "Sales Tax"},
+                                          {QStringLiteral("FldCap3"), "Add Other"}});
+        TestData::Doc d(7, QStringLiteral("IN/"), 9);
+        d.date(QStringLiteral("2010-04-06"))
+            .party(m.kCredit)
+            .set(QStringLiteral("CNTId"), m.kBuyer)
+            .set(QStringLiteral("DueDays"), QStringLiteral("15"))
+            .set(QStringLiteral("STaxType"), QStringLiteral("1"))
+            .set(QStringLiteral("STaxRate"), 0.0)
+            .set(QStringLiteral("STaxVal"), 0.0)
+            .set(QStringLiteral("RoundUp"), 0.0);
+        d.line(taxInvoiceLine(m.kGhee, 10, m.kKg, 112.5)
+                   .set(QStringLiteral("Disc2Rate"), 12.5)
+                   .set(QStringLiteral("Disc2Val"), 125.0)
+                   .set(QStringLiteral("InsVal"), 0.0)
+                   .set(QStringLiteral("PrdExt5"), QStringLiteral("1")));
+        d.line(taxInvoiceLine(m.kSugar, 20, m.kKg, 52)
+                   .set(QStringLiteral("Disc2Rate"), 4.0)
+                   .set(QStringLiteral("Disc2Val"), 40.0)
+                   .set(QStringLiteral("InsVal"), 0.0)
+                   .set(QStringLiteral("PrdExt5"), QStringLiteral("1")));
+        y.document(d);
+        break;
+    }
     }
     return y.lastId();
 }
@@ -254,10 +369,9 @@ QStringList taxInvoiceBoxes(const MsgRecorder& msgs)
 QStringList taxInvoicePrinted(TextBillFixture& f, const QString& code, int kind, qint64 spId)
 {
     MsgRecorder msgs;
-    const QString file = code == u"20" ? QStringLiteral("Yrvl8X6.txt") : QStringLiteral("Tufa8X6.txt");
     if (TextBill::print(kind, spId, code) != TextBillOutcome::Printed || msgs.count() != 0)
         return {};
-    return TextBillFixture::lines(f.printed(file));
+    return TextBillFixture::lines(f.printed(taxInvoiceFile(code)));
 }
 
 } // namespace
@@ -291,6 +405,16 @@ private Q_SLOTS:
     void lineTaxedBills();
     void salesTaxOfBill_data();
     void salesTaxOfBill();
+    void inclusiveBillAddsUp_data();
+    void inclusiveBillAddsUp();
+    void footerTaxOnTheVariants_data();
+    void footerTaxOnTheVariants();
+    void captionOfTheLinesKind_data();
+    void captionOfTheLinesKind();
+    void lineKindOnTheTaxLine_data();
+    void lineKindOnTheTaxLine();
+    void taxIncludedWhereTheRatesHoldIt_data();
+    void taxIncludedWhereTheRatesHoldIt();
 };
 
 void TstTaxInvoice8X6::cleanup()
@@ -324,6 +448,22 @@ void TstTaxInvoice8X6::goldenPrints_data()
                                                           << "Kelomir-38.txt";
     QTest::newRow("compact variant on short stationery") << int(TaxInvoiceDoc::SchemeInvoice) << "40"
                                                          << "Kelomir-40.txt";
+    // Rows of 490.00 and the footer's VAT 4 % of 19.60: the tax line and the 4 % class carry the
+    // footer's tax, and the bill adds up to its net of 509.60.
+    QTest::newRow("footer-taxed bill on the scheme variant") << int(TaxInvoiceDoc::FooterTaxed) << "37"
+                                                             << "Kelomir-37-footertax.txt";
+    QTest::newRow("footer-taxed bill on the compact variant") << int(TaxInvoiceDoc::FooterTaxed) << "40"
+                                                              << "Kelomir-40-footertax.txt";
+    // Rates inclusive of tax: 165.00 of tax held in amounts that make the net of 2165.00.
+    QTest::newRow("inclusive bill, litre invoice") << int(TaxInvoiceDoc::Inclusive) << "20"
+                                                   << "Yrvl8X6-inclusive.txt";
+    QTest::newRow("inclusive bill, 8x6 bill with the discount column")
+        << int(TaxInvoiceDoc::Inclusive) << "16"
+        << "BillDisc8X6-inclusive.txt";
+    QTest::newRow("inclusive bill, scheme variant") << int(TaxInvoiceDoc::Inclusive) << "37"
+                                                    << "Kelomir-37-inclusive.txt";
+    QTest::newRow("inclusive bill, compact variant") << int(TaxInvoiceDoc::Inclusive) << "40"
+                                                     << "Kelomir-40-inclusive.txt";
 }
 
 void TstTaxInvoice8X6::goldenPrints()
@@ -338,8 +478,7 @@ void TstTaxInvoice8X6::goldenPrints()
     MsgRecorder msgs;
     QCOMPARE(TextBill::print(kind, spId, code), TextBillOutcome::Printed);
     QCOMPARE(msgs.count(), 0);
-    const QByteArray got =
-        f.printed(code == u"20" ? QStringLiteral("Yrvl8X6.txt") : QStringLiteral("Tufa8X6.txt"));
+    const QByteArray got = f.printed(taxInvoiceFile(code));
     ZENTAVO_COMPARE_GOLDEN(got, QStringLiteral("tests/printing/fixtures/taxinvoice/") + golden);
     // The printer got the same bytes, and only the layout's file stays in the folder.
     QCOMPARE(f.captured(), got);
@@ -821,6 +960,253 @@ void TstTaxInvoice8X6::salesTaxOfBill()
     QCOMPARE(t.value, tax);
     QCOMPARE(t.rate ? TaxInvoice8X6::plainNumber(*t.rate) : QString(), rate);
     QCOMPARE(TaxInvoice8X6::taxCaption(*d), caption);
+}
+
+void TstTaxInvoice8X6::inclusiveBillAddsUp_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("patterns"); // each captures figures on the first line it matches
+    QTest::addColumn<QStringList>("figures");  // what each pattern captures
+    // 10 x 112.50 and 20 x 52.00, rates inclusive of 125.00 and 40.00 of VAT: the amounts make the
+    // net of 2165.00 and the tax is marked as held in them. Each closing starts from its total
+    // (or gross), and nothing more is added to reach the net.
+    const QString incl = QStringLiteral("(Incl\\. VAT) *: +(\\S+)");
+    const QString total = QStringLiteral(" Total      : +(\\S+)");
+    const QString grand = QStringLiteral("Grand Total: +(\\S+)");
+    // The summary's classes: gross and net less the class's tax, the tax beside them.
+    const QStringList classes{QStringLiteral("VAT 4% +(\\S+) +(\\S+) +(\\S+) +(\\S+)"),
+                              QStringLiteral("VAT 12\\.5% +(\\S+) +(\\S+) +(\\S+) +(\\S+)")};
+    const QStringList classFigures{QStringLiteral("1000.00 0.00 1000.00 40.00"),
+                                   QStringLiteral("1000.00 0.00 1000.00 125.00")};
+    const QString inclFigures = QStringLiteral("Incl. VAT 165.00");
+    QTest::newRow("1 full width") << "1"
+                                  << QStringList{"Gross : +(\\S+)", "  (Incl\\. Sales Tax Value) +(\\S+)",
+                                                 "  Net Amount +(\\S+)"}
+                                  << QStringList{"2165.00", "Incl. Sales Tax Value 165.00", "2165.00"};
+    QTest::newRow("16 discount column")
+        << "16"
+        << QStringList{" Total: +\\S+ +(\\S+)", "(Incl\\. Sales Tax) : +(\\S+)", "Net Amount : +(\\S+)"}
+        << QStringList{"2165.00", "Incl. Sales Tax 165.00", "2165.00"};
+    QTest::newRow("17 retail memo") << "17"
+                                    << QStringList{"Only +(\\S+)$", "(Incl\\. STax :) +(\\S+)",
+                                                   "^ {82} *(\\S+)$"}
+                                    << QStringList{"2165.00", "Incl. STax : 165.00", "2165.00"};
+    QTest::newRow("19 customer 8x6") << "19" << QStringList{total, incl, grand}
+                                     << QStringList{"2165.00", inclFigures, "2165.00"};
+    QTest::newRow("20 litres") << "20"
+                               << QStringList{"Total        : +(\\S+)", incl, "Net Amount   : +(\\S+)"}
+                               << QStringList{"2165.00", inclFigures, "2165.00"};
+    QTest::newRow("32 8x6 bill") << "32" << QStringList{"(Incl\\. Tax :) (\\S+)", "Net Amount: +(\\S+)"}
+                                 << QStringList{"Incl. Tax : 165.00", "2165.00"};
+    QTest::newRow("34 plain") << "34" << QStringList{total, incl, grand}
+                              << QStringList{"2165.00", inclFigures, "2165.00"};
+    QTest::newRow("37 scheme and summary") << "37" << QStringList{total, incl, grand} + classes
+                                           << QStringList{"2165.00", inclFigures, "2165.00"} + classFigures;
+    QTest::newRow("38 without tax line")
+        << "38" << QStringList{total, grand} + classes << QStringList{"2165.00", "2165.00"} + classFigures;
+    QTest::newRow("39 scheme") << "39" << QStringList{total, incl, grand}
+                               << QStringList{"2165.00", inclFigures, "2165.00"};
+    QTest::newRow("40 compact") << "40"
+                                << QStringList{"^\\x0f +1 Cow Ghee .* (\\S+)$",
+                                               "^\\x0f +2 Sugar M-30 .* (\\S+)$", "     Total .* (\\S+)$"} +
+                                       classes
+                                << QStringList{"1125.00", "1040.00", "2165.00"} + classFigures;
+    QTest::newRow("41 every class") << "41" << QStringList{total, incl, grand} + classes
+                                    << QStringList{"2165.00", inclFigures, "2165.00"} + classFigures;
+    // The MRP and wide-name lines: Taxable plus Tax make the Net Amt, which holds the tax once.
+    const QStringList mrpLines{"Cow Ghee .* (\\S+) +12\\.50 +(\\S+) +(\\S+)$",
+                               "Sugar M-30 .* (\\S+) +4\\.00 +(\\S+) +(\\S+)$"};
+    const QStringList mrpFigures{"1000.00 125.00 1125.00", "1000.00 40.00 1040.00"};
+    QTest::newRow("47 MRP") << "47" << QStringList{total, grand} + classes + mrpLines
+                            << QStringList{"2165.00", "2165.00"} + classFigures + mrpFigures;
+    QTest::newRow("52 wide name") << "52" << QStringList{total, grand} + classes + mrpLines
+                                  << QStringList{"2165.00", "2165.00"} + classFigures + mrpFigures;
+}
+
+// A bill whose rates include the tax, on every layout with a tax line or a tax summary: the tax is
+// shown as included in the amounts, never added to them again.
+void TstTaxInvoice8X6::inclusiveBillAddsUp()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, patterns);
+    QFETCH(QStringList, figures);
+    TextBillFixture f;
+    f.margin(7, 0, 0);
+    const qint64 spId = makeTaxInvoiceDoc(TaxInvoiceDoc::Inclusive);
+    const QStringList l = taxInvoicePrinted(f, code, 7, spId);
+    QVERIFY(!l.isEmpty());
+    for (qsizetype i = 0; i < patterns.size(); ++i)
+        QVERIFY2(taxInvoiceFigures(l, patterns.at(i)) == figures.at(i),
+                 qPrintable(patterns.at(i) + QStringLiteral(" gives \"") +
+                            taxInvoiceFigures(l, patterns.at(i)) + QStringLiteral("\" in\n") +
+                            l.join(u'\n')));
+}
+
+void TstTaxInvoice8X6::footerTaxOnTheVariants_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("tax");
+    QTest::addColumn<QStringList>("patterns");
+    QTest::addColumn<QStringList>("figures");
+    // Rows of 500.00 less 10.00 of scheme, the footer's tax at its rate: the tax line carries it
+    // under the footer's rate, and the rows count in that rate's class with it as the class's tax.
+    const QString taxLine = QStringLiteral("(VAT [0-9.]+ %) *: +(\\S+)");
+    const QString grand = QStringLiteral("Grand Total: +(\\S+)");
+    const QString vat4 = QStringLiteral("VAT 4% +(\\S+) +(\\S+) +(\\S+) +(\\S+)");
+    const QString vat125 = QStringLiteral("VAT 12\\.5% +(\\S+) +(\\S+) +(\\S+) +(\\S+)");
+    const QString other = QStringLiteral("Other +(\\S+) +(\\S+) +(\\S+) +(\\S+)");
+    const QString empty = QStringLiteral("0.00 0.00 0.00 0.00");
+    QTest::newRow("39 VAT 4 %") << "39" << 4.0 << 19.6 << QStringList{taxLine, grand}
+                                << QStringList{"VAT 4 % 19.60", "509.60"};
+    QTest::newRow("41 VAT 4 %") << "41" << 4.0 << 19.6 << QStringList{taxLine, vat4, vat125, other}
+                                << QStringList{"VAT 4 % 19.60", "500.00 10.00 490.00 19.60", empty, ""};
+    QTest::newRow("41 VAT 5 %: the other class")
+        << "41" << 5.0 << 24.5 << QStringList{taxLine, vat4, vat125, other}
+        << QStringList{"VAT 5 % 24.50", empty, empty, "500.00 10.00 490.00 24.50"};
+    QTest::newRow("37 VAT 5 %: the tax line only")
+        << "37" << 5.0 << 24.5 << QStringList{taxLine, vat4, vat125, other, grand}
+        << QStringList{"VAT 5 % 24.50", empty, empty, "", "514.50"};
+    QTest::newRow("38 VAT 12.5 %: the class, no tax line")
+        << "38" << 12.5 << 61.25 << QStringList{taxLine, vat4, vat125, grand}
+        << QStringList{"", empty, "500.00 10.00 490.00 61.25", "551.25"};
+    QTest::newRow("47 VAT 4 %") << "47" << 4.0 << 19.6 << QStringList{taxLine, vat4, vat125}
+                                << QStringList{"", "500.00 10.00 490.00 19.60", empty};
+    QTest::newRow("52 VAT 5 %") << "52" << 5.0 << 24.5 << QStringList{vat4, other}
+                                << QStringList{empty, "500.00 10.00 490.00 24.50"};
+    QTest::newRow("40 VAT 5 %") << "40" << 5.0 << 24.5 << QStringList{vat4, other}
+                                << QStringList{"", "500.00 10.00 490.00 24.50"};
+}
+
+// A bill taxed in its footer on the variants that read the tax of the rows.
+void TstTaxInvoice8X6::footerTaxOnTheVariants()
+{
+    QFETCH(QString, code);
+    QFETCH(double, rate);
+    QFETCH(double, tax);
+    QFETCH(QStringList, patterns);
+    QFETCH(QStringList, figures);
+    TextBillFixture f;
+    f.margin(7, 0, 0);
+    TaxInvoiceMasters m;
+    const QStringList l = taxInvoicePrinted(f, code, 7, makeFooterTaxedBill(m, rate, tax));
+    QVERIFY(!l.isEmpty());
+    for (qsizetype i = 0; i < patterns.size(); ++i)
+        QVERIFY2(taxInvoiceFigures(l, patterns.at(i)) == figures.at(i),
+                 qPrintable(patterns.at(i) + QStringLiteral(" gives \"") +
+                            taxInvoiceFigures(l, patterns.at(i)) + QStringLiteral("\" in\n") +
+                            l.join(u'\n')));
+}
+
+void TstTaxInvoice8X6::captionOfTheLinesKind_data()
+{
+    QTest::addColumn<QString>("headerKind");
+    QTest::addColumn<KindLines>("lines");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("VAT lines at one rate") << "" << KindLines{{"1", 4, 4}, {"1", 4, 4}} << "VAT 4 %";
+    QTest::newRow("VAT lines at two rates") << "" << KindLines{{"1", 4, 4}, {"1", 12.5, 12.5}} << "VAT";
+    QTest::newRow("CST lines") << "" << KindLines{{"2", 2, 2}, {"2", 2, 2}} << "CST";
+    QTest::newRow("LST line") << "" << KindLines{{"3", 4, 4}} << "LST";
+    QTest::newRow("RST line") << "" << KindLines{{"4", 4, 4}} << "RST";
+    QTest::newRow("kinds differ") << "" << KindLines{{"1", 4, 4}, {"2", 2, 2}} << "Tax";
+    QTest::newRow("an untaxed line's kind is not the bill's")
+        << "" << KindLines{{"2", 0, 0}, {"1", 4, 4}} << "VAT 4 %";
+    QTest::newRow("no taxed line") << "" << KindLines{{"1", 4, 0}} << "";
+    QTest::newRow("the header's kind stands") << "2" << KindLines{{"1", 4, 4}} << "CST";
+}
+
+// The caption of a bill whose header keeps no tax kind (the bill forms): the kind its taxed lines
+// share, read as the header's would be, and "Tax" when they differ.
+void TstTaxInvoice8X6::captionOfTheLinesKind()
+{
+    QFETCH(QString, headerKind);
+    QFETCH(KindLines, lines);
+    QFETCH(QString, caption);
+    TextBillFixture f;
+    TaxInvoiceMasters m;
+    const std::optional<TextBill::Doc> d = TextBill::readDoc(makeLineKindsBill(m, headerKind, lines));
+    QVERIFY(d);
+    QCOMPARE(TaxInvoice8X6::taxCaption(*d), caption);
+}
+
+void TstTaxInvoice8X6::lineKindOnTheTaxLine_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<KindLines>("lines");
+    QTest::addColumn<QString>("figures");
+    const KindLines vat{{"1", 4, 4}, {"1", 4, 4}};
+    const KindLines mixed{{"1", 4, 4}, {"2", 2, 2}};
+    for (const char* code : {"19", "20", "34", "37", "39", "41"}) {
+        QTest::addRow("%s, VAT lines", code) << code << vat << "VAT 4 % 8.00";
+        QTest::addRow("%s, kinds differ", code) << code << mixed << "Tax 6.00";
+    }
+}
+
+// The tax line of a bill form's line-taxed bill names its tax on the layouts that name it from the
+// bill.
+void TstTaxInvoice8X6::lineKindOnTheTaxLine()
+{
+    QFETCH(QString, code);
+    QFETCH(KindLines, lines);
+    QFETCH(QString, figures);
+    TextBillFixture f;
+    f.margin(7, 0, 0);
+    TaxInvoiceMasters m;
+    const QStringList l = taxInvoicePrinted(f, code, 7, makeLineKindsBill(m, QString(), lines));
+    QVERIFY(!l.isEmpty());
+    QCOMPARE(taxInvoiceFigures(l, QStringLiteral("\\x12 *(VAT 4 %|Tax) *: *(\\S+)")), figures);
+}
+
+void TstTaxInvoice8X6::taxIncludedWhereTheRatesHoldIt_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("pickUp");
+    QTest::addColumn<double>("footerTax");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("fixed");
+    QTest::newRow("sales bill, rates inclusive") << 7 << 3 << 0.0 << "Incl. VAT"
+                                                 << "Incl. Tax";
+    QTest::newRow("sales return, rates inclusive") << 11 << 3 << 0.0 << "Incl. VAT"
+                                                   << "Incl. Tax";
+    QTest::newRow("cash memo, rates inclusive") << 5 << 3 << 0.0 << "Incl. VAT"
+                                                << "Incl. Tax";
+    QTest::newRow("sales bill, rates from the master") << 7 << 1 << 0.0 << "VAT 4 %"
+                                                       << "Tax";
+    // The footer's tax is never inclusive: it is added to the amounts.
+    QTest::newRow("sales bill taxed in its footer") << 7 << 3 << 8.0 << "VAT 4 %"
+                                                    << "Tax";
+    QTest::newRow("purchase") << 8 << 3 << 0.0 << "VAT 4 %"
+                              << "Tax";
+    QTest::newRow("delivery challan") << 10 << 3 << 0.0 << "VAT 4 %"
+                                      << "Tax";
+}
+
+// Only a sales-side document's rates include the tax, and only while the company's tax pick-up
+// says so; the footer's tax is always added.
+void TstTaxInvoice8X6::taxIncludedWhereTheRatesHoldIt()
+{
+    QFETCH(int, kind);
+    QFETCH(int, pickUp);
+    QFETCH(double, footerTax);
+    QFETCH(QString, caption);
+    QFETCH(QString, fixed);
+    TextBillFixture f;
+    TaxInvoiceMasters m;
+    g().intTaxPickUp = pickUp;
+    TestData::Doc doc(kind, QStringLiteral("T/"), 1);
+    doc.party(m.kCredit)
+        .set(QStringLiteral("STaxType"), QStringLiteral("1"))
+        .set(QStringLiteral("STaxRate"), footerTax != 0 ? 4.0 : 0.0)
+        .set(QStringLiteral("STaxVal"), footerTax);
+    doc.line(taxInvoiceLine(m.kSugar, 2, m.kKg, 104)
+                 .set(QStringLiteral("Disc2Rate"), footerTax != 0 ? 0.0 : 4.0)
+                 .set(QStringLiteral("Disc2Val"), footerTax != 0 ? 0.0 : 8.0));
+    TestData::Year y(g().cnYear);
+    y.document(doc);
+    const std::optional<TextBill::Doc> d = TextBill::readDoc(y.lastId());
+    QVERIFY(d);
+    QCOMPARE(TaxInvoice8X6::taxCaption(*d), caption);
+    QCOMPARE(TextBill::fixedTaxCaption(*d, QStringLiteral("Tax")), fixed);
 }
 
 ZENTAVO_TEST_MAIN(TstTaxInvoice8X6)

@@ -15,6 +15,7 @@
 #include "SalesGrid.h"
 #include "SalesWindowFixture.h"
 #include "ShortBusyWait.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "TypedKeys.h"
@@ -271,6 +272,76 @@ private Q_SLOTS:
             QCOMPARE(msgs.last().text, message);
             QVERIFY(!printed.exists());
         }
+    }
+
+    // Rates inclusive of tax with the tax in the products: the window works out each line's tax as
+    // the part of its amount the rate holds (10 at 112.50 at 12.5 %: 125.00; 20 at 52.00 at 4 %:
+    // 40.00) and the net as the amounts, 2165.00. Saved and printed straight on the litre tax
+    // invoice, the bill shows that tax as included in its total, not added to it.
+    void inclusiveBillPrintsItsTaxAsIncluded()
+    {
+        // Discount per cent, tax per row, free quantity given, no exempted rate.
+        SalesWindowFixture::writeSalesFormOptions({{1, u'1'}, {3, u'2'}, {4, u'1'}, {9, u'2'}});
+        CompanySettings::Strings company = CompanySettings::current();
+        company.put(CompanySettings::BillPrinting, QStringLiteral("0"));
+        company.put(CompanySettings::TaxPickUp, QStringLiteral("3"));
+        CompanySettings::save(g().cnSys, g().intCompId, company);
+        const QTemporaryDir folder;
+        const QString printer = QDir(folder.path()).filePath(QStringLiteral("printer.out"));
+        db::exec(g().cnSet, "delete from PrintSet");
+        db::exec(g().cnSet, "insert into PrintSet (NewId, PrintName, LocFldr) values (1, ?, ?)",
+                 {printer, folder.path()});
+        db::exec(g().cnSet, "insert into PrnFrmt (NewId, OldId, DocId, FrmtName) values (1, 2, 7, '20')");
+        db::exec(g().cnFrmt,
+                 "insert into Frmt1 (DocId, FrmtName, TopMargin, BotMargin) values (7, 'Bill', 0, 0)");
+        constexpr qint64 kSugar = 2;
+        db::exec(g().cnMaster, "update PrdMst set PrdName = 'Cow Ghee' where PrdId = ?",
+                 {kSalBilSaveProduct});
+        db::exec(g().cnMaster, "insert into PrdMst (PrdId, NewId, PrdName) values (?, 1, 'Sugar M-30')",
+                 {kSugar});
+        db::exec(g().cnYear, "insert into OpStk (NewId, OldId, PrdId, Qty) values (1, 1, ?, 100)", {kSugar});
+        g().varLastDocDate = QDate(2024, 6, 14);
+        MsgRecorder msgs;
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("31"));
+        SalesWindowFixture::enterText(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                                      QStringLiteral("Kumar Agencies"));
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        const auto line = [form, grid](int row, qint64 product, const char* rate, const char* taxRate,
+                                       const char* qty) {
+            form->rows()->setText(row, SalesGrid::kProductId, QString::number(product));
+            form->rows()->setText(row, SalesGrid::kRate, QLatin1String(rate));
+            form->rows()->setText(row, SalesGrid::kTaxType, QStringLiteral("VAT"));
+            form->rows()->setText(row, SalesGrid::kTaxTypeId, QStringLiteral("1"));
+            form->rows()->setText(row, SalesGrid::kTaxRate, QLatin1String(taxRate));
+            grid->setFocus();
+            grid->setCurrentIndex(form->rows()->index(row, SalesGrid::kQty));
+            QTest::keyClicks(grid, QLatin1String(qty).left(1));
+            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(qty).mid(1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        };
+        line(0, kSalBilSaveProduct, "112.50", "12.50", "10");
+        line(1, kSugar, "52.00", "4.00", "20");
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kTaxValue), QStringLiteral("125.00"));
+        QCOMPARE(form->rows()->text(1, SalesGrid::kTaxValue), QStringLiteral("40.00"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("2165.00"));
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        TypedKeys::typeThroughQuestions(QStringLiteral("{Alt+A}"));
+        TypedKeys::settle();
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(TestData::rowsText(
+                     g().cnYear, "select printf('%g|%g|%g|%g|%s|%g', D.Qty, D.Rate, D.Disc2Rate, D.Disc2Val, "
+                                 "D.PrdExt5, S.STaxVal) from SPDet as D join SP as S on S.SPId = D.SpId "
+                                 "where S.DocId = 7 and S.DocNo = 31 order by D.SrNo"),
+                 QStringLiteral("10|112.5|12.5|125|1|0;20|52|4|40|1|0"));
+        QFile printed(printer);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        ZENTAVO_COMPARE_GOLDEN(printed.readAll(), "tests/sales/fixtures/Yrvl8X6-inclusive-saved.txt");
     }
 
     void closeAsksFirst()

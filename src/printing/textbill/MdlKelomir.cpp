@@ -54,20 +54,28 @@ const QString& kelomirDeclaration()
     return text;
 }
 
-// The figures of a line the variants print.
+// The figures of a line the variants print. A rate that includes the tax holds the line's tax in
+// its amount: the tax is not added to the amount again, and the value it is worked out on is what
+// the amount holds besides it.
 double kelomirSchemeNet(const DocLine& l)
 {
     return l.qty() * l.rate() - l.disc1Val();
 }
 
-double kelomirTaxable(const DocLine& l)
+// Qty x Rate less both discounts: the scheme line's amount.
+double kelomirAmount(const DocLine& l)
 {
     return kelomirSchemeNet(l) - l.number("Disc3Val");
 }
 
+double kelomirTaxable(const DocLine& l)
+{
+    return kelomirAmount(l) - l.taxHeld();
+}
+
 double kelomirLineNet(const DocLine& l)
 {
-    return kelomirTaxable(l) + l.number("Disc2Val");
+    return kelomirAmount(l) + l.taxAdded();
 }
 
 // The document's start value of the net amount: its footer figures.
@@ -80,21 +88,42 @@ double kelomirFooterNet(const Doc& d)
 // Totals of the lines written so far (every line, once the items are written).
 struct KelomirTotals
 {
-    double qty = 0, free = 0, scheme = 0, schemeNet = 0, cashDisc = 0, tax = 0, taxable = 0, lastTaxRate = 0;
+    double qty = 0, free = 0, scheme = 0, schemeNet = 0, cashDisc = 0, tax = 0, taxable = 0;
     // Gross, discount and tax of the classes 4 %, 12.5 %, 0 % and any other rate.
     double gross[4] = {}, disc[4] = {}, classTax[4] = {};
 };
 
+// The summary class of a tax rate: 4 %, 12.5 %, 0 % or any other.
+int kelomirClass(double rate)
+{
+    return rate == 4 ? 0 : rate == 12.5 ? 1 : rate == 0 ? 2 : 3;
+}
+
+// The rows' tax classes: each row in the class of its rate, or, when the footer carries the tax,
+// every row in the class of the footer's rate with the footer's tax as that class's tax. A class's
+// gross leaves out the tax its amounts hold. The discount is the scheme's, and with cashDiscount
+// the cash discount's too.
+void kelomirClasses(const Doc& d, bool cashDiscount, KelomirTotals& t)
+{
+    const double footerTax = d.number("STaxVal");
+    const std::optional<int> footerClass =
+        footerTax != 0 ? std::optional<int>(kelomirClass(d.number("STaxRate"))) : std::nullopt;
+    for (const DocLine& l : d.lines) {
+        const int c = footerClass.value_or(kelomirClass(l.number("Disc2Rate")));
+        t.gross[c] += l.qty() * l.rate() - l.taxHeld();
+        t.disc[c] += l.disc1Val() + (cashDiscount ? l.number("Disc3Val") : 0);
+        t.classTax[c] += l.number("Disc2Val");
+    }
+    if (footerClass)
+        t.classTax[*footerClass] += footerTax;
+}
+
 KelomirTotals kelomirTotals(const Sheet& s, const KelomirVariant& v)
 {
     KelomirTotals t;
+    kelomirClasses(s.doc, true, t);
     t.taxable = kelomirFooterNet(s.doc);
     for (const DocLine& l : s.doc.lines) {
-        const double rate = l.number("Disc2Rate");
-        const int c = rate == 4 ? 0 : rate == 12.5 ? 1 : rate == 0 ? 2 : 3;
-        t.gross[c] += l.qty() * l.rate();
-        t.disc[c] += l.disc1Val() + l.number("Disc3Val");
-        t.classTax[c] += l.number("Disc2Val");
         t.qty += l.qty();
         t.free += l.number("Qty3");
         t.scheme += l.disc1Val();
@@ -103,8 +132,6 @@ KelomirTotals kelomirTotals(const Sheet& s, const KelomirVariant& v)
         t.cashDisc += l.number("Disc3Val");
         t.tax += l.number("Disc2Val");
         t.taxable += kelomirTaxable(l);
-        if (rate > 0)
-            t.lastTaxRate = rate;
     }
     return t;
 }
@@ -205,7 +232,7 @@ QString kelomirItem(const Sheet& s, const DocLine& l)
                left(5, l.unit) + u' ' + numRight(10, l.rate()) + QStringLiteral("  ") +
                figureLeft(5, num(l.disc1Rate())) + QStringLiteral("% ") + numRight(10, l.disc1Val()) +
                QStringLiteral("  ") + figureLeft(5, num(l.number("Disc3Rate"))) + QStringLiteral("% ") +
-               numRight(10, l.number("Disc3Val")) + QStringLiteral("  ") + numRight(12, kelomirTaxable(l));
+               numRight(10, l.number("Disc3Val")) + QStringLiteral("  ") + numRight(12, kelomirAmount(l));
     case KelomirVariant::Items::Mrp:
         return si + left(33, l.productName) + QStringLiteral("  ") + figureLeft(6, num(l.number("MrpRate"))) +
                QStringLiteral("  ") + tail();
@@ -299,15 +326,12 @@ QStringList kelomirVariantClosing(const Sheet& s)
                                           TaxInvoice8X6::plainNumber(t.free) + u')'
                                     : QStringLiteral(" ");
     const QStringList p = kelomirPieces(declaration);
-    // A VAT bill is captioned with the rate of its last taxed line.
-    const QString caption =
-        d.text("STaxType").trimmed() == u"1"
-            ? QStringLiteral("VAT ") + TaxInvoice8X6::plainNumber(t.lastTaxRate) + QStringLiteral(" %")
-            : TaxInvoice8X6::taxCaption(d);
+    // The tax line carries the bill's whole tax, its lines' or its footer's.
     return {kNormal + rule(),
             p.at(0) + blanks(1) + kNormal + QStringLiteral(" Total      : ") + numRight(10, s.runAmt),
             p.at(1) + blanks(3) + kNormal +
-                (v.taxLine ? left(11, caption) + QStringLiteral(": ") + numRight(10, t.tax)
+                (v.taxLine ? left(11, TaxInvoice8X6::taxCaption(d)) + QStringLiteral(": ") +
+                                 numRight(10, salesTax(d).value)
                            : blanks(11) + QStringLiteral(": ") + blanks(10)),
             p.at(2) + blanks(3) + kNormal + left(11, QStringLiteral("Rounding")) + QStringLiteral(": ") +
                 numRight(10, d.number("RoundUp")),
@@ -356,13 +380,7 @@ QString kelomirCompactItem(const Sheet& s, const DocLine& l)
 QStringList kelomirCompactSummary(const Sheet& s)
 {
     KelomirTotals t;
-    for (const DocLine& l : s.doc.lines) {
-        const double rate = l.number("Disc2Rate");
-        const int c = rate == 4 ? 0 : rate == 12.5 ? 1 : rate == 0 ? 2 : 3;
-        t.gross[c] += l.qty() * l.rate();
-        t.disc[c] += l.disc1Val(); // the scheme only
-        t.classTax[c] += l.number("Disc2Val");
-    }
+    kelomirClasses(s.doc, false, t); // the scheme only
     static const char* const captions[] = {"   VAT 4%    ", "   VAT 12.5% ", "   VAT 0%    ",
                                            "   Other     "};
     QStringList l;
@@ -445,7 +463,7 @@ std::optional<Section> kelomirSection(int docKind, int variant)
             s->fillShort = 1;
             s->footer = kelomirPlainClosing;
         } else {
-            s->amountOf = v.code == 39 ? kelomirTaxable : kelomirLineNet;
+            s->amountOf = v.code == 39 ? kelomirAmount : kelomirLineNet;
             if (v.summary)
                 s->summary = kelomirSummary;
             s->footer = kelomirVariantClosing;

@@ -141,7 +141,7 @@ QStringList bill8x6Footer32(const Sheet& s)
     const double interest = d.net * 0.24 / 365;
     QStringList l{kNormal + rule(),
                   figureLeft(21, Bill8X6::discount(d)) +
-                      figureLeft(16, QStringLiteral("Tax : ") + num(salesTax(d).value)) +
+                      figureLeft(16, fixedTaxCaption(d, QStringLiteral("Tax : ")) + num(salesTax(d).value)) +
                       figureRight(21, QStringLiteral("Add Other: ") + num(d.number("AddOthVal"))) +
                       figureRight(20, QStringLiteral("Less Other: ") + num(d.number("LessOthVal"))),
                   QString(kDoubleWidth) + kCondensed +

@@ -133,16 +133,18 @@ QStringList billDiscRegistration()
 QStringList billDiscFooter(const Sheet& s)
 {
     const Doc& d = s.doc;
-    const double tax = salesTax(d).value;
+    const SalesTax tax = salesTax(d);
     const double roundOff = d.number("RoundUp");
-    // The net is the document's; the total above tax and round-off is what remains of it.
-    QStringList l{kNormal + rule(),
-                  right(35, QStringLiteral(" Total: ")) + numRight(7, s.runQty) + blanks(24) +
-                      numRight(12, d.net - tax - roundOff),
-                  right(66, billDiscTaxCaption() + QStringLiteral(" : ")) + numRight(12, tax),
-                  right(66, QStringLiteral("Round Off : ")) + numRight(12, roundOff),
-                  right(66, QStringLiteral("Net Amount : ")) + numRight(12, d.net),
-                  rule()};
+    // The net is the document's; the total above tax and round-off is what remains of it. A tax
+    // the amounts hold is part of the total.
+    const double total = d.net - (tax.included ? 0 : tax.value) - roundOff;
+    QStringList l{
+        kNormal + rule(),
+        right(35, QStringLiteral(" Total: ")) + numRight(7, s.runQty) + blanks(24) + numRight(12, total),
+        right(66, fixedTaxCaption(d, billDiscTaxCaption()) + QStringLiteral(" : ")) + numRight(12, tax.value),
+        right(66, QStringLiteral("Round Off : ")) + numRight(12, roundOff),
+        right(66, QStringLiteral("Net Amount : ")) + numRight(12, d.net),
+        rule()};
     l << billDiscWords(d.net);
     l << billDiscDispatch(d) + QStringLiteral("  Payment Terms: ") + d.text("DueDays") +
              QStringLiteral(" Days");

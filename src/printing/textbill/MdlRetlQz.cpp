@@ -91,7 +91,8 @@ QStringList retlQzClosing(const Sheet& s)
             discount > 0 ? QString(kCondensed + blanks(5) + left(62, words.mid(65, 62)) +
                                    right(15, QStringLiteral("Disc : ")) + numRight(18, discount) + stub)
                          : QString(kCondensed + blanks(5) + left(77, words.mid(65, 77)) + blanks(18) + stub),
-            kCondensed + blanks(67) + figure(QStringLiteral("STax : "), salesTax(d).value),
+            kCondensed + blanks(67) +
+                figure(fixedTaxCaption(d, QStringLiteral("STax : ")), salesTax(d).value),
             blanks(67) + figure(QStringLiteral("Add Other : "), d.number("AddOthVal")),
             blanks(67) + figure(QStringLiteral("Less Other : "), d.number("LessOthVal")),
             QString(),

@@ -83,20 +83,27 @@ QString reportHeadLine(int n)
 
 QString taxCaption(const Doc& d)
 {
-    const QString type = d.text("STaxType").trimmed();
-    if (type == u"1") {
-        // Lines taxed at different rates share no rate: the caption names the tax alone.
-        const std::optional<double> rate = salesTax(d).rate;
-        return rate ? QStringLiteral("VAT ") + plainNumber(*rate) + QStringLiteral(" %")
-                    : QStringLiteral("VAT");
-    }
-    if (type == u"2")
-        return QStringLiteral("CST");
-    if (type == u"3")
-        return QStringLiteral("LST");
-    if (type == u"4")
-        return QStringLiteral("RST");
-    return {};
+    const SalesTax t = salesTax(d);
+    QString name;
+    if (t.mixedKinds)
+        name = QStringLiteral("Tax");
+    else if (t.kind == u"1")
+        name = QStringLiteral("VAT");
+    else if (t.kind == u"2")
+        name = QStringLiteral("CST");
+    else if (t.kind == u"3")
+        name = QStringLiteral("LST");
+    else if (t.kind == u"4")
+        name = QStringLiteral("RST");
+    else
+        return {};
+    // A tax the amounts already hold is named without a rate: it is not worked out on the total.
+    if (t.included)
+        return QStringLiteral("Incl. ") + name;
+    // Lines taxed at different rates share no rate: the caption names the tax alone.
+    if (t.kind == u"1" && t.rate)
+        return name + u' ' + plainNumber(*t.rate) + QStringLiteral(" %");
+    return name;
 }
 
 QString addOtherCaption()

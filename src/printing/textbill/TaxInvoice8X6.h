@@ -46,8 +46,10 @@ QString dashDate(const TextBill::Doc& d, const char* column);
 QString plainNumber(double value);
 // The report heading line n (1, 2) of the company's sales invoices; "" when none.
 QString reportHeadLine(int n);
-// The caption of the document's tax: "VAT 12.5 %" with the rate of its sales tax (TextBill::salesTax),
-// "VAT" when its lines are taxed at different rates, "CST", "LST", "RST"; "" for another kind.
+// The caption of the document's tax, by the kind of its sales tax (TextBill::salesTax): "VAT 12.5 %"
+// with its rate, "VAT" when its lines are taxed at different rates, "CST", "LST", "RST", "Tax" when
+// the lines of a header without a kind differ in kind; "" for another kind. A tax the amounts hold
+// is "Incl. " and the name without a rate ("Incl. VAT").
 QString taxCaption(const TextBill::Doc& d);
 // The caption of the add-other figure: the company's own when its captions are set, else
 // "Add Other".

@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "LibFun01.h"
+#include "LibRG.h"
 #include "Rounding.h"
 #include "SavedNet.h"
 #include "db/Query.h"
@@ -18,6 +19,13 @@ double textBillDocNumber(const QSqlRecord& r, const char* column)
 QString textBillDocName(const QString& sql, const QVariant& id)
 {
     return LibFun01::GetFieldValue(g().cnMaster, sql, {id}).toText();
+}
+
+// The kinds whose rates the tax pick-up makes inclusive of tax: sales, sales return and cash
+// memo. Purchases and every other kind keep their tax outside their amounts.
+bool textBillDocSalesSide(int docId)
+{
+    return docId == 7 || docId == 11 || docId == 5;
 }
 
 } // namespace
@@ -50,6 +58,16 @@ double DocLine::amount() const
 double DocLine::number(const char* column) const
 {
     return textBillDocNumber(row, column);
+}
+
+double DocLine::taxAdded() const
+{
+    return taxInclusive ? 0 : number("Disc2Val");
+}
+
+double DocLine::taxHeld() const
+{
+    return taxInclusive ? number("Disc2Val") : 0;
 }
 
 qint64 Doc::id() const
@@ -103,6 +121,8 @@ SalesTax salesTax(const Doc& d)
     double lines = 0;
     std::optional<double> lineRate; // the rate of the first taxed line
     bool oneLineRate = true;
+    std::optional<QString> lineKind; // the kind of the first taxed line
+    bool oneLineKind = true;
     for (const DocLine& l : d.lines) {
         const double tax = l.number("Disc2Val");
         if (tax == 0)
@@ -113,6 +133,11 @@ SalesTax salesTax(const Doc& d)
             lineRate = rate;
         else if (rate != *lineRate)
             oneLineRate = false;
+        const QString kind = l.row.value(QStringLiteral("PrdExt5")).toString().trimmed().left(1);
+        if (!lineKind)
+            lineKind = kind;
+        else if (kind != *lineKind)
+            oneLineKind = false;
     }
     SalesTax t;
     t.value = Rounding::halfAwayFromZero(footer + lines, 2);
@@ -120,7 +145,20 @@ SalesTax salesTax(const Doc& d)
         t.rate = d.number("STaxRate");
     else if (oneLineRate)
         t.rate = lineRate;
+    t.kind = d.text("STaxType").trimmed();
+    if (t.kind.isEmpty() && lineKind) {
+        if (oneLineKind)
+            t.kind = *lineKind;
+        else
+            t.mixedKinds = true;
+    }
+    t.included = d.ratesIncludeTax && footer == 0;
     return t;
+}
+
+QString fixedTaxCaption(const Doc& d, const QString& caption)
+{
+    return salesTax(d).included ? QStringLiteral("Incl. ") + caption : caption;
 }
 
 std::optional<Doc> readDoc(qint64 spId, LineOrder order)
@@ -130,6 +168,8 @@ std::optional<Doc> readDoc(qint64 spId, LineOrder order)
         return std::nullopt;
     Doc doc;
     doc.header = h.record();
+    doc.ratesIncludeTax = textBillDocSalesSide(doc.header.value(QStringLiteral("DocId")).toInt()) &&
+                          LibRG::CurrentTaxPickUp() == 3;
     QSqlQuery d = db::exec(g().cnYear,
                            order == LineOrder::SerialNumber
                                ? QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SrNo, SpDetId")
@@ -138,6 +178,7 @@ std::optional<Doc> readDoc(qint64 spId, LineOrder order)
     while (d.next()) {
         DocLine line;
         line.row = d.record();
+        line.taxInclusive = doc.ratesIncludeTax;
         line.productName = textBillDocName(QStringLiteral("SELECT PrdName FROM PrdMst WHERE PrdId = ?"),
                                            line.row.value(QStringLiteral("PrdId")));
         line.unit = textBillDocName(QStringLiteral("SELECT UnitSName FROM UnitMst WHERE UnitId = ?"),

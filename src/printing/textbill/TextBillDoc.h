@@ -18,6 +18,8 @@ struct DocLine
     QSqlRecord row;      // the SPDet row as saved
     QString productName; // PrdMst.PrdName; empty when the product is gone
     QString unit;        // UnitMst.UnitSName; empty when the unit is gone
+    // The line's amount holds its tax: its document's rates are inclusive of tax (Doc::ratesIncludeTax).
+    bool taxInclusive = false;
 
     double qty() const;  // quantity in the line's unit
     double rate() const; // rupees per unit
@@ -26,6 +28,11 @@ struct DocLine
     // Quantity x rate less the line discount: the amount a line prints, rupees.
     double amount() const;
     double number(const char* column) const; // any REAL column; Null reads 0
+    // The line's tax (Disc2Val) as a layout adds it to the line's amount: none when the amount
+    // holds it already.
+    double taxAdded() const;
+    // The tax the line's amount holds (Disc2Val when its rate includes the tax), else none.
+    double taxHeld() const;
 };
 
 struct Doc
@@ -43,6 +50,10 @@ struct Doc
     // The document's saved net (Printing::SavedNet), rupees to the paisa: what the bill's total
     // and its words show.
     double net = 0;
+    // The lines' rates include their tax: a sales, sales-return or cash-memo document while the
+    // company's tax pick-up is "Rates are inclusive of tax", read when the document is read, as its
+    // net reads it. Nothing on the document records it. The footer's tax is never inclusive.
+    bool ratesIncludeTax = false;
 
     qint64 id() const;
     QString text(const char* column) const;  // Null reads ""
@@ -62,8 +73,19 @@ struct SalesTax
     // The footer's rate when the footer carries the tax (or nothing carries any), else the rate
     // every taxed line shares; nothing when the taxed lines differ in rate.
     std::optional<double> rate;
+    // The tax's kind as a header holds it ("1" VAT, "2" CST, "3" LST, "4" RST): SP.STaxType, or,
+    // where the header keeps none (the bill forms), the kind every taxed line carries in the first
+    // character of its PrdExt5; "" when none is known.
+    QString kind;
+    bool mixedKinds = false; // the header keeps no kind and the taxed lines differ in kind
+    // The tax is held in the lines' amounts (rates inclusive of tax, no tax in the footer): a bill
+    // prints it as included, never adds it again.
+    bool included = false;
 };
 SalesTax salesTax(const Doc& d);
+
+// A layout's fixed caption of the tax line, with "Incl. " before it when the tax is included.
+QString fixedTaxCaption(const Doc& d, const QString& caption);
 
 // The order a document's lines are read in: as saved (their key), or by their serial number SrNo.
 enum class LineOrder { Saved, SerialNumber };

@@ -247,13 +247,20 @@ QStringList fullWidthSignature()
             kNormal + QStringLiteral("  ") + right(80, c.strCompName + QStringLiteral("  ")), rule()};
 }
 
+// A label in 18 characters and its figure right-aligned in 14 behind it. A longer label is printed
+// whole and takes its room from the figure's blanks; the figure moves right only when they run out.
+QString fullWidthLabelled(const QString& label, double value)
+{
+    return figureLeft(18, label) + numRight(32 - qMax(18, int(label.size())), value);
+}
+
 QStringList fullWidthAmountsFooter(const Sheet& s)
 {
     const Doc& d = s.doc;
     const Globals& c = g();
     const QStringList words = fullWidthWords(d, 43, 42);
-    const QStringList labels{QStringLiteral("  Sales Tax Value"), QStringLiteral("  Add Other Value"),
-                             QStringLiteral("  Less Other Val")};
+    const QStringList labels{QStringLiteral("  ") + fixedTaxCaption(d, QStringLiteral("Sales Tax Value")),
+                             QStringLiteral("  Add Other Value"), QStringLiteral("  Less Other Val")};
     const QList<double> values{salesTax(d).value, d.number("AddOthVal"), d.number("LessOthVal")};
     QStringList l{rule(),
                   right(45, QStringLiteral("Total : ")) + numRight(7, s.runQty) +
@@ -263,7 +270,7 @@ QStringList fullWidthAmountsFooter(const Sheet& s)
                       left(18, QStringLiteral("  Discount Value")) + numRight(14, d.number("DiscVal"))};
     for (qsizetype i = 0; i < words.size(); ++i)
         l << left(45, (i == 0 ? QStringLiteral("  ") : QStringLiteral("   ")) + words.at(i)) +
-                 left(18, labels.at(i)) + numRight(14, values.at(i));
+                 fullWidthLabelled(labels.at(i), values.at(i));
     l << left(45, QStringLiteral("  Received in good condition")) + rule(33)
       << blanks(45) + left(18, QStringLiteral("  Net Amount")) + numRight(14, d.net) << rule();
     for (const QString& t :
