@@ -170,6 +170,7 @@ private Q_SLOTS:
     void balanceStockShown_data();
     void balanceStockShown();
     void billWiseInformation();
+    void customerGroupPartyBilled();
     void companyLocks_data();
     void companyLocks();
     void editPasswordRefused();
@@ -2336,6 +2337,43 @@ void TstSalesBillForm::twoInOneReturnGoesWithItsRows()
                           "PrdEntDet where SpId = 9012), (select count(*) from SPDetQty where SpId = 9013)"),
              withTheBill ? QString("0|0|0") : QString("0|0|1"));
     db::exec(g().cnSys, "update NewMst set NewRes1 = '' where NewId = 1");
+}
+
+// A party of a group of type Customer is named by its code on the bill form and billed.
+void TstSalesBillForm::customerGroupPartyBilled()
+{
+    TestData::Masters(g().cnMaster)
+        .group(240, "Local Debtors", "CUST")
+        .account(195, "Sharma Kirana", 240, {{"ActUsrCode1", "SHK"}});
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("CG\r\r"));
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("1"));
+    auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    party->setFocus();
+    answers.clear();
+    billFormType(QStringLiteral("SHK\r"));
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(party->property("Tag").toString(), QString("195"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r\r100\r"));
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows("select DocNo, Act1Id from SP where DocPref = 'CG'"), QString("1|195"));
+    QCOMPARE(billFormRows("select ActId, DocAmt from File1 where DocPref = 'CG'"), QString("195|200"));
 }
 
 ZENTAVO_TEST_MAIN(TstSalesBillForm)
