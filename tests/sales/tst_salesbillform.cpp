@@ -98,6 +98,15 @@ void billFormChooseTaxKind(QTableView* grid, int row, int steps)
     billFormType(QStringLiteral("\r"));
 }
 
+// The window at the screen's width, shown and active; false when it did not become active.
+bool billFormShown(Entry::VariantWindow& w)
+{
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
 // A new bill started under the prefix (its number and date as proposed) and a challan's number
 // typed into the challan box and left; the box.
 QLineEdit* billFormFromChallan(Entry::VariantWindow& w, const QString& prefix, const QString& typed)
@@ -2347,10 +2356,7 @@ void TstSalesBillForm::customerGroupPartyBilled()
         .account(195, "Sharma Kirana", 240, {{"ActUsrCode1", "SHK"}});
     MsgRecorder answers;
     Entry::VariantWindow w(Sales::salesBillProfile());
-    w.resize(1366, 700);
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(billFormShown(w));
     auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
     prefix->setFocus();
     prefix->selectAll();

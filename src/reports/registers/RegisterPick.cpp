@@ -23,7 +23,7 @@ QString registerPickSql(List list, db::Params& params)
     QStringList types = PartyTypes::partiesOrCash();
     if (list == List::PartiesNoEmployees)
         types.removeAll(QStringLiteral("EMPY"));
-    auto parties = [&params, &types](const char* order) {
+    auto parties = [&params, &types](const char* order) -> QString {
         return QStringLiteral("select ActMst.ActId, ActMst.ActName from ActMst join ActGrpMst on "
                               "ActGrpMst.ActGrpId = ActMst.ActGrpId where ActMst.NewId = ? and "
                               "ActGrpMst.ActGrpType in ") +
