@@ -107,6 +107,19 @@ bool billFormShown(Entry::VariantWindow& w)
     return QTest::qWaitForWindowActive(&w);
 }
 
+// The first line typed at the keyboard, 2 of R1 at 100; the bill-wise dialog the save of a credit
+// bill opens is closed by its Save & Close. The grid.
+QTableView* billFormTypeLine(Entry::VariantWindow& w)
+{
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r\r100\r"));
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    return grid;
+}
+
 // A new bill started under the prefix (its number and date as proposed) and a challan's number
 // typed into the challan box and left; the box.
 QLineEdit* billFormFromChallan(Entry::VariantWindow& w, const QString& prefix, const QString& typed)
@@ -585,12 +598,7 @@ void TstSalesBillForm::headerBoxesSaved()
     billFormType(QStringLiteral("By road\r"));
     box("TxtFrieghtValue")->setFocus();
     billFormType(QStringLiteral("12.5\r"));
-    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
-    grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(0, 1));
-    billFormType(QStringLiteral("R1\r\r2\r\r100\r"));
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    auto* grid = billFormTypeLine(w);
     answers.clear();
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
@@ -2368,12 +2376,7 @@ void TstSalesBillForm::customerGroupPartyBilled()
     billFormType(QStringLiteral("SHK\r"));
     QCOMPARE(answers.count(), 0);
     QCOMPARE(party->property("Tag").toString(), QString("195"));
-    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
-    grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(0, 1));
-    billFormType(QStringLiteral("R1\r\r2\r\r100\r"));
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormTypeLine(w);
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
     QCOMPARE(answers.count(), 0);
