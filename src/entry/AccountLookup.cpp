@@ -1,5 +1,6 @@
 #include "AccountLookup.h"
 
+#include "PartyTypes.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -93,8 +94,7 @@ HeaderCheck accountLookupNamed(const QSqlDatabase& cnMaster, int companyId, cons
 
 QStringList partyGroupTypes()
 {
-    return {QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"), QStringLiteral("PRTY"),
-            QStringLiteral("CASH")};
+    return PartyTypes::partiesOrCash();
 }
 
 HeaderCheck partyNameCheck(const QSqlDatabase& cnMaster, int companyId, const QString& name,

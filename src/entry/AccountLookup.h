@@ -62,7 +62,7 @@ inline constexpr QLatin1StringView kSearchTitle = QLatin1StringView("Search mess
 HeaderCheck codeCheck(const QSqlDatabase& cnMaster, int companyId, const QString& code,
                       const QStringList& groupTypes, QLatin1StringView refusal = kNoPartyCode);
 
-// The group types a document's party may be of: the balance sheet's parties, employees and cash.
+// The group types a document's party may be of: the parties' (PartyTypes) and cash.
 QStringList partyGroupTypes();
 
 // A party's name list left. An empty name empties code and key; a party of the group types is

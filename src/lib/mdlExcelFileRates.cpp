@@ -66,6 +66,25 @@ QString ImportResult::summary() const
         .arg(unmatched.size());
 }
 
+QString ImportResult::stopText() const
+{
+    if (stoppedAtRow == 0)
+        return QString();
+    QString text = QStringLiteral("The import stopped at row %1: its product %2 is empty.")
+                       .arg(stoppedAtRow)
+                       .arg(key == ByCode ? QStringLiteral("code") : QStringLiteral("name"));
+    if (notRead == 1)
+        text +=
+            QStringLiteral(" Row %1, 1 of the %2 rows, was not read.").arg(stoppedAtRow + 1).arg(rowsInRange);
+    else if (notRead > 1)
+        text += QStringLiteral(" Rows %1 to %2, %3 of the %4 rows, were not read.")
+                    .arg(stoppedAtRow + 1)
+                    .arg(stoppedAtRow + notRead)
+                    .arg(notRead)
+                    .arg(rowsInRange);
+    return text;
+}
+
 bool SaveSheetRate(int companyId, const QDate& rateDate, qint64 prdId, qint64 actId, double salesRate,
                    double mrp, const QSqlDatabase& cn)
 {
@@ -106,17 +125,22 @@ ImportResult ImportRates(const QList<XlsReader::Row>& rows, int key, const QSqlD
 {
     ImportResult result;
     const int total = static_cast<int>(rows.size());
+    result.rowsInRange = total;
+    result.key = key == ByCode ? ByCode : ByName;
     try {
         db::Transaction tx(cn);
         const QString keyColumn = key == ByCode ? QStringLiteral("PrdCode") : QStringLiteral("PrdName");
         int done = 0;
+        int read = 0; // the rows read so far, this one too
         for (const XlsReader::Row& row : rows) {
+            ++read;
             const QString k =
                 keyText(row.cell(key == ByCode ? kCodeColumn : kNameColumn)).trimmed().toUpper();
             if (k.isEmpty()) {
                 const QString text = QStringLiteral("There is no record to import");
                 Msg::show(text, Msg::Icon::Information, text);
                 result.stoppedAtRow = row.number;
+                result.notRead = total - read;
                 break;
             }
             const qint64 prdId = db::scalar(cn,

@@ -5,6 +5,9 @@
 // The import is one transaction on the masters file: an error rolls it back whole, so a failed
 // import leaves no rate of it behind. Rows without a rate, rows whose rate is already on record
 // and rows whose key matches no product are skipped and counted; the unmatched keys are listed.
+// An empty key stops the import: the rows before it stay imported, and the result says where it
+// stopped and how many rows of the range were left unread, so that a list read only in part is
+// never taken for one imported whole.
 #pragma once
 
 #include "XlsReader.h"
@@ -32,9 +35,17 @@ struct ImportResult
     int withoutRate = 0;    // the sales rate was 0, empty or not a number
     QStringList unmatched;  // "row 7: KEY" for each key that matches no product
     int stoppedAtRow = 0;   // the row whose empty key ended the import; 0 when the range ran out
+    int notRead = 0;        // the rows of the range after stoppedAtRow, never read
+    int rowsInRange = 0;    // the rows of the range given
+    int key = ByCode;       // the key column the rows were matched by
 
     // "Imported: 3, already on record: 1, without a rate: 1, not found: 1"
     QString summary() const;
+
+    // Where an empty key stopped the import and what was left unread; empty when the whole range
+    // was read: "The import stopped at row 6: its product name is empty. Rows 7 to 21, 15 of the
+    // 20 rows, were not read."
+    QString stopText() const;
 };
 
 // Imports the rows (as read from the sheet) for the company, dated rateDate. An empty key ends the

@@ -1,5 +1,6 @@
 #include "RptPattiReport.h"
 
+#include "AccountLookup.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
@@ -96,9 +97,7 @@ RptPattiReport::RptPattiReport(QWidget* parent) : QWidget(parent)
     frProduct =
         pattiReportPick(this, "Product", "OptPrdAll", "OptPrdSel", "cmbPrd", OptPrdAll, OptPrdSel, cmbPrd);
     try {
-        Entry::fillAccounts(CmbVen, s.cnMaster, s.intCompId,
-                            {QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"),
-                             QStringLiteral("PRTY"), QStringLiteral("CASH")});
+        Entry::fillAccounts(CmbVen, s.cnMaster, s.intCompId, Entry::partyGroupTypes());
         Entry::fillList(cmbPrd, s.cnMaster,
                         QStringLiteral("select PrdId, PrdName from PrdMst where NewId = ? order by PrdName"),
                         {s.intCompId});

@@ -52,12 +52,6 @@ const QString& pattiInfoTitle()
     return title;
 }
 
-QStringList pattiPartyTypes()
-{
-    return {QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"), QStringLiteral("PRTY"),
-            QStringLiteral("CASH")};
-}
-
 // The new-party group of the account master's adding.
 constexpr qint64 kPattiNewPartyGroup = 5;
 
@@ -91,7 +85,7 @@ frmPatti::frmPatti(const FormRequest& request, QWidget* parent) : QWidget(parent
     buildControls();
     designGrid();
     try {
-        Entry::fillAccounts(CmbParty, g().cnMaster, g().intCompId, pattiPartyTypes());
+        Entry::fillAccounts(CmbParty, g().cnMaster, g().intCompId, Entry::partyGroupTypes());
     } catch (const db::DbError& e) {
         FormErrors::report(e, pattiInfoTitle(), QStringLiteral("(Populating) "));
     }
@@ -310,8 +304,8 @@ void frmPatti::partyCodeLeft()
         return;
     try {
         Entry::applyCodeCheck(
-            Entry::codeCheck(g().cnMaster, g().intCompId, TxtParty->text(), pattiPartyTypes()), TxtParty,
-            CmbParty);
+            Entry::codeCheck(g().cnMaster, g().intCompId, TxtParty->text(), Entry::partyGroupTypes()),
+            TxtParty, CmbParty);
     } catch (const db::DbError& e) {
         FormErrors::report(e, pattiInfoTitle(), QStringLiteral("(Validating) "));
     }
@@ -328,7 +322,7 @@ void frmPatti::partyNameLeft()
             c.clear = true;
         } else {
             // The name finds any account of the company; only the code is held to the party groups.
-            c.account = Entry::accountByName(g().cnMaster, g().intCompId, name, pattiPartyTypes());
+            c.account = Entry::accountByName(g().cnMaster, g().intCompId, name, Entry::partyGroupTypes());
             if (c.account.actId == 0) {
                 c.next = Entry::HeaderCheck::Next::AskToAdd;
                 c.message = QString(Entry::kAddPartyQuestion);
@@ -386,7 +380,7 @@ bool frmPatti::showPatti(qint64 id)
     try {
         p = PattiStore::load(s.cnYear, s.cnMaster, Entry::sessionContext(), id);
         if (p)
-            party = Entry::accountById(s.cnMaster, s.intCompId, p->partyId, pattiPartyTypes());
+            party = Entry::accountById(s.cnMaster, s.intCompId, p->partyId, Entry::partyGroupTypes());
     } catch (const db::DbError& e) {
         FormErrors::report(e, pattiInfoTitle(), QStringLiteral("(Displaying) "));
         return false;

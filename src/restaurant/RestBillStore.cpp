@@ -4,6 +4,8 @@
 #include "DocumentDelete.h"
 #include "DocumentNumbers.h"
 #include "KotStore.h"
+#include "LookupSql.h"
+#include "PartyTypes.h"
 #include "ReferenceCheck.h"
 #include "Rounding.h"
 #include "db/DbError.h"
@@ -29,9 +31,6 @@ QString restBillDate(const QDate& d)
     return d.isValid() ? d.toString(Qt::ISODate) : QString();
 }
 
-// The accounts whose group may be a bill's party.
-const QString kRestBillPartyTypes = QStringLiteral("('ASST', 'LIAB', 'EMPY', 'PRTY', 'CASH')");
-
 QString restBillPartySql(BillType type, const QString& where)
 {
     QString sql =
@@ -53,8 +52,7 @@ PartyFound restBillFindParty(const QSqlDatabase& masters, int companyId, int yea
     if (!q.next() || q.value(0).toLongLong() <= 0)
         return PartyFound::Missing;
     const QString groupType = q.value(3).toString().trimmed().toUpper();
-    if (!kRestBillPartyTypes.contains(QLatin1Char('\'') + groupType + QLatin1Char('\'')) ||
-        groupType.isEmpty())
+    if (!PartyTypes::contains(PartyTypes::partiesOrCash(), groupType))
         return PartyFound::WrongGroup;
     party = {q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
     return PartyFound::Found;
@@ -575,10 +573,11 @@ QList<Product> products(const QSqlDatabase& masters, int companyId, BillType typ
 
 QList<Party> parties(const QSqlDatabase& masters, int companyId, int yearId, BillType type)
 {
-    QString sql = QStringLiteral("select a.ActId, a.ActUsrCode1, a.ActName from ActMst a join ActGrpMst g on "
-                                 "g.ActGrpId = a.ActGrpId where a.NewId = ? and upper(g.ActGrpType) in ") +
-                  kRestBillPartyTypes;
     db::Params params{companyId};
+    QString sql =
+        QStringLiteral("select a.ActId, a.ActUsrCode1, a.ActName from ActMst a join ActGrpMst g on "
+                       "g.ActGrpId = a.ActGrpId where a.NewId = ? and upper(trim(g.ActGrpType)) in ") +
+        LookupSql::inList(PartyTypes::partiesOrCash(), params);
     if (type != BillType::Kot) {
         sql += QStringLiteral(" and a.OldId = ?");
         params << yearId;

@@ -179,7 +179,7 @@ struct Party
     QString code; // ActUsrCode1
     QString name;
 };
-// Accounts of the company whose group type is ASST, LIAB, EMPY, PRTY or CASH; the parcel and
+// Accounts of the company whose group is a party's type or CASH (PartyTypes); the parcel and
 // party bills take only accounts of the open year (ActMst.OldId).
 QList<Party> parties(const QSqlDatabase& masters, int companyId, int yearId, BillType type);
 enum class PartyFound { Found, Missing, WrongGroup };

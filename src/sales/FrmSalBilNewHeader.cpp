@@ -39,12 +39,7 @@ void FrmSalBilNew::PopulateMaster()
                 "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND ActGrpType = 'SALE' ORDER BY ActName"),
             {s.intCompId});
         if (lngDocId == Sales::kLorryReceipt)
-            Entry::fillList(
-                cmbSMan, s.cnMaster,
-                QStringLiteral("SELECT ActId, ActName FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
-                               "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND ActGrpType IN "
-                               "('ASST','LIAB','EMPY','PRTY','CASH') ORDER BY ActName"),
-                {s.intCompId});
+            Entry::fillAccounts(cmbSMan, s.cnMaster, s.intCompId, Entry::partyGroupTypes());
         else
             Entry::fillList(
                 cmbSMan, s.cnMaster,

@@ -1,16 +1,14 @@
 #include "SalesHeaderStore.h"
 
+#include "PartyTypes.h"
+
 #include <QStringList>
 
 namespace SalesHeaderStore {
 
 QStringList partyGroupTypes(bool cashSale)
 {
-    QStringList types{QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"),
-                      QStringLiteral("PRTY")};
-    if (cashSale)
-        types << QStringLiteral("CASH");
-    return types;
+    return cashSale ? PartyTypes::partiesOrCash() : PartyTypes::parties();
 }
 
 QStringList salesGroupTypes()

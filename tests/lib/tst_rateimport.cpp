@@ -123,6 +123,10 @@ void TstRateImport::importFromTheWorkbook()
     QCOMPARE(r.unmatched, QStringList{"row 5: X'99"});
     QCOMPARE(r.stoppedAtRow, 7);
     QCOMPARE(r.summary(), QString("Imported: 2, already on record: 0, without a rate: 2, not found: 1"));
+    QCOMPARE(
+        r.stopText(),
+        QString(
+            "The import stopped at row 7: its product code is empty. Row 8, 1 of the 7 rows, was not read."));
     QCOMPARE(rec.count(), 1);
     QCOMPARE(rec.last().text, QString("There is no record to import"));
     QCOMPARE(rec.last().title, QString("There is no record to import"));
@@ -163,6 +167,7 @@ void TstRateImport::importByName()
     QCOMPARE(r.unmatched, QStringList{"row 4: NOTHING"});
     QCOMPARE(r.stoppedAtRow, 0);
     QCOMPARE(rec.count(), 0);
+    QCOMPARE(r.stopText(), QString()); // the whole range was read
     QCOMPARE(db::scalar(f.m, "select SalRate from PrtyWRate where PrdId = 4").toDouble(), 11.5);
     QCOMPARE(db::scalar(f.m, "select MRP from PrtyWRate where PrdId = 5").toDouble(), 45.0);
 }

@@ -10,6 +10,7 @@
 #include "MsgRecorder.h"
 #include "OtherPcSave.h"
 #include "ShortBusyWait.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "db/Connection.h"
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void typingPassesTheExciseOptions();
     void everyNewAccountStartsOnTypeNone();
     void enterFromTheGroupListGoesToTheCreditAmount();
+    void addressFrameOfTheGroupType_data();
+    void addressFrameOfTheGroupType();
 };
 
 void TstAccounts::cleanup()
@@ -797,6 +800,42 @@ void TstAccounts::enterFromTheGroupListGoesToTheCreditAmount()
              QString("kiran|kt1|5000|30|station"));
     QCOMPARE(QApplication::focusWidget(), w.detailBox("TxtAdd2"));
     QCOMPARE(boxes.count(), 0);
+}
+
+// The address frame opens for the accounts of party groups, those of type Customer and Supplier
+// among them: the address typed at the keyboard is saved with the account. Each row: the group's
+// type, whether the frame opens.
+void TstAccounts::addressFrameOfTheGroupType_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("customer") << "CUST" << true;
+    QTest::newRow("supplier") << "SUPL" << true;
+    QTest::newRow("employee") << "EMPY" << true;
+    QTest::newRow("sales") << "SALE" << false;
+    QTest::newRow("party") << "PRTY" << false;
+}
+
+void TstAccounts::addressFrameOfTheGroupType()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, open);
+    AccountFixture f;
+    TestData::Masters(f.masters).group(40, "Local Debtors", type);
+    MsgRecorder boxes;
+    frmActMst w;
+    w.CmdNew_Click();
+    QTest::keyClicks(w.txtActName, "Sharma Kirana");
+    w.cmbGrp->setCurrentIndex(w.cmbGrp->findData(40));
+    QCOMPARE(w.FrameActMst->isEnabled(), open);
+    QTest::keyClicks(w.detailBox("TxtAdd1"), "12 Station Road");
+    QTest::keyClicks(w.detailBox("TxtCity"), "Nagpur");
+    QVERIFY(w.cmdSave_Click());
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(TestData::rowsText(f.masters,
+                                "select a.ActGrpId, d.MAdd1, d.MCity from ActMst a left join ActDet d on "
+                                "d.ActId = a.ActId where a.ActName = 'Sharma Kirana'"),
+             open ? QString("40|12 Station Road|Nagpur") : QString("40||"));
 }
 
 ZENTAVO_TEST_MAIN(TstAccounts)

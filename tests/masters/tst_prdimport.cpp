@@ -3,8 +3,10 @@
 #include "FrmImpPrd.h"
 #include "PrdFixture.h"
 #include "PrdImport.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "TestPaths.h"
+#include "XlsxWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +44,35 @@ QStringList impProducts(PrdFixture& f)
     return rows;
 }
 
+// The window pointed at a folder holding "Product List.xlsx" written from the rows (row 1 the
+// headings, the rows from row 2 on; cells from column A, "" empty), over the rows from-to.
+void impWindowOn(FrmImpPrd& w, const QTemporaryDir& dir, const QList<QStringList>& rows, int from, int to)
+{
+    XlsxWriter::Sheet sheet;
+    sheet.headings = {"Code", "Name"};
+    for (const QStringList& cells : rows) {
+        QVariantList row;
+        for (const QString& c : cells)
+            row << (c.isEmpty() ? QVariant() : QVariant(c));
+        sheet.rows << row;
+    }
+    QString error;
+    QVERIFY2(XlsxWriter::write(dir.filePath(QStringLiteral("Product List.xlsx")), {sheet}, &error),
+             qPrintable(error));
+    w.setFolder(dir.path());
+    w.findChild<QLineEdit*>(QStringLiteral("txtFrom"))->setText(QString::number(from));
+    w.findChild<QLineEdit*>(QStringLiteral("txtTo"))->setText(QString::number(to));
+}
+
+// A rate row of the workbook: code, name, MRP (L) and sales rate (M).
+QStringList impRateRow(const QString& code, const QString& name, const QString& mrp, const QString& rate)
+{
+    QStringList cells{code, name};
+    while (cells.size() < 11)
+        cells << QString();
+    return cells << mrp << rate;
+}
+
 } // namespace
 
 class TstPrdImport : public QObject
@@ -54,6 +85,9 @@ private Q_SLOTS:
     void ranges_data();
     void ranges();
     void parties();
+    void productCodeTakenTwice();
+    void rateListReadInPart_data();
+    void rateListReadInPart();
 };
 
 void TstPrdImport::products()
@@ -110,8 +144,10 @@ void TstPrdImport::workbooks()
     w.findChild<QLineEdit*>(QStringLiteral("txtFrom"))->setText(QStringLiteral("2"));
     w.findChild<QLineEdit*>(QStringLiteral("txtTo"))->setText(QStringLiteral("4"));
     QVERIFY(w.ok());
-    QCOMPARE(f.msgs.last().text,
-             QStringLiteral("Data Imported succesfully.\nAdded: 2, already present: 0, without a name: 1"));
+    QCOMPARE(
+        f.msgs.last().text,
+        QStringLiteral("Data Imported succesfully.\nAdded: 2, already present: 0, without a name: 1, code "
+                       "already used: 0\nWithout a name: row 4"));
     QCOMPARE(impProducts(f),
              (QStringList{"SHIRT-RED|1,0,1,0,0|UNDEFINED SUB GROUP|UNDEFINED MAIN GROUP|Nos|C1",
                           "TROUSER-BLUE|2,1,0,0,0|BOTTOMS|GARMENTS|Pcs|1001"}));
@@ -184,6 +220,88 @@ void TstPrdImport::parties()
     QCOMPARE(rows, (QStringList{"MILLS|5|M1|2|Pune", "BARE SUPPLIES|5|B2|2|-"}));
     QVERIFY(w.ok());
     QCOMPARE(db::scalar(f.m, "select count(*) from ActMst where ActId > 700").toInt(), 2);
+}
+
+// A product code stays unique in the company: a row whose code a product of the masters has, or
+// an earlier row of the workbook took, is skipped, counted and named with its row, and the product
+// holding the code is left as it was; a row without a name is named too.
+void TstPrdImport::productCodeTakenTwice()
+{
+    PrdFixture f;
+    TestData::Masters(f.m).product(1, "TOOR DAL", {{"PrdCode", "0201001"}, {"PrdSpec", "Old"}});
+    QTemporaryDir dir;
+    FrmImpPrd w;
+    impWindowOn(w, dir,
+                {{"0201002", "Moong Dal"},
+                 {"0201003", "Chana Dal"},
+                 {"0201004", ""},
+                 {" 0201001 ", "Urad Dal"},
+                 {"0201003", "Masoor Dal"},
+                 {"", "Rajma"},
+                 {"0201005", "Toor Dal"}},
+                2, 8);
+    QVERIFY(w.ok());
+    QCOMPARE(f.msgs.last().text,
+             QStringLiteral("Data Imported succesfully.\nAdded: 3, already present: 1, without a name: 1, "
+                            "code already used: 2\nWithout a name: row 4\nCode already used: rows 5 "
+                            "(0201001), 6 (0201003)"));
+    QCOMPARE(
+        TestData::rowsText(f.m, "select PrdId, PrdCode, PrdName, PrdSpec from PrdMst order by PrdId", {}),
+        QStringLiteral("1|0201001|TOOR DAL|Old;2|0201002|MOONG DAL|;3|0201003|CHANA DAL|;4||RAJMA|"));
+    // The skipped rows' name parts are not added.
+    QCOMPARE(f.count("PrdMst1"), 3);
+}
+
+// A rate list matched by name stops at an empty name: the rows before it keep their rates, and
+// the closing message says where it stopped and what it left unread instead of reporting the list
+// imported. Each row: the last row of the range, the closing message.
+void TstPrdImport::rateListReadInPart_data()
+{
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("empty name in the middle")
+        << 8 << false
+        << "The import stopped at row 5: its product name is empty. Rows 6 to 8, 3 of the 7 rows, were not "
+           "read.\nImported: 3, already on record: 0, without a rate: 0, not found: 0";
+    QTest::newRow("one row after it")
+        << 6 << false
+        << "The import stopped at row 5: its product name is empty. Row 6, 1 of "
+           "the 5 rows, was not read.\nImported: 3, already on record: 0, "
+           "without a rate: 0, not found: 0";
+    QTest::newRow("range read whole") << 4 << true
+                                      << "Data Imported succesfully.\nImported: 3, already on record: 0, "
+                                         "without a rate: 0, not found: 0";
+}
+
+void TstPrdImport::rateListReadInPart()
+{
+    QFETCH(int, to);
+    QFETCH(bool, whole);
+    QFETCH(QString, closing);
+    PrdFixture f;
+    TestData::Masters(f.m)
+        .product(1, "MOONG DAL", {{"PrdCode", "0201002"}})
+        .product(2, "CHANA DAL", {{"PrdCode", "0201003"}})
+        .product(3, "TOOR DAL", {{"PrdCode", "0201001"}})
+        .product(4, "MASOOR DAL", {{"PrdCode", "0201004"}});
+    QTemporaryDir dir;
+    FrmImpPrd w;
+    impWindowOn(w, dir,
+                {impRateRow("0201002", "Moong Dal", "120", "110"),
+                 impRateRow("0201003", "Chana Dal", "90", "84"),
+                 impRateRow("0201001", "Toor Dal", "140", "132"), impRateRow("0201009", "", "1", "1"),
+                 impRateRow("0201004", "Masoor Dal", "100", "92"), impRateRow("", "Rajma", "150", "140"),
+                 impRateRow("", "Lobia", "80", "75")},
+                2, to);
+    w.findChild<QRadioButton*>(QStringLiteral("optExcel"))->setChecked(true);
+    w.findChild<QRadioButton*>(QStringLiteral("optName"))->setChecked(true);
+    QCOMPARE(w.ok(), whole);
+    QCOMPARE(f.msgs.last().text, closing);
+    QCOMPARE(f.msgs.last().icon, whole ? Msg::Icon::Information : Msg::Icon::Warning);
+    QCOMPARE(f.msgs.count(), whole ? 1 : 2); // the stop's own box, then the closing message
+    QCOMPARE(TestData::rowsText(f.m, "select PrdId, SalRate, MRP from PrtyWRate order by PrdId", {}),
+             QStringLiteral("1|110|120;2|84|90;3|132|140"));
 }
 
 ZENTAVO_TEST_MAIN(TstPrdImport)

@@ -1,8 +1,8 @@
 // The purchase header's look-ups and checks: a party by code (case and blanks ignored) or by name,
-// a purchase account's name refused as a party with the adding question, the purchase account by
-// name, due days before the document date, and the supplier's bill number taken by the same party
-// on an earlier credit purchase (not by another party, a cash purchase, another kind or the
-// document itself; and not checked before a party is chosen).
+// one of a group of type Supplier too, a purchase account's name refused as a party with the adding
+// question, the purchase account by name, due days before the document date, and the supplier's bill number
+// taken by the same party on an earlier credit purchase (not by another party, a cash purchase, another kind
+// or the document itself; and not checked before a party is chosen).
 #include "DueDays.h"
 #include "PurchaseHeaderStore.h"
 #include "PurchaseSettings.h"
@@ -19,12 +19,16 @@ namespace {
 constexpr qint64 kSupplier = 100;
 constexpr qint64 kOtherSupplier = 101;
 constexpr qint64 kPurchaseAccount = 50;
+constexpr qint64 kLocalSupplier = 102;
 
 QSqlDatabase purchaseHeaderMasters(TestDb& t)
 {
     const QSqlDatabase master = t.make("M1.sdb", db::FileKind::Masters);
-    // Group 5 "Sundry Creditors" (LIAB) and 7 "Purchase Accounts" (PURC) come with every company.
+    // Group 5 "Sundry Creditors" (LIAB) and 7 "Purchase Accounts" (PURC) come with every company;
+    // group 40 is of type Supplier.
     TestData::Masters(master)
+        .group(40, "Local Creditors", "SUPL")
+        .account(kLocalSupplier, "Local Traders", 40, {{"ActUsrCode1", "LOC"}})
         .account(kSupplier, "Sharma Suppliers", 5, {{"ActUsrCode1", "SHA01"}})
         .account(kOtherSupplier, "Mehta Traders", 5, {{"ActUsrCode1", "MEH"}})
         .account(kPurchaseAccount, "Purchase A/c", 7, {{"ActUsrCode1", "PUR"}})
@@ -59,6 +63,12 @@ private Q_SLOTS:
         QTest::newRow("party code unknown") << "partyCode"
                                             << "XYZ"
                                             << "refuse|There is no party with this code.|||0|||";
+        QTest::newRow("party code of a Supplier group") << "partyCode"
+                                                        << "loc"
+                                                        << "accept||||102|Local Traders|LOC|";
+        QTest::newRow("party name of a Supplier group") << "partyName"
+                                                        << "Local Traders"
+                                                        << "accept||||102|Local Traders|LOC|0";
         QTest::newRow("a purchase account's code is no party")
             << "partyCode"
             << "pur"

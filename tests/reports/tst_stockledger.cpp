@@ -357,6 +357,11 @@ void TstStockLedger::productLookups()
     QCOMPARE(StockLedger::partyByCode(fx.files.masters, 1, "ms1"), qint64(501));
     // An account of an expense group is no party.
     QCOMPARE(StockLedger::partyByName(fx.files.masters, 1, "Freight"), qint64(0));
+    // One of a group of type Supplier is.
+    TestData::Masters(fx.files.masters)
+        .group(240, "Local Creditors", "SUPL")
+        .account(590, "Verma Mills", 240, {{"ActUsrCode1", "VM1"}});
+    QCOMPARE(StockLedger::partyByCode(fx.files.masters, 1, "vm1"), qint64(590));
 }
 
 void TstStockLedger::layers_data()

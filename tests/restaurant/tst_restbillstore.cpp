@@ -29,6 +29,7 @@ constexpr qint64 kParty = 100;     // "Patel Caterers", Sundry Debtors (group 4)
 constexpr qint64 kOldParty = 101;  // created in the earlier year
 constexpr qint64 kSalesman = 102;  // group Salesmen (EMPY)
 constexpr qint64 kBankParty = 103; // a bank: not a party
+constexpr qint64 kCustomer = 104;  // "Sharma Kirana", of group 40 of type Customer
 
 struct BillFixture : RestaurantFixture
 {
@@ -40,7 +41,9 @@ struct BillFixture : RestaurantFixture
             .account(kParty, "Patel Caterers", 4, {{"ActUsrCode1", "P1"}, {"NewId", 1}, {"OldId", 2}})
             .account(kOldParty, "Old Mess", 4, {{"ActUsrCode1", "P0"}, {"NewId", 1}, {"OldId", 1}})
             .account(kSalesman, "Ravi", 23, {{"ActUsrCode1", "S1"}, {"NewId", 1}, {"OldId", 2}})
-            .account(kBankParty, "State Bank", 3, {{"ActUsrCode1", "B1"}, {"NewId", 1}, {"OldId", 2}});
+            .account(kBankParty, "State Bank", 3, {{"ActUsrCode1", "B1"}, {"NewId", 1}, {"OldId", 2}})
+            .group(40, "Local Debtors", "CUST")
+            .account(kCustomer, "Sharma Kirana", 40, {{"ActUsrCode1", "C1"}, {"NewId", 1}, {"OldId", 2}});
         db::exec(
             m,
             "insert into CrdMst (CrdId, CrdName, CrdType) values (1, 'Visa', '1'), (2, 'Rupay Debit', '2')");
@@ -450,6 +453,8 @@ void TstRestBillStore::lookUps_data()
         << 2 << "ds" << qint64(1) << "patel caterers " << int(RestBillStore::PartyFound::Found);
     QTest::newRow("KOT: salesman's group is a party group")
         << 1 << "ID" << qint64(2) << "Ravi" << int(RestBillStore::PartyFound::Found);
+    QTest::newRow("party: a Customer group's account")
+        << 3 << "SP" << qint64(0) << "Sharma Kirana" << int(RestBillStore::PartyFound::Found);
     QTest::newRow("party: a bank is no party")
         << 3 << "XX" << qint64(0) << "State Bank" << int(RestBillStore::PartyFound::WrongGroup);
 }

@@ -166,6 +166,35 @@ private Q_SLOTS:
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP where DocId = 7").toInt(), 0);
     }
 
+    // A party of a group of type Customer is named by its code and billed as a sundry debtor is.
+    void customerGroupPartyBilledByItsCode()
+    {
+        TestData::Masters(g().cnMaster)
+            .group(40, QStringLiteral("Local Debtors"), QStringLiteral("CUST"))
+            .account(131, QStringLiteral("Sharma Kirana"), 40, {{"ActUsrCode1", "SHK"}, {"OldId", 1}})
+            .creditLimit(131, 10000);
+        MsgRecorder msgs;
+        FrmSalBilNew* form = typedInvoice(false);
+        QVERIFY(form);
+        auto* code = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        code->setFocus();
+        QTest::keyClicks(code, QStringLiteral("SHK"));
+        QTest::keyClick(code, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(code->property("Tag").toLongLong(), qint64(131));
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
+                 QStringLiteral("Sharma Kirana"));
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        SalesWindowFixture::press(form, "CmdSave");
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(TestData::rowsText(g().cnYear, "select DocNo, Act1Id from SP where DocId = 7"),
+                 QStringLiteral("31|131"));
+        QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, DocAmt from File1 where ActId = 131"),
+                 QStringLiteral("131|500"));
+    }
+
     void lockedFileKeepsTheBillForAnotherSave()
     {
         MsgRecorder msgs;

@@ -98,6 +98,28 @@ void billFormChooseTaxKind(QTableView* grid, int row, int steps)
     billFormType(QStringLiteral("\r"));
 }
 
+// The window at the screen's width, shown and active; false when it did not become active.
+bool billFormShown(Entry::VariantWindow& w)
+{
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
+// The first line typed at the keyboard, 2 of R1 at 100; the bill-wise dialog the save of a credit
+// bill opens is closed by its Save & Close. The grid.
+QTableView* billFormTypeLine(Entry::VariantWindow& w)
+{
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billFormType(QStringLiteral("R1\r\r2\r\r100\r"));
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    return grid;
+}
+
 // A new bill started under the prefix (its number and date as proposed) and a challan's number
 // typed into the challan box and left; the box.
 QLineEdit* billFormFromChallan(Entry::VariantWindow& w, const QString& prefix, const QString& typed)
@@ -170,6 +192,7 @@ private Q_SLOTS:
     void balanceStockShown_data();
     void balanceStockShown();
     void billWiseInformation();
+    void customerGroupPartyBilled();
     void companyLocks_data();
     void companyLocks();
     void editPasswordRefused();
@@ -575,12 +598,7 @@ void TstSalesBillForm::headerBoxesSaved()
     billFormType(QStringLiteral("By road\r"));
     box("TxtFrieghtValue")->setFocus();
     billFormType(QStringLiteral("12.5\r"));
-    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
-    grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(0, 1));
-    billFormType(QStringLiteral("R1\r\r2\r\r100\r"));
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    auto* grid = billFormTypeLine(w);
     answers.clear();
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
@@ -2336,6 +2354,35 @@ void TstSalesBillForm::twoInOneReturnGoesWithItsRows()
                           "PrdEntDet where SpId = 9012), (select count(*) from SPDetQty where SpId = 9013)"),
              withTheBill ? QString("0|0|0") : QString("0|0|1"));
     db::exec(g().cnSys, "update NewMst set NewRes1 = '' where NewId = 1");
+}
+
+// A party of a group of type Customer is named by its code on the bill form and billed.
+void TstSalesBillForm::customerGroupPartyBilled()
+{
+    TestData::Masters(g().cnMaster)
+        .group(240, "Local Debtors", "CUST")
+        .account(195, "Sharma Kirana", 240, {{"ActUsrCode1", "SHK"}});
+    MsgRecorder answers;
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    QVERIFY(billFormShown(w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("CG\r\r"));
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("1"));
+    auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    party->setFocus();
+    answers.clear();
+    billFormType(QStringLiteral("SHK\r"));
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(party->property("Tag").toString(), QString("195"));
+    billFormTypeLine(w);
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormRows("select DocNo, Act1Id from SP where DocPref = 'CG'"), QString("1|195"));
+    QCOMPARE(billFormRows("select ActId, DocAmt from File1 where DocPref = 'CG'"), QString("195|200"));
 }
 
 ZENTAVO_TEST_MAIN(TstSalesBillForm)

@@ -385,9 +385,4 @@ QString groupType(const QSqlDatabase& cn, qint64 groupId)
         .toUpper();
 }
 
-bool typeHasDetails(const QString& type)
-{
-    return type == QLatin1String("ASST") || type == QLatin1String("LIAB") || type == QLatin1String("EMPY");
-}
-
 } // namespace AccountStore

@@ -119,8 +119,6 @@ bool remove(const QSqlDatabase& cn, qint64 id);
 QString groupName(const QSqlDatabase& cn, qint64 groupId);
 // The type code of a group; empty when there is none.
 QString groupType(const QSqlDatabase& cn, qint64 groupId);
-// True for the group types whose accounts carry an address and registrations (ASST, LIAB, EMPY).
-bool typeHasDetails(const QString& type);
 
 } // namespace AccountStore
 

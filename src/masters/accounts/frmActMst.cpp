@@ -8,6 +8,7 @@
 #include "JZUtil01.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "PartyTypes.h"
 #include "RefusalBox.h"
 #include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
@@ -179,8 +180,8 @@ void frmActMst::groupChosen()
         return;
     bool details = false;
     try {
-        details = AccountStore::typeHasDetails(
-            AccountStore::groupType(g().cnMaster, cmbGrp->currentData().toLongLong()));
+        details =
+            PartyTypes::hasAddress(AccountStore::groupType(g().cnMaster, cmbGrp->currentData().toLongLong()));
     } catch (const db::DbError&) {
         details = false; // the library box has told the user; the frame stays closed
     }

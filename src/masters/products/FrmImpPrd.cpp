@@ -232,6 +232,12 @@ bool FrmImpPrd::importWorkbook()
         PgBar1->hide();
         if (!r.ok || r.cancelled)
             return false;
+        // A list read only in part is not reported as imported: the closing message says where
+        // the import stopped and what it left unread, beside what it did.
+        if (r.stoppedAtRow != 0) {
+            Msg::show(r.stopText() + u'\n' + r.summary(), Msg::Icon::Warning, QStringLiteral("Message"));
+            return false;
+        }
         Msg::show(QString(PrdImport::kImported) + u'\n' + r.summary(), Msg::Icon::Information,
                   QStringLiteral("Message"));
         return true;

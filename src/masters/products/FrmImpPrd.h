@@ -19,7 +19,8 @@ public:
     explicit FrmImpPrd(QWidget* parent = nullptr);
 
     void setFolder(const QString& folder);
-    // "&Ok": runs the chosen import; false when a check stopped it or it failed.
+    // "&Ok": runs the chosen import; false when a check stopped it, it failed or it read only part
+    // of the rate list.
     bool ok();
 
 private:

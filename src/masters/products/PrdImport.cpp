@@ -84,6 +84,30 @@ qint64 impGroup(const QSqlDatabase& cn, int companyId, const QString& group, con
     return id;
 }
 
+// "row 6", "rows 3, 6-9": a run of rows one after another as its first and last.
+QString impRowList(const QList<int>& rows)
+{
+    QStringList runs;
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype j = i;
+        while (j + 1 < rows.size() && rows.at(j + 1) == rows.at(j) + 1)
+            ++j;
+        runs << (j == i ? QString::number(rows.at(i))
+                        : QString::number(rows.at(i)) + u'-' + QString::number(rows.at(j)));
+        i = j + 1;
+    }
+    return (rows.size() == 1 ? QStringLiteral("row ") : QStringLiteral("rows ")) +
+           runs.join(QStringLiteral(", "));
+}
+
+// Whether a product of the company has the code (blanks and case do not matter). Products added
+// earlier in the same import are in the running transaction, so they count.
+bool impCodeUsed(const QSqlDatabase& cn, int companyId, const QString& code)
+{
+    return db::exists(cn, "select 1 from PrdMst where NewId = ? and upper(trim(PrdCode)) = ?",
+                      {companyId, code.trimmed().toUpper()});
+}
+
 } // namespace
 
 QString workbookIn(const QString& folder)
@@ -121,8 +145,16 @@ QString Result::summary() const
                        .arg(added)
                        .arg(existing)
                        .arg(empty);
+    if (products)
+        text += QStringLiteral(", code already used: %1").arg(codeUsed.size());
     if (!rows.isEmpty())
         text += QStringLiteral(", texts cut in rows: ") + rows.join(QStringLiteral(", "));
+    if (products && !emptyRows.isEmpty())
+        text += QStringLiteral("\nWithout a name: ") + impRowList(emptyRows);
+    if (products && !codeUsed.isEmpty())
+        text += QStringLiteral("\nCode already used: ") +
+                (codeUsed.size() == 1 ? QStringLiteral("row ") : QStringLiteral("rows ")) +
+                codeUsed.join(QStringLiteral(", "));
     return text;
 }
 
@@ -130,6 +162,7 @@ Result importProducts(const QSqlDatabase& masters, int companyId, const QList<Xl
                       WorkProgress* progress)
 {
     Result result;
+    result.products = true;
     db::Transaction tx(masters);
     int done = 0;
     for (const XlsReader::Row& row : rows) {
@@ -149,11 +182,17 @@ Result importProducts(const QSqlDatabase& masters, int companyId, const QList<Xl
             progress->step(++done, int(rows.size()));
         if (name.isEmpty()) {
             ++result.empty;
+            result.emptyRows << row.number;
             continue;
         }
         name = cut(name, 200);
         if (JZUtil01::FindProductIdByName(masters, companyId, name) != 0) {
             ++result.existing;
+            continue;
+        }
+        const QString code = cell(0);
+        if (!code.trimmed().isEmpty() && impCodeUsed(masters, companyId, code)) {
+            result.codeUsed << QStringLiteral("%1 (%2)").arg(row.number).arg(code.trimmed());
             continue;
         }
         QList<qint64> partIds;

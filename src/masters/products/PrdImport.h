@@ -5,7 +5,9 @@
 //
 // Each import is one transaction on the masters file: it adds what is missing and skips what
 // exists (a second run adds nothing); a database error rolls it back whole and propagates. Texts
-// longer than their columns are cut, and the rows where that happened are counted.
+// longer than their columns are cut, and the rows where that happened are counted. A product code
+// stays unique in the company: a product row whose code another product already has, one of the
+// masters or one an earlier row added, is skipped and named with its row.
 #pragma once
 
 #include "XlsReader.h"
@@ -41,8 +43,17 @@ struct Result
     int existing = 0; // rows whose product or account exists: skipped
     int empty = 0;    // rows without a name: skipped
     QList<int> cut;   // rows with a text cut to its column's width
+    // Product imports only: the codes are checked, and the rows skipped are named.
+    bool products = false;
+    QList<int> emptyRows; // the rows without a name
+    QStringList codeUsed; // "12 (0201003)": a row skipped because its code is already used
 
-    // "Added: 3, already present: 1, without a name: 0, texts cut in rows: 7, 9"
+    // "Added: 3, already present: 1, without a name: 0, texts cut in rows: 7, 9"; a product
+    // import counts the codes already used after the rows without a name and names the rows it
+    // skipped on lines of their own:
+    // "Added: 18, already present: 0, without a name: 1, code already used: 1
+    //  Without a name: row 6
+    //  Code already used: row 12 (0201003)"
     QString summary() const;
 };
 

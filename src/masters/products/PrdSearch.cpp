@@ -1,5 +1,7 @@
 #include "PrdSearch.h"
 
+#include "LookupSql.h"
+#include "PartyTypes.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -180,19 +182,21 @@ QStringList partValues(const QSqlDatabase& masters, int part)
 
 const QStringList& sourceGroupTypes()
 {
-    static const QStringList types{QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"),
-                                   QStringLiteral("PRTY"), QStringLiteral("CASH")};
+    static const QStringList types = PartyTypes::partiesOrCash();
     return types;
 }
 
 QStringList sourceAccountNames(const QSqlDatabase& masters, int companyId)
 {
-    QSqlQuery q =
-        db::exec(masters,
-                 "select ActMst.ActName from ActMst join ActGrpMst on ActGrpMst.ActGrpId = ActMst.ActGrpId "
-                 "where ActMst.NewId = ? and upper(trim(ActGrpMst.ActGrpType)) in "
-                 "('ASST', 'LIAB', 'EMPY', 'PRTY', 'CASH') order by ActMst.ActName",
-                 {companyId});
+    db::Params params{companyId};
+    const QString types = LookupSql::inList(sourceGroupTypes(), params);
+    QSqlQuery q = db::exec(
+        masters,
+        QStringLiteral(
+            "select ActMst.ActName from ActMst join ActGrpMst on ActGrpMst.ActGrpId = ActMst.ActGrpId "
+            "where ActMst.NewId = ? and upper(trim(ActGrpMst.ActGrpType)) in ") +
+            types + QStringLiteral(" order by ActMst.ActName"),
+        params);
     QStringList names;
     while (q.next())
         names << q.value(0).toString();

@@ -2,6 +2,8 @@
 
 #include "JZUtil01Products.h"
 #include "LibFun01.h"
+#include "LookupSql.h"
+#include "PartyTypes.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -160,10 +162,6 @@ QStringList fieldValues(const QSqlDatabase& cn, qint64 fieldId)
     return values;
 }
 
-namespace {
-const QString kSupplierTypes = QStringLiteral("('ASST', 'LIAB', 'EMPY', 'PRTY', 'CASH')");
-}
-
 AccountLookup findSupplierAccount(const QSqlDatabase& cn, int companyId, const QString& text, bool byCode)
 {
     AccountLookup r;
@@ -179,7 +177,7 @@ AccountLookup findSupplierAccount(const QSqlDatabase& cn, int companyId, const Q
             byCode ? QStringLiteral("Account Code not found.") : QStringLiteral("Account Name not found.");
         return r;
     }
-    if (!kSupplierTypes.contains(u'\'' + q.value(3).toString() + u'\'') || q.value(3).toString().isEmpty()) {
+    if (!PartyTypes::contains(PartyTypes::partiesOrCash(), q.value(3).toString())) {
         r.error = QStringLiteral("Account Name not found.");
         return r;
     }
@@ -192,12 +190,14 @@ AccountLookup findSupplierAccount(const QSqlDatabase& cn, int companyId, const Q
 QStringList supplierAccountNames(const QSqlDatabase& cn, int companyId)
 {
     QStringList names;
+    db::Params params{companyId};
+    const QString types = LookupSql::inList(PartyTypes::partiesOrCash(), params);
     QSqlQuery q = db::exec(
         cn,
         QStringLiteral("SELECT a.ActName FROM ActMst a INNER JOIN ActGrpMst g ON g.ActGrpId = a.ActGrpId "
-                       "WHERE a.NewId = ? AND UPPER(g.ActGrpType) IN %1 ORDER BY a.ActName")
-            .arg(kSupplierTypes),
-        {companyId});
+                       "WHERE a.NewId = ? AND UPPER(TRIM(g.ActGrpType)) IN ") +
+            types + QStringLiteral(" ORDER BY a.ActName"),
+        params);
     while (q.next())
         names << q.value(0).toString();
     return names;

@@ -60,7 +60,7 @@ qint64 findFieldValue(const QSqlDatabase& cn, qint64 fieldId, const QString& tex
 qint64 addFieldValue(const QSqlDatabase& cn, qint64 fieldId, const QString& text);
 QStringList fieldValues(const QSqlDatabase& cn, qint64 fieldId);
 
-// Supplier accounts: accounts of the company whose group type is ASST, LIAB, EMPY, PRTY or CASH.
+// Supplier accounts: accounts of the company whose group is a party's type or CASH (PartyTypes).
 struct AccountLookup
 {
     qint64 actId = 0;

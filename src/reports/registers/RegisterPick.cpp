@@ -2,7 +2,9 @@
 
 #include "FormErrors.h"
 #include "Globals.h"
+#include "LookupSql.h"
 #include "Msg.h"
+#include "PartyTypes.h"
 #include "RegisterRun.h"
 #include "TypeAhead.h"
 #include "db/Query.h"
@@ -15,21 +17,24 @@ namespace RegisterPick {
 
 namespace {
 
-QString registerPickSql(List list)
+// The list's query; params holds the company and takes the group types a party list binds.
+QString registerPickSql(List list, db::Params& params)
 {
-    const QString parties = QStringLiteral(
-        "select ActMst.ActId, ActMst.ActName from ActMst join ActGrpMst on ActGrpMst.ActGrpId = "
-        "ActMst.ActGrpId where ActMst.NewId = ? and ActGrpMst.ActGrpType in (%1)");
+    QStringList types = PartyTypes::partiesOrCash();
+    if (list == List::PartiesNoEmployees)
+        types.removeAll(QStringLiteral("EMPY"));
+    auto parties = [&params, &types](const char* order) -> QString {
+        return QStringLiteral("select ActMst.ActId, ActMst.ActName from ActMst join ActGrpMst on "
+                              "ActGrpMst.ActGrpId = ActMst.ActGrpId where ActMst.NewId = ? and "
+                              "ActGrpMst.ActGrpType in ") +
+               LookupSql::inList(types, params) + QStringLiteral(" order by ") + QLatin1String(order);
+    };
     switch (list) {
     case List::Parties:
-        return parties.arg(QStringLiteral("'ASST', 'EMPY', 'PRTY', 'CASH', 'LIAB'")) +
-               QStringLiteral(" order by ActMst.ActName");
     case List::PartiesNoEmployees:
-        return parties.arg(QStringLiteral("'ASST', 'PRTY', 'CASH', 'LIAB'")) +
-               QStringLiteral(" order by ActMst.ActName");
+        return parties("ActMst.ActName");
     case List::PartiesAsStored:
-        return parties.arg(QStringLiteral("'ASST', 'EMPY', 'PRTY', 'CASH', 'LIAB'")) +
-               QStringLiteral(" order by ActMst.ActId");
+        return parties("ActMst.ActId");
     case List::Products:
         return QStringLiteral("select PrdId, PrdName from PrdMst where NewId = ? order by PrdName");
     case List::ProductsAsStored:
@@ -62,7 +67,9 @@ QComboBox* makeBox(QWidget* parent, const QString& name, List list)
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setEnabled(false);
     box->setMinimumContentsLength(24);
-    addRows(box, registerPickSql(list), {g().intCompId});
+    db::Params params{g().intCompId};
+    const QString sql = registerPickSql(list, params);
+    addRows(box, sql, params);
     box->setCurrentIndex(-1);
     box->setEditText(QString());
     const bool party = list != List::Products && list != List::ProductsAsStored;

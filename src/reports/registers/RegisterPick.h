@@ -13,7 +13,7 @@ namespace RegisterPick {
 
 // What a box lists, by name unless it says otherwise.
 enum class List {
-    Parties,            // accounts of the asset, employee, party, cash and liability groups
+    Parties,            // accounts of the party groups (PartyTypes) and the cash groups
     PartiesNoEmployees, // the same without the employees' groups
     PartiesAsStored,    // with the employees' groups, in the order the masters file keeps them
     Products,           // every product of the company

@@ -6,7 +6,9 @@
 #include "Globals.h"
 #include "LVWStockList.h"
 #include "LibFun01Keys.h"
+#include "LookupSql.h"
 #include "Msg.h"
+#include "PartyTypes.h"
 #include "RefusalBox.h"
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
@@ -95,13 +97,15 @@ void RptStkLdgParty::fillParties()
 {
     CmbParty->clear();
     try {
+        db::Params params{g().intCompId};
+        const QString types = LookupSql::inList(PartyTypes::partiesOrCash(), params);
         QSqlQuery q =
             db::exec(g().cnMaster,
                      QStringLiteral("SELECT ActMst.ActId, ActMst.ActName FROM ActMst JOIN ActGrpMst ON "
                                     "ActMst.ActGrpId = ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND "
-                                    "upper(trim(ActGrpMst.ActGrpType)) IN ('ASST', 'LIAB', 'EMPY', "
-                                    "'PRTY', 'CASH') ORDER BY ActMst.ActName"),
-                     {g().intCompId});
+                                    "upper(trim(ActGrpMst.ActGrpType)) IN ") +
+                         types + QStringLiteral(" ORDER BY ActMst.ActName"),
+                     params);
         while (q.next())
             CmbParty->addItem(q.value(1).toString(), q.value(0));
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "FurModTemp.h"
 #include "LookupSql.h"
+#include "PartyTypes.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 
@@ -10,12 +11,6 @@
 namespace StockLedger {
 
 namespace {
-
-const QString& stockPartyGroupKinds()
-{
-    static const QString kinds = QStringLiteral("('ASST', 'LIAB', 'EMPY', 'PRTY', 'CASH')");
-    return kinds;
-}
 
 qint64 stockPartyWhere(const QSqlDatabase& masters, int companyId, const QString& column, const QString& text)
 {
@@ -80,12 +75,14 @@ qint64 partyByCode(const QSqlDatabase& masters, int companyId, const QString& co
 
 bool isParty(const QSqlDatabase& masters, qint64 actId)
 {
+    db::Params params{actId};
+    const QString types = LookupSql::inList(PartyTypes::partiesOrCash(), params);
     return db::exists(
         masters,
         QStringLiteral("SELECT 1 FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = ActGrpMst.ActGrpId "
                        "WHERE ActMst.ActId = ? AND upper(trim(ActGrpMst.ActGrpType)) IN ") +
-            stockPartyGroupKinds(),
-        {actId});
+            types,
+        params);
 }
 
 double partyStock(const Files& f, const PartyOptions& o, qint64 prdId, const QString& kind)

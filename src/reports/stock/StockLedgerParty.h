@@ -18,7 +18,7 @@ struct PartyOptions
 // The window's checks, in its order (dates already kept within the year by the window).
 Documents::Refusal checkPartyOptions(const PartyOptions& options, const QDate& yearFrom, const QDate& yearTo);
 
-// Parties are accounts of the groups of kinds ASST, LIAB, EMPY, PRTY and CASH; 0 when none.
+// Parties are accounts of the groups of a party's type or CASH (PartyTypes); 0 when none.
 qint64 partyByName(const QSqlDatabase& masters, int companyId, const QString& name);
 qint64 partyByCode(const QSqlDatabase& masters, int companyId, const QString& code);
 bool isParty(const QSqlDatabase& masters, qint64 actId);
