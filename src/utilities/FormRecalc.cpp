@@ -6,7 +6,6 @@
 #include "LeadingNumber.h"
 #include "LineCalc.h"
 #include "ProfileRegistry.h"
-#include "Rounding.h"
 #include "VoucherWriter.h"
 #include "db/KeptStatements.h"
 #include "db/Query.h"
@@ -14,10 +13,7 @@
 
 #include <QSqlQuery>
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
-#include <tuple>
 
 namespace Recalc {
 
@@ -71,6 +67,32 @@ bool formRecalcHasItem(const QSqlDatabase& cnYear, qint64 file1Id)
 {
     return file1Id > 0 &&
            db::exists(cnYear, QStringLiteral("SELECT 1 FROM AgA1 WHERE File1Id = ?"), {file1Id});
+}
+
+// Whether the return a two-in-one bill carries posts to the accounts: a voucher of its own, or the
+// journals that move its charges off the sales account (a voucher deleted leaves them).
+bool formRecalcReturnPosts(const QSqlDatabase& cnYear, qint64 returnId)
+{
+    return db::exists(
+        cnYear, QStringLiteral("SELECT 1 FROM MdlsDefM WHERE MdlFrTrnId = ? AND MdlId = 2 AND EngnId = ?"),
+        {returnId, DocumentWriter::AccountsEngine});
+}
+
+// Whether the return carried by the bill billId was saved by the full form rather than the reduced
+// one: it has the journals only the full form writes, or its bill's voucher moves a charge to an
+// account of its own, which the reduced form's bill never does (it posts its whole net to the sales
+// account).
+bool formRecalcFullReturn(const QSqlDatabase& cnYear, qint64 returnId, qint64 billId)
+{
+    return db::exists(
+               cnYear,
+               QStringLiteral("SELECT 1 FROM MdlsDefM m JOIN File1 f ON f.File1Id = m.EngnFrTrnId WHERE "
+                              "m.MdlFrTrnId = ? AND m.MdlId = 2 AND m.EngnId = ? AND f.DocId = ?"),
+               {returnId, DocumentWriter::AccountsEngine, DocumentWriter::kCommissionVoucherKind}) ||
+           db::exists(cnYear,
+                      QStringLiteral("SELECT 1 FROM File2 WHERE File1Id = ? AND trim(coalesce(ChqNo, '')) IN "
+                                     "('6', '7', '8', '9')"),
+                      {formRecalcVoucher(cnYear, 2, billId)});
 }
 
 bool formRecalcCarriedBy(const QSqlDatabase& cnYear, qint64 id, int billKind)
@@ -274,22 +296,15 @@ std::optional<FormPosting> formPosting(const Place& place, const Entry::Profile&
     Entry::Voucher& v = p.v;
     v.party = p.r.party;
     v.accounts = p.r.accounts;
-    v.billWise = kind.posting.billWise && formRecalcHasItem(cn.cnYear, p.file1Id);
+    // A document whose voucher is gone writes its party's item as its save does; one saved with a
+    // voucher but no item (a form that keeps none) is given none.
+    v.billWise = kind.posting.billWise && (p.file1Id <= 0 || formRecalcHasItem(cn.cnYear, p.file1Id));
     v.charges = p.r.charges;
     v.lines = p.r.postingLines;
     v.ownLineKinds = p.r.ownLineKinds;
     v.accts = Entry::findAccounts(cn.cnSet, cn.cnMaster, p.ctx.companyId, p.ctx.yearId,
                                   kind.posting.definitionKind, doc.date, p.r.taxKind, p.r.charges);
     return p;
-}
-
-AsStored formRecalcLinesAsStored(const QSqlDatabase& cnYear, qint64 file1Id, const FormPosting& p,
-                                 Entry::Side side)
-{
-    return linesAsStored(cnYear, file1Id,
-                         p.v.accounts ? Entry::voucherLines(p.v, p.r.mainAccount, side)
-                                      : QList<VoucherWriter::PostingLine>(),
-                         p.v.ownLineKinds);
 }
 
 // The footer's columns written and the form's posting made (p: formPosting's).
@@ -329,11 +344,17 @@ QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& head
         db::exists(cnYear, QStringLiteral("SELECT 1 FROM SP WHERE SPId = ? AND DocId = ?"),
                    {carried, kFormSalesReturn}))
         return formRecalcProfiles(
-            {formRecalcVoucher(cnYear, 2, carried) > 0 ? kTwoInOneFull : kTwoInOneNetted, kTwoInOneReduced});
+            {formRecalcReturnPosts(cnYear, carried) ? kTwoInOneFull : kTwoInOneNetted, kTwoInOneReduced});
     if (docId == kFormSalesReturn && formRecalcCarriedBy(cnYear, id, kFormSalesBill)) {
-        const QList<Entry::Profile> bills = formRecalcVoucher(cnYear, 2, id) > 0
-                                                ? formRecalcProfiles({kTwoInOneFull, kTwoInOneReduced})
-                                                : formRecalcProfiles({kTwoInOneNetted});
+        const qint64 bill =
+            db::scalar(cnYear,
+                       QStringLiteral("SELECT SPId FROM SP WHERE LinkId = ? AND DocId = ? ORDER BY SPId"),
+                       {id, kFormSalesBill})
+                .toLongLong();
+        const QList<Entry::Profile> bills =
+            !formRecalcReturnPosts(cnYear, id)       ? formRecalcProfiles({kTwoInOneNetted})
+            : formRecalcFullReturn(cnYear, id, bill) ? formRecalcProfiles({kTwoInOneFull, kTwoInOneReduced})
+                                                     : formRecalcProfiles({kTwoInOneReduced, kTwoInOneFull});
         QList<Entry::Profile> out;
         for (const Entry::Profile& bill : bills) {
             if (bill.attached)
@@ -367,7 +388,7 @@ bool nettedReturn(const QSqlDatabase& cnYear, const QSqlRecord& header)
 {
     const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
     return header.value(QStringLiteral("DocId")).toInt() == kFormSalesReturn &&
-           formRecalcCarriedBy(cnYear, id, kFormSalesBill) && formRecalcVoucher(cnYear, 2, id) <= 0;
+           formRecalcCarriedBy(cnYear, id, kFormSalesBill) && !formRecalcReturnPosts(cnYear, id);
 }
 
 bool onlyFormsSave(int docId)
@@ -406,60 +427,22 @@ void writeFormDocument(const Place& place, const Entry::Profile& form, const QSq
     formRecalcWrite(place, form, header, figures, formPosting(place, form, header, figures));
 }
 
-AsStored writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                         const FormFigures& figures)
+Candidate formCandidate(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                        const FormFigures& figures)
 {
-    const QSqlDatabase& cnYear = place.cn.cnYear;
-    const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
-    const int mdlId = Entry::documentKind(form).store.mdlId;
-    // Every column of the rows the statement (kept) gives.
-    const auto rowsText = [&cnYear](const QString& sql, const db::Params& params) {
-        db::KeptStatement read(cnYear, sql);
-        QSqlQuery& q = read.run(params);
-        QString text;
-        const int columns = q.record().count();
-        while (q.next()) {
-            for (int c = 0; c < columns; ++c)
-                text += q.value(c).toString() + QLatin1Char('|');
-            text += QLatin1Char(';');
-        }
-        return text;
-    };
-    const auto voucher = [&] {
-        const qint64 file1Id = formRecalcVoucher(cnYear, mdlId, id);
-        QString text;
-        for (const char* sql : {"SELECT * FROM File1 WHERE File1Id = ?",
-                                "SELECT * FROM File2 WHERE File1Id = ? ORDER BY File2Id",
-                                "SELECT * FROM AgA1 WHERE File1Id = ? ORDER BY AgA1Id",
-                                "SELECT * FROM AgA2 WHERE File1Id = ? ORDER BY AgA2Id"})
-            text += rowsText(QString::fromLatin1(sql), {file1Id});
-        return text;
-    };
-    // The vouchers the document is linked to: a form that would write one it has not (the full
-    // two-in-one return's journals) did not save it.
-    const auto links = [&] {
-        return rowsText(
-            QStringLiteral("SELECT * FROM MdlsDefM WHERE MdlFrTrnId = ? AND MdlId = ? ORDER BY MdlDefMId"),
-            {id, mdlId});
-    };
-    std::optional<FormPosting> p = formPosting(place, form, header, figures);
-    if (p) {
-        const AsStored lines =
-            formRecalcLinesAsStored(cnYear, p->file1Id, *p, Entry::documentKind(form).posting.side);
-        if (lines != AsStored::Lines)
-            return lines;
+    Candidate c;
+    c.givesFigures = figures.same;
+    // A form that does not give the figures is never asked for its posting.
+    if (!c.givesFigures)
+        return c;
+    const std::optional<FormPosting> p = formPosting(place, form, header, figures);
+    c.posts = p && p->v.accounts;
+    if (c.posts) {
+        c.posting =
+            shapeOf(Entry::voucherLines(p->v, p->r.mainAccount, Entry::documentKind(form).posting.side));
+        c.ownKinds = p->v.ownLineKinds;
     }
-    const QString before = voucher();
-    const QString linked = links();
-    db::Transaction trial(cnYear);
-    formRecalcWrite(place, form, header, figures, std::move(p));
-    if (links() != linked)
-        return AsStored::Other;
-    if (voucher() != before)
-        return AsStored::Lines;
-    // The trial is the form's own write of the document: kept, not written a second time.
-    trial.commit();
-    return AsStored::Whole;
+    return c;
 }
 
 qint64 storedVoucher(const QSqlDatabase& cnYear, int mdlId, qint64 id)
@@ -467,48 +450,21 @@ qint64 storedVoucher(const QSqlDatabase& cnYear, int mdlId, qint64 id)
     return formRecalcVoucher(cnYear, mdlId, id);
 }
 
-AsStored linesAsStored(const QSqlDatabase& cnYear, qint64 file1Id,
-                       const QList<VoucherWriter::PostingLine>& lines, const QStringList& ownKinds)
+QList<ShapeLine> voucherShape(const QSqlDatabase& cnYear, qint64 file1Id)
 {
-    using Line = std::tuple<qint64, QString, qint64>;   // account, effect, paise
-    using Place = std::tuple<QString, qint64, QString>; // kind, account, effect
-    const auto paise = [](double amount) {
-        return qint64(std::llround(Rounding::halfAwayFromZero(amount, 2) * 100));
-    };
-    // Credits less debits.
-    const auto balance = [](const QList<Line>& of) {
-        qint64 sum = 0;
-        for (const auto& [account, effect, amount] : of)
-            sum += effect == VoucherWriter::kDebit ? -amount : amount;
-        return sum;
-    };
-    QList<Line> written;
-    QList<Place> posted;
-    for (const VoucherWriter::PostingLine& l : lines) {
-        written << Line{l.actId, l.effect.trimmed(), paise(l.amount)};
-        posted << Place{l.kind.left(2).trimmed(), l.actId, l.effect.trimmed()};
-    }
-    QList<Line> stored;
-    bool foreign = false;
-    db::KeptStatement read(cnYear, QStringLiteral("SELECT ActId, ActEffect, Amt, trim(coalesce(ChqNo, '')) "
-                                                  "FROM File2 WHERE File1Id = ?"));
+    QList<VoucherWriter::PostingLine> lines;
+    db::KeptStatement read(
+        cnYear,
+        QStringLiteral("SELECT trim(coalesce(ChqNo, '')), ActEffect, Amt FROM File2 WHERE File1Id = ?"));
     QSqlQuery& q = read.run({file1Id});
     while (q.next()) {
-        const QString kind = q.value(3).toString().left(2).trimmed();
-        // A line of a kind the rules do not write stays as it is.
-        if (!ownKinds.isEmpty() && !ownKinds.contains(kind))
-            continue;
-        const qint64 account = q.value(0).toLongLong();
-        const QString effect = q.value(1).toString().trimmed();
-        stored << Line{account, effect, paise(q.value(2).toDouble())};
-        foreign = foreign || !posted.contains(Place{kind, account, effect});
+        VoucherWriter::PostingLine l;
+        l.kind = q.value(0).toString();
+        l.effect = q.value(1).toString();
+        l.amount = q.value(2).toDouble();
+        lines << l;
     }
-    std::sort(written.begin(), written.end());
-    std::sort(stored.begin(), stored.end());
-    if (written == stored)
-        return AsStored::Lines;
-    return foreign || file1Id <= 0 || balance(stored) == balance(written) ? AsStored::Other
-                                                                          : AsStored::Unbalanced;
+    return shapeOf(lines);
 }
 
 QDate voucherDate(const QSqlDatabase& cnYear, int mdlId, qint64 id)

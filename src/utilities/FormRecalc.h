@@ -7,6 +7,7 @@
 #pragma once
 
 #include "DocumentLoad.h"
+#include "RecalcChoice.h"
 #include "RecalcRun.h"
 #include "VariantProfile.h"
 #include "VoucherWriter.h"
@@ -43,34 +44,22 @@ struct FormFigures
 FormFigures formFigures(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
                         const Documents::NetRounding& roundNet, Entry::StoredRows* read = nullptr);
 
-// Writes the footer's columns and posts the document's accounts again as the form's save does.
+// Writes the footer's columns and posts the document's accounts again as the form's save does; a
+// document whose voucher is gone gets its party's bill-wise item as the form's save writes it.
 void writeFormDocument(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
                        const FormFigures& figures);
 
-// How near a posting comes to the document's stored voucher.
-enum class AsStored {
-    Whole, // lines, amounts and bill-wise rows: written by the form, the document changed nothing
-    Lines, // its lines to the paisa, not its voucher's amount or bill-wise rows
-    // Its lines out of step: on the posting's kinds, accounts and sides, but adding up to another
-    // amount than the bill's net (some changed or missing), which no rules' voucher does.
-    Unbalanced,
-    Other, // another voucher: a line the posting never makes, or other lines of the same net
-};
-
-// The document written by the form (writeFormDocument) when the form's posting gives its stored
-// voucher again (AsStored::Whole); otherwise the write is rolled back and nothing changes. A form
-// whose lines are not the stored ones is not written even on trial.
-AsStored writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                         const FormFigures& figures);
+// What the form makes of the document for the choice of its rules (chooseRules): whether it gives
+// the stored figures and, only then, its posting of them, worked out and not written.
+Candidate formCandidate(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                        const FormFigures& figures);
 
 // The document's stored accounts voucher (module mdlId): its File1Id, 0 none.
 qint64 storedVoucher(const QSqlDatabase& cnYear, int mdlId, qint64 id);
 
-// How near the stored voucher's lines (of the kinds ownKinds names; all when empty) come to the
-// lines a posting writes: the same, account by account to the paisa (Lines), out of step
-// (Unbalanced) or another voucher (Other). Never Whole.
-AsStored linesAsStored(const QSqlDatabase& cnYear, qint64 file1Id,
-                       const QList<VoucherWriter::PostingLine>& lines, const QStringList& ownKinds);
+// The lines of the stored voucher file1Id besides the party's, as the choice of rules compares them
+// (none when there is no such voucher).
+QList<ShapeLine> voucherShape(const QSqlDatabase& cnYear, qint64 file1Id);
 
 // The date a document's stored accounts voucher carries (module mdlId): a voucher written again
 // keeps it. Invalid when the document has none.
