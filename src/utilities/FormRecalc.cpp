@@ -78,17 +78,24 @@ bool formRecalcReturnPosts(const QSqlDatabase& cnYear, qint64 returnId)
         {returnId, DocumentWriter::AccountsEngine});
 }
 
+// Whether the return has the journals that only the full two-in-one form writes (a voucher of the
+// journals' kind linked to it).
+bool formRecalcJournalled(const QSqlDatabase& cnYear, qint64 returnId)
+{
+    return db::exists(
+        cnYear,
+        QStringLiteral("SELECT 1 FROM MdlsDefM m JOIN File1 f ON f.File1Id = m.EngnFrTrnId WHERE "
+                       "m.MdlFrTrnId = ? AND m.MdlId = 2 AND m.EngnId = ? AND f.DocId = ?"),
+        {returnId, DocumentWriter::AccountsEngine, DocumentWriter::kCommissionVoucherKind});
+}
+
 // Whether the return carried by the bill billId was saved by the full form rather than the reduced
 // one: it has the journals only the full form writes, or its bill's voucher moves a charge to an
 // account of its own, which the reduced form's bill never does (it posts its whole net to the sales
 // account).
 bool formRecalcFullReturn(const QSqlDatabase& cnYear, qint64 returnId, qint64 billId)
 {
-    return db::exists(
-               cnYear,
-               QStringLiteral("SELECT 1 FROM MdlsDefM m JOIN File1 f ON f.File1Id = m.EngnFrTrnId WHERE "
-                              "m.MdlFrTrnId = ? AND m.MdlId = 2 AND m.EngnId = ? AND f.DocId = ?"),
-               {returnId, DocumentWriter::AccountsEngine, DocumentWriter::kCommissionVoucherKind}) ||
+    return formRecalcJournalled(cnYear, returnId) ||
            db::exists(cnYear,
                       QStringLiteral("SELECT 1 FROM File2 WHERE File1Id = ? AND trim(coalesce(ChqNo, '')) IN "
                                      "('6', '7', '8', '9')"),
@@ -391,10 +398,13 @@ bool nettedReturn(const QSqlDatabase& cnYear, const QSqlRecord& header)
            formRecalcCarriedBy(cnYear, id, kFormSalesBill) && !formRecalcReturnPosts(cnYear, id);
 }
 
-bool onlyFormsSave(int docId)
+bool onlyFormsSave(const QSqlDatabase& cnYear, const QSqlRecord& header)
 {
+    const int docId = header.value(QStringLiteral("DocId")).toInt();
+    const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
     return docId == kFormCashMemo || docId == kFormSupplierBill || docId == kFormExcisePurchase ||
-           docId == kFormExciseSale;
+           docId == kFormExciseSale || nettedReturn(cnYear, header) ||
+           (docId == kFormSalesReturn && formRecalcJournalled(cnYear, id));
 }
 
 FormFigures formFigures(const Place& place, const Entry::Profile& form, const QSqlRecord& header,

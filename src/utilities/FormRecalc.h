@@ -23,8 +23,10 @@ namespace Recalc {
 // it starts.
 QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& header);
 
-// Whether only such forms save the kind (the sales and purchase windows never do).
-bool onlyFormsSave(int docId);
+// Whether only such forms save the document (header: its SP row): a kind the sales and purchase
+// windows never save, a netted return (nettedReturn) or the return whose charges the full
+// two-in-one form moved off its sales account by journals, which no window writes.
+bool onlyFormsSave(const QSqlDatabase& cnYear, const QSqlRecord& header);
 
 // Whether the document is the return that a two-in-one bill carries without a voucher of its own:
 // only the form that posts no return saves it so (the sales window posts every return it carries).

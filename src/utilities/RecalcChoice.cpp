@@ -58,14 +58,17 @@ Choice chooseRules(const ChoiceInput& in)
         return {Rules::Window, -1, QStringLiteral("the window's options give its figures")};
     if (in.windowSaves && recalcChoiceShaped(in, in.window))
         return in.optionsDefined
-                   ? Choice{Rules::Window, -1, QStringLiteral("its voucher is the window's, whose options decide")}
-                   : Choice{Rules::Kept, -1, QStringLiteral("its voucher is the window's, whose options are undefined")};
+                   ? Choice{Rules::Window, -1,
+                            QStringLiteral("its voucher is the window's, whose options decide")}
+                   : Choice{Rules::Kept, -1,
+                            QStringLiteral("its voucher is the window's, whose options are undefined")};
     if (const qsizetype f = firstForm(false); f >= 0)
         return {Rules::Form, f, QStringLiteral("a form gives its figures; its voucher is of neither shape")};
     if (in.windowSaves)
         return in.optionsDefined
                    ? Choice{Rules::Window, -1, QStringLiteral("no form gives its figures")}
-                   : Choice{Rules::Kept, -1, QStringLiteral("no rules give its figures; the window's options are undefined")};
+                   : Choice{Rules::Kept, -1,
+                            QStringLiteral("no rules give its figures; the window's options are undefined")};
     if (!in.forms.isEmpty())
         return {Rules::Form, 0, QStringLiteral("no rules give its figures; only forms save its kind")};
     return {Rules::Kept, -1, QStringLiteral("no rules work it out")};

@@ -467,6 +467,11 @@ private Q_SLOTS:
     void formPurchaseKeepsItsFigures();
     void twoInOnePairKeepsItsFigures_data();
     void twoInOnePairKeepsItsFigures();
+    void formDocumentKeepsItsFigures_data();
+    void formDocumentKeepsItsFigures();
+    void fullTwoInOneReturnRebuilt_data();
+    void fullTwoInOneReturnRebuilt();
+    void nettedReturnOutOfStepPostsNothing();
 };
 
 // The recalculation works a document out by the form that saved it: the program's forms, as it
@@ -846,6 +851,192 @@ void TstRecalcYear::twoInOnePairKeepsItsFigures()
     recalcYearRun(y, {Recalc::Box::Sales, Recalc::Box::SaleReturn});
     QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
     QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+}
+
+// A document of the older purchase form and one of the sales bill form (9 units, footer rates
+// 2/4/1.5/0.5), their windows' options set, which give them other figures: an account of the
+// posting definitions moved to a new one, or the voucher gone, damaged or holding a stray line,
+// changes no figure. The form writes the voucher on the definitions in force, with the party's
+// bill-wise item.
+void TstRecalcYear::formDocumentKeepsItsFigures_data()
+{
+    QTest::addColumn<bool>("purchase");
+    QTest::addColumn<QStringList>("tamper"); // on the saved rows, before the run
+    QTest::addColumn<QString>("figures");    // tax, less-other, rounding
+    QTest::addColumn<QString>("voucher");    // kind, account, side, amount of each line
+    QTest::addColumn<QString>("party");      // the voucher's party and amount, the item's amount
+    const QString voucherLines = QStringLiteral("File1Id IN (SELECT File1Id FROM File1 WHERE DocPref = 'V')");
+    const QString purchase = QStringLiteral("7.06|0.88|0");
+    // The less-other has no account of its own: it stays in the purchase line.
+    const QString saved = QStringLiteral("|3|1|179.12;6|44|2|3.6;7|43|1|7.06;8|45|1|2.65");
+    const QString moved = QStringLiteral("|3|1|179.12;6|44|2|3.6;7|46|1|7.06;8|45|1|2.65");
+    const QString supplier = QStringLiteral("102|185.23|185.23");
+    QTest::newRow("purchase, VAT account moved")
+        << true << QStringList{"UPDATE TaxSet2 SET ValActId = 46 WHERE ValActId = 43"} << purchase << moved
+        << supplier;
+    QTest::newRow("sales bill, tax account moved")
+        << false << QStringList{"UPDATE TaxSet2 SET ValActId = 47 WHERE ValActId = 41"} << "7.06|0.88|-0.23"
+        << "|2|2|179.12;17|26|1|0.23;6|40|1|3.6;7|47|2|7.06;8|45|2|2.65"
+        << "100|185|185";
+    QTest::newRow("purchase, voucher and link gone")
+        << true
+        << QStringList{"DELETE FROM File2 WHERE " + voucherLines, "DELETE FROM File1 WHERE DocPref = 'V'",
+                       "DELETE FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1"}
+        << purchase << saved << supplier;
+    // The voucher removed with the party's item on it: the form writes both again.
+    QTest::newRow("purchase, voucher, its item and link gone")
+        << true
+        << QStringList{"DELETE FROM File2 WHERE " + voucherLines, "DELETE FROM AgA1 WHERE DocPref = 'V'",
+                       "DELETE FROM File1 WHERE DocPref = 'V'",
+                       "DELETE FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1"}
+        << purchase << saved << supplier;
+    QTest::newRow("purchase, tax line on another account")
+        << true << QStringList{"UPDATE File2 SET ActId = 45 WHERE ChqNo = '7' AND " + voucherLines}
+        << purchase << saved << supplier;
+    QTest::newRow("purchase, two lines changed, balancing")
+        << true
+        << QStringList{"UPDATE File2 SET Amt = Amt + 1 WHERE ChqNo = '7' AND " + voucherLines,
+                       "UPDATE File2 SET Amt = Amt - 1 WHERE ChqNo = '' AND " + voucherLines}
+        << purchase << saved << supplier;
+    QTest::newRow("purchase, a line too many")
+        << true
+        << QStringList{"INSERT INTO File2 (File1Id, GrpId, ActId, ActEffect, Amt, ChqNo) SELECT File1Id, 10, "
+                       "45, "
+                       "'2', 1.00, '7' FROM File1 WHERE DocPref = 'V'"}
+        << purchase << saved << supplier;
+    QTest::newRow("purchase, VAT account moved, voucher gone")
+        << true
+        << QStringList{"UPDATE TaxSet2 SET ValActId = 46 WHERE ValActId = 43",
+                       "DELETE FROM File2 WHERE " + voucherLines, "DELETE FROM File1 WHERE DocPref = 'V'",
+                       "DELETE FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1"}
+        << purchase << moved << supplier;
+}
+
+void TstRecalcYear::formDocumentKeepsItsFigures()
+{
+    QFETCH(bool, purchase);
+    QFETCH(QStringList, tamper);
+    QFETCH(QString, figures);
+    QFETCH(QString, voucher);
+    QFETCH(QString, party);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    TestData::Masters(y.files.master)
+        .account(46, QStringLiteral("VAT Input 5 %"), 8)
+        .account(47, QStringLiteral("VAT Output 5 %"), 8);
+    const Entry::Profile form = purchase ? Purchase::purchaseProfile() : Sales::salesBillProfile();
+    QVERIFY(recalcYearSaveProfile(y, form,
+                                  recalcYearProfileDoc(y, form, QStringLiteral("V"), 1,
+                                                       purchase ? kSupplier : SalesSaveFixture::kParty, 9,
+                                                       {2, 4, 1.5, 0.5})) > 0);
+    const char* const figuresSql = "SELECT STaxVal, LessOthVal, RoundUp FROM SP WHERE DocPref = 'V'";
+    const QString before = TestData::rowsText(y.files.year, figuresSql);
+    QCOMPARE(before, figures);
+    for (const QString& sql : std::as_const(tamper))
+        db::exec(sql.startsWith(QLatin1String("UPDATE TaxSet2")) ? y.files.settings : y.files.year, sql);
+    recalcYearRun(y, {purchase ? Recalc::Box::Purchase : Recalc::Box::Sales});
+    QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
+    // The document's voucher, found by its link, and the party's item on it.
+    const char* const linked =
+        "F1.File1Id IN (SELECT EngnFrTrnId FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1 AND "
+        "MdlFrTrnId = (SELECT SPId FROM SP WHERE DocPref = 'V'))";
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                QStringLiteral("SELECT F2.ChqNo, F2.ActId, F2.ActEffect, F2.Amt FROM File1 "
+                                               "F1 JOIN File2 F2 ON F2.File1Id = F1.File1Id WHERE %1 "
+                                               "ORDER BY F2.ChqNo, F2.ActId")
+                                    .arg(QLatin1String(linked))),
+             voucher);
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                QStringLiteral("SELECT F1.ActId, F1.DocAmt, A.DocAmt FROM File1 F1 JOIN "
+                                               "AgA1 A ON A.File1Id = F1.File1Id WHERE %1")
+                                    .arg(QLatin1String(linked))),
+             party);
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT count(*) FROM AgA1 WHERE DocPref = 'V'"), "1");
+}
+
+// The full two-in-one form's pair (the bill of 30 units at 2/4/1.5/0.5, its return of 5 at 4 %):
+// the return's voucher credits the party with its whole net on the sales account and a journal
+// moves its tax of 4.00 to the tax account. With either gone, the run writes it again by the full
+// form's posting, beside the other as it stands.
+void TstRecalcYear::fullTwoInOneReturnRebuilt_data()
+{
+    QTest::addColumn<int>("voucherKind"); // of the voucher removed with its lines and link
+    QTest::newRow("return's voucher gone") << 11;
+    QTest::newRow("journal gone") << 69;
+}
+
+void TstRecalcYear::fullTwoInOneReturnRebuilt()
+{
+    QFETCH(int, voucherKind);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    const Entry::Profile pair = Sales::twoInOneProfile(Sales::TwoInOne::Full);
+    Entry::ProfileDocument carried =
+        recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1, SalesSaveFixture::kParty, 5, {0, 4});
+    Entry::ProfileDocument bill =
+        recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, SalesSaveFixture::kParty, 30, {2, 4, 1.5, 0.5});
+    bill.cash = carried.cash = false;
+    QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried, Sales::TwoInOne::Full).outcome ==
+            Entry::Outcome::Saved);
+    // Every voucher linked to the return: its kind, party side and lines.
+    const char* const returnsSql =
+        "SELECT F1.DocId, F1.ActId, F1.ActEffect, F1.DocAmt, F2.ChqNo, F2.ActId, F2.ActEffect, F2.Amt FROM "
+        "MdlsDefM M JOIN File1 F1 ON F1.File1Id = M.EngnFrTrnId JOIN File2 F2 ON F2.File1Id = F1.File1Id "
+        "WHERE M.MdlId = 2 AND M.EngnId = 1 AND M.MdlFrTrnId = (SELECT SPId FROM SP WHERE DocPref = 'TR') "
+        "ORDER BY F1.DocId, F2.ChqNo";
+    const QString saved = TestData::rowsText(y.files.year, returnsSql);
+    QCOMPARE(saved, "11|100|2|104||2|1|104;69|41|1|4||2|2|4");
+    const QString figures = TestData::rowsText(y.files.year, "SELECT * FROM SP ORDER BY SPId");
+    const qint64 gone =
+        db::scalar(y.files.year,
+                   "SELECT F.File1Id FROM MdlsDefM M JOIN File1 F ON F.File1Id = M.EngnFrTrnId WHERE M.MdlId "
+                   "= 2 AND "
+                   "M.MdlFrTrnId = (SELECT SPId FROM SP WHERE DocPref = 'TR') AND F.DocId = ?",
+                   {voucherKind})
+            .toLongLong();
+    QVERIFY(gone > 0);
+    db::exec(y.files.year, "DELETE FROM File2 WHERE File1Id = ?", {gone});
+    db::exec(y.files.year, "DELETE FROM File1 WHERE File1Id = ?", {gone});
+    db::exec(y.files.year, "DELETE FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1 AND EngnFrTrnId = ?", {gone});
+    QVERIFY(TestData::rowsText(y.files.year, returnsSql) != saved);
+    recalcYearRun(y, {Recalc::Box::Sales, Recalc::Box::SaleReturn});
+    QCOMPARE(TestData::rowsText(y.files.year, returnsSql), saved);
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT * FROM SP ORDER BY SPId"), figures);
+    // The tax account takes the return's tax once.
+    QCOMPARE(
+        TestData::rowsText(y.files.year,
+                           "SELECT (SELECT sum(DocAmt) FROM File1 WHERE ActId = 41 AND ActEffect = '1') + "
+                           "(SELECT coalesce(sum(Amt), 0) FROM File2 WHERE ActId = 41 AND ActEffect = '1')"),
+        "4");
+}
+
+// A netted two-in-one pair whose return's figures are out of step (its tax raised by 1): the run
+// works the return out by the netted form, which posts none, and writes no voucher and no bill-wise
+// item for it (its bill already nets it: a voucher would credit the party twice).
+void TstRecalcYear::nettedReturnOutOfStepPostsNothing()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    const Entry::Profile pair = Sales::twoInOneProfile(Sales::TwoInOne::Netted);
+    Entry::ProfileDocument carried =
+        recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1, SalesSaveFixture::kParty, 5, {0, 4});
+    Entry::ProfileDocument bill = recalcYearProfileDoc(
+        y, pair, QStringLiteral("T"), 1, SalesSaveFixture::kParty, 30, {2, 4, 1.5, 0.5}, carried.footer.net);
+    bill.cash = carried.cash = false;
+    QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried, Sales::TwoInOne::Netted).outcome ==
+            Entry::Outcome::Saved);
+    db::exec(y.files.year, "UPDATE SP SET STaxVal = STaxVal + 1 WHERE DocPref = 'TR'");
+    const QString vouchers = TestData::rowsText(y.files.year, "SELECT * FROM File1 ORDER BY File1Id");
+    const QString items = TestData::rowsText(y.files.year, "SELECT * FROM AgA1 ORDER BY AgA1Id");
+    recalcYearRun(y, {Recalc::Box::Sales, Recalc::Box::SaleReturn});
+    // Its form's tax of 4 % on 100.00 again.
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT STaxVal FROM SP WHERE DocPref = 'TR'"), "4");
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT * FROM File1 ORDER BY File1Id"), vouchers);
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT * FROM AgA1 ORDER BY AgA1Id"), items);
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                "SELECT count(*) FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1 AND "
+                                "MdlFrTrnId = (SELECT SPId FROM SP WHERE DocPref = 'TR')"),
+             "0");
 }
 
 ZENTAVO_TEST_MAIN(TstRecalcYear)
