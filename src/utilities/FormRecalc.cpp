@@ -391,20 +391,33 @@ QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& head
     }
 }
 
-bool nettedReturn(const QSqlDatabase& cnYear, const QSqlRecord& header)
+bool nettedReturn(const Place& place, const QSqlRecord& header, const Documents::NetRounding& roundNet)
 {
+    const QSqlDatabase& cnYear = place.cn.cnYear;
     const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
-    return header.value(QStringLiteral("DocId")).toInt() == kFormSalesReturn &&
-           formRecalcCarriedBy(cnYear, id, kFormSalesBill) && !formRecalcReturnPosts(cnYear, id);
+    if (header.value(QStringLiteral("DocId")).toInt() != kFormSalesReturn ||
+        formRecalcReturnPosts(cnYear, id))
+        return false;
+    // The sales window's return whose voucher is gone is told from a netted one by its bill: the
+    // netted form's charges fall on what the return leaves of the bill's gross, and give the bill's
+    // figures only where it saved the bill (or where the bill has no charges, alike either way).
+    QSqlQuery bill =
+        db::exec(cnYear, QStringLiteral("SELECT * FROM SP WHERE LinkId = ? AND DocId = ? ORDER BY SPId"),
+                 {id, kFormSalesBill});
+    if (!bill.next())
+        return false;
+    const QList<Entry::Profile> netted = formRecalcProfiles({kTwoInOneNetted});
+    return !netted.isEmpty() && formFigures(place, netted.first(), bill.record(), roundNet).same;
 }
 
-bool onlyFormsSave(const QSqlDatabase& cnYear, const QSqlRecord& header)
+bool onlyFormsSave(const Place& place, const QSqlRecord& header, const Documents::NetRounding& roundNet)
 {
     const int docId = header.value(QStringLiteral("DocId")).toInt();
     const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
     return docId == kFormCashMemo || docId == kFormSupplierBill || docId == kFormExcisePurchase ||
-           docId == kFormExciseSale || nettedReturn(cnYear, header) ||
-           (docId == kFormSalesReturn && formRecalcJournalled(cnYear, id));
+           docId == kFormExciseSale ||
+           (docId == kFormSalesReturn && formRecalcJournalled(place.cn.cnYear, id)) ||
+           nettedReturn(place, header, roundNet);
 }
 
 FormFigures formFigures(const Place& place, const Entry::Profile& form, const QSqlRecord& header,

@@ -26,11 +26,12 @@ QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& head
 // Whether only such forms save the document (header: its SP row): a kind the sales and purchase
 // windows never save, a netted return (nettedReturn) or the return whose charges the full
 // two-in-one form moved off its sales account by journals, which no window writes.
-bool onlyFormsSave(const QSqlDatabase& cnYear, const QSqlRecord& header);
+bool onlyFormsSave(const Place& place, const QSqlRecord& header, const Documents::NetRounding& roundNet);
 
-// Whether the document is the return that a two-in-one bill carries without a voucher of its own:
-// only the form that posts no return saves it so (the sales window posts every return it carries).
-bool nettedReturn(const QSqlDatabase& cnYear, const QSqlRecord& header);
+// Whether the document is the return that a two-in-one bill carries without a voucher of its own,
+// the bill's figures those of the form that posts no return: only that form saves it so (the sales
+// window posts every return it carries). roundNet: the company's rounding of a net.
+bool nettedReturn(const Place& place, const QSqlRecord& header, const Documents::NetRounding& roundNet);
 
 // The document as its form holds it once its footer is worked out again from the stored rates.
 struct FormFigures

@@ -368,7 +368,7 @@ int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const 
     const int docId = r.value(QStringLiteral("DocId")).toInt();
     const QList<Entry::Profile> forms = formsOf(cnYear, r);
     ChoiceInput in;
-    in.windowSaves = !onlyFormsSave(cnYear, r);
+    in.windowSaves = !onlyFormsSave(place, r, roundNet);
     in.optionsDefined = recalcRunDefined(settings, pass);
     const StoredHeader header = recalcRunHeader(r);
     const QList<StoredLine> lines = recalcRunLines(cnYear, id);

@@ -40,7 +40,9 @@
 #include "db/Query.h"
 
 #include <QCheckBox>
+#include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 namespace {
@@ -446,6 +448,46 @@ QStringList recalcYearRun(const Year& y, const QList<Recalc::Box>& boxes = {})
     return texts;
 }
 
+// The year's vouchers (File1) and their lines (File2), each account that moved (to itself plus
+// 1000) shown as moved: "File1: key|kind|prefix|number|group|account|side|amount", "File2: key|voucher|
+// group|account|side|amount|kind".
+QString recalcYearVouchers(const QSqlDatabase& year, const QSet<qint64>& moved = {})
+{
+    QStringList out;
+    const auto read = [&](const char* table, const char* sql, int accountColumn) {
+        QSqlQuery q = db::exec(year, QString::fromLatin1(sql));
+        while (q.next()) {
+            QStringList row;
+            for (int c = 0; c < q.record().count(); ++c) {
+                const qint64 account = q.value(c).toLongLong();
+                row << (c == accountColumn && moved.contains(account) ? QString::number(account + 1000)
+                                                                      : q.value(c).toString());
+            }
+            out << QLatin1String(table) + QStringLiteral(": ") + row.join(QLatin1Char('|'));
+        }
+    };
+    read("File1",
+         "SELECT File1Id, DocId, DocPref, DocNo, GrpId, ActId, ActEffect, DocAmt FROM File1 ORDER BY File1Id",
+         5);
+    read("File2", "SELECT File2Id, File1Id, GrpId, ActId, ActEffect, Amt, ChqNo FROM File2 ORDER BY File2Id",
+         3);
+    return out.join(QLatin1Char('\n'));
+}
+
+// The rows of the documents' figures and, with items, the parties' bill-wise items.
+QString recalcYearFigures(const QSqlDatabase& year, bool items = true)
+{
+    QString out;
+    for (const char* table : {"SP", "SPDet", "Patti1", "AgA1"}) {
+        if (items || qstrcmp(table, "AgA1") != 0)
+            out += QLatin1String(table) + QStringLiteral(": ") +
+                   TestData::rowsText(
+                       year, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table))) +
+                   QLatin1Char('\n');
+    }
+    return out;
+}
+
 } // namespace
 
 class TstRecalcYear : public QObject
@@ -472,6 +514,8 @@ private Q_SLOTS:
     void fullTwoInOneReturnRebuilt_data();
     void fullTwoInOneReturnRebuilt();
     void nettedReturnOutOfStepPostsNothing();
+    void everyDefinitionMoved();
+    void everyVoucherGoneInTurn();
 };
 
 // The recalculation works a document out by the form that saved it: the program's forms, as it
@@ -1037,6 +1081,167 @@ void TstRecalcYear::nettedReturnOutOfStepPostsNothing()
                                 "SELECT count(*) FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1 AND "
                                 "MdlFrTrnId = (SELECT SPId FROM SP WHERE DocPref = 'TR')"),
              "0");
+}
+
+// Every account of the posting definitions moved to a new one: a run of every box keeps every
+// document's figures and every party's item, and moves each voucher line whose account a definition
+// gives (discount, taxes, charges, the patti's deductions, the two-in-one journal's tax) to its new
+// account; the sales and purchase accounts, the rounding and the parties stay.
+void TstRecalcYear::everyDefinitionMoved()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    recalcYearDocuments(y);
+    if (QTest::currentTestFailed())
+        return;
+    QSet<qint64> moved;
+    QSqlQuery q = db::exec(y.files.settings, "SELECT DISTINCT ValActId FROM TaxSet2 WHERE ValActId > 0");
+    while (q.next())
+        moved << q.value(0).toLongLong();
+    QCOMPARE(moved, (QSet<qint64>{40, 41, 43, 44, 45, 201, 202}));
+    for (const qint64 account : std::as_const(moved))
+        db::exec(
+            y.files.master,
+            "INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId) SELECT ActId + 1000, ActName || ' (new)', "
+            "ActGrpId, NewId FROM ActMst WHERE ActId = ?",
+            {account});
+    db::exec(y.files.settings, "UPDATE TaxSet2 SET ValActId = ValActId + 1000 WHERE ValActId > 0");
+    const QString figures = recalcYearFigures(y.files.year);
+    const QString vouchers = recalcYearVouchers(y.files.year, moved);
+    // The journal's tax and the patti's deductions are among the lines that move.
+    QVERIFY(vouchers.contains(QStringLiteral("|69||1|1|1041|1|")) ||
+            vouchers.contains(QStringLiteral("|1041|1|")));
+    QVERIFY(vouchers.contains(QStringLiteral("|1201|")) && vouchers.contains(QStringLiteral("|1202|")));
+    recalcYearRun(y);
+    QCOMPARE(recalcYearFigures(y.files.year), figures);
+    QCOMPARE(recalcYearVouchers(y.files.year), vouchers);
+}
+
+// Each document's voucher and its link removed in turn (from one year built once, copied back
+// before each): a run of every box keeps every document's figures and writes the document a
+// voucher that balances and posts them, as it was, and the party's item of a document on credit
+// points at it.
+void TstRecalcYear::everyVoucherGoneInTurn()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    recalcYearDocuments(y);
+    if (QTest::currentTestFailed())
+        return;
+    const QString kept = t.path(QStringLiteral("built.sdb"));
+    db::exec(y.files.year, "VACUUM INTO ?", {kept});
+    // The items follow the vouchers written again: they are compared document by document.
+    const QString figures = recalcYearFigures(y.files.year, false);
+    // Each document's own voucher: its module, key and link.
+    struct Gone
+    {
+        QString name;
+        qint64 file1Id = 0;
+    };
+    QList<Gone> documents;
+    QSqlQuery q = db::exec(
+        y.files.year,
+        "SELECT coalesce(S.DocPref, P.DocPref) || '/' || M.MdlId, F.File1Id FROM MdlsDefM M JOIN File1 F ON "
+        "F.File1Id = M.EngnFrTrnId LEFT JOIN SP S ON M.MdlId IN (2, 3) AND S.SPId = M.MdlFrTrnId LEFT JOIN "
+        "Patti1 "
+        "P ON M.MdlId = ? AND P.Patti1Id = M.MdlFrTrnId WHERE M.EngnId = 1 AND F.DocId <> 69 ORDER BY "
+        "F.File1Id",
+        {PattiPosting::kPattiModule});
+    while (q.next())
+        documents << Gone{q.value(0).toString(), q.value(1).toLongLong()};
+    QCOMPARE(documents.size(), 18);
+    const QStringList tables = [&y] {
+        QStringList out;
+        QSqlQuery t =
+            db::exec(y.files.year, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                   "'sqlite_%' ORDER BY name");
+        while (t.next())
+            out << t.value(0).toString();
+        return out;
+    }();
+    // A voucher as the figures give it: its party, its lines by kind, account, side and amount.
+    const auto posted = [&y](qint64 file1Id) -> QString {
+        return TestData::rowsText(y.files.year,
+                                  "SELECT DocId, DocPref, DocNo, ActId, ActEffect, DocAmt FROM File1 "
+                                  "WHERE File1Id = ?",
+                                  {file1Id}) +
+               QStringLiteral(" / ") +
+               TestData::rowsText(
+                   y.files.year,
+                   "SELECT ChqNo, ActId, ActEffect, Amt FROM File2 WHERE File1Id = ? ORDER BY ChqNo, "
+                   "ActId, ActEffect",
+                   {file1Id});
+    };
+    QStringList wrong;
+    for (const Gone& gone : std::as_const(documents)) {
+        // The year as built.
+        db::exec(y.files.year, "ATTACH DATABASE ? AS built", {kept});
+        db::exec(y.files.year, "BEGIN");
+        for (const QString& table : tables) {
+            db::exec(y.files.year, QStringLiteral("DELETE FROM main.\"%1\"").arg(table));
+            db::exec(y.files.year,
+                     QStringLiteral("INSERT INTO main.\"%1\" SELECT * FROM built.\"%1\"").arg(table));
+        }
+        db::exec(y.files.year, "COMMIT");
+        db::exec(y.files.year, "DETACH DATABASE built");
+        const QString voucher = posted(gone.file1Id);
+        const QString item = TestData::rowsText(
+            y.files.year, "SELECT DocId, DocPref, DocNo, ActId, DocAmt FROM AgA1 WHERE File1Id = ?",
+            {gone.file1Id});
+        QSqlQuery l = db::exec(y.files.year,
+                               "SELECT MdlId, MdlFrTrnId FROM MdlsDefM WHERE EngnId = 1 AND "
+                               "EngnFrTrnId = ?",
+                               {gone.file1Id});
+        QVERIFY(l.next());
+        const int module = l.value(0).toInt();
+        const qint64 document = l.value(1).toLongLong();
+        // A document that keeps its voucher's key (the excise forms') is to keep the new one's.
+        const bool keyKept = module != PattiPosting::kPattiModule &&
+                             db::exists(y.files.year, "SELECT 1 FROM SP WHERE SPId = ? AND File1Id = ?",
+                                        {document, gone.file1Id});
+        db::exec(y.files.year, "DELETE FROM File2 WHERE File1Id = ?", {gone.file1Id});
+        db::exec(y.files.year, "DELETE FROM File1 WHERE File1Id = ?", {gone.file1Id});
+        db::exec(y.files.year, "DELETE FROM MdlsDefM WHERE EngnId = 1 AND EngnFrTrnId = ?", {gone.file1Id});
+        recalcYearRun(y);
+        const auto fault = [&](const QString& what) { wrong << gone.name + QStringLiteral(": ") + what; };
+        QSqlQuery n =
+            db::exec(y.files.year,
+                     "SELECT M.EngnFrTrnId FROM MdlsDefM M JOIN File1 F ON F.File1Id = M.EngnFrTrnId WHERE "
+                     "M.EngnId = 1 AND M.MdlId = ? AND M.MdlFrTrnId = ? AND F.DocId <> 69",
+                     {module, document});
+        const qint64 written = n.next() ? n.value(0).toLongLong() : 0;
+        if (keyKept) {
+            if (!db::exists(y.files.year, "SELECT 1 FROM SP WHERE SPId = ? AND File1Id = ?",
+                            {document, written}))
+                fault(QStringLiteral("its key of the voucher not the new one's"));
+            db::exec(y.files.year, "UPDATE SP SET File1Id = ? WHERE SPId = ?", {gone.file1Id, document});
+        }
+        if (const QString now = recalcYearFigures(y.files.year, false); now != figures)
+            fault(QStringLiteral("figures changed: ") + recalcYearChanges(figures, now));
+        if (written <= 0) {
+            fault(QStringLiteral("no voucher"));
+            continue;
+        }
+        const QString balance = TestData::rowsText(y.files.year,
+                                                   "SELECT round((SELECT CASE ActEffect WHEN '1' THEN DocAmt "
+                                                   "ELSE -DocAmt END FROM File1 WHERE File1Id = ?) + "
+                                                   "(SELECT coalesce(sum(CASE ActEffect WHEN '1' THEN Amt "
+                                                   "ELSE -Amt END), 0) FROM File2 WHERE File1Id = ?), "
+                                                   "2)",
+                                                   {written, written});
+        if (balance != QLatin1String("0"))
+            fault(QStringLiteral("out of balance by ") + balance);
+        if (posted(written) != voucher)
+            fault(QStringLiteral("posts ") + posted(written) + QStringLiteral(" beside ") + voucher);
+        const QString itemNow = TestData::rowsText(
+            y.files.year, "SELECT DocId, DocPref, DocNo, ActId, DocAmt FROM AgA1 WHERE File1Id = ?",
+            {written});
+        if (itemNow != item)
+            fault(QStringLiteral("item ") + itemNow + QStringLiteral(" beside ") + item);
+    }
+    for (const QString& w : std::as_const(wrong))
+        qInfo("%s", qPrintable(w));
+    QCOMPARE(wrong.join(QLatin1Char('\n')), QString());
 }
 
 ZENTAVO_TEST_MAIN(TstRecalcYear)
