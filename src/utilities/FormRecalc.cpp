@@ -17,6 +17,17 @@
 
 namespace Recalc {
 
+// What the form's save posts for the document, before anything is written (formPosting; none
+// when the form or its kind posts no accounts).
+struct FormPosting
+{
+    qint64 file1Id = 0; // the stored voucher (0 none)
+    Entry::Context ctx;
+    Entry::SaveRequest r;
+    Entry::Voucher v;
+    Entry::Side side = Entry::Side::Sale;
+};
+
 namespace {
 
 constexpr int kFormCashMemo = 5;
@@ -272,16 +283,6 @@ bool formRecalcSame(const QSqlRecord& h, const DocumentWriter::Row& row)
     return true;
 }
 
-// What the form's save posts for the document, before anything is written: none when the form
-// or its kind posts no accounts.
-struct FormPosting
-{
-    qint64 file1Id = 0; // the stored voucher (0 none)
-    Entry::Context ctx;
-    Entry::SaveRequest r;
-    Entry::Voucher v;
-};
-
 std::optional<FormPosting> formPosting(const Place& place, const Entry::Profile& form,
                                        const QSqlRecord& header, const FormFigures& figures)
 {
@@ -298,6 +299,7 @@ std::optional<FormPosting> formPosting(const Place& place, const Entry::Profile&
     const QDate kept = formRecalcVoucherDate(cn.cnYear, p.file1Id);
     if (kept.isValid())
         p.ctx.today = kept;
+    p.side = kind.posting.side;
     p.r = Entry::saveRequest(form, kind, p.ctx, cn, figures.doc);
     const Entry::Identity& doc = figures.doc.identity;
     Entry::Voucher& v = p.v;
@@ -447,24 +449,29 @@ FormFigures formFigures(const Place& place, const Entry::Profile& form, const QS
 void writeFormDocument(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
                        const FormFigures& figures)
 {
-    formRecalcWrite(place, form, header, figures, formPosting(place, form, header, figures));
+    formRecalcWrite(place, form, header, figures,
+                    !figures.posted   ? formPosting(place, form, header, figures)
+                    : figures.posting ? std::optional<FormPosting>(*figures.posting)
+                                      : std::nullopt);
 }
 
 Candidate formCandidate(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                        const FormFigures& figures)
+                        FormFigures& figures)
 {
     Candidate c;
     c.givesFigures = figures.same;
     // A form that does not give the figures is never asked for its posting.
     if (!c.givesFigures)
         return c;
-    const std::optional<FormPosting> p = formPosting(place, form, header, figures);
+    std::optional<FormPosting> p = formPosting(place, form, header, figures);
     c.posts = p && p->v.accounts;
     if (c.posts) {
-        c.posting =
-            shapeOf(Entry::voucherLines(p->v, p->r.mainAccount, Entry::documentKind(form).posting.side));
+        c.posting = shapeOf(Entry::voucherLines(p->v, p->r.mainAccount, p->side));
         c.ownKinds = p->v.ownLineKinds;
     }
+    figures.posted = true;
+    if (p)
+        figures.posting = std::make_shared<const FormPosting>(std::move(*p));
     return c;
 }
 

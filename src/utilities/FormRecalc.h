@@ -14,6 +14,8 @@
 
 #include <QSqlRecord>
 
+#include <memory>
+
 namespace Recalc {
 
 // The forms besides the sales and purchase windows that may have saved the stored document (an SP
@@ -33,12 +35,19 @@ bool onlyFormsSave(const Place& place, const QSqlRecord& header, const Documents
 // window posts every return it carries). roundNet: the company's rounding of a net.
 bool nettedReturn(const Place& place, const QSqlRecord& header, const Documents::NetRounding& roundNet);
 
+// What a form's save posts for a document, worked out before anything is written.
+struct FormPosting;
+
 // The document as its form holds it once its footer is worked out again from the stored rates.
 struct FormFigures
 {
     Entry::ProfileDocument doc;
     DocumentWriter::Row footer; // the header's footer columns, worked out again
     bool same = false;          // they are the stored ones, to the paisa
+    // Its posting, once formCandidate worked it out (posted: none when the form posts no accounts),
+    // for the write.
+    bool posted = false;
+    std::shared_ptr<const FormPosting> posting;
 };
 
 // header: the stored SP row; roundNet: the company's rounding of a net; read: the document's rows
@@ -55,7 +64,7 @@ void writeFormDocument(const Place& place, const Entry::Profile& form, const QSq
 // What the form makes of the document for the choice of its rules (chooseRules): whether it gives
 // the stored figures and, only then, its posting of them, worked out and not written.
 Candidate formCandidate(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                        const FormFigures& figures);
+                        FormFigures& figures);
 
 // The document's stored accounts voucher (module mdlId): its File1Id, 0 none.
 qint64 storedVoucher(const QSqlDatabase& cnYear, int mdlId, qint64 id);

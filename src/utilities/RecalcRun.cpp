@@ -380,24 +380,31 @@ int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const 
             fig = recalcDocument(header, lines, pass, settings, roundNet);
             in.window.givesFigures = recalcRunKeeps(cnYear, r, *fig);
         }
-        // The window's posting of the stored figures, on the party's amount its voucher carries.
         windowPosting = recalcRunPosting(place, r, pass);
         if (windowPosting) {
             file1Id = windowPosting->file1Id;
-            const double net =
-                file1Id > 0 ? db::scalar(cnYear, QStringLiteral("SELECT DocAmt FROM File1 WHERE File1Id = ?"),
-                                         {file1Id})
-                                  .toDouble()
-                            : 0.0;
-            const WindowPosting p =
-                recalcRunCharged(place, r, *windowPosting, storedFigures(header, lines, pass, settings, net));
-            in.window.posting = shapeOf(Entry::voucherLines(p.v, p.main, p.side));
+            // The window's posting of the stored figures: its options' own where they give them,
+            // else from the stored columns on the party's amount the voucher carries.
+            const auto net = [&] {
+                return db::scalar(cnYear, QStringLiteral("SELECT DocAmt FROM File1 WHERE File1Id = ?"),
+                                  {file1Id})
+                    .toDouble();
+            };
+            windowPosting =
+                recalcRunCharged(place, r, *windowPosting,
+                                 in.window.givesFigures ? *fig
+                                                        : storedFigures(header, lines, pass, settings,
+                                                                        file1Id > 0 ? net() : 0.0));
+            in.window.posting =
+                shapeOf(Entry::voucherLines(windowPosting->v, windowPosting->main, windowPosting->side));
         } else {
             in.window.posts = false;
         }
     }
-    if (!forms.isEmpty())
-        file1Id = storedVoucher(cnYear, Entry::documentKind(forms.first()).store.mdlId, id);
+    const std::optional<Entry::DocumentKind> formKind =
+        forms.isEmpty() ? std::nullopt : std::optional(Entry::documentKind(forms.first()));
+    if (formKind)
+        file1Id = storedVoucher(cnYear, formKind->store.mdlId, id);
     else if (!windowPosting)
         file1Id = storedVoucher(cnYear, 2, id);
     in.hasVoucher =
@@ -406,11 +413,9 @@ int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const 
     // The forms that keep the document in the same tables load it from one read. Its header is the
     // row read here.
     Entry::StoredRows read;
-    if (!forms.isEmpty()) {
-        const Entry::Store& store = Entry::documentKind(forms.first()).store;
-        if (store.header == recalcRunStore().header && store.headerKey == recalcRunStore().headerKey)
-            read = Entry::readRows(cnYear, store, id, r);
-    }
+    if (formKind && formKind->store.header == recalcRunStore().header &&
+        formKind->store.headerKey == recalcRunStore().headerKey)
+        read = Entry::readRows(cnYear, formKind->store, id, r);
     QList<FormFigures> figures;
     for (const Entry::Profile& form : forms) {
         figures << formFigures(place, form, r, roundNet, &read);
@@ -423,11 +428,9 @@ int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const 
         return kRecalcPosted;
     case Rules::Window:
         recalcRunWriteFigures(cnYear, id, docId, *fig);
-        return recalcRunPost(place, r,
-                             windowPosting ? std::optional(recalcRunCharged(place, r, *windowPosting, *fig))
-                                           : std::nullopt)
-                   ? kRecalcPosted
-                   : kRecalcNoParty;
+        if (windowPosting && !in.window.givesFigures)
+            windowPosting = recalcRunCharged(place, r, *windowPosting, *fig);
+        return recalcRunPost(place, r, std::move(windowPosting)) ? kRecalcPosted : kRecalcNoParty;
     case Rules::Kept:
         break;
     }

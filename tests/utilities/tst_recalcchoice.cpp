@@ -75,12 +75,12 @@ void TstRecalcChoice::rulesChosen_data()
         << kFormPosting << true << true << true << QList<bool>{true} << form << 0;
     QTest::newRow("second form gives the figures and the shape")
         << kFormPosting << true << true << false << QList<bool>{false, true} << form << 1;
-    QTest::newRow("two forms of the shape: the first") << kFormPosting << false << false << false
-                                                       << QList<bool>{true, true} << form << 0;
+    QTest::newRow("two forms of the shape: the first")
+        << kFormPosting << false << false << false << QList<bool>{true, true} << form << 0;
     // The lines in another order: the same shape.
     QTest::newRow("form's shape, lines in another order")
-        << QStringLiteral("8 1 265,7 1 706, 1 17912,6 2 360") << true << true << false << QList<bool>{true} << form
-        << 0;
+        << QStringLiteral("8 1 265,7 1 706, 1 17912,6 2 360") << true << true << false << QList<bool>{true}
+        << form << 0;
     // 2: the window's options give the figures and no form's shape fits.
     QTest::newRow("window's options give the figures, voucher gone")
         << "-" << true << true << true << QList<bool>{true} << window << -1;
@@ -91,21 +91,22 @@ void TstRecalcChoice::rulesChosen_data()
         << kWindowPosting << true << true << false << QList<bool>{true} << window << -1;
     QTest::newRow("window's shape, options undefined")
         << kWindowPosting << true << false << false << QList<bool>{true} << kept << -1;
-    QTest::newRow("window's shape, no form") << kWindowPosting << true << false << false << QList<bool>{} << kept << -1;
+    QTest::newRow("window's shape, no form")
+        << kWindowPosting << true << false << false << QList<bool>{} << kept << -1;
     // 4: a form gives the figures; the voucher is missing, damaged or of neither shape.
     QTest::newRow("voucher gone") << "-" << true << true << false << QList<bool>{true} << form << 0;
     QTest::newRow("two lines changed, still balancing")
-        << QStringLiteral(" 1 17812,6 2 360,7 1 806,8 1 265") << true << true << false << QList<bool>{true} << form
-        << 0;
+        << QStringLiteral(" 1 17812,6 2 360,7 1 806,8 1 265") << true << true << false << QList<bool>{true}
+        << form << 0;
     QTest::newRow("a tax line too many") << kFormPosting + QStringLiteral(",7 2 100") << true << true << false
                                          << QList<bool>{true} << form << 0;
-    QTest::newRow("a paisa off") << QStringLiteral(" 1 17913,6 2 360,7 1 706,8 1 265") << true << false << false
-                                 << QList<bool>{true} << form << 0;
+    QTest::newRow("a paisa off") << QStringLiteral(" 1 17913,6 2 360,7 1 706,8 1 265") << true << false
+                                 << false << QList<bool>{true} << form << 0;
     QTest::newRow("voucher gone, second form gives the figures")
         << "-" << true << false << false << QList<bool>{false, true} << form << 1;
     // 5: no form gives the figures.
-    QTest::newRow("no form gives the figures") << kFormPosting << true << true << false << QList<bool>{false}
-                                               << window << -1;
+    QTest::newRow("no form gives the figures")
+        << kFormPosting << true << true << false << QList<bool>{false} << window << -1;
     QTest::newRow("no form gives the figures, options undefined")
         << "-" << true << false << false << QList<bool>{false} << kept << -1;
     QTest::newRow("only forms save it, none gives the figures")
@@ -151,14 +152,16 @@ void TstRecalcChoice::formsShape_data()
     QTest::newRow("another side") << QStringLiteral(" 1 17912,6 1 360,7 1 706,8 1 265") << kFormPosting
                                   << QStringList() << false;
     // A rounding line of a kind the form never writes is another program's.
-    QTest::newRow("a line of a kind not its own")
-        << kFormPosting + QStringLiteral(",17 1 11") << kFormPosting << QStringList{"", "6", "7", "8", "9"} << true;
+    QTest::newRow("a line of a kind not its own") << kFormPosting + QStringLiteral(",17 1 11") << kFormPosting
+                                                  << QStringList{"", "6", "7", "8", "9"} << true;
     QTest::newRow("a line of its own kinds too many")
-        << kFormPosting + QStringLiteral(",9 2 11") << kFormPosting << QStringList{"", "6", "7", "8", "9"} << false;
+        << kFormPosting + QStringLiteral(",9 2 11") << kFormPosting << QStringList{"", "6", "7", "8", "9"}
+        << false;
     QTest::newRow("a line of any kind too many, every kind its own")
         << kFormPosting + QStringLiteral(",17 1 11") << kFormPosting << QStringList() << false;
     // The netted return: its form posts none, and none is stored.
-    QTest::newRow("posts none, none stored") << "-" << "-" << QStringList() << true;
+    QTest::newRow("posts none, none stored") << "-"
+                                             << "-" << QStringList() << true;
     QTest::newRow("posts none, one stored") << kFormPosting << "-" << QStringList() << false;
     QTest::newRow("posts, none stored") << "-" << kFormPosting << QStringList() << false;
 }
