@@ -139,11 +139,11 @@ void formRecalcBoxes(const Entry::Profile& form, const QSqlRecord& h, Entry::Pro
 
 // The stored document as its form's window shows it: cells, party and mode, main account, tax kind,
 // due days, narration and the footer's stored rates and values; items: its lines' figures.
-Entry::ProfileDocument formRecalcShown(const Place& place, const Entry::Profile& form, const QSqlRecord& h,
+Entry::ProfileDocument formRecalcShown(const Place& place, const Entry::Profile& form,
+                                       const Entry::DocumentKind& kind, const QSqlRecord& h,
                                        QList<Documents::ItemLine>& items, Entry::StoredRows* read)
 {
     const Entry::Connections& cn = place.cn;
-    const Entry::DocumentKind kind = Entry::documentKind(form);
     const qint64 id = h.value(QStringLiteral("SPId")).toLongLong();
     const QDate date = h.value(QStringLiteral("DocDate")).toDate();
     Entry::LineSource source;
@@ -196,12 +196,12 @@ Entry::ProfileDocument formRecalcShown(const Place& place, const Entry::Profile&
 // Whether the form's line rule gives every line's figures as stored: each figure the form keeps in
 // a column, worked out again from the line's quantity, rate and rates. A form with a line rule of
 // its own keeps its lines as stored.
-bool formRecalcLinesHold(const Entry::Profile& form, const QList<Documents::ItemLine>& items)
+bool formRecalcLinesHold(const Entry::Profile& form, const Entry::DocumentKind& kind,
+                         const QList<Documents::ItemLine>& items)
 {
     if (form.enterLine)
         return true;
     namespace LC = Documents::LineCalc;
-    const Entry::DocumentKind kind = Entry::documentKind(form);
     for (const Documents::ItemLine& stored : items) {
         Documents::ItemLine l = stored;
         l.amount = LC::money(l.qty * l.unitPrice());
@@ -220,7 +220,8 @@ bool formRecalcLinesHold(const Entry::Profile& form, const QList<Documents::Item
 
 // Whether the document holds a figure the form never writes (a line's rate or value, a footer
 // charge): then another form or window saved it.
-bool formRecalcHoldsOthers(const QSqlDatabase& cnYear, const Entry::Profile& form, const QSqlRecord& h,
+bool formRecalcHoldsOthers(const QSqlDatabase& cnYear, const Entry::Profile& form,
+                           const Entry::DocumentKind& kind, const QSqlRecord& h,
                            const DocumentWriter::Row& footer, const Entry::StoredRows* read)
 {
     static const char* const lineFigures[] = {
@@ -230,7 +231,6 @@ bool formRecalcHoldsOthers(const QSqlDatabase& cnYear, const Entry::Profile& for
                                                 "AddOthRate", "AddOthVal", "LessOthRate", "LessOthVal",
                                                 "TOTRate",    "TOTVal",    "SPDisc2Rate", "SPDisc2Val",
                                                 "SurRate",    "Add1Val",   "Add2Val"};
-    const Entry::DocumentKind kind = Entry::documentKind(form);
     QStringList stored;
     for (const Entry::ItemColumn& c : kind.columns)
         stored << c.stored << c.copies;
@@ -286,7 +286,7 @@ bool formRecalcSame(const QSqlRecord& h, const DocumentWriter::Row& row)
 std::optional<FormPosting> formPosting(const Place& place, const Entry::Profile& form,
                                        const QSqlRecord& header, const FormFigures& figures)
 {
-    const Entry::DocumentKind kind = Entry::documentKind(form);
+    const Entry::DocumentKind& kind = *figures.kind;
     if (!kind.posting.accounts || !form.posting.accounts)
         return std::nullopt;
     const Entry::Connections& cn = place.cn;
@@ -321,7 +321,7 @@ void formRecalcWrite(const Place& place, const Entry::Profile& form, const QSqlR
                      const FormFigures& figures, std::optional<FormPosting> p)
 {
     const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
-    const Entry::DocumentKind kind = Entry::documentKind(form);
+    const Entry::DocumentKind& kind = *figures.kind;
     if (!figures.same)
         DocumentWriter::updateRow(place.cn.cnYear, kind.store.header, kind.store.headerKey, id,
                                   figures.footer);
@@ -426,8 +426,9 @@ FormFigures formFigures(const Place& place, const Entry::Profile& form, const QS
                         const Documents::NetRounding& roundNet, Entry::StoredRows* read)
 {
     FormFigures out;
+    out.kind = std::make_shared<const Entry::DocumentKind>(Entry::documentKind(form));
     QList<Documents::ItemLine> items;
-    out.doc = formRecalcShown(place, form, header, items, read);
+    out.doc = formRecalcShown(place, form, *out.kind, header, items, read);
     Entry::ProfileFooter& f = out.doc.footer;
     // The charges of a bill that carries its return fall on what the return leaves of the gross.
     const qint64 carried = header.value(QStringLiteral("LinkId")).toLongLong();
@@ -441,8 +442,8 @@ FormFigures formFigures(const Place& place, const Entry::Profile& form, const QS
     f.typedOn.clear();
     Entry::calcFooter(form, items, f, roundNet);
     out.footer = Entry::footerColumns(form, f);
-    out.same = formRecalcLinesHold(form, items) && formRecalcSame(header, out.footer) &&
-               !formRecalcHoldsOthers(place.cn.cnYear, form, header, out.footer, read);
+    out.same = formRecalcLinesHold(form, *out.kind, items) && formRecalcSame(header, out.footer) &&
+               !formRecalcHoldsOthers(place.cn.cnYear, form, *out.kind, header, out.footer, read);
     return out;
 }
 

@@ -41,6 +41,7 @@ struct FormPosting;
 // The document as its form holds it once its footer is worked out again from the stored rates.
 struct FormFigures
 {
+    std::shared_ptr<const Entry::DocumentKind> kind; // the form's kind, worked out once
     Entry::ProfileDocument doc;
     DocumentWriter::Row footer; // the header's footer columns, worked out again
     bool same = false;          // they are the stored ones, to the paisa
