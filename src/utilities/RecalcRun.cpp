@@ -370,12 +370,12 @@ int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const 
     ChoiceInput in;
     in.windowSaves = !onlyFormsSave(place, r, roundNet);
     in.optionsDefined = recalcRunDefined(settings, pass);
-    const StoredHeader header = recalcRunHeader(r);
-    const QList<StoredLine> lines = recalcRunLines(cnYear, id);
     std::optional<Figures> fig;
     std::optional<WindowPosting> windowPosting;
     qint64 file1Id = 0;
     if (in.windowSaves) {
+        const StoredHeader header = recalcRunHeader(r);
+        const QList<StoredLine> lines = recalcRunLines(cnYear, id);
         if (in.optionsDefined) {
             fig = recalcDocument(header, lines, pass, settings, roundNet);
             in.window.givesFigures = recalcRunKeeps(cnYear, r, *fig);
