@@ -2,8 +2,8 @@
 // entry window's profiles (the older sales and purchase forms, the cash memo, the two-in-one bill
 // and its return, the excise purchase and the excise trading invoice): its lines as it stored them,
 // its footer from its stored rates by the form's own footer rule, and its accounts posted again by
-// the form's own save request. The form of a document is told by its kind, and where several forms
-// save one kind, by the figures it holds: the first form whose rules give the stored figures again.
+// the form's own save request. Which of the forms that save its kind (or the window) writes a
+// document is chosen by chooseRules from what each works out here.
 #pragma once
 
 #include "DocumentLoad.h"
@@ -20,9 +20,9 @@ namespace Recalc {
 
 // The forms besides the sales and purchase windows that may have saved the stored document (an SP
 // row), in the order they are tried: a bill that carries a return and the return it carries are
-// the two-in-one forms' (the return of the form that posts none when it has no voucher, else of the
-// full form or the reduced one). The forms are the profiles the program registers by form name as
-// it starts.
+// the two-in-one forms' (the return of the form that posts none when it posts nothing, else of the
+// full form or the reduced one, the one its journals or its bill's voucher tell first). The forms
+// are the profiles the program registers by form name as it starts.
 QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& header);
 
 // Whether only such forms save the document (header: its SP row): a kind the sales and purchase
