@@ -246,4 +246,44 @@ Figures recalcDocument(const StoredHeader& h, const QList<StoredLine>& stored, P
     return fig;
 }
 
+Figures storedFigures(const StoredHeader& h, const QList<StoredLine>& stored, Pass pass,
+                      const Settings& settings, double net)
+{
+    Figures fig;
+    const bool purchase = pass == Pass::Purchase;
+    const bool inclusive = !purchase && settings.lineOptions(pass == Pass::Sales).taxPickMode == 3;
+    // A purchase posts its line tax by class only when it carries its tax on its lines.
+    bool linesTaxed = false;
+    for (const StoredLine& s : stored)
+        linesTaxed = linesTaxed || s.taxVal != 0;
+    for (const StoredLine& s : stored) {
+        // The mondha system's charges stand in the duty columns, and post none of their own.
+        const bool duties = !settings.mondha || purchase;
+        fig.charges.lineDiscount += purchase ? s.discVal : s.discVal + s.disc2Val;
+        fig.charges.excise += duties ? s.exVal : 0.0;
+        fig.charges.eduCess += duties ? s.eduVal : 0.0;
+        fig.charges.heCess += s.heCessVal;
+        if (!purchase)
+            documentRecalcAddClassTax(fig.charges, documentRecalcTaxClass(s, inclusive), s.taxVal);
+        else if (linesTaxed)
+            documentRecalcAddClassTax(fig.charges, s.taxKind, s.taxVal);
+    }
+    if (!purchase) {
+        for (const Entry::ClassTax& t : fig.charges.lineTaxByClass)
+            fig.charges.lineTax += t.amount;
+    } else {
+        for (const StoredLine& s : stored)
+            fig.charges.lineTax += s.taxVal;
+    }
+    fig.postingTaxKind = purchase && linesTaxed ? QString() : h.taxKind;
+    fig.discVal = h.discVal;
+    fig.taxVal = h.taxVal;
+    fig.addOtherVal = h.addOtherVal;
+    fig.lessOtherVal = h.lessOtherVal;
+    fig.roundUp = h.roundUp;
+    fig.net = net;
+    documentRecalcSettle(fig);
+    return fig;
+}
+
 } // namespace Recalc

@@ -40,6 +40,8 @@ struct StoredLine
     double subRate = 0;    // a sub-dealer's rate per unit (SubRate)
     double disc3Rate3 = 0; // a purchase line's third discount (DiscRate3)
     QString taxKind;       // the first character of PrdExt5: "1" VAT, "2" CST
+    // The values it holds: first and second discount, tax (Disc2Val), duty and cesses.
+    double discVal = 0, disc2Val = 0, taxVal = 0, exVal = 0, eduVal = 0, heCessVal = 0;
 };
 
 // A document header's rates as stored (SP).
@@ -52,6 +54,8 @@ struct StoredHeader
     // A sale's amounts typed into its footer and added to its net as they are (Add1Val, Add2Val,
     // SurVal); an excise purchase's SurVal is its surcharge instead.
     double advance = 0, advanceFreight = 0, mandiTax = 0;
+    // The footer's values it holds.
+    double discVal = 0, taxVal = 0, addOtherVal = 0, lessOtherVal = 0, roundUp = 0;
 };
 
 // What a line is to hold.
@@ -91,5 +95,11 @@ LineFigures recalcLine(const StoredLine& stored, int docId, Pass pass, const Set
 // purchase window's own line and footer calculation.
 Figures recalcDocument(const StoredHeader& header, const QList<StoredLine>& lines, Pass pass,
                        const Settings& settings, const Documents::NetRounding& roundNet);
+
+// The figures the document holds as its rows keep them (no option asked), with the charges the
+// window's posting makes of them; net: the party's amount, which the rows do not keep (its stored
+// voucher's).
+Figures storedFigures(const StoredHeader& header, const QList<StoredLine>& lines, Pass pass,
+                      const Settings& settings, double net);
 
 } // namespace Recalc

@@ -6,7 +6,6 @@
 #include "LeadingNumber.h"
 #include "LineCalc.h"
 #include "ProfileRegistry.h"
-#include "Rounding.h"
 #include "VoucherWriter.h"
 #include "db/KeptStatements.h"
 #include "db/Query.h"
@@ -14,12 +13,20 @@
 
 #include <QSqlQuery>
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
-#include <tuple>
 
 namespace Recalc {
+
+// What the form's save posts for the document, before anything is written (formPosting; none
+// when the form or its kind posts no accounts).
+struct FormPosting
+{
+    qint64 file1Id = 0; // the stored voucher (0 none)
+    Entry::Context ctx;
+    Entry::SaveRequest r;
+    Entry::Voucher v;
+    Entry::Side side = Entry::Side::Sale;
+};
 
 namespace {
 
@@ -73,6 +80,39 @@ bool formRecalcHasItem(const QSqlDatabase& cnYear, qint64 file1Id)
            db::exists(cnYear, QStringLiteral("SELECT 1 FROM AgA1 WHERE File1Id = ?"), {file1Id});
 }
 
+// Whether the return a two-in-one bill carries posts to the accounts: a voucher of its own, or the
+// journals that move its charges off the sales account (a voucher deleted leaves them).
+bool formRecalcReturnPosts(const QSqlDatabase& cnYear, qint64 returnId)
+{
+    return db::exists(
+        cnYear, QStringLiteral("SELECT 1 FROM MdlsDefM WHERE MdlFrTrnId = ? AND MdlId = 2 AND EngnId = ?"),
+        {returnId, DocumentWriter::AccountsEngine});
+}
+
+// Whether the return has the journals that only the full two-in-one form writes (a voucher of the
+// journals' kind linked to it).
+bool formRecalcJournalled(const QSqlDatabase& cnYear, qint64 returnId)
+{
+    return db::exists(
+        cnYear,
+        QStringLiteral("SELECT 1 FROM MdlsDefM m JOIN File1 f ON f.File1Id = m.EngnFrTrnId WHERE "
+                       "m.MdlFrTrnId = ? AND m.MdlId = 2 AND m.EngnId = ? AND f.DocId = ?"),
+        {returnId, DocumentWriter::AccountsEngine, DocumentWriter::kCommissionVoucherKind});
+}
+
+// Whether the return carried by the bill billId was saved by the full form rather than the reduced
+// one: it has the journals only the full form writes, or its bill's voucher moves a charge to an
+// account of its own, which the reduced form's bill never does (it posts its whole net to the sales
+// account).
+bool formRecalcFullReturn(const QSqlDatabase& cnYear, qint64 returnId, qint64 billId)
+{
+    return formRecalcJournalled(cnYear, returnId) ||
+           db::exists(cnYear,
+                      QStringLiteral("SELECT 1 FROM File2 WHERE File1Id = ? AND trim(coalesce(ChqNo, '')) IN "
+                                     "('6', '7', '8', '9')"),
+                      {formRecalcVoucher(cnYear, 2, billId)});
+}
+
 bool formRecalcCarriedBy(const QSqlDatabase& cnYear, qint64 id, int billKind)
 {
     return db::exists(cnYear, QStringLiteral("SELECT 1 FROM SP WHERE LinkId = ? AND DocId = ?"),
@@ -99,11 +139,11 @@ void formRecalcBoxes(const Entry::Profile& form, const QSqlRecord& h, Entry::Pro
 
 // The stored document as its form's window shows it: cells, party and mode, main account, tax kind,
 // due days, narration and the footer's stored rates and values; items: its lines' figures.
-Entry::ProfileDocument formRecalcShown(const Place& place, const Entry::Profile& form, const QSqlRecord& h,
+Entry::ProfileDocument formRecalcShown(const Place& place, const Entry::Profile& form,
+                                       const Entry::DocumentKind& kind, const QSqlRecord& h,
                                        QList<Documents::ItemLine>& items, Entry::StoredRows* read)
 {
     const Entry::Connections& cn = place.cn;
-    const Entry::DocumentKind kind = Entry::documentKind(form);
     const qint64 id = h.value(QStringLiteral("SPId")).toLongLong();
     const QDate date = h.value(QStringLiteral("DocDate")).toDate();
     Entry::LineSource source;
@@ -156,12 +196,12 @@ Entry::ProfileDocument formRecalcShown(const Place& place, const Entry::Profile&
 // Whether the form's line rule gives every line's figures as stored: each figure the form keeps in
 // a column, worked out again from the line's quantity, rate and rates. A form with a line rule of
 // its own keeps its lines as stored.
-bool formRecalcLinesHold(const Entry::Profile& form, const QList<Documents::ItemLine>& items)
+bool formRecalcLinesHold(const Entry::Profile& form, const Entry::DocumentKind& kind,
+                         const QList<Documents::ItemLine>& items)
 {
     if (form.enterLine)
         return true;
     namespace LC = Documents::LineCalc;
-    const Entry::DocumentKind kind = Entry::documentKind(form);
     for (const Documents::ItemLine& stored : items) {
         Documents::ItemLine l = stored;
         l.amount = LC::money(l.qty * l.unitPrice());
@@ -180,7 +220,8 @@ bool formRecalcLinesHold(const Entry::Profile& form, const QList<Documents::Item
 
 // Whether the document holds a figure the form never writes (a line's rate or value, a footer
 // charge): then another form or window saved it.
-bool formRecalcHoldsOthers(const QSqlDatabase& cnYear, const Entry::Profile& form, const QSqlRecord& h,
+bool formRecalcHoldsOthers(const QSqlDatabase& cnYear, const Entry::Profile& form,
+                           const Entry::DocumentKind& kind, const QSqlRecord& h,
                            const DocumentWriter::Row& footer, const Entry::StoredRows* read)
 {
     static const char* const lineFigures[] = {
@@ -190,7 +231,6 @@ bool formRecalcHoldsOthers(const QSqlDatabase& cnYear, const Entry::Profile& for
                                                 "AddOthRate", "AddOthVal", "LessOthRate", "LessOthVal",
                                                 "TOTRate",    "TOTVal",    "SPDisc2Rate", "SPDisc2Val",
                                                 "SurRate",    "Add1Val",   "Add2Val"};
-    const Entry::DocumentKind kind = Entry::documentKind(form);
     QStringList stored;
     for (const Entry::ItemColumn& c : kind.columns)
         stored << c.stored << c.copies;
@@ -243,20 +283,10 @@ bool formRecalcSame(const QSqlRecord& h, const DocumentWriter::Row& row)
     return true;
 }
 
-// What the form's save posts for the document, before anything is written: none when the form
-// or its kind posts no accounts.
-struct FormPosting
-{
-    qint64 file1Id = 0; // the stored voucher (0 none)
-    Entry::Context ctx;
-    Entry::SaveRequest r;
-    Entry::Voucher v;
-};
-
 std::optional<FormPosting> formPosting(const Place& place, const Entry::Profile& form,
                                        const QSqlRecord& header, const FormFigures& figures)
 {
-    const Entry::DocumentKind kind = Entry::documentKind(form);
+    const Entry::DocumentKind& kind = *figures.kind;
     if (!kind.posting.accounts || !form.posting.accounts)
         return std::nullopt;
     const Entry::Connections& cn = place.cn;
@@ -269,12 +299,15 @@ std::optional<FormPosting> formPosting(const Place& place, const Entry::Profile&
     const QDate kept = formRecalcVoucherDate(cn.cnYear, p.file1Id);
     if (kept.isValid())
         p.ctx.today = kept;
+    p.side = kind.posting.side;
     p.r = Entry::saveRequest(form, kind, p.ctx, cn, figures.doc);
     const Entry::Identity& doc = figures.doc.identity;
     Entry::Voucher& v = p.v;
     v.party = p.r.party;
     v.accounts = p.r.accounts;
-    v.billWise = kind.posting.billWise && formRecalcHasItem(cn.cnYear, p.file1Id);
+    // A document whose voucher is gone writes its party's item as its save does; one saved with a
+    // voucher but no item (a form that keeps none) is given none.
+    v.billWise = kind.posting.billWise && (p.file1Id <= 0 || formRecalcHasItem(cn.cnYear, p.file1Id));
     v.charges = p.r.charges;
     v.lines = p.r.postingLines;
     v.ownLineKinds = p.r.ownLineKinds;
@@ -283,21 +316,12 @@ std::optional<FormPosting> formPosting(const Place& place, const Entry::Profile&
     return p;
 }
 
-AsStored formRecalcLinesAsStored(const QSqlDatabase& cnYear, qint64 file1Id, const FormPosting& p,
-                                 Entry::Side side)
-{
-    return linesAsStored(cnYear, file1Id,
-                         p.v.accounts ? Entry::voucherLines(p.v, p.r.mainAccount, side)
-                                      : QList<VoucherWriter::PostingLine>(),
-                         p.v.ownLineKinds);
-}
-
 // The footer's columns written and the form's posting made (p: formPosting's).
 void formRecalcWrite(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
                      const FormFigures& figures, std::optional<FormPosting> p)
 {
     const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
-    const Entry::DocumentKind kind = Entry::documentKind(form);
+    const Entry::DocumentKind& kind = *figures.kind;
     if (!figures.same)
         DocumentWriter::updateRow(place.cn.cnYear, kind.store.header, kind.store.headerKey, id,
                                   figures.footer);
@@ -329,11 +353,17 @@ QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& head
         db::exists(cnYear, QStringLiteral("SELECT 1 FROM SP WHERE SPId = ? AND DocId = ?"),
                    {carried, kFormSalesReturn}))
         return formRecalcProfiles(
-            {formRecalcVoucher(cnYear, 2, carried) > 0 ? kTwoInOneFull : kTwoInOneNetted, kTwoInOneReduced});
+            {formRecalcReturnPosts(cnYear, carried) ? kTwoInOneFull : kTwoInOneNetted, kTwoInOneReduced});
     if (docId == kFormSalesReturn && formRecalcCarriedBy(cnYear, id, kFormSalesBill)) {
-        const QList<Entry::Profile> bills = formRecalcVoucher(cnYear, 2, id) > 0
-                                                ? formRecalcProfiles({kTwoInOneFull, kTwoInOneReduced})
-                                                : formRecalcProfiles({kTwoInOneNetted});
+        const qint64 bill =
+            db::scalar(cnYear,
+                       QStringLiteral("SELECT SPId FROM SP WHERE LinkId = ? AND DocId = ? ORDER BY SPId"),
+                       {id, kFormSalesBill})
+                .toLongLong();
+        const QList<Entry::Profile> bills =
+            !formRecalcReturnPosts(cnYear, id)       ? formRecalcProfiles({kTwoInOneNetted})
+            : formRecalcFullReturn(cnYear, id, bill) ? formRecalcProfiles({kTwoInOneFull, kTwoInOneReduced})
+                                                     : formRecalcProfiles({kTwoInOneReduced, kTwoInOneFull});
         QList<Entry::Profile> out;
         for (const Entry::Profile& bill : bills) {
             if (bill.attached)
@@ -363,25 +393,42 @@ QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& head
     }
 }
 
-bool nettedReturn(const QSqlDatabase& cnYear, const QSqlRecord& header)
+bool nettedReturn(const Place& place, const QSqlRecord& header, const Documents::NetRounding& roundNet)
 {
+    const QSqlDatabase& cnYear = place.cn.cnYear;
     const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
-    return header.value(QStringLiteral("DocId")).toInt() == kFormSalesReturn &&
-           formRecalcCarriedBy(cnYear, id, kFormSalesBill) && formRecalcVoucher(cnYear, 2, id) <= 0;
+    if (header.value(QStringLiteral("DocId")).toInt() != kFormSalesReturn ||
+        formRecalcReturnPosts(cnYear, id))
+        return false;
+    // The sales window's return whose voucher is gone is told from a netted one by its bill: the
+    // netted form's charges fall on what the return leaves of the bill's gross, and give the bill's
+    // figures only where it saved the bill (or where the bill has no charges, alike either way).
+    QSqlQuery bill =
+        db::exec(cnYear, QStringLiteral("SELECT * FROM SP WHERE LinkId = ? AND DocId = ? ORDER BY SPId"),
+                 {id, kFormSalesBill});
+    if (!bill.next())
+        return false;
+    const QList<Entry::Profile> netted = formRecalcProfiles({kTwoInOneNetted});
+    return !netted.isEmpty() && formFigures(place, netted.first(), bill.record(), roundNet).same;
 }
 
-bool onlyFormsSave(int docId)
+bool onlyFormsSave(const Place& place, const QSqlRecord& header, const Documents::NetRounding& roundNet)
 {
+    const int docId = header.value(QStringLiteral("DocId")).toInt();
+    const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
     return docId == kFormCashMemo || docId == kFormSupplierBill || docId == kFormExcisePurchase ||
-           docId == kFormExciseSale;
+           docId == kFormExciseSale ||
+           (docId == kFormSalesReturn && formRecalcJournalled(place.cn.cnYear, id)) ||
+           nettedReturn(place, header, roundNet);
 }
 
 FormFigures formFigures(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
                         const Documents::NetRounding& roundNet, Entry::StoredRows* read)
 {
     FormFigures out;
+    out.kind = std::make_shared<const Entry::DocumentKind>(Entry::documentKind(form));
     QList<Documents::ItemLine> items;
-    out.doc = formRecalcShown(place, form, header, items, read);
+    out.doc = formRecalcShown(place, form, *out.kind, header, items, read);
     Entry::ProfileFooter& f = out.doc.footer;
     // The charges of a bill that carries its return fall on what the return leaves of the gross.
     const qint64 carried = header.value(QStringLiteral("LinkId")).toLongLong();
@@ -395,71 +442,38 @@ FormFigures formFigures(const Place& place, const Entry::Profile& form, const QS
     f.typedOn.clear();
     Entry::calcFooter(form, items, f, roundNet);
     out.footer = Entry::footerColumns(form, f);
-    out.same = formRecalcLinesHold(form, items) && formRecalcSame(header, out.footer) &&
-               !formRecalcHoldsOthers(place.cn.cnYear, form, header, out.footer, read);
+    out.same = formRecalcLinesHold(form, *out.kind, items) && formRecalcSame(header, out.footer) &&
+               !formRecalcHoldsOthers(place.cn.cnYear, form, *out.kind, header, out.footer, read);
     return out;
 }
 
 void writeFormDocument(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
                        const FormFigures& figures)
 {
-    formRecalcWrite(place, form, header, figures, formPosting(place, form, header, figures));
+    formRecalcWrite(place, form, header, figures,
+                    !figures.posted   ? formPosting(place, form, header, figures)
+                    : figures.posting ? std::optional<FormPosting>(*figures.posting)
+                                      : std::nullopt);
 }
 
-AsStored writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                         const FormFigures& figures)
+Candidate formCandidate(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                        FormFigures& figures)
 {
-    const QSqlDatabase& cnYear = place.cn.cnYear;
-    const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
-    const int mdlId = Entry::documentKind(form).store.mdlId;
-    // Every column of the rows the statement (kept) gives.
-    const auto rowsText = [&cnYear](const QString& sql, const db::Params& params) {
-        db::KeptStatement read(cnYear, sql);
-        QSqlQuery& q = read.run(params);
-        QString text;
-        const int columns = q.record().count();
-        while (q.next()) {
-            for (int c = 0; c < columns; ++c)
-                text += q.value(c).toString() + QLatin1Char('|');
-            text += QLatin1Char(';');
-        }
-        return text;
-    };
-    const auto voucher = [&] {
-        const qint64 file1Id = formRecalcVoucher(cnYear, mdlId, id);
-        QString text;
-        for (const char* sql : {"SELECT * FROM File1 WHERE File1Id = ?",
-                                "SELECT * FROM File2 WHERE File1Id = ? ORDER BY File2Id",
-                                "SELECT * FROM AgA1 WHERE File1Id = ? ORDER BY AgA1Id",
-                                "SELECT * FROM AgA2 WHERE File1Id = ? ORDER BY AgA2Id"})
-            text += rowsText(QString::fromLatin1(sql), {file1Id});
-        return text;
-    };
-    // The vouchers the document is linked to: a form that would write one it has not (the full
-    // two-in-one return's journals) did not save it.
-    const auto links = [&] {
-        return rowsText(
-            QStringLiteral("SELECT * FROM MdlsDefM WHERE MdlFrTrnId = ? AND MdlId = ? ORDER BY MdlDefMId"),
-            {id, mdlId});
-    };
+    Candidate c;
+    c.givesFigures = figures.same;
+    // A form that does not give the figures is never asked for its posting.
+    if (!c.givesFigures)
+        return c;
     std::optional<FormPosting> p = formPosting(place, form, header, figures);
-    if (p) {
-        const AsStored lines =
-            formRecalcLinesAsStored(cnYear, p->file1Id, *p, Entry::documentKind(form).posting.side);
-        if (lines != AsStored::Lines)
-            return lines;
+    c.posts = p && p->v.accounts;
+    if (c.posts) {
+        c.posting = shapeOf(Entry::voucherLines(p->v, p->r.mainAccount, p->side));
+        c.ownKinds = p->v.ownLineKinds;
     }
-    const QString before = voucher();
-    const QString linked = links();
-    db::Transaction trial(cnYear);
-    formRecalcWrite(place, form, header, figures, std::move(p));
-    if (links() != linked)
-        return AsStored::Other;
-    if (voucher() != before)
-        return AsStored::Lines;
-    // The trial is the form's own write of the document: kept, not written a second time.
-    trial.commit();
-    return AsStored::Whole;
+    figures.posted = true;
+    if (p)
+        figures.posting = std::make_shared<const FormPosting>(std::move(*p));
+    return c;
 }
 
 qint64 storedVoucher(const QSqlDatabase& cnYear, int mdlId, qint64 id)
@@ -467,48 +481,21 @@ qint64 storedVoucher(const QSqlDatabase& cnYear, int mdlId, qint64 id)
     return formRecalcVoucher(cnYear, mdlId, id);
 }
 
-AsStored linesAsStored(const QSqlDatabase& cnYear, qint64 file1Id,
-                       const QList<VoucherWriter::PostingLine>& lines, const QStringList& ownKinds)
+QList<ShapeLine> voucherShape(const QSqlDatabase& cnYear, qint64 file1Id)
 {
-    using Line = std::tuple<qint64, QString, qint64>;   // account, effect, paise
-    using Place = std::tuple<QString, qint64, QString>; // kind, account, effect
-    const auto paise = [](double amount) {
-        return qint64(std::llround(Rounding::halfAwayFromZero(amount, 2) * 100));
-    };
-    // Credits less debits.
-    const auto balance = [](const QList<Line>& of) {
-        qint64 sum = 0;
-        for (const auto& [account, effect, amount] : of)
-            sum += effect == VoucherWriter::kDebit ? -amount : amount;
-        return sum;
-    };
-    QList<Line> written;
-    QList<Place> posted;
-    for (const VoucherWriter::PostingLine& l : lines) {
-        written << Line{l.actId, l.effect.trimmed(), paise(l.amount)};
-        posted << Place{l.kind.left(2).trimmed(), l.actId, l.effect.trimmed()};
-    }
-    QList<Line> stored;
-    bool foreign = false;
-    db::KeptStatement read(cnYear, QStringLiteral("SELECT ActId, ActEffect, Amt, trim(coalesce(ChqNo, '')) "
-                                                  "FROM File2 WHERE File1Id = ?"));
+    QList<VoucherWriter::PostingLine> lines;
+    db::KeptStatement read(
+        cnYear,
+        QStringLiteral("SELECT trim(coalesce(ChqNo, '')), ActEffect, Amt FROM File2 WHERE File1Id = ?"));
     QSqlQuery& q = read.run({file1Id});
     while (q.next()) {
-        const QString kind = q.value(3).toString().left(2).trimmed();
-        // A line of a kind the rules do not write stays as it is.
-        if (!ownKinds.isEmpty() && !ownKinds.contains(kind))
-            continue;
-        const qint64 account = q.value(0).toLongLong();
-        const QString effect = q.value(1).toString().trimmed();
-        stored << Line{account, effect, paise(q.value(2).toDouble())};
-        foreign = foreign || !posted.contains(Place{kind, account, effect});
+        VoucherWriter::PostingLine l;
+        l.kind = q.value(0).toString();
+        l.effect = q.value(1).toString();
+        l.amount = q.value(2).toDouble();
+        lines << l;
     }
-    std::sort(written.begin(), written.end());
-    std::sort(stored.begin(), stored.end());
-    if (written == stored)
-        return AsStored::Lines;
-    return foreign || file1Id <= 0 || balance(stored) == balance(written) ? AsStored::Other
-                                                                          : AsStored::Unbalanced;
+    return shapeOf(lines);
 }
 
 QDate voucherDate(const QSqlDatabase& cnYear, int mdlId, qint64 id)

@@ -2,39 +2,53 @@
 // entry window's profiles (the older sales and purchase forms, the cash memo, the two-in-one bill
 // and its return, the excise purchase and the excise trading invoice): its lines as it stored them,
 // its footer from its stored rates by the form's own footer rule, and its accounts posted again by
-// the form's own save request. The form of a document is told by its kind, and where several forms
-// save one kind, by the figures it holds: the first form whose rules give the stored figures again.
+// the form's own save request. Which of the forms that save its kind (or the window) writes a
+// document is chosen by chooseRules from what each works out here.
 #pragma once
 
 #include "DocumentLoad.h"
+#include "RecalcChoice.h"
 #include "RecalcRun.h"
 #include "VariantProfile.h"
 #include "VoucherWriter.h"
 
 #include <QSqlRecord>
 
+#include <memory>
+
 namespace Recalc {
 
 // The forms besides the sales and purchase windows that may have saved the stored document (an SP
 // row), in the order they are tried: a bill that carries a return and the return it carries are
-// the two-in-one forms' (the return of the form that posts none when it has no voucher, else of the
-// full form or the reduced one). The forms are the profiles the program registers by form name as
-// it starts.
+// the two-in-one forms' (the return of the form that posts none when it posts nothing, else of the
+// full form or the reduced one, the one its journals or its bill's voucher tell first). The forms
+// are the profiles the program registers by form name as it starts.
 QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& header);
 
-// Whether only such forms save the kind (the sales and purchase windows never do).
-bool onlyFormsSave(int docId);
+// Whether only such forms save the document (header: its SP row): a kind the sales and purchase
+// windows never save, a netted return (nettedReturn) or the return whose charges the full
+// two-in-one form moved off its sales account by journals, which no window writes.
+bool onlyFormsSave(const Place& place, const QSqlRecord& header, const Documents::NetRounding& roundNet);
 
-// Whether the document is the return that a two-in-one bill carries without a voucher of its own:
-// only the form that posts no return saves it so (the sales window posts every return it carries).
-bool nettedReturn(const QSqlDatabase& cnYear, const QSqlRecord& header);
+// Whether the document is the return that a two-in-one bill carries without a voucher of its own,
+// the bill's figures those of the form that posts no return: only that form saves it so (the sales
+// window posts every return it carries). roundNet: the company's rounding of a net.
+bool nettedReturn(const Place& place, const QSqlRecord& header, const Documents::NetRounding& roundNet);
+
+// What a form's save posts for a document, worked out before anything is written.
+struct FormPosting;
 
 // The document as its form holds it once its footer is worked out again from the stored rates.
 struct FormFigures
 {
+    std::shared_ptr<const Entry::DocumentKind> kind; // the form's kind, worked out once
     Entry::ProfileDocument doc;
     DocumentWriter::Row footer; // the header's footer columns, worked out again
     bool same = false;          // they are the stored ones, to the paisa
+    // Its posting, once formCandidate worked it out (posted: none when the form posts no accounts),
+    // for the write.
+    bool posted = false;
+    std::shared_ptr<const FormPosting> posting;
 };
 
 // header: the stored SP row; roundNet: the company's rounding of a net; read: the document's rows
@@ -43,34 +57,22 @@ struct FormFigures
 FormFigures formFigures(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
                         const Documents::NetRounding& roundNet, Entry::StoredRows* read = nullptr);
 
-// Writes the footer's columns and posts the document's accounts again as the form's save does.
+// Writes the footer's columns and posts the document's accounts again as the form's save does; a
+// document whose voucher is gone gets its party's bill-wise item as the form's save writes it.
 void writeFormDocument(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
                        const FormFigures& figures);
 
-// How near a posting comes to the document's stored voucher.
-enum class AsStored {
-    Whole, // lines, amounts and bill-wise rows: written by the form, the document changed nothing
-    Lines, // its lines to the paisa, not its voucher's amount or bill-wise rows
-    // Its lines out of step: on the posting's kinds, accounts and sides, but adding up to another
-    // amount than the bill's net (some changed or missing), which no rules' voucher does.
-    Unbalanced,
-    Other, // another voucher: a line the posting never makes, or other lines of the same net
-};
-
-// The document written by the form (writeFormDocument) when the form's posting gives its stored
-// voucher again (AsStored::Whole); otherwise the write is rolled back and nothing changes. A form
-// whose lines are not the stored ones is not written even on trial.
-AsStored writtenAsStored(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
-                         const FormFigures& figures);
+// What the form makes of the document for the choice of its rules (chooseRules): whether it gives
+// the stored figures and, only then, its posting of them, worked out and not written.
+Candidate formCandidate(const Place& place, const Entry::Profile& form, const QSqlRecord& header,
+                        FormFigures& figures);
 
 // The document's stored accounts voucher (module mdlId): its File1Id, 0 none.
 qint64 storedVoucher(const QSqlDatabase& cnYear, int mdlId, qint64 id);
 
-// How near the stored voucher's lines (of the kinds ownKinds names; all when empty) come to the
-// lines a posting writes: the same, account by account to the paisa (Lines), out of step
-// (Unbalanced) or another voucher (Other). Never Whole.
-AsStored linesAsStored(const QSqlDatabase& cnYear, qint64 file1Id,
-                       const QList<VoucherWriter::PostingLine>& lines, const QStringList& ownKinds);
+// The lines of the stored voucher file1Id besides the party's, as the choice of rules compares them
+// (none when there is no such voucher).
+QList<ShapeLine> voucherShape(const QSqlDatabase& cnYear, qint64 file1Id);
 
 // The date a document's stored accounts voucher carries (module mdlId): a voucher written again
 // keeps it. Invalid when the document has none.

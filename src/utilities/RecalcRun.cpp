@@ -10,6 +10,7 @@
 #include "MdlMisc/MdlMisc.h"
 #include "PattiPosting.h"
 #include "PostingDefinitions.h"
+#include "RecalcChoice.h"
 #include "SessionContext.h"
 #include "db/KeptStatements.h"
 #include "db/Query.h"
@@ -80,6 +81,11 @@ StoredHeader recalcRunHeader(const QSqlRecord& r)
     h.advance = recalcRunNumber(r, "Add1Val");
     h.advanceFreight = recalcRunNumber(r, "Add2Val");
     h.mandiTax = recalcRunNumber(r, "SurVal");
+    h.discVal = recalcRunNumber(r, "DiscVal");
+    h.taxVal = recalcRunNumber(r, "STaxVal");
+    h.addOtherVal = recalcRunNumber(r, "AddOthVal");
+    h.lessOtherVal = recalcRunNumber(r, "LessOthVal");
+    h.roundUp = recalcRunNumber(r, "RoundUp");
     return h;
 }
 
@@ -116,6 +122,12 @@ QList<StoredLine> recalcRunLines(const QSqlDatabase& cnYear, qint64 spId)
         l.disc3Rate3 = recalcRunNumber(r, "DiscRate3");
         l.subRate = recalcRunNumber(r, "SubRate");
         l.taxKind = r.value(QStringLiteral("PrdExt5")).toString().left(1);
+        l.discVal = recalcRunNumber(r, "Disc1Val");
+        l.disc2Val = recalcRunNumber(r, "Disc3Val");
+        l.taxVal = recalcRunNumber(r, "Disc2Val");
+        l.exVal = recalcRunNumber(r, "ExVal");
+        l.eduVal = recalcRunNumber(r, "EduVal");
+        l.heCessVal = recalcRunNumber(r, "HECessVal");
         lines << l;
     }
     return lines;
@@ -145,7 +157,7 @@ void recalcRunWriteFigures(const QSqlDatabase& cnYear, qint64 spId, int docId, c
          docId == 1 ? 1 : 0, fig.surVal, fig.roundUp, spId});
 }
 
-// The accounts voucher the window's rules post for the document's figures.
+// The accounts voucher the window's rules post for the document's figures (recalcRunCharged).
 struct WindowPosting
 {
     int module = 2;
@@ -159,8 +171,7 @@ struct WindowPosting
 };
 
 // None when the document names no party (nothing is posted).
-std::optional<WindowPosting> recalcRunPosting(const Place& place, const QSqlRecord& r, Pass pass,
-                                              const Figures& fig)
+std::optional<WindowPosting> recalcRunPosting(const Place& place, const QSqlRecord& r, Pass pass)
 {
     const Entry::Connections& cn = place.cn;
     const qint64 spId = r.value(QStringLiteral("SPId")).toLongLong();
@@ -180,10 +191,7 @@ std::optional<WindowPosting> recalcRunPosting(const Place& place, const QSqlReco
              date, date.addDays(qint64(r.value(QStringLiteral("DueDays")).toString().toDouble()))};
     p.side = recalcRunSide(docId, pass);
     p.v.accounts = true;
-    p.v.charges = fig.charges;
     p.v.party = {p.partyId, Entry::accountGroup(cn.cnMaster, p.partyId)};
-    p.v.accts = Entry::findAccounts(cn.cnSet, cn.cnMaster, place.ctx.companyId, place.ctx.yearId, docId, date,
-                                    fig.postingTaxKind, p.v.charges);
     p.ctx = place.ctx;
     p.file1Id = storedVoucher(cn.cnYear, p.module, spId);
     // The voucher written again keeps its date.
@@ -192,8 +200,19 @@ std::optional<WindowPosting> recalcRunPosting(const Place& place, const QSqlReco
     return p;
 }
 
+// The posting p (recalcRunPosting's) of the figures: their charges on the accounts the posting
+// definitions in force on the document's date give them.
+WindowPosting recalcRunCharged(const Place& place, const QSqlRecord& r, WindowPosting p, const Figures& fig)
+{
+    p.v.charges = fig.charges;
+    p.v.accts = Entry::findAccounts(place.cn.cnSet, place.cn.cnMaster, place.ctx.companyId, place.ctx.yearId,
+                                    r.value(QStringLiteral("DocId")).toInt(), p.doc.date, fig.postingTaxKind,
+                                    p.v.charges);
+    return p;
+}
+
 // The document's accounts voucher, link and the party's bill-wise items renewed from its figures
-// (p: recalcRunPosting's). False when the document names no party (nothing is posted).
+// (p: recalcRunCharged's). False when the document names no party (nothing is posted).
 bool recalcRunPost(const Place& place, const QSqlRecord& r, std::optional<WindowPosting> p)
 {
     if (!p)
@@ -205,14 +224,6 @@ bool recalcRunPost(const Place& place, const QSqlRecord& r, std::optional<Window
     Entry::postAccounts(place.cn, p->ctx, p->v, p->module, spId, docId, p->doc, p->main,
                         r.value(QStringLiteral("DocRmk")).toString(), p->side);
     return true;
-}
-
-// Whether the posting gives the stored voucher's lines, to the paisa (a document without a party
-// posts none).
-bool recalcRunPostsAsStored(const QSqlDatabase& cnYear, const std::optional<WindowPosting>& p)
-{
-    return !p || linesAsStored(cnYear, p->file1Id, Entry::voucherLines(p->v, p->main, p->side), {}) ==
-                     AsStored::Lines;
 }
 
 constexpr int kRecalcGone = 0;
@@ -345,73 +356,83 @@ bool recalcRunDefined(const Settings& settings, Pass pass)
     return settings.discOption > 0 && settings.taxPlace > 0;
 }
 
-// One document worked out again by the rules it was saved with: the sales or purchase window's
-// under the company's options, or the form's that saved it. A document whose figures one of its
-// forms gives keeps them, and only its voucher and bill-wise item are written again from them,
-// however out of step they are: a repair never changes what a bill charged. Which rules give the
-// document, where several give its figures:
-// - the window's, when its posting also gives the stored voucher's lines;
-// - else the first form (in formsOf's order) whose posting gives the whole stored voucher (nothing
-//   changes), else the first whose posting gives its lines to the paisa;
-// - else the window's, when they give the stored figures;
-// - else the first form whose lines the stored ones are, out of step with the bill's net (a
-//   voucher that adds up to the net by other lines is another's).
-// A document no form gives takes the window's figures; with the window's options undefined it
-// keeps its own.
+// One document worked out again by the rules it was saved with, the sales or purchase window's
+// under the company's options or the form's that saved it, as chooseRules tells from its figures
+// and the shape of its stored voucher. A form keeps the stored figures and only what follows from
+// them (voucher, bill-wise item) is written again.
 int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const Settings& settings,
                       const Documents::NetRounding& roundNet)
 {
     const QSqlDatabase& cnYear = place.cn.cnYear;
     const qint64 id = r.value(QStringLiteral("SPId")).toLongLong();
     const int docId = r.value(QStringLiteral("DocId")).toInt();
-    const bool window = !onlyFormsSave(docId) && !nettedReturn(cnYear, r);
-    const bool defined = recalcRunDefined(settings, pass);
-    const auto byWindow = [&](const Figures& f, std::optional<WindowPosting> p) {
-        recalcRunWriteFigures(cnYear, id, docId, f);
-        return recalcRunPost(place, r, std::move(p)) ? kRecalcPosted : kRecalcNoParty;
-    };
+    const QList<Entry::Profile> forms = formsOf(cnYear, r);
+    ChoiceInput in;
+    in.windowSaves = !onlyFormsSave(place, r, roundNet);
+    in.optionsDefined = recalcRunDefined(settings, pass);
     std::optional<Figures> fig;
-    bool windowKeeps = false;
-    if (window && defined) {
-        fig = recalcDocument(recalcRunHeader(r), recalcRunLines(cnYear, id), pass, settings, roundNet);
-        windowKeeps = recalcRunKeeps(cnYear, r, *fig);
-        if (windowKeeps) {
-            std::optional<WindowPosting> p = recalcRunPosting(place, r, pass, *fig);
-            if (recalcRunPostsAsStored(cnYear, p))
-                return byWindow(*fig, std::move(p));
+    std::optional<WindowPosting> windowPosting;
+    qint64 file1Id = 0;
+    if (in.windowSaves) {
+        const StoredHeader header = recalcRunHeader(r);
+        const QList<StoredLine> lines = recalcRunLines(cnYear, id);
+        if (in.optionsDefined) {
+            fig = recalcDocument(header, lines, pass, settings, roundNet);
+            in.window.givesFigures = recalcRunKeeps(cnYear, r, *fig);
+        }
+        windowPosting = recalcRunPosting(place, r, pass);
+        if (windowPosting) {
+            file1Id = windowPosting->file1Id;
+            // The window's posting of the stored figures: its options' own where they give them,
+            // else from the stored columns on the party's amount the voucher carries.
+            const auto net = [&] {
+                return db::scalar(cnYear, QStringLiteral("SELECT DocAmt FROM File1 WHERE File1Id = ?"),
+                                  {file1Id})
+                    .toDouble();
+            };
+            windowPosting =
+                recalcRunCharged(place, r, *windowPosting,
+                                 in.window.givesFigures ? *fig
+                                                        : storedFigures(header, lines, pass, settings,
+                                                                        file1Id > 0 ? net() : 0.0));
+            in.window.posting =
+                shapeOf(Entry::voucherLines(windowPosting->v, windowPosting->main, windowPosting->side));
+        } else {
+            in.window.posts = false;
         }
     }
-    const QList<Entry::Profile> forms = formsOf(cnYear, r);
-    // The forms that keep the document in the same tables load it from one read: a trial that
-    // does not hold is rolled back, so what was read stays the document. Its header is the row
-    // read here.
+    const std::optional<Entry::DocumentKind> formKind =
+        forms.isEmpty() ? std::nullopt : std::optional(Entry::documentKind(forms.first()));
+    if (formKind)
+        file1Id = storedVoucher(cnYear, formKind->store.mdlId, id);
+    else if (!windowPosting)
+        file1Id = storedVoucher(cnYear, 2, id);
+    in.hasVoucher =
+        file1Id > 0 && db::exists(cnYear, QStringLiteral("SELECT 1 FROM File1 WHERE File1Id = ?"), {file1Id});
+    in.voucher = voucherShape(cnYear, file1Id);
+    // The forms that keep the document in the same tables load it from one read. Its header is the
+    // row read here.
     Entry::StoredRows read;
-    if (!forms.isEmpty()) {
-        const Entry::Store& store = Entry::documentKind(forms.first()).store;
-        if (store.header == recalcRunStore().header && store.headerKey == recalcRunStore().headerKey)
-            read = Entry::readRows(cnYear, store, id, r);
+    if (formKind && formKind->store.header == recalcRunStore().header &&
+        formKind->store.headerKey == recalcRunStore().headerKey)
+        read = Entry::readRows(cnYear, formKind->store, id, r);
+    QList<FormFigures> figures;
+    for (const Entry::Profile& form : forms) {
+        figures << formFigures(place, form, r, roundNet, &read);
+        in.forms << formCandidate(place, form, r, figures.last());
     }
-    std::optional<std::pair<qsizetype, FormFigures>> byLines, byUnbalanced;
-    for (qsizetype i = 0; i < forms.size(); ++i) {
-        FormFigures f = formFigures(place, forms[i], r, roundNet, &read);
-        if (!f.same)
-            continue;
-        const AsStored as = writtenAsStored(place, forms[i], r, f);
-        if (as == AsStored::Whole)
-            return kRecalcPosted;
-        auto& first = as == AsStored::Lines ? byLines : byUnbalanced;
-        if (as != AsStored::Other && !first)
-            first.emplace(i, std::move(f));
-    }
-    if (const auto& given = byLines || windowKeeps ? byLines : byUnbalanced) {
-        writeFormDocument(place, forms[given->first], r, given->second);
+    const Choice choice = chooseRules(in);
+    switch (choice.rules) {
+    case Rules::Form:
+        writeFormDocument(place, forms[choice.form], r, figures[choice.form]);
         return kRecalcPosted;
-    }
-    if (fig)
-        return byWindow(*fig, recalcRunPosting(place, r, pass, *fig));
-    if (!window && !forms.isEmpty()) {
-        writeFormDocument(place, forms.first(), r, formFigures(place, forms.first(), r, roundNet, &read));
-        return kRecalcPosted;
+    case Rules::Window:
+        recalcRunWriteFigures(cnYear, id, docId, *fig);
+        if (windowPosting && !in.window.givesFigures)
+            windowPosting = recalcRunCharged(place, r, *windowPosting, *fig);
+        return recalcRunPost(place, r, std::move(windowPosting)) ? kRecalcPosted : kRecalcNoParty;
+    case Rules::Kept:
+        break;
     }
     return kRecalcKept;
 }

@@ -40,7 +40,9 @@
 #include "db/Query.h"
 
 #include <QCheckBox>
+#include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 namespace {
@@ -446,6 +448,46 @@ QStringList recalcYearRun(const Year& y, const QList<Recalc::Box>& boxes = {})
     return texts;
 }
 
+// The year's vouchers (File1) and their lines (File2), each account that moved (to itself plus
+// 1000) shown as moved: "File1: key|kind|prefix|number|group|account|side|amount", "File2: key|voucher|
+// group|account|side|amount|kind".
+QString recalcYearVouchers(const QSqlDatabase& year, const QSet<qint64>& moved = {})
+{
+    QStringList out;
+    const auto read = [&](const char* table, const char* sql, int accountColumn) {
+        QSqlQuery q = db::exec(year, QString::fromLatin1(sql));
+        while (q.next()) {
+            QStringList row;
+            for (int c = 0; c < q.record().count(); ++c) {
+                const qint64 account = q.value(c).toLongLong();
+                row << (c == accountColumn && moved.contains(account) ? QString::number(account + 1000)
+                                                                      : q.value(c).toString());
+            }
+            out << QLatin1String(table) + QStringLiteral(": ") + row.join(QLatin1Char('|'));
+        }
+    };
+    read("File1",
+         "SELECT File1Id, DocId, DocPref, DocNo, GrpId, ActId, ActEffect, DocAmt FROM File1 ORDER BY File1Id",
+         5);
+    read("File2", "SELECT File2Id, File1Id, GrpId, ActId, ActEffect, Amt, ChqNo FROM File2 ORDER BY File2Id",
+         3);
+    return out.join(QLatin1Char('\n'));
+}
+
+// The rows of the documents' figures and, with items, the parties' bill-wise items.
+QString recalcYearFigures(const QSqlDatabase& year, bool items = true)
+{
+    QString out;
+    for (const char* table : {"SP", "SPDet", "Patti1", "AgA1"}) {
+        if (items || qstrcmp(table, "AgA1") != 0)
+            out += QLatin1String(table) + QStringLiteral(": ") +
+                   TestData::rowsText(
+                       year, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table))) +
+                   QLatin1Char('\n');
+    }
+    return out;
+}
+
 } // namespace
 
 class TstRecalcYear : public QObject
@@ -467,6 +509,13 @@ private Q_SLOTS:
     void formPurchaseKeepsItsFigures();
     void twoInOnePairKeepsItsFigures_data();
     void twoInOnePairKeepsItsFigures();
+    void formDocumentKeepsItsFigures_data();
+    void formDocumentKeepsItsFigures();
+    void fullTwoInOneReturnRebuilt_data();
+    void fullTwoInOneReturnRebuilt();
+    void nettedReturnOutOfStepPostsNothing();
+    void everyDefinitionMoved();
+    void everyVoucherGoneInTurn();
 };
 
 // The recalculation works a document out by the form that saved it: the program's forms, as it
@@ -846,6 +895,353 @@ void TstRecalcYear::twoInOnePairKeepsItsFigures()
     recalcYearRun(y, {Recalc::Box::Sales, Recalc::Box::SaleReturn});
     QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
     QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+}
+
+// A document of the older purchase form and one of the sales bill form (9 units, footer rates
+// 2/4/1.5/0.5), their windows' options set, which give them other figures: an account of the
+// posting definitions moved to a new one, or the voucher gone, damaged or holding a stray line,
+// changes no figure. The form writes the voucher on the definitions in force, with the party's
+// bill-wise item.
+void TstRecalcYear::formDocumentKeepsItsFigures_data()
+{
+    QTest::addColumn<bool>("purchase");
+    QTest::addColumn<QStringList>("tamper"); // on the saved rows, before the run
+    QTest::addColumn<QString>("figures");    // tax, less-other, rounding
+    QTest::addColumn<QString>("voucher");    // kind, account, side, amount of each line
+    QTest::addColumn<QString>("party");      // the voucher's party and amount, the item's amount
+    const QString voucherLines = QStringLiteral("File1Id IN (SELECT File1Id FROM File1 WHERE DocPref = 'V')");
+    const QString purchase = QStringLiteral("7.06|0.88|0");
+    // The less-other has no account of its own: it stays in the purchase line.
+    const QString saved = QStringLiteral("|3|1|179.12;6|44|2|3.6;7|43|1|7.06;8|45|1|2.65");
+    const QString moved = QStringLiteral("|3|1|179.12;6|44|2|3.6;7|46|1|7.06;8|45|1|2.65");
+    const QString supplier = QStringLiteral("102|185.23|185.23");
+    QTest::newRow("purchase, VAT account moved")
+        << true << QStringList{"UPDATE TaxSet2 SET ValActId = 46 WHERE ValActId = 43"} << purchase << moved
+        << supplier;
+    QTest::newRow("sales bill, tax account moved")
+        << false << QStringList{"UPDATE TaxSet2 SET ValActId = 47 WHERE ValActId = 41"} << "7.06|0.88|-0.23"
+        << "|2|2|179.12;17|26|1|0.23;6|40|1|3.6;7|47|2|7.06;8|45|2|2.65"
+        << "100|185|185";
+    QTest::newRow("purchase, voucher and link gone")
+        << true
+        << QStringList{"DELETE FROM File2 WHERE " + voucherLines, "DELETE FROM File1 WHERE DocPref = 'V'",
+                       "DELETE FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1"}
+        << purchase << saved << supplier;
+    // The voucher removed with the party's item on it: the form writes both again.
+    QTest::newRow("purchase, voucher, its item and link gone")
+        << true
+        << QStringList{"DELETE FROM File2 WHERE " + voucherLines, "DELETE FROM AgA1 WHERE DocPref = 'V'",
+                       "DELETE FROM File1 WHERE DocPref = 'V'",
+                       "DELETE FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1"}
+        << purchase << saved << supplier;
+    QTest::newRow("purchase, tax line on another account")
+        << true << QStringList{"UPDATE File2 SET ActId = 45 WHERE ChqNo = '7' AND " + voucherLines}
+        << purchase << saved << supplier;
+    QTest::newRow("purchase, two lines changed, balancing")
+        << true
+        << QStringList{"UPDATE File2 SET Amt = Amt + 1 WHERE ChqNo = '7' AND " + voucherLines,
+                       "UPDATE File2 SET Amt = Amt - 1 WHERE ChqNo = '' AND " + voucherLines}
+        << purchase << saved << supplier;
+    QTest::newRow("purchase, a line too many")
+        << true
+        << QStringList{"INSERT INTO File2 (File1Id, GrpId, ActId, ActEffect, Amt, ChqNo) SELECT File1Id, 10, "
+                       "45, "
+                       "'2', 1.00, '7' FROM File1 WHERE DocPref = 'V'"}
+        << purchase << saved << supplier;
+    QTest::newRow("purchase, VAT account moved, voucher gone")
+        << true
+        << QStringList{"UPDATE TaxSet2 SET ValActId = 46 WHERE ValActId = 43",
+                       "DELETE FROM File2 WHERE " + voucherLines, "DELETE FROM File1 WHERE DocPref = 'V'",
+                       "DELETE FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1"}
+        << purchase << moved << supplier;
+}
+
+void TstRecalcYear::formDocumentKeepsItsFigures()
+{
+    QFETCH(bool, purchase);
+    QFETCH(QStringList, tamper);
+    QFETCH(QString, figures);
+    QFETCH(QString, voucher);
+    QFETCH(QString, party);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    TestData::Masters(y.files.master)
+        .account(46, QStringLiteral("VAT Input 5 %"), 8)
+        .account(47, QStringLiteral("VAT Output 5 %"), 8);
+    const Entry::Profile form = purchase ? Purchase::purchaseProfile() : Sales::salesBillProfile();
+    QVERIFY(recalcYearSaveProfile(y, form,
+                                  recalcYearProfileDoc(y, form, QStringLiteral("V"), 1,
+                                                       purchase ? kSupplier : SalesSaveFixture::kParty, 9,
+                                                       {2, 4, 1.5, 0.5})) > 0);
+    const char* const figuresSql = "SELECT STaxVal, LessOthVal, RoundUp FROM SP WHERE DocPref = 'V'";
+    const QString before = TestData::rowsText(y.files.year, figuresSql);
+    QCOMPARE(before, figures);
+    for (const QString& sql : std::as_const(tamper))
+        db::exec(sql.startsWith(QLatin1String("UPDATE TaxSet2")) ? y.files.settings : y.files.year, sql);
+    recalcYearRun(y, {purchase ? Recalc::Box::Purchase : Recalc::Box::Sales});
+    QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
+    // The document's voucher, found by its link, and the party's item on it.
+    const char* const linked =
+        "F1.File1Id IN (SELECT EngnFrTrnId FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1 AND "
+        "MdlFrTrnId = (SELECT SPId FROM SP WHERE DocPref = 'V'))";
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                QStringLiteral("SELECT F2.ChqNo, F2.ActId, F2.ActEffect, F2.Amt FROM File1 "
+                                               "F1 JOIN File2 F2 ON F2.File1Id = F1.File1Id WHERE %1 "
+                                               "ORDER BY F2.ChqNo, F2.ActId")
+                                    .arg(QLatin1String(linked))),
+             voucher);
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                QStringLiteral("SELECT F1.ActId, F1.DocAmt, A.DocAmt FROM File1 F1 JOIN "
+                                               "AgA1 A ON A.File1Id = F1.File1Id WHERE %1")
+                                    .arg(QLatin1String(linked))),
+             party);
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT count(*) FROM AgA1 WHERE DocPref = 'V'"), "1");
+}
+
+// The full two-in-one form's pair (the bill of 30 units at 2/4/1.5/0.5, its return of 5 at 4 %):
+// the return's voucher credits the party with its whole net on the sales account and a journal
+// moves its tax of 4.00 to the tax account. With either gone, the run writes it again by the full
+// form's posting, beside the other as it stands.
+void TstRecalcYear::fullTwoInOneReturnRebuilt_data()
+{
+    QTest::addColumn<int>("voucherKind"); // of the voucher removed with its lines and link
+    QTest::newRow("return's voucher gone") << 11;
+    QTest::newRow("journal gone") << 69;
+}
+
+void TstRecalcYear::fullTwoInOneReturnRebuilt()
+{
+    QFETCH(int, voucherKind);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    const Entry::Profile pair = Sales::twoInOneProfile(Sales::TwoInOne::Full);
+    Entry::ProfileDocument carried =
+        recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1, SalesSaveFixture::kParty, 5, {0, 4});
+    Entry::ProfileDocument bill =
+        recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, SalesSaveFixture::kParty, 30, {2, 4, 1.5, 0.5});
+    bill.cash = carried.cash = false;
+    QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried, Sales::TwoInOne::Full).outcome ==
+            Entry::Outcome::Saved);
+    // Every voucher linked to the return: its kind, party side and lines.
+    const char* const returnsSql =
+        "SELECT F1.DocId, F1.ActId, F1.ActEffect, F1.DocAmt, F2.ChqNo, F2.ActId, F2.ActEffect, F2.Amt FROM "
+        "MdlsDefM M JOIN File1 F1 ON F1.File1Id = M.EngnFrTrnId JOIN File2 F2 ON F2.File1Id = F1.File1Id "
+        "WHERE M.MdlId = 2 AND M.EngnId = 1 AND M.MdlFrTrnId = (SELECT SPId FROM SP WHERE DocPref = 'TR') "
+        "ORDER BY F1.DocId, F2.ChqNo";
+    const QString saved = TestData::rowsText(y.files.year, returnsSql);
+    QCOMPARE(saved, "11|100|2|104||2|1|104;69|41|1|4||2|2|4");
+    const QString figures = TestData::rowsText(y.files.year, "SELECT * FROM SP ORDER BY SPId");
+    const qint64 gone =
+        db::scalar(y.files.year,
+                   "SELECT F.File1Id FROM MdlsDefM M JOIN File1 F ON F.File1Id = M.EngnFrTrnId WHERE M.MdlId "
+                   "= 2 AND "
+                   "M.MdlFrTrnId = (SELECT SPId FROM SP WHERE DocPref = 'TR') AND F.DocId = ?",
+                   {voucherKind})
+            .toLongLong();
+    QVERIFY(gone > 0);
+    db::exec(y.files.year, "DELETE FROM File2 WHERE File1Id = ?", {gone});
+    db::exec(y.files.year, "DELETE FROM File1 WHERE File1Id = ?", {gone});
+    db::exec(y.files.year, "DELETE FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1 AND EngnFrTrnId = ?", {gone});
+    QVERIFY(TestData::rowsText(y.files.year, returnsSql) != saved);
+    recalcYearRun(y, {Recalc::Box::Sales, Recalc::Box::SaleReturn});
+    QCOMPARE(TestData::rowsText(y.files.year, returnsSql), saved);
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT * FROM SP ORDER BY SPId"), figures);
+    // The tax account takes the return's tax once.
+    QCOMPARE(
+        TestData::rowsText(y.files.year,
+                           "SELECT (SELECT sum(DocAmt) FROM File1 WHERE ActId = 41 AND ActEffect = '1') + "
+                           "(SELECT coalesce(sum(Amt), 0) FROM File2 WHERE ActId = 41 AND ActEffect = '1')"),
+        "4");
+}
+
+// A netted two-in-one pair whose return's figures are out of step (its tax raised by 1): the run
+// works the return out by the netted form, which posts none, and writes no voucher and no bill-wise
+// item for it (its bill already nets it: a voucher would credit the party twice).
+void TstRecalcYear::nettedReturnOutOfStepPostsNothing()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    const Entry::Profile pair = Sales::twoInOneProfile(Sales::TwoInOne::Netted);
+    Entry::ProfileDocument carried =
+        recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1, SalesSaveFixture::kParty, 5, {0, 4});
+    Entry::ProfileDocument bill = recalcYearProfileDoc(
+        y, pair, QStringLiteral("T"), 1, SalesSaveFixture::kParty, 30, {2, 4, 1.5, 0.5}, carried.footer.net);
+    bill.cash = carried.cash = false;
+    QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried, Sales::TwoInOne::Netted).outcome ==
+            Entry::Outcome::Saved);
+    db::exec(y.files.year, "UPDATE SP SET STaxVal = STaxVal + 1 WHERE DocPref = 'TR'");
+    const QString vouchers = TestData::rowsText(y.files.year, "SELECT * FROM File1 ORDER BY File1Id");
+    const QString items = TestData::rowsText(y.files.year, "SELECT * FROM AgA1 ORDER BY AgA1Id");
+    recalcYearRun(y, {Recalc::Box::Sales, Recalc::Box::SaleReturn});
+    // Its form's tax of 4 % on 100.00 again.
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT STaxVal FROM SP WHERE DocPref = 'TR'"), "4");
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT * FROM File1 ORDER BY File1Id"), vouchers);
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT * FROM AgA1 ORDER BY AgA1Id"), items);
+    QCOMPARE(TestData::rowsText(y.files.year,
+                                "SELECT count(*) FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1 AND "
+                                "MdlFrTrnId = (SELECT SPId FROM SP WHERE DocPref = 'TR')"),
+             "0");
+}
+
+// Every account of the posting definitions moved to a new one: a run of every box keeps every
+// document's figures and every party's item, and moves each voucher line whose account a definition
+// gives (discount, taxes, charges, the patti's deductions, the two-in-one journal's tax) to its new
+// account; the sales and purchase accounts, the rounding and the parties stay.
+void TstRecalcYear::everyDefinitionMoved()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    recalcYearDocuments(y);
+    if (QTest::currentTestFailed())
+        return;
+    QSet<qint64> moved;
+    QSqlQuery q = db::exec(y.files.settings, "SELECT DISTINCT ValActId FROM TaxSet2 WHERE ValActId > 0");
+    while (q.next())
+        moved << q.value(0).toLongLong();
+    QCOMPARE(moved, (QSet<qint64>{40, 41, 43, 44, 45, 201, 202}));
+    for (const qint64 account : std::as_const(moved))
+        db::exec(
+            y.files.master,
+            "INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId) SELECT ActId + 1000, ActName || ' (new)', "
+            "ActGrpId, NewId FROM ActMst WHERE ActId = ?",
+            {account});
+    db::exec(y.files.settings, "UPDATE TaxSet2 SET ValActId = ValActId + 1000 WHERE ValActId > 0");
+    const QString figures = recalcYearFigures(y.files.year);
+    const QString vouchers = recalcYearVouchers(y.files.year, moved);
+    // The journal's tax and the patti's deductions are among the lines that move.
+    QVERIFY(vouchers.contains(QStringLiteral("|69||1|1|1041|1|")) ||
+            vouchers.contains(QStringLiteral("|1041|1|")));
+    QVERIFY(vouchers.contains(QStringLiteral("|1201|")) && vouchers.contains(QStringLiteral("|1202|")));
+    recalcYearRun(y);
+    QCOMPARE(recalcYearFigures(y.files.year), figures);
+    QCOMPARE(recalcYearVouchers(y.files.year), vouchers);
+}
+
+// Each document's voucher and its link removed in turn (from one year built once, copied back
+// before each): a run of every box keeps every document's figures and writes the document a
+// voucher that balances and posts them, as it was, and the party's item of a document on credit
+// points at it.
+void TstRecalcYear::everyVoucherGoneInTurn()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    recalcYearDocuments(y);
+    if (QTest::currentTestFailed())
+        return;
+    const QString kept = t.path(QStringLiteral("built.sdb"));
+    db::exec(y.files.year, "VACUUM INTO ?", {kept});
+    // The items follow the vouchers written again: they are compared document by document.
+    const QString figures = recalcYearFigures(y.files.year, false);
+    // Each document's own voucher: its module, key and link.
+    struct Gone
+    {
+        QString name;
+        qint64 file1Id = 0;
+    };
+    QList<Gone> documents;
+    QSqlQuery q = db::exec(
+        y.files.year,
+        "SELECT coalesce(S.DocPref, P.DocPref) || '/' || M.MdlId, F.File1Id FROM MdlsDefM M JOIN File1 F ON "
+        "F.File1Id = M.EngnFrTrnId LEFT JOIN SP S ON M.MdlId IN (2, 3) AND S.SPId = M.MdlFrTrnId LEFT JOIN "
+        "Patti1 "
+        "P ON M.MdlId = ? AND P.Patti1Id = M.MdlFrTrnId WHERE M.EngnId = 1 AND F.DocId <> 69 ORDER BY "
+        "F.File1Id",
+        {PattiPosting::kPattiModule});
+    while (q.next())
+        documents << Gone{q.value(0).toString(), q.value(1).toLongLong()};
+    QCOMPARE(documents.size(), 18);
+    const QStringList tables = [&y] {
+        QStringList out;
+        QSqlQuery t =
+            db::exec(y.files.year, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                   "'sqlite_%' ORDER BY name");
+        while (t.next())
+            out << t.value(0).toString();
+        return out;
+    }();
+    // A voucher as the figures give it: its party, its lines by kind, account, side and amount.
+    const auto posted = [&y](qint64 file1Id) -> QString {
+        return TestData::rowsText(y.files.year,
+                                  "SELECT DocId, DocPref, DocNo, ActId, ActEffect, DocAmt FROM File1 "
+                                  "WHERE File1Id = ?",
+                                  {file1Id}) +
+               QStringLiteral(" / ") +
+               TestData::rowsText(
+                   y.files.year,
+                   "SELECT ChqNo, ActId, ActEffect, Amt FROM File2 WHERE File1Id = ? ORDER BY ChqNo, "
+                   "ActId, ActEffect",
+                   {file1Id});
+    };
+    QStringList wrong;
+    for (const Gone& gone : std::as_const(documents)) {
+        // The year as built.
+        db::exec(y.files.year, "ATTACH DATABASE ? AS built", {kept});
+        db::exec(y.files.year, "BEGIN");
+        for (const QString& table : tables) {
+            db::exec(y.files.year, QStringLiteral("DELETE FROM main.\"%1\"").arg(table));
+            db::exec(y.files.year,
+                     QStringLiteral("INSERT INTO main.\"%1\" SELECT * FROM built.\"%1\"").arg(table));
+        }
+        db::exec(y.files.year, "COMMIT");
+        db::exec(y.files.year, "DETACH DATABASE built");
+        const QString voucher = posted(gone.file1Id);
+        const QString item = TestData::rowsText(
+            y.files.year, "SELECT DocId, DocPref, DocNo, ActId, DocAmt FROM AgA1 WHERE File1Id = ?",
+            {gone.file1Id});
+        QSqlQuery l = db::exec(y.files.year,
+                               "SELECT MdlId, MdlFrTrnId FROM MdlsDefM WHERE EngnId = 1 AND "
+                               "EngnFrTrnId = ?",
+                               {gone.file1Id});
+        QVERIFY(l.next());
+        const int module = l.value(0).toInt();
+        const qint64 document = l.value(1).toLongLong();
+        // A document that keeps its voucher's key (the excise forms') is to keep the new one's.
+        const bool keyKept = module != PattiPosting::kPattiModule &&
+                             db::exists(y.files.year, "SELECT 1 FROM SP WHERE SPId = ? AND File1Id = ?",
+                                        {document, gone.file1Id});
+        db::exec(y.files.year, "DELETE FROM File2 WHERE File1Id = ?", {gone.file1Id});
+        db::exec(y.files.year, "DELETE FROM File1 WHERE File1Id = ?", {gone.file1Id});
+        db::exec(y.files.year, "DELETE FROM MdlsDefM WHERE EngnId = 1 AND EngnFrTrnId = ?", {gone.file1Id});
+        recalcYearRun(y);
+        const auto fault = [&](const QString& what) { wrong << gone.name + QStringLiteral(": ") + what; };
+        QSqlQuery n =
+            db::exec(y.files.year,
+                     "SELECT M.EngnFrTrnId FROM MdlsDefM M JOIN File1 F ON F.File1Id = M.EngnFrTrnId WHERE "
+                     "M.EngnId = 1 AND M.MdlId = ? AND M.MdlFrTrnId = ? AND F.DocId <> 69",
+                     {module, document});
+        const qint64 written = n.next() ? n.value(0).toLongLong() : 0;
+        if (keyKept) {
+            if (!db::exists(y.files.year, "SELECT 1 FROM SP WHERE SPId = ? AND File1Id = ?",
+                            {document, written}))
+                fault(QStringLiteral("its key of the voucher not the new one's"));
+            db::exec(y.files.year, "UPDATE SP SET File1Id = ? WHERE SPId = ?", {gone.file1Id, document});
+        }
+        if (const QString now = recalcYearFigures(y.files.year, false); now != figures)
+            fault(QStringLiteral("figures changed: ") + recalcYearChanges(figures, now));
+        if (written <= 0) {
+            fault(QStringLiteral("no voucher"));
+            continue;
+        }
+        const QString balance = TestData::rowsText(y.files.year,
+                                                   "SELECT round((SELECT CASE ActEffect WHEN '1' THEN DocAmt "
+                                                   "ELSE -DocAmt END FROM File1 WHERE File1Id = ?) + "
+                                                   "(SELECT coalesce(sum(CASE ActEffect WHEN '1' THEN Amt "
+                                                   "ELSE -Amt END), 0) FROM File2 WHERE File1Id = ?), "
+                                                   "2)",
+                                                   {written, written});
+        if (balance != QLatin1String("0"))
+            fault(QStringLiteral("out of balance by ") + balance);
+        if (posted(written) != voucher)
+            fault(QStringLiteral("posts ") + posted(written) + QStringLiteral(" beside ") + voucher);
+        const QString itemNow = TestData::rowsText(
+            y.files.year, "SELECT DocId, DocPref, DocNo, ActId, DocAmt FROM AgA1 WHERE File1Id = ?",
+            {written});
+        if (itemNow != item)
+            fault(QStringLiteral("item ") + itemNow + QStringLiteral(" beside ") + item);
+    }
+    for (const QString& w : std::as_const(wrong))
+        qInfo("%s", qPrintable(w));
+    QCOMPARE(wrong.join(QLatin1Char('\n')), QString());
 }
 
 ZENTAVO_TEST_MAIN(TstRecalcYear)

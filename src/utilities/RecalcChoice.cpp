@@ -1,0 +1,77 @@
+#include "RecalcChoice.h"
+
+#include "Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Recalc {
+
+namespace {
+
+// The stored lines a candidate's posting is compared with: those of the kinds it writes.
+QList<ShapeLine> recalcChoiceOwn(const QList<ShapeLine>& stored, const QStringList& ownKinds)
+{
+    if (ownKinds.isEmpty())
+        return stored;
+    QList<ShapeLine> out;
+    for (const ShapeLine& l : stored) {
+        if (ownKinds.contains(l.kind))
+            out << l;
+    }
+    return out;
+}
+
+// Whether the candidate's posting has the stored voucher's shape: a voucher it posts, line for
+// line by kind, side and amount; or none, where it posts none.
+bool recalcChoiceShaped(const ChoiceInput& in, const Candidate& c)
+{
+    if (!c.posts)
+        return !in.hasVoucher;
+    return in.hasVoucher && recalcChoiceOwn(in.voucher, c.ownKinds) == c.posting;
+}
+
+} // namespace
+
+QList<ShapeLine> shapeOf(const QList<VoucherWriter::PostingLine>& lines)
+{
+    QList<ShapeLine> out;
+    for (const VoucherWriter::PostingLine& l : lines)
+        out << ShapeLine{l.kind.left(2).trimmed(), l.effect.trimmed(),
+                         qint64(std::llround(Rounding::halfAwayFromZero(l.amount, 2) * 100))};
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+Choice chooseRules(const ChoiceInput& in)
+{
+    const auto firstForm = [&in](bool shaped) -> qsizetype {
+        for (qsizetype i = 0; i < in.forms.size(); ++i) {
+            if (in.forms[i].givesFigures && (!shaped || recalcChoiceShaped(in, in.forms[i])))
+                return i;
+        }
+        return -1;
+    };
+    if (const qsizetype f = firstForm(true); f >= 0)
+        return {Rules::Form, f, QStringLiteral("a form gives its figures and its voucher's shape")};
+    if (in.windowSaves && in.optionsDefined && in.window.givesFigures)
+        return {Rules::Window, -1, QStringLiteral("the window's options give its figures")};
+    if (in.windowSaves && recalcChoiceShaped(in, in.window))
+        return in.optionsDefined
+                   ? Choice{Rules::Window, -1,
+                            QStringLiteral("its voucher is the window's, whose options decide")}
+                   : Choice{Rules::Kept, -1,
+                            QStringLiteral("its voucher is the window's, whose options are undefined")};
+    if (const qsizetype f = firstForm(false); f >= 0)
+        return {Rules::Form, f, QStringLiteral("a form gives its figures; its voucher is of neither shape")};
+    if (in.windowSaves)
+        return in.optionsDefined
+                   ? Choice{Rules::Window, -1, QStringLiteral("no form gives its figures")}
+                   : Choice{Rules::Kept, -1,
+                            QStringLiteral("no rules give its figures; the window's options are undefined")};
+    if (!in.forms.isEmpty())
+        return {Rules::Form, 0, QStringLiteral("no rules give its figures; only forms save its kind")};
+    return {Rules::Kept, -1, QStringLiteral("no rules work it out")};
+}
+
+} // namespace Recalc

@@ -1,0 +1,85 @@
+// Which rules write a saved document again in a recalculation: the sales or purchase window's, or
+// one of the forms that save its kind. Told by the document's figures and by the shape of its
+// stored voucher, never by the voucher's accounts: the accounts follow the posting definitions, which
+// a shop may change and which the recalculation exists to apply, so a change of definitions alone
+// changes no document's figures. The choice is made on postings worked out, never written; a
+// repair never changes what a bill charged on damaged evidence.
+#pragma once
+
+#include "VoucherWriter.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <tuple>
+
+namespace Recalc {
+
+// A voucher line as the choice compares it: its kind (File2.ChqNo: "" the sales or purchase
+// account, "6" discount, "7" tax, ..., "17" rounding), its side and its amount in paise.
+struct ShapeLine
+{
+    QString kind;
+    QString effect; // VoucherWriter::kDebit or kCredit
+    qint64 paise = 0;
+    friend bool operator==(const ShapeLine&, const ShapeLine&) = default;
+    friend bool operator<(const ShapeLine& a, const ShapeLine& b)
+    {
+        return std::tie(a.kind, a.effect, a.paise) < std::tie(b.kind, b.effect, b.paise);
+    }
+};
+
+// The lines of a posting besides the party's, in the order the choice compares them.
+QList<ShapeLine> shapeOf(const QList<VoucherWriter::PostingLine>& lines);
+
+// What one set of rules makes of the document, worked out and not written.
+struct Candidate
+{
+    bool givesFigures = false; // its figures are the stored ones, to the paisa
+    bool posts = true;         // it posts an accounts voucher (a party named, a kind that posts)
+    QList<ShapeLine> posting;  // its voucher's lines for the stored figures (shapeOf)
+    // The kinds of line it writes: a stored line of another kind (added by another program) is not
+    // its to compare. Empty: every kind.
+    QStringList ownKinds;
+};
+
+// The document as stored and the window's part in it.
+struct ChoiceInput
+{
+    bool hasVoucher = false;     // the document's accounts voucher and its link are there
+    QList<ShapeLine> voucher;    // its lines besides the party's (shapeOf)
+    bool windowSaves = false;    // the sales or purchase window saves the kind
+    bool optionsDefined = false; // the window's options its calculation needs are set
+    // The window: givesFigures, its options' figures the stored ones (only with the options set);
+    // posting, its posting of the stored figures (worked out from the stored columns).
+    Candidate window;
+    QList<Candidate> forms; // in the order the forms are tried
+};
+
+enum class Rules {
+    Form,   // the form keeps the stored figures (or, with none giving them, its own) and posts them
+    Window, // the window's options work the figures out and it posts them
+    Kept,   // left as stored: the window's document, its options undefined
+};
+
+struct Choice
+{
+    Rules rules = Rules::Kept;
+    qsizetype form = -1; // Rules::Form: which of the forms
+    QString why;
+};
+
+// The rules that write the document, in this order:
+// 1. a form that gives the stored figures and whose posting has the stored voucher's shape (the
+//    first in order): it keeps the figures and writes the voucher on the current definitions;
+// 2. else the window, when its options give the stored figures;
+// 3. else the window, when the stored voucher is its posting of the stored figures: its options,
+//    where set, decide the figures; undefined, the document is kept as stored;
+// 4. else a form that gives the stored figures (the first): voucher missing, damaged, a stray line,
+//    or of neither shape; it keeps the figures and writes its voucher;
+// 5. else the window's figures; with its options undefined the document is kept, and a kind only
+//    forms save is worked out by the first of them.
+Choice chooseRules(const ChoiceInput& in);
+
+} // namespace Recalc
