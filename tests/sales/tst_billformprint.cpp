@@ -77,7 +77,8 @@ void billPrintLine(QTableView* grid, const QString& code, const QString& qty, co
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
     billPrintType(code + QStringLiteral("\r"));
-    for (const auto& [caption, figure] : {std::pair{QStringLiteral("Qty"), qty}, {QStringLiteral("Rate"), rate}}) {
+    for (const auto& [caption, figure] :
+         {std::pair{QStringLiteral("Qty"), qty}, {QStringLiteral("Rate"), rate}}) {
         const int c = column(caption);
         QVERIFY2(c >= 0, qPrintable(caption));
         grid->setFocus();
@@ -179,8 +180,8 @@ void TstBillFormPrint::saveAndPrint(Entry::VariantWindow& w, bool twoInOne)
                   QStringLiteral("45"));
     if (twoInOne) {
         w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
-        billPrintLine(w.findChild<QTableView*>(QStringLiteral("FgR")), QStringLiteral("R2"), QStringLiteral("2"),
-                      QStringLiteral("30"));
+        billPrintLine(w.findChild<QTableView*>(QStringLiteral("FgR")), QStringLiteral("R2"),
+                      QStringLiteral("2"), QStringLiteral("30"));
         w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
     }
     answers.clear();
