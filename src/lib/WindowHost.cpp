@@ -275,7 +275,7 @@ void showWindow(QWidget* window)
         showOnItsOwn(window);
 }
 
-void bringForward(QWidget* window)
+void activate(QWidget* window)
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;
@@ -283,6 +283,18 @@ void bringForward(QWidget* window)
         window->show();
         window->raise();
         window->activateWindow();
+        return;
+    }
+    sub->show();
+    area->setActiveSubWindow(sub);
+}
+
+void bringForward(QWidget* window)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area) {
+        activate(window);
         return;
     }
     // The window now in front opened it this time: it gets the keyboard back when this one closes.
@@ -297,8 +309,7 @@ void bringForward(QWidget* window)
         else
             new WindowHostOpenerReturn(area, sub, opener);
     }
-    sub->show();
-    area->setActiveSubWindow(sub);
+    activate(window);
 }
 
 void placeInArea(QMdiArea* area, QMdiSubWindow* sub)

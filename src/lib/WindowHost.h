@@ -60,6 +60,10 @@ QWidget* lastShown();
 // closes. A window outside the area is raised and activated.
 void bringForward(QWidget* window);
 
+// Gives an open window the keyboard without changing who opened it: its frame becomes the area's
+// active one, or a window outside the area is raised and activated.
+void activate(QWidget* window);
+
 // Puts a window into a new frame of the work area and shows it. The frame goes with the window:
 // a dialog that finishes only hides itself, so its frame is closed at once; any other window is
 // deleted when it closes, and its frame is closed right after.

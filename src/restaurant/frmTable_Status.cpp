@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
@@ -289,7 +290,24 @@ void frmTable_Status::openBillWindow(qint64 tblId, qint64 tblNo)
                                                 : QStringLiteral("Bills KOT"));
         return;
     }
-    WindowHost::openForm(rq);
+    QWidget* bill = WindowHost::openForm(rq);
+    if (!bill || tblId <= 0)
+        return;
+    // The table's bill done (saved, deleted or closed): its window gone, the board shows what it
+    // changed and takes the keys back on its table list. Once its frame in the work area has gone
+    // too, so that no window the area chooses then takes them instead.
+    auto* frame = qobject_cast<QMdiSubWindow*>(bill->parentWidget());
+    connect(frame ? static_cast<QObject*>(frame) : bill, &QObject::destroyed, this,
+            [this] { QMetaObject::invokeMethod(this, &frmTable_Status::billClosed, Qt::QueuedConnection); });
+}
+
+void frmTable_Status::billClosed()
+{
+    fillUnpaidBills();
+    ShowListViewNew();
+    WindowHost::activate(this);
+    if (tablelist->isEnabled())
+        tablelist->setFocus();
 }
 
 void frmTable_Status::prepareBill()
@@ -318,8 +336,6 @@ void frmTable_Status::prepareBill()
         return;
     }
     openBillWindow(txtTableNo->property("Tag").toLongLong(), txtTableNo->text().toLongLong());
-    fillUnpaidBills();
-    ShowListViewNew();
 }
 
 void frmTable_Status::billsKot()
@@ -351,9 +367,10 @@ void frmTable_Status::markBillPaid()
     const QTreeWidgetItem* item = LVBillStts->currentItem();
     if (!item)
         return;
+    // No is the default: a stray Enter on the list marks nothing paid.
     if (Msg::show(QStringLiteral("Is bill No. %1 of table No. %2 of amount %3 paid ?")
                       .arg(item->text(BillNo), item->text(BillTable), item->text(BillAmount)),
-                  Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+                  Msg::Icon::Question, QString(), Msg::Buttons::YesNoDefaultNo) != Msg::Answer::Yes)
         return;
     try {
         TableBoardStore::markBillPaid(m_year, item->text(BillId).toLongLong());

@@ -43,6 +43,7 @@ private:
     void tableNoChanged();
     bool tableNoLeft(); // true when the box names a table (or is empty)
     void openBillWindow(qint64 tblId, qint64 tblNo);
+    void billClosed(); // the table's bill window has gone
 
     QSqlDatabase m_masters;
     QSqlDatabase m_year;

@@ -174,8 +174,9 @@ Entry::Profile salesBillProfile()
     // A bill the main sales window saved may be deleted here: what it kept besides goes with it.
     p.store.besideLines = Sales::keptBesideLines();
     p.removeOnDelete = SalesDelete::removeSalesOwn;
+    // Straight to the printer as text where the company prints its bills so, else the dialog.
     p.print = [](QWidget* parent, qint64 id, double net) {
-        SalesPrint::printSaved(parent, 7, id, net, SalesPrint::Route::Dialog);
+        SalesPrint::printSaved(parent, 7, id, net, SalesPrint::formRoute());
     };
     return p;
 }

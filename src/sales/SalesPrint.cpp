@@ -1,8 +1,15 @@
 #include "SalesPrint.h"
 
+#include "CompanySettings.h"
+#include "FormErrors.h"
+#include "Globals.h"
 #include "RptSales.h"
 #include "SalesBillPrint.h"
+#include "SavedNet.h"
+#include "db/DbError.h"
 #include "mdlTextPrint.h"
+
+#include <utility>
 
 namespace SalesPrint {
 
@@ -18,6 +25,13 @@ Route routeOf(int billPrintMode)
     default:
         return Route::Dialog;
     }
+}
+
+Route formRoute()
+{
+    return CompanySettings::current().is(CompanySettings::BillPrinting, QStringLiteral("0"))
+               ? Route::PrinterText
+               : Route::Dialog;
 }
 
 void printSaved(QWidget* parent, int docKind, qint64 spId, double net, Route route)
@@ -37,6 +51,22 @@ void printSaved(QWidget* parent, int docKind, qint64 spId, double net, Route rou
         route == Route::Screen ? Printing::Destination::Window : Printing::Destination::Printer;
     choice.mode = route == Route::PrinterText ? SalesBillPrint::Mode::Text : SalesBillPrint::Mode::Window;
     SalesBillPrint::print(doc, choice);
+}
+
+void printPairAsText(QWidget* parent, qint64 billId, qint64 returnId)
+{
+    for (const auto& [docKind, spId] : {std::pair{7, billId}, std::pair{11, returnId}}) {
+        if (spId <= 0)
+            continue;
+        double net = 0;
+        try {
+            net = Printing::SavedNet(spId, g().cnYear);
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Printing) "));
+            return;
+        }
+        printSaved(parent, docKind, spId, net, Route::PrinterText);
+    }
 }
 
 } // namespace SalesPrint

@@ -206,16 +206,17 @@ Entry::Profile twoInOneProfile(TwoInOne form)
     // (its return, when the window did not show it as this one's).
     p.store.besideLines = Sales::keptBesideLines();
     p.removeOnDelete = SalesDelete::removeSalesOwn;
-    // Print and Save & Print offer the bill or the return saved with it; the reduced form's dialog
-    // also prints either as text in the company's text format.
-    if (reduced)
-        p.printWithAttached = [](QWidget* parent, qint64 id, qint64 returnId) {
+    // Print and Save & Print: where the company prints its bills as text straight to the printer,
+    // the bill and then the return saved with it, without a dialog; else the dialog, which offers
+    // either.
+    p.printWithAttached = [reduced](QWidget* parent, qint64 id, qint64 returnId) {
+        if (SalesPrint::formRoute() == SalesPrint::Route::PrinterText)
+            SalesPrint::printPairAsText(parent, id, returnId);
+        else if (reduced)
             RptSalesSRWm::showFor(id, returnId, parent);
-        };
-    else
-        p.printWithAttached = [](QWidget* parent, qint64 id, qint64 returnId) {
+        else
             RptSalesSR::showFor(id, returnId, parent);
-        };
+    };
     p.attachedNet = form == TwoInOne::Netted ? Entry::AttachedNet::OffGross : Entry::AttachedNet::Beside;
     p.headerBoxes = {twoInOneBox("TxtDcNo", "DC No", "DcNo"),
                      twoInOneBox("DTPDCDate", "DC Date", "DcDate", true)};

@@ -54,10 +54,10 @@ void VoucherFrame::newVoucher()
         FormErrors::report(e, VoucherBoxes::errorTitle());
         return;
     }
-    if (!m_kind.askNew.isEmpty() &&
-        Msg::show(m_kind.askNew, Msg::Icon::Question, QString(Vouchers::kAskNewTitle), Msg::Buttons::YesNo) !=
-            Msg::Answer::Yes)
-        return;
+    // New is the operator's own word for a new voucher, so no question comes between it and the
+    // keys typed after it: they belong in the date (a question would take them, and its Enter the
+    // one meant to leave the date). A number typed into the number box that no voucher has still
+    // asks first, where the kind asks.
     startNew(txtDocNo0->text(), txtDocNo1->text().toLongLong());
 }
 

@@ -159,9 +159,9 @@ private Q_SLOTS:
         auto* form = qobject_cast<VoucherFrame*>(w->mdiArea()->activeSubWindow()->widget());
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QStringLiteral("TR-6 Challan"));
-        msgs.queueAnswer(Msg::Answer::Yes);
-        form->cmdVchr[0]->click();
-        QCOMPARE(msgs.last().text, QStringLiteral("Do you want to add new challan?"));
+        msgs.clear();
+        form->cmdVchr[0]->click(); // New: no question
+        QCOMPARE(msgs.count(), 0);
         QCOMPARE(int(form->state()), int(VoucherFrame::State::Entering));
         QStringList lines;
         for (int row = 0; row < form->rows()->lineCount(); ++row)
@@ -176,7 +176,6 @@ private Q_SLOTS:
         // A company without the higher cess account keeps its line, empty: interest stays fourth.
         form->cmdVchr[7]->click();
         db::exec(g().cnMaster, "update ActMst set ActReserve = 0 where ActId = ?", {kTr6HigherCess});
-        msgs.queueAnswer(Msg::Answer::Yes);
         form->cmdVchr[0]->click();
         lines.clear();
         for (int row = 0; row < form->rows()->lineCount(); ++row)

@@ -569,7 +569,7 @@ void TstBillTemplates::salesAndReturnBillNamesItsReturn()
         choice.fileName = pdf;
         QCOMPARE(SalesBillPrint::print(doc, choice).result, SalesBillPrint::Result::Printed);
     } else {
-        QCOMPARE(DocBillPrint::printSalesOrReturn(bill, ret, false, billTemplatesToFile(pdf), dialog == 2),
+        QCOMPARE(DocBillPrint::printSalesOrReturn(bill, ret, false, billTemplatesToFile(pdf)),
                  DocBillPrint::Result::Printed);
     }
     QCOMPARE(boxes.count(), 0);

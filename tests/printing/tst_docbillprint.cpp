@@ -58,7 +58,7 @@ private Q_SLOTS:
     void billAmountIsThePostedNet();
     void twoInOnePrintsTheChosenDocument_data();
     void twoInOnePrintsTheChosenDocument();
-    void twoInOneTextModeWithoutLayoutsPrintsTheTemplate();
+    void twoInOneTextModePrintsTheTextLayout();
     void twoInOneReceiptPrintsTheChosenDocument();
     void twoInOneRefusals_data();
     void twoInOneRefusals();
@@ -186,7 +186,7 @@ void TstDocBillPrint::withoutTemplateSaysSo()
     const qint64 spId = f.document(print == 2 ? 11 : print == 1 ? 7 : 10, {});
     MsgRecorder boxes;
     const Result r = print == 0 ? DocBillPrint::printDocumentBill(10, spId, Output{})
-                                : DocBillPrint::printSalesOrReturn(spId, spId, print == 2, Output{}, false);
+                                : DocBillPrint::printSalesOrReturn(spId, spId, print == 2, Output{});
     QCOMPARE(r, Result::Refused);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("Report file name not found"));
@@ -295,32 +295,36 @@ void TstDocBillPrint::twoInOnePrintsTheChosenDocument()
     f.format(11, 1, QStringLiteral("RptSalStdVAT.rpt"));
     MsgRecorder boxes;
     const QString pdf = f.path(QStringLiteral("sr.pdf"));
-    QCOMPARE(DocBillPrint::printSalesOrReturn(invoice, ret, returnChosen, docBillPrintFile(pdf), false),
+    QCOMPARE(DocBillPrint::printSalesOrReturn(invoice, ret, returnChosen, docBillPrintFile(pdf)),
              Result::Printed);
     const QString text = pdfPages(pdf).join(u'\n');
     QVERIFY2(text.contains(billNo), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Sales Invoice")));
 }
 
-void TstDocBillPrint::twoInOneTextModeWithoutLayoutsPrintsTheTemplate()
+// The printer in text mode on the full and netted forms' dialog prints the bill on its text layout,
+// as the reduced form's does: not its template sent to the system's printer (unnamed there, it
+// could not be used, and no text bill came out).
+void TstDocBillPrint::twoInOneTextModePrintsTheTextLayout()
 {
     BillPrintFixture f;
     const qint64 invoice = f.invoice(QStringLiteral("S"), 21, 1, 1);
     f.format(7, 1, QStringLiteral("RptSalStdVAT.rpt"));
-    const QString pdf = f.path(QStringLiteral("printer.pdf"));
+    f.format(7, 2, QStringLiteral("4"));
+    bool printerAsked = false;
     Printing::setPrinterFactory([&](const QString&) {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(pdf);
-        return p;
+        printerAsked = true;
+        return std::unique_ptr<QPrinter>();
     });
     MsgRecorder boxes;
     Output o;
     o.destination = Printing::Destination::Printer;
     o.text = true;
-    QCOMPARE(DocBillPrint::printSalesOrReturn(invoice, 0, false, o, false), Result::Printed);
-    QVERIFY(pdfPages(pdf).join(u'\n').contains(QStringLiteral("Bill No: S 21")));
-    QVERIFY(!f.printFileExists(QStringLiteral("Bill8X6.txt")));
+    QCOMPARE(DocBillPrint::printSalesOrReturn(invoice, 0, false, o), Result::Printed);
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(!printerAsked);
+    const QString receipt = QString::fromLatin1(f.printed(QStringLiteral("SalesBill99.txt")));
+    QVERIFY2(receipt.contains(QStringLiteral("21")), qPrintable(receipt));
 }
 
 void TstDocBillPrint::twoInOneReceiptPrintsTheChosenDocument()
@@ -337,7 +341,7 @@ void TstDocBillPrint::twoInOneReceiptPrintsTheChosenDocument()
     Output o;
     o.destination = Printing::Destination::Printer;
     o.text = true;
-    QCOMPARE(DocBillPrint::printSalesOrReturn(invoice, ret, true, o, true), Result::Printed);
+    QCOMPARE(DocBillPrint::printSalesOrReturn(invoice, ret, true, o), Result::Printed);
     QCOMPARE(boxes.count(), 0);
     const QString receipt = QString::fromLatin1(f.printed(QStringLiteral("SalesBill99.txt")));
     QVERIFY2(receipt.contains(QStringLiteral("Soap")), qPrintable(receipt));
@@ -345,29 +349,26 @@ void TstDocBillPrint::twoInOneReceiptPrintsTheChosenDocument()
 }
 
 // What the two-in-one print refuses before any template runs, though the company has one: a text
-// format the reduced form's dialog has no layout for, and a file without a name. Each row: the
-// reduced form's dialog, the destination, the text format code ("-" no row), the message, its title
-// ("*" the program's name).
+// format the two-in-one dialogs have no layout for, and a file without a name. Each row: the
+// destination, the text format code ("-" no row), the message, its title ("*" the program's name).
 void TstDocBillPrint::twoInOneRefusals_data()
 {
-    QTest::addColumn<bool>("reduced");
     QTest::addColumn<int>("destination");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("title");
     const int printer = int(Printing::Destination::Printer);
     const int file = int(Printing::Destination::File);
-    QTest::newRow("no text format") << true << printer << "-" << QString(BillPrintCodes::kInvalid) << "*";
-    QTest::newRow("text format 2") << true << printer << "2" << QString(BillPrintCodes::kNotAllowed)
+    QTest::newRow("no text format") << printer << "-" << QString(BillPrintCodes::kInvalid) << "*";
+    QTest::newRow("text format 2") << printer << "2" << QString(BillPrintCodes::kNotAllowed)
                                    << "Validation message";
-    QTest::newRow("file without a name") << false << file << "-"
+    QTest::newRow("file without a name") << file << "-"
                                          << "Please enter correct file name."
                                          << "Validation message";
 }
 
 void TstDocBillPrint::twoInOneRefusals()
 {
-    QFETCH(bool, reduced);
     QFETCH(int, destination);
     QFETCH(QString, code);
     QFETCH(QString, message);
@@ -386,7 +387,7 @@ void TstDocBillPrint::twoInOneRefusals()
     Output o;
     o.destination = Printing::Destination(destination);
     o.text = true;
-    QCOMPARE(DocBillPrint::printSalesOrReturn(invoice, 0, false, o, reduced), Result::Refused);
+    QCOMPARE(DocBillPrint::printSalesOrReturn(invoice, 0, false, o), Result::Refused);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, message);
     QCOMPARE(boxes.last().title, title == u"*" ? QCoreApplication::applicationName() : title);

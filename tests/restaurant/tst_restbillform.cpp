@@ -2,20 +2,26 @@
 // Special product typed by code, Credit to a party, the footer's rates, saved; the KOT bill of a
 // table's tickets settled in cash, and a refused save that keeps what was typed; the board's
 // Prepare Bill that tests the table about to be billed.
+#include "FormRegistry.h"
 #include "GridRows.h"
 #include "KotGrid.h"
 #include "KotStore.h"
 #include "Msg.h"
 #include "RestBillForm.h"
 #include "RestaurantFixture.h"
+#include "RestaurantForms.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "TypedKeys.h"
+#include "WindowHost.h"
 #include "frmTable_Status.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
@@ -59,6 +65,32 @@ void restBillTicket(RestaurantFixture& f, qint64 no, QList<KotStore::Line> lines
                 .refusal.ok());
 }
 
+// The program's work area in small: the windows a test opens go into frames of one area, as the
+// main window puts them.
+class RestBillArea : public WindowHost::Host
+{
+public:
+    RestBillArea()
+    {
+        area.resize(1200, 700);
+        WindowHost::setHost(this);
+    }
+    ~RestBillArea() override { WindowHost::setHost(nullptr); }
+    RestBillArea(const RestBillArea&) = delete;
+    RestBillArea& operator=(const RestBillArea&) = delete;
+
+    QWidget* openForm(const FormRequest& request) override
+    {
+        QWidget* w = FormRegistry::create(request);
+        if (w)
+            WindowHost::addToArea(&area, w);
+        return w;
+    }
+    void showWindow(QWidget* window) override { WindowHost::addToArea(&area, window); }
+
+    QMdiArea area;
+};
+
 } // namespace
 
 class TstRestBillForm : public QObject
@@ -73,6 +105,8 @@ private Q_SLOTS:
     void prepareBillTestsTheTableBeingBilled();
     void markingPaidAtTheBoard_data();
     void markingPaidAtTheBoard();
+    void twoEntersOnTheUnpaidListMarkNothing();
+    void boardTakesTheKeysBackAfterTheBill();
 };
 
 void TstRestBillForm::parcelBillEnteredAndSaved()
@@ -322,6 +356,65 @@ void TstRestBillForm::markingPaidAtTheBoard()
     QTEST(board.LVBillStts->topLevelItemCount(), "unpaidLeft");
     QCOMPARE(board.LVBillStts->topLevelItem(board.LVBillStts->topLevelItemCount() - 1)->text(0),
              QString("5"));
+}
+
+// Enter on an unpaid bill asks whether it is paid, a second Enter answers the real box's default:
+// No, so the bill stays unpaid.
+void TstRestBillForm::twoEntersOnTheUnpaidListMarkNothing()
+{
+    RestaurantFixture f;
+    restBillCompany(f);
+    db::exec(f.year,
+             "insert into HotBill1 (Bill1Id, NewId, OldId, BillType, BillNo, HotBill1Ext1, TblId1, NetAmt) "
+             "values (4, 1, 2, '1', 1, '0', 101, 456)");
+    frmTable_Status board;
+    board.show();
+    QVERIFY(QTest::qWaitForWindowActive(&board));
+    board.LVBillStts->setFocus();
+    board.LVBillStts->setCurrentItem(board.LVBillStts->topLevelItem(0));
+    Msg::setHandler({}); // the question shown, for the keys to answer
+    TypedKeys::typeThroughQuestions(QStringLiteral("\r\r"));
+    TypedKeys::settle();
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(db::scalar(f.year, "select HotBill1Ext1 from HotBill1 where Bill1Id = 4").toString(),
+             QString("0"));
+    QCOMPARE(board.LVBillStts->topLevelItemCount(), 1);
+}
+
+// Prepare Bill opens the table's bill in the work area beside the table master opened before the
+// board; the bill saved, its window goes and the board has the keys, on its table list, with the
+// bill among the unpaid ones.
+void TstRestBillForm::boardTakesTheKeysBackAfterTheBill()
+{
+    RestaurantFixture f;
+    restBillCompany(f);
+    RestaurantForms::registerForms();
+    restBillTicket(f, 1, {{1, 2, 60}});
+    RestBillArea host;
+    host.area.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host.area));
+    QVERIFY(WindowHost::openForm(FormRequest{.formName = QStringLiteral("frmTblMaster")}));
+    auto* board = qobject_cast<frmTable_Status*>(
+        WindowHost::openForm(FormRequest{.formName = QStringLiteral("frmTable_Status")}));
+    QVERIFY(board);
+    QCOMPARE(board->LVBillStts->topLevelItemCount(), 0);
+    board->txtTableNo->setFocus();
+    board->txtTableNo->selectAll();
+    QTest::keyClicks(board->txtTableNo, "3");
+    QTest::keyClick(board->txtTableNo, Qt::Key_F3);
+    TypedKeys::settle();
+    QMdiSubWindow* front = host.area.activeSubWindow();
+    auto* bill = front ? qobject_cast<RestBillForm*>(front->widget()) : nullptr;
+    QVERIFY(bill);
+    QCOMPARE(bill->lblTableNo->text(), QString("3"));
+    bill->cmdSave->click();
+    QCOMPARE(f.msgs.last().text, QString("Bill Saved"));
+    QTRY_VERIFY(host.area.subWindowList().size() == 2);
+    TypedKeys::settle();
+    QVERIFY(host.area.activeSubWindow() && host.area.activeSubWindow()->widget() == board);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(board->tablelist));
+    QCOMPARE(board->LVBillStts->topLevelItemCount(), 1);
+    QCOMPARE(board->LVBillStts->topLevelItem(0)->text(0), QString("3"));
 }
 
 ZENTAVO_TEST_MAIN(TstRestBillForm)

@@ -66,10 +66,9 @@ void TstCashDepositFrame::depositCountedAtTheKeyboard()
     QTableView* notes = form->notesBox->Fg;
     QCOMPARE(cashNotesShown(notes), QString("500|0|0.00;Coins|0.00|0.00"));
 
-    form->cmdVchr[0]->click(); // New: the question, Yes
+    form->cmdVchr[0]->click(); // New: no question
     VoucherKeys::settle();
-    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
-             QString("New Voucher|Do you want to add new voucher?"));
+    QCOMPARE(msgs.count(), 0);
     QCOMPARE(int(form->state()), int(VoucherFrame::State::Entering));
     VoucherKeys::type(form->txtActCode, "SBI");
     QCOMPARE(form->cmbActName->currentText(), QString("State Bank"));

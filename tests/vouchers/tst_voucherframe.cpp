@@ -120,6 +120,8 @@ private Q_SLOTS:
     void receiptFromASalesBillTakesOnlyAmounts();
     void partOfANameTakesTheFirstMatch();
     void journalHeaderBackToBack();
+    void newTakesTheDateTypedAfterIt_data();
+    void newTakesTheDateTypedAfterIt();
     void journalAtTheKeyboard();
     void journalEnterWalksTheHeaderAsItReads();
     void notesFromTheMenu_data();
@@ -565,6 +567,44 @@ void TstVoucherFrame::journalHeaderBackToBack()
     QCOMPARE(reached, (QStringList{"txtActCode", "cmbActName", "cmbCrDr", "txtAmt", "txtRmk", "Fg"}));
     QCOMPARE(form->findChild<QLineEdit*>("txtAmt")->text(), QString("250.00"));
     QCOMPARE(form->cmbActName->currentText() + "|" + form->txtRmk->text(), QString("Ravi Traders|Rent"));
+    SettingsFixture::closeForm(form);
+}
+
+// Every voucher window, keys back to back with the real message boxes: New, a day typed into the
+// date, Enter, the bank's code, Enter. The day lands in the date and the code in the code box,
+// which finds the bank, whichever window: New asks nothing first.
+void TstVoucherFrame::newTakesTheDateTypedAfterIt_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("receipt") << "mnuRctVoc1";
+    QTest::newRow("receipt with debit and credit") << "mnuRctVocDC1";
+    QTest::newRow("payment") << "mnuPayVoc1";
+    QTest::newRow("cash deposit") << "mnuCashDep1";
+    QTest::newRow("cash withdrawal") << "mnuCashWith1";
+    QTest::newRow("journal") << "mnuJV1";
+    QTest::newRow("debit note") << "mnuDbNt1";
+    QTest::newRow("credit note") << "mnuCrNt1";
+}
+
+void TstVoucherFrame::newTakesTheDateTypedAfterIt()
+{
+    QFETCH(QString, menu);
+    MsgRecorder msgs;
+    Msg::setHandler({}); // a question shows, for the keys to reach it
+    g().varLastDocDate = QDate(2024, 6, 10);
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, qPrintable(menu));
+    QVERIFY(form);
+    form->txtDocNo0->setFocus();
+    TypedKeys::typeThroughQuestions(QStringLiteral("{Alt+N}16\rSBI\r"));
+    VoucherKeys::settle();
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Entering));
+    QCOMPARE(form->dtpDate->date(), QDate(2024, 6, 16));
+    QCOMPARE(form->txtActCode->text() + "|" + form->cmbActName->currentText(), QString("SBI|State Bank"));
+    QVERIFY(QApplication::focusWidget() != form->txtActCode);
+    MsgRecorder closing; // the quit question answered
     SettingsFixture::closeForm(form);
 }
 

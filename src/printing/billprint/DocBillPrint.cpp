@@ -315,18 +315,16 @@ Result printPur150(int docKind, qint64 spId, const Output& out)
     });
 }
 
-Result printSalesOrReturn(qint64 invoiceId, qint64 returnId, bool returnChosen, const Output& out,
-                          bool textFormats)
+Result printSalesOrReturn(qint64 invoiceId, qint64 returnId, bool returnChosen, const Output& out)
 {
     const int docKind = returnChosen ? 11 : 7;
     const qint64 spId = returnChosen ? returnId : invoiceId;
     return docBillPrintGuarded([&] {
-        if (out.destination == Printing::Destination::Printer && out.text) {
-            if (textFormats)
-                return docBillPrintText(
-                    BillPrintCodes::printText(BillPrintCodes::Table::SalesReturnWm, docKind, spId));
-            // This dialog has no text layouts: the bill goes to the printer through its template.
-        }
+        // Text mode is the text layout: never the template sent to a printer the text setting
+        // does not name.
+        if (out.destination == Printing::Destination::Printer && out.text)
+            return docBillPrintText(
+                BillPrintCodes::printText(BillPrintCodes::Table::SalesReturnWm, docKind, spId));
         if (!docBillPrintFileNamed(out))
             return Result::Refused;
         const QString name = docBillPrintTemplateOrSay(docKind);

@@ -40,10 +40,10 @@ Result printOrder(int docKind, qint64 orderId, const Output& out);
 // The purchase keyed by the supplier's bill number (kind 150).
 Result printPur150(int docKind, qint64 spId, const Output& out);
 
-// The invoice or the return of a two-in-one sales form. The reduced form's dialog (textFormats)
-// prints either as text by the company's code for its kind; the other prints the template only.
-Result printSalesOrReturn(qint64 invoiceId, qint64 returnId, bool returnChosen, const Output& out,
-                          bool textFormats);
+// The invoice or the return of a two-in-one sales form: the printer in text mode prints either as
+// text by the company's code for its kind (the codes of the two-in-one dialogs), every other output
+// through the company's template of the kind.
+Result printSalesOrReturn(qint64 invoiceId, qint64 returnId, bool returnChosen, const Output& out);
 
 // The excise trading sales invoice as its form shows it: the bill, the purchase document its first
 // line's goods came from, and the form's total duty and net amount.

@@ -8,17 +8,16 @@
 #include <QVBoxLayout>
 
 RptSalesSR::RptSalesSR(qint64 invoiceId, qint64 returnId, QWidget* parent)
-    : RptSalesSR(QStringLiteral("RptSalesSR"), invoiceId, returnId, false, parent)
+    : RptSalesSR(QStringLiteral("RptSalesSR"), invoiceId, returnId, parent)
 {
 }
 
-RptSalesSR::RptSalesSR(const QString& objectName, qint64 invoiceId, qint64 returnId, bool textFormats,
-                       QWidget* parent)
+RptSalesSR::RptSalesSR(const QString& objectName, qint64 invoiceId, qint64 returnId, QWidget* parent)
     : DocPrintDialog(objectName, QStringLiteral("Sales Invoice Report"),
                      {{QStringLiteral("Text Mode"), QStringLiteral("optTextMode")},
                       {QStringLiteral("Window Mode"), QStringLiteral("optWinMode")}},
                      parent),
-      m_invoiceId(invoiceId), m_returnId(returnId), m_textFormats(textFormats)
+      m_invoiceId(invoiceId), m_returnId(returnId)
 {
     auto* which = new QGroupBox(this);
     which->setObjectName(QStringLiteral("fraDoc"));
@@ -46,6 +45,6 @@ void RptSalesSR::showFor(qint64 invoiceId, qint64 returnId, QWidget* parent)
 
 DocPrintDialog::Result RptSalesSR::cmdOk_Click()
 {
-    return afterPrint(DocBillPrint::printSalesOrReturn(m_invoiceId, m_returnId, OPtSRet->isChecked(),
-                                                       output(), m_textFormats));
+    return afterPrint(
+        DocBillPrint::printSalesOrReturn(m_invoiceId, m_returnId, OPtSRet->isChecked(), output()));
 }

@@ -1,5 +1,6 @@
 // The print dialog of the two-in-one sales forms: the invoice or the sales return saved with it,
-// whose ids the form hands over, through the company's template of the kind.
+// whose ids the form hands over, through the company's template of the kind, or on the printer in
+// text mode as text in the company's text format for its kind.
 #pragma once
 
 #include "DocPrintDialog.h"
@@ -20,11 +21,9 @@ public:
     QRadioButton* OPtSRet = nullptr;
 
 protected:
-    RptSalesSR(const QString& objectName, qint64 invoiceId, qint64 returnId, bool textFormats,
-               QWidget* parent);
+    RptSalesSR(const QString& objectName, qint64 invoiceId, qint64 returnId, QWidget* parent);
 
 private:
     qint64 m_invoiceId;
     qint64 m_returnId;
-    bool m_textFormats;
 };

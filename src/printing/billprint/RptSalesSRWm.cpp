@@ -3,7 +3,7 @@
 #include "Dialogs.h"
 
 RptSalesSRWm::RptSalesSRWm(qint64 invoiceId, qint64 returnId, QWidget* parent)
-    : RptSalesSR(QStringLiteral("RptSalesSRWm"), invoiceId, returnId, true, parent)
+    : RptSalesSR(QStringLiteral("RptSalesSRWm"), invoiceId, returnId, parent)
 {
 }
 

@@ -1,5 +1,4 @@
-// The print dialog of the reduced two-in-one sales form: as RptSalesSR, and the printer can also
-// print the chosen document as text in the company's text format for its kind.
+// The print dialog of the reduced two-in-one sales form: RptSalesSR under the reduced form's name.
 #pragma once
 
 #include "RptSalesSR.h"

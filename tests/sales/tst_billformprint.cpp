@@ -1,0 +1,281 @@
+// The sales bill forms and the two-in-one forms where the company prints its bills in text mode
+// straight to the printer: Save & Print, and Print of a bill shown again, write the bill on its
+// kind's text layout (and, on a two-in-one form, then the return saved with it on the return's)
+// and send it to the printer setting's file, with no print dialog and no message box. Under any
+// other choice the form's dialog opens, as before.
+#include "CompanySettings.h"
+#include "Dialogs.h"
+#include "Dispatch.h"
+#include "FormRegistry.h"
+#include "FrmBilAdjDoc.h"
+#include "Globals.h"
+#include "MsgRecorder.h"
+#include "OpenYear.h"
+#include "SalesBillProfile.h"
+#include "TestData.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "TwoInOneProfiles.h"
+#include "TypedKeys.h"
+#include "VariantWindow.h"
+#include "db/Query.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kBillPrintParty = 150;
+
+void billPrintSettle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+void billPrintType(const QString& keys)
+{
+    TypedKeys::type(keys, billPrintSettle);
+}
+
+// The form opened by its entry-form name, shown and active; null when it did not open.
+std::unique_ptr<Entry::VariantWindow> billPrintShown(const QString& formDefName)
+{
+    const Dispatch::Route* route = Dispatch::routeFor(formDefName);
+    if (!route)
+        return {};
+    std::unique_ptr<Entry::VariantWindow> w(qobject_cast<Entry::VariantWindow*>(
+        FormRegistry::create(FormRequest{.formName = QString::fromLatin1(route->opens)})));
+    if (!w)
+        return w;
+    w->resize(1366, 740);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        return {};
+    return w;
+}
+
+// Quantity and rate typed into a line of a grid whose product code was typed first.
+void billPrintLine(QTableView* grid, const QString& code, const QString& qty, const QString& rate)
+{
+    const auto column = [grid](const QString& caption) {
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (grid->model()->headerData(c, Qt::Horizontal).toString().trimmed() == caption &&
+                !grid->isColumnHidden(c))
+                return c;
+        return -1;
+    };
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    billPrintType(code + QStringLiteral("\r"));
+    for (const auto& [caption, figure] :
+         {std::pair{QStringLiteral("Qty"), qty}, {QStringLiteral("Rate"), rate}}) {
+        const int c = column(caption);
+        QVERIFY2(c >= 0, qPrintable(caption));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, c));
+        billPrintType(figure + QStringLiteral("\r"));
+    }
+}
+
+} // namespace
+
+class TstBillFormPrint : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void savedBillPrintsStraight_data();
+    void savedBillPrintsStraight();
+    void otherChoicesOpenTheDialog_data();
+    void otherChoicesOpenTheDialog();
+
+private:
+    // A bill of GUP01 typed on the form (10 Basmati Rice @ 45), with a return of 2 Sona Masuri @ 30
+    // on a two-in-one form, saved by Save & Print.
+    void saveAndPrint(Entry::VariantWindow& w, bool twoInOne);
+    QString printFile(const QString& name) const { return QDir(m_folder.path()).filePath(name); }
+    QByteArray printed(const QString& name) const
+    {
+        QFile f(printFile(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    TestDb m_db;
+    QTemporaryDir m_folder;
+    int m_dialogs = 0;
+};
+
+void TstBillFormPrint::initTestCase()
+{
+    openYear(m_db);
+    Globals& s = g();
+    s.cnFrmt = m_db.make(QStringLiteral("F1.sdb"), db::FileKind::Margins);
+    TestData::Masters(s.cnMaster)
+        .account(kBillPrintParty, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
+        .product(160, "Basmati Rice", {{"PrdCode", "R1"}})
+        .product(161, "Sona Masuri", {{"PrdCode", "R2"}});
+    // The printer setting names a file in the print folder; the bill prints on the receipt layout,
+    // the return on the 5x6 bill, each of its own print file.
+    db::exec(s.cnSet, "insert into PrintSet (NewId, PrintName, LocFldr) values (1, ?, ?)",
+             {printFile(QStringLiteral("printer.out")), m_folder.path()});
+    db::exec(s.cnSet, "insert into PrnFrmt (NewId, OldId, DocId, FrmtName) values (1, 2, 7, '4'), "
+                      "(1, 2, 11, '7'), (1, 1, 7, 'RptSalStdVAT.rpt'), (1, 1, 11, 'RptSalStdVAT.rpt')");
+    db::exec(s.cnFrmt, "insert into Frmt1 (DocId, FrmtName, TopMargin, BotMargin) values (7, 'Bill', 1, 1), "
+                       "(11, 'Return', 1, 1)");
+    Sales::registerBillProfiles();
+    Sales::registerTwoInOneProfiles();
+}
+
+void TstBillFormPrint::init()
+{
+    db::exec(g().cnYear, "delete from SP");
+    db::exec(g().cnYear, "delete from SPDet");
+    for (const QString& name : QDir(m_folder.path()).entryList(QDir::Files))
+        QFile::remove(printFile(name));
+    g().varLastDocDate = QDate(2024, 5, 10);
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    m_dialogs = 0;
+    for (const char* name : {"RptSales", "RptSalesSR", "RptSalesSRWm"})
+        Dialogs::answer(QLatin1String(name), [this](QDialog& d) {
+            ++m_dialogs;
+            d.reject();
+        });
+}
+
+void TstBillFormPrint::cleanup()
+{
+    CompanySettings::Strings company = CompanySettings::current();
+    company.put(CompanySettings::BillPrinting, QStringLiteral("3"));
+    CompanySettings::save(g().cnSys, g().intCompId, company);
+}
+
+void TstBillFormPrint::saveAndPrint(Entry::VariantWindow& w, bool twoInOne)
+{
+    MsgRecorder answers; // the new bill's question answered Yes
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billPrintType(QStringLiteral("SB\r\r"));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Entering));
+    if (auto* credit = w.findChild<QRadioButton*>(QStringLiteral("optCredit")))
+        credit->setChecked(true);
+    auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    QVERIFY(party);
+    party->setFocus();
+    billPrintType(QStringLiteral("GUP01\r"));
+    billPrintLine(w.findChild<QTableView*>(QStringLiteral("Fg")), QStringLiteral("R1"), QStringLiteral("10"),
+                  QStringLiteral("45"));
+    if (twoInOne) {
+        w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        billPrintLine(w.findChild<QTableView*>(QStringLiteral("FgR")), QStringLiteral("R2"),
+                      QStringLiteral("2"), QStringLiteral("30"));
+        w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    }
+    answers.clear();
+    w.findChild<QPushButton*>(QStringLiteral("CmdsavePrint"))->click();
+    billPrintSettle();
+    QVERIFY2(answers.count() == 0, qPrintable(answers.last().text));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+}
+
+// Each form with setting "0": Save & Print, then Print of the bill shown again, print with no dialog
+// and no box; the printer's file holds what was sent last (the return where there is one).
+void TstBillFormPrint::savedBillPrintsStraight_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("twoInOne");
+    QTest::newRow("classic bill") << "frmSalesBill" << false;
+    QTest::newRow("tax on every line") << "frmSalPrdTax" << false;
+    QTest::newRow("card bill") << "frmSalesWm01" << false;
+    QTest::newRow("two-in-one") << "frmSalNRet" << true;
+    QTest::newRow("two-in-one, return netted") << "frmSalNRetNew" << true;
+    QTest::newRow("two-in-one, reduced") << "frmSalNRetWm" << true;
+}
+
+void TstBillFormPrint::savedBillPrintsStraight()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, twoInOne);
+    CompanySettings::Strings company = CompanySettings::current();
+    company.put(CompanySettings::BillPrinting, QStringLiteral("0"));
+    CompanySettings::save(g().cnSys, g().intCompId, company);
+    std::unique_ptr<Entry::VariantWindow> w = billPrintShown(form);
+    QVERIFY(w);
+    saveAndPrint(*w, twoInOne);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_dialogs, 0);
+    QCOMPARE(TestData::rowsText(g().cnYear, "select DocId, DocPref, DocNo from SP order by SPId", {}),
+             QString(twoInOne ? "7|SB|1;11||1" : "7|SB|1"));
+    const QString bill = QString::fromLatin1(printed(QStringLiteral("SalesBill99.txt")));
+    QVERIFY2(bill.contains(QStringLiteral("Basmati Rice")), qPrintable(bill));
+    QVERIFY2(!bill.contains(QStringLiteral("Sona Masuri")), qPrintable(bill));
+    const QByteArray ret = printed(QStringLiteral("BillNuv.txt"));
+    QCOMPARE(!ret.isEmpty(), twoInOne);
+    if (twoInOne) {
+        QVERIFY2(ret.contains("Sona Masuri"), ret.constData());
+        QVERIFY2(!ret.contains("Basmati Rice"), ret.constData());
+    }
+    QCOMPARE(printed(QStringLiteral("printer.out")), twoInOne ? ret : bill.toLatin1());
+
+    // Print of the bill shown again prints it again, the same way.
+    for (const QString& name : QDir(m_folder.path()).entryList(QDir::Files))
+        QFile::remove(printFile(name));
+    MsgRecorder boxes;
+    auto* prefix = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billPrintType(QStringLiteral("SB\r1\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    TypedKeys::press(Qt::Key_P, Qt::AltModifier); // Print
+    billPrintSettle();
+    QCOMPARE(m_dialogs, 0);
+    QVERIFY2(boxes.count() == 0, qPrintable(boxes.last().text));
+    QCOMPARE(QString::fromLatin1(printed(QStringLiteral("SalesBill99.txt"))), bill);
+    QCOMPARE(printed(QStringLiteral("BillNuv.txt")), ret);
+}
+
+// Any other choice keeps the form's print dialog, and prints nothing by itself.
+void TstBillFormPrint::otherChoicesOpenTheDialog_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("twoInOne");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("classic bill, ask") << "frmSalesBill" << false << "3";
+    QTest::newRow("classic bill, printer") << "frmSalesBill" << false << "1";
+    QTest::newRow("two-in-one, screen") << "frmSalNRet" << true << "2";
+    QTest::newRow("two-in-one, reduced, ask") << "frmSalNRetWm" << true << "3";
+}
+
+void TstBillFormPrint::otherChoicesOpenTheDialog()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, twoInOne);
+    QFETCH(QString, choice);
+    CompanySettings::Strings company = CompanySettings::current();
+    company.put(CompanySettings::BillPrinting, choice);
+    CompanySettings::save(g().cnSys, g().intCompId, company);
+    std::unique_ptr<Entry::VariantWindow> w = billPrintShown(form);
+    QVERIFY(w);
+    saveAndPrint(*w, twoInOne);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_dialogs, 1);
+    QVERIFY(QDir(m_folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+ZENTAVO_TEST_MAIN(TstBillFormPrint)
+#include "tst_billformprint.moc"
