@@ -7,6 +7,7 @@
 // one kind, the sales report, the party-wise sales register and the product-wise profit's net
 // sale rate. Bills the setting does not touch (a purchase, an excise manufacturing invoice, a
 // footer-taxed bill) are the same bill in both companies and keep their figures.
+#include "CompanySettings.h"
 #include "FooterCalc.h"
 #include "Globals.h"
 #include "InclusiveTax.h"
@@ -27,7 +28,6 @@
 #include "TestMain.h"
 #include "VatComputation.h"
 #include "VatStatement.h"
-#include "CompanySettings.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
 
@@ -125,7 +125,8 @@ Documents::ItemLine workedOut(const TypedLine& t, bool taxOnLine, const Document
 }
 
 // The grid row of a worked-out line: its figure cells as the window writes them.
-QStringList gridRow(const Documents::ItemLine& l, int srNo, bool taxOnLine, const Documents::LineCalcOptions& o)
+QStringList gridRow(const Documents::ItemLine& l, int srNo, bool taxOnLine,
+                    const Documents::LineCalcOptions& o)
 {
     QStringList cells = line(srNo, l.prdId, l.qty, l.rate);
     for (const Entry::ItemColumn& c : Sales::figureColumns())
@@ -198,6 +199,12 @@ struct Company
         TestData::Masters(files.master).product(12, "Soap").product(13, "Oil");
         use();
     }
+    // Lets go of the files' handles: each test folder closes every connection when it goes.
+    void release()
+    {
+        files = {};
+        sys = {};
+    }
     void use() const
     {
         Globals& gl = g();
@@ -217,15 +224,16 @@ struct Company
 // The purchase both companies hold: 10 Rice @ 100 with 12.5 % VAT on the line.
 void purchase(const Files& f)
 {
-    TestData::Year(f.year, 1, 2).document(TestData::Doc(8, "P", 1)
-                                              .date("2024-05-10")
-                                              .party(kOtherParty)
-                                              .set("Act2Id", 2)
-                                              .line(TestData::Line(kProduct, 10)
-                                                        .rate(100)
-                                                        .set("PrdExt5", "1")
-                                                        .set("Disc2Rate", 12.5)
-                                                        .set("Disc2Val", 125)));
+    TestData::Year(f.year, 1, 2)
+        .document(TestData::Doc(8, "P", 1)
+                      .date("2024-05-10")
+                      .party(kOtherParty)
+                      .set("Act2Id", 2)
+                      .line(TestData::Line(kProduct, 10)
+                                .rate(100)
+                                .set("PrdExt5", "1")
+                                .set("Disc2Rate", 12.5)
+                                .set("Disc2Val", 125)));
 }
 
 QString money(double v)
@@ -271,7 +279,8 @@ QStringList reportFigures(const Company& c)
         out << QStringLiteral("VAT computation %1: ").arg(k) + f.join(u' ');
     }
     for (const VatStatement::Row& r : VatStatement::rows(totals))
-        out << QStringLiteral("VAT statement: ") + r.cells.at(0) + u'|' + r.cells.at(1) + u'|' + r.cells.at(2);
+        out << QStringLiteral("VAT statement: ") + r.cells.at(0) + u'|' + r.cells.at(1) + u'|' +
+                   r.cells.at(2);
 
     for (int kind = TaxSummary::SalesAll; kind <= TaxSummary::SalesManufacturing; ++kind) {
         const TaxSummary::Period p{kFrom, kTo, 1, 2, kind, LibRG::CurrentTaxPickUp()};
@@ -283,8 +292,8 @@ QStringList reportFigures(const Company& c)
         out << QStringLiteral("tax summary %1: ").arg(kind) + f.join(u' ');
         const TaxSummaryCustom::Summary custom =
             TaxSummaryCustom::build(year, masters, p, TaxSummaryCustom::Filter{});
-        out << QStringLiteral("customised tax summary %1: ").arg(kind) + money(custom.totals.taxValue) + u' ' +
-                   money(custom.totals.billAmount);
+        out << QStringLiteral("customised tax summary %1: ").arg(kind) + money(custom.totals.taxValue) +
+                   u' ' + money(custom.totals.billAmount);
     }
 
     // The tax registers as their window chooses them.
@@ -332,7 +341,32 @@ QStringList reportFigures(const Company& c)
         c.yearId = 2;
         c.taxPosition = 2;
         c.taxPickUp = g().intTaxPickUp;
-        out << QStringLiteral("register %1: ").arg(int(form)) + registerTotals(RegisterRun::plan(c));
+        out << (form == RegisterRun::Form::SalesReport ? QStringLiteral("sales report: ")
+                                                       : QStringLiteral("party-wise sales register: ")) +
+                   registerTotals(RegisterRun::plan(c));
+    }
+    return out;
+}
+
+// What the registers that print a line's amount alone, and those read from the vouchers, print
+// at their end: the sales as charged.
+QStringList amountRegisters(const Company& c)
+{
+    c.use();
+    QStringList out;
+    using F = RegisterRun::Form;
+    for (const F form : {F::Summary, F::SalesCashCredit, F::SalesDateWiseNew, F::PartyWise}) {
+        RegisterRun::Choice r;
+        r.form = form;
+        r.docId = Sales::kSalesInvoice;
+        r.from = kFrom;
+        r.to = kTo;
+        r.companyId = 1;
+        r.yearId = 2;
+        r.taxPosition = 1;
+        r.taxPickUp = g().intTaxPickUp;
+        const RegisterRun::Plan plan = RegisterRun::plan(r);
+        out << plan.templateName + u' ' + registerTotals(plan);
     }
     return out;
 }
@@ -365,6 +399,8 @@ private Q_SLOTS:
 void TstInclusiveTaxReports::sameGoodsSameFigures_data()
 {
     QTest::addColumn<Case>("c");
+    // Some figures of the company whose rates include the tax, as the reports must print them.
+    QTest::addColumn<QStringList>("figures");
     const auto bill = [](std::initializer_list<TypedLine> lines) {
         TypedBill b;
         b.lines = lines;
@@ -377,7 +413,28 @@ void TstInclusiveTaxReports::sameGoodsSameFigures_data()
     Case c;
     c.inclusive = {twoLines};
     c.exclusive = {twoLinesWithout};
-    QTest::newRow("two lines at 12.5 % and 4 %") << c;
+    QTest::newRow("two lines at 12.5 % and 4 %")
+        << c
+        << QStringList{
+               "VAT computation 2: 0.00 0.00 1000.00 40.00 1000.00 125.00 0.00 0.00 0.00 0.00 0.00 0.00",
+               "VAT statement: 4 %|1000.00|40.00",
+               "VAT statement: 12.5 %|1000.00|125.00",
+               "tax summary 1: 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 1000.00 40.00 0.00 0.00 1000.00 "
+               "125.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 2165.00",
+               "customised tax summary 1: 165.00 2165.00",
+               "tax register 1/0/1: 2000.00 165.00 2165.00",
+               "tax register 1/0/0: 2000.00 165.00 2165.00",
+               "tax register 3/0/1: 2000.00 165.00 2165.00",
+               "tax register of kind 1/0: 2000.00 165.00 2165.00",
+               "tax register of kind 1/1: 2000.00 165.00 2165.00",
+               "sales report: 2000.00 165.00 2165.00",
+               "party-wise sales register: 2165.00",
+               "sale value 7: 1125.00",
+               "sale value 7: 1040.00",
+               "RptSales.rpt 2165.00",
+               "RptSalCsCr.rpt 2165.00",
+               "RptDateWiseSal.rpt 2165.00",
+               "RptPartyWise.rpt 2165.00"};
 
     // 10 @ 112.50 less 20 %: 900.00 with 100.00 inside; 10 @ 100.00 less 20 %.
     TypedLine discounted = typed(12, 10, 112.50, 12.5);
@@ -387,7 +444,7 @@ void TstInclusiveTaxReports::sameGoodsSameFigures_data()
     c = {};
     c.inclusive = {bill({discounted})};
     c.exclusive = {bill({discountedWithout})};
-    QTest::newRow("a first discount") << c;
+    QTest::newRow("a first discount") << c << QStringList();
 
     // 1 @ 112.53 with a basic rate of 100.00: tax 12.50 on the basic, admin charge 0.03, both inside;
     // without the tax 1 @ 100.03, whose 12.5 % is the same 12.50.
@@ -396,7 +453,7 @@ void TstInclusiveTaxReports::sameGoodsSameFigures_data()
     c = {};
     c.inclusive = {bill({basic})};
     c.exclusive = {bill({typed(12, 1, 100.03, 12.5)})};
-    QTest::newRow("a basic rate with an admin charge") << c;
+    QTest::newRow("a basic rate with an admin charge") << c << QStringList();
 
     // Taxes in whole rupees: 1 @ 100.00 holds 11.11, saved 11.00; without it 1 @ 89.00, 11.125 saved
     // 11.00. The net sale rate works the tax out from the rate and does not round it.
@@ -408,7 +465,7 @@ void TstInclusiveTaxReports::sameGoodsSameFigures_data()
     c.inclusive = {rounded};
     c.exclusive = {roundedWithout};
     c.saleRate = false;
-    QTest::newRow("taxes rounded to rupees") << c;
+    QTest::newRow("taxes rounded to rupees") << c << QStringList();
 
     // A return of 2 Soap on the bill's second tab.
     TypedBill withReturn = twoLines;
@@ -418,7 +475,17 @@ void TstInclusiveTaxReports::sameGoodsSameFigures_data()
     c = {};
     c.inclusive = {withReturn};
     c.exclusive = {withReturnWithout};
-    QTest::newRow("a sales return") << c;
+    QTest::newRow("a sales return")
+        << c
+        << QStringList{
+               "VAT computation 3: 0.00 0.00 0.00 0.00 200.00 25.00 0.00 0.00 0.00 0.00 0.00 0.00",
+               "tax summary 3: 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 200.00 25.00 "
+               "0.00 0.00 0.00 0.00 0.00 0.00 0.00 225.00",
+               "customised tax summary 3: 25.00 225.00",
+               "tax register 1/3/1: 200.00 25.00 225.00",
+               "tax register 3/3/1: 200.00 25.00 225.00",
+               "tax register of kind 3/0: 200.00 25.00 225.00",
+               "sale value 11: 225.00"};
 
     // Bills the setting does not touch, the same in both companies: an excise manufacturing invoice
     // (always the product master's tax), a bill taxed in its footer and a purchase.
@@ -431,18 +498,26 @@ void TstInclusiveTaxReports::sameGoodsSameFigures_data()
     c.inclusive = {twoLines, excise, footer};
     c.exclusive = {twoLinesWithout, excise, footer};
     c.purchase = true;
-    QTest::newRow("an excise manufacturing invoice, a footer tax and a purchase") << c;
+    QTest::newRow("an excise manufacturing invoice, a footer tax and a purchase")
+        << c
+        << QStringList{
+               "VAT computation 0: 0.00 0.00 0.00 0.00 1000.00 125.00 0.00 0.00 0.00 0.00 0.00 0.00",
+               "tax summary 7: 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 1000.00 125.00 "
+               "0.00 0.00 0.00 0.00 0.00 0.00 0.00 1125.00",
+               "tax register 2/0/1: 1000.00 125.00 1125.00", "tax register 3/0/1: 4000.00 415.00 4415.00",
+               "sale value 224: 1125.00"};
 
     c = {};
     c.inclusive = {twoLines};
     c.exclusive = {twoLinesWithout};
     c.changedAfterSelection = true;
-    QTest::newRow("rates with tax chosen after the company was selected") << c;
+    QTest::newRow("rates with tax chosen after the company was selected") << c << QStringList();
 }
 
 void TstInclusiveTaxReports::sameGoodsSameFigures()
 {
     QFETCH(Case, c);
+    QFETCH(QStringList, figures);
     const auto saved = [&c](int taxPickUp, const QList<TypedBill>& bills) {
         const int atSelection =
             taxPickUp == InclusiveTax::kTaxPickUpInclusive && c.changedAfterSelection ? 1 : taxPickUp;
@@ -454,18 +529,30 @@ void TstInclusiveTaxReports::sameGoodsSameFigures()
             purchase(company->files);
         return company;
     };
-    const std::unique_ptr<Company> with = saved(InclusiveTax::kTaxPickUpInclusive, c.inclusive);
+    std::unique_ptr<Company> with = saved(InclusiveTax::kTaxPickUpInclusive, c.inclusive);
+    {
+        // The tax register window takes the register of rates with tax, however the setting stood
+        // when the company was selected.
+        TaxRegisterBox box(nullptr);
+        QCOMPARE(TaxRegisterRun::plan(box.choice(kFrom, kTo)).templateName, QString("RptTaxRDtPrdRev.rpt"));
+    }
     const QStringList withTax = reportFigures(*with);
     const QStringList withSaleValues = saleValues(*with);
-    const std::unique_ptr<Company> without = saved(1, c.exclusive);
+    const QStringList withAmounts = amountRegisters(*with);
+    std::unique_ptr<Company> without = saved(1, c.exclusive);
     const QStringList withoutTax = reportFigures(*without);
     const QStringList withoutSaleValues = saleValues(*without);
     resetGlobals(); // the companies' files close before their folders go
-    if (qEnvironmentVariableIsSet("TAXREP_DUMP"))
-        qInfo().noquote() << withTax.join(u'\n') << withSaleValues.join(u'\n');
+    with->release();
+    without->release();
+    for (const QString& f : std::as_const(figures))
+        QVERIFY2(withTax.contains(f) || withSaleValues.contains(f) || withAmounts.contains(f), qPrintable(f));
     QCOMPARE(withTax.size(), withoutTax.size());
+    QStringList differ; // every figure that differs, with rates or without
     for (qsizetype i = 0; i < withTax.size(); ++i)
-        QCOMPARE(withTax.at(i), withoutTax.at(i));
+        if (withTax.at(i) != withoutTax.at(i))
+            differ << withTax.at(i) + QStringLiteral("  against  ") + withoutTax.at(i);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u'\n')));
     if (c.saleRate)
         QCOMPARE(withSaleValues, withoutSaleValues);
 }
