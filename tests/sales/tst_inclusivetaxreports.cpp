@@ -26,13 +26,16 @@
 #include "TaxSummaryCustom.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "TestPaths.h"
 #include "VatComputation.h"
 #include "VatStatement.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -394,6 +397,7 @@ private Q_SLOTS:
     void cleanup() { resetGlobals(); }
     void sameGoodsSameFigures_data();
     void sameGoodsSameFigures();
+    void registersKnowTheSameKinds();
 };
 
 void TstInclusiveTaxReports::sameGoodsSameFigures_data()
@@ -555,6 +559,21 @@ void TstInclusiveTaxReports::sameGoodsSameFigures()
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u'\n')));
     if (c.saleRate)
         QCOMPARE(withSaleValues, withoutSaleValues);
+}
+
+// The registers' part names the kinds a template cannot ask the program for: the same kinds.
+void TstInclusiveTaxReports::registersKnowTheSameKinds()
+{
+    QFile part(TestPaths::source(QStringLiteral("templates/InclusiveTax.inc")));
+    QVERIFY(part.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(part.readAll());
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral(R"(\{SP\.DocId\} in \[([0-9, ]+)\])")).match(text);
+    QVERIFY(m.hasMatch());
+    QList<int> kinds;
+    for (const QString& k : m.captured(1).split(u','))
+        kinds << k.trimmed().toInt();
+    QCOMPARE(kinds, InclusiveTax::kinds());
 }
 
 ZENTAVO_TEST_MAIN(TstInclusiveTaxReports)
