@@ -2,7 +2,9 @@
 
 #include "CompanySettings.h"
 #include "Globals.h"
+#include "InclusiveTax.h"
 #include "LibFun01.h"
+#include "LibRG.h"
 #include "LookupSql.h"
 #include "Msg.h"
 #include "Rounding.h"
@@ -49,17 +51,19 @@ QSqlQuery lastLine(const QSqlDatabase& cn, const QDate& date, qint64 productId, 
 // The columns the effective unit cost of a document line is worked out from (mdlMiscLineCost).
 const QString kLineCostColumns =
     QStringLiteral("SPDet.Rate, SPDet.Disc1Rate, SPDet.ExRate, SPDet.Disc2Rate, "
-                   "SP.DiscRate, SP.AddOthRate, SP.STaxRate, SP.LessOthRate, SP.TOTRate");
+                   "SP.DiscRate, SP.AddOthRate, SP.STaxRate, SP.LessOthRate, SP.TOTRate, SP.DocId");
 
 // The line rate after its first discount, excise and second line percentage, then the
-// document's discount, tax, additions, deductions and turnover tax.
+// document's discount, tax, additions, deductions and turnover tax. A sales line at a rate that
+// includes its tax (the company's setting as it is now) holds that percentage already.
 double mdlMiscLineCost(const QSqlQuery& q)
 {
     const auto pct = [&q](int i) { return q.value(i).toDouble() / 100.0; };
+    const bool inclusive = InclusiveTax::applies(q.value(9).toInt(), LibRG::CurrentTaxPickUp());
     const double r = q.value(0).toDouble();
     const double b1 = r - r * pct(1);
     const double e = b1 * pct(2);
-    const double d2 = (b1 + e) * pct(3);
+    const double d2 = inclusive ? 0.0 : (b1 + e) * pct(3);
     const double b2 = b1 + e + d2;
     const double b3 = b2 - b2 * pct(4);
     const double a = b3 * pct(5);

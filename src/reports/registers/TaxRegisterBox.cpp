@@ -4,6 +4,7 @@
 #include "FormLayout.h"
 #include "Globals.h"
 #include "LedgerWindowParts.h"
+#include "LibRG.h"
 #include "RegisterRun.h"
 #include "db/RowReader.h"
 
@@ -52,7 +53,7 @@ QComboBox* taxRegisterCombo(QWidget* parent, const QString& name, bool drops)
 
 } // namespace
 
-TaxRegisterBox::TaxRegisterBox(QWidget* parent) : QWidget(parent)
+TaxRegisterBox::TaxRegisterBox(QWidget* parent) : QWidget(parent), m_taxPickUp(LibRG::CurrentTaxPickUp())
 {
     setObjectName(QStringLiteral("TaxRegisterBox"));
     Frame3 = new QGroupBox(QStringLiteral("Report options"), this);
@@ -192,7 +193,7 @@ TaxRegisterRun::Choice TaxRegisterBox::choice(const QDate& from, const QDate& to
                                             : D::Main;
     c.withProducts = optPrd->isChecked();
     c.reverse = chkRev->isChecked();
-    c.taxPickUp = g().intTaxPickUp;
+    c.taxPickUp = m_taxPickUp;
     c.from = from;
     c.to = to;
     c.companyId = g().intCompId;

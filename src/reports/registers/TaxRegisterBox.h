@@ -3,6 +3,8 @@
 // only), the sales or purchase account, the party, the tax type and rate, and "Perform reverse
 // calculation" with its progress. The register (1 sales by product, 2 purchase by product, 3 sales
 // by bill, 4 purchase by bill) sets the captions and which boxes show; a menu may set it again.
+// The company's tax pick-up (which template the sales register by product takes) is read as the
+// window opens, so that a change made since the company was selected holds.
 #pragma once
 
 #include "TaxRegisterRun.h"
@@ -52,4 +54,5 @@ private:
     void fillParties();
 
     int m_reg = TaxRegisterRun::SalesByProduct;
+    int m_taxPickUp = 0;
 };

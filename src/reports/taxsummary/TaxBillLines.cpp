@@ -1,5 +1,7 @@
 #include "TaxBillLines.h"
 
+#include "InclusiveTax.h"
+
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
@@ -126,7 +128,7 @@ int taxBillCodeKind(std::string_view prdExt5)
     return s == "1" ? 1 : s == "2" ? 2 : -1;
 }
 
-void taxBillLine(const db::RowReader& q, Line& l)
+void taxBillLine(const db::RowReader& q, bool inclusive, Line& l)
 {
     const std::string_view prdExt5 = q.utf8(1);
     l.code = taxBillCode(prdExt5);
@@ -142,13 +144,19 @@ void taxBillLine(const db::RowReader& q, Line& l)
     l.tax = q.real(12);
     l.insVal = q.real(13);
     l.col1Val = q.real(14);
+    if (inclusive) {
+        l.taxable -= l.tax;
+        l.insVal = 0;
+    }
 }
 
 } // namespace
 
-Selection selection(int companyId, int yearId, const QDate& from, const QDate& to, const QList<int>& docIds)
+Selection selection(int companyId, int yearId, const QDate& from, const QDate& to, const QList<int>& docIds,
+                    int taxPickUp)
 {
     Selection out;
+    out.taxPickUp = taxPickUp;
     if (docIds.isEmpty())
         return out;
     // The to date is included whole, a time of day kept with a date too.
@@ -177,6 +185,7 @@ void read(const QSqlDatabase& year, const Selection& selection,
     db::RowReader q(year, kTaxBillLinesSql.arg(where), params);
     Header h;
     Lines lines;
+    bool inclusive = false;
     while (q.next()) {
         const qint64 spId = q.integer(0);
         if (lines.isEmpty() || spId != h.spId) {
@@ -189,8 +198,9 @@ void read(const QSqlDatabase& year, const Selection& selection,
                     throw db::DbError(QStringLiteral("A bill line without its bill."), 0, kTaxBillLinesSql);
             } while (headers.integer(0) != spId);
             taxBillHeader(headers, h);
+            inclusive = InclusiveTax::applies(static_cast<int>(h.docId), selection.taxPickUp);
         }
-        taxBillLine(q, lines.emplace_back());
+        taxBillLine(q, inclusive, lines.emplace_back());
     }
     if (!lines.isEmpty())
         bill(h, lines);

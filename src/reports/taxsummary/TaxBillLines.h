@@ -8,6 +8,11 @@
 // The values are given as SQL gives them to an expression over "ifnull(column, 0)": NULL and a
 // text that is no number are 0, and a line's net and taxable value add up in the order SQL
 // writes them, so that a report sums to the last bit what it summed in SQL.
+//
+// Where the company's rates include the tax (the selection's tax pick-up, InclusiveTax), a line of
+// a sales-side document holds its tax and its admin charge inside its amount: its taxable value is
+// then that amount less its tax, and its admin charge is not added again (see Line). Every report
+// that reads the lines here reads them so.
 #pragma once
 
 #include <QDate>
@@ -26,12 +31,16 @@ namespace TaxBillLines {
 // What a report selects by: the bound values of "S.NewId = ? AND S.OldId = ? AND S.DocDate >= ?
 // AND S.DocDate < ?" (the to date included whole) followed by the document types, and the "?"
 // marks of those types. Empty marks: no type, nothing selected.
+// The company's tax pick-up (LibRG::CurrentTaxPickUp()) rides with it: 3 reads the sales-side lines
+// as inclusive of their tax.
 struct Selection
 {
     QString kindMarks; // "?, ?, ?"
     QList<QVariant> params;
+    int taxPickUp = 0;
 };
-Selection selection(int companyId, int yearId, const QDate& from, const QDate& to, const QList<int>& docIds);
+Selection selection(int companyId, int yearId, const QDate& from, const QDate& to, const QList<int>& docIds,
+                    int taxPickUp);
 
 struct Header
 {
@@ -64,14 +73,16 @@ struct Line
     int codeKind = -1;  // those two characters trimmed of spaces: "1" 1, "2" 2, "0" or "" 0, else -1
     bool noRate = true; // Disc2Rate NULL
     double rate = 0;    // Disc2Rate
-    double net = 0;     // Qty * Rate - Disc1Val - DiscVal3 - Disc3Val
-    double taxable = 0; // net + ExVal + EduVal + HECessVal
+    double net = 0;     // Qty * Rate - Disc1Val - DiscVal3 - Disc3Val: what the excise was charged on
+    // net + ExVal + EduVal + HECessVal, less Disc2Val on an inclusive line. What a line adds to the
+    // bill's gross is taxable + tax + insVal + col1Val on every line.
+    double taxable = 0;
     double exRate = 0;
     double exVal = 0;
     double tax = 0; // Disc2Val
     double eduVal = 0;
     double heCessVal = 0;
-    double insVal = 0;
+    double insVal = 0; // InsVal; 0 on an inclusive line, whose amount holds its admin charge
     double col1Val = 0;
 };
 using Lines = QVarLengthArray<Line, 8>;

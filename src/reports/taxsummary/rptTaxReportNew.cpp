@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "LedgerWindowParts.h"
 #include "LibFun01Keys.h"
+#include "LibRG.h"
 #include "Msg.h"
 #include "ReportWindowKit.h"
 #include "RptLvTax.h"
@@ -218,8 +219,12 @@ void rptTaxReportNew::accept()
         return;
     }
     const CompanyFiles files = CompanyFiles::current();
-    const TaxSummary::Period period{DTPFrDt->date(), DTPToDt->date(), g().intCompId, g().intYearId,
-                                    intOptType};
+    const TaxSummary::Period period{.from = DTPFrDt->date(),
+                                    .to = DTPToDt->date(),
+                                    .companyId = g().intCompId,
+                                    .yearId = g().intYearId,
+                                    .kind = intOptType,
+                                    .taxPickUp = LibRG::CurrentTaxPickUp()};
     std::optional<TaxSummary::Flags> flags;
     try {
         flags = TaxSummary::readFlags(files.year);
@@ -284,8 +289,12 @@ void rptTaxReportNew::accept()
 void rptTaxReportNew::acceptCustom()
 {
     const CompanyFiles files = CompanyFiles::current();
-    const TaxSummary::Period period{DTPFrDt->date(), DTPToDt->date(), g().intCompId, g().intYearId,
-                                    intOptType};
+    const TaxSummary::Period period{.from = DTPFrDt->date(),
+                                    .to = DTPToDt->date(),
+                                    .companyId = g().intCompId,
+                                    .yearId = g().intYearId,
+                                    .kind = intOptType,
+                                    .taxPickUp = LibRG::CurrentTaxPickUp()};
     const TaxSummaryCustom::Filter filter{strTaxType, TaxSummaryCustom::taxPercentValue(txtTaxPer->text())};
     TaxSummaryCustom::Summary summary;
     using ReportWindowKit::Output;

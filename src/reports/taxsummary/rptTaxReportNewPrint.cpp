@@ -2,6 +2,7 @@
 // caller drives, each in the mode "Print Mode" chooses, for the kind and period on the form.
 #include "CompanyFiles.h"
 #include "Globals.h"
+#include "LibRG.h"
 #include "Msg.h"
 #include "TaxSummaryPrint.h"
 #include "db/DbError.h"
@@ -41,9 +42,9 @@ void rptTaxReportNew::PrintTaxSummary()
     const CompanyFiles files = CompanyFiles::current();
     TaxSummary::Summary summary;
     try {
-        summary =
-            TaxSummary::build(files.year, files.masters,
-                              {DTPFrDt->date(), DTPToDt->date(), g().intCompId, g().intYearId, chosenKind()});
+        summary = TaxSummary::build(files.year, files.masters,
+                                    {DTPFrDt->date(), DTPToDt->date(), g().intCompId, g().intYearId,
+                                     chosenKind(), LibRG::CurrentTaxPickUp()});
     } catch (const db::DbError& e) {
         taxPrintFailed(e);
         return;

@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "LedgerWindowParts.h"
 #include "LibFun01Keys.h"
+#include "LibRG.h"
 #include "ReportFileName.h"
 #include "ReportWindowKit.h"
 #include "TextPage.h"
@@ -158,6 +159,7 @@ void RptVatComputation::accept()
     period.to = DTPToDt->date();
     period.companyId = g().intCompId;
     period.yearId = g().intYearId;
+    period.taxPickUp = LibRG::CurrentTaxPickUp();
     QString path;
     ReportWindowKit::Report report;
     report.window = this;

@@ -1,0 +1,580 @@
+// Sales at rates that include the tax, read by every report that shows a sales taxable value or
+// tax. Each case's bills are typed as the sales window works them out (its line calculation, its
+// footer calculation) and saved through its save path, once in a company whose rates include the
+// tax and once, the same goods at rates without it, in a company whose rates do not; each report
+// then gives the same figures in both (excise bases and titles aside): the VAT computation and
+// its statement, both tax summaries, the tax registers with and without products, bill-wise and of
+// one kind, the sales report, the party-wise sales register and the product-wise profit's net
+// sale rate. Bills the setting does not touch (a purchase, an excise manufacturing invoice, a
+// footer-taxed bill) are the same bill in both companies and keep their figures.
+#include "CompanySettings.h"
+#include "FooterCalc.h"
+#include "Globals.h"
+#include "InclusiveTax.h"
+#include "LibRG.h"
+#include "MdlMisc.h"
+#include "RegisterRun.h"
+#include "ReportEngine.h"
+#include "SalesColumns.h"
+#include "SalesGrid.h"
+#include "SalesLineCells.h"
+#include "SalesSaveFixture.h"
+#include "SalesSaveRun.h"
+#include "TaxRegisterBox.h"
+#include "TaxRegisterRun.h"
+#include "TaxSummary.h"
+#include "TaxSummaryCustom.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "TestPaths.h"
+#include "VatComputation.h"
+#include "VatStatement.h"
+#include "db/Query.h"
+#include "db/RowReader.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+using namespace SalesSaveFixture;
+namespace LineCalc = Documents::LineCalc;
+using Field = Documents::LineCalc::Field;
+
+namespace {
+
+// A line as typed: product, quantity, rate, then what the case adds (a first discount's rate, a
+// basic rate) and the line's VAT rate (none: the tax stands in the footer).
+struct TypedLine
+{
+    qint64 prdId = kProduct;
+    double qty = 0;
+    double rate = 0;
+    double discRate = 0;
+    double basicRate = 0;
+    double taxRate = 0;
+};
+
+// A bill as typed in the sales window: its kind, the rates taken as the window takes them (the
+// excise manufacturing invoice always as the product master gives them), the tax on its lines or
+// in its footer, taxes rounded to rupees, and a return typed on its second tab.
+struct TypedBill
+{
+    int docId = Sales::kSalesInvoice;
+    bool footerTax = false;
+    double footerTaxRate = 0;
+    bool roundTaxes = false;
+    QList<TypedLine> lines;
+    QList<TypedLine> returned;
+};
+
+// A case: the bills of the company whose rates include the tax, those of the company whose rates
+// do not, and a purchase with its VAT on the line saved in both; the setting changed to rates
+// with tax after the company was selected; whether the net sale rate compares (it works the tax
+// out from the rate, not from a tax rounded to rupees).
+struct Case
+{
+    QList<TypedBill> inclusive;
+    QList<TypedBill> exclusive;
+    bool purchase = false;
+    bool changedAfterSelection = false;
+    bool saleRate = true;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Case)
+
+namespace {
+
+constexpr qint64 kVatCode = 1;
+const QDate kFrom(2024, 4, 1);
+const QDate kTo(2024, 5, 31);
+
+TypedLine typed(qint64 prdId, double qty, double rate, double taxRate)
+{
+    TypedLine l;
+    l.prdId = prdId;
+    l.qty = qty;
+    l.rate = rate;
+    l.taxRate = taxRate;
+    return l;
+}
+
+// The line as the window works it out from what was typed, in the order it is typed.
+Documents::ItemLine workedOut(const TypedLine& t, bool taxOnLine, const Documents::LineCalcOptions& o)
+{
+    Documents::ItemLine l;
+    l.prdId = t.prdId;
+    l.taxTypeId = taxOnLine ? kVatCode : 0;
+    const auto enter = [&l, &o](Field f, double v) {
+        const LineCalc::Outcome out = LineCalc::enter(f, l, v, o);
+        if (!out.accepted)
+            qFatal("the window refused %g: %s", v, qPrintable(out.refusal.text));
+        l = out.line;
+    };
+    enter(Field::Qty, t.qty);
+    enter(Field::Rate, t.rate);
+    if (t.discRate > 0)
+        enter(Field::DiscRate, t.discRate);
+    if (t.basicRate > 0)
+        enter(Field::BasicRate, t.basicRate);
+    if (taxOnLine)
+        enter(Field::TaxRate, t.taxRate);
+    return l;
+}
+
+// The grid row of a worked-out line: its figure cells as the window writes them.
+QStringList gridRow(const Documents::ItemLine& l, int srNo, bool taxOnLine,
+                    const Documents::LineCalcOptions& o)
+{
+    QStringList cells = line(srNo, l.prdId, l.qty, l.rate);
+    for (const Entry::ItemColumn& c : Sales::figureColumns())
+        if (c.figure && c.text)
+            cells[c.grid.number] = SalesLineCells::cellText(l, c.grid.number, o);
+    if (taxOnLine) {
+        cells[SalesGrid::kTaxTypeId] = QString::number(kVatCode);
+        cells[SalesGrid::kTaxType] = QStringLiteral("VAT");
+    }
+    return cells;
+}
+
+// The lines and footer of a bill or its return as the window holds them before a save.
+void typeLines(const QList<TypedLine>& typedLines, const TypedBill& b, const Sales::InvoiceSettings& s,
+               QList<QStringList>& rows, SalesSave::Footer& footer)
+{
+    const Documents::LineCalcOptions o = SalesLineCells::options(s);
+    QList<Documents::ItemLine> lines;
+    for (const TypedLine& t : typedLines) {
+        lines << workedOut(t, !b.footerTax, o);
+        rows << gridRow(lines.last(), int(lines.size()), !b.footerTax, o);
+    }
+    Documents::ItemFooter f;
+    if (b.footerTax) {
+        f.taxType = int(kVatCode);
+        f.taxRate = b.footerTaxRate;
+        f.intFooterEdited = Documents::FooterEdited::TaxRate;
+    }
+    Documents::FooterCalc::CalcFooterAndNet(lines, f, o, {});
+    footer = SalesSaveRun::footerFrom(f, false);
+}
+
+// Saves a bill as the sales window of a company with this tax pick-up saves it.
+void saveBill(const Files& f, const TypedBill& b, qint64 docNo, int taxPickUp)
+{
+    SalesSave::Document doc = invoice();
+    doc.docId = b.docId;
+    doc.header.docNo = docNo;
+    doc.settings.intTaxPlace = b.footerTax ? 1 : 2;
+    doc.settings.intTaxPickMode = b.docId == 224 ? 1 : taxPickUp;
+    doc.settings.intRoundTaxes = b.roundTaxes ? 1 : 0;
+    doc.settings.intDiscOption = 1; // a discount rate is a per cent of the amount
+    typeLines(b.lines, b, doc.settings, doc.lines, doc.footer);
+    if (!b.returned.isEmpty()) {
+        doc.attachedReturn = returnOf(doc, docNo, 0, 0);
+        doc.attachedReturn->lines.clear();
+        typeLines(b.returned, b, doc.settings, doc.attachedReturn->lines, doc.attachedReturn->footer);
+    }
+    if (save(f, doc).outcome != SalesSaveStore::Outcome::Saved)
+        qFatal("bill %lld not saved", docNo);
+}
+
+// One company: its files, its setting in the system file, the setting as the company was
+// selected, the program's state pointed at it.
+struct Company
+{
+    TestDb db;
+    Files files;
+    QSqlDatabase sys;
+    int atSelection = 0;
+
+    Company(int taxPickUp, int pickedAtSelection) : atSelection(pickedAtSelection)
+    {
+        files = make(db);
+        sys = db.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
+        CompanySettings::Strings s = CompanySettings::newCompany();
+        s.put(CompanySettings::TaxPickUp, QString::number(taxPickUp));
+        db::exec(sys, QStringLiteral("INSERT INTO NewMst (NewId, NewRes1, NewRes2) VALUES (1, ?, ?)"),
+                 {s.res1, s.res2});
+        TestData::Masters(files.master).product(12, "Soap").product(13, "Oil");
+        use();
+    }
+    // Lets go of the files' handles: each test folder closes every connection when it goes.
+    void release()
+    {
+        files = {};
+        sys = {};
+    }
+    void use() const
+    {
+        Globals& gl = g();
+        gl.intCompId = 1;
+        gl.intYearId = 2;
+        gl.intTaxPickUp = atSelection;
+        gl.strCompName = QStringLiteral("Velmora Traders");
+        gl.strMasterDb = db.path(QStringLiteral("M1.sdb"));
+        gl.strYearDb = db.path(QStringLiteral("T1_2.sdb"));
+        gl.cnMaster = files.master;
+        gl.cnYear = files.year;
+        gl.cnSet = files.settings;
+        gl.cnSys = sys;
+    }
+};
+
+// The purchase both companies hold: 10 Rice @ 100 with 12.5 % VAT on the line.
+void purchase(const Files& f)
+{
+    TestData::Year(f.year, 1, 2)
+        .document(TestData::Doc(8, "P", 1)
+                      .date("2024-05-10")
+                      .party(kOtherParty)
+                      .set("Act2Id", 2)
+                      .line(TestData::Line(kProduct, 10)
+                                .rate(100)
+                                .set("PrdExt5", "1")
+                                .set("Disc2Rate", 12.5)
+                                .set("Disc2Val", 125)));
+}
+
+QString money(double v)
+{
+    return QString::number(v == 0 ? 0.0 : v, 'f', 2);
+}
+
+// The totals a register prints at its end: what follows its last "Total", page numbers aside.
+QString registerTotals(const RegisterRun::Plan& plan)
+{
+    if (plan.templateName.isEmpty())
+        return QStringLiteral("no report");
+    const Printing::ReportDocument doc = Printing::buildReport(RegisterRun::request(plan));
+    QStringList texts;
+    for (const Printing::ReportPage& page : doc.pages)
+        texts << page.texts();
+    const qsizetype total = texts.lastIndexOf(QStringLiteral("Total"));
+    if (total < 0)
+        return QStringLiteral("no total");
+    QStringList out;
+    for (const QString& t : texts.mid(total + 1))
+        if (!t.startsWith(QStringLiteral("Page ")))
+            out << t;
+    return out.join(u' ');
+}
+
+// Every figure of the reports that show a taxable value or a tax, one line each.
+QStringList reportFigures(const Company& c)
+{
+    c.use();
+    const QSqlDatabase& year = c.files.year;
+    const QSqlDatabase& masters = c.files.master;
+    QStringList out;
+
+    VatComputation::Period vat{kFrom, kTo, 1, 2, LibRG::CurrentTaxPickUp()};
+    const VatComputation::Totals totals = VatComputation::compute(year, vat);
+    for (int k = 0; k < VatComputation::kClassCount; ++k) {
+        const VatComputation::ClassTotals& t = totals.classes.at(std::size_t(k));
+        QStringList f;
+        for (int r = 0; r < VatComputation::kRateClassCount; ++r)
+            f << money(t.basic.at(std::size_t(r))) << money(t.vat.at(std::size_t(r)));
+        f << money(t.cstBasic0) << money(t.cstBasicAll) << money(t.cst0) << money(t.cstAll);
+        out << QStringLiteral("VAT computation %1: ").arg(k) + f.join(u' ');
+    }
+    for (const VatStatement::Row& r : VatStatement::rows(totals))
+        out << QStringLiteral("VAT statement: ") + r.cells.at(0) + u'|' + r.cells.at(1) + u'|' +
+                   r.cells.at(2);
+
+    for (int kind = TaxSummary::SalesAll; kind <= TaxSummary::SalesManufacturing; ++kind) {
+        const TaxSummary::Period p{kFrom, kTo, 1, 2, kind, LibRG::CurrentTaxPickUp()};
+        const TaxSummary::Summary s = TaxSummary::build(year, masters, p);
+        QStringList f;
+        for (int col = TaxSummary::kFirstFigure; col < TaxSummary::kColumnCount; ++col)
+            if (col != TaxSummary::ColExciseDBas)
+                f << money(TaxSummary::figure(s.totals, col));
+        out << QStringLiteral("tax summary %1: ").arg(kind) + f.join(u' ');
+        const TaxSummaryCustom::Summary custom =
+            TaxSummaryCustom::build(year, masters, p, TaxSummaryCustom::Filter{});
+        out << QStringLiteral("customised tax summary %1: ").arg(kind) + money(custom.totals.taxValue) +
+                   u' ' + money(custom.totals.billAmount);
+    }
+
+    // The tax registers as their window chooses them.
+    using D = TaxRegisterRun::Documents;
+    for (int reg = TaxRegisterRun::SalesByProduct; reg <= TaxRegisterRun::PurchaseByBill; ++reg)
+        for (const D documents : {D::Main, D::CashMemo, D::Return})
+            for (const bool withProducts : {true, false}) {
+                TaxRegisterBox box(nullptr);
+                box.setRegister(reg);
+                (documents == D::Main       ? box.optSal
+                 : documents == D::CashMemo ? box.optCashMem
+                                            : box.optSalRet)
+                    ->setChecked(true);
+                (withProducts ? box.optPrd : box.optNoPrd)->setChecked(true);
+                const TaxRegisterRun::Choice choice = box.choice(kFrom, kTo);
+                out << QStringLiteral("tax register %1/%2/%3: ")
+                               .arg(reg)
+                               .arg(int(documents))
+                               .arg(withProducts) +
+                           registerTotals(TaxRegisterRun::plan(choice));
+            }
+    for (int kind = 1; kind <= 4; ++kind)
+        for (const bool summaryOnly : {false, true}) {
+            RegisterRun::Choice c;
+            c.form = RegisterRun::Form::TaxByKind;
+            c.from = kFrom;
+            c.to = kTo;
+            c.companyId = 1;
+            c.yearId = 2;
+            c.taxKind = kind;
+            c.summaryOnly = summaryOnly;
+            out << QStringLiteral("tax register of kind %1/%2: ").arg(kind).arg(summaryOnly) +
+                       registerTotals(TaxRegisterRun::kindPlan(c));
+        }
+
+    // The sales report and the party-wise sales register of a company that keeps the tax on the
+    // lines, as the register window chooses them.
+    for (const RegisterRun::Form form : {RegisterRun::Form::SalesReport, RegisterRun::Form::PartyWise}) {
+        RegisterRun::Choice c;
+        c.form = form;
+        c.docId = Sales::kSalesInvoice;
+        c.from = kFrom;
+        c.to = kTo;
+        c.companyId = 1;
+        c.yearId = 2;
+        c.taxPosition = 2;
+        c.taxPickUp = g().intTaxPickUp;
+        out << (form == RegisterRun::Form::SalesReport ? QStringLiteral("sales report: ")
+                                                       : QStringLiteral("party-wise sales register: ")) +
+                   registerTotals(RegisterRun::plan(c));
+    }
+    return out;
+}
+
+// What the registers that print a line's amount alone, and those read from the vouchers, print
+// at their end: the sales as charged.
+QStringList amountRegisters(const Company& c)
+{
+    c.use();
+    QStringList out;
+    using F = RegisterRun::Form;
+    for (const F form : {F::Summary, F::SalesCashCredit, F::SalesDateWiseNew, F::PartyWise}) {
+        RegisterRun::Choice r;
+        r.form = form;
+        r.docId = Sales::kSalesInvoice;
+        r.from = kFrom;
+        r.to = kTo;
+        r.companyId = 1;
+        r.yearId = 2;
+        r.taxPosition = 1;
+        r.taxPickUp = g().intTaxPickUp;
+        const RegisterRun::Plan plan = RegisterRun::plan(r);
+        out << plan.templateName + u' ' + registerTotals(plan);
+    }
+    return out;
+}
+
+// The product-wise profit's net sale rate of each sales line, times its quantity.
+QStringList saleValues(const Company& c)
+{
+    c.use();
+    QStringList out;
+    db::RowReader q(c.files.year, QStringLiteral("SELECT D.SpDetId, D.Qty, S.DocId FROM SP S JOIN SPDet D ON "
+                                                 "D.SpId = S.SPId ORDER BY S.SPId, D.SpDetId"));
+    while (q.next())
+        out << QStringLiteral("sale value %1: ").arg(q.integer(2)) +
+                   money(q.real(1) * MdlMisc::GetLineCostValue(c.files.year, q.integer(0)));
+    return out;
+}
+
+} // namespace
+
+class TstInclusiveTaxReports : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { resetGlobals(); }
+    void sameGoodsSameFigures_data();
+    void sameGoodsSameFigures();
+    void registersKnowTheSameKinds();
+};
+
+void TstInclusiveTaxReports::sameGoodsSameFigures_data()
+{
+    QTest::addColumn<Case>("c");
+    // Some figures of the company whose rates include the tax, as the reports must print them.
+    QTest::addColumn<QStringList>("figures");
+    const auto bill = [](std::initializer_list<TypedLine> lines) {
+        TypedBill b;
+        b.lines = lines;
+        return b;
+    };
+    // Soap 10 @ 112.50 with 12.5 % inside, Oil 20 @ 52.00 with 4 % inside: tax 125.00 + 40.00, net
+    // 2,165.00; without the tax Soap @ 100.00 and Oil @ 50.00, the same tax and net.
+    const TypedBill twoLines = bill({typed(12, 10, 112.50, 12.5), typed(13, 20, 52.00, 4)});
+    const TypedBill twoLinesWithout = bill({typed(12, 10, 100.00, 12.5), typed(13, 20, 50.00, 4)});
+    Case c;
+    c.inclusive = {twoLines};
+    c.exclusive = {twoLinesWithout};
+    QTest::newRow("two lines at 12.5 % and 4 %")
+        << c
+        << QStringList{
+               "VAT computation 2: 0.00 0.00 1000.00 40.00 1000.00 125.00 0.00 0.00 0.00 0.00 0.00 0.00",
+               "VAT statement: 4 %|1000.00|40.00",
+               "VAT statement: 12.5 %|1000.00|125.00",
+               "tax summary 1: 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 1000.00 40.00 0.00 0.00 1000.00 "
+               "125.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 2165.00",
+               "customised tax summary 1: 165.00 2165.00",
+               "tax register 1/0/1: 2000.00 165.00 2165.00",
+               "tax register 1/0/0: 2000.00 165.00 2165.00",
+               "tax register 3/0/1: 2000.00 165.00 2165.00",
+               "tax register of kind 1/0: 2000.00 165.00 2165.00",
+               "tax register of kind 1/1: 2000.00 165.00 2165.00",
+               "sales report: 2000.00 165.00 2165.00",
+               "party-wise sales register: 2165.00",
+               "sale value 7: 1125.00",
+               "sale value 7: 1040.00",
+               "RptSales.rpt 2165.00",
+               "RptSalCsCr.rpt 2165.00",
+               "RptDateWiseSal.rpt 2165.00",
+               "RptPartyWise.rpt 2165.00"};
+
+    // 10 @ 112.50 less 20 %: 900.00 with 100.00 inside; 10 @ 100.00 less 20 %.
+    TypedLine discounted = typed(12, 10, 112.50, 12.5);
+    discounted.discRate = 20;
+    TypedLine discountedWithout = typed(12, 10, 100.00, 12.5);
+    discountedWithout.discRate = 20;
+    c = {};
+    c.inclusive = {bill({discounted})};
+    c.exclusive = {bill({discountedWithout})};
+    QTest::newRow("a first discount") << c << QStringList();
+
+    // 1 @ 112.53 with a basic rate of 100.00: tax 12.50 on the basic, admin charge 0.03, both inside;
+    // without the tax 1 @ 100.03, whose 12.5 % is the same 12.50.
+    TypedLine basic = typed(12, 1, 112.53, 12.5);
+    basic.basicRate = 100;
+    c = {};
+    c.inclusive = {bill({basic})};
+    c.exclusive = {bill({typed(12, 1, 100.03, 12.5)})};
+    QTest::newRow("a basic rate with an admin charge") << c << QStringList();
+
+    // Taxes in whole rupees: 1 @ 100.00 holds 11.11, saved 11.00; without it 1 @ 89.00, 11.125 saved
+    // 11.00. The net sale rate works the tax out from the rate and does not round it.
+    TypedBill rounded = bill({typed(12, 1, 100.00, 12.5)});
+    rounded.roundTaxes = true;
+    TypedBill roundedWithout = bill({typed(12, 1, 89.00, 12.5)});
+    roundedWithout.roundTaxes = true;
+    c = {};
+    c.inclusive = {rounded};
+    c.exclusive = {roundedWithout};
+    c.saleRate = false;
+    QTest::newRow("taxes rounded to rupees") << c << QStringList();
+
+    // A return of 2 Soap on the bill's second tab.
+    TypedBill withReturn = twoLines;
+    withReturn.returned = {typed(12, 2, 112.50, 12.5)};
+    TypedBill withReturnWithout = twoLinesWithout;
+    withReturnWithout.returned = {typed(12, 2, 100.00, 12.5)};
+    c = {};
+    c.inclusive = {withReturn};
+    c.exclusive = {withReturnWithout};
+    QTest::newRow("a sales return")
+        << c
+        << QStringList{
+               "VAT computation 3: 0.00 0.00 0.00 0.00 200.00 25.00 0.00 0.00 0.00 0.00 0.00 0.00",
+               "tax summary 3: 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 200.00 25.00 "
+               "0.00 0.00 0.00 0.00 0.00 0.00 0.00 225.00",
+               "customised tax summary 3: 25.00 225.00",
+               "tax register 1/3/1: 200.00 25.00 225.00",
+               "tax register 3/3/1: 200.00 25.00 225.00",
+               "tax register of kind 3/0: 200.00 25.00 225.00",
+               "sale value 11: 225.00"};
+
+    // Bills the setting does not touch, the same in both companies: an excise manufacturing invoice
+    // (always the product master's tax), a bill taxed in its footer and a purchase.
+    TypedBill excise = bill({typed(12, 10, 100, 12.5)});
+    excise.docId = 224;
+    TypedBill footer = bill({typed(12, 10, 100, 0), typed(13, 20, 50, 0)});
+    footer.footerTax = true;
+    footer.footerTaxRate = 12.5;
+    c = {};
+    c.inclusive = {twoLines, excise, footer};
+    c.exclusive = {twoLinesWithout, excise, footer};
+    c.purchase = true;
+    QTest::newRow("an excise manufacturing invoice, a footer tax and a purchase")
+        << c
+        << QStringList{
+               "VAT computation 0: 0.00 0.00 0.00 0.00 1000.00 125.00 0.00 0.00 0.00 0.00 0.00 0.00",
+               "tax summary 7: 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 1000.00 125.00 "
+               "0.00 0.00 0.00 0.00 0.00 0.00 0.00 1125.00",
+               "tax register 2/0/1: 1000.00 125.00 1125.00", "tax register 3/0/1: 4000.00 415.00 4415.00",
+               "sale value 224: 1125.00"};
+
+    c = {};
+    c.inclusive = {twoLines};
+    c.exclusive = {twoLinesWithout};
+    c.changedAfterSelection = true;
+    QTest::newRow("rates with tax chosen after the company was selected") << c << QStringList();
+}
+
+void TstInclusiveTaxReports::sameGoodsSameFigures()
+{
+    QFETCH(Case, c);
+    QFETCH(QStringList, figures);
+    const auto saved = [&c](int taxPickUp, const QList<TypedBill>& bills) {
+        const int atSelection =
+            taxPickUp == InclusiveTax::kTaxPickUpInclusive && c.changedAfterSelection ? 1 : taxPickUp;
+        auto company = std::make_unique<Company>(taxPickUp, atSelection);
+        qint64 docNo = 0;
+        for (const TypedBill& b : bills)
+            saveBill(company->files, b, ++docNo, taxPickUp);
+        if (c.purchase)
+            purchase(company->files);
+        return company;
+    };
+    std::unique_ptr<Company> with = saved(InclusiveTax::kTaxPickUpInclusive, c.inclusive);
+    {
+        // The tax register window takes the register of rates with tax, however the setting stood
+        // when the company was selected.
+        TaxRegisterBox box(nullptr);
+        QCOMPARE(TaxRegisterRun::plan(box.choice(kFrom, kTo)).templateName, QString("RptTaxRDtPrdRev.rpt"));
+    }
+    const QStringList withTax = reportFigures(*with);
+    const QStringList withSaleValues = saleValues(*with);
+    const QStringList withAmounts = amountRegisters(*with);
+    std::unique_ptr<Company> without = saved(1, c.exclusive);
+    const QStringList withoutTax = reportFigures(*without);
+    const QStringList withoutSaleValues = saleValues(*without);
+    resetGlobals(); // the companies' files close before their folders go
+    with->release();
+    without->release();
+    for (const QString& f : std::as_const(figures))
+        QVERIFY2(withTax.contains(f) || withSaleValues.contains(f) || withAmounts.contains(f), qPrintable(f));
+    QCOMPARE(withTax.size(), withoutTax.size());
+    QStringList differ; // every figure that differs, with rates or without
+    for (qsizetype i = 0; i < withTax.size(); ++i)
+        if (withTax.at(i) != withoutTax.at(i))
+            differ << withTax.at(i) + QStringLiteral("  against  ") + withoutTax.at(i);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u'\n')));
+    if (c.saleRate)
+        QCOMPARE(withSaleValues, withoutSaleValues);
+}
+
+// The registers' part names the kinds a template cannot ask the program for: the same kinds.
+void TstInclusiveTaxReports::registersKnowTheSameKinds()
+{
+    QFile part(TestPaths::source(QStringLiteral("templates/InclusiveTax.inc")));
+    QVERIFY(part.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(part.readAll());
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral(R"(\{SP\.DocId\} in \[([0-9, ]+)\])")).match(text);
+    QVERIFY(m.hasMatch());
+    QList<int> kinds;
+    for (const QString& k : m.captured(1).split(u','))
+        kinds << k.trimmed().toInt();
+    QCOMPARE(kinds, InclusiveTax::kinds());
+}
+
+ZENTAVO_TEST_MAIN(TstInclusiveTaxReports)
+#include "tst_inclusivetaxreports.moc"
