@@ -6,11 +6,16 @@
 
 namespace Entry {
 
+bool passwordAllows(const QDate& documentDate, bool alwaysAsk)
+{
+    return (g().intNoEditPass != 0 && !alwaysAsk) ||
+           VMChkRgt::CheckEditDeletePassword(g().intUserId, documentDate);
+}
+
 bool confirmChange(Change change, const QString& question, const QString& title, const QDate& documentDate,
                    bool noByDefault, const std::function<bool()>& allowed, bool alwaysAsk)
 {
-    if ((g().intNoEditPass == 0 || alwaysAsk) &&
-        !VMChkRgt::CheckEditDeletePassword(g().intUserId, documentDate))
+    if (!passwordAllows(documentDate, alwaysAsk))
         return false;
     if (allowed && !allowed())
         return false;

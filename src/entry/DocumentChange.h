@@ -1,5 +1,6 @@
-// The one way into changing a saved document: Edit and Delete ask the company's edit/delete
-// password (unless the company turned it off), and Delete then asks its question.
+// The one way into changing saved documents: Edit and Delete ask the company's edit/delete
+// password (unless the company turned it off), and Delete then asks its question. A removal of
+// many documents at once asks the same password before its own question.
 #pragma once
 
 #include <QDate>
@@ -20,5 +21,11 @@ enum class Change { Edit, Delete };
 bool confirmChange(Change change, const QString& question, const QString& title,
                    const QDate& documentDate = {}, bool noByDefault = false,
                    const std::function<bool()>& allowed = {}, bool alwaysAsk = false);
+
+// The password alone, which a removal of many documents at once (a period's bills, the year's
+// postings) asks before its own question: true when the company does not ask the edit/delete
+// password (and alwaysAsk is false) or the one typed matches. A closed prompt or a wrong password
+// refuses.
+bool passwordAllows(const QDate& documentDate = {}, bool alwaysAsk = false);
 
 } // namespace Entry

@@ -69,6 +69,8 @@ bool FrmRecalc::runBox(Recalc::Box b, bool& done, QStringList& report)
         // Every pass writes by the options as they were when the run began: changed since, the
         // pass stops at its first document.
         settings.stored = m_runOptions;
+        // Nor once a run that went through the year meanwhile has ended this one's mark.
+        settings.runMark = m_runMark;
         // Said before the progress box is up: the message has the keyboard.
         for (const QString& notice : settings.notices)
             Msg::info(notice, QStringLiteral("Informative message"));
@@ -87,9 +89,10 @@ bool FrmRecalc::runBox(Recalc::Box b, bool& done, QStringList& report)
     if (!r.ok()) {
         report << QStringLiteral("Stopped at %1: %2").arg(r.failed, r.error);
         txtReport->setPlainText(report.join(QLatin1Char('\n')));
-        // The run's mark stays: the year is told partly recalculated until a run completes.
-        if (r.optionsChanged) {
-            Msg::info(QString(Recalc::kOptionsChanged));
+        // The run's mark stays (unless a run that overtook it ended it): the year is told partly
+        // recalculated until a run completes.
+        if (r.optionsChanged || r.overtaken) {
+            Msg::info(QString(r.optionsChanged ? Recalc::kOptionsChanged : Recalc::kOvertaken));
             return false;
         }
         Msg::critical(Recalc::errorText(r), QString(Recalc::kErrorTitle));
@@ -126,6 +129,7 @@ void FrmRecalc::run()
         try {
             m_runOptions = Recalc::readStoredOptions(m_place.cn.cnSet, m_place.cnSys, company, year);
             mark = RecalcMark::start(m_place.cn.cnYear, company, year, QDateTime::currentDateTime(), ticked);
+            m_runMark = mark;
         } catch (const db::DbError& e) {
             FormErrors::report(e, windowTitle(), QStringLiteral("Nothing was recalculated."));
             return;

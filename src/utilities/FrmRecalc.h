@@ -43,4 +43,6 @@ private:
     bool m_told = false;
     // The stored options as the run under way read them at its start.
     Recalc::StoredOptions m_runOptions;
+    // Its mark in the year file.
+    qint64 m_runMark = 0;
 };

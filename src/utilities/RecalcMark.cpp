@@ -60,6 +60,11 @@ void finish(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 mark, 
     tx.commit();
 }
 
+bool standing(const QSqlDatabase& cnYear, qint64 mark)
+{
+    return db::exists(cnYear, QStringLiteral("SELECT 1 FROM RecalcRun WHERE RecalcRunId = ?"), {mark});
+}
+
 bool unfinished(const QSqlDatabase& cnYear, int companyId, int yearId)
 {
     return db::exists(cnYear, QStringLiteral("SELECT 1 FROM RecalcRun WHERE NewId = ? AND OldId = ?"),

@@ -27,6 +27,10 @@ qint64 start(const QSqlDatabase& cnYear, int companyId, int yearId, const QDateT
              const QStringList& kinds);
 void finish(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 mark, const QStringList& kindsRun);
 
+// Whether the run's mark is still in the year file: once another run that went through its kinds
+// has ended, it is not, and the run writes nothing more. Throws db::DbError.
+bool standing(const QSqlDatabase& cnYear, qint64 mark);
+
 // Whether a run of the company's year was left unfinished. Throws db::DbError.
 bool unfinished(const QSqlDatabase& cnYear, int companyId, int yearId);
 

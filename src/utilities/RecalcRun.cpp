@@ -11,6 +11,7 @@
 #include "PattiPosting.h"
 #include "PostingDefinitions.h"
 #include "RecalcChoice.h"
+#include "RecalcMark.h"
 #include "SessionContext.h"
 #include "db/KeptStatements.h"
 #include "db/Query.h"
@@ -519,6 +520,7 @@ PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pas
     // The company's rounding read once for the pass, as its other options are.
     const Documents::NetRounding roundNet = MdlMisc::CompanyRounding(place.cnSys, place.ctx.companyId);
     bool optionsChanged = false;
+    bool overtaken = false;
     const DocumentWalk::Result walked =
         DocumentWalk::walk(cn.cnYear, ids, true, progress, [&](qint64 id, QString& name) {
             const QSqlRecord r = Entry::readHeaderRow(cn.cnYear, recalcRunStore(), id);
@@ -532,10 +534,17 @@ PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pas
                 optionsChanged = true;
                 throw std::runtime_error(QString(kOptionsChanged).toStdString());
             }
+            // Options changed and changed back meanwhile look the same: a run that went through the
+            // year since has ended this run's mark, and this one stops too.
+            if (settings.runMark != 0 && !RecalcMark::standing(cn.cnYear, settings.runMark)) {
+                overtaken = true;
+                throw std::runtime_error(QString(kOvertaken).toStdString());
+            }
             return recalcRunDocument(place, r, pass, settings, roundNet);
         });
     PassResult out = recalcRunResult(int(ids.size()), walked);
     out.optionsChanged = optionsChanged;
+    out.overtaken = overtaken;
     return out;
 }
 

@@ -64,12 +64,16 @@ struct PassResult
     // Stopped before `failed`: the options the run read at its start are no longer the stored
     // ones, and it wrote nothing more.
     bool optionsChanged = false;
+    // Stopped before `failed`: another run went through the year meanwhile and ended this one's
+    // mark, and it wrote nothing more.
+    bool overtaken = false;
     bool ok() const { return failed.isEmpty(); }
 };
 
 // One pass over the documents of the kinds (one visit per document with lines, in key order). Each
 // document is written only while the stored options are still settings.stored (read at the run's
-// start); once they are not, the pass stops there (optionsChanged).
+// start); once they are not, the pass stops there (optionsChanged). So too once the run's mark
+// (settings.runMark) is gone: a run that went through the year meanwhile ended it (overtaken).
 PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pass, const Settings& settings,
                            WorkProgress* progress = nullptr);
 
@@ -87,6 +91,9 @@ inline constexpr QLatin1StringView kDone = QLatin1StringView("Recalculation done
 inline constexpr QLatin1StringView kOptionsChanged = QLatin1StringView(
     "The calculation options were changed while this recalculation ran: it stopped and recalculated "
     "nothing more. Run it again.");
+inline constexpr QLatin1StringView kOvertaken = QLatin1StringView(
+    "Another recalculation of this year was run while this recalculation ran: it stopped and "
+    "recalculated nothing more. Run it again.");
 inline constexpr QLatin1StringView kErrorTitle = QLatin1StringView("Velmora internal error (Recalc I.M.R)");
 
 } // namespace Recalc

@@ -49,6 +49,7 @@ struct Settings
     QStringList notices;            // one text per option missing, in the order read
     PurchaseOptions purchase;       // purchases and purchase returns
     StoredOptions stored;           // as read before the options above: a change after is seen
+    qint64 runMark = 0;             // the run's mark in the year file (RecalcMark); 0: none looked at
 
     // The engine's options for a line of a pass: inclusive tax only on the sales kind.
     Documents::LineCalcOptions lineOptions(bool salesKind) const;

@@ -1,5 +1,6 @@
 #include "frmDelDat.h"
 
+#include "DocumentChange.h"
 #include "FormButtons.h"
 #include "FormLayout.h"
 #include "LibFun01Keys.h"
@@ -179,6 +180,9 @@ void frmDelDat::deleteData()
         if (s.purchases)
             list += QStringLiteral("\nPurchase bills");
         list += QStringLiteral("\n\nFrom date %1 to %2").arg(s.from.toString(format), s.to.toString(format));
+        // A user who may not delete one bill deletes no period's bills.
+        if (!Entry::passwordAllows(s.from))
+            return;
         if (Msg::show(QStringLiteral("Are you sure you want to delete;\n") + list, Msg::Icon::Question,
                       QStringLiteral("Confirmation Question"),
                       Msg::Buttons::YesNoDefaultNo) != Msg::Answer::Yes)
@@ -200,6 +204,8 @@ void frmDelDat::deleteData()
         Msg::validation(missing);
         return;
     }
+    if (!Entry::passwordAllows(r.from))
+        return;
     if (Msg::show(QStringLiteral("Are you sure you want to delete data?"), Msg::Icon::Question,
                   QStringLiteral("Question"), Msg::Buttons::YesNoDefaultNo) != Msg::Answer::Yes)
         return;

@@ -1,6 +1,7 @@
 // "Delete Data": one of six deletions or the selected kinds over a period, asked once with what
-// will go named, then run by the delete service; what was deleted and what was refused is shown
-// below, and nothing is called done when nothing was chosen.
+// will go named (after the company's edit/delete password, as a document's delete), then run by
+// the delete service; what was deleted and what was refused is shown below, and nothing is called
+// done when nothing was chosen.
 #pragma once
 
 #include "DeleteData.h"

@@ -1,5 +1,6 @@
 #include "frmReproc.h"
 
+#include "DocumentChange.h"
 #include "FormButtons.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
@@ -72,6 +73,9 @@ void frmReproc::resetData()
         Msg::info(refused, c.any() ? QStringLiteral("Date are wrong") : refused);
         return;
     }
+    // The year's postings go: asked as a document's delete is, password first.
+    if (!Entry::passwordAllows(c.from))
+        return;
     if (Msg::show(Reprocess::resetWarning(), Msg::Icon::Information, QStringLiteral("Warning message"),
                   Msg::Buttons::YesNoDefaultNo) != Msg::Answer::Yes)
         return;

@@ -1,6 +1,7 @@
 // The reprocess window: a period and the kinds of documents whose postings are reset or written
-// afresh, each run asked first, refused with its message when nothing is ticked or the dates are
-// the wrong way round, and reported with its counts.
+// afresh, each run asked first (the reset after the company's edit/delete password, as a
+// document's delete, and by a warning whose default is No), refused with its message when nothing
+// is ticked or the dates are the wrong way round, and reported with its counts.
 #pragma once
 
 #include "RecalcRun.h"

@@ -62,6 +62,14 @@ void TstFormat::halfAwayFromZero_data()
     QTest::newRow("fifteen whole digits") << 123456789012345.5 << 0 << 123456789012346.0;
     QTest::newRow("tens of a half") << 1234.5 << -1 << 1230.0;
     QTest::newRow("nearly nothing") << 1e-300 << 2 << 0.0;
+    // Whole parts at powers of ten, where the decimal form's places change, and the two ends of the
+    // rule that reads the fifteen digits.
+    QTest::newRow("a paisa and a half") << 0.014999999999999993 << 2 << 0.02;
+    QTest::newRow("a hundred and a half") << 100.4999999999998 << 0 << 101.0;
+    QTest::newRow("a hundred and a half, negative") << -100.49999999999986 << 0 << -101.0;
+    QTest::newRow("a lakh crore, fifteen digits scaled") << 1000000000000.0035 << 2 << 1000000000000.0;
+    QTest::newRow("ten lakh crore, sixteen digits scaled") << 10000000000000.006 << 2 << 10000000000000.0;
+    QTest::newRow("four places past fifteen digits") << 999999999999.99463 << 4 << 999999999999.995;
 }
 
 void TstFormat::halfAwayFromZero()

@@ -52,6 +52,7 @@ class TstStockGroupCopies : public QObject
 private Q_SLOTS:
     void openingStockStamped_data();
     void openingStockStamped();
+    void eachRowItsOwnProductsGroups();
     void workGrowsWithTheRows();
 };
 
@@ -105,6 +106,29 @@ void TstStockGroupCopies::openingStockStamped()
     markDue(year);
     QCOMPARE(YearMasterSteps::runDue(year, masters), 0);
     QCOMPARE(TestData::rowsText(year, rows), "1|5|2;2|" + after);
+}
+
+// Rows of several products, none on the row of its own number: each row gets its own product's
+// groups, not those of the product whose number is the row's, nor those of a product found before.
+void TstStockGroupCopies::eachRowItsOwnProductsGroups()
+{
+    TestDb t;
+    const QSqlDatabase masters = t.make("M1.sdb", db::FileKind::Masters);
+    const QSqlDatabase year = t.make("T1_2.sdb", db::FileKind::Year);
+    productGroups(masters);
+    TestData::Masters(masters)
+        .product(1, "Rice", {{"PrdGrpId", 5}})
+        .product(2, "Dal", {{"PrdGrpId", 6}})
+        .product(3, "Salt", {{"PrdGrpId", 0}});
+    db::exec(year,
+             "INSERT INTO OpStk (OpStkId, NewId, OldId, DocId, PrdId, Qty, PrdGrpId, PrdGrpMnId) "
+             "VALUES (1, 1, 2, 85, 3, 1, NULL, NULL), (2, 1, 2, 85, 2, 1, 0, 0), (3, 1, 2, 85, 1, 1, 0, 0), "
+             "(4, 1, 2, 85, 3, 1, 0, 0), (5, 1, 2, 85, 1, 1, NULL, 0)");
+    markDue(year);
+    QCOMPARE(YearMasterSteps::runDue(year, masters), 4);
+    QCOMPARE(
+        TestData::rowsText(year, "SELECT OpStkId, PrdId, PrdGrpId, PrdGrpMnId FROM OpStk ORDER BY OpStkId"),
+        "1|3|0|0;2|2|6|0;3|1|5|2;4|3|0|0;5|1|5|2");
 }
 
 void TstStockGroupCopies::workGrowsWithTheRows()

@@ -1,6 +1,8 @@
 // A file whose schema is behind the program's is copied aside before the open upgrades it; a file
 // already up to date is opened without a copy, and a copy that cannot be kept refuses the upgrade.
 // Two processes opening the same older file at once: one upgrades it, after keeping one whole copy.
+// The copies of the file that broke off earlier are removed, another file's never; a file at the
+// copy's name is taken for the copy only when it is a whole data file of this program.
 #include "ChangeCounter.h"
 #include "SaverChild.h"
 #include "TestDb.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
@@ -53,6 +56,31 @@ int countIn(const QString& path, const QString& sql)
     return n;
 }
 
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The older file as it was before its upgrade, in the copy: its shape and its rows, and whole.
+void isOlderFilesCopy(const QString& copy)
+{
+    QCOMPARE(countIn(copy, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'SP_LinkId'"), 0);
+    QCOMPARE(countIn(copy, "SELECT Id FROM OldOnly"), 7);
+    {
+        const QSqlDatabase cn = db::open(copy);
+        QCOMPARE(db::scalar(cn, "PRAGMA integrity_check").toString(), "ok");
+    }
+    db::close(copy);
+}
+
 } // namespace
 
 class TstUpgradeCopy : public QObject
@@ -62,6 +90,9 @@ private Q_SLOTS:
     void olderFileCopiedBeforeUpgrade();
     void noCopyNoUpgrade();
     void newerVersionWhileWaitingRefused();
+    void brokenOffCopiesRemoved();
+    void takenNameKeptOnlyWhenWhole_data();
+    void takenNameKeptOnlyWhenWhole();
     void twoProcessesUpgradeOnce();
     void openingChild();
 };
@@ -143,6 +174,100 @@ void TstUpgradeCopy::newerVersionWhileWaitingRefused()
     QVERIFY(!db::isOpen(path));
     QCOMPARE(countIn(path, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'SP_LinkId'"), 0);
     QVERIFY(!QDir(db::upgradeCopyFolder(path, QDate::currentDate())).exists());
+}
+
+// Copies of earlier upgrades killed while they wrote: this file's own go, whatever they hold (cut
+// short, or whole when killed just before the rename); another file's, and names of another shape,
+// stay. A partial copy under the copy's name and ".new" does not stop the upgrade either.
+void TstUpgradeCopy::brokenOffCopiesRemoved()
+{
+    TestDb t;
+    const QString path = olderYearFile(t, "T1_4.sdb");
+    const QDir folder(db::upgradeCopyFolder(path, QDate::currentDate()));
+    QVERIFY(folder.mkpath("."));
+    const QString id1 = "0123456789abcdef0123456789abcdef";
+    const QString id2 = "fedcba9876543210fedcba9876543210";
+    const QByteArray cut = bytesOf(path).left(3000);
+    writeBytes(folder.filePath("T1_4.sdb." + id1 + ".new"), cut);
+    writeBytes(folder.filePath("T1_4.sdb." + id1 + ".new-journal"), "journal");
+    QVERIFY(QFile::copy(path, folder.filePath("T1_4.sdb." + id2 + ".new")));
+    const QStringList others{"T1_4.sdb.new", "T1_4.sdb.bak", "T1_5.sdb." + id1 + ".new",
+                             "T1_5.sdb." + id1 + ".new-journal", "XT1_4.sdb." + id2 + ".new"};
+    for (const QString& other : others)
+        writeBytes(folder.filePath(other), cut);
+
+    try {
+        db::openDataFile(path, db::FileKind::Year);
+    } catch (const db::DbError& e) {
+        QFAIL(qPrintable(e.description()));
+    }
+    db::close(path);
+    QCOMPARE(countIn(path, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'SP_LinkId'"), 1);
+    QStringList left = others;
+    left << "T1_4.sdb";
+    left.sort();
+    QCOMPARE(folder.entryList(QDir::Files, QDir::Name), left);
+    for (const QString& other : others)
+        QCOMPARE(bytesOf(folder.filePath(other)), cut);
+    isOlderFilesCopy(folder.filePath("T1_4.sdb"));
+}
+
+void TstUpgradeCopy::takenNameKeptOnlyWhenWhole_data()
+{
+    QTest::addColumn<QString>("found"); // what lies at the copy's name
+    QTest::addColumn<bool>("kept");     // taken for the day's copy: no copy beside it
+    QTest::newRow("a whole copy of this program's file") << "whole" << true;
+    QTest::newRow("a copy cut short to 5,000 bytes") << "cut" << false;
+    QTest::newRow("another program's database") << "other" << false;
+    QTest::newRow("no database") << "text" << false;
+}
+
+// A file at the copy's name is left as it is; unless it is a whole data file of this program, the
+// copy is kept beside it under a name of its own.
+void TstUpgradeCopy::takenNameKeptOnlyWhenWhole()
+{
+    QFETCH(QString, found);
+    QFETCH(bool, kept);
+    TestDb t;
+    const QString path = olderYearFile(t, "T1_4.sdb");
+    const QDir folder(db::upgradeCopyFolder(path, QDate::currentDate()));
+    QVERIFY(folder.mkpath("."));
+    const QString name = folder.filePath("T1_4.sdb");
+    if (found == "whole" || found == "cut") {
+        QVERIFY(QFile::copy(path, name));
+        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner));
+        if (found == "cut") {
+            QVERIFY(QFileInfo(name).size() > 5000);
+            QVERIFY(QFile::resize(name, 5000));
+        }
+    } else if (found == "other") {
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(name).constData(), &other,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "CREATE TABLE Notes (Txt TEXT); INSERT INTO Notes VALUES ('x')", nullptr,
+                              nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(other);
+    } else {
+        writeBytes(name, "not a data file");
+    }
+    const QByteArray before = bytesOf(name);
+
+    db::openDataFile(path, db::FileKind::Year);
+    db::close(path);
+    QCOMPARE(countIn(path, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'SP_LinkId'"), 1);
+    QCOMPARE(bytesOf(name), before);
+    QStringList files = folder.entryList(QDir::Files, QDir::Name);
+    QVERIFY(files.removeOne("T1_4.sdb"));
+    if (kept) {
+        QCOMPARE(files, QStringList());
+        return;
+    }
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(QRegularExpression("^T1_4\\.[0-9a-f]{32}\\.sdb$").match(files[0]).hasMatch(),
+             qPrintable(files[0]));
+    isOlderFilesCopy(folder.filePath(files[0]));
 }
 
 void TstUpgradeCopy::twoProcessesUpgradeOnce()

@@ -1,6 +1,7 @@
 // The delete and replace windows as the operator uses them: nothing chosen deletes nothing and
 // says nothing of success; the question comes before anything goes; a replace looks its masters
 // up by code or name and keeps the focus on a code that is not found.
+#include "Globals.h"
 #include "MsgRecorder.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -31,6 +32,9 @@ void TstDataWindows::deleteAsksAndReports()
     TestDb t;
     YearEndFixture f(t);
     const QSqlDatabase catalogue = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    // The company asks no edit/delete password: the question alone (the password is
+    // tst_deletedata's).
+    g().intNoEditPass = 1;
     TestData::Year(f.open.year)
         .posting(
             TestData::Posting(67, "R", 9, "2008-05-04").id(9).account(1, 2, "1", 100).line(100, 4, "2", 100));

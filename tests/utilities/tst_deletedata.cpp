@@ -2,13 +2,30 @@
 // vouchers go one by one with what they were made from told (a receipt clears its bill's amount
 // received), a challan a bill was made from is refused and named; the selected deletion commits
 // date by date, removing documents whole, and an error on one document is reported while the rest
-// of its date still goes.
+// of its date still goes. Delete Data and the reprocess window's Reset ask the company's
+// edit/delete password first, as a document's delete does: refused, nothing goes; Reset's warning
+// is answered No unless Yes is chosen.
+#include "CompanySettings.h"
 #include "DeleteData.h"
+#include "Dialogs.h"
+#include "FormRegistry.h"
+#include "Globals.h"
+#include "MsgRecorder.h"
+#include "PasswordChanges.h"
+#include "Reprocess.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "UtilityForms.h"
 #include "YearEndFixture.h"
 #include "db/Query.h"
+#include "frmDelDat.h"
+#include "frmReproc.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -54,6 +71,8 @@ private Q_SLOTS:
     void cashDocumentsAndVouchers();
     void selectedDeletionCommitsByDate();
     void accountsTransactionsOfAPeriod();
+    void bulkRemovalsAskThePassword_data();
+    void bulkRemovalsAskThePassword();
 };
 
 void TstDeleteData::accountsAndTransactionsKeepTheFixedOnes()
@@ -211,6 +230,122 @@ void TstDeleteData::accountsTransactionsOfAPeriod()
     QCOMPARE(
         deleteText(f.open.year, "SELECT group_concat(File1Id) FROM (SELECT File1Id FROM File1 ORDER BY 1)"),
         QString("2,3,10"));
+}
+
+void TstDeleteData::bulkRemovalsAskThePassword_data()
+{
+    QTest::addColumn<QString>("removal"); // Delete Data's "selected" sales or "transactions", or "reset"
+    QTest::addColumn<bool>("asks");       // the company asks the edit/delete password
+    QTest::addColumn<QString>("typed");   // what the prompt gets; "-" closes it
+    QTest::addColumn<bool>("yes");        // the answer to the removal's question
+    QTest::addColumn<QString>("first");   // the first message shown
+    QTest::addColumn<QString>("after");   // the year's documents, stock vouchers and vouchers after
+
+    const QString wrong = "Sorry your passward for Edit / Delete is not correct!";
+    const QString selected =
+        "Are you sure you want to delete;\n\nSales Invoice\n\nFrom date 01-Apr-2008 to 31-Mar-2009";
+    const QString transactions = "Are you sure you want to delete data?";
+    const QString kept = "SP|1,2;SF1|1,2;File1|1,2";
+    QTest::newRow("selected, wrong password") << "selected" << true << "key16" << true << wrong << kept;
+    QTest::newRow("selected, right password")
+        << "selected" << true << "key15" << true << selected << "SP|2;SF1|2;File1|2";
+    QTest::newRow("transactions, prompt closed") << "transactions" << true << "-" << true << "" << kept;
+    QTest::newRow("transactions, wrong password")
+        << "transactions" << true << "KEY15" << true << wrong << kept;
+    QTest::newRow("transactions, right password")
+        << "transactions" << true << "key15" << true << transactions << "SP|;SF1|;File1|";
+    QTest::newRow("reset, wrong password") << "reset" << true << "key16" << true << wrong << kept;
+    QTest::newRow("reset, prompt closed") << "reset" << true << "-" << true << "" << kept;
+    QTest::newRow("reset, right password")
+        << "reset" << true << "key15" << true << Reprocess::resetWarning() << "SP|1,2;SF1|2;File1|1,2";
+    QTest::newRow("reset, right password, warning answered No")
+        << "reset" << true << "key15" << false << Reprocess::resetWarning() << kept;
+    QTest::newRow("reset, the company asks no password")
+        << "reset" << false << "" << true << Reprocess::resetWarning() << "SP|1,2;SF1|2;File1|1,2";
+}
+
+// The windows as the menu opens them on the open year, the password prompt answered, then the
+// question.
+void TstDeleteData::bulkRemovalsAskThePassword()
+{
+    QFETCH(QString, removal);
+    QFETCH(bool, asks);
+    QFETCH(QString, typed);
+    QFETCH(bool, yes);
+    QFETCH(QString, first);
+    QFETCH(QString, after);
+    TestDb t;
+    YearEndFixture f(t);
+    const QSqlDatabase catalogue = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    TestData::Year y(f.open.year);
+    postedDocument(y, 1, 7, 1, "2008-05-01", 100);
+    postedDocument(y, 2, 8, 1, "2008-05-02", 101);
+    const CompanySettings::Strings fresh = CompanySettings::newCompany();
+    db::exec(f.open.sys, "INSERT INTO NewMst (NewId, NewName, NewRes1, NewRes2) VALUES (1, 'A', ?, ?)",
+             {fresh.res1, fresh.res2});
+    PasswordChanges::setEditDeletePassword(f.open.sys, 1, "key15");
+    Globals& s = g();
+    const auto putBack = qScopeGuard([&s] {
+        Dialogs::reset();
+        s.intNoEditPass = 1;
+        s.cnSys = s.cnYear = s.cnMaster = s.cnSet = s.cnSet1 = QSqlDatabase();
+    });
+    s.cnSys = f.open.sys;
+    s.cnYear = f.open.year;
+    s.cnMaster = f.open.masters;
+    s.cnSet = f.open.settings;
+    s.cnSet1 = catalogue;
+    s.intCompId = 1;
+    s.intYearId = 2;
+    s.intNoEditPass = asks ? 0 : 1;
+    UtilityForms::registerForms();
+
+    MsgRecorder msgs;
+    msgs.queueAnswer(yes ? Msg::Answer::Yes : Msg::Answer::No);
+    int prompts = 0;
+    Dialogs::answer("frmEdtDelPass", [&](QDialog& d) {
+        ++prompts;
+        QCOMPARE(msgs.count(), 0); // asked before anything else
+        if (typed == "-") {
+            d.reject();
+            return;
+        }
+        d.findChild<QLineEdit*>("txtPassword")->setText(typed);
+        d.accept();
+    });
+    std::unique_ptr<QWidget> window(FormRegistry::create(FormRequest{
+        .formName = removal == "reset" ? QStringLiteral("frmReproc") : QStringLiteral("frmDelDat")}));
+    QVERIFY(window);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (removal == "reset") {
+        auto* w = qobject_cast<frmReproc*>(window.get());
+        w->box(Reprocess::Option::SalesStd)->setChecked(true);
+        w->cmdReset->click();
+    } else {
+        auto* w = qobject_cast<frmDelDat*>(window.get());
+        if (removal == "selected") {
+            w->chkDelSelTrn->click();
+            w->chkSaleDel->click();
+        } else {
+            w->optTrn->click();
+        }
+        w->cmdYes->click();
+    }
+    QCOMPARE(prompts, asks ? 1 : 0);
+    QCOMPARE(msgs.shown().isEmpty() ? QString() : msgs.shown().first().text, first);
+    if (first == Reprocess::resetWarning()) {
+        // Enter keeps the data: No is the default button.
+        QCOMPARE(msgs.shown().first().buttons, Msg::Buttons::YesNoDefaultNo);
+        QCOMPARE(msgs.shown().first().title, "Warning message");
+        QCOMPARE(msgs.shown().first().icon, Msg::Icon::Information);
+    }
+    QCOMPARE(
+        TestData::rowsText(f.open.year,
+                           "SELECT 'SP', group_concat(SPId) FROM (SELECT SPId FROM SP ORDER BY 1) UNION ALL "
+                           "SELECT 'SF1', group_concat(SF1Id) FROM (SELECT SF1Id FROM SF1 ORDER BY 1) UNION "
+                           "ALL SELECT 'File1', group_concat(File1Id) FROM (SELECT File1Id FROM File1 ORDER "
+                           "BY 1)"),
+        after);
 }
 
 ZENTAVO_TEST_MAIN(TstDeleteData)

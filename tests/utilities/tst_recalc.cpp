@@ -136,6 +136,7 @@ private Q_SLOTS:
     void optionsChangedBetweenPasses_data();
     void optionsChangedBetweenPasses();
     void optionsChangedWithinPass();
+    void overtakenWithinPass();
 };
 
 // The recalculation works a document out by the form that saved it: the program's forms, as it
@@ -590,16 +591,23 @@ void TstRecalc::markNumbersNeverGivenTwice()
 
 // The options changed while a run stands between its sales and its purchases (at its question):
 // the purchases are not worked out by options other than those the sales were, the run says so
-// and its mark stays, unless another run went through the year by the new options meanwhile.
+// and its mark stays, unless another run went through the year by the new options meanwhile. With
+// the options changed back after that run, the first run still writes nothing more: the other
+// run ended its mark.
 void TstRecalc::optionsChangedBetweenPasses_data()
 {
     QTest::addColumn<bool>("otherRun");
     QTest::addColumn<QString>("figures"); // the lines' first discounts after the run
     QTest::addColumn<QString>("left");    // the marks left
+    QTest::addColumn<bool>("back");       // the options changed back after the other run
+    QTest::addColumn<QString>("said");    // the run's last message
     QTest::newRow("no other run") << false << "1|10;2|7.77"
-                                  << "1|Sales, Purchase";
+                                  << "1|Sales, Purchase" << false << QString(Recalc::kOptionsChanged);
     QTest::newRow("another run to its end") << true << "1|20;2|20"
-                                            << "";
+                                            << "" << false << QString(Recalc::kOptionsChanged);
+    QTest::newRow("another run to its end, the options changed back")
+        << true << "1|20;2|20"
+        << "" << true << QString(Recalc::kOvertaken);
 }
 
 void TstRecalc::optionsChangedBetweenPasses()
@@ -607,6 +615,8 @@ void TstRecalc::optionsChangedBetweenPasses()
     QFETCH(bool, otherRun);
     QFETCH(QString, figures);
     QFETCH(QString, left);
+    QFETCH(bool, back);
+    QFETCH(QString, said);
     TestDb t;
     YearEndFixture f(t);
     recalcOptions(f.open, 1, 2);
@@ -625,6 +635,8 @@ void TstRecalc::optionsChangedBetweenPasses()
             recalcOptions(f.open, 3, 2);
             if (otherRun)
                 recalcOtherRun(f.open, {Recalc::Box::Sales, Recalc::Box::Purchase});
+            if (back)
+                recalcOptions(f.open, 1, 2);
         }
         return m.buttons == Msg::Buttons::YesNo ? Msg::Answer::Yes : Msg::Answer::Ok;
     });
@@ -638,7 +650,7 @@ void TstRecalc::optionsChangedBetweenPasses()
         QCOMPARE(TestData::rowsText(f.open.year, "SELECT SpId, Disc1Val FROM SPDet ORDER BY SpId"), figures);
         QVERIFY(w.box(Recalc::Box::Purchase)->isChecked());
     }
-    QCOMPARE(shown.last(), QString(Recalc::kOptionsChanged));
+    QCOMPARE(shown.last(), said);
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT RecalcRunId, Kinds FROM RecalcRun ORDER BY RecalcRunId"),
              left);
 }
@@ -674,6 +686,41 @@ void TstRecalc::optionsChangedWithinPass()
     RecalcMark::start(f.open.year, 1, 2, QDateTime(QDate(2008, 12, 1), QTime(9, 5)), {"Purchase"});
     RecalcMark::finish(f.open.year, 1, 2, mark, {"Sales"});
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT RecalcRunId, Kinds FROM RecalcRun"), "3|Purchase");
+}
+
+// A run held as it comes to its documents while the options go from one state to another, another
+// PC's run goes through the year by the new ones to its end (ending the first run's mark), and the
+// options go back: the first run finds its options as it read them, yet writes nothing more, and
+// the year is the other run's.
+void TstRecalc::overtakenWithinPass()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    recalcOptions(f.open, 1, 2);
+    TestData::Year y(f.open.year);
+    y.document(recalcInvoice(7, 1, 100, {{2, 50, 10, 0}}));
+    y.document(recalcInvoice(7, 2, 100, {{2, 50, 10, 0}}));
+    y.document(recalcInvoice(7, 3, 100, {{2, 50, 10, 0}}));
+    db::exec(f.open.year, "UPDATE SPDet SET Disc1Val = 7.77");
+    MsgRecorder msgs;
+    Recalc::Settings settings = Recalc::readSettings(f.open.settings, f.open.sys, 1, 2);
+    settings.runMark =
+        RecalcMark::start(f.open.year, 1, 2, QDateTime(QDate(2008, 12, 1), QTime(9, 0)), {"Sales"});
+    RecalcMeanwhile meanwhile([&f] {
+        recalcOptions(f.open, 3, 2);
+        recalcOtherRun(f.open, {Recalc::Box::Sales});
+        recalcOptions(f.open, 1, 2);
+    });
+    const Recalc::PassResult r = Recalc::recalcDocuments(
+        recalcPlace(f.open), Recalc::kindsOf(Recalc::Box::Sales), Recalc::Pass::Sales, settings, &meanwhile);
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT SpId, Disc1Val FROM SPDet ORDER BY SpId"),
+             "1|20;2|20;3|20");
+    QVERIFY(r.overtaken);
+    QVERIFY(!r.optionsChanged);
+    QCOMPARE(r.written, 0);
+    QCOMPARE(r.failed, "A1 (kind 7) of 01-06-2008");
+    QCOMPARE(r.error, QString(Recalc::kOvertaken));
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT count(*) FROM RecalcRun"), "0");
 }
 
 ZENTAVO_TEST_MAIN(TstRecalc)
