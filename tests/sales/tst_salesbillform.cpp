@@ -1,6 +1,7 @@
 // The classic sales bill as a profile of the one entry window: opened by its entry-form name, its
 // footer recipe, and bills typed at the keyboard and saved, cash and credit, with the rows a main
 // sales bill writes (header, lines, stock, voucher by line kind, links, bill-wise items).
+#include "BillWise.h"
 #include "BillWiseReport.h"
 #include "CashMemoProfile.h"
 #include "Dialogs.h"
@@ -13,10 +14,15 @@
 #include "LedgerBuild.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
+#include "ProfileDocuments.h"
 #include "SalesBillBxr.h"
 #include "SalesBillProfile.h"
 #include "SalesForms.h"
+#include "SalesGrid.h"
 #include "SalesReturnProfile.h"
+#include "SalesSaveFixture.h"
+#include "SaveContext.h"
+#include "SessionContext.h"
 #include "ShortBusyWait.h"
 #include "TaxSummary.h"
 #include "TestData.h"
@@ -111,6 +117,34 @@ QLineEdit* billFormFromChallan(Entry::VariantWindow& w, const QString& prefix, c
     box->setText(typed);
     billFormType(QStringLiteral("\r"));
     return box;
+}
+
+// The settlement a credit bill saved without the window takes: the whole net on account.
+BillWise::Outcome billFormOnAccount(BillWise::Proposal& p)
+{
+    BillWise::acceptOnAccount(p);
+    return BillWise::Outcome::OnAccount;
+}
+
+// The credit bill SB3 of 200.00 to Gupta Stores on 10 May 2024 that cashBillThenCreditBill types,
+// saved through the form's own save when that case has not run: its key.
+qint64 billFormCreditBill()
+{
+    const QString bill =
+        QStringLiteral("select SPId from SP where DocId = 7 and DocPref = 'SB' and DocNo = 3");
+    if (const qint64 id = db::scalar(g().cnYear, bill).toLongLong(); id > 0)
+        return id;
+    const Entry::Profile p = Sales::salesBillProfile();
+    const Entry::DocumentKind kind = Entry::documentKind(p);
+    const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
+    const Entry::Context ctx = Entry::sessionContext();
+    const Entry::ProfileDocument doc = ProfileDocuments::document(
+        p, QStringLiteral("SB"), 3, QDate(2024, 5, 10), kBillFormParty, {1, 20, 160, 160});
+    const Entry::SaveResult saved =
+        Entry::save(cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, doc), billFormOnAccount);
+    if (saved.outcome != Entry::Outcome::Saved)
+        qWarning("SB3 not saved: %s", qPrintable(saved.refusal.text));
+    return saved.written.id;
 }
 
 } // namespace
@@ -439,6 +473,7 @@ CompanyFiles TstSalesBillForm::companyFiles()
 // net, the sales account named.
 void TstSalesBillForm::partyLedgerReadsTheBill()
 {
+    QVERIFY(billFormCreditBill() > 0);
     CompanyFiles files = companyFiles();
     LedgerBuild::Session ledger;
     LedgerBuild::Options o;
@@ -985,11 +1020,12 @@ void TstSalesBillForm::challanTakenMeanwhile()
 
 // The bill takes the challan exactly while a line the challan brought is on it, whatever the
 // challan box says: with its only line deleted the stock switch is free again (its tick as it
-// stands) and the bill names no challan, which stays free; a line of the bill's own typed beside
-// the challan's keeps the switch locked. Each row: the bill's prefix, whether the challan's line is
-// deleted, what the box holds at the save (the challan's number: left as typed), whether the switch is then
-// unticked, and what is saved: the bill's DCGRN and UpStk, its stock lines, the challan's LinkId ("bill": the
-// bill's key).
+// stands), the box no longer names the challan (emptied) and the bill names no challan, which
+// stays free; a number of no challan typed then is kept as text; a line of the bill's own typed
+// beside the challan's keeps the switch locked. Each row: the bill's prefix, whether the challan's
+// line is deleted, what the box holds at the save (the challan's number: left as typed), whether
+// the switch is then unticked, and what is saved: the bill's DCGRN, UpStk and DcNo, its stock
+// lines, the challan's LinkId ("bill": the bill's key).
 void TstSalesBillForm::challanFollowsTheLines_data()
 {
     QTest::addColumn<QString>("prefix");
@@ -999,16 +1035,16 @@ void TstSalesBillForm::challanFollowsTheLines_data()
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QString>("stock");
     QTest::addColumn<QString>("linkId");
-    QTest::newRow("box emptied, switch left ticked") << "CP" << true << "" << false << "0|2"
+    QTest::newRow("box emptied, switch left ticked") << "CP" << true << "" << false << "0|2|"
                                                      << ""
                                                      << "0";
-    QTest::newRow("box emptied, switch unticked") << "CQ" << true << "" << true << "0|1"
+    QTest::newRow("box emptied, switch unticked") << "CQ" << true << "" << true << "0|1|"
                                                   << "161|2"
                                                   << "0";
-    QTest::newRow("box still names the challan") << "CR" << true << "DL3" << true << "0|1"
-                                                 << "161|2"
-                                                 << "0";
-    QTest::newRow("own line beside the challan's") << "CS" << false << "DL4" << false << "9504|2"
+    QTest::newRow("a number of no challan typed") << "CR" << true << "DL99" << true << "0|1|DL99"
+                                                  << "161|2"
+                                                  << "0";
+    QTest::newRow("own line beside the challan's") << "CS" << false << "DL4" << false << "9504|2|DL4"
                                                    << ""
                                                    << "bill";
 }
@@ -1060,6 +1096,7 @@ void TstSalesBillForm::challanFollowsTheLines()
         TypedKeys::press(Qt::Key_Return);
         billFormSettle();
         QCOMPARE(w.rows()->lineCount(), 0);
+        QCOMPARE(box->text(), QString());
     }
     // The box emptied and left; a box still naming the challan is not touched again.
     if (boxAtSave != box->text()) {
@@ -1086,7 +1123,8 @@ void TstSalesBillForm::challanFollowsTheLines()
     const QString bill =
         billFormRows(qPrintable(QStringLiteral("select SPId from SP where DocPref = '%1'").arg(prefix)));
     QCOMPARE(billFormRows(qPrintable(
-                 QStringLiteral("select DCGRN || '|' || UpStk from SP where DocPref = '%1'").arg(prefix))),
+                 QStringLiteral("select DCGRN || '|' || UpStk || '|' || DcNo from SP where DocPref = '%1'")
+                     .arg(prefix))),
              saved);
     QCOMPARE(billFormRows(qPrintable(QStringLiteral("select PrdId, Qty from SF2 where SF1Id in (select SF1Id "
                                                     "from SF1 where DocPrefix = '%1') order by SrNo")
@@ -1394,6 +1432,9 @@ void TstSalesBillForm::cardBill()
                       {{"2024-04-02", 41}, {"2024-08-01", 57}});
     }
     MsgRecorder answers;
+    // A card bill debits a bank of card receipts: its bill-wise item is settled on account.
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
     Entry::VariantWindow w(Sales::salesCardProfile());
     w.resize(1366, 700);
     w.show();
@@ -2087,8 +2128,9 @@ void TstSalesBillForm::companyLocks()
     QFETCH(QString, message);
     QFETCH(int, state);
     db::exec(g().cnSys, "update NewMst set NewRes2 = ? where NewId = 1", {res2});
+    const qint64 bill = billFormCreditBill();
     MsgRecorder answers;
-    Entry::VariantWindow w(Sales::salesBillProfile(), 51);
+    Entry::VariantWindow w(Sales::salesBillProfile(), bill);
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -2097,7 +2139,7 @@ void TstSalesBillForm::companyLocks()
     billFormSettle();
     QCOMPARE(answers.count() > 0 ? answers.shown().first().text : QString(), message);
     QCOMPARE(int(w.state()), state);
-    QCOMPARE(billFormRows("select count(*) from SP where SPId = 51"), QString("1"));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select count(*) from SP where SPId = ?", {bill}), QString("1"));
 }
 
 // With the edit and delete password required, a password not given refuses Edit and Delete in the
@@ -2105,8 +2147,9 @@ void TstSalesBillForm::companyLocks()
 void TstSalesBillForm::editPasswordRefused()
 {
     db::exec(g().cnSys, "update NewMst set NewRes2 = '' where NewId = 1");
+    const qint64 bill = billFormCreditBill();
     MsgRecorder answers;
-    Entry::VariantWindow w(Sales::salesBillProfile(), 51);
+    Entry::VariantWindow w(Sales::salesBillProfile(), bill);
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -2123,7 +2166,7 @@ void TstSalesBillForm::editPasswordRefused()
     }
     g().intNoEditPass = 1;
     QCOMPARE(asked, 2);
-    QCOMPARE(billFormRows("select count(*) from SP where SPId = 51"), QString("1"));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select count(*) from SP where SPId = ?", {bill}), QString("1"));
 }
 
 // A footer discount where the posting definition in force on the bill's date names no discount

@@ -887,7 +887,8 @@ void TstTwoInOne::challanAndDeletedBill()
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
 
     // Another party's challan: No changes nothing; Yes takes its party and lines, its rate of 0
-    // the product's sale rate, and leaves the stock to the challan.
+    // the product's sale rate, each line's balance stock as a typed line shows it (the challan's
+    // issue of 1 Toor Dal in it), and leaves the stock to the challan.
     auto* dc = w->findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
     auto* code = w->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
     auto* noStock = w->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
@@ -903,7 +904,7 @@ void TstTwoInOne::challanAndDeletedBill()
     twoInOneType(QStringLiteral("\r"));
     QCOMPARE(code->property("Tag").toString() + "|" + QString::number(w->rows()->lineCount()),
              QString("181|2"));
-    QCOMPARE(twoInOneLine(*w->rows(), 1), QString("2|D1|Toor Dal||1.00||90.00|90.00|||90.00|162|0"));
+    QCOMPARE(twoInOneLine(*w->rows(), 1), QString("2|D1|Toor Dal|-1.00|1.00||90.00|90.00|||90.00|162|0"));
     QVERIFY(noStock->isChecked() && !noStock->isEnabled());
 
     // The party changed back: the challan is not his.
@@ -963,7 +964,7 @@ void TstTwoInOne::challanAndDeletedBill()
     TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
     twoInOneType(QStringLiteral("A13\r"));
     QCOMPARE(w->rows()->lineCount(), 1);
-    QCOMPARE(twoInOneLine(*w->rows(), 0), QString("1|D2|Chana Dal||3.00||1.00|3.00|||3.00|163|0"));
+    QCOMPARE(twoInOneLine(*w->rows(), 0), QString("1|D2|Chana Dal|0.00|3.00||1.00|3.00|||3.00|163|0"));
 
     // A cash challan typed on a Credit bill turns the bill to Cash with the challan's party, and
     // the bill is saved so.
@@ -978,7 +979,8 @@ void TstTwoInOne::challanAndDeletedBill()
     QCOMPARE(code->property("Tag").toString() + "|" +
                  w->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
              QString("1|Cash"));
-    QCOMPARE(twoInOneLine(*w->rows(), 0), QString("1|R1|Basmati Rice||2.00||50.00|100.00|||100.00|160|0"));
+    QCOMPARE(twoInOneLine(*w->rows(), 0),
+             QString("1|R1|Basmati Rice|-2.00|2.00||50.00|100.00|||100.00|160|0"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     twoInOneSettle();
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
