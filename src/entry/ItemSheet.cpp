@@ -366,7 +366,7 @@ void ItemSheet::show(const QList<QStringList>& lines, const ProfileFooter& store
             }
         }
     }
-    showBalances();
+    showBalances(kBalanceKey);
     recalc();
 }
 
@@ -377,7 +377,9 @@ void ItemSheet::takeLines(const QList<QStringList>& lines)
     m_rows->clearLines();
     for (const QStringList& line : lines)
         m_rows->appendLine(line);
-    showBalances();
+    // A form whose stock column is filled as a product is chosen (the two-in-one forms) shows it
+    // the same way.
+    showBalances(m_profile.column(kBalanceKey) >= 0 ? kBalanceKey : kStockKey);
     chargesFollow();
 }
 

@@ -78,7 +78,8 @@ public:
     // A stored document's lines and footer (its charges as stored until the lines or a charge are
     // typed), the balance stock of each line.
     void show(const QList<QStringList>& lines, const ProfileFooter& stored, const QString& narration);
-    // Lines brought in from another document; the footer's charges follow their rates.
+    // Lines brought in from another document, each showing its product's balance stock as a line
+    // typed does; the footer's charges follow their rates.
     void takeLines(const QList<QStringList>& lines);
     // Lines and charges brought in: the charges stand as given until the next edit.
     void takeLines(const QList<QStringList>& lines, const QList<QPair<int, double>>& rates,
@@ -127,8 +128,9 @@ private:
     void bindMasterList(int col);
     // The cursor moved onto a column it passes over goes on to the next that it may rest on.
     void passOver(const QModelIndex& current, const QModelIndex& previous);
-    // The balance stock of each line's product at the close of the document's date.
-    void showBalances();
+    // The balance stock of each line's product at the close of the document's date, in the
+    // column of the key (none: the form shows no such column).
+    void showBalances(QLatin1StringView key);
     // The footer's figures into their boxes and labels; the box with the focus keeps what is typed
     // there unless everyBox (a box just left: the one the focus went to is not typed into yet).
     void showFooter(bool everyBox = false);

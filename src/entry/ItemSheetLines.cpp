@@ -298,9 +298,9 @@ void ItemSheet::bindMasterList(int col)
     });
 }
 
-void ItemSheet::showBalances()
+void ItemSheet::showBalances(QLatin1StringView key)
 {
-    const int balance = m_profile.column(kBalanceKey);
+    const int balance = m_profile.column(key);
     const int product = m_profile.column(kProductKey);
     if (balance < 0 || product < 0 || m_rows->lineCount() == 0)
         return;

@@ -1,6 +1,7 @@
 #include "VariantChallan.h"
 
 #include "DocumentSearch.h"
+#include "ItemColumns.h"
 #include "LineCalc.h"
 #include "ReferenceCheck.h"
 #include "SourceUse.h"
@@ -101,17 +102,85 @@ QList<QStringList> sourceRows(const QSqlDatabase& cnMaster, const Profile& profi
 
 QList<QStringList> linkedToChallan(QList<QStringList> rows, int columns, qint64 challan)
 {
-    for (QStringList& cells : rows) {
-        cells.resize(columns);
-        cells << QString::number(challan);
+    QList<qint64> challans;
+    challans.fill(challan, rows.size());
+    return linkedToChallans(std::move(rows), columns, challans);
+}
+
+QList<QStringList> linkedToChallans(QList<QStringList> rows, int columns, const QList<qint64>& challans)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        rows[i].resize(columns);
+        const qint64 challan = challans.value(i);
+        rows[i] << (challan > 0 ? QString::number(challan) : QString());
     }
     return rows;
 }
 
-qint64 challanOfLines(const QList<QStringList>& lines, int columns)
+QList<qint64> lineChallans(const QList<QStringList>& lines, int columns)
 {
+    QList<qint64> out;
     for (const QStringList& cells : lines)
-        if (const qint64 challan = cells.value(columns).toLongLong(); challan > 0)
+        out << qMax<qint64>(0, cells.value(columns).toLongLong());
+    return out;
+}
+
+QList<qint64> challansOf(const QList<qint64>& lineChallans)
+{
+    QList<qint64> out;
+    for (const qint64 challan : lineChallans)
+        if (challan > 0 && !out.contains(challan))
+            out << challan;
+    return out;
+}
+
+ShownChallans shownChallans(const QSqlDatabase& cnYear, const Profile& profile, const QList<qint64>& links,
+                            qint64 named, const QString& namedText)
+{
+    ShownChallans out;
+    QList<qint64> asked = challansOf(links);
+    if (named > 0 && !asked.contains(named))
+        asked << named;
+    // Only a challan of the profile's kinds counts: a link to anything else names no challan.
+    if (!asked.isEmpty() && !profile.challan.kinds.isEmpty()) {
+        db::Params params;
+        for (const qint64 id : std::as_const(asked))
+            params << id;
+        for (const int kind : profile.challan.kinds)
+            params << kind;
+        QSqlQuery q = db::exec(cnYear,
+                               QStringLiteral("select SPId, DocPref, DocNo from SP where SPId in (%1) and "
+                                              "DocId in (%2)")
+                                   .arg(db::marks(asked.size()), db::marks(profile.challan.kinds.size())),
+                               params);
+        while (q.next())
+            out.numbers.insert(q.value(0).toLongLong(),
+                               q.value(1).toString().trimmed() + QString::number(q.value(2).toLongLong()));
+    }
+    bool namedLinked = false;
+    for (const qint64 link : links) {
+        const qint64 challan = out.numbers.contains(link) ? link : 0;
+        out.lines << challan;
+        namedLinked = namedLinked || (challan > 0 && challan == named);
+    }
+    if (named > 0 && !namedLinked) {
+        for (qint64& challan : out.lines)
+            if (challan == 0)
+                challan = named;
+        // A challan the header names but no longer found is named as the box shows it.
+        if (!out.numbers.contains(named))
+            out.numbers.insert(named, namedText.trimmed());
+    }
+    for (const qint64 challan : challansOf(out.lines))
+        if (challan != named)
+            out.unnamed << challan;
+    return out;
+}
+
+qint64 namedChallan(const QList<qint64>& challans, const QList<qint64>& unnamed)
+{
+    for (const qint64 challan : challans)
+        if (challan > 0 && !unnamed.contains(challan))
             return challan;
     return 0;
 }
@@ -124,42 +193,58 @@ QVariant challanPaper(const Profile& profile, const TypedChallan& challan, int b
     return challan.papers.value(b.stored);
 }
 
-void linkChallan(const Profile& profile, const Connections& cn, const ProfileDocument& doc,
-                 SaveRequest& request)
+void linkChallan(const Profile& profile, const DocumentKind& kind, const Connections& cn,
+                 const ProfileDocument& doc, SaveRequest& request)
 {
     const QList<int> kinds = profile.challan.kinds;
     if (profile.challan.box.isEmpty() || kinds.isEmpty())
         return;
     const QSqlDatabase cnYear = cn.cnYear;
-    const qint64 challan = doc.challanId;
+    // The challan the header names is the bill's too, whether or not a line says so.
+    const QList<qint64> challans = challansOf(QList<qint64>{doc.challanId} << doc.lineChallans);
     const qint64 billId = doc.id;
-    if (challan > 0) {
+    if (!challans.isEmpty()) {
         // A challan another PC deleted after the bill read it in is refused by name: the bill
         // would name nothing. One another bill took meanwhile is refused as billed.
-        request.checkInside = [cnYear, challan, billId, kinds, number = doc.challanNumber,
+        request.checkInside = [cnYear, challans, billId, kinds, numbers = doc.challanNumbers,
                                named = profile.challan.named, billed = profile.challan.billed,
                                before = request.checkInside] {
             if (before)
                 if (Documents::Refusal r = before())
                     return r;
-            if (SourceUse::firstGone(cnYear, {challan}, kinds, billId) > 0)
-                return ReferenceCheck::deleted(named, number);
-            return SourceUse::takenBy(cnYear, challan, kinds.first(), billId).found()
-                       ? Documents::Refusal::info(billed, QStringLiteral("Validation Message"))
-                       : Documents::Refusal::none();
+            if (const qint64 gone = SourceUse::firstGone(cnYear, challans, kinds, billId); gone > 0)
+                return ReferenceCheck::deleted(named, numbers.value(gone));
+            for (const qint64 challan : challans)
+                if (SourceUse::takenBy(cnYear, challan, kinds.first(), billId).found())
+                    return Documents::Refusal::info(billed, QStringLiteral("Validation Message"));
+            return Documents::Refusal::none();
         };
     }
-    request.afterHeader = [cnYear, challan, kinds, before = request.afterHeader](const Written& w) {
+    // Each line names the challan it came from, as the main window's lines do: shown again, only
+    // those lines are the challan's.
+    request.lineRows = [kind, lines = request.lines, links = doc.lineChallans](qint64 id) {
+        QList<DocumentWriter::Row> rows;
+        for (int i = 0; i < lines.size(); ++i)
+            rows << (storedLine(kind, lines[i], id, i + 1)
+                     << qMakePair(QStringLiteral("LnkTrnId"), QVariant(qMax<qint64>(0, links.value(i)))));
+        return rows;
+    };
+    request.afterHeader = [cnYear, challans, kinds, before = request.afterHeader](const Written& w) {
         if (before)
             before(w);
-        db::Params params{w.id, challan};
+        db::Params params{w.id};
         for (const int kind : kinds)
             params << kind;
+        for (const qint64 challan : challans)
+            params << challan;
         db::exec(cnYear,
-                 QStringLiteral("update SP set LinkId = 0 where LinkId = ? and SPId <> ? and DocId in (%1)")
-                     .arg(db::marks(kinds.size())),
+                 QStringLiteral("update SP set LinkId = 0 where LinkId = ? and DocId in (%1)%2")
+                     .arg(db::marks(kinds.size()),
+                          challans.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" and SPId not in (%1)").arg(db::marks(challans.size()))),
                  params);
-        linkSources(cnYear, {challan}, w.id, kinds);
+        linkSources(cnYear, challans, w.id, kinds);
     };
 }
 

@@ -44,20 +44,47 @@ QList<QStringList> sourceRows(const QSqlDatabase& cnMaster, const Profile& profi
                               const QList<SourceLines::PickedLine>& lines,
                               const std::function<double(qint64 prdId)>& saleRate, bool discounts = false);
 
-// The save of a document made from a challan (doc.challanId): inside the transaction the challan
-// is refused when another bill took it meanwhile (profile.challan.billed), and once the header is
-// written it names the document (its LinkId), while a challan of the profile's kinds the document
-// took before and no longer does is offered again. Nothing on a profile without a challan box.
-void linkChallan(const Profile& profile, const Connections& cn, const ProfileDocument& doc,
-                 SaveRequest& request);
+// The save of a document made from challans: each line a challan brought names it (LnkTrnId,
+// from doc.lineChallans), and the header names the challan doc.challanId (DCGRN). Inside the
+// transaction a challan of the lines another PC deleted, or another bill took meanwhile, refuses
+// the save; once the header is written each challan of the lines names the document (its
+// LinkId), while a challan of the profile's kinds the document took before and no longer holds a
+// line of is offered again. Nothing on a profile without a challan box.
+void linkChallan(const Profile& profile, const DocumentKind& kind, const Connections& cn,
+                 const ProfileDocument& doc, SaveRequest& request);
 
 // The lines a challan brought carry its key unseen, in the cell past the grid's last column
 // (columns: the grid's column count), so that the bill takes the challan exactly while one of
 // them is still on it, whatever the challan box says.
 QList<QStringList> linkedToChallan(QList<QStringList> rows, int columns, qint64 challan);
-// The challan the grid's lines carry (GridRows::lines(), cells past the columns kept); 0 when none
-// does.
-qint64 challanOfLines(const QList<QStringList>& lines, int columns);
+// The same, each line its own challan (0: a line of the bill's own).
+QList<QStringList> linkedToChallans(QList<QStringList> rows, int columns, const QList<qint64>& challans);
+// The challan each of the grid's lines carries (GridRows::lines(), cells past the columns kept);
+// 0 for a line of the bill's own.
+QList<qint64> lineChallans(const QList<QStringList>& lines, int columns);
+// The challans the lines carry (one per line, 0 none), each once, in the order of their first line.
+QList<qint64> challansOf(const QList<qint64>& lineChallans);
+
+// The challans of a saved bill as its window shows it again. A line is a challan's when its
+// stored link (LnkTrnId) is the key of a challan of the profile's kinds; a line without one is the
+// challan the header names (DCGRN) when no line links that challan (a bill saved before its
+// lines were linked, or a challan typed on the main window, whose lines are not). Unnamed: the
+// challans of the lines the header does not name (the main window names picked challans on
+// their lines only); the save keeps them so.
+struct ShownChallans
+{
+    QList<qint64> lines;            // per stored line: its challan, 0 none
+    QList<qint64> unnamed;          // challans of the lines the header does not name
+    QHash<qint64, QString> numbers; // each challan's prefix and number, as the refusals name it
+};
+// links: each stored line's LnkTrnId in line order; named: the header's DCGRN; namedText: what
+// the challan box shows, the number of a named challan no longer found. Throws db::DbError.
+ShownChallans shownChallans(const QSqlDatabase& cnYear, const Profile& profile, const QList<qint64>& links,
+                            qint64 named, const QString& namedText);
+
+// The challan the header names as saved (DCGRN): the first challan of the lines that is not one
+// of the unnamed; 0 when there is none.
+qint64 namedChallan(const QList<qint64>& challans, const QList<qint64>& unnamed);
 
 // The challan's value for a header box of the profile: its date box takes the challan's date.
 QVariant challanPaper(const Profile& profile, const TypedChallan& challan, int box);

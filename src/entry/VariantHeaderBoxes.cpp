@@ -12,6 +12,7 @@
 #include "DocumentLoad.h"
 #include "DocumentNumbers.h"
 #include "DocumentPick.h"
+#include "DocumentSearch.h"
 #include "DueDateBoxes.h"
 #include "FormErrors.h"
 #include "FormRegistry.h"
@@ -341,7 +342,7 @@ void VariantWindow::sourceBoxLeft(int index)
     m_sheet->takeLines(t.keepLines ? m_sheet->lines() : t.lines, t.rates, t.values);
 }
 
-void VariantWindow::showHeaderBoxes(qint64 id)
+qint64 VariantWindow::showHeaderBoxes(qint64 id)
 {
     QStringList columns{QStringLiteral("Act2Id"), QStringLiteral("STaxType"), QStringLiteral("DueDays"),
                         QStringLiteral("DCGRN")};
@@ -360,7 +361,7 @@ void VariantWindow::showHeaderBoxes(qint64 id)
                      .arg(columns.join(QStringLiteral(", ")), m_kind.store.header, m_kind.store.headerKey),
                  {id});
     if (!q.next())
-        return;
+        return 0;
     if (m_actCode) {
         const qint64 main = q.value(0).toLongLong();
         const FoundAccount a = accountByKey(g().cnMaster, g().intCompId, main);
@@ -374,15 +375,12 @@ void VariantWindow::showHeaderBoxes(qint64 id)
         const DueDateBoxes::Quiet quiet(*m_due);
         m_due->takeDays(q.value(2).isNull() ? QString() : QString::number(q.value(2).toLongLong()));
     }
-    m_savedChallan = m_challanBox ? q.value(3).toLongLong() : 0;
     for (int i = 0; i < m_boxes.size(); ++i) {
         setBoxValue(i, q.value(4 + i));
         m_boxes[i]->setProperty(kVariantBoxLookedUp, QVariant());
         const qint64 tag = q.value(4 + int(m_boxes.size()) + i).toLongLong();
         m_boxes[i]->setProperty("Tag", tag > 0 ? QString::number(tag) : QString());
     }
-    // The challan as the bill saved its number.
-    m_challanNumber = m_savedChallan > 0 ? m_challanBox->text().trimmed() : QString();
     if (m_makerCode) {
         const FoundAccount a =
             accountByKey(g().cnMaster, g().intCompId, q.value(4 + 2 * int(m_boxes.size())).toLongLong());
@@ -402,6 +400,7 @@ void VariantWindow::showHeaderBoxes(qint64 id)
     if (m_noStock)
         m_noStock->setChecked(q.value(6 + 2 * int(m_boxes.size())).toString().trimmed() ==
                               QLatin1String("2"));
+    return m_challanBox ? q.value(3).toLongLong() : 0;
 }
 
 void VariantWindow::setBoxValue(int box, const QVariant& v)
@@ -476,7 +475,9 @@ void VariantWindow::challanLeft()
             (papers.isEmpty() || papers.contains(m_profile.headerBoxes[i].name)))
             setBoxValue(i, challanPaper(m_profile, c, i));
     }
-    m_challanNumber = c.number;
+    // Taken through the box, the challan is the one the bill names.
+    m_challanNumbers.insert(c.id, c.number);
+    m_unnamedChallans.removeAll(c.id);
     // The challan moved the stock: the bill moves none of its own while its lines are on it.
     m_sheet->takeLines(linkedToChallan(rows, m_sheet->rows()->columnCount(), c.id));
     followChallanLines();
@@ -487,10 +488,40 @@ void VariantWindow::followChallanLines()
     if (!m_noStock || !takesTyping(m_state))
         return;
     const bool linked =
-        m_challanBox && challanOfLines(m_sheet->rows()->lines(), m_sheet->rows()->columnCount()) > 0;
+        m_challanBox &&
+        !challansOf(lineChallans(m_sheet->rows()->lines(), m_sheet->rows()->columnCount())).isEmpty();
     m_noStock->setEnabled(!linked);
     if (linked)
         m_noStock->setChecked(true);
+}
+
+void VariantWindow::challanLinesGoing(int first, int last)
+{
+    m_challansGoing.clear();
+    if (!m_challanBox)
+        return;
+    const QList<qint64> challans = lineChallans(m_sheet->rows()->lines(), m_sheet->rows()->columnCount());
+    m_challansGoing = challansOf(challans.mid(first, last - first + 1));
+}
+
+void VariantWindow::challanLinesGone()
+{
+    const QList<qint64> going = std::exchange(m_challansGoing, {});
+    followChallanLines();
+    if (going.isEmpty() || !takesTyping(m_state) || m_challanBox->text().trimmed().isEmpty())
+        return;
+    const QList<qint64> left =
+        challansOf(lineChallans(m_sheet->rows()->lines(), m_sheet->rows()->columnCount()));
+    const Globals& s = g();
+    try {
+        // The box names a challan as its number typed would find it.
+        const qint64 named = DocumentSearch::findByPrefixAndNumber(
+            s.cnYear, m_profile.challan.kinds, s.intCompId, s.intYearId, m_challanBox->text());
+        if (named > 0 && going.contains(named) && !left.contains(named))
+            m_challanBox->clear();
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Challan) "));
+    }
 }
 
 void VariantWindow::partyCodeLeft()

@@ -550,7 +550,7 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
             QStringLiteral("product on line %1").arg(i + 1), doc.lines[i].value(profile.column(kNameKey)),
             QStringLiteral("PrdMst"), QStringLiteral("PrdId"),
             qint64(NumberText::leadingNumber(doc.lines[i].value(product)))};
-    linkChallan(profile, cn, doc, r);
+    linkChallan(profile, kind, cn, doc, r);
     if (profile.completeSave)
         profile.completeSave(doc, ctx, cn, r);
     return r;

@@ -10,6 +10,7 @@
 
 #include "VariantProfileParts.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -399,15 +400,16 @@ struct ProfileDocument
     int taxKind = 0;              // the tax kind chosen; 0 the profile's default
     // Profile::documentTaxKind: the kind every line is saved under; 0 each line its own.
     int lineTaxKind = 0;
-    QString dueDays;              // the credit days typed
-    bool dueDateShown = true;     // the due date box is shown (not hidden by the field settings)
-    QList<QVariant> boxValues;    // the header boxes' values, in the profile's order
-    qint64 challanId = 0;         // the challan the bill is made from (DCGRN); 0 none
-    qint64 challanParty = 0;      // that challan's party (Act1Id) as it was read; 0 when it is gone
-    QString challanNumber;        // that challan's prefix and number, as the refusals name it
-    QList<qint64> boxTags;        // their tags (the keys of tagStored), in the same order
-    qint64 salesmanId = 0;        // Profile::salesmanGroup
-    QList<QStringList> panelRows; // the rows of the profile's panel (ProfilePanel::savedRows)
+    QString dueDays;                       // the credit days typed
+    bool dueDateShown = true;              // the due date box is shown (not hidden by the field settings)
+    QList<QVariant> boxValues;             // the header boxes' values, in the profile's order
+    qint64 challanId = 0;                  // the challan the header names (DCGRN); 0 none
+    qint64 challanParty = 0;               // that challan's party (Act1Id) as it was read; 0 when it is gone
+    QList<qint64> lineChallans;            // per line: the challan it came from (LnkTrnId); 0 the bill's own
+    QHash<qint64, QString> challanNumbers; // the challans' prefixes and numbers, as the refusals name them
+    QList<qint64> boxTags;                 // their tags (the keys of tagStored), in the same order
+    qint64 salesmanId = 0;                 // Profile::salesmanGroup
+    QList<QStringList> panelRows;          // the rows of the profile's panel (ProfilePanel::savedRows)
 };
 
 // The lines' tax summed by each line's own tax kind (its code in kTaxCodeKey), in the order the

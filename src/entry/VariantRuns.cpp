@@ -202,12 +202,19 @@ bool VariantWindow::showDocument(qint64 id)
     ProfileFooter attachedFooter;
     StaleEdit::Loaded attachedLoaded;
     qint64 attachedId = 0;
+    ShownChallans challans;
     try {
         const Stored stored = readStored(s.cnYear, m_kind.store, id);
         if (!stored.found || stored.docId != m_profile.docId)
             return false;
+        QList<qint64> links;
         loaded = load(s.cnYear, m_kind, id,
-                      {s.cnYear, s.cnMaster, stored.identity.date, s.intCompId, s.intYearId, id});
+                      {s.cnYear, s.cnMaster, stored.identity.date, s.intCompId, s.intYearId, id},
+                      [&links](const QSqlRecord& line, QStringList&) {
+                          links << (line.indexOf(QStringLiteral("LnkTrnId")) >= 0
+                                        ? line.value(QStringLiteral("LnkTrnId")).toLongLong()
+                                        : 0);
+                      });
         if (!loaded.header.found)
             return false;
         readFooter(s.cnYear, m_profile, id, footer);
@@ -229,7 +236,8 @@ bool VariantWindow::showDocument(qint64 id)
         shown = shownParty(s.cnYear, s.cnMaster, m_profile, id, loaded.header.party);
         showParty(shown.partyId);
         m_date->setDate(loaded.header.identity.date);
-        showHeaderBoxes(id);
+        if (const qint64 named = showHeaderBoxes(id); m_challanBox)
+            challans = shownChallans(s.cnYear, m_profile, links, named, m_challanBox->text());
         if (m_panel)
             m_panel->showSaved(id);
     } catch (const db::DbError& e) {
@@ -260,9 +268,11 @@ bool VariantWindow::showDocument(qint64 id)
         }
         enableAttached();
     }
-    // The lines of a bill saved naming its challan are the challan's.
-    if (m_savedChallan > 0)
-        loaded.lines = linkedToChallan(loaded.lines, m_sheet->rows()->columnCount(), m_savedChallan);
+    // The lines a challan brought are the challan's again.
+    m_unnamedChallans = challans.unnamed;
+    m_challanNumbers = challans.numbers;
+    if (m_challanBox)
+        loaded.lines = linkedToChallans(loaded.lines, m_sheet->rows()->columnCount(), challans.lines);
     m_sheet->show(loaded.lines, footer, loaded.narration);
     m_printNet = m_sheet->footer().net;
     return true;

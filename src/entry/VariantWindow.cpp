@@ -278,8 +278,10 @@ void VariantWindow::buildControls()
 
     m_sheet = buildSheet();
     chain << m_sheet->focusChain();
-    for (auto changed : {&Documents::GridRows::rowsInserted, &Documents::GridRows::rowsRemoved})
-        connect(m_sheet->rows(), changed, this, &VariantWindow::followChallanLines);
+    connect(m_sheet->rows(), &Documents::GridRows::rowsInserted, this, &VariantWindow::followChallanLines);
+    connect(m_sheet->rows(), &Documents::GridRows::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { challanLinesGoing(first, last); });
+    connect(m_sheet->rows(), &Documents::GridRows::rowsRemoved, this, &VariantWindow::challanLinesGone);
     connect(m_sheet->rows(), &Documents::GridRows::modelReset, this, &VariantWindow::followChallanLines);
     // The profile's own panel stands under the grid and follows it in the tab order.
     if (m_profile.panel) {
@@ -507,8 +509,8 @@ void VariantWindow::reset()
         m_noStock->setChecked(false);
         m_noStock->setEnabled(true);
     }
-    m_savedChallan = 0;
-    m_challanNumber.clear();
+    m_unnamedChallans.clear();
+    m_challanNumbers.clear();
     if (m_credit)
         (m_profile.defaults.cash ? m_cash : m_credit)->setChecked(true);
     m_shownCardBank = 0;
@@ -567,8 +569,11 @@ ProfileDocument VariantWindow::documentOnScreen() const
         d.panelRows = m_panel->savedRows();
     d.footer = m_sheet->footer();
     d.noStockUpdate = m_noStock && m_noStock->isChecked();
-    d.challanId = m_challanBox ? challanOfLines(m_sheet->rows()->lines(), m_sheet->rows()->columnCount()) : 0;
-    d.challanNumber = m_challanNumber;
+    if (m_challanBox) {
+        d.lineChallans = lineChallans(m_sheet->rows()->lines(), m_sheet->rows()->columnCount());
+        d.challanId = namedChallan(challansOf(d.lineChallans), m_unnamedChallans);
+        d.challanNumbers = m_challanNumbers;
+    }
     d.cash = m_cash && m_cash->isChecked();
     d.card = m_card && m_card->isChecked();
     return d;

@@ -102,12 +102,18 @@ private:
     void salesmanCodeLeft();
     void salesmanNameLeft();
     void resetHeaderBoxes();
-    void showHeaderBoxes(qint64 id);
+    // Returns the challan the document names as saved (DCGRN); 0 none or the form takes none.
+    qint64 showHeaderBoxes(qint64 id);
     void setBoxValue(int box, const QVariant& value);
     void challanLeft();
     // The stock switch follows the lines: ticked and locked while one of them carries a challan
     // (which moved their stock), free with its tick as it stands when none does.
     void followChallanLines();
+    // The lines rows first to last are taken away: the challans they carry are noted, and once
+    // they are gone a challan none of the remaining lines carries no longer stands in the
+    // challan box (its number emptied; the stock switch as it stands).
+    void challanLinesGoing(int first, int last);
+    void challanLinesGone();
     void mainAccountCodeLeft();
     void mainAccountNameLeft();
     void setState(DocumentState state);
@@ -186,8 +192,11 @@ private:
     QLineEdit* m_challanBox = nullptr;
     QLineEdit* m_billBox = nullptr; // Profile::billBox
     QList<QShortcut*> m_seriesKeys; // PgUp and PgDn of a form known by the supplier's bill
-    qint64 m_savedChallan = 0;      // the challan the document shown names as saved (DCGRN); 0 none
-    QString m_challanNumber;        // the challan's prefix and number, as the refusals name it
+    // The challans of the lines the document shown does not name in its header (the main window
+    // names picked challans on their lines only): its save keeps them so.
+    QList<qint64> m_unnamedChallans;
+    QHash<qint64, QString> m_challanNumbers; // the challans' prefixes and numbers, as the refusals name them
+    QList<qint64> m_challansGoing;           // the challans of the lines being taken away
     ItemSheet* m_sheet = nullptr;
     ProfilePanel* m_panel = nullptr; // Profile::panel, a child of the window
     bool m_closing = false;          // Close asked already: the window goes without asking again

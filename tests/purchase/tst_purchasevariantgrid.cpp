@@ -997,6 +997,46 @@ private Q_SLOTS:
         QCOMPARE(m_window->rows()->lineCount(), 3);
     }
 
+    // A voucher the purchase window made from a picked note names the note on its line alone
+    // (LnkTrnId; DCGRN 0) and the note names the voucher. Shown on the purchase form, edited and
+    // saved with nothing changed, it keeps the note: the switch ticked and locked, the line still
+    // linked, the note still taken.
+    void windowVoucherKeepsItsNote()
+    {
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(TestData::Doc(9, "G", 14)
+                          .id(80)
+                          .date("2024-06-01")
+                          .party(kGridSupplier)
+                          .set("LinkId", 81)
+                          .line(TestData::Line(kGridRice, 4).unit(901).rate(12.5)))
+            .document(TestData::Doc(8, "A", 1)
+                          .id(81)
+                          .date("2024-06-02")
+                          .party(kGridSupplier)
+                          .set("Act2Id", 3)
+                          .set("UpStk", "2")
+                          .line(TestData::Line(kGridRice, 4).unit(901).rate(12.5).set("LnkTrnId", 80)));
+        MsgRecorder msgs;
+        Entry::VariantWindow& w = openForm(QStringLiteral("FrmPur"));
+        QVERIFY(w.showDocument(81));
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+        auto* noStock = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+        QCOMPARE(QString("%1 %2").arg(int(noStock->isChecked())).arg(int(noStock->isEnabled())),
+                 QString("1 0"));
+        msgs.clear();
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseGridSettle();
+        QCOMPARE(msgs.count() > 0 ? msgs.last().text : QString(), QString());
+        QCOMPARE(
+            purchaseGridRows("select SP.DCGRN, SP.UpStk, SPDet.LnkTrnId from SP join SPDet on SPDet.SpId = "
+                             "SP.SPId where SP.SPId = 81") +
+                u';' + purchaseGridRows("select LinkId from SP where SPId = 80"),
+            QStringLiteral("0|2|80;81"));
+    }
+
     // A goods received note another PC deleted after the voucher read it in: the save is refused
     // naming the note, nothing is written and what was typed stays.
     void noteDeletedMeanwhile_data()

@@ -641,6 +641,8 @@ void TstPartyProductRegisters::advanceSearchesAndClose()
     // The year's work file may hold other runs' rows (kept): the window's are those written now.
     const DocRegisterFixture& fx = m_year->fx;
     fx.useInProgram(m_year->db);
+    // Another window's run, which the closing must leave.
+    QCOMPARE(RegisterRun::fillPrdAdv(fx.files, 62, QStringLiteral("11")), 1);
     MsgRecorder msgs;
     HostRecorder host;
     const qint64 before =

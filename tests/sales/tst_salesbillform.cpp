@@ -1,6 +1,7 @@
 // The classic sales bill as a profile of the one entry window: opened by its entry-form name, its
 // footer recipe, and bills typed at the keyboard and saved, cash and credit, with the rows a main
 // sales bill writes (header, lines, stock, voucher by line kind, links, bill-wise items).
+#include "BillWise.h"
 #include "BillWiseReport.h"
 #include "CashMemoProfile.h"
 #include "Dialogs.h"
@@ -13,10 +14,16 @@
 #include "LedgerBuild.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
+#include "ProfileDocuments.h"
 #include "SalesBillBxr.h"
 #include "SalesBillProfile.h"
 #include "SalesForms.h"
+#include "SalesGrid.h"
+#include "SalesKind.h"
 #include "SalesReturnProfile.h"
+#include "SalesSaveFixture.h"
+#include "SaveContext.h"
+#include "SessionContext.h"
 #include "ShortBusyWait.h"
 #include "TaxSummary.h"
 #include "TestData.h"
@@ -135,6 +142,34 @@ QLineEdit* billFormFromChallan(Entry::VariantWindow& w, const QString& prefix, c
     return box;
 }
 
+// The settlement a credit bill saved without the window takes: the whole net on account.
+BillWise::Outcome billFormOnAccount(BillWise::Proposal& p)
+{
+    BillWise::acceptOnAccount(p);
+    return BillWise::Outcome::OnAccount;
+}
+
+// The credit bill SB3 of 200.00 to Gupta Stores on 10 May 2024 that cashBillThenCreditBill types,
+// saved through the form's own save when that case has not run: its key.
+qint64 billFormCreditBill()
+{
+    const QString bill =
+        QStringLiteral("select SPId from SP where DocId = 7 and DocPref = 'SB' and DocNo = 3");
+    if (const qint64 id = db::scalar(g().cnYear, bill).toLongLong(); id > 0)
+        return id;
+    const Entry::Profile p = Sales::salesBillProfile();
+    const Entry::DocumentKind kind = Entry::documentKind(p);
+    const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
+    const Entry::Context ctx = Entry::sessionContext();
+    const Entry::ProfileDocument doc = ProfileDocuments::document(
+        p, QStringLiteral("SB"), 3, QDate(2024, 5, 10), kBillFormParty, {1, 20, 160, 160});
+    const Entry::SaveResult saved =
+        Entry::save(cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, doc), billFormOnAccount);
+    if (saved.outcome != Entry::Outcome::Saved)
+        qWarning("SB3 not saved: %s", qPrintable(saved.refusal.text));
+    return saved.written.id;
+}
+
 } // namespace
 
 class TstSalesBillForm : public QObject
@@ -202,6 +237,10 @@ private Q_SLOTS:
     void mainWindowBillDeleted();
     void twoInOneReturnGoesWithItsRows_data();
     void twoInOneReturnGoesWithItsRows();
+    // A challan's lines on a bill shown again.
+    void windowBillKeepsItsChallan();
+    void challanLineDeleted_data();
+    void challanLineDeleted();
 
 private:
     // The company's open files, with a work file of this test's own, as the report windows take them.
@@ -462,6 +501,7 @@ CompanyFiles TstSalesBillForm::companyFiles()
 // net, the sales account named.
 void TstSalesBillForm::partyLedgerReadsTheBill()
 {
+    QVERIFY(billFormCreditBill() > 0);
     CompanyFiles files = companyFiles();
     LedgerBuild::Session ledger;
     LedgerBuild::Options o;
@@ -1003,11 +1043,12 @@ void TstSalesBillForm::challanTakenMeanwhile()
 
 // The bill takes the challan exactly while a line the challan brought is on it, whatever the
 // challan box says: with its only line deleted the stock switch is free again (its tick as it
-// stands) and the bill names no challan, which stays free; a line of the bill's own typed beside
-// the challan's keeps the switch locked. Each row: the bill's prefix, whether the challan's line is
-// deleted, what the box holds at the save (the challan's number: left as typed), whether the switch is then
-// unticked, and what is saved: the bill's DCGRN and UpStk, its stock lines, the challan's LinkId ("bill": the
-// bill's key).
+// stands), the box no longer names the challan (emptied) and the bill names no challan, which
+// stays free; a number of no challan typed then is kept as text; a line of the bill's own typed
+// beside the challan's keeps the switch locked. Each row: the bill's prefix, whether the challan's
+// line is deleted, what the box holds at the save (the challan's number: left as typed), whether
+// the switch is then unticked, and what is saved: the bill's DCGRN, UpStk and DcNo, its stock
+// lines, the challan's LinkId ("bill": the bill's key).
 void TstSalesBillForm::challanFollowsTheLines_data()
 {
     QTest::addColumn<QString>("prefix");
@@ -1017,16 +1058,16 @@ void TstSalesBillForm::challanFollowsTheLines_data()
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QString>("stock");
     QTest::addColumn<QString>("linkId");
-    QTest::newRow("box emptied, switch left ticked") << "CP" << true << "" << false << "0|2"
+    QTest::newRow("box emptied, switch left ticked") << "CP" << true << "" << false << "0|2|"
                                                      << ""
                                                      << "0";
-    QTest::newRow("box emptied, switch unticked") << "CQ" << true << "" << true << "0|1"
+    QTest::newRow("box emptied, switch unticked") << "CQ" << true << "" << true << "0|1|"
                                                   << "161|2"
                                                   << "0";
-    QTest::newRow("box still names the challan") << "CR" << true << "DL3" << true << "0|1"
-                                                 << "161|2"
-                                                 << "0";
-    QTest::newRow("own line beside the challan's") << "CS" << false << "DL4" << false << "9504|2"
+    QTest::newRow("a number of no challan typed") << "CR" << true << "DL99" << true << "0|1|DL99"
+                                                  << "161|2"
+                                                  << "0";
+    QTest::newRow("own line beside the challan's") << "CS" << false << "DL4" << false << "9504|2|DL4"
                                                    << ""
                                                    << "bill";
 }
@@ -1078,6 +1119,7 @@ void TstSalesBillForm::challanFollowsTheLines()
         TypedKeys::press(Qt::Key_Return);
         billFormSettle();
         QCOMPARE(w.rows()->lineCount(), 0);
+        QCOMPARE(box->text(), QString());
     }
     // The box emptied and left; a box still naming the challan is not touched again.
     if (boxAtSave != box->text()) {
@@ -1104,7 +1146,8 @@ void TstSalesBillForm::challanFollowsTheLines()
     const QString bill =
         billFormRows(qPrintable(QStringLiteral("select SPId from SP where DocPref = '%1'").arg(prefix)));
     QCOMPARE(billFormRows(qPrintable(
-                 QStringLiteral("select DCGRN || '|' || UpStk from SP where DocPref = '%1'").arg(prefix))),
+                 QStringLiteral("select DCGRN || '|' || UpStk || '|' || DcNo from SP where DocPref = '%1'")
+                     .arg(prefix))),
              saved);
     QCOMPARE(billFormRows(qPrintable(QStringLiteral("select PrdId, Qty from SF2 where SF1Id in (select SF1Id "
                                                     "from SF1 where DocPrefix = '%1') order by SrNo")
@@ -1412,6 +1455,9 @@ void TstSalesBillForm::cardBill()
                       {{"2024-04-02", 41}, {"2024-08-01", 57}});
     }
     MsgRecorder answers;
+    // A card bill debits a bank of card receipts: its bill-wise item is settled on account.
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
     Entry::VariantWindow w(Sales::salesCardProfile());
     w.resize(1366, 700);
     w.show();
@@ -2105,8 +2151,9 @@ void TstSalesBillForm::companyLocks()
     QFETCH(QString, message);
     QFETCH(int, state);
     db::exec(g().cnSys, "update NewMst set NewRes2 = ? where NewId = 1", {res2});
+    const qint64 bill = billFormCreditBill();
     MsgRecorder answers;
-    Entry::VariantWindow w(Sales::salesBillProfile(), 51);
+    Entry::VariantWindow w(Sales::salesBillProfile(), bill);
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -2115,7 +2162,7 @@ void TstSalesBillForm::companyLocks()
     billFormSettle();
     QCOMPARE(answers.count() > 0 ? answers.shown().first().text : QString(), message);
     QCOMPARE(int(w.state()), state);
-    QCOMPARE(billFormRows("select count(*) from SP where SPId = 51"), QString("1"));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select count(*) from SP where SPId = ?", {bill}), QString("1"));
 }
 
 // With the edit and delete password required, a password not given refuses Edit and Delete in the
@@ -2123,8 +2170,9 @@ void TstSalesBillForm::companyLocks()
 void TstSalesBillForm::editPasswordRefused()
 {
     db::exec(g().cnSys, "update NewMst set NewRes2 = '' where NewId = 1");
+    const qint64 bill = billFormCreditBill();
     MsgRecorder answers;
-    Entry::VariantWindow w(Sales::salesBillProfile(), 51);
+    Entry::VariantWindow w(Sales::salesBillProfile(), bill);
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -2141,7 +2189,7 @@ void TstSalesBillForm::editPasswordRefused()
     }
     g().intNoEditPass = 1;
     QCOMPARE(asked, 2);
-    QCOMPARE(billFormRows("select count(*) from SP where SPId = 51"), QString("1"));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select count(*) from SP where SPId = ?", {bill}), QString("1"));
 }
 
 // A footer discount where the posting definition in force on the bill's date names no discount
@@ -2383,6 +2431,207 @@ void TstSalesBillForm::customerGroupPartyBilled()
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
     QCOMPARE(billFormRows("select DocNo, Act1Id from SP where DocPref = 'CG'"), QString("1|195"));
     QCOMPARE(billFormRows("select ActId, DocAmt from File1 where DocPref = 'CG'"), QString("195|200"));
+}
+
+// A bill the main sales window made from a picked challan names the challan on its line alone
+// (LnkTrnId; DCGRN 0), moves no stock and has the challan billed. Shown on the bill form, edited
+// and saved with nothing changed, it stays so: the stock switch ticked and locked, the line still
+// linked, the challan still billed, and no other bill takes the challan.
+void TstSalesBillForm::windowBillKeepsItsChallan()
+{
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(10, "DW", 1)
+                      .id(9701)
+                      .date("2024-05-02")
+                      .party(kBillFormParty)
+                      .line(TestData::Line(160, 3).rate(40)));
+    SalesSave::Document doc;
+    doc.docId = Sales::kSalesInvoice;
+    doc.header.prefix = QStringLiteral("WB");
+    doc.header.docNo = 1;
+    doc.header.date = QDate(2024, 5, 10);
+    doc.header.dueDate = doc.header.date;
+    doc.header.dueDays = QStringLiteral("0");
+    doc.header.partyId = kBillFormParty;
+    doc.header.partyName = QStringLiteral("Gupta Stores");
+    doc.header.salesAccountId = 2;
+    doc.header.noStockUpdate = true;
+    QStringList line = SalesSaveFixture::line(1, 160, 3, 40);
+    line[SalesGrid::kChallanId] = QStringLiteral("9701");
+    line[SalesGrid::kChallanNo] = QStringLiteral("DW1");
+    doc.lines << line;
+    doc.footer.gross = doc.footer.net = 120;
+    doc.footer.totalQty = 3;
+    const qint64 bill = SalesSaveStore::save({g().cnYear, g().cnMaster, g().cnSet}, doc,
+                                             Entry::sessionContext(), billFormOnAccount)
+                            .spId;
+    QVERIFY(bill > 0);
+    const QString stored("select SP.DCGRN, SP.UpStk, SPDet.LnkTrnId, (select LinkId from SP c where c.SPId = "
+                         "9701), (select count(*) from SF1 where DocPrefix = 'WB') from SP join SPDet on "
+                         "SPDet.SpId = SP.SPId where SP.SPId = ?");
+    const QString asSaved = QStringLiteral("0|2|9701|%1|0").arg(bill);
+    QCOMPARE(TestData::rowsText(g().cnYear, stored, {bill}), asSaved);
+
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesBillProfile(), bill);
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    auto* noStock = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+    QCOMPARE(QString("%1 %2").arg(int(noStock->isChecked())).arg(int(noStock->isEnabled())), QString("1 0"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(TestData::rowsText(g().cnYear, stored, {bill}), asSaved);
+
+    // The next bill cannot take the challan.
+    billFormFromChallan(w, QStringLiteral("WC"), QStringLiteral("dw1"));
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(),
+             QString("Invoice is already prepared from this DC."));
+    QCOMPARE(w.rows()->lineCount(), 0);
+}
+
+// A challan's line deleted from a bill with the bill's own line beside it, or replaced by one: the
+// stock switch is free again at the deletion (ticked, enabled), the challan box no longer names
+// the challan, and the save names no challan, frees it and moves the own goods out of stock once
+// when the switch is unticked; also on a bill shown again, whose own line is not the challan's.
+// Each row: the bill's prefix and challan, whether the bill is saved and shown again before the
+// deletion, whether its own line is typed before the deletion (else after it), whether the switch
+// is unticked, and what is saved: DCGRN, UpStk and DcNo, the stock lines, the challan's LinkId.
+void TstSalesBillForm::challanLineDeleted_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<qint64>("challan");
+    QTest::addColumn<bool>("shownAgain");
+    QTest::addColumn<bool>("ownBefore");
+    QTest::addColumn<bool>("untick");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("stock");
+    QTest::newRow("own line typed, challan's deleted")
+        << "LA" << qint64(9711) << false << true << true << "0|1|"
+        << "161|2";
+    QTest::newRow("shown again, challan's deleted beside the own line")
+        << "LB" << qint64(9712) << true << true << true << "0|1|"
+        << "161|2";
+    QTest::newRow("shown again, its only line replaced by an own line")
+        << "LC" << qint64(9713) << true << false << false << "0|2|"
+        << "";
+}
+
+void TstSalesBillForm::challanLineDeleted()
+{
+    QFETCH(QString, prefix);
+    QFETCH(qint64, challan);
+    QFETCH(bool, shownAgain);
+    QFETCH(bool, ownBefore);
+    QFETCH(bool, untick);
+    QFETCH(QString, saved);
+    QFETCH(QString, stock);
+    if (db::scalar(g().cnMaster, "select count(*) from PrdMst where PrdId = 161").toInt() == 0)
+        TestData::Masters(g().cnMaster).product(161, "Sugar", {{"PrdCode", "S1"}});
+    const QString number = QStringLiteral("DK%1").arg(challan - 9710);
+    // The rows' challans DK1 to DK3, made before any bill takes the next key.
+    if (db::scalar(g().cnYear, "select count(*) from SP where SPId = 9711").toInt() == 0)
+        for (const int n : {1, 2, 3})
+            TestData::Year(g().cnYear)
+                .document(TestData::Doc(10, "DK", n)
+                              .id(9710 + n)
+                              .date("2024-05-02")
+                              .party(kBillFormParty)
+                              .line(TestData::Line(160, 3).rate(40)));
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesBillProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* box = billFormFromChallan(w, prefix, number);
+    auto* noStock = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+    const auto switchState = [noStock] {
+        return QString("%1 %2").arg(int(noStock->isChecked())).arg(int(noStock->isEnabled()));
+    };
+    QCOMPARE(switchState(), QString("1 0"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    const auto typeOwnLine = [&] {
+        const int row = w.rows()->lineCount();
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, 1));
+        billFormType(QStringLiteral("S1\r\r2\r\r30\r"));
+        QCOMPARE(w.rows()->text(row, 10), QString("60.00"));
+    };
+    if (ownBefore) {
+        typeOwnLine();
+        QCOMPARE(switchState(), QString("1 0"));
+    }
+    const QString bill = QStringLiteral("(select SPId from SP where DocPref = '%1')").arg(prefix);
+    if (shownAgain) {
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+        // Each line names what it came from: the challan, or nothing (the bill's own).
+        QCOMPARE(
+            billFormRows(qPrintable(QStringLiteral("select SP.DCGRN, SPDet.LnkTrnId from SPDet join SP on "
+                                                   "SP.SPId = SPDet.SpId where SP.SPId = %1 order by SrNo")
+                                        .arg(bill))),
+            QStringLiteral("%1|%1").arg(challan) + (ownBefore ? QStringLiteral(";%1|0").arg(challan) : ""));
+        auto* prefixBox = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        prefixBox->setFocus();
+        prefixBox->selectAll();
+        billFormType(prefix + QStringLiteral("\r"));
+        w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+        billFormType(QStringLiteral("\r"));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+        QCOMPARE(switchState(), QString("1 0"));
+        QCOMPARE(box->text(), number);
+    }
+    // The product name emptied: the challan's line goes.
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    billFormType(QStringLiteral(" "));
+    TypedKeys::press(Qt::Key_Delete);
+    TypedKeys::press(Qt::Key_Return);
+    billFormSettle();
+    QCOMPARE(w.rows()->lineCount(), ownBefore ? 1 : 0);
+    QCOMPARE(switchState(), QString("1 1"));
+    QCOMPARE(box->text(), QString());
+    if (!ownBefore)
+        typeOwnLine();
+    QCOMPARE(switchState(), QString("1 1"));
+    if (untick) {
+        TypedKeys::press(Qt::Key_K, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(switchState(), QString("0 1"));
+    }
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(
+        billFormRows(qPrintable(
+            QStringLiteral("select DCGRN || '|' || UpStk || '|' || DcNo from SP where SPId = %1").arg(bill))),
+        saved);
+    QCOMPARE(billFormRows(qPrintable(QStringLiteral("select PrdId, Qty from SF2 where SF1Id in (select SF1Id "
+                                                    "from SF1 where DocPrefix = '%1') order by SrNo")
+                                         .arg(prefix))),
+             stock);
+    QCOMPARE(billFormRows(qPrintable(
+                 QStringLiteral("select count(*) from SPDet where SpId = %1 and LnkTrnId <> 0").arg(bill))),
+             QString("0"));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select LinkId from SP where SPId = ?", {challan}), QString("0"));
 }
 
 ZENTAVO_TEST_MAIN(TstSalesBillForm)

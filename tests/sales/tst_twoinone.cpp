@@ -63,6 +63,14 @@ QString twoInOneLine(const Documents::GridRows& rows, int row)
     return cells.join(u'|');
 }
 
+// The line's cells but its balance stock, which the documents of other cases move.
+QString twoInOneLineBesideStock(const Documents::GridRows& rows, int row)
+{
+    QStringList cells = twoInOneLine(rows, row).split(u'|');
+    cells.removeAt(3);
+    return cells.join(u'|');
+}
+
 QString twoInOneTexts(QWidget* w, const QStringList& names)
 {
     QStringList texts;
@@ -176,6 +184,7 @@ private Q_SLOTS:
     void cardBill();
     void returnJournals();
     void challanAndDeletedBill();
+    void challanLineShowsItsStock();
     void returnResaved();
     void seriesSteps();
     void returnNumberAndItsDelete();
@@ -870,7 +879,7 @@ void TstTwoInOne::challanAndDeletedBill()
                       .line(TestData::Line(160, 2).rate(50))
                       .line(TestData::Line(162, 1).rate(0)));
     const QString challanId = twoInOneRows("select SPId from SP where DocId = 10 and DocPref = 'A'");
-    g().varLastDocDate = QDate(2024, 5, 10);
+    twoInOneWorkDay();
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
@@ -903,7 +912,8 @@ void TstTwoInOne::challanAndDeletedBill()
     twoInOneType(QStringLiteral("\r"));
     QCOMPARE(code->property("Tag").toString() + "|" + QString::number(w->rows()->lineCount()),
              QString("181|2"));
-    QCOMPARE(twoInOneLine(*w->rows(), 1), QString("2|D1|Toor Dal||1.00||90.00|90.00|||90.00|162|0"));
+    QCOMPARE(twoInOneLineBesideStock(*w->rows(), 1),
+             QString("2|D1|Toor Dal|1.00||90.00|90.00|||90.00|162|0"));
     QVERIFY(noStock->isChecked() && !noStock->isEnabled());
 
     // The party changed back: the challan is not his.
@@ -963,7 +973,7 @@ void TstTwoInOne::challanAndDeletedBill()
     TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
     twoInOneType(QStringLiteral("A13\r"));
     QCOMPARE(w->rows()->lineCount(), 1);
-    QCOMPARE(twoInOneLine(*w->rows(), 0), QString("1|D2|Chana Dal||3.00||1.00|3.00|||3.00|163|0"));
+    QCOMPARE(twoInOneLineBesideStock(*w->rows(), 0), QString("1|D2|Chana Dal|3.00||1.00|3.00|||3.00|163|0"));
 
     // A cash challan typed on a Credit bill turns the bill to Cash with the challan's party, and
     // the bill is saved so.
@@ -978,7 +988,8 @@ void TstTwoInOne::challanAndDeletedBill()
     QCOMPARE(code->property("Tag").toString() + "|" +
                  w->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
              QString("1|Cash"));
-    QCOMPARE(twoInOneLine(*w->rows(), 0), QString("1|R1|Basmati Rice||2.00||50.00|100.00|||100.00|160|0"));
+    QCOMPARE(twoInOneLineBesideStock(*w->rows(), 0),
+             QString("1|R1|Basmati Rice|2.00||50.00|100.00|||100.00|160|0"));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     twoInOneSettle();
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
@@ -1702,6 +1713,35 @@ void TstTwoInOne::pairDeleteRefused()
     twoInOneSettle();
     QCOMPARE(twoInOneRows("select count(*) from SP where DocPref = 'DL'"), QString("0"));
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
+}
+
+// A line brought in from a challan shows its product's balance stock (the closing stock on the
+// bill's date), as a line typed by its code does: 15 bought, the challan's 3 not yet out of stock.
+void TstTwoInOne::challanLineShowsItsStock()
+{
+    TestData::Masters(g().cnMaster)
+        .product(164, "Mustard Oil", {{"PrdCode", "O1"}})
+        .saleRate(164, "2024-04-01", 120);
+    TestData::Year(g().cnYear)
+        .stockVoucher(9901, 8, "OP", 1, "2024-04-05", 0, {TestData::Line(164, 15)})
+        .document(TestData::Doc(10, "OC", 1)
+                      .date("2024-05-08")
+                      .party(kTwoInOneParty)
+                      .line(TestData::Line(164, 3).rate(120)));
+    twoInOneWorkDay();
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    QVERIFY(w);
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OB\r"));
+    TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
+    twoInOneType(QStringLiteral("1\r\r\r\rGUP01\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
+    twoInOneRetype(w.get(), "TxtDcNo", QStringLiteral("OC1\r"));
+    QCOMPARE(w->rows()->lineCount(), 1);
+    twoInOneCell(w.get(), "Fg", 1, 1, QStringLiteral("O1\r"));
+    QCOMPARE(w->rows()->lineCount(), 2);
+    QCOMPARE(QString("%1|%2|%3").arg(w->rows()->text(0, 2), w->rows()->text(0, 3), w->rows()->text(1, 3)),
+             QString("Mustard Oil|15.00|15.00"));
 }
 
 ZENTAVO_TEST_MAIN(TstTwoInOne)

@@ -516,6 +516,7 @@ private Q_SLOTS:
     void nettedReturnOutOfStepPostsNothing();
     void everyDefinitionMoved();
     void everyVoucherGoneInTurn();
+    void challanLinkKeepsTheForm();
 };
 
 // The recalculation works a document out by the form that saved it: the program's forms, as it
@@ -1242,6 +1243,30 @@ void TstRecalcYear::everyVoucherGoneInTurn()
     for (const QString& w : std::as_const(wrong))
         qInfo("%s", qPrintable(w));
     QCOMPARE(wrong.join(QLatin1Char('\n')), QString());
+}
+
+// A bill of the bill form made from a delivery challan names the challan in its header and on
+// each line the challan brought (LnkTrnId): a link, no figure, so the bill is still its form's and
+// a run with nothing changed writes nothing.
+void TstRecalcYear::challanLinkKeepsTheForm()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    recalcYearDocuments(y);
+    if (QTest::currentTestFailed())
+        return;
+    TestData::Year(y.files.year)
+        .document(TestData::Doc(10, "DC", 1)
+                      .id(900)
+                      .date("2024-05-02")
+                      .party(SalesSaveFixture::kParty)
+                      .line(TestData::Line(SalesSaveFixture::kProduct, 3)));
+    db::exec(y.files.year, "UPDATE SP SET DCGRN = 900 WHERE DocPref = 'V2'");
+    db::exec(y.files.year,
+             "UPDATE SPDet SET LnkTrnId = 900 WHERE SpId = (SELECT SPId FROM SP WHERE DocPref = 'V2')");
+    const QString before = recalcYearDump(y.files.year);
+    recalcYearRun(y, {Recalc::Box::Sales});
+    QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
 }
 
 ZENTAVO_TEST_MAIN(TstRecalcYear)
