@@ -219,12 +219,7 @@ void rptTaxReportNew::accept()
         return;
     }
     const CompanyFiles files = CompanyFiles::current();
-    const TaxSummary::Period period{.from = DTPFrDt->date(),
-                                    .to = DTPToDt->date(),
-                                    .companyId = g().intCompId,
-                                    .yearId = g().intYearId,
-                                    .kind = intOptType,
-                                    .taxPickUp = LibRG::CurrentTaxPickUp()};
+    const TaxSummary::Period period = this->period();
     std::optional<TaxSummary::Flags> flags;
     try {
         flags = TaxSummary::readFlags(files.year);
@@ -286,15 +281,20 @@ void rptTaxReportNew::accept()
         delete window;
 }
 
+TaxSummary::Period rptTaxReportNew::period() const
+{
+    return {.from = DTPFrDt->date(),
+            .to = DTPToDt->date(),
+            .companyId = g().intCompId,
+            .yearId = g().intYearId,
+            .kind = intOptType,
+            .taxPickUp = LibRG::CurrentTaxPickUp()};
+}
+
 void rptTaxReportNew::acceptCustom()
 {
     const CompanyFiles files = CompanyFiles::current();
-    const TaxSummary::Period period{.from = DTPFrDt->date(),
-                                    .to = DTPToDt->date(),
-                                    .companyId = g().intCompId,
-                                    .yearId = g().intYearId,
-                                    .kind = intOptType,
-                                    .taxPickUp = LibRG::CurrentTaxPickUp()};
+    const TaxSummary::Period period = this->period();
     const TaxSummaryCustom::Filter filter{strTaxType, TaxSummaryCustom::taxPercentValue(txtTaxPer->text())};
     TaxSummaryCustom::Summary summary;
     using ReportWindowKit::Output;

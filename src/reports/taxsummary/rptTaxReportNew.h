@@ -81,6 +81,8 @@ private:
     int chosenKind() const;
     void accept();
     void acceptCustom();
+    // The period and kind the boxes give, under the company's tax pick-up as it stands now.
+    TaxSummary::Period period() const;
     void openColumnOptions();
     // The file chosen in the save dialog; empty when it is cancelled.
     QString chosenWorkbook();
