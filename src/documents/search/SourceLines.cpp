@@ -71,8 +71,8 @@ QList<OrderLine> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
     QList<OrderLine> out;
     QSqlQuery q =
         db::exec(cnYear,
-                 QStringLiteral("select SrNo, PrdId, UnitId, Qty, Rate, Disc1Rate, Disc1Val from SPOrdDet "
-                                "where SpOrdId = ? order by SrNo, SpOrdDetId"),
+                 QStringLiteral("select SrNo, PrdId, UnitId, Qty, Rate, Disc1Rate, Disc1Val, Disc2Rate, "
+                                "PrdExt5 from SPOrdDet where SpOrdId = ? order by SrNo, SpOrdDetId"),
                  {orderId});
     while (q.next()) {
         OrderLine l;
@@ -83,6 +83,8 @@ QList<OrderLine> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
         l.rate = q.value(4).toDouble();
         l.discRate = q.value(5).toDouble();
         l.discValue = q.value(6).toDouble();
+        l.disc2Rate = q.value(7).toDouble();
+        l.prdExt5 = q.value(8);
         l.product = product(cnMaster, l.prdId, q.value(2).toLongLong());
         out << l;
     }

@@ -57,6 +57,8 @@ struct OrderLine
     QString storedQty; // the quantity as the file holds it
     double rate = 0;
     double discRate = 0, discValue = 0; // the first discount
+    double disc2Rate = 0;               // the line's tax rate
+    QVariant prdExt5;                   // the line's tax text (null when none)
     Product product;
 };
 
