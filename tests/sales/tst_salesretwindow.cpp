@@ -522,9 +522,9 @@ private Q_SLOTS:
 
     // A source typed into its box as the box is left: an order's lines replace the grid's (a line
     // saved at rate 0 stays 0 for the operator) with their own tax (none here) and its footer
-    // discount; a challan's lines are
-    // taken with its tax, tie the return to it (no stock moved, lines locked) and the hold names
-    // it; a challan a bill took is refused and the keyboard stays in its box.
+    // discount; a challan's lines are taken with its tax, tie the return to it (no stock moved,
+    // lines locked) and the hold names it; a challan a bill took is refused and the keyboard stays
+    // in its box.
     void importsFromTypedSources_data()
     {
         QTest::addColumn<QString>("box");
