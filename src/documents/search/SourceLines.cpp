@@ -6,6 +6,18 @@
 
 namespace SourceLines {
 
+namespace {
+
+// The party column of an order by the kinds' rule.
+QString sourceLinesParty(const OrderKinds& kinds)
+{
+    return kinds.partyFallsBackToAct1
+               ? QStringLiteral("case when coalesce(ActId, 0) > 0 then ActId else Act1Id end")
+               : QStringLiteral("ActId");
+}
+
+} // namespace
+
 Order findOrder(const QSqlDatabase& cnYear, const OrderKinds& kinds, int companyId, int yearId,
                 const QString& typed)
 {
@@ -18,9 +30,7 @@ Order findOrder(const QSqlDatabase& cnYear, const OrderKinds& kinds, int company
         preference += QStringLiteral(" when ? then %1").arg(i);
         kindValues << kinds.kinds.at(i);
     }
-    const QString party = kinds.partyFallsBackToAct1
-                              ? QStringLiteral("case when coalesce(ActId, 0) > 0 then ActId else Act1Id end")
-                              : QStringLiteral("ActId");
+    const QString party = sourceLinesParty(kinds);
     QVariantList values{companyId, yearId};
     values << kindValues << typed.trimmed().toUpper() << kindValues;
     QSqlQuery q =
@@ -46,6 +56,14 @@ Order findOrder(const QSqlDatabase& cnYear, const OrderKinds& kinds, int company
     o.loRate = q.value(9).toDouble();
     o.loVal = q.value(10).toDouble();
     return o;
+}
+
+qint64 orderParty(const QSqlDatabase& cnYear, const OrderKinds& kinds, qint64 orderId)
+{
+    return db::scalar(cnYear,
+                      QStringLiteral("select %1 from SPOrd where SPOrdId = ?").arg(sourceLinesParty(kinds)),
+                      {orderId})
+        .toLongLong();
 }
 
 Product product(const QSqlDatabase& cnMaster, qint64 prdId, qint64 unitId)

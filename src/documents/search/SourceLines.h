@@ -36,6 +36,10 @@ struct Order
 Order findOrder(const QSqlDatabase& cnYear, const OrderKinds& kinds, int companyId, int yearId,
                 const QString& typed);
 
+// The party of the order by the kinds' rule (ActId, or Act1Id where the kinds fall back to it); 0
+// when there is no such order. Throws db::DbError.
+qint64 orderParty(const QSqlDatabase& cnYear, const OrderKinds& kinds, qint64 orderId);
+
 // A source line's product and unit: the line's own unit, else the product's first one.
 struct Product
 {
