@@ -2,31 +2,7 @@
 
 namespace Documents {
 
-GridRows::GridRows(QList<GridColumn> columns, QObject* parent)
-    : QAbstractTableModel(parent), m_columns(std::move(columns))
-{
-    for (int c = 0; c < m_columns.size(); ++c)
-        m_columns[c].number = c;
-}
-
-void GridRows::setCaption(int number, const QString& caption)
-{
-    m_columns[number].caption = caption;
-    Q_EMIT headerDataChanged(Qt::Horizontal, number, number);
-}
-
-void GridRows::setWidth(int number, int width)
-{
-    m_columns[number].width = width;
-    Q_EMIT headerDataChanged(Qt::Horizontal, number, number);
-}
-
-void GridRows::setEditable(int number, bool editable)
-{
-    m_columns[number].editable = editable;
-    if (rowCount() > 0)
-        Q_EMIT dataChanged(index(0, number), index(rowCount() - 1, number));
-}
+GridRows::GridRows(QList<GridColumn> columns, QObject* parent) : GridModel(std::move(columns), parent) {}
 
 void GridRows::setBlankRowShown(bool shown)
 {
@@ -40,18 +16,18 @@ void GridRows::setBlankRowShown(bool shown)
 QStringList GridRows::blankLine() const
 {
     QStringList line;
-    line.reserve(m_columns.size());
-    for (int c = 0; c < m_columns.size(); ++c)
+    line.reserve(columns().size());
+    for (int c = 0; c < columns().size(); ++c)
         line << QString();
     return line;
 }
 
 QString GridRows::text(int row, int col) const
 {
-    if (row < 0 || row >= rowCount() || col < 0 || col >= m_columns.size())
+    if (row < 0 || row >= rowCount() || col < 0 || col >= columns().size())
         return QString();
     // The blank row is numbered too: it is where the next line goes.
-    if (m_columns.at(col).rule == CellRule::Serial)
+    if (columns().at(col).rule == CellRule::Serial)
         return QString::number(row + 1);
     if (row >= lineCount())
         return QString();
@@ -60,12 +36,12 @@ QString GridRows::text(int row, int col) const
 
 void GridRows::enter(int row, int col, const QString& typed)
 {
-    setText(row, col, CellText::write(m_columns.at(col), typed));
+    setText(row, col, CellText::write(columns().at(col), typed));
 }
 
 void GridRows::setText(int row, int col, const QString& text)
 {
-    if (row < 0 || row > lineCount() || col < 0 || col >= m_columns.size())
+    if (row < 0 || row > lineCount() || col < 0 || col >= columns().size())
         return;
     if (row == lineCount()) {
         if (text.isEmpty() || !m_blankShown)
@@ -115,8 +91,8 @@ void GridRows::clearLines()
 
 void GridRows::renumber(int fromRow)
 {
-    for (int c = 0; c < m_columns.size(); ++c) {
-        if (m_columns.at(c).rule == CellRule::Serial && fromRow < rowCount())
+    for (int c = 0; c < columns().size(); ++c) {
+        if (columns().at(c).rule == CellRule::Serial && fromRow < rowCount())
             Q_EMIT dataChanged(index(fromRow, c), index(rowCount() - 1, c));
     }
 }
@@ -124,22 +100,6 @@ void GridRows::renumber(int fromRow)
 int GridRows::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : lineCount() + (m_blankShown ? 1 : 0);
-}
-
-int GridRows::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_columns.size());
-}
-
-QVariant GridRows::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid())
-        return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return text(index.row(), index.column());
-    if (role == Qt::TextAlignmentRole && m_columns.at(index.column()).rightAligned)
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    return {};
 }
 
 bool GridRows::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -152,23 +112,7 @@ bool GridRows::setData(const QModelIndex& index, const QVariant& value, int role
 
 Qt::ItemFlags GridRows::flags(const QModelIndex& index) const
 {
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (m_columns.at(index.column()).editable && (m_blankEditable || !isBlankRow(index.row())))
-        f |= Qt::ItemIsEditable;
-    return f;
-}
-
-QVariant GridRows::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
-        return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
-        return m_columns.at(section).caption;
-    if (role == Qt::TextAlignmentRole && m_columns.at(section).rightAligned)
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    return {};
+    return cellFlags(index, m_blankEditable || !isBlankRow(index.row()));
 }
 
 } // namespace Documents

@@ -5,29 +5,21 @@
 // directly.
 #pragma once
 
-#include "GridColumn.h"
+#include "GridModel.h"
 #include "LeadingNumber.h"
 
-#include <QAbstractTableModel>
 #include <QList>
 #include <QStringList>
 
 namespace Documents {
 
-class GridRows : public QAbstractTableModel
+class GridRows : public GridModel
 {
     Q_OBJECT
 public:
     // The columns in the order of their fixed numbers (0, 1, 2, ...).
     explicit GridRows(QList<GridColumn> columns, QObject* parent = nullptr);
 
-    const QList<GridColumn>& columns() const { return m_columns; }
-    const GridColumn& column(int number) const { return m_columns.at(number); }
-    // A window's settings rename or hide a column; its number stays.
-    void setCaption(int number, const QString& caption);
-    void setWidth(int number, int width);
-    // A window locks or opens a column for typing (a choice of its own, not the settings).
-    void setEditable(int number, bool editable);
     // A grid of fixed lines (the items a window lists for a choice) shows no blank row.
     void setBlankRowShown(bool shown);
 
@@ -56,20 +48,19 @@ public:
     QList<QStringList> lines() const { return m_lines; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 Q_SIGNALS:
     void linesCleared();
+
+protected:
+    QString cellText(int row, int col) const override { return text(row, col); }
 
 private:
     void renumber(int fromRow);
     QStringList blankLine() const;
 
-    QList<GridColumn> m_columns;
     QList<QStringList> m_lines;
     bool m_blankEditable = true;
     bool m_blankShown = true;

@@ -164,7 +164,7 @@ DocumentKind documentKind(const Profile& profile)
         case LoadRule::Derived:
             c.derived = true;
             // Worked out again from the cells just read: amount from quantity and rate, a total
-            // from the amount less the discount plus the tax.
+            // from the amount less the line's discounts plus the tax.
             c.load = [read = variantProfileReadFigures(profile), figure = p.figure,
                       decimals = p.decimals](const StoredLine& l) {
                 Documents::ItemLine line;
@@ -172,7 +172,7 @@ DocumentKind documentKind(const Profile& profile)
                     line.*f = l.cell(cell);
                 if (line.amount == 0)
                     line.amount = line.qty * line.rate;
-                line.totAmount = line.amount - line.discValue + line.taxVal;
+                line.totAmount = line.amount - line.discValue - line.disc2Val + line.taxVal;
                 return variantProfileFigureText(figure ? line.*figure : 0.0, Documents::CellRule::Fixed,
                                                 decimals);
             };

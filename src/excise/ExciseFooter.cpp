@@ -17,7 +17,9 @@ void sumLines(const QList<Documents::ItemLine>& lines, Figures& f)
 {
     f.gross = f.exciseTotal = 0;
     for (const Documents::ItemLine& l : lines) {
-        f.gross += l.amount + l.exciseVal + l.ecVal;
+        // Each line's total after its own discounts, as its "Tot Amount" shows it: what the
+        // supplier's bill charges for the line.
+        f.gross += l.amount - l.discValue - l.disc2Val + l.exciseVal + l.ecVal;
         f.exciseTotal += l.exciseVal;
     }
 }

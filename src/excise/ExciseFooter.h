@@ -1,8 +1,8 @@
-// The footer of the excise purchase: the gross of the lines (amount plus duty plus cess), the
-// total duty, two discounts, the VAT, the surcharge on the VAT, the turnover tax, the sub-total
-// and the net. Each of the five charges may be typed as a rate or as a value; the other side and
-// every figure after it follow. Every figure is rounded to two places as its box shows it and the
-// next works from it; there is no round-off of the net.
+// The footer of the excise purchase: the gross of the lines (each line's amount less its own
+// discounts, plus its duty and cess), the total duty, two discounts, the VAT, the surcharge on the
+// VAT, the turnover tax, the sub-total and the net. Each of the five charges may be typed as a rate
+// or as a value; the other side and every figure after it follow. Every figure is rounded to two
+// places as its box shows it and the next works from it; there is no round-off of the net.
 #pragma once
 
 #include "ItemLine.h"
@@ -24,7 +24,8 @@ struct Figures
     double net = 0;
 };
 
-// The gross and the duty total of the lines.
+// The gross (each line's amount less its two discounts, plus its duty total and cess) and the duty
+// total of the lines.
 void sumLines(const QList<Documents::ItemLine>& lines, Figures& f);
 
 // Works the charges out after an edit of box `code` (a charge's rate 2 x charge, its value

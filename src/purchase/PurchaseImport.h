@@ -1,6 +1,6 @@
-// Purchases made from goods received notes (kind 9, in SP/SPDet) and purchase orders of the order
-// form (kind 4, in SPOrd/SPOrdDet): the note or order named by its typed number, and the grid lines
-// each import gives, as the purchase grid holds them (PurchaseGrid columns). A typed note fills the
+// Purchases made from goods received notes (kind 9, in SP/SPDet) and purchase orders (kinds 4 and
+// 1, in SPOrd/SPOrdDet): the note or order named by its typed number, and the grid lines each
+// import gives, as the purchase grid holds them (PurchaseGrid columns). A typed note fills the
 // lines as numbered on the note; picked notes are numbered on from 1 across the notes, each line
 // naming its note (column 36 its prefix and number, column 42 its key); an order's lines carry
 // their first discount. A line stored at rate 0 takes the party's purchase rate, else 1. The window
@@ -63,9 +63,11 @@ QList<QStringList> noteLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnM
 QList<QStringList> pickedLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
                                const QList<qint64>& noteIds, const Context& ctx);
 
-// An order of the purchase-order form named by its number (prefix and number run together, trimmed,
-// case ignored), with the footer rates and values it brings.
-inline const SourceLines::OrderKinds kOrderKinds{{kOrderFormKind}, false};
+// A purchase order named by its number (prefix and number run together, trimmed, case ignored),
+// with the footer rates and values it brings: the orders of the order form (kind 4, party ActId)
+// and of the purchase window's order mode (kind 1, party Act1Id), both kept in SPOrd; the order
+// form's first.
+inline const SourceLines::OrderKinds kOrderKinds{{kOrderFormKind, Purchase::kPurchaseOrder}, true};
 using Order = SourceLines::Order;
 Order findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, const QString& typed);
 

@@ -4,6 +4,7 @@
 #include "PurchaseColumns.h"
 #include "PurchaseGrid.h"
 #include "PurchaseHeaderStore.h"
+#include "PurchaseImport.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -77,9 +78,8 @@ Refusal purchaseChecksRun(const QSqlDatabase& cnYear, const Entry::Context& ctx,
         h.accountId = PurchaseHeaderStore::kDefaultPurchaseAccount;
     }
     if (h.orderId != 0) {
-        const qint64 orderParty =
-            db::scalar(cnYear, QStringLiteral("select ActId from SPOrd where SPOrdId = ?"), {h.orderId})
-                .toLongLong();
+        // The party as the import found it: the purchase window's own orders keep it in Act1Id.
+        const qint64 orderParty = SourceLines::orderParty(cnYear, PurchaseImport::kOrderKinds, h.orderId);
         if (orderParty != (h.cash ? Entry::kCashAccount : h.partyId))
             return Refusal::info(QStringLiteral("Party Name of PO and Purchase Voucher is not matching."),
                                  kChecksOtherParty, QStringLiteral("CmbParty"));

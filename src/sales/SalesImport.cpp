@@ -24,6 +24,36 @@ QString importPlain(double v)
     return QString::number(v, 'g', 15);
 }
 
+// The tax, sub-total and total of a line read from a challan or an order, from its figures (quantity,
+// rate, rate factor, amount and first discount). With the tax on the lines the line keeps its own
+// tax rate (Disc2Rate) and kind (the leading number of PrdExt5) and its tax is worked out; else it
+// has none and its sub-total is the taxable value.
+void importTaxAndTotal(QStringList& c, const Documents::ItemLine& line, double taxRate,
+                       const QVariant& prdExt5, const Context& ctx)
+{
+    namespace G = SalesGrid;
+    Documents::ItemLine l = line;
+    const double unit = l.unitPrice();
+    double tax = 0;
+    if (ctx.settings.intTaxPlace == 2) {
+        const int code = prdExt5.isNull() ? 0 : prdExt5.toString().left(2).trimmed().toInt();
+        c[G::kTaxTypeId] = QString::number(code);
+        c[G::kTaxType] = ctx.taxText(code);
+        c[G::kTaxRate] = importF(taxRate);
+        tax = Documents::LineCalc::GetTaxVal(l, ctx.options, l.qty, unit, l.discValue, 0,
+                                             c[G::kTaxRate].toDouble());
+        if (ctx.options.roundTaxes)
+            tax = Rounding::halfEven(tax, 0);
+        c[G::kTaxValue] = importF(tax);
+        c[G::kSubTotal] = importF(l.subTot);
+    } else {
+        c[G::kTaxValue] = QStringLiteral("0");
+        c[G::kSubTotal] =
+            importF(Documents::LineCalc::CalcTaxableValue(l, ctx.options, l.qty, unit, l.discValue, 0));
+    }
+    c[G::kTotal] = importF(l.amount - l.discValue + (ctx.options.taxPickMode == 3 ? 0.0 : tax));
+}
+
 } // namespace
 
 QList<QStringList> challanLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
@@ -31,7 +61,6 @@ QList<QStringList> challanLines(const QSqlDatabase& cnYear, const QSqlDatabase& 
 {
     namespace G = SalesGrid;
     QList<QStringList> out;
-    const bool lineTax = ctx.settings.intTaxPlace == 2;
     const int rateDecimals = ctx.settings.rateDecimals();
     for (const SourceLines::PickedLine& l :
          SourceLines::pickedLines(cnYear, challanIds, ctx.companyId, ctx.yearId)) {
@@ -76,28 +105,7 @@ QList<QStringList> challanLines(const QSqlDatabase& cnYear, const QSqlDatabase& 
         line.rateFac = factor > 0 ? factor : 0;
         line.amount = c[G::kAmount].toDouble();
         line.discValue = c[G::kDiscValue].toDouble();
-        const double unit = line.unitPrice();
-        double tax = 0;
-        if (lineTax) {
-            const QVariant ext5 = l.prdExt5;
-            const int code = ext5.isNull() ? 0 : ext5.toString().left(2).trimmed().toInt();
-            c[G::kTaxTypeId] = QString::number(code);
-            c[G::kTaxType] = ctx.taxText(code);
-            c[G::kTaxRate] = importF(l.disc2Rate);
-            tax = Documents::LineCalc::GetTaxVal(line, ctx.options, qty, unit, line.discValue, 0,
-                                                 c[G::kTaxRate].toDouble());
-            if (ctx.options.roundTaxes)
-                tax = Rounding::halfEven(tax, 0);
-            c[G::kTaxValue] = importF(tax);
-            c[G::kSubTotal] = importF(line.subTot);
-        } else {
-            c[G::kTaxValue] = QStringLiteral("0");
-            c[G::kSubTotal] = importF(
-                Documents::LineCalc::CalcTaxableValue(line, ctx.options, qty, unit, line.discValue, 0));
-        }
-        const double total = c[G::kAmount].toDouble() - c[G::kDiscValue].toDouble() +
-                             (ctx.options.taxPickMode == 3 ? 0.0 : c[G::kTaxValue].toDouble());
-        c[G::kTotal] = importF(total);
+        importTaxAndTotal(c, line, l.disc2Rate, l.prdExt5, ctx);
         c[G::kChallanNo] = l.prefix.trimmed() + QString::number(l.number);
         c[G::kChallanId] = QString::number(l.sourceId);
         out << c;
@@ -184,9 +192,8 @@ QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cn
         line.rate = shown;
         line.amount = shown * l.qty;
         line.discValue = l.discValue;
-        c[G::kSubTotal] =
-            importF(Documents::LineCalc::CalcTaxableValue(line, ctx.options, l.qty, shown, l.discValue, 0));
-        c[G::kTotal] = importF(shown * l.qty - l.discValue);
+        // The order line's own tax, as a challan's line brings it.
+        importTaxAndTotal(c, line, l.disc2Rate, l.prdExt5, ctx);
         out << c;
     }
     return out;

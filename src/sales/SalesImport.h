@@ -78,7 +78,8 @@ inline const SourceLines::OrderKinds kOrderKinds{{3, 2}, true};
 using Order = SourceLines::Order;
 Order findOrder(const QSqlDatabase& cnYear, const QString& typed, int companyId, int yearId);
 
-// The grid rows of the order's lines, in their order.
+// The grid rows of the order's lines, in their order; with the tax on the lines each keeps its own
+// tax rate and kind, as a challan's line does.
 QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 orderId,
                               const Context& ctx);
 

@@ -88,6 +88,8 @@ Entry::ProfileDocument voucher(int docId, const QString& prefix, qint64 number,
     for (const QStringList& l : lines) {
         Documents::ItemLine item;
         item.amount = NumberText::leadingNumber(l.value(ExcisePurchase::kAmount));
+        item.discValue = NumberText::leadingNumber(l.value(ExcisePurchase::kDisc1Val));
+        item.disc2Val = NumberText::leadingNumber(l.value(ExcisePurchase::kDisc2Val));
         item.exciseVal = NumberText::leadingNumber(l.value(ExcisePurchase::kExTotal));
         item.ecVal = NumberText::leadingNumber(l.value(ExcisePurchase::kCessVal));
         items << item;

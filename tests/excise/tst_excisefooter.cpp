@@ -43,16 +43,21 @@ class TstExciseFooter : public QObject
 private Q_SLOTS:
     void lines()
     {
+        // The line's own two discounts come off the gross: it takes the line's total (450.00)
+        // with its duty and cess.
         Documents::ItemLine a;
         a.amount = 500;
-        a.totAmount = 450; // the line's own discount leaves the gross as it is
+        a.discValue = 30;
+        a.disc2Val = 20;
+        a.totAmount = 450;
         a.exciseVal = 40;
         a.ecVal = 0.8;
         Documents::ItemLine b;
         b.amount = 100.25;
+        b.totAmount = 100.25;
         Figures f;
         ExciseFooter::sumLines({a, b}, f);
-        QCOMPARE(f.gross, 641.05);
+        QCOMPARE(f.gross, 591.05);
         QCOMPARE(f.exciseTotal, 40.0);
     }
 

@@ -1,6 +1,7 @@
 // The excise purchase and the opening stock excise on a real year file: the header, lines, stock,
 // RG23D receipts and the accounts voucher a save writes; the numbers of the series; a re-save; the
 // delete and its guard while a sale draws on one of the voucher's entries.
+#include "DocumentLoad.h"
 #include "ExcisePurchase.h"
 #include "ExcisePurchaseFixture.h"
 #include "TestData.h"
@@ -152,6 +153,33 @@ private Q_SLOTS:
         db::exec(f.year, "delete from SP where SPId = ?", {doc.id});
         QCOMPARE(save(f, doc, &refusal), 0);
         QCOMPARE(refusal, QStringLiteral("Can't save. Somebody else has deleted this record."));
+    }
+
+    // A line of 10 x 100.00 with its own two discounts (30.00 and 20.00) and a duty of 40.00: the
+    // voucher's gross and the supplier's credit are its total after the discounts with the duty
+    // (990.00), and read back the line's total is 950.00.
+    void lineDiscountsComeOffTheGross()
+    {
+        TestDb t;
+        const Files f = files(t);
+        QStringList l = line(1, kRice, 10, 100, QStringLiteral("E1"), QStringLiteral("P1"));
+        l[ExcisePurchase::kDisc1Val] = QStringLiteral("30.00");
+        l[ExcisePurchase::kDisc2Val] = QStringLiteral("20.00");
+        l[ExcisePurchase::kTotal] = QStringLiteral("950.00");
+        l[ExcisePurchase::kExTotal] = QStringLiteral("40.0000");
+        const Entry::ProfileDocument doc = voucher(ExcisePurchase::kPurchase, "EX", 1, {l});
+        QCOMPARE(doc.footer.gross, 990.0);
+        QCOMPARE(doc.footer.net, 990.0);
+        const qint64 id = save(f, doc);
+        QVERIFY(id > 0);
+        QCOMPARE(rowsText(f.year, "select ActId, ActEffect, DocAmt from File1"), QStringLiteral("100|2|990"));
+        QCOMPARE(rowsText(f.year, "select DocAmt from AgA1"), QStringLiteral("990"));
+        const Entry::Loaded loaded =
+            Entry::load(f.year, Entry::documentKind(ExcisePurchase::profile(ExcisePurchase::kPurchase)), id,
+                        {.year = f.year, .master = f.master});
+        QCOMPARE(loaded.lines.size(), 1);
+        QCOMPARE(loaded.lines[0][ExcisePurchase::kAmount], QStringLiteral("1000.00"));
+        QCOMPARE(loaded.lines[0][ExcisePurchase::kTotal], QStringLiteral("950.00"));
     }
 
     void remove()

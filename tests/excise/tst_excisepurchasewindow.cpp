@@ -329,6 +329,64 @@ private Q_SLOTS:
         QCOMPARE(TestData::rowsText(g().cnYear, "select Act2Id, PONo, LinkId, DiscVal, CNTId from SP"),
                  QStringLiteral("41|po12 |7|20|41"));
     }
+
+    // An order's line of 10 x 100.00 taken in with its own discount or without one: the gross, the
+    // net, the supplier's credit and bill-wise item are what the line's total says, and the voucher
+    // shown again shows the same.
+    void orderLineDiscountCreditsTheLineTotal_data()
+    {
+        QTest::addColumn<double>("discRate");
+        QTest::addColumn<double>("discVal");
+        QTest::addColumn<QString>("line"); // qty|rate|amount|total|...
+        QTest::addColumn<QString>("net");
+        QTest::newRow("line discount 100.00") << 10.0 << 100.0 << "10|100.00|1000.00|900.00||||||PX1"
+                                              << "900.00";
+        QTest::newRow("no line discount") << 0.0 << 0.0 << "10|100.00|1000.00|1000.00||||||PX1"
+                                          << "1000.00";
+    }
+    void orderLineDiscountCreditsTheLineTotal()
+    {
+        QFETCH(double, discRate);
+        QFETCH(double, discVal);
+        QFETCH(QString, line);
+        QFETCH(QString, net);
+        TestData::Year(g().cnYear, 1, 1)
+            .order(TestData::Doc(4, "PO", 13)
+                       .id(8)
+                       .date("2024-05-02")
+                       .set("ActId", kExciseWinTrader)
+                       .line(TestData::Line(10, 10)
+                                 .rate(100)
+                                 .unit(901)
+                                 .set("Disc1Rate", discRate)
+                                 .set("Disc1Val", discVal)));
+        auto* form = SettingsFixture::newFromMenu<Entry::VariantWindow>(*m_window, "mnuPurEx1");
+        QVERIFY(form);
+        form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setText(QStringLiteral("PX"));
+        form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 5, 10));
+        exciseWindowBox(form, "TxtOrderNo", "PO13");
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QCOMPARE(exciseWindowLine(form, 0), line);
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblGross"))->text(), net);
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), net);
+        QVERIFY(form->save());
+        const qint64 id = db::scalar(g().cnYear, "select SPId from SP where DocId = 1").toLongLong();
+        // The supplier is credited on the voucher's header, the purchase account debited.
+        QCOMPARE(TestData::rowsText(g().cnYear,
+                                    "select ActId, ActEffect, printf('%.2f', DocAmt) from File1 union all "
+                                    "select ActId, ActEffect, printf('%.2f', Amt) from File2"),
+                 QStringLiteral("42|2|%1;3|1|%1").arg(net));
+        QCOMPARE(TestData::rowsText(g().cnYear, "select printf('%.2f', DocAmt) from AgA1 where ActId = ?",
+                                    {kExciseWinTrader}),
+                 net);
+        QCOMPARE(TestData::rowsText(g().cnYear, "select Disc1Rate, Disc1Val from SPDet"),
+                 QStringLiteral("%1|%2").arg(discRate).arg(discVal));
+        form->reset();
+        QVERIFY(form->showDocument(id));
+        QCOMPARE(form->rows()->text(0, ExcisePurchase::kTotal), net);
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblGross"))->text(), net);
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), net);
+    }
 };
 
 ZENTAVO_TEST_MAIN(TstExcisePurchaseWindow)

@@ -2,8 +2,8 @@
 // number and when it counts as used, the lines of a typed note (numbered as on the note, its own
 // sub-total with the exempted rate, a rate of 0 taken from the party's purchase rate or else 1),
 // the lines of picked notes (numbered across the notes, each naming its note) and the lines of an
-// order (quantity as stored, first discount carried); an order of the purchase window's own order
-// mode is never found.
+// order (quantity as stored, first discount carried), of the order form or of the purchase window's
+// own order mode.
 #include "PurchaseImport.h"
 #include "PurchaseSaveFixture.h"
 #include "TestData.h"
@@ -18,7 +18,8 @@ namespace {
 namespace G = PurchaseGrid;
 
 // Note G1 (201, three lines, the second at rate 0) and G2 (202, two lines) of the supplier; order
-// PF 3 (301) of the order form and PF 4 (302) of the purchase window's order mode. g1Link: the
+// PF 3 (301) of the order form and PF 4 (302) and PF 3 (303) of the purchase window's order mode
+// (its party in Act1Id). g1Link: the
 // LinkId of G1 (the purchase that picked it).
 void purchaseImportData(const QSqlDatabase& year, qint64 g1Link = 0)
 {
@@ -50,7 +51,9 @@ void purchaseImportData(const QSqlDatabase& year, qint64 g1Link = 0)
                    .line(Line(kSaveRice, 6).rate(15).set("Disc1Rate", 10).set("Disc1Val", 9))
                    .line(Line(kSaveWheat, 2.5).rate(8)))
         .order(
-            Doc(1, "PF", 4).id(302).date("2024-05-04").party(kSaveSupplier).line(Line(kSaveRice, 1).rate(1)));
+            Doc(1, "PF", 4).id(302).date("2024-05-04").party(kSaveSupplier).line(Line(kSaveRice, 1).rate(1)))
+        // The purchase window's order under the order form's number: the order form's is found.
+        .order(Doc(1, "PF", 3).id(303).date("2024-05-04").party(kSaveSupplier).line(Line(kSaveRice, 2)));
 }
 
 PurchaseImport::Context purchaseImportContext(double partyRate, int taxPlace = 1)
@@ -192,7 +195,8 @@ private Q_SLOTS:
     }
 
     // An order of the order form: its footer rates, its lines with the quantity as stored and the
-    // first discount; no stock shown. The purchase window's own orders are not found.
+    // first discount; no stock shown. The purchase window's own orders are found too, with their
+    // party, where the order form has none of the number.
     void orderLines()
     {
         TestDb t;
@@ -204,7 +208,10 @@ private Q_SLOTS:
         QCOMPARE(o.date, QDate(2024, 5, 4));
         QCOMPARE(o.discRate, 5.0);
         QCOMPARE(o.aoRate, 2.0);
-        QCOMPARE(PurchaseImport::findOrder(f.year, 1, 2, QStringLiteral("PF4")).orderId, qint64(0));
+        const PurchaseImport::Order own = PurchaseImport::findOrder(f.year, 1, 2, QStringLiteral("pf4"));
+        QCOMPARE(own.orderId, qint64(302));
+        QCOMPARE(own.partyId, kSaveSupplier);
+        QCOMPARE(SourceLines::orderParty(f.year, PurchaseImport::kOrderKinds, 302), kSaveSupplier);
         const QList<QStringList> lines =
             PurchaseImport::orderLines(f.year, f.master, 301, purchaseImportContext(7.25));
         QCOMPARE(

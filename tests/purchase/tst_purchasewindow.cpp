@@ -611,6 +611,46 @@ private Q_SLOTS:
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
     }
 
+    // An order saved from Entries > Purchase Order (kind 1), its number typed into a new purchase's
+    // Order No: its party and lines come in, and the purchase saved names the order it took.
+    void orderOfTheMenuBought()
+    {
+        FrmPurNew* order = SettingsFixture::openFromMenu<FrmPurNew>(*m_window, "mnuPO1");
+        QVERIFY(order);
+        MsgRecorder msgs;
+        purchaseWindowType(order->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")),
+                           QStringLiteral("PO"));
+        purchaseWindowType(order->findChild<QLineEdit*>(QStringLiteral("TxtDocNo")), QStringLiteral("1"));
+        purchaseWindowType(order->findChild<QLineEdit*>(QStringLiteral("TxtParty")), QStringLiteral("sha01"));
+        purchaseWindowLine(order->findChild<QTableView*>(QStringLiteral("Fg")), 0, PurchaseGrid::kCode,
+                           QStringLiteral("d1"), QStringLiteral("10"), QStringLiteral("100"));
+        order->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        purchaseWindowSettle();
+        QCOMPARE(msgs.count(), 0);
+        const qint64 orderId =
+            db::scalar(g().cnYear, "select SPOrdId from SPOrd where DocId = 1").toLongLong();
+        QVERIFY(orderId > 0);
+
+        FrmPurNew* form = newPurchase();
+        QVERIFY(form);
+        purchaseWindowSettleAsProposed();
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo")), QStringLiteral("po1"));
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
+                 QStringLiteral("Sharma Suppliers"));
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QCOMPARE(form->rows()->text(0, PurchaseGrid::kProduct), QStringLiteral("Toor Dal"));
+        QCOMPARE(form->rows()->text(0, PurchaseGrid::kTotal), QStringLiteral("1000.00"));
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        purchaseWindowSettle();
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.count() ? msgs.last().text : QString()));
+        QCOMPARE(
+            TestData::rowsText(g().cnYear, "select PONo, LinkId, OrdLinkId, Act1Id from SP where DocId = 8"),
+            QStringLiteral("po1|%1|%1|%2").arg(orderId).arg(kWinSupplier));
+        QCOMPARE(TestData::rowsText(g().cnYear, "select PrdId, Qty, Rate from SPDet"),
+                 QStringLiteral("%1|10|100").arg(kWinDal));
+    }
+
     // Search in order mode lists the window's own orders in the document list ("Search for Voucher";
     // not an order of the purchase-order form, kind 4) with the party the window saves in Act1Id, the
     // cash account's orders with the party of CNTId; it shows the one picked; Cancel shows nothing.

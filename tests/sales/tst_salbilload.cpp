@@ -20,6 +20,7 @@
 #include "SalesGrid.h"
 #include "SalesSaveStore.h"
 #include "SalesWindowFixture.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "VariantWindow.h"
@@ -763,6 +764,54 @@ private Q_SLOTS:
         // The order box keeps the order's key, which the bill's save stores as its order.
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"))->property("Tag").toLongLong(),
                  qint64(1));
+    }
+
+    // With the tax on the lines, a sales order of 10 at 100.00 under VAT 4 % (1,040.00) typed into a
+    // new bill brings each line's tax rate and kind: the bill is saved at 1,040.00 and the party
+    // debited that.
+    void billFromOrderCarriesItsLineTax()
+    {
+        MsgRecorder msgs;
+        QString ext1 =
+            db::scalar(g().cnSet, "SELECT Ext1 FROM FormDef WHERE FormName = 'frmSalBilNew'").toString();
+        ext1[3] = QLatin1Char('2');
+        db::exec(g().cnSet, "UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'", {ext1});
+        db::exec(g().cnYear,
+                 "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, ActId) values (1, 'S', 4, "
+                 "?, ?, 3, ?)",
+                 {g().intCompId, g().intYearId, kSalBilLoadParty});
+        db::exec(g().cnYear,
+                 "insert into SPOrdDet (SpOrdDetId, SpOrdId, SrNo, PrdId, UnitId, Qty, Rate, Disc2Rate, "
+                 "Disc2Val, PrdExt5) values (1, 1, 1, ?, 1, 10, 100, 4, 40, '01')",
+                 {kSalBilLoadProduct});
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        QCOMPARE(form->settings().intTaxPlace, 2);
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("31"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo")),
+                                      QStringLiteral("S4"));
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QStringList cells;
+        for (int c : {SalesGrid::kTaxTypeId, SalesGrid::kTaxRate, SalesGrid::kTaxValue, SalesGrid::kTotal})
+            cells << form->rows()->text(0, c);
+        QCOMPARE(cells.join(u'|'), QStringLiteral("1|4.00|40.00|1040.00"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("1040.00"));
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        // The party has no credit limit: the bill is made.
+        msgs.queueAnswer(Msg::Answer::Yes);
+        SalesWindowFixture::press(form, "CmdSave");
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(TestData::rowsText(g().cnYear, "select OrdLinkId, printf('%.2f', Disc2Rate), "
+                                                "printf('%.2f', Disc2Val), PrdExt5 from SP join SPDet "
+                                                "using (SPId) where DocId = 7"),
+                 QStringLiteral("1|4.00|40.00|1"));
+        QCOMPARE(TestData::rowsText(g().cnYear,
+                                    "select ActEffect, printf('%.2f', DocAmt) from File1 where "
+                                    "ActId = ?",
+                                    {kSalBilLoadParty}),
+                 QStringLiteral("1|1040.00"));
     }
 
     void drillDownOpensTheBill()

@@ -121,6 +121,36 @@ private Q_SLOTS:
         QCOMPARE(got, (QStringList{"1|2.5|40.00|100.00|5.00|95.00", "2|3|1.00|3.00|0.00|3.00"}));
     }
 
+    // With the tax on the lines an order's line keeps its own tax rate and kind, as a challan's
+    // does: 10 at 100.00 under VAT 4 % comes to 1,040.00.
+    void orderLinesCarryTheirTax()
+    {
+        TestDb t;
+        const Files f = make(t);
+        TestData::Year(f.year).order(TestData::Doc(3, "S", 4)
+                                         .id(1)
+                                         .date("2024-05-01")
+                                         .set("ActId", kParty)
+                                         .line(TestData::Line(kProduct, 10)
+                                                   .unit(1)
+                                                   .rate(100)
+                                                   .set("Disc2Rate", 4)
+                                                   .set("Disc2Val", 40)
+                                                   .set("PrdExt5", "01"))
+                                         .line(TestData::Line(kOtherProduct, 2).unit(1).rate(50)));
+        SalesImport::Context ctx;
+        ctx.settings.intTaxPlace = 2;
+        ctx.options = SalesLineCells::options(ctx.settings);
+        QStringList got;
+        for (const QStringList& c : SalesImport::orderLines(f.year, f.master, 1, ctx))
+            got << QStringList{c[SalesGrid::kAmount],  c[SalesGrid::kTaxTypeId], c[SalesGrid::kTaxType],
+                               c[SalesGrid::kTaxRate], c[SalesGrid::kTaxValue],  c[SalesGrid::kSubTotal],
+                               c[SalesGrid::kTotal]}
+                       .join(QLatin1Char('|'));
+        QCOMPARE(got, (QStringList{"1000.00|1|VAT|4.00|40.00|1000.00|1040.00",
+                                   "100.00|0||0.00|0.00|100.00|100.00"}));
+    }
+
     void typedChallan_data()
     {
         QTest::addColumn<QString>("setup");

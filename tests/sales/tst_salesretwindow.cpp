@@ -521,9 +521,10 @@ private Q_SLOTS:
     }
 
     // A source typed into its box as the box is left: an order's lines replace the grid's (a line
-    // saved at rate 0 stays 0 for the operator) with its footer discount; a challan's lines are
-    // taken with its tax, tie the return to it (no stock moved, lines locked) and the hold names
-    // it; a challan a bill took is refused and the keyboard stays in its box.
+    // saved at rate 0 stays 0 for the operator) with their own tax (none here) and its footer
+    // discount; a challan's lines are taken with its tax, tie the return to it (no stock moved,
+    // lines locked) and the hold names it; a challan a bill took is refused and the keyboard stays
+    // in its box.
     void importsFromTypedSources_data()
     {
         QTest::addColumn<QString>("box");
@@ -535,8 +536,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("noStock");
         QTest::newRow("order") << "TxtOrderNo"
                                << " so/12 "
-                               << QStringList{"1|Soap|2|40.00|80.00|5.00||75.00",
-                                              "2|Soap|3|0.00|0.00|0.00||0.00"}
+                               << QStringList{"1|Soap|2|40.00|80.00|5.00|0.00|75.00",
+                                              "2|Soap|3|0.00|0.00|0.00|0.00|0.00"}
                                << "73.50" << QString() << qint64(0) << false;
         QTest::newRow("challan") << "TxtDcNo"
                                  << "dc7" << QStringList{"1|Soap|4.00|25.00|100.00|0.00|4.00|104.00"}

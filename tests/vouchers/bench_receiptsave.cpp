@@ -7,12 +7,13 @@
 // Two paths:
 // - busyCustomer: the save with no dialog, the amount settled oldest first. A save that grows with
 //   what the party has settled shows as a ratio above 1.
-// - busyCustomerAtTheWindow: the save as the receipt window makes it, through the settle step its
-//   bill-wise dialog takes, the dialog's Save & Close pressed on what it offers (every open bill,
-//   the amount spread oldest first) without a row drawn. The busy customer's open bills are many,
-//   so its save must read them all: the line prints what its save costs above the small
-//   customer's beside the plain read of those bills with their balances (through the file's
-//   settled mark and its index), and the dialog's list (BillWise::read) beside the same plain read.
+// - busyCustomerAtTheWindow: the save as the receipt window makes it, through the settle step it
+//   passes, the bill-wise dialog's own run (FrmBilAdjDoc::run) with Save & Close pressed on what
+//   the dialog offers (every open bill, the amount spread oldest first) as soon as it is ready, no
+//   row drawn. The busy customer's open bills are many, so its save must read them all: the line
+//   prints what its save costs above the small customer's beside the plain read of those bills
+//   with their balances (through the file's settled mark and its index), and the dialog's list
+//   (BillWise::read) and the dialog's own run on that list, each beside the same plain read.
 //
 // Each run saves a new cash receipt of 250.00 inside a transaction rolled back after it, so every
 // run finds the same year. It prints the medians (BenchClock), warm and cold, in both states of the
@@ -24,6 +25,8 @@
 #include "BenchYear.h"
 #include "BillWise.h"
 #include "BillWiseBenchYear.h"
+#include "Dialogs.h"
+#include "FrmBilAdjDoc.h"
 #include "StatementSteps.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -34,6 +37,7 @@
 #include "db/RowReader.h"
 #include "db/Transaction.h"
 
+#include <QTableView>
 #include <QTest>
 
 #include <optional>
@@ -212,16 +216,19 @@ void BenchReceiptSave::busyCustomerAtTheWindow()
     const Entry::Context& ctx = b.ctx;
     const int bills = b.bills;
 
-    // The window's settle step with the dialog's Save & Close pressed on what it offers, as the
-    // dialog checks it; the rows it offered counted.
+    // The window's settle step: the dialog's own run, Save & Close pressed on what it offers; the
+    // rows its grid offered counted.
     qsizetype offered = 0;
-    const Entry::Settle saveAndClose = [&offered](BillWise::Proposal& p) {
-        offered = p.lines.size();
-        return BillWise::validate(p).isEmpty() ? BillWise::Outcome::Saved : BillWise::Outcome::Cancelled;
-    };
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&offered](QDialog& d) {
+        auto& dialog = static_cast<FrmBilAdjDoc&>(d);
+        offered = dialog.Fg->model()->rowCount();
+        QVERIFY(dialog.CmdSaveClose_Click());
+    });
+    const Entry::Settle saveAndClose = [](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p); };
     ReceiptSaved busy, small;
     qsizetype busyOffered = 0, smallOffered = 0;
     BillWise::Proposal listed;
+    BillWise::Outcome dialogRun = BillWise::Outcome::Cancelled;
     QList<QPair<qint64, double>> plainOpen;
     qint64 columnsRead = 0;
     const BillWise::Document dialogDoc =
@@ -242,6 +249,12 @@ void BenchReceiptSave::busyCustomerAtTheWindow()
                                          BillWise::Reach::AllOpenItems);
              },
              [&] {
+                 // The dialog's own run on that list, Save & Close pressed: what the busy party's
+                 // thousands of open bills cost the dialog itself.
+                 BillWise::Proposal shown = listed;
+                 dialogRun = FrmBilAdjDoc::run(shown);
+             },
+             [&] {
                  // Every column it selects read as SQLite holds it, nothing made of it.
                  plainOpen.clear();
                  columnsRead = 0;
@@ -257,10 +270,14 @@ void BenchReceiptSave::busyCustomerAtTheWindow()
                                                              state, bills, m.at(0), m.at(1))));
         qInfo("%s", qPrintable(aboveSmallLine(QStringLiteral("busy party's save above the small one's, "
                                                              "beside the plain read of its open bills"),
-                                              state, m.at(0), m.at(1), m.at(3))));
+                                              state, m.at(0), m.at(1), m.at(4))));
         qInfo("%s", qPrintable(BenchClock::report(
                         QStringLiteral("the dialog's list of a party of %1 bills").arg(bills), state, m.at(2),
-                        m.at(3))));
+                        m.at(4))));
+        qInfo("%s",
+              qPrintable(BenchClock::report(
+                  QStringLiteral("the dialog's run on the open bills of a party of %1 bills").arg(bills),
+                  state, m.at(3), m.at(4))));
     });
 
     // The dialog offered every open bill: the last N / 10 + 1 of the busy customer's, the last 21 of
@@ -277,9 +294,11 @@ void BenchReceiptSave::busyCustomerAtTheWindow()
     }
     QCOMPARE(listed.lines.at(0).openAmt, 60.0);
     QCOMPARE(listed.lines.at(1).openAmt, 100.0);
+    QCOMPARE(dialogRun, BillWise::Outcome::Saved);
     // Save & Close took the oldest-first spread.
     compareSaves(b, busy, small);
+    Dialogs::reset();
 }
 
-ZENTAVO_TEST_GUILESS_MAIN(BenchReceiptSave)
+ZENTAVO_TEST_MAIN(BenchReceiptSave)
 #include "bench_receiptsave.moc"

@@ -6,6 +6,18 @@
 
 namespace SourceLines {
 
+namespace {
+
+// The party column of an order by the kinds' rule.
+QString sourceLinesParty(const OrderKinds& kinds)
+{
+    return kinds.partyFallsBackToAct1
+               ? QStringLiteral("case when coalesce(ActId, 0) > 0 then ActId else Act1Id end")
+               : QStringLiteral("ActId");
+}
+
+} // namespace
+
 Order findOrder(const QSqlDatabase& cnYear, const OrderKinds& kinds, int companyId, int yearId,
                 const QString& typed)
 {
@@ -18,9 +30,7 @@ Order findOrder(const QSqlDatabase& cnYear, const OrderKinds& kinds, int company
         preference += QStringLiteral(" when ? then %1").arg(i);
         kindValues << kinds.kinds.at(i);
     }
-    const QString party = kinds.partyFallsBackToAct1
-                              ? QStringLiteral("case when coalesce(ActId, 0) > 0 then ActId else Act1Id end")
-                              : QStringLiteral("ActId");
+    const QString party = sourceLinesParty(kinds);
     QVariantList values{companyId, yearId};
     values << kindValues << typed.trimmed().toUpper() << kindValues;
     QSqlQuery q =
@@ -48,6 +58,14 @@ Order findOrder(const QSqlDatabase& cnYear, const OrderKinds& kinds, int company
     return o;
 }
 
+qint64 orderParty(const QSqlDatabase& cnYear, const OrderKinds& kinds, qint64 orderId)
+{
+    return db::scalar(cnYear,
+                      QStringLiteral("select %1 from SPOrd where SPOrdId = ?").arg(sourceLinesParty(kinds)),
+                      {orderId})
+        .toLongLong();
+}
+
 Product product(const QSqlDatabase& cnMaster, qint64 prdId, qint64 unitId)
 {
     Product p;
@@ -71,8 +89,8 @@ QList<OrderLine> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
     QList<OrderLine> out;
     QSqlQuery q =
         db::exec(cnYear,
-                 QStringLiteral("select SrNo, PrdId, UnitId, Qty, Rate, Disc1Rate, Disc1Val from SPOrdDet "
-                                "where SpOrdId = ? order by SrNo, SpOrdDetId"),
+                 QStringLiteral("select SrNo, PrdId, UnitId, Qty, Rate, Disc1Rate, Disc1Val, Disc2Rate, "
+                                "PrdExt5 from SPOrdDet where SpOrdId = ? order by SrNo, SpOrdDetId"),
                  {orderId});
     while (q.next()) {
         OrderLine l;
@@ -83,6 +101,8 @@ QList<OrderLine> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
         l.rate = q.value(4).toDouble();
         l.discRate = q.value(5).toDouble();
         l.discValue = q.value(6).toDouble();
+        l.disc2Rate = q.value(7).toDouble();
+        l.prdExt5 = q.value(8);
         l.product = product(cnMaster, l.prdId, q.value(2).toLongLong());
         out << l;
     }

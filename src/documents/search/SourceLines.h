@@ -36,6 +36,10 @@ struct Order
 Order findOrder(const QSqlDatabase& cnYear, const OrderKinds& kinds, int companyId, int yearId,
                 const QString& typed);
 
+// The party of the order by the kinds' rule (ActId, or Act1Id where the kinds fall back to it); 0
+// when there is no such order. Throws db::DbError.
+qint64 orderParty(const QSqlDatabase& cnYear, const OrderKinds& kinds, qint64 orderId);
+
 // A source line's product and unit: the line's own unit, else the product's first one.
 struct Product
 {
@@ -57,6 +61,8 @@ struct OrderLine
     QString storedQty; // the quantity as the file holds it
     double rate = 0;
     double discRate = 0, discValue = 0; // the first discount
+    double disc2Rate = 0;               // the line's tax rate
+    QVariant prdExt5;                   // the line's tax text (null when none)
     Product product;
 };
 

@@ -2,10 +2,11 @@
 
 #include "Dialogs.h"
 #include "GridDelegate.h"
-#include "GridRows.h"
+#include "LeadingNumber.h"
 #include "LibFun01.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
+#include "ListedRows.h"
 #include "Msg.h"
 
 #include <QCheckBox>
@@ -45,6 +46,33 @@ QList<Documents::GridColumn> bilAdjDocColumns()
     return columns;
 }
 
+// A line's cell as the grid shows it (the serial column is the grid's own).
+QString bilAdjDocCell(const BillWise::Line& l, int col)
+{
+    switch (col) {
+    case 1:
+        return l.date.toString(QStringLiteral("dd-MM-yyyy"));
+    case 2:
+        return l.docText();
+    case 3:
+        return l.typeCode();
+    case 4:
+        return LibFun01::FormatNumber(l.openAmt, 2);
+    case 5:
+        return l.effect == QLatin1String("1") ? QStringLiteral("Dr") : QStringLiteral("Cr");
+    case kAdjCol:
+        return LibFun01::FormatNumber(l.adjusted, 2);
+    case 7:
+        return QString::number(l.aga1Id);
+    case 8:
+        return QString::number(l.aga2Id);
+    case 9:
+        return l.aga2Id ? LibFun01::FormatNumber(l.storedAdj, 2) : QString();
+    default:
+        return QString();
+    }
+}
+
 QLabel* valueLabel(const QString& name, QWidget* parent)
 {
     auto* l = new QLabel(QStringLiteral("0.00"), parent);
@@ -68,8 +96,14 @@ FrmBilAdjDoc::FrmBilAdjDoc(QWidget* parent) : QDialog(parent)
     lblAccount->setObjectName(QStringLiteral("lblAccount"));
     top->addWidget(lblAccount, 1);
 
-    m_rows = new Documents::GridRows(bilAdjDocColumns(), this);
-    m_rows->setBlankRowShown(false); // the open items are listed; none is added here
+    // The open items are listed, none is added here; only the adjusted amount is typed.
+    m_rows = new Documents::ListedRows(
+        bilAdjDocColumns(), [this](int row, int col) { return bilAdjDocCell(m_p.lines.at(row), col); },
+        [this](int row, int col, const QString& text) {
+            if (col == kAdjCol)
+                m_p.lines[row].adjusted = BillWise::paisa(NumberText::leadingNumber(text));
+        },
+        this);
     Fg = Documents::gridView(QStringLiteral("Fg"), this);
     Fg->setModel(m_rows);
     Fg->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -163,18 +197,8 @@ void FrmBilAdjDoc::PopGrid(const BillWise::Proposal& proposal)
 
 void FrmBilAdjDoc::fillGrid()
 {
-    m_filling = true;
-    m_rows->clearLines();
     m_rows->setEditable(kAdjCol, !ChZero->isChecked());
-    for (const BillWise::Line& l : m_p.lines) {
-        m_rows->appendLine({QString(), l.date.toString(QStringLiteral("dd-MM-yyyy")), l.docText(),
-                            l.typeCode(), LibFun01::FormatNumber(l.openAmt, 2),
-                            l.effect == QLatin1String("1") ? QStringLiteral("Dr") : QStringLiteral("Cr"),
-                            LibFun01::FormatNumber(l.adjusted, 2), QString::number(l.aga1Id),
-                            QString::number(l.aga2Id),
-                            l.aga2Id ? LibFun01::FormatNumber(l.storedAdj, 2) : QString()});
-    }
-    m_filling = false;
+    m_rows->relist(int(m_p.lines.size()));
     if (!m_p.lines.isEmpty())
         Fg->setCurrentIndex(m_rows->index(0, kAdjCol));
     showTotals();
@@ -189,9 +213,8 @@ void FrmBilAdjDoc::showTotals()
 
 void FrmBilAdjDoc::cellEdited(int row, int col)
 {
-    if (m_filling || col != kAdjCol || row < 0 || row >= m_p.lines.size())
+    if (col != kAdjCol || row < 0 || row >= m_p.lines.size())
         return;
-    m_p.lines[row].adjusted = BillWise::paisa(m_rows->number(row, col));
     showTotals();
 }
 

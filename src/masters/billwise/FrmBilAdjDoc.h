@@ -22,7 +22,7 @@ class QPushButton;
 class QTableView;
 namespace Documents {
 class GridDelegate;
-class GridRows;
+class ListedRows;
 } // namespace Documents
 
 class FrmBilAdjDoc : public QDialog
@@ -67,8 +67,9 @@ private:
     void zeroToggled(bool on);
 
     Documents::GridDelegate* m_editors = nullptr; // locked while everything stays on account
-    Documents::GridRows* m_rows = nullptr; // the open items: serial, date, document, type, amounts, keys
+    // The open items of the proposal (serial, date, document, type, amounts, keys), each cell's
+    // text worked out when it is shown: a busy party lists thousands.
+    Documents::ListedRows* m_rows = nullptr;
     BillWise::Proposal m_p;
     BillWise::Outcome m_outcome = BillWise::Outcome::Cancelled;
-    bool m_filling = false;
 };
