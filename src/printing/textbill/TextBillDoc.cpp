@@ -1,6 +1,7 @@
 #include "TextBillDoc.h"
 
 #include "Globals.h"
+#include "InclusiveTax.h"
 #include "LibFun01.h"
 #include "LibRG.h"
 #include "Rounding.h"
@@ -19,13 +20,6 @@ double textBillDocNumber(const QSqlRecord& r, const char* column)
 QString textBillDocName(const QString& sql, const QVariant& id)
 {
     return LibFun01::GetFieldValue(g().cnMaster, sql, {id}).toText();
-}
-
-// The kinds whose rates the tax pick-up makes inclusive of tax: sales, sales return and cash
-// memo. Purchases and every other kind keep their tax outside their amounts.
-bool textBillDocSalesSide(int docId)
-{
-    return docId == 7 || docId == 11 || docId == 5;
 }
 
 } // namespace
@@ -168,8 +162,8 @@ std::optional<Doc> readDoc(qint64 spId, LineOrder order)
         return std::nullopt;
     Doc doc;
     doc.header = h.record();
-    doc.ratesIncludeTax = textBillDocSalesSide(doc.header.value(QStringLiteral("DocId")).toInt()) &&
-                          LibRG::CurrentTaxPickUp() == 3;
+    doc.ratesIncludeTax =
+        InclusiveTax::applies(doc.header.value(QStringLiteral("DocId")).toInt(), LibRG::CurrentTaxPickUp());
     QSqlQuery d = db::exec(g().cnYear,
                            order == LineOrder::SerialNumber
                                ? QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SrNo, SpDetId")
