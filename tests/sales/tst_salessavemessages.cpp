@@ -32,6 +32,7 @@ private Q_SLOTS:
     }
     void rateMemoryLockedAfterTheCommit();
     void lockDuringTheChecks();
+    void lockBeforeTheTransaction();
     void absurdAmounts_data();
     void absurdAmounts();
     void footerRatesAndPrefix_data();
@@ -91,6 +92,30 @@ void TstSalesSaveMessages::lockDuringTheChecks()
     QVERIFY2(msgs.shown().first().text.startsWith(QString(db::kCollisionMessage)),
              qPrintable(msgs.shown().first().text));
     QCOMPARE(msgs.shown().first().title, QString(SalesSaveStore::kCollisionTitle));
+    QCOMPARE(count(f.year, "SP"), 0);
+}
+
+// The save's first reads, before its transaction, meet the lock of a PC in the middle of its
+// commit: the refusal is the collision message under its title, as a lock met inside the
+// transaction gives, and nothing is written.
+void TstSalesSaveMessages::lockBeforeTheTransaction()
+{
+    TestDb t;
+    const Files f = make(t);
+    SalesSave::Document doc = invoice();
+    doc.lines << line(1, kProduct, 2, 50);
+    doc.footer.gross = doc.footer.net = 100;
+    MsgRecorder msgs;
+    SalesSaveStore::Result r;
+    {
+        OtherPcSave year(t.path("T1_2.sdb"), {}, 400, "BEGIN EXCLUSIVE");
+        OtherPcSave master(t.path("M1.sdb"), {}, 400, "BEGIN EXCLUSIVE");
+        r = SalesSaveStore::save(f.connections(), doc, context(), {});
+    }
+    QVERIFY(r.outcome != SalesSaveStore::Outcome::Saved);
+    QCOMPARE(r.refusal.text, QString(db::kCollisionMessage));
+    QCOMPARE(r.refusal.title, QString(SalesSaveStore::kCollisionTitle));
+    QCOMPARE(int(r.refusal.icon), int(Documents::Refusal::Icon::Information));
     QCOMPARE(count(f.year, "SP"), 0);
 }
 
