@@ -61,10 +61,11 @@ void TstPartyLists::customersAndSuppliersOffered_data()
         << QStringList{"All Sub Dealers", "Anand Stores", "Bharat Mills", "Chetan Kumar", "Dev Finance"};
     QTest::newRow("tax register, party: ASST, LIAB, EMPLY, PRTY, CASH")
         << "tax register cmbParty"
-        << QStringList{"All Parties", "Anand Stores",   "Bharat Mills", "Cash",
-                       "Dev Finance", "Kiran Mills", "Ramesh Traders", "Suresh & Co"};
+        << QStringList{"All Parties", "Anand Stores", "Bharat Mills",   "Cash",
+                       "Dev Finance", "Kiran Mills",  "Ramesh Traders", "Suresh & Co"};
     QTest::newRow("group-wise outstanding, group: ASST, LIAB, EMPY, PERS")
-        << "outstanding group" << QStringList{"Loans Given", "Our Customers", "Our Suppliers", "Partners", "Staff"};
+        << "outstanding group"
+        << QStringList{"Loans Given", "Our Customers", "Our Suppliers", "Partners", "Staff"};
     QTest::newRow("credit limit, group: ASST, LIAB, EMPY")
         << "credit limit group" << QStringList{"Loans Given", "Our Customers", "Our Suppliers", "Staff"};
 }
