@@ -20,6 +20,19 @@
 
 using namespace SalesSaveFixture;
 
+namespace {
+
+// An invoice of one line, 2 at 50, net 100.
+SalesSave::Document saveMessagesInvoice()
+{
+    SalesSave::Document doc = invoice();
+    doc.lines << line(1, kProduct, 2, 50);
+    doc.footer.gross = doc.footer.net = 100;
+    return doc;
+}
+
+} // namespace
+
 class TstSalesSaveMessages : public QObject
 {
     Q_OBJECT
@@ -43,9 +56,7 @@ void TstSalesSaveMessages::rateMemoryLockedAfterTheCommit()
 {
     TestDb t;
     const Files f = make(t);
-    SalesSave::Document doc = invoice();
-    doc.lines << line(1, kProduct, 2, 50);
-    doc.footer.gross = doc.footer.net = 100;
+    SalesSave::Document doc = saveMessagesInvoice();
     MsgRecorder msgs;
     SalesSaveStore::Result r;
     {
@@ -76,9 +87,7 @@ void TstSalesSaveMessages::lockDuringTheChecks()
     s.intYearId = 2;
     s.dtYearFrom = context().yearFrom;
     s.dtYearTo = context().yearTo;
-    SalesSave::Document doc = invoice();
-    doc.lines << line(1, kProduct, 2, 50);
-    doc.footer.gross = doc.footer.net = 100;
+    SalesSave::Document doc = saveMessagesInvoice();
     MsgRecorder msgs;
     SalesSaveStore::Result r;
     {
@@ -102,9 +111,7 @@ void TstSalesSaveMessages::lockBeforeTheTransaction()
 {
     TestDb t;
     const Files f = make(t);
-    SalesSave::Document doc = invoice();
-    doc.lines << line(1, kProduct, 2, 50);
-    doc.footer.gross = doc.footer.net = 100;
+    SalesSave::Document doc = saveMessagesInvoice();
     MsgRecorder msgs;
     SalesSaveStore::Result r;
     {
