@@ -66,6 +66,16 @@ bool isRoutedWindow(const QString& window)
     return false;
 }
 
+QStringList routedWindows()
+{
+    QStringList windows;
+    for (const Route& r : kRoutes) {
+        if (!windows.contains(QLatin1String(r.opens)))
+            windows << QString::fromLatin1(r.opens);
+    }
+    return windows;
+}
+
 bool anyRoutedWindowBuilt()
 {
     for (const Route& r : kRoutes) {

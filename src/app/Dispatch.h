@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace Dispatch {
@@ -30,6 +31,9 @@ const Route* routeFor(const QString& formName);
 // True when the window is a document window some entry menu may be routed to (by the form name
 // the menu stores or the window it opens).
 bool isRoutedWindow(const QString& window);
+
+// The windows the routes open, each once: what an entry menu may open besides its own target.
+QStringList routedWindows();
 
 // True when some route opens a window that this build has.
 bool anyRoutedWindowBuilt();

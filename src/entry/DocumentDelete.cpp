@@ -47,12 +47,14 @@ DeleteResult remove(const Connections& cn, const Context& ctx, const DocumentKin
         tx.commit();
         result.deleted = true;
     } catch (const db::DbError& e) {
-        result.refusal = db::isCollision(e)
-                             ? collision(id)
-                             : Documents::Refusal::info(QStringLiteral("(Deleting) ") + e.description() +
-                                                            QLatin1Char(' ') + QString::number(e.number()) +
-                                                            QLatin1Char(' ') + e.source(),
-                                                        QStringLiteral("Infomation message"));
+        const DeleteFailureBox& box = kind.deleteFailure;
+        result.refusal =
+            db::isCollision(e)
+                ? collision(id)
+                : Documents::Refusal::with(box.icon,
+                                           box.lead + e.description() + QLatin1Char(' ') +
+                                               QString::number(e.number()) + QLatin1Char(' ') + e.source(),
+                                           box.title);
     }
     return result;
 }

@@ -1,7 +1,7 @@
 // The delete of a saved document of any kind, in one transaction on the year file: its vouchers
 // and links, its party's bill-wise items, its lines and its header. A document another PC already
 // deleted counts as deleted; a file another PC holds gives the collision message and nothing is
-// removed.
+// removed; any other failure the kind's own box (DocumentKind::deleteFailure).
 #pragma once
 
 #include "DocumentSave.h"

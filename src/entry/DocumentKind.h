@@ -7,6 +7,7 @@
 #include "DocumentWriter.h"
 #include "GridColumn.h"
 #include "LineCalc.h"
+#include "Refusal.h"
 #include "StaleEdit.h"
 
 #include <QDate>
@@ -157,6 +158,16 @@ struct Posting
     int definitionKind = 0; // the TaxSet1.DocId whose definition gives the charges' accounts
 };
 
+// The box of a delete that failed other than on another PC's lock: the lead before the error's
+// description, number and source, the box's title and its icon. A form whose own delete speaks
+// otherwise gives its own.
+struct DeleteFailureBox
+{
+    QString lead = QStringLiteral("(Deleting) ");
+    QString title = QStringLiteral("Infomation message");
+    Documents::Refusal::Icon icon = Documents::Refusal::Icon::Information;
+};
+
 struct DocumentKind
 {
     int docId = 0;
@@ -173,6 +184,7 @@ struct DocumentKind
     // When set, a delete keeps the header and lines under this kind (a deleted bill: its number
     // stays taken) after removing its postings, instead of removing them.
     int keptDeletedAs = 0;
+    DeleteFailureBox deleteFailure;
     QList<ItemColumn> columns;       // the grid, in order; numbers never move
     DocumentWriter::Row fixedStored; // stored line columns the grid does not hold (constants)
     StockColumns stockColumns;

@@ -113,6 +113,9 @@ Documents::Refusal collision(qint64 id)
 
 Documents::Refusal saveFailure(const QString& description, int number, const QString& source)
 {
+    // Another PC's lock met before the transaction (a check's read) is told as one met inside it.
+    if (db::isBusyCode(number))
+        return Documents::Refusal::info(QString(db::kCollisionMessage), QString(kCollisionTitle));
     return Documents::Refusal::with(
         Documents::Refusal::Icon::Warning,
         FormErrors::saveFailureText(QStringLiteral("(Saving): "), description, number, source),
@@ -121,6 +124,8 @@ Documents::Refusal saveFailure(const QString& description, int number, const QSt
 
 Documents::Refusal saveFailure(const std::exception& error)
 {
+    if (const auto* dbError = dynamic_cast<const db::DbError*>(&error); dbError && db::isCollision(*dbError))
+        return Documents::Refusal::info(QString(db::kCollisionMessage), QString(kCollisionTitle));
     return Documents::Refusal::with(Documents::Refusal::Icon::Warning,
                                     FormErrors::saveFailureText(QStringLiteral("(Saving): "), error),
                                     QStringLiteral("Informative message"));

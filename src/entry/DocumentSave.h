@@ -38,8 +38,8 @@ QSqlRecord readHeaderRow(const QSqlDatabase& cn, const Store& store, qint64 id);
 Stored storedOf(const QSqlRecord& record, const Store& store);
 
 // The refusals of a save: the document deleted by another PC, another PC's lock (the collision
-// message with the document's key), and any other failure with its description (the advice to
-// save again later only for a busy or locked file: FormErrors::saveFailureText).
+// message with the document's key), and any other failure with its description; a lock met where
+// no key is known yet (a read before the transaction) is the collision message alone.
 Documents::Refusal deletedByOther();
 Documents::Refusal collision(qint64 id);
 Documents::Refusal saveFailure(const QString& description, int number, const QString& source);

@@ -122,6 +122,7 @@ DocumentKind documentKind(const Profile& profile)
     kind.store.party = profile.partyStored;
     kind.sharing = profile.numbering.sharing;
     kind.numbersOverPrefixes = profile.numbering.overPrefixes;
+    kind.deleteFailure = profile.messages.deleteFailed;
     for (int number = 0; number < profile.columns.size(); ++number) {
         const ProfileColumn& p = profile.columns[number];
         ItemColumn c;

@@ -204,6 +204,8 @@ struct ProfileMessages
     // Said once a document is deleted ("" nothing), under its title.
     QString deleted;
     QString deletedTitle;
+    // What a delete that failed says (the engine's box unless the form spells its own).
+    DeleteFailureBox deleteFailed;
     // The title of the refusal of a save whose document another PC deleted; "" the engine's.
     QString deletedByOtherTitle;
 };

@@ -31,17 +31,22 @@ QString describe(const std::exception& error)
 
 QString saveFailureText(const QString& lead, const QString& description, int number, const QString& source)
 {
+    // A file another PC holds passes by itself: the operator is told so in the words every save
+    // uses for it, wherever the save met the lock, never in the engine's.
+    if (db::isBusyCode(number))
+        return QString(db::kCollisionMessage);
     if (db::isReadOnlyCode(number) || db::isDamagedCode(number))
         return description;
-    const QString text = lead + description + u' ' + QString::number(number) + u' ' + source;
-    return db::isBusyCode(number) ? text + QStringLiteral("\r\rPlease save this bill after some time.")
-                                  : text;
+    return lead + description + u' ' + QString::number(number) + u' ' + source;
 }
 
 QString saveFailureText(const QString& lead, const std::exception& error)
 {
-    if (const auto* dbError = dynamic_cast<const db::DbError*>(&error))
+    if (const auto* dbError = dynamic_cast<const db::DbError*>(&error)) {
+        if (db::isCollision(*dbError))
+            return QString(db::kCollisionMessage);
         return saveFailureText(lead, dbError->description(), dbError->number(), dbError->source());
+    }
     return lead + QString::fromLocal8Bit(error.what());
 }
 

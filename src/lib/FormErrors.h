@@ -20,10 +20,10 @@ bool reportCommon(const std::exception& error, const QString& collisionTitle);
 // "description number source" of a database error; the text of any other error.
 QString describe(const std::exception& error);
 
-// The text of a save that failed other than on another PC's lock, after lead ("(Saving): "): a file
-// that cannot be written or is damaged in its own words alone (they say what to do); another
-// database error as describe() gives it, with the advice to save again later only when the file
-// was busy or locked, the one failure that passes by itself; any other error its own text.
+// The text of a save that failed, after lead ("(Saving): "): a file another PC holds (busy or
+// locked, the one failure that passes by itself) the collision message, wherever the save met it;
+// a file that cannot be written or is damaged in its own words alone (they say what to do);
+// another database error as describe() gives it; any other error its own text.
 QString saveFailureText(const QString& lead, const QString& description, int number, const QString& source);
 QString saveFailureText(const QString& lead, const std::exception& error);
 

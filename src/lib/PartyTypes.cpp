@@ -13,6 +13,11 @@ QStringList partiesOrCash()
     return parties() << QStringLiteral("CASH");
 }
 
+QStringList withCustomersAndSuppliers(QStringList types)
+{
+    return types << QStringLiteral("CUST") << QStringLiteral("SUPL");
+}
+
 bool contains(const QStringList& types, const QString& type)
 {
     const QString t = type.trimmed().toUpper();

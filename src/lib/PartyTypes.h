@@ -15,6 +15,10 @@ QStringList parties();
 // The parties' types and CASH: a cash account stands as the party of a cash document.
 QStringList partiesOrCash();
 
+// A window's own list of party group types with CUST and SUPL added: a window whose list differs
+// from parties() keeps its own types and offers the customers' and suppliers' groups too.
+QStringList withCustomersAndSuppliers(QStringList types);
+
 // Whether the group type (as stored: blanks and case do not matter) is in the list.
 bool contains(const QStringList& types, const QString& type);
 

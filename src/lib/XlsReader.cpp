@@ -72,6 +72,23 @@ QVariant cellValue(const FreeXL_CellValue& v)
 
 } // namespace
 
+bool holdsData(const Row& row)
+{
+    for (const QVariant& cell : row.cells) {
+        if (cell.isValid() && !cell.isNull() && !cell.toString().trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+qsizetype listLength(const QList<Row>& rows)
+{
+    qsizetype length = rows.size();
+    while (length > 0 && !holdsData(rows.at(length - 1)))
+        --length;
+    return length;
+}
+
 int columnIndex(const QString& letters)
 {
     int index = 0;

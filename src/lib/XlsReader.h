@@ -22,6 +22,14 @@ struct Row
     }
 };
 
+// Whether any cell of the row holds something other than blanks.
+bool holdsData(const Row& row);
+
+// How many of the rows, from the first, make the list: up to the last row holding data. The rows
+// after it lie past the list's end (a "To" well beyond the last row is the usual habit), so they
+// are neither rows left unread nor rows without a key.
+qsizetype listLength(const QList<Row>& rows);
+
 // Column letters to an index: "A" 0, "L" 11, "M" 12, "AA" 26.
 int columnIndex(const QString& letters);
 

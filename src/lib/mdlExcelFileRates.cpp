@@ -124,7 +124,7 @@ ImportResult ImportRates(const QList<XlsReader::Row>& rows, int key, const QSqlD
                          const QDate& rateDate, WorkProgress* progress)
 {
     ImportResult result;
-    const int total = static_cast<int>(rows.size());
+    const int total = static_cast<int>(XlsReader::listLength(rows));
     result.rowsInRange = total;
     result.key = key == ByCode ? ByCode : ByName;
     try {
@@ -139,8 +139,12 @@ ImportResult ImportRates(const QList<XlsReader::Row>& rows, int key, const QSqlD
             if (k.isEmpty()) {
                 const QString text = QStringLiteral("There is no record to import");
                 Msg::show(text, Msg::Icon::Information, text);
-                result.stoppedAtRow = row.number;
-                result.notRead = total - read;
+                // Only rows holding data after the empty key were left unread; past the list's
+                // last such row the list has simply ended.
+                if (read < total) {
+                    result.stoppedAtRow = row.number;
+                    result.notRead = total - read;
+                }
                 break;
             }
             const qint64 prdId = db::scalar(cn,

@@ -5,9 +5,10 @@
 // The import is one transaction on the masters file: an error rolls it back whole, so a failed
 // import leaves no rate of it behind. Rows without a rate, rows whose rate is already on record
 // and rows whose key matches no product are skipped and counted; the unmatched keys are listed.
-// An empty key stops the import: the rows before it stay imported, and the result says where it
-// stopped and how many rows of the range were left unread, so that a list read only in part is
-// never taken for one imported whole.
+// An empty key stops the import: the rows before it stay imported. When rows holding data follow
+// it, the result says where it stopped and how many of them were left unread, so that a list read
+// only in part is never taken for one imported whole; rows after the sheet's last row holding data
+// are the list's end and count for nothing.
 #pragma once
 
 #include "XlsReader.h"
@@ -34,9 +35,9 @@ struct ImportResult
     int unchanged = 0;      // the same sales rate was already on record on or before the date
     int withoutRate = 0;    // the sales rate was 0, empty or not a number
     QStringList unmatched;  // "row 7: KEY" for each key that matches no product
-    int stoppedAtRow = 0;   // the row whose empty key ended the import; 0 when the range ran out
-    int notRead = 0;        // the rows of the range after stoppedAtRow, never read
-    int rowsInRange = 0;    // the rows of the range given
+    int stoppedAtRow = 0;   // the row whose empty key left rows holding data unread; 0 none
+    int notRead = 0;        // the rows of the list after stoppedAtRow, never read
+    int rowsInRange = 0;    // the rows of the list: the range up to its last row holding data
     int key = ByCode;       // the key column the rows were matched by
 
     // "Imported: 3, already on record: 1, without a rate: 1, not found: 1"
@@ -50,7 +51,7 @@ struct ImportResult
 
 // Imports the rows (as read from the sheet) for the company, dated rateDate. An empty key ends the
 // import with "There is no record to import"; the rows before it stay imported. progress (may be
-// null) is stepped per row; a refused step cancels the import and rolls it back. A database error
+// null) is stepped per row of the list; a refused step cancels the import and rolls it back. A database error
 // shows "(Populating Excel Data): ..." (unless already reported) and rolls back.
 ImportResult ImportRates(const QList<XlsReader::Row>& rows, int key, const QSqlDatabase& cn, int companyId,
                          const QDate& rateDate, WorkProgress* progress);

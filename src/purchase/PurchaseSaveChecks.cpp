@@ -1,5 +1,6 @@
 #include "PurchaseSaveChecks.h"
 
+#include "DocumentSave.h"
 #include "MdlExumRateTmp.h"
 #include "PurchaseColumns.h"
 #include "PurchaseGrid.h"
@@ -133,6 +134,9 @@ Documents::Refusal check(const QSqlDatabase& cnYear, const Entry::Context& ctx, 
     try {
         return purchaseChecksRun(cnYear, ctx, doc, accountShown);
     } catch (const db::DbError& e) {
+        // Another PC's lock is told as every save tells it; the bill may be saved again.
+        if (db::isCollision(e))
+            return Entry::saveFailure(e);
         // A check that cannot read what it checks refuses the save rather than let it through.
         return Refusal::info(QStringLiteral("(Validating form) ") + e.description() + u' ' +
                                  QString::number(e.number()) + u' ' + e.source(),

@@ -103,6 +103,10 @@ Entry::Profile cashMemoProfile()
         SalesPrint::printSaved(parent, 5, id, net, SalesPrint::Route::PrinterWindow);
     };
     p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
+    // The memo's own box for a delete that failed, as the counter knows it: its lead, title and
+    // exclamation icon, apart from the sales window's.
+    p.messages.deleteFailed = {QStringLiteral("Validation amount "), QStringLiteral("Informative message"),
+                               Documents::Refusal::Icon::Warning};
     p.salesBillLocks = true;
     p.hideLockedButtons = true;
     // A stray Enter on the close question keeps the memo being typed.

@@ -3,7 +3,10 @@
 // this window are asked again on the way in. A button shows only when its window is part of this
 // build. Last year's adjustments are removed in the bill-wise references window, which also
 // rebuilds the year's references; the rate date job and the cheque details copy have small windows
-// of their own.
+// of their own. Buttons 1 to 13 are the window's own of old; 14 and 15 are this program's: 14 runs
+// the copy of each receipt's and payment's cheque details to its voucher lines, which otherwise
+// runs only as the last step of the database upgrade, so that it can be run again alone; 15 opens
+// the renumbering of purchases with the party's bill numbers, which no other menu or window opens.
 #pragma once
 
 #include "FormRequest.h"

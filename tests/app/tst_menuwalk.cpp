@@ -4,6 +4,8 @@
 // makes Qt warn; its window closes again. As a user with no rights, every item that opens a window
 // opens nothing and says why; the items every user has (log in, the program's information) are
 // not asked.
+#include "Dispatch.h"
+#include "FormRegistry.h"
 #include "Globals.h"
 #include "MDIZntCor1.h"
 #include "MenuTree.h"
@@ -11,14 +13,17 @@
 #include "ProgramForms.h"
 #include "ShellFixture.h"
 #include "TestMain.h"
+#include "TestPaths.h"
 #include "TestSeams.h"
 #include "VMChkRgt.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -100,6 +105,7 @@ private Q_SLOTS:
     void superuserOpensEach();
     void noRightsOpensNothing_data();
     void noRightsOpensNothing();
+    void windowsNothingOpensAreTheReadmesList();
 
 private:
     std::unique_ptr<MDIZntCor1> m_window;
@@ -187,6 +193,119 @@ void TstMenuWalk::noRightsOpensNothing()
                         (opened.isEmpty() ? QString() : opened.first()->widget()->objectName())));
     QVERIFY2(msgs.count() > 0 && msgs.last().text.startsWith(QLatin1String("You do not have the right")),
              qPrintable(QStringLiteral("said: ") + menuWalkSaid(msgs, 0)));
+}
+
+namespace {
+
+// The registered windows that another window opens, not a menu item: the form and its opener.
+struct MenuWalkOpenedBy
+{
+    const char* form;
+    const char* opener;
+};
+constexpr MenuWalkOpenedBy kMenuWalkOpenedByWindows[] = {
+    {"FrmDelPrdRate", "frmDataMange"},
+    {"FrmRecalc", "frmDataMange"},
+    {"FrmTallyActAmt", "frmDataMange"},
+    {"frmBillWiseRepair", "frmDataMange"},
+    {"frmChngRate", "frmDataMange"},
+    {"frmChqInfo", "frmDataMange"},
+    {"frmDataMng", "frmDataMange"},
+    {"frmDefNarr", "frmDataMange"},
+    {"frmDelDat", "frmDataMange"},
+    {"frmRateDateSet", "frmDataMange"},
+    {"frmReproc", "frmDataMange"},
+    {"frmUpDatabase", "frmDataMange"},
+    {"frmUpNarr", "frmDataMange"},
+    {"frmUpRates", "frmDataMange"},
+    {"frmUtilCor1", "frmDataMange"},
+    {"FrmPrdCodReng", "FrmProductMaster"},
+    {"frmPrdClean", "FrmProductMaster"},
+    {"frmPrdRate", "FrmProductMaster"},
+    {"frmSrchPrd", "the document windows' product pickers"},
+    {"frmSrchMultiPrd", "the document windows' product pickers"},
+    {"FrmTR6Chl", "frmExEntRpt"},
+    {"RptCENVAT", "frmExEntRpt"},
+    {"RptDailyStock", "frmExEntRpt"},
+    {"RptPLA", "frmExEntRpt"},
+    {"frmExDbEn", "frmExEntRpt"},
+    {"RptGrpSal", "frmSalesMIS"},
+    {"RptPartyWiseSum", "frmSalesMIS"},
+    {"RptSalesNReturn", "frmSalesMIS"},
+    {"RptSalesSM", "frmSalesMIS"},
+    {"rptShopsVisited", "frmSalesMIS"},
+    {"RptPattiReport", "frmPatti"},
+    {"frmBillKot", "frmTable_Status"},
+    {"RptCaptainMst", "frmCapMaster"},
+    {"RptCrdMst", "frmCrdMaster"},
+    {"RptSecMst", "frmSecMaster"},
+    {"RptTblMst", "frmTblMaster"},
+    {"frmLabel", "FrmPurNew"},
+    {"frmMsg", "frmBackUp"},
+    {"frmLoginCor1", "the main window's log in"},
+    {"frmSelZntCor1", "the main window's choice of company"},
+    {"rptStkMntTreeSel", "rptStkMntTree"},
+};
+
+// Windows built and tested that their users make themselves, so the registry never holds them.
+constexpr const char* kMenuWalkUnregistered[] = {"RptPayVchr", "frmActMstRp", "FrmGroupAddMaster",
+                                                 "FrmPrdAddSmall"};
+
+// The form names the README's "Windows no menu opens" names, sorted.
+QStringList menuWalkReadmeList()
+{
+    QFile file(TestPaths::source(QStringLiteral("README.md")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    const qsizetype from = text.indexOf(QLatin1String("- **Windows no menu opens.**"));
+    if (from < 0)
+        return {};
+    // The item ends where the next item or the section's end begins.
+    qsizetype end = text.indexOf(QLatin1String("\n- "), from + 1);
+    const qsizetype blank = text.indexOf(QLatin1String("\n\n"), from + 1);
+    if (end < 0 || (blank >= 0 && blank < end))
+        end = blank;
+    const QString section = text.mid(from, end < 0 ? -1 : end - from);
+    QStringList names;
+    static const QRegularExpression quoted(QStringLiteral("`([A-Za-z0-9_]+)`"));
+    for (const QRegularExpressionMatch& m : quoted.globalMatch(section))
+        names << m.captured(1);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+// The README's list of windows nothing opens is the registry's windows that no menu item, toolbar
+// button, routed entry menu or other window opens, with the dialogs no registry holds.
+void TstMenuWalk::windowsNothingOpensAreTheReadmesList()
+{
+    QSet<QString> opened;
+    for (const MenuTree::Entry& e : MenuTree::entries())
+        opened << QString::fromLatin1(e.target);
+    for (const MenuTree::ToolButton& b : MenuTree::toolButtons())
+        opened << QString::fromLatin1(b.target);
+    for (const QString& w : Dispatch::routedWindows())
+        opened << w;
+    QSet<QString> openedByWindows;
+    for (const MenuWalkOpenedBy& o : kMenuWalkOpenedByWindows) {
+        const QString form = QString::fromLatin1(o.form);
+        QVERIFY2(FormRegistry::has(form), o.form);
+        QVERIFY2(!opened.contains(form), o.form); // a menu opens it now: the entry is stale
+        openedByWindows << form;
+    }
+    QStringList nothingOpens;
+    for (const QString& name : FormRegistry::names()) {
+        if (!opened.contains(name) && !openedByWindows.contains(name))
+            nothingOpens << name;
+    }
+    for (const char* name : kMenuWalkUnregistered) {
+        QVERIFY2(!FormRegistry::has(QString::fromLatin1(name)), name);
+        nothingOpens << QString::fromLatin1(name);
+    }
+    nothingOpens.sort();
+    QCOMPARE(menuWalkReadmeList(), nothingOpens);
 }
 
 ZENTAVO_TEST_MAIN(TstMenuWalk)

@@ -88,6 +88,8 @@ private Q_SLOTS:
     void productCodeTakenTwice();
     void rateListReadInPart_data();
     void rateListReadInPart();
+    void closingTextOfASheet_data();
+    void closingTextOfASheet();
 };
 
 void TstPrdImport::products()
@@ -144,10 +146,11 @@ void TstPrdImport::workbooks()
     w.findChild<QLineEdit*>(QStringLiteral("txtFrom"))->setText(QStringLiteral("2"));
     w.findChild<QLineEdit*>(QStringLiteral("txtTo"))->setText(QStringLiteral("4"));
     QVERIFY(w.ok());
+    // Row 4 lies past the sheet's last row holding data: the list has ended there.
     QCOMPARE(
         f.msgs.last().text,
-        QStringLiteral("Data Imported succesfully.\nAdded: 2, already present: 0, without a name: 1, code "
-                       "already used: 0\nWithout a name: row 4"));
+        QStringLiteral("Data Imported succesfully.\nAdded: 2, already present: 0, without a name: 0, code "
+                       "already used: 0"));
     QCOMPARE(impProducts(f),
              (QStringList{"SHIRT-RED|1,0,1,0,0|UNDEFINED SUB GROUP|UNDEFINED MAIN GROUP|Nos|C1",
                           "TROUSER-BLUE|2,1,0,0,0|BOTTOMS|GARMENTS|Pcs|1001"}));
@@ -257,27 +260,35 @@ void TstPrdImport::productCodeTakenTwice()
 // imported. Each row: the last row of the range, the closing message.
 void TstPrdImport::rateListReadInPart_data()
 {
+    QTest::addColumn<int>("sheetRows"); // the rows written from row 2 on: 3, or 7 with an empty name at row 5
     QTest::addColumn<int>("to");
     QTest::addColumn<bool>("whole");
+    QTest::addColumn<int>("boxes"); // the stop's own box, when an empty name was met, and the closing message
     QTest::addColumn<QString>("closing");
-    QTest::newRow("empty name in the middle")
-        << 8 << false
-        << "The import stopped at row 5: its product name is empty. Rows 6 to 8, 3 of the 7 rows, were not "
-           "read.\nImported: 3, already on record: 0, without a rate: 0, not found: 0";
+    const QString read = QStringLiteral("Data Imported succesfully.\nImported: 3, already on record: 0, "
+                                        "without a rate: 0, not found: 0");
+    const QString rowsSixToEight = QStringLiteral(
+        "The import stopped at row 5: its product name is empty. Rows 6 to 8, 3 of the 7 rows, "
+        "were not read.\nImported: 3, already on record: 0, without a rate: 0, not found: 0");
+    QTest::newRow("empty name in the middle") << 7 << 8 << false << 2 << rowsSixToEight;
+    QTest::newRow("empty name in the middle, To well past the list")
+        << 7 << 100 << false << 2 << rowsSixToEight;
     QTest::newRow("one row after it")
-        << 6 << false
+        << 7 << 6 << false << 2
         << "The import stopped at row 5: its product name is empty. Row 6, 1 of "
            "the 5 rows, was not read.\nImported: 3, already on record: 0, "
            "without a rate: 0, not found: 0";
-    QTest::newRow("range read whole") << 4 << true
-                                      << "Data Imported succesfully.\nImported: 3, already on record: 0, "
-                                         "without a rate: 0, not found: 0";
+    QTest::newRow("range read whole") << 7 << 4 << true << 1 << read;
+    QTest::newRow("a sheet of 3 rows over 2-5") << 3 << 5 << true << 2 << read;
+    QTest::newRow("a sheet of 3 rows over 2-100") << 3 << 100 << true << 2 << read;
 }
 
 void TstPrdImport::rateListReadInPart()
 {
+    QFETCH(int, sheetRows);
     QFETCH(int, to);
     QFETCH(bool, whole);
+    QFETCH(int, boxes);
     QFETCH(QString, closing);
     PrdFixture f;
     TestData::Masters(f.m)
@@ -287,21 +298,100 @@ void TstPrdImport::rateListReadInPart()
         .product(4, "MASOOR DAL", {{"PrdCode", "0201004"}});
     QTemporaryDir dir;
     FrmImpPrd w;
-    impWindowOn(w, dir,
-                {impRateRow("0201002", "Moong Dal", "120", "110"),
-                 impRateRow("0201003", "Chana Dal", "90", "84"),
-                 impRateRow("0201001", "Toor Dal", "140", "132"), impRateRow("0201009", "", "1", "1"),
-                 impRateRow("0201004", "Masoor Dal", "100", "92"), impRateRow("", "Rajma", "150", "140"),
-                 impRateRow("", "Lobia", "80", "75")},
-                2, to);
+    const QList<QStringList> sheet{impRateRow("0201002", "Moong Dal", "120", "110"),
+                                   impRateRow("0201003", "Chana Dal", "90", "84"),
+                                   impRateRow("0201001", "Toor Dal", "140", "132"),
+                                   impRateRow("0201009", "", "1", "1"),
+                                   impRateRow("0201004", "Masoor Dal", "100", "92"),
+                                   impRateRow("", "Rajma", "150", "140"),
+                                   impRateRow("", "Lobia", "80", "75")};
+    impWindowOn(w, dir, sheet.first(sheetRows), 2, to);
     w.findChild<QRadioButton*>(QStringLiteral("optExcel"))->setChecked(true);
     w.findChild<QRadioButton*>(QStringLiteral("optName"))->setChecked(true);
     QCOMPARE(w.ok(), whole);
     QCOMPARE(f.msgs.last().text, closing);
     QCOMPARE(f.msgs.last().icon, whole ? Msg::Icon::Information : Msg::Icon::Warning);
-    QCOMPARE(f.msgs.count(), whole ? 1 : 2); // the stop's own box, then the closing message
+    QCOMPARE(f.msgs.count(), boxes);
     QCOMPARE(TestData::rowsText(f.m, "select PrdId, SalRate, MRP from PrtyWRate order by PrdId", {}),
              QStringLiteral("1|110|120;2|84|90;3|132|140"));
+}
+
+// The closing message of a product list imported through the window over a generous range: rows
+// past the sheet's last row holding data are the list's end; a code longer than the master's 20
+// characters is cut and said so, and skipped when another product has the cut code; the rows a
+// reason names come in runs, at most ten, then how many more. Each row: the sheet from row 2 (a
+// row "name" or "code|name"), the last row of the range, the closing text and the codes stored.
+void TstPrdImport::closingTextOfASheet_data()
+{
+    QTest::addColumn<QStringList>("sheet");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QString>("codes");
+    const QString head = QStringLiteral("Data Imported succesfully.\n");
+    QTest::newRow("a sheet of 3 rows over 2-100")
+        << QStringList{"P1|Pen", "P2|Ink", "P3|Nib"} << 100
+        << head + "Added: 3, already present: 0, without a name: 0, code already used: 0"
+        << "0201001;LONGCODE000000000001;P1;P2;P3";
+    QTest::newRow("a row without a name inside the list")
+        << QStringList{"P1|Pen", "P2|", "P3|Nib"} << 100
+        << head +
+               "Added: 2, already present: 0, without a name: 1, code already used: 0\nWithout a name: row 3"
+        << "0201001;LONGCODE000000000001;P1;P3";
+    QTest::newRow("a code of 10,001 characters")
+        << QStringList{QString(10001, u'Q') + "|Pen"} << 100
+        << head + "Added: 1, already present: 0, without a name: 0, code already used: 0, texts cut in row 2"
+        << "0201001;LONGCODE000000000001;QQQQQQQQQQQQQQQQQQQQ";
+    QTest::newRow("a cut code another product has")
+        << QStringList{"P1|Pen", "LONGCODE000000000001EXTRA|Ink"} << 100
+        << head +
+               "Added: 1, already present: 0, without a name: 0, code already used: 1, texts cut in row 3\n"
+               "Code already used: row 3 (LONGCODE000000000001)"
+        << "0201001;LONGCODE000000000001;P1";
+    QTest::newRow("a cut code another row took")
+        << QStringList{"ABCDEFGHIJKLMNOPQRST1|Pen", "ABCDEFGHIJKLMNOPQRST2|Ink"} << 100
+        << head + "Added: 1, already present: 0, without a name: 0, code already used: 1, texts cut in rows "
+                  "2-3\n"
+                  "Code already used: row 3 (ABCDEFGHIJKLMNOPQRST)"
+        << "0201001;LONGCODE000000000001;ABCDEFGHIJKLMNOPQRST";
+    QStringList repeated;
+    for (int i = 1; i <= 500; ++i)
+        repeated << QStringLiteral("DUP1|Item %1").arg(i);
+    QTest::newRow("one code on 500 rows, over 2-600")
+        << repeated << 600
+        << head + "Added: 1, already present: 0, without a name: 0, code already used: 499\n"
+                  "Code already used: rows 3-501 (DUP1)"
+        << "0201001;LONGCODE000000000001;DUP1";
+    QStringList gaps;
+    for (int i = 1; i <= 13; ++i)
+        gaps << QStringLiteral("G%1|Item %1").arg(i) << QString();
+    gaps.removeLast();
+    QTest::newRow("twelve runs without a name")
+        << gaps << 100
+        << head + "Added: 13, already present: 0, without a name: 12, code already used: 0\n"
+                  "Without a name: rows 3, 5, 7, 9, 11, 13, 15, 17, 19, 21 and 2 more"
+        << "0201001;LONGCODE000000000001;G1;G2;G3;G4;G5;G6;G7;G8;G9;G10;G11;G12;G13";
+}
+
+void TstPrdImport::closingTextOfASheet()
+{
+    QFETCH(QStringList, sheet);
+    QFETCH(int, to);
+    QFETCH(QString, closing);
+    QFETCH(QString, codes);
+    PrdFixture f;
+    TestData::Masters(f.m)
+        .product(1, "TOOR DAL", {{"PrdCode", "0201001"}})
+        .product(2, "OLD PEN", {{"PrdCode", "LONGCODE000000000001"}});
+    QList<QStringList> rows;
+    for (const QString& r : sheet)
+        rows << (r.contains(u'|') ? r.split(u'|') : QStringList{QString(), r});
+    QTemporaryDir dir;
+    FrmImpPrd w;
+    impWindowOn(w, dir, rows, 2, to);
+    QVERIFY(w.ok());
+    QCOMPARE(f.msgs.count(), 1);
+    QCOMPARE(f.msgs.last().text, closing);
+    QCOMPARE(TestData::rowsText(f.m, "select PrdCode from PrdMst order by PrdId", {}), codes);
 }
 
 ZENTAVO_TEST_MAIN(TstPrdImport)

@@ -1,9 +1,12 @@
 // The checks before a purchase is saved, in their order, each with its message, title and the
 // control the focus goes to; a hidden purchase-account box saves against account 3; the party of
 // the order and of the goods received note; a re-save moved past a later issue of its batch.
+#include "OtherPcSave.h"
 #include "PurchaseSaveChecks.h"
 #include "PurchaseSaveFixture.h"
+#include "ShortBusyWait.h"
 #include "TestMain.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 
 #include <QTest>
@@ -173,6 +176,25 @@ private Q_SLOTS:
         QCOMPARE(purchaseChecksText(r), refusal);
         if (r)
             QCOMPARE(int(r.icon), int(Documents::Refusal::Icon::Critical));
+    }
+
+    // A check's read meets the lock of a PC in the middle of its commit: the collision message
+    // under its title, as the save gives it, never the engine's words.
+    void lockWhileChecking()
+    {
+        const ShortBusyWait shortWait(50);
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.lines << purchaseSaveLine(1, kSaveWheat, 2, 50);
+        doc.header.grnId = 30; // the note's party is read from the year file
+        Documents::Refusal r;
+        {
+            OtherPcSave other(t.path("T1_2.sdb"), {}, 400, "BEGIN EXCLUSIVE");
+            r = PurchaseSaveChecks::check(f.year, purchaseSaveContext(), doc, true);
+        }
+        QCOMPARE(r.text, QString(db::kCollisionMessage));
+        QCOMPARE(r.title, QString("Help message - Save bill after some time"));
     }
 };
 

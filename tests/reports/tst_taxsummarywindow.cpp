@@ -7,15 +7,18 @@
 #include "Globals.h"
 #include "HostRecorder.h"
 #include "MsgRecorder.h"
+#include "OtherPcSave.h"
 #include "PdfText.h"
 #include "ReportRender.h"
 #include "RptLvTax.h"
+#include "ShortBusyWait.h"
 #include "TaxSummaryFixture.h"
 #include "TaxSummaryText.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "TextPage.h"
 #include "XlsxReader.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "frmColOptions.h"
 #include "rptTaxReportNew.h"
@@ -82,6 +85,7 @@ private Q_SLOTS:
     void windowPrintTurnsThePaper();
     void columnOptions_data();
     void columnOptions();
+    void columnOptionsMeetALock();
 };
 
 void TstTaxSummaryWindow::opening()
@@ -331,6 +335,30 @@ void TstTaxSummaryWindow::columnOptions()
     frmColOptions again(purchase ? "Purchase" : "");
     QVERIFY(again.box(TaxSummary::ColNetAmt)->isChecked());
     QCOMPARE(again.box(TaxSummary::ColParty)->isChecked(), selectAll);
+}
+
+// The choice saved while another PC commits to the year file: the collision message, the dialog
+// left open with the boxes as chosen, nothing stored.
+void TstTaxSummaryWindow::columnOptionsMeetALock()
+{
+    const ShortBusyWait shortWait(50);
+    TestDb t;
+    TaxSummaryFixture f(t);
+    f.makeCurrent();
+    db::exec(f.year, "DELETE FROM TaxDetails");
+    MsgRecorder msgs;
+    frmColOptions d(QString{});
+    d.box(TaxSummary::ColNetAmt)->setChecked(true);
+    {
+        OtherPcSave other(t.path("T1_2.sdb"), {}, 400, "BEGIN EXCLUSIVE");
+        d.cmdOk->click();
+    }
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().text, QString(db::kCollisionMessage));
+    QCOMPARE(msgs.last().title, QString("Information Message"));
+    QVERIFY(d.box(TaxSummary::ColNetAmt)->isChecked());
+    QCOMPARE(d.result(), 0);
+    QCOMPARE(TestData::rowsText(f.year, "SELECT count(*) FROM TaxDetails"), QString("0"));
 }
 
 ZENTAVO_TEST_MAIN(TstTaxSummaryWindow)

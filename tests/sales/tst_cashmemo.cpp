@@ -151,6 +151,7 @@ private Q_SLOTS:
     void f12SavesPrintsAndStartsTheNext();
     void editLocked();
     void seriesAndDelete();
+    void deleteThatFailsInItsOwnBox();
     void outOfStockWithoutDefinition();
     void checksBeforeSave_data();
     void checksBeforeSave();
@@ -878,6 +879,38 @@ void TstCashMemo::seriesAndDelete()
     prefix->setText(QStringLiteral("B"));
     cashMemoType(QStringLiteral("\r"));
     QCOMPARE(number->text(), QString("3"));
+}
+
+// A delete the file refuses halfway: the memo's own box (its lead, the exclamation icon, its
+// title), nothing of the memo removed.
+void TstCashMemo::deleteThatFailsInItsOwnBox()
+{
+    TestData::Year(g().cnYear)
+        .document(
+            TestData::Doc(5, "F", 1).date("2024-05-03").line(TestData::Line(kCashMemoSugar, 1).rate(50)));
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    TypedKeys::press(Qt::Key_C, Qt::AltModifier);
+    cashMemoSettle();
+    auto* prefix = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    auto* number = w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+    prefix->setFocus();
+    prefix->setText(QStringLiteral("F"));
+    cashMemoType(QStringLiteral("\r"));
+    number->setText(QStringLiteral("1"));
+    cashMemoType(QStringLiteral("\r"));
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+    db::exec(g().cnYear, "create trigger cashMemoDeleteFails before delete on SPDet begin select "
+                         "raise(abort, 'disk I/O error'); end");
+    TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+    cashMemoSettle();
+    db::exec(g().cnYear, "drop trigger cashMemoDeleteFails");
+    QCOMPARE(answers.last().text, QString("Validation amount disk I/O error 1811 SQLite"));
+    QCOMPARE(answers.last().title, QString("Informative message"));
+    QCOMPARE(answers.last().icon, Msg::Icon::Warning);
+    QCOMPARE(cashMemoRows("select count(*) from SP join SPDet on SPDet.SpId = SP.SpId where DocPref = 'F'"),
+             QString("1"));
 }
 
 // "Don't Update Stock" ticked (unseen, as a memo stored moving no stock has it) and no posting

@@ -20,6 +20,19 @@
 
 using namespace SalesSaveFixture;
 
+namespace {
+
+// An invoice of one line, 2 at 50, net 100.
+SalesSave::Document saveMessagesInvoice()
+{
+    SalesSave::Document doc = invoice();
+    doc.lines << line(1, kProduct, 2, 50);
+    doc.footer.gross = doc.footer.net = 100;
+    return doc;
+}
+
+} // namespace
+
 class TstSalesSaveMessages : public QObject
 {
     Q_OBJECT
@@ -32,6 +45,7 @@ private Q_SLOTS:
     }
     void rateMemoryLockedAfterTheCommit();
     void lockDuringTheChecks();
+    void lockBeforeTheTransaction();
     void absurdAmounts_data();
     void absurdAmounts();
     void footerRatesAndPrefix_data();
@@ -42,9 +56,7 @@ void TstSalesSaveMessages::rateMemoryLockedAfterTheCommit()
 {
     TestDb t;
     const Files f = make(t);
-    SalesSave::Document doc = invoice();
-    doc.lines << line(1, kProduct, 2, 50);
-    doc.footer.gross = doc.footer.net = 100;
+    SalesSave::Document doc = saveMessagesInvoice();
     MsgRecorder msgs;
     SalesSaveStore::Result r;
     {
@@ -75,9 +87,7 @@ void TstSalesSaveMessages::lockDuringTheChecks()
     s.intYearId = 2;
     s.dtYearFrom = context().yearFrom;
     s.dtYearTo = context().yearTo;
-    SalesSave::Document doc = invoice();
-    doc.lines << line(1, kProduct, 2, 50);
-    doc.footer.gross = doc.footer.net = 100;
+    SalesSave::Document doc = saveMessagesInvoice();
     MsgRecorder msgs;
     SalesSaveStore::Result r;
     {
@@ -91,6 +101,28 @@ void TstSalesSaveMessages::lockDuringTheChecks()
     QVERIFY2(msgs.shown().first().text.startsWith(QString(db::kCollisionMessage)),
              qPrintable(msgs.shown().first().text));
     QCOMPARE(msgs.shown().first().title, QString(SalesSaveStore::kCollisionTitle));
+    QCOMPARE(count(f.year, "SP"), 0);
+}
+
+// The save's first reads, before its transaction, meet the lock of a PC in the middle of its
+// commit: the refusal is the collision message under its title, as a lock met inside the
+// transaction gives, and nothing is written.
+void TstSalesSaveMessages::lockBeforeTheTransaction()
+{
+    TestDb t;
+    const Files f = make(t);
+    SalesSave::Document doc = saveMessagesInvoice();
+    MsgRecorder msgs;
+    SalesSaveStore::Result r;
+    {
+        OtherPcSave year(t.path("T1_2.sdb"), {}, 400, "BEGIN EXCLUSIVE");
+        OtherPcSave master(t.path("M1.sdb"), {}, 400, "BEGIN EXCLUSIVE");
+        r = SalesSaveStore::save(f.connections(), doc, context(), {});
+    }
+    QVERIFY(r.outcome != SalesSaveStore::Outcome::Saved);
+    QCOMPARE(r.refusal.text, QString(db::kCollisionMessage));
+    QCOMPARE(r.refusal.title, QString(SalesSaveStore::kCollisionTitle));
+    QCOMPARE(int(r.refusal.icon), int(Documents::Refusal::Icon::Information));
     QCOMPARE(count(f.year, "SP"), 0);
 }
 

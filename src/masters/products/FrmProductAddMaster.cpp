@@ -148,7 +148,7 @@ void FrmProductAddMaster::buildControls()
         TxtName = lineEdit(this, "TxtName", 200);
         PrdFormSupport::refuseQuote(TxtName);
     }
-    txtCode = lineEdit(this, "txtCode", 20);
+    txtCode = lineEdit(this, "txtCode", ProductStore::kCodeWidth);
     PrdFormSupport::refuseQuote(txtCode);
     cboMGroup = combo(this, "cboMGroup");
     CboGroup = combo(this, "CboGroup");

@@ -3,6 +3,7 @@
 #include "JZUtil01.h"
 #include "JZUtil01Products.h"
 #include "LibFun01.h"
+#include "ProductStore.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -84,20 +85,43 @@ qint64 impGroup(const QSqlDatabase& cn, int companyId, const QString& group, con
     return id;
 }
 
-// "row 6", "rows 3, 6-9": a run of rows one after another as its first and last.
-QString impRowList(const QList<int>& rows)
+// The runs a reason names before it counts the rest.
+constexpr int kRunsNamed = 10;
+
+// "row 6", "rows 3-501 (DUP1), 503 (X)": rows one after another with the same label (a skipped
+// code; empty for none) named as one run by its first and last row, at most kRunsNamed runs, then
+// "and N more" with the rows left unnamed, so that a sheet of one repeated mistake reads in a line.
+QString impRowList(const QList<std::pair<int, QString>>& rows)
 {
     QStringList runs;
-    for (qsizetype i = 0; i < rows.size();) {
+    qsizetype named = 0;
+    for (qsizetype i = 0; i < rows.size() && runs.size() < kRunsNamed;) {
         qsizetype j = i;
-        while (j + 1 < rows.size() && rows.at(j + 1) == rows.at(j) + 1)
+        while (j + 1 < rows.size() && rows.at(j + 1).first == rows.at(j).first + 1 &&
+               rows.at(j + 1).second == rows.at(i).second)
             ++j;
-        runs << (j == i ? QString::number(rows.at(i))
-                        : QString::number(rows.at(i)) + u'-' + QString::number(rows.at(j)));
+        QString run = QString::number(rows.at(i).first);
+        if (j > i)
+            run += u'-' + QString::number(rows.at(j).first);
+        if (!rows.at(i).second.isEmpty())
+            run += QStringLiteral(" (%1)").arg(rows.at(i).second);
+        runs << run;
+        named += j - i + 1;
         i = j + 1;
     }
-    return (rows.size() == 1 ? QStringLiteral("row ") : QStringLiteral("rows ")) +
-           runs.join(QStringLiteral(", "));
+    QString text = (rows.size() == 1 ? QStringLiteral("row ") : QStringLiteral("rows ")) +
+                   runs.join(QStringLiteral(", "));
+    if (named < rows.size())
+        text += QStringLiteral(" and %1 more").arg(rows.size() - named);
+    return text;
+}
+
+QString impRowList(const QList<int>& rows)
+{
+    QList<std::pair<int, QString>> unlabelled;
+    for (int r : rows)
+        unlabelled.append({r, QString()});
+    return impRowList(unlabelled);
 }
 
 // Whether a product of the company has the code (blanks and case do not matter). Products added
@@ -138,23 +162,18 @@ QString cellText(const QVariant& cell)
 
 QString Result::summary() const
 {
-    QStringList rows;
-    for (int r : cut)
-        rows << QString::number(r);
     QString text = QStringLiteral("Added: %1, already present: %2, without a name: %3")
                        .arg(added)
                        .arg(existing)
                        .arg(empty);
     if (products)
         text += QStringLiteral(", code already used: %1").arg(codeUsed.size());
-    if (!rows.isEmpty())
-        text += QStringLiteral(", texts cut in rows: ") + rows.join(QStringLiteral(", "));
+    if (!cut.isEmpty())
+        text += QStringLiteral(", texts cut in ") + impRowList(cut);
     if (products && !emptyRows.isEmpty())
         text += QStringLiteral("\nWithout a name: ") + impRowList(emptyRows);
     if (products && !codeUsed.isEmpty())
-        text += QStringLiteral("\nCode already used: ") +
-                (codeUsed.size() == 1 ? QStringLiteral("row ") : QStringLiteral("rows ")) +
-                codeUsed.join(QStringLiteral(", "));
+        text += QStringLiteral("\nCode already used: ") + impRowList(codeUsed);
     return text;
 }
 
@@ -165,7 +184,9 @@ Result importProducts(const QSqlDatabase& masters, int companyId, const QList<Xl
     result.products = true;
     db::Transaction tx(masters);
     int done = 0;
-    for (const XlsReader::Row& row : rows) {
+    // Rows after the sheet's last row holding data are past the list's end, not rows without a name.
+    const int listed = int(XlsReader::listLength(rows));
+    for (const XlsReader::Row& row : rows.first(listed)) {
         const ImpCutter cut{row.number, &result.cut};
         auto cell = [&row](int column) { return cellText(row.cell(column)); };
         QStringList parts;
@@ -179,7 +200,7 @@ Result importProducts(const QSqlDatabase& masters, int companyId, const QList<Xl
         }
         name = JZUtil01::RemoveQuotesUpper(name);
         if (progress)
-            progress->step(++done, int(rows.size()));
+            progress->step(++done, listed);
         if (name.isEmpty()) {
             ++result.empty;
             result.emptyRows << row.number;
@@ -190,9 +211,11 @@ Result importProducts(const QSqlDatabase& masters, int companyId, const QList<Xl
             ++result.existing;
             continue;
         }
-        const QString code = cell(0);
+        // The code as the entry form would take it: cut to its width, and skipped when another
+        // product has the code so cut.
+        const QString code = cut(cell(0), ProductStore::kCodeWidth);
         if (!code.trimmed().isEmpty() && impCodeUsed(masters, companyId, code)) {
-            result.codeUsed << QStringLiteral("%1 (%2)").arg(row.number).arg(code.trimmed());
+            result.codeUsed.append({row.number, code.trimmed()});
             continue;
         }
         QList<qint64> partIds;
@@ -218,7 +241,7 @@ Result importProducts(const QSqlDatabase& masters, int companyId, const QList<Xl
             "PrdId1, PrdId2, PrdId3, PrdId4, PrdId5, UPC, UPCBar) values (?, ?, ?, ?, ?, 3, ?, ?, 0, 0, 0, "
             "'', '', "
             "'', '', '', '0', ?, ?, ?, ?, ?, '', ?)",
-            {prdId, companyId, name, cell(6), cell(0), groupId, unitId, partIds.at(0), partIds.at(1),
+            {prdId, companyId, name, cell(6), code, groupId, unitId, partIds.at(0), partIds.at(1),
              partIds.at(2), partIds.at(3), partIds.at(4), cell(10)});
         ++result.added;
     }

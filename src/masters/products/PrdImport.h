@@ -5,9 +5,12 @@
 //
 // Each import is one transaction on the masters file: it adds what is missing and skips what
 // exists (a second run adds nothing); a database error rolls it back whole and propagates. Texts
-// longer than their columns are cut, and the rows where that happened are counted. A product code
-// stays unique in the company: a product row whose code another product already has, one of the
-// masters or one an earlier row added, is skipped and named with its row.
+// longer than their columns are cut, the product code to the entry form's width, and the rows
+// where that happened are named. A product code stays unique in the company: a product row whose
+// code (as cut) another product already has, one of the masters or one an earlier row added, is
+// skipped and named with its row. Rows after the sheet's last row holding data are the list's end
+// and count for nothing. The rows a closing message names are named in runs ("rows 3-501"), at
+// most ten runs a reason, then how many more.
 #pragma once
 
 #include "XlsReader.h"
@@ -16,6 +19,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 class WorkProgress;
 
@@ -46,14 +50,15 @@ struct Result
     // Product imports only: the codes are checked, and the rows skipped are named.
     bool products = false;
     QList<int> emptyRows; // the rows without a name
-    QStringList codeUsed; // "12 (0201003)": a row skipped because its code is already used
+    // (row, code): a row skipped because its code is already used
+    QList<std::pair<int, QString>> codeUsed;
 
-    // "Added: 3, already present: 1, without a name: 0, texts cut in rows: 7, 9"; a product
+    // "Added: 3, already present: 1, without a name: 0, texts cut in rows 7, 9-12"; a product
     // import counts the codes already used after the rows without a name and names the rows it
     // skipped on lines of their own:
-    // "Added: 18, already present: 0, without a name: 1, code already used: 1
+    // "Added: 18, already present: 0, without a name: 1, code already used: 3
     //  Without a name: row 6
-    //  Code already used: row 12 (0201003)"
+    //  Code already used: rows 12-13 (0201003), 15 (0201009)"
     QString summary() const;
 };
 

@@ -18,6 +18,9 @@ namespace ProductStore {
 
 // ---- codes ----------------------------------------------------------------------------------
 
+// The widest product code the entry form takes; an import cuts a longer one to it.
+inline constexpr int kCodeWidth = 20;
+
 // How product codes are made (position 12 of the company settings): "1" the group code and a
 // three-digit serial, "3" a four-digit serial, anything else no code. The reduced entry form
 // always makes three-digit codes and reads the serial of a stored code from its last three

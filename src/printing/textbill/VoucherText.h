@@ -8,8 +8,8 @@
 // account list, empty lines up to the closing block, the closing block, bottom margin. A list longer than the
 // page carries its total forward (C/F) to the next page, which starts with a short heading and the total
 // brought forward (B/F). An account name longer than its column continues on further lines. The amount in
-// words wraps onto as many lines as it needs at word boundaries; the closing block grows by the lines beyond
-// two, so nothing of it is cut.
+// words takes the closing block's two lines, cut mid-word at 60 and 120 characters as the stationery's
+// lines are; what the words spell beyond them is not printed (figures are never cut).
 #pragma once
 
 #include <QSqlDatabase>

@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "LibActBal01.h"
 #include "LibFun01Report.h"
+#include "PartyTypes.h"
 #include "Rounding.h"
 #include "TextPage.h"
 #include "WorkProgress.h"
@@ -18,11 +19,16 @@ namespace CreditLimit {
 
 QList<Group> groups(const QSqlDatabase& masters, int companyId)
 {
-    QSqlQuery q =
-        db::exec(masters,
-                 QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst WHERE NewId = ? AND "
-                                "ActGrpType IN (?, ?, ?) ORDER BY ActGrpName"),
-                 {companyId, QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY")});
+    const QStringList types = PartyTypes::withCustomersAndSuppliers(
+        {QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY")});
+    db::Params params{companyId};
+    for (const QString& type : types)
+        params << type;
+    QSqlQuery q = db::exec(masters,
+                           QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst WHERE NewId = ? AND "
+                                          "ActGrpType IN (%1) ORDER BY ActGrpName")
+                               .arg(db::marks(types.size())),
+                           params);
     QList<Group> out;
     while (q.next())
         out.append({q.value(0).toLongLong(), q.value(1).toString()});

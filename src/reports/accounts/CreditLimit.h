@@ -31,7 +31,8 @@ struct Group
     qint64 id = 0;
     QString name;
 };
-// The company's groups of types ASST, LIAB and EMPY, by name.
+// The company's groups of types ASST, LIAB and EMPY, and of its customers and suppliers (CUST,
+// SUPL), by name.
 QList<Group> groups(const QSqlDatabase& masters, int companyId);
 
 // The check before the run: a group must be chosen.

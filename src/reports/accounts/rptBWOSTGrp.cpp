@@ -8,6 +8,7 @@
 #include "JZUtil01.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
+#include "PartyTypes.h"
 #include "RefusalBox.h"
 #include "WorkProgress.h"
 
@@ -62,8 +63,8 @@ rptBWOSTGrp::rptBWOSTGrp(QWidget* parent) : QWidget(parent)
     cmdOk = buttons.cmdOk;
     cmdClose = buttons.cmdClose;
 
-    m_group->fill(
-        {QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"), QStringLiteral("PERS")});
+    m_group->fill(PartyTypes::withCustomersAndSuppliers(
+        {QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"), QStringLiteral("PERS")}));
     LibFun01::InstallFormKeys(this);
     m_group->code()->setFocus();
 }

@@ -6,6 +6,7 @@
 #include "FormErrors.h"
 #include "Globals.h"
 #include "Msg.h"
+#include "PartyTypes.h"
 #include "PendingDocuments.h"
 #include "RegisterDocPlans.h"
 #include "RegisterParamWindow.h"
@@ -43,11 +44,12 @@ QComboBox* choiceBoxesCombo(QWidget* parent, const QString& name, bool editable)
     return box;
 }
 
-void choiceBoxesFill(QComboBox* box, const QString& first, const QString& sql, bool withIds)
+void choiceBoxesFill(QComboBox* box, const QString& first, const QString& sql, bool withIds,
+                     const db::Params& more = {})
 {
     box->addItem(first, 0);
     try {
-        QSqlQuery q = db::exec(g().cnMaster, sql, {g().intCompId});
+        QSqlQuery q = db::exec(g().cnMaster, sql, db::Params{g().intCompId} << more);
         while (q.next())
             box->addItem(q.value(1).toString(), withIds ? q.value(0) : QVariant());
     } catch (const std::exception& e) {
@@ -74,14 +76,21 @@ void RegisterParamWindow::buildChoiceBoxes(QVBoxLayout* layout, const FormReques
                         false);
         choiceBoxesFill(CmbActPur, QStringLiteral("All Account"), accounts.arg(QStringLiteral("PURC")),
                         false);
+        // The register's own party types, and the customers' and suppliers' groups besides.
+        const QStringList partyTypes = PartyTypes::withCustomersAndSuppliers(
+            {QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY")});
+        db::Params typeParams;
+        for (const QString& type : partyTypes)
+            typeParams << type;
         const QString parties = QStringLiteral("select ActMst.ActId, ActMst.ActName from ActMst join "
                                                "ActGrpMst on ActGrpMst.ActGrpId = ActMst.ActGrpId "
-                                               "where ActMst.NewId = ? and ActGrpMst.ActGrpType in ('ASST', "
-                                               "'LIAB', 'EMPY') order by ActMst.ActName");
+                                               "where ActMst.NewId = ? and ActGrpMst.ActGrpType in (%1) "
+                                               "order by ActMst.ActName")
+                                    .arg(db::marks(partyTypes.size()));
         cmbParty = choiceBoxesCombo(this, QStringLiteral("cmbParty"), false);
-        choiceBoxesFill(cmbParty, QStringLiteral("All Parties"), parties, true);
+        choiceBoxesFill(cmbParty, QStringLiteral("All Parties"), parties, true, typeParams);
         cmbSubDlr = choiceBoxesCombo(this, QStringLiteral("cmbSubDlr"), false);
-        choiceBoxesFill(cmbSubDlr, QStringLiteral("All Sub Dealers"), parties, true);
+        choiceBoxesFill(cmbSubDlr, QStringLiteral("All Sub Dealers"), parties, true, typeParams);
         Label5 = new QLabel(QStringLiteral("Sub Dealer Name"), this);
         Label5->setObjectName(QStringLiteral("Label5"));
         lblAccount->setObjectName(QStringLiteral("lblAccount"));

@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "LedgerWindowParts.h"
 #include "LibRG.h"
+#include "PartyTypes.h"
 #include "RegisterRun.h"
 #include "db/RowReader.h"
 
@@ -150,14 +151,20 @@ void TaxRegisterBox::fillParties()
 {
     cmbParty->addItem(QStringLiteral("All Parties"), 0);
     try {
-        // The group types as the window has always offered them: a group typed EMPY is not among
-        // them.
+        // The group types as the window has always offered them (a group typed EMPY is not among
+        // them), and the customers' and suppliers' groups besides.
+        const QStringList types = PartyTypes::withCustomersAndSuppliers(
+            {QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPLY"), QStringLiteral("PRTY"),
+             QStringLiteral("CASH")});
+        db::Params params{g().intCompId};
+        for (const QString& type : types)
+            params << type;
         db::RowReader q(g().cnMaster,
                         QStringLiteral("SELECT ActMst.ActId, ActMst.ActName FROM ActMst JOIN ActGrpMst ON "
                                        "ActGrpMst.ActGrpId = ActMst.ActGrpId WHERE ActMst.NewId = ? AND "
-                                       "ActGrpMst.ActGrpType IN ('ASST', 'LIAB', 'EMPLY', 'PRTY', 'CASH') "
-                                       "ORDER BY ActMst.ActName"),
-                        {g().intCompId});
+                                       "ActGrpMst.ActGrpType IN (%1) ORDER BY ActMst.ActName")
+                            .arg(db::marks(types.size())),
+                        params);
         while (q.next())
             cmbParty->addItem(q.text(1), q.integer(0));
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "CompanyFiles.h"
 #include "FormButtons.h"
+#include "FormErrors.h"
 #include "FormLayout.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
@@ -108,7 +109,10 @@ void frmColOptions::save()
     try {
         TaxSummary::saveFlags(CompanyFiles::current().year, flags);
     } catch (const db::DbError& e) {
-        // The stored choice stays as it was; the boxes stay as chosen, to try again.
+        // The stored choice stays as it was; the boxes stay as chosen, to try again. Another PC's
+        // lock is told in the words every save uses for it.
+        if (FormErrors::reportCommon(e, QStringLiteral("Information Message")))
+            return;
         Msg::show(QStringLiteral("(Saving) ") + QString::number(e.number()) + u' ' + e.description(),
                   Msg::Icon::Information, QStringLiteral("Information Message"));
         return;
