@@ -137,8 +137,9 @@ void writePdf(const ReportDocument& doc, const QString& path, Progress* progress
 
 bool noPrinterSetUp(const QPrinter& printer)
 {
-    // A printer writing a file has no name; a printer for paper has one unless none is set up.
-    return printer.outputFormat() == QPrinter::NativeFormat && printer.printerName().trimmed().isEmpty();
+    // A printer writing a file has no name but the file's; one with neither has nowhere to print (the
+    // system gives such a printer where no printer is set up).
+    return printer.printerName().trimmed().isEmpty() && printer.outputFileName().trimmed().isEmpty();
 }
 
 ReportError printerUnusable(const QPrinter& printer)

@@ -28,7 +28,7 @@ QImage renderPageImage(const ReportDocument& doc, int page, double zoom);
 // Throws ReportError (kDestination, kCancelled).
 void writePdf(const ReportDocument& doc, const QString& path, Progress* progress);
 
-// No printer is set up on this computer: a printer for paper without a name.
+// No printer is set up on this computer: a printer with neither a name nor a file to write.
 bool noPrinterSetUp(const QPrinter& printer);
 // Why a printer cannot be drawn on: where it has no name no printer is set up on this computer
 // (text printing goes without one), else the printer named cannot be used.
