@@ -160,6 +160,15 @@ struct BillTemplatesCompany
         return spId;
     }
 
+    // Sales return R 4 of the party, without lines: the return a bill carries.
+    qint64 returnR4()
+    {
+        return f.document(11, {{QStringLiteral("DocPref"), QStringLiteral("R")},
+                               {QStringLiteral("DocNo"), 4},
+                               {QStringLiteral("DocDate"), QStringLiteral("2026-04-14")},
+                               {QStringLiteral("Act1Id"), party}});
+    }
+
     // An order with the same lines, its party in ActId as the order forms save it.
     qint64 order(int docKind, int lines = 2)
     {
@@ -555,10 +564,7 @@ void TstBillTemplates::salesAndReturnBillNamesItsReturn()
     QFETCH(int, dialog);
     BillTemplatesCompany c;
     const qint64 bill = c.document(7);
-    const qint64 ret = c.f.document(11, {{QStringLiteral("DocPref"), QStringLiteral("R")},
-                                         {QStringLiteral("DocNo"), 4},
-                                         {QStringLiteral("DocDate"), QStringLiteral("2026-04-14")},
-                                         {QStringLiteral("Act1Id"), c.party}});
+    const qint64 ret = c.returnR4();
     db::exec(g().cnYear, QStringLiteral("UPDATE SP SET LinkId = ? WHERE SPId = ?"), {ret, bill});
     c.f.format(7, 1, QStringLiteral("RPTSALESBILL01.RPT"));
     MsgRecorder boxes;
@@ -606,10 +612,7 @@ void TstBillTemplates::nettedReturnShowsInTheTotals()
     QFETCH(QStringList, wanted);
     BillTemplatesCompany c;
     const qint64 bill = c.document(7);
-    const qint64 ret = c.f.document(11, {{QStringLiteral("DocPref"), QStringLiteral("R")},
-                                         {QStringLiteral("DocNo"), 4},
-                                         {QStringLiteral("DocDate"), QStringLiteral("2026-04-14")},
-                                         {QStringLiteral("Act1Id"), c.party}});
+    const qint64 ret = c.returnR4();
     c.f.line(ret, c.oil, 1, c.ltr, 40, {{QStringLiteral("SrNo"), 1}});
     db::exec(g().cnYear, QStringLiteral("UPDATE SP SET LinkId = ?, DiscVal = ? WHERE SPId = ?"),
              {ret, discount, bill});
