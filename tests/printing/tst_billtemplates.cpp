@@ -603,6 +603,12 @@ void TstBillTemplates::nettedReturnShowsInTheTotals_data()
             << QString::fromLatin1(name) << 5.0
             << QStringList{R"(Total\s+105\.00)", R"(Less Discount\s+5\.00)", R"(Net Amount\s+100\.00)"};
     }
+    QTest::newRow("8x6 VAT bill, no discount")
+        << "RptSLStdVatPrd8X6.rpt" << 0.0
+        << QStringList{R"(Total\s+145\.00)", R"(Less Return 40\.00)", R"(Net Amount\s+105\.00)"};
+    QTest::newRow("8x6 VAT bill, discount")
+        << "RptSLStdVatPrd8X6.rpt" << 5.0
+        << QStringList{R"(Total\s+105\.00)", R"(Discount 5\.00)", R"(Net Amount\s+100\.00)"};
 }
 
 void TstBillTemplates::nettedReturnShowsInTheTotals()
