@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -295,93 +296,101 @@ void TstBillFormPrint::nettedPairPrintsItsReturn_data()
     QTest::addColumn<QStringList>("figures"); // footer lines the print holds, in order
     QTest::addColumn<QString>("golden");      // the whole print's stored file; "" none
     const QString netted = QStringLiteral("frmSalNRetNew");
-    // 330.00 less the return's 42.00 leaves 288.00; VAT 4 % on it 11.52: net 299.52. With 10 %
-    // off: discount 28.80, VAT 4 % on 259.20 10.37, net 269.57.
+    // 330.00 less the return's 42.00 leaves 288.00; VAT 4 % on it 11.52: net 300.00. With 10 %
+    // off: discount 28.80, VAT 4 % on 259.20 10.37, net 270.00.
     QTest::newRow("full width") << netted << "1"
                                 << "0"
                                 << QStringList{"Gross :        330.00", "Less Return              42.00",
                                                "Sales Tax Value          11.52",
-                                               "Net Amount              299.52"}
+                                               "Net Amount              300.00"}
                                 << "NettedPairFullWidth.txt";
     QTest::newRow("full width, discount")
         << netted << "1"
         << "10"
         << QStringList{"Gross :        288.00", "Discount Value           28.80",
-                       "Sales Tax Value          10.37", "Net Amount              269.57"}
+                       "Sales Tax Value          10.37", "Net Amount              270.00"}
         << "";
-    QTest::newRow("8x6 with discounts") << netted << "16"
-                                        << "0"
-                                        << QStringList{"Total:    3.00                              288.00",
-                                                       ":        11.52", "Net Amount :       299.52"}
-                                        << "";
+    QTest::newRow("8x6 with discounts")
+        << netted << "16"
+        << "0"
+        << QStringList{"Total:    3.00                              288.00", ":        11.52",
+                       "Round Off :         0.48", "Net Amount :       300.00"}
+        << "";
     QTest::newRow("8x6 with discounts, discount")
         << netted << "16"
         << "10"
         << QStringList{"Total:    3.00                              259.20", ":        10.37",
-                       "Net Amount :       269.57"}
+                       "Round Off :         0.43", "Net Amount :       270.00"}
         << "";
     QTest::newRow("retail memo") << netted << "17"
                                  << "0"
-                                 << QStringList{"Fifty- Two Only                         330.00",
+                                 << QStringList{"Three Hundred Only", "330.00",
                                                 "Less Return :              42.00",
-                                                "STax :              11.52", "299.52"}
+                                                "STax :              11.52", "300.00"}
                                  << "";
     QTest::newRow("retail memo, discount")
         << netted << "17"
         << "10"
-        << QStringList{"Fifty- Seven Only                        288.00", "Disc :              28.80",
-                       "STax :              10.37", "269.57"}
+        << QStringList{"Seventy- Only", "288.00", "Disc :              28.80", "STax :              10.37",
+                       "270.00"}
         << "";
     QTest::newRow("customer's 8x6, no discount line")
         << netted << "19"
         << "0"
         << QStringList{"Total      :          288.00", "VAT 4 %    :           11.52",
-                       "Grand Total:          299.52"}
+                       "Grand Total:          300.00"}
         << "";
     QTest::newRow("customer's 8x6 tax invoice")
         << netted << "20"
         << "0"
         << QStringList{"Total        :      330.00", "Less Return  :       42.00",
-                       "VAT 4 %      :       11.52", "Net Amount   :      299.52"}
+                       "VAT 4 %      :       11.52", "Net Amount   :      300.00"}
         << "NettedPairTaxInvoice.txt";
     QTest::newRow("customer's 8x6 tax invoice, discount")
         << netted << "20"
         << "10"
         << QStringList{"Total        :      288.00", "Discount     :       28.80",
-                       "VAT 4 %      :       10.37", "Net Amount   :      269.57"}
+                       "VAT 4 %      :       10.37", "Net Amount   :      270.00"}
         << "";
     QTest::newRow("8x6 bill, no Total")
         << netted << "32"
-        << "0" << QStringList{"Less Return: 42.00   Tax : 11.52", "Net Amount:             299.52"} << "";
+        << "0" << QStringList{"Less Return: 42.00   Tax : 11.52", "Net Amount:             300.00"} << "";
     QTest::newRow("8x6 bill, no Total, discount")
         << netted << "32"
-        << "10" << QStringList{"Disc+Return: 70.80   Tax : 10.37", "Net Amount:             269.57"} << "";
-    for (const char* code : {"34", "37", "39", "41"})
+        << "10" << QStringList{"Disc+Return: 70.80   Tax : 10.37", "Net Amount:             270.00"} << "";
+    // These print no discount line: the return comes off the Total.
+    QTest::newRow("selectable tax invoice 34")
+        << netted << "34"
+        << "0" << QStringList{"Total      :     288.00", "VAT 4 %    :      11.52", "Grand Total:     300.00"}
+        << "";
+    for (const char* code : {"37", "39", "41"})
         QTest::newRow(qPrintable(QStringLiteral("selectable tax invoice %1").arg(QLatin1String(code))))
             << netted << code << "0"
-            << QStringList{"Total      :     288.00", "VAT 4 %    :      11.52", "Grand Total:     299.52"}
+            << QStringList{"Total      :     288.00", "VAT 4 %    :      11.52", "Rounding   :       0.48",
+                           "Grand Total:     300.00"}
             << "";
     for (const char* code : {"38", "47", "52"})
         QTest::newRow(
             qPrintable(QStringLiteral("selectable tax invoice %1, blank tax line").arg(QLatin1String(code))))
-            << netted << code << "0" << QStringList{"Total      :     288.00", "Grand Total:     299.52"}
+            << netted << code << "0"
+            << QStringList{"Total      :     288.00", "Rounding   :       0.48", "Grand Total:     300.00"}
             << "";
     QTest::newRow("compact invoice") << netted << "40"
                                      << "0"
                                      << QStringList{"VAT 4%       330.00      0.00    330.00     11.52",
-                                                    "42.00         299.52"}
+                                                    "42.00         300.00"}
                                      << "";
     QTest::newRow("compact invoice, discount")
         << netted << "40"
-        << "10" << QStringList{"VAT 4%       330.00      0.00    330.00     10.37", "70.80         269.57"}
+        << "10" << QStringList{"VAT 4%       330.00      0.00    330.00     10.37", "70.80         270.00"}
         << "";
-    // A return beside the bill leaves the bill's own figures whole: 330.00 and VAT 13.20 give 343.20.
+    // A return beside the bill leaves the bill's own figures whole: 330.00 and VAT 13.20 give 343.00.
     QTest::newRow("return beside the bill")
         << "frmSalNRet"
         << "20"
         << "0"
         << QStringList{"Total        :      330.00", "Discount     :        0.00",
-                       "VAT 4 %      :       13.20", "Net Amount   :      343.20"}
+                       "VAT 4 %      :       13.20", "Net Amount   :      343.00"}
         << "";
 }
 
@@ -392,6 +401,17 @@ void TstBillFormPrint::nettedPairPrintsItsReturn()
     QFETCH(QString, discount);
     QFETCH(QStringList, figures);
     QFETCH(QString, golden);
+    // Nets rounded to the rupee, a half going up.
+    CompanySettings::Strings company = CompanySettings::current();
+    company.put(CompanySettings::RoundUnit, QStringLiteral("6"));
+    company.put(CompanySettings::RoundStyle, QStringLiteral("2"));
+    CompanySettings::save(g().cnSys, g().intCompId, company);
+    const auto unrounded = qScopeGuard([] {
+        CompanySettings::Strings c = CompanySettings::current();
+        c.put(CompanySettings::RoundUnit, QStringLiteral(" "));
+        c.put(CompanySettings::RoundStyle, QStringLiteral(" "));
+        CompanySettings::save(g().cnSys, g().intCompId, c);
+    });
     std::unique_ptr<Entry::VariantWindow> w = billPrintShown(form);
     QVERIFY(w);
     MsgRecorder answers;
