@@ -135,11 +135,31 @@ void writePdf(const ReportDocument& doc, const QString& path, Progress* progress
                           ReportError::kDestination);
 }
 
+bool noPrinterSetUp(const QPrinter& printer)
+{
+    // A printer writing a file has no name but the file's; one with neither has nowhere to print (the
+    // system gives such a printer where no printer is set up).
+    return printer.printerName().trimmed().isEmpty() && printer.outputFileName().trimmed().isEmpty();
+}
+
+ReportError printerUnusable(const QPrinter& printer)
+{
+    if (noPrinterSetUp(printer))
+        return ReportError(
+            QStringLiteral("No printer is set up on this computer. The company's text printing "
+                           "(\"Print in text mode directly to printer.\") prints without one."),
+            ReportError::kDestination);
+    if (!printer.isValid())
+        return ReportError(QStringLiteral("No printer is installed, or the printer named is not available."),
+                           ReportError::kDestination);
+    return ReportError(QStringLiteral("The printer %1 cannot be used.").arg(printer.printerName()),
+                       ReportError::kDestination);
+}
+
 void printDocument(const ReportDocument& doc, QPrinter& printer, int copies, Progress* progress)
 {
-    if (!printer.isValid())
-        throw ReportError(QStringLiteral("No printer is installed, or the printer named is not available."),
-                          ReportError::kDestination);
+    if (!printer.isValid() || noPrinterSetUp(printer))
+        throw printerUnusable(printer);
     printer.setFullPage(true);
     printer.setPageLayout(pageLayout(doc));
     printer.setDocName(doc.title);
@@ -153,8 +173,7 @@ void printDocument(const ReportDocument& doc, QPrinter& printer, int copies, Pro
     }
     QPainter painter;
     if (!painter.begin(&printer))
-        throw ReportError(QStringLiteral("The printer %1 cannot be used.").arg(printer.printerName()),
-                          ReportError::kDestination);
+        throw printerUnusable(printer);
     const double unitsPerMm = printer.resolution() / 25.4;
     const int total = static_cast<int>(doc.pages.size()) * passes;
     int done = 0;

@@ -1,6 +1,7 @@
 // Drawing laid-out report pages with QPainter: onto a preview image, a printer or a PDF file.
 #pragma once
 
+#include "ReportError.h"
 #include "ReportLayout.h"
 
 #include <QImage>
@@ -26,6 +27,12 @@ QImage renderPageImage(const ReportDocument& doc, int page, double zoom);
 // Writes the whole document as a PDF file; the file appears only when every page was drawn.
 // Throws ReportError (kDestination, kCancelled).
 void writePdf(const ReportDocument& doc, const QString& path, Progress* progress);
+
+// No printer is set up on this computer: a printer with neither a name nor a file to write.
+bool noPrinterSetUp(const QPrinter& printer);
+// Why a printer cannot be drawn on: where it has no name no printer is set up on this computer
+// (text printing goes without one), else the printer named cannot be used.
+ReportError printerUnusable(const QPrinter& printer);
 
 // Prints on the printer, copies times. Throws ReportError.
 void printDocument(const ReportDocument& doc, QPrinter& printer, int copies, Progress* progress);

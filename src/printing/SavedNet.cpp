@@ -3,6 +3,8 @@
 #include "LibRG.h"
 #include "db/Query.h"
 
+#include <cmath>
+
 namespace Printing {
 
 namespace {
@@ -11,6 +13,8 @@ namespace {
 // one and holds the salesman's margin, not the bill's net.
 constexpr int kSavedNetDocumentModule = 2;
 constexpr int kSavedNetCommissionKind = 69;
+constexpr int kSavedNetSalesBill = 7;
+constexpr int kSavedNetSalesReturn = 11;
 
 } // namespace
 
@@ -25,6 +29,22 @@ double SavedNet(qint64 spId, const QSqlDatabase& cn)
     if (posted.isValid() && !posted.isNull())
         return posted.toDouble();
     return LibRG::GetDocNetAmount(spId, cn);
+}
+
+double NettedReturn(qint64 spId, const QSqlDatabase& cn)
+{
+    QSqlQuery q = db::exec(cn,
+                           QStringLiteral("select r.SPId from SP b join SP r on r.SPId = b.LinkId "
+                                          "where b.SPId = ? and b.DocId = ? and r.DocId = ?"),
+                           {spId, kSavedNetSalesBill, kSavedNetSalesReturn});
+    if (!q.next())
+        return 0;
+    const double carried = SavedNet(q.value(0).toLongLong(), cn);
+    if (carried == 0)
+        return 0;
+    // A return beside the bill leaves the bill's own figures whole: they give its saved net.
+    const double own = LibRG::GetDocNetAmount(spId, cn);
+    return std::abs(own - carried - SavedNet(spId, cn)) < 0.005 ? carried : 0;
 }
 
 } // namespace Printing

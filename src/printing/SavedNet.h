@@ -13,4 +13,10 @@ namespace Printing {
 // The net of document spId on the year's connection cn, rupees to the paisa.
 double SavedNet(qint64 spId, const QSqlDatabase& cn);
 
+// The net of the sales return that sales bill spId took off its own gross (a two-in-one pair saved
+// with the return netted in), rupees to the paisa; 0 when the bill carries no return, or carries
+// one beside its net. Told by the figures: the bill's lines and footer then add up to its saved net
+// plus the return's, so a print that shows them must show the return too to give the net.
+double NettedReturn(qint64 spId, const QSqlDatabase& cn);
+
 } // namespace Printing

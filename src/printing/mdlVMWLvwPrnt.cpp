@@ -187,14 +187,10 @@ public:
 
     void run()
     {
-        if (!m_printer.isValid())
-            throw Printing::ReportError(
-                QStringLiteral("No printer is installed, or the printer named is not available."),
-                Printing::ReportError::kDestination);
+        if (!m_printer.isValid() || Printing::noPrinterSetUp(m_printer))
+            throw Printing::printerUnusable(m_printer);
         if (!m_painter.begin(&m_printer))
-            throw Printing::ReportError(
-                QStringLiteral("The printer %1 cannot be used.").arg(m_printer.printerName()),
-                Printing::ReportError::kDestination);
+            throw Printing::printerUnusable(m_printer);
         m_scale = m_printer.resolution() / 1440.0;
         m_height = m_printer.pageLayout().paintRectPixels(m_printer.resolution()).height() / m_scale;
         head();

@@ -99,8 +99,12 @@ Entry::Profile cashMemoProfile()
     p.opensNew = true;
     p.savePrintCaption = QStringLiteral("S&ave, Print, New (F12)");
     p.newAfterPrint = true;
+    // The printer, as text on the company's layout for the memo where it prints its bills so,
+    // else through the memo's template.
     p.print = [](QWidget* parent, qint64 id, double net) {
-        SalesPrint::printSaved(parent, 5, id, net, SalesPrint::Route::PrinterWindow);
+        const SalesPrint::Route text = SalesPrint::Route::PrinterText;
+        SalesPrint::printSaved(parent, 5, id, net,
+                               SalesPrint::formRoute() == text ? text : SalesPrint::Route::PrinterWindow);
     };
     p.messages.confirmDelete = QStringLiteral("Are you sure to delete the bill?");
     // The memo's own box for a delete that failed, as the counter knows it: its lead, title and

@@ -181,9 +181,9 @@ void TstBillPrint::textModePrintsTheChosenLayout_data()
     QTest::newRow("2") << true << "2"
                        << "" << QString(BillPrintCodes::kNotAllowed);
     QTest::newRow("blank before 14") << true << " 14"
-                                     << "" << QString(BillPrintCodes::kInvalid);
+                                     << "" << BillPrintCodes::invalidText();
     QTest::newRow("no row") << false << ""
-                            << "" << QString(BillPrintCodes::kInvalid);
+                            << "" << BillPrintCodes::invalidText();
     QTest::newRow("33") << true << "33"
                         << ""
                         << "";

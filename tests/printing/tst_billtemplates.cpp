@@ -160,6 +160,15 @@ struct BillTemplatesCompany
         return spId;
     }
 
+    // Sales return R 4 of the party, without lines: the return a bill carries.
+    qint64 returnR4()
+    {
+        return f.document(11, {{QStringLiteral("DocPref"), QStringLiteral("R")},
+                               {QStringLiteral("DocNo"), 4},
+                               {QStringLiteral("DocDate"), QStringLiteral("2026-04-14")},
+                               {QStringLiteral("Act1Id"), party}});
+    }
+
     // An order with the same lines, its party in ActId as the order forms save it.
     qint64 order(int docKind, int lines = 2)
     {
@@ -209,6 +218,8 @@ private Q_SLOTS:
     void printedNetIsTheSavedNet();
     void salesAndReturnBillNamesItsReturn_data();
     void salesAndReturnBillNamesItsReturn();
+    void nettedReturnShowsInTheTotals_data();
+    void nettedReturnShowsInTheTotals();
     void standardBillRowsAddUpToTheNet_data();
     void standardBillRowsAddUpToTheNet();
     void longBillRepeatsHeadingAndCaptions_data();
@@ -553,10 +564,7 @@ void TstBillTemplates::salesAndReturnBillNamesItsReturn()
     QFETCH(int, dialog);
     BillTemplatesCompany c;
     const qint64 bill = c.document(7);
-    const qint64 ret = c.f.document(11, {{QStringLiteral("DocPref"), QStringLiteral("R")},
-                                         {QStringLiteral("DocNo"), 4},
-                                         {QStringLiteral("DocDate"), QStringLiteral("2026-04-14")},
-                                         {QStringLiteral("Act1Id"), c.party}});
+    const qint64 ret = c.returnR4();
     db::exec(g().cnYear, QStringLiteral("UPDATE SP SET LinkId = ? WHERE SPId = ?"), {ret, bill});
     c.f.format(7, 1, QStringLiteral("RPTSALESBILL01.RPT"));
     MsgRecorder boxes;
@@ -577,6 +585,60 @@ void TstBillTemplates::salesAndReturnBillNamesItsReturn()
     QVERIFY2(page.contains(QStringLiteral("Sales Return No: R 4 dt. 14/04/2026")), qPrintable(page));
     QVERIFY2(QRegularExpression(QStringLiteral(R"(Net Amount\s+140\.00)")).match(page).hasMatch(),
              qPrintable(page));
+}
+
+// A bill that took its return off its gross (145.00 of lines, the return's 40.00, saved net 105.00
+// less its own discount) prints the return on its discount line when it has no discount of its
+// own, else takes it off its Total: the rows give the net printed under them.
+void TstBillTemplates::nettedReturnShowsInTheTotals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("discount");
+    QTest::addColumn<QStringList>("wanted");
+    for (const char* name : {"RPTSALESBILL01.RPT", "RptSalesBilltemp.rpt"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, no discount").arg(QLatin1String(name))))
+            << QString::fromLatin1(name) << 0.0
+            << QStringList{R"(Total\s+145\.00)", R"(Less Return\s+40\.00)", R"(Net Amount\s+105\.00)"};
+        QTest::newRow(qPrintable(QStringLiteral("%1, discount").arg(QLatin1String(name))))
+            << QString::fromLatin1(name) << 5.0
+            << QStringList{R"(Total\s+105\.00)", R"(Less Discount\s+5\.00)", R"(Net Amount\s+100\.00)"};
+    }
+    QTest::newRow("8x6 VAT bill, no discount")
+        << "RptSLStdVatPrd8X6.rpt" << 0.0
+        << QStringList{R"(Total\s+145\.00)", R"(Less Return 40\.00)", R"(Net Amount\s+105\.00)"};
+    QTest::newRow("8x6 VAT bill, discount")
+        << "RptSLStdVatPrd8X6.rpt" << 5.0
+        << QStringList{R"(Total\s+105\.00)", R"(Discount 5\.00)", R"(Net Amount\s+100\.00)"};
+}
+
+void TstBillTemplates::nettedReturnShowsInTheTotals()
+{
+    QFETCH(QString, name);
+    QFETCH(double, discount);
+    QFETCH(QStringList, wanted);
+    BillTemplatesCompany c;
+    const qint64 bill = c.document(7);
+    const qint64 ret = c.returnR4();
+    c.f.line(ret, c.oil, 1, c.ltr, 40, {{QStringLiteral("SrNo"), 1}});
+    db::exec(g().cnYear, QStringLiteral("UPDATE SP SET LinkId = ?, DiscVal = ? WHERE SPId = ?"),
+             {ret, discount, bill});
+    // The bill's voucher posted what its lines leave once the return is off: the netted pair's net.
+    db::exec(g().cnYear, QStringLiteral("INSERT INTO File1 (File1Id, DocId, DocAmt) VALUES (1, 7, ?)"),
+             {145 - 40 - discount});
+    db::exec(g().cnYear,
+             QStringLiteral("INSERT INTO MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) "
+                            "VALUES (1, 2, ?, 1, 1)"),
+             {bill});
+    c.f.format(7, 1, name);
+    MsgRecorder boxes;
+    const QString pdf = c.f.path(QStringLiteral("netted.pdf"));
+    QCOMPARE(DocBillPrint::printSalesOrReturn(bill, ret, false, billTemplatesToFile(pdf)),
+             DocBillPrint::Result::Printed);
+    QCOMPARE(boxes.count(), 0);
+    const QString page = pdfPages(pdf).join(u'\n');
+    for (const QString& w : wanted)
+        QVERIFY2(QRegularExpression(w).match(page).hasMatch(),
+                 qPrintable(w + QStringLiteral("\n---\n") + page));
 }
 
 // The standard bills print rows that add up to the net under them: the soap line's discount of

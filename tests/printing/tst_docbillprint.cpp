@@ -203,8 +203,8 @@ void TstDocBillPrint::textCodes_data()
                         << "" << true;
     QTest::newRow("33") << "33"
                         << "" << false;
-    QTest::newRow("no row") << "-" << QString(BillPrintCodes::kInvalid) << false;
-    QTest::newRow("receipt is not offered") << "4" << QString(BillPrintCodes::kInvalid) << false;
+    QTest::newRow("no row") << "-" << BillPrintCodes::invalidText() << false;
+    QTest::newRow("receipt is not offered") << "4" << BillPrintCodes::invalidText() << false;
     QTest::newRow("3") << "3" << QString(BillPrintCodes::kNotAllowed) << false;
 }
 
@@ -359,7 +359,7 @@ void TstDocBillPrint::twoInOneRefusals_data()
     QTest::addColumn<QString>("title");
     const int printer = int(Printing::Destination::Printer);
     const int file = int(Printing::Destination::File);
-    QTest::newRow("no text format") << printer << "-" << QString(BillPrintCodes::kInvalid) << "*";
+    QTest::newRow("no text format") << printer << "-" << BillPrintCodes::invalidText() << "*";
     QTest::newRow("text format 2") << printer << "2" << QString(BillPrintCodes::kNotAllowed)
                                    << "Validation message";
     QTest::newRow("file without a name") << file << "-"

@@ -107,6 +107,7 @@ private Q_SLOTS:
     void termMasterToNamedFile();
     void devanagariNamePrints();
     void printerWithCopies();
+    void noPrinterSetUpIsSaid();
     void cancelLeavesNoFile();
     void longReportShowsProgressAndCancels();
 };
@@ -568,6 +569,32 @@ void TstReportEngine::printerWithCopies()
     runReport(rq);
     QCOMPARE(asked, QString());
     QCOMPARE(pdfPages(out).size(), 9);
+}
+
+// A computer with no printer set up gives a printer for paper without a name: the print says so,
+// and that text printing goes without one, rather than naming a printer of no name.
+void TstReportEngine::noPrinterSetUpIsSaid()
+{
+    TestDb t;
+    ReportRequest rq = termRequest(t);
+    bool named = false;
+    setPrinterFactory([&named](const QString&) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        named = !printer->printerName().isEmpty();
+        return printer;
+    });
+    rq.setDestination(1);
+    try {
+        runReport(rq);
+        QVERIFY2(named, "printed on a printer of no name");
+    } catch (const ReportError& e) {
+        if (named)
+            QSKIP("this computer has a printer set up");
+        QCOMPARE(e.number(), ReportError::kDestination);
+        QCOMPARE(e.description(),
+                 QString("No printer is set up on this computer. The company's text printing "
+                         "(\"Print in text mode directly to printer.\") prints without one."));
+    }
 }
 
 void TstReportEngine::cancelLeavesNoFile()

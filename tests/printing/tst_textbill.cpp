@@ -290,8 +290,10 @@ void TstTextBill::refusals_data()
     QTest::newRow("no margin row") << 11 << 7 << true << "Printing format margin is not defined." << info
                                    << "Validation Message";
     QTest::newRow("kind the layout cannot print")
-        << 8 << 8 << true << "This printing format is not available for this kind of document." << info
-        << "Validation Message";
+        << 8 << 8 << true
+        << "This printing format is not available for this kind of document.\nChoose one under "
+           "Utilities \u203A Document Print Format Setting."
+        << info << "Validation Message";
     QTest::newRow("no such document")
         << 7 << 7 << false << "Bill not found." << int(Msg::Icon::Critical) << "Message";
 }
@@ -710,10 +712,12 @@ void TstTextBill::companyFormatCode_data()
                                              << "BillDisc8X6.txt";
     QTest::newRow("a leading blank is no code")
         << " 14"
-        << "Either selected printing format is not valid OR format not selected."
+        << "Either selected printing format is not valid OR format not selected.\n"
+           "Choose one under Utilities \u203A Document Print Format Setting."
         << "";
     QTest::newRow("no row") << "-"
-                            << "Either selected printing format is not valid OR format not selected."
+                            << "Either selected printing format is not valid OR format not selected.\n"
+                               "Choose one under Utilities \u203A Document Print Format Setting."
                             << "";
     QTest::newRow("2: not for bills") << "2"
                                       << "Printing format is not allowd here."

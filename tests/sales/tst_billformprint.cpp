@@ -6,15 +6,18 @@
 #include "CompanySettings.h"
 #include "Dialogs.h"
 #include "Dispatch.h"
+#include "FooterTyping.h"
 #include "FormRegistry.h"
 #include "FrmBilAdjDoc.h"
 #include "Globals.h"
+#include "GoldenFile.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
 #include "SalesBillProfile.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "TextBillPrint.h"
 #include "TwoInOneProfiles.h"
 #include "TypedKeys.h"
 #include "VariantWindow.h"
@@ -26,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -100,6 +104,8 @@ private Q_SLOTS:
     void savedBillPrintsStraight();
     void otherChoicesOpenTheDialog_data();
     void otherChoicesOpenTheDialog();
+    void nettedPairPrintsItsReturn_data();
+    void nettedPairPrintsItsReturn();
 
 private:
     // A bill of GUP01 typed on the form (10 Basmati Rice @ 45), with a return of 2 Sona Masuri @ 30
@@ -140,8 +146,8 @@ void TstBillFormPrint::initTestCase()
 
 void TstBillFormPrint::init()
 {
-    db::exec(g().cnYear, "delete from SP");
-    db::exec(g().cnYear, "delete from SPDet");
+    for (const char* table : {"SP", "SPDet", "File1", "File2", "MdlsDefM"})
+        db::exec(g().cnYear, QStringLiteral("delete from %1").arg(QLatin1String(table)));
     for (const QString& name : QDir(m_folder.path()).entryList(QDir::Files))
         QFile::remove(printFile(name));
     g().varLastDocDate = QDate(2024, 5, 10);
@@ -275,6 +281,175 @@ void TstBillFormPrint::otherChoicesOpenTheDialog()
         return;
     QCOMPARE(m_dialogs, 1);
     QVERIFY(QDir(m_folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A two-in-one pair saved on a form (bill 3 Basmati Rice @ 110.00 = 330.00, return 1 Sona Masuri
+// @ 42.00, the bill's VAT 4 % and its discount typed in its footer), its bill printed on each text
+// layout with a tax line that these forms print: where the return was netted into the bill, its net
+// shows on the discount line when the bill has no discount of its own ("Less Return" where the line
+// has a caption), else it comes off the Total, so that the printed figures give the net.
+void TstBillFormPrint::nettedPairPrintsItsReturn_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("discount");    // the bill's discount rate typed
+    QTest::addColumn<QStringList>("figures"); // footer lines the print holds, in order
+    QTest::addColumn<QString>("golden");      // the whole print's stored file; "" none
+    const QString netted = QStringLiteral("frmSalNRetNew");
+    // 330.00 less the return's 42.00 leaves 288.00; VAT 4 % on it 11.52: net 300.00. With 10 %
+    // off: discount 28.80, VAT 4 % on 259.20 10.37, net 270.00.
+    QTest::newRow("full width") << netted << "1"
+                                << "0"
+                                << QStringList{"Gross :        330.00", "Less Return              42.00",
+                                               "Sales Tax Value          11.52",
+                                               "Net Amount              300.00"}
+                                << "NettedPairFullWidth.txt";
+    QTest::newRow("full width, discount")
+        << netted << "1"
+        << "10"
+        << QStringList{"Gross :        288.00", "Discount Value           28.80",
+                       "Sales Tax Value          10.37", "Net Amount              270.00"}
+        << "";
+    QTest::newRow("8x6 with discounts")
+        << netted << "16"
+        << "0"
+        << QStringList{"Total:    3.00                              288.00", ":        11.52",
+                       "Round Off :         0.48", "Net Amount :       300.00"}
+        << "";
+    QTest::newRow("8x6 with discounts, discount")
+        << netted << "16"
+        << "10"
+        << QStringList{"Total:    3.00                              259.20", ":        10.37",
+                       "Round Off :         0.43", "Net Amount :       270.00"}
+        << "";
+    QTest::newRow("retail memo") << netted << "17"
+                                 << "0"
+                                 << QStringList{"Three Hundred Only", "330.00",
+                                                "Less Return :              42.00",
+                                                "STax :              11.52", "300.00"}
+                                 << "";
+    QTest::newRow("retail memo, discount")
+        << netted << "17"
+        << "10"
+        << QStringList{"Seventy- Only", "288.00", "Disc :              28.80", "STax :              10.37",
+                       "270.00"}
+        << "";
+    QTest::newRow("customer's 8x6, no discount line")
+        << netted << "19"
+        << "0"
+        << QStringList{"Total      :          288.00", "VAT 4 %    :           11.52",
+                       "Grand Total:          300.00"}
+        << "";
+    QTest::newRow("customer's 8x6 tax invoice")
+        << netted << "20"
+        << "0"
+        << QStringList{"Total        :      330.00", "Less Return  :       42.00",
+                       "VAT 4 %      :       11.52", "Net Amount   :      300.00"}
+        << "NettedPairTaxInvoice.txt";
+    QTest::newRow("customer's 8x6 tax invoice, discount")
+        << netted << "20"
+        << "10"
+        << QStringList{"Total        :      288.00", "Discount     :       28.80",
+                       "VAT 4 %      :       10.37", "Net Amount   :      270.00"}
+        << "";
+    QTest::newRow("8x6 bill, no Total")
+        << netted << "32"
+        << "0" << QStringList{"Less Return: 42.00   Tax : 11.52", "Net Amount:             300.00"} << "";
+    QTest::newRow("8x6 bill, no Total, discount")
+        << netted << "32"
+        << "10" << QStringList{"Disc+Return: 70.80   Tax : 10.37", "Net Amount:             270.00"} << "";
+    // These print no discount line: the return comes off the Total.
+    QTest::newRow("selectable tax invoice 34")
+        << netted << "34"
+        << "0" << QStringList{"Total      :     288.00", "VAT 4 %    :      11.52", "Grand Total:     300.00"}
+        << "";
+    for (const char* code : {"37", "39", "41"})
+        QTest::newRow(qPrintable(QStringLiteral("selectable tax invoice %1").arg(QLatin1String(code))))
+            << netted << code << "0"
+            << QStringList{"Total      :     288.00", "VAT 4 %    :      11.52", "Rounding   :       0.48",
+                           "Grand Total:     300.00"}
+            << "";
+    for (const char* code : {"38", "47", "52"})
+        QTest::newRow(
+            qPrintable(QStringLiteral("selectable tax invoice %1, blank tax line").arg(QLatin1String(code))))
+            << netted << code << "0"
+            << QStringList{"Total      :     288.00", "Rounding   :       0.48", "Grand Total:     300.00"}
+            << "";
+    QTest::newRow("compact invoice") << netted << "40"
+                                     << "0"
+                                     << QStringList{"VAT 4%       330.00      0.00    330.00     11.52",
+                                                    "42.00         300.00"}
+                                     << "";
+    QTest::newRow("compact invoice, discount")
+        << netted << "40"
+        << "10" << QStringList{"VAT 4%       330.00      0.00    330.00     10.37", "70.80         270.00"}
+        << "";
+    // A return beside the bill leaves the bill's own figures whole: 330.00 and VAT 13.20 give 343.00.
+    QTest::newRow("return beside the bill")
+        << "frmSalNRet"
+        << "20"
+        << "0"
+        << QStringList{"Total        :      330.00", "Discount     :        0.00",
+                       "VAT 4 %      :       13.20", "Net Amount   :      343.00"}
+        << "";
+}
+
+void TstBillFormPrint::nettedPairPrintsItsReturn()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, code);
+    QFETCH(QString, discount);
+    QFETCH(QStringList, figures);
+    QFETCH(QString, golden);
+    // Nets rounded to the rupee, a half going up.
+    CompanySettings::Strings company = CompanySettings::current();
+    company.put(CompanySettings::RoundUnit, QStringLiteral("6"));
+    company.put(CompanySettings::RoundStyle, QStringLiteral("2"));
+    CompanySettings::save(g().cnSys, g().intCompId, company);
+    const auto unrounded = qScopeGuard([] {
+        CompanySettings::Strings c = CompanySettings::current();
+        c.put(CompanySettings::RoundUnit, QStringLiteral(" "));
+        c.put(CompanySettings::RoundStyle, QStringLiteral(" "));
+        CompanySettings::save(g().cnSys, g().intCompId, c);
+    });
+    std::unique_ptr<Entry::VariantWindow> w = billPrintShown(form);
+    QVERIFY(w);
+    MsgRecorder answers;
+    auto* prefix = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billPrintType(QStringLiteral("NP\r\r"));
+    w->findChild<QRadioButton*>(QStringLiteral("optCredit"))->setChecked(true);
+    auto* party = w->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    party->setFocus();
+    billPrintType(QStringLiteral("GUP01\r"));
+    billPrintLine(w->findChild<QTableView*>(QStringLiteral("Fg")), QStringLiteral("R1"), QStringLiteral("3"),
+                  QStringLiteral("110"));
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    billPrintLine(w->findChild<QTableView*>(QStringLiteral("FgR")), QStringLiteral("R2"), QStringLiteral("1"),
+                  QStringLiteral("42"));
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    billPrintSettle();
+    FooterTyping::typeStep(w.get(), QStringLiteral("TxtRate1=") + discount);
+    FooterTyping::typeStep(w.get(), QStringLiteral("TxtRate2=4"));
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billPrintSettle();
+    QVERIFY2(answers.count() == 0, qPrintable(answers.last().text));
+    const qint64 bill =
+        db::scalar(g().cnYear, "select SPId from SP where DocId = 7 and DocPref = 'NP'", {}).toLongLong();
+    QVERIFY(bill > 0);
+    QCOMPARE(TextBill::print(7, bill, code), TextBill::Outcome::Printed);
+    QVERIFY2(answers.count() == 0, qPrintable(answers.last().text));
+    const QByteArray got = printed(QStringLiteral("printer.out"));
+    qsizetype at = 0;
+    for (const QString& figure : figures) {
+        const qsizetype found = got.indexOf(figure.toLatin1(), at);
+        QVERIFY2(found >= 0, qPrintable(figure + QStringLiteral("\n") + QString::fromLatin1(got)));
+        at = found + figure.size();
+    }
+    if (!golden.isEmpty())
+        ZENTAVO_COMPARE_GOLDEN(got, QStringLiteral("tests/sales/fixtures/") + golden);
 }
 
 ZENTAVO_TEST_MAIN(TstBillFormPrint)

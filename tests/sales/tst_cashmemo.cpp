@@ -4,9 +4,11 @@
 // line and an emptied line taken away.
 #include "CashMemoLine.h"
 #include "CashMemoProfile.h"
+#include "CompanySettings.h"
 #include "FooterTyping.h"
 #include "FormRegistry.h"
 #include "Globals.h"
+#include "GoldenFile.h"
 #include "GridRows.h"
 #include "MdlMisc.h"
 #include "MsgRecorder.h"
@@ -15,6 +17,8 @@
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "TextBillEngine.h"
+#include "TextBillPrint.h"
 #include "TypedKeys.h"
 #include "VariantWindow.h"
 #include "db/Query.h"
@@ -24,12 +28,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -149,6 +156,8 @@ private Q_SLOTS:
     void partyNameKept();
     void saveAndPost();
     void f12SavesPrintsAndStartsTheNext();
+    void textModePrintsTheMemo_data();
+    void textModePrintsTheMemo();
     void editLocked();
     void seriesAndDelete();
     void deleteThatFailsInItsOwnBox();
@@ -808,6 +817,98 @@ void TstCashMemo::f12SavesPrintsAndStartsTheNext()
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
     QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("6"));
     QCOMPARE(w->rows()->lineCount(), 0);
+}
+
+// With the company's "Print in text mode directly to printer.", Print of a memo shown and F12 print
+// the memo on the company's text layout for the memo, straight to the printer setting's file, with
+// no box; no layout chosen for the memo, or one that prints no memo, is refused naming where to
+// choose one, and nothing is printed.
+void TstCashMemo::textModePrintsTheMemo_data()
+{
+    QTest::addColumn<QString>("code"); // the text format chosen for the memo; "" none
+    QTest::addColumn<bool>("f12");     // a new memo saved with F12, else memo A4 shown and printed
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("Print, receipt layout") << "4" << false << "";
+    QTest::newRow("F12, receipt layout") << "4" << true << "";
+    QTest::newRow("no format chosen") << "" << false << TextBill::invalidFormatText();
+    QTest::newRow("a layout that prints no memo") << "20" << false << TextBill::kindNotPrintedText();
+}
+
+void TstCashMemo::textModePrintsTheMemo()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, f12);
+    QFETCH(QString, refusal);
+    QTemporaryDir folder;
+    const QString printer = QDir(folder.path()).filePath(QStringLiteral("printer.out"));
+    Globals& s = g();
+    db::exec(s.cnSet, "delete from PrintSet");
+    db::exec(s.cnSet, "delete from PrnFrmt");
+    db::exec(s.cnSet, "insert into PrintSet (NewId, PrintName, LocFldr) values (1, ?, ?)",
+             {printer, folder.path()});
+    if (!code.isEmpty())
+        db::exec(s.cnSet, "insert into PrnFrmt (NewId, OldId, DocId, FrmtName) values (1, 2, 5, ?)", {code});
+    CompanySettings::Strings company = CompanySettings::current();
+    const QString before = company.text(CompanySettings::BillPrinting);
+    company.put(CompanySettings::BillPrinting, QStringLiteral("0"));
+    CompanySettings::save(s.cnSys, s.intCompId, company);
+    const auto restore = qScopeGuard([&s, before] {
+        CompanySettings::Strings c = CompanySettings::current();
+        c.put(CompanySettings::BillPrinting, before);
+        CompanySettings::save(s.cnSys, s.intCompId, c);
+        db::exec(s.cnSet, "delete from PrintSet");
+        db::exec(s.cnSet, "delete from PrnFrmt");
+    });
+    // A memo of its own, as other functions change memo A4; older than theirs, so that a new memo
+    // still proposes their prefix.
+    if (db::scalar(s.cnYear, "select count(*) from SP where DocId = 5 and DocPref = 'T'", {}).toInt() == 0)
+        TestData::Year(s.cnYear).document(TestData::Doc(5, "T", 1)
+                                              .date("2024-04-20")
+                                              .party(1)
+                                              .line(TestData::Line(kCashMemoSugar, 1).rate(50)));
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w;
+    QString memo; // the new memo's prefix and number as the bill prints them
+    if (f12) {
+        w = openNewMemo();
+        QVERIFY(w);
+        memo = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->text() + u' ' +
+               w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text();
+        cashMemoEnter(w->findChild<QTableView*>(QStringLiteral("Fg")), 0, 1, QStringLiteral("S1"));
+        answers.clear();
+        TypedKeys::press(Qt::Key_F12);
+        cashMemoSettle();
+        QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
+    } else {
+        const qint64 id =
+            db::scalar(s.cnYear, "select SPId from SP where DocId = 5 and DocPref = 'T'", {}).toLongLong();
+        std::unique_ptr<QWidget> made(
+            FormRegistry::create(FormRequest{.formName = QStringLiteral("FrmCMPrdTax"), .showId = id}));
+        w.reset(qobject_cast<Entry::VariantWindow*>(made.release()));
+        QVERIFY(w);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(int(w->state()), int(Entry::DocumentState::Viewing));
+        answers.clear();
+        TypedKeys::press(Qt::Key_P, Qt::AltModifier);
+        cashMemoSettle();
+    }
+    QFile out(printer);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().text, refusal);
+        QVERIFY(!out.exists());
+        return;
+    }
+    QVERIFY2(answers.count() == 0, qPrintable(answers.last().text));
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QByteArray got = out.readAll();
+    if (f12) {
+        QVERIFY2(got.contains(("Bill No.:" + memo).toLatin1()) && got.contains("Sugar"), got.constData());
+        return;
+    }
+    ZENTAVO_COMPARE_GOLDEN(got, QStringLiteral("tests/sales/fixtures/CashMemoText.txt"));
 }
 
 // The company's edit lock: Edit is never shown and Alt+E is refused with its reason.

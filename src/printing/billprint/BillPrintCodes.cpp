@@ -45,11 +45,22 @@ Dispatch dispatch(Table table, const QString& code)
     return {Action::Invalid, {}};
 }
 
+QString invalidText()
+{
+    return TextBill::invalidFormatText();
+}
+
 TextBill::Outcome printText(Table table, int docKind, qint64 spId)
 {
     const Dispatch d = dispatch(table, TextBill::formatCode(docKind));
     switch (d.action) {
     case Action::Layout:
+        // A layout without a section for the kind would send the printer an empty page.
+        if (!TextBill::printsKind(d.layoutCode, docKind)) {
+            Msg::show(TextBill::kindNotPrintedText(), Msg::Icon::Information,
+                      QStringLiteral("Validation Message"));
+            return TextBill::Outcome::Refused;
+        }
         return TextBill::print(docKind, spId, d.layoutCode);
     case Action::NotAllowed:
         Msg::show(kNotAllowed, Msg::Icon::Information, QStringLiteral("Validation message"));
@@ -57,7 +68,7 @@ TextBill::Outcome printText(Table table, int docKind, qint64 spId)
     case Action::Nothing:
         break;
     case Action::Invalid:
-        Msg::show(kInvalid, Msg::Icon::Information, QCoreApplication::applicationName());
+        Msg::show(invalidText(), Msg::Icon::Information, QCoreApplication::applicationName());
         break;
     }
     return TextBill::Outcome::Refused;

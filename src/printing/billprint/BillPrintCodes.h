@@ -33,11 +33,12 @@ struct Dispatch
 Dispatch dispatch(Table table, const QString& code);
 
 inline constexpr QLatin1StringView kNotAllowed = QLatin1StringView("Printing format is not allowd here.");
-inline constexpr QLatin1StringView kInvalid =
-    QLatin1StringView("Either selected printing format is not valid OR format not selected.");
+// "Either selected printing format is not valid OR format not selected.", and where to choose one.
+QString invalidText();
 
 // Prints document spId of kind docKind as text in the layout the open company chose for the kind
-// (its text-format code), by the dialog's table; every refusal is shown to the operator.
+// (its text-format code), by the dialog's table; a layout that prints no document of the kind is
+// refused, naming where to choose another. Every refusal is shown to the operator.
 TextBill::Outcome printText(Table table, int docKind, qint64 spId);
 
 } // namespace BillPrintCodes

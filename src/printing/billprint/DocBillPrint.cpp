@@ -89,10 +89,12 @@ void docBillPrintTaxInclusive(Printing::ReportRequest& rq)
 }
 
 // The document's saved net, which the bill prints as its net (and spells when no words are handed
-// in) rather than adding its own figures up again: the two differ where rates include the tax.
+// in) rather than adding its own figures up again: the two differ where rates include the tax, and
+// by the return a two-in-one bill took off its gross, which its totals then show.
 void docBillPrintSavedNet(Printing::ReportRequest& rq, qint64 spId)
 {
     rq.setFormula(28, QStringLiteral("BillAmt"), Printing::SavedNet(spId, g().cnYear));
+    rq.setFormula(QStringLiteral("ReturnAmt"), Printing::NettedReturn(spId, g().cnYear));
     docBillPrintTaxInclusive(rq);
 }
 

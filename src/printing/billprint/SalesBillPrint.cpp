@@ -10,6 +10,7 @@
 #include "Msg.h"
 #include "ReportEngine.h"
 #include "ReportRuns.h"
+#include "SavedNet.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -276,6 +277,8 @@ void setTemplateSettings(Printing::ReportRequest& rq, const Document& doc, const
     rq.setFormula(20, QStringLiteral("NetInword"), doc.amountInWords);
     // The net in figures is the one the words spell: the document's saved net.
     rq.setFormula(28, QStringLiteral("BillAmt"), doc.billAmt);
+    // A return the bill took off its gross shows in its totals, which then give that net.
+    rq.setFormula(QStringLiteral("ReturnAmt"), Printing::NettedReturn(doc.spId, gl.cnYear));
     rq.setFormula(QStringLiteral("TaxInclusive"), LibRG::CurrentTaxPickUp() == 3 ? 1 : 0);
     if (salesBillPrintIs(name, "RPTSALBIL125.RPT")) {
         rq.setFormula(21, QStringLiteral("PartyBalance"), balanceText(figures.closing));

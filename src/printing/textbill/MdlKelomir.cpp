@@ -298,7 +298,8 @@ QStringList kelomirPlainClosing(const Sheet& s)
     const QStringList v = kelomirPieces(kelomirDeclaration());
     const QString words = amountWords(d.net);
     return {kNormal + rule(),
-            v.at(0) + blanks(1) + kNormal + QStringLiteral(" Total      : ") + numRight(10, s.runAmt),
+            v.at(0) + blanks(1) + kNormal + QStringLiteral(" Total      : ") +
+                numRight(10, totalLessReturn(d, s.runAmt)),
             v.at(1) + blanks(3) + kNormal + left(11, TaxInvoice8X6::taxCaption(d)) + QStringLiteral(": ") +
                 numRight(10, salesTax(d).value),
             v.at(2) + blanks(3) + kNormal + left(11, TaxInvoice8X6::addOtherCaption()) +
@@ -328,7 +329,8 @@ QStringList kelomirVariantClosing(const Sheet& s)
     const QStringList p = kelomirPieces(declaration);
     // The tax line carries the bill's whole tax, its lines' or its footer's.
     return {kNormal + rule(),
-            p.at(0) + blanks(1) + kNormal + QStringLiteral(" Total      : ") + numRight(10, s.runAmt),
+            p.at(0) + blanks(1) + kNormal + QStringLiteral(" Total      : ") +
+                numRight(10, totalLessReturn(d, s.runAmt)),
             p.at(1) + blanks(3) + kNormal +
                 (v.taxLine ? left(11, TaxInvoice8X6::taxCaption(d)) + QStringLiteral(": ") +
                                  numRight(10, salesTax(d).value)
@@ -420,8 +422,9 @@ QStringList kelomirCompactClosing(const Sheet& s)
     for (const DocLine& l : d.lines)
         free += l.number("Qty3");
     const QString words = amountWords(d.net);
-    return {kelomirCompactFigures(QStringLiteral("     Total"), s.runQty, num(free), num(d.discountTotal()),
-                                  d.net),
+    // The total's amount is the net: a netted return shows in the discount column.
+    return {kelomirCompactFigures(QStringLiteral("     Total"), s.runQty, num(free),
+                                  num(discountWithReturn(d, d.discountTotal())), d.net),
             QString(),
             kNormal + QStringLiteral("  Rs. ") + kCondensed + words.left(110) + QStringLiteral("  ") +
                 (words.size() > 110 ? QStringLiteral("_") : QString()),

@@ -135,12 +135,24 @@ QStringList bill8x6Footer14(const Sheet& s)
     return l;
 }
 
+// The discount field of the closing, which prints no Total: the bill's discounts, or the return it
+// netted where it has none; a netted return beside a discount of its own is added to it, the field
+// then saying so, for the printed figures to give the net.
+QString bill8x6Discount32(const Doc& d)
+{
+    const double own = d.discountTotal();
+    if (d.nettedReturn == 0)
+        return Bill8X6::discount(d);
+    return (own == 0 ? QString(kLessReturn) : QStringLiteral("Disc+Return")) + QStringLiteral(": ") +
+           num(discountWithReturn(d, own)) + u' ';
+}
+
 QStringList bill8x6Footer32(const Sheet& s)
 {
     const Doc& d = s.doc;
     const double interest = d.net * 0.24 / 365;
     QStringList l{kNormal + rule(),
-                  figureLeft(21, Bill8X6::discount(d)) +
+                  figureLeft(21, bill8x6Discount32(d)) +
                       figureLeft(16, fixedTaxCaption(d, QStringLiteral("Tax : ")) + num(salesTax(d).value)) +
                       figureRight(21, QStringLiteral("Add Other: ") + num(d.number("AddOthVal"))) +
                       figureRight(20, QStringLiteral("Less Other: ") + num(d.number("LessOthVal"))),

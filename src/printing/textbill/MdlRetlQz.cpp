@@ -82,23 +82,25 @@ QStringList retlQzClosing(const Sheet& s)
     const Doc& d = s.doc;
     const QString words = amountWords(d.net);
     const QString stub = QString(kDoubleWidth) + kCondensed + blanks(8) + num(d.net);
-    const double discount = d.number("DiscVal");
+    const TotalLines t = totalLines(d, s.runAmt, d.number("DiscVal"));
     const auto figure = [](const QString& caption, double value) -> QString {
         return value > 0 ? right(15, caption) + numRight(18, value) : QString();
     };
-    return {kCondensed + blanks(11) + left(65, words.left(65)) + (words.size() > 65 ? u'_' : u' ') +
-                blanks(5) + numRight(18, s.runAmt),
-            discount > 0 ? QString(kCondensed + blanks(5) + left(62, words.mid(65, 62)) +
-                                   right(15, QStringLiteral("Disc : ")) + numRight(18, discount) + stub)
-                         : QString(kCondensed + blanks(5) + left(77, words.mid(65, 77)) + blanks(18) + stub),
-            kCondensed + blanks(67) +
-                figure(fixedTaxCaption(d, QStringLiteral("STax : ")), salesTax(d).value),
-            blanks(67) + figure(QStringLiteral("Add Other : "), d.number("AddOthVal")),
-            blanks(67) + figure(QStringLiteral("Less Other : "), d.number("LessOthVal")),
-            QString(),
-            blanks(82) + numRight(18, d.net),
-            kCondensed +
-                right(98, s.page > 1 ? QStringLiteral("Page No ") + QString::number(s.page) : QString())};
+    return {
+        kCondensed + blanks(11) + left(65, words.left(65)) + (words.size() > 65 ? u'_' : u' ') + blanks(5) +
+            numRight(18, t.total),
+        t.discount > 0 ? QString(kCondensed + blanks(5) + left(62, words.mid(65, 62)) +
+                                 right(15, (t.lessReturn ? QString(kLessReturn) : QStringLiteral("Disc")) +
+                                               QStringLiteral(" : ")) +
+                                 numRight(18, t.discount) + stub)
+                       : QString(kCondensed + blanks(5) + left(77, words.mid(65, 77)) + blanks(18) + stub),
+        kCondensed + blanks(67) + figure(fixedTaxCaption(d, QStringLiteral("STax : ")), salesTax(d).value),
+        blanks(67) + figure(QStringLiteral("Add Other : "), d.number("AddOthVal")),
+        blanks(67) + figure(QStringLiteral("Less Other : "), d.number("LessOthVal")),
+        QString(),
+        blanks(82) + numRight(18, d.net),
+        kCondensed +
+            right(98, s.page > 1 ? QStringLiteral("Page No ") + QString::number(s.page) : QString())};
 }
 
 std::optional<Section> retlQzSection(int, int)

@@ -32,7 +32,7 @@ QStringList tufaClosing(const Sheet& s)
     const QString lead = kNormal + blanks(2) + kCondensed;
     return {kNormal + rule(),
             lead + left(77, v.left(77)) + blanks(2) + kNormal + QStringLiteral(" Total      : ") +
-                numRight(15, s.runAmt),
+                numRight(15, totalLessReturn(d, s.runAmt)),
             lead + left(76, v.mid(77, 75)) + blanks(3) + kNormal + u' ' +
                 left(11, TaxInvoice8X6::taxCaption(d)) + QStringLiteral(": ") +
                 numRight(15, salesTax(d).value),

@@ -57,10 +57,12 @@ QStringList yorvelClosing(const Sheet& s)
     double litres = 0;
     for (const DocLine& l : d.lines)
         litres += l.number("Qty2");
+    const TotalLines t = totalLines(d, s.runAmt, d.number("DiscVal"));
     return {
         kNormal + rule(),
-        part(0) + QStringLiteral(" Total        :") + numRight(12, s.runAmt),
-        part(80) + u' ' + left(14, QStringLiteral("Discount     :")) + numRight(12, d.number("DiscVal")),
+        part(0) + QStringLiteral(" Total        :") + numRight(12, t.total),
+        part(80) + u' ' + left(13, t.lessReturn ? QString(kLessReturn) : QStringLiteral("Discount")) + u':' +
+            numRight(12, t.discount),
         part(160) + u' ' + left(13, TaxInvoice8X6::taxCaption(d)) + u':' + numRight(12, salesTax(d).value),
         part(240) + u' ' + left(14, TaxInvoice8X6::addOtherCaption()) + numRight(12, d.number("AddOthVal")),
         part(320) + u' ' + left(14, QStringLiteral("Net Amount   :")) + numRight(12, d.net),

@@ -150,6 +150,25 @@ SalesTax salesTax(const Doc& d)
     return t;
 }
 
+TotalLines totalLines(const Doc& d, double total, double discount)
+{
+    if (d.nettedReturn == 0)
+        return {total, discount, false};
+    if (discount == 0)
+        return {total, d.nettedReturn, true};
+    return {total - d.nettedReturn, discount, false};
+}
+
+double totalLessReturn(const Doc& d, double total)
+{
+    return total - d.nettedReturn;
+}
+
+double discountWithReturn(const Doc& d, double discount)
+{
+    return discount + d.nettedReturn;
+}
+
 QString fixedTaxCaption(const Doc& d, const QString& caption)
 {
     return salesTax(d).included ? QStringLiteral("Incl. ") + caption : caption;
@@ -213,6 +232,7 @@ std::optional<Doc> readDoc(qint64 spId, LineOrder order)
                                     {doc.header.value(QStringLiteral("DocId")), g().intCompId})
                 .toText();
     doc.net = Printing::SavedNet(spId, g().cnYear);
+    doc.nettedReturn = Printing::NettedReturn(spId, g().cnYear);
     return doc;
 }
 

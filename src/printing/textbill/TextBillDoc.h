@@ -54,6 +54,10 @@ struct Doc
     // the company's tax pick-up is "Rates are inclusive of tax", read when the document is read, as its
     // net reads it. Nothing on the document records it. The footer's tax is never inclusive.
     bool ratesIncludeTax = false;
+    // The net of the return this bill took off its gross (a two-in-one pair saved with the return
+    // netted in: Printing::NettedReturn), rupees; 0 when none. Its lines then add up to more than
+    // its net by this much.
+    double nettedReturn = 0;
 
     qint64 id() const;
     QString text(const char* column) const;  // Null reads ""
@@ -86,6 +90,24 @@ SalesTax salesTax(const Doc& d);
 
 // A layout's fixed caption of the tax line, with "Incl. " before it when the tax is included.
 QString fixedTaxCaption(const Doc& d, const QString& caption);
+
+// A bill's Total and discount figures as a layout prints them. A bill that took its return off
+// its gross (Doc::nettedReturn) shows the return, so that the printed figures still give the net:
+// on the discount line where the bill's own discount is 0, else taken off the Total.
+struct TotalLines
+{
+    double total = 0;
+    double discount = 0;
+    bool lessReturn = false; // the discount line holds the return: a caption there says so
+};
+TotalLines totalLines(const Doc& d, double total, double discount);
+// The Total of a layout that prints no discount line: net of a netted return.
+double totalLessReturn(const Doc& d, double total);
+// The discount figure of a layout that prints no Total to take a netted return off: the bill's
+// discount and the return together.
+double discountWithReturn(const Doc& d, double discount);
+// The caption of a discount line that holds the return.
+inline constexpr QLatin1StringView kLessReturn = QLatin1StringView("Less Return");
 
 // The order a document's lines are read in: as saved (their key), or by their serial number SrNo.
 enum class LineOrder { Saved, SerialNumber };

@@ -245,11 +245,22 @@ Outcome spool(const QString& fileName, const QByteArray& text)
     return Outcome::Refused;
 }
 
+QString chooseFormatText()
+{
+    return QStringLiteral("Choose one under Utilities \u203A Document Print Format Setting.");
+}
+
+QString kindNotPrintedText()
+{
+    return QStringLiteral("This printing format is not available for this kind of document.\n") +
+           chooseFormatText();
+}
+
 Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant)
 {
     const std::optional<Section> section = layout.section ? layout.section(docKind, variant) : std::nullopt;
     if (!section && !layout.otherKindsPrintEmpty) {
-        textBillSay(QStringLiteral("This printing format is not available for this kind of document."));
+        textBillSay(kindNotPrintedText());
         return Outcome::Refused;
     }
     QByteArray text;

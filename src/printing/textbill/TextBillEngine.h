@@ -120,6 +120,11 @@ struct Margins
     int bottom = 0; // below every page
 };
 
+// Where the operator chooses a kind's text format, as a refusal of the format names it.
+QString chooseFormatText();
+// The refusal of a layout that prints no document of the kind, naming where to choose another.
+QString kindNotPrintedText();
+
 // The lines of the print of a document as kind docKind (without their line ends).
 QStringList render(const Section& section, const Doc& doc, int docKind, int variant, const Margins& margins);
 

@@ -21,43 +21,67 @@
 
 namespace TextBill {
 
+namespace {
+
+// The layout of a text-format code and the variant it prints; nothing for a code of no layout.
+std::optional<std::pair<const Layout*, int>> textBillLayoutOf(const QString& formatCode)
+{
+    const int variant = formatCode.toInt();
+    if (formatCode == u"14" || formatCode == u"32")
+        return std::pair{&MdlPrint8X6::layout(), variant};
+    if (formatCode == u"16")
+        return std::pair{&MdlPrint8X6Disc::layout(), 0};
+    if (formatCode == u"1")
+        return std::pair{&mdlBillPrintDb::layout(), 0};
+    if (formatCode == u"4")
+        return std::pair{&ReceiptBill::layout(), 0};
+    if (formatCode == u"5")
+        return std::pair{&MdlPrint6X6::layout(), 0};
+    if (formatCode == u"6")
+        return std::pair{&MdlWmPrint::layout(), 0};
+    if (formatCode == u"7")
+        return std::pair{&MdlPrint5X6::layout(), 0};
+    if (formatCode == u"10")
+        return std::pair{&MdlRetl5X6::layout(), 0};
+    if (formatCode == u"17")
+        return std::pair{&MdlRetlQz::layout(), 0};
+    if (formatCode == u"31" || formatCode == u"48")
+        return std::pair{&MdlSal8X6Dusko::layout(), variant};
+    if (formatCode == u"18")
+        return std::pair{&MdlPrintPimra::layout(), 0};
+    if (formatCode == u"19")
+        return std::pair{&MdlTufa8X6::layout(), 0};
+    if (formatCode == u"20")
+        return std::pair{&MdlYorvel8X6::layout(), 0};
+    if (MdlKelomir::printsCode(formatCode))
+        return std::pair{&MdlKelomir::layout(), variant};
+    return std::nullopt;
+}
+
+} // namespace
+
+QString invalidFormatText()
+{
+    return QStringLiteral("Either selected printing format is not valid OR format not selected.\n") +
+           chooseFormatText();
+}
+
+bool printsKind(const QString& formatCode, int docKind)
+{
+    const auto l = textBillLayoutOf(formatCode);
+    return l && l->first->section && l->first->section(docKind, l->second);
+}
+
 Outcome print(int docKind, qint64 spId, const QString& formatCode)
 {
-    if (formatCode == u"14" || formatCode == u"32")
-        return MdlPrint8X6::PrintBill(docKind, spId, formatCode.toInt());
-    if (formatCode == u"16")
-        return MdlPrint8X6Disc::PrintBill(docKind, spId);
-    if (formatCode == u"1")
-        return mdlBillPrintDb::PrintBill(docKind, spId);
-    if (formatCode == u"4")
-        return ReceiptBill::PrintReceiptBill(docKind, spId);
-    if (formatCode == u"5")
-        return MdlPrint6X6::PrintBill(docKind, spId);
-    if (formatCode == u"6")
-        return MdlWmPrint::PrintBill(docKind, spId);
-    if (formatCode == u"7")
-        return MdlPrint5X6::PrintBill(docKind, spId);
-    if (formatCode == u"10")
-        return MdlRetl5X6::PrintBill(docKind, spId);
-    if (formatCode == u"17")
-        return MdlRetlQz::PrintBill(docKind, spId);
-    if (formatCode == u"31" || formatCode == u"48")
-        return MdlSal8X6Dusko::PrintBill(docKind, spId, formatCode);
-    if (formatCode == u"18")
-        return MdlPrintPimra::PrintBill(docKind, spId);
-    if (formatCode == u"19")
-        return MdlTufa8X6::PrintBill(docKind, spId);
-    if (formatCode == u"20")
-        return MdlYorvel8X6::PrintBill(docKind, spId);
-    if (MdlKelomir::printsCode(formatCode))
-        return MdlKelomir::PrintBill(docKind, spId, formatCode.toInt());
+    if (const auto l = textBillLayoutOf(formatCode))
+        return printLayout(*l->first, docKind, spId, l->second);
     if (formatCode == u"2" || formatCode == u"3") {
         Msg::show(QStringLiteral("Printing format is not allowd here."), Msg::Icon::Information,
                   QStringLiteral("Validation message"));
         return Outcome::Refused;
     }
-    Msg::show(QStringLiteral("Either selected printing format is not valid OR format not selected."),
-              Msg::Icon::Information, QCoreApplication::applicationName());
+    Msg::show(invalidFormatText(), Msg::Icon::Information, QCoreApplication::applicationName());
     return Outcome::Refused;
 }
 

@@ -14,6 +14,12 @@ namespace TextBill {
 // says so.
 Outcome print(int docKind, qint64 spId, const QString& formatCode);
 
+// Whether the layout of the text-format code prints documents of the kind.
+bool printsKind(const QString& formatCode, int docKind);
+
+// The refusal of a code of no layout (or none chosen), naming where to choose one.
+QString invalidFormatText();
+
 // As above, in the layout the open company chose for the kind (its text-format code).
 Outcome print(int docKind, qint64 spId);
 

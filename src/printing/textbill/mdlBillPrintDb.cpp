@@ -262,12 +262,15 @@ QStringList fullWidthAmountsFooter(const Sheet& s)
     const QStringList labels{QStringLiteral("  ") + fixedTaxCaption(d, QStringLiteral("Sales Tax Value")),
                              QStringLiteral("  Add Other Value"), QStringLiteral("  Less Other Val")};
     const QList<double> values{salesTax(d).value, d.number("AddOthVal"), d.number("LessOthVal")};
-    QStringList l{rule(),
-                  right(45, QStringLiteral("Total : ")) + numRight(7, s.runQty) +
-                      right(12, QStringLiteral("Gross : ")) + numRight(13, s.runAmt),
-                  rule(),
-                  left(45, QStringLiteral("  Amount Chargable (In Words)")) +
-                      left(18, QStringLiteral("  Discount Value")) + numRight(14, d.number("DiscVal"))};
+    const TotalLines t = totalLines(d, s.runAmt, d.number("DiscVal"));
+    QStringList l{
+        rule(),
+        right(45, QStringLiteral("Total : ")) + numRight(7, s.runQty) +
+            right(12, QStringLiteral("Gross : ")) + numRight(13, t.total),
+        rule(),
+        left(45, QStringLiteral("  Amount Chargable (In Words)")) +
+            left(18, t.lessReturn ? QStringLiteral("  ") + kLessReturn : QStringLiteral("  Discount Value")) +
+            numRight(14, t.discount)};
     for (qsizetype i = 0; i < words.size(); ++i)
         l << left(45, (i == 0 ? QStringLiteral("  ") : QStringLiteral("   ")) + words.at(i)) +
                  fullWidthLabelled(labels.at(i), values.at(i));
