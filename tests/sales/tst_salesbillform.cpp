@@ -241,6 +241,9 @@ private Q_SLOTS:
     void windowBillKeepsItsChallan();
     void challanLineDeleted_data();
     void challanLineDeleted();
+    // What a saved bill's links say when it is shown and saved again.
+    void storedLinksRead_data();
+    void storedLinksRead();
 
 private:
     // The company's open files, with a work file of this test's own, as the report windows take them.
@@ -1045,7 +1048,8 @@ void TstSalesBillForm::challanTakenMeanwhile()
 // challan box says: with its only line deleted the stock switch is free again (its tick as it
 // stands), the box no longer names the challan (emptied) and the bill names no challan, which
 // stays free; a number of no challan typed then is kept as text; a line of the bill's own typed
-// beside the challan's keeps the switch locked. Each row: the bill's prefix, whether the challan's
+// beside the challan's keeps the switch locked and moves its goods, the challan's line none (the
+// challan moved them). Each row: the bill's prefix, whether the challan's
 // line is deleted, what the box holds at the save (the challan's number: left as typed), whether
 // the switch is then unticked, and what is saved: the bill's DCGRN, UpStk and DcNo, its stock
 // lines, the challan's LinkId ("bill": the bill's key).
@@ -1068,7 +1072,7 @@ void TstSalesBillForm::challanFollowsTheLines_data()
                                                   << "161|2"
                                                   << "0";
     QTest::newRow("own line beside the challan's") << "CS" << false << "DL4" << false << "9504|2|DL4"
-                                                   << ""
+                                                   << "161|2"
                                                    << "bill";
 }
 
@@ -2632,6 +2636,128 @@ void TstSalesBillForm::challanLineDeleted()
                  QStringLiteral("select count(*) from SPDet where SpId = %1 and LnkTrnId <> 0").arg(bill))),
              QString("0"));
     QCOMPARE(TestData::rowsText(g().cnYear, "select LinkId from SP where SPId = ?", {challan}), QString("0"));
+}
+
+// A bill shown again reads its lines' challans from its stored links: a line whose link names no
+// challan of the form's kinds (another bill, a return) is the bill's own line, so the stock switch
+// is free and the save stores its link as 0 and moves its goods; a bill the form saved before its
+// lines carried links (every link 0, the header naming the challan) keeps the challan through Edit
+// and Save, every line then linked to it, and moves nothing. Each row: the bill's prefix, the
+// links stored on its two lines, the challan its header names, whether it was saved out of stock,
+// then the switch at Edit ("ticked enabled"), the challan box, and what the save stores: DCGRN and
+// each line's link, the stock lines, the challan's LinkId ("bill": the bill's key).
+void TstSalesBillForm::storedLinksRead_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QList<qint64>>("links");
+    QTest::addColumn<qint64>("named");
+    QTest::addColumn<bool>("noStock");
+    QTest::addColumn<QString>("switchAtEdit");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<QString>("linkId");
+    QTest::newRow("a line naming another bill")
+        << "NA" << QList<qint64>{9732, 0} << qint64(0) << false << "0 1"
+        << ""
+        << "0|0;0|0"
+        << "160|2;161|2"
+        << "0";
+    QTest::newRow("a line naming a return") << "NB" << QList<qint64>{9733, 0} << qint64(0) << false << "0 1"
+                                            << ""
+                                            << "0|0;0|0"
+                                            << "160|2;161|2"
+                                            << "0";
+    QTest::newRow("a bill saved before its lines carried links")
+        << "NC" << QList<qint64>{0, 0} << qint64(9731) << true << "1 0"
+        << "DX1"
+        << "9731|9731;9731|9731"
+        << ""
+        << "bill";
+}
+
+void TstSalesBillForm::storedLinksRead()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QList<qint64>, links);
+    QFETCH(qint64, named);
+    QFETCH(bool, noStock);
+    QFETCH(QString, switchAtEdit);
+    QFETCH(QString, box);
+    QFETCH(QString, saved);
+    QFETCH(QString, stock);
+    QFETCH(QString, linkId);
+    if (db::scalar(g().cnMaster, "select count(*) from PrdMst where PrdId = 161").toInt() == 0)
+        TestData::Masters(g().cnMaster).product(161, "Sugar", {{"PrdCode", "S1"}});
+    // The challan DX1, another bill and a return, each of the same party.
+    if (db::scalar(g().cnYear, "select count(*) from SP where SPId = 9731").toInt() == 0)
+        TestData::Year(g().cnYear)
+            .document(TestData::Doc(10, "DX", 1)
+                          .id(9731)
+                          .date("2024-05-02")
+                          .party(kBillFormParty)
+                          .line(TestData::Line(160, 2).rate(10)))
+            .document(TestData::Doc(7, "XB", 1)
+                          .id(9732)
+                          .date("2024-05-02")
+                          .party(kBillFormParty)
+                          .line(TestData::Line(160, 2).rate(10)))
+            .document(TestData::Doc(11, "XR", 1)
+                          .id(9733)
+                          .date("2024-05-02")
+                          .party(kBillFormParty)
+                          .line(TestData::Line(160, 2).rate(10)));
+    const Entry::Profile p = Sales::salesBillProfile();
+    const Entry::DocumentKind kind = Entry::documentKind(p);
+    const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
+    const Entry::Context ctx = Entry::sessionContext();
+    Entry::ProfileDocument doc =
+        ProfileDocuments::document(p, prefix, 1, QDate(2024, 5, 10), kBillFormParty,
+                                   {.count = 2, .qty = 2, .product = 160, .other = 161});
+    doc.challanId = named;
+    doc.noStockUpdate = noStock;
+    // The challan box keeps the number it showed.
+    doc.boxValues.resize(p.headerBoxes.size());
+    for (int i = 0; i < p.headerBoxes.size(); ++i)
+        if (p.headerBoxes[i].name == p.challan.box)
+            doc.boxValues[i] = box;
+    const Entry::SaveResult first =
+        Entry::save(cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, doc), billFormOnAccount);
+    QCOMPARE(int(first.outcome), int(Entry::Outcome::Saved));
+    const qint64 bill = first.written.id;
+    // The links as another program or an older save left them.
+    for (int i = 0; i < links.size(); ++i)
+        db::exec(g().cnYear, "update SPDet set LnkTrnId = ? where SpId = ? and SrNo = ?",
+                 {links[i], bill, i + 1});
+
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(p, bill);
+    QVERIFY(billFormShown(w));
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    auto* noStockBox = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+    QCOMPARE(QString("%1 %2").arg(int(noStockBox->isChecked())).arg(int(noStockBox->isEnabled())),
+             switchAtEdit);
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"))->text(), box);
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select SP.DCGRN, SPDet.LnkTrnId from SPDet join SP on SP.SPId = SPDet.SpId "
+                                "where SP.SPId = ? order by SPDet.SrNo",
+                                {bill}),
+             saved);
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select PrdId, Qty from SF2 where SF1Id in (select SF1Id from SF1 where "
+                                "DocPrefix = ?) order by SrNo",
+                                {prefix}),
+             stock);
+    QCOMPARE(TestData::rowsText(g().cnYear, "select LinkId from SP where SPId = 9731", {}),
+             linkId == "bill" ? QString::number(bill) : linkId);
 }
 
 ZENTAVO_TEST_MAIN(TstSalesBillForm)
