@@ -59,10 +59,11 @@ bool billPartFigure(const QVariant& v)
 QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 spId)
 {
     QList<BillPart> out;
-    QSqlQuery l = db::exec(cnYear,
-                           QStringLiteral("select max(abs(coalesce(Disc1Val, 0))), max(abs(coalesce(Disc3Val, 0))), "
-                                          "max(abs(coalesce(Disc2Val, 0))) from SPDet where SpId = ?"),
-                           {spId});
+    QSqlQuery l =
+        db::exec(cnYear,
+                 QStringLiteral("select max(abs(coalesce(Disc1Val, 0))), max(abs(coalesce(Disc3Val, 0))), "
+                                "max(abs(coalesce(Disc2Val, 0))) from SPDet where SpId = ?"),
+                 {spId});
     if (l.next()) {
         if (billPartFigure(l.value(0)))
             out << BillPart::LineDiscount;
@@ -71,14 +72,16 @@ QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
         if (billPartFigure(l.value(2)))
             out << BillPart::LineTax;
     }
-    QSqlQuery h = db::exec(cnYear,
-                           QStringLiteral("select DiscVal, STaxVal, AddOthVal, LessOthVal, SurVal, TOTVal, RoundUp, "
-                                          "Grp1Id from SP where SPId = ?"),
-                           {spId});
+    QSqlQuery h =
+        db::exec(cnYear,
+                 QStringLiteral("select DiscVal, STaxVal, AddOthVal, LessOthVal, SurVal, TOTVal, RoundUp, "
+                                "Grp1Id from SP where SPId = ?"),
+                 {spId});
     if (!h.next())
         return out;
-    const BillPart footer[] = {BillPart::FooterDiscount, BillPart::FooterTax, BillPart::AddOther, BillPart::LessOther,
-                               BillPart::Surcharge,      BillPart::Tot,       BillPart::Rounding};
+    const BillPart footer[] = {BillPart::FooterDiscount, BillPart::FooterTax, BillPart::AddOther,
+                               BillPart::LessOther,      BillPart::Surcharge, BillPart::Tot,
+                               BillPart::Rounding};
     for (int i = 0; i < 7; ++i)
         if (billPartFigure(h.value(i)))
             out << footer[i];
@@ -89,7 +92,8 @@ QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
     // its own is the sales window's consignee, no payment).
     const qint64 group = h.value(7).toLongLong();
     if (group > 0 &&
-        db::scalar(cnMaster, QStringLiteral("select upper(trim(ActGrpType)) from ActGrpMst where ActGrpId = ?"),
+        db::scalar(cnMaster,
+                   QStringLiteral("select upper(trim(ActGrpType)) from ActGrpMst where ActGrpId = ?"),
                    {group})
                 .toString() == QLatin1String("BANK"))
         out << BillPart::CardPayment;
@@ -155,12 +159,14 @@ Documents::Refusal notHeldRefusal(const QList<BillPart>& missing)
             places << billPartWhere(part);
     }
     const auto joined = [](const QStringList& items, const QString& last) {
-        return items.size() == 1 ? items.first()
-                                 : items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + last + items.last();
+        return items.size() == 1
+                   ? items.first()
+                   : items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + last + items.last();
     };
     return Documents::Refusal::info(
-        QStringLiteral("This bill holds %1, which this form has no place for: saved here, the bill would lose "
-                       "it.\nPlease edit it in %2. Here it may be printed or deleted.")
+        QStringLiteral(
+            "This bill holds %1, which this form has no place for: saved here, the bill would lose "
+            "it.\nPlease edit it in %2. Here it may be printed or deleted.")
             .arg(joined(names, QStringLiteral(" and ")), joined(places, QStringLiteral(" or "))),
         QStringLiteral("Validation Message"));
 }
@@ -168,7 +174,8 @@ Documents::Refusal notHeldRefusal(const QList<BillPart>& missing)
 StoredTotals storedTotals(const QSqlDatabase& cnYear, qint64 spId)
 {
     StoredTotals t;
-    t.tax = db::scalar(cnYear, QStringLiteral("select coalesce(sum(Disc2Val), 0) from SPDet where SpId = ?"), {spId})
+    t.tax = db::scalar(cnYear, QStringLiteral("select coalesce(sum(Disc2Val), 0) from SPDet where SpId = ?"),
+                       {spId})
                 .toDouble();
     QSqlQuery h = db::exec(cnYear, QStringLiteral("select STaxVal, RoundUp from SP where SPId = ?"), {spId});
     if (h.next()) {
