@@ -97,16 +97,27 @@ SavedStock savedStock(const QSqlDatabase& cnYear, const QSqlRecord& header)
 {
     SavedStock s;
     const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
-    QSqlQuery l = db::exec(
-        cnYear,
-        QStringLiteral("select SrNo, PrdId, Qty, UnitId, Rate from SPDet where SpId = ? order by SpDetId"),
-        {id});
-    while (l.next())
+    QList<qint64> links;
+    QSqlQuery l =
+        db::exec(cnYear,
+                 QStringLiteral("select SrNo, PrdId, Qty, UnitId, Rate, coalesce(LnkTrnId, 0) from SPDet "
+                                "where SpId = ? order by SpDetId"),
+                 {id});
+    while (l.next()) {
         s.lines << VoucherWriter::StockLine{l.value(0).toInt(), l.value(1).toLongLong(),
                                             l.value(2).toDouble(), l.value(3).toLongLong(),
                                             l.value(4).toDouble()};
+        links << l.value(5).toLongLong();
+    }
     s.noStockUpdate = header.value(QStringLiteral("UpStk")).toString().trimmed() == QLatin1String("2");
-    s.lineChallans = savedLineChallans(cnYear, id);
+    // Only a bill that takes challans has lines of a challan; the challans are looked up only when
+    // a line names something.
+    if (challanStockBill(header.value(QStringLiteral("DocId")).toInt())) {
+        const bool linked = std::any_of(links.cbegin(), links.cend(), [](qint64 link) { return link > 0; });
+        s.lineChallans =
+            challanOfLines(links, header.value(QStringLiteral("DCGRN")).toLongLong(),
+                           linked ? challansAmong(cnYear, links, billChallanKinds()) : QSet<qint64>());
+    }
     return s;
 }
 
@@ -115,12 +126,14 @@ bool restockChallanBill(const Connections& cn, const Context& ctx, const QSqlRec
     const int docId = header.value(QStringLiteral("DocId")).toInt();
     if (!challanStockBill(docId))
         return false;
+    // Only the switch's tick withheld goods before the rule: a bill saved moving its goods keeps its
+    // journal as written (read from the header alone, so that the run costs the other documents
+    // nothing), and one without a challan's line is the switch's alone, as it always was.
+    if (header.value(QStringLiteral("UpStk")).toString().trimmed() != QLatin1String("2"))
+        return false;
     const qint64 id = header.value(QStringLiteral("SPId")).toLongLong();
     const SavedStock s = savedStock(cn.cnYear, header);
-    // Only the switch's tick withheld goods before the rule: a bill saved moving its goods keeps its
-    // journal as written, and one without a challan's line is the switch's alone, as it always was.
-    if (!s.noStockUpdate ||
-        std::none_of(s.lineChallans.cbegin(), s.lineChallans.cend(), [](qint64 c) { return c > 0; }))
+    if (std::none_of(s.lineChallans.cbegin(), s.lineChallans.cend(), [](qint64 c) { return c > 0; }))
         return false;
     Voucher v;
     v.stockLink = DocumentWriter::findLink(cn.cnYear, kChallanStockModule, id, DocumentWriter::StockEngine);

@@ -51,7 +51,7 @@ struct SavedStock
     bool noStockUpdate = false;
     QList<qint64> lineChallans;
 };
-// header: the document's SP row (SPId, DocId, UpStk). Throws db::DbError.
+// header: the document's SP row (SPId, DocId, UpStk, DCGRN). Throws db::DbError.
 SavedStock savedStock(const QSqlDatabase& cnYear, const QSqlRecord& header);
 
 // Inside the caller's transaction: the stock journal of a saved sales bill kept out of stock (UpStk
