@@ -2861,12 +2861,19 @@ QString billFormPartsRows(qint64 bill)
     rows("SPDet",
          "select SrNo, PrdId, Qty, UnitId, Rate, Disc1Rate, Disc1Val, Disc2Rate, Disc2Val, Disc3Rate, "
          "Disc3Val, PrdExt5, LnkTrnId from SPDet where SpId = ? order by SpDetId");
+    rows("File1",
+         "select f.DocId, f.DocPref, f.DocNo, substr(f.DocDate, 1, 10), f.GrpId, f.ActId, f.ActEffect, "
+         "f.DocAmt, f.DocRmk, f.ChqNo, f.DrawnBank, f.LinkId from File1 f join MdlsDefM m on m.EngnFrTrnId "
+         "= f.File1Id and m.EngnId = 1 and m.MdlId = 2 where m.MdlFrTrnId = ?");
     rows("File2", "select f.GrpId, f.ActId, f.ActEffect, f.Amt, f.ChqNo from File2 f join MdlsDefM m on "
                   "m.EngnFrTrnId = "
                   "f.File1Id and m.EngnId = 1 and m.MdlId = 2 where m.MdlFrTrnId = ? order by f.File2Id");
     rows("AgA1",
          "select a.ActId, a.ActEffect, a.DocAmt from AgA1 a join SP on SP.DocPref = a.DocPref and SP.DocNo = "
          "a.DocNo and SP.DocId = a.DocId where SP.SPId = ? order by a.AgA1Id");
+    rows("SF1",
+         "select s.DocId, s.DocPrefix, s.DocNo, substr(s.DocDate, 1, 10), s.PartyId from SF1 s join "
+         "MdlsDefM m on m.EngnFrTrnId = s.SF1Id and m.EngnId = 2 and m.MdlId = 2 where m.MdlFrTrnId = ?");
     rows("SF2",
          "select s.SrNo, s.PrdId, s.Qty from SF2 s join MdlsDefM m on m.EngnFrTrnId = s.SF1Id and m.EngnId "
          "= 2 and m.MdlId = 2 where m.MdlFrTrnId = ? order by s.SF2Id");
