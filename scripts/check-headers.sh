@@ -53,7 +53,9 @@ if [ ! -s "$work/list" ]; then
     exit 0
 fi
 # The include folders and definitions of the program, which links every library.
-flags=$(ninja -C "$build" -t commands zentavo 2>/dev/null | grep -m1 -E ' -c [^ ]*src/app/' |
+# The listing stops at the first match: ninja then dies of the closed pipe, which pipefail would take
+# for the script's own failure (exit 141 and no word).
+flags=$({ ninja -C "$build" -t commands zentavo 2>/dev/null || true; } | grep -m1 -E ' -c [^ ]*src/app/' |
     grep -oE '(-I|-isystem |-D)[^ ]+' | tr '\n' ' ')
 pch=()
 # A whole run takes Qt's headers from one precompiled header; a few headers are faster without.

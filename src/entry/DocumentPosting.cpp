@@ -1,5 +1,6 @@
 #include "DocumentPosting.h"
 
+#include "ChallanStock.h"
 #include "DocumentWriter.h"
 #include "StockGroupCopies.h"
 #include "VoucherWriter.h"
@@ -100,12 +101,18 @@ void postAccounts(const Connections& cn, const Context& ctx, Voucher& p, int mdl
 
 QList<qint64> postStock(const Connections& cn, const Context& ctx, Voucher& p, int mdlId, qint64 id,
                         int docId, const Identity& doc, qint64 partyId, bool noStockUpdate,
-                        const QList<VoucherWriter::StockLine>& lines)
+                        const QList<VoucherWriter::StockLine>& lines, const QList<qint64>& lineChallans)
 {
+    const QList<bool> moving = linesMovingStock(noStockUpdate, lineChallans, lines.size());
+    QList<VoucherWriter::StockLine> moved;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (moving[i])
+            moved << lines[i];
     QList<qint64> sf2Ids;
-    if (noStockUpdate) {
+    if (moved.isEmpty() && (noStockUpdate || !lines.isEmpty())) {
         VoucherWriter::removeStockVoucher(cn.cnYear, p.sf1Id);
         p.sf1Id = 0;
+        sf2Ids.fill(0, lines.size());
     } else {
         const VoucherWriter::StockVoucher v{.docPrefix = doc.prefix,
                                             .docNo = doc.docNo,
@@ -115,10 +122,12 @@ QList<qint64> postStock(const Connections& cn, const Context& ctx, Voucher& p, i
                                             .docId = docId,
                                             .date = doc.date,
                                             .partyId = partyId,
-                                            .lines = lines};
+                                            .lines = moved};
         const VoucherWriter::StockWritten w = VoucherWriter::writeStockVoucher(cn.cnYear, p.sf1Id, v);
         p.sf1Id = w.sf1Id;
-        sf2Ids = w.sf2Ids;
+        qsizetype next = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            sf2Ids << (moving[i] ? w.sf2Ids.value(next++) : 0);
         StockGroupCopies::stamp(cn.cnYear, cn.cnMaster, QStringLiteral("SF2"), QStringLiteral("SF1Id = ?"),
                                 {w.sf1Id});
     }

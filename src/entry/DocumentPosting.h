@@ -57,11 +57,13 @@ QList<VoucherWriter::PostingLine> voucherLines(const Voucher& v, const Account& 
 void postAccounts(const Connections& cn, const Context& ctx, Voucher& v, int mdlId, qint64 id, int docId,
                   const Identity& doc, const Account& mainAccount, const QString& narration, Side side);
 
-// Inside the transaction: the stock journal (when the stock is not updated the journal goes).
-// Returns the SF2 keys, one per line.
+// Inside the transaction: the stock journal of the lines that move their goods (linesMovingStock of
+// ChallanStock.h: lineChallans per line the challan it came from, none a line of the document's
+// own); the journal goes when no line moves. Returns the SF2 keys, one per line, 0 for a line that
+// moves nothing.
 QList<qint64> postStock(const Connections& cn, const Context& ctx, Voucher& v, int mdlId, qint64 id,
                         int docId, const Identity& doc, qint64 partyId, bool noStockUpdate,
-                        const QList<VoucherWriter::StockLine>& lines);
+                        const QList<VoucherWriter::StockLine>& lines, const QList<qint64>& lineChallans = {});
 
 // Inside the transaction, after the accounts (whose link comes first): the stock link, also when
 // the stock is not updated (then it names no journal).

@@ -330,8 +330,9 @@ bool SaveRun::inside(const Connections& cn, const Context& ctx)
         DocumentWriter::insertRows(cn.cnYear, store.lines, store.lineKey,
                                    DocumentWriter::nextId(cn.cnYear, store.lines, store.lineKey), rows);
     if (kind.posting.stock) {
-        w.sf2Ids = postStock(cn, ctx, voucher, store.mdlId, w.id, kind.docId, w.identity, r.partyId,
-                             r.noStockUpdate, r.stockLines ? r.stockLines() : stockLines(kind, r.lines));
+        w.sf2Ids =
+            postStock(cn, ctx, voucher, store.mdlId, w.id, kind.docId, w.identity, r.partyId, r.noStockUpdate,
+                      r.stockLines ? r.stockLines() : stockLines(kind, r.lines), r.lineChallans);
         w.sf1Id = voucher.sf1Id;
     }
     if (r.afterStock)

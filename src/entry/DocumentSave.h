@@ -70,6 +70,10 @@ struct SaveRequest
     qint64 partyId = 0;  // the party named (the stock journal's)
     Account mainAccount; // the header account (Act2Id): sales, purchase
     bool noStockUpdate = false;
+    // Per line the delivery challan it came from (0 or none: a line of the document's own); a
+    // challan's line moves no stock, and the switch above then withholds no typed line
+    // (ChallanStock.h).
+    QList<qint64> lineChallans;
     // An edit that takes the typed prefix and number (the user agreed to change the number): the
     // header, its vouchers and the party's bill-wise rows move to them; a number taken meanwhile
     // moves on to the series' next, as for a new document. Otherwise an edit keeps its number.

@@ -485,6 +485,18 @@ void ItemSheet::showFooter(bool everyBox)
     showNotes();
 }
 
+void ItemSheet::showStoredTotals(double tax, double round, double net)
+{
+    for (int i = 0; i < m_profile.footer.size(); ++i)
+        if (m_profile.footer[i].kind == ChargeKind::Tax && !m_profile.footerShowsLines)
+            m_charges->write(2 * i + 1, itemSheetMoney(tax));
+    if (m_lineTax)
+        m_lineTax->setText(itemSheetMoney(tax));
+    if (m_round)
+        m_round->setText(itemSheetMoney(round));
+    m_net->setText(itemSheetMoney(net));
+}
+
 void ItemSheet::showNotes()
 {
     if (!m_profile.notes || m_notes.isEmpty())

@@ -95,6 +95,9 @@ public:
     void setAttachedNet(double net);
     // Works the footer out again from the lines and shows it.
     void recalc();
+    // A document shown as stored where the footer cannot work it out (parts the form does not
+    // hold): its whole tax in the tax box (or the lines' tax), its rounding and net.
+    void showStoredTotals(double tax, double round, double net);
     // A charge typed with more than two places, taken at two as when its box is left (a save
     // straight from the box).
     void settleTypedCharge();

@@ -1,5 +1,6 @@
 #include "VariantChallan.h"
 
+#include "ChallanStock.h"
 #include "DocumentSearch.h"
 #include "ItemColumns.h"
 #include "LineCalc.h"
@@ -157,20 +158,13 @@ ShownChallans shownChallans(const QSqlDatabase& cnYear, const Profile& profile, 
             out.numbers.insert(q.value(0).toLongLong(),
                                q.value(1).toString().trimmed() + QString::number(q.value(2).toLongLong()));
     }
-    bool namedLinked = false;
-    for (const qint64 link : links) {
-        const qint64 challan = out.numbers.contains(link) ? link : 0;
-        out.lines << challan;
-        namedLinked = namedLinked || (challan > 0 && challan == named);
-    }
-    if (named > 0 && !namedLinked) {
-        for (qint64& challan : out.lines)
-            if (challan == 0)
-                challan = named;
-        // A challan the header names but no longer found is named as the box shows it.
-        if (!out.numbers.contains(named))
-            out.numbers.insert(named, namedText.trimmed());
-    }
+    QSet<qint64> found;
+    for (auto it = out.numbers.cbegin(); it != out.numbers.cend(); ++it)
+        found.insert(it.key());
+    out.lines = challanOfLines(links, named, found);
+    // A challan the header names but no longer found is named as the box shows it.
+    if (named > 0 && !out.numbers.contains(named))
+        out.numbers.insert(named, namedText.trimmed());
     for (const qint64 challan : challansOf(out.lines))
         if (challan != named)
             out.unnamed << challan;

@@ -483,6 +483,8 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     const qint64 main = doc.mainAccount > 0 ? doc.mainAccount : profile.defaults.mainAccount;
     r.mainAccount = {main, main > 0 ? accountGroup(cn.cnMaster, main) : 0};
     r.noStockUpdate = profile.stockSwitch == StockSwitch::UnlessTicked && doc.noStockUpdate;
+    if (!profile.challan.box.isEmpty())
+        r.lineChallans = doc.lineChallans;
     r.accounts = profile.posting.accounts;
     r.charges = charges(profile, doc.footer);
     // A document of one tax kind saves every line under it, whatever kind a line shows, and so

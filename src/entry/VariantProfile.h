@@ -281,6 +281,9 @@ struct Profile
     bool searchMissEmptiesPrefix = false;
     // Edit and Delete ask the password even when the company turned it off.
     bool alwaysAskPassword = false;
+    // A sales bill holding a part the form has no place for (BillParts.h) is shown with its stored
+    // tax and net, and Edit refuses it, naming what the form cannot hold and where it can be edited.
+    bool refusesPartsNotHeld = false;
     // A party accepted by its name brings its credit days into the due days.
     bool dueDaysFromParty = false;
     // A party accepted by its name: the family may narrow the product list (the products of the

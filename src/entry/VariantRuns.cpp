@@ -203,6 +203,8 @@ bool VariantWindow::showDocument(qint64 id)
     StaleEdit::Loaded attachedLoaded;
     qint64 attachedId = 0;
     ShownChallans challans;
+    QList<BillPart> notHeld;
+    StoredTotals totals;
     try {
         const Stored stored = readStored(s.cnYear, m_kind.store, id);
         if (!stored.found || stored.docId != m_profile.docId)
@@ -240,6 +242,11 @@ bool VariantWindow::showDocument(qint64 id)
             challans = shownChallans(s.cnYear, m_profile, links, named, m_challanBox->text());
         if (m_panel)
             m_panel->showSaved(id);
+        if (m_profile.refusesPartsNotHeld) {
+            notHeld = partsNotHeld(storedParts(s.cnYear, s.cnMaster, id), heldParts(m_profile));
+            if (!notHeld.isEmpty())
+                totals = storedTotals(s.cnYear, id);
+        }
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantRunsTitle(), QStringLiteral("(Display) "));
         return false;
@@ -275,6 +282,12 @@ bool VariantWindow::showDocument(qint64 id)
         loaded.lines = linkedToChallans(loaded.lines, m_sheet->rows()->columnCount(), challans.lines);
     m_sheet->show(loaded.lines, footer, loaded.narration);
     m_printNet = m_sheet->footer().net;
+    // What the form cannot work out is shown as the bill stored it.
+    m_partsNotHeld = notHeld;
+    if (!notHeld.isEmpty()) {
+        m_sheet->showStoredTotals(totals.tax, totals.round, totals.net);
+        m_printNet = totals.net;
+    }
     return true;
 }
 
@@ -315,9 +328,18 @@ bool VariantWindow::refusedChange(bool deleting)
     return true;
 }
 
+bool VariantWindow::refusedForParts()
+{
+    if (m_partsNotHeld.isEmpty())
+        return false;
+    showRefusal(notHeldRefusal(m_partsNotHeld));
+    return true;
+}
+
 void VariantWindow::edit()
 {
-    if (m_state != DocumentState::Viewing || !changeAllowed(false) || refusedChange(false) ||
+    if (m_state != DocumentState::Viewing || !changeAllowed(false) || refusedForParts() ||
+        refusedChange(false) ||
         !confirmChange(Change::Edit, {}, windowTitle(), m_date->date(), false, {},
                        m_profile.alwaysAskPassword))
         return;

@@ -6,6 +6,7 @@
 // of its own; a family whose window has boxes of its own builds on it.
 #pragma once
 
+#include "BillParts.h"
 #include "DocumentSeries.h"
 #include "DocumentState.h"
 #include "VariantProfile.h"
@@ -149,6 +150,8 @@ private:
     bool changeAllowed(bool deleting);
     // True, with the family's reason (Profile::changeRefusal), when it refuses the change.
     bool refusedChange(bool deleting);
+    // True, with the parts named, when the document shown holds a part the form cannot hold.
+    bool refusedForParts();
 
     Profile m_profile;
     DocumentKind m_kind;
@@ -195,6 +198,7 @@ private:
     // The challans of the lines the document shown does not name in its header (the main window
     // names picked challans on their lines only): its save keeps them so.
     QList<qint64> m_unnamedChallans;
+    QList<BillPart> m_partsNotHeld;          // of the document shown (Profile::refusesPartsNotHeld)
     QHash<qint64, QString> m_challanNumbers; // the challans' prefixes and numbers, as the refusals name them
     QList<qint64> m_challansGoing;           // the challans of the lines being taken away
     ItemSheet* m_sheet = nullptr;

@@ -93,6 +93,7 @@ Entry::Profile cashMemoProfile()
     // A counter sale always moves its stock: the switch is never offered; a memo the main sales
     // window saved moving none keeps that through its edit here.
     p.stockSwitchHidden = true;
+    p.refusesPartsNotHeld = true;
     // A new memo is ready at once, for the counter's next customer (the cash account until one is
     // named); F12 saves it, prints it on the printer and starts the next.
     p.defaults.party = Entry::kCashAccount;

@@ -171,6 +171,7 @@ Entry::Profile salesBillProfile()
     // the close question keeps the bill being typed.
     p.alwaysAskPassword = true;
     p.closeNoIsDefault = true;
+    p.refusesPartsNotHeld = true;
     // A bill the main sales window saved may be deleted here: what it kept besides goes with it.
     p.store.besideLines = Sales::keptBesideLines();
     p.removeOnDelete = SalesDelete::removeSalesOwn;

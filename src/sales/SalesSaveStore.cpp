@@ -1,6 +1,7 @@
 #include "SalesSaveStore.h"
 
 #include "AmountRange.h"
+#include "ChallanStock.h"
 #include "DocumentNumbers.h"
 #include "DocumentWriter.h"
 #include "JZUtil01Rates.h"
@@ -360,6 +361,9 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
     for (const SalesSave::Line& l : lines)
         picked << l.challanId;
     const QList<qint64> challans = QList<qint64>{h.challanId} + picked;
+    // The challans' lines move no stock (the challans moved it); the lines typed beside them do.
+    r.lineChallans = Entry::challanOfLines(
+        picked, h.challanId, Entry::challansAmong(cn.cnYear, picked, Entry::billChallanKinds()));
     // Each challan as the window shows it, for the refusal that names one deleted meanwhile.
     QHash<qint64, QString> challanNumbers{{h.challanId, h.dcNo}};
     for (const QStringList& line : doc.lines)

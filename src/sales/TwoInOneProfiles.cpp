@@ -174,6 +174,7 @@ Entry::Profile twoInOneProfile(TwoInOne form)
 
     Entry::Profile p;
     twoInOneCommon(p);
+    p.refusesPartsNotHeld = true;
     p.docId = 7;
     p.formName = form == TwoInOne::Full     ? QStringLiteral("FrmSalNRet")
                  : form == TwoInOne::Netted ? QStringLiteral("FrmSalNRetNew")

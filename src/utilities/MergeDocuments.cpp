@@ -2,6 +2,7 @@
 
 #include "AccountsPosting.h"
 #include "BillWise.h"
+#include "ChallanStock.h"
 #include "DocumentPosting.h"
 #include "DocumentWriter.h"
 #include "MergeLineRows.h"
@@ -311,8 +312,11 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
     // A bill the source kept out of stock gets no stock journal; a challan or note always does.
     const bool noStock = what == MergeDocumentsWhat::Bill &&
                          src.value(QStringLiteral("UpStk")).toString().trimmed() == QLatin1String("2");
+    // The bill's lines read as the source saved them: its challans' lines move nothing.
     const QList<qint64> sf2Ids =
-        Entry::postStock(p.cn, p.ctx, v, kMergeDocumentsModule, spId, docId, doc, party, noStock, stock);
+        Entry::postStock(p.cn, p.ctx, v, kMergeDocumentsModule, spId, docId, doc, party, noStock, stock,
+                         what == MergeDocumentsWhat::Bill ? Entry::savedLineChallans(p.sourceYear, sourceSpId)
+                                                          : QList<qint64>());
     Entry::linkStock(p.cn, p.ctx, v, kMergeDocumentsModule, spId, doc);
     beside.sf1Id = v.sf1Id;
     for (qsizetype i = 0; i < beside.lines.size() && i < sf2Ids.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "AccountsPosting.h"
 #include "BillWise.h"
+#include "ChallanStock.h"
 #include "DocumentPosting.h"
 #include "DocumentWalk.h"
 #include "DocumentWriter.h"
@@ -540,7 +541,11 @@ PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pas
                 overtaken = true;
                 throw std::runtime_error(QString(kOvertaken).toStdString());
             }
-            return recalcRunDocument(place, r, pass, settings, roundNet);
+            const int outcome = recalcRunDocument(place, r, pass, settings, roundNet);
+            // A bill saved while the goods typed beside a challan's lines stayed in stock is
+            // brought to the rule; any other document's journal is left as it is.
+            Entry::restockChallanBill(cn, place.ctx, r);
+            return outcome;
         });
     PassResult out = recalcRunResult(int(ids.size()), walked);
     out.optionsChanged = optionsChanged;

@@ -2,6 +2,7 @@
 
 #include "AccountDefinitions.h"
 #include "AccountsPosting.h"
+#include "ChallanStock.h"
 #include "CompanySettings.h"
 #include "DocumentPosting.h"
 #include "DocumentWalk.h"
@@ -136,22 +137,15 @@ int reprocessOne(const Recalc::Place& place, qint64 id, QString& name)
     const QDate date = r.value(QStringLiteral("DocDate")).toDate();
     const Entry::Identity doc{r.value(QStringLiteral("DocPref")).toString(),
                               r.value(QStringLiteral("DocNo")).toLongLong(), date, date};
-    QList<VoucherWriter::StockLine> lines;
-    QSqlQuery l = db::exec(
-        cn.cnYear,
-        QStringLiteral("SELECT SrNo, PrdId, Qty, UnitId, Rate FROM SPDet WHERE SpId = ? ORDER BY SpDetId"),
-        {id});
-    while (l.next())
-        lines << VoucherWriter::StockLine{l.value(0).toInt(), l.value(1).toLongLong(), l.value(2).toDouble(),
-                                          l.value(3).toLongLong(), l.value(4).toDouble()};
+    // A challan's lines on a bill move nothing; the lines typed beside them do.
+    const Entry::SavedStock stock = Entry::savedStock(cn.cnYear, r);
     Entry::Voucher v;
     v.stockLink = DocumentWriter::findLink(cn.cnYear, 2, id, DocumentWriter::StockEngine);
     v.sf1Id = DocumentWriter::linkedVoucher(cn.cnYear, v.stockLink);
-    const bool noStock = r.value(QStringLiteral("UpStk")).toString().trimmed() == QLatin1String("2");
     Entry::postStock(cn, place.ctx, v, 2, id, docId, doc, r.value(QStringLiteral("Act1Id")).toLongLong(),
-                     noStock, lines);
+                     stock.noStockUpdate, stock.lines, stock.lineChallans);
     Entry::linkStock(cn, place.ctx, v, 2, id, doc);
-    int outcome = noStock ? 0 : kReprocessStock;
+    int outcome = v.sf1Id > 0 ? kReprocessStock : 0;
     if (docId == kCounterBill || docId == kPharmaSale)
         outcome |= reprocessPaymentVoucher(place, r, doc) ? kReprocessPaid : kReprocessNotPosted;
     return outcome;

@@ -12,6 +12,7 @@
 #include "Globals.h"
 #include "GridRows.h"
 #include "LedgerBuild.h"
+#include "MdlMisc.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
 #include "ProfileDocuments.h"
@@ -241,6 +242,12 @@ private Q_SLOTS:
     void windowBillKeepsItsChallan();
     void challanLineDeleted_data();
     void challanLineDeleted();
+    // What a saved bill's links say when it is shown and saved again.
+    void storedLinksRead_data();
+    void storedLinksRead();
+    // A bill shown in a form that has no place for part of it.
+    void partsEveryFormHolds_data();
+    void partsEveryFormHolds();
 
 private:
     // The company's open files, with a work file of this test's own, as the report windows take them.
@@ -1045,7 +1052,8 @@ void TstSalesBillForm::challanTakenMeanwhile()
 // challan box says: with its only line deleted the stock switch is free again (its tick as it
 // stands), the box no longer names the challan (emptied) and the bill names no challan, which
 // stays free; a number of no challan typed then is kept as text; a line of the bill's own typed
-// beside the challan's keeps the switch locked. Each row: the bill's prefix, whether the challan's
+// beside the challan's keeps the switch locked and moves its goods, the challan's line none (the
+// challan moved them). Each row: the bill's prefix, whether the challan's
 // line is deleted, what the box holds at the save (the challan's number: left as typed), whether
 // the switch is then unticked, and what is saved: the bill's DCGRN, UpStk and DcNo, its stock
 // lines, the challan's LinkId ("bill": the bill's key).
@@ -1068,7 +1076,7 @@ void TstSalesBillForm::challanFollowsTheLines_data()
                                                   << "161|2"
                                                   << "0";
     QTest::newRow("own line beside the challan's") << "CS" << false << "DL4" << false << "9504|2|DL4"
-                                                   << ""
+                                                   << "161|2"
                                                    << "bill";
 }
 
@@ -2632,6 +2640,357 @@ void TstSalesBillForm::challanLineDeleted()
                  QStringLiteral("select count(*) from SPDet where SpId = %1 and LnkTrnId <> 0").arg(bill))),
              QString("0"));
     QCOMPARE(TestData::rowsText(g().cnYear, "select LinkId from SP where SPId = ?", {challan}), QString("0"));
+}
+
+// A bill shown again reads its lines' challans from its stored links: a line whose link names no
+// challan of the form's kinds (another bill, a return) is the bill's own line, so the stock switch
+// is free and the save stores its link as 0 and moves its goods; a bill the form saved before its
+// lines carried links (every link 0, the header naming the challan) keeps the challan through Edit
+// and Save, every line then linked to it, and moves nothing. Each row: the bill's prefix, the
+// links stored on its two lines, the challan its header names, whether it was saved out of stock,
+// then the switch at Edit ("ticked enabled"), the challan box, and what the save stores: DCGRN and
+// each line's link, the stock lines, the challan's LinkId ("bill": the bill's key).
+void TstSalesBillForm::storedLinksRead_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QList<qint64>>("links");
+    QTest::addColumn<qint64>("named");
+    QTest::addColumn<bool>("noStock");
+    QTest::addColumn<QString>("switchAtEdit");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<QString>("linkId");
+    QTest::newRow("a line naming another bill")
+        << "NA" << QList<qint64>{9732, 0} << qint64(0) << false << "0 1"
+        << ""
+        << "0|0;0|0"
+        << "160|2;161|2"
+        << "0";
+    QTest::newRow("a line naming a return") << "NB" << QList<qint64>{9733, 0} << qint64(0) << false << "0 1"
+                                            << ""
+                                            << "0|0;0|0"
+                                            << "160|2;161|2"
+                                            << "0";
+    QTest::newRow("a bill saved before its lines carried links")
+        << "NC" << QList<qint64>{0, 0} << qint64(9731) << true << "1 0"
+        << "DX1"
+        << "9731|9731;9731|9731"
+        << ""
+        << "bill";
+}
+
+void TstSalesBillForm::storedLinksRead()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QList<qint64>, links);
+    QFETCH(qint64, named);
+    QFETCH(bool, noStock);
+    QFETCH(QString, switchAtEdit);
+    QFETCH(QString, box);
+    QFETCH(QString, saved);
+    QFETCH(QString, stock);
+    QFETCH(QString, linkId);
+    if (db::scalar(g().cnMaster, "select count(*) from PrdMst where PrdId = 161").toInt() == 0)
+        TestData::Masters(g().cnMaster).product(161, "Sugar", {{"PrdCode", "S1"}});
+    // The challan DX1, another bill and a return, each of the same party.
+    if (db::scalar(g().cnYear, "select count(*) from SP where SPId = 9731").toInt() == 0)
+        TestData::Year(g().cnYear)
+            .document(TestData::Doc(10, "DX", 1)
+                          .id(9731)
+                          .date("2024-05-02")
+                          .party(kBillFormParty)
+                          .line(TestData::Line(160, 2).rate(10)))
+            .document(TestData::Doc(7, "XB", 1)
+                          .id(9732)
+                          .date("2024-05-02")
+                          .party(kBillFormParty)
+                          .line(TestData::Line(160, 2).rate(10)))
+            .document(TestData::Doc(11, "XR", 1)
+                          .id(9733)
+                          .date("2024-05-02")
+                          .party(kBillFormParty)
+                          .line(TestData::Line(160, 2).rate(10)));
+    const Entry::Profile p = Sales::salesBillProfile();
+    const Entry::DocumentKind kind = Entry::documentKind(p);
+    const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
+    const Entry::Context ctx = Entry::sessionContext();
+    Entry::ProfileDocument doc =
+        ProfileDocuments::document(p, prefix, 1, QDate(2024, 5, 10), kBillFormParty,
+                                   {.count = 2, .qty = 2, .product = 160, .other = 161});
+    doc.challanId = named;
+    doc.noStockUpdate = noStock;
+    // The challan box keeps the number it showed.
+    doc.boxValues.resize(p.headerBoxes.size());
+    for (int i = 0; i < p.headerBoxes.size(); ++i)
+        if (p.headerBoxes[i].name == p.challan.box)
+            doc.boxValues[i] = box;
+    const Entry::SaveResult first =
+        Entry::save(cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, doc), billFormOnAccount);
+    QCOMPARE(int(first.outcome), int(Entry::Outcome::Saved));
+    const qint64 bill = first.written.id;
+    // The links as another program or an older save left them.
+    for (int i = 0; i < links.size(); ++i)
+        db::exec(g().cnYear, "update SPDet set LnkTrnId = ? where SpId = ? and SrNo = ?",
+                 {links[i], bill, i + 1});
+
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(p, bill);
+    QVERIFY(billFormShown(w));
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    auto* noStockBox = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+    QCOMPARE(QString("%1 %2").arg(int(noStockBox->isChecked())).arg(int(noStockBox->isEnabled())),
+             switchAtEdit);
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"))->text(), box);
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select SP.DCGRN, SPDet.LnkTrnId from SPDet join SP on SP.SPId = SPDet.SpId "
+                                "where SP.SPId = ? order by SPDet.SrNo",
+                                {bill}),
+             saved);
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select PrdId, Qty from SF2 where SF1Id in (select SF1Id from SF1 where "
+                                "DocPrefix = ?) order by SrNo",
+                                {prefix}),
+             stock);
+    QCOMPARE(TestData::rowsText(g().cnYear, "select LinkId from SP where SPId = 9731", {}),
+             linkId == "bill" ? QString::number(bill) : linkId);
+}
+
+namespace {
+
+// The bill of the table below saved as the row names it, under the prefix: 3 of R1 (product 160)
+// at 70.00. "window line tax": the sales window's bill with 4 % VAT on its line (8.40), net
+// 218.40; "window footer tax": the sales window's bill with 4 % VAT on the
+// bill; "classic": the classic form's bill with 4 % tax and 2 % added on the bill; "card": the
+// card-payment form's bill paid by card. Its key.
+qint64 billFormPartsBill(const QString& saver, const QString& prefix)
+{
+    const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
+    const Entry::Context ctx = Entry::sessionContext();
+    if (saver.startsWith(QLatin1String("window"))) {
+        const bool lineTax = saver == QLatin1String("window line tax");
+        SalesSave::Document doc;
+        doc.docId = Sales::kSalesInvoice;
+        doc.settings.intTaxPlace = lineTax ? 2 : 1;
+        doc.header.prefix = prefix;
+        doc.header.docNo = 1;
+        doc.header.date = QDate(2024, 5, 10);
+        doc.header.dueDate = doc.header.date;
+        doc.header.dueDays = QStringLiteral("0");
+        doc.header.partyId = kBillFormParty;
+        doc.header.partyName = QStringLiteral("Gupta Stores");
+        doc.header.salesAccountId = 2;
+        QStringList line = SalesSaveFixture::line(1, 160, 3, 70);
+        doc.footer.gross = 210;
+        doc.footer.taxKind = QStringLiteral("1");
+        if (lineTax) {
+            SalesSaveFixture::set(line, SalesGrid::kTaxRate, 4);
+            SalesSaveFixture::set(line, SalesGrid::kTaxValue, 8.40);
+            SalesSaveFixture::set(line, SalesGrid::kTaxTypeId, 1);
+        } else {
+            doc.footer.sTaxRate = 4;
+            doc.footer.sTaxVal = 8.40;
+        }
+        // The test company rounds no net.
+        doc.footer.net = 218.40;
+        doc.lines << line;
+        doc.footer.totalQty = 3;
+        return SalesSaveStore::save(cn, doc, ctx, billFormOnAccount).spId;
+    }
+    const Entry::Profile p =
+        saver == QLatin1String("card") ? Sales::salesCardProfile() : Sales::salesBillProfile();
+    const Entry::DocumentKind kind = Entry::documentKind(p);
+    Entry::ProfileDocument d = ProfileDocuments::document(p, prefix, 1, QDate(2024, 5, 10), kBillFormParty,
+                                                          {.count = 1, .qty = 3, .product = 160});
+    d.lines[0][p.column(Entry::kRateKey)] = QStringLiteral("70.00");
+    d.lines[0][p.column(Entry::kTotalKey)] = QStringLiteral("210.00");
+    if (p.column(QLatin1StringView("amount")) >= 0)
+        d.lines[0][p.column(QLatin1StringView("amount"))] = QStringLiteral("210.00");
+    Documents::ItemLine l;
+    l.qty = 3;
+    l.rate = 70;
+    l.amount = l.subTot = l.totAmount = 210;
+    if (saver == QLatin1String("classic")) {
+        d.footer.rates[1] = 4; // tax
+        d.footer.rates[2] = 2; // add other
+    }
+    d.footer.typed = -1;
+    Entry::calcFooter(p, {l}, d.footer, [](double a) { return MdlMisc::RoundAmount(g().cnSys, 1, a, -1); });
+    d.taxKind = 1;
+    if (saver == QLatin1String("card")) {
+        // The bank of card receipts, as the card bill's own test sets it up.
+        if (db::scalar(g().cnMaster, "select count(*) from ActDef2").toInt() == 0) {
+            TestData::Masters(g().cnMaster).account(41, "Card Bank", 3).account(57, "Card Receipts", 14);
+            db::execBatch(g().cnMaster, "insert into ActDef2 (NewId, CrdDate, CrdActId1) values (1, ?, ?)",
+                          {{"2024-04-02", 41}, {"2024-08-01", 57}});
+        }
+        d.card = true;
+        d.cardBank = 41;
+    }
+    const Entry::SaveResult r =
+        Entry::save(cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, d), billFormOnAccount);
+    if (r.outcome != Entry::Outcome::Saved)
+        qWarning("%s", qPrintable(r.refusal.text));
+    return r.written.id;
+}
+
+// Every stored row of the bill: its header and lines, its vouchers with their lines, its party's
+// bill-wise items, its stock journal; without the stamps a save writes whatever it shows (the
+// voucher's cheque date when none is named, the user of the stock lines, the header's dates the
+// form's date boxes cannot leave empty, the freight choice's default).
+QString billFormPartsRows(qint64 bill)
+{
+    QString out;
+    const auto rows = [&out, bill](const char* title, const char* sql) {
+        out += QLatin1String(title) + QStringLiteral(": ") + TestData::rowsText(g().cnYear, sql, {bill}) +
+               QLatin1Char('\n');
+    };
+    rows(
+        "SP",
+        "select DocId, DocPref, DocNo, substr(DocDate, 1, 10), Act1Id, Grp1Id, Act2Id, CNTId, DCGRN, LinkId, "
+        "UpStk, STaxType, DiscRate, DiscVal, STaxRate, STaxVal, AddOthRate, AddOthVal, LessOthRate, "
+        "LessOthVal, RoundUp, DueDays from SP where SPId = ?");
+    rows("SPDet",
+         "select SrNo, PrdId, Qty, UnitId, Rate, Disc1Rate, Disc1Val, Disc2Rate, Disc2Val, Disc3Rate, "
+         "Disc3Val, PrdExt5, LnkTrnId from SPDet where SpId = ? order by SpDetId");
+    rows("File1",
+         "select f.DocId, f.DocPref, f.DocNo, substr(f.DocDate, 1, 10), f.GrpId, f.ActId, f.ActEffect, "
+         "f.DocAmt, f.DocRmk, f.ChqNo, f.DrawnBank, f.LinkId from File1 f join MdlsDefM m on m.EngnFrTrnId "
+         "= f.File1Id and m.EngnId = 1 and m.MdlId = 2 where m.MdlFrTrnId = ?");
+    rows("File2", "select f.GrpId, f.ActId, f.ActEffect, f.Amt, f.ChqNo from File2 f join MdlsDefM m on "
+                  "m.EngnFrTrnId = "
+                  "f.File1Id and m.EngnId = 1 and m.MdlId = 2 where m.MdlFrTrnId = ? order by f.File2Id");
+    rows("AgA1",
+         "select a.ActId, a.ActEffect, a.DocAmt from AgA1 a join SP on SP.DocPref = a.DocPref and SP.DocNo = "
+         "a.DocNo and SP.DocId = a.DocId where SP.SPId = ? order by a.AgA1Id");
+    rows("SF1",
+         "select s.DocId, s.DocPrefix, s.DocNo, substr(s.DocDate, 1, 10), s.PartyId from SF1 s join "
+         "MdlsDefM m on m.EngnFrTrnId = s.SF1Id and m.EngnId = 2 and m.MdlId = 2 where m.MdlFrTrnId = ?");
+    rows("SF2",
+         "select s.SrNo, s.PrdId, s.Qty from SF2 s join MdlsDefM m on m.EngnFrTrnId = s.SF1Id and m.EngnId "
+         "= 2 and m.MdlId = 2 where m.MdlFrTrnId = ? order by s.SF2Id");
+    return out;
+}
+
+} // namespace
+
+// Each bill form shows a bill saved by another window or form: as stored (its whole tax and net)
+// when it has no place for part of it, and Edit then refuses it, naming what the form cannot hold
+// and where the bill can be edited; otherwise Edit and Save with nothing changed keep every stored
+// row. Each row: the form, the bill's saver (billFormPartsBill), the tax and net shown, and the
+// refusal ("" kept).
+void TstSalesBillForm::partsEveryFormHolds_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("saver");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("refusal");
+    const QString where =
+        QStringLiteral(", which this form has no place for: saved here, the bill would lose "
+                       "it.\nPlease edit it in the Sales Invoice window. Here it may be printed "
+                       "or deleted.");
+    QTest::newRow("classic form, window bill taxed on its line")
+        << "FrmSalesBill"
+        << "window line tax"
+        << "8.40 218.40"
+        << "This bill holds a tax on its lines" + where;
+    QTest::newRow("card form, window bill taxed on its line") << "FrmSalesWm01"
+                                                              << "window line tax"
+                                                              << "8.40 218.40"
+                                                              << "This bill holds a tax on its lines" + where;
+    QTest::newRow("two-in-one form, window bill taxed on its line")
+        << "FrmSalNRet"
+        << "window line tax"
+        << "8.40 218.40"
+        << "This bill holds a tax on its lines" + where;
+    QTest::newRow("line-tax form, window bill taxed on the bill")
+        << "FrmSalPrdTax"
+        << "window footer tax"
+        << "8.40 218.40"
+        << "This bill holds a tax on the bill" + where;
+    QTest::newRow("line-tax form, classic bill") << "FrmSalPrdTax"
+                                                 << "classic"
+                                                 << "8.40 222.60"
+                                                 << "This bill holds a tax on the bill" + where;
+    QTest::newRow("classic form, card bill")
+        << "FrmSalesBill"
+        << "card"
+        << "0.00 210.00"
+        << "This bill holds a card payment, which this form has no place for: saved here, the bill would "
+           "lose it.\nPlease edit it in the card-payment Sales Invoice form. Here it may be printed or "
+           "deleted.";
+    QTest::newRow("classic form, window bill taxed on the bill") << "FrmSalesBill"
+                                                                 << "window footer tax"
+                                                                 << "8.40 218.40"
+                                                                 << "";
+    QTest::newRow("card form, classic bill") << "FrmSalesWm01"
+                                             << "classic"
+                                             << "8.40 222.60"
+                                             << "";
+    QTest::newRow("two-in-one form, classic bill") << "FrmSalNRet"
+                                                   << "classic"
+                                                   << "8.40 222.60"
+                                                   << "";
+}
+
+void TstSalesBillForm::partsEveryFormHolds()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, saver);
+    QFETCH(QString, shown);
+    QFETCH(QString, refusal);
+    static int rowNumber = 0;
+    const QString prefix = QStringLiteral("Q%1").arg(QChar('A' + rowNumber++));
+    const qint64 bill = billFormPartsBill(saver, prefix);
+    QVERIFY(bill > 0);
+    const QString before = billFormPartsRows(bill);
+    const Entry::Profile p = form == "FrmSalesWm01"   ? Sales::salesCardProfile()
+                             : form == "FrmSalPrdTax" ? Sales::salesLineTaxProfile()
+                             : form == "FrmSalNRet"   ? Sales::twoInOneProfile(Sales::TwoInOne::Full)
+                                                      : Sales::salesBillProfile();
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(p, bill);
+    QVERIFY(billFormShown(w));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    const auto text = [&w](const char* name) {
+        auto* box = w.findChild<QLineEdit*>(QLatin1String(name));
+        auto* label = w.findChild<QLabel*>(QLatin1String(name));
+        return box ? box->text() : label ? label->text() : QStringLiteral("?");
+    };
+    const int tax = [&p] {
+        for (int i = 0; i < p.footer.size(); ++i)
+            if (p.footer[i].kind == Entry::ChargeKind::Tax)
+                return i;
+        return -1;
+    }();
+    QCOMPARE(text(p.footerShowsLines ? "lblPrdTaxVal" : qPrintable(QStringLiteral("TxtVal%1").arg(tax + 1))) +
+                 QLatin1Char(' ') + text("LblNet"),
+             shown);
+    answers.clear();
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    if (!refusal.isEmpty()) {
+        QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), refusal);
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+        QCOMPARE(billFormPartsRows(bill), before);
+        return;
+    }
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(billFormPartsRows(bill), before);
 }
 
 ZENTAVO_TEST_MAIN(TstSalesBillForm)

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void passedOver();
     void stockFlag();
     void challanAndBillLinked();
+    void typedBesideChallanMovesStock();
     void missingMasterLogged();
     void failureRollsBack();
     void quotations_data();
@@ -246,6 +247,36 @@ void TstMergeDocuments::challanAndBillLinked()
              QStringLiteral("11|31|2|2|1|5"));
     QCOMPARE(TestData::rowsText(f.p.cn.cnYear, "SELECT DocId, ActEffect, DocAmt FROM AgA1 ORDER BY AgA1Id"),
              QStringLiteral("7|1|15;11|2|5"));
+}
+
+// A bill of the source holding a line its challan brought (linked to it) and a line typed beside it,
+// saved with the stock switch ticked as the bill forms leave it: merged, the challan moves its goods
+// and the bill the typed line's alone.
+void TstMergeDocuments::typedBesideChallanMovesStock()
+{
+    TestDb t;
+    MergeFixture f(t);
+    TestData::Year y(f.p.sourceYear, 9, 5);
+    y.document(TestData::Doc(10, "D", 4)
+                   .id(20)
+                   .date("2026-05-01")
+                   .party(31)
+                   .set("LinkId", 21)
+                   .line(TestData::Line(10, 3).rate(5).unit(1)));
+    y.document(TestData::Doc(7, "A", 9)
+                   .id(21)
+                   .date("2026-05-03")
+                   .party(31)
+                   .set("DCGRN", 20)
+                   .set("UpStk", "2")
+                   .line(TestData::Line(10, 3).rate(5).unit(1).set("LnkTrnId", 20))
+                   .line(TestData::Line(11, 2).rate(25).unit(1)));
+    MergeDocuments::stockDocuments(f.p, "Delivery Challan", MergeYear::kindsOfClass(f.p.catalogue, "DLCH"));
+    mergeDocumentsSales(f);
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear,
+                                "SELECT f.DocId, f.DocPrefix, s.SrNo, s.Qty FROM SF2 s JOIN SF1 f "
+                                "ON f.SF1Id = s.SF1Id ORDER BY s.SF2Id"),
+             QStringLiteral("10|D|1|3;7|A|2|2"));
 }
 
 void TstMergeDocuments::missingMasterLogged()

@@ -5,7 +5,9 @@
 // forms with tax in the footer, the excise purchase and the excise trading invoice, and a patti.
 // With the settings as they were, a run of every box changes no row of the year file.
 #include "CashMemoProfile.h"
+#include "ChallanStock.h"
 #include "CompanySettings.h"
+#include "DocumentPosting.h"
 #include "DocumentSave.h"
 #include "ExcisePurchase.h"
 #include "ExcisePurchaseFixture.h"
@@ -13,6 +15,7 @@
 #include "ExciseSaleGrid.h"
 #include "FooterCalc.h"
 #include "FrmRecalc.h"
+#include "LibRG.h"
 #include "LineCalc.h"
 #include "MdlMisc/MdlMisc.h"
 #include "MsgRecorder.h"
@@ -26,6 +29,7 @@
 #include "PurchaseVariants.h"
 #include "RecalcRun.h"
 #include "RecalcSetup.h"
+#include "Reprocess.h"
 #include "SalesBillProfile.h"
 #include "SalesBillProfileFixture.h"
 #include "SalesGrid.h"
@@ -517,6 +521,8 @@ private Q_SLOTS:
     void everyDefinitionMoved();
     void everyVoucherGoneInTurn();
     void challanLinkKeepsTheForm();
+    void typedBesideChallanLeavesStock_data();
+    void typedBesideChallanLeavesStock();
 };
 
 // The recalculation works a document out by the form that saved it: the program's forms, as it
@@ -1267,6 +1273,103 @@ void TstRecalcYear::challanLinkKeepsTheForm()
     const QString before = recalcYearDump(y.files.year);
     recalcYearRun(y, {Recalc::Box::Sales});
     QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+}
+
+// A bill holding a line a delivery challan brought (2 of Rice) and a line typed on it (2 of Wheat),
+// saved in each window or form that bills a challan with its stock switch ticked and locked, as
+// the window leaves it: the stock of the typed goods alone goes down, by the stock report's own
+// reading, after the save and after a recalculation. The same bill as a save before that rule left
+// it (no stock journal at all) is brought to the rule by the recalculation. A bill of the bill form
+// saved before its lines carried links (every line linked only by its header's challan) is all the
+// challan's, then and after. Each row: the form, whether the bill is of that older shape, the stock
+// of Rice and Wheat ("Rice|Wheat").
+void TstRecalcYear::typedBesideChallanLeavesStock_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("older");
+    QTest::addColumn<QString>("stock");
+    QTest::newRow("sales window") << "window" << false << "0|-2";
+    QTest::newRow("bill form") << "FrmSalesBill" << false << "0|-2";
+    QTest::newRow("two-in-one form") << "twoInOne" << false << "0|-2";
+    QTest::newRow("bill form, saved before lines carried links") << "FrmSalesBill" << true << "0|0";
+}
+
+void TstRecalcYear::typedBesideChallanLeavesStock()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, older);
+    QFETCH(QString, stock);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    // The challan's own stock journal is left out: only the bill's movements are counted.
+    TestData::Year(y.files.year)
+        .document(TestData::Doc(10, "DC", 1)
+                      .id(900)
+                      .date("2024-05-02")
+                      .party(SalesSaveFixture::kParty)
+                      .line(TestData::Line(SalesSaveFixture::kProduct, 2).rate(10)));
+    qint64 bill = 0;
+    if (form == "window") {
+        SalesSave::Document d = invoice();
+        d.header.noStockUpdate = true;
+        d.lines << line(1, SalesSaveFixture::kProduct, 2, 10)
+                << line(2, SalesSaveFixture::kOtherProduct, 2, 10);
+        d.lines[0][SalesGrid::kChallanId] = QStringLiteral("900");
+        d.lines[0][SalesGrid::kChallanNo] = QStringLiteral("DC1");
+        d.footer.gross = d.footer.net = 40;
+        d.footer.totalQty = 4;
+        const SalesSaveStore::Result r = save(y.files, d);
+        QVERIFY(r.outcome == SalesSaveStore::Outcome::Saved);
+        bill = r.spId;
+    } else {
+        const Entry::Profile p =
+            form == "twoInOne" ? Sales::twoInOneProfile(Sales::TwoInOne::Full) : Sales::salesBillProfile();
+        Entry::ProfileDocument d =
+            recalcYearProfileDoc(y, p, QStringLiteral("B"), 1, SalesSaveFixture::kParty, 2, {});
+        d.challanId = 900;
+        if (!older)
+            d.lineChallans = {900, 0};
+        d.noStockUpdate = true;
+        bill = recalcYearSaveProfile(y, p, d);
+    }
+    QVERIFY(bill > 0);
+    const auto stockNow = [&y]() -> QString {
+        const QDate from(2024, 4, 1), to(2025, 3, 31);
+        const auto closing = [&](qint64 product) {
+            return QString::number(
+                LibRG::GetProductStock(from, to, product, y.files.year, QStringLiteral("CL"), 1, 2));
+        };
+        return closing(SalesSaveFixture::kProduct) + QLatin1Char('|') +
+               closing(SalesSaveFixture::kOtherProduct);
+    };
+    QCOMPARE(stockNow(), stock);
+    recalcYearRun(y, {Recalc::Box::Sales});
+    QCOMPARE(stockNow(), stock);
+
+    // The journal as a save before the rule left it: the switch's tick withheld every line.
+    const QSqlRecord header = Entry::readHeaderRow(y.files.year, Entry::Store{}, bill);
+    const Entry::SavedStock saved = Entry::savedStock(y.files.year, header);
+    const Entry::Identity doc{header.value(QStringLiteral("DocPref")).toString(), 1, QDate(2024, 5, 10),
+                              QDate(2024, 5, 10)};
+    Entry::Voucher v;
+    v.stockLink = DocumentWriter::findLink(y.files.year, 2, bill, DocumentWriter::StockEngine);
+    v.sf1Id = DocumentWriter::linkedVoucher(y.files.year, v.stockLink);
+    Entry::postStock(y.cn(), SaveContext::yearTwo(), v, 2, bill, 7, doc, SalesSaveFixture::kParty, true,
+                     saved.lines);
+    Entry::linkStock(y.cn(), SaveContext::yearTwo(), v, 2, bill, doc);
+    QCOMPARE(stockNow(), QString("0|0"));
+    recalcYearRun(y, {Recalc::Box::Sales});
+    QCOMPARE(stockNow(), stock);
+
+    // The stock rebuild of the sales writes the journals by the same rule.
+    Reprocess::Choice rebuild;
+    rebuild.ticked[int(Reprocess::Option::SalesStd)] = true;
+    rebuild.from = QDate(2024, 4, 1);
+    rebuild.to = QDate(2025, 3, 31);
+    Reprocess::reset(recalcYearPlace(y), rebuild);
+    QCOMPARE(stockNow(), QString("0|0"));
+    QCOMPARE(Reprocess::process(recalcYearPlace(y), rebuild).failed, QStringList());
+    QCOMPARE(stockNow(), stock);
 }
 
 ZENTAVO_TEST_MAIN(TstRecalcYear)
