@@ -216,30 +216,6 @@ AggregateCache::State& AggregateCache::insert(const void* expr, const void* data
 
 // ---- row sets and formulas -------------------------------------------------------------------
 
-void RowStore::setWidth(int width)
-{
-    Q_ASSERT(m_rows == 0);
-    m_width = width;
-}
-
-std::span<Value> RowStore::appendRow()
-{
-    if (m_rows % kBlockRows == 0) {
-        m_blocks.emplace_back();
-        m_blocks.back().reserve(static_cast<size_t>(kBlockRows) * static_cast<size_t>(m_width));
-    }
-    std::vector<Value>& block = m_blocks.back();
-    block.resize(block.size() + static_cast<size_t>(m_width));
-    ++m_rows;
-    return {block.data() + block.size() - static_cast<size_t>(m_width), static_cast<size_t>(m_width)};
-}
-
-void RowStore::appendRow(std::initializer_list<Value> cells)
-{
-    const std::span<Value> out = appendRow();
-    std::copy_n(cells.begin(), std::min(cells.size(), out.size()), out.begin());
-}
-
 void RowSet::addColumn(const QString& table, const QString& field)
 {
     const QString key = (table + u'.' + field).toUpper();
@@ -248,10 +224,11 @@ void RowSet::addColumn(const QString& table, const QString& field)
     m_read.setWidth(static_cast<int>(columns.size()));
 }
 
-void RowSet::setRead(RowStore rows)
+void RowSet::setRead(RowStore rows, std::vector<int> stored)
 {
-    Q_ASSERT(rows.width() == columns.size());
+    Q_ASSERT(stored.empty() ? rows.width() == columns.size() : qsizetype(stored.size()) == columns.size());
     m_read = std::move(rows);
+    m_stored = std::move(stored);
     m_held = {};
     m_keptRows.clear();
     m_kept = false;
@@ -260,6 +237,7 @@ void RowSet::setRead(RowStore rows)
 void RowSet::setHeld(HeldRows rows)
 {
     m_read = RowStore(static_cast<int>(columns.size()));
+    m_stored.clear();
     m_held = std::move(rows);
     m_keptRows.clear();
     m_kept = false;
@@ -812,13 +790,33 @@ ExprPtr Expr::compile(const QString& text, const Binder& binder, const QString& 
     return e;
 }
 
+namespace {
+
+// The column of the rows a field names ("Table.Field"), -1 when they have none such.
+int fieldColumn(const RowSet& data, const QString& name)
+{
+    const int dot = static_cast<int>(name.indexOf(u'.'));
+    return data.columnOf(name.left(dot).trimmed(), name.mid(dot + 1).trimmed());
+}
+
+} // namespace
+
+void Expr::markColumns(const RowSet& data, std::vector<char>& used) const
+{
+    if (op == Op::Field) {
+        const int column = fieldColumn(data, name);
+        if (column >= 0 && static_cast<size_t>(column) < used.size())
+            used[static_cast<size_t>(column)] = 1;
+    }
+    for (const auto& a : args)
+        a->markColumns(data, used);
+}
+
 void Expr::bind(const Binder& binder) const
 {
     switch (op) {
     case Op::Field: {
-        const int dot = static_cast<int>(name.indexOf(u'.'));
-        index =
-            binder.data ? binder.data->columnOf(name.left(dot).trimmed(), name.mid(dot + 1).trimmed()) : -1;
+        index = binder.data ? fieldColumn(*binder.data, name) : -1;
         if (index < 0)
             throw ReportError(QStringLiteral("The field {%1} is not in the report's tables (formula \"%2\").")
                                   .arg(name, source),
