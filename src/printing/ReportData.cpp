@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QSqlRecord>
 #include <algorithm>
+#include <cmath>
 
 namespace Printing {
 namespace {
@@ -260,18 +261,99 @@ QString linkKey(const Value& v)
     return {};
 }
 
-QString linkKey(const RowStore& rows, int row, const QList<int>& cols)
+// A row's key for a link: the text of linkKey() of its columns, or the number it spells when that
+// text is a whole number (ids, nearly every link), so that most keys are neither formatted nor
+// allocated. Two rows' keys are equal exactly when their texts are.
+struct LinkKey
 {
-    QString key;
+    bool none = true; // a Null in a column: matches nothing, as in SQL
+    bool isNumber = false;
+    qint64 number = 0;
+    QString text;
+};
+
+// A number whose key text is its whole digits: 'g' with 15 digits writes a whole number below
+// 10^15 as its digits (minus zero aside).
+bool wholeLinkNumber(double d, qint64* out)
+{
+    if (!(std::abs(d) < 1e15) || d != std::floor(d) || (d == 0 && std::signbit(d)))
+        return false;
+    *out = static_cast<qint64>(d);
+    return true;
+}
+
+LinkKey linkKeyOf(const RowStore& rows, int row, const QList<int>& cols)
+{
+    LinkKey key;
+    if (cols.size() == 1) {
+        const Value v = rows.at(row, cols.first());
+        if (v.isNull())
+            return key;
+        key.none = false;
+        double d = 0;
+        bool numeric = v.kind == Value::Kind::Number;
+        if (numeric)
+            d = v.num;
+        else if (v.kind == Value::Kind::Text)
+            d = v.text.trimmed().toDouble(&numeric);
+        else if (v.kind == Value::Kind::Bool) {
+            numeric = true;
+            d = v.flag ? 1 : 0;
+        }
+        if (numeric && wholeLinkNumber(d, &key.number)) {
+            key.isNumber = true;
+            return key;
+        }
+        key.text = linkKey(v);
+        // A fraction may still be written as whole digits ("12" for 12.000000000000002).
+        bool ok = false;
+        const qint64 n = key.text.toLongLong(&ok);
+        if (ok && QString::number(n) == key.text && std::abs(n) < qint64(1000000000000000)) {
+            key.isNumber = true;
+            key.number = n;
+            key.text.clear();
+        }
+        return key;
+    }
     for (int c : cols) {
         const Value v = rows.at(row, c);
-        // A Null matches nothing, as in SQL.
         if (v.isNull())
-            return {};
-        key += linkKey(v) + u'\x1f';
+            return LinkKey();
+        key.text += linkKey(v) + u'\x1f';
     }
+    key.none = false;
     return key;
 }
+
+// The rows of a linked table by their key.
+class LinkIndex
+{
+public:
+    void add(const LinkKey& key, int row)
+    {
+        if (key.none)
+            return;
+        if (key.isNumber)
+            m_numbers[key.number] << row;
+        else
+            m_texts[key.text] << row;
+    }
+    const QList<int>* find(const LinkKey& key) const
+    {
+        if (key.none)
+            return nullptr;
+        if (key.isNumber) {
+            const auto it = m_numbers.constFind(key.number);
+            return it == m_numbers.constEnd() ? nullptr : &it.value();
+        }
+        const auto it = m_texts.constFind(key.text);
+        return it == m_texts.constEnd() ? nullptr : &it.value();
+    }
+
+private:
+    QHash<qint64, QList<int>> m_numbers;
+    QHash<QString, QList<int>> m_texts;
+};
 
 QVariant linkValue(const Value& v)
 {
@@ -646,20 +728,16 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
             ownCols << static_cast<int>(own - src.read.begin());
             otherCols << otherStored;
         }
-        QHash<QString, QList<int>> byKey;
-        for (int r = 0; r < table.size(); ++r) {
-            const QString key = linkKey(table, r, ownCols);
-            if (!key.isEmpty())
-                byKey[key] << r;
-        }
+        LinkIndex byKey;
+        for (int r = 0; r < table.size(); ++r)
+            byKey.add(linkKeyOf(table, r, ownCols), r);
         // Each left row with each of its matches (or alone, padded with Nulls, when left-linked).
         RowStore linked(rows.width() + table.width(), texts);
         for (int r = 0; r < rows.size(); ++r) {
-            const QString key = linkKey(rows, r, otherCols);
-            const QList<int> matches = key.isEmpty() ? QList<int>() : byKey.value(key);
-            if (matches.isEmpty() && t.leftJoin)
+            const QList<int>* matches = byKey.find(linkKeyOf(rows, r, otherCols));
+            if (!matches && t.leftJoin)
                 linked.copyRow(rows, r, linked.appendCells());
-            for (int m : matches) {
+            for (int m : matches ? *matches : QList<int>()) {
                 Cell* row = linked.appendCells();
                 linked.copyRow(rows, r, row);
                 linked.copyRow(table, m, row + rows.width());

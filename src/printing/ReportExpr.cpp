@@ -222,6 +222,7 @@ void RowSet::addColumn(const QString& table, const QString& field)
     index.insert(key, static_cast<int>(columns.size()));
     columns << key;
     m_read.setWidth(static_cast<int>(columns.size()));
+    m_generation = nextGeneration();
 }
 
 void RowSet::setRead(RowStore rows, std::vector<int> stored)
@@ -229,6 +230,7 @@ void RowSet::setRead(RowStore rows, std::vector<int> stored)
     Q_ASSERT(stored.empty() ? rows.width() == columns.size() : qsizetype(stored.size()) == columns.size());
     m_read = std::move(rows);
     m_stored = std::move(stored);
+    m_generation = nextGeneration();
     m_held = {};
     m_keptRows.clear();
     m_kept = false;
@@ -239,6 +241,7 @@ void RowSet::setHeld(HeldRows rows)
     m_read = RowStore(static_cast<int>(columns.size()));
     m_stored.clear();
     m_held = std::move(rows);
+    m_generation = nextGeneration();
     m_keptRows.clear();
     m_kept = false;
 }
@@ -255,6 +258,7 @@ void RowSet::keep(std::vector<int> rows)
 {
     m_keptRows = std::move(rows);
     m_kept = true;
+    m_generation = nextGeneration();
 }
 
 int RowSet::columnOf(const QString& table, const QString& field) const
@@ -287,6 +291,24 @@ const Value* FormulaTable::value(const QString& name) const
 ExprPtr FormulaTable::expression(const QString& name) const
 {
     return m_exprs.value(name.toUpper());
+}
+
+const Value* FormulaTable::valueOfKey(const QString& key) const
+{
+    const auto it = m_values.constFind(key);
+    return it == m_values.constEnd() ? nullptr : &it.value();
+}
+
+const Expr* FormulaTable::expressionOfKey(const QString& key) const
+{
+    const auto it = m_exprs.constFind(key);
+    return it == m_exprs.constEnd() ? nullptr : it.value().get();
+}
+
+quint64 RowSet::nextGeneration()
+{
+    static quint64 last = 0;
+    return ++last;
 }
 
 // ---- parsing ---------------------------------------------------------------------------------
@@ -655,6 +677,7 @@ private:
         case Tok::Formula: {
             auto e = node(Expr::Op::Formula);
             e->name = m_tok.text;
+            e->key = m_tok.text.toUpper();
             advance();
             return e;
         }
@@ -882,6 +905,45 @@ bool reportExprSameInEveryRow(const Expr& e, const RowSet& data, const FormulaTa
 
 } // namespace
 
+bool formulaOfRowOnly(const Expr& formula, const FormulaTable& formulas, int depth);
+
+namespace {
+
+bool reportExprOfRowOnly(const Expr& e, const FormulaTable& formulas, int depth)
+{
+    switch (e.op) {
+    case Expr::Op::Special:
+    case Expr::Op::Agg:
+    case Expr::Op::Param: // the values of a selection, not of every evaluation
+        return false;
+    case Expr::Op::Formula: {
+        if (formulas.valueOfKey(e.key))
+            return true;
+        const Expr* f = formulas.expressionOfKey(e.key);
+        return f && formulaOfRowOnly(*f, formulas, depth + 1);
+    }
+    default:
+        break;
+    }
+    for (const auto& a : e.args)
+        if (!reportExprOfRowOnly(*a, formulas, depth))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool formulaOfRowOnly(const Expr& formula, const FormulaTable& formulas, int depth)
+{
+    if (formula.rowOnly < 0) {
+        // A formula that names itself is never kept: it is refused where it is evaluated.
+        if (depth > 32)
+            return false;
+        formula.rowOnly = reportExprOfRowOnly(formula, formulas, depth) ? 1 : 0;
+    }
+    return formula.rowOnly == 1;
+}
+
 bool Expr::sameInEveryRow(const RowSet& data, const FormulaTable* formulas) const
 {
     return reportExprSameInEveryRow(*this, data, formulas, 0);
@@ -906,16 +968,24 @@ Value Expr::eval(const EvalContext& cx) const
     case Op::Formula: {
         if (!cx.formulas)
             return {};
-        if (const Value* v = cx.formulas->value(name))
+        if (const Value* v = cx.formulas->valueOfKey(key))
             return *v;
-        const ExprPtr f = cx.formulas->expression(name);
+        const Expr* f = cx.formulas->expressionOfKey(key);
         if (!f)
             return {};
         if (cx.depth > 32)
             evalFail(*this, QStringLiteral("the formula {@%1} refers to itself").arg(name));
+        const bool keeps = cx.data && formulaOfRowOnly(*f, *cx.formulas, 0);
+        if (keeps && f->keptRow == cx.row && f->keptGeneration == cx.data->generation())
+            return f->kept;
         ++cx.depth;
-        const Value v = f->eval(cx);
+        Value v = f->eval(cx);
         --cx.depth;
+        if (keeps) {
+            f->kept = v;
+            f->keptRow = cx.row;
+            f->keptGeneration = cx.data->generation();
+        }
         return v;
     }
     case Op::Param:

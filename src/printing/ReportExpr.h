@@ -164,6 +164,9 @@ public:
     // What the held rows say of every row (HeldRows); rows read into the store say nothing.
     bool sameInEveryRow(int column) const;
     int risingColumn() const { return m_held.put ? m_held.risingColumn : -1; }
+    // Changes whenever the rows or their order do (never the same for two row sets): what is
+    // worked out from a row is kept with it, and is good while it is the same.
+    quint64 generation() const { return m_generation; }
 
     // Rows added to the store (the columns' width) before they are read.
     RowStore& read() { return m_read; }
@@ -181,6 +184,8 @@ private:
     HeldRows m_held;
     std::vector<int> m_keptRows;
     bool m_kept = false;
+    quint64 m_generation = nextGeneration();
+    static quint64 nextGeneration();
 };
 
 class Expr;
@@ -195,6 +200,9 @@ public:
     bool contains(const QString& name) const;
     const Value* value(const QString& name) const;
     ExprPtr expression(const QString& name) const;
+    // The same by the name in upper case, as a formula's reference keeps it (no case folded).
+    const Value* valueOfKey(const QString& key) const;
+    const Expr* expressionOfKey(const QString& key) const;
 
 private:
     QHash<QString, Value> m_values;
@@ -319,6 +327,15 @@ public:
     mutable int index = -1; // column, parameter number
     std::vector<std::shared_ptr<Expr>> args;
     QString source; // the text, for messages
+    QString key;    // a formula's name in upper case, as the formula table keeps it
+
+    // A formula whose value depends on nothing but the row (fields, literals, the caller's values
+    // and formulas of the same kind) keeps its value for the last row it was worked out for: a
+    // register's line amount is printed, totalled and added into another formula on each line.
+    mutable signed char rowOnly = -1; // unknown until first asked
+    mutable quint64 keptGeneration = 0;
+    mutable int keptRow = -1;
+    mutable Value kept;
 
     // A copy that shares no node with this one: binding it leaves this one's columns as they are.
     std::shared_ptr<Expr> clone() const;

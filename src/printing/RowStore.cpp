@@ -79,7 +79,8 @@ Value Cell::value(const TextPool& texts) const
     case kText:
         return Value::fromText(texts.at(static_cast<quint32>(m_bits)));
     case kDate:
-        return Value::fromDate(QDate::fromJulianDay(static_cast<qint64>(m_bits & ~kTagMask) - (qint64(1) << 47)));
+        return Value::fromDate(
+            QDate::fromJulianDay(static_cast<qint64>(m_bits & ~kTagMask) - (qint64(1) << 47)));
     case kBool:
         return Value::boolean((m_bits & 1) != 0);
     default:

@@ -29,6 +29,9 @@
 #include <QHash>
 #include <QTest>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -53,6 +56,10 @@ double taxBenchPeakAddedMb(const std::function<void()>& fn)
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
         return -1;
     clear.close();
+#ifdef __GLIBC__
+    // What earlier builds freed goes back to the system, so that it is not counted as still held.
+    malloc_trim(0);
+#endif
     const qint64 before = taxBenchStatusKb("VmRSS");
     fn();
     return double(taxBenchStatusKb("VmHWM") - before) / 1024.0;
@@ -134,11 +141,14 @@ void BenchTaxRegister::measure(const QString& what, const QString& state, const 
         Printing::ReportTemplate::load(Printing::findTemplate(rq.reportFileName()));
     const QList<QSqlDatabase> files{m_files.year, m_files.masters};
     Printing::ReportDocument doc;
-    BenchClock::compare(what, state, [&] { doc = Printing::buildReport(rq); }, m_plains, files);
-    BenchClock::compare(what + QStringLiteral(", rows read and kept"), state,
-                        [&] { Printing::loadReportData(tpl, rq, nullptr, Printing::ReportColumns::Named); }, m_plains, files);
+    BenchClock::compare(
+        what, state, [&] { doc = Printing::buildReport(rq); }, m_plains, files);
+    BenchClock::compare(
+        what + QStringLiteral(", rows read and kept"), state,
+        [&] { Printing::loadReportData(tpl, rq, nullptr, Printing::ReportColumns::Named); }, m_plains, files);
     Printing::ReportData data = Printing::loadReportData(tpl, rq, nullptr, Printing::ReportColumns::Named);
-    const BenchClock::Median layout = BenchClock::time([&] { Printing::layoutReport(tpl, data, nullptr); }, {});
+    const BenchClock::Median layout =
+        BenchClock::time([&] { Printing::layoutReport(tpl, data, nullptr); }, {});
     doc = {};
     const double added = taxBenchPeakAddedMb([&] { doc = Printing::buildReport(rq); });
     qInfo("%s [%s]: layout alone %.2f ms; %d rows, %lld pages; one build adds %.1f MB at its peak",
