@@ -52,14 +52,14 @@ qint64 taxBenchStatusKb(const char* name)
 // first (Linux: clear_refs 5); -1 where the system keeps no peak to set back.
 double taxBenchPeakAddedMb(const std::function<void()>& fn)
 {
+#ifdef __GLIBC__
+    // What earlier builds freed goes back to the system first, so that it is not counted as held.
+    malloc_trim(0);
+#endif
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
         return -1;
     clear.close();
-#ifdef __GLIBC__
-    // What earlier builds freed goes back to the system, so that it is not counted as still held.
-    malloc_trim(0);
-#endif
     const qint64 before = taxBenchStatusKb("VmRSS");
     fn();
     return double(taxBenchStatusKb("VmHWM") - before) / 1024.0;
