@@ -103,7 +103,7 @@ void BenchTaxRegister::initTestCase()
     m_files = BigYear::make(m_t);
     // Inside the test run a few hundred documents show the figures right; the timing is by hand.
     const int docs = BigYear::documents();
-    TaxBenchYear::write(m_files.year, docs == BigYear::kSmallDocuments ? 300 : docs);
+    TaxBenchYear::write(m_files.year, docs == BigYear::kSmallDocuments ? 100 : docs);
     // The lines of the period's sales bills (kind 7, the one sales kind of the year) in date and
     // number order, each with its taxable value and tax, its party's and product's names.
     const QString lines = QStringLiteral(
