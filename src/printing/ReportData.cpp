@@ -8,10 +8,12 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "db/RowReader.h"
 
 #include <QFileInfo>
 #include <QSqlRecord>
 #include <algorithm>
+#include <cmath>
 
 namespace Printing {
 namespace {
@@ -32,12 +34,6 @@ QString fileOfKind(const QString& kind)
     return {};
 }
 
-struct Table
-{
-    QStringList columns;
-    RowStore rows;
-};
-
 // Where a table of the template comes from, and its columns.
 struct TableSource
 {
@@ -45,7 +41,8 @@ struct TableSource
     QString path;
     QStringList columns;
     QList<SqlColumn::Affinity> affinities;
-    int firstColumn = 0; // in the row set
+    int firstColumn = 0;   // in the row set
+    std::vector<int> read; // the columns read (of `columns`), rising: those the report names
 };
 
 // The table of the data file behind a table of the report.
@@ -149,10 +146,32 @@ int tableIndex(const ReportTemplate& tpl, const QString& name)
     return -1;
 }
 
+// A value as the data file holds it, in the kind the report reads it as: a number a Number, a
+// text (or bytes) a Text kept once in the report's texts, nothing a Null; a figure of a numeric
+// column that a save left as text is read as its number (figureOfColumn).
+Cell storedCell(const db::RowReader& q, int column, bool figure, TextPool& texts)
+{
+    switch (q.stored(column)) {
+    case db::RowReader::Stored::Null:
+        return {};
+    case db::RowReader::Stored::Integer:
+        return Cell::number(static_cast<double>(q.integer(column)));
+    case db::RowReader::Stored::Real:
+        return Cell::number(q.real(column));
+    case db::RowReader::Stored::Text:
+    case db::RowReader::Stored::Blob:
+        break;
+    }
+    if (figure)
+        return Cell::of(figureOfColumn(Value::fromText(q.text(column))), texts);
+    return Cell::text(texts.addUtf8(q.utf8(column)));
+}
+
 // Reads tables [first, last) of one data file in one query: linked by JOINs, filtered by the
-// conditions, in the order of the first table's rows and then of each linked table's.
-Table readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, int first, int last,
-                 const QList<SqlCondition>& conditions)
+// conditions, in the order of the first table's rows and then of each linked table's. Only the
+// columns each table reads are selected, in table order; their cells keep their texts in `texts`.
+RowStore readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, int first, int last,
+                    const QList<SqlCondition>& conditions, const std::shared_ptr<TextPool>& texts)
 {
     QStringList select, order;
     std::vector<bool> figures; // by selected column: of a numeric type in its file
@@ -162,7 +181,7 @@ Table readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, i
     for (int i = first; i < last; ++i) {
         const ReportTable& t = tpl.tables.at(i);
         const TableSource& src = sources.at(i);
-        for (qsizetype c = 0; c < src.columns.size(); ++c) {
+        for (const int c : src.read) {
             select << alias(i) + u'.' + quotedName(src.columns.at(c));
             figures.push_back(src.affinities.value(c) == SqlColumn::Affinity::Numeric);
         }
@@ -185,8 +204,11 @@ Table readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, i
                 quotedName(sourceTable(t)) + u' ' + alias(i) + QStringLiteral(" ON ") +
                 on.join(QStringLiteral(" AND "));
     }
-    QString sql =
-        QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + from;
+    const int width = static_cast<int>(select.size());
+    // Rows whose columns the report never names still count (a report of Count() alone).
+    QString sql = QStringLiteral("SELECT ") +
+                  (select.isEmpty() ? QStringLiteral("NULL") : select.join(QStringLiteral(", "))) +
+                  QStringLiteral(" FROM ") + from;
     QStringList where;
     for (const SqlCondition& c : conditions) {
         where << c.sql;
@@ -195,19 +217,15 @@ Table readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, i
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
-    Table out;
-    out.rows.setWidth(static_cast<int>(select.size()));
+    RowStore out(width, texts);
     try {
         const QSqlDatabase cn = db::open(sources.at(first).path, db::OpenMode::Existing);
         // Names come from the template (checked plain names) and the file's own table description.
-        QSqlQuery q = db::exec(cn, sql, params);
+        db::RowReader q(cn, sql, params);
         while (q.next()) {
-            const std::span<Value> row = out.rows.appendRow();
-            for (size_t c = 0; c < row.size(); ++c) {
-                row[c] = Value::fromVariant(q.value(static_cast<int>(c)));
-                if (figures[c])
-                    row[c] = figureOfColumn(std::move(row[c]));
-            }
+            Cell* row = out.appendCells();
+            for (int c = 0; c < width; ++c)
+                row[c] = storedCell(q, c, figures[static_cast<size_t>(c)], *texts);
         }
     } catch (const db::DbError& e) {
         rethrowCollision(e);
@@ -216,10 +234,10 @@ Table readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, i
     return out;
 }
 
-Table readInMemory(const ReportTable& t, const ReportRequest& request)
+RowStore readInMemory(const ReportTable& t, const ReportRequest& request,
+                      const std::shared_ptr<TextPool>& texts)
 {
-    const TableRows& rows = *request.tableRows().constFind(t.name.toUpper());
-    return Table{rows.columns, rows.read()};
+    return request.tableRows().constFind(t.name.toUpper())->read(texts);
 }
 
 // The key a link compares in memory: numbers by value, texts without case.
@@ -243,18 +261,99 @@ QString linkKey(const Value& v)
     return {};
 }
 
-QString linkKey(std::span<const Value> row, const QList<int>& cols)
+// A row's key for a link: the text of linkKey() of its columns, or the number it spells when that
+// text is a whole number (ids, nearly every link), so that most keys are neither formatted nor
+// allocated. Two rows' keys are equal exactly when their texts are.
+struct LinkKey
 {
-    QString key;
-    for (int c : cols) {
-        const Value& v = row[static_cast<size_t>(c)];
-        // A Null matches nothing, as in SQL.
+    bool none = true; // a Null in a column: matches nothing, as in SQL
+    bool isNumber = false;
+    qint64 number = 0;
+    QString text;
+};
+
+// A number whose key text is its whole digits: 'g' with 15 digits writes a whole number below
+// 10^15 as its digits (minus zero aside).
+bool wholeLinkNumber(double d, qint64* out)
+{
+    if (!(std::abs(d) < 1e15) || d != std::floor(d) || (d == 0 && std::signbit(d)))
+        return false;
+    *out = static_cast<qint64>(d);
+    return true;
+}
+
+LinkKey linkKeyOf(const RowStore& rows, int row, const QList<int>& cols)
+{
+    LinkKey key;
+    if (cols.size() == 1) {
+        const Value v = rows.at(row, cols.first());
         if (v.isNull())
-            return {};
-        key += linkKey(v) + u'\x1f';
+            return key;
+        key.none = false;
+        double d = 0;
+        bool numeric = v.kind == Value::Kind::Number;
+        if (numeric)
+            d = v.num;
+        else if (v.kind == Value::Kind::Text)
+            d = v.text.trimmed().toDouble(&numeric);
+        else if (v.kind == Value::Kind::Bool) {
+            numeric = true;
+            d = v.flag ? 1 : 0;
+        }
+        if (numeric && wholeLinkNumber(d, &key.number)) {
+            key.isNumber = true;
+            return key;
+        }
+        key.text = linkKey(v);
+        // A fraction may still be written as whole digits ("12" for 12.000000000000002).
+        bool ok = false;
+        const qint64 n = key.text.toLongLong(&ok);
+        if (ok && QString::number(n) == key.text && std::abs(n) < qint64(1000000000000000)) {
+            key.isNumber = true;
+            key.number = n;
+            key.text.clear();
+        }
+        return key;
     }
+    for (int c : cols) {
+        const Value v = rows.at(row, c);
+        if (v.isNull())
+            return LinkKey();
+        key.text += linkKey(v) + u'\x1f';
+    }
+    key.none = false;
     return key;
 }
+
+// The rows of a linked table by their key.
+class LinkIndex
+{
+public:
+    void add(const LinkKey& key, int row)
+    {
+        if (key.none)
+            return;
+        if (key.isNumber)
+            m_numbers[key.number] << row;
+        else
+            m_texts[key.text] << row;
+    }
+    const QList<int>* find(const LinkKey& key) const
+    {
+        if (key.none)
+            return nullptr;
+        if (key.isNumber) {
+            const auto it = m_numbers.constFind(key.number);
+            return it == m_numbers.constEnd() ? nullptr : &it.value();
+        }
+        const auto it = m_texts.constFind(key.text);
+        return it == m_texts.constEnd() ? nullptr : &it.value();
+    }
+
+private:
+    QHash<qint64, QList<int>> m_numbers;
+    QHash<QString, QList<int>> m_texts;
+};
 
 QVariant linkValue(const Value& v)
 {
@@ -276,7 +375,7 @@ QVariant linkValue(const Value& v)
 // The rows of a subreport for one row of the report: its links become a selection with bound
 // values, together with the caller's selection and data files for that subreport.
 ReportData loadSubreport(const QString& name, const ReportTemplate& sub, const ReportRequest& parentRq,
-                         const RowSet& parent, int row)
+                         const RowSet& parent, int row, ReportColumns columns)
 {
     ReportRequest rq;
     const SubreportSettings settings = parentRq.subreports().value(name.toUpper());
@@ -310,7 +409,7 @@ ReportData loadSubreport(const QString& name, const ReportTemplate& sub, const R
         params += settings.params;
     }
     rq.setSelectionFormula(selection, params);
-    return loadReportData(sub, rq, nullptr);
+    return loadReportData(sub, rq, nullptr, columns);
 }
 
 // A selection of the rows. One whose value cannot differ from row to row (the run's id against
@@ -446,9 +545,44 @@ void orderRows(std::vector<int>& kept, QList<const ReportSort*> keys, EvalContex
     kept = std::move(sorted);
 }
 
+// The columns of the rows the template names anywhere (its formulas, selection, groups, sorts and
+// bands, its subreports' links to its rows) or the caller's selection does, flagged by row-set
+// column: the columns a report reads.
+std::vector<char> columnsNamed(const ReportTemplate& tpl, const RowSet& rs, const FormulaTable& formulas,
+                               const QList<ExprPtr>& selections)
+{
+    std::vector<char> used(static_cast<size_t>(rs.columns.size()), 0);
+    const auto mark = [&](const ExprPtr& e) {
+        if (e)
+            e->markColumns(rs, used);
+    };
+    for (const auto& f : tpl.formulas)
+        mark(formulas.expression(f.first));
+    for (const ExprPtr& e : selections)
+        mark(e);
+    for (const QList<ReportSort>* keys : {&tpl.groups, &tpl.sorts})
+        for (const ReportSort& s : *keys)
+            mark(s.expr);
+    for (const ReportBand& b : tpl.bands) {
+        mark(b.suppress);
+        for (const ReportElement& e : b.elements) {
+            mark(e.expr);
+            mark(e.suppress);
+        }
+    }
+    for (const ReportTemplate::Subreport& sub : tpl.subreports)
+        for (const ReportLink& l : sub.tpl->parentLinks) {
+            const int column = rs.columnOf(l.otherTable, l.otherField);
+            if (column >= 0)
+                used[static_cast<size_t>(column)] = 1;
+        }
+    return used;
+}
+
 } // namespace
 
-ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& request, Progress* progress)
+ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& request, Progress* progress,
+                          ReportColumns columns)
 {
     ReportData data;
     RowSet& rs = data.rows;
@@ -500,6 +634,33 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
                sources.at(joined).path == sources.first().path)
             ++joined;
     }
+    // Only the columns the report names are read, and those each link compares in memory.
+    std::vector<char> used = columns == ReportColumns::Named
+                                 ? columnsNamed(tpl, rs, data.formulas, {ownSelection, callerSelection})
+                                 : std::vector<char>(static_cast<size_t>(rs.columns.size()), 1);
+    for (int i = std::max(joined, 1); i < tpl.tables.size(); ++i)
+        for (const ReportLink& l : tpl.tables.at(i).links) {
+            const int own = columnIn(sources.at(i), l.own);
+            const int other = rs.columnOf(l.otherTable, l.otherField);
+            if (own >= 0)
+                used[static_cast<size_t>(sources.at(i).firstColumn + own)] = 1;
+            if (other >= 0)
+                used[static_cast<size_t>(other)] = 1;
+        }
+    for (TableSource& src : sources)
+        for (int c = 0; c < src.columns.size(); ++c)
+            if (src.inMemory || used[static_cast<size_t>(src.firstColumn + c)])
+                src.read.push_back(c);
+    // Where each column read is kept in the rows, table after table.
+    std::vector<int> stored(static_cast<size_t>(rs.columns.size()), -1);
+    int width = 0;
+    const auto place = [&](int first, int last) {
+        for (int t = first; t < last; ++t)
+            for (const int c : sources.at(t).read)
+                stored[static_cast<size_t>(sources.at(t).firstColumn + c)] = width++;
+    };
+    const auto texts = std::make_shared<TextPool>();
+
     const auto tableOfColumn = [&](int column) {
         int t = 0;
         while (t + 1 < sources.size() && sources.at(t + 1).firstColumn <= column)
@@ -537,55 +698,56 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
     RowStore rows;
     std::shared_ptr<const std::vector<int>> likelyOrder;
     if (joined > 0) {
-        rows = std::move(readJoined(tpl, sources, 0, joined, conditionsFor(0, joined)).rows);
+        rows = readJoined(tpl, sources, 0, joined, conditionsFor(0, joined), texts);
+        place(0, joined);
     } else if (tpl.tables.size() == 1) {
         const TableRows& held = *request.tableRows().constFind(tpl.tables.first().name.toUpper());
         likelyOrder = held.likelyOrder;
         rs.setHeld(held);
     } else {
-        rows = std::move(readInMemory(tpl.tables.first(), request).rows);
+        rows = readInMemory(tpl.tables.first(), request, texts);
+        place(0, 1);
     }
     for (int i = std::max(joined, 1); i < tpl.tables.size(); ++i) {
         const ReportTable& t = tpl.tables.at(i);
         const TableSource& src = sources.at(i);
         // A left-linked table keeps every row: its own conditions are tested after the link.
-        Table table = src.inMemory ? readInMemory(t, request)
-                                   : readJoined(tpl, sources, i, i + 1,
-                                                t.leftJoin ? QList<SqlCondition>() : conditionsFor(i, i + 1));
-        const int width = static_cast<int>(src.columns.size());
+        const RowStore table =
+            src.inMemory ? readInMemory(t, request, texts)
+                         : readJoined(tpl, sources, i, i + 1,
+                                      t.leftJoin ? QList<SqlCondition>() : conditionsFor(i, i + 1), texts);
+        // The link's columns where the rows keep them: the table's own among its columns read, the
+        // other's among the rows linked so far (a link to a later table has none, and is refused).
         QList<int> ownCols, otherCols;
         for (const ReportLink& l : t.links) {
-            const int own = columnIn(src, l.own);
+            const auto own = std::find(src.read.begin(), src.read.end(), columnIn(src, l.own));
             const int other = rs.columnOf(l.otherTable, l.otherField);
-            if (own < 0 || other < 0)
+            const int otherStored = other < 0 ? -1 : stored[static_cast<size_t>(other)];
+            if (own == src.read.end() || otherStored < 0)
                 failLink(t, l);
-            ownCols << own;
-            otherCols << other;
+            ownCols << static_cast<int>(own - src.read.begin());
+            otherCols << otherStored;
         }
-        QHash<QString, QList<int>> byKey;
-        for (int r = 0; r < table.rows.size(); ++r) {
-            const QString key = linkKey(table.rows.row(r), ownCols);
-            if (!key.isEmpty())
-                byKey[key] << r;
-        }
+        LinkIndex byKey;
+        for (int r = 0; r < table.size(); ++r)
+            byKey.add(linkKeyOf(table, r, ownCols), r);
         // Each left row with each of its matches (or alone, padded with Nulls, when left-linked).
-        RowStore linked(rows.width() + width);
+        RowStore linked(rows.width() + table.width(), texts);
         for (int r = 0; r < rows.size(); ++r) {
-            const std::span<const Value> left = rows.row(r);
-            const QString key = linkKey(left, otherCols);
-            const QList<int> matches = key.isEmpty() ? QList<int>() : byKey.value(key);
-            if (matches.isEmpty() && t.leftJoin)
-                std::copy(left.begin(), left.end(), linked.appendRow().begin());
-            for (int m : matches) {
-                const std::span<Value> row = linked.appendRow();
-                const std::span<const Value> right = table.rows.row(m);
-                std::copy(right.begin(), right.end(), std::copy(left.begin(), left.end(), row.begin()));
+            const QList<int>* matches = byKey.find(linkKeyOf(rows, r, otherCols));
+            if (!matches && t.leftJoin)
+                linked.copyRow(rows, r, linked.appendCells());
+            for (int m : matches ? *matches : QList<int>()) {
+                Cell* row = linked.appendCells();
+                linked.copyRow(rows, r, row);
+                linked.copyRow(table, m, row + rows.width());
             }
         }
         rows = std::move(linked);
+        place(i, i + 1);
     }
     if (joined > 0 || tpl.tables.size() > 1)
-        rs.setRead(std::move(rows));
+        rs.setRead(std::move(rows), std::move(stored));
     data.rowsRead = rs.size();
 
     // Keep the rows that pass both selections.
@@ -620,8 +782,10 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
                 ReportError::kTemplate);
     if (!tpl.subreports.isEmpty()) {
         auto parentRq = std::make_shared<const ReportRequest>(request);
-        data.subreportRows = [parentRq](const QString& name, const ReportTemplate& sub, const RowSet& parent,
-                                        int row) { return loadSubreport(name, sub, *parentRq, parent, row); };
+        data.subreportRows = [parentRq, columns](const QString& name, const ReportTemplate& sub,
+                                                 const RowSet& parent, int row) {
+            return loadSubreport(name, sub, *parentRq, parent, row, columns);
+        };
     }
     // Rows kept whole and in their order are read as they are.
     bool inPlace = kept.size() == static_cast<size_t>(rs.size());

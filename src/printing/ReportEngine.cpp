@@ -43,7 +43,7 @@ ReportDocument buildReport(const ReportRequest& request, Progress* progress)
             ReportError::kFileMissing);
     ReportTemplate tpl = ReportTemplate::load(path);
     applyMargins(tpl, request);
-    ReportData data = loadReportData(tpl, request, progress);
+    ReportData data = loadReportData(tpl, request, progress, ReportColumns::Named);
     ReportDocument doc = layoutReport(tpl, data, progress);
     // A template shared by several documents prints the heading its caller hands (a purchase on
     // the quotation's layout): the preview's title is that heading, not the template's own.

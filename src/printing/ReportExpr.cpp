@@ -216,42 +216,21 @@ AggregateCache::State& AggregateCache::insert(const void* expr, const void* data
 
 // ---- row sets and formulas -------------------------------------------------------------------
 
-void RowStore::setWidth(int width)
-{
-    Q_ASSERT(m_rows == 0);
-    m_width = width;
-}
-
-std::span<Value> RowStore::appendRow()
-{
-    if (m_rows % kBlockRows == 0) {
-        m_blocks.emplace_back();
-        m_blocks.back().reserve(static_cast<size_t>(kBlockRows) * static_cast<size_t>(m_width));
-    }
-    std::vector<Value>& block = m_blocks.back();
-    block.resize(block.size() + static_cast<size_t>(m_width));
-    ++m_rows;
-    return {block.data() + block.size() - static_cast<size_t>(m_width), static_cast<size_t>(m_width)};
-}
-
-void RowStore::appendRow(std::initializer_list<Value> cells)
-{
-    const std::span<Value> out = appendRow();
-    std::copy_n(cells.begin(), std::min(cells.size(), out.size()), out.begin());
-}
-
 void RowSet::addColumn(const QString& table, const QString& field)
 {
     const QString key = (table + u'.' + field).toUpper();
     index.insert(key, static_cast<int>(columns.size()));
     columns << key;
     m_read.setWidth(static_cast<int>(columns.size()));
+    m_generation = nextGeneration();
 }
 
-void RowSet::setRead(RowStore rows)
+void RowSet::setRead(RowStore rows, std::vector<int> stored)
 {
-    Q_ASSERT(rows.width() == columns.size());
+    Q_ASSERT(stored.empty() ? rows.width() == columns.size() : qsizetype(stored.size()) == columns.size());
     m_read = std::move(rows);
+    m_stored = std::move(stored);
+    m_generation = nextGeneration();
     m_held = {};
     m_keptRows.clear();
     m_kept = false;
@@ -260,7 +239,9 @@ void RowSet::setRead(RowStore rows)
 void RowSet::setHeld(HeldRows rows)
 {
     m_read = RowStore(static_cast<int>(columns.size()));
+    m_stored.clear();
     m_held = std::move(rows);
+    m_generation = nextGeneration();
     m_keptRows.clear();
     m_kept = false;
 }
@@ -277,6 +258,7 @@ void RowSet::keep(std::vector<int> rows)
 {
     m_keptRows = std::move(rows);
     m_kept = true;
+    m_generation = nextGeneration();
 }
 
 int RowSet::columnOf(const QString& table, const QString& field) const
@@ -309,6 +291,24 @@ const Value* FormulaTable::value(const QString& name) const
 ExprPtr FormulaTable::expression(const QString& name) const
 {
     return m_exprs.value(name.toUpper());
+}
+
+const Value* FormulaTable::valueOfKey(const QString& key) const
+{
+    const auto it = m_values.constFind(key);
+    return it == m_values.constEnd() ? nullptr : &it.value();
+}
+
+const Expr* FormulaTable::expressionOfKey(const QString& key) const
+{
+    const auto it = m_exprs.constFind(key);
+    return it == m_exprs.constEnd() ? nullptr : it.value().get();
+}
+
+quint64 RowSet::nextGeneration()
+{
+    static quint64 last = 0;
+    return ++last;
 }
 
 // ---- parsing ---------------------------------------------------------------------------------
@@ -677,6 +677,7 @@ private:
         case Tok::Formula: {
             auto e = node(Expr::Op::Formula);
             e->name = m_tok.text;
+            e->key = m_tok.text.toUpper();
             advance();
             return e;
         }
@@ -812,13 +813,33 @@ ExprPtr Expr::compile(const QString& text, const Binder& binder, const QString& 
     return e;
 }
 
+namespace {
+
+// The column of the rows a field names ("Table.Field"), -1 when they have none such.
+int fieldColumn(const RowSet& data, const QString& name)
+{
+    const int dot = static_cast<int>(name.indexOf(u'.'));
+    return data.columnOf(name.left(dot).trimmed(), name.mid(dot + 1).trimmed());
+}
+
+} // namespace
+
+void Expr::markColumns(const RowSet& data, std::vector<char>& used) const
+{
+    if (op == Op::Field) {
+        const int column = fieldColumn(data, name);
+        if (column >= 0 && static_cast<size_t>(column) < used.size())
+            used[static_cast<size_t>(column)] = 1;
+    }
+    for (const auto& a : args)
+        a->markColumns(data, used);
+}
+
 void Expr::bind(const Binder& binder) const
 {
     switch (op) {
     case Op::Field: {
-        const int dot = static_cast<int>(name.indexOf(u'.'));
-        index =
-            binder.data ? binder.data->columnOf(name.left(dot).trimmed(), name.mid(dot + 1).trimmed()) : -1;
+        index = binder.data ? fieldColumn(*binder.data, name) : -1;
         if (index < 0)
             throw ReportError(QStringLiteral("The field {%1} is not in the report's tables (formula \"%2\").")
                                   .arg(name, source),
@@ -884,6 +905,45 @@ bool reportExprSameInEveryRow(const Expr& e, const RowSet& data, const FormulaTa
 
 } // namespace
 
+bool formulaOfRowOnly(const Expr& formula, const FormulaTable& formulas, int depth);
+
+namespace {
+
+bool reportExprOfRowOnly(const Expr& e, const FormulaTable& formulas, int depth)
+{
+    switch (e.op) {
+    case Expr::Op::Special:
+    case Expr::Op::Agg:
+    case Expr::Op::Param: // the values of a selection, not of every evaluation
+        return false;
+    case Expr::Op::Formula: {
+        if (formulas.valueOfKey(e.key))
+            return true;
+        const Expr* f = formulas.expressionOfKey(e.key);
+        return f && formulaOfRowOnly(*f, formulas, depth + 1);
+    }
+    default:
+        break;
+    }
+    for (const auto& a : e.args)
+        if (!reportExprOfRowOnly(*a, formulas, depth))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool formulaOfRowOnly(const Expr& formula, const FormulaTable& formulas, int depth)
+{
+    if (formula.rowOnly < 0) {
+        // A formula that names itself is never kept: it is refused where it is evaluated.
+        if (depth > 32)
+            return false;
+        formula.rowOnly = reportExprOfRowOnly(formula, formulas, depth) ? 1 : 0;
+    }
+    return formula.rowOnly == 1;
+}
+
 bool Expr::sameInEveryRow(const RowSet& data, const FormulaTable* formulas) const
 {
     return reportExprSameInEveryRow(*this, data, formulas, 0);
@@ -908,16 +968,24 @@ Value Expr::eval(const EvalContext& cx) const
     case Op::Formula: {
         if (!cx.formulas)
             return {};
-        if (const Value* v = cx.formulas->value(name))
+        if (const Value* v = cx.formulas->valueOfKey(key))
             return *v;
-        const ExprPtr f = cx.formulas->expression(name);
+        const Expr* f = cx.formulas->expressionOfKey(key);
         if (!f)
             return {};
         if (cx.depth > 32)
             evalFail(*this, QStringLiteral("the formula {@%1} refers to itself").arg(name));
+        const bool keeps = cx.data && formulaOfRowOnly(*f, *cx.formulas, 0);
+        if (keeps && f->keptRow == cx.row && f->keptGeneration == cx.data->generation())
+            return f->kept;
         ++cx.depth;
-        const Value v = f->eval(cx);
+        Value v = f->eval(cx);
         --cx.depth;
+        if (keeps) {
+            f->kept = v;
+            f->keptRow = cx.row;
+            f->keptGeneration = cx.data->generation();
+        }
         return v;
     }
     case Op::Param:

@@ -31,6 +31,9 @@
 // unknown field or formula name is refused when the expression is bound, before any row is read.
 #pragma once
 
+#include "ReportValue.h"
+#include "RowStore.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -43,59 +46,6 @@
 #include <vector>
 
 namespace Printing {
-
-// A report holds a Value per cell of every row read (a million rows of a dozen columns for a
-// year's day book): its members are laid out without padding between them, 48 bytes.
-struct Value
-{
-    enum class Kind : unsigned char { Null, Number, Text, Date, Bool };
-    double num = 0;
-    QString text;
-    QDate date;
-    Kind kind = Kind::Null;
-    bool flag = false;
-
-    static Value number(double d);
-    static Value fromText(const QString& s);
-    static Value fromDate(const QDate& d);
-    static Value boolean(bool b);
-    static Value fromVariant(const QVariant& v);
-
-    bool isNull() const { return kind == Kind::Null; }
-    // The value as printed: numbers with the given decimals (-1: as few as needed), dates dd/MM/yyyy.
-    QString toDisplay(int decimals = -1) const;
-    double toNumber() const;
-};
-
-// Rows of Values as read, `width` a row, kept a row after another in blocks of a fixed number of
-// rows: a row is read in place and not an allocation of its own, and the store grows without moving
-// what it holds (a year's day book is a million rows of a dozen cells).
-class RowStore
-{
-public:
-    explicit RowStore(int width = 0) : m_width(width) {}
-    int width() const { return m_width; }
-    // Only while the store holds no row.
-    void setWidth(int width);
-    int size() const { return m_rows; }
-    std::span<const Value> row(int r) const
-    {
-        const std::vector<Value>& block = m_blocks[static_cast<size_t>(r / kBlockRows)];
-        return {block.data() + static_cast<size_t>(r % kBlockRows) * static_cast<size_t>(m_width),
-                static_cast<size_t>(m_width)};
-    }
-    // A row of Nulls added at the end, for the caller to fill in place.
-    std::span<Value> appendRow();
-    // A row added from its first cells; a short row is padded with Nulls, cells past the width are
-    // dropped.
-    void appendRow(std::initializer_list<Value> cells);
-
-private:
-    static constexpr int kBlockRows = 1024;
-    std::vector<std::vector<Value>> m_blocks;
-    int m_width = 0;
-    int m_rows = 0;
-};
 
 // The values of one row given a value at a time, in column order, as a db::RowWriter binds them,
 // in the kinds a table gives back: integers and decimals a Number, a text a Text, a null QString
@@ -205,16 +155,24 @@ public:
     Value at(int r, int column) const
     {
         const int row = m_kept ? m_keptRows[static_cast<size_t>(r)] : r;
-        return m_held.put ? m_held.cell(row, column) : m_read.row(row)[static_cast<size_t>(column)];
+        if (m_held.put)
+            return m_held.cell(row, column);
+        const int stored = m_stored.empty() ? column : m_stored[static_cast<size_t>(column)];
+        return stored < 0 ? Value() : m_read.at(row, stored);
     }
 
     // What the held rows say of every row (HeldRows); rows read into the store say nothing.
     bool sameInEveryRow(int column) const;
     int risingColumn() const { return m_held.put ? m_held.risingColumn : -1; }
+    // Changes whenever the rows or their order do (never the same for two row sets): what is
+    // worked out from a row is kept with it, and is good while it is the same.
+    quint64 generation() const { return m_generation; }
 
     // Rows added to the store (the columns' width) before they are read.
     RowStore& read() { return m_read; }
-    void setRead(RowStore rows);
+    // The rows read, with the store's column of each column (-1: not read, every row's is Null);
+    // empty: the store holds every column in order.
+    void setRead(RowStore rows, std::vector<int> stored = {});
     // A held table whose columns are all the columns, read in place.
     void setHeld(HeldRows rows);
     // Keeps these rows of the rows read, in this order; the others are not printed.
@@ -222,9 +180,12 @@ public:
 
 private:
     RowStore m_read;
+    std::vector<int> m_stored;
     HeldRows m_held;
     std::vector<int> m_keptRows;
     bool m_kept = false;
+    quint64 m_generation = nextGeneration();
+    static quint64 nextGeneration();
 };
 
 class Expr;
@@ -239,6 +200,9 @@ public:
     bool contains(const QString& name) const;
     const Value* value(const QString& name) const;
     ExprPtr expression(const QString& name) const;
+    // The same by the name in upper case, as a formula's reference keeps it (no case folded).
+    const Value* valueOfKey(const QString& key) const;
+    const Expr* expressionOfKey(const QString& key) const;
 
 private:
     QHash<QString, Value> m_values;
@@ -327,6 +291,9 @@ public:
     // functions of those alone (none reads another row). Never the specials (RecordNumber,
     // PageNumber, ...) or a total.
     bool sameInEveryRow(const RowSet& data, const FormulaTable* formulas) const;
+    // Marks in `used` (a flag per column of `data`) the columns the expression names, bound or not
+    // yet: a report reads only the columns its template names.
+    void markColumns(const RowSet& data, std::vector<char>& used) const;
 
     enum class Op {
         Literal,
@@ -360,6 +327,15 @@ public:
     mutable int index = -1; // column, parameter number
     std::vector<std::shared_ptr<Expr>> args;
     QString source; // the text, for messages
+    QString key;    // a formula's name in upper case, as the formula table keeps it
+
+    // A formula whose value depends on nothing but the row (fields, literals, the caller's values
+    // and formulas of the same kind) keeps its value for the last row it was worked out for: a
+    // register's line amount is printed, totalled and added into another formula on each line.
+    mutable signed char rowOnly = -1; // unknown until first asked
+    mutable quint64 keptGeneration = 0;
+    mutable int keptRow = -1;
+    mutable Value kept;
 
     // A copy that shares no node with this one: binding it leaves this one's columns as they are.
     std::shared_ptr<Expr> clone() const;

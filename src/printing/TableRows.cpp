@@ -15,9 +15,9 @@ TableRows TableRows::fromVariants(const QStringList& columns, const QList<QVaria
     return out;
 }
 
-RowStore TableRows::read() const
+RowStore TableRows::read(std::shared_ptr<TextPool> texts) const
 {
-    RowStore out(static_cast<int>(columns.size()));
+    RowStore out(static_cast<int>(columns.size()), std::move(texts));
     for (int r = 0; put && r < size; ++r) {
         ValueCell row(out.appendRow());
         put(r, row);

@@ -34,8 +34,9 @@ struct TableRows : HeldRows
 
     // A small table given as QVariant cells (a missing cell reads as empty), converted as read.
     static TableRows fromVariants(const QStringList& columns, const QList<QVariantList>& rows);
-    // Every row made (tests, and a table the engine links to another).
-    RowStore read() const;
+    // Every row made (tests, and a table the engine links to another), its texts kept in `texts`
+    // when given.
+    RowStore read(std::shared_ptr<TextPool> texts = {}) const;
 };
 
 } // namespace Printing

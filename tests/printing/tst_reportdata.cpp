@@ -13,7 +13,12 @@
 
 #include <QTest>
 
+#include <bit>
+#include <limits>
+
 using namespace Printing;
+
+Q_DECLARE_METATYPE(Printing::Value)
 
 namespace {
 
@@ -212,6 +217,10 @@ private Q_SLOTS:
     void tablesWithoutLinkAreRefused();
     void oneTableUnderTwoNames_data();
     void oneTableUnderTwoNames();
+    void printReadsTheColumnsNamed_data();
+    void printReadsTheColumnsNamed();
+    void cellsKeepTheirValues_data();
+    void cellsKeepTheirValues();
 };
 
 void TstReportData::initTestCase()
@@ -638,6 +647,94 @@ void TstReportData::oneTableUnderTwoNames()
     // without a buyer kept (left link).
     QCOMPARE(buildReport(rq).pages.first().texts(),
              QStringList({"Asha Stores", "Bharat & Co", "Bharat & Co"}));
+}
+
+// A print reads only the columns its template or the caller's selection names, wherever it names
+// them (the others read as Null), and prints what it prints reading every column.
+void TstReportData::printReadsTheColumnsNamed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("read"); // the first row's columns: Id, Num, Amt, Txt, Code, DocDate
+    const QString head = "table Sel\n";
+    const QString x = "band detail 5\n  text 0 0 20 5 : 'x'\n";
+    QTest::newRow("a band's text") << head + "band detail 5\n  text 0 0 20 5 : {Sel.Txt}\n"
+                                   << "N1|-|-|TAsha Stores|-|-";
+    QTest::newRow("a formula printed")
+        << head + "formula F = {Sel.Code} & '!'\nband detail 5\n  text 0 0 20 5 : {@F}\n"
+        << "N1|-|-|-|T10|-";
+    QTest::newRow("a formula printed nowhere") << head + "formula F = {Sel.Code}\n" + x << "N1|-|-|-|T10|-";
+    QTest::newRow("the template's selection and a sort")
+        << head + "select {Sel.Num} = 7\nsort {Sel.Amt}\n" + x << "N1|N7|N100|-|-|-";
+    QTest::newRow("a group and an element's suppress")
+        << head + "group {Sel.DocDate}\nband detail 5\n  text 0 0 20 5 : 'x'\n  suppress {Sel.Txt} = ''\n"
+        << "N1|-|-|TAsha Stores|-|T2009-03-31";
+    QTest::newRow("a band's suppress") << head + x + "  suppress-band {Sel.Amt} = 0\n"
+                                       << "N1|-|N100|-|-|-";
+    QTest::newRow("a subreport's link")
+        << head + x +
+               "  print-subreport Lines\nsubreport Lines\n  table L\n  parent-link {L.Code} = {Sel.Code}\n"
+               "  band detail 5\n    text 0 0 40 5 : {L.Txt}\nend-subreport\n"
+        << "N1|-|-|-|T10|-";
+}
+
+void TstReportData::printReadsTheColumnsNamed()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, read);
+    TestDb t;
+    const ReportTemplate tpl = ReportTemplate::parse(text, "inline.rpt");
+    ReportRequest rq;
+    rq.setDataFile(0, makeSelFile(t));
+    rq.setSelectionFormula("{Sel.Id} = 1", {});
+    rq.setTableRows("L", TableRows::fromVariants({"Code", "Txt"}, {{"10", "ten"}, {"9", "nine"}}));
+    ReportData named = loadReportData(tpl, rq, nullptr, ReportColumns::Named);
+    QCOMPARE(kindsOf(named), QStringList{read});
+    ReportData every = loadReportData(tpl, rq, nullptr);
+    QCOMPARE(kindsOf(every), QStringList{"N1|N7|N100|TAsha Stores|T10|T2009-03-31"});
+    QCOMPARE(layoutReport(tpl, named, nullptr).pages.first().texts(),
+             layoutReport(tpl, every, nullptr).pages.first().texts());
+}
+
+// A value kept in a row's cell reads back as it was, whatever its kind; a number that is not a
+// number reads as one, never as a cell of another kind.
+void TstReportData::cellsKeepTheirValues_data()
+{
+    QTest::addColumn<Value>("value");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("null") << Value() << "-";
+    QTest::newRow("number") << Value::number(12.5) << "N12.5";
+    QTest::newRow("integer past 32 bits") << Value::number(1099511627776.0) << "N1099511627776";
+    QTest::newRow("large") << Value::number(1e300) << "N1e+300";
+    QTest::newRow("infinite") << Value::number(-std::numeric_limits<double>::infinity()) << "N-inf";
+    QTest::newRow("not a number") << Value::number(std::numeric_limits<double>::quiet_NaN()) << "Nnan";
+    QTest::newRow("not a number with a text's bits")
+        << Value::number(std::bit_cast<double>(quint64(0xFFFA000000000003ULL))) << "Nnan";
+    QTest::newRow("empty text") << Value::fromText("") << "T";
+    QTest::newRow("text") << Value::fromText(QString::fromUtf8("\xc3\x89"
+                                                               "clair"))
+                          << QString::fromUtf8("T\xc3\x89"
+                                               "clair");
+    QTest::newRow("date") << Value::fromDate(QDate(2009, 4, 1)) << "D2009-04-01";
+    QTest::newRow("first date") << Value::fromDate(QDate(1, 1, 1)) << "D0001-01-01";
+    QTest::newRow("true") << Value::boolean(true) << "B1";
+    QTest::newRow("false") << Value::boolean(false) << "B0";
+}
+
+void TstReportData::cellsKeepTheirValues()
+{
+    QFETCH(Value, value);
+    QFETCH(QString, kept);
+    RowStore store(2);
+    // Kept as given, and again in the cells of a row added after it.
+    store.appendRow()[0] = value;
+    store.appendRow({value, Value::fromText("x")});
+    QCOMPARE(kindsOfRow(store.row(0)), kept + "|-");
+    QCOMPARE(kindsOfRow(store.row(1)), kept + "|Tx");
+    // A text is kept once, as given or as its stored bytes.
+    TextPool texts;
+    QCOMPARE(texts.add("a"), texts.add("a"));
+    QCOMPARE(texts.addUtf8("b"), texts.addUtf8(std::string_view("bb", 1)));
+    QCOMPARE(texts.at(texts.addUtf8("b")), QString("b"));
 }
 
 ZENTAVO_TEST_MAIN(TstReportData)

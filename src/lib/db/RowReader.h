@@ -42,6 +42,10 @@ public:
     double real(int column) const;
     QString text(int column) const;
     bool isNull(int column) const;
+    // How SQLite holds the column's value in this row, for a caller that keeps each value as the
+    // kind it is stored as (a stored '' is a Text, not a Null).
+    enum class Stored { Null, Integer, Real, Text, Blob };
+    Stored stored(int column) const;
     // The text as QSqlQuery gives it: null for NULL, an empty (not null) text for a stored ''.
     // For rows that write the text on unchanged, so that '' stays '' and NULL stays NULL.
     QString storedText(int column) const;
