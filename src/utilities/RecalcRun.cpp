@@ -134,28 +134,60 @@ QList<StoredLine> recalcRunLines(const QSqlDatabase& cnYear, qint64 spId)
     return lines;
 }
 
+// An update of the row key of table whose columns take the expressions sets (each with its values
+// bound, in order), left unwritten when they would change nothing: a document that comes out as
+// stored writes nothing.
+void recalcRunUpdate(const QSqlDatabase& cnYear, const QString& table, const QString& keyColumn, qint64 key,
+                     const QList<std::pair<QString, db::Params>>& sets)
+{
+    QStringList assigned, same;
+    db::Params params, compared;
+    for (const auto& [set, values] : sets) {
+        const QString column = set.section(QLatin1Char(' '), 0, 0);
+        const QString value = set.section(QStringLiteral(" = "), 1);
+        assigned << set;
+        same << QStringLiteral("%1 IS (%2) COLLATE BINARY").arg(column, value);
+        params << values;
+        compared << values;
+    }
+    params << key << compared;
+    db::exec(
+        cnYear,
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND NOT (%4)")
+            .arg(table, assigned.join(QStringLiteral(", ")), keyColumn, same.join(QStringLiteral(" AND "))),
+        params);
+}
+
 void recalcRunWriteFigures(const QSqlDatabase& cnYear, qint64 spId, int docId, const Figures& fig)
 {
     for (const LineFigures& lf : fig.lines) {
         const Documents::ItemLine& l = lf.line;
-        db::exec(cnYear,
-                 QStringLiteral(
-                     "UPDATE SPDet SET Disc1Val = ?, Disc2Rate = CASE WHEN ? = 1 THEN 0 ELSE Disc2Rate "
-                     "END, Disc2Val = ?, Disc3Val = ?, DiscVal3 = ?, ExVal = coalesce(?, ExVal), EduVal = ?, "
-                     "HECessVal = coalesce(?, HECessVal), "
-                     "Col1Val = ?, InsVal = ? WHERE SpDetId = ?"),
-                 {l.discValue, lf.clearTaxRate ? 1 : 0, l.taxVal, l.disc2Val, lf.disc3Val,
-                  // A mondha sale keeps its excise and higher cess as stored.
-                  lf.mondhaCess ? QVariant() : QVariant(l.exciseVal), lf.mondhaCess.value_or(l.ecVal),
-                  lf.mondhaCess ? QVariant() : QVariant(l.heCessVal), l.addVal, lf.insVal, lf.id});
+        recalcRunUpdate(cnYear, QStringLiteral("SPDet"), QStringLiteral("SpDetId"), lf.id,
+                        {{QStringLiteral("Disc1Val = ?"), {l.discValue}},
+                         {QStringLiteral("Disc2Rate = CASE WHEN ? = 1 THEN 0 ELSE Disc2Rate END"),
+                          {lf.clearTaxRate ? 1 : 0}},
+                         {QStringLiteral("Disc2Val = ?"), {l.taxVal}},
+                         {QStringLiteral("Disc3Val = ?"), {l.disc2Val}},
+                         {QStringLiteral("DiscVal3 = ?"), {lf.disc3Val}},
+                         // A mondha sale keeps its excise and higher cess as stored.
+                         {QStringLiteral("ExVal = coalesce(?, ExVal)"),
+                          {lf.mondhaCess ? QVariant() : QVariant(l.exciseVal)}},
+                         {QStringLiteral("EduVal = ?"), {lf.mondhaCess.value_or(l.ecVal)}},
+                         {QStringLiteral("HECessVal = coalesce(?, HECessVal)"),
+                          {lf.mondhaCess ? QVariant() : QVariant(l.heCessVal)}},
+                         {QStringLiteral("Col1Val = ?"), {l.addVal}},
+                         {QStringLiteral("InsVal = ?"), {lf.insVal}}});
     }
-    db::exec(
-        cnYear,
-        QStringLiteral("UPDATE SP SET DiscVal = ?, SPDisc2Val = ?, STaxVal = ?, AddOthVal = ?, TOTVal = ?, "
-                       "LessOthVal = ?, SurVal = CASE WHEN ? = 1 THEN ? ELSE SurVal END, RoundUp = ? "
-                       "WHERE SPId = ?"),
-        {fig.discVal, fig.disc2Val, fig.taxVal, fig.addOtherVal, fig.transportVal, fig.lessOtherVal,
-         docId == 1 ? 1 : 0, fig.surVal, fig.roundUp, spId});
+    recalcRunUpdate(cnYear, QStringLiteral("SP"), QStringLiteral("SPId"), spId,
+                    {{QStringLiteral("DiscVal = ?"), {fig.discVal}},
+                     {QStringLiteral("SPDisc2Val = ?"), {fig.disc2Val}},
+                     {QStringLiteral("STaxVal = ?"), {fig.taxVal}},
+                     {QStringLiteral("AddOthVal = ?"), {fig.addOtherVal}},
+                     {QStringLiteral("TOTVal = ?"), {fig.transportVal}},
+                     {QStringLiteral("LessOthVal = ?"), {fig.lessOtherVal}},
+                     {QStringLiteral("SurVal = CASE WHEN ? = 1 THEN ? ELSE SurVal END"),
+                      {docId == 1 ? 1 : 0, fig.surVal}},
+                     {QStringLiteral("RoundUp = ?"), {fig.roundUp}}});
 }
 
 // The accounts voucher the window's rules post for the document's figures (recalcRunCharged).

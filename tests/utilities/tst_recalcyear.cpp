@@ -509,6 +509,9 @@ private Q_SLOTS:
     void formPurchaseKeepsItsFigures();
     void twoInOnePairKeepsItsFigures_data();
     void twoInOnePairKeepsItsFigures();
+    void formSaveToMissingAccountRefused();
+    void pairReturnRepairedByItsForm_data();
+    void pairReturnRepairedByItsForm();
     void formDocumentKeepsItsFigures_data();
     void formDocumentKeepsItsFigures();
     void fullTwoInOneReturnRebuilt_data();
@@ -895,6 +898,72 @@ void TstRecalcYear::twoInOnePairKeepsItsFigures()
         db::exec(y.files.year, "UPDATE AgA1 SET DocAmt = DocAmt + 1 WHERE DocPref = 'T'");
     recalcYearRun(y, {Recalc::Box::Sales, Recalc::Box::SaleReturn});
     QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
+    QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+}
+
+// The sales bill form's save (9 units, footer rates 2/4/1.5/0.5) under a posting definition whose
+// tax account is not among the accounts: refused, and nothing of the bill written.
+void TstRecalcYear::formSaveToMissingAccountRefused()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    db::exec(y.files.settings, "UPDATE TaxSet2 SET ValActId = 999 WHERE ValActId = 41");
+    const Entry::Profile form = Sales::salesBillProfile();
+    const Entry::DocumentKind kind = Entry::documentKind(form);
+    const Entry::Context ctx = SaveContext::yearTwo();
+    const Entry::SaveResult r =
+        Entry::save(y.cn(), ctx, kind,
+                    Entry::saveRequest(form, kind, ctx, y.cn(),
+                                       recalcYearProfileDoc(y, form, QStringLiteral("V"), 1,
+                                                            SalesSaveFixture::kParty, 9, {2, 4, 1.5, 0.5})),
+                    {});
+    QCOMPARE(int(r.outcome), int(Entry::Outcome::Refused));
+    QCOMPARE(r.refusal.text,
+             "Can't save. Somebody else has deleted the tax account. Please choose another and save again.");
+    for (const char* table : {"SP", "SPDet", "File1", "File2", "SF1", "AgA1", "MdlsDefM"})
+        QCOMPARE(TestData::rowsText(y.files.year,
+                                    QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))),
+                 QStringLiteral("0"));
+}
+
+// A two-in-one pair without footer charges (the bill of 30 units, its return of 5) whose return's
+// voucher has its sales-return line raised by 1: the pair's form writes the return's voucher again
+// as it saved it, ahead of the window (whose options give the return's figures too), and the return,
+// which the pair never settles bill-wise, gains no item.
+void TstRecalcYear::pairReturnRepairedByItsForm_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::newRow("full") << int(Sales::TwoInOne::Full);
+    QTest::newRow("reduced") << int(Sales::TwoInOne::Reduced);
+}
+
+void TstRecalcYear::pairReturnRepairedByItsForm()
+{
+    QFETCH(int, form);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    const Sales::TwoInOne twoInOne = Sales::TwoInOne(form);
+    const Entry::Profile pair = Sales::twoInOneProfile(twoInOne);
+    Entry::ProfileDocument carried =
+        recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1, SalesSaveFixture::kParty, 5, {});
+    Entry::ProfileDocument bill =
+        recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, SalesSaveFixture::kParty, 30, {});
+    bill.cash = carried.cash = false;
+    QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried, twoInOne).outcome ==
+            Entry::Outcome::Saved);
+    const char* const returnVoucher =
+        "File1Id IN (SELECT EngnFrTrnId FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1 AND MdlFrTrnId = "
+        "(SELECT SPId FROM SP WHERE DocPref = 'TR'))";
+    const QString linesSql = QStringLiteral("SELECT ChqNo, ActEffect, Amt FROM File2 WHERE %1 ORDER BY ChqNo")
+                                 .arg(QLatin1String(returnVoucher));
+    QCOMPARE(TestData::rowsText(y.files.year, linesSql), QStringLiteral("|1|100"));
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT count(*) FROM AgA1 WHERE DocPref = 'TR'"), "0");
+    const QString before = recalcYearDump(y.files.year);
+    db::exec(y.files.year, QStringLiteral("UPDATE File2 SET Amt = Amt + 1 WHERE ChqNo = '' AND %1")
+                               .arg(QLatin1String(returnVoucher)));
+    recalcYearRun(y, {Recalc::Box::Sales, Recalc::Box::SaleReturn});
+    QCOMPARE(TestData::rowsText(y.files.year, linesSql), QStringLiteral("|1|100"));
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT count(*) FROM AgA1 WHERE DocPref = 'TR'"), "0");
     QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
 }
 
