@@ -697,6 +697,16 @@ PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pas
     return out;
 }
 
+Choice chosenRules(const Place& place, qint64 id, Pass pass, const Settings& settings)
+{
+    const QSqlRecord r = Entry::readHeaderRow(place.cn.cnYear, recalcRunStore(), id);
+    if (r.isEmpty())
+        return {};
+    const Documents::NetRounding roundNet = MdlMisc::CompanyRounding(place.cnSys, place.ctx.companyId);
+    RecalcRunEvidence evidence(place, r, pass, settings, roundNet);
+    return chooseRules(evidence);
+}
+
 PassResult recalcPattis(const Place& place, WorkProgress* progress)
 {
     const QList<qint64> ids = DocumentWalk::keys(
