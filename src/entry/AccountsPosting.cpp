@@ -118,6 +118,7 @@ Accounts findAccounts(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, i
     const qint64 def = PostingDefs::DefinitionInForce(cnSet, companyId, yearId, definitionKind, date);
     if (def <= 0)
         return a;
+    a.definition = def;
     auto take = [&](Account& account, double amount, int valType, const QString& sTaxType) {
         if (!accountsAbove(amount))
             return;
@@ -143,6 +144,22 @@ Accounts findAccounts(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, i
     take(a.surcharge, c.surcharge, kAccountsValSurcharge, {});
     take(a.tot, c.tot, kAccountsValTot, {});
     return a;
+}
+
+QString missingAccount(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, const Accounts& a)
+{
+    QList<qint64> named;
+    for (const Account* account : {&a.discount, &a.tax, &a.addOther, &a.lessOther, &a.excise, &a.eduCess,
+                                   &a.heCess, &a.surcharge, &a.tot})
+        named << account->id;
+    for (const Account& account : a.classTax)
+        named << account.id;
+    for (const qint64 id : std::as_const(named)) {
+        if (id <= 0 || db::exists(cnMaster, QStringLiteral("SELECT 1 FROM ActMst WHERE ActId = ?"), {id}))
+            continue;
+        return PostingDefs::missingAccountText(cnSet, a.definition, id);
+    }
+    return {};
 }
 
 double mainAmount(const Charges& c, const Accounts& a)

@@ -82,6 +82,7 @@ struct Accounts
     // With the line tax split by class: the account of each class, in the order of
     // Charges::lineTaxByClass (0 when the definition has none for it).
     QList<Account> classTax;
+    qint64 definition = 0; // the posting definition they come from (TaxSet1Id; 0 none)
     bool any() const;
 };
 
@@ -91,6 +92,11 @@ struct Accounts
 // Nothing is looked up when the document has no charge at all.
 Accounts findAccounts(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, int companyId, int yearId,
                       int definitionKind, const QDate& date, const QString& taxKind, const Charges& charges);
+
+// Why a posting to the accounts a must not be written: the words that name the posting definition
+// and an account it names that the company's accounts do not hold (never made, or deleted since);
+// "" when every account is there. A document is never posted to an account that does not exist.
+QString missingAccount(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, const Accounts& a);
 
 // The amount the header account takes: the net when no charge has an account; otherwise the net
 // less the rounding, plus the discount and less-other, less the tax, add-other, duties, surcharge

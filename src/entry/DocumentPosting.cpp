@@ -6,6 +6,8 @@
 #include "VoucherWriter.h"
 #include "db/Query.h"
 
+#include <stdexcept>
+
 namespace Entry {
 
 bool prepare(const Connections& cn, const Context& ctx, Voucher& p, int mdlId, qint64 id, int docId,
@@ -52,6 +54,11 @@ QList<VoucherWriter::PostingLine> voucherLines(const Voucher& v, const Account& 
 void postAccounts(const Connections& cn, const Context& ctx, Voucher& p, int mdlId, qint64 id, int docId,
                   const Identity& doc, const Account& mainAccount, const QString& narration, Side side)
 {
+    // Nothing is written for a document whose posting definition names an account that is gone.
+    if (p.accounts) {
+        if (const QString missing = missingAccount(cn.cnSet, cn.cnMaster, p.accts); !missing.isEmpty())
+            throw std::runtime_error(missing.toStdString());
+    }
     if (p.removeItems)
         BillWise::removeDocument(cn.cnYear, *p.removeItems);
     if (!p.accounts) {

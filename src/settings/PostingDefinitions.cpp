@@ -178,6 +178,47 @@ std::optional<Definition> findById(const QSqlDatabase& cnSet, int companyId, int
     return readDefinition(cnSet, taxSet1Id, true);
 }
 
+namespace {
+
+// A definition as the words name it: "Sales invoice - Standard dated 01-04-2026".
+QString postingDefsNamed(int docId, const QVariant& date)
+{
+    QString kind = QStringLiteral("kind %1").arg(docId);
+    for (const DocumentKind& k : documentKinds()) {
+        if (k.docId == docId)
+            kind = QString::fromLatin1(k.text);
+    }
+    const QDate day = QDate::fromString(date.toString().left(10), Qt::ISODate);
+    return kind + QStringLiteral(" dated ") +
+           (day.isValid() ? day.toString(QStringLiteral("dd-MM-yyyy")) : date.toString());
+}
+
+} // namespace
+
+QString missingAccountText(const QSqlDatabase& cnSet, qint64 taxSet1Id, qint64 actId)
+{
+    QSqlQuery q =
+        db::exec(cnSet, QStringLiteral("SELECT DocId, TaxDt FROM TaxSet1 WHERE TaxSet1Id = ?"), {taxSet1Id});
+    const QString definition = q.next() ? postingDefsNamed(q.value(0).toInt(), q.value(1))
+                                        : QStringLiteral("number %1").arg(taxSet1Id);
+    return QStringLiteral("The posting definition of %1 names account number %2, which is not among the "
+                          "company's accounts: nothing is posted to it. Name an existing account in that "
+                          "definition, or make the account again.")
+        .arg(definition)
+        .arg(actId);
+}
+
+QString definitionNaming(const QSqlDatabase& cnSet, int companyId, qint64 actId)
+{
+    QSqlQuery q =
+        db::exec(cnSet,
+                 QStringLiteral("SELECT h.DocId, h.TaxDt FROM TaxSet2 l JOIN TaxSet1 h ON h.TaxSet1Id = "
+                                "l.TaxSet1Id WHERE h.NewId = ? AND l.ValActId = ? ORDER BY h.TaxDt, "
+                                "h.TaxSet1Id LIMIT 1"),
+                 {companyId, actId});
+    return q.next() ? postingDefsNamed(q.value(0).toInt(), q.value(1)) : QString();
+}
+
 QString checkSave(int docId, const QDate& date, const QDate& yearFrom, const QDate& yearTo)
 {
     if (!isDocumentKind(docId))

@@ -52,6 +52,14 @@ qint64 DefinitionAccount(const QSqlDatabase& cnSet, qint64 taxSet1Id, int valTyp
 qint64 PostingAccount(const QSqlDatabase& cnSet, int companyId, int yearId, int docId, const QDate& docDate,
                       int valType, const QString& sTaxType = {});
 
+// The words that refuse a posting to the account actId that the definition taxSet1Id names and the
+// company's accounts do not hold: which definition (its kind and date) and which account.
+QString missingAccountText(const QSqlDatabase& cnSet, qint64 taxSet1Id, qint64 actId);
+
+// The first posting definition of the company (any year) that names the account: its kind and
+// date as missingAccountText names them ("" none).
+QString definitionNaming(const QSqlDatabase& cnSet, int companyId, qint64 actId);
+
 // ---- The editor's reads and writes ----
 
 // One account per kind of amountKinds(), by index; 0 = none.

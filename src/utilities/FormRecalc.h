@@ -30,6 +30,10 @@ QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& head
 // two-in-one form moved off its sales account by journals, which no window writes.
 bool onlyFormsSave(const Place& place, const QSqlRecord& header, const Documents::NetRounding& roundNet);
 
+// Whether the document (its SP row) is a return saved with its bill as a two-in-one pair: carried
+// by a bill, and with no bill-wise item of its own (the sales window's carried return has one).
+bool pairReturn(const QSqlDatabase& cnYear, const QSqlRecord& header);
+
 // Whether the document is the return that a two-in-one bill carries without a voucher of its own,
 // the bill's figures those of the form that posts no return: only that form saves it so (the sales
 // window posts every return it carries). roundNet: the company's rounding of a net.

@@ -55,6 +55,30 @@ struct ChoiceInput
     // posting, its posting of the stored figures (worked out from the stored columns).
     Candidate window;
     QList<Candidate> forms; // in the order the forms are tried
+    // A return saved with its bill as a two-in-one pair: the pair's forms write it whenever one of
+    // them gives its figures, ahead of the window (the pair's return is not the window's).
+    bool pairReturn = false;
+};
+
+// What the choice asks of a document, each part worked out only when the choice comes to it: a
+// later form, the window's figures or its posting are not worked out when an earlier step decided.
+class Evidence
+{
+public:
+    virtual ~Evidence() = default;
+    virtual bool hasVoucher() = 0;
+    virtual const QList<ShapeLine>& voucher() = 0;
+    virtual bool windowSaves() = 0;
+    virtual bool optionsDefined() = 0;
+    virtual bool pairReturn() = 0;
+    // Asked only with the window saving the kind and its options defined.
+    virtual bool windowGivesFigures() = 0;
+    // The window's candidate with its posting (posts, posting); asked only with the window saving
+    // the kind.
+    virtual const Candidate& windowPosting() = 0;
+    virtual qsizetype formCount() = 0;
+    // The form's candidate, its posting worked out when it gives the figures.
+    virtual const Candidate& form(qsizetype i) = 0;
 };
 
 enum class Rules {
@@ -73,6 +97,7 @@ struct Choice
 // The rules that write the document, in this order:
 // 1. a form that gives the stored figures and whose posting has the stored voucher's shape (the
 //    first in order): it keeps the figures and writes the voucher on the current definitions;
+//    a two-in-one pair's return: else the first form that gives its figures;
 // 2. else the window, when its options give the stored figures;
 // 3. else the window, when the stored voucher is its posting of the stored figures: its options,
 //    where set, decide the figures; undefined, the document is kept as stored;
@@ -80,6 +105,8 @@ struct Choice
 //    or of neither shape; it keeps the figures and writes its voucher;
 // 5. else the window's figures; with its options undefined the document is kept, and a kind only
 //    forms save is worked out by the first of them.
+Choice chooseRules(Evidence& in);
+// The same of a document whose every part is worked out already.
 Choice chooseRules(const ChoiceInput& in);
 
 } // namespace Recalc

@@ -135,28 +135,60 @@ QList<StoredLine> recalcRunLines(const QSqlDatabase& cnYear, qint64 spId)
     return lines;
 }
 
+// An update of the row key of table whose columns take the expressions sets (each with its values
+// bound, in order), left unwritten when they would change nothing: a document that comes out as
+// stored writes nothing.
+void recalcRunUpdate(const QSqlDatabase& cnYear, const QString& table, const QString& keyColumn, qint64 key,
+                     const QList<std::pair<QString, db::Params>>& sets)
+{
+    QStringList assigned, same;
+    db::Params params, compared;
+    for (const auto& [set, values] : sets) {
+        const QString column = set.section(QLatin1Char(' '), 0, 0);
+        const QString value = set.section(QStringLiteral(" = "), 1);
+        assigned << set;
+        same << QStringLiteral("%1 IS (%2) COLLATE BINARY").arg(column, value);
+        params << values;
+        compared << values;
+    }
+    params << key << compared;
+    db::exec(
+        cnYear,
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND NOT (%4)")
+            .arg(table, assigned.join(QStringLiteral(", ")), keyColumn, same.join(QStringLiteral(" AND "))),
+        params);
+}
+
 void recalcRunWriteFigures(const QSqlDatabase& cnYear, qint64 spId, int docId, const Figures& fig)
 {
     for (const LineFigures& lf : fig.lines) {
         const Documents::ItemLine& l = lf.line;
-        db::exec(cnYear,
-                 QStringLiteral(
-                     "UPDATE SPDet SET Disc1Val = ?, Disc2Rate = CASE WHEN ? = 1 THEN 0 ELSE Disc2Rate "
-                     "END, Disc2Val = ?, Disc3Val = ?, DiscVal3 = ?, ExVal = coalesce(?, ExVal), EduVal = ?, "
-                     "HECessVal = coalesce(?, HECessVal), "
-                     "Col1Val = ?, InsVal = ? WHERE SpDetId = ?"),
-                 {l.discValue, lf.clearTaxRate ? 1 : 0, l.taxVal, l.disc2Val, lf.disc3Val,
-                  // A mondha sale keeps its excise and higher cess as stored.
-                  lf.mondhaCess ? QVariant() : QVariant(l.exciseVal), lf.mondhaCess.value_or(l.ecVal),
-                  lf.mondhaCess ? QVariant() : QVariant(l.heCessVal), l.addVal, lf.insVal, lf.id});
+        recalcRunUpdate(cnYear, QStringLiteral("SPDet"), QStringLiteral("SpDetId"), lf.id,
+                        {{QStringLiteral("Disc1Val = ?"), {l.discValue}},
+                         {QStringLiteral("Disc2Rate = CASE WHEN ? = 1 THEN 0 ELSE Disc2Rate END"),
+                          {lf.clearTaxRate ? 1 : 0}},
+                         {QStringLiteral("Disc2Val = ?"), {l.taxVal}},
+                         {QStringLiteral("Disc3Val = ?"), {l.disc2Val}},
+                         {QStringLiteral("DiscVal3 = ?"), {lf.disc3Val}},
+                         // A mondha sale keeps its excise and higher cess as stored.
+                         {QStringLiteral("ExVal = coalesce(?, ExVal)"),
+                          {lf.mondhaCess ? QVariant() : QVariant(l.exciseVal)}},
+                         {QStringLiteral("EduVal = ?"), {lf.mondhaCess.value_or(l.ecVal)}},
+                         {QStringLiteral("HECessVal = coalesce(?, HECessVal)"),
+                          {lf.mondhaCess ? QVariant() : QVariant(l.heCessVal)}},
+                         {QStringLiteral("Col1Val = ?"), {l.addVal}},
+                         {QStringLiteral("InsVal = ?"), {lf.insVal}}});
     }
-    db::exec(
-        cnYear,
-        QStringLiteral("UPDATE SP SET DiscVal = ?, SPDisc2Val = ?, STaxVal = ?, AddOthVal = ?, TOTVal = ?, "
-                       "LessOthVal = ?, SurVal = CASE WHEN ? = 1 THEN ? ELSE SurVal END, RoundUp = ? "
-                       "WHERE SPId = ?"),
-        {fig.discVal, fig.disc2Val, fig.taxVal, fig.addOtherVal, fig.transportVal, fig.lessOtherVal,
-         docId == 1 ? 1 : 0, fig.surVal, fig.roundUp, spId});
+    recalcRunUpdate(cnYear, QStringLiteral("SP"), QStringLiteral("SPId"), spId,
+                    {{QStringLiteral("DiscVal = ?"), {fig.discVal}},
+                     {QStringLiteral("SPDisc2Val = ?"), {fig.disc2Val}},
+                     {QStringLiteral("STaxVal = ?"), {fig.taxVal}},
+                     {QStringLiteral("AddOthVal = ?"), {fig.addOtherVal}},
+                     {QStringLiteral("TOTVal = ?"), {fig.transportVal}},
+                     {QStringLiteral("LessOthVal = ?"), {fig.lessOtherVal}},
+                     {QStringLiteral("SurVal = CASE WHEN ? = 1 THEN ? ELSE SurVal END"),
+                      {docId == 1 ? 1 : 0, fig.surVal}},
+                     {QStringLiteral("RoundUp = ?"), {fig.roundUp}}});
 }
 
 // The accounts voucher the window's rules post for the document's figures (recalcRunCharged).
@@ -358,85 +390,202 @@ bool recalcRunDefined(const Settings& settings, Pass pass)
     return settings.discOption > 0 && settings.taxPlace > 0;
 }
 
+// What the choice of rules asks of one document, each part worked out when it first asks for it
+// and kept for the write: the forms in order, the window's figures, its posting, the stored
+// voucher.
+class RecalcRunEvidence : public Evidence
+{
+public:
+    RecalcRunEvidence(const Place& place, const QSqlRecord& r, Pass pass, const Settings& settings,
+                      const Documents::NetRounding& roundNet)
+        : place_(place), r_(r), pass_(pass), settings_(settings), roundNet_(roundNet),
+          id_(r.value(QStringLiteral("SPId")).toLongLong()), forms_(formsOf(place.cn.cnYear, r))
+    {
+    }
+
+    bool hasVoucher() override
+    {
+        storedVoucherRead();
+        return *hasVoucher_;
+    }
+    const QList<ShapeLine>& voucher() override
+    {
+        storedVoucherRead();
+        return voucher_;
+    }
+    bool windowSaves() override
+    {
+        if (!windowSaves_)
+            windowSaves_ = !onlyFormsSave(place_, r_, roundNet_);
+        return *windowSaves_;
+    }
+    bool optionsDefined() override { return recalcRunDefined(settings_, pass_); }
+    bool pairReturn() override
+    {
+        if (!pairReturn_)
+            pairReturn_ = Recalc::pairReturn(place_.cn.cnYear, r_);
+        return *pairReturn_;
+    }
+    bool windowGivesFigures() override
+    {
+        if (!fig_) {
+            storedRead();
+            fig_ = recalcDocument(header_, lines_, pass_, settings_, roundNet_);
+            window_.givesFigures = recalcRunKeeps(place_.cn.cnYear, r_, *fig_);
+        }
+        return window_.givesFigures;
+    }
+    const Candidate& windowPosting() override
+    {
+        if (windowPosted_)
+            return window_;
+        windowPosted_ = true;
+        const QSqlDatabase& cnYear = place_.cn.cnYear;
+        if (optionsDefined())
+            windowGivesFigures();
+        posting_ = windowPostingOf();
+        if (!*posting_) {
+            window_.posts = false;
+            return window_;
+        }
+        // The window's posting of the stored figures: its options' own where they give them, else
+        // from the stored columns on the party's amount the voucher carries.
+        const qint64 file1Id = (*posting_)->file1Id;
+        storedRead();
+        *posting_ = recalcRunCharged(
+            place_, r_, **posting_,
+            window_.givesFigures
+                ? *fig_
+                : storedFigures(header_, lines_, pass_, settings_,
+                                file1Id > 0
+                                    ? db::scalar(cnYear,
+                                                 QStringLiteral("SELECT DocAmt FROM File1 WHERE File1Id = ?"),
+                                                 {file1Id})
+                                          .toDouble()
+                                    : 0.0));
+        window_.posting = shapeOf(Entry::voucherLines((*posting_)->v, (*posting_)->main, (*posting_)->side));
+        return window_;
+    }
+    qsizetype formCount() override { return forms_.size(); }
+    const Candidate& form(qsizetype i) override
+    {
+        while (candidates_.size() <= i) {
+            const Entry::Profile& form = forms_[candidates_.size()];
+            // The forms that keep the document in the same tables load it from one read. Its header
+            // is the row read here.
+            if (candidates_.isEmpty()) {
+                const Entry::Store& store = formKind()->store;
+                if (store.header == recalcRunStore().header && store.headerKey == recalcRunStore().headerKey)
+                    read_ = Entry::readRows(place_.cn.cnYear, store, id_, r_);
+            }
+            figures_ << formFigures(place_, form, r_, roundNet_, &read_);
+            candidates_ << formCandidate(place_, form, r_, figures_.last());
+        }
+        return candidates_[i];
+    }
+
+    // The chosen rules write the document.
+    int write(const Choice& choice)
+    {
+        switch (choice.rules) {
+        case Rules::Form:
+            form(choice.form);
+            writeFormDocument(place_, forms_[choice.form], r_, figures_[choice.form]);
+            return kRecalcPosted;
+        case Rules::Window: {
+            windowGivesFigures();
+            const QSqlDatabase& cnYear = place_.cn.cnYear;
+            recalcRunWriteFigures(cnYear, id_, r_.value(QStringLiteral("DocId")).toInt(), *fig_);
+            // The posting worked out for the choice is reused when it was of these figures.
+            std::optional<WindowPosting> p;
+            if (posting_ && window_.givesFigures)
+                p = *posting_;
+            else if (std::optional<WindowPosting> fresh = windowPostingOf())
+                p = recalcRunCharged(place_, r_, *fresh, *fig_);
+            return recalcRunPost(place_, r_, std::move(p)) ? kRecalcPosted : kRecalcNoParty;
+        }
+        case Rules::Kept:
+            break;
+        }
+        return kRecalcKept;
+    }
+
+private:
+    void storedRead()
+    {
+        if (linesRead_)
+            return;
+        linesRead_ = true;
+        header_ = recalcRunHeader(r_);
+        lines_ = recalcRunLines(place_.cn.cnYear, id_);
+    }
+    std::optional<WindowPosting> windowPostingOf()
+    {
+        std::optional<WindowPosting> p = recalcRunPosting(place_, r_, pass_);
+        // A two-in-one pair's return is not settled bill-wise: one saved without an item gains none.
+        if (p && pairReturn())
+            p->v.billWise = p->file1Id > 0 && hasBillWiseItem(place_.cn.cnYear, p->module, id_);
+        return p;
+    }
+    const std::shared_ptr<const Entry::DocumentKind>& formKind()
+    {
+        if (!formKind_ && !forms_.isEmpty())
+            formKind_ = std::make_shared<const Entry::DocumentKind>(Entry::documentKind(forms_.first()));
+        return formKind_;
+    }
+    // The voucher is the form kind's, else the window's (its module), else the sales module's.
+    void storedVoucherRead()
+    {
+        if (hasVoucher_)
+            return;
+        const QSqlDatabase& cnYear = place_.cn.cnYear;
+        qint64 file1Id = 0;
+        if (formKind())
+            file1Id = storedVoucher(cnYear, formKind_->store.mdlId, id_);
+        else if (const std::optional<WindowPosting> p =
+                     windowSaves() ? recalcRunPosting(place_, r_, pass_) : std::nullopt)
+            file1Id = p->file1Id;
+        else
+            file1Id = storedVoucher(cnYear, 2, id_);
+        hasVoucher_ = file1Id > 0 &&
+                      db::exists(cnYear, QStringLiteral("SELECT 1 FROM File1 WHERE File1Id = ?"), {file1Id});
+        voucher_ = voucherShape(cnYear, file1Id);
+    }
+
+    const Place& place_;
+    const QSqlRecord& r_;
+    const Pass pass_;
+    const Settings& settings_;
+    const Documents::NetRounding& roundNet_;
+    const qint64 id_;
+    const QList<Entry::Profile> forms_;
+    std::shared_ptr<const Entry::DocumentKind> formKind_;
+    Entry::StoredRows read_;
+    QList<FormFigures> figures_;
+    QList<Candidate> candidates_;
+    std::optional<bool> hasVoucher_;
+    QList<ShapeLine> voucher_;
+    std::optional<bool> windowSaves_;
+    std::optional<bool> pairReturn_;
+    bool linesRead_ = false;
+    StoredHeader header_;
+    QList<StoredLine> lines_;
+    std::optional<Figures> fig_;
+    Candidate window_;
+    bool windowPosted_ = false;
+    std::optional<std::optional<WindowPosting>> posting_;
+};
+
 // One document worked out again by the rules it was saved with, the sales or purchase window's
 // under the company's options or the form's that saved it, as chooseRules tells from its figures
-// and the shape of its stored voucher. A form keeps the stored figures and only what follows from
-// them (voucher, bill-wise item) is written again.
+// and the shape of its stored voucher, each part worked out only when the choice needs it. A form
+// keeps the stored figures and only what follows from them (voucher, bill-wise item) is written
+// again.
 int recalcRunDocument(const Place& place, const QSqlRecord& r, Pass pass, const Settings& settings,
                       const Documents::NetRounding& roundNet)
 {
-    const QSqlDatabase& cnYear = place.cn.cnYear;
-    const qint64 id = r.value(QStringLiteral("SPId")).toLongLong();
-    const int docId = r.value(QStringLiteral("DocId")).toInt();
-    const QList<Entry::Profile> forms = formsOf(cnYear, r);
-    ChoiceInput in;
-    in.windowSaves = !onlyFormsSave(place, r, roundNet);
-    in.optionsDefined = recalcRunDefined(settings, pass);
-    std::optional<Figures> fig;
-    std::optional<WindowPosting> windowPosting;
-    qint64 file1Id = 0;
-    if (in.windowSaves) {
-        const StoredHeader header = recalcRunHeader(r);
-        const QList<StoredLine> lines = recalcRunLines(cnYear, id);
-        if (in.optionsDefined) {
-            fig = recalcDocument(header, lines, pass, settings, roundNet);
-            in.window.givesFigures = recalcRunKeeps(cnYear, r, *fig);
-        }
-        windowPosting = recalcRunPosting(place, r, pass);
-        if (windowPosting) {
-            file1Id = windowPosting->file1Id;
-            // The window's posting of the stored figures: its options' own where they give them,
-            // else from the stored columns on the party's amount the voucher carries.
-            const auto net = [&] {
-                return db::scalar(cnYear, QStringLiteral("SELECT DocAmt FROM File1 WHERE File1Id = ?"),
-                                  {file1Id})
-                    .toDouble();
-            };
-            windowPosting =
-                recalcRunCharged(place, r, *windowPosting,
-                                 in.window.givesFigures ? *fig
-                                                        : storedFigures(header, lines, pass, settings,
-                                                                        file1Id > 0 ? net() : 0.0));
-            in.window.posting =
-                shapeOf(Entry::voucherLines(windowPosting->v, windowPosting->main, windowPosting->side));
-        } else {
-            in.window.posts = false;
-        }
-    }
-    const std::optional<Entry::DocumentKind> formKind =
-        forms.isEmpty() ? std::nullopt : std::optional(Entry::documentKind(forms.first()));
-    if (formKind)
-        file1Id = storedVoucher(cnYear, formKind->store.mdlId, id);
-    else if (!windowPosting)
-        file1Id = storedVoucher(cnYear, 2, id);
-    in.hasVoucher =
-        file1Id > 0 && db::exists(cnYear, QStringLiteral("SELECT 1 FROM File1 WHERE File1Id = ?"), {file1Id});
-    in.voucher = voucherShape(cnYear, file1Id);
-    // The forms that keep the document in the same tables load it from one read. Its header is the
-    // row read here.
-    Entry::StoredRows read;
-    if (formKind && formKind->store.header == recalcRunStore().header &&
-        formKind->store.headerKey == recalcRunStore().headerKey)
-        read = Entry::readRows(cnYear, formKind->store, id, r);
-    QList<FormFigures> figures;
-    for (const Entry::Profile& form : forms) {
-        figures << formFigures(place, form, r, roundNet, &read);
-        in.forms << formCandidate(place, form, r, figures.last());
-    }
-    const Choice choice = chooseRules(in);
-    switch (choice.rules) {
-    case Rules::Form:
-        writeFormDocument(place, forms[choice.form], r, figures[choice.form]);
-        return kRecalcPosted;
-    case Rules::Window:
-        recalcRunWriteFigures(cnYear, id, docId, *fig);
-        if (windowPosting && !in.window.givesFigures)
-            windowPosting = recalcRunCharged(place, r, *windowPosting, *fig);
-        return recalcRunPost(place, r, std::move(windowPosting)) ? kRecalcPosted : kRecalcNoParty;
-    case Rules::Kept:
-        break;
-    }
-    return kRecalcKept;
+    RecalcRunEvidence evidence(place, r, pass, settings, roundNet);
+    return evidence.write(chooseRules(evidence));
 }
 
 } // namespace
@@ -551,6 +700,16 @@ PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pas
     out.optionsChanged = optionsChanged;
     out.overtaken = overtaken;
     return out;
+}
+
+Choice chosenRules(const Place& place, qint64 id, Pass pass, const Settings& settings)
+{
+    const QSqlRecord r = Entry::readHeaderRow(place.cn.cnYear, recalcRunStore(), id);
+    if (r.isEmpty())
+        return {};
+    const Documents::NetRounding roundNet = MdlMisc::CompanyRounding(place.cnSys, place.ctx.companyId);
+    RecalcRunEvidence evidence(place, r, pass, settings, roundNet);
+    return chooseRules(evidence);
 }
 
 PassResult recalcPattis(const Place& place, WorkProgress* progress)

@@ -11,6 +11,7 @@
 #include "DocumentKind.h"
 #include "DocumentRecalc.h"
 #include "EntryContext.h"
+#include "RecalcChoice.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -76,6 +77,10 @@ struct PassResult
 // (settings.runMark) is gone: a run that went through the year meanwhile ended it (overtaken).
 PassResult recalcDocuments(const Place& place, const QList<int>& kinds, Pass pass, const Settings& settings,
                            WorkProgress* progress = nullptr);
+
+// The rules a pass would write the stored document (its SP key) by, worked out and not written;
+// Rules::Kept with no reason when there is no such document.
+Choice chosenRules(const Place& place, qint64 id, Pass pass, const Settings& settings);
 
 // The patti pass.
 PassResult recalcPattis(const Place& place, WorkProgress* progress = nullptr);

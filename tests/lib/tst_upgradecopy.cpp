@@ -218,6 +218,8 @@ void TstUpgradeCopy::takenNameKeptOnlyWhenWhole_data()
     QTest::addColumn<bool>("kept");     // taken for the day's copy: no copy beside it
     QTest::newRow("a whole copy of this program's file") << "whole" << true;
     QTest::newRow("a copy cut short to 5,000 bytes") << "cut" << false;
+    // Mark and schema whole, one table's page damaged: only SQLite's check of the pages tells it.
+    QTest::newRow("a copy with one table page damaged") << "page" << false;
     QTest::newRow("another program's database") << "other" << false;
     QTest::newRow("no database") << "text" << false;
 }
@@ -233,12 +235,32 @@ void TstUpgradeCopy::takenNameKeptOnlyWhenWhole()
     const QDir folder(db::upgradeCopyFolder(path, QDate::currentDate()));
     QVERIFY(folder.mkpath("."));
     const QString name = folder.filePath("T1_4.sdb");
-    if (found == "whole" || found == "cut") {
+    if (found == "whole" || found == "cut" || found == "page") {
         QVERIFY(QFile::copy(path, name));
         QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner));
         if (found == "cut") {
             QVERIFY(QFileInfo(name).size() > 5000);
             QVERIFY(QFile::resize(name, 5000));
+        } else if (found == "page") {
+            sqlite3* copy = nullptr;
+            QCOMPARE(
+                sqlite3_open_v2(QFile::encodeName(name).constData(), &copy, SQLITE_OPEN_READONLY, nullptr),
+                SQLITE_OK);
+            sqlite3_stmt* q = nullptr;
+            QCOMPARE(sqlite3_prepare_v2(copy,
+                                        "SELECT (SELECT page_size FROM pragma_page_size), rootpage FROM "
+                                        "sqlite_master WHERE name = 'SP'",
+                                        -1, &q, nullptr),
+                     SQLITE_OK);
+            QCOMPARE(sqlite3_step(q), SQLITE_ROW);
+            const qint64 pageSize = sqlite3_column_int64(q, 0), root = sqlite3_column_int64(q, 1);
+            sqlite3_finalize(q);
+            sqlite3_close(copy);
+            QVERIFY(root > 1);
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(pageSize * (root - 1)));
+            QCOMPARE(f.write(QByteArray(16, '\xff')), qint64(16));
         }
     } else if (found == "other") {
         sqlite3* other = nullptr;

@@ -12,6 +12,7 @@ AccountFixture::AccountFixture()
     resetGlobals();
     sys = files.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
     masters = files.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
+    settings = files.make(QStringLiteral("X1.sdb"), db::FileKind::Settings);
     db::exec(sys, QStringLiteral(
                       "INSERT INTO NewMst (NewId, NewName, NewAdd1, NewCity, NewZip, NewPhone) "
                       "VALUES (1, 'Velmora Demo Traders', '12 Main Road', 'Pune', '411001', '020-5550101')"));
@@ -22,6 +23,7 @@ AccountFixture::AccountFixture()
     g().cnSys = sys;
     g().strMasterDb = files.path(QStringLiteral("M1.sdb"));
     g().cnMaster = masters;
+    g().cnSet = settings;
     g().intCompId = 1;
     g().intUserId = -1;
     g().intNoEditPass = 1;

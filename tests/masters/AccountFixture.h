@@ -29,4 +29,5 @@ public:
     TestDb files;
     QSqlDatabase sys;
     QSqlDatabase masters;
+    QSqlDatabase settings; // the company's settings file (its posting definitions)
 };

@@ -497,6 +497,14 @@ void TstAccounts::inUseInAnyYear_data()
         << "M"
         << "INSERT INTO ActDef2 (NewId, CrdActId1, CrdActId2) VALUES (1, 3, 40)"
         << "";
+    // A posting definition of any year of the company: its documents would post to an account gone.
+    QTest::newRow("posting definition")
+        << "S"
+        << "INSERT INTO TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) VALUES (3, 1, 2, '2007-04-01', 7);"
+           "INSERT INTO TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) VALUES (3, 2, '1', 40)"
+        << "The posting definition of Sales invoice - Standard dated 01-04-2007 names this account, "
+           "therefore "
+           "it can't be delete";
     QTest::newRow("product source") << "M"
                                     << "INSERT INTO PrdSource (PrdId, ActId) VALUES (5, 40)"
                                     << "";
@@ -511,11 +519,11 @@ void TstAccounts::inUseInAnyYear()
     f.addYear(1, kYear1, "Y1_1.sdb");
     QSqlDatabase year2 = f.addYear(2, kYear2, "Y1_2.sdb");
     f.addAccount(40, "Kiran Traders", 4);
-    QCOMPARE(AccountInUse::check(40, 1, f.sys, f.masters, g().strDataPath).inUse, false);
+    QCOMPARE(AccountInUse::check(40, 1, f.sys, f.masters, f.settings, g().strDataPath).inUse, false);
     for (const QString& statement : sql.split(';'))
-        db::exec(file == "M" ? f.masters : year2, statement);
+        db::exec(file == "M" ? f.masters : file == "S" ? f.settings : year2, statement);
     db::close(f.files.path("Y1_2.sdb")); // not the open year: the check opens it and closes it again
-    const AccountInUse::Result r = AccountInUse::check(40, 1, f.sys, f.masters, g().strDataPath);
+    const AccountInUse::Result r = AccountInUse::check(40, 1, f.sys, f.masters, f.settings, g().strDataPath);
     QVERIFY(r.inUse);
     QCOMPARE(r.detail ? r.detail.text : QString(), detail);
     QVERIFY(!db::isOpen(f.files.path("Y1_2.sdb")));
@@ -525,7 +533,7 @@ void TstAccounts::inUseInAnyYear()
         QCOMPARE(r.detail.icon, Documents::Refusal::Icon::Critical);
     }
     // Another company's rows or another year's ids do not count.
-    QCOMPARE(AccountInUse::check(41, 1, f.sys, f.masters, g().strDataPath).inUse, false);
+    QCOMPARE(AccountInUse::check(41, 1, f.sys, f.masters, f.settings, g().strDataPath).inUse, false);
 }
 
 void TstAccounts::deleteNamesTheDocumentAndDeletesNothing()

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void openItemBeyondDocumentReleased();
     void excessAdjustmentsDeleted();
     void shortOpenItemMadeUp();
+    void missingOpenItemAdded();
     void lastYearBillsRemoved();
 };
 
@@ -116,6 +117,23 @@ void TstBillWiseRepair::shortOpenItemMadeUp()
     QCOMPARE(r[10].lines, QStringList{"Short open items made up: 1"});
     QCOMPARE(items(f), QString("2|S|5|10000;90|SR|1|300"));
     // A second run finds nothing more to do.
+    for (const YearEnd::StepReport& again : BillWiseRepair::rebuild(f.open))
+        QVERIFY2(again.lines.value(0).endsWith(": 0"), qPrintable(again.lines.value(0)));
+}
+
+// A sales return posted on the customer with neither an open item nor an adjustment of its own: the
+// whole of its posting line becomes its open item, once.
+void TstBillWiseRepair::missingOpenItemAdded()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    bill(f);
+    salesReturn(f, 1000);
+    const QList<YearEnd::StepReport> r = BillWiseRepair::rebuild(f.open);
+    QCOMPARE(r[11].lines, QStringList{"Missing open items added: 1"});
+    QCOMPARE(items(f), QString("2|S|5|10000;90|SR|1|1000"));
+    QCOMPARE(TestData::rowsText(f.open.year, "select ActId, ActEffect from AgA1 where DocId = 90"),
+             QString("100|2"));
     for (const YearEnd::StepReport& again : BillWiseRepair::rebuild(f.open))
         QVERIFY2(again.lines.value(0).endsWith(": 0"), qPrintable(again.lines.value(0)));
 }

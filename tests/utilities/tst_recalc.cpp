@@ -126,6 +126,7 @@ private Q_SLOTS:
     void mondhaCharges();
     void secondLineDiscountPosted();
     void failureLeavesTheDocument();
+    void missingAccountStopsThePass();
     void pattisPostedAgain();
     void windowRunOrder();
     void unfinishedRunIsTold();
@@ -316,7 +317,9 @@ void TstRecalc::failureLeavesTheDocument()
     for (qint64 id = 1; id <= 3; ++id)
         y.document(recalcInvoice(7, id, 100, {{2, 50, 10, 0}}));
     db::exec(f.open.year, "UPDATE SPDet SET Disc1Val = 7.77");
-    db::exec(f.open.year, "CREATE TRIGGER recalc_fails BEFORE UPDATE ON SP WHEN OLD.SPId = 2 BEGIN SELECT "
+    // The second invoice's line is written again and fails (a document that comes out as stored
+    // writes nothing).
+    db::exec(f.open.year, "CREATE TRIGGER recalc_fails BEFORE UPDATE ON SPDet WHEN OLD.SpId = 2 BEGIN SELECT "
                           "RAISE(ABORT, 'the file is damaged'); END");
 
     const Recalc::PassResult r =
@@ -328,6 +331,34 @@ void TstRecalc::failureLeavesTheDocument()
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT SpId, Disc1Val FROM SPDet ORDER BY SpId"),
              "1|10;2|7.77;3|7.77");
     QCOMPARE(db::scalar(f.open.year, "SELECT group_concat(MdlFrTrnId) FROM MdlsDefM").toString(), "1");
+}
+
+// A posting definition whose discount account was never made (or was deleted): the pass stops at
+// the first document that would post to it, says which definition and account, and writes nothing
+// of that document; the one before it, which posts no discount, is written.
+void TstRecalc::missingAccountStopsThePass()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    recalcOptions(f.open, 1, 2);
+    TestData::Masters(f.open.masters).account(106, "VAT Output", 8);
+    postingDefinition(f.open.settings, 7, QStringLiteral("2008-04-01"), {{1, 105}, {2, 106}});
+    TestData::Year y(f.open.year);
+    y.document(recalcInvoice(7, 1, 100, {{1, 100.3, 0, 0}}));
+    y.document(recalcInvoice(7, 2, 100, {{10, 5, 10, 5}}));
+    y.document(recalcInvoice(7, 3, 100, {{10, 5, 10, 5}}));
+    db::exec(f.open.year, "UPDATE SPDet SET Disc1Val = 7.77");
+    const Recalc::PassResult r =
+        Recalc::recalcDocuments(recalcPlace(f.open), Recalc::kindsOf(Recalc::Box::Sales), Recalc::Pass::Sales,
+                                Recalc::readSettings(f.open.settings, f.open.sys, 1, 2));
+    QCOMPARE(r.written, 1);
+    QCOMPARE(r.failed, "A2 (kind 7) of 02-06-2008");
+    QCOMPARE(r.error, "The posting definition of Sales invoice - Standard dated 01-04-2008 names account "
+                      "number 105, which is not among the company's accounts: nothing is posted to it. Name "
+                      "an existing account in that definition, or make the account again.");
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT SpId, Disc1Val FROM SPDet ORDER BY SpId"),
+             "1|0;2|7.77;3|7.77");
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT count(*) FROM File2 WHERE ActId = 105"), "0");
 }
 
 void TstRecalc::pattisPostedAgain()
@@ -445,8 +476,9 @@ void TstRecalc::unfinishedRunIsTold()
     TestData::Year y(f.open.year);
     for (qint64 id = 1; id <= 3; ++id)
         y.document(recalcInvoice(7, id, 100, {{2, 50, 10, 0}}));
-    // The run stops at the second invoice, as a run killed there would.
-    db::exec(f.open.year, "CREATE TRIGGER recalc_fails BEFORE UPDATE ON SP WHEN OLD.SPId = 2 BEGIN SELECT "
+    // The run stops at the second invoice, out of step and written again, as a run killed there would.
+    db::exec(f.open.year, "UPDATE SPDet SET Disc1Val = 7.77 WHERE SpId = 2");
+    db::exec(f.open.year, "CREATE TRIGGER recalc_fails BEFORE UPDATE ON SPDet WHEN OLD.SpId = 2 BEGIN SELECT "
                           "RAISE(ABORT, 'the file is damaged'); END");
     MsgRecorder msgs;
     {

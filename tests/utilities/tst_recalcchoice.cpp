@@ -55,6 +55,8 @@ private Q_SLOTS:
     void rulesChosen();
     void formsShape_data();
     void formsShape();
+    void pairReturnIsItsForms_data();
+    void pairReturnIsItsForms();
 };
 
 void TstRecalcChoice::rulesChosen_data()
@@ -180,6 +182,44 @@ void TstRecalcChoice::formsShape()
     in.window = recalcChoiceCandidate(true, kWindowPosting);
     in.forms << recalcChoiceCandidate(true, posting, ownKinds);
     QCOMPARE(Recalc::chooseRules(in).rules, shaped ? Rules::Form : Rules::Window);
+}
+
+// A return saved with its bill as a two-in-one pair: the first of the pair's forms that gives its
+// figures writes it, ahead of the window whatever its options or voucher give; the window only when
+// none does.
+void TstRecalcChoice::pairReturnIsItsForms_data()
+{
+    QTest::addColumn<QString>("voucher"); // "-" none
+    QTest::addColumn<bool>("windowFigures");
+    QTest::addColumn<QList<bool>>("formFigures");
+    QTest::addColumn<int>("rules");
+    QTest::addColumn<int>("form");
+    const int form = int(Rules::Form), window = int(Rules::Window);
+    QTest::newRow("a line raised, the window's options give the figures")
+        << QStringLiteral(" 1 17913,6 2 360,7 1 706,8 1 265") << true << QList<bool>{true, true} << form << 0;
+    QTest::newRow("the window's shape") << kWindowPosting << true << QList<bool>{false, true} << form << 1;
+    QTest::newRow("voucher gone") << "-" << true << QList<bool>{true} << form << 0;
+    QTest::newRow("no form gives the figures") << "-" << true << QList<bool>{false, false} << window << -1;
+}
+
+void TstRecalcChoice::pairReturnIsItsForms()
+{
+    QFETCH(QString, voucher);
+    QFETCH(bool, windowFigures);
+    QFETCH(QList<bool>, formFigures);
+    QFETCH(int, rules);
+    QFETCH(int, form);
+    ChoiceInput in;
+    in.hasVoucher = voucher != QLatin1String("-");
+    if (in.hasVoucher)
+        in.voucher = recalcChoiceLines(voucher);
+    in.windowSaves = in.optionsDefined = in.pairReturn = true;
+    in.window = recalcChoiceCandidate(windowFigures, kWindowPosting);
+    for (const bool f : std::as_const(formFigures))
+        in.forms << recalcChoiceCandidate(f, kFormPosting);
+    const Recalc::Choice c = Recalc::chooseRules(in);
+    QCOMPARE(int(c.rules), rules);
+    QCOMPARE(c.form, qsizetype(form));
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstRecalcChoice)

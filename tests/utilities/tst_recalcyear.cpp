@@ -501,6 +501,7 @@ private Q_SLOTS:
     void initTestCase();
     void everyKindKeepsItsRows();
     void taxPlacementChangesTheWindowsDocuments();
+    void windowInvoiceWithAdditionRefigured();
     void exciseInvoiceTaxedOnTheGross();
     void figureItsFormNeverWrites();
     void undefinedOptionsKeepTheFigures_data();
@@ -513,6 +514,11 @@ private Q_SLOTS:
     void formPurchaseKeepsItsFigures();
     void twoInOnePairKeepsItsFigures_data();
     void twoInOnePairKeepsItsFigures();
+    void formSaveToMissingAccountRefused();
+    void pairReturnRepairedByItsForm_data();
+    void pairReturnRepairedByItsForm();
+    void definitionMoveChosenAtFirstStep_data();
+    void definitionMoveChosenAtFirstStep();
     void formDocumentKeepsItsFigures_data();
     void formDocumentKeepsItsFigures();
     void fullTwoInOneReturnRebuilt_data();
@@ -588,6 +594,24 @@ void TstRecalcYear::taxPlacementChangesTheWindowsDocuments()
                                 "SELECT File2Id, ChqNo, Amt FROM File2 WHERE File1Id <= 2 ORDER "
                                 "BY File2Id"),
              "1||1415.27;2|6|96.19;4|8|19.89;5|17|0.03;6||299.97;7|6|7.5;9|17|0.47");
+}
+
+// The sales window's invoice of 3 x 99.99 less 2.5 % on the line, 4 % tax and 1.5 % addition in the
+// footer, its tax then moved to the lines: its voucher is the window's posting of its stored figures
+// (the addition included), so the window's options work it out again; no form keeps it.
+void TstRecalcYear::windowInvoiceWithAdditionRefigured()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    SalesSave::Document bill = recalcYearInvoice(y, 1, {{3, 99.99, 2.5, 0}}, {0, 4, 1.5});
+    QVERIFY(save(y.files, bill).outcome == SalesSaveStore::Outcome::Saved);
+    const char* const figuresSql = "SELECT STaxVal, AddOthVal, RoundUp FROM SP";
+    QCOMPARE(TestData::rowsText(y.files.year, figuresSql), "11.7|4.39|0.44");
+    db::exec(y.files.settings, "UPDATE FormDef SET Ext1 = '111221111211' WHERE FormName = 'frmSalBilNew'");
+    recalcYearRun(y, {Recalc::Box::Sales});
+    QCOMPARE(TestData::rowsText(y.files.year, figuresSql), "0|4.39|0.14");
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT ChqNo, Amt FROM File2 ORDER BY ChqNo"),
+             "|299.97;17|0.14;6|7.5;8|4.39");
 }
 
 void TstRecalcYear::exciseInvoiceTaxedOnTheGross()
@@ -703,6 +727,11 @@ void TstRecalcYear::ownSettlementsStay_data()
     QTest::newRow("excise purchase and excise invoice on the newer voucher")
         << 7 << "1|67|500;2|68|100;3|68|150;4|67|60;5|67|80;6|1|412.43;7|2|325"
         << "3|1|150;5|2|80";
+    // The sales window's own invoice (a line discount no form gives: its window's rules write it),
+    // settled by the newer of the customer's two receipts on account (500 on 1 May, 300 on 2 May).
+    QTest::newRow("window's invoice on the newer receipt")
+        << 8 << "1|67|500;2|68|100;3|68|150;4|67|300;5|7|886"
+        << "4|7|300";
 }
 
 void TstRecalcYear::ownSettlementsStay()
@@ -726,6 +755,12 @@ void TstRecalcYear::ownSettlementsStay()
     if (document == 0) {
         SalesSave::Document bill = recalcYearInvoice(y, 1, {{10, 120, 0, 0}}, {0, 4});
         QVERIFY(save(y.files, bill).outcome == SalesSaveStore::Outcome::Saved);
+    } else if (document == 8) {
+        recalcYearOnAccount(y, Vouchers::kReceiptKind, QString(), 2, QDate(2024, 5, 2),
+                            SalesSaveFixture::kParty, credit, 300);
+        SalesSave::Document bill = recalcYearInvoice(y, 1, {{10, 120, 5, 0}}, {0, 4});
+        QVERIFY(SalesSaveStore::save(y.files.connections(), bill, SaveContext::yearTwo(), newest).outcome ==
+                SalesSaveStore::Outcome::Saved);
     } else if (document == 5) {
         const Entry::Profile pair = Sales::twoInOneProfile(Sales::TwoInOne::Netted);
         Entry::ProfileDocument bill =
@@ -902,6 +937,109 @@ void TstRecalcYear::twoInOnePairKeepsItsFigures()
     recalcYearRun(y, {Recalc::Box::Sales, Recalc::Box::SaleReturn});
     QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
     QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+}
+
+// The sales bill form's save (9 units, footer rates 2/4/1.5/0.5) under a posting definition whose
+// tax account is not among the accounts: refused, and nothing of the bill written.
+void TstRecalcYear::formSaveToMissingAccountRefused()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    db::exec(y.files.settings, "UPDATE TaxSet2 SET ValActId = 999 WHERE ValActId = 41");
+    const Entry::Profile form = Sales::salesBillProfile();
+    const Entry::DocumentKind kind = Entry::documentKind(form);
+    const Entry::Context ctx = SaveContext::yearTwo();
+    const Entry::SaveResult r =
+        Entry::save(y.cn(), ctx, kind,
+                    Entry::saveRequest(form, kind, ctx, y.cn(),
+                                       recalcYearProfileDoc(y, form, QStringLiteral("V"), 1,
+                                                            SalesSaveFixture::kParty, 9, {2, 4, 1.5, 0.5})),
+                    {});
+    QCOMPARE(int(r.outcome), int(Entry::Outcome::Refused));
+    QCOMPARE(r.refusal.text,
+             "Can't save. Somebody else has deleted the tax account. Please choose another and save again.");
+    for (const char* table : {"SP", "SPDet", "File1", "File2", "SF1", "AgA1", "MdlsDefM"})
+        QCOMPARE(TestData::rowsText(y.files.year,
+                                    QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))),
+                 QStringLiteral("0"));
+}
+
+// A two-in-one pair without footer charges (the bill of 30 units, its return of 5) whose return's
+// voucher has its sales-return line raised by 1: the pair's form writes the return's voucher again
+// as it saved it, ahead of the window (whose options give the return's figures too), and the return,
+// which the pair never settles bill-wise, gains no item.
+void TstRecalcYear::pairReturnRepairedByItsForm_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::newRow("full") << int(Sales::TwoInOne::Full);
+    QTest::newRow("reduced") << int(Sales::TwoInOne::Reduced);
+}
+
+void TstRecalcYear::pairReturnRepairedByItsForm()
+{
+    QFETCH(int, form);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    const Sales::TwoInOne twoInOne = Sales::TwoInOne(form);
+    const Entry::Profile pair = Sales::twoInOneProfile(twoInOne);
+    Entry::ProfileDocument carried =
+        recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1, SalesSaveFixture::kParty, 5, {});
+    Entry::ProfileDocument bill =
+        recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, SalesSaveFixture::kParty, 30, {});
+    bill.cash = carried.cash = false;
+    QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried, twoInOne).outcome ==
+            Entry::Outcome::Saved);
+    const char* const returnVoucher =
+        "File1Id IN (SELECT EngnFrTrnId FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1 AND MdlFrTrnId = "
+        "(SELECT SPId FROM SP WHERE DocPref = 'TR'))";
+    const QString linesSql = QStringLiteral("SELECT ChqNo, ActEffect, Amt FROM File2 WHERE %1 ORDER BY ChqNo")
+                                 .arg(QLatin1String(returnVoucher));
+    QCOMPARE(TestData::rowsText(y.files.year, linesSql), QStringLiteral("|1|100"));
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT count(*) FROM AgA1 WHERE DocPref = 'TR'"), "0");
+    const QString before = recalcYearDump(y.files.year);
+    db::exec(y.files.year, QStringLiteral("UPDATE File2 SET Amt = Amt + 1 WHERE ChqNo = '' AND %1")
+                               .arg(QLatin1String(returnVoucher)));
+    recalcYearRun(y, {Recalc::Box::Sales, Recalc::Box::SaleReturn});
+    QCOMPARE(TestData::rowsText(y.files.year, linesSql), QStringLiteral("|1|100"));
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT count(*) FROM AgA1 WHERE DocPref = 'TR'"), "0");
+    QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+}
+
+// The older purchase form's purchase and the sales bill form's bill (9 units, footer rates
+// 2/4/1.5/0.5), their windows' options set: after their tax account moves to a new one, the stored
+// voucher, compared by kind, side and amount and never by account, is still the form's posting, and
+// the form is chosen at the first step.
+void TstRecalcYear::definitionMoveChosenAtFirstStep_data()
+{
+    QTest::addColumn<bool>("purchase");
+    QTest::addColumn<QString>("move");
+    QTest::newRow("purchase, VAT account moved")
+        << true << "UPDATE TaxSet2 SET ValActId = 46 WHERE ValActId = 43";
+    QTest::newRow("sales bill, tax account moved")
+        << false << "UPDATE TaxSet2 SET ValActId = 47 WHERE ValActId = 41";
+}
+
+void TstRecalcYear::definitionMoveChosenAtFirstStep()
+{
+    QFETCH(bool, purchase);
+    QFETCH(QString, move);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    TestData::Masters(y.files.master)
+        .account(46, QStringLiteral("VAT Input 5 %"), 8)
+        .account(47, QStringLiteral("VAT Output 5 %"), 8);
+    const Entry::Profile form = purchase ? Purchase::purchaseProfile() : Sales::salesBillProfile();
+    const qint64 id = recalcYearSaveProfile(
+        y, form,
+        recalcYearProfileDoc(y, form, QStringLiteral("V"), 1, purchase ? kSupplier : SalesSaveFixture::kParty,
+                             9, {2, 4, 1.5, 0.5}));
+    QVERIFY(id > 0);
+    db::exec(y.files.settings, move);
+    const Recalc::Choice c =
+        Recalc::chosenRules(recalcYearPlace(y), id, purchase ? Recalc::Pass::Purchase : Recalc::Pass::Sales,
+                            Recalc::readSettings(y.files.settings, y.sys, 1, 2));
+    QCOMPARE(int(c.rules), int(Recalc::Rules::Form));
+    QCOMPARE(c.why, "a form gives its figures and its voucher's shape");
 }
 
 // A document of the older purchase form and one of the sales bill form (9 units, footer rates

@@ -64,19 +64,28 @@ qint64 insertRow(const QSqlDatabase& cn, const QString& table, const QString& ke
 bool updateRow(const QSqlDatabase& cn, const QString& table, const QString& keyColumn, qint64 key,
                const Row& row)
 {
+    const QString exists = QStringLiteral("select 1 from %1 where %2 = ?").arg(table, keyColumn);
     if (row.isEmpty())
-        return db::exists(cn, QStringLiteral("select 1 from %1 where %2 = ?").arg(table, keyColumn), {key});
-    QStringList sets;
-    db::Params params;
+        return db::exists(cn, exists, {key});
+    // A row that already holds the values is left unwritten: a save or a repair that changes
+    // nothing then writes nothing (compared as stored, case and all).
+    QStringList sets, same;
+    db::Params params, compared;
     for (const auto& [column, value] : row) {
         sets << column + QStringLiteral(" = ?");
+        same << column + QStringLiteral(" is ? collate binary");
         params << writerBound(value);
+        compared << writerBound(value);
     }
     params << key;
-    return db::write(cn,
-                     QStringLiteral("update %1 set %2 where %3 = ?")
-                         .arg(table, sets.join(QStringLiteral(", ")), keyColumn),
-                     params) > 0;
+    params << compared;
+    if (db::write(
+            cn,
+            QStringLiteral("update %1 set %2 where %3 = ? and not (%4)")
+                .arg(table, sets.join(QStringLiteral(", ")), keyColumn, same.join(QStringLiteral(" and "))),
+            params) > 0)
+        return true;
+    return db::exists(cn, exists, {key});
 }
 
 QList<qint64> insertRows(const QSqlDatabase& cn, const QString& table, const QString& keyColumn,

@@ -29,7 +29,8 @@ qint64 nextId(const QSqlDatabase& cn, const QString& table, const QString& keyCo
 qint64 insertRow(const QSqlDatabase& cn, const QString& table, const QString& keyColumn, qint64 key,
                  const Row& row);
 
-// Rewrites the row's columns; false when no row has that key (another PC deleted it).
+// Rewrites the row's columns, leaving a row that already holds those values unwritten; false when
+// no row has that key (another PC deleted it).
 bool updateRow(const QSqlDatabase& cn, const QString& table, const QString& keyColumn, qint64 key,
                const Row& row);
 

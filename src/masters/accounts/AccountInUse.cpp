@@ -1,6 +1,7 @@
 #include "AccountInUse.h"
 
 #include "FurModTemp.h"
+#include "PostingDefinitions.h"
 #include "db/Connection.h"
 #include "db/DataFiles.h"
 #include "db/DbError.h"
@@ -134,7 +135,7 @@ QString documentMessage(int docId, const QString& prefix, const QString& number,
 }
 
 Result check(qint64 accountId, int companyId, const QSqlDatabase& cnSys, const QSqlDatabase& cnMaster,
-             const QString& dataFolder)
+             const QSqlDatabase& cnSet, const QString& dataFolder)
 {
     QList<YearRow> years;
     {
@@ -171,6 +172,12 @@ Result check(qint64 accountId, int companyId, const QSqlDatabase& cnSys, const Q
     }
     if (usedInMasters(cnMaster, accountId, companyId))
         return Result{true, {}};
+    if (cnSet.isOpen() && HasTable(cnSet, QStringLiteral("TaxSet2"))) {
+        if (const QString definition = PostingDefs::definitionNaming(cnSet, companyId, accountId);
+            !definition.isEmpty())
+            return refusal(QStringLiteral("The posting definition of ") + definition +
+                           QStringLiteral(" names this account, therefore it can't be delete"));
+    }
     return Result{};
 }
 

@@ -1,5 +1,6 @@
 // Whether an account may be deleted: no document, voucher, stock entry, opening balance,
-// bill-wise item or order of any financial year of the company names it, and no posting
+// bill-wise item or order of any financial year of the company names it, no posting definition of
+// the settings file (a document posted by it would go to an account that is gone), and no
 // definition, party-wise rate or product source of the masters file does.
 //
 // Every year of the company (OldMst of the system database) is looked at in its own file, in the
@@ -27,11 +28,12 @@ struct Result
     Documents::Refusal detail;
 };
 
-// The check. cnSys: the system database; cnMaster: the masters file; dataFolder: where the year
-// files are. A database error other than a missing table propagates as db::DbError (the caller
-// reports it and refuses the delete): a check that could not run never lets an account go.
+// The check. cnSys: the system database; cnMaster: the masters file; cnSet: the company's settings
+// file (its posting definitions); dataFolder: where the year files are. A database error other than a missing
+// table propagates as db::DbError (the caller reports it and refuses the delete): a check that could not run
+// never lets an account go.
 Result check(qint64 accountId, int companyId, const QSqlDatabase& cnSys, const QSqlDatabase& cnMaster,
-             const QString& dataFolder);
+             const QSqlDatabase& cnSet, const QString& dataFolder);
 
 // The document message: "SALE prefix A number 12 contains this account in financial year
 // 01-04-2006 - 31-03-2007 , therefore it can't be delete".

@@ -393,7 +393,7 @@ void frmActMst::cmdDel_Click()
     }
     AccountInUse::Result use;
     try {
-        use = AccountInUse::check(id, g().intCompId, g().cnSys, g().cnMaster, g().strDataPath);
+        use = AccountInUse::check(id, g().intCompId, g().cnSys, g().cnMaster, g().cnSet, g().strDataPath);
     } catch (const db::DbError& e) {
         // A check that could not run never lets the account go.
         AccountCommon::reportError(

@@ -1,5 +1,7 @@
 #include "BillWise.h"
 
+#include "DocumentWriter.h"
+
 #include "BillWiseRows.h"
 #include "FurModTemp.h"
 #include "LibFun01.h"
@@ -209,6 +211,12 @@ void allocate(Proposal& p, double remaining)
     }
 }
 
+// A text bound as it is, a null one as NULL (the writer binds an empty text for a null one).
+QVariant billWiseText(const QString& text)
+{
+    return text.isNull() ? QVariant() : QVariant(text);
+}
+
 void writeOwnItem(const QSqlDatabase& cn, const Document& d, qint64 grpId, const OwnState& own, double amount)
 {
     amount = paisa(amount);
@@ -217,12 +225,16 @@ void writeOwnItem(const QSqlDatabase& cn, const Document& d, qint64 grpId, const
             db::write(cn, QStringLiteral("delete from AgA1 where AgA1Id = ?"), {own.id});
             return;
         }
-        db::write(
-            cn,
-            QStringLiteral("update AgA1 set DocAmt = ?, DocDate = ?, DueDate = ?, File1Id = ?, GrpId = ?, "
-                           "DocPref = ?, DocRmk = '', AgA1Ext = ? where AgA1Id = ?"),
-            {amount, Rows::isoDate(d.docDate), Rows::isoDate(d.dueDate), d.file1Id, grpId, d.docPref,
-             Rows::ownerMark(own.ext), own.id});
+        // An item that holds these already is left unwritten.
+        DocumentWriter::updateRow(cn, QStringLiteral("AgA1"), QStringLiteral("AgA1Id"), own.id,
+                                  {{QStringLiteral("DocAmt"), amount},
+                                   {QStringLiteral("DocDate"), Rows::isoDate(d.docDate)},
+                                   {QStringLiteral("DueDate"), Rows::isoDate(d.dueDate)},
+                                   {QStringLiteral("File1Id"), d.file1Id},
+                                   {QStringLiteral("GrpId"), grpId},
+                                   {QStringLiteral("DocPref"), billWiseText(d.docPref)},
+                                   {QStringLiteral("DocRmk"), QStringLiteral("")},
+                                   {QStringLiteral("AgA1Ext"), Rows::ownerMark(own.ext)}});
         return;
     }
     if (amount <= 0)
@@ -530,14 +542,21 @@ void apply(const QSqlDatabase& cn, const Proposal& p)
                       QStringLiteral("insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId) values (?, ?, ?, ?)"),
                       {aga2Id, l.aga1Id, d.newId, d.oldId});
         }
-        db::write(
-            cn,
-            QStringLiteral(
-                "update AgA2 set LocId = ?, DocId = ?, DocPref = ?, DocNo = ?, DocDate = ?, DueDate = ?, "
-                "File1Id = ?, GrpId = ?, ActId = ?, ActEffect = ?, AgA2Ext = '', DocAmt = ?, AdjAmt = ? "
-                "where AgA2Id = ?"),
-            {d.locId, d.docId, d.docPref, d.docNo, Rows::isoDate(d.docDate), Rows::isoDate(d.dueDate),
-             d.file1Id, p.grpId, d.actId, d.ownEffect, p.total, adj, aga2Id});
+        // An adjustment that holds these already is left unwritten.
+        DocumentWriter::updateRow(cn, QStringLiteral("AgA2"), QStringLiteral("AgA2Id"), aga2Id,
+                                  {{QStringLiteral("LocId"), d.locId},
+                                   {QStringLiteral("DocId"), d.docId},
+                                   {QStringLiteral("DocPref"), billWiseText(d.docPref)},
+                                   {QStringLiteral("DocNo"), d.docNo},
+                                   {QStringLiteral("DocDate"), Rows::isoDate(d.docDate)},
+                                   {QStringLiteral("DueDate"), Rows::isoDate(d.dueDate)},
+                                   {QStringLiteral("File1Id"), d.file1Id},
+                                   {QStringLiteral("GrpId"), p.grpId},
+                                   {QStringLiteral("ActId"), d.actId},
+                                   {QStringLiteral("ActEffect"), d.ownEffect},
+                                   {QStringLiteral("AgA2Ext"), QStringLiteral("")},
+                                   {QStringLiteral("DocAmt"), p.total},
+                                   {QStringLiteral("AdjAmt"), adj}});
     }
     // The own item ends with the part of the amount not used to settle others' items; what other
     // documents settled against it stays within it.
