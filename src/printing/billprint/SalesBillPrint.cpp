@@ -276,7 +276,6 @@ void setTemplateSettings(Printing::ReportRequest& rq, const Document& doc, const
     rq.setFormula(20, QStringLiteral("NetInword"), doc.amountInWords);
     // The net in figures is the one the words spell: the document's saved net.
     rq.setFormula(28, QStringLiteral("BillAmt"), doc.billAmt);
-    rq.setFormula(QStringLiteral("TaxInclusive"), LibRG::CurrentTaxPickUp() == 3 ? 1 : 0);
     if (salesBillPrintIs(name, "RPTSALBIL125.RPT")) {
         rq.setFormula(21, QStringLiteral("PartyBalance"), balanceText(figures.closing));
         rq.setFormula(22, QStringLiteral("PartyPreBalance"), balanceText(figures.previous));
