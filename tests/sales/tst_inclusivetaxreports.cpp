@@ -263,42 +263,12 @@ struct Company
 void saveFormDocument(const Files& f, const FormDocument& form, qint64 docNo)
 {
     const Entry::Profile p = form.cashMemo ? Sales::cashMemoProfile() : Sales::salesLineTaxProfile();
-    Entry::ProfileDocument d =
-        ProfileDocuments::document(p, QStringLiteral("F"), docNo, QDate(2024, 5, 10), kParty,
-                                   {int(form.lines.size()), 1, kProduct, kProduct});
-    QList<Documents::ItemLine> items;
-    for (qsizetype i = 0; i < form.lines.size(); ++i) {
-        const TypedLine& t = form.lines.at(i);
-        Documents::ItemLine l;
-        l.prdId = t.prdId;
-        l.qty = t.qty;
-        l.rate = t.rate;
-        l.amount = l.subTot = LineCalc::money(t.qty * t.rate);
-        l.taxRate = t.taxRate;
-        l.taxVal = LineCalc::money(l.amount * t.taxRate / 100.0);
-        l.totAmount = LineCalc::money(l.amount + l.taxVal);
-        QStringList& cells = d.lines[i];
-        const auto put = [&p, &cells](QLatin1StringView key, const QString& text) {
-            if (const int c = p.column(key); c >= 0)
-                cells[c] = text;
-        };
-        put(Entry::kProductKey, QString::number(t.prdId));
-        put(Entry::kQtyKey, QString::number(t.qty));
-        put(Entry::kRateKey, QString::number(t.rate, 'f', 2));
-        put(QLatin1StringView("amount"), QString::number(l.amount, 'f', 2));
-        put(QLatin1StringView("taxRate"), QString::number(t.taxRate, 'f', 2));
-        // The cash memo names its tax value's column so, the bill form "taxValue".
-        for (const char* key : {"taxVal", "taxValue"})
-            put(QLatin1StringView(key), QString::number(l.taxVal, 'f', 2));
-        put(Entry::kTotalKey, QString::number(l.totAmount, 'f', 2));
-        put(Entry::kTaxKindKey, QStringLiteral("VAT"));
-        put(Entry::kTaxCodeKey, QStringLiteral("1"));
-        items << l;
-    }
-    d.footer.rates.fill(0.0, p.footer.size());
-    d.footer.values.fill(0.0, p.footer.size());
-    d.footer.typed = -1;
-    Entry::calcFooter(p, items, d.footer, [](double a) { return std::round(a); });
+    Entry::ProfileDocument d = ProfileDocuments::document(p, QStringLiteral("F"), docNo, QDate(2024, 5, 10),
+                                                          kParty, {1, 1, kProduct, kProduct});
+    QList<ProfileDocuments::TaxedLine> lines;
+    for (const TypedLine& t : form.lines)
+        lines << ProfileDocuments::TaxedLine{t.prdId, t.qty, t.rate, t.taxRate};
+    ProfileDocuments::setTaxedLines(p, d, lines, [](double a) { return std::round(a); });
     const Entry::DocumentKind kind = Entry::documentKind(p);
     const Entry::Context ctx = SaveContext::yearTwo();
     const Entry::Connections cn{f.year, f.master, f.settings};
