@@ -53,7 +53,8 @@ if [ ! -s "$work/list" ]; then
     exit 0
 fi
 # The include folders and definitions of the program, which links every library.
-flags=$(ninja -C "$build" -t commands zentavo 2>/dev/null | grep -m1 -E ' -c [^ ]*src/app/' |
+# grep stops at the first match, so ninja may end on a closed pipe: that is no failure.
+flags=$({ ninja -C "$build" -t commands zentavo 2>/dev/null || true; } | grep -m1 -E ' -c [^ ]*src/app/' |
     grep -oE '(-I|-isystem |-D)[^ ]+' | tr '\n' ' ')
 pch=()
 # A whole run takes Qt's headers from one precompiled header; a few headers are faster without.
