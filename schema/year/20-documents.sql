@@ -95,7 +95,12 @@ CREATE TABLE SP (
     -- added with the stale-edit check: a random number the file gives the document when it is
     -- made (the trigger below) and no save changes, so that a document deleted and another made
     -- under its freed key and number are told apart
-    MadeMark INTEGER
+    MadeMark INTEGER,
+    -- added with the record of inclusive rates: 1 where the lines' amounts hold their tax and admin
+    -- charge (a sales or sales-return window document saved while the company's rates included the
+    -- tax), 0 where the tax is added on top. Written by the save, kept by every copy; NULL only
+    -- between the upgrade of an older file and the opening of its year (MasterStepDue)
+    TaxIncl INTEGER DEFAULT 0
 );
 CREATE TRIGGER IF NOT EXISTS SP_MadeMark AFTER INSERT ON SP FOR EACH ROW WHEN new.MadeMark IS NULL BEGIN UPDATE SP SET MadeMark = random() WHERE rowid = new.rowid; END;
 CREATE INDEX IF NOT EXISTS SP_Kind ON SP (NewId, OldId, DocId, DocDate);

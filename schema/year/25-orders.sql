@@ -81,7 +81,10 @@ CREATE TABLE SPOrd (
     -- added with the stale-edit check: a random number the file gives the document when it is
     -- made (the trigger below) and no save changes, so that a document deleted and another made
     -- under its freed key and number are told apart
-    MadeMark INTEGER
+    MadeMark INTEGER,
+    -- added with the record of inclusive rates: 1 where the lines' amounts hold their tax (an order
+    -- or challan the sales window saved while the company's rates included the tax), else 0
+    TaxIncl INTEGER DEFAULT 0
 );
 CREATE TRIGGER IF NOT EXISTS SPOrd_MadeMark AFTER INSERT ON SPOrd FOR EACH ROW WHEN new.MadeMark IS NULL BEGIN UPDATE SPOrd SET MadeMark = random() WHERE rowid = new.rowid; END;
 CREATE INDEX IF NOT EXISTS SPOrd_Number ON SPOrd (NewId, OldId, DocId, upper(trim(coalesce(DocPref, ''))), DocNo);

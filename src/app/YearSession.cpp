@@ -161,7 +161,7 @@ OpenResult openYear(int companyId, int yearId)
         s.intTaxPickUp = positionValue(settings, 25);
         CompanyDefaults::EnsureSalesFormDef(s.cnSet, companyId);
         // What an older build left in the year that only the masters can put right.
-        YearMasterSteps::runDue(s.cnYear, s.cnMaster);
+        YearMasterSteps::runDue(s.cnYear, s.cnMaster, s.intTaxPickUp);
         // The company's files are read by now, so SQLite has rolled back what a killed save left.
         db::removeStaleSuperJournals(folder);
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "DocumentDelete.h"
 #include "DocumentNumbers.h"
 #include "FormErrors.h"
+#include "InclusiveTax.h"
 #include "ItemColumns.h"
 #include "JZUtil01.h"
 #include "LeadingNumber.h"
@@ -144,6 +145,8 @@ DocumentWriter::Row headerRow(const DocumentKind& kind, const Context& ctx, cons
         {QStringLiteral("Grp1Id"), r.party.grpId},       {QStringLiteral("Act1Id"), r.party.actId},
         {QStringLiteral("Grp2Id"), r.mainAccount.grpId}, {QStringLiteral("Act2Id"), r.mainAccount.id},
         {QStringLiteral("DocRmk"), r.narration}};
+    if (kind.store.header == QLatin1String("SP") || kind.store.header == QLatin1String("SPOrd"))
+        row << qMakePair(QString(InclusiveTax::kColumn), QVariant(r.taxIncluded ? 1 : 0));
     return row;
 }
 

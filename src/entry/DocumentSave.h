@@ -81,6 +81,10 @@ struct SaveRequest
     bool accounts = true; // the document posts to the accounts (and the kind does)
     Charges charges;
     QString taxKind; // STaxType of the footer's tax
+    // Whether the lines' amounts hold their tax (InclusiveTax): written to a document header that
+    // keeps the record (SP, SPOrd) by the default header row. Only the sales and sales-return
+    // windows set it; every other save records the tax added on top.
+    bool taxIncluded = false;
     QString narration;
     QList<QStringList> lines; // the item lines' cells, by column number
     // The figures the family writes besides the lines' and the charges (a footer's): all of them
@@ -135,7 +139,8 @@ struct SaveResult
 };
 
 // The default header row of a kind: DocPref and DocNo (a new document), NewId, OldId, DocId,
-// DocDate, the party and main account with their groups, the narration (DocRmk).
+// DocDate, the party and main account with their groups, the narration (DocRmk), and for a
+// document of SP or SPOrd whether its lines hold their tax (TaxIncl).
 DocumentWriter::Row headerRow(const DocumentKind& kind, const Context& ctx, const SaveRequest& request,
                               const Identity& identity, bool newDocument);
 

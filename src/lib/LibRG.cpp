@@ -2,6 +2,7 @@
 
 #include "CompanySettings.h"
 #include "IdSlots.h"
+#include "InclusiveTax.h"
 
 #include "Globals.h"
 #include "LibErrorBoxes.h"
@@ -548,12 +549,7 @@ int CurrentTaxPickUp()
     return CompanySettings::current().numeric(CompanySettings::TaxPickUp);
 }
 
-double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn)
-{
-    return GetDocNetAmount(spId, cn, CurrentTaxPickUp());
-}
-
-double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn, int taxPickUp)
+double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn, TaxReading reading)
 {
     try {
         QSqlQuery q = db::exec(
@@ -561,15 +557,16 @@ double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn, int taxPickUp)
             QStringLiteral(
                 "select D.Qty, D.Rate, D.Disc1Val, D.DiscVal3, D.Disc3Val, D.ExVal, D.EduVal, D.HECessVal, "
                 "D.InsVal, D.Col1Val, D.Disc2Val, S.STaxVal, S.SurVal, S.TOTVal, S.AddOthVal, S.Add1Val, "
-                "S.Add2Val, S.LessOthVal, S.DiscVal, S.RoundUp from SP as S join SPDet as D on D.SpId = "
-                "S.SPId "
-                "where S.SPId = ? order by D.SpDetId"),
+                "S.Add2Val, S.LessOthVal, S.DiscVal, S.RoundUp, S.TaxIncl from SP as S join SPDet as D on "
+                "D.SpId = S.SPId where S.SPId = ? order by D.SpDetId"),
             {spId});
-        const bool taxInclusive = taxPickUp == 3;
+        bool taxInclusive = reading == TaxReading::Inside;
         double total = 0.0;
         double header = 0.0;
         bool anyLine = false;
         while (q.next()) {
+            if (!anyLine && reading == TaxReading::Record)
+                taxInclusive = InclusiveTax::holds(q.value(20));
             anyLine = true;
             const auto v = [&q](int i) { return q.value(i).toDouble(); }; // Null reads 0
             total += v(0) * v(1) - v(2) - v(3) - v(4) + v(5) + v(6) + v(7) + v(9);

@@ -106,11 +106,11 @@ double GetPhysicalStockQty(const QDate& fromDate, const QDate& toDate, qint64 pr
 // True when the account has an opening balance or a posting in the year.
 bool AccountHasEntries(qint64 actId, int companyId, int yearId, const QSqlDatabase& cn);
 
-// Net amount of a saved document recomputed from its lines and footer, to two decimals. With
-// taxPickUp 3 (rates include the tax) a line's amount already holds its tax and its admin charge,
-// so neither is added again. The two-argument form reads the company's setting as it is stored now.
-double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn, int taxPickUp);
-double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn);
+// Net amount of a saved document recomputed from its lines and footer, to two decimals. A document
+// that holds its tax (its record, InclusiveTax) has each line's tax and admin charge inside the
+// line's amount, so neither is added again. The reading given decides in place of the record.
+enum class TaxReading { Record, Inside, Added };
+double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn, TaxReading reading = TaxReading::Record);
 
 // The open company's tax pick-up setting (1 product master, 2 latest purchase, 3 inclusive) as
 // stored now, so that a change made after the year opened holds at once; the copy taken when the

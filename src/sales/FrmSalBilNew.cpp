@@ -76,8 +76,10 @@ FrmSalBilNew::FrmSalBilNew(const FormRequest& request, QWidget* parent) : QWidge
         },
         Sales::missingOptionMessages, QStringLiteral("Information message"), QString(),
         QString(Sales::kMissingOptionTitle));
+    m_todayTaxPickMode = m_settings.intTaxPickMode;
     m_calcOptions = SalesLineCells::options(m_settings);
-    // Built once with the window's settings: the save writes its lines by these columns.
+    // Built with the window's settings: the save writes its lines by these columns. A saved document
+    // shown builds them again by its own tax reading (takeTaxPickUp).
     m_kind = BlnSalOrOrd ? Sales::documentKind(lngDocId, m_settings) : Sales::orderKind(lngDocId);
 
     buildControls();
@@ -153,6 +155,7 @@ void FrmSalBilNew::SetDefaults()
     const Globals& s = g();
     lngTrnId = 0;
     m_loaded = {};
+    takeTaxPickUp(m_todayTaxPickMode);
     m_footerBox->setSuspended(false);
     TxtDcNo->clear();
     TxtDcNo->setProperty("Tag", QVariant());
@@ -215,4 +218,14 @@ void FrmSalBilNew::closeEvent(QCloseEvent* event)
 void FrmSalBilNew::closeAsked()
 {
     m_frame->closeWhenConfirmed();
+}
+
+void FrmSalBilNew::takeTaxPickUp(int taxPickMode)
+{
+    if (m_settings.intTaxPickMode == taxPickMode)
+        return;
+    // The grid and its line entry hold the settings and options by reference: changed in place.
+    m_settings.intTaxPickMode = taxPickMode;
+    m_calcOptions = SalesLineCells::options(m_settings);
+    m_kind = BlnSalOrOrd ? Sales::documentKind(lngDocId, m_settings) : Sales::orderKind(lngDocId);
 }

@@ -149,8 +149,12 @@ private:
     SalesProductLookup::FillContext fillContext() const;
 
     bool cashSale() const;
+    // Works the document on screen out by this tax pick-up: a saved document's from its record, a
+    // new one's today's setting. The settings, line options and kind follow it.
+    void takeTaxPickUp(int taxPickMode);
 
     Sales::InvoiceSettings m_settings;
+    int m_todayTaxPickMode = 0; // the company's tax pick-up as the window opened: a new document's
     // The window's kind on the engine: its header table, series and numbers (the bill's or the
     // order's).
     Entry::DocumentKind m_kind;

@@ -280,6 +280,12 @@ void FrmSalBilNew::orderNumberLeft()
     if (!taken)
         return;
     const SalesImport::Order& o = taken->order;
+    // The bill goes on as the order's lines were worked out when it was saved.
+    try {
+        takeTaxPickUp(SalesImport::orderTaxPickUp(s.cnYear, o.orderId, m_todayTaxPickMode));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
     const SalesHeaderStore::Account a = SalesHeaderStore::accountById(s.cnMaster, s.intCompId, o.partyId, {});
     TxtParty->setText(a.code);
     TxtParty->setProperty("Tag", o.partyId);

@@ -12,6 +12,7 @@
 #include "FrmSalRet.h"
 #include "Globals.h"
 #include "GridRows.h"
+#include "InclusiveTax.h"
 #include "MdlMisc.h"
 #include "Msg.h"
 #include "RefusalBox.h"
@@ -89,6 +90,7 @@ void FrmSalBilNew::openReturn()
     bill.dueDays = TxtDueDays->text();
     bill.billNet = footer().net;
     bill.columnLayout = m_settings.intSalColType;
+    bill.taxPickMode = m_settings.intTaxPickMode;
     if (lngTrnId > 0) {
         try {
             bill.postedReturnId =
@@ -178,6 +180,13 @@ void FrmSalBilNew::showDocument(qint64 id)
         // The mark first: a save by another PC between the two reads then refuses the edit.
         if (BlnSalOrOrd)
             loaded = StaleEdit::read(s.cnYear, m_kind.store.staleTables(), id);
+        // The document is shown, edited and saved as it was saved, whatever the setting is now.
+        const QVariant record =
+            db::scalar(s.cnYear,
+                       QStringLiteral("select %1 from %2 where %3 = ?")
+                           .arg(InclusiveTax::kColumn, m_kind.store.header, m_kind.store.headerKey),
+                       {id});
+        takeTaxPickUp(InclusiveTax::pickUpFor(InclusiveTax::holds(record), m_todayTaxPickMode));
         doc = SalesLoad::read(s.cnYear, s.cnMaster, m_settings, !BlnSalOrOrd, id, s.intCompId, s.intYearId);
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));

@@ -79,6 +79,8 @@ FrmSalRet::FrmSalRet(const SalesReturnHold::BillSide& bill, const std::optional<
         },
         Sales::missingOptionMessages, QStringLiteral("Informative message"), QString(),
         QString(Sales::kMissingOptionTitle));
+    if (bill.taxPickMode > 0)
+        m_settings.intTaxPickMode = bill.taxPickMode;
     m_calcOptions = SalesReturn::calcOptions(m_settings);
 
     buildControls();

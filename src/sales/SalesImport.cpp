@@ -1,5 +1,6 @@
 #include "SalesImport.h"
 
+#include "InclusiveTax.h"
 #include "LibFun01Format.h"
 #include "LibRG.h"
 #include "LineCalc.h"
@@ -40,8 +41,15 @@ void importTaxAndTotal(QStringList& c, const Documents::ItemLine& line, double t
         c[G::kTaxTypeId] = QString::number(code);
         c[G::kTaxType] = ctx.taxText(code);
         c[G::kTaxRate] = importF(taxRate);
-        tax = Documents::LineCalc::GetTaxVal(l, ctx.options, l.qty, unit, l.discValue, 0,
-                                             c[G::kTaxRate].toDouble());
+        if (ctx.options.taxPickMode == InclusiveTax::kTaxPickUpInclusive) {
+            // The line's amount holds its tax: the part of it the rate takes, as the window works
+            // a typed line out.
+            l.taxRate = c[G::kTaxRate].toDouble();
+            l.totAmount = l.subTot = Documents::LineCalc::money(l.amount - l.discValue);
+            tax = Documents::LineCalc::GetInclusiveTax(l);
+        } else
+            tax = Documents::LineCalc::GetTaxVal(l, ctx.options, l.qty, unit, l.discValue, 0,
+                                                 c[G::kTaxRate].toDouble());
         if (ctx.options.roundTaxes)
             tax = Rounding::halfEven(tax, 0);
         c[G::kTaxValue] = importF(tax);
@@ -158,10 +166,20 @@ Entry::OrderImport orderImport(const QSqlDatabase& cnYear, const QSqlDatabase& c
     return source;
 }
 
+int orderTaxPickUp(const QSqlDatabase& cnYear, qint64 orderId, int today)
+{
+    const QVariant record =
+        db::scalar(cnYear, QStringLiteral("select TaxIncl from SPOrd where SPOrdId = ?"), {orderId});
+    return InclusiveTax::pickUpFor(InclusiveTax::holds(record), today);
+}
+
 QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 orderId,
-                              const Context& ctx)
+                              const Context& typedCtx)
 {
     namespace G = SalesGrid;
+    Context ctx = typedCtx;
+    ctx.options.taxPickMode = ctx.settings.intTaxPickMode =
+        orderTaxPickUp(cnYear, orderId, typedCtx.settings.intTaxPickMode);
     QList<QStringList> out;
     for (const SourceLines::OrderLine& l : SourceLines::orderLines(cnYear, cnMaster, orderId)) {
         QStringList c;

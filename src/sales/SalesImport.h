@@ -78,8 +78,14 @@ inline const SourceLines::OrderKinds kOrderKinds{{3, 2}, true};
 using Order = SourceLines::Order;
 Order findOrder(const QSqlDatabase& cnYear, const QString& typed, int companyId, int yearId);
 
-// The grid rows of the order's lines, in their order; with the tax on the lines each keeps its own
-// tax rate and kind, as a challan's line does.
+// The tax pick-up a bill works an order's lines out by: as the order was saved (its record), a
+// sales window's order at rates that held the tax under 3, any other under today's setting (or the
+// product master's where today's is 3). Throws db::DbError.
+int orderTaxPickUp(const QSqlDatabase& cnYear, qint64 orderId, int today);
+
+// The grid rows of the order's lines, in their order, worked out as the order was saved
+// (orderTaxPickUp); with the tax on the lines each keeps its own tax rate and kind, as a challan's
+// line does.
 QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 orderId,
                               const Context& ctx);
 

@@ -2,6 +2,7 @@
 
 #include "DocumentSave.h"
 #include "DocumentWriter.h"
+#include "InclusiveTax.h"
 #include "SalesGrid.h"
 #include "SalesKind.h"
 #include "SalesPosting.h"
@@ -144,6 +145,9 @@ Result save(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
     note.narration = SalesSave::narrationOf(h.narration);
     r.narration = SalesSave::storedNarration(doc.settings, doc.footer, note);
     const Entry::DocumentKind kind = Sales::orderKind(doc.docId);
+    // An order records whether its rates held the tax, so that a bill read from it takes its lines
+    // as they were saved.
+    r.taxIncluded = InclusiveTax::heldAt(doc.settings.intTaxPickMode);
     r.headerRow = [&](const Entry::Identity& identity, bool newOrder) {
         return Entry::headerRow(kind, ctx, r, identity, newOrder) + orderHeader(doc, ctx, orderLinkId);
     };

@@ -40,6 +40,9 @@ struct BillSide
     QString dueDays;           // the bill's credit days, as typed
     double billNet = 0;        // the bill's net, for the difference the hold leaves
     int columnLayout = 0;      // the bill's entry-column layout (its settings' intSalColType)
+    // The tax pick-up the bill is worked out by (a saved bill's by its record): its return is
+    // saved with it, so it takes the tax out of its rates exactly when the bill does.
+    int taxPickMode = 0;
 };
 
 // What the operator entered in the return window.

@@ -4,6 +4,7 @@
 #include "ChallanStock.h"
 #include "DocumentNumbers.h"
 #include "DocumentWriter.h"
+#include "InclusiveTax.h"
 #include "JZUtil01Rates.h"
 #include "ReferenceCheck.h"
 #include "SalesDelete.h"
@@ -317,6 +318,9 @@ Entry::SaveRequest storeRequest(const QSqlDatabase& cnYear, const SalesSave::Con
     base.party = r.party;
     base.mainAccount = r.mainAccount;
     base.narration = r.narration;
+    // The window worked the lines out by this tax pick-up (a saved document's by its record): the
+    // document records whether its rates held the tax, and its return with it.
+    base.taxIncluded = InclusiveTax::heldAt(settings.intTaxPickMode);
     r.headerRow = [&kind, ctx, base, columns](const Entry::Identity& identity, bool newDocument) {
         DocumentWriter::Row row = Entry::headerRow(kind, ctx, base, identity, newDocument) + columns;
         // A new document names nothing yet; a saved one keeps what names it.

@@ -20,7 +20,7 @@ const QString kHeaderCopied = QStringLiteral("DocDate, Grp1Id, Act1Id, Grp2Id, A
                                              "LessOthRate, LessOthVal, RoundUp, AmtRct, IssDate, "
                                              "IssTime, RemvDate, RemvTime, DocRmk, File1Id, VehNo, LRNo, "
                                              "LRDate, FreightType, FreightVal, TPTName, LinkId, "
-                                             "DCGRN, UpStk, SManId");
+                                             "DCGRN, UpStk, SManId, TaxIncl");
 // The line columns it takes from the source line.
 const QString kLineCopied = QStringLiteral("UnitId, Rate, MrpRate, RetlCode, Disc1Rate, Disc1Val, Disc2Rate, "
                                            "Disc2Val, ExRate, ExPUnit, RgEntNo, RgPgNo, "

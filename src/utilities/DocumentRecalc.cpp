@@ -124,9 +124,9 @@ bool keepsNetUnrounded(int docId)
     return docId == 1 || docId == 86 || docId == 96 || docId == 97;
 }
 
-LineFigures recalcLine(const StoredLine& s, int docId, Pass pass, const Settings& settings)
+LineFigures recalcLine(const StoredLine& s, int docId, Pass pass, const Settings& settings, bool taxIncluded)
 {
-    const Documents::LineCalcOptions o = settings.lineOptions(pass == Pass::Sales);
+    const Documents::LineCalcOptions o = settings.lineOptions(pass != Pass::Purchase && taxIncluded);
     LineFigures out;
     out.id = s.id;
     Documents::ItemLine& l = out.line;
@@ -198,9 +198,9 @@ Figures recalcDocument(const StoredHeader& h, const QList<StoredLine>& stored, P
     Figures fig;
     fig.postingTaxKind = h.taxKind;
     QList<Documents::ItemLine> lines;
-    const bool inclusive = settings.lineOptions(pass == Pass::Sales).taxPickMode == 3;
+    const bool inclusive = pass != Pass::Purchase && h.taxIncluded;
     for (const StoredLine& s : stored) {
-        LineFigures lf = recalcLine(s, h.docId, pass, settings);
+        LineFigures lf = recalcLine(s, h.docId, pass, settings, inclusive);
         const Documents::ItemLine& l = lf.line;
         fig.charges.lineDiscount += l.discValue + l.disc2Val;
         fig.charges.excise += l.exciseVal;
@@ -226,7 +226,7 @@ Figures recalcDocument(const StoredHeader& h, const QList<StoredLine>& stored, P
         f.mandiTax = h.mandiTax;
     }
     const bool unrounded = keepsNetUnrounded(h.docId);
-    Documents::FooterCalc::CalcFooterAndNet(lines, f, settings.lineOptions(pass == Pass::Sales),
+    Documents::FooterCalc::CalcFooterAndNet(lines, f, settings.lineOptions(inclusive),
                                             unrounded ? Documents::NetRounding() : roundNet);
     fig.discVal = f.discValue;
     fig.taxVal = f.taxValue;
@@ -251,7 +251,7 @@ Figures storedFigures(const StoredHeader& h, const QList<StoredLine>& stored, Pa
 {
     Figures fig;
     const bool purchase = pass == Pass::Purchase;
-    const bool inclusive = !purchase && settings.lineOptions(pass == Pass::Sales).taxPickMode == 3;
+    const bool inclusive = !purchase && h.taxIncluded;
     // A purchase posts its line tax by class only when it carries its tax on its lines.
     bool linesTaxed = false;
     for (const StoredLine& s : stored)

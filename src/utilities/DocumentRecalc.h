@@ -56,6 +56,9 @@ struct StoredHeader
     double advance = 0, advanceFreight = 0, mandiTax = 0;
     // The footer's values it holds.
     double discVal = 0, taxVal = 0, addOtherVal = 0, lessOtherVal = 0, roundUp = 0;
+    // The lines' amounts hold their tax (the document's record, InclusiveTax): it is worked out so,
+    // a sale as a return, and the record stays.
+    bool taxIncluded = false;
 };
 
 // What a line is to hold.
@@ -88,7 +91,8 @@ bool keepsNetUnrounded(int docId);
 
 // The line worked out again; `pass` decides the tax included in the rate (sales only) and the
 // value kept in InsVal.
-LineFigures recalcLine(const StoredLine& stored, int docId, Pass pass, const Settings& settings);
+LineFigures recalcLine(const StoredLine& stored, int docId, Pass pass, const Settings& settings,
+                       bool taxIncluded);
 
 // The whole document: lines, footer, net (rounded by `roundNet` unless the kind keeps it) and
 // the charges of its posting. A purchase or purchase return (Pass::Purchase) is worked out by the

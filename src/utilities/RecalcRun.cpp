@@ -8,6 +8,7 @@
 #include "DocumentWriter.h"
 #include "FormRecalc.h"
 #include "Globals.h"
+#include "InclusiveTax.h"
 #include "MdlMisc/MdlMisc.h"
 #include "PattiPosting.h"
 #include "PostingDefinitions.h"
@@ -88,6 +89,7 @@ StoredHeader recalcRunHeader(const QSqlRecord& r)
     h.addOtherVal = recalcRunNumber(r, "AddOthVal");
     h.lessOtherVal = recalcRunNumber(r, "LessOthVal");
     h.roundUp = recalcRunNumber(r, "RoundUp");
+    h.taxIncluded = InclusiveTax::holds(r.value(QString(InclusiveTax::kColumn)));
     return h;
 }
 

@@ -11,14 +11,14 @@
 
 namespace Recalc {
 
-Documents::LineCalcOptions Settings::lineOptions(bool salesKind) const
+Documents::LineCalcOptions Settings::lineOptions(bool taxIncluded) const
 {
     Documents::LineCalcOptions o;
     o.discOption = discOption;
     // A place other than the footer charges the lines too (and the footer, see the footer's rate).
     o.taxPlace = taxPlace == 1 ? 1 : 2;
     o.exumRateOption = exumRateOption;
-    o.taxPickMode = salesKind && inclusiveTax ? 3 : 0;
+    o.taxPickMode = taxIncluded ? 3 : 0;
     o.roundTaxes = roundTaxes;
     return o;
 }
@@ -88,7 +88,6 @@ Settings readSettings(const QSqlDatabase& cnSet, const QSqlDatabase& cnSys, int 
                                         "'Exempted Rate Option'");
     s.addOtherBeforeTax = Entry::optionDigit(ext1, 12) == 1;
     const CompanySettings::Strings company = CompanySettings::load(cnSys, companyId);
-    s.inclusiveTax = company.numeric(CompanySettings::TaxPickUp) == 3;
     s.mondha = company.numeric(CompanySettings::BusinessSystem) == 1;
     s.roundTaxes = company.numeric(CompanySettings::RoundExciseAndVat) == 1;
     const Purchase::PurchaseSettings purchase =

@@ -43,7 +43,6 @@ struct Settings
     int freeQtyOption = 0;          // only named when missing
     int exumRateOption = 0;         // only named when missing
     bool addOtherBeforeTax = false; // purchase side: the add-other enters the tax base
-    bool inclusiveTax = false;      // rates include tax (sales)
     bool mondha = false;            // the business system with three charges per line
     bool roundTaxes = false;        // duties and tax rounded to whole rupees
     QStringList notices;            // one text per option missing, in the order read
@@ -51,8 +50,9 @@ struct Settings
     StoredOptions stored;           // as read before the options above: a change after is seen
     qint64 runMark = 0;             // the run's mark in the year file (RecalcMark); 0: none looked at
 
-    // The engine's options for a line of a pass: inclusive tax only on the sales kind.
-    Documents::LineCalcOptions lineOptions(bool salesKind) const;
+    // The engine's options for a line of a document: its rates hold the tax exactly when the
+    // document records so (InclusiveTax), never by the company's setting as it is now.
+    Documents::LineCalcOptions lineOptions(bool taxIncluded) const;
 };
 
 inline constexpr QLatin1StringView kEntrySettingsHint =

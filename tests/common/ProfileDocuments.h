@@ -3,7 +3,10 @@
 // in turn, and the footer the profile works out of them.
 #pragma once
 
+#include "LineCalc.h"
 #include "VariantProfile.h"
+
+#include <functional>
 
 namespace ProfileDocuments {
 
@@ -51,6 +54,62 @@ inline Entry::ProfileDocument document(const Entry::Profile& p, const QString& p
     d.footer.values.fill(0.0, p.footer.size());
     Entry::calcFooter(p, figures, d.footer);
     return d;
+}
+
+// A line of a form that taxes each line: product, quantity, rate and tax rate. The form adds the
+// line's tax on top of its amount whatever the company's setting.
+struct TaxedLine
+{
+    qint64 product = 0;
+    double qty = 0;
+    double rate = 0;
+    double taxRate = 0;
+};
+
+// The document's lines made the lines given as the form works them out (amount, its tax of the
+// kind VAT, code 1, and the total), and its footer worked out again without charges, the net
+// rounded by round.
+inline void setTaxedLines(const Entry::Profile& p, Entry::ProfileDocument& d, const QList<TaxedLine>& lines,
+                          const std::function<double(double)>& round)
+{
+    using Documents::LineCalc::money;
+    const QStringList blank = d.lines.value(0, QStringList(p.columns.size()));
+    d.lines.clear();
+    QList<Documents::ItemLine> items;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const TaxedLine& t = lines.at(i);
+        Documents::ItemLine l;
+        l.prdId = t.product;
+        l.qty = t.qty;
+        l.rate = t.rate;
+        l.amount = l.subTot = money(t.qty * t.rate);
+        l.taxRate = t.taxRate;
+        l.taxVal = money(l.amount * t.taxRate / 100.0);
+        l.totAmount = money(l.amount + l.taxVal);
+        QStringList cells = blank;
+        const auto put = [&p, &cells](QLatin1StringView key, const QString& text) {
+            if (const int c = p.column(key); c >= 0)
+                cells[c] = text;
+        };
+        put(Entry::kSerialKey, QString::number(i + 1));
+        put(Entry::kProductKey, QString::number(t.product));
+        put(Entry::kQtyKey, QString::number(t.qty));
+        put(Entry::kRateKey, QString::number(t.rate, 'f', 2));
+        put(QLatin1StringView("amount"), QString::number(l.amount, 'f', 2));
+        put(QLatin1StringView("taxRate"), QString::number(t.taxRate, 'f', 2));
+        // The cash memo names its tax value's column so, the bill forms "taxValue".
+        for (const char* key : {"taxVal", "taxValue"})
+            put(QLatin1StringView(key), QString::number(l.taxVal, 'f', 2));
+        put(Entry::kTotalKey, QString::number(l.totAmount, 'f', 2));
+        put(Entry::kTaxKindKey, QStringLiteral("VAT"));
+        put(Entry::kTaxCodeKey, QStringLiteral("1"));
+        d.lines << cells;
+        items << l;
+    }
+    d.footer.rates.fill(0.0, p.footer.size());
+    d.footer.values.fill(0.0, p.footer.size());
+    d.footer.typed = -1;
+    Entry::calcFooter(p, items, d.footer, round);
 }
 
 } // namespace ProfileDocuments

@@ -98,13 +98,13 @@ void TstStockGroupCopies::openingStockStamped()
              {prdId, group, mainGroup});
     markDue(year);
 
-    QCOMPARE(YearMasterSteps::runDue(year, masters), written);
+    QCOMPARE(YearMasterSteps::runDue(year, masters, 1), written);
     const QString rows = "SELECT OpStkId, PrdGrpId, PrdGrpMnId FROM OpStk ORDER BY OpStkId";
     QCOMPARE(TestData::rowsText(year, rows), "1|5|2;2|" + after);
     // Done once: the mark is gone, and the step run again changes nothing.
     QCOMPARE(db::scalar(year, "SELECT COUNT(*) FROM MasterStepDue").toInt(), 0);
     markDue(year);
-    QCOMPARE(YearMasterSteps::runDue(year, masters), 0);
+    QCOMPARE(YearMasterSteps::runDue(year, masters, 1), 0);
     QCOMPARE(TestData::rowsText(year, rows), "1|5|2;2|" + after);
 }
 
@@ -125,7 +125,7 @@ void TstStockGroupCopies::eachRowItsOwnProductsGroups()
              "VALUES (1, 1, 2, 85, 3, 1, NULL, NULL), (2, 1, 2, 85, 2, 1, 0, 0), (3, 1, 2, 85, 1, 1, 0, 0), "
              "(4, 1, 2, 85, 3, 1, 0, 0), (5, 1, 2, 85, 1, 1, NULL, 0)");
     markDue(year);
-    QCOMPARE(YearMasterSteps::runDue(year, masters), 4);
+    QCOMPARE(YearMasterSteps::runDue(year, masters, 1), 4);
     QCOMPARE(
         TestData::rowsText(year, "SELECT OpStkId, PrdId, PrdGrpId, PrdGrpMnId FROM OpStk ORDER BY OpStkId"),
         "1|3|0|0;2|2|6|0;3|1|5|2;4|3|0|0;5|1|5|2");
@@ -142,7 +142,7 @@ void TstStockGroupCopies::workGrowsWithTheRows()
         const QSqlDatabase year = t.make("T1_2.sdb", db::FileKind::Year);
         carriedWithoutGroups(masters, year, count);
         const StatementSteps counted(year);
-        const int written = YearMasterSteps::runDue(year, masters);
+        const int written = YearMasterSteps::runDue(year, masters, 1);
         steps << counted.total();
         QCOMPARE(written, count == 500 ? 334 : 1334);
         QCOMPARE(TestData::rowsText(year, "SELECT PrdGrpId, PrdGrpMnId, COUNT(*) FROM OpStk GROUP BY 1, 2"),

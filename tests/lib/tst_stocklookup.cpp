@@ -243,7 +243,10 @@ void TstStockLookup::docNetAmount()
     db::exec(cn, "insert into SPDet (SpDetId, SpId, PrdId, Qty, Rate) values (3, 1, 6, 1, NULL)");
     // lines 201 - 1 + 18 + 50 + 9 + 2.5 = 279.5; footer 10 + 1 + 2 + 3 - 9 + 0.125 = 7.125; 286.625 -> 286.63
     QCOMPARE(LibRG::GetDocNetAmount(1, cn), 286.63);
-    g().intTaxPickUp = 3; // rates include the tax: the lines' tax is not added again
+    // Rates that include the tax, as the company's setting: the document's record reads, not it.
+    g().intTaxPickUp = 3;
+    QCOMPARE(LibRG::GetDocNetAmount(1, cn), 286.63);
+    db::exec(cn, "update SP set TaxIncl = 1 where SPId = 1"); // saved so: the lines' tax is not added again
     QCOMPARE(LibRG::GetDocNetAmount(1, cn), 259.63);
     QCOMPARE(LibRG::GetDocNetAmount(2, cn), 0.0);
     // An inclusive rate of 225.00 with a basic rate of 200.00 and 5 % tax: its tax of 10.00 and its
@@ -251,8 +254,9 @@ void TstStockLookup::docNetAmount()
     db::exec(cn, "insert into SP (SPId, NewId, OldId, DocId) values (3, 1, 2, 7)");
     db::exec(cn, "insert into SPDet (SpDetId, SpId, PrdId, Qty, Rate, Disc2Rate, Disc2Val, InsVal) values "
                  "(4, 3, 5, 1, 225, 5, 10, 15)");
-    QCOMPARE(LibRG::GetDocNetAmount(3, cn, 3), 225.0);
-    QCOMPARE(LibRG::GetDocNetAmount(3, cn, 1), 250.0);
+    QCOMPARE(LibRG::GetDocNetAmount(3, cn, LibRG::TaxReading::Inside), 225.0);
+    QCOMPARE(LibRG::GetDocNetAmount(3, cn, LibRG::TaxReading::Added), 250.0);
+    QCOMPARE(LibRG::GetDocNetAmount(3, cn), 250.0);
 }
 
 void TstStockLookup::accountHasEntries()

@@ -523,19 +523,17 @@ void TstBillTemplates::printsHeadingLinesAndTotals()
 
 void TstBillTemplates::printedNetIsTheSavedNet()
 {
-    // Rates that include the tax: the line's VAT of 1.25 and its admin charge of 0.75 are part of
-    // its 25.00, so the return's net stays 140.00; the bill prints the net saved with it, not its
-    // rows added up again. The setting is read as the company holds it when printing: the copy
-    // taken when the year opened still says 1.
+    // A return saved at rates that include the tax: the line's VAT of 1.25 and its admin charge of
+    // 0.75 are part of its 25.00, so the return's net stays 140.00; the bill prints the net saved
+    // with it, not its rows added up again. The document's record is read, not the company's
+    // setting, which says 1 now.
     BillTemplatesCompany c;
     g().intTaxPickUp = 1;
-    CompanySettings::Strings company = CompanySettings::current();
-    company.put(CompanySettings::TaxPickUp, QStringLiteral("3"));
-    CompanySettings::save(g().cnSys, g().intCompId, company);
     const qint64 spId = c.document(11);
     db::exec(g().cnYear,
              QStringLiteral("UPDATE SPDet SET Disc2Rate = 5, Disc2Val = 1.25, InsVal = 0.75 WHERE PrdId = ?"),
              {c.soap});
+    db::exec(g().cnYear, QStringLiteral("UPDATE SP SET TaxIncl = 1 WHERE SPId = ?"), {spId});
     c.f.format(11, 1, QStringLiteral("RptSlsRetBill.rpt"));
     MsgRecorder boxes;
     const QString pdf = c.f.path(QStringLiteral("net.pdf"));

@@ -291,8 +291,8 @@ qint64 makeTaxInvoiceDoc(TaxInvoiceDoc which)
     case TaxInvoiceDoc::Inclusive: {
         // The sales window with tax in the products and rates inclusive of tax: each line's tax is
         // the part of its amount the rate holds (1125.00 - 1125.00 / 1.125 = 125.00, 1040.00 -
-        // 1040.00 / 1.04 = 40.00), the footer carries none, and nothing on the bill records the
-        // pick-up. Its net is the amounts, 2165.00. The company captions its tax "Sales Tax".
+        // 1040.00 / 1.04 = 40.00), the footer carries none, and the bill records that its rates
+        // hold the tax. Its net is the amounts, 2165.00. The company captions its tax "Sales Tax".
         g().intTaxPickUp = 3;
         TestData::Masters(g().cnSet).row(QStringLiteral("CapSet"), QStringLiteral("CapSetId"), 1,
                                          {{QStringLiteral("NewId"), 1},
@@ -307,7 +307,8 @@ qint64 makeTaxInvoiceDoc(TaxInvoiceDoc which)
             .set(QStringLiteral("STaxType"), QStringLiteral("1"))
             .set(QStringLiteral("STaxRate"), 0.0)
             .set(QStringLiteral("STaxVal"), 0.0)
-            .set(QStringLiteral("RoundUp"), 0.0);
+            .set(QStringLiteral("RoundUp"), 0.0)
+            .set(QStringLiteral("TaxIncl"), 1);
         d.line(taxInvoiceLine(m.kGhee, 10, m.kKg, 112.5)
                    .set(QStringLiteral("Disc2Rate"), 12.5)
                    .set(QStringLiteral("Disc2Val"), 125.0)
@@ -1160,33 +1161,39 @@ void TstTaxInvoice8X6::lineKindOnTheTaxLine()
 void TstTaxInvoice8X6::taxIncludedWhereTheRatesHoldIt_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("pickUp");
+    QTest::addColumn<int>("pickUp"); // the company's setting now
+    QTest::addColumn<int>("record"); // the document's TaxIncl
     QTest::addColumn<double>("footerTax");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("fixed");
-    QTest::newRow("sales bill, rates inclusive") << 7 << 3 << 0.0 << "Incl. VAT"
-                                                 << "Incl. Tax";
-    QTest::newRow("sales return, rates inclusive") << 11 << 3 << 0.0 << "Incl. VAT"
-                                                   << "Incl. Tax";
-    QTest::newRow("cash memo, rates inclusive") << 5 << 3 << 0.0 << "Incl. VAT"
-                                                << "Incl. Tax";
-    QTest::newRow("sales bill, rates from the master") << 7 << 1 << 0.0 << "VAT 4 %"
-                                                       << "Tax";
+    QTest::newRow("sales bill saved at rates with tax") << 7 << 3 << 1 << 0.0 << "Incl. VAT"
+                                                        << "Incl. Tax";
+    QTest::newRow("sales bill saved so, the setting since moved") << 7 << 1 << 1 << 0.0 << "Incl. VAT"
+                                                                  << "Incl. Tax";
+    QTest::newRow("sales return saved at rates with tax") << 11 << 3 << 1 << 0.0 << "Incl. VAT"
+                                                          << "Incl. Tax";
+    // The cash memo adds its lines' tax on top whatever the setting.
+    QTest::newRow("cash memo at rates with tax") << 5 << 3 << 0 << 0.0 << "VAT 4 %"
+                                                 << "Tax";
+    QTest::newRow("sales bill saved at rates from the master, the setting since moved")
+        << 7 << 3 << 0 << 0.0 << "VAT 4 %"
+        << "Tax";
     // The footer's tax is never inclusive: it is added to the amounts.
-    QTest::newRow("sales bill taxed in its footer") << 7 << 3 << 8.0 << "VAT 4 %"
+    QTest::newRow("sales bill taxed in its footer") << 7 << 3 << 0 << 8.0 << "VAT 4 %"
                                                     << "Tax";
-    QTest::newRow("purchase") << 8 << 3 << 0.0 << "VAT 4 %"
+    QTest::newRow("purchase") << 8 << 3 << 0 << 0.0 << "VAT 4 %"
                               << "Tax";
-    QTest::newRow("delivery challan") << 10 << 3 << 0.0 << "VAT 4 %"
+    QTest::newRow("delivery challan") << 10 << 3 << 0 << 0.0 << "VAT 4 %"
                                       << "Tax";
 }
 
-// Only a sales-side document's rates include the tax, and only while the company's tax pick-up
-// says so; the footer's tax is always added.
+// A document's rates include the tax exactly when it records so, whatever the company's setting is
+// now; the footer's tax is always added.
 void TstTaxInvoice8X6::taxIncludedWhereTheRatesHoldIt()
 {
     QFETCH(int, kind);
     QFETCH(int, pickUp);
+    QFETCH(int, record);
     QFETCH(double, footerTax);
     QFETCH(QString, caption);
     QFETCH(QString, fixed);
@@ -1197,7 +1204,8 @@ void TstTaxInvoice8X6::taxIncludedWhereTheRatesHoldIt()
     doc.party(m.kCredit)
         .set(QStringLiteral("STaxType"), QStringLiteral("1"))
         .set(QStringLiteral("STaxRate"), footerTax != 0 ? 4.0 : 0.0)
-        .set(QStringLiteral("STaxVal"), footerTax);
+        .set(QStringLiteral("STaxVal"), footerTax)
+        .set(QStringLiteral("TaxIncl"), record);
     doc.line(taxInvoiceLine(m.kSugar, 2, m.kKg, 104)
                  .set(QStringLiteral("Disc2Rate"), footerTax != 0 ? 0.0 : 4.0)
                  .set(QStringLiteral("Disc2Val"), footerTax != 0 ? 0.0 : 8.0));

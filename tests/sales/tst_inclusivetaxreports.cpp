@@ -4,40 +4,51 @@
 // tax and once, the same goods at rates without it, in a company whose rates do not; each report
 // then gives the same figures in both (excise bases and titles aside): the VAT computation and
 // its statement, both tax summaries, the tax registers with and without products, bill-wise and of
-// one kind, the sales report, the party-wise sales register and the product-wise profit's net
-// sale rate. Bills the setting does not touch (a purchase, an excise manufacturing invoice, a
-// footer-taxed bill) are the same bill in both companies and keep their figures.
+// one kind, the sales report, the party-wise sales register, the product-wise profit's net sale
+// rate and each document's net. Documents the setting does not touch (a purchase, an excise
+// manufacturing invoice, a footer-taxed bill, the forms' documents, which add their lines' tax on
+// top whatever the setting) are the same in both companies and keep their figures. Whether a
+// document's rates hold its tax is its own: every figure stays when either company's setting is
+// changed afterwards.
+#include "CashMemoProfile.h"
 #include "CompanySettings.h"
+#include "DocumentSave.h"
 #include "FooterCalc.h"
 #include "Globals.h"
 #include "InclusiveTax.h"
 #include "LibRG.h"
 #include "MdlMisc.h"
+#include "ProfileDocuments.h"
+#include "RecalcSetup.h"
 #include "RegisterRun.h"
 #include "ReportEngine.h"
+#include "SalesBillProfile.h"
 #include "SalesColumns.h"
 #include "SalesGrid.h"
 #include "SalesLineCells.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveRun.h"
+#include "SaveContext.h"
 #include "TaxRegisterBox.h"
 #include "TaxRegisterRun.h"
 #include "TaxSummary.h"
 #include "TaxSummaryCustom.h"
 #include "TestData.h"
 #include "TestMain.h"
-#include "TestPaths.h"
 #include "VatComputation.h"
 #include "VatStatement.h"
+#include "YearMasterSteps.h"
+#include "db/Connection.h"
+#include "db/DataFiles.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace SalesSaveFixture;
@@ -71,14 +82,23 @@ struct TypedBill
     QList<TypedLine> returned;
 };
 
+// A document of one of the forms, saved the same in both companies: the cash memo or the bill form
+// with tax on its lines, each adding a line's tax on top whatever the setting.
+struct FormDocument
+{
+    bool cashMemo = true;
+    QList<TypedLine> lines;
+};
+
 // A case: the bills of the company whose rates include the tax, those of the company whose rates
-// do not, and a purchase with its VAT on the line saved in both; the setting changed to rates
-// with tax after the company was selected; whether the net sale rate compares (it works the tax
-// out from the rate, not from a tax rounded to rupees).
+// do not, the forms' documents and a purchase with its VAT on the line saved in both; the setting
+// changed to rates with tax after the company was selected; whether the net sale rate compares
+// (it works the tax out from the rate, not from a tax rounded to rupees).
 struct Case
 {
     QList<TypedBill> inclusive;
     QList<TypedBill> exclusive;
+    QList<FormDocument> forms;
     bool purchase = false;
     bool changedAfterSelection = false;
     bool saleRate = true;
@@ -190,6 +210,7 @@ struct Company
     Files files;
     QSqlDatabase sys;
     int atSelection = 0;
+    QString yearFile = QStringLiteral("T1_2.sdb"); // the reports read the year file by its path
 
     Company(int taxPickUp, int pickedAtSelection) : atSelection(pickedAtSelection)
     {
@@ -200,6 +221,19 @@ struct Company
         db::exec(sys, QStringLiteral("INSERT INTO NewMst (NewId, NewRes1, NewRes2) VALUES (1, ?, ?)"),
                  {s.res1, s.res2});
         TestData::Masters(files.master).product(12, "Soap").product(13, "Oil");
+        // The cash memo posts its discount and its VAT as the invoices do.
+        postingDefinition(files.settings, 5, QStringLiteral("2024-04-01"),
+                          {{1, kDiscountAccount}, {2, kTaxAccount}});
+        use();
+    }
+    // The company's rates set to include the tax (3) or not (1) from now on, as the company
+    // settings window stores it.
+    void setTaxPickUp(int taxPickUp)
+    {
+        CompanySettings::Strings s = CompanySettings::load(sys, 1);
+        s.put(CompanySettings::TaxPickUp, QString::number(taxPickUp));
+        CompanySettings::save(sys, 1, s);
+        atSelection = taxPickUp;
         use();
     }
     // Lets go of the files' handles: each test folder closes every connection when it goes.
@@ -216,13 +250,32 @@ struct Company
         gl.intTaxPickUp = atSelection;
         gl.strCompName = QStringLiteral("Velmora Traders");
         gl.strMasterDb = db.path(QStringLiteral("M1.sdb"));
-        gl.strYearDb = db.path(QStringLiteral("T1_2.sdb"));
+        gl.strYearDb = db.path(yearFile);
         gl.cnMaster = files.master;
         gl.cnYear = files.year;
         gl.cnSet = files.settings;
         gl.cnSys = sys;
     }
 };
+
+// Saves a form's document through the form's own save: each line's tax worked out on its amount
+// and added on top, the net rounded to the rupee.
+void saveFormDocument(const Files& f, const FormDocument& form, qint64 docNo)
+{
+    const Entry::Profile p = form.cashMemo ? Sales::cashMemoProfile() : Sales::salesLineTaxProfile();
+    Entry::ProfileDocument d = ProfileDocuments::document(p, QStringLiteral("F"), docNo, QDate(2024, 5, 10),
+                                                          kParty, {1, 1, kProduct, kProduct});
+    QList<ProfileDocuments::TaxedLine> lines;
+    for (const TypedLine& t : form.lines)
+        lines << ProfileDocuments::TaxedLine{t.prdId, t.qty, t.rate, t.taxRate};
+    ProfileDocuments::setTaxedLines(p, d, lines, [](double a) { return std::round(a); });
+    const Entry::DocumentKind kind = Entry::documentKind(p);
+    const Entry::Context ctx = SaveContext::yearTwo();
+    const Entry::Connections cn{f.year, f.master, f.settings};
+    const Entry::SaveResult r = Entry::save(cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, d), {});
+    if (r.outcome != Entry::Outcome::Saved)
+        qFatal("%s not saved: %s", qPrintable(p.formName), qPrintable(r.refusal.text));
+}
 
 // The purchase both companies hold: 10 Rice @ 100 with 12.5 % VAT on the line.
 void purchase(const Files& f)
@@ -271,7 +324,7 @@ QStringList reportFigures(const Company& c)
     const QSqlDatabase& masters = c.files.master;
     QStringList out;
 
-    VatComputation::Period vat{kFrom, kTo, 1, 2, LibRG::CurrentTaxPickUp()};
+    VatComputation::Period vat{kFrom, kTo, 1, 2};
     const VatComputation::Totals totals = VatComputation::compute(year, vat);
     for (int k = 0; k < VatComputation::kClassCount; ++k) {
         const VatComputation::ClassTotals& t = totals.classes.at(std::size_t(k));
@@ -286,7 +339,7 @@ QStringList reportFigures(const Company& c)
                    r.cells.at(2);
 
     for (int kind = TaxSummary::SalesAll; kind <= TaxSummary::SalesManufacturing; ++kind) {
-        const TaxSummary::Period p{kFrom, kTo, 1, 2, kind, LibRG::CurrentTaxPickUp()};
+        const TaxSummary::Period p{kFrom, kTo, 1, 2, kind};
         const TaxSummary::Summary s = TaxSummary::build(year, masters, p);
         QStringList f;
         for (int col = TaxSummary::kFirstFigure; col < TaxSummary::kColumnCount; ++col)
@@ -387,6 +440,24 @@ QStringList saleValues(const Company& c)
     return out;
 }
 
+// Each document's net as the sales-and-return report and the prints read it.
+QStringList documentNets(const Company& c)
+{
+    c.use();
+    QStringList out;
+    db::RowReader q(c.files.year, QStringLiteral("SELECT SPId, DocId FROM SP ORDER BY SPId"));
+    while (q.next())
+        out << QStringLiteral("net %1: ").arg(q.integer(1)) +
+                   money(LibRG::GetDocNetAmount(q.integer(0), c.files.year));
+    return out;
+}
+
+// Every figure a company's documents give, each reader in turn.
+QStringList everyFigure(const Company& c)
+{
+    return reportFigures(c) + saleValues(c) + amountRegisters(c) + documentNets(c);
+}
+
 } // namespace
 
 class TstInclusiveTaxReports : public QObject
@@ -397,7 +468,7 @@ private Q_SLOTS:
     void cleanup() { resetGlobals(); }
     void sameGoodsSameFigures_data();
     void sameGoodsSameFigures();
-    void registersKnowTheSameKinds();
+    void olderYearReadsAsSaved();
 };
 
 void TstInclusiveTaxReports::sameGoodsSameFigures_data()
@@ -516,6 +587,23 @@ void TstInclusiveTaxReports::sameGoodsSameFigures_data()
     c.exclusive = {twoLinesWithout};
     c.changedAfterSelection = true;
     QTest::newRow("rates with tax chosen after the company was selected") << c << QStringList();
+
+    // The forms add each line's tax on top whatever the setting: the cash memo 2 Soap @ 112.50 with
+    // 12.5 %, 225.00 + 28.13, rounded to 253.00; the bill form's 2 Oil @ 100.00 with 4 %, 200.00 +
+    // 8.00 = 208.00. Beside them the sales window's bill of the first case.
+    c = {};
+    c.inclusive = {twoLines};
+    c.exclusive = {twoLinesWithout};
+    c.forms = {FormDocument{true, {typed(12, 2, 112.50, 12.5)}}, FormDocument{false, {typed(13, 2, 100, 4)}}};
+    QTest::newRow("the cash memo and the bill form with tax on its lines")
+        << c
+        << QStringList{
+               "VAT computation 2: 0.00 0.00 1200.00 48.00 1225.00 153.13 0.00 0.00 0.00 0.00 0.00 0.00",
+               "net 5: 253.00",
+               "net 7: 208.00",
+               "net 7: 2165.00",
+               "sale value 5: 253.13",
+               "sale value 7: 208.00"};
 }
 
 void TstInclusiveTaxReports::sameGoodsSameFigures()
@@ -529,6 +617,8 @@ void TstInclusiveTaxReports::sameGoodsSameFigures()
         qint64 docNo = 0;
         for (const TypedBill& b : bills)
             saveBill(company->files, b, ++docNo, taxPickUp);
+        for (const FormDocument& form : c.forms)
+            saveFormDocument(company->files, form, ++docNo);
         if (c.purchase)
             purchase(company->files);
         return company;
@@ -543,14 +633,26 @@ void TstInclusiveTaxReports::sameGoodsSameFigures()
     const QStringList withTax = reportFigures(*with);
     const QStringList withSaleValues = saleValues(*with);
     const QStringList withAmounts = amountRegisters(*with);
+    const QStringList withNets = documentNets(*with);
+    const QStringList withEvery = everyFigure(*with);
+    with->setTaxPickUp(1);
+    const QStringList withMovedToOne = everyFigure(*with);
     std::unique_ptr<Company> without = saved(1, c.exclusive);
     const QStringList withoutTax = reportFigures(*without);
     const QStringList withoutSaleValues = saleValues(*without);
+    const QStringList withoutEvery = everyFigure(*without);
+    without->setTaxPickUp(3);
+    const QStringList withoutMovedToThree = everyFigure(*without);
     resetGlobals(); // the companies' files close before their folders go
     with->release();
     without->release();
     for (const QString& f : std::as_const(figures))
-        QVERIFY2(withTax.contains(f) || withSaleValues.contains(f) || withAmounts.contains(f), qPrintable(f));
+        QVERIFY2(withTax.contains(f) || withSaleValues.contains(f) || withAmounts.contains(f) ||
+                     withNets.contains(f),
+                 qPrintable(f));
+    // A later change of the setting changes no document's reading.
+    QCOMPARE(withMovedToOne, withEvery);
+    QCOMPARE(withoutMovedToThree, withoutEvery);
     QCOMPARE(withTax.size(), withoutTax.size());
     QStringList differ; // every figure that differs, with rates or without
     for (qsizetype i = 0; i < withTax.size(); ++i)
@@ -561,19 +663,52 @@ void TstInclusiveTaxReports::sameGoodsSameFigures()
         QCOMPARE(withSaleValues, withoutSaleValues);
 }
 
-// The registers' part names the kinds a template cannot ask the program for: the same kinds.
-void TstInclusiveTaxReports::registersKnowTheSameKinds()
+// A year file of the build before the record, holding the sales window's bills saved while the
+// rates included the tax (one on credit, one whose voucher is gone and one on cash with only its
+// voucher), a deleted bill, the forms' documents and a purchase: upgraded and opened, each reads
+// as it did when it was saved, and every figure is the same as before.
+void TstInclusiveTaxReports::olderYearReadsAsSaved()
 {
-    QFile part(TestPaths::source(QStringLiteral("templates/InclusiveTax.inc")));
-    QVERIFY(part.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QString text = QString::fromUtf8(part.readAll());
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral(R"(\{SP\.DocId\} in \[([0-9, ]+)\])")).match(text);
-    QVERIFY(m.hasMatch());
-    QList<int> kinds;
-    for (const QString& k : m.captured(1).split(u','))
-        kinds << k.trimmed().toInt();
-    QCOMPARE(kinds, InclusiveTax::kinds());
+    TypedBill bill;
+    bill.lines = {typed(12, 10, 112.50, 12.5), typed(13, 20, 52.00, 4)};
+    auto company = std::make_unique<Company>(3, 3);
+    for (qint64 docNo = 1; docNo <= 4; ++docNo)
+        saveBill(company->files, bill, docNo, 3);
+    saveFormDocument(company->files, FormDocument{true, {typed(12, 2, 112.50, 12.5)}}, 5);
+    saveFormDocument(company->files, FormDocument{false, {typed(13, 2, 100, 4)}}, 6);
+    purchase(company->files);
+    const QSqlDatabase& year = company->files.year;
+    // Bill 2 lost its voucher: its bill-wise item tells. Bill 3 kept as deleted: no evidence, the
+    // setting tells. Bill 4 on cash: its voucher alone.
+    db::exec(year, "DELETE FROM File1 WHERE File1Id = (SELECT M.EngnFrTrnId FROM MdlsDefM M JOIN SP S ON "
+                   "S.SPId = M.MdlFrTrnId WHERE S.DocNo = 2 AND S.DocId = 7 AND M.EngnId = 1)");
+    db::exec(year, "UPDATE SP SET DocId = 207 WHERE DocNo = 3 AND DocId = 7");
+    db::exec(year, "DELETE FROM AgA1 WHERE DocNo = 4");
+    const QString records = "SELECT DocId, DocNo, TaxIncl FROM SP ORDER BY SPId";
+    QCOMPARE(TestData::rowsText(year, records), QString("7|1|1;7|2|1;207|3|1;7|4|1;5|5|0;7|6|0;8|1|0"));
+    const QStringList before = everyFigure(*company);
+
+    // The file as the build before the record left it, copied under a new name and opened again.
+    db::exec(year, "ALTER TABLE SP DROP COLUMN TaxIncl");
+    db::exec(year, "ALTER TABLE SPOrd DROP COLUMN TaxIncl");
+    db::exec(year, "DELETE FROM SchemaSteps WHERE Name LIKE '%-tax-included'");
+    const QString path = company->db.path(QStringLiteral("T1_2.sdb"));
+    const QString older = company->db.path(QStringLiteral("older.sdb"));
+    company->files.year = QSqlDatabase();
+    g().cnYear = QSqlDatabase();
+    db::close(path);
+    QVERIFY(QFile::copy(path, older));
+    company->files.year = db::openDataFile(older, db::FileKind::Year);
+    company->yearFile = QStringLiteral("older.sdb");
+    company->use();
+    QCOMPARE(TestData::rowsText(company->files.year, "SELECT Name FROM MasterStepDue"),
+             QString("tax included"));
+    QCOMPARE(YearMasterSteps::runDue(company->files.year, company->files.master, 3), 6);
+    QCOMPARE(TestData::rowsText(company->files.year, records),
+             QString("7|1|1;7|2|1;207|3|1;7|4|1;5|5|0;7|6|0;8|1|0"));
+    QCOMPARE(everyFigure(*company), before);
+    resetGlobals();
+    company->release();
 }
 
 ZENTAVO_TEST_MAIN(TstInclusiveTaxReports)

@@ -58,6 +58,35 @@ class TstSalBilSave : public QObject
         return form;
     }
 
+    // A line typed into the grid: its product, rate and VAT rate set, its quantity typed and taken
+    // by Enter, so that the window works it out as an operator's line.
+    static void typeTaxedLine(FrmSalBilNew* form, int row, qint64 product, const char* rate,
+                              const char* taxRate, const char* qty)
+    {
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        form->rows()->setText(row, SalesGrid::kProductId, QString::number(product));
+        form->rows()->setText(row, SalesGrid::kRate, QLatin1String(rate));
+        form->rows()->setText(row, SalesGrid::kTaxType, QStringLiteral("VAT"));
+        form->rows()->setText(row, SalesGrid::kTaxTypeId, QStringLiteral("1"));
+        form->rows()->setText(row, SalesGrid::kTaxRate, QLatin1String(taxRate));
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(row, SalesGrid::kQty));
+        QTest::keyClicks(grid, QLatin1String(qty).left(1));
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(qty).mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    // Tax on the lines, the company's rates set to include the tax (3) or not (1).
+    static void salesWithLineTax(int taxPickUp)
+    {
+        // Discount per cent, tax per row, free quantity given, no exempted rate.
+        SalesWindowFixture::writeSalesFormOptions({{1, u'1'}, {3, u'2'}, {4, u'1'}, {9, u'2'}});
+        CompanySettings::Strings company = CompanySettings::current();
+        company.put(CompanySettings::TaxPickUp, QString::number(taxPickUp));
+        CompanySettings::save(g().cnSys, g().intCompId, company);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -309,11 +338,9 @@ private Q_SLOTS:
     // invoice, the bill shows that tax as included in its total, not added to it.
     void inclusiveBillPrintsItsTaxAsIncluded()
     {
-        // Discount per cent, tax per row, free quantity given, no exempted rate.
-        SalesWindowFixture::writeSalesFormOptions({{1, u'1'}, {3, u'2'}, {4, u'1'}, {9, u'2'}});
+        salesWithLineTax(3);
         CompanySettings::Strings company = CompanySettings::current();
         company.put(CompanySettings::BillPrinting, QStringLiteral("0"));
-        company.put(CompanySettings::TaxPickUp, QStringLiteral("3"));
         CompanySettings::save(g().cnSys, g().intCompId, company);
         const QTemporaryDir folder;
         const QString printer = QDir(folder.path()).filePath(QStringLiteral("printer.out"));
@@ -337,23 +364,8 @@ private Q_SLOTS:
                                       QStringLiteral("31"));
         SalesWindowFixture::enterText(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
                                       QStringLiteral("Kumar Agencies"));
-        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
-        const auto line = [form, grid](int row, qint64 product, const char* rate, const char* taxRate,
-                                       const char* qty) {
-            form->rows()->setText(row, SalesGrid::kProductId, QString::number(product));
-            form->rows()->setText(row, SalesGrid::kRate, QLatin1String(rate));
-            form->rows()->setText(row, SalesGrid::kTaxType, QStringLiteral("VAT"));
-            form->rows()->setText(row, SalesGrid::kTaxTypeId, QStringLiteral("1"));
-            form->rows()->setText(row, SalesGrid::kTaxRate, QLatin1String(taxRate));
-            grid->setFocus();
-            grid->setCurrentIndex(form->rows()->index(row, SalesGrid::kQty));
-            QTest::keyClicks(grid, QLatin1String(qty).left(1));
-            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(qty).mid(1));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QCoreApplication::processEvents();
-        };
-        line(0, kSalBilSaveProduct, "112.50", "12.50", "10");
-        line(1, kSugar, "52.00", "4.00", "20");
+        typeTaxedLine(form, 0, kSalBilSaveProduct, "112.50", "12.50", "10");
+        typeTaxedLine(form, 1, kSugar, "52.00", "4.00", "20");
         QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
         QCOMPARE(form->rows()->text(0, SalesGrid::kTaxValue), QStringLiteral("125.00"));
         QCOMPARE(form->rows()->text(1, SalesGrid::kTaxValue), QStringLiteral("40.00"));
@@ -371,6 +383,80 @@ private Q_SLOTS:
         QFile printed(printer);
         QVERIFY(printed.open(QIODevice::ReadOnly));
         ZENTAVO_COMPARE_GOLDEN(printed.readAll(), "tests/sales/fixtures/Yrvl8X6-inclusive-saved.txt");
+    }
+
+    // A bill is shown, edited and saved by how it was saved, whatever the setting is now: saved at
+    // rates with the tax (10 at 112.50 at 12.5 %, 20 at 52.00 at 4 %) or without it (10 at 100.00,
+    // 20 at 50.00), both 2165.00, then the setting changed and the bill opened in a new window: its
+    // line totals and net as saved; Edit and Save with nothing changed keep every row.
+    void savedBillKeepsItsReading_data()
+    {
+        QTest::addColumn<int>("savedAt");
+        QTest::addColumn<int>("shownAt");
+        QTest::addColumn<QStringList>("typed"); // rate of each line
+        QTest::addColumn<QStringList>("totals");
+        QTest::newRow("saved with the tax inside, shown at rates without")
+            << 3 << 1 << QStringList{"112.50", "52.00"} << QStringList{"1125.00", "1040.00"};
+        QTest::newRow("saved with the tax added, shown at rates with it")
+            << 1 << 3 << QStringList{"100.00", "50.00"} << QStringList{"1125.00", "1040.00"};
+    }
+    void savedBillKeepsItsReading()
+    {
+        QFETCH(int, savedAt);
+        QFETCH(int, shownAt);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, totals);
+        salesWithLineTax(savedAt);
+        constexpr qint64 kSugar = 2;
+        db::exec(g().cnMaster, "insert into PrdMst (PrdId, NewId, PrdName) values (?, 1, 'Sugar M-30')",
+                 {kSugar});
+        db::exec(g().cnYear, "insert into OpStk (NewId, OldId, PrdId, Qty) values (1, 1, ?, 100)", {kSugar});
+        MsgRecorder msgs;
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("31"));
+        SalesWindowFixture::enterText(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                                      QStringLiteral("Kumar Agencies"));
+        typeTaxedLine(form, 0, kSalBilSaveProduct, qPrintable(typed.at(0)), "12.50", "10");
+        typeTaxedLine(form, 1, kSugar, qPrintable(typed.at(1)), "4.00", "20");
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("2165.00"));
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        SalesWindowFixture::press(form, "CmdSave");
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        const auto rows = [] {
+            QString out;
+            for (const char* table : {"SP", "SPDet", "File1", "File2", "AgA1", "SF1", "SF2"})
+                out += QLatin1String(table) + QStringLiteral(": ") +
+                       TestData::rowsText(
+                           g().cnYear,
+                           QStringLiteral("select * from %1 order by rowid").arg(QLatin1String(table))) +
+                       u'\n';
+            return out;
+        };
+        const QString saved = rows();
+        QVERIFY(saved.contains(QStringLiteral("2165")));
+        SettingsFixture::closeForm(form);
+
+        salesWithLineTax(shownAt);
+        form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("31"));
+        QCOMPARE(form->lngTrnId > 0, true);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kTotal), totals.at(0));
+        QCOMPARE(form->rows()->text(1, SalesGrid::kTotal), totals.at(1));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("2165.00"));
+        g().intNoEditPass = 1; // no password asked for the edit
+        SalesWindowFixture::press(form, "CmdEdit");
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        SalesWindowFixture::press(form, "CmdSave");
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(rows(), saved);
+        // A new bill takes today's setting.
+        QCOMPARE(form->settings().intTaxPickMode, shownAt);
     }
 
     void closeAsksFirst()

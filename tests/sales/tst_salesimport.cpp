@@ -122,24 +122,47 @@ private Q_SLOTS:
     }
 
     // With the tax on the lines an order's line keeps its own tax rate and kind, as a challan's
-    // does: 10 at 100.00 under VAT 4 % comes to 1,040.00.
+    // does, and is worked out as the order was saved, whatever the setting is now: 10 at 100.00
+    // with VAT 4 % added comes to 1,040.00; an order the sales window saved at rates that held the
+    // tax, 10 at 104.00 with its 4 % inside, to the same 1,040.00.
+    void orderLinesCarryTheirTax_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<int>("record"); // the order's TaxIncl
+        QTest::addColumn<int>("today");  // the company's tax pick-up now
+        QTest::addColumn<QString>("line");
+        QTest::newRow("tax added, rates from the master")
+            << 100.0 << 0 << 1 << "1000.00|1|VAT|4.00|40.00|1000.00|1040.00";
+        QTest::newRow("tax added, rates with tax now")
+            << 100.0 << 0 << 3 << "1000.00|1|VAT|4.00|40.00|1000.00|1040.00";
+        QTest::newRow("tax inside, rates from the master now")
+            << 104.0 << 1 << 1 << "1040.00|1|VAT|4.00|40.00|1040.00|1040.00";
+        QTest::newRow("tax inside, rates with tax")
+            << 104.0 << 1 << 3 << "1040.00|1|VAT|4.00|40.00|1040.00|1040.00";
+    }
     void orderLinesCarryTheirTax()
     {
+        QFETCH(double, rate);
+        QFETCH(int, record);
+        QFETCH(int, today);
+        QFETCH(QString, line);
         TestDb t;
         const Files f = make(t);
         TestData::Year(f.year).order(TestData::Doc(3, "S", 4)
                                          .id(1)
                                          .date("2024-05-01")
                                          .set("ActId", kParty)
+                                         .set("TaxIncl", record)
                                          .line(TestData::Line(kProduct, 10)
                                                    .unit(1)
-                                                   .rate(100)
+                                                   .rate(rate)
                                                    .set("Disc2Rate", 4)
                                                    .set("Disc2Val", 40)
                                                    .set("PrdExt5", "01"))
                                          .line(TestData::Line(kOtherProduct, 2).unit(1).rate(50)));
         SalesImport::Context ctx;
         ctx.settings.intTaxPlace = 2;
+        ctx.settings.intTaxPickMode = today;
         ctx.options = SalesLineCells::options(ctx.settings);
         QStringList got;
         for (const QStringList& c : SalesImport::orderLines(f.year, f.master, 1, ctx))
@@ -147,8 +170,7 @@ private Q_SLOTS:
                                c[SalesGrid::kTaxRate], c[SalesGrid::kTaxValue],  c[SalesGrid::kSubTotal],
                                c[SalesGrid::kTotal]}
                        .join(QLatin1Char('|'));
-        QCOMPARE(got, (QStringList{"1000.00|1|VAT|4.00|40.00|1000.00|1040.00",
-                                   "100.00|0||0.00|0.00|100.00|100.00"}));
+        QCOMPARE(got, (QStringList{line, "100.00|0||0.00|0.00|100.00|100.00"}));
     }
 
     void typedChallan_data()

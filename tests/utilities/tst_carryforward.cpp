@@ -88,7 +88,8 @@ QString stockInfo(const YearEndFixture& f, const YearEnd::NextYear& next)
 // under a new name (this process has not opened that one yet) and opened, so it is upgraded.
 QSqlDatabase reopenedAsOlder(const YearEndFixture& f, YearEnd::NextYear& next)
 {
-    db::exec(next.cn, "DELETE FROM SchemaSteps WHERE Name LIKE '%-opening-stock-groups'");
+    db::exec(next.cn, "DELETE FROM SchemaSteps WHERE Step >= (SELECT Step FROM SchemaSteps WHERE Name LIKE "
+                      "'%-opening-stock-groups')");
     const QString older = f.folder + "/older.sdb";
     next.cn = QSqlDatabase();
     db::close(next.path);
@@ -224,11 +225,11 @@ void TstCarryForward::carriedStockInStockInfo()
 
     // Opened by this build, with its masters, as the program opens a year.
     const QSqlDatabase opened = reopenedAsOlder(f, next);
-    QCOMPARE(YearMasterSteps::runDue(opened, f.open.masters), stamped);
+    QCOMPARE(YearMasterSteps::runDue(opened, f.open.masters, 1), stamped);
     QCOMPARE(TestData::rowsText(opened, rows), carried);
     QCOMPARE(stockInfo(f, next), groups);
     QCOMPARE(db::scalar(opened, "select count(*) from MasterStepDue").toInt(), 0);
-    QCOMPARE(YearMasterSteps::runDue(opened, f.open.masters), 0);
+    QCOMPARE(YearMasterSteps::runDue(opened, f.open.masters, 1), 0);
 }
 
 void TstCarryForward::updateBalances()

@@ -185,7 +185,6 @@ void TstRecalc::lineFigures()
     Recalc::Settings s;
     s.discOption = discOption;
     s.taxPlace = taxPlace;
-    s.inclusiveTax = inclusive;
     s.roundTaxes = roundTaxes;
     Recalc::StoredLine l;
     l.qty = 1;
@@ -194,7 +193,7 @@ void TstRecalc::lineFigures()
     l.disc1Rate = disc1Rate;
     l.taxRate = 12.5;
     l.taxKind = taxKind;
-    const Recalc::LineFigures f = Recalc::recalcLine(l, 7, Recalc::Pass::Sales, s);
+    const Recalc::LineFigures f = Recalc::recalcLine(l, 7, Recalc::Pass::Sales, s, inclusive);
     QFETCH(double, disc1Val);
     QFETCH(double, taxVal);
     QFETCH(bool, clearsTaxRate);

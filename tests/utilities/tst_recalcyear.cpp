@@ -3,7 +3,9 @@
 // with a return, the two-in-one bill and its return, the cash memo, the sales bill forms, the
 // stand-alone return, the purchase window's purchase with tax on the lines, the older purchase
 // forms with tax in the footer, the excise purchase and the excise trading invoice, and a patti.
-// With the settings as they were, a run of every box changes no row of the year file.
+// With the settings as they were, a run of every box changes no row of the year file; so too in a
+// company whose rates include the tax, its tax on the lines, where the sales window's bills and
+// returns hold their lines' tax and the forms add theirs on top.
 #include "CashMemoProfile.h"
 #include "ChallanStock.h"
 #include "CompanySettings.h"
@@ -129,19 +131,27 @@ double recalcYearRound(const QSqlDatabase& sys, double amount)
     return MdlMisc::RoundAmount(sys, 1, amount, -1);
 }
 
-// The sales window's options: discount per cent of the amount, tax in the footer, free quantity
-// and exempted rate answered; the purchase window's: tax on the lines.
-void recalcYearOptions(const Year& y)
+// The sales window's options: discount per cent of the amount, tax in the footer (or on the lines),
+// free quantity and exempted rate answered; the purchase window's: tax on the lines.
+void recalcYearOptions(const Year& y, bool lineTax)
 {
     db::exec(
         y.files.settings,
         "INSERT INTO FormDef (FormDefId, FormName, NewId, OldId, Ext1) VALUES (900, 'frmSalBilNew', 1, 2, "
-        "'111121111211'), (901, 'FrmPurNew', 1, 2, '11121111111111111')");
+        "?), (901, 'FrmPurNew', 1, 2, '11121111111111111')",
+        {lineTax ? QStringLiteral("111221111211") : QStringLiteral("111121111211")});
 }
 
-Year recalcYearFiles(TestDb& t)
+// inclusive: the company's rates include the tax (tax pick-up 3), the sales window's tax on the
+// lines.
+Year recalcYearFiles(TestDb& t, bool inclusive = false)
 {
     Year y{make(t), systemRoundingToRupee(t)};
+    if (inclusive) {
+        CompanySettings::Strings s = CompanySettings::load(y.sys, 1);
+        s.put(CompanySettings::TaxPickUp, QStringLiteral("3"));
+        CompanySettings::save(y.sys, 1, s);
+    }
     TestData::Masters(y.files.master)
         .account(kSupplier, QStringLiteral("Sharma Suppliers"), 5)
         .account(kExciseCustomer, QStringLiteral("Kapoor Stores"), 4)
@@ -166,22 +176,27 @@ Year recalcYearFiles(TestDb& t)
     db::exec(y.files.settings,
              "INSERT INTO TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) VALUES (1, 5, '', "
              "45), (2, 5, '', 45)");
-    recalcYearOptions(y);
+    recalcYearOptions(y, inclusive);
     return y;
 }
 
-// A line of the sales window as its calculation fills it, typed quantity, rate and both discounts.
-QStringList recalcYearSalesLine(int srNo, qint64 prdId, double qty, double rate, double disc, double disc2,
+// A line of the sales window as its calculation fills it, typed quantity, rate, both discounts and
+// the line's tax rate (none: the tax stands in the footer).
+QStringList recalcYearSalesLine(int srNo, qint64 prdId, const QList<double>& typed,
                                 const Documents::LineCalcOptions& o, QList<Documents::ItemLine>& items)
 {
     namespace LC = Documents::LineCalc;
+    const double qty = typed.value(0), rate = typed.value(1);
     Documents::ItemLine l;
     l.taxTypeId = 1;
-    for (const auto& [field, typed] : QList<QPair<LC::Field, double>>{{LC::Field::Qty, qty},
-                                                                      {LC::Field::Rate, rate},
-                                                                      {LC::Field::DiscRate, disc},
-                                                                      {LC::Field::Disc2Rate, disc2}})
-        l = LC::enter(field, l, typed, o).line;
+    QList<QPair<LC::Field, double>> entered{{LC::Field::Qty, qty},
+                                            {LC::Field::Rate, rate},
+                                            {LC::Field::DiscRate, typed.value(2)},
+                                            {LC::Field::Disc2Rate, typed.value(3)}};
+    if (typed.value(4) > 0)
+        entered << qMakePair(LC::Field::TaxRate, typed.value(4));
+    for (const auto& [field, value] : std::as_const(entered))
+        l = LC::enter(field, l, value, o).line;
     QStringList cells = line(srNo, prdId, qty, rate);
     for (int c = 0; c < SalesGrid::kColumnCount; ++c) {
         const QString text = SalesLineCells::cellText(l, c, o);
@@ -193,23 +208,23 @@ QStringList recalcYearSalesLine(int srNo, qint64 prdId, double qty, double rate,
     return cells;
 }
 
-// The sales window's invoice: its lines, the footer as its calculation works it out from the rates.
-SalesSave::Document recalcYearInvoice(const Year& y, qint64 docNo, const QList<QList<double>>& lines,
-                                      const QList<double>& rates)
+// The sales window's line options: discount per cent of the amount, tax in the footer, or on the
+// lines at rates that include it.
+Documents::LineCalcOptions recalcYearLineOptions(bool inclusive)
 {
-    SalesSave::Document d = invoice();
-    d.settings.intDiscOption = 1;
-    d.header.docNo = docNo;
     Documents::LineCalcOptions o;
     o.discOption = 1;
-    o.taxPlace = 1;
+    o.taxPlace = inclusive ? 2 : 1;
     o.exumRateOption = 2;
-    QList<Documents::ItemLine> items;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QList<double>& l = lines[i];
-        d.lines << recalcYearSalesLine(i + 1, i % 2 ? kOtherProduct : kProduct, l[0], l[1], l[2], l[3], o,
-                                       items);
-    }
+    if (inclusive)
+        o.taxPickMode = 3;
+    return o;
+}
+
+// The footer as the sales window's calculation works it out from the lines and the rates.
+SalesSave::Footer recalcYearFooter(const Year& y, const QList<Documents::ItemLine>& items,
+                                   const QList<double>& rates, const Documents::LineCalcOptions& o)
+{
     Documents::ItemFooter f;
     f.discRate = rates.value(0);
     f.taxRate = rates.value(1);
@@ -218,7 +233,7 @@ SalesSave::Document recalcYearInvoice(const Year& y, qint64 docNo, const QList<Q
     f.intFooterEdited = Documents::FooterEdited::None;
     Documents::FooterCalc::CalcFooterAndNet(items, f, o,
                                             [&y](double a) { return recalcYearRound(y.sys, a); });
-    SalesSave::Footer& s = d.footer;
+    SalesSave::Footer s;
     s.gross = f.totals.gross;
     s.discRate = f.discRate;
     s.discVal = f.discValue;
@@ -232,6 +247,26 @@ SalesSave::Document recalcYearInvoice(const Year& y, qint64 docNo, const QList<Q
     s.round = f.roundOff;
     s.net = f.net;
     s.totalQty = f.totals.qtyTotal;
+    s.lineTaxTotal = f.totals.lineTaxTotal;
+    return s;
+}
+
+// The sales window's invoice: its lines (quantity, rate, both discounts, the tax rate where the tax
+// is on the lines), the footer as its calculation works it out from the rates.
+SalesSave::Document recalcYearInvoice(const Year& y, qint64 docNo, const QList<QList<double>>& lines,
+                                      const QList<double>& rates, bool inclusive = false)
+{
+    SalesSave::Document d = invoice();
+    d.settings.intDiscOption = 1;
+    d.settings.intTaxPlace = inclusive ? 2 : 1;
+    if (inclusive)
+        d.settings.intTaxPickMode = 3;
+    d.header.docNo = docNo;
+    const Documents::LineCalcOptions o = recalcYearLineOptions(inclusive);
+    QList<Documents::ItemLine> items;
+    for (int i = 0; i < lines.size(); ++i)
+        d.lines << recalcYearSalesLine(i + 1, i % 2 ? kOtherProduct : kProduct, lines[i], o, items);
+    d.footer = recalcYearFooter(y, items, rates, o);
     return d;
 }
 
@@ -375,16 +410,32 @@ qint64 recalcYearPatti(const Year& y)
 }
 
 // One document of every kind the recalculation offers, each through its own save.
-void recalcYearDocuments(const Year& y)
+// inclusive: the sales window's bills and return hold their lines' tax (12.5 % and 4 %), the cash
+// memo and the bill form with tax on its lines add 12.5 % on top; otherwise the tax stands in the
+// footers.
+void recalcYearDocuments(const Year& y, bool inclusive = false)
 {
-    // The sales window: two line discounts, footer discount, VAT, add-other and less-other.
-    SalesSave::Document a = recalcYearInvoice(y, 1, {{10, 120, 5, 2}, {4, 55.5, 0, 0}}, {1, 4, 1.5, 0.5});
+    // The sales window: two line discounts, footer discount, VAT (or the lines' VAT), add-other and
+    // less-other.
+    const double vat = inclusive ? 12.5 : 0;
+    SalesSave::Document a =
+        recalcYearInvoice(y, 1, {{10, 120, 5, 2, vat}, {4, 55.5, 0, 0, inclusive ? 4.0 : 0.0}},
+                          {1, inclusive ? 0.0 : 4.0, 1.5, 0.5}, inclusive);
     QVERIFY(save(y.files, a).outcome == SalesSaveStore::Outcome::Saved);
-    SalesSave::Document b = recalcYearInvoice(y, 2, {{3, 99.99, 2.5, 0}}, {0, 4});
+    SalesSave::Document b =
+        recalcYearInvoice(y, 2, {{3, 99.99, 2.5, 0, vat}}, {0, inclusive ? 0.0 : 4.0}, inclusive);
     b.attachedReturn = returnOf(b, 1, 1, 99.99);
-    // The return's window rounds its net by the company's rule.
-    b.attachedReturn->footer.net = recalcYearRound(y.sys, 99.99);
-    b.attachedReturn->footer.round = Documents::LineCalc::money(b.attachedReturn->footer.net - 99.99);
+    if (inclusive) {
+        // 2 @ 112.50 with its 12.5 % inside: tax 25.00, net 225.00.
+        QList<Documents::ItemLine> items;
+        b.attachedReturn->lines = {
+            recalcYearSalesLine(1, kProduct, {2, 112.50, 0, 0, 12.5}, recalcYearLineOptions(true), items)};
+        b.attachedReturn->footer = recalcYearFooter(y, items, {}, recalcYearLineOptions(true));
+    } else {
+        // The return's window rounds its net by the company's rule.
+        b.attachedReturn->footer.net = recalcYearRound(y.sys, 99.99);
+        b.attachedReturn->footer.round = Documents::LineCalc::money(b.attachedReturn->footer.net - 99.99);
+    }
     QVERIFY(save(y.files, b).outcome == SalesSaveStore::Outcome::Saved);
 
     // The two-in-one bill and its return.
@@ -406,8 +457,12 @@ void recalcYearDocuments(const Year& y)
     int n = 0;
     for (const auto& [p, party] : profiles) {
         ++n;
-        const Entry::ProfileDocument d =
+        Entry::ProfileDocument d =
             recalcYearProfileDoc(y, p, QStringLiteral("V%1").arg(n), n, party, 1.5 * n, {2, 4, 1.5, 0.5});
+        if (inclusive && (p.docId == 5 || p.formName == Sales::salesLineTaxProfile().formName))
+            ProfileDocuments::setTaxedLines(p, d,
+                                            {{kProduct, 1.5 * n, 10, 12.5}, {kOtherProduct, 2, 10, 12.5}},
+                                            [&y](double v) { return recalcYearRound(y.sys, v); });
         QVERIFY2(recalcYearSaveProfile(y, p, d) > 0, qPrintable(p.formName));
     }
 
@@ -499,6 +554,7 @@ class TstRecalcYear : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void everyKindKeepsItsRows_data();
     void everyKindKeepsItsRows();
     void taxPlacementChangesTheWindowsDocuments();
     void windowInvoiceWithAdditionRefigured();
@@ -524,7 +580,9 @@ private Q_SLOTS:
     void fullTwoInOneReturnRebuilt_data();
     void fullTwoInOneReturnRebuilt();
     void nettedReturnOutOfStepPostsNothing();
+    void everyDefinitionMoved_data();
     void everyDefinitionMoved();
+    void everyVoucherGoneInTurn_data();
     void everyVoucherGoneInTurn();
     void challanLinkKeepsTheForm();
     void typedBesideChallanLeavesStock_data();
@@ -538,13 +596,37 @@ void TstRecalcYear::initTestCase()
     ProgramForms::registerAll();
 }
 
+// The year as saved with the tax in the footers, and in a company whose rates include the tax with
+// the tax on the lines.
+static void recalcYearRates()
+{
+    QTest::addColumn<bool>("inclusive");
+    QTest::newRow("tax in the footers") << false;
+    QTest::newRow("rates with tax, tax on the lines") << true;
+}
+
+void TstRecalcYear::everyKindKeepsItsRows_data()
+{
+    recalcYearRates();
+}
+
 void TstRecalcYear::everyKindKeepsItsRows()
 {
+    QFETCH(bool, inclusive);
     TestDb t;
-    const Year y = recalcYearFiles(t);
-    recalcYearDocuments(y);
+    const Year y = recalcYearFiles(t, inclusive);
+    recalcYearDocuments(y, inclusive);
     if (QTest::currentTestFailed())
         return;
+    // The sales window's bills and return hold their lines' tax, the forms' documents add it.
+    QCOMPARE(
+        TestData::rowsText(y.files.year,
+                           "SELECT S.DocId, S.DocPref, S.TaxIncl, sum(D.Disc2Val), (SELECT F.DocAmt FROM "
+                           "File1 F WHERE F.DocId = S.DocId AND F.DocPref = S.DocPref AND F.DocNo = S.DocNo) "
+                           "FROM SP S JOIN SPDet D ON D.SpId = S.SPId WHERE S.DocPref IN ('A', 'R', 'V1', "
+                           "'V4') GROUP BY S.SPId ORDER BY S.SPId"),
+        inclusive ? QString("7|A|1|132.67|1339;7|A|1|32.5|292;11|R|1|25|225;5|V1|0|4.38|39;7|V4|0|10|90")
+                  : QString("7|A|0|0|1392;7|A|0|0|304;11|R|0|0|100;5|V1|0|0|29;7|V4|0|0|121"));
     const QString before = recalcYearDump(y.files.year);
     QVERIFY(before.contains(QStringLiteral("Patti1: 1|")));
     // The excise purchase and invoice on credit carry their parties' items.
@@ -1232,11 +1314,17 @@ void TstRecalcYear::nettedReturnOutOfStepPostsNothing()
 // document's figures and every party's item, and moves each voucher line whose account a definition
 // gives (discount, taxes, charges, the patti's deductions, the two-in-one journal's tax) to its new
 // account; the sales and purchase accounts, the rounding and the parties stay.
+void TstRecalcYear::everyDefinitionMoved_data()
+{
+    recalcYearRates();
+}
+
 void TstRecalcYear::everyDefinitionMoved()
 {
+    QFETCH(bool, inclusive);
     TestDb t;
-    const Year y = recalcYearFiles(t);
-    recalcYearDocuments(y);
+    const Year y = recalcYearFiles(t, inclusive);
+    recalcYearDocuments(y, inclusive);
     if (QTest::currentTestFailed())
         return;
     QSet<qint64> moved;
@@ -1266,11 +1354,17 @@ void TstRecalcYear::everyDefinitionMoved()
 // before each): a run of every box keeps every document's figures and writes the document a
 // voucher that balances and posts them, as it was, and the party's item of a document on credit
 // points at it.
+void TstRecalcYear::everyVoucherGoneInTurn_data()
+{
+    recalcYearRates();
+}
+
 void TstRecalcYear::everyVoucherGoneInTurn()
 {
+    QFETCH(bool, inclusive);
     TestDb t;
-    const Year y = recalcYearFiles(t);
-    recalcYearDocuments(y);
+    const Year y = recalcYearFiles(t, inclusive);
+    recalcYearDocuments(y, inclusive);
     if (QTest::currentTestFailed())
         return;
     const QString kept = t.path(QStringLiteral("built.sdb"));

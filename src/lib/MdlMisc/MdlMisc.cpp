@@ -51,15 +51,15 @@ QSqlQuery lastLine(const QSqlDatabase& cn, const QDate& date, qint64 productId, 
 // The columns the effective unit cost of a document line is worked out from (mdlMiscLineCost).
 const QString kLineCostColumns =
     QStringLiteral("SPDet.Rate, SPDet.Disc1Rate, SPDet.ExRate, SPDet.Disc2Rate, "
-                   "SP.DiscRate, SP.AddOthRate, SP.STaxRate, SP.LessOthRate, SP.TOTRate, SP.DocId");
+                   "SP.DiscRate, SP.AddOthRate, SP.STaxRate, SP.LessOthRate, SP.TOTRate, SP.TaxIncl");
 
 // The line rate after its first discount, excise and second line percentage, then the
-// document's discount, tax, additions, deductions and turnover tax. A sales line at a rate that
-// includes its tax (the company's setting as it is now) holds that percentage already.
+// document's discount, tax, additions, deductions and turnover tax. A line of a document that holds
+// its tax (its record) holds that percentage already.
 double mdlMiscLineCost(const QSqlQuery& q)
 {
     const auto pct = [&q](int i) { return q.value(i).toDouble() / 100.0; };
-    const bool inclusive = InclusiveTax::applies(q.value(9).toInt(), LibRG::CurrentTaxPickUp());
+    const bool inclusive = InclusiveTax::holds(q.value(9));
     const double r = q.value(0).toDouble();
     const double b1 = r - r * pct(1);
     const double e = b1 * pct(2);

@@ -46,8 +46,8 @@ QString GetFormSetValue(int companyId, const QString& erpDocType, int docId, con
 
 // Net rate of one unit of a product's document line: the line rate after its discount, excise and
 // second line percentage and the document's discount, tax, additions, deductions and turnover tax;
-// a sales line whose rate includes its tax (InclusiveTax, the company's setting as it is now) adds
-// no line percentage again. documentId below 1: the product's last line (latest date, then highest SPId)
+// a line of a document that holds its tax (InclusiveTax, the document's record) adds no line
+// percentage again. documentId below 1: the product's last line (latest date, then highest SPId)
 // among the kinds of docIdList ("1,6,8") dated on or before the date, for the open company and year;
 // otherwise the product's line in that document. 0 when there is no line.
 double GetProductCostValue(const QSqlDatabase& yearCn, const QDate& date, qint64 productId,

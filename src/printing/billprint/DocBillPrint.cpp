@@ -81,13 +81,6 @@ void docBillPrintCompany(Printing::ReportRequest& rq, int docKind, qint64 spId, 
     rq.setFormula(9, QStringLiteral("CST"), gl.strCompCSTNo);
 }
 
-// Whether the lines' amounts hold their tax (rates inclusive of tax, as the company is set now), so
-// that the bill's rows add no tax to them.
-void docBillPrintTaxInclusive(Printing::ReportRequest& rq)
-{
-    rq.setFormula(QStringLiteral("TaxInclusive"), LibRG::CurrentTaxPickUp() == 3 ? 1 : 0);
-}
-
 // The document's saved net, which the bill prints as its net (and spells when no words are handed
 // in) rather than adding its own figures up again: the two differ where rates include the tax, and
 // by the return a two-in-one bill took off its gross, which its totals then show.
@@ -95,7 +88,6 @@ void docBillPrintSavedNet(Printing::ReportRequest& rq, qint64 spId)
 {
     rq.setFormula(28, QStringLiteral("BillAmt"), Printing::SavedNet(spId, g().cnYear));
     rq.setFormula(QStringLiteral("ReturnAmt"), Printing::NettedReturn(spId, g().cnYear));
-    docBillPrintTaxInclusive(rq);
 }
 
 void docBillPrintDataFiles(Printing::ReportRequest& rq, int lastMaster)
@@ -395,7 +387,6 @@ Result printExciseBill(const ExciseBill& bill, const Output& out)
         rq.setFormula(11, QStringLiteral("InWordsNet"), words(bill.netAmount));
         // The saved net, so that the figure printed agrees with the words under it.
         rq.setFormula(28, QStringLiteral("BillAmt"), bill.netAmount);
-        docBillPrintTaxInclusive(rq);
         docBillPrintDataFiles(rq, 5);
         Printing::SubreportSettings& sub = rq.subreport(QStringLiteral("PurDoc"));
         sub.selection =

@@ -279,7 +279,6 @@ void setTemplateSettings(Printing::ReportRequest& rq, const Document& doc, const
     rq.setFormula(28, QStringLiteral("BillAmt"), doc.billAmt);
     // A return the bill took off its gross shows in its totals, which then give that net.
     rq.setFormula(QStringLiteral("ReturnAmt"), Printing::NettedReturn(doc.spId, gl.cnYear));
-    rq.setFormula(QStringLiteral("TaxInclusive"), LibRG::CurrentTaxPickUp() == 3 ? 1 : 0);
     if (salesBillPrintIs(name, "RPTSALBIL125.RPT")) {
         rq.setFormula(21, QStringLiteral("PartyBalance"), balanceText(figures.closing));
         rq.setFormula(22, QStringLiteral("PartyPreBalance"), balanceText(figures.previous));

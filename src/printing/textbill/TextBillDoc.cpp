@@ -181,8 +181,7 @@ std::optional<Doc> readDoc(qint64 spId, LineOrder order)
         return std::nullopt;
     Doc doc;
     doc.header = h.record();
-    doc.ratesIncludeTax =
-        InclusiveTax::applies(doc.header.value(QStringLiteral("DocId")).toInt(), LibRG::CurrentTaxPickUp());
+    doc.ratesIncludeTax = InclusiveTax::holds(doc.header.value(QString(InclusiveTax::kColumn)));
     QSqlQuery d = db::exec(g().cnYear,
                            order == LineOrder::SerialNumber
                                ? QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SrNo, SpDetId")

@@ -50,9 +50,8 @@ struct Doc
     // The document's saved net (Printing::SavedNet), rupees to the paisa: what the bill's total
     // and its words show.
     double net = 0;
-    // The lines' rates include their tax: a sales, sales-return or cash-memo document (InclusiveTax) while
-    // the company's tax pick-up is "Rates are inclusive of tax", read when the document is read, as its
-    // net reads it. Nothing on the document records it. The footer's tax is never inclusive.
+    // The lines' rates include their tax: the document's record (InclusiveTax), as its net reads it.
+    // The footer's tax is never inclusive.
     bool ratesIncludeTax = false;
     // The net of the return this bill took off its gross (a two-in-one pair saved with the return
     // netted in: Printing::NettedReturn), rupees; 0 when none. Its lines then add up to more than

@@ -6,7 +6,6 @@
 
 #include "CompanyFormulas.h"
 #include "Globals.h"
-#include "InclusiveTax.h"
 #include "LibFun01Report.h"
 #include "LibRG.h"
 #include "db/Query.h"
@@ -598,10 +597,6 @@ Printing::ReportRequest request(const Plan& p, int destination, const QString& f
                   g().strCompPhone);
     if (!p.titleName.isEmpty() && !p.title.isEmpty())
         rq.setFormula(7, p.titleName, p.title);
-    // Whether the sales lines' amounts hold their tax (the company's rates as it is set now), for
-    // the registers that show a taxable value beside the tax (InclusiveTax.inc).
-    rq.setFormula(QStringLiteral("TaxInclusive"),
-                  LibRG::CurrentTaxPickUp() == InclusiveTax::kTaxPickUpInclusive ? 1 : 0);
     if (!p.periodFrom.isEmpty()) {
         rq.setFormula(7, QStringLiteral("frdate"), p.periodFrom);
         rq.setFormula(8, QStringLiteral("todate"), p.periodTo);

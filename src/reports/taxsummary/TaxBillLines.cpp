@@ -24,7 +24,7 @@ const QString kTaxBillSpan = QStringLiteral(
 const QString kTaxBillHeadersSql = QStringLiteral(R"(
 SELECT S.SPId, S.DocId, S.DocDate, S.DocPref, S.DocNo, S.BillNo, S.Act1Id, S.Act2Id, S.STaxType, S.STaxRate,
     S.STaxVal, S.DiscVal, S.SPDisc2Val, S.LessOthVal, S.AddOthVal, S.TOTVal, S.SurVal, S.Add1Val, S.Add2Val,
-    S.RoundUp
+    S.RoundUp, S.TaxIncl
 FROM SP S NOT INDEXED
 WHERE %1
 ORDER BY S.SPId
@@ -85,6 +85,7 @@ void taxBillHeader(const db::RowReader& q, Header& h)
     h.add1 = q.real(17);
     h.add2 = q.real(18);
     h.roundUp = q.real(19);
+    h.taxIncluded = InclusiveTax::holds(q.integer(20));
 }
 
 // The first two characters of a line's PrdExt5, as SQL's substr(PrdExt5, 1, 2) gives them: a
@@ -152,11 +153,9 @@ void taxBillLine(const db::RowReader& q, bool inclusive, Line& l)
 
 } // namespace
 
-Selection selection(int companyId, int yearId, const QDate& from, const QDate& to, const QList<int>& docIds,
-                    int taxPickUp)
+Selection selection(int companyId, int yearId, const QDate& from, const QDate& to, const QList<int>& docIds)
 {
     Selection out;
-    out.taxPickUp = taxPickUp;
     if (docIds.isEmpty())
         return out;
     // The to date is included whole, a time of day kept with a date too.
@@ -185,7 +184,6 @@ void read(const QSqlDatabase& year, const Selection& selection,
     db::RowReader q(year, kTaxBillLinesSql.arg(where), params);
     Header h;
     Lines lines;
-    bool inclusive = false;
     while (q.next()) {
         const qint64 spId = q.integer(0);
         if (lines.isEmpty() || spId != h.spId) {
@@ -198,9 +196,8 @@ void read(const QSqlDatabase& year, const Selection& selection,
                     throw db::DbError(QStringLiteral("A bill line without its bill."), 0, kTaxBillLinesSql);
             } while (headers.integer(0) != spId);
             taxBillHeader(headers, h);
-            inclusive = InclusiveTax::applies(static_cast<int>(h.docId), selection.taxPickUp);
         }
-        taxBillLine(q, inclusive, lines.emplace_back());
+        taxBillLine(q, h.taxIncluded, lines.emplace_back());
     }
     if (!lines.isEmpty())
         bill(h, lines);

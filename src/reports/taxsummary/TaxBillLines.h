@@ -9,10 +9,9 @@
 // text that is no number are 0, and a line's net and taxable value add up in the order SQL
 // writes them, so that a report sums to the last bit what it summed in SQL.
 //
-// Where the company's rates include the tax (the selection's tax pick-up, InclusiveTax), a line of
-// a sales-side document holds its tax and its admin charge inside its amount: its taxable value is
-// then that amount less its tax, and its admin charge is not added again (see Line). Every report
-// that reads the lines here reads them so.
+// A line of a document that holds its tax (its record, InclusiveTax) has its tax and its admin
+// charge inside its amount: its taxable value is then that amount less its tax, and its admin
+// charge is not added again (see Line). Every report that reads the lines here reads them so.
 #pragma once
 
 #include <QDate>
@@ -31,16 +30,12 @@ namespace TaxBillLines {
 // What a report selects by: the bound values of "S.NewId = ? AND S.OldId = ? AND S.DocDate >= ?
 // AND S.DocDate < ?" (the to date included whole) followed by the document types, and the "?"
 // marks of those types. Empty marks: no type, nothing selected.
-// The company's tax pick-up (LibRG::CurrentTaxPickUp()) rides with it: 3 reads the sales-side lines
-// as inclusive of their tax.
 struct Selection
 {
     QString kindMarks; // "?, ?, ?"
     QList<QVariant> params;
-    int taxPickUp = 0;
 };
-Selection selection(int companyId, int yearId, const QDate& from, const QDate& to, const QList<int>& docIds,
-                    int taxPickUp);
+Selection selection(int companyId, int yearId, const QDate& from, const QDate& to, const QList<int>& docIds);
 
 struct Header
 {
@@ -65,6 +60,7 @@ struct Header
     double add1 = 0;
     double add2 = 0;
     double roundUp = 0;
+    bool taxIncluded = false; // the lines' amounts hold their tax (TaxIncl)
 };
 
 struct Line
@@ -74,8 +70,8 @@ struct Line
     bool noRate = true; // Disc2Rate NULL
     double rate = 0;    // Disc2Rate
     double net = 0;     // Qty * Rate - Disc1Val - DiscVal3 - Disc3Val: what the excise was charged on
-    // net + ExVal + EduVal + HECessVal, less Disc2Val on an inclusive line. What a line adds to the
-    // bill's gross is taxable + tax + insVal + col1Val on every line.
+    // net + ExVal + EduVal + HECessVal, less Disc2Val on a line of a document that holds its tax. What a line
+    // adds to the bill's gross is taxable + tax + insVal + col1Val on every line.
     double taxable = 0;
     double exRate = 0;
     double exVal = 0;

@@ -95,7 +95,7 @@ std::pair<int, int> taxSummaryVatColumns(double rate, bool noRate)
 Selection selection(const Period& period)
 {
     return TaxBillLines::selection(period.companyId, period.yearId, period.from, period.to,
-                                   docIds(period.kind), period.taxPickUp);
+                                   docIds(period.kind));
 }
 
 QList<int> docIds(int kind)

@@ -159,7 +159,6 @@ struct Period
     int companyId = 0;
     int yearId = 0;
     int kind = SalesAll;
-    int taxPickUp = 0; // the company's setting as it is now: 3 reads sales at rates inclusive of tax
 };
 
 // What both summaries select by: the period and the kind's document types (none for a kind

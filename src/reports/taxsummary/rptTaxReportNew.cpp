@@ -287,8 +287,7 @@ TaxSummary::Period rptTaxReportNew::period() const
             .to = DTPToDt->date(),
             .companyId = g().intCompId,
             .yearId = g().intYearId,
-            .kind = intOptType,
-            .taxPickUp = LibRG::CurrentTaxPickUp()};
+            .kind = intOptType};
 }
 
 void rptTaxReportNew::acceptCustom()

@@ -42,9 +42,9 @@ void rptTaxReportNew::PrintTaxSummary()
     const CompanyFiles files = CompanyFiles::current();
     TaxSummary::Summary summary;
     try {
-        summary = TaxSummary::build(files.year, files.masters,
-                                    {DTPFrDt->date(), DTPToDt->date(), g().intCompId, g().intYearId,
-                                     chosenKind(), LibRG::CurrentTaxPickUp()});
+        summary =
+            TaxSummary::build(files.year, files.masters,
+                              {DTPFrDt->date(), DTPToDt->date(), g().intCompId, g().intYearId, chosenKind()});
     } catch (const db::DbError& e) {
         taxPrintFailed(e);
         return;

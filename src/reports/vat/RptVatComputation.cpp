@@ -159,7 +159,6 @@ void RptVatComputation::accept()
     period.to = DTPToDt->date();
     period.companyId = g().intCompId;
     period.yearId = g().intYearId;
-    period.taxPickUp = LibRG::CurrentTaxPickUp();
     QString path;
     ReportWindowKit::Report report;
     report.window = this;

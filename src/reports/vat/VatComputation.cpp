@@ -154,12 +154,11 @@ Totals compute(const QSqlDatabase& year, const Period& period)
     // Each kind's figures summed over its documents in the order they were saved; the kinds then
     // go into their classes in the order of their numbers.
     std::map<qint64, VatKindFigures> byKind;
-    TaxBillLines::read(year,
-                       TaxBillLines::selection(period.companyId, period.yearId, period.from, period.to, kinds,
-                                               period.taxPickUp),
-                       [&byKind](const TaxBillLines::Header& h, const TaxBillLines::Lines& lines) {
-                           vatAddDocument(h, lines, byKind[h.docId]);
-                       });
+    TaxBillLines::read(
+        year, TaxBillLines::selection(period.companyId, period.yearId, period.from, period.to, kinds),
+        [&byKind](const TaxBillLines::Header& h, const TaxBillLines::Lines& lines) {
+            vatAddDocument(h, lines, byKind[h.docId]);
+        });
     for (const auto& [docId, figures] : byKind) {
         const std::optional<DocClass> c = classOf(static_cast<int>(docId));
         if (!c)

@@ -74,7 +74,6 @@ struct Period
     QDate to;
     int companyId = 0;
     int yearId = 0;
-    int taxPickUp = 0; // the company's setting as it is now: 3 reads sales at rates inclusive of tax
 };
 
 // The period's figures from the year file, in one grouped pass over its document lines. Throws
