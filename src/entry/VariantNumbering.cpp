@@ -84,7 +84,8 @@ void VariantWindow::numberLeft()
     // The number put back after a No is not asked about again as the keys move on from the box (a
     // Return typed in the box asks again).
     if ((std::exchange(m_numberPutBack, false) && !m_frame->number->hasFocus()) ||
-        m_state != DocumentState::Opened || focusLeft(this) || m_frame->number->text().trimmed().isEmpty())
+        m_state != DocumentState::Opened || focusLeft(this) || m_frame->newPressed() ||
+        m_frame->number->text().trimmed().isEmpty())
         return;
     try {
         qint64 id = 0;

@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -206,55 +207,121 @@ private Q_SLOTS:
     // handled between the keys: the code arrives whole and is looked up by its Enter. Each window
     // asks first whether to add a new document: answered by the recorder, or by Enter typed into
     // the question itself as the operator answers it (Alt+N, Enter, Enter, the code, Enter).
+    // Every entry window with New and a party, keys back to back with the real message boxes: New,
+    // a day typed into the date, the Enters from the date to the party's code, the code, Enter.
+    // New asks nothing (the day lands in the date), and the walk reaches the party past the stock
+    // switch (the code lands in the party box and finds the party).
     void partyCodeRightAfterNew_data()
     {
         QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("form"); // the entry screen the company chose for the menu item
-        QTest::addColumn<bool>("answerTyped");
+        QTest::addColumn<QString>("form");    // the entry screen the company chose for the menu item
         QTest::addColumn<QString>("between"); // the Enters from the date to the party's code
-        for (const bool typed : {false, true}) {
-            const char* const how = typed ? ", the question answered by Enter" : "";
-            // The older form's stock switch comes between.
-            QTest::addRow("purchase, the older form%s", how) << "mnuPurch1"
-                                                             << "frmPur" << typed << "\r\r";
-            QTest::addRow("goods received note%s", how) << "mnuMRN1"
-                                                        << "" << typed << "\r";
-            QTest::addRow("excise purchase voucher%s", how) << "mnuPurEx1"
-                                                            << "" << typed << "\r";
-            QTest::addRow("patti%s", how) << "mnuPatti1"
-                                          << "" << typed << "\r";
-        }
+        // The bill forms: the date, then the cash/credit choice, then the party.
+        QTest::newRow("classic sales bill") << "mnuSales1"
+                                            << "frmSalesBill"
+                                            << "\r\r";
+        QTest::newRow("sales bill with tax on each line") << "mnuSales1"
+                                                          << "frmSalPrdTax"
+                                                          << "\r\r";
+        QTest::newRow("two-in-one bill") << "mnuSales1"
+                                         << "frmSalNRet"
+                                         << "\r\r";
+        QTest::newRow("purchase, the older form") << "mnuPurch1"
+                                                  << "frmPur"
+                                                  << "\r";
+        QTest::newRow("goods received note") << "mnuMRN1"
+                                             << ""
+                                             << "\r";
+        QTest::newRow("excise purchase voucher") << "mnuPurEx1"
+                                                 << ""
+                                                 << "\r";
+        QTest::newRow("excise trading sales invoice") << "mnuSalEx1"
+                                                      << ""
+                                                      << "\r";
+        QTest::newRow("delivery challan, through its due days and due date") << "mnuDC1"
+                                                                             << "frmDC"
+                                                                             << "\r\r\r";
+        QTest::newRow("quotation") << "mnuQtn1"
+                                   << ""
+                                   << "\r";
+        QTest::newRow("patti") << "mnuPatti1"
+                               << ""
+                               << "\r";
     }
     void partyCodeRightAfterNew()
     {
         QFETCH(QString, menu);
         QFETCH(QString, form);
-        QFETCH(bool, answerTyped);
         QFETCH(QString, between);
         TestData::Masters(g().cnMaster)
             .account(130, QStringLiteral("Delhi Wholesale Stores"), 5,
                      {{"ActUsrCode1", "DWS"}, {"OldId", 1}});
         if (!form.isEmpty())
             db::exec(g().cnSet, "UPDATE FormDef SET FormName = ? WHERE MenuName = ?", {form, menu});
-        MsgRecorder msgs; // every question answered Yes
-        if (answerTyped)
-            Msg::setHandler({}); // the question shown, for the keys to answer
+        g().varLastDocDate = QDate(2024, 6, 10);
+        MsgRecorder msgs;
+        Msg::setHandler({}); // a question shows, for the keys to reach it
         m_window->action(menu)->trigger();
         NewDocument::settle();
         QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
         QVERIFY(sub && sub->widget());
         auto* code = sub->widget()->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
         QVERIFY(code);
-        TypedKeys::typeThroughQuestions(QStringLiteral("{Alt+N}") + (answerTyped ? "\r" : "") + between +
-                                        QStringLiteral("DWS\r"));
+        QDateEdit* date = nullptr;
+        for (QDateEdit* d : sub->widget()->findChildren<QDateEdit*>()) {
+            if (d->objectName().compare(QLatin1String("dtpDate"), Qt::CaseInsensitive) == 0)
+                date = d;
+        }
+        QVERIFY(date);
+        TypedKeys::typeThroughQuestions(QStringLiteral("{Alt+N}16") + between + QStringLiteral("DWS\r"));
         QVERIFY(!QApplication::activeModalWidget());
         NewDocument::settle();
+        QCOMPARE(date->date(), QDate(2024, 6, 16));
         QCOMPARE(code->text(), QStringLiteral("DWS"));
         QVERIFY(QApplication::focusWidget() != code);
         bool named = false;
         for (const QComboBox* box : sub->widget()->findChildren<QComboBox*>())
             named = named || box->currentText() == QLatin1String("Delhi Wholesale Stores");
         QVERIFY2(named, qPrintable(msgs.last().text));
+        SettingsFixture::closeForm(sub);
+    }
+
+    // The entry windows without a party, keys back to back with the real message boxes: New and a
+    // day typed straight after it land in the date, no question between.
+    void dateRightAfterNew_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("dateBox");
+        QTest::newRow("excess of stock") << "mnuIncStk1"
+                                         << "DTPDate";
+        QTest::newRow("shortage of stock") << "mnuDecStk1"
+                                           << "DTPDate";
+        QTest::newRow("parcel bill") << "mnuParcBill1"
+                                     << "dtpBillDate";
+        QTest::newRow("party bill") << "mnuPartyBill1"
+                                    << "dtpBillDate";
+    }
+    void dateRightAfterNew()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, dateBox);
+        g().varLastDocDate = QDate(2024, 6, 10);
+        MsgRecorder msgs;
+        Msg::setHandler({}); // a question shows, for the keys to reach it
+        QAction* item = m_window->action(menu);
+        QVERIFY(item && item->isEnabled());
+        item->trigger();
+        NewDocument::settle();
+        QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
+        QVERIFY(sub && sub->widget());
+        auto* date = sub->widget()->findChild<QDateEdit*>(dateBox);
+        QVERIFY(date);
+        TypedKeys::typeThroughQuestions(QStringLiteral("{Alt+N}16"));
+        NewDocument::settle();
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(QApplication::focusWidget(), date);
+        // The day typed (the restaurant's bills start on their own day, not the last document's).
+        QCOMPARE(date->date().day(), 16);
         SettingsFixture::closeForm(sub);
     }
 
