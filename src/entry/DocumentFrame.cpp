@@ -8,7 +8,6 @@
 #include "Msg.h"
 #include "db/DbError.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -150,11 +149,6 @@ void DocumentFrame::showStep(const Step& step, const std::function<void(qint64 k
         Msg::show(step.message, Msg::Icon::Information, QString());
     show(step.key);
     prefix->setFocus();
-}
-
-bool DocumentFrame::newPressed() const
-{
-    return newButton && QApplication::focusWidget() == newButton;
 }
 
 void DocumentFrame::refuseUsedNumber(const QString& title)

@@ -69,10 +69,6 @@ public:
     // The same for another number box of the window (a carried document's).
     static void refuseUsedNumber(QLineEdit* box, const QString& title);
 
-    // Whether the keys have just gone to New (its letter or a click on it): the number box left on
-    // the way asks nothing, since New starts the document itself.
-    bool newPressed() const;
-
     // Asks "Are you sure to Quit?" under the window's title and closes the window on Yes.
     void closeWhenConfirmed();
     // The same with the window's own question.

@@ -74,7 +74,7 @@ void frmPatti::proposeNumber()
 void frmPatti::numberLeft()
 {
     if (m_state != State::Opened || FormButtons::focusGoesToLeaving() || Entry::focusLeft(this) ||
-        m_frame->newPressed())
+        FormButtons::focusGoesToNew())
         return;
     if (TxtDocNo->text().trimmed().isEmpty()) {
         TxtDocPrefix->clear();

@@ -597,7 +597,7 @@ void RestBillForm::numberLeft()
 {
     // The number box left for New asks nothing: New starts the bill itself.
     if (m_checking || FormButtons::focusGoesToLeaving() || !txtDoc[1]->isModified() ||
-        (cmdNew && QApplication::focusWidget() == cmdNew))
+        FormButtons::focusGoesToNew())
         return;
     txtDoc[1]->setModified(false);
     m_checking = true;

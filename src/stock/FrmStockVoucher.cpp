@@ -248,7 +248,7 @@ void FrmStockVoucher::proposeNumber()
 void FrmStockVoucher::numberLeft()
 {
     if (m_state == State::Entering || m_state == State::Editing || FormButtons::focusGoesToLeaving() ||
-        Entry::focusLeft(this) || m_frame->newPressed())
+        Entry::focusLeft(this) || FormButtons::focusGoesToNew())
         return;
     if (TxtDocNo->text().trimmed().isEmpty()) {
         reset();
