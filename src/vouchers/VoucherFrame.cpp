@@ -157,7 +157,7 @@ void VoucherFrame::SetDefaults()
 void VoucherFrame::prefixLeft()
 {
     if (m_restoring || (m_state != State::Opened && m_state != State::Viewing) ||
-        FormButtons::focusGoesToLeaving() || FormButtons::focusGoesToNew() || Entry::focusLeft(this))
+        FormButtons::focusGoesToLeaving() || Entry::focusLeft(this))
         return;
     m_series = {};
     m_frame->proposeNumber([this](const QString& prefix) { return nextNumber(prefix); },
@@ -167,7 +167,7 @@ void VoucherFrame::prefixLeft()
 void VoucherFrame::numberLeft()
 {
     if (m_restoring || (m_state != State::Opened && m_state != State::Viewing) ||
-        FormButtons::focusGoesToLeaving() || Entry::focusLeft(this))
+        FormButtons::focusGoesToLeaving() || FormButtons::focusGoesToNew() || Entry::focusLeft(this))
         return;
     const QString typed = txtDocNo1->text().trimmed();
     if (typed.isEmpty()) {
