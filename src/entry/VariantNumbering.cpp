@@ -13,6 +13,7 @@
 #include "DocumentNumbers.h"
 #include "DocumentPick.h"
 #include "DueDateBoxes.h"
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "FormRegistry.h"
 #include "FormRequest.h"
@@ -84,7 +85,8 @@ void VariantWindow::numberLeft()
     // The number put back after a No is not asked about again as the keys move on from the box (a
     // Return typed in the box asks again).
     if ((std::exchange(m_numberPutBack, false) && !m_frame->number->hasFocus()) ||
-        m_state != DocumentState::Opened || focusLeft(this) || m_frame->number->text().trimmed().isEmpty())
+        m_state != DocumentState::Opened || focusLeft(this) || FormButtons::focusGoesToNew() ||
+        m_frame->number->text().trimmed().isEmpty())
         return;
     try {
         qint64 id = 0;

@@ -236,6 +236,9 @@ void VariantWindow::buildControls()
             m_noStock->hide();
         else
             chain << m_noStock;
+        // Enter from the date goes on to the cash/credit choice and the party: a switch that
+        // stopped the walk would take the keys meant for them. Tab and Alt+K still reach it.
+        FormButtons::markSkippedByEnter(m_noStock);
     }
     if (m_profile.debit == DebitAccount::CashOrCredit || m_profile.debit == DebitAccount::CashCardOrCredit) {
         m_cash = new QRadioButton(QStringLiteral("Cash"), this);
@@ -362,8 +365,11 @@ void VariantWindow::buildControls()
                 m_billBox->setFocus();
             return;
         }
-        prefixLeft();
-        numberLeft();
+        // New is the operator's own word for a new document, so no question comes between it and
+        // the keys typed after it: they belong in the date. A number typed into the number box
+        // that no document has still asks first.
+        if (m_state == DocumentState::Opened)
+            startNew();
     });
     connect(m_frame->cancel, &QPushButton::clicked, this, [this] {
         reset();

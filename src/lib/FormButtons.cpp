@@ -15,6 +15,7 @@ namespace {
 const char* const kLeavingMark = "zentavoLeaves";
 const char* const kKeepTypingMark = "zentavoKeepsTypingFromEscape";
 const char* const kSkippedByEnterMark = "zentavoSkippedByEnter";
+const char* const kStartsNewMark = "zentavoStartsNew";
 
 bool formButtonsCaptionIs(const QAbstractButton* button, QLatin1String caption)
 {
@@ -70,6 +71,8 @@ QPushButton* make(const QString& caption, const QString& name, QWidget* parent)
     if (formButtonsCaptionIs(button, QLatin1String("Close")) ||
         formButtonsCaptionIs(button, QLatin1String("Cancel")))
         markLeaving(button);
+    if (formButtonsCaptionIs(button, QLatin1String("New")))
+        button->setProperty(kStartsNewMark, true);
     // A box's picker: the Enter walk goes past it.
     if (caption == QLatin1String("..."))
         markSkippedByEnter(button);
@@ -95,6 +98,12 @@ bool focusGoesToLeaving()
 {
     const QWidget* focus = QApplication::focusWidget();
     return focus && focus->property(kLeavingMark).toBool();
+}
+
+bool focusGoesToNew()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus->property(kStartsNewMark).toBool();
 }
 
 QAbstractButton* escapeButton(const QWidget* window)

@@ -14,7 +14,8 @@ namespace FormButtons {
 
 // A push button with the caption (its "&" marks the Alt key) and the objectName. A button
 // captioned "Close" or "Cancel" is marked as one that leaves the form (markLeaving), one captioned
-// "..." (a box's picker) as skipped by Enter (markSkippedByEnter).
+// "New" as one that starts a document (focusGoesToNew), one captioned "..." (a box's picker) as
+// skipped by Enter (markSkippedByEnter).
 QPushButton* make(const QString& caption, const QString& name, QWidget* parent = nullptr);
 
 // Marks a button as one that leaves the form or drops what is typed (Close, Cancel): moving to
@@ -31,6 +32,10 @@ bool skippedByEnter(const QWidget* control);
 // left asks this first, so that Close and Cancel are never held up by a check of what they are
 // closing.
 bool focusGoesToLeaving();
+
+// True while the focus is passing to a New button (its key or a click): New starts the document
+// itself, so the number box left on the way asks nothing about the number it holds.
+bool focusGoesToNew();
 
 // The button Escape presses in a window that is not a dialog, as Escape rejects a dialog: the
 // window's Close, else its Cancel (a voucher, which has both, closes and asks its own question).

@@ -234,10 +234,9 @@ void frmPatti::buildControls()
         QLineEdit* box = deductionBoxes[i];
         connect(box, &QLineEdit::editingFinished, this, [this, box] { deductionLeft(box); });
     }
-    connect(m_frame->newButton, &QPushButton::clicked, this, [this] {
-        prefixLeft();
-        numberLeft();
-    });
+    // New starts the patti at once, so the keys typed after it land in the date; a number typed
+    // into the number box that no patti has still asks first.
+    connect(m_frame->newButton, &QPushButton::clicked, this, &frmPatti::startNew);
     connect(m_frame->cancel, &QPushButton::clicked, this, &frmPatti::cancel);
     connect(m_frame->save, &QPushButton::clicked, this, [this] { save(); });
     connect(m_frame->savePrint, &QPushButton::clicked, this, [this] {

@@ -83,7 +83,12 @@ private:
     void designGrid();
     void setState(State state);
     void prefixLeft();
+    // The next number of the prefix's series in the number box.
+    void proposeNumber();
     void numberLeft();
+    // New: the next number of the prefix's series, the patti begun without a question.
+    void startNew();
+    void enterNew();
     void stepSeries(Entry::Direction direction);
     void partyCodeLeft();
     void partyNameLeft();

@@ -58,6 +58,11 @@ void frmPatti::prefixLeft()
 {
     if (m_state != State::Opened || Entry::focusLeft(this))
         return;
+    proposeNumber();
+}
+
+void frmPatti::proposeNumber()
+{
     m_series = {};
     m_frame->proposeNumber(
         [](const QString& prefix) {
@@ -68,7 +73,8 @@ void frmPatti::prefixLeft()
 
 void frmPatti::numberLeft()
 {
-    if (m_state != State::Opened || FormButtons::focusGoesToLeaving() || Entry::focusLeft(this))
+    if (m_state != State::Opened || FormButtons::focusGoesToLeaving() || Entry::focusLeft(this) ||
+        FormButtons::focusGoesToNew())
         return;
     if (TxtDocNo->text().trimmed().isEmpty()) {
         TxtDocPrefix->clear();
@@ -98,6 +104,19 @@ void frmPatti::numberLeft()
         Entry::stayIn(TxtDocNo);
         return;
     }
+    enterNew();
+}
+
+void frmPatti::startNew()
+{
+    if (m_state != State::Opened)
+        return;
+    proposeNumber();
+    enterNew();
+}
+
+void frmPatti::enterNew()
+{
     m_series = {};
     m_rows->clearLines();
     setState(State::Entering);

@@ -28,6 +28,7 @@
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
 #include "OpeningSettings.h"
+#include "OrderGuard.h"
 #include "ProductPick.h"
 #include "PurchaseColumnRules.h"
 #include "PurchaseColumns.h"
@@ -1063,9 +1064,27 @@ bool FrmPurNew::discardAgreed()
                Msg::Buttons::YesNo) == Msg::Answer::Yes;
 }
 
+bool FrmPurNew::orderTaken(bool deleting)
+{
+    // Told before the password; the save and the delete ask again under their lock.
+    if (BlnPurOrOrd)
+        return false;
+    try {
+        const Documents::Refusal r =
+            OrderGuard::refusal(g().cnYear, Purchase::kPurchaseOrder, lngTrnId,
+                                deleting ? OrderGuard::Change::Delete : OrderGuard::Change::Edit);
+        if (!r)
+            return false;
+        RefusalBox::show(r, this);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QString(Purchase::kInformativeTitle));
+    }
+    return true;
+}
+
 void FrmPurNew::editDocument()
 {
-    if (m_state != State::Viewing || lngTrnId <= 0)
+    if (m_state != State::Viewing || lngTrnId <= 0 || orderTaken(false))
         return;
     if (!Entry::confirmChange(Entry::Change::Edit, QString(), windowTitle(), DTPDate->date()))
         return;
@@ -1078,7 +1097,7 @@ void FrmPurNew::editDocument()
 
 void FrmPurNew::deleteDocument()
 {
-    if (m_state != State::Viewing || lngTrnId <= 0)
+    if (m_state != State::Viewing || lngTrnId <= 0 || orderTaken(true))
         return;
     // A purchase whose batches later issues use cannot go: told before the question, not after
     // the operator agreed. The delete checks again inside its transaction.

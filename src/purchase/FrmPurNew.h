@@ -119,6 +119,8 @@ private:
     // Moving to another document while one is being typed: asks whether the changes are given up.
     bool discardAgreed();
     void searchDocument();
+    // An order a purchase was made from: its refusal of Edit or Delete shown, and true.
+    bool orderTaken(bool deleting);
     void editDocument();
     void deleteDocument();
 

@@ -1,6 +1,7 @@
 #include "PurchaseOrderSave.h"
 
 #include "DocumentWriter.h"
+#include "OrderGuard.h"
 #include "PurchaseColumns.h"
 #include "PurchaseGrid.h"
 #include "PurchaseKind.h"
@@ -106,6 +107,12 @@ PurchaseSave::Result save(const Entry::Connections& cn, PurchaseSave::Document& 
     r.afterAccounts = [&](const Entry::Written& w) {
         ExtraFieldValues::write(cn.cnYear, ExtraFieldValues::Owner::Order, w.id, doc.extraFields);
     };
+    // A purchase may have been made from the order since Edit was pressed: asked again under the
+    // lock.
+    if (r.id > 0)
+        r.checkInside = [&cn, &r] {
+            return OrderGuard::refusal(cn.cnYear, Purchase::kPurchaseOrder, r.id, OrderGuard::Change::Edit);
+        };
     const Entry::SaveResult saved =
         Entry::save(cn, ctx, Purchase::documentKind(Purchase::kPurchaseOrder, doc.settings), r, {});
     result.outcome = saved.outcome == Entry::Outcome::Saved ? PurchaseSave::Outcome::Saved
@@ -121,13 +128,18 @@ PurchaseSave::Result save(const Entry::Connections& cn, PurchaseSave::Document& 
 Entry::DeleteResult remove(const Entry::Connections& cn, const Entry::Context& ctx, qint64 id,
                            const StaleEdit::Loaded& loaded)
 {
+    // A purchase made from the order meanwhile is seen under the delete's lock.
     return Entry::remove(
-        cn, ctx, Purchase::documentKind(Purchase::kPurchaseOrder), id, loaded, [&](const Entry::Stored&) {
+        cn, ctx, Purchase::documentKind(Purchase::kPurchaseOrder), id, loaded,
+        [&](const Entry::Stored&) {
             db::exec(cn.cnYear,
                      QStringLiteral("update SPOrd set LinkId = 0 where SPOrdId in (select LnkTrnId "
                                     "from SPOrdDet where SpOrdId = ? and LnkTrnId > 0)"),
                      {id});
             ExtraFieldValues::remove(cn.cnYear, ExtraFieldValues::Owner::Order, id);
+        },
+        [&](const Entry::Stored&) {
+            return OrderGuard::refusal(cn.cnYear, Purchase::kPurchaseOrder, id, OrderGuard::Change::Delete);
         });
 }
 

@@ -595,7 +595,9 @@ void RestBillForm::prefixLeft()
 
 void RestBillForm::numberLeft()
 {
-    if (m_checking || FormButtons::focusGoesToLeaving() || !txtDoc[1]->isModified())
+    // The number box left for New asks nothing: New starts the bill itself.
+    if (m_checking || FormButtons::focusGoesToLeaving() || !txtDoc[1]->isModified() ||
+        FormButtons::focusGoesToNew())
         return;
     txtDoc[1]->setModified(false);
     m_checking = true;
@@ -627,13 +629,8 @@ void RestBillForm::numberLeft()
                                      ? QStringLiteral("Do you want to add new Parcel Bill?")
                                      : QStringLiteral("Do you want to add new Party Bill?"),
                                  QStringLiteral("Question"))) {
-            reset();
-            txtDoc[0]->setText(prefix);
-            txtDoc[1]->setText(QString::number(number));
-            setEntryOpen(true);
-            setButtons({cmdSave, cmdSavePrint, cmdCancel, cmdClose});
             m_checking = false;
-            dtpBillDate->setFocus();
+            openNewBill(prefix, number);
             return;
         } else {
             txtDoc[0]->setText(m_shown ? m_shown->prefix : QString());
@@ -797,8 +794,26 @@ void RestBillForm::newBill()
         FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("(Validating) "));
         return;
     }
+    // New is the operator's own word for a new bill, so no question comes between it and the keys
+    // typed after it: they belong in the date. A number typed into the number box that no bill has
+    // still asks first.
+    if (m_type != BillType::Kot) {
+        txtDoc[1]->setModified(false);
+        openNewBill(txtDoc[0]->text().trimmed(), txtDoc[1]->text().toLongLong());
+        return;
+    }
     txtDoc[1]->setModified(true);
     numberLeft();
+}
+
+void RestBillForm::openNewBill(const QString& prefix, qint64 number)
+{
+    reset();
+    txtDoc[0]->setText(prefix);
+    txtDoc[1]->setText(QString::number(number));
+    setEntryOpen(true);
+    setButtons({cmdSave, cmdSavePrint, cmdCancel, cmdClose});
+    dtpBillDate->setFocus();
 }
 
 void RestBillForm::editBill()

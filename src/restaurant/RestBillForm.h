@@ -78,6 +78,8 @@ private:
     void recalc();
     void prefixLeft();
     void numberLeft();
+    // A new parcel or party bill under the number given, its boxes open and the keys in its date.
+    void openNewBill(const QString& prefix, qint64 number);
     void payModeLeft();
     void cardLeft();
     void expiryLeft();

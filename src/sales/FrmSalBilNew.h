@@ -122,6 +122,8 @@ private:
     // PgUp and PgDn in the prefix box: the next or previous document of the series.
     void stepSeries(Entry::Direction direction);
     void searchDocument();
+    // An order a bill was made from: its refusal of Edit or Delete shown, and true.
+    bool orderTaken(bool deleting);
     void editDocument();
     // A saved sales invoice, purchase voucher or proforma invoice copied into the new document
     // being entered: its party, salesman, lines and footer rates; the new document keeps its own

@@ -15,6 +15,7 @@
 #include "InclusiveTax.h"
 #include "MdlMisc.h"
 #include "Msg.h"
+#include "OrderGuard.h"
 #include "RefusalBox.h"
 #include "SalesDelete.h"
 #include "SalesDispatchBox.h"
@@ -287,9 +288,27 @@ void FrmSalBilNew::searchDocument()
         s.cnYear, s.cnMaster, search, show, [this] { SetDefaults(); }, {TxtDocPrefix, txtDocNo}, this);
 }
 
+bool FrmSalBilNew::orderTaken(bool deleting)
+{
+    // Told before the password; the save and the delete ask again under their lock.
+    if (BlnSalOrOrd)
+        return false;
+    try {
+        const Documents::Refusal r =
+            OrderGuard::refusal(g().cnYear, int(lngDocId), lngTrnId,
+                                deleting ? OrderGuard::Change::Delete : OrderGuard::Change::Edit);
+        if (!r)
+            return false;
+        RefusalBox::show(r, this);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+    return true;
+}
+
 void FrmSalBilNew::editDocument()
 {
-    if (m_state != State::Viewing || lngTrnId <= 0)
+    if (m_state != State::Viewing || lngTrnId <= 0 || orderTaken(false))
         return;
     if (!Entry::confirmChange(Entry::Change::Edit, QString(), windowTitle()))
         return;
@@ -303,7 +322,7 @@ void FrmSalBilNew::editDocument()
 
 void FrmSalBilNew::deleteDocument()
 {
-    if (m_state != State::Viewing || lngTrnId <= 0)
+    if (m_state != State::Viewing || lngTrnId <= 0 || orderTaken(true))
         return;
     if (!Entry::confirmChange(Entry::Change::Delete, QString(SalesDelete::kConfirm), windowTitle()))
         return;

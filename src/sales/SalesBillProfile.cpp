@@ -70,7 +70,9 @@ QList<Entry::ProfileHeaderBox> salesBillPapers()
     Entry::ProfileHeaderBox freightValue =
         salesBillBox("TxtFrieghtValue", "LblFrieghtValue", "Frieght Value", "FreightVal", false, 15);
     freightValue.number = true;
-    return {salesBillBox("TxtDcNo", "LblDcNo", "DC &No", "DcNo", false, 32767),
+    // "DC No" has no key of its own: each of its letters is another control's (Alt+N is New's),
+    // and a shared key would move between them instead of pressing New. The walk reaches the box.
+    return {salesBillBox("TxtDcNo", "LblDcNo", "DC No", "DcNo", false, 32767),
             salesBillBox("DTPDCDate", "LblDCDt", "DC Date", "DcDate", true),
             salesBillBox("TxtOrderNo", "LblOrdNo", "&Order No", "PONo", false, 20),
             salesBillBox("DTPOrderDate", "LblOrdDt", "Order Date", "PODate", true),

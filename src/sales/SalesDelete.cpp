@@ -1,6 +1,7 @@
 #include "SalesDelete.h"
 
 #include "InvoiceSettings.h"
+#include "OrderGuard.h"
 #include "SalesHeaderStore.h"
 #include "SalesKind.h"
 #include "db/Query.h"
@@ -21,13 +22,18 @@ Result remove(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docI
 {
     const Entry::Connections cn{cnYear, cnMaster, {}};
     if (docId == Sales::kSalesOrder) {
-        // The orders whose lines this one took are offered again.
+        // The orders whose lines this one took are offered again. A bill made from the order
+        // meanwhile is seen under the delete's lock.
         return Entry::remove(
-            cn, ctx, Sales::orderKind(docId), id, loaded, [&cnYear, id](const Entry::Stored&) {
+            cn, ctx, Sales::orderKind(docId), id, loaded,
+            [&cnYear, id](const Entry::Stored&) {
                 db::exec(cnYear,
                          QStringLiteral("update SPOrd set LinkId = 0 where SPOrdId in "
                                         "(select LnkTrnId from SPOrdDet where SpOrdId = ? and LnkTrnId > 0)"),
                          {id});
+            },
+            [&cnYear, docId, id](const Entry::Stored&) {
+                return OrderGuard::refusal(cnYear, docId, id, OrderGuard::Change::Delete);
             });
     }
     Entry::DocumentKind kind = Sales::documentKind(docId);

@@ -3,6 +3,7 @@
 #include "DocumentSave.h"
 #include "DocumentWriter.h"
 #include "InclusiveTax.h"
+#include "OrderGuard.h"
 #include "SalesGrid.h"
 #include "SalesKind.h"
 #include "SalesPosting.h"
@@ -166,6 +167,11 @@ Result save(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
             lines << orderLine(doc, l, id);
         return lines;
     };
+    // A bill may have been made from the order since Edit was pressed: asked again under the lock.
+    if (r.id > 0)
+        r.checkInside = [&cnYear, &doc, &r] {
+            return OrderGuard::refusal(cnYear, doc.docId, r.id, OrderGuard::Change::Edit);
+        };
     const Entry::SaveResult saved = Entry::save({cnYear, cnMaster, QSqlDatabase()}, ctx, kind, r, {});
     result.saved = saved.outcome == Entry::Outcome::Saved;
     result.refusal = saved.refusal;

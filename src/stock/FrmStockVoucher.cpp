@@ -111,11 +111,9 @@ void FrmStockVoucher::buildControls()
     connect(TxtDocNo, &QLineEdit::editingFinished, this, &FrmStockVoucher::numberLeft);
     connect(DTPDate, &QDateEdit::editingFinished, this, &FrmStockVoucher::dateLeft);
     connect(m_frame, &Entry::DocumentFrame::seriesStep, this, &FrmStockVoucher::seriesStep);
-    connect(m_frame->newButton, &QPushButton::clicked, this, [this] {
-        m_series = {};
-        prefixLeft();
-        numberLeft();
-    });
+    // New starts the voucher at once, so the keys typed after it land in the date; a number typed
+    // into the number box that no voucher has still asks first.
+    connect(m_frame->newButton, &QPushButton::clicked, this, &FrmStockVoucher::startNew);
     connect(m_frame->edit, &QPushButton::clicked, this, &FrmStockVoucher::edit);
     connect(m_frame->save, &QPushButton::clicked, this, [this] { save(); });
     connect(m_frame->savePrint, &QPushButton::clicked, this, [this] {
@@ -234,6 +232,11 @@ void FrmStockVoucher::prefixLeft()
 {
     if (m_state != State::Opened || Entry::focusLeft(this))
         return;
+    proposeNumber();
+}
+
+void FrmStockVoucher::proposeNumber()
+{
     m_series = {};
     m_frame->proposeNumber(
         [this](const QString& prefix) {
@@ -245,7 +248,7 @@ void FrmStockVoucher::prefixLeft()
 void FrmStockVoucher::numberLeft()
 {
     if (m_state == State::Entering || m_state == State::Editing || FormButtons::focusGoesToLeaving() ||
-        Entry::focusLeft(this))
+        Entry::focusLeft(this) || FormButtons::focusGoesToNew())
         return;
     if (TxtDocNo->text().trimmed().isEmpty()) {
         reset();
@@ -271,6 +274,19 @@ void FrmStockVoucher::numberLeft()
         Entry::stayIn(TxtDocNo);
         return;
     }
+    enterNew();
+}
+
+void FrmStockVoucher::startNew()
+{
+    if (m_state != State::Opened)
+        return;
+    proposeNumber();
+    enterNew();
+}
+
+void FrmStockVoucher::enterNew()
+{
     const QString prefix = TxtDocPrefix->text();
     const qint64 number = TxtDocNo->text().toLongLong();
     m_series = {};

@@ -57,7 +57,12 @@ private:
     void setState(State state);
     void reset();
     void prefixLeft();
+    // The next number of the prefix's series in the number box.
+    void proposeNumber();
     void numberLeft();
+    // New: the next number of the prefix's series, the voucher begun without a question.
+    void startNew();
+    void enterNew();
     void dateLeft();
     void seriesStep(Entry::Direction direction);
     void edit();

@@ -167,7 +167,7 @@ void VoucherFrame::prefixLeft()
 void VoucherFrame::numberLeft()
 {
     if (m_restoring || (m_state != State::Opened && m_state != State::Viewing) ||
-        FormButtons::focusGoesToLeaving() || Entry::focusLeft(this))
+        FormButtons::focusGoesToLeaving() || FormButtons::focusGoesToNew() || Entry::focusLeft(this))
         return;
     const QString typed = txtDocNo1->text().trimmed();
     if (typed.isEmpty()) {

@@ -43,10 +43,12 @@ void VoucherFrame::newVoucher()
 {
     if (m_state != State::Opened && m_state != State::Viewing)
         return;
+    // The number box left for New asks nothing about the number it holds: New starts the voucher
+    // under the next number itself.
+    m_restoring = true;
     txtDocNo0->setFocus();
     m_series = {};
     try {
-        m_restoring = true;
         txtDocNo1->setText(QString::number(nextNumber(txtDocNo0->text())));
         m_restoring = false;
     } catch (const db::DbError& e) {

@@ -17,9 +17,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -206,55 +208,178 @@ private Q_SLOTS:
     // handled between the keys: the code arrives whole and is looked up by its Enter. Each window
     // asks first whether to add a new document: answered by the recorder, or by Enter typed into
     // the question itself as the operator answers it (Alt+N, Enter, Enter, the code, Enter).
+    // Every entry window with New and a party, keys back to back with the real message boxes: New,
+    // a day typed into the date, the Enters from the date to the party's code, the code, Enter.
+    // New asks nothing (the day lands in the date), and the walk reaches the party past the stock
+    // switch (the code lands in the party box and finds the party).
     void partyCodeRightAfterNew_data()
     {
         QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("form"); // the entry screen the company chose for the menu item
-        QTest::addColumn<bool>("answerTyped");
+        QTest::addColumn<QString>("form");    // the entry screen the company chose for the menu item
+        QTest::addColumn<QString>("before");  // the keys before New, from the prefix box
         QTest::addColumn<QString>("between"); // the Enters from the date to the party's code
-        for (const bool typed : {false, true}) {
-            const char* const how = typed ? ", the question answered by Enter" : "";
-            // The older form's stock switch comes between.
-            QTest::addRow("purchase, the older form%s", how) << "mnuPurch1"
-                                                             << "frmPur" << typed << "\r\r";
-            QTest::addRow("goods received note%s", how) << "mnuMRN1"
-                                                        << "" << typed << "\r";
-            QTest::addRow("excise purchase voucher%s", how) << "mnuPurEx1"
-                                                            << "" << typed << "\r";
-            QTest::addRow("patti%s", how) << "mnuPatti1"
-                                          << "" << typed << "\r";
-        }
+        const struct
+        {
+            const char* tag;
+            const char* menu;
+            const char* form;
+            const char* before;
+            const char* between;
+        } rows[] = {
+            // The bill forms: the date, then the cash/credit choice, then the party.
+            {"classic sales bill", "mnuSales1", "frmSalesBill", "", "\r\r"},
+            // New pressed from the number box holding a number typed: it still asks nothing.
+            {"classic sales bill, a number typed first", "mnuSales1", "frmSalesBill", "{Tab}7", "\r\r"},
+            {"sales bill with tax on each line", "mnuSales1", "frmSalPrdTax", "", "\r\r"},
+            {"two-in-one bill", "mnuSales1", "frmSalNRet", "", "\r\r"},
+            {"purchase, the older form", "mnuPurch1", "frmPur", "", "\r"},
+            {"goods received note", "mnuMRN1", "", "", "\r"},
+            {"excise purchase voucher", "mnuPurEx1", "", "", "\r"},
+            {"excise trading sales invoice", "mnuSalEx1", "", "", "\r"},
+            {"delivery challan, through its due days and due date", "mnuDC1", "frmDC", "", "\r\r\r"},
+            {"quotation", "mnuQtn1", "", "", "\r"},
+            {"patti", "mnuPatti1", "", "", "\r"},
+            {"patti, a number typed first", "mnuPatti1", "", "{Tab}7", "\r"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.tag) << QString::fromLatin1(r.menu) << QString::fromLatin1(r.form)
+                                 << QString::fromLatin1(r.before) << QString::fromLatin1(r.between);
     }
     void partyCodeRightAfterNew()
     {
         QFETCH(QString, menu);
         QFETCH(QString, form);
-        QFETCH(bool, answerTyped);
+        QFETCH(QString, before);
         QFETCH(QString, between);
         TestData::Masters(g().cnMaster)
             .account(130, QStringLiteral("Delhi Wholesale Stores"), 5,
                      {{"ActUsrCode1", "DWS"}, {"OldId", 1}});
         if (!form.isEmpty())
             db::exec(g().cnSet, "UPDATE FormDef SET FormName = ? WHERE MenuName = ?", {form, menu});
-        MsgRecorder msgs; // every question answered Yes
-        if (answerTyped)
-            Msg::setHandler({}); // the question shown, for the keys to answer
+        g().varLastDocDate = QDate(2024, 6, 10);
+        MsgRecorder msgs;
+        Msg::setHandler({}); // a question shows, for the keys to reach it
         m_window->action(menu)->trigger();
         NewDocument::settle();
         QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
         QVERIFY(sub && sub->widget());
         auto* code = sub->widget()->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
         QVERIFY(code);
-        TypedKeys::typeThroughQuestions(QStringLiteral("{Alt+N}") + (answerTyped ? "\r" : "") + between +
+        QDateEdit* date = nullptr;
+        for (QDateEdit* d : sub->widget()->findChildren<QDateEdit*>()) {
+            if (d->objectName().compare(QLatin1String("dtpDate"), Qt::CaseInsensitive) == 0)
+                date = d;
+        }
+        QVERIFY(date);
+        TypedKeys::typeThroughQuestions(before + QStringLiteral("{Alt+N}16") + between +
                                         QStringLiteral("DWS\r"));
         QVERIFY(!QApplication::activeModalWidget());
         NewDocument::settle();
+        QCOMPARE(date->date(), QDate(2024, 6, 16));
         QCOMPARE(code->text(), QStringLiteral("DWS"));
         QVERIFY(QApplication::focusWidget() != code);
         bool named = false;
         for (const QComboBox* box : sub->widget()->findChildren<QComboBox*>())
             named = named || box->currentText() == QLatin1String("Delhi Wholesale Stores");
         QVERIFY2(named, qPrintable(msgs.last().text));
+        SettingsFixture::closeForm(sub);
+    }
+
+    // The entry windows without a party, keys back to back with the real message boxes: New and a
+    // day typed straight after it land in the date, no question between.
+    void dateRightAfterNew_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("dateBox");
+        QTest::addColumn<QString>("before"); // the keys before New, from the prefix box
+        QTest::newRow("excess of stock") << "mnuIncStk1"
+                                         << "DTPDate"
+                                         << "";
+        QTest::newRow("excess of stock, a number typed first") << "mnuIncStk1"
+                                                               << "DTPDate"
+                                                               << "{Tab}7";
+        QTest::newRow("shortage of stock") << "mnuDecStk1"
+                                           << "DTPDate"
+                                           << "";
+        QTest::newRow("parcel bill") << "mnuParcBill1"
+                                     << "dtpBillDate"
+                                     << "";
+        QTest::newRow("parcel bill, a number typed first") << "mnuParcBill1"
+                                                           << "dtpBillDate"
+                                                           << "{Tab}7";
+        QTest::newRow("party bill") << "mnuPartyBill1"
+                                    << "dtpBillDate"
+                                    << "";
+        QTest::newRow("payment voucher, a number typed first") << "mnuPayVoc1"
+                                                               << "dtpDate"
+                                                               << "{Tab}7";
+    }
+    void dateRightAfterNew()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, dateBox);
+        QFETCH(QString, before);
+        g().varLastDocDate = QDate(2024, 6, 10);
+        MsgRecorder msgs;
+        Msg::setHandler({}); // a question shows, for the keys to reach it
+        QAction* item = m_window->action(menu);
+        QVERIFY(item && item->isEnabled());
+        item->trigger();
+        NewDocument::settle();
+        QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
+        QVERIFY(sub && sub->widget());
+        auto* date = sub->widget()->findChild<QDateEdit*>(dateBox);
+        QVERIFY(date);
+        TypedKeys::typeThroughQuestions(before + QStringLiteral("{Alt+N}16"));
+        NewDocument::settle();
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(QApplication::focusWidget(), date);
+        // The day typed (the restaurant's bills start on their own day, not the last document's).
+        QCOMPARE(date->date().day(), 16);
+        SettingsFixture::closeForm(sub);
+    }
+
+    // New clicked with the mouse while the number box holds a number typed: the click takes the
+    // focus from the box, and the box's check asks nothing (New starts the document itself).
+    void newClickedFromTheNumberBox_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("classic sales bill") << "mnuSales1"
+                                            << "frmSalesBill";
+        QTest::newRow("patti") << "mnuPatti1"
+                               << "";
+        QTest::newRow("excess of stock") << "mnuIncStk1"
+                                         << "";
+        QTest::newRow("parcel bill") << "mnuParcBill1"
+                                     << "";
+        QTest::newRow("payment voucher") << "mnuPayVoc1"
+                                         << "";
+    }
+    void newClickedFromTheNumberBox()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, form);
+        if (!form.isEmpty())
+            db::exec(g().cnSet, "UPDATE FormDef SET FormName = ? WHERE MenuName = ?", {form, menu});
+        MsgRecorder msgs;
+        m_window->action(menu)->trigger();
+        NewDocument::settle();
+        QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
+        QVERIFY(sub && sub->widget());
+        QPushButton* neu = nullptr;
+        for (QPushButton* b : sub->widget()->findChildren<QPushButton*>())
+            neu = b->text() == QLatin1String("&New") ? b : neu;
+        QVERIFY(neu);
+        TypedKeys::typeThroughQuestions(QStringLiteral("{Tab}7"));
+        auto* number = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(number);
+        QCOMPARE(number->text(), QStringLiteral("7"));
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QTest::mouseClick(neu, Qt::LeftButton);
+        NewDocument::settle();
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QVERIFY(!neu->isEnabled()); // the document begun
         SettingsFixture::closeForm(sub);
     }
 

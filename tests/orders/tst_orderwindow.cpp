@@ -941,10 +941,8 @@ private Q_SLOTS:
         Entry::VariantWindow* form = salesOrderWithLine();
         QVERIFY(form);
         QCOMPARE(form->profile().docId, 3);
-        // New asks before the order's first number (the family's question, the purchase's words).
-        QCOMPARE(msgs.count(), 1);
-        QCOMPARE(msgs.last().text, QStringLiteral("Do you want to add new purchase voucher?"));
-        msgs.clear();
+        // New starts the order at once: no question before its first number.
+        QCOMPARE(msgs.count(), 0);
         auto* gross = form->findChild<QLabel*>(QStringLiteral("LblGross"));
         QCOMPARE(gross->text(), QStringLiteral("1000.00"));
         const char* steps[][2] = {

@@ -20,6 +20,7 @@
 #include "PurchaseGrid.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "TypedKeys.h"
 #include "db/Query.h"
 #include "frmLabel.h"
 #include "frmPrefixCode.h"
@@ -280,6 +281,67 @@ private Q_SLOTS:
         form->findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
         purchaseWindowSettle();
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
+    }
+
+    // An order a purchase was made from stays as it is in the window's order mode: Edit and Delete,
+    // by their keys, are refused with the order forms' words before any password, and Enter on the
+    // real message box leaves the order there; an Edit begun before the purchase was made (another
+    // PC's) is refused by the save, under its lock.
+    void takenOrderLocked()
+    {
+        TestData::Year(g().cnYear, 1, 1)
+            .order(TestData::Doc(1, "PO", 3)
+                       .id(61)
+                       .date("2024-05-04")
+                       .party(kWinSupplier)
+                       .line(TestData::Line(kWinRice, 2).rate(100).set(QStringLiteral("PrdAmt"), 200)))
+            .document(TestData::Doc(8, "PB", 12)
+                          .id(9)
+                          .date("2024-05-10")
+                          .party(kWinSupplier)
+                          .set(QStringLiteral("OrdLinkId"), 61)
+                          .line(TestData::Line(kWinRice, 2)));
+        g().intNoEditPass = 1;
+        MsgRecorder msgs;
+        auto* form = SettingsFixture::openFromMenu<FrmPurNew>(*m_window, "mnuPO1");
+        QVERIFY(form);
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")), QStringLiteral("PO"));
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo")), QStringLiteral("3"));
+        QCOMPARE(form->lngTrnId, qint64(61));
+        msgs.clear();
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        purchaseWindowSettle();
+        TypedKeys::press(Qt::Key_D, Qt::AltModifier);
+        purchaseWindowSettle();
+        QStringList shown;
+        for (const Msg::Shown& m : msgs.shown())
+            shown << m.text;
+        QCOMPARE(shown,
+                 QStringList({QStringLiteral("Can't Edit/Update. Purchase Voucher 'PB12 Dated 10-05-2024' "
+                                             "is prepared using this PO."),
+                              QStringLiteral("Can't Delete. Purchase Voucher 'PB12 Dated 10-05-2024' is "
+                                             "prepared using this PO.")}));
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        Msg::setHandler({}); // the real message box, for the keys to answer
+        TypedKeys::typeThroughQuestions(QStringLiteral("{Alt+D}\r"));
+        purchaseWindowSettle();
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPOrd where SPOrdId = 61").toInt(), 1);
+
+        MsgRecorder saving;
+        db::exec(g().cnYear, "update SP set OrdLinkId = 0 where SPId = 9");
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Editing);
+        db::exec(g().cnYear, "update SP set OrdLinkId = 61 where SPId = 9");
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        purchaseWindowSettle();
+        QCOMPARE(saving.last().text,
+                 QStringLiteral("Can't Edit/Update. Purchase Voucher 'PB12 Dated 10-05-2024' "
+                                "is prepared using this PO."));
+        QCOMPARE(form->state(), Entry::DocumentState::Editing);
+        QCOMPARE(db::scalar(g().cnYear, "select DocDate from SPOrd where SPOrdId = 61").toString().left(10),
+                 QStringLiteral("2024-05-04"));
     }
 
     // A saved number of the kind shows that document, read-only; a free one starts a new one.

@@ -118,8 +118,8 @@ void TstRestBillForm::parcelBillEnteredAndSaved()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(!w.Fg->isEnabled());
     QVERIFY(!w.cmdSave->isEnabled());
-    w.cmdNew->click(); // "Do you want to add new Parcel Bill?" answered Yes
-    QCOMPARE(f.msgs.last().text, QString("Do you want to add new Parcel Bill?"));
+    w.cmdNew->click(); // New starts the bill at once: no question
+    QCOMPARE(f.msgs.count(), 0);
     QCOMPARE(w.txtDoc[1]->text(), QString("1"));
     QVERIFY(!w.txtDoc[1]->isEnabled());
     QVERIFY(w.cmdSave->isEnabled());

@@ -23,9 +23,11 @@
 #include "TestData.h"
 #include "TestMain.h"
 #include "TestSeams.h"
+#include "TypedKeys.h"
 #include "VariantWindow.h"
 #include "frmCopy.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -372,6 +374,70 @@ private Q_SLOTS:
         QCOMPARE(db::scalar(g().cnYear, "select LinkId from SPOrd where SPOrdId = 2").toLongLong(),
                  qint64(77));
         QCOMPARE(prefix->text(), QStringLiteral("SO"));
+    }
+
+    // An order a bill was made from stays as it is in the order window: Edit and Delete, by their
+    // keys, are refused with the order forms' words before any password, and Enter on the real
+    // message box leaves the order there; an Edit begun before the bill was made (another PC's) is
+    // refused by the save, under its lock.
+    void takenOrderLocked()
+    {
+        db::exec(g().cnYear,
+                 "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, CNTId, "
+                 "Grp1Id, Act2Id) values (5, 'SO', 9, ?, ?, 2, '2024-06-01', ?, ?, 4, 2)",
+                 {g().intCompId, g().intYearId, kSalBilLoadParty, kSalBilLoadParty});
+        db::exec(
+            g().cnYear,
+            "insert into SPOrdDet (SpOrdDetId, SpOrdId, SrNo, PrdId, Qty, UnitId, Rate) values (1, 5, 1, ?, "
+            "3, 1, 10)",
+            {kSalBilLoadProduct});
+        db::exec(g().cnYear,
+                 "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, OrdLinkId) values (40, "
+                 "'A', 12, ?, ?, 7, '2024-06-05', 5)",
+                 {g().intCompId, g().intYearId});
+        g().intNoEditPass = 1;
+        MsgRecorder msgs;
+        auto* order = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSO1");
+        QVERIFY(order);
+        SalesWindowFixture::enterText(order->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")),
+                                      QStringLiteral("SO"));
+        SalesWindowFixture::enterText(order->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("9"));
+        QCOMPARE(order->lngTrnId, qint64(5));
+        msgs.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        QStringList shown;
+        for (const Msg::Shown& m : msgs.shown())
+            shown << m.text;
+        QCOMPARE(shown,
+                 QStringList({QStringLiteral("Can't Edit/Update. Sales Invoice 'A12 Dated 05-06-2024' is "
+                                             "prepared using this SO."),
+                              QStringLiteral("Can't Delete. Sales Invoice 'A12 Dated 05-06-2024' is "
+                                             "prepared using this SO.")}));
+        QVERIFY(!order->findChild<QPushButton*>(QStringLiteral("CmdSave"))->isEnabled()); // still shown
+        Msg::setHandler({}); // the real message box, for the keys to answer
+        TypedKeys::typeThroughQuestions(QStringLiteral("{Alt+D}\r"));
+        QCoreApplication::processEvents();
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPOrd where SPOrdId = 5").toInt(), 1);
+
+        MsgRecorder saving;
+        db::exec(g().cnYear, "update SP set OrdLinkId = 0 where SPId = 40");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        QVERIFY(order->findChild<QPushButton*>(QStringLiteral("CmdSave"))->isEnabled()); // editing
+        db::exec(g().cnYear, "update SP set OrdLinkId = 5 where SPId = 40");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(saving.last().text,
+                 QStringLiteral("Can't Edit/Update. Sales Invoice 'A12 Dated 05-06-2024' is "
+                                "prepared using this SO."));
+        QVERIFY(order->findChild<QPushButton*>(QStringLiteral("CmdSave"))->isEnabled()); // editing
+        QCOMPARE(db::scalar(g().cnYear, "select DocDate from SPOrd where SPOrdId = 5").toString().left(10),
+                 QStringLiteral("2024-06-01"));
     }
 
     // An order on screen prints: Print is offered and hands the print dialog the order's key under

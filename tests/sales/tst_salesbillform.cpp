@@ -191,6 +191,8 @@ private Q_SLOTS:
     void footerRecipe_data();
     void footerRecipe();
     void cashBillThenCreditBill();
+    void stockSwitchOffTheEnterWalk_data();
+    void stockSwitchOffTheEnterWalk();
     void partyLedgerReadsTheBill();
     void creditRefusesTheCashAccount();
     void paymentModeClearsTheParty_data();
@@ -397,6 +399,33 @@ void TstSalesBillForm::footerRecipe()
     QTEST(got, "expected");
 }
 
+// The stock switch stands between the date and the cash/credit choice off the Enter walk: Tab from
+// the date reaches it and its key turns it, whichever bill form.
+void TstSalesBillForm::stockSwitchOffTheEnterWalk_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("classic") << "FrmSalesBill";
+    QTest::newRow("tax on each line") << "FrmSalPrdTax";
+}
+
+void TstSalesBillForm::stockSwitchOffTheEnterWalk()
+{
+    QFETCH(QString, form);
+    MsgRecorder answers;
+    Entry::VariantWindow w(form == QLatin1String("FrmSalesBill") ? Sales::salesBillProfile()
+                                                                 : Sales::salesLineTaxProfile());
+    QVERIFY(billFormShown(w));
+    auto* stock = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+    QVERIFY(stock);
+    w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
+    TypedKeys::typeThroughQuestions(QStringLiteral("{Alt+N}{Tab}"));
+    QCOMPARE(QApplication::focusWidget(), stock);
+    QVERIFY(!stock->isChecked());
+    TypedKeys::typeThroughQuestions(QStringLiteral("{Alt+K}"));
+    QTRY_VERIFY(stock->isChecked());
+    QCOMPARE(answers.count(), 0);
+}
+
 // A cash bill and a credit bill typed at the keyboard: the cash account debited with the party as
 // the named customer and no bill-wise item; the party debited on credit with its bill-wise item in
 // the same commit; the footer's discount and tax on the accounts of the posting definition and the
@@ -419,7 +448,7 @@ void TstSalesBillForm::cashBillThenCreditBill()
     QCOMPARE(answers.last().text, QString("Do you want to add new Sales bill?"));
     // Cash chosen first: choosing the mode empties the party.
     w.findChild<QRadioButton*>(QStringLiteral("optCash"))->setChecked(true);
-    billFormType(QStringLiteral("\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("\r\rGUP01\r"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
     billFormType(QStringLiteral("R1\r\r4\r\r250\r"));
@@ -452,7 +481,7 @@ void TstSalesBillForm::cashBillThenCreditBill()
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                     [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
     prefix->setFocus();
-    billFormType(QStringLiteral("\r\r\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("\r\r\r\rGUP01\r"));
     QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCredit"))->isChecked());
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
@@ -541,7 +570,7 @@ void TstSalesBillForm::creditRefusesTheCashAccount()
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
-    billFormType(QStringLiteral("SB\r\r\r\r\rCA1\r"));
+    billFormType(QStringLiteral("SB\r\r\r\rCA1\r"));
     QCOMPARE(answers.last().text, QString("There is no party with this code."));
     auto* code = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
     w.findChild<QRadioButton*>(QStringLiteral("optCash"))->setChecked(true);
@@ -1185,7 +1214,7 @@ void TstSalesBillForm::lineTaxBill()
     billFormType(QStringLiteral("PT\r\r"));
     // A day of its own, for the tax statements below.
     w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 6, 20));
-    billFormType(QStringLiteral("\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("\r\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     auto typeAt = [&](int row, int col, const QString& keys) {
         grid->setFocus();
@@ -1324,7 +1353,7 @@ void TstSalesBillForm::lineTaxKindOfTheBill()
     auto* docPrefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
     docPrefix->setFocus();
     docPrefix->selectAll();
-    billFormType(prefix + QStringLiteral("\r\r\r\r\rGUP01\r"));
+    billFormType(prefix + QStringLiteral("\r\r\r\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     auto typeAt = [&](int row, int col, const QString& keys) {
         grid->setFocus();
@@ -1382,7 +1411,7 @@ void TstSalesBillForm::lineTaxKindOfALoadedBill()
     auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
     prefix->setFocus();
     prefix->selectAll();
-    billFormType(QStringLiteral("K5\r\r\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("K5\r\r\r\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     auto typeAt = [&](int row, int col, const QString& keys) {
         grid->setFocus();
@@ -1607,7 +1636,7 @@ void TstSalesBillForm::amountTypedAndSavedAtOnce()
     auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
     prefix->setFocus();
     prefix->selectAll();
-    billFormType(QStringLiteral("AS\r\r\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("AS\r\r\r\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
@@ -1872,7 +1901,7 @@ void TstSalesBillForm::resavedUnderAnotherParty()
     auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
     prefix->setFocus();
     prefix->selectAll();
-    billFormType(QStringLiteral("RP\r\r\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("RP\r\r\r\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
@@ -1921,7 +1950,7 @@ void TstSalesBillForm::busyFileKeepsTheBill()
     auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
     prefix->setFocus();
     prefix->selectAll();
-    billFormType(QStringLiteral("BF\r\r\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("BF\r\r\r\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
@@ -1968,7 +1997,7 @@ void TstSalesBillForm::emptiedLineRenumbers()
     auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
     prefix->setFocus();
     prefix->selectAll();
-    billFormType(QStringLiteral("ER\r\r\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("ER\r\r\r\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     for (int row = 0; row < 4; ++row) {
@@ -2292,7 +2321,7 @@ void TstSalesBillForm::discountWithoutAccount()
     billFormType(QStringLiteral("ND\r\r"));
     w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 9, 10));
     w.findChild<QRadioButton*>(QStringLiteral("optCash"))->setChecked(true);
-    billFormType(QStringLiteral("\r\r\rGUP01\r"));
+    billFormType(QStringLiteral("\r\rGUP01\r"));
     auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));

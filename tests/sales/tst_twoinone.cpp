@@ -418,7 +418,7 @@ void TstTwoInOne::billAndReturnAtTheKeyboard()
     twoInOneType(QStringLiteral("\r\r"));
     QCOMPARE(answers.last().text, QString("Do you want to add new Sales bill?"));
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
-    twoInOneType(QStringLiteral("\r\r\rGUP01\r"));
+    twoInOneType(QStringLiteral("\r\rGUP01\r"));
     Documents::GridRows& rows = *w->rows();
     auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
@@ -564,7 +564,7 @@ void TstTwoInOne::paymentModeAndSalesman()
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
-    twoInOneType(QStringLiteral("X\r\r\r\r\rCA1\r"));
+    twoInOneType(QStringLiteral("X\r\r\r\rCA1\r"));
     QCOMPARE(answers.last().text, QString("There is no party with this code."));
     auto* code = w->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
     code->setText(QStringLiteral("GUP01"));
@@ -597,16 +597,16 @@ void TstTwoInOne::creditBeforeTheParty_data()
     QTest::addColumn<QString>("keys"); // from the prefix
     QTest::addColumn<QString>("next"); // the box Enter leads to from the party's name
     QTest::newRow("full") << "frmSalNRet"
-                          << "\r\r\r\r\rGUP01\r\r"
+                          << "\r\r\r\rGUP01\r\r"
                           << "txtActCode";
     QTest::newRow("netted") << "frmSalNRetNew"
-                            << "\r\r\r\r\rGUP01\r\r"
+                            << "\r\r\r\rGUP01\r\r"
                             << "txtActCode";
     QTest::newRow("reduced") << "frmSalNRetWm"
-                             << "\r\r\r\r{Down}{Down}\rGUP01\r\r"
+                             << "\r\r\r{Down}{Down}\rGUP01\r\r"
                              << "TxtDcNo";
     QTest::newRow("card") << "frmSalesWm01"
-                          << "\r\r\r\r{Down}{Down}\rGUP01\r\r"
+                          << "\r\r\r{Down}{Down}\rGUP01\r\r"
                           << "txtActCode";
 }
 
@@ -643,7 +643,7 @@ void TstTwoInOne::pairRolledBackTogether()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     const QString before = twoInOneRows("select count(*) from SP");
     w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
-    twoInOneType(QStringLiteral("W\r\r\r\r\rCA1\r"));
+    twoInOneType(QStringLiteral("W\r\r\r\rCA1\r"));
     auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
@@ -773,7 +773,7 @@ void TstTwoInOne::returnJournals()
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
-    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("J\r\r\r\r\rGUP01\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("J\r\r\r\rGUP01\r"));
     auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
     twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
     auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
@@ -892,7 +892,7 @@ void TstTwoInOne::challanAndDeletedBill()
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Opened));
     QCOMPARE(QApplication::focusWidget(), number);
     TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
-    twoInOneType(QStringLiteral("8\r\r\r\rGUP01\r"));
+    twoInOneType(QStringLiteral("8\r\r\rGUP01\r"));
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
 
     // Another party's challan: No changes nothing; Yes takes its party and lines, its rate of 0
@@ -1008,7 +1008,7 @@ void TstTwoInOne::returnResaved()
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
-    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("M\r\r\r\r\rGUP01\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("M\r\r\r\rGUP01\r"));
     auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
     twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
     auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
@@ -1292,7 +1292,7 @@ void TstTwoInOne::nettedReturnDeleted()
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRetNew");
     QVERIFY(w);
-    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("NT\r\r\r\r\rGUP01\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("NT\r\r\r\rGUP01\r"));
     twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
     twoInOneCell(w.get(), "Fg", 1, 1, QStringLiteral("R1\r"));
     twoInOneRetype(w.get(), "TxtRate1", QStringLiteral("10\r"));
@@ -1381,7 +1381,7 @@ void TstTwoInOne::returnCopiedFromAnOldBill()
              QString("150|0|1|150|2|2|ob12|2024-04-20"));
 
     // Another party's bill: No copies nothing.
-    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OC\r\r\r\r\rSM2\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OC\r\r\r\rSM2\r"));
     tabs->setCurrentIndex(1);
     twoInOneSettle();
     answers.clear();
@@ -1522,7 +1522,7 @@ void TstTwoInOne::billPosted()
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
-    twoInOneRetype(w.get(), "TxtDocPrefix", prefix + "\r\r\r\r\rGUP01\r");
+    twoInOneRetype(w.get(), "TxtDocPrefix", prefix + "\r\r\r\rGUP01\r");
     twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
     twoInOneCell(w.get(), "Fg", 0, 6, QStringLiteral("970\r"));
     twoInOneRetype(w.get(), "TxtVal1", discount + "\r");
@@ -1651,7 +1651,7 @@ void TstTwoInOne::pairDeleteRefused()
     MsgRecorder answers;
     std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
     QVERIFY(w);
-    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("DL\r\r\r\r\rGUP01\r"));
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("DL\r\r\r\rGUP01\r"));
     twoInOneCell(w.get(), "Fg", 0, 1, QStringLiteral("D1\r"));
     w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
     twoInOneSettle();
@@ -1734,7 +1734,7 @@ void TstTwoInOne::challanLineShowsItsStock()
     QVERIFY(w);
     twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OB\r"));
     TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
-    twoInOneType(QStringLiteral("1\r\r\r\rGUP01\r"));
+    twoInOneType(QStringLiteral("1\r\r\rGUP01\r"));
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
     twoInOneRetype(w.get(), "TxtDcNo", QStringLiteral("OC1\r"));
     QCOMPARE(w->rows()->lineCount(), 1);

@@ -1,6 +1,5 @@
 #include "OrderGuard.h"
 
-#include "OrderKind.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -9,9 +8,9 @@ namespace OrderGuard {
 
 QList<int> billKinds(int orderKind)
 {
-    if (orderKind == Orders::kSalesOrder)
+    if (orderKind == kFormSalesOrder || orderKind == kWindowSalesOrder)
         return {7, 2};
-    if (orderKind == Orders::kPurchaseOrder)
+    if (orderKind == kFormPurchaseOrder || orderKind == kWindowPurchaseOrder)
         return {1, 8};
     return {};
 }
@@ -42,7 +41,7 @@ Documents::Refusal refusal(const QSqlDatabase& cnYear, int orderKind, qint64 ord
     const SourceUse::Bill bill = billOf(cnYear, orderKind, orderId);
     if (!bill.found())
         return Documents::Refusal::none();
-    const bool sales = orderKind == Orders::kSalesOrder;
+    const bool sales = orderKind == kFormSalesOrder || orderKind == kWindowSalesOrder;
     const QString text =
         (change == Change::Edit ? QStringLiteral("Can't Edit/Update. ") : QStringLiteral("Can't Delete. ")) +
         (sales ? QStringLiteral("Sales Invoice '") : QStringLiteral("Purchase Voucher '")) +

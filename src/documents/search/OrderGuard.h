@@ -1,7 +1,8 @@
-// The guard of a sales or purchase order (kinds 3 and 4) from which a bill was made: such an order
-// can be neither edited nor deleted. A bill names the order it was made from by its own column
-// (SP.OrdLinkId), never by LinkId, which holds other links (a bill's attached return), so a key
-// that merely coincides never refuses anything.
+// The guard of a sales or purchase order from which a bill was made: such an order can be neither
+// edited nor deleted, whichever window holds it (the sales and purchase windows' order modes keep
+// kinds 2 and 1, the order forms kinds 3 and 4, all in SPOrd). A bill names the order it was made
+// from by its own column (SP.OrdLinkId), never by LinkId, which holds other links (a bill's
+// attached return), so a key that merely coincides never refuses anything.
 #pragma once
 
 #include "Refusal.h"
@@ -12,6 +13,13 @@
 namespace OrderGuard {
 
 enum class Change { Edit, Delete };
+
+// The order kinds (SPOrd.DocId): the purchase window's and the sales window's orders, the sales and
+// purchase order forms'.
+inline constexpr int kWindowPurchaseOrder = 1;
+inline constexpr int kWindowSalesOrder = 2;
+inline constexpr int kFormSalesOrder = 3;
+inline constexpr int kFormPurchaseOrder = 4;
 
 // The bill kinds that take an order of the kind: sales invoices (7 and 2) for a sales order,
 // purchases (1 and 8) for a purchase order; none for any other kind.
