@@ -1,6 +1,7 @@
 #include "BillParts.h"
 
 #include "ChallanStock.h"
+#include "InclusiveTax.h"
 #include "LibRG.h"
 #include "db/Query.h"
 
@@ -45,6 +46,8 @@ QString billPartName(BillPart part)
         return QStringLiteral("lines from a delivery challan");
     case BillPart::CardPayment:
         return QStringLiteral("a card payment");
+    case BillPart::TaxInsideRates:
+        return QStringLiteral("rates that include their tax");
     }
     return {};
 }
@@ -62,9 +65,12 @@ QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
     QSqlQuery l =
         db::exec(cnYear,
                  QStringLiteral("select max(abs(coalesce(Disc1Val, 0))), max(abs(coalesce(Disc3Val, 0))), "
-                                "max(abs(coalesce(Disc2Val, 0))) from SPDet where SpId = ?"),
+                                "max(abs(coalesce(Disc2Val, 0))), max(abs(coalesce(InsVal, 0))) from SPDet "
+                                "where SpId = ?"),
                  {spId});
+    bool lineCharges = false;
     if (l.next()) {
+        lineCharges = billPartFigure(l.value(2)) || billPartFigure(l.value(3));
         if (billPartFigure(l.value(0)))
             out << BillPart::LineDiscount;
         if (billPartFigure(l.value(1)))
@@ -75,7 +81,7 @@ QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
     QSqlQuery h =
         db::exec(cnYear,
                  QStringLiteral("select DiscVal, STaxVal, AddOthVal, LessOthVal, SurVal, TOTVal, RoundUp, "
-                                "Grp1Id from SP where SPId = ?"),
+                                "Grp1Id, TaxIncl from SP where SPId = ?"),
                  {spId});
     if (!h.next())
         return out;
@@ -97,6 +103,10 @@ QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
                    {group})
                 .toString() == QLatin1String("BANK"))
         out << BillPart::CardPayment;
+    // Rates that hold their tax matter only where a line carries tax or an admin charge: with none,
+    // both readings give the same figures.
+    if (lineCharges && InclusiveTax::holds(h.value(8)))
+        out << BillPart::TaxInsideRates;
     return out;
 }
 

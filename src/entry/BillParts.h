@@ -4,8 +4,7 @@
 // card payment on a form without the card choice) and the books would no longer say what the bill
 // charged. Widget-free: the window asks and shows.
 //
-// A part is one more entry of BillPart and one more test in storedParts() and heldParts(): so the
-// reading of a bill's rates with or without their tax can join as a part some forms do not hold.
+// A part is one more entry of BillPart and one more test in storedParts() and heldParts().
 #pragma once
 
 #include "VariantProfile.h"
@@ -29,6 +28,8 @@ enum class BillPart {
     Rounding,           // SP.RoundUp
     ChallanLines,       // lines a delivery challan brought
     CardPayment,        // paid by card: a bank debited, the customer named apart
+    TaxInsideRates,     // line amounts that hold their tax or admin charge (SP.TaxIncl), which
+                        // every form would add on top
 };
 
 // The parts the saved bill spId holds (a figure other than 0, a challan's line, a card payment), in
@@ -37,7 +38,8 @@ QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
 
 // The parts the form has a place for: a line column stored there, a footer charge of the kind (a
 // footer that shows the lines' totals holds no discount or tax of its own), the rounding of a form
-// that rounds its net, a challan box, the card choice.
+// that rounds its net, a challan box, the card choice. Never rates that include their tax: every form
+// adds a line's tax on top of its amount.
 QList<BillPart> heldParts(const Profile& profile);
 
 // The parts of stored that held lacks, in stored's order.

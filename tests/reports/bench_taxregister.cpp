@@ -23,6 +23,7 @@
 #include "TemplateFiles.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "db/Query.h"
 #include "db/RowReader.h"
 
 #include <QFile>
@@ -172,10 +173,13 @@ void BenchTaxRegister::yearOfLines()
     g().strMasterDb = m_t.path("M1.sdb");
     g().strWorkDb = m_t.path("DataWork.mdb");
     BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& stats) {
-        // A new company keeps no option; a configured one's rates include the tax (its sales lines
-        // print their taxable value less the tax they hold, through the templates for such rates).
+        // A new company keeps no option; a configured one's rates include the tax: its bills were
+        // saved holding their tax, and their lines print their taxable value less the tax they hold,
+        // through the templates for such rates.
         for (const int pickUp : {0, 3}) {
             g().intTaxPickUp = pickUp;
+            db::exec(m_files.year, QStringLiteral("UPDATE SP SET TaxIncl = ? WHERE DocId = 7"),
+                     {pickUp == 3 ? 1 : 0});
             const QString state = stats + (pickUp == 3 ? QStringLiteral(", rates with tax") : QString());
             TaxRegisterRun::Choice t;
             t.reg = TaxRegisterRun::SalesByProduct;

@@ -2805,10 +2805,14 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
     const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
     const Entry::Context ctx = Entry::sessionContext();
     if (saver.startsWith(QLatin1String("window"))) {
-        const bool lineTax = saver == QLatin1String("window line tax");
+        // At rates that include the tax, 3 @ 70.00 hold 8.08 of VAT at 4 %: the net is 210.00.
+        const bool inclusive = saver == QLatin1String("window rates with tax");
+        const bool lineTax = inclusive || saver == QLatin1String("window line tax");
         SalesSave::Document doc;
         doc.docId = Sales::kSalesInvoice;
         doc.settings.intTaxPlace = lineTax ? 2 : 1;
+        if (inclusive)
+            doc.settings.intTaxPickMode = 3;
         doc.header.prefix = prefix;
         doc.header.docNo = 1;
         doc.header.date = QDate(2024, 5, 10);
@@ -2822,14 +2826,14 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
         doc.footer.taxKind = QStringLiteral("1");
         if (lineTax) {
             SalesSaveFixture::set(line, SalesGrid::kTaxRate, 4);
-            SalesSaveFixture::set(line, SalesGrid::kTaxValue, 8.40);
+            SalesSaveFixture::set(line, SalesGrid::kTaxValue, inclusive ? 8.08 : 8.40);
             SalesSaveFixture::set(line, SalesGrid::kTaxTypeId, 1);
         } else {
             doc.footer.sTaxRate = 4;
             doc.footer.sTaxVal = 8.40;
         }
         // The test company rounds no net.
-        doc.footer.net = 218.40;
+        doc.footer.net = inclusive ? 210 : 218.40;
         doc.lines << line;
         doc.footer.totalQty = 3;
         return SalesSaveStore::save(cn, doc, ctx, billFormOnAccount).spId;
@@ -2956,6 +2960,11 @@ void TstSalesBillForm::partsEveryFormHolds_data()
         << "This bill holds a card payment, which this form has no place for: saved here, the bill would "
            "lose it.\nPlease edit it in the card-payment Sales Invoice form. Here it may be printed or "
            "deleted.";
+    QTest::newRow("line-tax form, window bill at rates with tax")
+        << "FrmSalPrdTax"
+        << "window rates with tax"
+        << "8.08 210.00"
+        << "This bill holds rates that include their tax" + where;
     QTest::newRow("classic form, window bill taxed on the bill") << "FrmSalesBill"
                                                                  << "window footer tax"
                                                                  << "8.40 218.40"
