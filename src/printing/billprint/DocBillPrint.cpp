@@ -4,7 +4,6 @@
 #include "Globals.h"
 #include "LibErrorBoxes.h"
 #include "LibFun01Report.h"
-#include "LibRG.h"
 #include "MdlPrint6X6.h"
 #include "MdlPrint8X6.h"
 #include "Msg.h"

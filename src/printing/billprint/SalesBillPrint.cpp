@@ -1,5 +1,4 @@
 #include "SalesBillPrint.h"
-#include "LibRG.h"
 
 #include "BillPrintCodes.h"
 #include "DocBillPrint.h"
