@@ -111,6 +111,15 @@ int compareTextsNoCase(const QString& a, const QString& b)
     qsizetype same = 0;
     while (same < n && pa[same] == pb[same])
         ++same;
+    // Two plain ASCII characters that differ folded decide at once (digits and separators of a
+    // key, most often): folding is lower-casing A to Z.
+    if (same < n && pa[same].unicode() < 0x80 && pb[same].unicode() < 0x80) {
+        const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
+        const char16_t ca = fold(pa[same].unicode());
+        const char16_t cb = fold(pb[same].unicode());
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
     // A pair of surrogates is folded as the one character it is.
     if (same > 0 && pa[same - 1].isHighSurrogate())
         --same;
