@@ -146,6 +146,40 @@ int tableIndex(const ReportTemplate& tpl, const QString& name)
     return -1;
 }
 
+// The end of the run of tables from `first` that SQLite joins in one statement: the tables after it
+// in the same data file, each linked only to the run's tables by columns of a numeric type (ids,
+// which SQLite compares as the link in memory does). A run that starts with a left-linked table
+// takes only left-linked ones, so that a row of it without a match of the next still links. The
+// run's rows then link to the rows before it in memory, as a single table's would.
+int sqlRunEnd(const ReportTemplate& tpl, const QList<TableSource>& sources, int first)
+{
+    const TableSource& head = sources.at(first);
+    if (head.inMemory)
+        return first + 1;
+    int end = first + 1;
+    while (end < sources.size()) {
+        const ReportTable& t = tpl.tables.at(end);
+        const TableSource& src = sources.at(end);
+        if (src.inMemory || src.path != head.path || t.links.isEmpty() ||
+            (tpl.tables.at(first).leftJoin && !t.leftJoin))
+            break;
+        bool inRun = true;
+        for (const ReportLink& l : t.links) {
+            const int other = tableIndex(tpl, l.otherTable);
+            const int own = columnIn(src, l.own);
+            const int otherCol =
+                other < first || other >= end ? -1 : columnIn(sources.at(other), l.otherField);
+            inRun = inRun && own >= 0 && otherCol >= 0 &&
+                    src.affinities.value(own) == SqlColumn::Affinity::Numeric &&
+                    sources.at(other).affinities.value(otherCol) == SqlColumn::Affinity::Numeric;
+        }
+        if (!inRun)
+            break;
+        ++end;
+    }
+    return end;
+}
+
 // A value as the data file holds it, in the kind the report reads it as: a number a Number, a
 // text (or bytes) a Text kept once in the report's texts, nothing a Null; a figure of a numeric
 // column that a save left as text is read as its number (figureOfColumn).
@@ -441,34 +475,33 @@ private:
 };
 
 // -1, 0 or 1 as row a's keys come before, with or after row b's.
-int compareKeys(const QList<const ReportSort*>& keys, const std::vector<Value>& a,
-                const std::vector<Value>& b)
+int compareKeys(const QList<const ReportSort*>& keys, const Value* a, const Value* b)
 {
     for (int k = 0; k < keys.size(); ++k) {
-        const int c = compareValues(a[static_cast<size_t>(k)], b[static_cast<size_t>(k)]);
+        const int c = compareValues(a[k], b[k]);
         if (c != 0)
             return keys.at(k)->descending ? -c : c;
     }
     return 0;
 }
 
-void evalKeys(const QList<const ReportSort*>& keys, EvalContext& cx, int row, std::vector<Value>& out)
+// A row's keys into out[0, keys.size()).
+void evalKeys(const QList<const ReportSort*>& keys, EvalContext& cx, int row, Value* out)
 {
     cx.row = row;
-    out.clear();
     for (const ReportSort* s : keys)
-        out.push_back(s->expr->eval(cx));
+        *out++ = s->expr->eval(cx);
 }
 
 // Whether the rows come in the order of the keys, rows of equal keys in the order read (their
 // numbers rising): the order a stable sort would give them. One row's keys are kept at a time.
 bool inKeyOrder(const std::vector<int>& rows, const QList<const ReportSort*>& keys, EvalContext& cx)
 {
-    std::vector<Value> last, current;
+    std::vector<Value> last(static_cast<size_t>(keys.size())), current(last.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        evalKeys(keys, cx, rows[i], current);
+        evalKeys(keys, cx, rows[i], current.data());
         if (i > 0) {
-            const int c = compareKeys(keys, last, current);
+            const int c = compareKeys(keys, last.data(), current.data());
             if (c > 0 || (c == 0 && rows[i - 1] > rows[i]))
                 return false;
         }
@@ -529,14 +562,17 @@ void orderRows(std::vector<int>& kept, QList<const ReportSort*> keys, EvalContex
             return;
         }
     }
-    std::vector<std::vector<Value>> keyValues(kept.size());
+    // The keys of every row one after another: a row's are not an allocation of their own.
+    const size_t width = static_cast<size_t>(keys.size());
+    std::vector<Value> keyValues(kept.size() * width);
     for (size_t i = 0; i < kept.size(); ++i)
-        evalKeys(keys, cx, kept[i], keyValues[i]);
+        evalKeys(keys, cx, kept[i], keyValues.data() + i * width);
     std::vector<int> positions(kept.size());
     for (size_t i = 0; i < positions.size(); ++i)
         positions[i] = static_cast<int>(i);
     std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-        return compareKeys(keys, keyValues[static_cast<size_t>(a)], keyValues[static_cast<size_t>(b)]) < 0;
+        return compareKeys(keys, keyValues.data() + static_cast<size_t>(a) * width,
+                           keyValues.data() + static_cast<size_t>(b) * width) < 0;
     });
     std::vector<int> sorted;
     sorted.reserve(kept.size());
@@ -638,7 +674,11 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
     std::vector<char> used = columns == ReportColumns::Named
                                  ? columnsNamed(tpl, rs, data.formulas, {ownSelection, callerSelection})
                                  : std::vector<char>(static_cast<size_t>(rs.columns.size()), 1);
-    for (int i = std::max(joined, 1); i < tpl.tables.size(); ++i)
+    // The runs of tables after the first one SQLite joins: each starts at a table linked here.
+    std::vector<int> runStarts;
+    for (int i = std::max(joined, 1); i < tpl.tables.size(); i = sqlRunEnd(tpl, sources, i))
+        runStarts.push_back(i);
+    for (const int i : runStarts)
         for (const ReportLink& l : tpl.tables.at(i).links) {
             const int own = columnIn(sources.at(i), l.own);
             const int other = rs.columnOf(l.otherTable, l.otherField);
@@ -708,14 +748,15 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         rows = readInMemory(tpl.tables.first(), request, texts);
         place(0, 1);
     }
-    for (int i = std::max(joined, 1); i < tpl.tables.size(); ++i) {
+    for (const int i : runStarts) {
         const ReportTable& t = tpl.tables.at(i);
         const TableSource& src = sources.at(i);
+        const int end = sqlRunEnd(tpl, sources, i);
         // A left-linked table keeps every row: its own conditions are tested after the link.
         const RowStore table =
             src.inMemory ? readInMemory(t, request, texts)
-                         : readJoined(tpl, sources, i, i + 1,
-                                      t.leftJoin ? QList<SqlCondition>() : conditionsFor(i, i + 1), texts);
+                         : readJoined(tpl, sources, i, end,
+                                      t.leftJoin ? QList<SqlCondition>() : conditionsFor(i, end), texts);
         // The link's columns where the rows keep them: the table's own among its columns read, the
         // other's among the rows linked so far (a link to a later table has none, and is refused).
         QList<int> ownCols, otherCols;
@@ -744,7 +785,7 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
             }
         }
         rows = std::move(linked);
-        place(i, i + 1);
+        place(i, end);
     }
     if (joined > 0 || tpl.tables.size() > 1)
         rs.setRead(std::move(rows), std::move(stored));

@@ -6,6 +6,7 @@
 #include "Rounding.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,31 @@ bool numericText(const QString& s, double* out)
     return ok && !s.trimmed().isEmpty();
 }
 
+// Two texts compared without case. Their common beginning (the date and series of a document's key,
+// shared by the day's documents) compares equal folded as well, so the folding starts after it.
+int compareTextsNoCase(const QString& a, const QString& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
+    qsizetype same = 0;
+    while (same < n && pa[same] == pb[same])
+        ++same;
+    // Two plain ASCII characters that differ folded decide at once (digits and separators of a
+    // key, most often): folding is lower-casing A to Z.
+    if (same < n && pa[same].unicode() < 0x80 && pb[same].unicode() < 0x80) {
+        const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
+        const char16_t ca = fold(pa[same].unicode());
+        const char16_t cb = fold(pb[same].unicode());
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    // A pair of surrogates is folded as the one character it is.
+    if (same > 0 && pa[same - 1].isHighSurrogate())
+        --same;
+    return QStringView(a).sliced(same).compare(QStringView(b).sliced(same), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 QString Value::toDisplay(int decimals) const
@@ -173,7 +199,7 @@ int compareValues(const Value& a, const Value& b)
         // rows of one group carry the same text, found equal without folding case.
         if (a.text == b.text)
             return 0;
-        const int c = a.text.compare(b.text, Qt::CaseInsensitive);
+        const int c = compareTextsNoCase(a.text, b.text);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
     double na = 0, nb = 0;
@@ -269,11 +295,13 @@ int RowSet::columnOf(const QString& table, const QString& field) const
 void FormulaTable::setValue(const QString& name, const Value& value)
 {
     m_values.insert(name.toUpper(), value);
+    m_version = nextVersion();
 }
 
 void FormulaTable::setExpression(const QString& name, ExprPtr expr)
 {
     m_exprs.insert(name.toUpper(), std::move(expr));
+    m_version = nextVersion();
 }
 
 bool FormulaTable::contains(const QString& name) const
@@ -303,6 +331,12 @@ const Expr* FormulaTable::expressionOfKey(const QString& key) const
 {
     const auto it = m_exprs.constFind(key);
     return it == m_exprs.constEnd() ? nullptr : it.value().get();
+}
+
+quint64 FormulaTable::nextVersion()
+{
+    static quint64 last = 0;
+    return ++last;
 }
 
 quint64 RowSet::nextGeneration()
@@ -712,27 +746,41 @@ private:
             advance();
             return e;
         }
-        static const QStringList specials{QStringLiteral("PAGENUMBER"), QStringLiteral("RECORDNUMBER"),
-                                          QStringLiteral("PRINTDATE"), QStringLiteral("TOTALPAGES"),
-                                          QStringLiteral("CONTINUED")};
-        if (specials.contains(upper)) {
+        using Fn = Expr::Fn;
+        static const QHash<QString, Fn> specials{{QStringLiteral("PAGENUMBER"), Fn::PageNumber},
+                                                 {QStringLiteral("RECORDNUMBER"), Fn::RecordNumber},
+                                                 {QStringLiteral("PRINTDATE"), Fn::PrintDate},
+                                                 {QStringLiteral("TOTALPAGES"), Fn::TotalPages},
+                                                 {QStringLiteral("CONTINUED"), Fn::Continued}};
+        if (const auto special = specials.constFind(upper); special != specials.constEnd()) {
             auto e = node(Expr::Op::Special);
             e->name = upper;
+            e->fn = special.value();
             advance();
             return e;
         }
-        static const QHash<QString, QPair<int, int>> functions{{QStringLiteral("DATE"), {3, 3}},
-                                                               {QStringLiteral("TOTEXT"), {1, 2}},
-                                                               {QStringLiteral("TRIM"), {1, 1}},
-                                                               {QStringLiteral("UPPERCASE"), {1, 1}},
-                                                               {QStringLiteral("IIF"), {3, 3}}};
-        static const QHash<QString, QPair<int, int>> aggregates{
-            {QStringLiteral("SUM"), {1, 1}},         {QStringLiteral("COUNT"), {0, 1}},
-            {QStringLiteral("MIN"), {1, 1}},         {QStringLiteral("MAX"), {1, 1}},
-            {QStringLiteral("AVG"), {1, 1}},         {QStringLiteral("RUNNINGSUM"), {1, 2}},
-            {QStringLiteral("RUNNINGCOUNT"), {0, 1}}};
-        const bool isFunc = functions.contains(upper) || reportFunctionArity().contains(upper);
+        struct Known
+        {
+            Fn fn;
+            int least;
+            int most;
+        };
+        static const QHash<QString, Known> functions{{QStringLiteral("DATE"), {Fn::Date, 3, 3}},
+                                                     {QStringLiteral("TOTEXT"), {Fn::ToText, 1, 2}},
+                                                     {QStringLiteral("TRIM"), {Fn::Trim, 1, 1}},
+                                                     {QStringLiteral("UPPERCASE"), {Fn::UpperCase, 1, 1}},
+                                                     {QStringLiteral("IIF"), {Fn::IIf, 3, 3}}};
+        static const QHash<QString, Known> aggregates{
+            {QStringLiteral("SUM"), {Fn::Sum, 1, 1}},
+            {QStringLiteral("COUNT"), {Fn::Count, 0, 1}},
+            {QStringLiteral("MIN"), {Fn::Min, 1, 1}},
+            {QStringLiteral("MAX"), {Fn::Max, 1, 1}},
+            {QStringLiteral("AVG"), {Fn::Avg, 1, 1}},
+            {QStringLiteral("RUNNINGSUM"), {Fn::RunningSum, 1, 2}},
+            {QStringLiteral("RUNNINGCOUNT"), {Fn::RunningCount, 0, 1}}};
         const bool isAgg = aggregates.contains(upper);
+        const ReportFunctionInfo* library = reportFunction(upper);
+        const bool isFunc = functions.contains(upper) || library;
         if (!isFunc && !isAgg)
             fail(QStringLiteral("\"%1\" is not a known name (fields are written {Table.Field})").arg(word));
         advance();
@@ -741,6 +789,12 @@ private:
         advance();
         auto e = node(isAgg ? Expr::Op::Agg : Expr::Op::Func);
         e->name = upper;
+        const Known known =
+            isAgg ? aggregates.value(upper)
+                  : (library ? Known{Fn::Library, library->least, library->most} : functions.value(upper));
+        e->fn = known.fn;
+        if (library && !isAgg)
+            e->library = library->id;
         if (isAgg)
             ++m_aggregateDepth;
         if (m_tok.kind != Tok::RParen) {
@@ -756,8 +810,8 @@ private:
         if (isAgg)
             --m_aggregateDepth;
         measure(*e);
-        const auto [least, most] =
-            isAgg ? aggregates.value(upper) : functions.value(upper, reportFunctionArity().value(upper));
+        const int least = known.least;
+        const int most = known.most;
         const int count = static_cast<int>(e->args.size());
         if (count < least || count > most)
             fail(QStringLiteral("%1 takes %2 value(s)")
@@ -765,7 +819,7 @@ private:
                      .arg(least == most ? QString::number(least)
                                         : QStringLiteral("%1 to %2").arg(least).arg(most)));
         // The group a running total starts again with is a plain number, known before any row.
-        if (upper.startsWith(u"RUNNING") && count == least + 1 &&
+        if ((known.fn == Fn::RunningSum || known.fn == Fn::RunningCount) && count == least + 1 &&
             (e->args.back()->op != Expr::Op::Literal || e->args.back()->literal.kind != Value::Kind::Number ||
              e->args.back()->literal.num < 0))
             fail(QStringLiteral("the last value of %1 is a group number").arg(word));
@@ -968,9 +1022,14 @@ Value Expr::eval(const EvalContext& cx) const
     case Op::Formula: {
         if (!cx.formulas)
             return {};
-        if (const Value* v = cx.formulas->valueOfKey(key))
-            return *v;
-        const Expr* f = cx.formulas->expressionOfKey(key);
+        if (foundIn != cx.formulas->version()) {
+            foundValue = cx.formulas->valueOfKey(key);
+            foundExpr = foundValue ? nullptr : cx.formulas->expressionOfKey(key);
+            foundIn = cx.formulas->version();
+        }
+        if (foundValue)
+            return *foundValue;
+        const Expr* f = foundExpr;
         if (!f)
             return {};
         if (cx.depth > 32)
@@ -993,15 +1052,18 @@ Value Expr::eval(const EvalContext& cx) const
             return {};
         return (*cx.params)[static_cast<size_t>(index)];
     case Op::Special:
-        if (name == u"PAGENUMBER")
+        switch (fn) {
+        case Fn::PageNumber:
             return Value::number(cx.pageNumber);
-        if (name == u"RECORDNUMBER")
+        case Fn::RecordNumber:
             return Value::number(cx.recordNumber);
-        if (name == u"TOTALPAGES")
+        case Fn::TotalPages:
             return Value::number(cx.totalPages);
-        if (name == u"CONTINUED")
+        case Fn::Continued:
             return Value::boolean(cx.continued);
-        return Value::fromDate(QDate::currentDate());
+        default:
+            return Value::fromDate(QDate::currentDate());
+        }
     case Op::Neg:
         return Value::number(-args[0]->eval(cx).toNumber());
     case Op::Not:
@@ -1054,12 +1116,33 @@ Value Expr::eval(const EvalContext& cx) const
             evalFail(*this, QStringLiteral("division by zero"));
         return Value::number(args[0]->eval(cx).toNumber() / d);
     }
-    case Op::Concat:
-        return Value::fromText(args[0]->eval(cx).toDisplay() + args[1]->eval(cx).toDisplay());
+    case Op::Concat: {
+        // A chain of joins (a & b & c ...) is made into its text at once, its parts worked out
+        // from the left as they are written.
+        QVarLengthArray<const Expr*, 16> rights;
+        const Expr* leftmost = this;
+        while (leftmost->op == Op::Concat) {
+            rights.push_back(leftmost->args[1].get());
+            leftmost = leftmost->args[0].get();
+        }
+        QVarLengthArray<QString, 16> parts;
+        parts.push_back(leftmost->eval(cx).toDisplay());
+        for (qsizetype i = rights.size() - 1; i >= 0; --i)
+            parts.push_back(rights[i]->eval(cx).toDisplay());
+        qsizetype length = 0;
+        for (const QString& p : parts)
+            length += p.size();
+        QString joined;
+        joined.reserve(length);
+        for (const QString& p : parts)
+            joined += p;
+        return Value::fromText(joined);
+    }
     case Op::List:
         return {};
-    case Op::Func: {
-        if (name == u"DATE") {
+    case Op::Func:
+        switch (fn) {
+        case Fn::Date: {
             const int y = static_cast<int>(args[0]->eval(cx).toNumber());
             const int m = static_cast<int>(args[1]->eval(cx).toNumber());
             const int d = static_cast<int>(args[2]->eval(cx).toNumber());
@@ -1068,30 +1151,30 @@ Value Expr::eval(const EvalContext& cx) const
                 evalFail(*this, QStringLiteral("Date(%1,%2,%3) is not a date").arg(y).arg(m).arg(d));
             return Value::fromDate(date);
         }
-        if (name == u"TOTEXT") {
+        case Fn::ToText: {
             const Value v = args[0]->eval(cx);
             const int decimals = args.size() > 1 ? static_cast<int>(args[1]->eval(cx).toNumber())
                                                  : (v.kind == Value::Kind::Number ? 2 : -1);
             return Value::fromText(v.toDisplay(decimals));
         }
-        if (name == u"TRIM")
+        case Fn::Trim:
             return Value::fromText(args[0]->eval(cx).toDisplay().trimmed());
-        if (name == u"UPPERCASE")
+        case Fn::UpperCase:
             return Value::fromText(args[0]->eval(cx).toDisplay().toUpper());
-        if (name != u"IIF") {
-            std::vector<Value> values;
-            values.reserve(args.size());
+        case Fn::IIf:
+            return truth(*this, args[0]->eval(cx)) ? args[1]->eval(cx) : args[2]->eval(cx);
+        default: {
+            QVarLengthArray<Value, 4> values;
             for (const auto& a : args)
                 values.push_back(a->eval(cx));
-            return callReportFunction(name, values, source);
+            return callReportFunction(library, std::span<const Value>(values.data(), values.size()), source);
         }
-        return truth(*this, args[0]->eval(cx)) ? args[1]->eval(cx) : args[2]->eval(cx);
-    }
+        }
     case Op::Agg: {
-        const bool running = name.startsWith(u"RUNNING");
+        const bool running = fn == Fn::RunningSum || fn == Fn::RunningCount;
         int begin = cx.scopeBegin;
         int end = cx.scopeEnd;
-        const bool counting = name == u"COUNT" || name == u"RUNNINGCOUNT";
+        const bool counting = fn == Fn::Count || fn == Fn::RunningCount;
         const int valueArgs = counting ? 0 : 1;
         if (running) {
             begin = 0;
@@ -1131,7 +1214,7 @@ Value Expr::eval(const EvalContext& cx) const
             ++st->count;
             st->sum += v.toNumber();
             if (!st->hasBest ||
-                (name == u"MIN" ? compareValues(v, st->best) < 0 : compareValues(v, st->best) > 0)) {
+                (fn == Fn::Min ? compareValues(v, st->best) < 0 : compareValues(v, st->best) > 0)) {
                 st->best = v;
                 st->hasBest = true;
             }
@@ -1139,9 +1222,9 @@ Value Expr::eval(const EvalContext& cx) const
         st->end = std::max(st->end, end);
         if (counting)
             return Value::number(st->count);
-        if (name == u"SUM" || name == u"RUNNINGSUM")
+        if (fn == Fn::Sum || fn == Fn::RunningSum)
             return Value::number(st->sum);
-        if (name == u"AVG")
+        if (fn == Fn::Avg)
             return st->count ? Value::number(st->sum / st->count) : Value{};
         return st->hasBest ? st->best : Value{};
     }

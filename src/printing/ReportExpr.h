@@ -190,11 +190,35 @@ private:
 
 class Expr;
 using ExprPtr = std::shared_ptr<const Expr>;
+enum class ReportFunction : unsigned char; // ReportFunctions.h
 
 // Named formulas: a caller's value, or a template's expression.
 class FormulaTable
 {
 public:
+    FormulaTable() = default;
+    // A copy is a table of its own: what a formula found in the other is not taken for its.
+    FormulaTable(const FormulaTable& other) : m_values(other.m_values), m_exprs(other.m_exprs) {}
+    FormulaTable& operator=(const FormulaTable& other)
+    {
+        m_values = other.m_values;
+        m_exprs = other.m_exprs;
+        m_version = nextVersion();
+        return *this;
+    }
+    FormulaTable(FormulaTable&& other) noexcept
+        : m_values(std::move(other.m_values)), m_exprs(std::move(other.m_exprs))
+    {
+        other.m_version = nextVersion();
+    }
+    FormulaTable& operator=(FormulaTable&& other) noexcept
+    {
+        m_values = std::move(other.m_values);
+        m_exprs = std::move(other.m_exprs);
+        m_version = nextVersion();
+        other.m_version = nextVersion();
+        return *this;
+    }
     void setValue(const QString& name, const Value& value);
     void setExpression(const QString& name, ExprPtr expr);
     bool contains(const QString& name) const;
@@ -203,10 +227,15 @@ public:
     // The same by the name in upper case, as a formula's reference keeps it (no case folded).
     const Value* valueOfKey(const QString& key) const;
     const Expr* expressionOfKey(const QString& key) const;
+    // Changes whenever the table does (never the same for two tables): a formula's reference keeps
+    // what it found in the table while this is the same.
+    quint64 version() const { return m_version; }
 
 private:
+    static quint64 nextVersion();
     QHash<QString, Value> m_values;
     QHash<QString, ExprPtr> m_exprs;
+    quint64 m_version = nextVersion();
 };
 
 // Totals already added up, so that a total over a growing range of rows (a running total in the
@@ -321,7 +350,31 @@ public:
         Func,
         Agg
     };
+    // What a function, total or special word names, found when the formula is read.
+    enum class Fn : unsigned char {
+        None,
+        Date,
+        ToText,
+        Trim,
+        UpperCase,
+        IIf,
+        Library, // one of ReportFunctions.h: `library`
+        Sum,
+        Count,
+        Min,
+        Max,
+        Avg,
+        RunningSum,
+        RunningCount,
+        PageNumber,
+        RecordNumber,
+        PrintDate,
+        TotalPages,
+        Continued
+    };
     Op op = Op::Literal;
+    Fn fn = Fn::None;
+    ReportFunction library{};
     Value literal;
     QString name;           // field "TABLE.FIELD", formula or function name
     mutable int index = -1; // column, parameter number
@@ -336,6 +389,11 @@ public:
     mutable quint64 keptGeneration = 0;
     mutable int keptRow = -1;
     mutable Value kept;
+
+    // A reference to a formula keeps what it names in the table it was last evaluated with.
+    mutable quint64 foundIn = 0; // the table's version; 0: not looked up
+    mutable const Value* foundValue = nullptr;
+    mutable const Expr* foundExpr = nullptr;
 
     // A copy that shares no node with this one: binding it leaves this one's columns as they are.
     std::shared_ptr<Expr> clone() const;

@@ -36,20 +36,23 @@ int reportFunctionInt(const Value& v)
 
 } // namespace
 
-const QHash<QString, QPair<int, int>>& reportFunctionArity()
+const ReportFunctionInfo* reportFunction(const QString& upperName)
 {
-    static const QHash<QString, QPair<int, int>> arity{{QStringLiteral("DATEVALUE"), {1, 1}},
-                                                       {QStringLiteral("FORMATDATE"), {2, 2}},
-                                                       {QStringLiteral("AMOUNTINWORDS"), {1, 2}},
-                                                       {QStringLiteral("INDIANNUMBER"), {1, 2}},
-                                                       {QStringLiteral("LEFT"), {2, 2}},
-                                                       {QStringLiteral("MID"), {2, 3}},
-                                                       {QStringLiteral("RIGHT"), {2, 2}},
-                                                       {QStringLiteral("LEN"), {1, 1}},
-                                                       {QStringLiteral("LOWERCASE"), {1, 1}},
-                                                       {QStringLiteral("ROUND"), {1, 2}},
-                                                       {QStringLiteral("ABS"), {1, 1}}};
-    return arity;
+    using F = ReportFunction;
+    static const QHash<QString, ReportFunctionInfo> functions{
+        {QStringLiteral("DATEVALUE"), {F::DateValue, 1, 1}},
+        {QStringLiteral("FORMATDATE"), {F::FormatDate, 2, 2}},
+        {QStringLiteral("AMOUNTINWORDS"), {F::AmountInWords, 1, 2}},
+        {QStringLiteral("INDIANNUMBER"), {F::IndianNumber, 1, 2}},
+        {QStringLiteral("LEFT"), {F::Left, 2, 2}},
+        {QStringLiteral("MID"), {F::Mid, 2, 3}},
+        {QStringLiteral("RIGHT"), {F::Right, 2, 2}},
+        {QStringLiteral("LEN"), {F::Len, 1, 1}},
+        {QStringLiteral("LOWERCASE"), {F::LowerCase, 1, 1}},
+        {QStringLiteral("ROUND"), {F::Round, 1, 2}},
+        {QStringLiteral("ABS"), {F::Abs, 1, 1}}};
+    const auto it = functions.constFind(upperName);
+    return it == functions.constEnd() ? nullptr : &it.value();
 }
 
 QString indianGrouped(double amount, int decimals)
@@ -69,50 +72,51 @@ QString indianGrouped(double amount, int decimals)
     return (rounded < 0 ? QStringLiteral("-") : QString()) + grouped + fraction;
 }
 
-Value callReportFunction(const QString& name, const std::vector<Value>& args, const QString& source)
+Value callReportFunction(ReportFunction f, std::span<const Value> args, const QString& source)
 {
-    const auto text = [&](size_t i) { return args.at(i).toDisplay(); };
-    if (name == u"DATEVALUE")
-        return reportFunctionDate(args.at(0), source);
-    if (name == u"FORMATDATE") {
+    const auto text = [&](size_t i) { return args[i].toDisplay(); };
+    switch (f) {
+    case ReportFunction::DateValue:
+        return reportFunctionDate(args[0], source);
+    case ReportFunction::FormatDate: {
         // A text that is no ISO date is printed as it stands rather than stopping the report.
-        const QString plain = args.at(0).kind == Value::Kind::Text ? args.at(0).text.trimmed() : QString();
+        const QString plain = args[0].kind == Value::Kind::Text ? args[0].text.trimmed() : QString();
         if (!plain.isEmpty() &&
             !(plain.size() >= 10 && QDate::fromString(plain.left(10), Qt::ISODate).isValid()))
-            return Value::fromText(args.at(0).text);
-        const Value d = reportFunctionDate(args.at(0), source);
+            return Value::fromText(args[0].text);
+        const Value d = reportFunctionDate(args[0], source);
         return d.isNull() ? Value::fromText(QString()) : Value::fromText(d.date.toString(text(1)));
     }
-    if (name == u"AMOUNTINWORDS") {
-        const long mode = args.size() > 1 ? reportFunctionInt(args.at(1)) : 0;
-        return Value::fromText(mdlTextPrint::AmountInWords(args.at(0).toNumber(), mode));
+    case ReportFunction::AmountInWords: {
+        const long mode = args.size() > 1 ? reportFunctionInt(args[1]) : 0;
+        return Value::fromText(mdlTextPrint::AmountInWords(args[0].toNumber(), mode));
     }
-    if (name == u"INDIANNUMBER")
+    case ReportFunction::IndianNumber:
         return Value::fromText(
-            indianGrouped(args.at(0).toNumber(), args.size() > 1 ? reportFunctionInt(args.at(1)) : 2));
-    if (name == u"LEFT")
-        return Value::fromText(text(0).left(std::max(0, reportFunctionInt(args.at(1)))));
-    if (name == u"RIGHT")
-        return Value::fromText(text(0).right(std::max(0, reportFunctionInt(args.at(1)))));
-    if (name == u"MID") {
+            indianGrouped(args[0].toNumber(), args.size() > 1 ? reportFunctionInt(args[1]) : 2));
+    case ReportFunction::Left:
+        return Value::fromText(text(0).left(std::max(0, reportFunctionInt(args[1]))));
+    case ReportFunction::Right:
+        return Value::fromText(text(0).right(std::max(0, reportFunctionInt(args[1]))));
+    case ReportFunction::Mid: {
         // Counted from 1, as the templates write it.
-        const int start = std::max(1, reportFunctionInt(args.at(1)));
-        const int length = args.size() > 2 ? std::max(0, reportFunctionInt(args.at(2))) : -1;
+        const int start = std::max(1, reportFunctionInt(args[1]));
+        const int length = args.size() > 2 ? std::max(0, reportFunctionInt(args[2])) : -1;
         return Value::fromText(text(0).mid(start - 1, length));
     }
-    if (name == u"LEN")
+    case ReportFunction::Len:
         return Value::number(static_cast<double>(text(0).size()));
-    if (name == u"LOWERCASE")
+    case ReportFunction::LowerCase:
         return Value::fromText(text(0).toLower());
-    if (name == u"ROUND") {
-        if (args.at(0).isNull())
+    case ReportFunction::Round:
+        if (args[0].isNull())
             return {};
-        return Value::number(Rounding::halfAwayFromZero(args.at(0).toNumber(),
-                                                        args.size() > 1 ? reportFunctionInt(args.at(1)) : 0));
+        return Value::number(
+            Rounding::halfAwayFromZero(args[0].toNumber(), args.size() > 1 ? reportFunctionInt(args[1]) : 0));
+    case ReportFunction::Abs:
+        return args[0].isNull() ? Value() : Value::number(std::abs(args[0].toNumber()));
     }
-    if (name == u"ABS")
-        return args.at(0).isNull() ? Value() : Value::number(std::abs(args.at(0).toNumber()));
-    reportFunctionFail(source, QStringLiteral("%1 is not a function").arg(name));
+    return {};
 }
 
 } // namespace Printing

@@ -356,11 +356,22 @@ private:
     void computeGroupEnds()
     {
         const int groups = static_cast<int>(m_tpl.groups.size());
-        m_groupKeys.assign(static_cast<size_t>(m_rows), {});
+        // Only where each row's keys differ from the row before it is kept, not the keys of every
+        // row (a year's register is hundreds of thousands of rows).
+        m_changedLevel.assign(static_cast<size_t>(m_rows), groups + 1);
+        std::vector<Value> last, current;
         for (int r = 0; r < m_rows; ++r) {
             const EvalContext cx = context(r, r, r + 1);
+            current.clear();
             for (const ReportSort& s : m_tpl.groups)
-                m_groupKeys[static_cast<size_t>(r)].push_back(s.expr->eval(cx));
+                current.push_back(s.expr->eval(cx));
+            if (r > 0)
+                for (size_t k = 0; k < current.size(); ++k)
+                    if (compareValues(last[k], current[k]) != 0) {
+                        m_changedLevel[static_cast<size_t>(r)] = static_cast<int>(k) + 1;
+                        break;
+                    }
+            std::swap(last, current);
         }
         m_groupEnd.assign(static_cast<size_t>(groups) + 1, std::vector<int>(static_cast<size_t>(m_rows), 0));
         for (int gl = 1; gl <= groups; ++gl)
@@ -372,15 +383,7 @@ private:
     }
 
     // The outermost group whose key differs between row r-1 and row r; groups + 1 when none.
-    int changedLevel(int r) const
-    {
-        const auto& a = m_groupKeys[static_cast<size_t>(r) - 1];
-        const auto& b = m_groupKeys[static_cast<size_t>(r)];
-        for (size_t k = 0; k < a.size(); ++k)
-            if (compareValues(a[k], b[k]) != 0)
-                return static_cast<int>(k) + 1;
-        return static_cast<int>(a.size()) + 1;
-    }
+    int changedLevel(int r) const { return m_changedLevel[static_cast<size_t>(r)]; }
 
     void groupFooter(int level, int begin, int end)
     {
@@ -406,7 +409,12 @@ private:
             m_sectionPages.resize(static_cast<size_t>(m_section) + 1, 0);
         m_sectionPages[static_cast<size_t>(m_section)] = m_pageInSection;
         checkedStep(m_progress, firstRow, m_rows, QStringLiteral("Preparing page %1...").arg(m_pageNumber));
+        // A page takes about as many items as the one before it: room for them (and the fields
+        // filled in once the pages are counted) is made at once, rather than by growing twice over.
+        const qsizetype itemsBefore = m_doc.pages.isEmpty() ? 0 : m_doc.pages.last().items.size();
         m_doc.pages.append(ReportPage());
+        if (itemsBefore > 0)
+            m_doc.pages.last().items.reserve(itemsBefore + m_totalDependent.size());
         m_y = 0;
         m_acrossColumn = 0;
         m_pageFirstRow = firstRow;
@@ -679,7 +687,7 @@ private:
             break;
         }
         }
-        page.items << item;
+        page.items << std::move(item);
         return 0;
     }
 
@@ -751,7 +759,7 @@ private:
     double m_pageTop = 0;
     double m_bottom = 0;
     double m_room = 0;
-    std::vector<std::vector<Value>> m_groupKeys;
+    std::vector<int> m_changedLevel; // [r]: changedLevel(r)
     std::vector<std::vector<int>> m_groupEnd;
 };
 

@@ -15,17 +15,18 @@ namespace Printing {
 
 using Progress = WorkProgress;
 
+// A year's register is millions of items: the small members are kept together after the large.
 struct DrawItem
 {
-    enum class Kind { Text, Line, Box, Image }; // Image: text holds the picture file's path
-    Kind kind = Kind::Text;
-    QRectF rect; // mm from the paper's top-left corner
+    enum class Kind : unsigned char { Text, Line, Box, Image }; // Image: text holds the picture file's path
+    QRectF rect;                                                // mm from the paper's top-left corner
     QString text;
+    double size = 9; // points
     Qt::Alignment align = Qt::AlignLeft;
+    Kind kind = Kind::Text;
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    double size = 9; // points
 };
 
 struct ReportPage

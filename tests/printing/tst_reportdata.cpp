@@ -221,6 +221,8 @@ private Q_SLOTS:
     void printReadsTheColumnsNamed();
     void cellsKeepTheirValues_data();
     void cellsKeepTheirValues();
+    void tablesOfOneFileAfterAnother_data();
+    void tablesOfOneFileAfterAnother();
 };
 
 void TstReportData::initTestCase()
@@ -735,6 +737,83 @@ void TstReportData::cellsKeepTheirValues()
     QCOMPARE(texts.add("a"), texts.add("a"));
     QCOMPARE(texts.addUtf8("b"), texts.addUtf8(std::string_view("bb", 1)));
     QCOMPARE(texts.at(texts.addUtf8("b")), QString("b"));
+}
+
+// Tables of one data file that follow a table of another, linked to each other, give the rows the
+// links give one table at a time: every link kind, the order read, a selection on the last.
+void TstReportData::tablesOfOneFileAfterAnother_data()
+{
+    QTest::addColumn<QString>("lineLink");
+    QTest::addColumn<QString>("docLink");
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QStringList>("rows"); // product | line | party
+    const QStringList linked{"Rice|1|Asha", "Rice|3|Bharat", "Salt|2|Asha"};
+    QTest::newRow("link, link") << "link"
+                                << "link"
+                                << "" << linked;
+    QTest::newRow("link, left link") << "link"
+                                     << "left-link"
+                                     << "" << linked + QStringList{"Tea|4|-"};
+    QTest::newRow("left link, left link") << "left-link"
+                                          << "left-link"
+                                          << "" << linked + QStringList{"Tea|4|-", "Dal|-|-"};
+    // A product without lines has no document to link: the second link drops it.
+    QTest::newRow("left link, link") << "left-link"
+                                     << "link"
+                                     << "" << linked;
+    QTest::newRow("link, link, the document's kind")
+        << "link"
+        << "link"
+        << "{Doc.Kind} = 7" << QStringList{"Rice|1|Asha", "Salt|2|Asha"};
+    QTest::newRow("left link, left link, the document's kind")
+        << "left-link"
+        << "left-link"
+        << "{Doc.Kind} = 7" << QStringList{"Rice|1|Asha", "Salt|2|Asha"};
+    QTest::newRow("link, left link, no document") << "link"
+                                                  << "left-link"
+                                                  << "isnull" << QStringList{"Tea|4|-"};
+}
+
+void TstReportData::tablesOfOneFileAfterAnother()
+{
+    QFETCH(QString, lineLink);
+    QFETCH(QString, docLink);
+    QFETCH(QString, selection);
+    QFETCH(QStringList, rows);
+    TestDb t;
+    QSqlDatabase masters = t.plain("M1.sdb", {"CREATE TABLE Prd (PrdId INTEGER, PrdName TEXT)"});
+    db::execBatch(masters, "INSERT INTO Prd VALUES (?, ?)",
+                  {{1, "Rice"}, {2, "Salt"}, {3, "Tea"}, {4, "Dal"}});
+    QSqlDatabase year = t.plain("Y1.sdb", {"CREATE TABLE Line (LineId INTEGER, DocId INTEGER, PrdId INTEGER)",
+                                           "CREATE TABLE Doc (DocId INTEGER, Party TEXT, Kind INTEGER)"});
+    db::execBatch(year, "INSERT INTO Line VALUES (?, ?, ?)",
+                  {{1, 10, 1}, {2, 10, 2}, {3, 11, 1}, {4, 12, 3}});
+    db::execBatch(year, "INSERT INTO Doc VALUES (?, ?, ?)", {{10, "Asha", 7}, {11, "Bharat", 8}});
+    const ReportTemplate tpl = ReportTemplate::parse(
+        QString("table Prd\ntable Line %1 Line.PrdId = Prd.PrdId\ntable Doc %2 Doc.DocId = Line.DocId\n"
+                "band detail 5\n  text 0 0 20 5 : {Prd.PrdName} & {Line.LineId} & {Doc.Party}\n")
+            .arg(lineLink, docLink),
+        "inline.rpt");
+    ReportRequest rq;
+    rq.setDataFile(0, t.path("M1.sdb"));
+    rq.setDataFile(1, t.path("Y1.sdb"));
+    rq.setDataFile(2, t.path("Y1.sdb"));
+    if (selection == "isnull")
+        rq.setSelectionFormula("{Doc.Party} = ?", {QVariant()});
+    else if (!selection.isEmpty())
+        rq.setSelectionFormula(selection, {});
+    const ReportData data = loadReportData(tpl, rq, nullptr, ReportColumns::Named);
+    QStringList got;
+    for (int r = 0; r < data.rows.size(); ++r) {
+        QStringList cells;
+        for (const auto& [table, field] :
+             {std::pair{"Prd", "PrdName"}, {"Line", "LineId"}, {"Doc", "Party"}}) {
+            const Value v = data.rows.at(r, data.rows.columnOf(table, field));
+            cells << (v.isNull() ? QString("-") : v.toDisplay(0));
+        }
+        got << cells.join(u'|');
+    }
+    QCOMPARE(got, rows);
 }
 
 ZENTAVO_TEST_MAIN(TstReportData)

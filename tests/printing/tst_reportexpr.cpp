@@ -19,6 +19,9 @@ private Q_SLOTS:
     void functions();
     void valuesAreDataNotFormulaText();
     void namedFormulasAndAggregates();
+    void formulaFoundInTheTableGiven();
+    void textsCompareWithoutCase_data();
+    void textsCompareWithoutCase();
 
 private:
     QList<int> keep(const QString& formula, const QVariantList& params = {});
@@ -254,6 +257,62 @@ void TstReportExpr::functions()
     cx.formulas = &m_formulas;
     cx.row = 1;
     QCOMPARE(Expr::compile(formula, binder, "t")->eval(cx).toDisplay(), printed);
+}
+
+// One formula's reference evaluated with two tables, and with a table changed after, finds what
+// the table given holds at that time.
+void TstReportExpr::formulaFoundInTheTableGiven()
+{
+    FormulaTable first, second;
+    first.setValue("Head", Value::fromText("first"));
+    second.setExpression("Head", Expr::parse("'second' & '!'", "t"));
+    const ExprPtr e = Expr::compile("{@Head} & '.'", Binder{nullptr, &first, 0}, "t");
+    EvalContext cx;
+    cx.formulas = &first;
+    QCOMPARE(e->eval(cx).toDisplay(), QString("first."));
+    cx.formulas = &second;
+    QCOMPARE(e->eval(cx).toDisplay(), QString("second!."));
+    first.setValue("Head", Value::fromText("again"));
+    cx.formulas = &first;
+    QCOMPARE(e->eval(cx).toDisplay(), QString("again."));
+    FormulaTable copy = first;
+    copy.setValue("Head", Value::fromText("copy"));
+    cx.formulas = &copy;
+    QCOMPARE(e->eval(cx).toDisplay(), QString("copy."));
+    cx.formulas = &first;
+    QCOMPARE(e->eval(cx).toDisplay(), QString("again."));
+}
+
+void TstReportExpr::textsCompareWithoutCase_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("order");
+    QTest::newRow("the same") << "2023-04-01|A|0000000001"
+                              << "2023-04-01|A|0000000001" << 0;
+    QTest::newRow("letters of another case") << "Asha Stores"
+                                             << "asha stores" << 0;
+    QTest::newRow("a key's number") << "2023-04-01|A|0000000010"
+                                    << "2023-04-01|A|0000000009" << 1;
+    QTest::newRow("a key's series without case") << "2023-04-01|b|0000000001"
+                                                 << "2023-04-01|C|0000000001" << -1;
+    // Folded, a capital comes after the sign it precedes unfolded.
+    QTest::newRow("a sign before a capital") << "x_"
+                                             << "xB" << -1;
+    QTest::newRow("a text before its longer self") << "Asha"
+                                                   << "asha stores" << -1;
+    QTest::newRow("accented letters of another case")
+        << QString::fromUtf8("Caf\xc3\xa9") << QString::fromUtf8("CAF\xc3\x89") << 0;
+    QTest::newRow("an accented letter after a plain one") << QString::fromUtf8("caf\xc3\xa9") << "cafz" << 1;
+}
+
+void TstReportExpr::textsCompareWithoutCase()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, order);
+    QCOMPARE(compareValues(Value::fromText(a), Value::fromText(b)), order);
+    QCOMPARE(compareValues(Value::fromText(b), Value::fromText(a)), -order);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstReportExpr)
