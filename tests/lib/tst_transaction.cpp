@@ -353,8 +353,9 @@ void TstTransaction::killedSavesLeaveBothFilesAgreeing()
             QVERIFY2(child.waitForReadyRead(20000), "the child did not start saving");
             said += child.readAllStandardOutput();
         }
-        // A save takes a few tens of milliseconds (the journal is synced): kill within the next few.
-        QThread::msleep(QRandomGenerator::global()->bounded(1, 100));
+        // The tests' files are not synced, so a save of the two files takes well under a
+        // millisecond: a kill within the next 20 lands at a random point of one of many saves.
+        QThread::msleep(QRandomGenerator::global()->bounded(1, 20));
         child.kill(); // SIGKILL
         QVERIFY(child.waitForFinished(20000));
 

@@ -452,10 +452,25 @@ QStringList documentNets(const Company& c)
     return out;
 }
 
-// Every figure a company's documents give, each reader in turn.
+// What each reader gives of a company's documents, read once.
+struct Figures
+{
+    QStringList reports;
+    QStringList saleValues;
+    QStringList amounts;
+    QStringList nets;
+    // Every figure, each reader in turn.
+    QStringList every() const { return reports + saleValues + amounts + nets; }
+};
+
+Figures figuresOf(const Company& c)
+{
+    return Figures{reportFigures(c), saleValues(c), amountRegisters(c), documentNets(c)};
+}
+
 QStringList everyFigure(const Company& c)
 {
-    return reportFigures(c) + saleValues(c) + amountRegisters(c) + documentNets(c);
+    return figuresOf(c).every();
 }
 
 } // namespace
@@ -630,29 +645,23 @@ void TstInclusiveTaxReports::sameGoodsSameFigures()
         TaxRegisterBox box(nullptr);
         QCOMPARE(TaxRegisterRun::plan(box.choice(kFrom, kTo)).templateName, QString("RptTaxRDtPrdRev.rpt"));
     }
-    const QStringList withTax = reportFigures(*with);
-    const QStringList withSaleValues = saleValues(*with);
-    const QStringList withAmounts = amountRegisters(*with);
-    const QStringList withNets = documentNets(*with);
-    const QStringList withEvery = everyFigure(*with);
+    const Figures withFigures = figuresOf(*with);
     with->setTaxPickUp(1);
     const QStringList withMovedToOne = everyFigure(*with);
     std::unique_ptr<Company> without = saved(1, c.exclusive);
-    const QStringList withoutTax = reportFigures(*without);
-    const QStringList withoutSaleValues = saleValues(*without);
-    const QStringList withoutEvery = everyFigure(*without);
+    const Figures withoutFigures = figuresOf(*without);
     without->setTaxPickUp(3);
     const QStringList withoutMovedToThree = everyFigure(*without);
     resetGlobals(); // the companies' files close before their folders go
     with->release();
     without->release();
+    const QStringList& withTax = withFigures.reports;
+    const QStringList& withoutTax = withoutFigures.reports;
     for (const QString& f : std::as_const(figures))
-        QVERIFY2(withTax.contains(f) || withSaleValues.contains(f) || withAmounts.contains(f) ||
-                     withNets.contains(f),
-                 qPrintable(f));
+        QVERIFY2(withFigures.every().contains(f), qPrintable(f));
     // A later change of the setting changes no document's reading.
-    QCOMPARE(withMovedToOne, withEvery);
-    QCOMPARE(withoutMovedToThree, withoutEvery);
+    QCOMPARE(withMovedToOne, withFigures.every());
+    QCOMPARE(withoutMovedToThree, withoutFigures.every());
     QCOMPARE(withTax.size(), withoutTax.size());
     QStringList differ; // every figure that differs, with rates or without
     for (qsizetype i = 0; i < withTax.size(); ++i)
@@ -660,7 +669,7 @@ void TstInclusiveTaxReports::sameGoodsSameFigures()
             differ << withTax.at(i) + QStringLiteral("  against  ") + withoutTax.at(i);
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u'\n')));
     if (c.saleRate)
-        QCOMPARE(withSaleValues, withoutSaleValues);
+        QCOMPARE(withFigures.saleValues, withoutFigures.saleValues);
 }
 
 // A year file of the build before the record, holding the sales window's bills saved while the
