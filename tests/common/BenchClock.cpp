@@ -142,7 +142,13 @@ void inBothStates(const QSqlDatabase& year, const QSqlDatabase& masters,
             db::exec(cn, QStringLiteral("ANALYZE sqlite_master")); // the planner forgets them
         }
     }
-    fn(QStringLiteral("no statistics"));
+    // By hand, ZENTAVO_BENCH_STATISTICS=none or =kept measures that state alone, so that a comparison
+    // of two builds that needs many rounds spends them on the state it compares.
+    const QString only = qEnvironmentVariable("ZENTAVO_BENCH_STATISTICS");
+    if (only != QLatin1String("kept"))
+        fn(QStringLiteral("no statistics"));
+    if (only == QLatin1String("none"))
+        return;
     db::keepStatistics(year);
     db::keepStatistics(masters);
     fn(QStringLiteral("statistics kept"));

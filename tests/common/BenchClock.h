@@ -48,6 +48,7 @@ QString compare(const QString& what, const QString& state, const std::function<v
 
 // The two states of the year every benchmark measures: "no statistics" as a shop's file is, and
 // after the program's own statistics step. Runs fn(state) for each, the step in between.
+// ZENTAVO_BENCH_STATISTICS (by hand) runs one of them alone: "none" the first, "kept" the second.
 void inBothStates(const QSqlDatabase& year, const QSqlDatabase& masters,
                   const std::function<void(const QString& state)>& fn);
 
