@@ -460,6 +460,19 @@ void SalesFooterBox::showSaved(ItemFooter f)
     m_suspended = true;
 }
 
+void SalesFooterBox::showStoredTotals(double tax, double round, double net)
+{
+    m_writing = true;
+    // The tax where the window shows it: on the lines' totals, or in the footer's tax box.
+    if (m_options.taxPlace == 1)
+        m_boxes->box(FooterEdited::TaxValue)->setText(FooterCalc::moneyText(tax));
+    else
+        lblPrdTaxVal->setText(FooterCalc::moneyText(tax));
+    TxtRound->setText(FooterCalc::moneyText(round));
+    LblNet->setText(FooterCalc::moneyText(net));
+    m_writing = false;
+}
+
 void SalesFooterBox::show(const ItemFooter& f)
 {
     m_writing = true;
