@@ -463,11 +463,11 @@ void SalesFooterBox::showSaved(ItemFooter f)
 void SalesFooterBox::showStoredTotals(double tax, double round, double net)
 {
     m_writing = true;
-    // The tax where the window shows it: on the lines' totals, or in the footer's tax box.
+    // The tax on the lines' totals, which every layout shows, and in the footer's tax box where the
+    // window keeps the tax there.
+    lblPrdTaxVal->setText(FooterCalc::moneyText(tax));
     if (m_options.taxPlace == 1)
         m_boxes->box(FooterEdited::TaxValue)->setText(FooterCalc::moneyText(tax));
-    else
-        lblPrdTaxVal->setText(FooterCalc::moneyText(tax));
     TxtRound->setText(FooterCalc::moneyText(round));
     LblNet->setText(FooterCalc::moneyText(net));
     m_writing = false;
