@@ -470,6 +470,11 @@ void SalesFooterBox::showStoredTotals(double tax, double round, double net)
         m_boxes->box(FooterEdited::TaxValue)->setText(FooterCalc::moneyText(tax));
     TxtRound->setText(FooterCalc::moneyText(round));
     LblNet->setText(FooterCalc::moneyText(net));
+    // What remains beside the return the bill carries follows the stored net.
+    const double difference = net - m_footer.returnAmount;
+    lblDiff->setText(FooterCalc::plainText(difference));
+    if (const QString caption = FooterCalc::differenceCaption(difference); !caption.isEmpty())
+        lblDiffCap->setText(caption);
     m_writing = false;
 }
 

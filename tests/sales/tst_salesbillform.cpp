@@ -3128,6 +3128,13 @@ void TstSalesBillForm::partsEveryFormHolds()
         const QString tax = taxPlace == 1 ? w->findChild<QLineEdit*>(QStringLiteral("TxtSTaxVal"))->text()
                                           : w->findChild<QLabel*>(QStringLiteral("lblPrdTaxVal"))->text();
         QCOMPARE(tax + ' ' + w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), shown);
+        // What the customer owes (no return beside these bills) follows the net as stored.
+        if (!refusal.isEmpty())
+            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblDiff"))->text() + ' ' +
+                         w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(),
+                     shown == "0.00 210.00"   ? QString("210 210.00")
+                     : shown == "8.40 222.60" ? QString("222.6 222.60")
+                                              : QString("218.4 218.40"));
         answers.clear();
         TypedKeys::press(Qt::Key_E, Qt::AltModifier);
         billFormSettle();
