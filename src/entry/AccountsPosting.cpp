@@ -154,12 +154,23 @@ QString missingAccount(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, 
         named << account->id;
     for (const Account& account : a.classTax)
         named << account.id;
-    for (const qint64 id : std::as_const(named)) {
+    return missingAccount(cnSet, cnMaster, a.definition, named);
+}
+
+QString missingAccount(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, qint64 definition,
+                       const QList<qint64>& named)
+{
+    for (const qint64 id : named) {
         if (id <= 0 || db::exists(cnMaster, QStringLiteral("SELECT 1 FROM ActMst WHERE ActId = ?"), {id}))
             continue;
-        return PostingDefs::missingAccountText(cnSet, a.definition, id);
+        return PostingDefs::missingAccountText(cnSet, definition, id);
     }
     return {};
+}
+
+Documents::Refusal missingAccountRefusal(const QString& words)
+{
+    return Documents::Refusal::with(Documents::Refusal::Icon::Warning, words, QStringLiteral("Message"));
 }
 
 double mainAmount(const Charges& c, const Accounts& a)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DocumentKind.h"
+#include "Refusal.h"
 #include "VoucherWriter.h"
 
 #include <QDate>
@@ -97,6 +98,12 @@ Accounts findAccounts(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, i
 // and an account it names that the company's accounts do not hold (never made, or deleted since);
 // "" when every account is there. A document is never posted to an account that does not exist.
 QString missingAccount(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, const Accounts& a);
+// The same of the accounts (keys, 0 none) a family that looks up its own lines took from the
+// definition.
+QString missingAccount(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, qint64 definition,
+                       const QList<qint64>& named);
+// A save's refusal in those words: the document is not written.
+Documents::Refusal missingAccountRefusal(const QString& words);
 
 // The amount the header account takes: the net when no charge has an account; otherwise the net
 // less the rounding, plus the discount and less-other, less the tax, add-other, duties, surcharge

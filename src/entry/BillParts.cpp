@@ -52,6 +52,45 @@ QString billPartName(BillPart part)
     return {};
 }
 
+// Where a bill holding the part can be edited when the sales window cannot hold it: the bill form
+// that takes it, or the window itself once its settings show the part.
+QString billPartWhereNotWindow(BillPart part)
+{
+    switch (part) {
+    case BillPart::LineTax:
+        return QStringLiteral("the Sales Invoice form with tax on every line");
+    case BillPart::FooterTax:
+        return QStringLiteral("the classic Sales Invoice form");
+    case BillPart::CardPayment:
+        return billPartWhere(part);
+    default:
+        return QStringLiteral("the Sales Invoice window with its Entry Form Setting showing it");
+    }
+}
+
+Documents::Refusal billPartsRefusal(const QList<BillPart>& missing, QString (*where)(BillPart))
+{
+    if (missing.isEmpty())
+        return Documents::Refusal::none();
+    QStringList names, places;
+    for (const BillPart part : missing) {
+        names << billPartName(part);
+        if (!places.contains(where(part)))
+            places << where(part);
+    }
+    const auto joined = [](const QStringList& items, const QString& last) {
+        return items.size() == 1
+                   ? items.first()
+                   : items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + last + items.last();
+    };
+    return Documents::Refusal::info(
+        QStringLiteral(
+            "This bill holds %1, which this form has no place for: saved here, the bill would lose "
+            "it.\nPlease edit it in %2. Here it may be printed or deleted.")
+            .arg(joined(names, QStringLiteral(" and ")), joined(places, QStringLiteral(" or "))),
+        QStringLiteral("Validation Message"));
+}
+
 bool billPartFigure(const QVariant& v)
 {
     return qAbs(v.toDouble()) >= 0.005;
@@ -149,6 +188,22 @@ QList<BillPart> heldParts(const Profile& profile)
     return out;
 }
 
+QList<BillPart> heldParts(const Sales::InvoiceSettings& settings)
+{
+    QList<BillPart> out{BillPart::LineDiscount};
+    if (settings.intShowDisc2 == 1)
+        out << BillPart::SecondLineDiscount;
+    const bool footerTax = settings.intTaxPlace == 1;
+    if (!footerTax)
+        out << BillPart::LineTax;
+    out << BillPart::FooterDiscount;
+    if (footerTax)
+        out << BillPart::FooterTax;
+    out << BillPart::AddOther << BillPart::LessOther << BillPart::Surcharge << BillPart::Tot
+        << BillPart::Rounding << BillPart::ChallanLines << BillPart::TaxInsideRates;
+    return out;
+}
+
 QList<BillPart> partsNotHeld(const QList<BillPart>& stored, const QList<BillPart>& held)
 {
     QList<BillPart> out;
@@ -160,25 +215,12 @@ QList<BillPart> partsNotHeld(const QList<BillPart>& stored, const QList<BillPart
 
 Documents::Refusal notHeldRefusal(const QList<BillPart>& missing)
 {
-    if (missing.isEmpty())
-        return Documents::Refusal::none();
-    QStringList names, places;
-    for (const BillPart part : missing) {
-        names << billPartName(part);
-        if (!places.contains(billPartWhere(part)))
-            places << billPartWhere(part);
-    }
-    const auto joined = [](const QStringList& items, const QString& last) {
-        return items.size() == 1
-                   ? items.first()
-                   : items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + last + items.last();
-    };
-    return Documents::Refusal::info(
-        QStringLiteral(
-            "This bill holds %1, which this form has no place for: saved here, the bill would lose "
-            "it.\nPlease edit it in %2. Here it may be printed or deleted.")
-            .arg(joined(names, QStringLiteral(" and ")), joined(places, QStringLiteral(" or "))),
-        QStringLiteral("Validation Message"));
+    return billPartsRefusal(missing, billPartWhere);
+}
+
+Documents::Refusal notHeldInWindowRefusal(const QList<BillPart>& missing)
+{
+    return billPartsRefusal(missing, billPartWhereNotWindow);
 }
 
 StoredTotals storedTotals(const QSqlDatabase& cnYear, qint64 spId)

@@ -7,6 +7,7 @@
 // A part is one more entry of BillPart and one more test in storedParts() and heldParts().
 #pragma once
 
+#include "InvoiceSettings.h"
 #include "VariantProfile.h"
 
 #include <QList>
@@ -42,12 +43,20 @@ QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
 // adds a line's tax on top of its amount.
 QList<BillPart> heldParts(const Profile& profile);
 
+// The parts the sales window has a place for under its settings: the lines' tax where the tax goes
+// on each row, the bill's own tax where it goes in the footer, the second discount where its columns
+// are shown, every other charge, the rounding, the challan lines and rates that include their tax
+// (a bill shown is worked out by its own reading); never a card payment.
+QList<BillPart> heldParts(const Sales::InvoiceSettings& settings);
+
 // The parts of stored that held lacks, in stored's order.
 QList<BillPart> partsNotHeld(const QList<BillPart>& stored, const QList<BillPart>& held);
 
 // The refusal of an edit of a bill holding the parts missing (none when missing is empty): what the
 // form cannot hold, by name, and the window or form where the bill can be edited.
 Documents::Refusal notHeldRefusal(const QList<BillPart>& missing);
+// The same for the sales window, which names the forms that hold what it lacks under its settings.
+Documents::Refusal notHeldInWindowRefusal(const QList<BillPart>& missing);
 
 // The bill's figures as stored, for a form that shows it without holding every part: the whole tax
 // (the lines' and the footer's), the rounding and the net. Throws db::DbError.

@@ -276,6 +276,15 @@ bool SaveRun::inside(const Connections& cn, const Context& ctx)
             QList<ReferenceCheck::Reference>{
                 ReferenceCheck::account(QStringLiteral("party"), QString(), r.party.actId),
                 ReferenceCheck::account(QStringLiteral("account"), QString(), r.mainAccount.id)});
+    // A posting definition naming an account that is gone is told as the recalculation tells it:
+    // the operator did not choose that account, the definition did.
+    if (voucher.accounts) {
+        if (const QString missing = missingAccount(cn.cnSet, cn.cnMaster, voucher.accts);
+            !missing.isEmpty()) {
+            result.refusal = missingAccountRefusal(missing);
+            return false;
+        }
+    }
     if ((result.refusal = masters.refusal()))
         return false;
     if (r.checkInside && (result.refusal = r.checkInside()))

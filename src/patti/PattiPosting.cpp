@@ -4,6 +4,9 @@
 #include "DocumentWriter.h"
 #include "PostingDefinitions.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace PattiPosting {
 
 int valType(PattiFigures::Deduction d)
@@ -16,21 +19,41 @@ QString lineKind(PattiFigures::Deduction d)
     return QString::number(25 + int(d));
 }
 
+namespace {
+
+// The definition in force on the date and the account it names for each deduction above 0.
+std::pair<qint64, std::array<qint64, PattiFigures::kDeductions>>
+pattiDefinitionAccounts(const Entry::Connections& cn, int companyId, int yearId, const QDate& date,
+                        const PattiFigures::Deductions& deductions)
+{
+    std::array<qint64, PattiFigures::kDeductions> ids{};
+    const qint64 def = PostingDefs::DefinitionInForce(cn.cnSet, companyId, yearId, kPattiKind, date);
+    if (def <= 0)
+        return {def, ids};
+    for (int i = 0; i < PattiFigures::kDeductions; ++i)
+        if (deductions[i] > 0)
+            ids[i] = PostingDefs::DefinitionAccount(cn.cnSet, def, valType(PattiFigures::Deduction(i)));
+    return {def, ids};
+}
+
+} // namespace
+
 Accounts deductionAccounts(const Entry::Connections& cn, int companyId, int yearId, const QDate& date,
                            const PattiFigures::Deductions& deductions)
 {
     Accounts accounts{};
-    const qint64 def = PostingDefs::DefinitionInForce(cn.cnSet, companyId, yearId, kPattiKind, date);
-    if (def <= 0)
-        return accounts;
-    for (int i = 0; i < PattiFigures::kDeductions; ++i) {
-        if (deductions[i] <= 0)
-            continue;
-        const qint64 id = PostingDefs::DefinitionAccount(cn.cnSet, def, valType(PattiFigures::Deduction(i)));
-        if (id > 0)
-            accounts[i] = {id, Entry::accountGroup(cn.cnMaster, id)};
-    }
+    const auto [def, ids] = pattiDefinitionAccounts(cn, companyId, yearId, date, deductions);
+    for (int i = 0; i < PattiFigures::kDeductions; ++i)
+        if (ids[i] > 0)
+            accounts[i] = {ids[i], Entry::accountGroup(cn.cnMaster, ids[i])};
     return accounts;
+}
+
+QString missingAccount(const Entry::Connections& cn, int companyId, int yearId, const QDate& date,
+                       const PattiFigures::Deductions& deductions)
+{
+    const auto [def, ids] = pattiDefinitionAccounts(cn, companyId, yearId, date, deductions);
+    return Entry::missingAccount(cn.cnSet, cn.cnMaster, def, QList<qint64>(ids.cbegin(), ids.cend()));
 }
 
 VoucherWriter::AccountsVoucher voucher(const Entry::Context& ctx, const Patti& patti,
@@ -77,6 +100,10 @@ Posted post(const Entry::Connections& cn, const Entry::Context& ctx, const Patti
     Posted p;
     p.linkId = DocumentWriter::findLink(cn.cnYear, kPattiModule, patti.id, DocumentWriter::AccountsEngine);
     const qint64 stored = p.linkId > 0 ? DocumentWriter::linkedVoucher(cn.cnYear, p.linkId) : 0;
+    // Nothing is written for a patti whose posting definition names an account that is gone.
+    if (const QString missing = missingAccount(cn, ctx.companyId, ctx.yearId, patti.date, patti.deductions);
+        !missing.isEmpty())
+        throw std::runtime_error(missing.toStdString());
     const Accounts accounts = deductionAccounts(cn, ctx.companyId, ctx.yearId, patti.date, patti.deductions);
     p.file1Id =
         VoucherWriter::writeAccountsVoucher(cn.cnYear, stored, voucher(ctx, patti, accounts), ctx.today);

@@ -34,6 +34,12 @@ using Accounts = std::array<Account, PattiFigures::kDeductions>;
 Accounts deductionAccounts(const Entry::Connections& cn, int companyId, int yearId, const QDate& date,
                            const PattiFigures::Deductions& deductions);
 
+// Why the patti must not be posted: the words naming the definition in force on the date and an
+// account it names for a deduction above 0 that the company's accounts do not hold; "" when every
+// one is there.
+QString missingAccount(const Entry::Connections& cn, int companyId, int yearId, const QDate& date,
+                       const PattiFigures::Deductions& deductions);
+
 // What a patti posts, as saved.
 struct Patti
 {

@@ -125,6 +125,12 @@ Saved save(const Entry::Connections& cn, const Entry::Context& ctx, const Patti&
     r.headerRow = [&](const Entry::Identity& identity, bool newPatti) {
         return pattiHeader(ctx, p, groupId, identity, newPatti);
     };
+    // The deductions' accounts, told as the recalculation tells them, before anything is written.
+    r.checkInside = [&] {
+        const QString missing =
+            PattiPosting::missingAccount(cn, ctx.companyId, ctx.yearId, r.identity.date, f.deductions);
+        return missing.isEmpty() ? Documents::Refusal::none() : Entry::missingAccountRefusal(missing);
+    };
     r.afterAccounts = [&](const Entry::Written& w) {
         PattiPosting::Patti posted;
         posted.id = w.id;

@@ -164,6 +164,7 @@ void FrmSalBilNew::SetDefaults()
     m_accountAdded = false;
     m_lineEntry->forget();
     m_return.reset();
+    m_partsNotHeld.clear();
     m_rows->clearLines();
     m_gridEntry->reset();
     m_footerBox->reset();

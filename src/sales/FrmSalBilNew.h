@@ -5,6 +5,7 @@
 // documents), date, due days, cash or credit, party, sales account and salesman.
 #pragma once
 
+#include "BillParts.h"
 #include "DocumentSeries.h"
 #include "DocumentState.h"
 #include "FormRequest.h"
@@ -166,6 +167,8 @@ private:
     bool m_accountAdded = false;
     Entry::Series m_series; // open from the first series press until an action closes it
     std::optional<SalesReturnHold::Hold> m_return;
+    // What the bill on show holds that the window has no place for: Edit is refused while any.
+    QList<Entry::BillPart> m_partsNotHeld;
 
     Entry::DocumentFrame* m_frame = nullptr; // the number box and the command buttons
     Entry::DueDateBoxes* m_due = nullptr;    // the credit days and the due date

@@ -89,7 +89,15 @@ SalesProductLookup::FillContext FrmSalBilNew::fillContext() const
     SalesProductLookup::FillContext ctx = SalesGridEntry::context(
         m_settings, m_calcOptions, dtpDate->date(), TxtParty->property("Tag").toLongLong(),
         txtSMan->property("Tag").toLongLong(), int(lngDocId));
-    ctx.typedChallanId = TxtDcNo->property("Tag").toLongLong();
+    // A challan typed by its number locks every line only on a bill whose lines do not name it
+    // (saved before they did): otherwise its lines are locked by their own link and the lines typed
+    // beside them are the bill's.
+    const qint64 typed = TxtDcNo->property("Tag").toLongLong();
+    bool linesNameIt = false;
+    for (const QStringList& line : m_rows->lines())
+        linesNameIt =
+            linesNameIt || (typed > 0 && qint64(SalesSave::cell(line, SalesGrid::kChallanId)) == typed);
+    ctx.typedChallanId = linesNameIt ? 0 : typed;
     ctx.typedChallanNo = TxtDcNo->text();
     // A new document's break-up rows go under the window's key and kind 1; a saved one's its id.
     m_gridEntry->setBreakUpKey(m_tempLanId, lngTrnId, Entry::takesTyping(m_state) ? 1 : 0);
@@ -137,7 +145,9 @@ void FrmSalBilNew::challanNumberLeft()
         if (party != c.partyId)
             rows = SalesImport::challanLines(s.cnYear, s.cnMaster, {c.challanId}, importContext());
         TxtDcNo->setProperty("Tag", c.challanId);
-        takeChallanLines(SalesImport::typedChallanRows(rows));
+        // Each line names its challan, as a picked one's does: the lines typed beside them are
+        // then the bill's own and leave stock when it is saved.
+        takeChallanLines(rows);
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }

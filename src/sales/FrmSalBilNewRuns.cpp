@@ -250,7 +250,23 @@ void FrmSalBilNew::showDocument(qint64 id)
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));
     }
     m_footerBox->showSaved(saved);
-    for (int i = 0; i < doc.taxInProductsLines; ++i)
+    // A bill another form saved with a part the window has no place for is shown as stored.
+    m_partsNotHeld.clear();
+    if (BlnSalOrOrd && lngDocId == Sales::kSalesInvoice) {
+        try {
+            m_partsNotHeld = Entry::partsNotHeld(Entry::storedParts(s.cnYear, s.cnMaster, id),
+                                                 Entry::heldParts(m_settings));
+            if (!m_partsNotHeld.isEmpty()) {
+                const Entry::StoredTotals stored = Entry::storedTotals(s.cnYear, id);
+                m_footerBox->showStoredTotals(stored.tax, stored.round, stored.net);
+            }
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));
+        }
+    }
+    // The invitation to edit and save a bill taxed on its lines under today's footer setting is not
+    // given for a bill whose edit is refused: saved here, its lines' tax would be dropped.
+    for (int i = 0; m_partsNotHeld.isEmpty() && i < doc.taxInProductsLines; ++i)
         Msg::show(SalesLoad::taxInProductsMessage(), Msg::Icon::Information,
                   QString(SalesLoad::kTaxInProductsTitle));
     if (doc.oldSetting)
@@ -310,6 +326,10 @@ void FrmSalBilNew::editDocument()
 {
     if (m_state != State::Viewing || lngTrnId <= 0 || orderTaken(false))
         return;
+    if (!m_partsNotHeld.isEmpty()) {
+        RefusalBox::show(Entry::notHeldInWindowRefusal(m_partsNotHeld), this);
+        return;
+    }
     if (!Entry::confirmChange(Entry::Change::Edit, QString(), windowTitle()))
         return;
     m_series = {};

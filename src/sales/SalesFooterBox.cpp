@@ -460,6 +460,24 @@ void SalesFooterBox::showSaved(ItemFooter f)
     m_suspended = true;
 }
 
+void SalesFooterBox::showStoredTotals(double tax, double round, double net)
+{
+    m_writing = true;
+    // The tax on the lines' totals, which every layout shows, and in the footer's tax box where the
+    // window keeps the tax there.
+    lblPrdTaxVal->setText(FooterCalc::moneyText(tax));
+    if (m_options.taxPlace == 1)
+        m_boxes->box(FooterEdited::TaxValue)->setText(FooterCalc::moneyText(tax));
+    TxtRound->setText(FooterCalc::moneyText(round));
+    LblNet->setText(FooterCalc::moneyText(net));
+    // What remains beside the return the bill carries follows the stored net.
+    const double difference = net - m_footer.returnAmount;
+    lblDiff->setText(FooterCalc::plainText(difference));
+    if (const QString caption = FooterCalc::differenceCaption(difference); !caption.isEmpty())
+        lblDiffCap->setText(caption);
+    m_writing = false;
+}
+
 void SalesFooterBox::show(const ItemFooter& f)
 {
     m_writing = true;

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void series();
     void editChangesLinesByKind();
     void accountGoneTakesItsLine();
+    void definitionAccountMissingRefused_data();
+    void definitionAccountMissingRefused();
     void removeTakesItsRowsOnly();
     void deletedByAnotherPc();
     void failedWritesNothing();
@@ -241,6 +243,49 @@ void TstPattiStore::accountGoneTakesItsLine()
     QVERIFY(PattiStore::save(f.connections(), context(), *p).saved);
     QCOMPARE(postingRows(f.year),
              "1|220|P|1|41|4|2|3360 / 1||30|7|1|3960;1|25|201|20|2|100;1|32|208|22|2|500 / 26|1|1|1");
+}
+
+// The posting definition names for the hamali an account that is not among the company's
+// accounts (never made, or deleted since): the save says which definition and account, as the
+// recalculation does, and writes nothing; a patti without hamali is not held up by it.
+void TstPattiStore::definitionAccountMissingRefused_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<double>("hamali");
+    QTest::addColumn<QString>("refusal");
+    const QString words =
+        "The posting definition of Patti - Entry dated 01-04-2024 names account number 299, which is "
+        "not among the company's accounts: nothing is posted to it. Name an existing account "
+        "in that definition, or make the account again.";
+    QTest::newRow("a new patti with hamali") << false << 40.0 << words;
+    QTest::newRow("a saved patti edited") << true << 40.0 << words;
+    QTest::newRow("a new patti without hamali") << false << 0.0 << "";
+}
+
+void TstPattiStore::definitionAccountMissingRefused()
+{
+    QFETCH(bool, edit);
+    QFETCH(double, hamali);
+    QFETCH(QString, refusal);
+    TestDb t;
+    const Files f = make(t);
+    definition(f, "2024-04-01", {{8, 201}, {9, 202}, {15, 208}});
+    PattiStore::Patti p = patti();
+    if (edit) {
+        const PattiStore::Saved s = savePatti(f, p);
+        QVERIFY2(s.saved, qPrintable(s.refusal.text));
+        p = *PattiStore::load(f.year, f.master, context(), s.id);
+    }
+    db::exec(f.settings, "update TaxSet2 set ValActId = 299 where ValType = 9");
+    p.deductions[PattiFigures::Hamali] = hamali;
+    const QString before = pattiHeader(f.year) + pattiLines(f.year) + postingRows(f.year);
+    const PattiStore::Saved e = savePatti(f, p);
+    QCOMPARE(e.refusal.text, refusal);
+    QCOMPARE(e.saved, refusal.isEmpty());
+    if (!refusal.isEmpty()) {
+        QCOMPARE(e.refusal.title, "Message");
+        QCOMPARE(pattiHeader(f.year) + pattiLines(f.year) + postingRows(f.year), before);
+    }
 }
 
 void TstPattiStore::removeTakesItsRowsOnly()

@@ -12,6 +12,9 @@
 #include "FrmSalBilNew.h"
 #include "GridRows.h"
 #include "LibProc02.h"
+#include "LibRG.h"
+#include "RecalcRun.h"
+#include "RecalcSettings.h"
 #include "RptSales.h"
 #include "SalesDispatch.h"
 #include "SalesDispatchBox.h"
@@ -624,14 +627,14 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->lineCount(), 1);
         QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("2.00"));
 
-        // The line is the challan's: its quantity takes no typing.
+        // The line is the challan's, named by the challan's own number: its quantity takes no typing.
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         grid->setFocus();
         grid->setCurrentIndex(form->rows()->index(0, SalesGrid::kQty));
         QTest::keyClicks(grid, QStringLiteral("3"));
         QCoreApplication::processEvents();
         QCOMPARE(msgs.last().text,
-                 QStringLiteral("Can't Edit or Delete product.\nThis product is imported from DC: 'c5'"));
+                 QStringLiteral("Can't Edit or Delete product.\nThis product is imported from DC: 'C5'"));
         QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("2.00"));
     }
 
@@ -709,6 +712,70 @@ private Q_SLOTS:
         auto* noStock = form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
         QCOMPARE(QString("%1 %2").arg(noStock->isChecked()).arg(noStock->isEnabled()),
                  QString(locked ? "1 0" : "0 1"));
+    }
+
+    // A challan typed into the challan box (2 of product 1) and a line typed beside its line (5 of
+    // product 2), saved: the challan's line names the challan and moves nothing (the challan moved
+    // it), the typed line leaves stock; the recalculation of the sales writes the same.
+    void typedChallanBesideATypedLine()
+    {
+        MsgRecorder msgs;
+        db::exec(g().cnMaster, "INSERT INTO PrdMst (PrdId, NewId) VALUES (2, 1)");
+        db::exec(g().cnMaster, "INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)",
+                 {kSalBilLoadParty});
+        db::exec(
+            g().cnYear,
+            "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id) values (60, 'C', "
+            "5, ?, ?, 10, ?, ?)",
+            {g().intCompId, g().intYearId, g().dtYearFrom.addDays(3).toString(Qt::ISODate),
+             kSalBilLoadParty});
+        db::exec(g().cnYear,
+                 "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate) values (1, 60, 1, ?, 2, "
+                 "1, 10)",
+                 {kSalBilLoadProduct});
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("34"));
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo")),
+                                      QStringLiteral("c5"));
+        QCOMPARE(form->rows()->lineCount(), 1);
+        form->rows()->setText(1, SalesGrid::kProductId, QStringLiteral("2"));
+        form->rows()->setText(1, SalesGrid::kRate, QStringLiteral("100.00"));
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(1, SalesGrid::kQty));
+        QTest::keyClicks(grid, QStringLiteral("5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->rows()->lineCount(), 2);
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        QCoreApplication::processEvents();
+        const qint64 bill =
+            db::scalar(g().cnYear, "select SPId from SP where DocId = 7 and DocNo = 34").toLongLong();
+        QVERIFY2(bill > 0, qPrintable(msgs.count() > 0 ? msgs.last().text : QString()));
+        QCOMPARE(
+            TestData::rowsText(g().cnYear,
+                               "select SP.DCGRN, SP.UpStk, SPDet.PrdId, SPDet.LnkTrnId from SPDet join SP on "
+                               "SP.SPId = SPDet.SpId where SP.SPId = ? order by SPDet.SrNo",
+                               {bill}),
+            QString("60|2|1|60;60|2|2|0"));
+        const auto stock = []() -> QString {
+            const auto closing = [](qint64 product) {
+                return QString::number(LibRG::GetProductStock(g().dtYearFrom, g().dtYearTo, product,
+                                                              g().cnYear, QStringLiteral("CL"), g().intCompId,
+                                                              g().intYearId));
+            };
+            return closing(kSalBilLoadProduct) + '|' + closing(2);
+        };
+        QCOMPARE(stock(), QString("0|-5"));
+        const Recalc::PassResult r = Recalc::recalcDocuments(
+            Recalc::Place::current(), Recalc::kindsOf(Recalc::Box::Sales), Recalc::Pass::Sales,
+            Recalc::readSettings(g().cnSet, g().cnSys, g().intCompId, g().intYearId));
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(stock(), QString("0|-5"));
     }
 
     // A copied invoice is a new document: its save leaves the source as it was; a bill being

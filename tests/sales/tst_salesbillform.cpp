@@ -9,6 +9,7 @@
 #include "FooterTyping.h"
 #include "FormRegistry.h"
 #include "FrmBilAdjDoc.h"
+#include "FrmSalBilNew.h"
 #include "Globals.h"
 #include "GridRows.h"
 #include "LedgerBuild.h"
@@ -2799,7 +2800,8 @@ namespace {
 // at 70.00. "window line tax": the sales window's bill with 4 % VAT on its line (8.40), net
 // 218.40; "window footer tax": the sales window's bill with 4 % VAT on the
 // bill; "classic": the classic form's bill with 4 % tax and 2 % added on the bill; "card": the
-// card-payment form's bill paid by card. Its key.
+// card-payment form's bill paid by card; "line-tax form": that form's bill with 4 % VAT on its
+// line; "two-in-one": the two-in-one form's bill with its return of 1 @ 10.00. Its key.
 qint64 billFormPartsBill(const QString& saver, const QString& prefix)
 {
     const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
@@ -2827,7 +2829,9 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
         if (lineTax) {
             SalesSaveFixture::set(line, SalesGrid::kTaxRate, 4);
             SalesSaveFixture::set(line, SalesGrid::kTaxValue, inclusive ? 8.08 : 8.40);
-            SalesSaveFixture::set(line, SalesGrid::kTaxTypeId, 1);
+            line[SalesGrid::kTaxTypeId] = QStringLiteral("1"); // the kind's code, as the window keeps it
+            // The window's footer totals the lines' tax, which its voucher posts to the tax account.
+            doc.footer.lineTaxTotal = inclusive ? 8.08 : 8.40;
         } else {
             doc.footer.sTaxRate = 4;
             doc.footer.sTaxVal = 8.40;
@@ -2837,6 +2841,39 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
         doc.lines << line;
         doc.footer.totalQty = 3;
         return SalesSaveStore::save(cn, doc, ctx, billFormOnAccount).spId;
+    }
+    const auto round = [](double a) { return MdlMisc::RoundAmount(g().cnSys, 1, a, -1); };
+    if (saver == QLatin1String("line-tax form")) {
+        // The line-tax form's bill: 4 % VAT on the line, 8.40.
+        const Entry::Profile p = Sales::salesLineTaxProfile();
+        const Entry::DocumentKind kind = Entry::documentKind(p);
+        Entry::ProfileDocument d = ProfileDocuments::document(
+            p, prefix, 1, QDate(2024, 5, 10), kBillFormParty, {.count = 1, .qty = 3, .product = 160});
+        ProfileDocuments::setTaxedLines(p, d, {{160, 3, 70, 4}}, round);
+        d.taxKind = 1;
+        const Entry::SaveResult r =
+            Entry::save(cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, d), billFormOnAccount);
+        if (r.outcome != Entry::Outcome::Saved)
+            qWarning("%s", qPrintable(r.refusal.text));
+        return r.written.id;
+    }
+    if (saver == QLatin1String("two-in-one")) {
+        // The two-in-one form's pair: the bill of 3 @ 70.00, its return of 1 @ 10.00 netted into it.
+        const Entry::Profile p = Sales::twoInOneProfile(Sales::TwoInOne::Full);
+        const Entry::DocumentKind kind = Entry::documentKind(p);
+        const Entry::DocumentKind returnKind = Entry::documentKind(*p.attached);
+        Entry::ProfileDocument bill = ProfileDocuments::document(
+            p, prefix, 1, QDate(2024, 5, 10), kBillFormParty, {.count = 1, .qty = 3, .product = 160});
+        ProfileDocuments::setTaxedLines(p, bill, {{160, 3, 70, 0}}, round);
+        const Entry::ProfileDocument carried =
+            ProfileDocuments::document(*p.attached, prefix, 1, QDate(2024, 5, 10), kBillFormParty,
+                                       {.count = 1, .qty = 1, .product = 160});
+        const Entry::PairResult r =
+            Entry::savePair(cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, bill), returnKind,
+                            Entry::saveRequest(*p.attached, returnKind, ctx, cn, carried), billFormOnAccount);
+        if (r.outcome != Entry::Outcome::Saved)
+            qWarning("%s", qPrintable(r.refusal.text));
+        return r.first.written.id;
     }
     const Entry::Profile p =
         saver == QLatin1String("card") ? Sales::salesCardProfile() : Sales::salesBillProfile();
@@ -2856,7 +2893,7 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
         d.footer.rates[2] = 2; // add other
     }
     d.footer.typed = -1;
-    Entry::calcFooter(p, {l}, d.footer, [](double a) { return MdlMisc::RoundAmount(g().cnSys, 1, a, -1); });
+    Entry::calcFooter(p, {l}, d.footer, round);
     d.taxKind = 1;
     if (saver == QLatin1String("card")) {
         // The bank of card receipts, as the card bill's own test sets it up.
@@ -2965,6 +3002,10 @@ void TstSalesBillForm::partsEveryFormHolds_data()
         << "window rates with tax"
         << "8.08 210.00"
         << "This bill holds rates that include their tax" + where;
+    QTest::newRow("line-tax form, window bill taxed on its line") << "FrmSalPrdTax"
+                                                                  << "window line tax"
+                                                                  << "8.40 218.40"
+                                                                  << "";
     QTest::newRow("classic form, window bill taxed on the bill") << "FrmSalesBill"
                                                                  << "window footer tax"
                                                                  << "8.40 218.40"
@@ -2977,7 +3018,82 @@ void TstSalesBillForm::partsEveryFormHolds_data()
                                                    << "classic"
                                                    << "8.40 222.60"
                                                    << "";
+    // The sales window, its tax set on the bill ("FrmSalBilNew 1") or on each line ("FrmSalBilNew 2").
+    const QString notHere =
+        QStringLiteral(", which this form has no place for: saved here, the bill would lose "
+                       "it.\nPlease edit it in ");
+    const QString rest = QStringLiteral(". Here it may be printed or deleted.");
+    QTest::newRow("window, card bill")
+        << "FrmSalBilNew 1"
+        << "card"
+        << "0.00 210.00"
+        << "This bill holds a card payment" + notHere + "the card-payment Sales Invoice form" + rest;
+    QTest::newRow("window taxing each line, classic bill")
+        << "FrmSalBilNew 2"
+        << "classic"
+        << "8.40 222.60"
+        << "This bill holds a tax on the bill" + notHere + "the classic Sales Invoice form" + rest;
+    QTest::newRow("window taxing the bill, line-tax form's bill")
+        << "FrmSalBilNew 1"
+        << "line-tax form"
+        << "8.40 218.40"
+        << "This bill holds a tax on its lines" + notHere + "the Sales Invoice form with tax on every line" +
+               rest;
+    QTest::newRow("window taxing the bill, classic bill") << "FrmSalBilNew 1"
+                                                          << "classic"
+                                                          << "8.40 222.60"
+                                                          << "";
+    QTest::newRow("window taxing each line, line-tax form's bill") << "FrmSalBilNew 2"
+                                                                   << "line-tax form"
+                                                                   << "8.40 218.40"
+                                                                   << "";
+    QTest::newRow("window taxing the bill, two-in-one bill") << "FrmSalBilNew 1"
+                                                             << "two-in-one"
+                                                             << "0.00 210.00"
+                                                             << "";
+    QTest::newRow("window taxing each line, two-in-one bill") << "FrmSalBilNew 2"
+                                                              << "two-in-one"
+                                                              << "0.00 210.00"
+                                                              << "";
 }
+
+namespace {
+
+// The window closed, as the operator closes it, before it goes.
+struct BillFormWindowCloser
+{
+    void operator()(FrmSalBilNew* w) const
+    {
+        w->close();
+        delete w;
+    }
+};
+using BillFormSalesWindow = std::unique_ptr<FrmSalBilNew, BillFormWindowCloser>;
+
+// The sales window on the bill, its tax on the bill (taxPlace 1) or on each line (2) by its
+// entry-form row, shown and active; null when it did not become active.
+BillFormSalesWindow billFormSalesWindow(int taxPlace, qint64 bill)
+{
+    QString ext1(30, QLatin1Char('0'));
+    ext1[1] = QLatin1Char('1'); // discount per cent of the amount
+    ext1[3] = QChar(u'0' + taxPlace);
+    ext1[4] = ext1[9] = QLatin1Char('2'); // no free quantity, no exempted rate
+    db::exec(g().cnSet, "delete from FormDef where FormName = 'frmSalBilNew'");
+    db::exec(g().cnSet, "insert into FormDef (FormName, NewId, OldId, Ext1) values ('frmSalBilNew', ?, ?, ?)",
+             {g().intCompId, g().intYearId, ext1});
+    BillFormSalesWindow w(new FrmSalBilNew(FormRequest{.formName = QStringLiteral("FrmSalBilNew"),
+                                                       .docId = Sales::kSalesInvoice,
+                                                       .showId = bill,
+                                                       .variant = 1}));
+    w->resize(1366, 700);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        return nullptr;
+    return w;
+}
+
+} // namespace
 
 void TstSalesBillForm::partsEveryFormHolds()
 {
@@ -2989,7 +3105,54 @@ void TstSalesBillForm::partsEveryFormHolds()
     const QString prefix = QStringLiteral("Q%1").arg(QChar('A' + rowNumber++));
     const qint64 bill = billFormPartsBill(saver, prefix);
     QVERIFY(bill > 0);
-    const QString before = billFormPartsRows(bill);
+    // The bill's rows and those of the return it carries, if any.
+    const auto pairRows = [bill]() -> QString {
+        const qint64 carried =
+            db::scalar(g().cnYear, "select LinkId from SP where SPId = ?", {bill}).toLongLong();
+        return billFormPartsRows(bill) + (carried > 0 ? billFormPartsRows(carried) : QString());
+    };
+    const QString before = pairRows();
+    if (form.startsWith("FrmSalBilNew")) {
+        MsgRecorder answers;
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        const int taxPlace = form.endsWith('1') ? 1 : 2;
+        // The window keeps its lines' quantity break-up in the work file, and shows the bill's sales
+        // account, the template's made the company's own as a new company's are.
+        if (!g().cnWork.isOpen())
+            g().cnWork = m_db.make(QStringLiteral("SalesWork.mdb"), db::FileKind::Work);
+        db::exec(g().cnMaster, "update ActMst set NewId = ? where ActId = 2", {g().intCompId});
+        const BillFormSalesWindow w = billFormSalesWindow(taxPlace, bill);
+        QVERIFY(w);
+        QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("1"));
+        const QString tax = taxPlace == 1 ? w->findChild<QLineEdit*>(QStringLiteral("TxtSTaxVal"))->text()
+                                          : w->findChild<QLabel*>(QStringLiteral("lblPrdTaxVal"))->text();
+        QCOMPARE(tax + ' ' + w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), shown);
+        // What the customer owes (no return beside these bills) follows the net as stored.
+        if (!refusal.isEmpty())
+            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblDiff"))->text() + ' ' +
+                         w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(),
+                     shown == "0.00 210.00"   ? QString("210 210.00")
+                     : shown == "8.40 222.60" ? QString("222.6 222.60")
+                                              : QString("218.4 218.40"));
+        answers.clear();
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        billFormSettle();
+        auto* save = w->findChild<QPushButton*>(QStringLiteral("CmdSave"));
+        if (!refusal.isEmpty()) {
+            QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), refusal);
+            QVERIFY(!save->isEnabled());
+            QCOMPARE(pairRows(), before);
+            return;
+        }
+        QVERIFY(save->isEnabled());
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
+        QVERIFY(!save->isEnabled());
+        QCOMPARE(pairRows(), before);
+        return;
+    }
     const Entry::Profile p = form == "FrmSalesWm01"   ? Sales::salesCardProfile()
                              : form == "FrmSalPrdTax" ? Sales::salesLineTaxProfile()
                              : form == "FrmSalNRet"   ? Sales::twoInOneProfile(Sales::TwoInOne::Full)
@@ -3020,7 +3183,7 @@ void TstSalesBillForm::partsEveryFormHolds()
     if (!refusal.isEmpty()) {
         QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), refusal);
         QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
-        QCOMPARE(billFormPartsRows(bill), before);
+        QCOMPARE(pairRows(), before);
         return;
     }
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
@@ -3028,7 +3191,7 @@ void TstSalesBillForm::partsEveryFormHolds()
     billFormSettle();
     QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
-    QCOMPARE(billFormPartsRows(bill), before);
+    QCOMPARE(pairRows(), before);
 }
 
 ZENTAVO_TEST_MAIN(TstSalesBillForm)

@@ -710,12 +710,14 @@ void TstSalesSave::postingAccountDeletedWhileOpen_data()
 {
     QTest::addColumn<qint64>("account");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("the footer tax's") << kTaxAccount
-                                      << "Can't save. Somebody else has deleted the tax account. Please "
-                                         "choose another and save again.";
-    QTest::newRow("the footer discount's") << kDiscountAccount
-                                           << "Can't save. Somebody else has deleted the discount account. "
-                                              "Please choose another and save again.";
+    // The account is the posting definition's, not one the operator chose: the save says so in
+    // the recalculation's words.
+    const QString words = QStringLiteral(
+        "The posting definition of Sales invoice - Standard dated 01-04-2024 names account number %1, which "
+        "is not among the company's accounts: nothing is posted to it. Name an existing account in that "
+        "definition, or make the account again.");
+    QTest::newRow("the footer tax's") << kTaxAccount << words.arg(kTaxAccount);
+    QTest::newRow("the footer discount's") << kDiscountAccount << words.arg(kDiscountAccount);
 }
 
 void TstSalesSave::postingAccountDeletedWhileOpen()

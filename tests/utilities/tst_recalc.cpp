@@ -128,6 +128,7 @@ private Q_SLOTS:
     void failureLeavesTheDocument();
     void missingAccountStopsThePass();
     void pattisPostedAgain();
+    void pattiMissingAccountStopsThePass();
     void windowRunOrder();
     void unfinishedRunIsTold();
     void runClearsOnlyWhatItCovers_data();
@@ -416,6 +417,37 @@ void TstRecalc::pattisPostedAgain()
                  "F2.File2Id"),
              "1|1000.00||30|1|1000.00;2|900.00||30|1|950.00;2|900.00|25|107|2|50.00;"
              "3|480.00||30|1|520.00;3|480.00||107|2|20.00;4|700.00||30|1|730.00;4|700.00|25|107|2|30.00");
+}
+
+// The patti definition's hamali account was never made: the pass stops at the first patti that
+// would post to it, in the words of the sales pass, and leaves its voucher as it was; the one
+// before it, which has no hamali, is written.
+void TstRecalc::pattiMissingAccountStopsThePass()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    TestData::Masters(f.open.masters).account(107, QStringLiteral("Commission"), 11);
+    postingDefinition(f.open.settings, 220, QStringLiteral("2008-05-01"), {{8, 107}, {9, 108}});
+    TestData::Year y(f.open.year);
+    for (const auto& [id, hamali] : QList<std::pair<int, double>>{{1, 0}, {2, 20}})
+        y.row(QStringLiteral("Patti1"), QStringLiteral("Patti1Id"), id,
+              {{QStringLiteral("NewId"), 1},
+               {QStringLiteral("OldId"), 2},
+               {QStringLiteral("DocId"), 220},
+               {QStringLiteral("DocPref"), QStringLiteral("P")},
+               {QStringLiteral("DocNo"), id},
+               {QStringLiteral("DocDate"), QStringLiteral("2008-06-0%1").arg(id)},
+               {QStringLiteral("Act1Id"), 101},
+               {QStringLiteral("NetAmt"), 900},
+               {QStringLiteral("ComAmt"), 50},
+               {QStringLiteral("HamAmt"), hamali}});
+    const Recalc::PassResult r = Recalc::recalcPattis(recalcPlace(f.open));
+    QCOMPARE(r.written, 1);
+    QCOMPARE(r.error, "The posting definition of Patti - Entry dated 01-05-2008 names account number 108, "
+                      "which is not among the company's accounts: nothing is posted to it. Name an existing "
+                      "account in that definition, or make the account again.");
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT MdlFrTrnId FROM MdlsDefM WHERE MdlId = 26"), "1");
+    QCOMPARE(TestData::rowsText(f.open.year, "SELECT count(*) FROM File2 WHERE ActId = 108"), "0");
 }
 
 void TstRecalc::windowRunOrder()

@@ -1039,7 +1039,9 @@ void TstRecalcYear::formSaveToMissingAccountRefused()
                     {});
     QCOMPARE(int(r.outcome), int(Entry::Outcome::Refused));
     QCOMPARE(r.refusal.text,
-             "Can't save. Somebody else has deleted the tax account. Please choose another and save again.");
+             "The posting definition of Sales invoice - Standard dated 01-04-2024 names account number 999, "
+             "which is not among the company's accounts: nothing is posted to it. Name an "
+             "existing account in that definition, or make the account again.");
     for (const char* table : {"SP", "SPDet", "File1", "File2", "SF1", "AgA1", "MdlsDefM"})
         QCOMPARE(TestData::rowsText(y.files.year,
                                     QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))),
