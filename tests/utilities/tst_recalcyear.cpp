@@ -43,6 +43,7 @@
 #include "TestMain.h"
 #include "TwoInOneProfiles.h"
 #include "VoucherKind.h"
+#include "db/FileStamp.h"
 #include "db/Query.h"
 
 #include <QCheckBox>
@@ -570,6 +571,8 @@ private Q_SLOTS:
     void formPurchaseKeepsItsFigures();
     void twoInOnePairKeepsItsFigures_data();
     void twoInOnePairKeepsItsFigures();
+    void twoInOnePairInStepChangesNoRow_data();
+    void twoInOnePairInStepChangesNoRow();
     void formSaveToMissingAccountRefused();
     void pairReturnRepairedByItsForm_data();
     void pairReturnRepairedByItsForm();
@@ -1018,6 +1021,54 @@ void TstRecalcYear::twoInOnePairKeepsItsFigures()
         db::exec(y.files.year, "UPDATE AgA1 SET DocAmt = DocAmt + 1 WHERE DocPref = 'T'");
     recalcYearRun(y, {Recalc::Box::Sales, Recalc::Box::SaleReturn});
     QCOMPARE(TestData::rowsText(y.files.year, figuresSql), figures);
+    QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
+}
+
+// A two-in-one pair as its form saved it (the bill of 30 units with footer rates 2/4/1.5/0.5, its
+// return of 5 with 4 % tax, so that the full form's return has its journals), run through the
+// sales and the sales-return passes: every part is already what the form writes, and no row of the
+// year is changed, neither the bill's and the return's vouchers nor the return's journals.
+void TstRecalcYear::twoInOnePairInStepChangesNoRow_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("returnVouchers"); // the return's own voucher and its journals
+    QTest::newRow("full") << int(Sales::TwoInOne::Full) << "2";
+    QTest::newRow("netted") << int(Sales::TwoInOne::Netted) << "0";
+    QTest::newRow("reduced") << int(Sales::TwoInOne::Reduced) << "1";
+}
+
+void TstRecalcYear::twoInOnePairInStepChangesNoRow()
+{
+    QFETCH(int, form);
+    QFETCH(QString, returnVouchers);
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    const Sales::TwoInOne twoInOne = Sales::TwoInOne(form);
+    const Entry::Profile pair = Sales::twoInOneProfile(twoInOne);
+    Entry::ProfileDocument carried =
+        recalcYearProfileDoc(y, *pair.attached, QStringLiteral("TR"), 1, SalesSaveFixture::kParty, 5, {0, 4});
+    Entry::ProfileDocument bill =
+        recalcYearProfileDoc(y, pair, QStringLiteral("T"), 1, SalesSaveFixture::kParty, 30, {2, 4, 1.5, 0.5},
+                             twoInOne == Sales::TwoInOne::Netted ? carried.footer.net : 0);
+    bill.cash = carried.cash = false;
+    QVERIFY(SalesBillProfileFixture::savePair(y.files, bill, carried, twoInOne).outcome ==
+            Entry::Outcome::Saved);
+    QCOMPARE(
+        TestData::rowsText(y.files.year,
+                           "SELECT count(*) FROM MdlsDefM WHERE MdlId = 2 AND EngnId = 1 AND MdlFrTrnId = "
+                           "(SELECT SPId FROM SP WHERE DocPref = 'TR')"),
+        returnVouchers);
+    const QString before = recalcYearDump(y.files.year);
+    const Recalc::Place place = recalcYearPlace(y);
+    const Recalc::Settings settings = Recalc::readSettings(y.files.settings, y.sys, 1, 2);
+    const qint64 changes = db::fileStamp(y.files.year).changes;
+    for (const Recalc::Box box : {Recalc::Box::Sales, Recalc::Box::SaleReturn}) {
+        const Recalc::PassResult r =
+            Recalc::recalcDocuments(place, Recalc::kindsOf(box), Recalc::passOf(box), settings);
+        QVERIFY2(r.ok(), qPrintable(Recalc::errorText(r)));
+        QCOMPARE(r.visited, 1);
+    }
+    QCOMPARE(db::fileStamp(y.files.year).changes - changes, 0);
     QCOMPARE(recalcYearChanges(before, recalcYearDump(y.files.year)), QString());
 }
 
