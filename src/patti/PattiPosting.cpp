@@ -22,9 +22,10 @@ QString lineKind(PattiFigures::Deduction d)
 namespace {
 
 // The definition in force on the date and the account it names for each deduction above 0.
-std::pair<qint64, std::array<qint64, PattiFigures::kDeductions>>
-pattiDefinitionAccounts(const Entry::Connections& cn, int companyId, int yearId, const QDate& date,
-                        const PattiFigures::Deductions& deductions)
+using DefinitionAccounts = std::pair<qint64, std::array<qint64, PattiFigures::kDeductions>>;
+
+DefinitionAccounts pattiDefinitionAccounts(const Entry::Connections& cn, int companyId, int yearId,
+                                           const QDate& date, const PattiFigures::Deductions& deductions)
 {
     std::array<qint64, PattiFigures::kDeductions> ids{};
     const qint64 def = PostingDefs::DefinitionInForce(cn.cnSet, companyId, yearId, kPattiKind, date);
@@ -36,24 +37,33 @@ pattiDefinitionAccounts(const Entry::Connections& cn, int companyId, int yearId,
     return {def, ids};
 }
 
+Accounts accountsOf(const Entry::Connections& cn, const DefinitionAccounts& named)
+{
+    Accounts accounts{};
+    for (int i = 0; i < PattiFigures::kDeductions; ++i)
+        if (named.second[i] > 0)
+            accounts[i] = {named.second[i], Entry::accountGroup(cn.cnMaster, named.second[i])};
+    return accounts;
+}
+
+QString missingOf(const Entry::Connections& cn, const DefinitionAccounts& named)
+{
+    return Entry::missingAccount(cn.cnSet, cn.cnMaster, named.first,
+                                 QList<qint64>(named.second.cbegin(), named.second.cend()));
+}
+
 } // namespace
 
 Accounts deductionAccounts(const Entry::Connections& cn, int companyId, int yearId, const QDate& date,
                            const PattiFigures::Deductions& deductions)
 {
-    Accounts accounts{};
-    const auto [def, ids] = pattiDefinitionAccounts(cn, companyId, yearId, date, deductions);
-    for (int i = 0; i < PattiFigures::kDeductions; ++i)
-        if (ids[i] > 0)
-            accounts[i] = {ids[i], Entry::accountGroup(cn.cnMaster, ids[i])};
-    return accounts;
+    return accountsOf(cn, pattiDefinitionAccounts(cn, companyId, yearId, date, deductions));
 }
 
 QString missingAccount(const Entry::Connections& cn, int companyId, int yearId, const QDate& date,
                        const PattiFigures::Deductions& deductions)
 {
-    const auto [def, ids] = pattiDefinitionAccounts(cn, companyId, yearId, date, deductions);
-    return Entry::missingAccount(cn.cnSet, cn.cnMaster, def, QList<qint64>(ids.cbegin(), ids.cend()));
+    return missingOf(cn, pattiDefinitionAccounts(cn, companyId, yearId, date, deductions));
 }
 
 VoucherWriter::AccountsVoucher voucher(const Entry::Context& ctx, const Patti& patti,
@@ -100,11 +110,13 @@ Posted post(const Entry::Connections& cn, const Entry::Context& ctx, const Patti
     Posted p;
     p.linkId = DocumentWriter::findLink(cn.cnYear, kPattiModule, patti.id, DocumentWriter::AccountsEngine);
     const qint64 stored = p.linkId > 0 ? DocumentWriter::linkedVoucher(cn.cnYear, p.linkId) : 0;
-    // Nothing is written for a patti whose posting definition names an account that is gone.
-    if (const QString missing = missingAccount(cn, ctx.companyId, ctx.yearId, patti.date, patti.deductions);
-        !missing.isEmpty())
+    // The definition is read once: nothing is written for a patti whose definition names an account
+    // that is gone.
+    const DefinitionAccounts named =
+        pattiDefinitionAccounts(cn, ctx.companyId, ctx.yearId, patti.date, patti.deductions);
+    if (const QString missing = missingOf(cn, named); !missing.isEmpty())
         throw std::runtime_error(missing.toStdString());
-    const Accounts accounts = deductionAccounts(cn, ctx.companyId, ctx.yearId, patti.date, patti.deductions);
+    const Accounts accounts = accountsOf(cn, named);
     p.file1Id =
         VoucherWriter::writeAccountsVoucher(cn.cnYear, stored, voucher(ctx, patti, accounts), ctx.today);
     DocumentWriter::Link link;
