@@ -674,11 +674,12 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
     std::vector<char> used = columns == ReportColumns::Named
                                  ? columnsNamed(tpl, rs, data.formulas, {ownSelection, callerSelection})
                                  : std::vector<char>(static_cast<size_t>(rs.columns.size()), 1);
-    // The runs of tables after the first one SQLite joins: each starts at a table linked here.
-    std::vector<int> runStarts;
-    for (int i = std::max(joined, 1); i < tpl.tables.size(); i = sqlRunEnd(tpl, sources, i))
-        runStarts.push_back(i);
-    for (const int i : runStarts)
+    // The runs of tables after the first one SQLite joins, [start, end): each starts at a table
+    // linked here.
+    std::vector<std::pair<int, int>> runs;
+    for (int i = std::max(joined, 1); i < tpl.tables.size(); i = runs.back().second)
+        runs.emplace_back(i, sqlRunEnd(tpl, sources, i));
+    for (const auto& [i, end] : runs)
         for (const ReportLink& l : tpl.tables.at(i).links) {
             const int own = columnIn(sources.at(i), l.own);
             const int other = rs.columnOf(l.otherTable, l.otherField);
@@ -748,10 +749,9 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         rows = readInMemory(tpl.tables.first(), request, texts);
         place(0, 1);
     }
-    for (const int i : runStarts) {
+    for (const auto& [i, end] : runs) {
         const ReportTable& t = tpl.tables.at(i);
         const TableSource& src = sources.at(i);
-        const int end = sqlRunEnd(tpl, sources, i);
         // A left-linked table keeps every row: its own conditions are tested after the link.
         const RowStore table =
             src.inMemory ? readInMemory(t, request, texts)
