@@ -14,6 +14,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Printing {
 namespace {
@@ -446,13 +447,46 @@ ReportData loadSubreport(const QString& name, const ReportTemplate& sub, const R
     return loadReportData(sub, rq, nullptr, columns);
 }
 
+// A value of the rows (a selection, a sort key) worked out once for each tuple of the cells it is
+// worked out from: a year's lines hold a few thousand days and documents. Not usable where the
+// rows keep no cells (held rows) or the value reads more than its row (a total, a page number).
+class RowTuples
+{
+public:
+    RowTuples(const Expr* expr, const RowSet& rows, const FormulaTable& formulas)
+    {
+        m_usable = expr && rows.cellsKept() && expr->fromRowColumns(formulas, m_columns);
+        if (m_usable) {
+            m_cells.resize(m_columns.size());
+            m_tuples.emplace(static_cast<int>(m_columns.size()));
+        }
+    }
+    bool usable() const { return m_usable; }
+    // Row r's tuple: size() before the call when it is the first row that holds it.
+    int number(const RowSet& rows, int r)
+    {
+        for (size_t c = 0; c < m_columns.size(); ++c)
+            m_cells[c] = rows.cellBits(r, m_columns[c]);
+        return m_tuples->number(m_cells.data());
+    }
+    int size() const { return m_tuples ? m_tuples->size() : 0; }
+
+private:
+    bool m_usable = false;
+    std::vector<int> m_columns;
+    std::vector<quint64> m_cells;
+    std::optional<CellTuples> m_tuples;
+};
+
 // A selection of the rows. One whose value cannot differ from row to row (the run's id against
-// the caller's, say) is tested on the first row that reaches it, which decides for every row.
+// the caller's, say) is tested on the first row that reaches it, which decides for every row; one
+// worked out from its row's cells alone is tested once for the rows that hold the same cells.
 class RowSelection
 {
 public:
     RowSelection(ExprPtr expr, const RowSet& rows, const FormulaTable& formulas)
-        : m_expr(std::move(expr)), m_once(m_expr && m_expr->sameInEveryRow(rows, &formulas))
+        : m_expr(std::move(expr)), m_once(m_expr && m_expr->sameInEveryRow(rows, &formulas)),
+          m_tuples(m_once ? nullptr : m_expr.get(), rows, formulas)
     {
     }
     bool passes(const EvalContext& cx)
@@ -461,6 +495,12 @@ public:
             return true;
         if (m_decided)
             return m_passes;
+        if (m_tuples.usable()) {
+            const auto t = static_cast<size_t>(m_tuples.number(*cx.data, cx.row));
+            if (t == m_byTuple.size())
+                m_byTuple.push_back(m_expr->test(cx) ? 1 : 0);
+            return m_byTuple[t] != 0;
+        }
         const bool pass = m_expr->test(cx);
         m_decided = m_once;
         m_passes = pass;
@@ -472,6 +512,8 @@ private:
     bool m_once = false;
     bool m_decided = false; // m_passes holds for every row
     bool m_passes = false;
+    RowTuples m_tuples;
+    std::vector<char> m_byTuple; // whether the rows of each tuple pass
 };
 
 // -1, 0 or 1 as row a's keys come before, with or after row b's.
@@ -510,6 +552,72 @@ bool inKeyOrder(const std::vector<int>& rows, const QList<const ReportSort*>& ke
     return true;
 }
 
+// Puts the kept rows in the order of the keys by numbers rather than values: each key is worked out
+// once for the rows that hold the same cells it reads (RowTuples), its values are numbered in their
+// order (orderRanks), and the rows are sorted on those numbers a key at a time from the last, each
+// pass keeping the order the rows come in (a counting sort): the order a stable sort on the values
+// gives. False, the rows left as they are, where a key cannot be worked out so or its values are
+// of kinds compared pair by pair.
+bool orderByRanks(std::vector<int>& kept, const QList<const ReportSort*>& keys, EvalContext& cx)
+{
+    const RowSet& rs = *cx.data;
+    std::vector<RowTuples> tuples;
+    tuples.reserve(static_cast<size_t>(keys.size()));
+    for (const ReportSort* s : keys) {
+        tuples.emplace_back(s->expr.get(), rs, *cx.formulas);
+        if (!tuples.back().usable())
+            return false;
+    }
+    const size_t width = tuples.size();
+    const size_t n = kept.size();
+    // Row after row, each key in turn, as the rows are compared: a faulty key fails on its first row.
+    std::vector<int> tupleOf(n * width);
+    std::vector<std::vector<Value>> values(width);
+    for (size_t i = 0; i < n; ++i) {
+        cx.row = kept[i];
+        for (size_t k = 0; k < width; ++k) {
+            const int t = tuples[k].number(rs, kept[i]);
+            if (static_cast<size_t>(t) == values[k].size())
+                values[k].push_back(keys.at(static_cast<qsizetype>(k))->expr->eval(cx));
+            tupleOf[i * width + k] = t;
+        }
+    }
+    std::vector<std::vector<int>> ranks(width);
+    std::vector<int> rankCount(width);
+    for (size_t k = 0; k < width; ++k) {
+        std::optional<std::vector<int>> r = orderRanks(values[k]);
+        if (!r)
+            return false;
+        values[k] = {};
+        const int count = r->empty() ? 0 : *std::max_element(r->begin(), r->end()) + 1;
+        if (keys.at(static_cast<qsizetype>(k))->descending)
+            for (int& x : *r)
+                x = count - 1 - x;
+        ranks[k] = std::move(*r);
+        rankCount[k] = count;
+    }
+    std::vector<int> order(n), next(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = static_cast<int>(i);
+    for (size_t k = width; k-- > 0;) {
+        const auto rankOf = [&](int p) {
+            return ranks[k][static_cast<size_t>(tupleOf[static_cast<size_t>(p) * width + k])];
+        };
+        std::vector<int> start(static_cast<size_t>(rankCount[k]) + 1, 0);
+        for (const int p : order)
+            ++start[static_cast<size_t>(rankOf(p)) + 1];
+        for (size_t r = 1; r < start.size(); ++r)
+            start[r] += start[r - 1];
+        for (const int p : order)
+            next[static_cast<size_t>(start[static_cast<size_t>(rankOf(p))]++)] = p;
+        std::swap(order, next);
+    }
+    for (size_t i = 0; i < n; ++i)
+        next[i] = kept[static_cast<size_t>(order[i])];
+    kept = std::move(next);
+    return true;
+}
+
 // The kept rows (rising numbers below rowCount) in the order `likely` gives them, each once; fewer
 // when it leaves some out.
 std::vector<int> keptInOrder(const std::vector<int>& kept, const std::vector<int>& likely, int rowCount)
@@ -531,9 +639,9 @@ std::vector<int> keptInOrder(const std::vector<int>& kept, const std::vector<int
 // sorts), rows of equal keys in the order read. A key whose value is the same in every row decides
 // nothing (it is evaluated once, on the first kept row, so that a faulty one still fails); when the
 // first key that may decide is the rows' rising column, ascending, the rows are in order as kept,
-// and none is read. Rows that already come in the keys' order (a work table written in its
-// report's order), or in the order the held rows say they likely print in, are found so in one
-// pass and left in it.
+// and none is read. Rows read into the store are sorted on their keys' ranks (orderByRanks). Rows
+// that already come in the keys' order (a work table written in its report's order), or in the
+// order the held rows say they likely print in, are found so in one pass and left in it.
 void orderRows(std::vector<int>& kept, QList<const ReportSort*> keys, EvalContext& cx,
                const std::vector<int>* likely)
 {
@@ -552,6 +660,8 @@ void orderRows(std::vector<int>& kept, QList<const ReportSort*> keys, EvalContex
     const Expr& first = *keys.front()->expr;
     if (!keys.front()->descending && first.op == Expr::Op::Field && first.index >= 0 &&
         first.index == rs.risingColumn())
+        return;
+    if (orderByRanks(kept, keys, cx))
         return;
     if (inKeyOrder(kept, keys, cx))
         return;
