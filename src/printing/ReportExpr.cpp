@@ -245,9 +245,8 @@ std::optional<std::vector<int>> orderRanks(const std::vector<Value>& values)
             if (!std::isfinite(d[i]))
                 return std::nullopt;
         }
-        std::sort(order.begin(), order.end(), [&](int a, int b) {
-            return d[static_cast<size_t>(a)] < d[static_cast<size_t>(b)];
-        });
+        std::sort(order.begin(), order.end(),
+                  [&](int a, int b) { return d[static_cast<size_t>(a)] < d[static_cast<size_t>(b)]; });
         int rank = 0;
         for (size_t i = 1; i < order.size(); ++i) {
             const double prev = d[static_cast<size_t>(order[i - 1])];
@@ -1057,7 +1056,8 @@ bool formulaOfRowOnly(const Expr& formula, const FormulaTable& formulas, int dep
 
 namespace {
 
-bool reportExprFromRowColumns(const Expr& e, const FormulaTable& formulas, std::vector<int>& columns, int depth)
+bool reportExprFromRowColumns(const Expr& e, const FormulaTable& formulas, std::vector<int>& columns,
+                              int depth)
 {
     // A formula that names itself is left to the rows, where it is refused.
     if (depth > 32)

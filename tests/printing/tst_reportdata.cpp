@@ -223,6 +223,8 @@ private Q_SLOTS:
     void cellsKeepTheirValues();
     void tablesOfOneFileAfterAnother_data();
     void tablesOfOneFileAfterAnother();
+    void sortedAsValuesCompare_data();
+    void sortedAsValuesCompare();
 };
 
 void TstReportData::initTestCase()
@@ -814,6 +816,70 @@ void TstReportData::tablesOfOneFileAfterAnother()
         got << cells.join(u'|');
     }
     QCOMPARE(got, rows);
+}
+
+// Rows read from a data file are sorted on their keys' values worked out once for each distinct
+// set of cells and numbered in order; held rows compare their keys row by row. Both give the rows
+// in the order the keys' values give them, rows of equal keys in the order read, whatever the
+// values' kinds: texts without case, blanks and Nulls, numbers a millionth apart, dates, flags, a
+// key built of several columns, a descending key and a column holding several kinds.
+void TstReportData::sortedAsValuesCompare_data()
+{
+    QTest::addColumn<QString>("keys"); // the template's formulas and sort lines
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("texts without case, a blank as a Null") << "sort {Srt.Txt}"
+                                                           << "" << QList<int>{3, 6, 2, 4, 1, 5, 7};
+    QTest::newRow("texts descending, ties in the order read") << "sort-desc {Srt.Txt}"
+                                                              << "" << QList<int>{7, 5, 1, 2, 4, 3, 6};
+    QTest::newRow("numbers, a Null as 0") << "sort {Srt.Num}"
+                                          << "{Srt.Id} <> 5" << QList<int>{4, 2, 3, 1, 7, 6};
+    QTest::newRow("numbers a millionth apart are equal") << "sort {Srt.Num}"
+                                                         << "" << QList<int>{4, 2, 3, 1, 5, 7, 6};
+    QTest::newRow("dates, no date first") << "formula Day = DateValue({Srt.Day})\nsort {@Day}"
+                                          << "{Srt.Id} <> 6" << QList<int>{3, 5, 2, 4, 1, 7};
+    QTest::newRow("dates kept as text compare as texts") << "sort {Srt.Day}"
+                                                         << "" << QList<int>{3, 5, 2, 4, 1, 7, 6};
+    QTest::newRow("a key of several columns, then one descending")
+        << "formula Key = {Srt.Day} & \"|\" & ToText({Srt.Num}, 0)\nsort {@Key}\nsort-desc {Srt.Id}"
+        << "" << QList<int>{5, 4, 2, 7, 1, 6, 3};
+    QTest::newRow("flags") << "formula Big = {Srt.Num} > 1\nsort {@Big}"
+                           << "" << QList<int>{2, 3, 4, 1, 5, 6, 7};
+    QTest::newRow("numbers and texts in one column") << "sort {Srt.Mixed}"
+                                                     << "" << QList<int>{4, 2, 1, 7, 5, 6, 3};
+}
+
+void TstReportData::sortedAsValuesCompare()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, selection);
+    QFETCH(QList<int>, order);
+    const QList<QVariantList> rows{
+        {1, 2.5, "beta", "2009-04-02", "10"},
+        {2, QVariant(), "Alpha", "2009-04-01", 7},
+        {3, 0.0, "", QVariant(), "x"},
+        {4, -1.0, "alpha", "2009-04-01 10:30", QVariant()},
+        {5, 2.5000000001, "Beta ", "2009-03-31", "9"},
+        {6, 10.0, QVariant(), "not a date", "abc"},
+        {7, 2.5, "gamma", "2009-04-02", "10"},
+    };
+    TestDb t;
+    QSqlDatabase cn =
+        t.plain("DataWork.mdb", {"CREATE TABLE Srt (Id INTEGER, Num REAL, Txt TEXT COLLATE NOCASE, "
+                                 "Day TEXT, Mixed)"});
+    QList<db::Params> params;
+    for (const QVariantList& r : rows)
+        params << r;
+    db::execBatch(cn, "INSERT INTO Srt VALUES (?, ?, ?, ?, ?)", params);
+    const ReportTemplate tpl = ReportTemplate::parse(
+        "table Srt\n" + keys + "\nband detail 5\n  text 0 0 20 5 : {Srt.Id}\n", "inline.rpt");
+    ReportRequest fromFile;
+    fromFile.setDataFile(0, t.path("DataWork.mdb"));
+    fromFile.setSelectionFormula(selection, {});
+    QCOMPARE(ids(loadReportData(tpl, fromFile, nullptr, ReportColumns::Named)), order);
+    ReportRequest held = fromFile;
+    held.setTableRows("Srt", TableRows::fromVariants({"Id", "Num", "Txt", "Day", "Mixed"}, rows));
+    QCOMPARE(ids(loadReportData(tpl, held, nullptr, ReportColumns::Named)), order);
 }
 
 ZENTAVO_TEST_MAIN(TstReportData)
