@@ -447,35 +447,39 @@ ReportData loadSubreport(const QString& name, const ReportTemplate& sub, const R
     return loadReportData(sub, rq, nullptr, columns);
 }
 
-// A value of the rows (a selection, a sort key) worked out once for each tuple of the cells it is
-// worked out from: a year's lines hold a few thousand days and documents. Not usable where the
-// rows keep no cells (held rows) or the value reads more than its row (a total, a page number).
-class RowTuples
+// The cells of a row a value (a selection, a sort key) is worked out from: rows that hold the same
+// cells there have the same value, worked out once (a year's lines hold a few thousand days and
+// documents). Not usable where the rows keep no cells (held rows) or the value reads more than its
+// row (a total, a page number).
+class RowCells
 {
 public:
-    RowTuples(const Expr* expr, const RowSet& rows, const FormulaTable& formulas)
+    RowCells(const Expr* expr, const RowSet& rows, const FormulaTable& formulas)
     {
         m_usable = expr && rows.cellsKept() && expr->fromRowColumns(formulas, m_columns);
-        if (m_usable) {
-            m_cells.resize(m_columns.size());
-            m_tuples.emplace(static_cast<int>(m_columns.size()));
-        }
+        m_cells.resize(m_columns.size());
     }
     bool usable() const { return m_usable; }
-    // Row r's tuple: size() before the call when it is the first row that holds it.
-    int number(const RowSet& rows, int r)
+    int width() const { return static_cast<int>(m_columns.size()); }
+    // Reads row r's cells; true when they are those of the row read before.
+    bool read(const RowSet& rows, int r)
     {
-        for (size_t c = 0; c < m_columns.size(); ++c)
-            m_cells[c] = rows.cellBits(r, m_columns[c]);
-        return m_tuples->number(m_cells.data());
+        bool same = m_read;
+        for (size_t c = 0; c < m_columns.size(); ++c) {
+            const quint64 bits = rows.cellBits(r, m_columns[c]);
+            same = same && bits == m_cells[c];
+            m_cells[c] = bits;
+        }
+        m_read = true;
+        return same;
     }
-    int size() const { return m_tuples ? m_tuples->size() : 0; }
+    const quint64* cells() const { return m_cells.data(); }
 
 private:
     bool m_usable = false;
+    bool m_read = false; // a row was read
     std::vector<int> m_columns;
     std::vector<quint64> m_cells;
-    std::optional<CellTuples> m_tuples;
 };
 
 // A selection of the rows. One whose value cannot differ from row to row (the run's id against
@@ -486,7 +490,7 @@ class RowSelection
 public:
     RowSelection(ExprPtr expr, const RowSet& rows, const FormulaTable& formulas)
         : m_expr(std::move(expr)), m_once(m_expr && m_expr->sameInEveryRow(rows, &formulas)),
-          m_tuples(m_once ? nullptr : m_expr.get(), rows, formulas)
+          m_cells(m_once ? nullptr : m_expr.get(), rows, formulas), m_tuples(m_cells.width())
     {
     }
     bool passes(const EvalContext& cx)
@@ -495,8 +499,9 @@ public:
             return true;
         if (m_decided)
             return m_passes;
-        if (m_tuples.usable()) {
-            const auto t = static_cast<size_t>(m_tuples.number(*cx.data, cx.row));
+        if (m_cells.usable()) {
+            m_cells.read(*cx.data, cx.row);
+            const auto t = static_cast<size_t>(m_tuples.number(m_cells.cells()));
             if (t == m_byTuple.size())
                 m_byTuple.push_back(m_expr->test(cx) ? 1 : 0);
             return m_byTuple[t] != 0;
@@ -512,7 +517,8 @@ private:
     bool m_once = false;
     bool m_decided = false; // m_passes holds for every row
     bool m_passes = false;
-    RowTuples m_tuples;
+    RowCells m_cells;
+    CellTuples m_tuples;
     std::vector<char> m_byTuple; // whether the rows of each tuple pass
 };
 
@@ -536,12 +542,22 @@ void evalKeys(const QList<const ReportSort*>& keys, EvalContext& cx, int row, Va
 }
 
 // Whether the rows come in the order of the keys, rows of equal keys in the order read (their
-// numbers rising): the order a stable sort would give them. One row's keys are kept at a time.
+// numbers rising): the order a stable sort would give them. One row's keys are kept at a time; a
+// key whose cells (RowCells) are those of the row before is not worked out again.
 bool inKeyOrder(const std::vector<int>& rows, const QList<const ReportSort*>& keys, EvalContext& cx)
 {
+    std::vector<RowCells> cells;
+    for (const ReportSort* s : keys)
+        cells.emplace_back(s->expr.get(), *cx.data, *cx.formulas);
     std::vector<Value> last(static_cast<size_t>(keys.size())), current(last.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        evalKeys(keys, cx, rows[i], current.data());
+        cx.row = rows[i];
+        for (size_t k = 0; k < cells.size(); ++k) {
+            if (cells[k].usable() && cells[k].read(*cx.data, rows[i]))
+                current[k] = last[k];
+            else
+                current[k] = keys.at(static_cast<qsizetype>(k))->expr->eval(cx);
+        }
         if (i > 0) {
             const int c = compareKeys(keys, last.data(), current.data());
             if (c > 0 || (c == 0 && rows[i - 1] > rows[i]))
@@ -553,7 +569,7 @@ bool inKeyOrder(const std::vector<int>& rows, const QList<const ReportSort*>& ke
 }
 
 // Puts the kept rows in the order of the keys by numbers rather than values: each key is worked out
-// once for the rows that hold the same cells it reads (RowTuples), its values are numbered in their
+// once for the rows that hold the same cells it reads (RowCells), its values are numbered in their
 // order (orderRanks), and the rows are sorted on those numbers a key at a time from the last, each
 // pass keeping the order the rows come in (a counting sort): the order a stable sort on the values
 // gives. False, the rows left as they are, where a key cannot be worked out so or its values are
@@ -561,14 +577,15 @@ bool inKeyOrder(const std::vector<int>& rows, const QList<const ReportSort*>& ke
 bool orderByRanks(std::vector<int>& kept, const QList<const ReportSort*>& keys, EvalContext& cx)
 {
     const RowSet& rs = *cx.data;
-    std::vector<RowTuples> tuples;
-    tuples.reserve(static_cast<size_t>(keys.size()));
+    std::vector<RowCells> cells;
+    std::vector<CellTuples> tuples;
     for (const ReportSort* s : keys) {
-        tuples.emplace_back(s->expr.get(), rs, *cx.formulas);
-        if (!tuples.back().usable())
+        cells.emplace_back(s->expr.get(), rs, *cx.formulas);
+        if (!cells.back().usable())
             return false;
+        tuples.emplace_back(cells.back().width());
     }
-    const size_t width = tuples.size();
+    const size_t width = cells.size();
     const size_t n = kept.size();
     // Row after row, each key in turn, as the rows are compared: a faulty key fails on its first row.
     std::vector<int> tupleOf(n * width);
@@ -576,12 +593,15 @@ bool orderByRanks(std::vector<int>& kept, const QList<const ReportSort*>& keys, 
     for (size_t i = 0; i < n; ++i) {
         cx.row = kept[i];
         for (size_t k = 0; k < width; ++k) {
-            const int t = tuples[k].number(rs, kept[i]);
+            const bool same = cells[k].read(rs, kept[i]);
+            const int t = same ? tupleOf[(i - 1) * width + k] : tuples[k].number(cells[k].cells());
             if (static_cast<size_t>(t) == values[k].size())
                 values[k].push_back(keys.at(static_cast<qsizetype>(k))->expr->eval(cx));
             tupleOf[i * width + k] = t;
         }
     }
+    tuples = {};
+    cells = {};
     std::vector<std::vector<int>> ranks(width);
     std::vector<int> rankCount(width);
     for (size_t k = 0; k < width; ++k) {
@@ -639,9 +659,10 @@ std::vector<int> keptInOrder(const std::vector<int>& kept, const std::vector<int
 // sorts), rows of equal keys in the order read. A key whose value is the same in every row decides
 // nothing (it is evaluated once, on the first kept row, so that a faulty one still fails); when the
 // first key that may decide is the rows' rising column, ascending, the rows are in order as kept,
-// and none is read. Rows read into the store are sorted on their keys' ranks (orderByRanks). Rows
-// that already come in the keys' order (a work table written in its report's order), or in the
-// order the held rows say they likely print in, are found so in one pass and left in it.
+// and none is read. Rows that already come in the keys' order (a work table written in its
+// report's order, a register's lines read in document order), or in the order the held rows say
+// they likely print in, are found so in one pass and left in it. Rows read into the store are
+// otherwise sorted on their keys' ranks (orderByRanks).
 void orderRows(std::vector<int>& kept, QList<const ReportSort*> keys, EvalContext& cx,
                const std::vector<int>* likely)
 {
@@ -661,8 +682,6 @@ void orderRows(std::vector<int>& kept, QList<const ReportSort*> keys, EvalContex
     if (!keys.front()->descending && first.op == Expr::Op::Field && first.index >= 0 &&
         first.index == rs.risingColumn())
         return;
-    if (orderByRanks(kept, keys, cx))
-        return;
     if (inKeyOrder(kept, keys, cx))
         return;
     if (likely) {
@@ -672,6 +691,8 @@ void orderRows(std::vector<int>& kept, QList<const ReportSort*> keys, EvalContex
             return;
         }
     }
+    if (orderByRanks(kept, keys, cx))
+        return;
     // The keys of every row one after another: a row's are not an allocation of their own.
     const size_t width = static_cast<size_t>(keys.size());
     std::vector<Value> keyValues(kept.size() * width);

@@ -260,10 +260,16 @@ std::optional<std::vector<int>> orderRanks(const std::vector<Value>& values)
         }
         return ranks;
     }
-    // Texts compare without case and dates by their day, a Null as an empty text or before every
-    // day: compareValues itself orders these.
+    // Texts compare without case, a Null as an empty text; dates by their day, a Null before every
+    // day: compareValues orders these as below.
     const auto less = [&](int a, int b) {
-        return compareValues(values[static_cast<size_t>(a)], values[static_cast<size_t>(b)]) < 0;
+        const Value& va = values[static_cast<size_t>(a)];
+        const Value& vb = values[static_cast<size_t>(b)];
+        if (texts)
+            return compareTextsNoCase(va.text, vb.text) < 0;
+        if (va.isNull() || vb.isNull())
+            return va.isNull() && !vb.isNull();
+        return va.date < vb.date;
     };
     std::sort(order.begin(), order.end(), less);
     int rank = 0;

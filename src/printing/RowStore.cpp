@@ -164,10 +164,15 @@ CellTuples::CellTuples(int width) : m_width(static_cast<size_t>(std::max(width, 
 
 size_t CellTuples::slotOf(const quint64* cells) const
 {
+    // Each cell mixed through all the bits: a whole number's cell varies in its high bits only.
     quint64 h = 0x9E3779B97F4A7C15ULL;
     for (size_t i = 0; i < m_width; ++i) {
-        h = (h ^ cells[i]) * 0xBF58476D1CE4E5B9ULL;
-        h ^= h >> 31;
+        h ^= cells[i];
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ULL;
+        h ^= h >> 33;
     }
     return static_cast<size_t>(h) & (m_slots.size() - 1);
 }
