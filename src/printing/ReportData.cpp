@@ -317,11 +317,12 @@ bool wholeLinkNumber(double d, qint64* out)
     return true;
 }
 
-LinkKey linkKeyOf(const RowStore& rows, int row, const QList<int>& cols)
+// The key of `count` values, the i-th given by at(i).
+template <typename ValueAt> LinkKey linkKeyOf(qsizetype count, const ValueAt& at)
 {
     LinkKey key;
-    if (cols.size() == 1) {
-        const Value v = rows.at(row, cols.first());
+    if (count == 1) {
+        const Value v = at(0);
         if (v.isNull())
             return key;
         key.none = false;
@@ -350,8 +351,8 @@ LinkKey linkKeyOf(const RowStore& rows, int row, const QList<int>& cols)
         }
         return key;
     }
-    for (int c : cols) {
-        const Value v = rows.at(row, c);
+    for (qsizetype i = 0; i < count; ++i) {
+        const Value v = at(i);
         if (v.isNull())
             return LinkKey();
         key.text += linkKey(v) + u'\x1f';
@@ -866,31 +867,46 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         return out;
     };
 
-    // A held table alone is read where it is; one linked to others is made into rows to link.
-    RowStore rows;
+    // A held table alone is read where it is; one linked to others is made into rows to link. Each
+    // run's rows are read apart; a row of the report is first the row of each run it is made of
+    // (-1: none, a left link's row without a match), in the order the links give, and its cells
+    // are put together once, at the end.
+    std::vector<RowStore> parts;
     std::shared_ptr<const std::vector<int>> likelyOrder;
     if (joined > 0) {
-        rows = readJoined(tpl, sources, 0, joined, conditionsFor(0, joined), texts);
+        parts.push_back(readJoined(tpl, sources, 0, joined, conditionsFor(0, joined), texts));
         place(0, joined);
     } else if (tpl.tables.size() == 1) {
         const TableRows& held = *request.tableRows().constFind(tpl.tables.first().name.toUpper());
         likelyOrder = held.likelyOrder;
         rs.setHeld(held);
     } else {
-        rows = readInMemory(tpl.tables.first(), request, texts);
+        parts.push_back(readInMemory(tpl.tables.first(), request, texts));
         place(0, 1);
+    }
+    // Where each column kept so far is: its run, and its column among the run's.
+    std::vector<std::pair<int, int>> partColumn;
+    if (!parts.empty())
+        for (int c = 0; c < parts.front().width(); ++c)
+            partColumn.emplace_back(0, c);
+    std::vector<int> picks; // the rows of the runs, parts.size() a row of the report
+    if (!parts.empty()) {
+        picks.resize(static_cast<size_t>(parts.front().size()));
+        for (size_t r = 0; r < picks.size(); ++r)
+            picks[r] = static_cast<int>(r);
     }
     for (const auto& [i, end] : runs) {
         const ReportTable& t = tpl.tables.at(i);
         const TableSource& src = sources.at(i);
         // A left-linked table keeps every row: its own conditions are tested after the link.
-        const RowStore table =
-            src.inMemory ? readInMemory(t, request, texts)
-                         : readJoined(tpl, sources, i, end,
-                                      t.leftJoin ? QList<SqlCondition>() : conditionsFor(i, end), texts);
-        // The link's columns where the rows keep them: the table's own among its columns read, the
-        // other's among the rows linked so far (a link to a later table has none, and is refused).
-        QList<int> ownCols, otherCols;
+        RowStore table = src.inMemory
+                             ? readInMemory(t, request, texts)
+                             : readJoined(tpl, sources, i, end,
+                                          t.leftJoin ? QList<SqlCondition>() : conditionsFor(i, end), texts);
+        // The link's columns: the table's own among its columns read, the other's among the columns
+        // kept so far, in the run that holds it (a link to a later table has none, and is refused).
+        QList<int> ownCols;
+        std::vector<std::pair<int, int>> otherCols;
         for (const ReportLink& l : t.links) {
             const auto own = std::find(src.read.begin(), src.read.end(), columnIn(src, l.own));
             const int other = rs.columnOf(l.otherTable, l.otherField);
@@ -898,28 +914,55 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
             if (own == src.read.end() || otherStored < 0)
                 failLink(t, l);
             ownCols << static_cast<int>(own - src.read.begin());
-            otherCols << otherStored;
+            otherCols.push_back(partColumn[static_cast<size_t>(otherStored)]);
         }
         LinkIndex byKey;
         for (int r = 0; r < table.size(); ++r)
-            byKey.add(linkKeyOf(table, r, ownCols), r);
-        // Each left row with each of its matches (or alone, padded with Nulls, when left-linked).
-        RowStore linked(rows.width() + table.width(), texts);
-        for (int r = 0; r < rows.size(); ++r) {
-            const QList<int>* matches = byKey.find(linkKeyOf(rows, r, otherCols));
-            if (!matches && t.leftJoin)
-                linked.copyRow(rows, r, linked.appendCells());
+            byKey.add(linkKeyOf(ownCols.size(), [&](qsizetype c) { return table.at(r, ownCols.at(c)); }), r);
+        // Each row so far with each of its matches (or alone, with none, when left-linked).
+        const size_t was = parts.size();
+        std::vector<int> linked;
+        linked.reserve(picks.size() / std::max<size_t>(was, 1) * (was + 1));
+        for (size_t at = 0; at < picks.size(); at += was) {
+            const int* row = picks.data() + at;
+            const LinkKey key = linkKeyOf(static_cast<qsizetype>(otherCols.size()), [&](qsizetype c) {
+                const auto [part, column] = otherCols[static_cast<size_t>(c)];
+                const int r = row[part];
+                return r < 0 ? Value() : parts[static_cast<size_t>(part)].at(r, column);
+            });
+            const QList<int>* matches = byKey.find(key);
+            if (!matches && t.leftJoin) {
+                linked.insert(linked.end(), row, row + was);
+                linked.push_back(-1);
+            }
             for (int m : matches ? *matches : QList<int>()) {
-                Cell* row = linked.appendCells();
-                linked.copyRow(rows, r, row);
-                linked.copyRow(table, m, row + rows.width());
+                linked.insert(linked.end(), row, row + was);
+                linked.push_back(m);
             }
         }
-        rows = std::move(linked);
+        picks = std::move(linked);
+        for (int c = 0; c < table.width(); ++c)
+            partColumn.emplace_back(static_cast<int>(was), c);
+        parts.push_back(std::move(table));
         place(i, end);
     }
-    if (joined > 0 || tpl.tables.size() > 1)
-        rs.setRead(std::move(rows), std::move(stored));
+    if (joined > 0 || tpl.tables.size() > 1) {
+        if (parts.size() == 1) {
+            rs.setRead(std::move(parts.front()), std::move(stored));
+        } else {
+            RowStore rows(width, texts);
+            for (size_t at = 0; at < picks.size(); at += parts.size()) {
+                Cell* row = rows.appendCells();
+                for (size_t p = 0; p < parts.size(); ++p) {
+                    if (picks[at + p] >= 0)
+                        rows.copyRow(parts[p], picks[at + p], row);
+                    row += parts[p].width();
+                }
+            }
+            parts = {};
+            rs.setRead(std::move(rows), std::move(stored));
+        }
+    }
     data.rowsRead = rs.size();
 
     // Keep the rows that pass both selections.
