@@ -14,6 +14,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace Printing {
@@ -202,13 +203,48 @@ Cell storedCell(const db::RowReader& q, int column, bool figure, TextPool& texts
     return Cell::text(texts.addUtf8(q.utf8(column)));
 }
 
-// Reads tables [first, last) of one data file in one query: linked by JOINs, filtered by the
-// conditions, in the order of the first table's rows and then of each linked table's. Only the
-// columns each table reads are selected, in table order; their cells keep their texts in `texts`.
-RowStore readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, int first, int last,
-                    const QList<SqlCondition>& conditions, const std::shared_ptr<TextPool>& texts)
+// Rows read by one query, in the order SQLite gives them, and the order of their tables' rows
+// (the first table's, then each linked table's): the row numbers in that order, empty when they
+// came in it.
+struct JoinedRows
 {
-    QStringList select, order;
+    RowStore rows;
+    std::vector<int> order;
+};
+
+// The rows in the order of their tables' row ids (`width` of them a row; no row, a left link's
+// row without a match, before every id): empty when they come in it. No two rows have all their
+// ids alike.
+std::vector<int> rowIdOrder(const std::vector<qint64>& ids, size_t width)
+{
+    const size_t n = width == 0 ? 0 : ids.size() / width;
+    const auto before = [&](size_t a, size_t b) {
+        const qint64* pa = ids.data() + a * width;
+        const qint64* pb = ids.data() + b * width;
+        return std::lexicographical_compare(pa, pa + width, pb, pb + width);
+    };
+    bool inOrder = true;
+    for (size_t r = 1; inOrder && r < n; ++r)
+        inOrder = before(r - 1, r);
+    if (inOrder)
+        return {};
+    std::vector<int> order(n);
+    for (size_t r = 0; r < n; ++r)
+        order[r] = static_cast<int>(r);
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return before(static_cast<size_t>(a), static_cast<size_t>(b)); });
+    return order;
+}
+
+// Reads tables [first, last) of one data file in one query: linked by JOINs, filtered by the
+// conditions. Only the columns each table reads are selected, in table order; their cells keep
+// their texts in `texts`. SQLite joins them in the order it finds quickest (from the documents of
+// a period, say, rather than from every line), and the rows are put in their tables' order here:
+// asked to order them by their row ids, SQLite sorted every row with all its columns.
+JoinedRows readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, int first, int last,
+                      const QList<SqlCondition>& conditions, const std::shared_ptr<TextPool>& texts)
+{
+    QStringList select, rowIds;
     std::vector<bool> figures; // by selected column: of a numeric type in its file
     QString from;
     QVariantList params;
@@ -220,7 +256,7 @@ RowStore readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources
             select << alias(i) + u'.' + quotedName(src.columns.at(c));
             figures.push_back(src.affinities.value(c) == SqlColumn::Affinity::Numeric);
         }
-        order << alias(i) + QStringLiteral(".rowid");
+        rowIds << alias(i) + QStringLiteral(".rowid");
         if (i == first) {
             from = quotedName(sourceTable(t)) + u' ' + alias(i);
             continue;
@@ -240,9 +276,10 @@ RowStore readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources
                 on.join(QStringLiteral(" AND "));
     }
     const int width = static_cast<int>(select.size());
-    // Rows whose columns the report never names still count (a report of Count() alone).
-    QString sql = QStringLiteral("SELECT ") +
-                  (select.isEmpty() ? QStringLiteral("NULL") : select.join(QStringLiteral(", "))) +
+    const int tables = static_cast<int>(rowIds.size());
+    // The row ids follow the columns read: rows whose columns the report never names still count
+    // (a report of Count() alone).
+    QString sql = QStringLiteral("SELECT ") + (select + rowIds).join(QStringLiteral(", ")) +
                   QStringLiteral(" FROM ") + from;
     QStringList where;
     for (const SqlCondition& c : conditions) {
@@ -251,21 +288,25 @@ RowStore readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources
     }
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
-    RowStore out(width, texts);
+    JoinedRows out{RowStore(width, texts), {}};
+    std::vector<qint64> ids;
     try {
         const QSqlDatabase cn = db::open(sources.at(first).path, db::OpenMode::Existing);
         // Names come from the template (checked plain names) and the file's own table description.
         db::RowReader q(cn, sql, params);
         while (q.next()) {
-            Cell* row = out.appendCells();
+            Cell* row = out.rows.appendCells();
             for (int c = 0; c < width; ++c)
                 row[c] = storedCell(q, c, figures[static_cast<size_t>(c)], *texts);
+            for (int t = width; t < width + tables; ++t)
+                ids.push_back(q.stored(t) == db::RowReader::Stored::Null ? std::numeric_limits<qint64>::min()
+                                                                         : q.integer(t));
         }
     } catch (const db::DbError& e) {
         rethrowCollision(e);
         failRead(tpl.tables.at(first), sources.at(first).path, e.description());
     }
+    out.order = rowIdOrder(ids, static_cast<size_t>(tables));
     return out;
 }
 
@@ -872,9 +913,12 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
     // (-1: none, a left link's row without a match), in the order the links give, and its cells
     // are put together once, at the end.
     std::vector<RowStore> parts;
+    std::vector<int> firstOrder; // the first run's rows in their tables' order; empty: as read
     std::shared_ptr<const std::vector<int>> likelyOrder;
     if (joined > 0) {
-        parts.push_back(readJoined(tpl, sources, 0, joined, conditionsFor(0, joined), texts));
+        JoinedRows read = readJoined(tpl, sources, 0, joined, conditionsFor(0, joined), texts);
+        parts.push_back(std::move(read.rows));
+        firstOrder = std::move(read.order);
         place(0, joined);
     } else if (tpl.tables.size() == 1) {
         const TableRows& held = *request.tableRows().constFind(tpl.tables.first().name.toUpper());
@@ -890,19 +934,22 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         for (int c = 0; c < parts.front().width(); ++c)
             partColumn.emplace_back(0, c);
     std::vector<int> picks; // the rows of the runs, parts.size() a row of the report
-    if (!parts.empty()) {
+    if (!parts.empty() && firstOrder.empty()) {
         picks.resize(static_cast<size_t>(parts.front().size()));
         for (size_t r = 0; r < picks.size(); ++r)
             picks[r] = static_cast<int>(r);
+    } else if (!parts.empty()) {
+        picks = std::move(firstOrder);
     }
     for (const auto& [i, end] : runs) {
         const ReportTable& t = tpl.tables.at(i);
         const TableSource& src = sources.at(i);
         // A left-linked table keeps every row: its own conditions are tested after the link.
-        RowStore table = src.inMemory
-                             ? readInMemory(t, request, texts)
-                             : readJoined(tpl, sources, i, end,
-                                          t.leftJoin ? QList<SqlCondition>() : conditionsFor(i, end), texts);
+        JoinedRows read{src.inMemory ? readInMemory(t, request, texts) : RowStore(), {}};
+        if (!src.inMemory)
+            read = readJoined(tpl, sources, i, end,
+                              t.leftJoin ? QList<SqlCondition>() : conditionsFor(i, end), texts);
+        RowStore table = std::move(read.rows);
         // The link's columns: the table's own among its columns read, the other's among the columns
         // kept so far, in the run that holds it (a link to a later table has none, and is refused).
         QList<int> ownCols;
@@ -916,9 +963,12 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
             ownCols << static_cast<int>(own - src.read.begin());
             otherCols.push_back(partColumn[static_cast<size_t>(otherStored)]);
         }
+        // Each key's rows in the order of the run's tables' rows.
         LinkIndex byKey;
-        for (int r = 0; r < table.size(); ++r)
+        for (int at = 0; at < table.size(); ++at) {
+            const int r = read.order.empty() ? at : read.order[static_cast<size_t>(at)];
             byKey.add(linkKeyOf(ownCols.size(), [&](qsizetype c) { return table.at(r, ownCols.at(c)); }), r);
+        }
         // Each row so far with each of its matches (or alone, with none, when left-linked).
         const size_t was = parts.size();
         std::vector<int> linked;
@@ -947,7 +997,10 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         place(i, end);
     }
     if (joined > 0 || tpl.tables.size() > 1) {
-        if (parts.size() == 1) {
+        bool asRead = parts.size() == 1;
+        for (size_t r = 0; asRead && r < picks.size(); ++r)
+            asRead = picks[r] == static_cast<int>(r);
+        if (asRead) {
             rs.setRead(std::move(parts.front()), std::move(stored));
         } else {
             RowStore rows(width, texts);

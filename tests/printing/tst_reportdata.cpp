@@ -225,6 +225,8 @@ private Q_SLOTS:
     void tablesOfOneFileAfterAnother();
     void sortedAsValuesCompare_data();
     void sortedAsValuesCompare();
+    void joinedRowsInTheirTablesOrder_data();
+    void joinedRowsInTheirTablesOrder();
 };
 
 void TstReportData::initTestCase()
@@ -880,6 +882,65 @@ void TstReportData::sortedAsValuesCompare()
     ReportRequest held = fromFile;
     held.setTableRows("Srt", TableRows::fromVariants({"Id", "Num", "Txt", "Day", "Mixed"}, rows));
     QCOMPARE(ids(loadReportData(tpl, held, nullptr, ReportColumns::Named)), order);
+}
+
+// Tables SQLite joins give their rows in the order of the first table's rows, then of each linked
+// table's, however SQLite finds them (here through the index on the documents' kind and the lines'
+// index on their document, documents and lines written in different orders): alone, and as a run
+// linked to a table of another file.
+void TstReportData::joinedRowsInTheirTablesOrder_data()
+{
+    QTest::addColumn<QString>("tables");
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QStringList>("rows"); // line | party
+    const QString linesFirst = "table Line\ntable Doc link Doc.DocId = Line.DocId\n";
+    const QString docsFirst = "table Doc\ntable Line link Line.DocId = Doc.DocId\n";
+    const QString afterProducts = "table Prd file=masters\ntable Line link Line.PrdId = Prd.PrdId\n"
+                                  "table Doc link Doc.DocId = Line.DocId\n";
+    QTest::newRow("lines, then their documents")
+        << linesFirst << "" << QStringList{"1|Asha", "2|Bharat", "3|Asha", "4|Chetan", "5|Bharat"};
+    QTest::newRow("lines of a kind, then their documents")
+        << linesFirst << "{Doc.Kind} = 7" << QStringList{"1|Asha", "2|Bharat", "3|Asha", "5|Bharat"};
+    QTest::newRow("documents of a kind, then their lines")
+        << docsFirst << "{Doc.Kind} = 7" << QStringList{"2|Bharat", "5|Bharat", "1|Asha", "3|Asha"};
+    QTest::newRow("documents, then their lines")
+        << docsFirst << "" << QStringList{"2|Bharat", "5|Bharat", "1|Asha", "3|Asha", "4|Chetan"};
+    QTest::newRow("products, then lines of a kind and their documents")
+        << afterProducts << "{Doc.Kind} = 7" << QStringList{"3|Asha", "5|Bharat", "1|Asha", "2|Bharat"};
+    QTest::newRow("products, then a document's lines")
+        << afterProducts << "{Doc.Party} = 'Bharat'" << QStringList{"5|Bharat", "2|Bharat"};
+}
+
+void TstReportData::joinedRowsInTheirTablesOrder()
+{
+    QFETCH(QString, tables);
+    QFETCH(QString, selection);
+    QFETCH(QStringList, rows);
+    TestDb t;
+    QSqlDatabase masters = t.plain("M1.sdb", {"CREATE TABLE Prd (PrdId INTEGER, PrdName TEXT)"});
+    db::execBatch(masters, "INSERT INTO Prd VALUES (?, ?)", {{2, "Salt"}, {1, "Rice"}});
+    QSqlDatabase year =
+        t.plain("Y1.sdb", {"CREATE TABLE Doc (DocId INTEGER, Party TEXT, Kind INTEGER)",
+                           "CREATE INDEX Doc_Kind ON Doc (Kind)",
+                           "CREATE TABLE Line (LineId INTEGER, DocId INTEGER, PrdId INTEGER)",
+                           "CREATE INDEX Line_Doc ON Line (DocId)", "CREATE INDEX Doc_Party ON Doc (Party)"});
+    db::execBatch(year, "INSERT INTO Doc VALUES (?, ?, ?)",
+                  {{20, "Bharat", 7}, {10, "Asha", 7}, {30, "Chetan", 8}});
+    db::execBatch(year, "INSERT INTO Line VALUES (?, ?, ?)",
+                  {{1, 10, 1}, {2, 20, 1}, {3, 10, 2}, {4, 30, 1}, {5, 20, 2}});
+    const ReportTemplate tpl = ReportTemplate::parse(
+        tables + "band detail 5\n  text 0 0 20 5 : {Line.LineId} & {Doc.Party}\n", "inline.rpt");
+    ReportRequest rq;
+    const bool products = tables.startsWith("table Prd");
+    for (int i = 0; i < tpl.tables.size(); ++i)
+        rq.setDataFile(i, t.path(products && i == 0 ? "M1.sdb" : "Y1.sdb"));
+    rq.setSelectionFormula(selection, {});
+    const ReportData data = loadReportData(tpl, rq, nullptr, ReportColumns::Named);
+    QStringList got;
+    for (int r = 0; r < data.rows.size(); ++r)
+        got << data.rows.at(r, data.rows.columnOf("Line", "LineId")).toDisplay(0) + "|" +
+                   data.rows.at(r, data.rows.columnOf("Doc", "Party")).text;
+    QCOMPARE(got, rows);
 }
 
 ZENTAVO_TEST_MAIN(TstReportData)
