@@ -847,6 +847,7 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
     std::vector<char> used = columns == ReportColumns::Named
                                  ? columnsNamed(tpl, rs, data.formulas, {ownSelection, callerSelection})
                                  : std::vector<char>(static_cast<size_t>(rs.columns.size()), 1);
+    const std::vector<char> named = used; // the rest of what is read only links the runs' rows
     // The runs of tables after the first one SQLite joins, [start, end): each starts at a table
     // linked here.
     std::vector<std::pair<int, int>> runs;
@@ -1003,13 +1004,27 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         if (asRead) {
             rs.setRead(std::move(parts.front()), std::move(stored));
         } else {
-            RowStore rows(width, texts);
+            // A column read only to link the runs' rows is not kept with them: nothing reads it.
+            std::vector<int> columnAt(static_cast<size_t>(width), -1); // the row set's column
+            for (size_t c = 0; c < stored.size(); ++c)
+                if (stored[c] >= 0)
+                    columnAt[static_cast<size_t>(stored[c])] = static_cast<int>(c);
+            std::vector<std::vector<int>> keep(parts.size()); // the columns of each run kept
+            int kept = 0;
+            for (size_t at = 0; at < columnAt.size(); ++at) {
+                const auto column = static_cast<size_t>(columnAt[at]);
+                const bool keeps = named[column] != 0;
+                if (keeps)
+                    keep[static_cast<size_t>(partColumn[at].first)].push_back(partColumn[at].second);
+                stored[column] = keeps ? kept++ : -1;
+            }
+            RowStore rows(kept, texts);
             for (size_t at = 0; at < picks.size(); at += parts.size()) {
                 Cell* row = rows.appendCells();
                 for (size_t p = 0; p < parts.size(); ++p) {
                     if (picks[at + p] >= 0)
-                        rows.copyRow(parts[p], picks[at + p], row);
-                    row += parts[p].width();
+                        rows.copyCells(parts[p], picks[at + p], keep[p], row);
+                    row += keep[p].size();
                 }
             }
             parts = {};

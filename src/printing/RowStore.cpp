@@ -158,6 +158,18 @@ void RowStore::copyRow(const RowStore& from, int r, Cell* out)
         out[c] = Cell::of(from.at(r, c), *m_texts);
 }
 
+void RowStore::copyCells(const RowStore& from, int r, const std::vector<int>& columns, Cell* out)
+{
+    if (from.m_texts == m_texts && !(from.m_pending && r == from.m_rows - 1)) {
+        const Cell* row = from.cells(r);
+        for (const int c : columns)
+            *out++ = row[c];
+        return;
+    }
+    for (const int c : columns)
+        *out++ = Cell::of(from.at(r, c), *m_texts);
+}
+
 // ---- tuples of cells --------------------------------------------------------------------------
 
 CellTuples::CellTuples(int width) : m_width(static_cast<size_t>(std::max(width, 0))), m_slots(64, -1) {}

@@ -101,6 +101,8 @@ public:
     Cell* appendCells();
     // Writes row r of `from` into `out` (from.width() cells), its texts as this store's.
     void copyRow(const RowStore& from, int r, Cell* out);
+    // The same for the given columns of row r only, one cell each into `out`.
+    void copyCells(const RowStore& from, int r, const std::vector<int>& columns, Cell* out);
     TextPool& pool() { return *m_texts; }
 
 private:
