@@ -14,6 +14,8 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace Printing {
 namespace {
@@ -201,13 +203,48 @@ Cell storedCell(const db::RowReader& q, int column, bool figure, TextPool& texts
     return Cell::text(texts.addUtf8(q.utf8(column)));
 }
 
-// Reads tables [first, last) of one data file in one query: linked by JOINs, filtered by the
-// conditions, in the order of the first table's rows and then of each linked table's. Only the
-// columns each table reads are selected, in table order; their cells keep their texts in `texts`.
-RowStore readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, int first, int last,
-                    const QList<SqlCondition>& conditions, const std::shared_ptr<TextPool>& texts)
+// Rows read by one query, in the order SQLite gives them, and the order of their tables' rows
+// (the first table's, then each linked table's): the row numbers in that order, empty when they
+// came in it.
+struct JoinedRows
 {
-    QStringList select, order;
+    RowStore rows;
+    std::vector<int> order;
+};
+
+// The rows in the order of their tables' row ids (`width` of them a row; no row, a left link's
+// row without a match, before every id): empty when they come in it. No two rows have all their
+// ids alike.
+std::vector<int> rowIdOrder(const std::vector<qint64>& ids, size_t width)
+{
+    const size_t n = width == 0 ? 0 : ids.size() / width;
+    const auto before = [&](size_t a, size_t b) {
+        const qint64* pa = ids.data() + a * width;
+        const qint64* pb = ids.data() + b * width;
+        return std::lexicographical_compare(pa, pa + width, pb, pb + width);
+    };
+    bool inOrder = true;
+    for (size_t r = 1; inOrder && r < n; ++r)
+        inOrder = before(r - 1, r);
+    if (inOrder)
+        return {};
+    std::vector<int> order(n);
+    for (size_t r = 0; r < n; ++r)
+        order[r] = static_cast<int>(r);
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return before(static_cast<size_t>(a), static_cast<size_t>(b)); });
+    return order;
+}
+
+// Reads tables [first, last) of one data file in one query: linked by JOINs, filtered by the
+// conditions. Only the columns each table reads are selected, in table order; their cells keep
+// their texts in `texts`. SQLite joins them in the order it finds quickest (from the documents of
+// a period, say, rather than from every line), and the rows are put in their tables' order here:
+// asked to order them by their row ids, SQLite sorted every row with all its columns.
+JoinedRows readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, int first, int last,
+                      const QList<SqlCondition>& conditions, const std::shared_ptr<TextPool>& texts)
+{
+    QStringList select, rowIds;
     std::vector<bool> figures; // by selected column: of a numeric type in its file
     QString from;
     QVariantList params;
@@ -219,7 +256,7 @@ RowStore readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources
             select << alias(i) + u'.' + quotedName(src.columns.at(c));
             figures.push_back(src.affinities.value(c) == SqlColumn::Affinity::Numeric);
         }
-        order << alias(i) + QStringLiteral(".rowid");
+        rowIds << alias(i) + QStringLiteral(".rowid");
         if (i == first) {
             from = quotedName(sourceTable(t)) + u' ' + alias(i);
             continue;
@@ -239,9 +276,10 @@ RowStore readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources
                 on.join(QStringLiteral(" AND "));
     }
     const int width = static_cast<int>(select.size());
-    // Rows whose columns the report never names still count (a report of Count() alone).
-    QString sql = QStringLiteral("SELECT ") +
-                  (select.isEmpty() ? QStringLiteral("NULL") : select.join(QStringLiteral(", "))) +
+    const int tables = static_cast<int>(rowIds.size());
+    // The row ids follow the columns read: rows whose columns the report never names still count
+    // (a report of Count() alone).
+    QString sql = QStringLiteral("SELECT ") + (select + rowIds).join(QStringLiteral(", ")) +
                   QStringLiteral(" FROM ") + from;
     QStringList where;
     for (const SqlCondition& c : conditions) {
@@ -250,21 +288,25 @@ RowStore readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources
     }
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
-    RowStore out(width, texts);
+    JoinedRows out{RowStore(width, texts), {}};
+    std::vector<qint64> ids;
     try {
         const QSqlDatabase cn = db::open(sources.at(first).path, db::OpenMode::Existing);
         // Names come from the template (checked plain names) and the file's own table description.
         db::RowReader q(cn, sql, params);
         while (q.next()) {
-            Cell* row = out.appendCells();
+            Cell* row = out.rows.appendCells();
             for (int c = 0; c < width; ++c)
                 row[c] = storedCell(q, c, figures[static_cast<size_t>(c)], *texts);
+            for (int t = width; t < width + tables; ++t)
+                ids.push_back(q.stored(t) == db::RowReader::Stored::Null ? std::numeric_limits<qint64>::min()
+                                                                         : q.integer(t));
         }
     } catch (const db::DbError& e) {
         rethrowCollision(e);
         failRead(tpl.tables.at(first), sources.at(first).path, e.description());
     }
+    out.order = rowIdOrder(ids, static_cast<size_t>(tables));
     return out;
 }
 
@@ -316,11 +358,12 @@ bool wholeLinkNumber(double d, qint64* out)
     return true;
 }
 
-LinkKey linkKeyOf(const RowStore& rows, int row, const QList<int>& cols)
+// The key of `count` values, the i-th given by at(i).
+template <typename ValueAt> LinkKey linkKeyOf(qsizetype count, const ValueAt& at)
 {
     LinkKey key;
-    if (cols.size() == 1) {
-        const Value v = rows.at(row, cols.first());
+    if (count == 1) {
+        const Value v = at(0);
         if (v.isNull())
             return key;
         key.none = false;
@@ -349,8 +392,8 @@ LinkKey linkKeyOf(const RowStore& rows, int row, const QList<int>& cols)
         }
         return key;
     }
-    for (int c : cols) {
-        const Value v = rows.at(row, c);
+    for (qsizetype i = 0; i < count; ++i) {
+        const Value v = at(i);
         if (v.isNull())
             return LinkKey();
         key.text += linkKey(v) + u'\x1f';
@@ -446,13 +489,50 @@ ReportData loadSubreport(const QString& name, const ReportTemplate& sub, const R
     return loadReportData(sub, rq, nullptr, columns);
 }
 
+// The cells of a row a value (a selection, a sort key) is worked out from: rows that hold the same
+// cells there have the same value, worked out once (a year's lines hold a few thousand days and
+// documents). Not usable where the rows keep no cells (held rows) or the value reads more than its
+// row (a total, a page number).
+class RowCells
+{
+public:
+    RowCells(const Expr* expr, const RowSet& rows, const FormulaTable& formulas)
+    {
+        m_usable = expr && rows.cellsKept() && expr->fromRowColumns(formulas, m_columns);
+        m_cells.resize(m_columns.size());
+    }
+    bool usable() const { return m_usable; }
+    int width() const { return static_cast<int>(m_columns.size()); }
+    // Reads row r's cells; true when they are those of the row read before.
+    bool read(const RowSet& rows, int r)
+    {
+        bool same = m_read;
+        for (size_t c = 0; c < m_columns.size(); ++c) {
+            const quint64 bits = rows.cellBits(r, m_columns[c]);
+            same = same && bits == m_cells[c];
+            m_cells[c] = bits;
+        }
+        m_read = true;
+        return same;
+    }
+    const quint64* cells() const { return m_cells.data(); }
+
+private:
+    bool m_usable = false;
+    bool m_read = false; // a row was read
+    std::vector<int> m_columns;
+    std::vector<quint64> m_cells;
+};
+
 // A selection of the rows. One whose value cannot differ from row to row (the run's id against
-// the caller's, say) is tested on the first row that reaches it, which decides for every row.
+// the caller's, say) is tested on the first row that reaches it, which decides for every row; one
+// worked out from its row's cells alone is tested once for the rows that hold the same cells.
 class RowSelection
 {
 public:
     RowSelection(ExprPtr expr, const RowSet& rows, const FormulaTable& formulas)
-        : m_expr(std::move(expr)), m_once(m_expr && m_expr->sameInEveryRow(rows, &formulas))
+        : m_expr(std::move(expr)), m_once(m_expr && m_expr->sameInEveryRow(rows, &formulas)),
+          m_cells(m_once ? nullptr : m_expr.get(), rows, formulas), m_tuples(m_cells.width())
     {
     }
     bool passes(const EvalContext& cx)
@@ -461,6 +541,13 @@ public:
             return true;
         if (m_decided)
             return m_passes;
+        if (m_cells.usable()) {
+            m_cells.read(*cx.data, cx.row);
+            const auto t = static_cast<size_t>(m_tuples.number(m_cells.cells()));
+            if (t == m_byTuple.size())
+                m_byTuple.push_back(m_expr->test(cx) ? 1 : 0);
+            return m_byTuple[t] != 0;
+        }
         const bool pass = m_expr->test(cx);
         m_decided = m_once;
         m_passes = pass;
@@ -472,6 +559,9 @@ private:
     bool m_once = false;
     bool m_decided = false; // m_passes holds for every row
     bool m_passes = false;
+    RowCells m_cells;
+    CellTuples m_tuples;
+    std::vector<char> m_byTuple; // whether the rows of each tuple pass
 };
 
 // -1, 0 or 1 as row a's keys come before, with or after row b's.
@@ -494,12 +584,22 @@ void evalKeys(const QList<const ReportSort*>& keys, EvalContext& cx, int row, Va
 }
 
 // Whether the rows come in the order of the keys, rows of equal keys in the order read (their
-// numbers rising): the order a stable sort would give them. One row's keys are kept at a time.
+// numbers rising): the order a stable sort would give them. One row's keys are kept at a time; a
+// key whose cells (RowCells) are those of the row before is not worked out again.
 bool inKeyOrder(const std::vector<int>& rows, const QList<const ReportSort*>& keys, EvalContext& cx)
 {
+    std::vector<RowCells> cells;
+    for (const ReportSort* s : keys)
+        cells.emplace_back(s->expr.get(), *cx.data, *cx.formulas);
     std::vector<Value> last(static_cast<size_t>(keys.size())), current(last.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        evalKeys(keys, cx, rows[i], current.data());
+        cx.row = rows[i];
+        for (size_t k = 0; k < cells.size(); ++k) {
+            if (cells[k].usable() && cells[k].read(*cx.data, rows[i]))
+                current[k] = last[k];
+            else
+                current[k] = keys.at(static_cast<qsizetype>(k))->expr->eval(cx);
+        }
         if (i > 0) {
             const int c = compareKeys(keys, last.data(), current.data());
             if (c > 0 || (c == 0 && rows[i - 1] > rows[i]))
@@ -507,6 +607,76 @@ bool inKeyOrder(const std::vector<int>& rows, const QList<const ReportSort*>& ke
         }
         std::swap(last, current);
     }
+    return true;
+}
+
+// Puts the kept rows in the order of the keys by numbers rather than values: each key is worked out
+// once for the rows that hold the same cells it reads (RowCells), its values are numbered in their
+// order (orderRanks), and the rows are sorted on those numbers a key at a time from the last, each
+// pass keeping the order the rows come in (a counting sort): the order a stable sort on the values
+// gives. False, the rows left as they are, where a key cannot be worked out so or its values are
+// of kinds compared pair by pair.
+bool orderByRanks(std::vector<int>& kept, const QList<const ReportSort*>& keys, EvalContext& cx)
+{
+    const RowSet& rs = *cx.data;
+    std::vector<RowCells> cells;
+    std::vector<CellTuples> tuples;
+    for (const ReportSort* s : keys) {
+        cells.emplace_back(s->expr.get(), rs, *cx.formulas);
+        if (!cells.back().usable())
+            return false;
+        tuples.emplace_back(cells.back().width());
+    }
+    const size_t width = cells.size();
+    const size_t n = kept.size();
+    // Row after row, each key in turn, as the rows are compared: a faulty key fails on its first row.
+    std::vector<int> tupleOf(n * width);
+    std::vector<std::vector<Value>> values(width);
+    for (size_t i = 0; i < n; ++i) {
+        cx.row = kept[i];
+        for (size_t k = 0; k < width; ++k) {
+            const bool same = cells[k].read(rs, kept[i]);
+            const int t = same ? tupleOf[(i - 1) * width + k] : tuples[k].number(cells[k].cells());
+            if (static_cast<size_t>(t) == values[k].size())
+                values[k].push_back(keys.at(static_cast<qsizetype>(k))->expr->eval(cx));
+            tupleOf[i * width + k] = t;
+        }
+    }
+    tuples = {};
+    cells = {};
+    std::vector<std::vector<int>> ranks(width);
+    std::vector<int> rankCount(width);
+    for (size_t k = 0; k < width; ++k) {
+        std::optional<std::vector<int>> r = orderRanks(values[k]);
+        if (!r)
+            return false;
+        values[k] = {};
+        const int count = r->empty() ? 0 : *std::max_element(r->begin(), r->end()) + 1;
+        if (keys.at(static_cast<qsizetype>(k))->descending)
+            for (int& x : *r)
+                x = count - 1 - x;
+        ranks[k] = std::move(*r);
+        rankCount[k] = count;
+    }
+    std::vector<int> order(n), next(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = static_cast<int>(i);
+    for (size_t k = width; k-- > 0;) {
+        const auto rankOf = [&](int p) {
+            return ranks[k][static_cast<size_t>(tupleOf[static_cast<size_t>(p) * width + k])];
+        };
+        std::vector<int> start(static_cast<size_t>(rankCount[k]) + 1, 0);
+        for (const int p : order)
+            ++start[static_cast<size_t>(rankOf(p)) + 1];
+        for (size_t r = 1; r < start.size(); ++r)
+            start[r] += start[r - 1];
+        for (const int p : order)
+            next[static_cast<size_t>(start[static_cast<size_t>(rankOf(p))]++)] = p;
+        std::swap(order, next);
+    }
+    for (size_t i = 0; i < n; ++i)
+        next[i] = kept[static_cast<size_t>(order[i])];
+    kept = std::move(next);
     return true;
 }
 
@@ -532,8 +702,9 @@ std::vector<int> keptInOrder(const std::vector<int>& kept, const std::vector<int
 // nothing (it is evaluated once, on the first kept row, so that a faulty one still fails); when the
 // first key that may decide is the rows' rising column, ascending, the rows are in order as kept,
 // and none is read. Rows that already come in the keys' order (a work table written in its
-// report's order), or in the order the held rows say they likely print in, are found so in one
-// pass and left in it.
+// report's order, a register's lines read in document order), or in the order the held rows say
+// they likely print in, are found so in one pass and left in it. Rows read into the store are
+// otherwise sorted on their keys' ranks (orderByRanks).
 void orderRows(std::vector<int>& kept, QList<const ReportSort*> keys, EvalContext& cx,
                const std::vector<int>* likely)
 {
@@ -562,6 +733,8 @@ void orderRows(std::vector<int>& kept, QList<const ReportSort*> keys, EvalContex
             return;
         }
     }
+    if (orderByRanks(kept, keys, cx))
+        return;
     // The keys of every row one after another: a row's are not an allocation of their own.
     const size_t width = static_cast<size_t>(keys.size());
     std::vector<Value> keyValues(kept.size() * width);
@@ -674,6 +847,7 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
     std::vector<char> used = columns == ReportColumns::Named
                                  ? columnsNamed(tpl, rs, data.formulas, {ownSelection, callerSelection})
                                  : std::vector<char>(static_cast<size_t>(rs.columns.size()), 1);
+    const std::vector<char> named = used; // the rest of what is read only links the runs' rows
     // The runs of tables after the first one SQLite joins, [start, end): each starts at a table
     // linked here.
     std::vector<std::pair<int, int>> runs;
@@ -735,31 +909,52 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         return out;
     };
 
-    // A held table alone is read where it is; one linked to others is made into rows to link.
-    RowStore rows;
+    // A held table alone is read where it is; one linked to others is made into rows to link. Each
+    // run's rows are read apart; a row of the report is first the row of each run it is made of
+    // (-1: none, a left link's row without a match), in the order the links give, and its cells
+    // are put together once, at the end.
+    std::vector<RowStore> parts;
+    std::vector<int> firstOrder; // the first run's rows in their tables' order; empty: as read
     std::shared_ptr<const std::vector<int>> likelyOrder;
     if (joined > 0) {
-        rows = readJoined(tpl, sources, 0, joined, conditionsFor(0, joined), texts);
+        JoinedRows read = readJoined(tpl, sources, 0, joined, conditionsFor(0, joined), texts);
+        parts.push_back(std::move(read.rows));
+        firstOrder = std::move(read.order);
         place(0, joined);
     } else if (tpl.tables.size() == 1) {
         const TableRows& held = *request.tableRows().constFind(tpl.tables.first().name.toUpper());
         likelyOrder = held.likelyOrder;
         rs.setHeld(held);
     } else {
-        rows = readInMemory(tpl.tables.first(), request, texts);
+        parts.push_back(readInMemory(tpl.tables.first(), request, texts));
         place(0, 1);
+    }
+    // Where each column kept so far is: its run, and its column among the run's.
+    std::vector<std::pair<int, int>> partColumn;
+    if (!parts.empty())
+        for (int c = 0; c < parts.front().width(); ++c)
+            partColumn.emplace_back(0, c);
+    std::vector<int> picks; // the rows of the runs, parts.size() a row of the report
+    if (!parts.empty() && firstOrder.empty()) {
+        picks.resize(static_cast<size_t>(parts.front().size()));
+        for (size_t r = 0; r < picks.size(); ++r)
+            picks[r] = static_cast<int>(r);
+    } else if (!parts.empty()) {
+        picks = std::move(firstOrder);
     }
     for (const auto& [i, end] : runs) {
         const ReportTable& t = tpl.tables.at(i);
         const TableSource& src = sources.at(i);
         // A left-linked table keeps every row: its own conditions are tested after the link.
-        const RowStore table =
-            src.inMemory ? readInMemory(t, request, texts)
-                         : readJoined(tpl, sources, i, end,
-                                      t.leftJoin ? QList<SqlCondition>() : conditionsFor(i, end), texts);
-        // The link's columns where the rows keep them: the table's own among its columns read, the
-        // other's among the rows linked so far (a link to a later table has none, and is refused).
-        QList<int> ownCols, otherCols;
+        JoinedRows read{src.inMemory ? readInMemory(t, request, texts) : RowStore(), {}};
+        if (!src.inMemory)
+            read = readJoined(tpl, sources, i, end,
+                              t.leftJoin ? QList<SqlCondition>() : conditionsFor(i, end), texts);
+        RowStore table = std::move(read.rows);
+        // The link's columns: the table's own among its columns read, the other's among the columns
+        // kept so far, in the run that holds it (a link to a later table has none, and is refused).
+        QList<int> ownCols;
+        std::vector<std::pair<int, int>> otherCols;
         for (const ReportLink& l : t.links) {
             const auto own = std::find(src.read.begin(), src.read.end(), columnIn(src, l.own));
             const int other = rs.columnOf(l.otherTable, l.otherField);
@@ -767,28 +962,75 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
             if (own == src.read.end() || otherStored < 0)
                 failLink(t, l);
             ownCols << static_cast<int>(own - src.read.begin());
-            otherCols << otherStored;
+            otherCols.push_back(partColumn[static_cast<size_t>(otherStored)]);
         }
+        // Each key's rows in the order of the run's tables' rows.
         LinkIndex byKey;
-        for (int r = 0; r < table.size(); ++r)
-            byKey.add(linkKeyOf(table, r, ownCols), r);
-        // Each left row with each of its matches (or alone, padded with Nulls, when left-linked).
-        RowStore linked(rows.width() + table.width(), texts);
-        for (int r = 0; r < rows.size(); ++r) {
-            const QList<int>* matches = byKey.find(linkKeyOf(rows, r, otherCols));
-            if (!matches && t.leftJoin)
-                linked.copyRow(rows, r, linked.appendCells());
+        for (int at = 0; at < table.size(); ++at) {
+            const int r = read.order.empty() ? at : read.order[static_cast<size_t>(at)];
+            byKey.add(linkKeyOf(ownCols.size(), [&](qsizetype c) { return table.at(r, ownCols.at(c)); }), r);
+        }
+        // Each row so far with each of its matches (or alone, with none, when left-linked).
+        const size_t was = parts.size();
+        std::vector<int> linked;
+        linked.reserve(picks.size() / std::max<size_t>(was, 1) * (was + 1));
+        for (size_t at = 0; at < picks.size(); at += was) {
+            const int* row = picks.data() + at;
+            const LinkKey key = linkKeyOf(static_cast<qsizetype>(otherCols.size()), [&](qsizetype c) {
+                const auto [part, column] = otherCols[static_cast<size_t>(c)];
+                const int r = row[part];
+                return r < 0 ? Value() : parts[static_cast<size_t>(part)].at(r, column);
+            });
+            const QList<int>* matches = byKey.find(key);
+            if (!matches && t.leftJoin) {
+                linked.insert(linked.end(), row, row + was);
+                linked.push_back(-1);
+            }
             for (int m : matches ? *matches : QList<int>()) {
-                Cell* row = linked.appendCells();
-                linked.copyRow(rows, r, row);
-                linked.copyRow(table, m, row + rows.width());
+                linked.insert(linked.end(), row, row + was);
+                linked.push_back(m);
             }
         }
-        rows = std::move(linked);
+        picks = std::move(linked);
+        for (int c = 0; c < table.width(); ++c)
+            partColumn.emplace_back(static_cast<int>(was), c);
+        parts.push_back(std::move(table));
         place(i, end);
     }
-    if (joined > 0 || tpl.tables.size() > 1)
-        rs.setRead(std::move(rows), std::move(stored));
+    if (joined > 0 || tpl.tables.size() > 1) {
+        bool asRead = parts.size() == 1;
+        for (size_t r = 0; asRead && r < picks.size(); ++r)
+            asRead = picks[r] == static_cast<int>(r);
+        if (asRead) {
+            rs.setRead(std::move(parts.front()), std::move(stored));
+        } else {
+            // A column read only to link the runs' rows is not kept with them: nothing reads it.
+            std::vector<int> columnAt(static_cast<size_t>(width), -1); // the row set's column
+            for (size_t c = 0; c < stored.size(); ++c)
+                if (stored[c] >= 0)
+                    columnAt[static_cast<size_t>(stored[c])] = static_cast<int>(c);
+            std::vector<std::vector<int>> keep(parts.size()); // the columns of each run kept
+            int kept = 0;
+            for (size_t at = 0; at < columnAt.size(); ++at) {
+                const auto column = static_cast<size_t>(columnAt[at]);
+                const bool keeps = named[column] != 0;
+                if (keeps)
+                    keep[static_cast<size_t>(partColumn[at].first)].push_back(partColumn[at].second);
+                stored[column] = keeps ? kept++ : -1;
+            }
+            RowStore rows(kept, texts);
+            for (size_t at = 0; at < picks.size(); at += parts.size()) {
+                Cell* row = rows.appendCells();
+                for (size_t p = 0; p < parts.size(); ++p) {
+                    if (picks[at + p] >= 0)
+                        rows.copyCells(parts[p], picks[at + p], keep[p], row);
+                    row += keep[p].size();
+                }
+            }
+            parts = {};
+            rs.setRead(std::move(rows), std::move(stored));
+        }
+    }
     data.rowsRead = rs.size();
 
     // Keep the rows that pass both selections.

@@ -219,6 +219,68 @@ int compareValues(const Value& a, const Value& b)
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+std::optional<std::vector<int>> orderRanks(const std::vector<Value>& values)
+{
+    using K = Value::Kind;
+    bool texts = false, numbers = false, dates = false;
+    for (const Value& v : values) {
+        texts = texts || v.kind == K::Text;
+        numbers = numbers || v.kind == K::Number || v.kind == K::Bool;
+        dates = dates || v.kind == K::Date;
+        if (v.kind == K::Date && !v.date.isValid())
+            return std::nullopt; // compared as its text
+    }
+    if (int(texts) + int(numbers) + int(dates) > 1)
+        return std::nullopt;
+    std::vector<int> order(values.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::vector<int> ranks(values.size(), 0);
+    if (numbers) {
+        // Two figures closer than compareValues' millionth are equal to it, though a third may
+        // tell them apart: such values, and those no order holds for, are compared pair by pair.
+        std::vector<double> d(values.size());
+        for (size_t i = 0; i < values.size(); ++i) {
+            d[i] = values[i].toNumber();
+            if (!std::isfinite(d[i]))
+                return std::nullopt;
+        }
+        std::sort(order.begin(), order.end(),
+                  [&](int a, int b) { return d[static_cast<size_t>(a)] < d[static_cast<size_t>(b)]; });
+        int rank = 0;
+        for (size_t i = 1; i < order.size(); ++i) {
+            const double prev = d[static_cast<size_t>(order[i - 1])];
+            const double cur = d[static_cast<size_t>(order[i])];
+            if (cur != prev) {
+                if (std::abs(cur - prev) < 1e-6)
+                    return std::nullopt;
+                ++rank;
+            }
+            ranks[static_cast<size_t>(order[i])] = rank;
+        }
+        return ranks;
+    }
+    // Texts compare without case, a Null as an empty text; dates by their day, a Null before every
+    // day: compareValues orders these as below.
+    const auto less = [&](int a, int b) {
+        const Value& va = values[static_cast<size_t>(a)];
+        const Value& vb = values[static_cast<size_t>(b)];
+        if (texts)
+            return compareTextsNoCase(va.text, vb.text) < 0;
+        if (va.isNull() || vb.isNull())
+            return va.isNull() && !vb.isNull();
+        return va.date < vb.date;
+    };
+    std::sort(order.begin(), order.end(), less);
+    int rank = 0;
+    for (size_t i = 1; i < order.size(); ++i) {
+        if (less(order[i - 1], order[i]))
+            ++rank;
+        ranks[static_cast<size_t>(order[i])] = rank;
+    }
+    return ranks;
+}
+
 bool equalValues(const Value& a, const Value& b)
 {
     if (a.isNull() || b.isNull())
@@ -996,6 +1058,51 @@ bool formulaOfRowOnly(const Expr& formula, const FormulaTable& formulas, int dep
         formula.rowOnly = reportExprOfRowOnly(formula, formulas, depth) ? 1 : 0;
     }
     return formula.rowOnly == 1;
+}
+
+namespace {
+
+bool reportExprFromRowColumns(const Expr& e, const FormulaTable& formulas, std::vector<int>& columns,
+                              int depth)
+{
+    // A formula that names itself is left to the rows, where it is refused.
+    if (depth > 32)
+        return false;
+    switch (e.op) {
+    case Expr::Op::Special:
+    case Expr::Op::Agg:
+        return false;
+    case Expr::Op::Field:
+        if (e.index < 0)
+            return false;
+        columns.push_back(e.index);
+        return true;
+    case Expr::Op::Formula: {
+        if (formulas.valueOfKey(e.key))
+            return true;
+        const Expr* f = formulas.expressionOfKey(e.key);
+        return f && reportExprFromRowColumns(*f, formulas, columns, depth + 1);
+    }
+    default:
+        break;
+    }
+    for (const auto& a : e.args)
+        if (!reportExprFromRowColumns(*a, formulas, columns, depth))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool Expr::fromRowColumns(const FormulaTable& formulas, std::vector<int>& columns) const
+{
+    std::vector<int> found;
+    if (!reportExprFromRowColumns(*this, formulas, found, 0))
+        return false;
+    columns.insert(columns.end(), found.begin(), found.end());
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    return true;
 }
 
 bool Expr::sameInEveryRow(const RowSet& data, const FormulaTable* formulas) const

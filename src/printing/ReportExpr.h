@@ -41,6 +41,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -159,6 +160,16 @@ public:
             return m_held.cell(row, column);
         const int stored = m_stored.empty() ? column : m_stored[static_cast<size_t>(column)];
         return stored < 0 ? Value() : m_read.at(row, stored);
+    }
+
+    // The 8 bytes a row read keeps for a column: two rows whose bytes are equal hold equal values
+    // there (a column not read is Null in every row). Only where cellsKept(): held rows keep none.
+    bool cellsKept() const { return !m_held.put && m_read.settled(); }
+    quint64 cellBits(int r, int column) const
+    {
+        const int row = m_kept ? m_keptRows[static_cast<size_t>(r)] : r;
+        const int stored = m_stored.empty() ? column : m_stored[static_cast<size_t>(column)];
+        return stored < 0 ? Cell().bits() : m_read.cell(row, stored).bits();
     }
 
     // What the held rows say of every row (HeldRows); rows read into the store say nothing.
@@ -323,6 +334,11 @@ public:
     // Marks in `used` (a flag per column of `data`) the columns the expression names, bound or not
     // yet: a report reads only the columns its template names.
     void markColumns(const RowSet& data, std::vector<char>& used) const;
+    // Whether the value is worked out from the current row's columns alone (fields, literals, the
+    // caller's values and parameters, formulas of the same kind; no total, no special word), and
+    // those columns (bound, of the formulas named too) added to `columns`: two rows that hold the
+    // same values there give the same value while the caller's values stay as they are.
+    bool fromRowColumns(const FormulaTable& formulas, std::vector<int>& columns) const;
 
     enum class Op {
         Literal,
@@ -403,5 +419,11 @@ public:
 int compareValues(const Value& a, const Value& b);
 // Equality as = tests it: a Null equals only a Null.
 bool equalValues(const Value& a, const Value& b);
+// The values numbered in the order compareValues puts them in, from 0, values it finds equal with
+// the same number, where that order holds over all of them: texts (with Nulls, as empty texts),
+// numbers and flags (with Nulls, as 0) no two of which compareValues takes for equal while they
+// differ, or valid dates (with Nulls, before them). Nothing for any other mix: the caller compares
+// those values pair by pair.
+std::optional<std::vector<int>> orderRanks(const std::vector<Value>& values);
 
 } // namespace Printing

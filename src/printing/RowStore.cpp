@@ -158,4 +158,64 @@ void RowStore::copyRow(const RowStore& from, int r, Cell* out)
         out[c] = Cell::of(from.at(r, c), *m_texts);
 }
 
+void RowStore::copyCells(const RowStore& from, int r, const std::vector<int>& columns, Cell* out)
+{
+    if (from.m_texts == m_texts && !(from.m_pending && r == from.m_rows - 1)) {
+        const Cell* row = from.cells(r);
+        for (const int c : columns)
+            *out++ = row[c];
+        return;
+    }
+    for (const int c : columns)
+        *out++ = Cell::of(from.at(r, c), *m_texts);
+}
+
+// ---- tuples of cells --------------------------------------------------------------------------
+
+CellTuples::CellTuples(int width) : m_width(static_cast<size_t>(std::max(width, 0))), m_slots(64, -1) {}
+
+size_t CellTuples::slotOf(const quint64* cells) const
+{
+    // Each cell mixed through all the bits: a whole number's cell varies in its high bits only.
+    quint64 h = 0x9E3779B97F4A7C15ULL;
+    for (size_t i = 0; i < m_width; ++i) {
+        h ^= cells[i];
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ULL;
+        h ^= h >> 33;
+    }
+    return static_cast<size_t>(h) & (m_slots.size() - 1);
+}
+
+void CellTuples::grow()
+{
+    m_slots.assign(m_slots.size() * 2, -1);
+    for (int t = 0; t < m_count; ++t) {
+        size_t s = slotOf(m_cells.data() + static_cast<size_t>(t) * m_width);
+        while (m_slots[s] >= 0)
+            s = (s + 1) & (m_slots.size() - 1);
+        m_slots[s] = t;
+    }
+}
+
+int CellTuples::number(const quint64* cells)
+{
+    size_t s = slotOf(cells);
+    while (m_slots[s] >= 0) {
+        const int t = m_slots[s];
+        if (std::equal(cells, cells + m_width, m_cells.data() + static_cast<size_t>(t) * m_width))
+            return t;
+        s = (s + 1) & (m_slots.size() - 1);
+    }
+    const int t = m_count++;
+    m_slots[s] = t;
+    m_cells.insert(m_cells.end(), cells, cells + m_width);
+    // At most half the slots are taken, so that a search ends soon.
+    if (static_cast<size_t>(m_count) * 2 > m_slots.size())
+        grow();
+    return t;
+}
+
 } // namespace Printing

@@ -53,6 +53,8 @@ public:
     static Cell of(const Value& v, TextPool& texts);
     Value value(const TextPool& texts) const;
     bool isNull() const { return m_bits == kNull; }
+    // The cell's 8 bytes: two cells of one store's texts with the same bytes hold the same value.
+    quint64 bits() const { return m_bits; }
 
 private:
     explicit Cell(quint64 bits) : m_bits(bits) {}
@@ -85,6 +87,9 @@ public:
     }
     // A row's values, made for the caller.
     std::vector<Value> row(int r) const;
+    // A cell as kept; only while no row is being filled in place (settled()).
+    Cell cell(int row, int column) const { return cells(row)[column]; }
+    bool settled() const { return !m_pending; }
 
     // A row of Nulls added at the end, for the caller to fill in place; it is made compact when
     // the next row is added.
@@ -96,6 +101,8 @@ public:
     Cell* appendCells();
     // Writes row r of `from` into `out` (from.width() cells), its texts as this store's.
     void copyRow(const RowStore& from, int r, Cell* out);
+    // The same for the given columns of row r only, one cell each into `out`.
+    void copyCells(const RowStore& from, int r, const std::vector<int>& columns, Cell* out);
     TextPool& pool() { return *m_texts; }
 
 private:
@@ -113,6 +120,27 @@ private:
     bool m_pending = false;
     int m_width = 0;
     int m_rows = 0;
+};
+
+// Tuples of a fixed number of cells (a row's cells in the columns a value is worked out from), each
+// kept once and numbered in the order first met: rows that hold the same cells there have the
+// same value, worked out once. A year's lines hold a few thousand dates and documents.
+class CellTuples
+{
+public:
+    explicit CellTuples(int width);
+    // The tuple's number: size() before the call when it was not met before.
+    int number(const quint64* cells);
+    int size() const { return m_count; }
+
+private:
+    size_t slotOf(const quint64* cells) const;
+    void grow();
+
+    size_t m_width;
+    int m_count = 0;
+    std::vector<quint64> m_cells; // tuple after tuple
+    std::vector<int> m_slots;     // a power of two of them: -1 free, or a tuple's number
 };
 
 } // namespace Printing

@@ -223,6 +223,10 @@ private Q_SLOTS:
     void cellsKeepTheirValues();
     void tablesOfOneFileAfterAnother_data();
     void tablesOfOneFileAfterAnother();
+    void sortedAsValuesCompare_data();
+    void sortedAsValuesCompare();
+    void joinedRowsInTheirTablesOrder_data();
+    void joinedRowsInTheirTablesOrder();
 };
 
 void TstReportData::initTestCase()
@@ -813,6 +817,129 @@ void TstReportData::tablesOfOneFileAfterAnother()
         }
         got << cells.join(u'|');
     }
+    QCOMPARE(got, rows);
+}
+
+// Rows read from a data file are sorted on their keys' values worked out once for each distinct
+// set of cells and numbered in order; held rows compare their keys row by row. Both give the rows
+// in the order the keys' values give them, rows of equal keys in the order read, whatever the
+// values' kinds: texts without case, blanks and Nulls, numbers a millionth apart, dates, flags, a
+// key built of several columns, a descending key and a column holding several kinds.
+void TstReportData::sortedAsValuesCompare_data()
+{
+    QTest::addColumn<QString>("keys"); // the template's formulas and sort lines
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("texts without case, a blank as a Null") << "sort {Srt.Txt}"
+                                                           << "" << QList<int>{3, 6, 2, 4, 1, 5, 7};
+    QTest::newRow("texts descending, ties in the order read") << "sort-desc {Srt.Txt}"
+                                                              << "" << QList<int>{7, 5, 1, 2, 4, 3, 6};
+    QTest::newRow("numbers, a Null as 0") << "sort {Srt.Num}"
+                                          << "{Srt.Id} <> 5" << QList<int>{4, 2, 3, 1, 7, 6};
+    QTest::newRow("numbers a millionth apart are equal") << "sort {Srt.Num}"
+                                                         << "" << QList<int>{4, 2, 3, 1, 5, 7, 6};
+    QTest::newRow("dates, no date first") << "formula Day = DateValue({Srt.Day})\nsort {@Day}"
+                                          << "{Srt.Id} <> 6" << QList<int>{3, 5, 2, 4, 1, 7};
+    QTest::newRow("dates kept as text compare as texts") << "sort {Srt.Day}"
+                                                         << "" << QList<int>{3, 5, 2, 4, 1, 7, 6};
+    QTest::newRow("a key of several columns, then one descending")
+        << "formula Key = {Srt.Day} & \"|\" & ToText({Srt.Num}, 0)\nsort {@Key}\nsort-desc {Srt.Id}"
+        << "" << QList<int>{5, 4, 2, 7, 1, 6, 3};
+    QTest::newRow("flags") << "formula Big = {Srt.Num} > 1\nsort {@Big}"
+                           << "" << QList<int>{2, 3, 4, 1, 5, 6, 7};
+    QTest::newRow("numbers and texts in one column") << "sort {Srt.Mixed}"
+                                                     << "" << QList<int>{4, 2, 1, 7, 5, 6, 3};
+}
+
+void TstReportData::sortedAsValuesCompare()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, selection);
+    QFETCH(QList<int>, order);
+    const QList<QVariantList> rows{
+        {1, 2.5, "beta", "2009-04-02", "10"},
+        {2, QVariant(), "Alpha", "2009-04-01", 7},
+        {3, 0.0, "", QVariant(), "x"},
+        {4, -1.0, "alpha", "2009-04-01 10:30", QVariant()},
+        {5, 2.5000000001, "Beta ", "2009-03-31", "9"},
+        {6, 10.0, QVariant(), "not a date", "abc"},
+        {7, 2.5, "gamma", "2009-04-02", "10"},
+    };
+    TestDb t;
+    QSqlDatabase cn =
+        t.plain("DataWork.mdb", {"CREATE TABLE Srt (Id INTEGER, Num REAL, Txt TEXT COLLATE NOCASE, "
+                                 "Day TEXT, Mixed)"});
+    QList<db::Params> params;
+    for (const QVariantList& r : rows)
+        params << r;
+    db::execBatch(cn, "INSERT INTO Srt VALUES (?, ?, ?, ?, ?)", params);
+    const ReportTemplate tpl = ReportTemplate::parse(
+        "table Srt\n" + keys + "\nband detail 5\n  text 0 0 20 5 : {Srt.Id}\n", "inline.rpt");
+    ReportRequest fromFile;
+    fromFile.setDataFile(0, t.path("DataWork.mdb"));
+    fromFile.setSelectionFormula(selection, {});
+    QCOMPARE(ids(loadReportData(tpl, fromFile, nullptr, ReportColumns::Named)), order);
+    ReportRequest held = fromFile;
+    held.setTableRows("Srt", TableRows::fromVariants({"Id", "Num", "Txt", "Day", "Mixed"}, rows));
+    QCOMPARE(ids(loadReportData(tpl, held, nullptr, ReportColumns::Named)), order);
+}
+
+// Tables SQLite joins give their rows in the order of the first table's rows, then of each linked
+// table's, however SQLite finds them (here through the index on the documents' kind and the lines'
+// index on their document, documents and lines written in different orders): alone, and as a run
+// linked to a table of another file.
+void TstReportData::joinedRowsInTheirTablesOrder_data()
+{
+    QTest::addColumn<QString>("tables");
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QStringList>("rows"); // line | party
+    const QString linesFirst = "table Line\ntable Doc link Doc.DocId = Line.DocId\n";
+    const QString docsFirst = "table Doc\ntable Line link Line.DocId = Doc.DocId\n";
+    const QString afterProducts = "table Prd file=masters\ntable Line link Line.PrdId = Prd.PrdId\n"
+                                  "table Doc link Doc.DocId = Line.DocId\n";
+    QTest::newRow("lines, then their documents")
+        << linesFirst << "" << QStringList{"1|Asha", "2|Bharat", "3|Asha", "4|Chetan", "5|Bharat"};
+    QTest::newRow("lines of a kind, then their documents")
+        << linesFirst << "{Doc.Kind} = 7" << QStringList{"1|Asha", "2|Bharat", "3|Asha", "5|Bharat"};
+    QTest::newRow("documents of a kind, then their lines")
+        << docsFirst << "{Doc.Kind} = 7" << QStringList{"2|Bharat", "5|Bharat", "1|Asha", "3|Asha"};
+    QTest::newRow("documents, then their lines")
+        << docsFirst << "" << QStringList{"2|Bharat", "5|Bharat", "1|Asha", "3|Asha", "4|Chetan"};
+    QTest::newRow("products, then lines of a kind and their documents")
+        << afterProducts << "{Doc.Kind} = 7" << QStringList{"3|Asha", "5|Bharat", "1|Asha", "2|Bharat"};
+    QTest::newRow("products, then a document's lines")
+        << afterProducts << "{Doc.Party} = 'Bharat'" << QStringList{"5|Bharat", "2|Bharat"};
+}
+
+void TstReportData::joinedRowsInTheirTablesOrder()
+{
+    QFETCH(QString, tables);
+    QFETCH(QString, selection);
+    QFETCH(QStringList, rows);
+    TestDb t;
+    QSqlDatabase masters = t.plain("M1.sdb", {"CREATE TABLE Prd (PrdId INTEGER, PrdName TEXT)"});
+    db::execBatch(masters, "INSERT INTO Prd VALUES (?, ?)", {{2, "Salt"}, {1, "Rice"}});
+    QSqlDatabase year =
+        t.plain("Y1.sdb", {"CREATE TABLE Doc (DocId INTEGER, Party TEXT, Kind INTEGER)",
+                           "CREATE INDEX Doc_Kind ON Doc (Kind)",
+                           "CREATE TABLE Line (LineId INTEGER, DocId INTEGER, PrdId INTEGER)",
+                           "CREATE INDEX Line_Doc ON Line (DocId)", "CREATE INDEX Doc_Party ON Doc (Party)"});
+    db::execBatch(year, "INSERT INTO Doc VALUES (?, ?, ?)",
+                  {{20, "Bharat", 7}, {10, "Asha", 7}, {30, "Chetan", 8}});
+    db::execBatch(year, "INSERT INTO Line VALUES (?, ?, ?)",
+                  {{1, 10, 1}, {2, 20, 1}, {3, 10, 2}, {4, 30, 1}, {5, 20, 2}});
+    const ReportTemplate tpl = ReportTemplate::parse(
+        tables + "band detail 5\n  text 0 0 20 5 : {Line.LineId} & {Doc.Party}\n", "inline.rpt");
+    ReportRequest rq;
+    const bool products = tables.startsWith("table Prd");
+    for (int i = 0; i < tpl.tables.size(); ++i)
+        rq.setDataFile(i, t.path(products && i == 0 ? "M1.sdb" : "Y1.sdb"));
+    rq.setSelectionFormula(selection, {});
+    const ReportData data = loadReportData(tpl, rq, nullptr, ReportColumns::Named);
+    QStringList got;
+    for (int r = 0; r < data.rows.size(); ++r)
+        got << data.rows.at(r, data.rows.columnOf("Line", "LineId")).toDisplay(0) + "|" +
+                   data.rows.at(r, data.rows.columnOf("Doc", "Party")).text;
     QCOMPARE(got, rows);
 }
 
