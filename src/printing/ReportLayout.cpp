@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -212,6 +213,72 @@ bool showsAsZero(double value, int decimals)
     return Rounding::samePaisa(value, 0);
 }
 
+// Adds to `out` the formulas a total adds up, named in `e` (a total's value, or a formula within it).
+void totalledFormulas(const Expr& e, const FormulaTable& formulas, bool inTotal,
+                      std::vector<const Expr*>& out)
+{
+    if (inTotal && e.op == Expr::Op::Formula) {
+        if (const Expr* f = formulas.expressionOfKey(e.key))
+            out.push_back(f);
+        return;
+    }
+    for (const auto& a : e.args)
+        totalledFormulas(*a, formulas, inTotal || e.op == Expr::Op::Agg, out);
+}
+
+// Adds to `columns` the columns a group's key is made of; false when the key depends on more than
+// its row's fields and fixed values (a total, the page, a caller's value): then only working it out
+// tells whether it changed.
+bool keyColumns(const Expr& e, const FormulaTable& formulas, std::vector<int>& columns, int depth)
+{
+    if (depth > 32)
+        return false; // a formula that names itself: left to the evaluation, which refuses it
+    switch (e.op) {
+    case Expr::Op::Field:
+        if (e.index < 0)
+            return false;
+        if (std::find(columns.begin(), columns.end(), e.index) == columns.end())
+            columns.push_back(e.index);
+        return true;
+    case Expr::Op::Formula: {
+        if (formulas.valueOfKey(e.key))
+            return true;
+        const Expr* f = formulas.expressionOfKey(e.key);
+        return f && keyColumns(*f, formulas, columns, depth + 1);
+    }
+    case Expr::Op::Special:
+    case Expr::Op::Agg:
+    case Expr::Op::Param:
+        return false;
+    default:
+        break;
+    }
+    for (const auto& a : e.args)
+        if (!keyColumns(*a, formulas, columns, depth))
+            return false;
+    return true;
+}
+
+// The same value to the bit: a key worked out from the same values is the same key.
+bool identical(const Value& a, const Value& b)
+{
+    if (a.kind != b.kind)
+        return false;
+    switch (a.kind) {
+    case Value::Kind::Null:
+        return true;
+    case Value::Kind::Number:
+        return std::memcmp(&a.num, &b.num, sizeof a.num) == 0;
+    case Value::Kind::Text:
+        return a.text == b.text;
+    case Value::Kind::Date:
+        return a.date == b.date;
+    case Value::Kind::Bool:
+        return a.flag == b.flag;
+    }
+    return false;
+}
+
 class Layouter
 {
 public:
@@ -252,6 +319,15 @@ public:
                                   .arg(QFileInfo(tpl.fileName).fileName()),
                               ReportError::kTemplate);
         m_room = room;
+        std::vector<const Expr*> totalled;
+        for (const ReportBand& b : tpl.bands)
+            for (const ReportElement& e : b.elements)
+                if (e.expr)
+                    totalledFormulas(*e.expr, data.formulas, false, totalled);
+        if (!totalled.empty()) {
+            m_figures = FormulaFigures(data.rows, std::move(totalled));
+            m_base.figures = &m_figures;
+        }
         for (const ReportBand& b : tpl.bands)
             for (const ReportElement& e : b.elements)
                 if (showsPageCount(tpl, e))
@@ -357,20 +433,58 @@ private:
     {
         const int groups = static_cast<int>(m_tpl.groups.size());
         // Only where each row's keys differ from the row before it is kept, not the keys of every
-        // row (a year's register is hundreds of thousands of rows).
+        // row (a year's register is hundreds of thousands of rows). A key made of its row's fields
+        // alone is worked out only where one of them differs from the row before.
         m_changedLevel.assign(static_cast<size_t>(m_rows), groups + 1);
-        std::vector<Value> last, current;
+        struct Level
+        {
+            bool byColumns = false;
+            std::vector<size_t> at; // where its columns are among `columns`
+            int keyRow = -1;        // the row `key` was worked out for
+            Value key;
+        };
+        std::vector<Level> levels(static_cast<size_t>(groups));
+        std::vector<int> columns; // of every level, each once
+        for (int k = 0; k < groups; ++k) {
+            Level& l = levels[static_cast<size_t>(k)];
+            std::vector<int> own;
+            l.byColumns = keyColumns(*m_tpl.groups[k].expr, m_data.formulas, own, 0);
+            for (const int c : own) {
+                auto it = std::find(columns.begin(), columns.end(), c);
+                if (it == columns.end())
+                    it = columns.insert(columns.end(), c);
+                l.at.push_back(static_cast<size_t>(it - columns.begin()));
+            }
+        }
+        const auto keyOf = [this](Level& l, int k, int r) -> const Value& {
+            if (l.keyRow != r) {
+                l.key = m_tpl.groups[k].expr->eval(context(r, r, r + 1));
+                l.keyRow = r;
+            }
+            return l.key;
+        };
+        std::vector<Value> last(columns.size()), current(columns.size());
         for (int r = 0; r < m_rows; ++r) {
-            const EvalContext cx = context(r, r, r + 1);
-            current.clear();
-            for (const ReportSort& s : m_tpl.groups)
-                current.push_back(s.expr->eval(cx));
-            if (r > 0)
-                for (size_t k = 0; k < current.size(); ++k)
-                    if (compareValues(last[k], current[k]) != 0) {
-                        m_changedLevel[static_cast<size_t>(r)] = static_cast<int>(k) + 1;
-                        break;
-                    }
+            for (size_t i = 0; i < columns.size(); ++i)
+                current[i] = m_data.rows.at(r, columns[i]);
+            // Every key that may differ is worked out, as an outer group's change does not spare
+            // the inner keys: a key that cannot be worked out on a row stops the report.
+            int changed = groups + 1;
+            for (int k = 0; k < groups; ++k) {
+                Level& l = levels[static_cast<size_t>(k)];
+                if (r > 0 && l.byColumns && std::all_of(l.at.begin(), l.at.end(), [&](size_t i) {
+                        return identical(last[i], current[i]);
+                    }))
+                    continue;
+                if (r == 0 || changed <= groups) {
+                    keyOf(l, k, r);
+                    continue;
+                }
+                const Value before = keyOf(l, k, r - 1);
+                if (compareValues(before, keyOf(l, k, r)) != 0)
+                    changed = k + 1;
+            }
+            m_changedLevel[static_cast<size_t>(r)] = changed;
             std::swap(last, current);
         }
         m_groupEnd.assign(static_cast<size_t>(groups) + 1, std::vector<int>(static_cast<size_t>(m_rows), 0));
@@ -733,6 +847,7 @@ private:
     EvalContext m_base;
     AggregateCache m_cache;
     AggregateCache m_lateCache;
+    FormulaFigures m_figures;                    // of the formulas the report's totals add up
     QSet<const ReportElement*> m_totalDependent; // fields that show TotalPages
     QSet<QString> m_readableImages;
     std::vector<DeferredElement> m_deferred;
