@@ -274,22 +274,11 @@ FormulaFigures::FormulaFigures(const RowSet& data, std::vector<const Expr*> form
             m_columns.push_back(Column{f, {}, {}});
 }
 
-int FormulaFigures::columnOf(const Expr* formula, const RowSet* data, int row) const
+bool FormulaFigures::find(int column, int row, Value& out) const
 {
-    if (data != m_data || row < 0 || row >= m_rows || data->generation() != m_generation)
-        return -1;
-    for (size_t i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].formula == formula)
-            return static_cast<int>(i);
-    return -1;
-}
-
-bool FormulaFigures::find(const Expr* formula, const RowSet* data, int row, Value& out) const
-{
-    const int i = columnOf(formula, data, row);
-    if (i < 0 || m_columns[static_cast<size_t>(i)].kept.empty())
+    const Column& c = m_columns[static_cast<size_t>(column)];
+    if (c.kept.empty())
         return false;
-    const Column& c = m_columns[static_cast<size_t>(i)];
     switch (c.kept[static_cast<size_t>(row)]) {
     case Kept::Number:
         out = Value::number(c.numbers[static_cast<size_t>(row)]);
@@ -302,12 +291,9 @@ bool FormulaFigures::find(const Expr* formula, const RowSet* data, int row, Valu
     }
 }
 
-void FormulaFigures::keep(const Expr* formula, const RowSet* data, int row, const Value& value)
+void FormulaFigures::keep(int column, int row, const Value& value)
 {
-    const int i = columnOf(formula, data, row);
-    if (i < 0)
-        return;
-    Column& c = m_columns[static_cast<size_t>(i)];
+    Column& c = m_columns[static_cast<size_t>(column)];
     if (c.kept.empty()) {
         c.kept.assign(static_cast<size_t>(m_rows), Kept::Not);
         c.numbers.assign(static_cast<size_t>(m_rows), 0.0);
@@ -1119,7 +1105,8 @@ Value Expr::eval(const EvalContext& cx) const
         if (keeps && f->keptRow == cx.row && f->keptGeneration == cx.data->generation())
             return f->kept;
         Value v;
-        if (keeps && cx.figures && cx.figures->find(f, cx.data, cx.row, v))
+        const int figures = keeps && cx.figures ? cx.figures->columnOf(f, cx.data, cx.row) : -1;
+        if (figures >= 0 && cx.figures->find(figures, cx.row, v))
             return v;
         ++cx.depth;
         v = f->eval(cx);
@@ -1128,8 +1115,8 @@ Value Expr::eval(const EvalContext& cx) const
             f->kept = v;
             f->keptRow = cx.row;
             f->keptGeneration = cx.data->generation();
-            if (cx.figures)
-                cx.figures->keep(f, cx.data, cx.row, v);
+            if (figures >= 0)
+                cx.figures->keep(figures, cx.row, v);
         }
         return v;
     }

@@ -285,9 +285,19 @@ public:
     FormulaFigures() = default;
     // The formulas' expressions (as the formula table holds them) over the rows of `data`.
     FormulaFigures(const RowSet& data, std::vector<const Expr*> formulas);
-    // The value kept for the formula on the row: false when none is.
-    bool find(const Expr* formula, const RowSet* data, int row, Value& out) const;
-    void keep(const Expr* formula, const RowSet* data, int row, const Value& value);
+    // The formula's column when the row is one of the rows kept for; -1 otherwise.
+    int columnOf(const Expr* formula, const RowSet* data, int row) const
+    {
+        if (data != m_data || row < 0 || row >= m_rows)
+            return -1;
+        for (size_t i = 0; i < m_columns.size(); ++i)
+            if (m_columns[i].formula == formula)
+                return data->generation() == m_generation ? static_cast<int>(i) : -1;
+        return -1;
+    }
+    // The value kept in a column for the row: false when none is.
+    bool find(int column, int row, Value& out) const;
+    void keep(int column, int row, const Value& value);
 
 private:
     enum class Kept : unsigned char { Not, Number, Null, Other };
@@ -297,8 +307,6 @@ private:
         std::vector<double> numbers; // made at the first value kept
         std::vector<Kept> kept;
     };
-    // The formula's column when the row is one of the rows kept for; -1 otherwise.
-    int columnOf(const Expr* formula, const RowSet* data, int row) const;
     std::vector<Column> m_columns;
     const RowSet* m_data = nullptr;
     quint64 m_generation = 0;

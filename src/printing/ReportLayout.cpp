@@ -669,12 +669,17 @@ private:
 
     // The size a one-line field prints its text at: its own, or smaller in half points until the
     // text fits the field's width (6 points at the least, where a text may still be cut).
+    // A heading printed on every page is measured once.
     double shrunkSize(const ReportElement& e, const QString& text)
     {
+        auto known = m_shrunk.find(&e);
+        if (known != m_shrunk.end() && known->second.first == text)
+            return known->second.second;
         QFont f = fontOf(e);
         double lineMm = 0;
         while (f.pointSizeF() > 6.0 && m_breaker.lines(text, f, e.rect.width(), &lineMm).size() > 1)
             f.setPointSizeF(std::max(6.0, f.pointSizeF() - 0.5));
+        m_shrunk[&e] = {text, f.pointSizeF()};
         return f.pointSizeF();
     }
 
@@ -853,6 +858,7 @@ private:
     std::vector<DeferredElement> m_deferred;
     std::vector<std::pair<const ReportBand*, EvalContext>> m_subHeaders; // of a subreport going on
     std::map<const ReportElement*, WrappedText> m_wrapped;               // of the band being placed
+    std::map<const ReportElement*, std::pair<QString, double>> m_shrunk; // the last text and its size
     ReportLineBreaker m_breaker;
     std::vector<int> m_groupStart; // [N] = first row of the current group N; [0] = 0
     const ReportBand* m_pageHeader = nullptr;
