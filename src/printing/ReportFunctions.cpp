@@ -83,7 +83,20 @@ public:
     }
     const QString& format() const { return m_format; }
 
-    QString write(const QDate& d) const
+    // The documents of a day follow each other: the day's text is written once and shared.
+    QString write(const QDate& d)
+    {
+        if (d != m_lastDate) {
+            m_lastText = writeNew(d);
+            m_lastDate = d;
+        }
+        return m_lastText;
+    }
+
+private:
+    enum class Part : unsigned char { Mark, Day, Day2, Month, Month2, MonthName, Year2, Year4 };
+
+    QString writeNew(const QDate& d) const
     {
         if (!m_read || d.year() < 1000 || d.year() > 9999)
             return d.toString(m_format);
@@ -124,9 +137,6 @@ public:
         return out;
     }
 
-private:
-    enum class Part : unsigned char { Mark, Day, Day2, Month, Month2, MonthName, Year2, Year4 };
-
     // The month's short name as the general writer writes it.
     static const QString& monthName(int month)
     {
@@ -142,6 +152,8 @@ private:
     QString m_format;
     std::vector<std::pair<Part, QChar>> m_parts;
     bool m_read = false;
+    QDate m_lastDate;
+    QString m_lastText;
 };
 
 // A date written in a template's format; the last few formats are kept read (a register writes
@@ -150,7 +162,7 @@ QString writeDate(const QDate& d, const QString& format)
 {
     thread_local std::array<std::optional<DateFormat>, 4> known;
     thread_local size_t next = 0;
-    for (const auto& f : known)
+    for (auto& f : known)
         if (f && f->format() == format)
             return f->write(d);
     auto& slot = known[next];

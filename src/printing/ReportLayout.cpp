@@ -279,6 +279,40 @@ bool identical(const Value& a, const Value& b)
     return false;
 }
 
+// The texts of the figures printed, each kept once for as long as it is printed often: a register
+// prints the same rate, quantity or tax on thousands of lines, and each page item holding its text
+// shares the one string rather than a copy of its own. A figure with its decimals always prints
+// the same text, so a text found here is the text the figure would be written as.
+class FigureTexts
+{
+public:
+    const QString& text(double figure, int decimals)
+    {
+        quint64 bits = 0;
+        std::memcpy(&bits, &figure, sizeof bits);
+        const quint64 mixed = (bits ^ (quint64(quint32(decimals)) << 52)) * 0x9E3779B97F4A7C15ULL;
+        Slot& slot = m_slots[static_cast<size_t>(mixed >> (64 - kBits))];
+        if (!slot.used || slot.bits != bits || slot.decimals != decimals) {
+            slot.text = Value::number(figure).toDisplay(decimals);
+            slot.bits = bits;
+            slot.decimals = decimals;
+            slot.used = true;
+        }
+        return slot.text;
+    }
+
+private:
+    static constexpr int kBits = 12;
+    struct Slot
+    {
+        quint64 bits = 0;
+        int decimals = 0;
+        bool used = false;
+        QString text;
+    };
+    std::vector<Slot> m_slots = std::vector<Slot>(size_t(1) << kBits);
+};
+
 class Layouter
 {
 public:
@@ -692,12 +726,14 @@ private:
         return f;
     }
 
-    QString textOf(const ReportElement& e, const EvalContext& cx) const
+    QString textOf(const ReportElement& e, const EvalContext& cx)
     {
         const Value v = e.expr->eval(cx);
-        if (e.blankWhenZero && v.kind == Value::Kind::Number && showsAsZero(v.num, e.decimals))
+        if (v.kind != Value::Kind::Number)
+            return v.toDisplay(-1);
+        if (e.blankWhenZero && showsAsZero(v.num, e.decimals))
             return {};
-        return v.toDisplay(v.kind == Value::Kind::Number ? e.decimals : -1);
+        return m_figureTexts.text(v.num, e.decimals);
     }
 
     // The band's height on this row: its set height, or more where a wrapped field needs it.
@@ -859,6 +895,7 @@ private:
     std::vector<std::pair<const ReportBand*, EvalContext>> m_subHeaders; // of a subreport going on
     std::map<const ReportElement*, WrappedText> m_wrapped;               // of the band being placed
     std::map<const ReportElement*, std::pair<QString, double>> m_shrunk; // the last text and its size
+    FigureTexts m_figureTexts;
     ReportLineBreaker m_breaker;
     std::vector<int> m_groupStart; // [N] = first row of the current group N; [0] = 0
     const ReportBand* m_pageHeader = nullptr;

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void groupKeptTogether();
     void totalsOverGroupsWithResets_data();
     void totalsOverGroupsWithResets();
+    void figuresRepeatedInFieldsOfTheirOwnDecimals();
     void logoFromAPathSetting();
     void detailBandThreeAcross();
     void detailColumnsWiderThanThePageAreRefused();
@@ -516,6 +517,31 @@ void TstReportPages::totalsOverGroupsWithResets()
     QCOMPARE(doc.pages.first().texts(),
              QStringList({"Key K1", "20.50", "11.00", printed.at(0), printed.at(1), "Key K2", "-6.25",
                           printed.at(2), "14.00", "0.01", printed.at(3), printed.at(4), printed.at(5)}));
+}
+
+// The same figure on line after line, in fields of two, no, as many as needed and one blank-zero
+// decimal: each field prints it with its own decimals, a zero of either sign alike.
+void TstReportPages::figuresRepeatedInFieldsOfTheirOwnDecimals()
+{
+    const ReportTemplate tpl =
+        ReportTemplate::parse("page A4 portrait\n"
+                              "margins 10 10 10 10\n"
+                              "table T\n"
+                              "band detail 5\n"
+                              "  text 0 0 30 5 right decimals=2 : {T.Amount}\n"
+                              "  text 30 0 30 5 right decimals=0 : {T.Amount}\n"
+                              "  text 60 0 30 5 right : {T.Amount}\n"
+                              "  text 90 0 30 5 right decimals=1 blank-zero : {T.Amount}\n",
+                              "inline.rpt");
+    ReportData data;
+    data.rows.addColumn("T", "Amount");
+    for (const double amount : {2.5, 2.5, -2.5, 0.0, -0.0, 2.505, 0.00000001, 2.5})
+        data.rows.read().appendRow({Value::number(amount)});
+    const ReportDocument doc = layoutReport(tpl, data, nullptr);
+    QCOMPARE(doc.pages.first().texts(),
+             QStringList({"2.50",  "3",    "2.5",  "2.5", "2.50",  "3",    "2.5", "2.5", "-2.50", "-3",
+                          "-2.5",  "-2.5", "0.00", "0",   "0",     "0.00", "0",   "0",   "2.51",  "3",
+                          "2.505", "2.5",  "0.00", "0",   "1e-08", "2.50", "3",   "2.5", "2.5"}));
 }
 
 void TstReportPages::logoFromAPathSetting()
