@@ -508,8 +508,11 @@ private:
                 Level& l = levels[static_cast<size_t>(k)];
                 if (r > 0 && l.byColumns && std::all_of(l.at.begin(), l.at.end(), [&](size_t i) {
                         return identical(last[i], current[i]);
-                    }))
+                    })) {
+                    if (l.keyRow == r - 1)
+                        l.keyRow = r; // the same fields: the key worked out before is this row's
                     continue;
+                }
                 if (r == 0 || changed <= groups) {
                     keyOf(l, k, r);
                     continue;
