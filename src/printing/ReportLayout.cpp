@@ -290,6 +290,8 @@ public:
     {
         quint64 bits = 0;
         std::memcpy(&bits, &figure, sizeof bits);
+        if (m_slots.empty())
+            m_slots.resize(size_t(1) << kBits); // made for a report that prints a figure
         const quint64 mixed = (bits ^ (quint64(quint32(decimals)) << 52)) * 0x9E3779B97F4A7C15ULL;
         Slot& slot = m_slots[static_cast<size_t>(mixed >> (64 - kBits))];
         if (!slot.used || slot.bits != bits || slot.decimals != decimals) {
@@ -310,7 +312,7 @@ private:
         bool used = false;
         QString text;
     };
-    std::vector<Slot> m_slots = std::vector<Slot>(size_t(1) << kBits);
+    std::vector<Slot> m_slots;
 };
 
 class Layouter
