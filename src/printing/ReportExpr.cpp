@@ -79,9 +79,33 @@ namespace {
 QString formatNumber(double d, int decimals)
 {
     // Half away from zero by the program's one rule, so a report shows the figure a form shows.
-    if (decimals >= 0)
-        return QString::number(Rounding::halfAwayFromZero(d, decimals), 'f', decimals);
-    return QString::number(d, 'g', 15);
+    if (decimals < 0)
+        return QString::number(d, 'g', 15);
+    const double rounded = Rounding::halfAwayFromZero(d, decimals);
+    // A register prints a million figures: those below a thousand million with a few decimals are
+    // written from their whole number of the smallest unit, as the general writer would write
+    // them (the double is far nearer that number than half of the last decimal).
+    constexpr int kFewDecimals = 6;
+    if (decimals > kFewDecimals || !(std::abs(rounded) < 1e9))
+        return QString::number(rounded, 'f', decimals);
+    static constexpr qint64 kScale[kFewDecimals + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const qint64 units = std::llround(rounded * double(kScale[decimals]));
+    quint64 rest = static_cast<quint64>(units < 0 ? -units : units);
+    char16_t text[32];
+    int at = 32;
+    for (int i = 0; i < decimals; ++i) {
+        text[--at] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    }
+    if (decimals > 0)
+        text[--at] = u'.';
+    do {
+        text[--at] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (units < 0)
+        text[--at] = u'-';
+    return QString(reinterpret_cast<const QChar*>(text + at), 32 - at);
 }
 
 // An ISO date text ("yyyy-MM-dd", with or without a time) read as a date; invalid otherwise.
@@ -290,16 +314,59 @@ bool equalValues(const Value& a, const Value& b)
 
 AggregateCache::State* AggregateCache::find(const void* expr, const void* data, int begin)
 {
-    const auto it = m_states.find(Key{expr, data, begin});
-    return it == m_states.end() ? nullptr : &it->second;
+    const auto it = m_states.find(Key{expr, data});
+    return it == m_states.end() || it->second.begin != begin ? nullptr : &it->second;
 }
 
 AggregateCache::State& AggregateCache::insert(const void* expr, const void* data, int begin)
 {
-    State& s = m_states[Key{expr, data, begin}];
+    State& s = m_states[Key{expr, data}];
     s = State();
+    s.begin = begin;
     s.end = begin;
     return s;
+}
+
+FormulaFigures::FormulaFigures(const RowSet& data, std::vector<const Expr*> formulas)
+    : m_data(&data), m_generation(data.generation()), m_rows(data.size())
+{
+    for (const Expr* f : formulas)
+        if (f &&
+            std::none_of(m_columns.begin(), m_columns.end(), [f](const Column& c) { return c.formula == f; }))
+            m_columns.push_back(Column{f, {}, {}});
+}
+
+bool FormulaFigures::find(int column, int row, Value& out) const
+{
+    const Column& c = m_columns[static_cast<size_t>(column)];
+    if (c.kept.empty())
+        return false;
+    switch (c.kept[static_cast<size_t>(row)]) {
+    case Kept::Number:
+        out = Value::number(c.numbers[static_cast<size_t>(row)]);
+        return true;
+    case Kept::Null:
+        out = Value();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FormulaFigures::keep(int column, int row, const Value& value)
+{
+    Column& c = m_columns[static_cast<size_t>(column)];
+    if (c.kept.empty()) {
+        c.kept.assign(static_cast<size_t>(m_rows), Kept::Not);
+        c.numbers.assign(static_cast<size_t>(m_rows), 0.0);
+    }
+    const auto r = static_cast<size_t>(row);
+    if (value.kind == Value::Kind::Number) {
+        c.numbers[r] = value.num;
+        c.kept[r] = Kept::Number;
+    } else {
+        c.kept[r] = value.isNull() ? Kept::Null : Kept::Other;
+    }
 }
 
 // ---- row sets and formulas -------------------------------------------------------------------
@@ -1144,13 +1211,19 @@ Value Expr::eval(const EvalContext& cx) const
         const bool keeps = cx.data && formulaOfRowOnly(*f, *cx.formulas, 0);
         if (keeps && f->keptRow == cx.row && f->keptGeneration == cx.data->generation())
             return f->kept;
+        Value v;
+        const int figures = keeps && cx.figures ? cx.figures->columnOf(f, cx.data, cx.row) : -1;
+        if (figures >= 0 && cx.figures->find(figures, cx.row, v))
+            return v;
         ++cx.depth;
-        Value v = f->eval(cx);
+        v = f->eval(cx);
         --cx.depth;
         if (keeps) {
             f->kept = v;
             f->keptRow = cx.row;
             f->keptGeneration = cx.data->generation();
+            if (figures >= 0)
+                cx.figures->keep(figures, cx.row, v);
         }
         return v;
     }

@@ -250,12 +250,15 @@ private:
 };
 
 // Totals already added up, so that a total over a growing range of rows (a running total in the
-// detail band, the same report total on every page) adds each row once: reports stay linear.
+// detail band, the same report total on every page) adds each row once: reports stay linear. A
+// total keeps one range, the last it was asked for: a group's total is not asked for again once
+// the next group begins, and a year's register has a hundred thousand groups.
 class AggregateCache
 {
 public:
     struct State
     {
+        int begin = 0;
         int end = 0; // rows [begin, end) are in the figures below
         double sum = 0;
         int count = 0;
@@ -271,18 +274,54 @@ private:
     {
         const void* expr;
         const void* data;
-        int begin;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash
     {
         size_t operator()(const Key& k) const
         {
-            return std::hash<const void*>()(k.expr) ^ (std::hash<const void*>()(k.data) << 1) ^
-                   (std::hash<int>()(k.begin) << 2);
+            return std::hash<const void*>()(k.expr) ^ (std::hash<const void*>()(k.data) << 1);
         }
     };
     std::unordered_map<Key, State, KeyHash> m_states;
+};
+
+// The figures some formulas of the row alone came to on each row of one row set: the formulas a
+// total adds up. A line's amount printed on its line is then added into its document's total and
+// the report's without being worked out again. Only numbers and empty values are kept (8 bytes and
+// a flag a row); a formula that gives another kind is worked out each time.
+class FormulaFigures
+{
+public:
+    FormulaFigures() = default;
+    // The formulas' expressions (as the formula table holds them) over the rows of `data`.
+    FormulaFigures(const RowSet& data, std::vector<const Expr*> formulas);
+    // The formula's column when the row is one of the rows kept for; -1 otherwise.
+    int columnOf(const Expr* formula, const RowSet* data, int row) const
+    {
+        if (data != m_data || row < 0 || row >= m_rows)
+            return -1;
+        for (size_t i = 0; i < m_columns.size(); ++i)
+            if (m_columns[i].formula == formula)
+                return data->generation() == m_generation ? static_cast<int>(i) : -1;
+        return -1;
+    }
+    // The value kept in a column for the row: false when none is.
+    bool find(int column, int row, Value& out) const;
+    void keep(int column, int row, const Value& value);
+
+private:
+    enum class Kept : unsigned char { Not, Number, Null, Other };
+    struct Column
+    {
+        const Expr* formula = nullptr;
+        std::vector<double> numbers; // made at the first value kept
+        std::vector<Kept> kept;
+    };
+    std::vector<Column> m_columns;
+    const RowSet* m_data = nullptr;
+    quint64 m_generation = 0;
+    int m_rows = 0;
 };
 
 // Where an expression is evaluated: the current row, the rows of the band's scope, the page.
@@ -302,6 +341,7 @@ struct EvalContext
     int totalPages = 0;
     bool continued = false;
     AggregateCache* aggregates = nullptr; // null = add every total up afresh
+    FormulaFigures* figures = nullptr;    // null = none kept
     const void* scopeTag = nullptr;       // the band, so two bands' totals are kept apart
 };
 

@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -212,6 +213,108 @@ bool showsAsZero(double value, int decimals)
     return Rounding::samePaisa(value, 0);
 }
 
+// Adds to `out` the formulas a total adds up, named in `e` (a total's value, or a formula within it).
+void totalledFormulas(const Expr& e, const FormulaTable& formulas, bool inTotal,
+                      std::vector<const Expr*>& out)
+{
+    if (inTotal && e.op == Expr::Op::Formula) {
+        if (const Expr* f = formulas.expressionOfKey(e.key))
+            out.push_back(f);
+        return;
+    }
+    for (const auto& a : e.args)
+        totalledFormulas(*a, formulas, inTotal || e.op == Expr::Op::Agg, out);
+}
+
+// Adds to `columns` the columns a group's key is made of; false when the key depends on more than
+// its row's fields and fixed values (a total, the page, a caller's value): then only working it out
+// tells whether it changed.
+bool keyColumns(const Expr& e, const FormulaTable& formulas, std::vector<int>& columns, int depth)
+{
+    if (depth > 32)
+        return false; // a formula that names itself: left to the evaluation, which refuses it
+    switch (e.op) {
+    case Expr::Op::Field:
+        if (e.index < 0)
+            return false;
+        if (std::find(columns.begin(), columns.end(), e.index) == columns.end())
+            columns.push_back(e.index);
+        return true;
+    case Expr::Op::Formula: {
+        if (formulas.valueOfKey(e.key))
+            return true;
+        const Expr* f = formulas.expressionOfKey(e.key);
+        return f && keyColumns(*f, formulas, columns, depth + 1);
+    }
+    case Expr::Op::Special:
+    case Expr::Op::Agg:
+    case Expr::Op::Param:
+        return false;
+    default:
+        break;
+    }
+    for (const auto& a : e.args)
+        if (!keyColumns(*a, formulas, columns, depth))
+            return false;
+    return true;
+}
+
+// The same value to the bit: a key worked out from the same values is the same key.
+bool identical(const Value& a, const Value& b)
+{
+    if (a.kind != b.kind)
+        return false;
+    switch (a.kind) {
+    case Value::Kind::Null:
+        return true;
+    case Value::Kind::Number:
+        return std::memcmp(&a.num, &b.num, sizeof a.num) == 0;
+    case Value::Kind::Text:
+        return a.text == b.text;
+    case Value::Kind::Date:
+        return a.date == b.date;
+    case Value::Kind::Bool:
+        return a.flag == b.flag;
+    }
+    return false;
+}
+
+// The texts of the figures printed, each kept once for as long as it is printed often: a register
+// prints the same rate, quantity or tax on thousands of lines, and each page item holding its text
+// shares the one string rather than a copy of its own. A figure with its decimals always prints
+// the same text, so a text found here is the text the figure would be written as.
+class FigureTexts
+{
+public:
+    const QString& text(double figure, int decimals)
+    {
+        quint64 bits = 0;
+        std::memcpy(&bits, &figure, sizeof bits);
+        if (m_slots.empty())
+            m_slots.resize(size_t(1) << kBits); // made for a report that prints a figure
+        const quint64 mixed = (bits ^ (quint64(quint32(decimals)) << 52)) * 0x9E3779B97F4A7C15ULL;
+        Slot& slot = m_slots[static_cast<size_t>(mixed >> (64 - kBits))];
+        if (!slot.used || slot.bits != bits || slot.decimals != decimals) {
+            slot.text = Value::number(figure).toDisplay(decimals);
+            slot.bits = bits;
+            slot.decimals = decimals;
+            slot.used = true;
+        }
+        return slot.text;
+    }
+
+private:
+    static constexpr int kBits = 12;
+    struct Slot
+    {
+        quint64 bits = 0;
+        int decimals = 0;
+        bool used = false;
+        QString text;
+    };
+    std::vector<Slot> m_slots;
+};
+
 class Layouter
 {
 public:
@@ -252,6 +355,15 @@ public:
                                   .arg(QFileInfo(tpl.fileName).fileName()),
                               ReportError::kTemplate);
         m_room = room;
+        std::vector<const Expr*> totalled;
+        for (const ReportBand& b : tpl.bands)
+            for (const ReportElement& e : b.elements)
+                if (e.expr)
+                    totalledFormulas(*e.expr, data.formulas, false, totalled);
+        if (!totalled.empty()) {
+            m_figures = FormulaFigures(data.rows, std::move(totalled));
+            m_base.figures = &m_figures;
+        }
         for (const ReportBand& b : tpl.bands)
             for (const ReportElement& e : b.elements)
                 if (showsPageCount(tpl, e))
@@ -357,20 +469,61 @@ private:
     {
         const int groups = static_cast<int>(m_tpl.groups.size());
         // Only where each row's keys differ from the row before it is kept, not the keys of every
-        // row (a year's register is hundreds of thousands of rows).
+        // row (a year's register is hundreds of thousands of rows). A key made of its row's fields
+        // alone is worked out only where one of them differs from the row before.
         m_changedLevel.assign(static_cast<size_t>(m_rows), groups + 1);
-        std::vector<Value> last, current;
+        struct Level
+        {
+            bool byColumns = false;
+            std::vector<size_t> at; // where its columns are among `columns`
+            int keyRow = -1;        // the row `key` was worked out for
+            Value key;
+        };
+        std::vector<Level> levels(static_cast<size_t>(groups));
+        std::vector<int> columns; // of every level, each once
+        for (int k = 0; k < groups; ++k) {
+            Level& l = levels[static_cast<size_t>(k)];
+            std::vector<int> own;
+            l.byColumns = keyColumns(*m_tpl.groups[k].expr, m_data.formulas, own, 0);
+            for (const int c : own) {
+                auto it = std::find(columns.begin(), columns.end(), c);
+                if (it == columns.end())
+                    it = columns.insert(columns.end(), c);
+                l.at.push_back(static_cast<size_t>(it - columns.begin()));
+            }
+        }
+        const auto keyOf = [this](Level& l, int k, int r) -> const Value& {
+            if (l.keyRow != r) {
+                l.key = m_tpl.groups[k].expr->eval(context(r, r, r + 1));
+                l.keyRow = r;
+            }
+            return l.key;
+        };
+        std::vector<Value> last(columns.size()), current(columns.size());
         for (int r = 0; r < m_rows; ++r) {
-            const EvalContext cx = context(r, r, r + 1);
-            current.clear();
-            for (const ReportSort& s : m_tpl.groups)
-                current.push_back(s.expr->eval(cx));
-            if (r > 0)
-                for (size_t k = 0; k < current.size(); ++k)
-                    if (compareValues(last[k], current[k]) != 0) {
-                        m_changedLevel[static_cast<size_t>(r)] = static_cast<int>(k) + 1;
-                        break;
-                    }
+            for (size_t i = 0; i < columns.size(); ++i)
+                current[i] = m_data.rows.at(r, columns[i]);
+            // Every key that may differ is worked out, as an outer group's change does not spare
+            // the inner keys: a key that cannot be worked out on a row stops the report.
+            int changed = groups + 1;
+            for (int k = 0; k < groups; ++k) {
+                Level& l = levels[static_cast<size_t>(k)];
+                if (r > 0 && l.byColumns && std::all_of(l.at.begin(), l.at.end(), [&](size_t i) {
+                        return identical(last[i], current[i]);
+                    })) {
+                    if (l.keyRow == r - 1)
+                        l.keyRow = r; // the same fields: the key worked out before is this row's
+                    continue;
+                }
+                if (r == 0 || changed <= groups) {
+                    keyOf(l, k, r);
+                    continue;
+                }
+                const Value before = keyOf(l, k, r - 1);
+                if (compareValues(before, keyOf(l, k, r)) != 0)
+                    changed = k + 1;
+            }
+            m_changedLevel[static_cast<size_t>(r)] = changed;
             std::swap(last, current);
         }
         m_groupEnd.assign(static_cast<size_t>(groups) + 1, std::vector<int>(static_cast<size_t>(m_rows), 0));
@@ -555,12 +708,17 @@ private:
 
     // The size a one-line field prints its text at: its own, or smaller in half points until the
     // text fits the field's width (6 points at the least, where a text may still be cut).
+    // A heading printed on every page is measured once.
     double shrunkSize(const ReportElement& e, const QString& text)
     {
+        auto known = m_shrunk.find(&e);
+        if (known != m_shrunk.end() && known->second.first == text)
+            return known->second.second;
         QFont f = fontOf(e);
         double lineMm = 0;
         while (f.pointSizeF() > 6.0 && m_breaker.lines(text, f, e.rect.width(), &lineMm).size() > 1)
             f.setPointSizeF(std::max(6.0, f.pointSizeF() - 0.5));
+        m_shrunk[&e] = {text, f.pointSizeF()};
         return f.pointSizeF();
     }
 
@@ -573,12 +731,14 @@ private:
         return f;
     }
 
-    QString textOf(const ReportElement& e, const EvalContext& cx) const
+    QString textOf(const ReportElement& e, const EvalContext& cx)
     {
         const Value v = e.expr->eval(cx);
-        if (e.blankWhenZero && v.kind == Value::Kind::Number && showsAsZero(v.num, e.decimals))
+        if (v.kind != Value::Kind::Number)
+            return v.toDisplay(-1);
+        if (e.blankWhenZero && showsAsZero(v.num, e.decimals))
             return {};
-        return v.toDisplay(v.kind == Value::Kind::Number ? e.decimals : -1);
+        return m_figureTexts.text(v.num, e.decimals);
     }
 
     // The band's height on this row: its set height, or more where a wrapped field needs it.
@@ -733,11 +893,14 @@ private:
     EvalContext m_base;
     AggregateCache m_cache;
     AggregateCache m_lateCache;
+    FormulaFigures m_figures;                    // of the formulas the report's totals add up
     QSet<const ReportElement*> m_totalDependent; // fields that show TotalPages
     QSet<QString> m_readableImages;
     std::vector<DeferredElement> m_deferred;
     std::vector<std::pair<const ReportBand*, EvalContext>> m_subHeaders; // of a subreport going on
     std::map<const ReportElement*, WrappedText> m_wrapped;               // of the band being placed
+    std::map<const ReportElement*, std::pair<QString, double>> m_shrunk; // the last text and its size
+    FigureTexts m_figureTexts;
     ReportLineBreaker m_breaker;
     std::vector<int> m_groupStart; // [N] = first row of the current group N; [0] = 0
     const ReportBand* m_pageHeader = nullptr;

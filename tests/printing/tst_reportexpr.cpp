@@ -4,6 +4,8 @@
 #include "TestMain.h"
 #include "mdlTextPrint.h"
 
+#include <limits>
+
 using namespace Printing;
 
 class TstReportExpr : public QObject
@@ -17,6 +19,9 @@ private Q_SLOTS:
     void malformed();
     void functions_data();
     void functions();
+    void datesInSeveralFormatsInTurn();
+    void numbersAsPrinted_data();
+    void numbersAsPrinted();
     void valuesAreDataNotFormulaText();
     void namedFormulasAndAggregates();
     void formulaFoundInTheTableGiven();
@@ -219,6 +224,22 @@ void TstReportExpr::functions_data()
                                                          << "pending";
     QTest::newRow("no date prints nothing") << "FormatDate(DateValue(''), 'dd-MM-yyyy')"
                                             << "";
+    QTest::newRow("day and month unpadded") << "FormatDate({TmpRpt.DocDate}, 'd/M/yy')"
+                                            << "1/4/09";
+    QTest::newRow("day and month names") << "FormatDate({TmpRpt.DocDate}, 'dddd d MMMM yyyy')"
+                                         << "Wednesday 1 April 2009";
+    QTest::newRow("quoted words") << "FormatDate({TmpRpt.DocDate}, 'dd ''of'' MMM')"
+                                  << "01 of Apr";
+    QTest::newRow("marks between the parts") << "FormatDate({TmpRpt.DocDate}, 'yyyy.MM.dd')"
+                                             << "2009.04.01";
+    QTest::newRow("a stored text with its time, spaced") << "FormatDate(' 2009-12-31 10:30 ', 'dd-MMM-yy')"
+                                                         << "31-Dec-09";
+    QTest::newRow("a date value") << "FormatDate(Date(2024, 2, 29), 'dd/MM/yyyy')"
+                                  << "29/02/2024";
+    QTest::newRow("a year before 1000") << "FormatDate('0999-12-31', 'dd/MM/yyyy')"
+                                        << "31/12/0999";
+    QTest::newRow("no such day as it stands") << "FormatDate('2009-02-30', 'dd/MM/yyyy')"
+                                              << "2009-02-30";
     QTest::newRow("indian grouping") << "IndianNumber(1234567)"
                                      << "12,34,567.00";
     QTest::newRow("indian grouping of a crore, halves away from zero") << "IndianNumber(-123456789.125, 2)"
@@ -257,6 +278,60 @@ void TstReportExpr::functions()
     cx.formulas = &m_formulas;
     cx.row = 1;
     QCOMPARE(Expr::compile(formula, binder, "t")->eval(cx).toDisplay(), printed);
+}
+
+// Fields in several date formats, one after another on each row: each prints its own.
+void TstReportExpr::datesInSeveralFormatsInTurn()
+{
+    const Binder binder{&m_rows, &m_formulas, 0};
+    QList<ExprPtr> fields;
+    for (const char* format : {"dd/MM/yyyy", "dd-MMM-yy", "d.M.yyyy", "MMM yyyy", "dddd"})
+        fields << Expr::compile(QStringLiteral("FormatDate({TmpRpt.DocDate}, '%1')").arg(format), binder,
+                                "t");
+    EvalContext cx;
+    cx.data = &m_rows;
+    cx.formulas = &m_formulas;
+    QStringList printed;
+    for (int r = 0; r < m_rows.size(); ++r) {
+        cx.row = r;
+        QStringList line;
+        for (const ExprPtr& f : fields)
+            line << f->eval(cx).toDisplay();
+        printed << line.join(u'|');
+    }
+    QCOMPARE(printed, QStringList({"31/03/2009|31-Mar-09|31.3.2009|Mar 2009|Tuesday",
+                                   "01/04/2009|01-Apr-09|1.4.2009|Apr 2009|Wednesday",
+                                   "15/04/2009|15-Apr-09|15.4.2009|Apr 2009|Wednesday",
+                                   "20/04/2009|20-Apr-09|20.4.2009|Apr 2009|Monday", "||||"}));
+}
+
+void TstReportExpr::numbersAsPrinted_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("zero") << 0.0 << 2 << "0.00";
+    QTest::newRow("a negative that rounds to zero") << -0.004 << 2 << "0.00";
+    QTest::newRow("a half up") << 2.675 << 2 << "2.68";
+    QTest::newRow("a negative half") << -1.005 << 2 << "-1.01";
+    QTest::newRow("no decimals") << -0.5 << 0 << "-1";
+    QTest::newRow("whole figure with decimals") << 5.0 << 3 << "5.000";
+    QTest::newRow("six decimals") << 12.3456785 << 6 << "12.345679";
+    QTest::newRow("seven decimals") << 0.00000015 << 7 << "0.0000002";
+    QTest::newRow("just below a thousand million") << 999999999.994 << 2 << "999999999.99";
+    QTest::newRow("rounds up to a thousand million") << -999999999.995 << 2 << "-1000000000.00";
+    QTest::newRow("fifteen digits at the most") << 123456789012345.67 << 2 << "123456789012346.00";
+    QTest::newRow("as few decimals as needed") << 1234.5 << -1 << "1234.5";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 2 << "nan";
+    QTest::newRow("infinite") << -std::numeric_limits<double>::infinity() << 2 << "-inf";
+}
+
+void TstReportExpr::numbersAsPrinted()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, printed);
+    QCOMPARE(Value::number(value).toDisplay(decimals), printed);
 }
 
 // One formula's reference evaluated with two tables, and with a table changed after, finds what

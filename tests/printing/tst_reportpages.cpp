@@ -83,6 +83,9 @@ private Q_SLOTS:
     void groupsOnNewPagesWithTheirOwnPageNumbers();
     void groupKeptTogether_data();
     void groupKeptTogether();
+    void totalsOverGroupsWithResets_data();
+    void totalsOverGroupsWithResets();
+    void figuresRepeatedInFieldsOfTheirOwnDecimals();
     void logoFromAPathSetting();
     void detailBandThreeAcross();
     void detailColumnsWiderThanThePageAreRefused();
@@ -425,6 +428,120 @@ void TstReportPages::groupKeptTogether()
     const ReportDocument doc = layoutReport(tpl, data, nullptr);
     QCOMPARE(doc.pages.size(), 2);
     QCOMPARE(doc.pages.at(1).texts().first(), secondPageStarts);
+}
+
+void TstReportPages::totalsOverGroupsWithResets_data()
+{
+    // Five lines, grouped by the first two letters of their code and then by branch:
+    //   code  branch  line (amount x 2)  quantity as totalled
+    //   K1-a  north    20.50             2
+    //   K1-b  North    11.00             (none)
+    //   K2-a  north    -6.25             many
+    //   K2-a  south    14.00             1
+    //   K2-c  south     0.01             many
+    // The codes of a group's lines differ and "North" is "north" (as keys compare): K1 is one
+    // branch's, K2 two branches'. Printed: the total in each branch's footer (B), each code's (K)
+    // and the report's (R).
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QStringList>("printed");
+    QTest::newRow("sum") << "Sum({@Line})"
+                         << QStringList{"B 31.50", "K 31.50", "B -6.25", "B 14.01", "K 7.76", "R 39.26"};
+    QTest::newRow("sum of figures, words and blanks")
+        << "Sum({@Quantity})" << QStringList{"B 2.00", "K 2.00", "B 0.00", "B 1.00", "K 1.00", "R 3.00"};
+    QTest::newRow("count of what is not blank")
+        << "Count({@Quantity})" << QStringList{"B 1.00", "K 1.00", "B 1.00", "B 2.00", "K 3.00", "R 4.00"};
+    QTest::newRow("count of lines") << "Count()" << QStringList{"B 2.00", "K 2.00", "B 1.00",
+                                                                "B 2.00", "K 3.00", "R 5.00"};
+    QTest::newRow("average") << "Avg({@Line})"
+                             << QStringList{"B 15.75", "K 15.75", "B -6.25", "B 7.01", "K 2.59", "R 7.85"};
+    QTest::newRow("least") << "Min({@Line})"
+                           << QStringList{"B 11.00", "K 11.00", "B -6.25", "B 0.01", "K -6.25", "R -6.25"};
+    QTest::newRow("greatest of figures and words")
+        << "Max({@Quantity})" << QStringList{"B 2.00", "K 2.00", "B many", "B many", "K many", "R many"};
+    QTest::newRow("running from the code's first line")
+        << "RunningSum({@Line}, 1)"
+        << QStringList{"B 31.50", "K 31.50", "B -6.25", "B 7.76", "K 7.76", "R 7.76"};
+    QTest::newRow("running from the first line")
+        << "RunningSum({@Line})"
+        << QStringList{"B 31.50", "K 31.50", "B 25.25", "B 39.26", "K 39.26", "R 39.26"};
+    QTest::newRow("a sum of two totalled formulas")
+        << "Sum({@Line} - {@Quantity})"
+        << QStringList{"B 29.50", "K 29.50", "B -6.25", "B 13.01", "K 6.76", "R 36.26"};
+}
+
+void TstReportPages::totalsOverGroupsWithResets()
+{
+    QFETCH(QString, total);
+    QFETCH(QStringList, printed);
+    const ReportTemplate tpl =
+        ReportTemplate::parse(QStringLiteral("page A4 portrait\n"
+                                             "margins 10 10 10 10\n"
+                                             "table T\n"
+                                             "formula Key = Left({T.Code}, 2)\n"
+                                             "formula Line = {T.Amount} * 2\n"
+                                             "formula Quantity = IIf({T.Qty} > 2, 'many', {T.Qty})\n"
+                                             "group {@Key}\n"
+                                             "group {T.Branch}\n"
+                                             "band group-header 1 5\n"
+                                             "  text 0 0 100 5 : 'Key ' & {@Key}\n"
+                                             "band detail 5\n"
+                                             "  text 0 0 100 5 decimals=2 : {@Line}\n"
+                                             "band group-footer 2 5\n"
+                                             "  text 0 0 100 5 : 'B ' & ToText(%1, 2)\n"
+                                             "band group-footer 1 5\n"
+                                             "  text 0 0 100 5 : 'K ' & ToText(%1, 2)\n"
+                                             "band report-footer 5\n"
+                                             "  text 0 0 100 5 : 'R ' & ToText(%1, 2)\n")
+                                  .arg(total),
+                              "inline.rpt");
+    ReportData data;
+    for (const char* c : {"Code", "Branch", "Amount", "Qty"})
+        data.rows.addColumn("T", c);
+    data.rows.read().appendRow(
+        {Value::fromText("K1-a"), Value::fromText("north"), Value::number(10.25), Value::number(2)});
+    data.rows.read().appendRow(
+        {Value::fromText("K1-b"), Value::fromText("North"), Value::number(5.5), Value()});
+    data.rows.read().appendRow(
+        {Value::fromText("K2-a"), Value::fromText("north"), Value::number(-3.125), Value::number(4)});
+    data.rows.read().appendRow(
+        {Value::fromText("K2-a"), Value::fromText("south"), Value::number(7), Value::number(1)});
+    data.rows.read().appendRow(
+        {Value::fromText("K2-c"), Value::fromText("south"), Value::number(0.005), Value::number(3)});
+    for (const auto& [name, text] : tpl.formulas)
+        data.formulas.setExpression(name, Expr::parse(text, name));
+    const Binder binder{&data.rows, &data.formulas, 0};
+    for (const auto& f : tpl.formulas)
+        data.formulas.expression(f.first)->bind(binder);
+    const ReportDocument doc = layoutReport(tpl, data, nullptr);
+    QCOMPARE(doc.pages.size(), 1);
+    QCOMPARE(doc.pages.first().texts(),
+             QStringList({"Key K1", "20.50", "11.00", printed.at(0), printed.at(1), "Key K2", "-6.25",
+                          printed.at(2), "14.00", "0.01", printed.at(3), printed.at(4), printed.at(5)}));
+}
+
+// The same figure on line after line, in fields of two, no, as many as needed and one blank-zero
+// decimal: each field prints it with its own decimals, a zero of either sign alike.
+void TstReportPages::figuresRepeatedInFieldsOfTheirOwnDecimals()
+{
+    const ReportTemplate tpl =
+        ReportTemplate::parse("page A4 portrait\n"
+                              "margins 10 10 10 10\n"
+                              "table T\n"
+                              "band detail 5\n"
+                              "  text 0 0 30 5 right decimals=2 : {T.Amount}\n"
+                              "  text 30 0 30 5 right decimals=0 : {T.Amount}\n"
+                              "  text 60 0 30 5 right : {T.Amount}\n"
+                              "  text 90 0 30 5 right decimals=1 blank-zero : {T.Amount}\n",
+                              "inline.rpt");
+    ReportData data;
+    data.rows.addColumn("T", "Amount");
+    for (const double amount : {2.5, 2.5, -2.5, 0.0, -0.0, 2.505, 0.00000001, 2.5})
+        data.rows.read().appendRow({Value::number(amount)});
+    const ReportDocument doc = layoutReport(tpl, data, nullptr);
+    QCOMPARE(doc.pages.first().texts(),
+             QStringList({"2.50",  "3",    "2.5",  "2.5", "2.50",  "3",    "2.5", "2.5", "-2.50", "-3",
+                          "-2.5",  "-2.5", "0.00", "0",   "0",     "0.00", "0",   "0",   "2.51",  "3",
+                          "2.505", "2.5",  "0.00", "0",   "1e-08", "2.50", "3",   "2.5", "2.5"}));
 }
 
 void TstReportPages::logoFromAPathSetting()
