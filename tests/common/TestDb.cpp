@@ -64,6 +64,13 @@ QString testDbFreshFile(db::FileKind kind)
     return path;
 }
 
+// stage -> the kept files' names and bytes.
+QHash<QString, QList<QPair<QString, QByteArray>>>& testDbKeptStages()
+{
+    static QHash<QString, QList<QPair<QString, QByteArray>>> stages;
+    return stages;
+}
+
 } // namespace
 
 TestDb::TestDb()
@@ -84,6 +91,8 @@ QString TestDb::path(const QString& fileName) const
 QSqlDatabase TestDb::make(const QString& fileName, db::FileKind kind)
 {
     const QString target = path(fileName);
+    if (kind != db::FileKind::Work && m_restored.removeOne(fileName))
+        return db::open(target, db::OpenMode::CreateIfMissing);
     if (QFileInfo::exists(target) || kind == db::FileKind::Work)
         return db::openDataFile(target, kind, db::OpenMode::CreateIfMissing);
     if (!QFile::copy(testDbFreshFile(kind), target))
@@ -100,4 +109,33 @@ QSqlDatabase TestDb::plain(const QString& fileName, const QStringList& statement
     for (const QString& sql : statements)
         db::exec(cn, sql);
     return cn;
+}
+
+bool TestDb::restore(const QString& stage, const QStringList& fileNames)
+{
+    const auto kept = testDbKeptStages().constFind(stage);
+    if (kept == testDbKeptStages().constEnd())
+        return false;
+    if (kept->size() != fileNames.size())
+        qFatal("TestDb: the stage %s keeps other files", qPrintable(stage));
+    for (const auto& [name, bytes] : *kept) {
+        QFile f(path(name));
+        if (!fileNames.contains(name) || QFileInfo::exists(f.fileName()) ||
+            !f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(bytes) != bytes.size())
+            qFatal("TestDb: cannot write %s back", qPrintable(f.fileName()));
+        m_restored << name;
+    }
+    return true;
+}
+
+void TestDb::keep(const QString& stage, const QStringList& fileNames) const
+{
+    QList<QPair<QString, QByteArray>> files;
+    for (const QString& name : fileNames) {
+        QFile f(path(name));
+        if (QFileInfo::exists(f.fileName() + QStringLiteral("-journal")) || !f.open(QIODevice::ReadOnly))
+            qFatal("TestDb: cannot keep %s (a journal beside it, or no file)", qPrintable(f.fileName()));
+        files.append({name, f.readAll()});
+    }
+    testDbKeptStages().insert(stage, files);
 }
