@@ -113,6 +113,13 @@ QSqlDatabase TestDb::plain(const QString& fileName, const QStringList& statement
 
 bool TestDb::restore(const QString& stage, const QStringList& fileNames)
 {
+    // A case that made one of the files before the fixture builds on it: neither written back nor
+    // kept.
+    for (const QString& name : fileNames)
+        if (QFileInfo::exists(path(name))) {
+            m_ownStages << stage;
+            return false;
+        }
     const auto kept = testDbKeptStages().constFind(stage);
     if (kept == testDbKeptStages().constEnd())
         return false;
@@ -120,8 +127,8 @@ bool TestDb::restore(const QString& stage, const QStringList& fileNames)
         qFatal("TestDb: the stage %s keeps other files", qPrintable(stage));
     for (const auto& [name, bytes] : *kept) {
         QFile f(path(name));
-        if (!fileNames.contains(name) || QFileInfo::exists(f.fileName()) ||
-            !f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(bytes) != bytes.size())
+        if (!fileNames.contains(name) || !f.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            f.write(bytes) != bytes.size())
             qFatal("TestDb: cannot write %s back", qPrintable(f.fileName()));
         m_restored << name;
     }
@@ -130,6 +137,8 @@ bool TestDb::restore(const QString& stage, const QStringList& fileNames)
 
 void TestDb::keep(const QString& stage, const QStringList& fileNames) const
 {
+    if (m_ownStages.contains(stage))
+        return;
     QList<QPair<QString, QByteArray>> files;
     for (const QString& name : fileNames) {
         QFile f(path(name));
