@@ -82,7 +82,8 @@ inline void finish()
     db::closeAll();
     resetGlobals();
     QSettings().clear();
-    QDir(AppPaths::defaultDataFolder()).removeRecursively();
+    // Gone from its place as if removed; the next case's start brings back the prepared folder from it.
+    PreparedData::setAside(AppPaths::defaultDataFolder());
 }
 
 inline QString dataFile(const QString& name)

@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class TestDb
@@ -22,6 +23,16 @@ public:
     // An empty SQLite file with the given statements run on it.
     QSqlDatabase plain(const QString& fileName, const QStringList& statements = {});
 
+    // Files a fixture builds the same way for every case, made once per test process: restore()
+    // writes back the files kept under `stage` (true), or writes nothing when none were kept yet
+    // (false), and the fixture then makes and fills them, and keep()s them under that name. A case
+    // starts from the same bytes the building left. A case that made one of the files already gets
+    // false and keeps nothing. No kept file may be open in a transaction, nor have a journal beside it.
+    bool restore(const QString& stage, const QStringList& fileNames);
+    void keep(const QString& stage, const QStringList& fileNames) const;
+
 private:
     QTemporaryDir m_dir;
+    QStringList m_restored;  // written back by restore(): opened as the copies of new files are
+    QStringList m_ownStages; // found with a file made before them: built here, not kept
 };

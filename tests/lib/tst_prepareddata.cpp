@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,6 +82,39 @@ private Q_SLOTS:
         QVERIFY(PreparedData::restore(QStringLiteral("second"), folder));
         QCOMPARE(preparedListing(folder), QStringLiteral(".hidden=h;M1.sdb=company;VMSYSDB.MDB=changed by "
                                                          "the case;backup/;backup/M1.zip=zip;program/"));
+    }
+
+    // A case's folder set aside at its end and restored at the next case's start: every change the
+    // case made is undone, whether a file's bytes changed and not its size, its permissions changed,
+    // or a folder took its place; nothing is at the folder's path in between.
+    void setAsideFolderComesBackAsKept()
+    {
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("data"));
+        preparedWrite(folder + QStringLiteral("/VMSYSDB.MDB"), "system");
+        preparedWrite(folder + QStringLiteral("/program/VMDATF.dist"), "template");
+        preparedWrite(folder + QStringLiteral("/DataWork.mdb"), "work");
+        PreparedData::keep(QStringLiteral("aside"), folder);
+        const QString kept = preparedListing(folder);
+        const QFileDevice::Permissions permissions =
+            QFile::permissions(folder + QStringLiteral("/DataWork.mdb"));
+
+        preparedWrite(folder + QStringLiteral("/VMSYSDB.MDB"), "systen");
+        QVERIFY(QFile::setPermissions(folder + QStringLiteral("/DataWork.mdb"), QFileDevice::ReadOwner));
+        QVERIFY(QFile::remove(folder + QStringLiteral("/program/VMDATF.dist")));
+        preparedWrite(folder + QStringLiteral("/program/VMDATF.dist/inside"), "a folder now");
+        preparedWrite(folder + QStringLiteral("/backup/M1.zip"), "zip");
+        PreparedData::setAside(folder);
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(QDir().mkpath(folder)); // as the program's paths make it, empty
+
+        QVERIFY(PreparedData::restore(QStringLiteral("aside"), folder));
+        QCOMPARE(preparedListing(folder), kept);
+        QCOMPARE(QFile::permissions(folder + QStringLiteral("/DataWork.mdb")), permissions);
+        // Restored again at once, from the folder in place.
+        preparedWrite(folder + QStringLiteral("/VMSYSDB.MDB"), "changed again");
+        QVERIFY(PreparedData::restore(QStringLiteral("aside"), folder));
+        QCOMPARE(preparedListing(folder), kept);
     }
 
     void aNameNeverKeptLeavesTheFolderEmpty()

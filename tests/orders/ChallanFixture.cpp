@@ -14,8 +14,13 @@ Files make(TestDb& t)
     // The stock ledger reads the open year from the program's state.
     g().dtYearFrom = QDate(2023, 4, 1);
     g().dtYearTo = QDate(2024, 3, 31);
+    // Built by the process's first case, written back for the others.
+    const QStringList names{"M1.sdb", "T1_2.sdb"};
+    const bool built = t.restore(QStringLiteral("orders ChallanFixture"), names);
     f.master = t.make("M1.sdb", db::FileKind::Masters);
     f.year = t.make("T1_2.sdb", db::FileKind::Year);
+    if (built)
+        return f;
     TestData::Masters(f.master)
         .account(kCustomer, "Ravi Traders", 4, {{"ActUsrCode1", "RAV01"}})
         .account(kSupplier, "Mehta Suppliers", 5, {{"ActUsrCode1", "MEH"}})
@@ -33,6 +38,7 @@ Files make(TestDb& t)
                                 {"Qty", 10},
                                 {"UnitId", 901},
                                 {"Rate", 10}});
+    t.keep(QStringLiteral("orders ChallanFixture"), names);
     return f;
 }
 

@@ -34,14 +34,10 @@ void billWiseFixtureSave(const BillWiseFixture& fx, const BillWise::Document& d,
     BillWise::apply(fx.files.year, p);
 }
 
-} // namespace
-
-BillWiseFixture::BillWiseFixture(TestDb& t)
+// The fixture's masters, postings and bill-wise items, kept for the process's later cases.
+void billWiseFixtureFill(BillWiseFixture& fixture, TestDb& t, const QStringList& names)
 {
-    files.masters = t.make("M1.sdb", db::FileKind::Masters);
-    files.year = t.make("T1_2.sdb", db::FileKind::Year);
-    files.work = t.make("DataWork.mdb", db::FileKind::Work);
-    files.catalogue = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    BillWiseReport::Files& files = fixture.files;
     db::exec(files.masters, "update ActGrpMst set NewId = 1");
     db::exec(files.masters, "delete from ActMst");
     const auto code = [](const char* c) { return TestData::Row{{"ActUsrCode1", c}}; };
@@ -75,7 +71,7 @@ BillWiseFixture::BillWiseFixture(TestDb& t)
         .posting(Posting(8, "P/", 1, "2023-05-01").account(21, 7, "1", 5000).line(40, 5, "2", 5000))
         .posting(Posting(68, "PY/", 1, "2023-06-20").account(40, 5, "1", 2000).line(1, 2, "2", 2000));
 
-    const BillWiseFixture& fx = *this;
+    const BillWiseFixture& fx = fixture;
     billWiseFixtureSave(fx, billWiseFixtureDoc(7, "S/", 1, QDate(2023, 5, 10), QDate(2023, 6, 9), 1, 10, "1"),
                         11800, 0);
     billWiseFixtureSave(
@@ -84,6 +80,22 @@ BillWiseFixture::BillWiseFixture(TestDb& t)
                         5000, 0);
     billWiseFixtureSave(
         fx, billWiseFixtureDoc(68, "PY/", 1, QDate(2023, 6, 20), QDate(2023, 6, 20), 4, 40, "1"), 2000, 2000);
+    t.keep(QStringLiteral("reports BillWiseFixture"), names);
+}
+
+} // namespace
+
+BillWiseFixture::BillWiseFixture(TestDb& t)
+{
+    // Built by the process's first case, written back for the others.
+    const QStringList names{"M1.sdb", "T1_2.sdb", "DataWork.mdb", "VMDATSet1.mdb"};
+    const bool built = t.restore(QStringLiteral("reports BillWiseFixture"), names);
+    files.masters = t.make("M1.sdb", db::FileKind::Masters);
+    files.year = t.make("T1_2.sdb", db::FileKind::Year);
+    files.work = t.make("DataWork.mdb", db::FileKind::Work);
+    files.catalogue = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    if (!built)
+        billWiseFixtureFill(*this, t, names);
     saleItem = db::scalar(files.year, "select AgA1Id from AgA1 where DocId = 7").toLongLong();
 }
 

@@ -6,9 +6,14 @@
 
 BooksFixture::BooksFixture(TestDb& t)
 {
+    // Built by the process's first case, written back for the others.
+    const QStringList names{"M1.sdb", "T1_2.sdb", "DataWork.mdb"};
+    const bool built = t.restore(QStringLiteral("reports BooksFixture"), names);
     files.masters = t.make("M1.sdb", db::FileKind::Masters);
     files.year = t.make("T1_2.sdb", db::FileKind::Year);
     files.work = t.make("DataWork.mdb", db::FileKind::Work);
+    if (built)
+        return;
     db::exec(files.masters, "delete from ActMst");
     const auto code = [](const char* c) { return TestData::Row{{"ActUsrCode1", c}}; };
     TestData::Masters(files.masters)
@@ -58,6 +63,7 @@ BooksFixture::BooksFixture(TestDb& t)
         // A document of another year.
         .posting(
             posting(7, "S/", 9, "2023-04-05").set("OldId", 3).account(1, 2, "1", 7777).line(2, 6, "2", 7777));
+    t.keep(QStringLiteral("reports BooksFixture"), names);
 }
 
 void BooksFixture::addDebtorsNorth()

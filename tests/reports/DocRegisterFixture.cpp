@@ -25,9 +25,14 @@ struct DocRegisterBill
 
 DocRegisterFixture::DocRegisterFixture(TestDb& t)
 {
+    // Built by the process's first case, written back for the others.
+    const QStringList names{"M1.sdb", "T1_1.sdb", "DataWork.mdb"};
+    const bool built = t.restore(QStringLiteral("reports DocRegisterFixture"), names);
     files.masters = t.make("M1.sdb", db::FileKind::Masters);
     files.year = t.make("T1_1.sdb", db::FileKind::Year);
     files.work = t.make("DataWork.mdb", db::FileKind::Work);
+    if (built)
+        return;
     for (const char* table :
          {"ActMst", "ActGrpMst", "PrdMst", "PrdGrpMst", "PrdGrpMn", "UnitMst", "PrdDetFld"})
         db::exec(files.masters, QStringLiteral("delete from ") + QLatin1String(table));
@@ -123,6 +128,7 @@ DocRegisterFixture::DocRegisterFixture(TestDb& t)
                   {"PayMode", h.payMode},
                   {"ActId", h.account},
                   {"NetAmt", h.net}});
+    t.keep(QStringLiteral("reports DocRegisterFixture"), names);
 }
 
 void DocRegisterFixture::useInProgram(TestDb& t) const

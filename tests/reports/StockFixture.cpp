@@ -7,6 +7,9 @@
 
 StockFixture::StockFixture(TestDb& t)
 {
+    // Built by the process's first case, written back for the others.
+    const QStringList names{"M1.sdb", "T1_2.sdb", "DataWork.mdb", "VMDATSet1.mdb"};
+    const bool built = t.restore(QStringLiteral("reports StockFixture"), names);
     files.masters = t.make("M1.sdb", db::FileKind::Masters);
     files.year = t.make("T1_2.sdb", db::FileKind::Year);
     files.work = t.make("DataWork.mdb", db::FileKind::Work);
@@ -20,6 +23,8 @@ StockFixture::StockFixture(TestDb& t)
     g().cnYear = files.year;
     g().cnWork = files.work;
     g().cnSet1 = files.catalogue;
+    if (built)
+        return;
     db::exec(files.masters, "delete from ActMst");
     using TestData::Row;
     const auto product = [](const char* code, qint64 unitId, qint64 groupId, const Row& more = {}) {
@@ -84,6 +89,7 @@ StockFixture::StockFixture(TestDb& t)
              {{"MdlId", 19}, {"MdlFrTrnId", 1}, {"EngnId", 2}, {"EngnFrTrnId", 2}})
         .row("MdlsDefM", "MdlDefMId", 2,
              {{"MdlId", 20}, {"MdlFrTrnId", 1}, {"EngnId", 2}, {"EngnFrTrnId", 1}});
+    t.keep(QStringLiteral("reports StockFixture"), names);
 }
 
 StockFixture::~StockFixture()

@@ -9,9 +9,14 @@ using TestData::Line;
 
 TaxSummaryFixture::TaxSummaryFixture(TestDb& t)
 {
+    // Built by the process's first case, written back for the others.
+    const QStringList names{"T1.sdb", "T1_2.sdb", "DataWork.mdb"};
+    const bool built = t.restore(QStringLiteral("reports TaxSummaryFixture"), names);
     masters = t.make("T1.sdb", db::FileKind::Masters);
     year = t.make("T1_2.sdb", db::FileKind::Year);
     work = t.make("DataWork.mdb", db::FileKind::Work);
+    if (built)
+        return;
     TestData::Masters(masters)
         .account(9010, "Shah Traders", 1)
         .account(9011, "Kumar Agencies", 1)
@@ -69,6 +74,7 @@ TaxSummaryFixture::TaxSummaryFixture(TestDb& t)
     TestData::Year(year, 1, 3)
         .document(
             Doc(7, "S/", 9).date("2023-04-15").party(9010).line(VatFixture::taxedLine(1, 1, 100, "1", 4, 4)));
+    t.keep(QStringLiteral("reports TaxSummaryFixture"), names);
 }
 
 TaxSummaryFixture::~TaxSummaryFixture()

@@ -6,9 +6,14 @@
 
 TrialFixture::TrialFixture(TestDb& t)
 {
+    // Built by the process's first case, written back for the others.
+    const QStringList names{"M1.sdb", "T1_2.sdb", "DataWork.mdb"};
+    const bool built = t.restore(QStringLiteral("reports TrialFixture"), names);
     files.masters = t.make("M1.sdb", db::FileKind::Masters);
     files.year = t.make("T1_2.sdb", db::FileKind::Year);
     files.work = t.make("DataWork.mdb", db::FileKind::Work);
+    if (built)
+        return;
     // The fixture's own groups and accounts, in place of those a new masters file starts with.
     db::exec(files.masters, "delete from ActMst");
     db::exec(files.masters, "delete from ActGrpMst");
@@ -45,6 +50,7 @@ TrialFixture::TrialFixture(TestDb& t)
                      .set("OldId", 3)
                      .account(10, 4, "1", 7777)
                      .line(20, 6, "2", 7777));
+    t.keep(QStringLiteral("reports TrialFixture"), names);
 }
 
 void TrialFixture::open() const

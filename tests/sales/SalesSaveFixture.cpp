@@ -16,10 +16,15 @@ Files make(TestDb& t)
     // The stock look-ups count from the open year's first day (batches to its last).
     g().dtYearFrom = context().yearFrom;
     g().dtYearTo = context().yearTo;
+    // Built by the process's first case, written back for the others.
+    const QStringList names{"M1.sdb", "X1.sdb", "T1_2.sdb"};
+    const bool built = t.restore(QStringLiteral("sales SalesSaveFixture"), names);
     Files f;
     f.master = t.make("M1.sdb", db::FileKind::Masters);
     f.settings = t.make("X1.sdb", db::FileKind::Settings);
     f.year = t.make("T1_2.sdb", db::FileKind::Year);
+    if (built)
+        return f;
     TestData::Masters(f.master)
         .account(kParty, "Ravi Traders", 4)
         .account(kOtherParty, "Mohan Stores", 4)
@@ -38,6 +43,7 @@ Files make(TestDb& t)
          {2, 1, 2, "1", kTaxAccount},
          {3, 2, 1, "", kDiscountAccount},
          {4, 2, 2, "1", kTaxAccount}});
+    t.keep(QStringLiteral("sales SalesSaveFixture"), names);
     return f;
 }
 

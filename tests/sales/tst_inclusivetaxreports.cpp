@@ -352,12 +352,13 @@ QStringList reportFigures(const Company& c)
                    u' ' + money(custom.totals.billAmount);
     }
 
-    // The tax registers as their window chooses them.
+    // The tax registers as their window chooses them: one box, as the operator moves from one
+    // register and option to the next in the same window.
     using D = TaxRegisterRun::Documents;
+    TaxRegisterBox box(nullptr);
     for (int reg = TaxRegisterRun::SalesByProduct; reg <= TaxRegisterRun::PurchaseByBill; ++reg)
         for (const D documents : {D::Main, D::CashMemo, D::Return})
             for (const bool withProducts : {true, false}) {
-                TaxRegisterBox box(nullptr);
                 box.setRegister(reg);
                 (documents == D::Main       ? box.optSal
                  : documents == D::CashMemo ? box.optCashMem

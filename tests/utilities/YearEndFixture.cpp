@@ -14,6 +14,9 @@ YearEndFixture::YearEndFixture(TestDb& t)
     open.yearId = 2;
     open.from = QDate(2008, 4, 1);
     open.to = QDate(2009, 3, 31);
+    // Built by the process's first case, written back for the others.
+    const QStringList names{"VMSYSDB.MDB", "M1.sdb", "X1.sdb", "T1_2.sdb"};
+    const bool built = t.restore(QStringLiteral("utilities YearEndFixture"), names);
     open.sys = t.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
     open.masters = t.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
     open.settings = t.make(QStringLiteral("X1.sdb"), db::FileKind::Settings);
@@ -25,6 +28,8 @@ YearEndFixture::YearEndFixture(TestDb& t)
     g().dtYearTo = open.to;
     if (!QFileInfo::exists(YearGeneration::yearTemplatePath()))
         db::writeFreshFile(YearGeneration::yearTemplatePath(), db::FileKind::Year);
+    if (built)
+        return;
 
     TestData::Masters sys(open.sys, 1);
     sys.row(QStringLiteral("OldMst"), QStringLiteral("OldId"), 2,
@@ -48,6 +53,7 @@ YearEndFixture::YearEndFixture(TestDb& t)
         .product(11, QStringLiteral("Wheat"), {{QStringLiteral("PrdUnit1Id"), 1}})
         .product(12, QStringLiteral("Sugar"), {{QStringLiteral("PrdUnit1Id"), 1}})
         .product(13, QStringLiteral("Dal"), {{QStringLiteral("PrdUnit1Id"), 1}});
+    t.keep(QStringLiteral("utilities YearEndFixture"), names);
 }
 
 YearEnd::NextYear YearEndFixture::makeNext(const QDate& from, const QDate& to)
