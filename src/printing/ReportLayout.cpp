@@ -226,39 +226,6 @@ void totalledFormulas(const Expr& e, const FormulaTable& formulas, bool inTotal,
         totalledFormulas(*a, formulas, inTotal || e.op == Expr::Op::Agg, out);
 }
 
-// Adds to `columns` the columns a group's key is made of; false when the key depends on more than
-// its row's fields and fixed values (a total, the page, a caller's value): then only working it out
-// tells whether it changed.
-bool keyColumns(const Expr& e, const FormulaTable& formulas, std::vector<int>& columns, int depth)
-{
-    if (depth > 32)
-        return false; // a formula that names itself: left to the evaluation, which refuses it
-    switch (e.op) {
-    case Expr::Op::Field:
-        if (e.index < 0)
-            return false;
-        if (std::find(columns.begin(), columns.end(), e.index) == columns.end())
-            columns.push_back(e.index);
-        return true;
-    case Expr::Op::Formula: {
-        if (formulas.valueOfKey(e.key))
-            return true;
-        const Expr* f = formulas.expressionOfKey(e.key);
-        return f && keyColumns(*f, formulas, columns, depth + 1);
-    }
-    case Expr::Op::Special:
-    case Expr::Op::Agg:
-    case Expr::Op::Param:
-        return false;
-    default:
-        break;
-    }
-    for (const auto& a : e.args)
-        if (!keyColumns(*a, formulas, columns, depth))
-            return false;
-    return true;
-}
-
 // The same value to the bit: a key worked out from the same values is the same key.
 bool identical(const Value& a, const Value& b)
 {
@@ -484,7 +451,9 @@ private:
         for (int k = 0; k < groups; ++k) {
             Level& l = levels[static_cast<size_t>(k)];
             std::vector<int> own;
-            l.byColumns = keyColumns(*m_tpl.groups[k].expr, m_data.formulas, own, 0);
+            // A key made of its row's fields and fixed values: only working out any other tells
+            // whether it changed.
+            l.byColumns = m_tpl.groups[k].expr->fromRowColumns(m_data.formulas, own);
             for (const int c : own) {
                 auto it = std::find(columns.begin(), columns.end(), c);
                 if (it == columns.end())
