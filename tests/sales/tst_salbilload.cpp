@@ -48,6 +48,39 @@ namespace {
 constexpr qint64 kSalBilLoadParty = 130;
 constexpr qint64 kSalBilLoadProduct = 1;
 
+TestData::Year salBilLoadYear()
+{
+    return TestData::Year(g().cnYear, g().intCompId, g().intYearId);
+}
+
+// A line of the product in its first unit under the key given.
+TestData::Line salBilLoadLine(qint64 key, double qty, double rate = 10)
+{
+    return TestData::Line(kSalBilLoadProduct, qty).id(key).unit(1).rate(rate);
+}
+
+// A delivery challan "C" of the party, dated the days given into the year.
+TestData::Doc salBilLoadChallan(qint64 key, qint64 number, int days = 0)
+{
+    return TestData::Doc(10, QStringLiteral("C"), number)
+        .id(key)
+        .date(g().dtYearFrom.addDays(days).toString(Qt::ISODate))
+        .party(kSalBilLoadParty);
+}
+
+// A sales order "SO" 9 of the party (key 5) for 3 of the product at 10.00.
+TestData::Doc salBilLoadOrder()
+{
+    return TestData::Doc(2, QStringLiteral("SO"), 9)
+        .id(5)
+        .date(QStringLiteral("2024-06-01"))
+        .party(kSalBilLoadParty)
+        .set(QStringLiteral("CNTId"), kSalBilLoadParty)
+        .set(QStringLiteral("Grp1Id"), 4)
+        .set(QStringLiteral("Act2Id"), 2)
+        .line(salBilLoadLine(1, 3));
+}
+
 // A bill "A" number of the party: one line of 4 units at 30.00 a dozen (10.00).
 qint64 salBilLoadSave(qint64 number, bool withBreakUp = false)
 {
@@ -272,10 +305,7 @@ private Q_SLOTS:
         for (qint64 n : {3, 5, 9})
             QVERIFY(salBilLoadSave(n) > 0);
         for (qint64 n : {6, 8})
-            db::exec(
-                g().cnYear,
-                "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId) values (?, '', ?, ?, ?, 2)",
-                {n, n, g().intCompId, g().intYearId});
+            salBilLoadYear().order(TestData::Doc(2, QStringLiteral(""), n).id(n));
         auto* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, menu.toLatin1().constData());
         QVERIFY(form);
         auto* prefixBox = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
@@ -306,10 +336,7 @@ private Q_SLOTS:
     void orderSavedAndShown()
     {
         MsgRecorder msgs;
-        db::exec(
-            g().cnYear,
-            "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId) values (1, '', 6, ?, ?, 2)",
-            {g().intCompId, g().intYearId});
+        salBilLoadYear().order(TestData::Doc(2, QStringLiteral(""), 6).id(1));
         auto* order = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSO1");
         QVERIFY(order);
         auto* number = order->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
@@ -322,10 +349,7 @@ private Q_SLOTS:
         order->rows()->setText(0, SalesGrid::kRateFactor, QStringLiteral("12"));
         order->rows()->setText(0, SalesGrid::kAmount, QStringLiteral("30.00"));
         // Another PC takes number 7 meanwhile: the order is saved as 8.
-        db::exec(
-            g().cnYear,
-            "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId) values (2, '', 7, ?, ?, 2)",
-            {g().intCompId, g().intYearId});
+        salBilLoadYear().order(TestData::Doc(2, QStringLiteral(""), 7).id(2));
         order->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
         QCoreApplication::processEvents();
         QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
@@ -344,21 +368,21 @@ private Q_SLOTS:
     void orderSeriesAndLinkKept()
     {
         MsgRecorder msgs;
-        db::execBatch(
-            g().cnYear,
-            "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, CNTId, "
-            "Grp1Id, Act2Id, LinkId) values (?, ?, ?, ?, ?, ?, ?, ?, ?, 4, 2, ?)",
-            {{1, "OLD", 4, g().intCompId, g().intYearId, 2, "2024-05-01", kSalBilLoadParty, kSalBilLoadParty,
-              0},
-             {2, "SO", 9, g().intCompId, g().intYearId, 2, "2024-06-01", kSalBilLoadParty, kSalBilLoadParty,
-              77},
-             {3, "PO", 50, g().intCompId, g().intYearId, 3, "2024-07-01", kSalBilLoadParty, kSalBilLoadParty,
-              0}});
-        db::exec(
-            g().cnYear,
-            "insert into SPOrdDet (SpOrdDetId, SpOrdId, SrNo, PrdId, Qty, UnitId, Rate) values (1, 2, 1, ?, "
-            "3, 1, 10)",
-            {kSalBilLoadProduct});
+        const auto partyOrder = [](qint64 key, int docId, const QString& prefix, qint64 number,
+                                   const char* date, qint64 link) {
+            return TestData::Doc(docId, prefix, number)
+                .id(key)
+                .date(QLatin1String(date))
+                .party(kSalBilLoadParty)
+                .set(QStringLiteral("CNTId"), kSalBilLoadParty)
+                .set(QStringLiteral("Grp1Id"), 4)
+                .set(QStringLiteral("Act2Id"), 2)
+                .set(QStringLiteral("LinkId"), link);
+        };
+        salBilLoadYear()
+            .order(partyOrder(1, 2, QStringLiteral("OLD"), 4, "2024-05-01", 0))
+            .order(partyOrder(2, 2, QStringLiteral("SO"), 9, "2024-06-01", 77).line(salBilLoadLine(1, 3)))
+            .order(partyOrder(3, 3, QStringLiteral("PO"), 50, "2024-07-01", 0));
         auto* order = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSO1");
         QVERIFY(order);
         auto* prefix = order->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
@@ -385,19 +409,12 @@ private Q_SLOTS:
     // refused by the save, under its lock.
     void takenOrderLocked()
     {
-        db::exec(g().cnYear,
-                 "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, CNTId, "
-                 "Grp1Id, Act2Id) values (5, 'SO', 9, ?, ?, 2, '2024-06-01', ?, ?, 4, 2)",
-                 {g().intCompId, g().intYearId, kSalBilLoadParty, kSalBilLoadParty});
-        db::exec(
-            g().cnYear,
-            "insert into SPOrdDet (SpOrdDetId, SpOrdId, SrNo, PrdId, Qty, UnitId, Rate) values (1, 5, 1, ?, "
-            "3, 1, 10)",
-            {kSalBilLoadProduct});
-        db::exec(g().cnYear,
-                 "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, OrdLinkId) values (40, "
-                 "'A', 12, ?, ?, 7, '2024-06-05', 5)",
-                 {g().intCompId, g().intYearId});
+        salBilLoadYear()
+            .order(salBilLoadOrder())
+            .document(TestData::Doc(7, QStringLiteral("A"), 12)
+                          .id(40)
+                          .date(QStringLiteral("2024-06-05"))
+                          .set(QStringLiteral("OrdLinkId"), 5));
         g().intNoEditPass = 1;
         MsgRecorder msgs;
         auto* order = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSO1");
@@ -452,16 +469,7 @@ private Q_SLOTS:
         CompanySettings::Strings company = CompanySettings::current();
         company.put(CompanySettings::BillPrinting, QStringLiteral("3"));
         CompanySettings::save(g().cnSys, g().intCompId, company);
-        db::exec(g().cnYear,
-                 "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, CNTId, "
-                 "Grp1Id, "
-                 "Act2Id) values (5, 'SO', 9, ?, ?, 2, '2024-06-01', ?, ?, 4, 2)",
-                 {g().intCompId, g().intYearId, kSalBilLoadParty, kSalBilLoadParty});
-        db::exec(g().cnYear,
-                 "insert into SPOrdDet (SpOrdDetId, SpOrdId, SrNo, PrdId, Qty, UnitId, Rate) values (1, 5, "
-                 "1, ?, 3, "
-                 "1, 10)",
-                 {kSalBilLoadProduct});
+        salBilLoadYear().order(salBilLoadOrder());
         auto* order = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSO1");
         QVERIFY(order);
         auto* number = order->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
@@ -512,18 +520,9 @@ private Q_SLOTS:
     void billFromPickedChallans()
     {
         MsgRecorder msgs;
-        db::execBatch(
-            g().cnYear,
-            "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id) "
-            "values (?, 'C', ?, ?, ?, 10, ?, ?)",
-            {{50, 1, g().intCompId, g().intYearId, g().dtYearFrom.toString(Qt::ISODate), kSalBilLoadParty},
-             {51, 2, g().intCompId, g().intYearId, g().dtYearFrom.toString(Qt::ISODate), kSalBilLoadParty}});
-        db::execBatch(
-            g().cnYear,
-            "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate) values (?, ?, ?, ?, ?, 1, 10)",
-            {{1, 50, 1, kSalBilLoadProduct, 2},
-             {2, 50, 2, kSalBilLoadProduct, 3},
-             {3, 51, 1, kSalBilLoadProduct, 4}});
+        salBilLoadYear()
+            .document(salBilLoadChallan(50, 1).line(salBilLoadLine(1, 2)).line(salBilLoadLine(2, 3)))
+            .document(salBilLoadChallan(51, 2).line(salBilLoadLine(3, 4)));
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
         SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
@@ -547,8 +546,7 @@ private Q_SLOTS:
                        form->rows()->text(r, SalesGrid::kChallanNo) + QLatin1Char('|') +
                        form->rows()->text(r, SalesGrid::kChallanId);
         QCOMPARE(got, (QStringList{"1|C1|50", "2|C1|50", "3|C2|51"}));
-        db::exec(g().cnMaster, "INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)",
-                 {kSalBilLoadParty});
+        TestData::Masters(g().cnMaster, g().intCompId).creditLimit(kSalBilLoadParty, 10000);
         Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                         [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
         msgs.clear();
@@ -586,17 +584,21 @@ private Q_SLOTS:
         QFETCH(bool, cash);
         MsgRecorder msgs;
         const QDate from = g().dtYearFrom;
-        db::exec(g().cnYear,
-                 "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, Destination, "
-                 "DispThrough, DispDocNo, DispDocDate, PONo, PODate, TermsDelevary, FreightType, FreightVal, "
-                 "DocRmk, DiscRate) values (60, 'C', 5, ?, ?, 10, ?, ?, 'Pune', 'VRL Logistics', 'LR77', ?, "
-                 "'PO-9', ?, 'Ex works', '1', 50, 'Handle with care', 5)",
-                 {g().intCompId, g().intYearId, from.addDays(3).toString(Qt::ISODate), party,
-                  from.addDays(4).toString(Qt::ISODate), from.addDays(1).toString(Qt::ISODate)});
-        db::exec(g().cnYear,
-                 "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate) values (1, 60, 1, ?, 2, "
-                 "1, 10)",
-                 {kSalBilLoadProduct});
+        salBilLoadYear().document(
+            salBilLoadChallan(60, 5, 3)
+                .party(party)
+                .set(QStringLiteral("Destination"), QStringLiteral("Pune"))
+                .set(QStringLiteral("DispThrough"), QStringLiteral("VRL Logistics"))
+                .set(QStringLiteral("DispDocNo"), QStringLiteral("LR77"))
+                .set(QStringLiteral("DispDocDate"), from.addDays(4).toString(Qt::ISODate))
+                .set(QStringLiteral("PONo"), QStringLiteral("PO-9"))
+                .set(QStringLiteral("PODate"), from.addDays(1).toString(Qt::ISODate))
+                .set(QStringLiteral("TermsDelevary"), QStringLiteral("Ex works"))
+                .set(QStringLiteral("FreightType"), QStringLiteral("1"))
+                .set(QStringLiteral("FreightVal"), 50)
+                .set(QStringLiteral("DocRmk"), QStringLiteral("Handle with care"))
+                .set(QStringLiteral("DiscRate"), 5)
+                .line(salBilLoadLine(1, 2)));
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
         SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
@@ -670,17 +672,9 @@ private Q_SLOTS:
         QFETCH(qint64, party);
         QFETCH(bool, locked);
         MsgRecorder msgs;
-        const QString date = g().dtYearFrom.addDays(3).toString(Qt::ISODate);
-        db::execBatch(
-            g().cnYear,
-            "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id) values (?, "
-            "'C', ?, ?, ?, 10, ?, ?)",
-            {{60, 5, g().intCompId, g().intYearId, date, kSalBilLoadParty},
-             {61, 6, g().intCompId, g().intYearId, date, kSalBilLoadParty}});
-        db::exec(g().cnYear,
-                 "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate) values (1, 60, 1, ?, 2, "
-                 "1, 10)",
-                 {kSalBilLoadProduct});
+        salBilLoadYear()
+            .document(salBilLoadChallan(60, 5, 3).line(salBilLoadLine(1, 2)))
+            .document(salBilLoadChallan(61, 6, 3));
         db::exec(g().cnMaster,
                  QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
                                 "VALUES (131, 'Ravi Traders', 4, 1, 1, 'RAV')"));
@@ -721,18 +715,8 @@ private Q_SLOTS:
     {
         MsgRecorder msgs;
         db::exec(g().cnMaster, "INSERT INTO PrdMst (PrdId, NewId) VALUES (2, 1)");
-        db::exec(g().cnMaster, "INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)",
-                 {kSalBilLoadParty});
-        db::exec(
-            g().cnYear,
-            "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id) values (60, 'C', "
-            "5, ?, ?, 10, ?, ?)",
-            {g().intCompId, g().intYearId, g().dtYearFrom.addDays(3).toString(Qt::ISODate),
-             kSalBilLoadParty});
-        db::exec(g().cnYear,
-                 "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate) values (1, 60, 1, ?, 2, "
-                 "1, 10)",
-                 {kSalBilLoadProduct});
+        TestData::Masters(g().cnMaster, g().intCompId).creditLimit(kSalBilLoadParty, 10000);
+        salBilLoadYear().document(salBilLoadChallan(60, 5, 3).line(salBilLoadLine(1, 2)));
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
         SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
@@ -785,8 +769,7 @@ private Q_SLOTS:
         MsgRecorder msgs;
         const qint64 source = salBilLoadSave(3);
         db::exec(g().cnYear, "update SP set DiscRate = 10 where SPId = ?", {source});
-        db::exec(g().cnMaster, "INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)",
-                 {kSalBilLoadParty});
+        TestData::Masters(g().cnMaster, g().intCompId).creditLimit(kSalBilLoadParty, 10000);
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
         SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")),
@@ -832,17 +815,19 @@ private Q_SLOTS:
     void copiedPurchaseVoucherKeepsItsFooter()
     {
         MsgRecorder msgs;
-        db::exec(
-            g().cnYear,
-            "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, DiscRate, STaxRate, "
-            "AddOthRate, TOTRate, LessOthRate, FreightType, FreightVal, DocRmk) values (70, 'P', 1, ?, ?, 8, "
-            "?, ?, 10, 4, 1, 2, 0.5, '1', 25, 'Bought at Pune')",
-            {g().intCompId, g().intYearId, g().dtYearFrom.toString(Qt::ISODate), kSalBilLoadParty});
-        db::exec(
-            g().cnYear,
-            "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate) values (70, 70, 1, ?, 1, 1, "
-            "1000.40)",
-            {kSalBilLoadProduct});
+        salBilLoadYear().document(TestData::Doc(8, QStringLiteral("P"), 1)
+                                      .id(70)
+                                      .date(g().dtYearFrom.toString(Qt::ISODate))
+                                      .party(kSalBilLoadParty)
+                                      .set(QStringLiteral("DiscRate"), 10)
+                                      .set(QStringLiteral("STaxRate"), 4)
+                                      .set(QStringLiteral("AddOthRate"), 1)
+                                      .set(QStringLiteral("TOTRate"), 2)
+                                      .set(QStringLiteral("LessOthRate"), 0.5)
+                                      .set(QStringLiteral("FreightType"), QStringLiteral("1"))
+                                      .set(QStringLiteral("FreightVal"), 25)
+                                      .set(QStringLiteral("DocRmk"), QStringLiteral("Bought at Pune"))
+                                      .line(salBilLoadLine(70, 1, 1000.40)));
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
         SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
@@ -875,14 +860,11 @@ private Q_SLOTS:
     void billFromOrderNumber()
     {
         MsgRecorder msgs;
-        db::exec(g().cnYear,
-                 "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, ActId, DiscRate) "
-                 "values (1, 'S', 4, ?, ?, 3, ?, 10)",
-                 {g().intCompId, g().intYearId, kSalBilLoadParty});
-        db::exec(g().cnYear,
-                 "insert into SPOrdDet (SpOrdDetId, SpOrdId, SrNo, PrdId, UnitId, Qty, Rate) values (1, 1, "
-                 "1, ?, 1, 5, 20)",
-                 {kSalBilLoadProduct});
+        salBilLoadYear().order(TestData::Doc(3, QStringLiteral("S"), 4)
+                                   .id(1)
+                                   .set(QStringLiteral("ActId"), kSalBilLoadParty)
+                                   .set(QStringLiteral("DiscRate"), 10)
+                                   .line(salBilLoadLine(1, 5, 20)));
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
         SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
@@ -909,14 +891,13 @@ private Q_SLOTS:
             db::scalar(g().cnSet, "SELECT Ext1 FROM FormDef WHERE FormName = 'frmSalBilNew'").toString();
         ext1[3] = QLatin1Char('2');
         db::exec(g().cnSet, "UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'", {ext1});
-        db::exec(g().cnYear,
-                 "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, ActId) values (1, 'S', 4, "
-                 "?, ?, 3, ?)",
-                 {g().intCompId, g().intYearId, kSalBilLoadParty});
-        db::exec(g().cnYear,
-                 "insert into SPOrdDet (SpOrdDetId, SpOrdId, SrNo, PrdId, UnitId, Qty, Rate, Disc2Rate, "
-                 "Disc2Val, PrdExt5) values (1, 1, 1, ?, 1, 10, 100, 4, 40, '01')",
-                 {kSalBilLoadProduct});
+        salBilLoadYear().order(TestData::Doc(3, QStringLiteral("S"), 4)
+                                   .id(1)
+                                   .set(QStringLiteral("ActId"), kSalBilLoadParty)
+                                   .line(salBilLoadLine(1, 10, 100)
+                                             .set(QStringLiteral("Disc2Rate"), 4)
+                                             .set(QStringLiteral("Disc2Val"), 40)
+                                             .set(QStringLiteral("PrdExt5"), QStringLiteral("01"))));
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
         QCOMPARE(form->settings().intTaxPlace, 2);
