@@ -46,6 +46,23 @@ void recalcOptions(const YearEnd::OpenYear& o, int discOption, int taxPlace, boo
              {s.res1, s.res2});
 }
 
+// A patti "P" of party 101 (kind 220), numbered by its key, with its net, commission and hamali.
+void recalcPatti(TestData::Year& y, qint64 id, const QString& date, double net, double commission,
+                 double hamali)
+{
+    y.row(QStringLiteral("Patti1"), QStringLiteral("Patti1Id"), id,
+          {{QStringLiteral("NewId"), 1},
+           {QStringLiteral("OldId"), 2},
+           {QStringLiteral("DocId"), 220},
+           {QStringLiteral("DocPref"), QStringLiteral("P")},
+           {QStringLiteral("DocNo"), id},
+           {QStringLiteral("DocDate"), date},
+           {QStringLiteral("Act1Id"), 101},
+           {QStringLiteral("NetAmt"), net},
+           {QStringLiteral("ComAmt"), commission},
+           {QStringLiteral("HamAmt"), hamali}});
+}
+
 Recalc::Place recalcPlace(const YearEnd::OpenYear& o)
 {
     Recalc::Place p{{o.year, o.masters, o.settings}, o.sys, {}};
@@ -368,23 +385,10 @@ void TstRecalc::pattisPostedAgain()
     TestData::Masters(f.open.masters).account(107, QStringLiteral("Commission"), 11);
     postingDefinition(f.open.settings, 220, QStringLiteral("2008-05-01"), {{8, 107}});
     TestData::Year y(f.open.year);
-    const auto patti = [&y](qint64 id, const QString& date, double net, double commission, double hamali) {
-        y.row(QStringLiteral("Patti1"), QStringLiteral("Patti1Id"), id,
-              {{QStringLiteral("NewId"), 1},
-               {QStringLiteral("OldId"), 2},
-               {QStringLiteral("DocId"), 220},
-               {QStringLiteral("DocPref"), QStringLiteral("P")},
-               {QStringLiteral("DocNo"), id},
-               {QStringLiteral("DocDate"), date},
-               {QStringLiteral("Act1Id"), 101},
-               {QStringLiteral("NetAmt"), net},
-               {QStringLiteral("ComAmt"), commission},
-               {QStringLiteral("HamAmt"), hamali}});
-    };
-    patti(1, QStringLiteral("2008-06-01"), 1000, 0, 0);
-    patti(2, QStringLiteral("2008-06-02"), 900, 50, 20);
+    recalcPatti(y, 1, QStringLiteral("2008-06-01"), 1000, 0, 0);
+    recalcPatti(y, 2, QStringLiteral("2008-06-02"), 900, 50, 20);
     // Before the first definition: its lines stay, its amount follows the patti.
-    patti(3, QStringLiteral("2008-04-10"), 480, 40, 0);
+    recalcPatti(y, 3, QStringLiteral("2008-04-10"), 480, 40, 0);
     y.posting(TestData::Posting(220, QStringLiteral("P"), 3, QStringLiteral("2008-04-10"))
                   .id(9)
                   .account(101, 5, QStringLiteral("2"), 500)
@@ -392,7 +396,7 @@ void TstRecalc::pattisPostedAgain()
                   .line(107, 11, QStringLiteral("2"), 20));
     // With its voucher and a definition in force: its lines are written again from the definition
     // (its commission gets its line), not only its amount.
-    patti(4, QStringLiteral("2008-06-03"), 700, 30, 0);
+    recalcPatti(y, 4, QStringLiteral("2008-06-03"), 700, 30, 0);
     y.posting(TestData::Posting(220, QStringLiteral("P"), 4, QStringLiteral("2008-06-03"))
                   .id(10)
                   .account(101, 5, QStringLiteral("2"), 650)
@@ -430,17 +434,7 @@ void TstRecalc::pattiMissingAccountStopsThePass()
     postingDefinition(f.open.settings, 220, QStringLiteral("2008-05-01"), {{8, 107}, {9, 108}});
     TestData::Year y(f.open.year);
     for (const auto& [id, hamali] : QList<std::pair<int, double>>{{1, 0}, {2, 20}})
-        y.row(QStringLiteral("Patti1"), QStringLiteral("Patti1Id"), id,
-              {{QStringLiteral("NewId"), 1},
-               {QStringLiteral("OldId"), 2},
-               {QStringLiteral("DocId"), 220},
-               {QStringLiteral("DocPref"), QStringLiteral("P")},
-               {QStringLiteral("DocNo"), id},
-               {QStringLiteral("DocDate"), QStringLiteral("2008-06-0%1").arg(id)},
-               {QStringLiteral("Act1Id"), 101},
-               {QStringLiteral("NetAmt"), 900},
-               {QStringLiteral("ComAmt"), 50},
-               {QStringLiteral("HamAmt"), hamali}});
+        recalcPatti(y, id, QStringLiteral("2008-06-0%1").arg(id), 900, 50, hamali);
     const Recalc::PassResult r = Recalc::recalcPattis(recalcPlace(f.open));
     QCOMPARE(r.written, 1);
     QCOMPARE(r.error, "The posting definition of Patti - Entry dated 01-05-2008 names account number 108, "
