@@ -111,6 +111,18 @@ QSqlDatabase TestDb::plain(const QString& fileName, const QStringList& statement
     return cn;
 }
 
+bool TestDb::restoreOrMake(const QString& stage, const QList<StageFile>& files)
+{
+    QStringList fileNames;
+    for (const StageFile& file : files)
+        fileNames << file.fileName;
+    m_stageFiles.insert(stage, fileNames);
+    const bool restored = restore(stage, fileNames);
+    for (const StageFile& file : files)
+        *file.cn = make(file.fileName, file.kind);
+    return restored;
+}
+
 bool TestDb::restore(const QString& stage, const QStringList& fileNames)
 {
     // A case that made one of the files before the fixture builds on it: neither written back nor
@@ -135,12 +147,15 @@ bool TestDb::restore(const QString& stage, const QStringList& fileNames)
     return true;
 }
 
-void TestDb::keep(const QString& stage, const QStringList& fileNames) const
+void TestDb::keep(const QString& stage) const
 {
     if (m_ownStages.contains(stage))
         return;
+    const auto names = m_stageFiles.constFind(stage);
+    if (names == m_stageFiles.constEnd())
+        qFatal("TestDb: the stage %s was not made by restoreOrMake", qPrintable(stage));
     QList<QPair<QString, QByteArray>> files;
-    for (const QString& name : fileNames) {
+    for (const QString& name : *names) {
         QFile f(path(name));
         if (QFileInfo::exists(f.fileName() + QStringLiteral("-journal")) || !f.open(QIODevice::ReadOnly))
             qFatal("TestDb: cannot keep %s (a journal beside it, or no file)", qPrintable(f.fileName()));
