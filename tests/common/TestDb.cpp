@@ -93,13 +93,15 @@ QSqlDatabase TestDb::make(const QString& fileName, db::FileKind kind)
     const QString target = path(fileName);
     if (kind != db::FileKind::Work && m_restored.removeOne(fileName))
         return db::open(target, db::OpenMode::CreateIfMissing);
-    if (QFileInfo::exists(target) || kind == db::FileKind::Work)
-        return db::openDataFile(target, kind, db::OpenMode::CreateIfMissing);
-    if (!QFile::copy(testDbFreshFile(kind), target))
+    const bool exists = QFileInfo::exists(target);
+    if (!exists && !QFile::copy(testDbFreshFile(kind), target))
         qFatal("TestDb: cannot copy a new data file to %s", qPrintable(target));
+    // The work file is opened by the program's open, which also remakes it when it goes missing: a
+    // copy of a new one is only checked against the schema there, in a tenth of making it anew.
+    if (exists || kind == db::FileKind::Work)
+        return db::openDataFile(target, kind, db::OpenMode::CreateIfMissing);
     // The copy holds what the schema wrote, so it is opened without the schema's check (as long as
-    // making it anew would take); the program's own open checks it where it meets the file. The
-    // work file is opened by the program's open, which also remakes it when it goes missing.
+    // making it anew would take); the program's own open checks it where it meets the file.
     return db::open(target, db::OpenMode::CreateIfMissing);
 }
 
