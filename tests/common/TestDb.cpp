@@ -93,13 +93,15 @@ QSqlDatabase TestDb::make(const QString& fileName, db::FileKind kind)
     const QString target = path(fileName);
     if (kind != db::FileKind::Work && m_restored.removeOne(fileName))
         return db::open(target, db::OpenMode::CreateIfMissing);
-    if (QFileInfo::exists(target) || kind == db::FileKind::Work)
-        return db::openDataFile(target, kind, db::OpenMode::CreateIfMissing);
-    if (!QFile::copy(testDbFreshFile(kind), target))
+    const bool exists = QFileInfo::exists(target);
+    if (!exists && !QFile::copy(testDbFreshFile(kind), target))
         qFatal("TestDb: cannot copy a new data file to %s", qPrintable(target));
+    // The work file is opened by the program's open, which also remakes it when it goes missing: a
+    // copy of a new one is only checked against the schema there, in a tenth of making it anew.
+    if (exists || kind == db::FileKind::Work)
+        return db::openDataFile(target, kind, db::OpenMode::CreateIfMissing);
     // The copy holds what the schema wrote, so it is opened without the schema's check (as long as
-    // making it anew would take); the program's own open checks it where it meets the file. The
-    // work file is opened by the program's open, which also remakes it when it goes missing.
+    // making it anew would take); the program's own open checks it where it meets the file.
     return db::open(target, db::OpenMode::CreateIfMissing);
 }
 
@@ -109,6 +111,18 @@ QSqlDatabase TestDb::plain(const QString& fileName, const QStringList& statement
     for (const QString& sql : statements)
         db::exec(cn, sql);
     return cn;
+}
+
+bool TestDb::restoreOrMake(const QString& stage, const QList<StageFile>& files)
+{
+    QStringList fileNames;
+    for (const StageFile& file : files)
+        fileNames << file.fileName;
+    m_stageFiles.insert(stage, fileNames);
+    const bool restored = restore(stage, fileNames);
+    for (const StageFile& file : files)
+        *file.cn = make(file.fileName, file.kind);
+    return restored;
 }
 
 bool TestDb::restore(const QString& stage, const QStringList& fileNames)
@@ -135,12 +149,15 @@ bool TestDb::restore(const QString& stage, const QStringList& fileNames)
     return true;
 }
 
-void TestDb::keep(const QString& stage, const QStringList& fileNames) const
+void TestDb::keep(const QString& stage) const
 {
     if (m_ownStages.contains(stage))
         return;
+    const auto names = m_stageFiles.constFind(stage);
+    if (names == m_stageFiles.constEnd())
+        qFatal("TestDb: the stage %s was not made by restoreOrMake", qPrintable(stage));
     QList<QPair<QString, QByteArray>> files;
-    for (const QString& name : fileNames) {
+    for (const QString& name : *names) {
         QFile f(path(name));
         if (QFileInfo::exists(f.fileName() + QStringLiteral("-journal")) || !f.open(QIODevice::ReadOnly))
             qFatal("TestDb: cannot keep %s (a journal beside it, or no file)", qPrintable(f.fileName()));

@@ -6,6 +6,7 @@
 #include "PrdDrill.h"
 #include "PrdFixture.h"
 #include "TestMain.h"
+#include "db/Query.h"
 #include "db/Transaction.h"
 
 #include <QElapsedTimer>
@@ -48,6 +49,11 @@ void BenchPrdDrill::levels()
         tx.commit();
     }
     {
+        // The year's 200,000 rows go in with a page cache that holds them all: with the default
+        // one, its indexes' pages are written out and read back again many times over before the
+        // commit. The drill-down is then timed with the cache a connection starts with.
+        const QVariant cacheSize = db::scalar(f.year2, "PRAGMA cache_size");
+        db::exec(f.year2, "PRAGMA cache_size = -262144");
         db::Transaction tx(f.year2);
         db::execBatch(f.year2,
                       "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate) values "
@@ -58,6 +64,7 @@ void BenchPrdDrill::levels()
             "insert into SF2 (SF2Id, SF1Id, PrdId, Qty, PrdGrpId, PrdGrpMnId) values (?, ?, ?, ?, ?, ?)",
             sf2);
         tx.commit();
+        db::exec(f.year2, QStringLiteral("PRAGMA cache_size = %1").arg(cacheSize.toLongLong()));
     }
     db::exec(f.year2, "analyze");
     const PrdDrill::Scope scope = PrdDrill::openScope(QStringLiteral("'PURC'"), QStringLiteral("'SALE'"));

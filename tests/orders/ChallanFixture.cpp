@@ -15,10 +15,9 @@ Files make(TestDb& t)
     g().dtYearFrom = QDate(2023, 4, 1);
     g().dtYearTo = QDate(2024, 3, 31);
     // Built by the process's first case, written back for the others.
-    const QStringList names{"M1.sdb", "T1_2.sdb"};
-    const bool built = t.restore(QStringLiteral("orders ChallanFixture"), names);
-    f.master = t.make("M1.sdb", db::FileKind::Masters);
-    f.year = t.make("T1_2.sdb", db::FileKind::Year);
+    const bool built = t.restoreOrMake(
+        QStringLiteral("orders ChallanFixture"),
+        {{"M1.sdb", db::FileKind::Masters, &f.master}, {"T1_2.sdb", db::FileKind::Year, &f.year}});
     if (built)
         return f;
     TestData::Masters(f.master)
@@ -38,7 +37,7 @@ Files make(TestDb& t)
                                 {"Qty", 10},
                                 {"UnitId", 901},
                                 {"Rate", 10}});
-    t.keep(QStringLiteral("orders ChallanFixture"), names);
+    t.keep(QStringLiteral("orders ChallanFixture"));
     return f;
 }
 

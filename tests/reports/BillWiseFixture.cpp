@@ -35,7 +35,7 @@ void billWiseFixtureSave(const BillWiseFixture& fx, const BillWise::Document& d,
 }
 
 // The fixture's masters, postings and bill-wise items, kept for the process's later cases.
-void billWiseFixtureFill(BillWiseFixture& fixture, TestDb& t, const QStringList& names)
+void billWiseFixtureFill(BillWiseFixture& fixture, TestDb& t)
 {
     BillWiseReport::Files& files = fixture.files;
     db::exec(files.masters, "update ActGrpMst set NewId = 1");
@@ -80,7 +80,7 @@ void billWiseFixtureFill(BillWiseFixture& fixture, TestDb& t, const QStringList&
                         5000, 0);
     billWiseFixtureSave(
         fx, billWiseFixtureDoc(68, "PY/", 1, QDate(2023, 6, 20), QDate(2023, 6, 20), 4, 40, "1"), 2000, 2000);
-    t.keep(QStringLiteral("reports BillWiseFixture"), names);
+    t.keep(QStringLiteral("reports BillWiseFixture"));
 }
 
 } // namespace
@@ -88,14 +88,13 @@ void billWiseFixtureFill(BillWiseFixture& fixture, TestDb& t, const QStringList&
 BillWiseFixture::BillWiseFixture(TestDb& t)
 {
     // Built by the process's first case, written back for the others.
-    const QStringList names{"M1.sdb", "T1_2.sdb", "DataWork.mdb", "VMDATSet1.mdb"};
-    const bool built = t.restore(QStringLiteral("reports BillWiseFixture"), names);
-    files.masters = t.make("M1.sdb", db::FileKind::Masters);
-    files.year = t.make("T1_2.sdb", db::FileKind::Year);
-    files.work = t.make("DataWork.mdb", db::FileKind::Work);
-    files.catalogue = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    const bool built = t.restoreOrMake(QStringLiteral("reports BillWiseFixture"),
+                                       {{"M1.sdb", db::FileKind::Masters, &files.masters},
+                                        {"T1_2.sdb", db::FileKind::Year, &files.year},
+                                        {"DataWork.mdb", db::FileKind::Work, &files.work},
+                                        {"VMDATSet1.mdb", db::FileKind::Catalogue, &files.catalogue}});
     if (!built)
-        billWiseFixtureFill(*this, t, names);
+        billWiseFixtureFill(*this, t);
     saleItem = db::scalar(files.year, "select AgA1Id from AgA1 where DocId = 7").toLongLong();
 }
 

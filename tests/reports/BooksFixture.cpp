@@ -7,11 +7,10 @@
 BooksFixture::BooksFixture(TestDb& t)
 {
     // Built by the process's first case, written back for the others.
-    const QStringList names{"M1.sdb", "T1_2.sdb", "DataWork.mdb"};
-    const bool built = t.restore(QStringLiteral("reports BooksFixture"), names);
-    files.masters = t.make("M1.sdb", db::FileKind::Masters);
-    files.year = t.make("T1_2.sdb", db::FileKind::Year);
-    files.work = t.make("DataWork.mdb", db::FileKind::Work);
+    const bool built = t.restoreOrMake(QStringLiteral("reports BooksFixture"),
+                                       {{"M1.sdb", db::FileKind::Masters, &files.masters},
+                                        {"T1_2.sdb", db::FileKind::Year, &files.year},
+                                        {"DataWork.mdb", db::FileKind::Work, &files.work}});
     if (built)
         return;
     db::exec(files.masters, "delete from ActMst");
@@ -63,7 +62,7 @@ BooksFixture::BooksFixture(TestDb& t)
         // A document of another year.
         .posting(
             posting(7, "S/", 9, "2023-04-05").set("OldId", 3).account(1, 2, "1", 7777).line(2, 6, "2", 7777));
-    t.keep(QStringLiteral("reports BooksFixture"), names);
+    t.keep(QStringLiteral("reports BooksFixture"));
 }
 
 void BooksFixture::addDebtorsNorth()

@@ -26,11 +26,10 @@ struct DocRegisterBill
 DocRegisterFixture::DocRegisterFixture(TestDb& t)
 {
     // Built by the process's first case, written back for the others.
-    const QStringList names{"M1.sdb", "T1_1.sdb", "DataWork.mdb"};
-    const bool built = t.restore(QStringLiteral("reports DocRegisterFixture"), names);
-    files.masters = t.make("M1.sdb", db::FileKind::Masters);
-    files.year = t.make("T1_1.sdb", db::FileKind::Year);
-    files.work = t.make("DataWork.mdb", db::FileKind::Work);
+    const bool built = t.restoreOrMake(QStringLiteral("reports DocRegisterFixture"),
+                                       {{"M1.sdb", db::FileKind::Masters, &files.masters},
+                                        {"T1_1.sdb", db::FileKind::Year, &files.year},
+                                        {"DataWork.mdb", db::FileKind::Work, &files.work}});
     if (built)
         return;
     for (const char* table :
@@ -128,7 +127,7 @@ DocRegisterFixture::DocRegisterFixture(TestDb& t)
                   {"PayMode", h.payMode},
                   {"ActId", h.account},
                   {"NetAmt", h.net}});
-    t.keep(QStringLiteral("reports DocRegisterFixture"), names);
+    t.keep(QStringLiteral("reports DocRegisterFixture"));
 }
 
 void DocRegisterFixture::useInProgram(TestDb& t) const

@@ -6,11 +6,10 @@
 RegisterFixture::RegisterFixture(TestDb& t)
 {
     // Built by the process's first case, written back for the others.
-    const QStringList names{"M1.sdb", "T1_1.sdb", "DataWork.mdb"};
-    const bool built = t.restore(QStringLiteral("reports RegisterFixture"), names);
-    files.masters = t.make("M1.sdb", db::FileKind::Masters);
-    files.year = t.make("T1_1.sdb", db::FileKind::Year);
-    files.work = t.make("DataWork.mdb", db::FileKind::Work);
+    const bool built = t.restoreOrMake(QStringLiteral("reports RegisterFixture"),
+                                       {{"M1.sdb", db::FileKind::Masters, &files.masters},
+                                        {"T1_1.sdb", db::FileKind::Year, &files.year},
+                                        {"DataWork.mdb", db::FileKind::Work, &files.work}});
     if (built)
         return;
     db::exec(files.masters, "delete from ActMst");
@@ -50,7 +49,7 @@ RegisterFixture::RegisterFixture(TestDb& t)
              "(5, 5, 4, '1', 300), (6, 6, 5, '1', 1000), (7, 7, 1, '2', 2000), (8, 8, 1, '1', 500), "
              "(9, 9, 7, '2', 60), (10, 9, 8, '2', 40), (11, 10, 6, '2', 150), (12, 11, 6, '1', 80), "
              "(13, 12, 7, '2', 777), (14, 13, 7, '2', 1200)");
-    t.keep(QStringLiteral("reports RegisterFixture"), names);
+    t.keep(QStringLiteral("reports RegisterFixture"));
 }
 
 void RegisterFixture::useInProgram(TestDb& t) const

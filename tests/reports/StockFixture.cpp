@@ -8,12 +8,11 @@
 StockFixture::StockFixture(TestDb& t)
 {
     // Built by the process's first case, written back for the others.
-    const QStringList names{"M1.sdb", "T1_2.sdb", "DataWork.mdb", "VMDATSet1.mdb"};
-    const bool built = t.restore(QStringLiteral("reports StockFixture"), names);
-    files.masters = t.make("M1.sdb", db::FileKind::Masters);
-    files.year = t.make("T1_2.sdb", db::FileKind::Year);
-    files.work = t.make("DataWork.mdb", db::FileKind::Work);
-    files.catalogue = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    const bool built = t.restoreOrMake(QStringLiteral("reports StockFixture"),
+                                       {{"M1.sdb", db::FileKind::Masters, &files.masters},
+                                        {"T1_2.sdb", db::FileKind::Year, &files.year},
+                                        {"DataWork.mdb", db::FileKind::Work, &files.work},
+                                        {"VMDATSet1.mdb", db::FileKind::Catalogue, &files.catalogue}});
     resetGlobals();
     g().intCompId = 1;
     g().intYearId = 2;
@@ -89,7 +88,7 @@ StockFixture::StockFixture(TestDb& t)
              {{"MdlId", 19}, {"MdlFrTrnId", 1}, {"EngnId", 2}, {"EngnFrTrnId", 2}})
         .row("MdlsDefM", "MdlDefMId", 2,
              {{"MdlId", 20}, {"MdlFrTrnId", 1}, {"EngnId", 2}, {"EngnFrTrnId", 1}});
-    t.keep(QStringLiteral("reports StockFixture"), names);
+    t.keep(QStringLiteral("reports StockFixture"));
 }
 
 StockFixture::~StockFixture()

@@ -10,11 +10,10 @@ using TestData::Line;
 TaxSummaryFixture::TaxSummaryFixture(TestDb& t)
 {
     // Built by the process's first case, written back for the others.
-    const QStringList names{"T1.sdb", "T1_2.sdb", "DataWork.mdb"};
-    const bool built = t.restore(QStringLiteral("reports TaxSummaryFixture"), names);
-    masters = t.make("T1.sdb", db::FileKind::Masters);
-    year = t.make("T1_2.sdb", db::FileKind::Year);
-    work = t.make("DataWork.mdb", db::FileKind::Work);
+    const bool built = t.restoreOrMake(QStringLiteral("reports TaxSummaryFixture"),
+                                       {{"T1.sdb", db::FileKind::Masters, &masters},
+                                        {"T1_2.sdb", db::FileKind::Year, &year},
+                                        {"DataWork.mdb", db::FileKind::Work, &work}});
     if (built)
         return;
     TestData::Masters(masters)
@@ -74,7 +73,7 @@ TaxSummaryFixture::TaxSummaryFixture(TestDb& t)
     TestData::Year(year, 1, 3)
         .document(
             Doc(7, "S/", 9).date("2023-04-15").party(9010).line(VatFixture::taxedLine(1, 1, 100, "1", 4, 4)));
-    t.keep(QStringLiteral("reports TaxSummaryFixture"), names);
+    t.keep(QStringLiteral("reports TaxSummaryFixture"));
 }
 
 TaxSummaryFixture::~TaxSummaryFixture()

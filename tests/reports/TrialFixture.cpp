@@ -7,11 +7,10 @@
 TrialFixture::TrialFixture(TestDb& t)
 {
     // Built by the process's first case, written back for the others.
-    const QStringList names{"M1.sdb", "T1_2.sdb", "DataWork.mdb"};
-    const bool built = t.restore(QStringLiteral("reports TrialFixture"), names);
-    files.masters = t.make("M1.sdb", db::FileKind::Masters);
-    files.year = t.make("T1_2.sdb", db::FileKind::Year);
-    files.work = t.make("DataWork.mdb", db::FileKind::Work);
+    const bool built = t.restoreOrMake(QStringLiteral("reports TrialFixture"),
+                                       {{"M1.sdb", db::FileKind::Masters, &files.masters},
+                                        {"T1_2.sdb", db::FileKind::Year, &files.year},
+                                        {"DataWork.mdb", db::FileKind::Work, &files.work}});
     if (built)
         return;
     // The fixture's own groups and accounts, in place of those a new masters file starts with.
@@ -50,7 +49,7 @@ TrialFixture::TrialFixture(TestDb& t)
                      .set("OldId", 3)
                      .account(10, 4, "1", 7777)
                      .line(20, 6, "2", 7777));
-    t.keep(QStringLiteral("reports TrialFixture"), names);
+    t.keep(QStringLiteral("reports TrialFixture"));
 }
 
 void TrialFixture::open() const

@@ -17,12 +17,11 @@ Files make(TestDb& t)
     g().dtYearFrom = context().yearFrom;
     g().dtYearTo = context().yearTo;
     // Built by the process's first case, written back for the others.
-    const QStringList names{"M1.sdb", "X1.sdb", "T1_2.sdb"};
-    const bool built = t.restore(QStringLiteral("sales SalesSaveFixture"), names);
     Files f;
-    f.master = t.make("M1.sdb", db::FileKind::Masters);
-    f.settings = t.make("X1.sdb", db::FileKind::Settings);
-    f.year = t.make("T1_2.sdb", db::FileKind::Year);
+    const bool built = t.restoreOrMake(QStringLiteral("sales SalesSaveFixture"),
+                                       {{"M1.sdb", db::FileKind::Masters, &f.master},
+                                        {"X1.sdb", db::FileKind::Settings, &f.settings},
+                                        {"T1_2.sdb", db::FileKind::Year, &f.year}});
     if (built)
         return f;
     TestData::Masters(f.master)
@@ -43,7 +42,7 @@ Files make(TestDb& t)
          {2, 1, 2, "1", kTaxAccount},
          {3, 2, 1, "", kDiscountAccount},
          {4, 2, 2, "1", kTaxAccount}});
-    t.keep(QStringLiteral("sales SalesSaveFixture"), names);
+    t.keep(QStringLiteral("sales SalesSaveFixture"));
     return f;
 }
 

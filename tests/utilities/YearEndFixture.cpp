@@ -15,12 +15,11 @@ YearEndFixture::YearEndFixture(TestDb& t)
     open.from = QDate(2008, 4, 1);
     open.to = QDate(2009, 3, 31);
     // Built by the process's first case, written back for the others.
-    const QStringList names{"VMSYSDB.MDB", "M1.sdb", "X1.sdb", "T1_2.sdb"};
-    const bool built = t.restore(QStringLiteral("utilities YearEndFixture"), names);
-    open.sys = t.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
-    open.masters = t.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
-    open.settings = t.make(QStringLiteral("X1.sdb"), db::FileKind::Settings);
-    open.year = t.make(QStringLiteral("T1_2.sdb"), db::FileKind::Year);
+    const bool built = t.restoreOrMake(QStringLiteral("utilities YearEndFixture"),
+                                       {{QStringLiteral("VMSYSDB.MDB"), db::FileKind::System, &open.sys},
+                                        {QStringLiteral("M1.sdb"), db::FileKind::Masters, &open.masters},
+                                        {QStringLiteral("X1.sdb"), db::FileKind::Settings, &open.settings},
+                                        {QStringLiteral("T1_2.sdb"), db::FileKind::Year, &open.year}});
     folder = QFileInfo(t.path(QStringLiteral("T1_2.sdb"))).absolutePath();
     open.dataFolder = folder;
     // The stock look-ups count from the open year's first day.
@@ -53,7 +52,7 @@ YearEndFixture::YearEndFixture(TestDb& t)
         .product(11, QStringLiteral("Wheat"), {{QStringLiteral("PrdUnit1Id"), 1}})
         .product(12, QStringLiteral("Sugar"), {{QStringLiteral("PrdUnit1Id"), 1}})
         .product(13, QStringLiteral("Dal"), {{QStringLiteral("PrdUnit1Id"), 1}});
-    t.keep(QStringLiteral("utilities YearEndFixture"), names);
+    t.keep(QStringLiteral("utilities YearEndFixture"));
 }
 
 YearEnd::NextYear YearEndFixture::makeNext(const QDate& from, const QDate& to)

@@ -7,12 +7,11 @@ namespace VoucherFixture {
 Files make(TestDb& t)
 {
     // Built by the process's first case, written back for the others.
-    const QStringList names{"M1.sdb", "X1.sdb", "T1_2.sdb"};
-    const bool built = t.restore(QStringLiteral("vouchers VoucherFixture"), names);
     Files f;
-    f.master = t.make("M1.sdb", db::FileKind::Masters);
-    f.settings = t.make("X1.sdb", db::FileKind::Settings);
-    f.year = t.make("T1_2.sdb", db::FileKind::Year);
+    const bool built = t.restoreOrMake(QStringLiteral("vouchers VoucherFixture"),
+                                       {{"M1.sdb", db::FileKind::Masters, &f.master},
+                                        {"X1.sdb", db::FileKind::Settings, &f.settings},
+                                        {"T1_2.sdb", db::FileKind::Year, &f.year}});
     if (built)
         return f;
     auto code = [](const char* c) {
@@ -32,7 +31,7 @@ Files make(TestDb& t)
         .billWiseItem(kRavi, 7, "S", 1, "2024-05-02", 500.0)
         .billWiseItem(kRavi, 7, "S", 2, "2024-05-20", 300.0)
         .billWiseItem(kMohan, 7, "S", 3, "2024-05-21", 400.0);
-    t.keep(QStringLiteral("vouchers VoucherFixture"), names);
+    t.keep(QStringLiteral("vouchers VoucherFixture"));
     return f;
 }
 
