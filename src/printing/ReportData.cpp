@@ -402,6 +402,22 @@ template <typename ValueAt> LinkKey linkKeyOf(qsizetype count, const ValueAt& at
     return key;
 }
 
+// The key of one column of a row kept in a store: a whole number (an id, nearly every link) is taken
+// from its cell as it is, without making its value.
+LinkKey storedLinkKey(const RowStore& rows, int r, int column)
+{
+    LinkKey key;
+    if (rows.settled()) {
+        const std::optional<double> d = rows.cell(r, column).figure();
+        if (d && wholeLinkNumber(*d, &key.number)) {
+            key.none = false;
+            key.isNumber = true;
+            return key;
+        }
+    }
+    return linkKeyOf(1, [&](qsizetype) { return rows.at(r, column); });
+}
+
 // The rows of a linked table by their key.
 class LinkIndex
 {
@@ -622,9 +638,19 @@ bool orderAlikeRuns(std::vector<int>& order, const RankOf& rankOf, const QList<c
     std::vector<Value> values;
     std::vector<double> scratch;
     std::vector<int> at, sorted;
+    // In a run whose values are in one order, two figures that differ are at least a millionth
+    // apart: compareValues orders them as they are, and they are compared so directly.
     const auto before = [&](int a, int b) {
-        return compareKeys(later, values.data() + static_cast<size_t>(a) * width,
-                           values.data() + static_cast<size_t>(b) * width) < 0;
+        const Value* va = values.data() + static_cast<size_t>(a) * width;
+        const Value* vb = values.data() + static_cast<size_t>(b) * width;
+        for (size_t k = 0; k < width; ++k) {
+            const bool figures = va[k].kind == Value::Kind::Number && vb[k].kind == Value::Kind::Number;
+            const int c =
+                figures ? (va[k].num > vb[k].num) - (va[k].num < vb[k].num) : compareValues(va[k], vb[k]);
+            if (c != 0)
+                return (later.at(static_cast<qsizetype>(k))->descending ? -c : c) < 0;
+        }
+        return false;
     };
     for (size_t first = 0; first < order.size();) {
         size_t end = first + 1;
@@ -1065,7 +1091,11 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         LinkIndex byKey;
         for (int at = 0; at < table.size(); ++at) {
             const int r = read.order.empty() ? at : read.order[static_cast<size_t>(at)];
-            byKey.add(linkKeyOf(ownCols.size(), [&](qsizetype c) { return table.at(r, ownCols.at(c)); }), r);
+            byKey.add(
+                ownCols.size() == 1
+                    ? storedLinkKey(table, r, ownCols.at(0))
+                    : linkKeyOf(ownCols.size(), [&](qsizetype c) { return table.at(r, ownCols.at(c)); }),
+                r);
         }
         // Each row so far with each of its matches (or alone, with none, when left-linked).
         const size_t was = parts.size();
@@ -1073,11 +1103,15 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         linked.reserve(picks.size() / std::max<size_t>(was, 1) * (was + 1));
         for (size_t at = 0; at < picks.size(); at += was) {
             const int* row = picks.data() + at;
-            const LinkKey key = linkKeyOf(static_cast<qsizetype>(otherCols.size()), [&](qsizetype c) {
-                const auto [part, column] = otherCols[static_cast<size_t>(c)];
-                const int r = row[part];
-                return r < 0 ? Value() : parts[static_cast<size_t>(part)].at(r, column);
-            });
+            const bool one = otherCols.size() == 1 && row[otherCols.front().first] >= 0;
+            const LinkKey key =
+                one ? storedLinkKey(parts[static_cast<size_t>(otherCols.front().first)],
+                                    row[otherCols.front().first], otherCols.front().second)
+                    : linkKeyOf(static_cast<qsizetype>(otherCols.size()), [&](qsizetype c) {
+                          const auto [part, column] = otherCols[static_cast<size_t>(c)];
+                          const int r = row[part];
+                          return r < 0 ? Value() : parts[static_cast<size_t>(part)].at(r, column);
+                      });
             const QList<int>* matches = byKey.find(key);
             if (!matches && t.leftJoin) {
                 linked.insert(linked.end(), row, row + was);
