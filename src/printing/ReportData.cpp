@@ -402,6 +402,22 @@ template <typename ValueAt> LinkKey linkKeyOf(qsizetype count, const ValueAt& at
     return key;
 }
 
+// The key of one column of a row kept in a store: a whole number (an id, nearly every link) is taken
+// from its cell as it is, without making its value.
+LinkKey storedLinkKey(const RowStore& rows, int r, int column)
+{
+    LinkKey key;
+    if (rows.settled()) {
+        const std::optional<double> d = rows.cell(r, column).figure();
+        if (d && wholeLinkNumber(*d, &key.number)) {
+            key.none = false;
+            key.isNumber = true;
+            return key;
+        }
+    }
+    return linkKeyOf(1, [&](qsizetype) { return rows.at(r, column); });
+}
+
 // The rows of a linked table by their key.
 class LinkIndex
 {
@@ -610,58 +626,131 @@ bool inKeyOrder(const std::vector<int>& rows, const QList<const ReportSort*>& ke
     return true;
 }
 
+// Sorts each run of rows of `order` alike in the first key (rankOf(p), the key's number) on the
+// later keys, the value of later key k of row p given by valueOf(p, k); rows of equal keys stay in
+// the order they come. False where a later key's values in a run are of kinds compared pair by pair
+// (valuesOrderable): the run's order would then depend on how it is sorted.
+template <typename RankOf, typename ValueOf>
+bool orderAlikeRuns(std::vector<int>& order, const RankOf& rankOf, const QList<const ReportSort*>& later,
+                    const ValueOf& valueOf)
+{
+    const auto width = static_cast<size_t>(later.size());
+    std::vector<Value> values;
+    std::vector<double> scratch;
+    std::vector<int> at, sorted;
+    // In a run whose values are in one order, two figures that differ are at least a millionth
+    // apart: compareValues orders them as they are, and they are compared so directly.
+    const auto before = [&](int a, int b) {
+        const Value* va = values.data() + static_cast<size_t>(a) * width;
+        const Value* vb = values.data() + static_cast<size_t>(b) * width;
+        for (size_t k = 0; k < width; ++k) {
+            const bool figures = va[k].kind == Value::Kind::Number && vb[k].kind == Value::Kind::Number;
+            const int c =
+                figures ? (va[k].num > vb[k].num) - (va[k].num < vb[k].num) : compareValues(va[k], vb[k]);
+            if (c != 0)
+                return (later.at(static_cast<qsizetype>(k))->descending ? -c : c) < 0;
+        }
+        return false;
+    };
+    for (size_t first = 0; first < order.size();) {
+        size_t end = first + 1;
+        while (end < order.size() && rankOf(order[end]) == rankOf(order[first]))
+            ++end;
+        const size_t count = end - first;
+        if (count > 1) {
+            values.resize(count * width);
+            for (size_t j = 0; j < count; ++j)
+                for (size_t k = 0; k < width; ++k)
+                    values[j * width + k] = valueOf(order[first + j], k);
+            for (size_t k = 0; k < width; ++k)
+                if (!valuesOrderable(values.data() + k, count, width, scratch))
+                    return false;
+            at.resize(count);
+            for (size_t j = 0; j < count; ++j)
+                at[j] = static_cast<int>(j);
+            if (count <= 16) {
+                // A few rows, most often: sorted in place, equal ones kept in their order.
+                for (size_t j = 1; j < count; ++j) {
+                    const int row = at[j];
+                    size_t to = j;
+                    for (; to > 0 && before(row, at[to - 1]); --to)
+                        at[to] = at[to - 1];
+                    at[to] = row;
+                }
+            } else {
+                std::stable_sort(at.begin(), at.end(), before);
+            }
+            sorted.resize(count);
+            for (size_t j = 0; j < count; ++j)
+                sorted[j] = order[first + static_cast<size_t>(at[j])];
+            std::copy(sorted.begin(), sorted.end(), order.begin() + static_cast<std::ptrdiff_t>(first));
+        }
+        first = end;
+    }
+    return true;
+}
+
 // Puts the kept rows in the order of the keys by numbers rather than values: each key is worked out
 // once for the rows that hold the same cells it reads (RowCells), its values are numbered in their
 // order (orderRanks), and the rows are sorted on those numbers a key at a time from the last, each
 // pass keeping the order the rows come in (a counting sort): the order a stable sort on the values
-// gives. False, the rows left as they are, where a key cannot be worked out so or its values are
-// of kinds compared pair by pair.
+// gives. Where the first key tells most rows apart (a document's key over its few lines), the rows
+// are sorted on it alone and each run of rows alike in it on the later keys' values, so that a later
+// key that is a column as read (a line's number) is neither numbered nor ranked over every row.
+// False, the rows left as they are, where a key cannot be worked out so or its values are of kinds
+// compared pair by pair.
 bool orderByRanks(std::vector<int>& kept, const QList<const ReportSort*>& keys, EvalContext& cx)
 {
     const RowSet& rs = *cx.data;
     std::vector<RowCells> cells;
-    std::vector<CellTuples> tuples;
     for (const ReportSort* s : keys) {
         cells.emplace_back(s->expr.get(), rs, *cx.formulas);
         if (!cells.back().usable())
             return false;
-        tuples.emplace_back(cells.back().width());
     }
     const size_t width = cells.size();
     const size_t n = kept.size();
-    // Row after row, each key in turn, as the rows are compared: a faulty key fails on its first row.
+    // A later key that is a column as read cannot fail: it is worked out only where it is needed.
+    std::vector<char> deferred(width, 0);
+    for (size_t k = 1; k < width; ++k)
+        deferred[k] = keys.at(static_cast<qsizetype>(k))->expr->op == Expr::Op::Field ? 1 : 0;
     std::vector<int> tupleOf(n * width);
     std::vector<std::vector<Value>> values(width);
-    for (size_t i = 0; i < n; ++i) {
-        cx.row = kept[i];
-        for (size_t k = 0; k < width; ++k) {
-            const bool same = cells[k].read(rs, kept[i]);
-            const int t = same ? tupleOf[(i - 1) * width + k] : tuples[k].number(cells[k].cells());
-            if (static_cast<size_t>(t) == values[k].size())
-                values[k].push_back(keys.at(static_cast<qsizetype>(k))->expr->eval(cx));
-            tupleOf[i * width + k] = t;
+    // Row after row, each key in turn, as the rows are compared: a faulty key fails on its first row.
+    const auto numberKeys = [&](bool deferredOnes) {
+        std::vector<CellTuples> tuples;
+        for (size_t k = 0; k < width; ++k)
+            tuples.emplace_back((deferred[k] != 0) == deferredOnes ? cells[k].width() : 0);
+        for (size_t i = 0; i < n; ++i) {
+            cx.row = kept[i];
+            for (size_t k = 0; k < width; ++k) {
+                if ((deferred[k] != 0) != deferredOnes)
+                    continue;
+                const bool same = cells[k].read(rs, kept[i]);
+                const int t = same ? tupleOf[(i - 1) * width + k] : tuples[k].number(cells[k].cells());
+                if (static_cast<size_t>(t) == values[k].size())
+                    values[k].push_back(keys.at(static_cast<qsizetype>(k))->expr->eval(cx));
+                tupleOf[i * width + k] = t;
+            }
         }
-    }
-    tuples = {};
-    cells = {};
+    };
+    numberKeys(false);
     std::vector<std::vector<int>> ranks(width);
     std::vector<int> rankCount(width);
-    for (size_t k = 0; k < width; ++k) {
+    const auto rankKey = [&](size_t k) {
         std::optional<std::vector<int>> r = orderRanks(values[k]);
         if (!r)
             return false;
-        values[k] = {};
         const int count = r->empty() ? 0 : *std::max_element(r->begin(), r->end()) + 1;
         if (keys.at(static_cast<qsizetype>(k))->descending)
             for (int& x : *r)
                 x = count - 1 - x;
         ranks[k] = std::move(*r);
         rankCount[k] = count;
-    }
+        return true;
+    };
     std::vector<int> order(n), next(n);
-    for (size_t i = 0; i < n; ++i)
-        order[i] = static_cast<int>(i);
-    for (size_t k = width; k-- > 0;) {
+    const auto sortOn = [&](size_t k) {
         const auto rankOf = [&](int p) {
             return ranks[k][static_cast<size_t>(tupleOf[static_cast<size_t>(p) * width + k])];
         };
@@ -673,6 +762,40 @@ bool orderByRanks(std::vector<int>& kept, const QList<const ReportSort*>& keys, 
         for (const int p : order)
             next[static_cast<size_t>(start[static_cast<size_t>(rankOf(p))]++)] = p;
         std::swap(order, next);
+    };
+    const auto fromStart = [&] {
+        for (size_t i = 0; i < n; ++i)
+            order[i] = static_cast<int>(i);
+    };
+    if (!rankKey(0))
+        return false;
+    // Rows alike in the first key, on average, below which its runs are sorted on their own.
+    constexpr size_t kFewAlike = 8;
+    bool sorted = false;
+    if (width > 1 && static_cast<size_t>(rankCount[0]) * kFewAlike >= n) {
+        fromStart();
+        sortOn(0);
+        const auto rankOf = [&](int p) {
+            return ranks[0][static_cast<size_t>(tupleOf[static_cast<size_t>(p) * width])];
+        };
+        const auto valueOf = [&](int p, size_t k) {
+            const size_t key = k + 1;
+            if (deferred[key] == 0)
+                return values[key][static_cast<size_t>(tupleOf[static_cast<size_t>(p) * width + key])];
+            cx.row = kept[static_cast<size_t>(p)];
+            return keys.at(static_cast<qsizetype>(key))->expr->eval(cx);
+        };
+        sorted = orderAlikeRuns(order, rankOf, keys.mid(1), valueOf);
+    }
+    if (!sorted) {
+        if (std::find(deferred.begin(), deferred.end(), 1) != deferred.end())
+            numberKeys(true);
+        for (size_t k = 1; k < width; ++k)
+            if (!rankKey(k))
+                return false;
+        fromStart();
+        for (size_t k = width; k-- > 0;)
+            sortOn(k);
     }
     for (size_t i = 0; i < n; ++i)
         next[i] = kept[static_cast<size_t>(order[i])];
@@ -968,7 +1091,11 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         LinkIndex byKey;
         for (int at = 0; at < table.size(); ++at) {
             const int r = read.order.empty() ? at : read.order[static_cast<size_t>(at)];
-            byKey.add(linkKeyOf(ownCols.size(), [&](qsizetype c) { return table.at(r, ownCols.at(c)); }), r);
+            byKey.add(
+                ownCols.size() == 1
+                    ? storedLinkKey(table, r, ownCols.at(0))
+                    : linkKeyOf(ownCols.size(), [&](qsizetype c) { return table.at(r, ownCols.at(c)); }),
+                r);
         }
         // Each row so far with each of its matches (or alone, with none, when left-linked).
         const size_t was = parts.size();
@@ -976,11 +1103,15 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         linked.reserve(picks.size() / std::max<size_t>(was, 1) * (was + 1));
         for (size_t at = 0; at < picks.size(); at += was) {
             const int* row = picks.data() + at;
-            const LinkKey key = linkKeyOf(static_cast<qsizetype>(otherCols.size()), [&](qsizetype c) {
-                const auto [part, column] = otherCols[static_cast<size_t>(c)];
-                const int r = row[part];
-                return r < 0 ? Value() : parts[static_cast<size_t>(part)].at(r, column);
-            });
+            const bool one = otherCols.size() == 1 && row[otherCols.front().first] >= 0;
+            const LinkKey key =
+                one ? storedLinkKey(parts[static_cast<size_t>(otherCols.front().first)],
+                                    row[otherCols.front().first], otherCols.front().second)
+                    : linkKeyOf(static_cast<qsizetype>(otherCols.size()), [&](qsizetype c) {
+                          const auto [part, column] = otherCols[static_cast<size_t>(c)];
+                          const int r = row[part];
+                          return r < 0 ? Value() : parts[static_cast<size_t>(part)].at(r, column);
+                      });
             const QList<int>* matches = byKey.find(key);
             if (!matches && t.leftJoin) {
                 linked.insert(linked.end(), row, row + was);

@@ -243,19 +243,101 @@ int compareValues(const Value& a, const Value& b)
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-std::optional<std::vector<int>> orderRanks(const std::vector<Value>& values)
+namespace {
+
+enum class RankKind { Texts, Numbers, Dates };
+
+// The one kind compareValues orders these values as (Nulls go with any kind), every `stride`-th
+// of `count` from `first`; nothing for a mix, or a date that is not valid (compared as its text).
+std::optional<RankKind> rankKindOf(const Value* first, size_t count, size_t stride)
 {
     using K = Value::Kind;
     bool texts = false, numbers = false, dates = false;
-    for (const Value& v : values) {
+    for (size_t i = 0; i < count; ++i) {
+        const Value& v = first[i * stride];
         texts = texts || v.kind == K::Text;
         numbers = numbers || v.kind == K::Number || v.kind == K::Bool;
         dates = dates || v.kind == K::Date;
         if (v.kind == K::Date && !v.date.isValid())
-            return std::nullopt; // compared as its text
+            return std::nullopt;
     }
     if (int(texts) + int(numbers) + int(dates) > 1)
         return std::nullopt;
+    return numbers ? RankKind::Numbers : (dates ? RankKind::Dates : RankKind::Texts);
+}
+
+// Whether no two of these figures are closer than compareValues' millionth unless equal: sorted,
+// any such pair leaves two neighbours that close.
+bool figuresApart(std::vector<double>& d)
+{
+    for (const double x : d)
+        if (!std::isfinite(x))
+            return false;
+    std::sort(d.begin(), d.end());
+    for (size_t i = 1; i < d.size(); ++i)
+        if (d[i] != d[i - 1] && std::abs(d[i] - d[i - 1]) < 1e-6)
+            return false;
+    return true;
+}
+
+// Texts all of plain ASCII (a document's key, a code, most names) numbered as orderRanks numbers
+// them: folded once (A to Z lower-cased, all that folding does to ASCII) and sorted as bytes, which
+// orders them as comparing them without case does, character by character. Nothing when a text
+// holds any other character.
+std::optional<std::vector<int>> asciiTextRanks(const std::vector<Value>& values)
+{
+    std::vector<char> bytes;
+    std::vector<size_t> ends;
+    ends.reserve(values.size());
+    for (const Value& v : values) {
+        for (const QChar c : v.text) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80)
+                return std::nullopt;
+            bytes.push_back(static_cast<char>(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u));
+        }
+        ends.push_back(bytes.size());
+    }
+    const auto text = [&](int i) {
+        const size_t begin = i == 0 ? 0 : ends[static_cast<size_t>(i) - 1];
+        return std::string_view(bytes.data() + begin, ends[static_cast<size_t>(i)] - begin);
+    };
+    std::vector<int> order(values.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return text(a) < text(b); });
+    std::vector<int> ranks(values.size(), 0);
+    int rank = 0;
+    for (size_t i = 1; i < order.size(); ++i) {
+        if (text(order[i - 1]) != text(order[i]))
+            ++rank;
+        ranks[static_cast<size_t>(order[i])] = rank;
+    }
+    return ranks;
+}
+
+} // namespace
+
+bool valuesOrderable(const Value* first, size_t count, size_t stride, std::vector<double>& scratch)
+{
+    const std::optional<RankKind> kind = rankKindOf(first, count, stride);
+    if (!kind)
+        return false;
+    if (*kind != RankKind::Numbers)
+        return true;
+    scratch.clear();
+    for (size_t i = 0; i < count; ++i)
+        scratch.push_back(first[i * stride].toNumber());
+    return figuresApart(scratch);
+}
+
+std::optional<std::vector<int>> orderRanks(const std::vector<Value>& values)
+{
+    const std::optional<RankKind> kind = rankKindOf(values.data(), values.size(), 1);
+    if (!kind)
+        return std::nullopt;
+    const bool texts = *kind == RankKind::Texts;
+    const bool numbers = *kind == RankKind::Numbers;
     std::vector<int> order(values.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<int>(i);
@@ -283,6 +365,10 @@ std::optional<std::vector<int>> orderRanks(const std::vector<Value>& values)
             ranks[static_cast<size_t>(order[i])] = rank;
         }
         return ranks;
+    }
+    if (texts) {
+        if (std::optional<std::vector<int>> ascii = asciiTextRanks(values))
+            return ascii;
     }
     // Texts compare without case, a Null as an empty text; dates by their day, a Null before every
     // day: compareValues orders these as below.

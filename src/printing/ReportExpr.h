@@ -465,5 +465,8 @@ bool equalValues(const Value& a, const Value& b);
 // differ, or valid dates (with Nulls, before them). Nothing for any other mix: the caller compares
 // those values pair by pair.
 std::optional<std::vector<int>> orderRanks(const std::vector<Value>& values);
+// Whether orderRanks would number these values (every `stride`-th of `count` from `first`): the
+// pairs compareValues compares are then in one consistent order. scratch is room for the check.
+bool valuesOrderable(const Value* first, size_t count, size_t stride, std::vector<double>& scratch);
 
 } // namespace Printing

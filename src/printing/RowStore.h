@@ -9,8 +9,10 @@
 #include <QHash>
 #include <QString>
 
+#include <bit>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -53,6 +55,14 @@ public:
     static Cell of(const Value& v, TextPool& texts);
     Value value(const TextPool& texts) const;
     bool isNull() const { return m_bits == kNull; }
+    // The number a number's cell holds; nothing for a cell of another kind.
+    std::optional<double> figure() const
+    {
+        const quint64 tag = m_bits & kTagMask;
+        if (tag == kNull || tag == kText || tag == kDate || tag == kBool)
+            return std::nullopt;
+        return std::bit_cast<double>(m_bits);
+    }
     // The cell's 8 bytes: two cells of one store's texts with the same bytes hold the same value.
     quint64 bits() const { return m_bits; }
 

@@ -849,6 +849,26 @@ void TstReportData::sortedAsValuesCompare_data()
                            << "" << QList<int>{2, 3, 4, 1, 5, 6, 7};
     QTest::newRow("numbers and texts in one column") << "sort {Srt.Mixed}"
                                                      << "" << QList<int>{4, 2, 1, 7, 5, 6, 3};
+    // A first key that tells most rows apart: the runs of rows alike in it are sorted on the later
+    // keys alone, unless a run's later values are of kinds compared pair by pair.
+    QTest::newRow("runs alike in the first key, a later text descending")
+        << "formula Big = {Srt.Num} > 1\nsort {@Big}\nsort-desc {Srt.Txt}"
+        << "" << QList<int>{2, 4, 3, 7, 5, 1, 6};
+    QTest::newRow("runs alike in the first key, later numbers a millionth apart")
+        << "formula Big = {Srt.Num} > 1\nsort {@Big}\nsort {Srt.Num}\nsort {Srt.Id}"
+        << "" << QList<int>{4, 2, 3, 1, 5, 7, 6};
+    QTest::newRow("runs alike in the first key, a later column of several kinds")
+        << "formula Big = {Srt.Num} > 1\nsort {@Big}\nsort {Srt.Mixed}"
+        << "" << QList<int>{4, 2, 3, 1, 7, 5, 6};
+    // Each of a run's figures a millionth from the next but not from the one after: compared pair by
+    // pair, as the held rows are.
+    QTest::newRow("runs alike in the first key, later figures a millionth apart in a chain")
+        << "formula Low = {Srt.Id} < 4\nsort {@Low}\nsort {Srt.Tiny}"
+        << "" << QList<int>{4, 5, 6, 7, 3, 1, 2};
+    QTest::newRow("runs alike in the first key, a later formula, then a column")
+        << "formula Big = {Srt.Num} > 1\nformula Low = LowerCase({Srt.Txt})\nsort {@Big}\nsort {@Low}\n"
+           "sort-desc {Srt.Id}"
+        << "" << QList<int>{3, 4, 2, 6, 1, 5, 7};
 }
 
 void TstReportData::sortedAsValuesCompare()
@@ -857,22 +877,22 @@ void TstReportData::sortedAsValuesCompare()
     QFETCH(QString, selection);
     QFETCH(QList<int>, order);
     const QList<QVariantList> rows{
-        {1, 2.5, "beta", "2009-04-02", "10"},
-        {2, QVariant(), "Alpha", "2009-04-01", 7},
-        {3, 0.0, "", QVariant(), "x"},
-        {4, -1.0, "alpha", "2009-04-01 10:30", QVariant()},
-        {5, 2.5000000001, "Beta ", "2009-03-31", "9"},
-        {6, 10.0, QVariant(), "not a date", "abc"},
-        {7, 2.5, "gamma", "2009-04-02", "10"},
+        {1, 2.5, "beta", "2009-04-02", "10", 0.0000012},
+        {2, QVariant(), "Alpha", "2009-04-01", 7, 0.0000006},
+        {3, 0.0, "", QVariant(), "x", 0.0},
+        {4, -1.0, "alpha", "2009-04-01 10:30", QVariant(), 5.0},
+        {5, 2.5000000001, "Beta ", "2009-03-31", "9", 5.0},
+        {6, 10.0, QVariant(), "not a date", "abc", 5.0},
+        {7, 2.5, "gamma", "2009-04-02", "10", 5.0},
     };
     TestDb t;
     QSqlDatabase cn =
         t.plain("DataWork.mdb", {"CREATE TABLE Srt (Id INTEGER, Num REAL, Txt TEXT COLLATE NOCASE, "
-                                 "Day TEXT, Mixed)"});
+                                 "Day TEXT, Mixed, Tiny REAL)"});
     QList<db::Params> params;
     for (const QVariantList& r : rows)
         params << r;
-    db::execBatch(cn, "INSERT INTO Srt VALUES (?, ?, ?, ?, ?)", params);
+    db::execBatch(cn, "INSERT INTO Srt VALUES (?, ?, ?, ?, ?, ?)", params);
     const ReportTemplate tpl = ReportTemplate::parse(
         "table Srt\n" + keys + "\nband detail 5\n  text 0 0 20 5 : {Srt.Id}\n", "inline.rpt");
     ReportRequest fromFile;
@@ -880,7 +900,7 @@ void TstReportData::sortedAsValuesCompare()
     fromFile.setSelectionFormula(selection, {});
     QCOMPARE(ids(loadReportData(tpl, fromFile, nullptr, ReportColumns::Named)), order);
     ReportRequest held = fromFile;
-    held.setTableRows("Srt", TableRows::fromVariants({"Id", "Num", "Txt", "Day", "Mixed"}, rows));
+    held.setTableRows("Srt", TableRows::fromVariants({"Id", "Num", "Txt", "Day", "Mixed", "Tiny"}, rows));
     QCOMPARE(ids(loadReportData(tpl, held, nullptr, ReportColumns::Named)), order);
 }
 
