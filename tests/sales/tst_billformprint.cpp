@@ -363,26 +363,38 @@ void TstBillFormPrint::nettedPairPrintsItsReturn_data()
         << netted << "34"
         << "0" << QStringList{"Total      :     288.00", "VAT 4 %    :      11.52", "Grand Total:     300.00"}
         << "";
-    for (const char* code : {"37", "39", "41"})
+    // The layouts with a summary by tax class state each class less the return's lines of that
+    // class: the value its tax was worked on, 288.00 beside 11.52.
+    const auto summarised = [](const char* code) {
+        return QStringLiteral("NettedPairSummary%1.txt").arg(QLatin1String(code));
+    };
+    QTest::newRow("selectable tax invoice 39")
+        << netted << "39"
+        << "0"
+        << QStringList{"Total      :     288.00", "VAT 4 %    :      11.52", "Rounding   :       0.48",
+                       "Grand Total:     300.00"}
+        << "";
+    for (const char* code : {"37", "41"})
         QTest::newRow(qPrintable(QStringLiteral("selectable tax invoice %1").arg(QLatin1String(code))))
             << netted << code << "0"
-            << QStringList{"Total      :     288.00", "VAT 4 %    :      11.52", "Rounding   :       0.48",
-                           "Grand Total:     300.00"}
-            << "";
+            << QStringList{"VAT 4%       288.00      0.00    288.00     11.52", "Total      :     288.00",
+                           "VAT 4 %    :      11.52", "Rounding   :       0.48", "Grand Total:     300.00"}
+            << summarised(code);
     for (const char* code : {"38", "47", "52"})
         QTest::newRow(
             qPrintable(QStringLiteral("selectable tax invoice %1, blank tax line").arg(QLatin1String(code))))
             << netted << code << "0"
-            << QStringList{"Total      :     288.00", "Rounding   :       0.48", "Grand Total:     300.00"}
-            << "";
+            << QStringList{"VAT 4%       288.00      0.00    288.00     11.52", "Total      :     288.00",
+                           "Rounding   :       0.48", "Grand Total:     300.00"}
+            << summarised(code);
     QTest::newRow("compact invoice") << netted << "40"
                                      << "0"
-                                     << QStringList{"VAT 4%       330.00      0.00    330.00     11.52",
+                                     << QStringList{"VAT 4%       288.00      0.00    288.00     11.52",
                                                     "42.00         300.00"}
-                                     << "";
+                                     << summarised("40");
     QTest::newRow("compact invoice, discount")
         << netted << "40"
-        << "10" << QStringList{"VAT 4%       330.00      0.00    330.00     10.37", "70.80         270.00"}
+        << "10" << QStringList{"VAT 4%       288.00      0.00    288.00     10.37", "70.80         270.00"}
         << "";
     // A return beside the bill leaves the bill's own figures whole: 330.00 and VAT 13.20 give 343.00.
     QTest::newRow("return beside the bill")
