@@ -6,6 +6,7 @@
 INSERT INTO FrmtList (FrmtListId, DocId, FrmtName, FrmtUsrName, FrmtDesc, WinText) VALUES
     (1701, 7, '17', 'Retail Memo 8x6 (RetlQz)', 'Retail memo for a counter customer with the memo stub.', 'T'),
     (1702, 11, '17', 'Retail Memo 8x6 (RetlQz)', 'Sales return as a retail memo.', 'T'),
+    (1703, 5, '17', 'Retail Memo 8x6 (RetlQz)', 'Cash memo as a retail memo for a counter customer.', 'T'),
     (1801, 7, '18', 'Pre-printed Bill (Pimra)', 'Number, date, party, items and the amount on pre-printed bill stationery.', 'T'),
     (1802, 11, '18', 'Pre-printed Bill (Pimra)', 'Sales return on pre-printed bill stationery.', 'T'),
     (1901, 7, '19', 'Tax Invoice 8x6 (Tufa)', 'Tax invoice on 8x6 stationery with the VAT declaration.', 'T'),

@@ -125,6 +125,8 @@ const QList<MarginDocument>& marginDocuments()
         {"Restaurant Bill (KOT)", 104},
         {"GDN For process", 130},
         {"KOT Entry", 256},
+        // The cash memo's text layout is paged: without its margins it could never print.
+        {"Cash Memo", 5},
     };
     return list;
 }

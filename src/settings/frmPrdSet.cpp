@@ -270,7 +270,9 @@ void frmPrdSet::load()
             TxtFldr->setText(s.folder);
             const int i = CboPrinter->findText(s.printer, Qt::MatchExactly | Qt::MatchCaseSensitive);
             CboPrinter->setCurrentIndex(i);
-            if (i < 0)
+            // A setting saved on a computer without a printer names none: nothing is missing, and a
+            // box would only take the operator's first key.
+            if (i < 0 && !s.printer.trimmed().isEmpty())
                 Msg::show(QStringLiteral("Printer ") + s.printer +
                               QStringLiteral(" not found in the collection."),
                           Msg::Icon::Critical, QStringLiteral("Message"));

@@ -13,10 +13,16 @@
 #include "GoldenFile.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
+#include "PdfText.h"
+#include "ReportOutputBox.h"
+#include "RptSales.h"
 #include "SalesBillProfile.h"
+#include "SavedNet.h"
+#include "TemplateFiles.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "TestPaths.h"
 #include "TextBillPrint.h"
 #include "TwoInOneProfiles.h"
 #include "TypedKeys.h"
@@ -29,6 +35,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
@@ -106,11 +113,17 @@ private Q_SLOTS:
     void otherChoicesOpenTheDialog();
     void nettedPairPrintsItsReturn_data();
     void nettedPairPrintsItsReturn();
+    void nettedPairTemplateShowsItsReturn_data();
+    void nettedPairTemplateShowsItsReturn();
 
 private:
     // A bill of GUP01 typed on the form (10 Basmati Rice @ 45), with a return of 2 Sona Masuri @ 30
     // on a two-in-one form, saved by Save & Print.
     void saveAndPrint(Entry::VariantWindow& w, bool twoInOne);
+    // A pair typed on a two-in-one form: bill NP 1 of GUP01, 3 Basmati Rice @ 110.00, its return of
+    // 1 Sona Masuri @ 42.00, the bill's discount rate as given and its VAT 4 %, saved by Alt+S.
+    // The bill's key; 0 when the save said anything.
+    qint64 savePair(Entry::VariantWindow& w, const QString& discount);
     QString printFile(const QString& name) const { return QDir(m_folder.path()).filePath(name); }
     QByteArray printed(const QString& name) const
     {
@@ -128,6 +141,9 @@ void TstBillFormPrint::initTestCase()
     openYear(m_db);
     Globals& s = g();
     s.cnFrmt = m_db.make(QStringLiteral("F1.sdb"), db::FileKind::Margins);
+    // The templates read the open year's and masters' files.
+    s.strYearDb = m_db.path(QStringLiteral("T1_2.sdb"));
+    s.strMasterDb = m_db.path(QStringLiteral("M1.sdb"));
     TestData::Masters(s.cnMaster)
         .account(kBillPrintParty, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
         .product(160, "Basmati Rice", {{"PrdCode", "R1"}})
@@ -195,6 +211,36 @@ void TstBillFormPrint::saveAndPrint(Entry::VariantWindow& w, bool twoInOne)
     billPrintSettle();
     QVERIFY2(answers.count() == 0, qPrintable(answers.last().text));
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+}
+
+qint64 TstBillFormPrint::savePair(Entry::VariantWindow& w, const QString& discount)
+{
+    MsgRecorder answers;
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billPrintType(QStringLiteral("NP\r\r"));
+    w.findChild<QRadioButton*>(QStringLiteral("optCredit"))->setChecked(true);
+    auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    party->setFocus();
+    billPrintType(QStringLiteral("GUP01\r"));
+    billPrintLine(w.findChild<QTableView*>(QStringLiteral("Fg")), QStringLiteral("R1"), QStringLiteral("3"),
+                  QStringLiteral("110"));
+    w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    billPrintLine(w.findChild<QTableView*>(QStringLiteral("FgR")), QStringLiteral("R2"), QStringLiteral("1"),
+                  QStringLiteral("42"));
+    w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    billPrintSettle();
+    FooterTyping::typeStep(&w, QStringLiteral("TxtRate1=") + discount);
+    FooterTyping::typeStep(&w, QStringLiteral("TxtRate2=4"));
+    answers.clear();
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billPrintSettle();
+    if (answers.count() != 0) {
+        qWarning("%s", qPrintable(answers.last().text));
+        return 0;
+    }
+    return db::scalar(g().cnYear, "select SPId from SP where DocId = 7 and DocPref = 'NP'", {}).toLongLong();
 }
 
 // Each form with setting "0": Save & Print, then Print of the bill shown again, print with no dialog
@@ -363,26 +409,38 @@ void TstBillFormPrint::nettedPairPrintsItsReturn_data()
         << netted << "34"
         << "0" << QStringList{"Total      :     288.00", "VAT 4 %    :      11.52", "Grand Total:     300.00"}
         << "";
-    for (const char* code : {"37", "39", "41"})
+    // The layouts with a summary by tax class state each class less the return's lines of that
+    // class: the value its tax was worked on, 288.00 beside 11.52.
+    const auto summarised = [](const char* code) {
+        return QStringLiteral("NettedPairSummary%1.txt").arg(QLatin1String(code));
+    };
+    QTest::newRow("selectable tax invoice 39")
+        << netted << "39"
+        << "0"
+        << QStringList{"Total      :     288.00", "VAT 4 %    :      11.52", "Rounding   :       0.48",
+                       "Grand Total:     300.00"}
+        << "";
+    for (const char* code : {"37", "41"})
         QTest::newRow(qPrintable(QStringLiteral("selectable tax invoice %1").arg(QLatin1String(code))))
             << netted << code << "0"
-            << QStringList{"Total      :     288.00", "VAT 4 %    :      11.52", "Rounding   :       0.48",
-                           "Grand Total:     300.00"}
-            << "";
+            << QStringList{"VAT 4%       288.00      0.00    288.00     11.52", "Total      :     288.00",
+                           "VAT 4 %    :      11.52", "Rounding   :       0.48", "Grand Total:     300.00"}
+            << summarised(code);
     for (const char* code : {"38", "47", "52"})
         QTest::newRow(
             qPrintable(QStringLiteral("selectable tax invoice %1, blank tax line").arg(QLatin1String(code))))
             << netted << code << "0"
-            << QStringList{"Total      :     288.00", "Rounding   :       0.48", "Grand Total:     300.00"}
-            << "";
+            << QStringList{"VAT 4%       288.00      0.00    288.00     11.52", "Total      :     288.00",
+                           "Rounding   :       0.48", "Grand Total:     300.00"}
+            << summarised(code);
     QTest::newRow("compact invoice") << netted << "40"
                                      << "0"
-                                     << QStringList{"VAT 4%       330.00      0.00    330.00     11.52",
+                                     << QStringList{"VAT 4%       288.00      0.00    288.00     11.52",
                                                     "42.00         300.00"}
-                                     << "";
+                                     << summarised("40");
     QTest::newRow("compact invoice, discount")
         << netted << "40"
-        << "10" << QStringList{"VAT 4%       330.00      0.00    330.00     10.37", "70.80         270.00"}
+        << "10" << QStringList{"VAT 4%       288.00      0.00    288.00     10.37", "70.80         270.00"}
         << "";
     // A return beside the bill leaves the bill's own figures whole: 330.00 and VAT 13.20 give 343.00.
     QTest::newRow("return beside the bill")
@@ -414,31 +472,9 @@ void TstBillFormPrint::nettedPairPrintsItsReturn()
     });
     std::unique_ptr<Entry::VariantWindow> w = billPrintShown(form);
     QVERIFY(w);
-    MsgRecorder answers;
-    auto* prefix = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
-    prefix->setFocus();
-    prefix->selectAll();
-    billPrintType(QStringLiteral("NP\r\r"));
-    w->findChild<QRadioButton*>(QStringLiteral("optCredit"))->setChecked(true);
-    auto* party = w->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
-    party->setFocus();
-    billPrintType(QStringLiteral("GUP01\r"));
-    billPrintLine(w->findChild<QTableView*>(QStringLiteral("Fg")), QStringLiteral("R1"), QStringLiteral("3"),
-                  QStringLiteral("110"));
-    w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
-    billPrintLine(w->findChild<QTableView*>(QStringLiteral("FgR")), QStringLiteral("R2"), QStringLiteral("1"),
-                  QStringLiteral("42"));
-    w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
-    billPrintSettle();
-    FooterTyping::typeStep(w.get(), QStringLiteral("TxtRate1=") + discount);
-    FooterTyping::typeStep(w.get(), QStringLiteral("TxtRate2=4"));
-    answers.clear();
-    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
-    billPrintSettle();
-    QVERIFY2(answers.count() == 0, qPrintable(answers.last().text));
-    const qint64 bill =
-        db::scalar(g().cnYear, "select SPId from SP where DocId = 7 and DocPref = 'NP'", {}).toLongLong();
+    const qint64 bill = savePair(*w, discount);
     QVERIFY(bill > 0);
+    MsgRecorder answers;
     QCOMPARE(TextBill::print(7, bill, code), TextBill::Outcome::Printed);
     QVERIFY2(answers.count() == 0, qPrintable(answers.last().text));
     const QByteArray got = printed(QStringLiteral("printer.out"));
@@ -450,6 +486,71 @@ void TstBillFormPrint::nettedPairPrintsItsReturn()
     }
     if (!golden.isEmpty())
         ZENTAVO_COMPARE_GOLDEN(got, QStringLiteral("tests/sales/fixtures/") + golden);
+}
+
+// The same pairs' bill printed from the sales print dialog on the company's template: the return
+// netted into the bill shows on its discount line when the bill has no discount of its own, else
+// it comes off the Total, so that the printed rows give the net; a return beside the bill leaves
+// the bill's figures whole.
+void TstBillFormPrint::nettedPairTemplateShowsItsReturn_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("discount");
+    QTest::addColumn<QStringList>("wanted"); // patterns the printed page holds
+    QTest::addColumn<QString>("absent");
+    QTest::newRow("netted") << "frmSalNRetNew"
+                            << "0"
+                            << QStringList{R"(Total\s+330\.00)", R"(Less Return\s+42\.00)",
+                                           R"(Net Amount\s+300\.00)"}
+                            << "Less Discount";
+    QTest::newRow("netted, discount")
+        << "frmSalNRetNew"
+        << "10" << QStringList{R"(Total\s+288\.00)", R"(Less Discount\s+28\.80)", R"(Net Amount\s+270\.00)"}
+        << "Less Return";
+    QTest::newRow("return beside the bill")
+        << "frmSalNRet"
+        << "0" << QStringList{R"(Total\s+330\.00)", R"(Net Amount\s+343\.00)"} << "Less Return";
+}
+
+void TstBillFormPrint::nettedPairTemplateShowsItsReturn()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, discount);
+    QFETCH(QStringList, wanted);
+    QFETCH(QString, absent);
+    CompanySettings::Strings company = CompanySettings::current();
+    company.put(CompanySettings::RoundUnit, QStringLiteral("6"));
+    company.put(CompanySettings::RoundStyle, QStringLiteral("2"));
+    CompanySettings::save(g().cnSys, g().intCompId, company);
+    const auto unrounded = qScopeGuard([] {
+        CompanySettings::Strings c = CompanySettings::current();
+        c.put(CompanySettings::RoundUnit, QStringLiteral(" "));
+        c.put(CompanySettings::RoundStyle, QStringLiteral(" "));
+        CompanySettings::save(g().cnSys, g().intCompId, c);
+    });
+    std::unique_ptr<Entry::VariantWindow> w = billPrintShown(form);
+    QVERIFY(w);
+    const qint64 bill = savePair(*w, discount);
+    QVERIFY(bill > 0);
+    Printing::setTemplateFolders({TestPaths::source(QStringLiteral("templates"))});
+    const auto shipped = qScopeGuard([] { Printing::setTemplateFolders({}); });
+    SalesBillPrint::Document doc;
+    doc.spId = bill;
+    doc.billAmt = Printing::SavedNet(bill, g().cnYear);
+    RptSales dialog(doc);
+    dialog.frDest->optFile->setChecked(true);
+    const QString pdf = printFile(QStringLiteral("bill.pdf"));
+    dialog.frDest->txtFileName->setText(pdf);
+    dialog.optWinMode->setChecked(true);
+    MsgRecorder boxes;
+    const SalesBillPrint::Result printed = dialog.cmdOk_Click().result;
+    QVERIFY2(boxes.count() == 0, qPrintable(boxes.last().text));
+    QCOMPARE(printed, SalesBillPrint::Result::Printed);
+    const QString page = pdfPages(pdf).join(u'\n');
+    for (const QString& pattern : wanted)
+        QVERIFY2(QRegularExpression(pattern).match(page).hasMatch(),
+                 qPrintable(pattern + QStringLiteral("\n---\n") + page));
+    QVERIFY2(!page.contains(absent), qPrintable(page));
 }
 
 ZENTAVO_TEST_MAIN(TstBillFormPrint)

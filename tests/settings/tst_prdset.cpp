@@ -6,6 +6,7 @@
 #include "PrdSetStore.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "TypedKeys.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "frmPrdSet.h"
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void numberBoxesTakeTheirRange();
     void tabStripHandsOnTheFocus_data();
     void tabStripHandsOnTheFocus();
+    void storedPrinterNotHere_data();
+    void storedPrinterNotHere();
 };
 
 void TstPrdSet::newCompanyLoads()
@@ -416,6 +419,59 @@ void TstPrdSet::tabStripHandsOnTheFocus()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), cancel);
+    resetGlobals();
+}
+
+// The print setting saved on one computer, opened on another: a printer named there and missing
+// here is told of; a computer without a printer saved none, and the window opens without a box,
+// so that the first keys typed reach it (Alt+T the Tax system tab, changing nothing).
+void TstPrdSet::storedPrinterNotHere_data()
+{
+    QTest::addColumn<QStringList>("printers"); // the printers of the computer that saved
+    QTest::addColumn<int>("chosen");           // the one chosen there; -1 none
+    QTest::addColumn<QString>("box");          // what opening it here says; "" nothing
+    QTest::newRow("saved without a printer") << QStringList{} << -1 << "";
+    QTest::newRow("a printer of the other computer")
+        << QStringList{"CounterPrinter"} << 0 << "Printer CounterPrinter not found in the collection.";
+}
+
+void TstPrdSet::storedPrinterNotHere()
+{
+    QFETCH(QStringList, printers);
+    QFETCH(int, chosen);
+    QFETCH(QString, box);
+    resetGlobals();
+    CompanyFiles c;
+    c.openAsCompanyOne();
+    MsgRecorder msgs;
+    {
+        frmPrdSet there;
+        there.setPrinters(printers, QString());
+        there.findChild<QComboBox*>("CboPrinter")->setCurrentIndex(chosen);
+        QTest::mouseClick(there.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+        QCOMPARE(msgs.last().text, QString("Settings Saved"));
+    }
+    QCOMPARE(PrdSetStore::loadPrint(g().cnSet, 1).printer, chosen < 0 ? QString() : printers.at(chosen));
+    const CS::Strings saved = CS::load(g().cnSys, 1);
+    msgs.clear();
+    frmPrdSet here;
+    if (box.isEmpty()) {
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+    } else {
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, box);
+        msgs.clear();
+    }
+    here.show();
+    QVERIFY(QTest::qWaitForWindowActive(&here));
+    TypedKeys::press(Qt::Key_T, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    auto* strip = here.findChild<QTabWidget*>("SSTab1");
+    QCOMPARE(strip->tabText(strip->currentIndex()), QString("&Tax system"));
+    QCOMPARE(here.findChild<QComboBox*>("CboRndStyle")->currentText(), QString("Half Rounding"));
+    QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+    QCOMPARE(CS::load(g().cnSys, 1).res1, saved.res1);
+    QCOMPARE(CS::load(g().cnSys, 1).res2, saved.res2);
     resetGlobals();
 }
 

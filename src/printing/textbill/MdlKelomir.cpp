@@ -102,18 +102,23 @@ int kelomirClass(double rate)
 // The rows' tax classes: each row in the class of its rate, or, when the footer carries the tax,
 // every row in the class of the footer's rate with the footer's tax as that class's tax. A class's
 // gross leaves out the tax its amounts hold. The discount is the scheme's, and with cashDiscount
-// the cash discount's too.
+// the cash discount's too. A return netted into the bill comes off the gross and net of its lines'
+// classes, so that a class states the value its tax was worked on.
 void kelomirClasses(const Doc& d, bool cashDiscount, KelomirTotals& t)
 {
     const double footerTax = d.number("STaxVal");
     const std::optional<int> footerClass =
         footerTax != 0 ? std::optional<int>(kelomirClass(d.number("STaxRate"))) : std::nullopt;
-    for (const DocLine& l : d.lines) {
+    const auto add = [&](const DocLine& l, int sign) {
         const int c = footerClass.value_or(kelomirClass(l.number("Disc2Rate")));
-        t.gross[c] += l.qty() * l.rate() - l.taxHeld();
-        t.disc[c] += l.disc1Val() + (cashDiscount ? l.number("Disc3Val") : 0);
-        t.classTax[c] += l.number("Disc2Val");
-    }
+        t.gross[c] += sign * (l.qty() * l.rate() - l.taxHeld());
+        t.disc[c] += sign * (l.disc1Val() + (cashDiscount ? l.number("Disc3Val") : 0));
+        return c;
+    };
+    for (const DocLine& l : d.lines)
+        t.classTax[add(l, +1)] += l.number("Disc2Val");
+    for (const DocLine& l : d.returnLines)
+        add(l, -1);
     if (footerClass)
         t.classTax[*footerClass] += footerTax;
 }

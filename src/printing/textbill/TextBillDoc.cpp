@@ -22,6 +22,28 @@ QString textBillDocName(const QString& sql, const QVariant& id)
     return LibFun01::GetFieldValue(g().cnMaster, sql, {id}).toText();
 }
 
+// The lines of document spId in the order asked for, with their names.
+QList<DocLine> textBillDocLines(qint64 spId, LineOrder order, bool ratesIncludeTax)
+{
+    QSqlQuery d = db::exec(g().cnYear,
+                           order == LineOrder::SerialNumber
+                               ? QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SrNo, SpDetId")
+                               : QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SpDetId"),
+                           {spId});
+    QList<DocLine> lines;
+    while (d.next()) {
+        DocLine line;
+        line.row = d.record();
+        line.taxInclusive = ratesIncludeTax;
+        line.productName = textBillDocName(QStringLiteral("SELECT PrdName FROM PrdMst WHERE PrdId = ?"),
+                                           line.row.value(QStringLiteral("PrdId")));
+        line.unit = textBillDocName(QStringLiteral("SELECT UnitSName FROM UnitMst WHERE UnitId = ?"),
+                                    line.row.value(QStringLiteral("UnitId")));
+        lines << line;
+    }
+    return lines;
+}
+
 } // namespace
 
 double DocLine::qty() const
@@ -182,21 +204,7 @@ std::optional<Doc> readDoc(qint64 spId, LineOrder order)
     Doc doc;
     doc.header = h.record();
     doc.ratesIncludeTax = InclusiveTax::holds(doc.header.value(QString(InclusiveTax::kColumn)));
-    QSqlQuery d = db::exec(g().cnYear,
-                           order == LineOrder::SerialNumber
-                               ? QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SrNo, SpDetId")
-                               : QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SpDetId"),
-                           {spId});
-    while (d.next()) {
-        DocLine line;
-        line.row = d.record();
-        line.taxInclusive = doc.ratesIncludeTax;
-        line.productName = textBillDocName(QStringLiteral("SELECT PrdName FROM PrdMst WHERE PrdId = ?"),
-                                           line.row.value(QStringLiteral("PrdId")));
-        line.unit = textBillDocName(QStringLiteral("SELECT UnitSName FROM UnitMst WHERE UnitId = ?"),
-                                    line.row.value(QStringLiteral("UnitId")));
-        doc.lines << line;
-    }
+    doc.lines = textBillDocLines(spId, order, doc.ratesIncludeTax);
     const QVariant party = doc.header.value(QStringLiteral("Act1Id"));
     doc.partyName = textBillDocName(QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), party);
     doc.counterName = textBillDocName(QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"),
@@ -232,6 +240,14 @@ std::optional<Doc> readDoc(qint64 spId, LineOrder order)
                 .toText();
     doc.net = Printing::SavedNet(spId, g().cnYear);
     doc.nettedReturn = Printing::NettedReturn(spId, g().cnYear);
+    if (doc.nettedReturn != 0) {
+        // The return's own record says whether its rates include the tax.
+        const qint64 returnId = doc.header.value(QStringLiteral("LinkId")).toLongLong();
+        QSqlQuery r = db::exec(g().cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {returnId});
+        if (r.next())
+            doc.returnLines = textBillDocLines(returnId, LineOrder::Saved,
+                                               InclusiveTax::holds(r.value(QString(InclusiveTax::kColumn))));
+    }
     return doc;
 }
 

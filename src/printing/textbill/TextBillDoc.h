@@ -57,6 +57,8 @@ struct Doc
     // netted in: Printing::NettedReturn), rupees; 0 when none. Its lines then add up to more than
     // its net by this much.
     double nettedReturn = 0;
+    // The lines of that return, as saved; empty when none was netted in.
+    QList<DocLine> returnLines;
 
     qint64 id() const;
     QString text(const char* column) const;  // Null reads ""
