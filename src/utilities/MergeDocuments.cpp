@@ -5,6 +5,7 @@
 #include "ChallanStock.h"
 #include "DocumentPosting.h"
 #include "DocumentWriter.h"
+#include "FormRecalc.h"
 #include "InclusiveTax.h"
 #include "MergeKeys.h"
 #include "MergeLineRows.h"
@@ -327,7 +328,10 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
         Entry::postAccounts(p.cn, p.ctx, v, kMergeDocumentsModule, spId, docId, doc, main,
                             src.value(QStringLiteral("DocRmk")).toString(), side);
         db::exec(p.cn.cnYear, QStringLiteral("UPDATE SP SET File1Id = ? WHERE SPId = ?"), {v.file1Id, spId});
-        if (BillWise::isParty(p.cn.cnMaster, party) && BillWise::paisa(c.net) > 0) {
+        // A two-in-one pair's return is not settled bill-wise: merged, it gains no item, so that it
+        // is read as its pair's form's return still.
+        const bool pairReturn = cls == Class::SaleReturn && Recalc::pairReturn(p.sourceYear, src);
+        if (!pairReturn && BillWise::isParty(p.cn.cnMaster, party) && BillWise::paisa(c.net) > 0) {
             const BillWise::Document item{p.ctx.companyId,
                                           p.ctx.yearId,
                                           p.ctx.locId,

@@ -11,25 +11,25 @@ namespace MergeKeys {
 
 // What a column names and how the merged row gets it.
 enum class Names {
-    OwnKey,         // the row's own key: the open year's next
-    Header,         // a line's document: the merged header
-    Serial,         // a line's number: the lines numbered afresh in order
-    Company,        // the open company
-    Year,           // the open year
-    Status,         // the company address printed: the open company's
-    Kind,           // the document kind, one catalogue for every installation: as stored
-    Account,        // an account, translated by name (added when missing)
-    Consignee,      // the party named on the document: an account; none on a quotation
-    AccountGroup,   // the open company's group of the translated account of the column `of`
-    Product,        // a product, translated by name (added when missing)
-    Unit,           // a unit, translated by name
-    PackingMethod,  // a packing method, found by name; none when the open company has no namesake
-    Document,       // another document of the source year (a challan, its bill, an attached return,
-                    // the challan a line came from): its merged counterpart; none when not merged
-    Order,          // a sales or purchase order: orders are not merged, none
-    Voucher,        // the accounts voucher: posted afresh
-    User,           // the source installation's user: unknown (0)
-    Mark,           // the stale-edit mark: made afresh by the file
+    OwnKey,        // the row's own key: the open year's next
+    Header,        // a line's document: the merged header
+    Serial,        // a line's number: the lines numbered afresh in order
+    Company,       // the open company
+    Year,          // the open year
+    Status,        // the company address printed: the open company's
+    Kind,          // the document kind, one catalogue for every installation: as stored
+    Account,       // an account, translated by name (added when missing)
+    Consignee,     // the party named on the document: an account; none on a quotation
+    AccountGroup,  // the open company's group of the translated account of the column `of`
+    Product,       // a product, translated by name (added when missing)
+    Unit,          // a unit, translated by name
+    PackingMethod, // a packing method, found by name; none when the open company has no namesake
+    Document,      // another document of the source year (a challan, its bill, an attached return,
+                   // the challan a line came from): its merged counterpart; none when not merged
+    Order,         // a sales or purchase order: orders are not merged, none
+    Voucher,       // the accounts voucher: posted afresh
+    User,          // the source installation's user: unknown (0)
+    Mark,          // the stale-edit mark: made afresh by the file
 };
 
 struct Column
