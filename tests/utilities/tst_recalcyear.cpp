@@ -594,6 +594,7 @@ private Q_SLOTS:
     void typedBesideChallanLeavesStock_data();
     void typedBesideChallanLeavesStock();
     void mergedYearKeepsItsDocuments();
+    void windowReturnRefiguredByTheWindow();
 };
 
 // The recalculation works a document out by the form that saved it: the program's forms, as it
@@ -1813,6 +1814,34 @@ void TstRecalcYear::mergedYearKeepsItsDocuments()
     QCOMPARE(Reprocess::process(recalcYearPlace(y), every).failed, QStringList());
     QCOMPARE(recalcYearChanges(asMerged, documents()), QString());
     QCOMPARE(stock(), stockAsMerged);
+}
+
+// The sales window's bill with its attached return, settled bill-wise as the window settles it (the
+// return has its own item): 2 x 50.00 with 4 % tax in the return's footer, 104.00. The window's tax
+// then moved to the lines: its rules no longer give the return's figures, and its voucher is the
+// window's posting of them, so the window's new options work the return out again (its footer tax
+// goes), as they do the bill's; it is not taken for a two-in-one pair's return, which its pair's
+// form would keep as stored.
+void TstRecalcYear::windowReturnRefiguredByTheWindow()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    SalesSave::Document bill = recalcYearInvoice(y, 1, {{3, 99.99, 0, 0}}, {0, 4});
+    bill.attachedReturn = returnOf(bill, 1, 2, 50);
+    QList<Documents::ItemLine> items;
+    const Documents::LineCalcOptions o = recalcYearLineOptions(false);
+    bill.attachedReturn->lines = {recalcYearSalesLine(1, SalesSaveFixture::kProduct, {2, 50}, o, items)};
+    bill.attachedReturn->footer = recalcYearFooter(y, items, {0, 4}, o);
+    QVERIFY(save(y.files, bill).outcome == SalesSaveStore::Outcome::Saved);
+    const char* const returnSql = "SELECT STaxRate, STaxVal, RoundUp FROM SP WHERE DocId = 11";
+    QCOMPARE(TestData::rowsText(y.files.year, returnSql), "4|4|0");
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT DocId, DocAmt FROM AgA1 ORDER BY AgA1Id"),
+             "7|312;11|104");
+    db::exec(y.files.settings, "UPDATE FormDef SET Ext1 = '111221111211' WHERE FormName = 'frmSalBilNew'");
+    recalcYearRun(y, {Recalc::Box::SaleReturn});
+    QCOMPARE(TestData::rowsText(y.files.year, returnSql), "4|0|0");
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT DocId, DocAmt FROM AgA1 ORDER BY AgA1Id"),
+             "7|312;11|100");
 }
 
 ZENTAVO_TEST_MAIN(TstRecalcYear)
