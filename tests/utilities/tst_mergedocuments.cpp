@@ -3,7 +3,9 @@
 // bill-wise), lines numbered afresh, the source's stock flag kept for bills and not for challans,
 // the bill's challan pointed to its merged counterpart and back, documents already present or
 // outside the open year passed over, a document naming a master the source lacks logged and not
-// merged, a failure rolling its kind back whole, and quotations with their terms.
+// merged, a failure rolling its kind back whole, and quotations with their terms; a line's challan
+// link pointed to the merged challan, every key column of the year's schema named by the merge's
+// table of key columns, and a bill's unsettled tax reading settled from its own figures.
 #include "ChallanStock.h"
 #include "CompanySettings.h"
 #include "LibRG.h"
