@@ -12,6 +12,13 @@ bool holds(qint64 record)
     return record == 1;
 }
 
+bool settled(const QVariant& record)
+{
+    if (record.isNull())
+        return false;
+    return record.typeId() != QMetaType::QString || !record.toString().trimmed().isEmpty();
+}
+
 bool heldAt(int taxPickMode)
 {
     return taxPickMode == kTaxPickUpInclusive;

@@ -24,6 +24,11 @@ inline constexpr QLatin1StringView kColumn = QLatin1StringView("TaxIncl");
 bool holds(const QVariant& record);
 bool holds(qint64 record);
 
+// True when the column holds a record. NULL (an upgraded file whose year has not been opened yet)
+// or an empty text (a copy that wrote a NULL as text) is none: the document's reading is still to
+// be read from its own figures.
+bool settled(const QVariant& record);
+
 // Whether a document the sales or sales-return window worked out under this tax pick-up holds its
 // tax (under 3), as its save records it.
 bool heldAt(int taxPickMode);

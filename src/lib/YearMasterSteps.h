@@ -21,4 +21,9 @@ int runDue(const QSqlDatabase& year, const QSqlDatabase& masters, int taxPickUp)
 // number of documents given a record.
 int settleTaxIncluded(const QSqlDatabase& year, int taxPickUp);
 
+// The record the step gives one document of the year (SP key) by the same evidence, whatever it
+// holds now; 0 for a document none of whose lines carries tax or an admin charge. Nothing is
+// written, so a file that is only read (a merge's source) may be asked. Throws db::DbError.
+int taxIncludedOf(const QSqlDatabase& year, qint64 spId, int taxPickUp);
+
 } // namespace YearMasterSteps

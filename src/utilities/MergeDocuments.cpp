@@ -5,12 +5,17 @@
 #include "ChallanStock.h"
 #include "DocumentPosting.h"
 #include "DocumentWriter.h"
+#include "FormRecalc.h"
+#include "InclusiveTax.h"
+#include "MergeKeys.h"
 #include "MergeLineRows.h"
+#include "YearMasterSteps.h"
 #include "db/Query.h"
 
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <optional>
 
 namespace MergeDocuments {
 
@@ -25,40 +30,6 @@ constexpr qint64 kMergeDocumentsSales = 2, kMergeDocumentsSalesGroup = 6;
 constexpr qint64 kMergeDocumentsPurchase = 3, kMergeDocumentsPurchaseGroup = 7;
 
 enum class MergeDocumentsWhat { Bill, Stock, Quotation };
-
-// Columns not copied as the source holds them: keys, the company and year, the masters translated
-// by name (the salesman is an account too), the links made afresh, and what names the source
-// installation's own user and order.
-const QSet<QString>& mergeDocumentsOwnHeaderColumns()
-{
-    static const QSet<QString> columns{
-        QStringLiteral("spid"),    QStringLiteral("newid"),  QStringLiteral("oldid"),
-        QStringLiteral("sttsid"),  QStringLiteral("act1id"), QStringLiteral("grp1id"),
-        QStringLiteral("act2id"),  QStringLiteral("grp2id"), QStringLiteral("cntid"),
-        QStringLiteral("file1id"), QStringLiteral("linkid"), QStringLiteral("dcgrn"),
-        QStringLiteral("smanid"),  QStringLiteral("userid"), QStringLiteral("ordlinkid")};
-    return columns;
-}
-
-const QSet<QString>& mergeDocumentsOwnLineColumns()
-{
-    static const QSet<QString> columns{QStringLiteral("spdetid"), QStringLiteral("spid"),
-                                       QStringLiteral("srno"), QStringLiteral("prdid"),
-                                       QStringLiteral("unitid")};
-    return columns;
-}
-
-// The source row's columns but those named, as stored.
-DocumentWriter::Row mergeDocumentsCopy(const QSqlRecord& r, const QSet<QString>& own)
-{
-    DocumentWriter::Row row;
-    for (int i = 0; i < r.count(); ++i) {
-        const QString name = r.fieldName(i);
-        if (!own.contains(name.toLower()))
-            row << qMakePair(name, r.value(i));
-    }
-    return row;
-}
 
 QString mergeDocumentsPrefixKey(const QVariant& prefix)
 {
@@ -86,6 +57,81 @@ qint64 mergeDocumentsCounterpart(const MergeYear::Place& p, qint64 sourceSpId)
     QSqlQuery q = db::exec(
         p.sourceYear, QStringLiteral("SELECT DocId, DocPref, DocNo FROM SP WHERE SPId = ?"), {sourceSpId});
     return q.next() ? mergeDocumentsPresent(p, q.value(0), q.value(1), q.value(2)) : 0;
+}
+
+// What a merged row is written for: the step, the masters translated so far, the source header and
+// the line's new number.
+struct MergeDocumentsTarget
+{
+    const MergeYear::Place& p;
+    MergeYear::Mapper& map;
+    const QSqlRecord& header;
+    bool quotation = false;
+    int srNo = 0;
+};
+
+// The merged value of a column the key table names; none where the column is left to the writer
+// or the file (the row's own key, the line's header, the stale-edit mark).
+std::optional<QVariant> mergeDocumentsMapped(const MergeDocumentsTarget& t, const MergeKeys::Column& c,
+                                             const QVariant& stored)
+{
+    using MergeKeys::Names;
+    const qint64 id = stored.toLongLong();
+    switch (c.names) {
+    case Names::OwnKey:
+    case Names::Header:
+    case Names::Mark:
+        return std::nullopt;
+    case Names::Serial:
+        return QVariant(t.srNo);
+    case Names::Company:
+        return QVariant(t.p.ctx.companyId);
+    case Names::Year:
+        return QVariant(t.p.ctx.yearId);
+    case Names::Status:
+        return QVariant(t.p.ctx.sttsId);
+    case Names::Kind:
+        return stored;
+    case Names::Account:
+        return QVariant(t.map.account(id));
+    case Names::Consignee:
+        return QVariant(t.quotation ? 0 : t.map.account(id));
+    case Names::AccountGroup:
+        return QVariant(t.map.group(t.map.account(t.header.value(QLatin1String(c.of)).toLongLong())));
+    case Names::Product:
+        return QVariant(t.map.product(id));
+    case Names::Unit:
+        return QVariant(t.map.unit(id));
+    case Names::PackingMethod:
+        return QVariant(id > 0 ? MergeMatch::findIdByName(t.p.masters, MergeMatch::Master::PackingMethod, id)
+                               : qint64(0));
+    case Names::Document:
+        return QVariant(mergeDocumentsCounterpart(t.p, id));
+    case Names::Order:
+    case Names::Voucher:
+    case Names::User:
+        return QVariant(0);
+    }
+    return std::nullopt;
+}
+
+// A source row of the table as the merged row: each column the key table names mapped, every other
+// carried as stored (a NULL stays NULL).
+DocumentWriter::Row mergeDocumentsRow(const MergeDocumentsTarget& t, const QString& table,
+                                      const QSqlRecord& r)
+{
+    DocumentWriter::Row row;
+    for (int i = 0; i < r.count(); ++i) {
+        const QString name = r.fieldName(i);
+        const QVariant stored = r.isNull(i) ? QVariant() : r.value(i);
+        if (const MergeKeys::Column* c = MergeKeys::find(table, name)) {
+            if (const std::optional<QVariant> v = mergeDocumentsMapped(t, *c, stored))
+                row << qMakePair(name, *v);
+        } else {
+            row << qMakePair(name, stored);
+        }
+    }
+    return row;
 }
 
 // The source year's documents that name another by LinkId or DCGRN, by the document they name:
@@ -176,8 +222,17 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
     MergeYear::Mapper map{p, {}, {}};
     const qint64 party = map.account(src.value(QStringLiteral("Act1Id")).toLongLong());
     const qint64 account2 = map.account(src.value(QStringLiteral("Act2Id")).toLongLong());
-    const qint64 consignee = quotation ? 0 : map.account(src.value(QStringLiteral("CNTId")).toLongLong());
-    const qint64 salesman = map.account(src.value(QStringLiteral("SManId")).toLongLong());
+    DocumentWriter::Row header = mergeDocumentsRow({p, map, src, quotation}, QStringLiteral("SP"), src);
+    for (auto& cell : header) {
+        if (cell.first.compare(QLatin1String("DocDate"), Qt::CaseInsensitive) == 0)
+            cell.second = date.toString(Qt::ISODate);
+        // A document of a source upgraded but not opened since, or merged into it earlier, has
+        // its reading settled here from its own figures in the source, as the source's next
+        // opening would settle it.
+        if (cell.first.compare(InclusiveTax::kColumn, Qt::CaseInsensitive) == 0 &&
+            !InclusiveTax::settled(cell.second))
+            cell.second = YearMasterSteps::taxIncludedOf(p.sourceYear, sourceSpId, p.sourceTaxPickUp);
+    }
     QList<MergeDocumentsLine> lines;
     double linesTotal = 0;
     QSqlQuery l = db::exec(
@@ -198,10 +253,7 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
         line.keys.prdId = line.stock.prdId;
         line.keys.unitId = line.stock.unitId;
         linesTotal += line.stock.qty * line.stock.rate;
-        line.row = mergeDocumentsCopy(r, mergeDocumentsOwnLineColumns());
-        line.row << qMakePair(QStringLiteral("SrNo"), QVariant(line.stock.srNo))
-                 << qMakePair(QStringLiteral("PrdId"), QVariant(line.stock.prdId))
-                 << qMakePair(QStringLiteral("UnitId"), QVariant(line.stock.unitId));
+        line.row = mergeDocumentsRow({p, map, src, quotation, line.stock.srNo}, QStringLiteral("SPDet"), r);
         lines << line;
     }
     if (!map.missing.isEmpty()) {
@@ -210,24 +262,6 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
         return false;
     }
 
-    DocumentWriter::Row header = mergeDocumentsCopy(src, mergeDocumentsOwnHeaderColumns());
-    for (auto& cell : header) {
-        if (cell.first.compare(QLatin1String("DocDate"), Qt::CaseInsensitive) == 0)
-            cell.second = date.toString(Qt::ISODate);
-    }
-    header << qMakePair(QStringLiteral("NewId"), QVariant(p.ctx.companyId))
-           << qMakePair(QStringLiteral("OldId"), QVariant(p.ctx.yearId))
-           << qMakePair(QStringLiteral("SttsId"), QVariant(p.ctx.sttsId))
-           << qMakePair(QStringLiteral("Act1Id"), QVariant(party))
-           << qMakePair(QStringLiteral("Grp1Id"), QVariant(map.group(party)))
-           << qMakePair(QStringLiteral("Act2Id"), QVariant(account2))
-           << qMakePair(QStringLiteral("Grp2Id"), QVariant(map.group(account2)))
-           << qMakePair(QStringLiteral("CNTId"), QVariant(consignee))
-           << qMakePair(QStringLiteral("SManId"), QVariant(salesman))
-           << qMakePair(QStringLiteral("LinkId"), QVariant(mergeDocumentsCounterpart(
-                                                      p, src.value(QStringLiteral("LinkId")).toLongLong())))
-           << qMakePair(QStringLiteral("DCGRN"), QVariant(mergeDocumentsCounterpart(
-                                                     p, src.value(QStringLiteral("DCGRN")).toLongLong())));
     const qint64 spId = DocumentWriter::insertRow(
         p.cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"),
         DocumentWriter::nextId(p.cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId")), header);
@@ -294,7 +328,10 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
         Entry::postAccounts(p.cn, p.ctx, v, kMergeDocumentsModule, spId, docId, doc, main,
                             src.value(QStringLiteral("DocRmk")).toString(), side);
         db::exec(p.cn.cnYear, QStringLiteral("UPDATE SP SET File1Id = ? WHERE SPId = ?"), {v.file1Id, spId});
-        if (BillWise::isParty(p.cn.cnMaster, party) && BillWise::paisa(c.net) > 0) {
+        // A two-in-one pair's return is not settled bill-wise: merged, it gains no item, so that it
+        // is read as its pair's form's return still.
+        const bool pairReturn = cls == Class::SaleReturn && Recalc::pairReturn(p.sourceYear, src);
+        if (!pairReturn && BillWise::isParty(p.cn.cnMaster, party) && BillWise::paisa(c.net) > 0) {
             const BillWise::Document item{p.ctx.companyId,
                                           p.ctx.yearId,
                                           p.ctx.locId,

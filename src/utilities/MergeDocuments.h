@@ -1,14 +1,20 @@
 // The documents of a merge of another company's year: sales, sales returns, purchases, purchase
 // returns, delivery challans, goods received notes and quotations dated within the open year,
 // each added under new keys with the same kind, prefix, number and date, its party, products and
-// units translated by name (added when missing) and its figures as the source holds them. A
-// document whose kind, prefix (case and outer blanks aside) and number the open year already
-// holds is passed over, so a second run adds nothing.
+// units translated by name (added when missing) and its figures as the source holds them. Every
+// column that names another row is written by the table of the merge's key columns (MergeKeys):
+// the header's and the lines' links to challans, bills and returns point to their merged
+// counterparts; every other value is carried as stored, a NULL as NULL. A document whose record of
+// its tax reading the source has not settled yet (its year upgraded but not opened since) is
+// settled from its own figures in the source as it is merged. A document whose kind, prefix (case
+// and outer blanks aside) and number the open year already holds is passed over, so a second run
+// adds nothing.
 //
 // A merged bill is posted as the entry engine posts a saved one: its stock journal (not when the
 // source kept it out of stock), its accounts voucher split by the posting definition in force
 // (the party against its sales or purchase account and the charges' own accounts) and their
-// links; the party's amount stays on account bill-wise. Challans and notes move stock only; a
+// links; the party's amount stays on account bill-wise (not a two-in-one pair's return's, which
+// is never settled bill-wise). Challans and notes move stock only; a
 // quotation takes its terms along. The bill's challan and linked document point to their merged
 // counterparts (0 when not merged). Every kind brings the rows beside its lines along in the same
 // transaction: quantity break-ups, extra field values, batch and excise register movements

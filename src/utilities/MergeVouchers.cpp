@@ -22,12 +22,13 @@ constexpr qint64 kMergeVouchersCash = 1, kMergeVouchersCashGroup = 2;
 // Accounts that never keep bill-wise items of their opening balance.
 constexpr qint64 kMergeVouchersNoItems[] = {13, 14};
 
+// The source row's columns but those named, as stored (a NULL stays NULL).
 DocumentWriter::Row mergeVouchersCopy(const QSqlRecord& r, const QStringList& own)
 {
     DocumentWriter::Row row;
     for (int i = 0; i < r.count(); ++i) {
         if (!own.contains(r.fieldName(i), Qt::CaseInsensitive))
-            row << qMakePair(r.fieldName(i), r.value(i));
+            row << qMakePair(r.fieldName(i), r.isNull(i) ? QVariant() : r.value(i));
     }
     return row;
 }

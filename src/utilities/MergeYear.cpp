@@ -2,6 +2,7 @@
 
 #include "AccountsPosting.h"
 #include "AppPaths.h"
+#include "CompanySettings.h"
 #include "WorkProgress.h"
 #include "db/DataFiles.h"
 #include "db/Query.h"
@@ -32,6 +33,8 @@ bool openSourceYear(Place& p, const QSqlDatabase& sourceSys, const QString& fold
         return false;
     p.sourceFrom = mergeYearDate(q.value(0));
     p.sourceTo = mergeYearDate(q.value(1));
+    p.sourceTaxPickUp =
+        CompanySettings::load(sourceSys, p.masters.sourceCompanyId).numeric(CompanySettings::TaxPickUp);
     p.sourceYear =
         db::openDataFile(AppPaths::join(folder, q.value(2).toString().trimmed()), db::FileKind::Year);
     return true;

@@ -33,6 +33,9 @@ struct Place
     QSqlDatabase sourceYear;   // the source year's file, only read
     int sourceYearId = 0;
     QDate sourceFrom, sourceTo;
+    // The source company's tax pick-up (its option string's position 25): how a source document
+    // whose reading its own figures leave open reads, as its year's next opening would read it.
+    int sourceTaxPickUp = 0;
     Entry::Connections cn;  // the open year's file, its masters and settings (posting definitions)
     QSqlDatabase catalogue; // document kinds (DocIdDef)
     Entry::Context ctx;     // the open company and year, location, status, link file name, today
@@ -48,8 +51,9 @@ struct Place
     WorkProgress* progress = nullptr;
 };
 
-// The source year's row in the source folder's system file: its dates and its file opened (schema
-// brought up to date, nothing else written). False when the company has no such year.
+// The source year's row in the source folder's system file: its dates, its company's tax pick-up
+// and its file opened (schema brought up to date, nothing else written). False when the company
+// has no such year.
 bool openSourceYear(Place& p, const QSqlDatabase& sourceSys, const QString& folder);
 
 // True when the source year's file is the open year's own: nothing of it may be merged into itself.

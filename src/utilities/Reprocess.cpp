@@ -118,6 +118,19 @@ bool reprocessPaymentVoucher(const Recalc::Place& place, const QSqlRecord& r, co
     return true;
 }
 
+// The links to the vouchers a reset removes are made to name none: a key freed by the reset is
+// taken again by the next voucher written, and a link still naming it would have the process write
+// its document's journal over another's.
+void reprocessUnlink(const QSqlDatabase& y, int engine, const QString& table, const QString& where,
+                     const db::Params& params)
+{
+    db::exec(y,
+             QStringLiteral("UPDATE MdlsDefM SET EngnFrTrnId = 0, EngnToTrnId = 0 WHERE EngnId = ? AND "
+                            "EngnFrTrnId IN (SELECT %1Id FROM %1 WHERE %2)")
+                 .arg(table, where),
+             db::Params{engine} + params);
+}
+
 constexpr int kReprocessStock = 1;
 constexpr int kReprocessPaid = 2;
 constexpr int kReprocessNotPosted = 4;
@@ -239,6 +252,7 @@ ResetResult reset(const Recalc::Place& place, const Choice& c)
     const QList<int> accounts = c.accountsKinds();
     if (!accounts.isEmpty()) {
         const QString where = reprocessWhere(accounts, QStringLiteral("File1"), true);
+        reprocessUnlink(y, DocumentWriter::AccountsEngine, QStringLiteral("File1"), where, params);
         db::exec(y,
                  QStringLiteral("DELETE FROM File2 WHERE File1Id IN (SELECT File1Id FROM File1 WHERE %1)")
                      .arg(where),
@@ -247,6 +261,7 @@ ResetResult reset(const Recalc::Place& place, const Choice& c)
         result.accountsVouchers = q.numRowsAffected();
     }
     const QString where = reprocessWhere(c.stockKinds(), QStringLiteral("SF1"));
+    reprocessUnlink(y, DocumentWriter::StockEngine, QStringLiteral("SF1"), where, params);
     db::exec(y, QStringLiteral("DELETE FROM SF2 WHERE SF1Id IN (SELECT SF1Id FROM SF1 WHERE %1)").arg(where),
              params);
     QSqlQuery q = db::exec(y, QStringLiteral("DELETE FROM SF1 WHERE %1").arg(where), params);

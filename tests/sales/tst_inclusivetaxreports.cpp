@@ -25,7 +25,9 @@
 #include "SalesBillProfile.h"
 #include "SalesColumns.h"
 #include "SalesGrid.h"
+#include "SalesImport.h"
 #include "SalesLineCells.h"
+#include "SalesOrderSave.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveRun.h"
 #include "SaveContext.h"
@@ -474,6 +476,27 @@ QStringList everyFigure(const Company& c)
     return figuresOf(c).every();
 }
 
+// The company's year file as the build before the record left it (no record, its step not run),
+// copied under a new name and opened again by the program's open, which marks the step due; the
+// company's state pointed at it.
+void olderYearFile(Company& company)
+{
+    const QSqlDatabase& year = company.files.year;
+    db::exec(year, "ALTER TABLE SP DROP COLUMN TaxIncl");
+    db::exec(year, "ALTER TABLE SPOrd DROP COLUMN TaxIncl");
+    db::exec(year, "DELETE FROM SchemaSteps WHERE Name LIKE '%-tax-included'");
+    const QString path = company.db.path(QStringLiteral("T1_2.sdb"));
+    const QString older = company.db.path(QStringLiteral("older.sdb"));
+    company.files.year = QSqlDatabase();
+    g().cnYear = QSqlDatabase();
+    db::close(path);
+    if (!QFile::copy(path, older))
+        qFatal("%s not copied", qPrintable(path));
+    company.files.year = db::openDataFile(older, db::FileKind::Year);
+    company.yearFile = QStringLiteral("older.sdb");
+    company.use();
+}
+
 } // namespace
 
 class TstInclusiveTaxReports : public QObject
@@ -485,6 +508,8 @@ private Q_SLOTS:
     void sameGoodsSameFigures_data();
     void sameGoodsSameFigures();
     void olderYearReadsAsSaved();
+    void olderDocumentSettled_data();
+    void olderDocumentSettled();
 };
 
 void TstInclusiveTaxReports::sameGoodsSameFigures_data()
@@ -699,24 +724,119 @@ void TstInclusiveTaxReports::olderYearReadsAsSaved()
     const QStringList before = everyFigure(*company);
 
     // The file as the build before the record left it, copied under a new name and opened again.
-    db::exec(year, "ALTER TABLE SP DROP COLUMN TaxIncl");
-    db::exec(year, "ALTER TABLE SPOrd DROP COLUMN TaxIncl");
-    db::exec(year, "DELETE FROM SchemaSteps WHERE Name LIKE '%-tax-included'");
-    const QString path = company->db.path(QStringLiteral("T1_2.sdb"));
-    const QString older = company->db.path(QStringLiteral("older.sdb"));
-    company->files.year = QSqlDatabase();
-    g().cnYear = QSqlDatabase();
-    db::close(path);
-    QVERIFY(QFile::copy(path, older));
-    company->files.year = db::openDataFile(older, db::FileKind::Year);
-    company->yearFile = QStringLiteral("older.sdb");
-    company->use();
+    olderYearFile(*company);
     QCOMPARE(TestData::rowsText(company->files.year, "SELECT Name FROM MasterStepDue"),
              QString("tax included"));
     QCOMPARE(YearMasterSteps::runDue(company->files.year, company->files.master, 3), 6);
     QCOMPARE(TestData::rowsText(company->files.year, records),
              QString("7|1|1;7|2|1;207|3|1;7|4|1;5|5|0;7|6|0;8|1|0"));
     QCOMPARE(everyFigure(*company), before);
+    resetGlobals();
+    company->release();
+}
+
+// One document of a year file of the build before the record, upgraded and opened at a tax pick-up:
+// the record the step gives it from its own evidence, and the figures read from it. A sales window
+// bill whose voucher is gone is told by its bill-wise item, whichever the setting says; a cash memo
+// with nothing to tell is read by its kind (a memo never holds its tax), never by the setting; a
+// bill whose voucher's party amount was edited to match neither reading reads by the setting; a
+// sales order the window saved at rates that held the tax holds it still, and its lines come into
+// a bill as they did before the upgrade. Each row: the document, the tax pick-up it was saved at,
+// what became of its evidence, the tax pick-up at the upgrade and the record it gets.
+void TstInclusiveTaxReports::olderDocumentSettled_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<int>("savedAt");
+    QTest::addColumn<QString>("evidence");
+    QTest::addColumn<int>("upgradedAt");
+    QTest::addColumn<int>("record");
+    QTest::newRow("a bill holding its tax, its voucher gone, upgraded at master rates")
+        << "bill" << 3 << "voucher gone" << 1 << 1;
+    QTest::newRow("a bill adding its tax, its voucher gone, upgraded at rates with tax")
+        << "bill" << 1 << "voucher gone" << 3 << 0;
+    QTest::newRow("a cash memo with a taxed line, its voucher gone, upgraded at rates with tax")
+        << "memo" << 3 << "voucher gone" << 3 << 0;
+    QTest::newRow("a bill whose voucher matches neither reading, upgraded at rates with tax")
+        << "bill" << 1 << "amount edited" << 3 << 1;
+    QTest::newRow("a bill whose voucher matches neither reading, upgraded at master rates")
+        << "bill" << 3 << "amount edited" << 1 << 0;
+    QTest::newRow("a sales order saved at rates with tax") << "order" << 3 << "" << 3 << 1;
+}
+
+void TstInclusiveTaxReports::olderDocumentSettled()
+{
+    QFETCH(QString, document);
+    QFETCH(int, savedAt);
+    QFETCH(QString, evidence);
+    QFETCH(int, upgradedAt);
+    QFETCH(int, record);
+    auto company = std::make_unique<Company>(savedAt, savedAt);
+    const bool order = document == QLatin1String("order");
+    // 10 Soap with 12.5 % VAT: 1,125.00 inside, or 1,000.00 and 125.00 on top.
+    const TypedLine soap = typed(12, 10, InclusiveTax::heldAt(savedAt) ? 112.50 : 100.00, 12.5);
+    if (document == QLatin1String("memo")) {
+        saveFormDocument(company->files, FormDocument{true, {soap}}, 1);
+    } else if (order) {
+        SalesSave::Document doc = invoice();
+        doc.docId = Sales::kSalesOrder;
+        doc.header.prefix = QStringLiteral("O");
+        doc.settings.intTaxPlace = 2;
+        doc.settings.intTaxPickMode = savedAt;
+        doc.settings.intDiscOption = 1;
+        TypedBill b;
+        typeLines({soap}, b, doc.settings, doc.lines, doc.footer);
+        QVERIFY(SalesOrderSave::save(company->files.year, company->files.master, doc, context(), 0).saved);
+    } else {
+        TypedBill b;
+        b.lines = {soap};
+        saveBill(company->files, b, 1, savedAt);
+    }
+    const QString table = order ? QStringLiteral("SPOrd") : QStringLiteral("SP");
+    const QString records = QStringLiteral("SELECT DocId, TaxIncl FROM %1").arg(table);
+    const QString kind =
+        TestData::rowsText(company->files.year, QStringLiteral("SELECT DocId FROM %1").arg(table));
+    // As saved: the window's documents by the setting, the memo adding its tax.
+    const bool held = document != QLatin1String("memo") && InclusiveTax::heldAt(savedAt);
+    QCOMPARE(TestData::rowsText(company->files.year, records), kind + (held ? QString("|1") : QString("|0")));
+    const auto orderLines = [&company, upgradedAt] {
+        SalesImport::Context ctx;
+        ctx.settings.intTaxPlace = 2;
+        ctx.settings.intTaxPickMode = upgradedAt;
+        ctx.options = SalesLineCells::options(ctx.settings);
+        const qint64 id = db::scalar(company->files.year, "SELECT SPOrdId FROM SPOrd").toLongLong();
+        QStringList got;
+        for (const QStringList& c :
+             SalesImport::orderLines(company->files.year, company->files.master, id, ctx))
+            got << QStringList{c[SalesGrid::kAmount], c[SalesGrid::kTaxValue], c[SalesGrid::kTotal]}.join(
+                u'|');
+        return got;
+    };
+    const QStringList linesBefore = order ? orderLines() : QStringList();
+    const QStringList before = everyFigure(*company);
+
+    const QSqlDatabase& year = company->files.year;
+    const QString voucher = "(SELECT M.EngnFrTrnId FROM MdlsDefM M JOIN SP S ON S.SPId = M.MdlFrTrnId WHERE "
+                            "M.EngnId = 1)";
+    if (evidence == QLatin1String("voucher gone"))
+        db::exec(year, QStringLiteral("DELETE FROM File1 WHERE File1Id = %1").arg(voucher));
+    if (evidence == QLatin1String("amount edited"))
+        db::exec(year,
+                 QStringLiteral("UPDATE File1 SET DocAmt = DocAmt + 7 WHERE File1Id = %1").arg(voucher));
+    // The memo's evidence is its voucher alone: it keeps no bill-wise item.
+    if (document == QLatin1String("memo"))
+        QCOMPARE(db::scalar(year, "SELECT count(*) FROM AgA1").toInt(), 0);
+
+    olderYearFile(*company);
+    QCOMPARE(
+        TestData::rowsText(company->files.year, QStringLiteral("SELECT quote(TaxIncl) FROM %1").arg(table)),
+        QString("NULL"));
+    QCOMPARE(YearMasterSteps::runDue(company->files.year, company->files.master, upgradedAt), 1);
+    QCOMPARE(TestData::rowsText(company->files.year, records), kind + u'|' + QString::number(record));
+    if (order)
+        QCOMPARE(orderLines(), linesBefore);
+    // The voucher edited or gone aside, every figure reads as before.
+    if (evidence.isEmpty())
+        QCOMPARE(everyFigure(*company), before);
     resetGlobals();
     company->release();
 }

@@ -3,14 +3,21 @@
 // bill-wise), lines numbered afresh, the source's stock flag kept for bills and not for challans,
 // the bill's challan pointed to its merged counterpart and back, documents already present or
 // outside the open year passed over, a document naming a master the source lacks logged and not
-// merged, a failure rolling its kind back whole, and quotations with their terms.
+// merged, a failure rolling its kind back whole, and quotations with their terms; a line's challan
+// link pointed to the merged challan, every key column of the year's schema named by the merge's
+// table of key columns, and a bill's unsettled tax reading settled from its own figures.
+#include "ChallanStock.h"
+#include "CompanySettings.h"
+#include "LibRG.h"
 #include "MergeDocuments.h"
 #include "MergeFixture.h"
+#include "MergeKeys.h"
 #include "RecalcSetup.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "db/Query.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 class TstMergeDocuments : public QObject
@@ -28,6 +35,10 @@ private Q_SLOTS:
     void stockFlag();
     void challanAndBillLinked();
     void typedBesideChallanMovesStock();
+    void keyTableNamesEveryKeyColumn_data();
+    void keyTableNamesEveryKeyColumn();
+    void taxReadingSettled_data();
+    void taxReadingSettled();
     void missingMasterLogged();
     void failureRollsBack();
     void quotations_data();
@@ -277,6 +288,109 @@ void TstMergeDocuments::typedBesideChallanMovesStock()
                                 "SELECT f.DocId, f.DocPrefix, s.SrNo, s.Qty FROM SF2 s JOIN SF1 f "
                                 "ON f.SF1Id = s.SF1Id ORDER BY s.SF2Id"),
              QStringLiteral("10|D|1|3;7|A|2|2"));
+    // The line names the merged challan, so that every later reading of the bill (the
+    // recalculation, the stock rebuild) tells its lines apart as the merge did.
+    const qint64 challan = db::scalar(f.p.cn.cnYear, "SELECT SPId FROM SP WHERE DocId = 10").toLongLong();
+    const qint64 bill = db::scalar(f.p.cn.cnYear, "SELECT SPId FROM SP WHERE DocId = 7").toLongLong();
+    QCOMPARE(
+        TestData::rowsText(f.p.cn.cnYear, "SELECT LnkTrnId FROM SPDet WHERE SpId = ? ORDER BY SrNo", {bill}),
+        QStringLiteral("%1;0").arg(challan));
+    QCOMPARE(Entry::savedLineChallans(f.p.cn.cnYear, bill), QList<qint64>({challan, 0}));
+}
+
+// Every column of a document's header and lines that names another row (a key: its name ends in
+// "Id") is in the merge's table of key columns, and every column the table names is in the year's
+// schema: a column added to either table is a column the merge is told how to map.
+void TstMergeDocuments::keyTableNamesEveryKeyColumn_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("headers") << "SP";
+    QTest::newRow("lines") << "SPDet";
+}
+
+void TstMergeDocuments::keyTableNamesEveryKeyColumn()
+{
+    QFETCH(QString, table);
+    TestDb t;
+    const QSqlDatabase year = t.make("T1_2.sdb", db::FileKind::Year);
+    QStringList columns, unnamed;
+    QSqlQuery q = db::exec(year, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    while (q.next())
+        columns << q.value(0).toString();
+    QVERIFY(columns.size() > 10);
+    for (const QString& c : std::as_const(columns))
+        if (c.endsWith(QLatin1String("id"), Qt::CaseInsensitive) && !MergeKeys::find(table, c))
+            unnamed << c;
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
+    for (const MergeKeys::Column& k : MergeKeys::columns()) {
+        if (table.compare(QLatin1String(k.table), Qt::CaseInsensitive) != 0)
+            continue;
+        QVERIFY2(columns.contains(QLatin1String(k.column), Qt::CaseInsensitive), k.column);
+        if (k.names == MergeKeys::Names::AccountGroup)
+            QVERIFY2(MergeKeys::find(table, QLatin1String(k.of)), k.of);
+    }
+}
+
+// A bill of the source whose record of its tax reading an upgrade left unsettled (NULL, or an empty
+// text as a merge into the source left it), its 10 x 9.00 holding 4.50 of tax: merged, it records the
+// reading its own figures give in the source (its voucher's party amount, else the source company's
+// tax pick-up), and its net reads as it did there. A settled record is carried as it stands. A NULL
+// of another column stays NULL. Each row: the record stored, the party amount posted (0: no voucher),
+// the source's tax pick-up, the record merged and the merged bill's net.
+void TstMergeDocuments::taxReadingSettled_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<double>("posted");
+    QTest::addColumn<int>("pickUp");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<double>("net");
+    QTest::newRow("NULL, posted with the tax inside") << QVariant() << 90.0 << 1 << 1 << 90.0;
+    QTest::newRow("NULL, posted with the tax added") << QVariant() << 94.5 << 3 << 0 << 94.5;
+    QTest::newRow("empty text, posted with the tax inside") << QVariant("") << 90.0 << 1 << 1 << 90.0;
+    QTest::newRow("empty text, posted with the tax added") << QVariant("") << 94.5 << 3 << 0 << 94.5;
+    QTest::newRow("NULL, no voucher, rates with the tax") << QVariant() << 0.0 << 3 << 1 << 90.0;
+    QTest::newRow("empty text, no voucher, master rates") << QVariant("") << 0.0 << 1 << 0 << 94.5;
+    QTest::newRow("settled: carried as it stands") << QVariant(1) << 94.5 << 1 << 1 << 90.0;
+}
+
+void TstMergeDocuments::taxReadingSettled()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(double, posted);
+    QFETCH(int, pickUp);
+    QFETCH(int, record);
+    QFETCH(double, net);
+    TestDb t;
+    MergeFixture f(t);
+    CompanySettings::Strings settings = CompanySettings::newCompany();
+    settings.put(CompanySettings::TaxPickUp, QString::number(pickUp));
+    CompanySettings::save(f.sourceSys, 9, settings);
+    TestData::Year y(f.p.sourceYear, 9, 5);
+    y.document(TestData::Doc(7, "A", 1)
+                   .date("2026-05-02")
+                   .party(31)
+                   .set("TaxIncl", stored)
+                   .line(TestData::Line(10, 10).rate(9).unit(1).set("Disc2Rate", 5).set("Disc2Val", 4.5)));
+    const qint64 spId = y.lastId();
+    if (posted > 0) {
+        y.posting(
+            TestData::Posting(7, "A", 1, "2026-05-02").account(31, 4, "1", posted).line(2, 6, "2", posted));
+        y.row("MdlsDefM", "MdlDefMId", 0,
+              {{"MdlId", 2}, {"MdlFrTrnId", spId}, {"EngnId", 1}, {"EngnFrTrnId", y.lastId()}});
+    }
+    // The merge's opening of the source reads its company's tax pick-up.
+    QVERIFY(MergeYear::openSourceYear(f.p, f.sourceSys, f.folder));
+    QCOMPARE(f.p.sourceTaxPickUp, pickUp);
+    QCOMPARE(mergeDocumentsSales(f).added, 1);
+    const QSqlDatabase& open = f.p.cn.cnYear;
+    QCOMPARE(
+        TestData::rowsText(open, "SELECT typeof(TaxIncl), TaxIncl, typeof(DcNo), typeof(DocRmk) FROM SP"),
+        QStringLiteral("integer|%1|null|null").arg(record));
+    const qint64 merged = db::scalar(open, "SELECT SPId FROM SP").toLongLong();
+    QCOMPARE(LibRG::GetDocNetAmount(merged, open, LibRG::TaxReading::Record), net);
+    // The source is only read.
+    QCOMPARE(TestData::rowsText(f.p.sourceYear, "SELECT coalesce(TaxIncl, 'NULL') FROM SP"),
+             stored.isNull() ? QStringLiteral("NULL") : stored.toString());
 }
 
 void TstMergeDocuments::missingMasterLogged()

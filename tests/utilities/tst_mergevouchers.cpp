@@ -62,6 +62,9 @@ void TstMergeVouchers::receipts()
     QCOMPARE(
         TestData::rowsText(y, "SELECT File1Id, ActId, GrpId, ActEffect, Amt, ChqNo, DrawnBank FROM File2"),
         QStringLiteral("1|31|4|2|50|123456|41"));
+    // What the source left NULL (no cheque date, no narration) stays NULL.
+    QCOMPARE(TestData::rowsText(y, "SELECT quote(ChqDate), quote(DocRmk) FROM File2"),
+             QStringLiteral("NULL|NULL"));
     QCOMPARE(TestData::rowsText(y, "SELECT File1Id, File2Id, PersId, Amt FROM File3"),
              QStringLiteral("1|1|31|50"));
     QCOMPARE(

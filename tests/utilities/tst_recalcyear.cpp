@@ -17,9 +17,11 @@
 #include "ExciseSaleGrid.h"
 #include "FooterCalc.h"
 #include "FrmRecalc.h"
+#include "InclusiveTax.h"
 #include "LibRG.h"
 #include "LineCalc.h"
 #include "MdlMisc/MdlMisc.h"
+#include "MergeTransactions.h"
 #include "MsgRecorder.h"
 #include "PattiFixture.h"
 #include "PattiPosting.h"
@@ -47,6 +49,7 @@
 #include "db/Query.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -590,6 +593,8 @@ private Q_SLOTS:
     void challanLinkKeepsTheForm();
     void typedBesideChallanLeavesStock_data();
     void typedBesideChallanLeavesStock();
+    void mergedYearKeepsItsDocuments();
+    void windowReturnRefiguredByTheWindow();
 };
 
 // The recalculation works a document out by the form that saved it: the program's forms, as it
@@ -1655,6 +1660,188 @@ void TstRecalcYear::typedBesideChallanLeavesStock()
     QCOMPARE(stockNow(), QString("0|0"));
     QCOMPARE(Reprocess::process(recalcYearPlace(y), rebuild).failed, QStringList());
     QCOMPARE(stockNow(), stock);
+}
+
+// The documents' nets by their kind, prefix and number: "kind|prefix|number|net" each, read by their
+// own record of their tax reading.
+static QString recalcYearNets(const QSqlDatabase& year)
+{
+    QStringList out;
+    QSqlQuery q = db::exec(year, QStringLiteral("SELECT SPId, DocId, DocPref, DocNo FROM SP WHERE EXISTS "
+                                                "(SELECT 1 FROM SPDet D WHERE D.SpId = SP.SPId) ORDER BY "
+                                                "DocId, DocPref, DocNo"));
+    while (q.next())
+        out << QStringLiteral("%1|%2|%3|%4")
+                   .arg(q.value(1).toString(), q.value(2).toString(), q.value(3).toString())
+                   .arg(LibRG::GetDocNetAmount(q.value(0).toLongLong(), year));
+    return out.join(u';');
+}
+
+// A year of another installation, made by an older build and upgraded by the merge's own opening,
+// whose documents' records of their tax reading are still unsettled (NULL as the upgrade leaves
+// them, an empty text as a merge into it left them): the sales window's bills and return holding
+// their lines' tax, a window bill adding its lines' tax, a window bill holding a challan's line and
+// a line typed beside it, and a document of every other kind. Merged into an empty year of a
+// company of the same masters, each document reads the net it read in the source; a recalculation
+// of every box and a reprocess of every kind then keep every column of the merged documents and
+// the stock as the merge left them.
+void TstRecalcYear::mergedYearKeepsItsDocuments()
+{
+    TestDb source;
+    Year s = recalcYearFiles(source, true);
+    recalcYearDocuments(s, true);
+    if (QTest::currentTestFailed())
+        return;
+    // Saved while the company's rates were the product master's: 4 x 50.00 with 4 % added on top.
+    {
+        SalesSave::Document d = invoice();
+        d.settings.intDiscOption = 1;
+        d.settings.intTaxPlace = 2;
+        d.settings.intTaxPickMode = 1;
+        d.header.docNo = 5;
+        Documents::LineCalcOptions o = recalcYearLineOptions(true);
+        o.taxPickMode = 1;
+        QList<Documents::ItemLine> items;
+        d.lines << recalcYearSalesLine(1, SalesSaveFixture::kProduct, {4, 50, 0, 0, 4}, o, items);
+        d.footer = recalcYearFooter(s, items, {}, o);
+        QVERIFY(save(s.files, d).outcome == SalesSaveStore::Outcome::Saved);
+    }
+    // 2 of Rice from the challan, 2 of Wheat typed beside it.
+    TestData::Year(s.files.year)
+        .document(TestData::Doc(10, "DC", 1)
+                      .id(900)
+                      .date("2024-05-02")
+                      .party(SalesSaveFixture::kParty)
+                      .line(TestData::Line(SalesSaveFixture::kProduct, 2).rate(10).unit(1)));
+    {
+        SalesSave::Document d = invoice();
+        d.header.docNo = 6;
+        d.header.noStockUpdate = true;
+        d.lines << line(1, SalesSaveFixture::kProduct, 2, 10)
+                << line(2, SalesSaveFixture::kOtherProduct, 2, 10);
+        d.lines[0][SalesGrid::kChallanId] = QStringLiteral("900");
+        d.lines[0][SalesGrid::kChallanNo] = QStringLiteral("DC1");
+        d.footer.gross = d.footer.net = 40;
+        d.footer.totalQty = 4;
+        QVERIFY(save(s.files, d).outcome == SalesSaveStore::Outcome::Saved);
+    }
+    const QString sourceNets = recalcYearNets(s.files.year);
+    QVERIFY(sourceNets.contains(QStringLiteral("7|A|1|1339;7|A|2|292;7|A|5|208;7|A|6|40")));
+    QVERIFY(sourceNets.contains(QStringLiteral("11|R|1|225")));
+
+    // The source's file as the build before the record left it, upgraded as the merge opens it.
+    db::exec(s.files.year, "ALTER TABLE SP DROP COLUMN TaxIncl");
+    db::exec(s.files.year, "ALTER TABLE SPOrd DROP COLUMN TaxIncl");
+    db::exec(s.files.year, "DELETE FROM SchemaSteps WHERE Name LIKE '%-tax-included'");
+    const QString path = source.path(QStringLiteral("T1_2.sdb"));
+    const QString older = source.path(QStringLiteral("older.sdb"));
+    s.files.year = QSqlDatabase();
+    g().cnYear = QSqlDatabase();
+    db::close(path);
+    QVERIFY(QFile::copy(path, older));
+    const QSqlDatabase sourceYear = db::openDataFile(older, db::FileKind::Year);
+    // A merge of today leaves an empty text where the upgrade left NULL.
+    db::exec(sourceYear, "UPDATE SP SET TaxIncl = '' WHERE DocPref = 'A' AND DocNo = 2 OR DocPref = 'R'");
+    QCOMPARE(TestData::rowsText(sourceYear, "SELECT DocId, DocPref, DocNo, quote(TaxIncl) FROM SP WHERE "
+                                            "DocPref IN ('A', 'R') ORDER BY SPId"),
+             QString("7|A|1|NULL;7|A|2|'';11|R|1|'';7|A|5|NULL;7|A|6|0"));
+
+    TestDb open;
+    const Year y = recalcYearFiles(open, true);
+    MergeYear::Place p;
+    p.masters = {s.files.master, y.files.master, 1, 1, 2};
+    p.sourceYear = sourceYear;
+    p.sourceYearId = 2;
+    p.sourceFrom = QDate(2024, 4, 1);
+    p.sourceTo = QDate(2025, 3, 31);
+    p.sourceTaxPickUp = InclusiveTax::kTaxPickUpInclusive;
+    p.cn = y.cn();
+    p.catalogue = open.make(QStringLiteral("VMDATSet1.mdb"), db::FileKind::Catalogue);
+    p.ctx = SaveContext::yearTwo();
+    const MergeTransactions::Outcome merged =
+        MergeTransactions::run(p, MergeTransactions::allKinds(), nullptr);
+    QVERIFY2(!merged.failed, qPrintable(merged.lines.join(u'\n')));
+    // Each merged document reads as it read in the source, and records its reading.
+    QCOMPARE(recalcYearNets(y.files.year), sourceNets);
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT DocId, DocPref, DocNo, quote(TaxIncl) FROM SP WHERE "
+                                              "DocPref IN ('A', 'R') ORDER BY SPId"),
+             QString("7|A|1|1;7|A|2|1;7|A|5|0;7|A|6|0;11|R|1|1"));
+
+    // Every column of the documents and their lines, read from the schema, but the voucher's key,
+    // which a save that posts the voucher again renews.
+    const auto documents = [&y] {
+        QString out;
+        for (const char* table : {"SP", "SPDet"}) {
+            QStringList columns;
+            QSqlQuery q =
+                db::exec(y.files.year, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"),
+                         {QString::fromLatin1(table)});
+            while (q.next())
+                if (q.value(0).toString() != QLatin1String("File1Id"))
+                    columns << q.value(0).toString();
+            out += QLatin1String(table) + QStringLiteral(": ") +
+                   TestData::rowsText(y.files.year,
+                                      QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                          .arg(columns.join(QStringLiteral(", ")), QLatin1String(table))) +
+                   QLatin1Char('\n');
+        }
+        return out;
+    };
+    const auto stock = [&y] {
+        const QDate from(2024, 4, 1), to(2025, 3, 31);
+        QStringList out;
+        for (const qint64 product : {SalesSaveFixture::kProduct, SalesSaveFixture::kOtherProduct})
+            out << QString::number(
+                LibRG::GetProductStock(from, to, product, y.files.year, QStringLiteral("CL"), 1, 2));
+        return out.join(u'|');
+    };
+    const QString asMerged = documents();
+    const QString stockAsMerged = stock();
+
+    const QStringList texts = recalcYearRun(y);
+    QVERIFY(!texts.isEmpty());
+    QVERIFY2(texts.last().startsWith(QStringLiteral("Recalculation done successfully.")),
+             qPrintable(texts.last()));
+    QCOMPARE(recalcYearChanges(asMerged, documents()), QString());
+    QCOMPARE(stock(), stockAsMerged);
+
+    Reprocess::Choice every;
+    for (int i = 0; i < Reprocess::kOptions; ++i)
+        every.ticked[i] = true;
+    every.from = QDate(2024, 4, 1);
+    every.to = QDate(2025, 3, 31);
+    Reprocess::reset(recalcYearPlace(y), every);
+    QCOMPARE(Reprocess::process(recalcYearPlace(y), every).failed, QStringList());
+    QCOMPARE(recalcYearChanges(asMerged, documents()), QString());
+    QCOMPARE(stock(), stockAsMerged);
+}
+
+// The sales window's bill with its attached return, settled bill-wise as the window settles it (the
+// return has its own item): 2 x 50.00 with 4 % tax in the return's footer, 104.00. The window's tax
+// then moved to the lines: its rules no longer give the return's figures, and its voucher is the
+// window's posting of them, so the window's new options work the return out again (its footer tax
+// goes), as they do the bill's; it is not taken for a two-in-one pair's return, which its pair's
+// form would keep as stored.
+void TstRecalcYear::windowReturnRefiguredByTheWindow()
+{
+    TestDb t;
+    const Year y = recalcYearFiles(t);
+    SalesSave::Document bill = recalcYearInvoice(y, 1, {{3, 99.99, 0, 0}}, {0, 4});
+    bill.attachedReturn = returnOf(bill, 1, 2, 50);
+    QList<Documents::ItemLine> items;
+    const Documents::LineCalcOptions o = recalcYearLineOptions(false);
+    bill.attachedReturn->lines = {recalcYearSalesLine(1, SalesSaveFixture::kProduct, {2, 50}, o, items)};
+    bill.attachedReturn->footer = recalcYearFooter(y, items, {0, 4}, o);
+    QVERIFY(save(y.files, bill).outcome == SalesSaveStore::Outcome::Saved);
+    const char* const returnSql = "SELECT STaxRate, STaxVal, RoundUp FROM SP WHERE DocId = 11";
+    QCOMPARE(TestData::rowsText(y.files.year, returnSql), "4|4|0");
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT DocId, DocAmt FROM AgA1 ORDER BY AgA1Id"),
+             "7|312;11|104");
+    db::exec(y.files.settings, "UPDATE FormDef SET Ext1 = '111221111211' WHERE FormName = 'frmSalBilNew'");
+    recalcYearRun(y, {Recalc::Box::SaleReturn});
+    QCOMPARE(TestData::rowsText(y.files.year, returnSql), "4|0|0");
+    QCOMPARE(TestData::rowsText(y.files.year, "SELECT DocId, DocAmt FROM AgA1 ORDER BY AgA1Id"),
+             "7|312;11|100");
 }
 
 ZENTAVO_TEST_MAIN(TstRecalcYear)

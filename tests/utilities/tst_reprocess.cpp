@@ -3,7 +3,8 @@
 // tax in it), a bill whose means do not add up is named and not posted; journals carry the
 // session's status and the lines' units; a document that moves no stock keeps a link naming no
 // journal; a second run leaves one journal per document; a failure inside one document leaves its
-// rows and the walk goes on; the reset removes what its options say and counts it.
+// rows and the walk goes on; the reset removes what its options say and counts it, and a process
+// after it gives each document a journal of its own.
 #include "RecalcRun.h"
 #include "Reprocess.h"
 #include "TestData.h"
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void refusals();
     void documentsPostedAfresh();
     void resetRemovesByOption();
+    void resetThenProcessKeepsEachJournal();
 };
 
 void TstReprocess::refusals_data()
@@ -164,6 +166,37 @@ void TstReprocess::resetRemovesByOption()
     QCOMPARE(r.accountsVouchers, 1);
     QCOMPARE(TestData::rowsText(f.open.year, "SELECT DocId FROM SF1"), "7");
     QCOMPARE(db::scalar(f.open.year, "SELECT count(*) FROM File1").toInt(), 0);
+}
+
+// The journals a reset removes free their keys, which the process gives the next journals it writes:
+// two challans whose journals were written the other way round from their keys (the later challan
+// first), beside a sale's journal the reset keeps, reset and processed, each get a journal of their
+// own, and every link names its own document's.
+void TstReprocess::resetThenProcessKeepsEachJournal()
+{
+    TestDb t;
+    YearEndFixture f(t);
+    TestData::Year y(f.open.year);
+    y.document(reprocessBill(4, 1, QStringLiteral("2008-06-01"), {}));
+    y.document(reprocessBill(4, 2, QStringLiteral("2008-06-05"), {}));
+    y.document(reprocessBill(7, 3, QStringLiteral("2008-06-03"), {}));
+    const Recalc::Place place = reprocessPlace(f.open);
+    QCOMPARE(Reprocess::process(place, reprocessChoice({Reprocess::Option::SalesStd})).stockVouchers, 1);
+    QCOMPARE(
+        Reprocess::process(place, reprocessChoice({Reprocess::Option::Challans}, {2008, 6, 5}, {2008, 6, 5}))
+            .stockVouchers,
+        1);
+    QCOMPARE(Reprocess::process(place, reprocessChoice({Reprocess::Option::Challans})).stockVouchers, 2);
+    const QString journals = "SELECT M.MdlFrTrnId, S.SF1Id, S.DocId, S.DocNo, count(D.SF2Id) FROM MdlsDefM M "
+                             "JOIN SF1 S ON S.SF1Id = M.EngnFrTrnId JOIN SF2 D ON D.SF1Id = S.SF1Id WHERE "
+                             "M.EngnId = 2 GROUP BY M.MdlDefMId ORDER BY M.MdlFrTrnId";
+    QCOMPARE(TestData::rowsText(f.open.year, journals), "1|3|4|1|2;2|2|4|2|2;3|1|7|3|2");
+
+    const Reprocess::Choice challans = reprocessChoice({Reprocess::Option::Challans});
+    QCOMPARE(Reprocess::reset(place, challans).stockVouchers, 2);
+    QCOMPARE(Reprocess::process(place, challans).stockVouchers, 2);
+    QCOMPARE(TestData::rowsText(f.open.year, journals), "1|2|4|1|2;2|3|4|2|2;3|1|7|3|2");
+    QCOMPARE(db::scalar(f.open.year, "SELECT count(*) FROM SF1").toInt(), 3);
 }
 
 ZENTAVO_TEST_MAIN(TstReprocess)
