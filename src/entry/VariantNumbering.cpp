@@ -32,6 +32,7 @@
 #include "MdlMisc.h"
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
+#include "NumberBoxRule.h"
 #include "ProductPick.h"
 #include "RefusalBox.h"
 #include "SessionContext.h"
@@ -88,50 +89,50 @@ void VariantWindow::numberLeft()
         m_state != DocumentState::Opened || focusLeft(this) || FormButtons::focusGoesToNew() ||
         m_frame->number->text().trimmed().isEmpty())
         return;
-    try {
-        qint64 id = 0;
-        const NumberState state =
-            numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, m_frame->prefix->text(),
-                        m_frame->number->text().toLongLong(), &id);
-        // A document shown leaves the keys in the prefix box, where PgUp and PgDn walk its series.
-        // The series walk starts again from a document typed by its number.
-        if (state == NumberState::Used && id > 0)
-            m_series = {};
-        if (state == NumberState::Used && id > 0 && showDocument(id)) {
-            m_frame->prefix->setFocus();
-            return;
-        }
-        if (state == NumberState::Shared && !m_profile.numbering.sharedHeld.isEmpty()) {
-            Msg::show(m_profile.numbering.sharedHeld, Msg::Icon::Warning,
-                      m_profile.numbering.sharedHeldTitle);
-            stayIn(m_frame->number);
-            return;
-        }
-        if (state != NumberState::Free) {
-            m_frame->refuseUsedNumber(variantNumberingTitle());
-            return;
-        }
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, variantNumberingTitle());
-        return;
-    }
-    const QString& ask = m_profile.numbering.askNew;
-    if (!ask.isEmpty() && Msg::show(ask, Msg::Icon::Question, QStringLiteral("Question"),
-                                    Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-        if (m_profile.numbering.emptyOnNo) {
-            m_frame->prefix->clear();
-            m_frame->number->clear();
-        } else {
-            // The box holds again the number it held before the operator typed (the one proposed
-            // or last saved).
-            while (m_frame->number->isUndoAvailable())
-                m_frame->number->undo();
-            m_numberPutBack = true;
-        }
-        stayIn(m_frame->number);
-        return;
-    }
-    enterNew();
+    takeTypedNumber({.state =
+                         [this](qint64* id) {
+                             return numberState(g().cnYear, m_kind, g().intCompId, g().intYearId,
+                                                m_frame->prefix->text(), m_frame->number->text().toLongLong(),
+                                                id);
+                         },
+                     // A document shown leaves the keys in the prefix box, where PgUp and PgDn walk its
+                     // series. The series walk starts again from a document typed by its number.
+                     .show =
+                         [this](qint64 id) {
+                             m_series = {};
+                             if (!showDocument(id))
+                                 return false;
+                             m_frame->prefix->setFocus();
+                             return true;
+                         },
+                     .refuse =
+                         [this](NumberState state) {
+                             if (state == NumberState::Shared && !m_profile.numbering.sharedHeld.isEmpty()) {
+                                 Msg::show(m_profile.numbering.sharedHeld, Msg::Icon::Warning,
+                                           m_profile.numbering.sharedHeldTitle);
+                                 stayIn(m_frame->number);
+                                 return;
+                             }
+                             m_frame->refuseUsedNumber(variantNumberingTitle());
+                         },
+                     .question = m_profile.numbering.askNew,
+                     .startNew = [this] { enterNew(); },
+                     .putBack =
+                         [this] {
+                             if (m_profile.numbering.emptyOnNo) {
+                                 m_frame->prefix->clear();
+                                 m_frame->number->clear();
+                             } else {
+                                 // The box holds again the number it held before the operator typed (the one
+                                 // proposed or last saved).
+                                 while (m_frame->number->isUndoAvailable())
+                                     m_frame->number->undo();
+                                 m_numberPutBack = true;
+                             }
+                             stayIn(m_frame->number);
+                         },
+                     .errorTitle = variantNumberingTitle(),
+                     .errorLead = {}});
 }
 
 void VariantWindow::startNew()

@@ -22,6 +22,7 @@
 #include "JZUtil01Products.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "NumberBoxRule.h"
 #include "PattiKind.h"
 #include "PattiPosting.h"
 #include "PattiReports.h"
@@ -81,30 +82,25 @@ void frmPatti::numberLeft()
         SetDefaults();
         return;
     }
-    try {
-        qint64 id = 0;
-        const Entry::NumberState state =
-            Entry::numberState(g().cnYear, PattiKind::kind(), g().intCompId, g().intYearId,
-                               TxtDocPrefix->text(), TxtDocNo->text().toLongLong(), &id);
-        if (state == Entry::NumberState::Used && id > 0 && showPatti(id))
-            return;
-        if (state != Entry::NumberState::Free) {
-            m_frame->refuseUsedNumber(pattiSeriesTitle());
-            return;
-        }
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, pattiSeriesTitle(), QStringLiteral("(Validating) "));
-        return;
-    }
-    if (Msg::show(QStringLiteral("Do you want to add new Patti?"), Msg::Icon::Question,
-                  QStringLiteral("Question"), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-        TxtDocPrefix->clear();
-        TxtDocNo->clear();
-        restoreNumber();
-        Entry::stayIn(TxtDocNo);
-        return;
-    }
-    enterNew();
+    Entry::takeTypedNumber(
+        {.state =
+             [this](qint64* id) {
+                 return Entry::numberState(g().cnYear, PattiKind::kind(), g().intCompId, g().intYearId,
+                                           TxtDocPrefix->text(), TxtDocNo->text().toLongLong(), id);
+             },
+         .show = [this](qint64 id) { return showPatti(id); },
+         .refuse = [this](Entry::NumberState) { m_frame->refuseUsedNumber(pattiSeriesTitle()); },
+         .question = QStringLiteral("Do you want to add new Patti?"),
+         .startNew = [this] { enterNew(); },
+         .putBack =
+             [this] {
+                 TxtDocPrefix->clear();
+                 TxtDocNo->clear();
+                 restoreNumber();
+                 Entry::stayIn(TxtDocNo);
+             },
+         .errorTitle = pattiSeriesTitle(),
+         .errorLead = QStringLiteral("(Validating) ")});
 }
 
 void frmPatti::startNew()

@@ -356,7 +356,13 @@ Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& c
     r.taxKind = taxKind(doc);
     r.narration = h.narration;
     r.lines = doc.lines;
-    r.checkInside = [&cn, &doc] { return purchaseSaveGrnTaken(cn.cnYear, doc); };
+    r.checkInside = [&cn, &doc] {
+        // The order the purchase is made from, deleted on another PC after it was read in: a
+        // purchase never names an order that is gone.
+        if (OrderGuard::gone(cn.cnYear, PurchaseImport::kOrderKinds.kinds, doc.header.orderId, doc.spId))
+            return ReferenceCheck::deleted(QStringLiteral("order"), doc.header.orderNo);
+        return purchaseSaveGrnTaken(cn.cnYear, doc);
+    };
     qint64 accountGroup = 0;
     try {
         r.party = h.cash ? Entry::Party{Entry::kCashAccount, Entry::kCashGroup}

@@ -2,6 +2,7 @@
 
 #include "DocumentSave.h"
 #include "MdlExumRateTmp.h"
+#include "OrderGuard.h"
 #include "PurchaseColumns.h"
 #include "PurchaseGrid.h"
 #include "PurchaseHeaderStore.h"
@@ -79,6 +80,9 @@ Refusal purchaseChecksRun(const QSqlDatabase& cnYear, const Entry::Context& ctx,
         h.accountId = PurchaseHeaderStore::kDefaultPurchaseAccount;
     }
     if (h.orderId != 0) {
+        // An order another PC deleted since it was read in: said so, not as a party of its own.
+        if (OrderGuard::gone(cnYear, PurchaseImport::kOrderKinds.kinds, h.orderId, doc.spId))
+            return ReferenceCheck::deleted(QStringLiteral("order"), h.orderNo);
         // The party as the import found it: the purchase window's own orders keep it in Act1Id.
         const qint64 orderParty = SourceLines::orderParty(cnYear, PurchaseImport::kOrderKinds, h.orderId);
         if (orderParty != (h.cash ? Entry::kCashAccount : h.partyId))

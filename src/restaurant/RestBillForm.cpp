@@ -11,6 +11,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "NumberBoxRule.h"
 #include "NumberInput.h"
 #include "PrdFormSupport.h"
 #include "RefusalBox.h"
@@ -621,21 +622,38 @@ void RestBillForm::numberLeft()
             }
         } else if (txtDoc[1]->text().trimmed().isEmpty()) {
             reset();
-        } else if (const qint64 id = RestBillStore::findBill(m_year, m_type, g().intCompId, g().intYearId,
-                                                             prefix, number)) {
-            if (const auto b = RestBillStore::load(m_year, m_masters, id))
-                showBill(*b);
-        } else if (Msg::askYesNo(m_type == BillType::Parcel
-                                     ? QStringLiteral("Do you want to add new Parcel Bill?")
-                                     : QStringLiteral("Do you want to add new Party Bill?"),
-                                 QStringLiteral("Question"))) {
-            m_checking = false;
-            openNewBill(prefix, number);
-            return;
         } else {
-            txtDoc[0]->setText(m_shown ? m_shown->prefix : QString());
-            txtDoc[1]->setText(m_shown ? QString::number(m_shown->billNo) : QString());
-            txtDoc[1]->setFocus();
+            Entry::takeTypedNumber(
+                {.state =
+                     [&](qint64* id) {
+                         *id = RestBillStore::findBill(m_year, m_type, g().intCompId, g().intYearId, prefix,
+                                                       number);
+                         return *id > 0 ? Entry::NumberState::Used : Entry::NumberState::Free;
+                     },
+                 // A bill that can no longer be read is not asked about either.
+                 .show =
+                     [this](qint64 id) {
+                         if (const auto b = RestBillStore::load(m_year, m_masters, id))
+                             showBill(*b);
+                         return true;
+                     },
+                 .refuse = {},
+                 .question = m_type == BillType::Parcel
+                                 ? QStringLiteral("Do you want to add new Parcel Bill?")
+                                 : QStringLiteral("Do you want to add new Party Bill?"),
+                 .startNew =
+                     [&] {
+                         m_checking = false;
+                         openNewBill(prefix, number);
+                     },
+                 .putBack =
+                     [this] {
+                         txtDoc[0]->setText(m_shown ? m_shown->prefix : QString());
+                         txtDoc[1]->setText(m_shown ? QString::number(m_shown->billNo) : QString());
+                         txtDoc[1]->setFocus();
+                     },
+                 .errorTitle = QStringLiteral("Information Message"),
+                 .errorLead = QStringLiteral("(Validating) ")});
         }
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("(Validating) "));

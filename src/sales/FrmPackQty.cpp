@@ -6,6 +6,7 @@
 #include "GridDelegate.h"
 #include "GridRows.h"
 #include "Msg.h"
+#include "StaleEdit.h"
 #include "db/DbError.h"
 
 #include <QKeySequence>
@@ -133,6 +134,12 @@ void FrmPackQty::save()
         lngTotQty1Pub = t.packs;
         lngTotQty2Pub = t.qty;
     } catch (const db::DbError& e) {
+        // The work file is shared: another PC or window holding it a moment is no failure of the
+        // break-up. Nothing was written; the rows stay on screen for another OK.
+        if (db::isCollision(e)) {
+            Msg::show(db::kCollisionMessage, Msg::Icon::Information, QString(StaleEdit::kCollisionTitle));
+            return;
+        }
         Msg::show(QStringLiteral("SaveData(). Error number = %1 Description = %2 Source = %3")
                       .arg(e.number())
                       .arg(e.description(), e.source()),

@@ -178,9 +178,9 @@ void FrmSalBilNew::showDocument(qint64 id)
     SalesLoad::Loaded doc;
     StaleEdit::Loaded loaded;
     try {
-        // The mark first: a save by another PC between the two reads then refuses the edit.
-        if (BlnSalOrOrd)
-            loaded = StaleEdit::read(s.cnYear, m_kind.store.staleTables(), id);
+        // The mark first: a save by another PC between the two reads then refuses the edit, of a
+        // bill and of an order alike.
+        loaded = StaleEdit::read(s.cnYear, m_kind.store.staleTables(), id);
         // The document is shown, edited and saved as it was saved, whatever the setting is now.
         const QVariant record =
             db::scalar(s.cnYear,

@@ -132,6 +132,8 @@ Result save(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
     const SalesSave::Header& h = doc.header;
     Entry::SaveRequest r;
     r.id = doc.spId;
+    // The order as the window showed it: another PC's save or delete of it since is refused.
+    r.loaded = doc.loaded;
     r.identity = {h.prefix, h.docNo, h.date, h.dueDate};
     try {
         r.party = h.cash ? Entry::Party{Entry::kCashAccount, Entry::kCashGroup}

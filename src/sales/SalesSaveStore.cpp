@@ -6,6 +6,7 @@
 #include "DocumentWriter.h"
 #include "InclusiveTax.h"
 #include "JZUtil01Rates.h"
+#include "OrderGuard.h"
 #include "ReferenceCheck.h"
 #include "SalesDelete.h"
 #include "SalesGrid.h"
@@ -387,9 +388,14 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
     const QSqlDatabase cnYear = cn.cnYear;
     const qint64 spId = doc.spId;
     const bool removeReturn = doc.removeReturn;
-    r.checkInside = [cnYear, challans, challanNumbers, spId] {
+    // The order the bill is made from, likewise: a bill never names an order that is gone.
+    const qint64 orderId = h.orderId;
+    const QString orderNo = h.poNo;
+    r.checkInside = [cnYear, challans, challanNumbers, spId, orderId, orderNo] {
         if (const qint64 gone = SourceUse::firstGone(cnYear, challans, {Sales::kDeliveryChallan, 171}, spId))
             return ReferenceCheck::deleted(QStringLiteral("challan"), challanNumbers.value(gone));
+        if (OrderGuard::gone(cnYear, SalesImport::kOrderKinds.kinds, orderId, spId))
+            return ReferenceCheck::deleted(QStringLiteral("order"), orderNo);
         return SourceUse::firstTaken(cnYear, challans, spId) > 0
                    ? Documents::Refusal::info(QString(SalesImport::kAlreadyBilled),
                                               QStringLiteral("Validation Message"))

@@ -15,6 +15,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "NumberBoxRule.h"
 #include "OpenStockGrid.h"
 #include "ProductPick.h"
 #include "RefusalBox.h"
@@ -254,27 +255,25 @@ void FrmStockVoucher::numberLeft()
         reset();
         return;
     }
-    const Globals& s = g();
-    try {
-        qint64 id = 0;
-        const Entry::NumberState state =
-            Entry::numberState(s.cnYear, m_kind, s.intCompId, s.intYearId, TxtDocPrefix->text(),
-                               TxtDocNo->text().toLongLong(), &id);
-        if (state == Entry::NumberState::Used && showVoucher(id))
-            return;
-        if (state == Entry::NumberState::Used && lngSF1Id == id)
-            return;
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, stockVoucherInfoTitle());
-        return;
-    }
-    if (Msg::show(QStringLiteral("Do you want to add new record?"), Msg::Icon::Question,
-                  QStringLiteral("Question"), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-        restoreNumber();
-        Entry::stayIn(TxtDocNo);
-        return;
-    }
-    enterNew();
+    Entry::takeTypedNumber({.state =
+                                [this](qint64* id) {
+                                    const Globals& s = g();
+                                    return Entry::numberState(s.cnYear, m_kind, s.intCompId, s.intYearId,
+                                                              TxtDocPrefix->text(),
+                                                              TxtDocNo->text().toLongLong(), id);
+                                },
+                            // The voucher on screen typed again stays as it is.
+                            .show = [this](qint64 id) { return showVoucher(id) || lngSF1Id == id; },
+                            .refuse = {},
+                            .question = QStringLiteral("Do you want to add new record?"),
+                            .startNew = [this] { enterNew(); },
+                            .putBack =
+                                [this] {
+                                    restoreNumber();
+                                    Entry::stayIn(TxtDocNo);
+                                },
+                            .errorTitle = stockVoucherInfoTitle(),
+                            .errorLead = {}});
 }
 
 void FrmStockVoucher::startNew()

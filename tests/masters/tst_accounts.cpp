@@ -9,6 +9,7 @@
 #include "FrmProfitShrDist.h"
 #include "MsgRecorder.h"
 #include "OtherPcSave.h"
+#include "PostingDefinitions.h"
 #include "ShortBusyWait.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void deleteNamesTheDocumentAndDeletesNothing();
     void deleteRemovesLimitDetailsAndShare();
     void deleteRefusesReservedAndMissingYearFile();
+    void deleteLooksAgainUnderItsLock_data();
+    void deleteLooksAgainUnderItsLock();
     void addPartyOnTheFly();
     void addPartyAsksBeforeDroppingAnEdit();
     void searchAndKeyboard();
@@ -619,6 +622,105 @@ void TstAccounts::deleteRefusesReservedAndMissingYearFile()
     QCOMPARE(boxes.shown().at(0).text, QString("File Gone.sdb not found"));
     QCOMPARE(boxes.shown().at(0).title, QString("validation Message"));
     QCOMPARE(f.count("ActMst", "ActId = 40"), 1);
+}
+
+// Another PC starts using the account while "Are you sure?" is open (after the window's check):
+// a bill with its voucher line to the party in a year other than the open one, or a posting
+// definition naming it, both written on the other PC's own connection; or its save is still
+// under way, holding the year file, when Yes is pressed. The delete looks again under its lock and
+// deletes nothing: the in-use words, or the collision message.
+void TstAccounts::deleteLooksAgainUnderItsLock_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QStringList>("shown");
+    const QString general = AccountInUse::kGeneralMessage;
+    QTest::newRow("a bill and its voucher line posted")
+        << "bill"
+        << QStringList{"SALE prefix A number 12 contains this account in financial year 01-04-2007 - "
+                       "31-03-2008 , therefore it can't be delete",
+                       general};
+    QTest::newRow("a posting definition naming it")
+        << "definition"
+        << QStringList{"The posting definition of Sales invoice - Standard dated 01-04-2006 names this "
+                       "account, therefore it can't be delete",
+                       general};
+    QTest::newRow("a save under way on the year file")
+        << "saving" << QStringList{QString(db::kCollisionMessage)};
+}
+
+void TstAccounts::deleteLooksAgainUnderItsLock()
+{
+    QFETCH(QString, other);
+    QFETCH(QStringList, shown);
+    AccountFixture f;
+    f.addYear(1, kYear1, "Y1_1.sdb");
+    f.addYear(2, kYear2, "Y1_2.sdb");
+    db::close(f.files.path("Y1_2.sdb"));
+    f.addAccount(40, "Kiran Traders", 4);
+
+    // The other PC's connections: the year file it posts to and the settings file.
+    const QString otherYearName = QStringLiteral("accounts-other-year");
+    const QString otherSetName = QStringLiteral("accounts-other-settings");
+    {
+        QSqlDatabase otherYear = QSqlDatabase::addDatabase("QSQLITE", otherYearName);
+        otherYear.setDatabaseName(f.files.path("Y1_2.sdb"));
+        QVERIFY(otherYear.open());
+        QSqlDatabase otherSet = QSqlDatabase::addDatabase("QSQLITE", otherSetName);
+        otherSet.setDatabaseName(db::filePath(f.settings));
+        QVERIFY(otherSet.open());
+        std::unique_ptr<ShortBusyWait> shortWait;
+        QStringList texts;
+        bool asked = false;
+        Msg::setHandler([&](const Msg::Shown& m) {
+            if (m.text != u"Are you sure you want to delete?") {
+                texts << m.text;
+                return Msg::Answer::Ok;
+            }
+            asked = true;
+            if (other == u"bill") {
+                TestData::Year(otherYear, 1, 2)
+                    .document(TestData::Doc(7, "A", 12).date("2007-05-02").party(40))
+                    .posting(TestData::Posting(7, "A", 12, "2007-05-02")
+                                 .account(2, 26, "2", 500)
+                                 .line(40, 4, "1", 500));
+            } else if (other == u"definition") {
+                PostingDefs::Accounts accounts(PostingDefs::amountKinds().size(), 0);
+                accounts[0] = 40; // its VAT
+                PostingDefs::save(otherSet, 1, 1, 7, kYear1, accounts);
+            } else {
+                shortWait = std::make_unique<ShortBusyWait>(); // the other save outlasts the delete
+                QSqlQuery(otherYear).exec("BEGIN IMMEDIATE");
+            }
+            return Msg::Answer::Yes;
+        });
+        frmActMst w;
+        w.lblId->setText("40");
+        w.showFromLabel();
+        w.cmdDel_Click();
+        Msg::setHandler({});
+        QSqlQuery(otherYear).exec("ROLLBACK");
+        QVERIFY(asked);
+        QCOMPARE(texts, shown);
+        QCOMPARE(f.count("ActMst", "ActId = 40"), 1);
+        QCOMPARE(w.state(), frmActMst::State::Shown);
+        // The year file the delete looked into is closed again, and no lock of it is left.
+        QVERIFY(!db::isOpen(f.files.path("Y1_2.sdb")));
+        QCOMPARE(db::Transaction::depth(g().cnYear), 0);
+        QCOMPARE(db::Transaction::depth(f.settings), 0);
+        QCOMPARE(db::Transaction::depth(f.masters), 0);
+        if (other == u"saving") {
+            // Once the other save is over, the account goes.
+            shortWait.reset();
+            MsgRecorder boxes;
+            w.cmdDel_Click();
+            QCOMPARE(boxes.last().text, QString("Are you sure you want to delete?"));
+            QCOMPARE(f.count("ActMst", "ActId = 40"), 0);
+        }
+        otherYear.close();
+        otherSet.close();
+    }
+    QSqlDatabase::removeDatabase(otherYearName);
+    QSqlDatabase::removeDatabase(otherSetName);
 }
 
 void TstAccounts::addPartyOnTheFly()

@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void typedSavedShownEditedDeleted();
     void linesThenDeductionsByReturn();
     void searchSortsByDate();
+    void typedNumberShowsOrAsks();
 };
 
 void TstPattiWindow::opensOnlyWithItsRight_data()
@@ -244,6 +246,44 @@ void TstPattiWindow::searchSortsByDate()
     QCOMPARE(firstAfterSort, "28-Dec-2024");
     QCOMPARE(form->state(), Entry::DocumentState::Viewing);
     QCOMPARE(form->TxtDocNo->text(), "3");
+}
+
+// The number box: a number no patti has asks; No empties the boxes and keeps the window as it was,
+// Yes starts the patti under the number typed; a number a patti has shows it without a question.
+void TstPattiWindow::typedNumberShowsOrAsks()
+{
+    PattiStore::Patti p;
+    p.prefix = "P";
+    p.docNo = 3;
+    p.date = p.dueDate = QDate(2024, 5, 10);
+    p.partyId = kPattiWinVendor;
+    p.lines << QStringList{"", "PO", "Potato", "", "10.00", "Kgs", "10.00", "100.00", "11", "901", "0"};
+    QVERIFY(PattiStore::save({g().cnYear, g().cnMaster, g().cnSet}, Entry::sessionContext(), p).saved);
+    frmPatti* form = SettingsFixture::openFromMenu<frmPatti>(*m_window, "mnuPatti1");
+    QVERIFY(form);
+    pattiWindowBox(form, "TxtDocPrefix", "P");
+    m_answers->clear();
+    m_answers->queueAnswer(Msg::Answer::No);
+    pattiWindowBox(form, "TxtDocNo", "8");
+    QCOMPARE(m_answers->count(), 1);
+    QCOMPARE(m_answers->last().text, "Do you want to add new Patti?");
+    QCOMPARE(form->state(), Entry::DocumentState::Opened);
+    QCOMPARE(form->TxtDocPrefix->text() + '|' + form->TxtDocNo->text(), "|");
+
+    m_answers->clear();
+    pattiWindowBox(form, "TxtDocPrefix", "P");
+    pattiWindowBox(form, "TxtDocNo", "3");
+    QCOMPARE(m_answers->count(), 0);
+    QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+    QCOMPARE(form->rows()->text(0, 2), "Potato");
+
+    form->findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+    QCOMPARE(form->state(), Entry::DocumentState::Opened);
+    pattiWindowBox(form, "TxtDocPrefix", "P");
+    pattiWindowBox(form, "TxtDocNo", "8"); // Yes
+    QCOMPARE(m_answers->last().text, "Do you want to add new Patti?");
+    QCOMPARE(form->state(), Entry::DocumentState::Entering);
+    QCOMPARE(form->TxtDocPrefix->text() + '|' + form->TxtDocNo->text(), "P|8");
 }
 
 ZENTAVO_TEST_MAIN(TstPattiWindow)

@@ -2,8 +2,10 @@
 // again on a re-save, with nothing in stock, accounts, links or bill-wise rows; a
 // number taken meanwhile gives the next one silently; a renumbered edit takes the typed number; its
 // extra-field values are the order's, apart from a purchase's under the same key.
+#include "OtherPcSave.h"
 #include "PurchaseOrderSave.h"
 #include "PurchaseSaveFixture.h"
+#include "StaleEdit.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -34,6 +36,49 @@ PurchaseSave::Document purchaseOrderDocument()
     doc.footer.net = 1330;
     doc.extraFields = {{3, QStringLiteral("by road")}};
     return doc;
+}
+
+// Another PC's files: connections of their own to the company's files, as a second PC opens them.
+class OrderOtherPc
+{
+public:
+    explicit OrderOtherPc(const TestDb& t)
+    {
+        for (const char* file : {"T1_2.sdb", "M1.sdb", "X1.sdb"}) {
+            const QString name = QStringLiteral("order-other-pc-") + QLatin1String(file);
+            QSqlDatabase cn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            cn.setDatabaseName(t.path(QLatin1String(file)));
+            cn.open();
+            m_names << name;
+        }
+    }
+    ~OrderOtherPc()
+    {
+        for (const QString& name : m_names) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+    Entry::Connections connections() const
+    {
+        return {QSqlDatabase::database(m_names[0], false), QSqlDatabase::database(m_names[1], false),
+                QSqlDatabase::database(m_names[2], false)};
+    }
+
+private:
+    QStringList m_names;
+};
+
+// A purchase made from the order, on the settlement left on account.
+PurchaseSave::Result purchaseFromOrder(const Entry::Connections& cn, qint64 orderId)
+{
+    PurchaseSave::Document doc = purchaseSaveDocument();
+    doc.header.orderId = orderId;
+    doc.header.orderNo = QStringLiteral("PO5");
+    return PurchaseSave::save(cn, doc, purchaseSaveContext(), [](BillWise::Proposal& p) {
+        BillWise::acceptOnAccount(p);
+        return BillWise::Outcome::OnAccount;
+    });
 }
 
 } // namespace
@@ -114,6 +159,57 @@ private Q_SLOTS:
         QCOMPARE(TestData::rowsText(f.year, "select SPOrdId || ':' || LinkId from SPOrd"), QString("70:0"));
         QCOMPARE(purchaseSaveCount(f.year, "SPOrdDet"), 0);
         QCOMPARE(TestData::rowsText(f.year, "select SPFldVal from SPFldDet"), QString("a purchase"));
+    }
+
+    // A purchase made from an order that another PC deletes while the purchase's save is under way
+    // (its delete holds the year file and commits a moment later): the save reads the order inside
+    // its transaction and is refused naming it; nothing of the purchase is written.
+    void orderDeletedWhileThePurchaseSaves()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, "disc");
+        PurchaseSave::Document order = purchaseOrderDocument();
+        const qint64 orderId = PurchaseOrderSave::save(f.connections(), order, purchaseSaveContext()).spId;
+        QVERIFY(orderId > 0);
+        PurchaseSave::Result r;
+        {
+            OtherPcSave other(t.path("T1_2.sdb"),
+                              {QStringLiteral("delete from SPOrdDet where SpOrdId = %1").arg(orderId),
+                               QStringLiteral("delete from SPOrd where SPOrdId = %1").arg(orderId)});
+            r = purchaseFromOrder(f.connections(), orderId);
+        }
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Refused));
+        QCOMPARE(r.refusal.title + '|' + r.refusal.text,
+                 QString("Message|Can't save. Somebody else has deleted the order 'PO5'. Please choose "
+                         "another and save again."));
+        for (const char* table : {"SPOrd", "SP", "SPDet", "SF1", "File1", "File2", "AgA1", "MdlsDefM"})
+            QCOMPARE(purchaseSaveCount(f.year, table), 0);
+    }
+
+    // Delete pressed on an order no purchase had taken; before the delete takes its lock, a purchase
+    // on another PC is made from it: the delete, asking again under its lock, is refused in the
+    // order's words and the order stays whole.
+    void deleteRefusedForAnOrderTakenMeanwhile()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, "disc");
+        PurchaseSave::Document order = purchaseOrderDocument();
+        const qint64 orderId = PurchaseOrderSave::save(f.connections(), order, purchaseSaveContext()).spId;
+        const StaleEdit::Loaded shown = StaleEdit::read(f.year, StaleEdit::kOrderTables, orderId);
+        {
+            const OrderOtherPc other(t);
+            QCOMPARE(int(purchaseFromOrder(other.connections(), orderId).outcome),
+                     int(PurchaseSave::Outcome::Saved));
+        }
+        const Entry::DeleteResult r =
+            PurchaseOrderSave::remove(f.connections(), purchaseSaveContext(), orderId, shown);
+        QVERIFY(!r.deleted);
+        QCOMPARE(
+            r.refusal.text,
+            QString("Can't Delete. Purchase Voucher 'PB12 Dated 10-05-2024' is prepared using this PO."));
+        QCOMPARE(purchaseSaveCount(f.year, "SPOrd"), 1);
+        QCOMPARE(purchaseSaveCount(f.year, "SPOrdDet"), 3);
+        QCOMPARE(TestData::rowsText(f.year, "select OrdLinkId from SP"), QString::number(orderId));
     }
 };
 

@@ -183,6 +183,46 @@ private Q_SLOTS:
         QCOMPARE(purchaseSaveCount(f.year, "File2"), 2);
     }
 
+    // Tax per product under a definition whose class account (VAT Input for class "1", CST Input for
+    // class "2") is missing from the company's accounts: refused in the words that name the
+    // definition and the account, and nothing written; a class's account is checked as the main
+    // accounts are.
+    void classTaxAccountDeletedWhileOpen_data()
+    {
+        QTest::addColumn<qint64>("account");
+        QTest::newRow("class 1's") << kSaveTaxAccount;
+        QTest::newRow("class 2's") << kSaveCstAccount;
+    }
+    void classTaxAccountDeletedWhileOpen()
+    {
+        QFETCH(qint64, account);
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, "disc+tax");
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.settings.intTaxPlace = 2;
+        doc.lines << purchaseSaveLine(2, kSaveWheat, 5, 100);
+        doc.lines[0][G::kTaxTypeId] = QStringLiteral("1");
+        doc.lines[0][G::kTaxValue] = QStringLiteral("40.00");
+        doc.lines[1][G::kTaxTypeId] = QStringLiteral("2");
+        doc.lines[1][G::kTaxValue] = QStringLiteral("25.00");
+        doc.footer.net = 1565.00;
+        db::exec(f.master, "delete from ActMst where ActId = ?", {account});
+        const PurchaseSave::Result r =
+            PurchaseSave::save(f.connections(), doc, purchaseSaveContext(), [](BillWise::Proposal& p) {
+                BillWise::acceptOnAccount(p);
+                return BillWise::Outcome::OnAccount;
+            });
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Refused));
+        QCOMPARE(
+            r.refusal.text,
+            QStringLiteral("The posting definition of Purchase - Standard dated 01-04-2024 names account "
+                           "number %1, which is not among the company's accounts: nothing is posted to "
+                           "it. Name an existing account in that definition, or make the account again.")
+                .arg(account));
+        for (const char* table : {"SP", "SPDet", "SF1", "File1", "File2", "AgA1", "MdlsDefM"})
+            QCOMPARE(purchaseSaveCount(f.year, table), 0);
+    }
+
     // A purchase saved into a year where its supplier and its product already have 2,000
     // purchases, batches and bill-wise items: no statement of the save reads them one by one (the
     // batch found by its code, the supplier's open items of the other side only), so the save

@@ -67,6 +67,11 @@ private Q_SLOTS:
             << "Party Name of GRN and Purchase Voucher is not matching.|Validation Message|CmbParty|-1";
         QTest::newRow("cash purchase, note of the party") << "cashNoteParty"
                                                           << "|||-1";
+        // The order another PC deleted after the purchase read it in.
+        QTest::newRow("order deleted meanwhile")
+            << "orderGone"
+            << "Can't save. Somebody else has deleted the order 'PO9'. Please choose another and save "
+               "again.|Message||-1";
         QTest::newRow("order checked before the number")
             << "orderOtherPartyNoNumber"
             << "Party Name of PO and Purchase Voucher is not matching.|Validation Message|CmbParty|-1";
@@ -103,6 +108,8 @@ private Q_SLOTS:
             h.orderId = 7, h.cash = true;
         else if (change == QLatin1String("cashOrderCash"))
             h.orderId = 8, h.cash = true;
+        else if (change == QLatin1String("orderGone"))
+            h.orderId = 9, h.orderNo = QStringLiteral("PO9");
         else if (change.startsWith(QLatin1String("noteOtherParty")))
             h.grnId = 31;
         else if (change == QLatin1String("cashNoteParty"))

@@ -28,6 +28,7 @@
 #include "TestSeams.h"
 #include "TypedKeys.h"
 #include "VariantWindow.h"
+#include "db/DbError.h"
 #include "frmCopy.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -458,6 +460,65 @@ private Q_SLOTS:
         QVERIFY(order->findChild<QPushButton*>(QStringLiteral("CmdSave"))->isEnabled()); // editing
         QCOMPARE(db::scalar(g().cnYear, "select DocDate from SPOrd where SPOrdId = 5").toString().left(10),
                  QStringLiteral("2024-06-01"));
+    }
+
+    // An order open for Edit in the order window while another PC, on its own connection, saves
+    // it or deletes it: this window's save is refused as a bill's stale save is (the collision
+    // message; the deleted record's words), keeps what it shows for another try, and leaves the
+    // other PC's work as it is.
+    void orderChangedOnAnotherPcRefusesTheEdit_data()
+    {
+        QTest::addColumn<QStringList>("other");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("left"); // the order's note afterwards; "-" gone
+        QTest::newRow("saved on another PC")
+            << QStringList{"update SPOrd set DocRmk = 'by phone' where SPOrdId = 5"}
+            << QString(db::kCollisionMessage) << "by phone";
+        QTest::newRow("deleted on another PC")
+            << QStringList{"delete from SPOrdDet where SpOrdId = 5", "delete from SPOrd where SPOrdId = 5"}
+            << "Can't save. Somebody else has deleted this record."
+            << "-";
+    }
+    void orderChangedOnAnotherPcRefusesTheEdit()
+    {
+        QFETCH(QStringList, other);
+        QFETCH(QString, shown);
+        QFETCH(QString, left);
+        salBilLoadYear().order(salBilLoadOrder());
+        g().intNoEditPass = 1;
+        MsgRecorder msgs;
+        auto* order = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSO1");
+        QVERIFY(order);
+        SalesWindowFixture::enterText(order->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")),
+                                      QStringLiteral("SO"));
+        SalesWindowFixture::enterText(order->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("9"));
+        QCOMPARE(order->lngTrnId, qint64(5));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        auto* save = order->findChild<QPushButton*>(QStringLiteral("CmdSave"));
+        QVERIFY(save->isEnabled()); // editing
+        {
+            QSqlDatabase otherPc =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("order-pc"));
+            otherPc.setDatabaseName(g().cnYear.databaseName());
+            QVERIFY(otherPc.open());
+            for (const QString& sql : other)
+                QVERIFY(QSqlQuery(otherPc).exec(sql));
+            otherPc.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("order-pc"));
+        msgs.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(msgs.last().text, shown);
+        QVERIFY(save->isEnabled()); // still editing, the order as shown
+        QCOMPARE(order->rows()->lineCount(), 1);
+        QCOMPARE(order->rows()->text(0, SalesGrid::kQty), QStringLiteral("3.00"));
+        const QVariant note =
+            db::scalar(g().cnYear, "select coalesce(DocRmk, '') from SPOrd where SPOrdId = 5");
+        QCOMPARE(note.isValid() ? note.toString() : QStringLiteral("-"), left);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPOrd").toInt(), left == u"-" ? 0 : 1);
     }
 
     // An order on screen prints: Print is offered and hands the print dialog the order's key under

@@ -17,6 +17,7 @@
 #include "SalesGridEntry.h"
 #include "SalesRowCheck.h"
 #include "SalesWindowFixture.h"
+#include "ShortBusyWait.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "WindowHost.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -521,6 +523,59 @@ private Q_SLOTS:
                             {form->intTempLanId()})
                      .toDouble(),
                  200.0);
+    }
+
+    // F5 on the quantity, the break-up typed and OK pressed while another PC holds the shared work
+    // file's write lock: the collision message, the dialog still open with its rows and nothing
+    // written; OK again once the lock is gone saves them, and the line takes their totals.
+    void quantityBreakUpMeetsALockedWorkFile()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        gridKeysType(grid, QStringLiteral("Soap Bar"));
+        const QString otherPc = QStringLiteral("pack-other-pc");
+        QStringList afterLockedOk;
+        Dialogs::answer(QStringLiteral("FrmPackQty"), [&](QDialog& d) {
+            auto* pack = qobject_cast<FrmPackQty*>(&d);
+            pack->rows()->appendLine({QString(), QStringLiteral("3"), QStringLiteral("50")});
+            pack->rows()->appendLine({QString(), QStringLiteral("2"), QStringLiteral("25")});
+            auto* ok = d.findChild<QPushButton*>(QStringLiteral("CmdSave"));
+            {
+                const ShortBusyWait held; // the other PC's lock outlasts the OK
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), otherPc);
+                other.setDatabaseName(g().cnWork.databaseName());
+                QVERIFY(other.open());
+                QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+                ok->click();
+                QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+                other.close();
+            }
+            QSqlDatabase::removeDatabase(otherPc);
+            afterLockedOk
+                << msgs.last().text << msgs.last().title
+                << QString::number(int(d.result() == QDialog::Accepted))
+                << QString::number(pack->rows()->lineCount())
+                << QString::number(
+                       db::scalar(g().cnWork, QStringLiteral("select count(*) from SpDetQty")).toInt());
+            ok->click();
+        });
+        grid->setCurrentIndex(form->rows()->index(0, SalesGrid::kQty));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_F5);
+        gridKeysSettle();
+        QCOMPARE(afterLockedOk, QStringList({QString(db::kCollisionMessage),
+                                             QStringLiteral("Help message - Save bill after some time"),
+                                             QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("0")}));
+        QCOMPARE(msgs.last().text, QStringLiteral("Record saved."));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kQty1), QStringLiteral("5.00"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("200.00"));
+        QCOMPARE(db::scalar(g().cnWork,
+                            QStringLiteral("select count(*) from SpDetQty where TempLanId = ? and SrNo = 1"),
+                            {form->intTempLanId()})
+                     .toInt(),
+                 2);
     }
 };
 

@@ -4,7 +4,9 @@
 // already took is refused; an order's footer taken into a bill or a return.
 #include "SalesGrid.h"
 #include "SalesImport.h"
+#include "SalesKind.h"
 #include "SalesLineCells.h"
+#include "SalesOrderSave.h"
 #include "SalesSaveFixture.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -171,6 +173,48 @@ private Q_SLOTS:
                                c[SalesGrid::kTotal]}
                        .join(QLatin1Char('|'));
         QCOMPARE(got, (QStringList{line, "100.00|0||0.00|0.00|100.00|100.00"}));
+    }
+
+    // The sales window's order saved at rates that hold the tax (pick-up 3: 10 at 104.00 with its
+    // 4 % VAT of 40.00 inside) records that reading, so that a bill read from it takes its lines as
+    // saved, 1,040.00 in all, whatever the pick-up is when the bill is made.
+    void orderSavedWithTheTaxInsideReadsAsSaved_data()
+    {
+        QTest::addColumn<int>("today");
+        QTest::newRow("rates with tax still") << 3;
+        QTest::newRow("rates from the master now") << 1;
+    }
+    void orderSavedWithTheTaxInsideReadsAsSaved()
+    {
+        QFETCH(int, today);
+        TestDb t;
+        const Files f = make(t);
+        SalesSave::Document order = invoice();
+        order.docId = Sales::kSalesOrder;
+        order.settings.intTaxPlace = 2;
+        order.settings.intTaxPickMode = 3;
+        order.header.prefix = QStringLiteral("SO");
+        QStringList l = line(1, kProduct, 10, 104);
+        l[SalesGrid::kTaxTypeId] = QStringLiteral("1");
+        set(l, SalesGrid::kTaxRate, 4);
+        set(l, SalesGrid::kTaxValue, 40);
+        set(l, SalesGrid::kSubTotal, 1040);
+        set(l, SalesGrid::kTotal, 1040);
+        order.lines << l;
+        order.footer.gross = order.footer.net = 1040;
+        const SalesOrderSave::Result saved = SalesOrderSave::save(f.year, f.master, order, context(), 0);
+        QVERIFY(saved.saved);
+        QCOMPARE(db::scalar(f.year, "select TaxIncl from SPOrd").toInt(), 1);
+        SalesImport::Context ctx;
+        ctx.settings.intTaxPlace = 2;
+        ctx.settings.intTaxPickMode = today;
+        ctx.options = SalesLineCells::options(ctx.settings);
+        QStringList got;
+        for (const QStringList& c : SalesImport::orderLines(f.year, f.master, saved.orderId, ctx))
+            got << QStringList{c[SalesGrid::kAmount],   c[SalesGrid::kTaxTypeId], c[SalesGrid::kTaxRate],
+                               c[SalesGrid::kTaxValue], c[SalesGrid::kSubTotal],  c[SalesGrid::kTotal]}
+                       .join(QLatin1Char('|'));
+        QCOMPARE(got, QStringList{"1040.00|1|4.00|40.00|1040.00|1040.00"});
     }
 
     void typedChallan_data()

@@ -8,6 +8,8 @@
 #include "LibRG.h"
 #include "OtherPcSave.h"
 #include "SalesGrid.h"
+#include "SalesKind.h"
+#include "SalesOrderSave.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveRows.h"
 #include "SalesSaveStore.h"
@@ -79,6 +81,8 @@ private Q_SLOTS:
     void returnBeingRemovedIsNotOffered();
     void postingAccountDeletedWhileOpen_data();
     void postingAccountDeletedWhileOpen();
+    void orderDeletedWhileTheBillSaves_data();
+    void orderDeletedWhileTheBillSaves();
 };
 
 void TstSalesSave::roundedInvoicePostsToThePaisa()
@@ -736,6 +740,57 @@ void TstSalesSave::postingAccountDeletedWhileOpen()
     const SalesSaveStore::Result r = save(f, doc);
     QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Refused));
     QCOMPARE(r.refusal.title + "|" + r.refusal.text, "Message|" + refusal);
+    for (const char* table : {"SP", "SPDet", "File1", "File2", "SF1", "AgA1", "MdlsDefM"})
+        QCOMPARE(count(f.year, table), 0);
+}
+
+// A bill made from a sales order that another PC deletes while the bill's save is under way (its
+// delete holds the year file and commits a moment later): the save, reading the order inside its
+// transaction, is refused naming the order, as for a challan deleted meanwhile, and writes
+// nothing. A bill saved naming the order before (the order gone since) is saved again as it was.
+void TstSalesSave::orderDeletedWhileTheBillSaves_data()
+{
+    QTest::addColumn<bool>("savedBefore");
+    QTest::newRow("new bill") << false;
+    QTest::newRow("bill saved naming the order before") << true;
+}
+
+void TstSalesSave::orderDeletedWhileTheBillSaves()
+{
+    QFETCH(bool, savedBefore);
+    TestDb t;
+    const Files f = make(t);
+    SalesSave::Document order = invoice();
+    order.docId = Sales::kSalesOrder;
+    order.header.prefix = QStringLiteral("SO");
+    order.header.docNo = 4;
+    order.lines << line(1, kProduct, 3, 10);
+    const SalesOrderSave::Result saved = SalesOrderSave::save(f.year, f.master, order, context(), 0);
+    QVERIFY(saved.saved);
+
+    SalesSave::Document bill = invoice();
+    bill.header.orderId = saved.orderId;
+    bill.header.poNo = QStringLiteral("SO4");
+    bill.lines << line(1, kProduct, 3, 10);
+    bill.footer.gross = bill.footer.net = 30;
+    if (savedBefore)
+        bill.spId = save(f, bill).spId;
+    {
+        OtherPcSave other(t.path("T1_2.sdb"),
+                          {QStringLiteral("delete from SPOrdDet where SpOrdId = %1").arg(saved.orderId),
+                           QStringLiteral("delete from SPOrd where SPOrdId = %1").arg(saved.orderId)});
+        const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), bill, context(), {});
+        if (savedBefore) {
+            QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Saved));
+            QCOMPARE(spValue(f.year, bill.spId, "OrdLinkId"), QString::number(saved.orderId));
+            return;
+        }
+        QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Refused));
+        QCOMPARE(r.refusal.title + '|' + r.refusal.text,
+                 QString("Message|Can't save. Somebody else has deleted the order 'SO4'. Please choose "
+                         "another and save again."));
+    }
+    QCOMPARE(count(f.year, "SPOrd"), 0);
     for (const char* table : {"SP", "SPDet", "File1", "File2", "SF1", "AgA1", "MdlsDefM"})
         QCOMPARE(count(f.year, table), 0);
 }

@@ -51,4 +51,21 @@ Documents::Refusal refusal(const QSqlDatabase& cnYear, int orderKind, qint64 ord
     return Documents::Refusal::with(Documents::Refusal::Icon::Critical, text, QString());
 }
 
+bool gone(const QSqlDatabase& cnYear, const QList<int>& orderKinds, qint64 orderId, qint64 exceptBill)
+{
+    if (orderId <= 0 || orderKinds.isEmpty())
+        return false;
+    if (exceptBill > 0 &&
+        db::exists(cnYear, QStringLiteral("select 1 from SP where SPId = ? and OrdLinkId = ?"),
+                   {exceptBill, orderId}))
+        return false;
+    db::Params params{orderId};
+    for (const int kind : orderKinds)
+        params << kind;
+    return !db::exists(cnYear,
+                       QStringLiteral("select 1 from SPOrd where SPOrdId = ? and DocId in (%1)")
+                           .arg(db::marks(orderKinds.size())),
+                       params);
+}
+
 } // namespace OrderGuard

@@ -33,4 +33,10 @@ SourceUse::Bill billOf(const QSqlDatabase& cnYear, int orderKind, qint64 orderId
 // Throws db::DbError.
 Documents::Refusal refusal(const QSqlDatabase& cnYear, int orderKind, qint64 orderId, Change change);
 
+// Whether the order a bill names (orderId above 0) is gone: deleted on another PC after the bill
+// read it in, or its key since given to an order of none of the kinds. An order the bill exceptBill
+// already names as stored (its OrdLinkId) is left out: the bill was saved naming it, and its edit
+// keeps what it had. For a bill's save, inside its transaction. Throws db::DbError.
+bool gone(const QSqlDatabase& cnYear, const QList<int>& orderKinds, qint64 orderId, qint64 exceptBill);
+
 } // namespace OrderGuard

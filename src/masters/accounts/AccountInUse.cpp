@@ -6,6 +6,7 @@
 #include "db/DataFiles.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 
 #include <QDate>
 #include <QDir>
@@ -127,6 +128,24 @@ bool usedInMasters(const QSqlDatabase& cn, qint64 accountId, int companyId)
 
 } // namespace
 
+Hold::Hold() = default;
+
+Hold::~Hold()
+{
+    // Nothing was written under the locks: they end by rolling back, newest first.
+    while (!m_locks.empty())
+        m_locks.pop_back();
+    for (const QString& path : m_opened)
+        db::close(path);
+}
+
+void Hold::take(const QSqlDatabase& file, const QString& path, bool opened)
+{
+    if (opened)
+        m_opened << path;
+    m_locks.push_back(std::make_unique<db::Transaction>(file));
+}
+
 QString documentMessage(int docId, const QString& prefix, const QString& number, const QString& yearLabel)
 {
     return FurModTemp::GetDocTypeCode(docId) + QStringLiteral(" prefix ") + prefix +
@@ -135,7 +154,7 @@ QString documentMessage(int docId, const QString& prefix, const QString& number,
 }
 
 Result check(qint64 accountId, int companyId, const QSqlDatabase& cnSys, const QSqlDatabase& cnMaster,
-             const QSqlDatabase& cnSet, const QString& dataFolder)
+             const QSqlDatabase& cnSet, const QString& dataFolder, Hold* hold)
 {
     QList<YearRow> years;
     {
@@ -157,21 +176,28 @@ Result check(qint64 accountId, int companyId, const QSqlDatabase& cnSys, const Q
         // The open year's file is the process's one connection to it: leave it open.
         const bool wasOpen = db::isOpen(path);
         std::optional<Result> found;
+        bool held = false;
         try {
             const QSqlDatabase year = db::openDataFile(path, db::FileKind::Year);
+            if (hold) {
+                held = true; // the hold closes the file once its lock ends
+                hold->take(year, path, !wasOpen);
+            }
             found = checkYear(year, accountId, companyId, y);
         } catch (...) {
-            if (!wasOpen)
+            if (!wasOpen && !held)
                 db::close(path);
             throw;
         }
-        if (!wasOpen)
+        if (!wasOpen && !held)
             db::close(path);
         if (found)
             return *found;
     }
     if (usedInMasters(cnMaster, accountId, companyId))
         return Result{true, {}};
+    if (hold && cnSet.isOpen())
+        hold->take(cnSet, QString(), false);
     if (cnSet.isOpen() && HasTable(cnSet, QStringLiteral("TaxSet2"))) {
         if (const QString definition = PostingDefs::definitionNaming(cnSet, companyId, accountId);
             !definition.isEmpty())

@@ -6,12 +6,24 @@
 // Every year of the company (OldMst of the system database) is looked at in its own file, in the
 // data folder, with the year's company and year ids. A table that a file does not have holds no
 // use and is passed over. The first use found ends the check.
+//
+// The window's check runs before "Are you sure?", while another PC may still post to the account;
+// the delete looks again inside its transaction with every file the check reads held (Hold), so
+// that nothing can name the account between that look and the delete.
 #pragma once
 
 #include "AccountCommon.h"
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace db {
+class Transaction;
+}
 
 namespace AccountInUse {
 
@@ -28,12 +40,33 @@ struct Result
     Documents::Refusal detail;
 };
 
+// The files a check read, each with its write lock, until the object goes: no other PC writes a
+// document, voucher or posting definition into them meanwhile (its save meets the collision). A
+// year file the check opened is closed again when the hold ends; nothing is written through it.
+class Hold
+{
+public:
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+    // Takes the file's write lock (db::CollisionError when another PC holds it); opened: the check
+    // opened the file and the hold closes it.
+    void take(const QSqlDatabase& file, const QString& path, bool opened);
+
+private:
+    std::vector<std::unique_ptr<db::Transaction>> m_locks;
+    QStringList m_opened;
+};
+
 // The check. cnSys: the system database; cnMaster: the masters file; cnSet: the company's settings
 // file (its posting definitions); dataFolder: where the year files are. A database error other than a missing
 // table propagates as db::DbError (the caller reports it and refuses the delete): a check that could not run
-// never lets an account go.
+// never lets an account go. hold: when given, every year file and the settings file are locked
+// into it before they are read (the masters file is the caller's own transaction's).
 Result check(qint64 accountId, int companyId, const QSqlDatabase& cnSys, const QSqlDatabase& cnMaster,
-             const QSqlDatabase& cnSet, const QString& dataFolder);
+             const QSqlDatabase& cnSet, const QString& dataFolder, Hold* hold = nullptr);
 
 // The document message: "SALE prefix A number 12 contains this account in financial year
 // 01-04-2006 - 31-03-2007 , therefore it can't be delete".

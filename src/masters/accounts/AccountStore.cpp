@@ -357,16 +357,23 @@ std::optional<Account> load(const QSqlDatabase& cn, qint64 id)
     return a;
 }
 
-bool remove(const QSqlDatabase& cn, qint64 id)
+Removal remove(const QSqlDatabase& cn, qint64 id,
+               const std::function<AccountInUse::Result(AccountInUse::Hold&)>& inUse)
 {
+    Removal r;
     db::Transaction tx(cn);
     if (!db::exists(cn, QStringLiteral("SELECT 1 FROM ActMst WHERE ActId = ?"), {id}))
-        return false;
+        return r;
+    // The files the look reads stay locked until the masters file has committed below.
+    AccountInUse::Hold held;
+    if (inUse && (r.use = inUse(held)).inUse)
+        return r;
     // The credit limit and the share go with the account, so an id given again starts clean.
     for (const char* table : {"ActExt", "ActMst", "ActDet", "ActLimit"})
         db::exec(cn, QStringLiteral("DELETE FROM %1 WHERE ActId = ?").arg(QLatin1String(table)), {id});
     tx.commit();
-    return true;
+    r.removed = true;
+    return r;
 }
 
 QString groupName(const QSqlDatabase& cn, qint64 groupId)

@@ -8,12 +8,14 @@
 #pragma once
 
 #include "AccountCommon.h"
+#include "AccountInUse.h"
 #include "StaleEdit.h"
 
 #include <QList>
 #include <QMap>
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace AccountStore {
@@ -111,9 +113,21 @@ Documents::Refusal save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int 
 // The account of that id with its credit limit, details and mark (loaded); none when it is gone.
 std::optional<Account> load(const QSqlDatabase& cn, qint64 id);
 
-// Deletes the account with its ActLimit, ActDet and ActExt rows, in one transaction; false when
-// the account was already gone.
-bool remove(const QSqlDatabase& cn, qint64 id);
+// What a delete did: removed, or not because the account was already gone (use not in use) or
+// because by then something names it (use, with its detail).
+struct Removal
+{
+    bool removed = false;
+    AccountInUse::Result use;
+};
+
+// Deletes the account with its ActLimit, ActDet and ActExt rows, in one transaction. Another PC
+// may have posted to the account, or named it in a posting definition, since the window checked
+// it: inUse looks again inside the transaction, taking the write lock of every file it reads into
+// the hold it is given (so nothing names the account before the commit), and an account in use is
+// not deleted. A file another PC holds gives db::CollisionError, nothing deleted.
+Removal remove(const QSqlDatabase& cn, qint64 id,
+               const std::function<AccountInUse::Result(AccountInUse::Hold&)>& inUse);
 
 // The group name of a group id; empty when there is none.
 QString groupName(const QSqlDatabase& cn, qint64 groupId);

@@ -377,6 +377,19 @@ void frmActMst::cmdSearch_Click()
     showFromLabel();
 }
 
+namespace {
+
+// The refusal of an account in use: the box naming the use, when there is one, then the words
+// every refused delete ends with.
+void actMstShowInUse(const AccountInUse::Result& use)
+{
+    if (use.detail)
+        RefusalBox::show(use.detail);
+    Msg::show(AccountInUse::kGeneralMessage, Msg::Icon::Critical, AccountInUse::kDeletionTitle);
+}
+
+} // namespace
+
 void frmActMst::cmdDel_Click()
 {
     const qint64 id = shownId();
@@ -401,15 +414,24 @@ void frmActMst::cmdDel_Click()
         use.inUse = true;
     }
     if (use.inUse) {
-        if (use.detail)
-            RefusalBox::show(use.detail);
-        Msg::show(AccountInUse::kGeneralMessage, Msg::Icon::Critical, AccountInUse::kDeletionTitle);
+        actMstShowInUse(use);
         return;
     }
     if (!MasterRecord::confirmDelete())
         return;
     try {
-        if (!AccountStore::remove(g().cnMaster, id)) {
+        // Looked at again under the delete's lock: another PC may have posted to the account while
+        // the question was open.
+        const AccountStore::Removal r =
+            AccountStore::remove(g().cnMaster, id, [id](AccountInUse::Hold& hold) {
+                return AccountInUse::check(id, g().intCompId, g().cnSys, g().cnMaster, g().cnSet,
+                                           g().strDataPath, &hold);
+            });
+        if (r.use.inUse) {
+            actMstShowInUse(r.use);
+            return;
+        }
+        if (!r.removed) {
             Msg::show(QStringLiteral("Current record is deleted.\nPlease search again."), Msg::Icon::None,
                       QString());
             return;
