@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "FooterCaptions.h"
 #include "FrmBilAdjDoc.h"
+#include "FrmMultiDocSrch.h"
 #include "FrmSalBilNew.h"
 #include "FrmSalRet.h"
 #include "GridRows.h"
@@ -670,6 +671,62 @@ private Q_SLOTS:
         QCOMPARE(msgs.last().title, QStringLiteral("Validation Message"));
         QCOMPARE(QApplication::focusWidget(), box);
         QCOMPARE(box->property("Tag").toLongLong(), qint64(0));
+    }
+
+    // A return held for the bill's save was worked out by the bill's reading and goes with it:
+    // challans picked for the bill then take their lines only when they are of that reading; one
+    // of the other is refused by its number and the bill keeps its lines and its reading.
+    void heldReturnKeepsTheBillsReading_data()
+    {
+        QTest::addColumn<int>("record"); // the challan's TaxIncl
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("lines"); // the bill's challan numbers after the pick
+        QTest::newRow("of the bill's reading") << 0 << ""
+                                               << "DC9";
+        QTest::newRow("of the other")
+            << 1 << "DC no. DC9 is not taken: its rates are inclusive of tax and this bill's are exclusive."
+            << "";
+    }
+    void heldReturnKeepsTheBillsReading()
+    {
+        QFETCH(int, record);
+        QFETCH(QString, message);
+        QFETCH(QString, lines);
+        salesRetSettings();
+        std::unique_ptr<MDIZntCor1> main = SalesWindowFixture::shownMainWindow();
+        QVERIFY(main);
+        MsgRecorder msgs;
+        FrmSalBilNew* bill = salesRetNewBill(*main);
+        QVERIFY(bill);
+        QCOMPARE(bill->settings().intTaxPickMode, 1);
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(TestData::Doc(10, QStringLiteral("DC"), 9)
+                          .id(63)
+                          .date(QStringLiteral("2024-04-03"))
+                          .party(kSalesRetParty + 1)
+                          .set(QStringLiteral("TaxIncl"), record)
+                          .line(TestData::Line(kSalesRetProduct, 4).unit(1).rate(25)));
+        Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
+            salesRetTwoAtHundred(static_cast<FrmSalRet&>(d));
+            SalesWindowFixture::press(&d, "CmdCancel");
+        });
+        SalesWindowFixture::press(bill, "cmdReturn");
+        QVERIFY(bill->heldReturn());
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        Dialogs::answer(QStringLiteral("FrmMultiDocSrch"), [](QDialog& d) {
+            auto& p = static_cast<FrmMultiDocSrch&>(d);
+            for (int i = 0; i < p.lvwDoc->topLevelItemCount(); ++i)
+                p.lvwDoc->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            p.cmdDoc0->click();
+        });
+        SalesWindowFixture::press(bill, "CmdDC");
+        QCOMPARE(msgs.count() > 0 ? msgs.last().text : QString(), message);
+        QStringList challans;
+        for (int r = 0; r < bill->rows()->lineCount(); ++r)
+            challans << bill->rows()->text(r, SalesGrid::kChallanNo);
+        QCOMPARE(challans.join(u';'), lines);
+        QCOMPARE(bill->rows()->lineCount(), 1); // the challan's line, or the line typed before
+        QCOMPARE(bill->settings().intTaxPickMode, 1);
     }
 
     // The questions before an order's lines are taken: over a challan's lines (No keeps them and
