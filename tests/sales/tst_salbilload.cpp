@@ -59,6 +59,16 @@ TestData::Line salBilLoadLine(qint64 key, double qty, double rate = 10)
     return TestData::Line(kSalBilLoadProduct, qty).id(key).unit(1).rate(rate);
 }
 
+// 10 of the product at the rate given under VAT 4 % (its tax 40.00), as a line of an order or a
+// challan saved with the tax on the lines.
+TestData::Line salBilLoadTaxedLine(double rate)
+{
+    return salBilLoadLine(1, 10, rate)
+        .set(QStringLiteral("Disc2Rate"), 4)
+        .set(QStringLiteral("Disc2Val"), 40)
+        .set(QStringLiteral("PrdExt5"), QStringLiteral("01"));
+}
+
 // A delivery challan "C" of the party, dated the days given into the year.
 TestData::Doc salBilLoadChallan(qint64 key, qint64 number, int days = 0)
 {
@@ -137,14 +147,7 @@ void salBilLoadPickAll(FrmSalBilNew* form)
 {
     SalesWindowFixture::enterText(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
                                   QStringLiteral("Kumar Agencies"));
-    Dialogs::answer(QStringLiteral("FrmMultiDocSrch"), [](QDialog& d) {
-        auto& p = static_cast<FrmMultiDocSrch&>(d);
-        for (int i = 0; i < p.lvwDoc->topLevelItemCount(); ++i)
-            p.lvwDoc->topLevelItem(i)->setCheckState(0, Qt::Checked);
-        p.cmdDoc0->click();
-    });
-    form->findChild<QPushButton*>(QStringLiteral("CmdDC"))->click();
-    QCoreApplication::processEvents();
+    SalesWindowFixture::pickAllChallans(form);
 }
 
 } // namespace
@@ -627,12 +630,8 @@ private Q_SLOTS:
         QFETCH(int, shownAt);
         MsgRecorder msgs;
         salBilLoadLineTax(today);
-        salBilLoadYear().document(salBilLoadChallan(50, 1)
-                                      .set(QStringLiteral("TaxIncl"), record)
-                                      .line(salBilLoadLine(1, 10, rate)
-                                                .set(QStringLiteral("Disc2Rate"), 4)
-                                                .set(QStringLiteral("Disc2Val"), 40)
-                                                .set(QStringLiteral("PrdExt5"), QStringLiteral("01"))));
+        salBilLoadYear().document(
+            salBilLoadChallan(50, 1).set(QStringLiteral("TaxIncl"), record).line(salBilLoadTaxedLine(rate)));
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
         QCOMPARE(form->settings().intTaxPlace, 2);
@@ -1052,10 +1051,7 @@ private Q_SLOTS:
         salBilLoadYear().order(TestData::Doc(3, QStringLiteral("S"), 4)
                                    .id(1)
                                    .set(QStringLiteral("ActId"), kSalBilLoadParty)
-                                   .line(salBilLoadLine(1, 10, 100)
-                                             .set(QStringLiteral("Disc2Rate"), 4)
-                                             .set(QStringLiteral("Disc2Val"), 40)
-                                             .set(QStringLiteral("PrdExt5"), QStringLiteral("01"))));
+                                   .line(salBilLoadTaxedLine(100)));
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
         QCOMPARE(form->settings().intTaxPlace, 2);

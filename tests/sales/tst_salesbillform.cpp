@@ -957,17 +957,16 @@ void TstSalesBillForm::challanImportByItsRecord()
                                 .set("PrdExt5", "01")));
     MsgRecorder answers;
     Entry::VariantWindow w(lineTax ? Sales::salesLineTaxProfile() : Sales::salesBillProfile());
-    w.resize(1366, 700);
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->setFocus();
-    w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->selectAll();
-    billFormType(QStringLiteral("CI\r\r"));
+    QVERIFY(billFormShown(w));
+    // A new bill of its own prefix: the question a new number asks is answered before the challan.
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("CT\r\r"));
+    answers.clear();
     auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
     box->setFocus();
     box->setText(QStringLiteral("dc%1").arg(number));
-    answers.clear();
     billFormType(QStringLiteral("\r"));
     QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), message);
     QStringList got;

@@ -53,6 +53,32 @@ void importChallans(const QSqlDatabase& year)
                                 .set("PrdExt5", "01")));
 }
 
+// 10 of the product at the rate given under VAT 4 % (its tax 40.00) and 2 of the other product
+// at 50.00 without tax, the lines of an order or a challan saved with the tax on the lines.
+TestData::Doc withTaxedLines(TestData::Doc doc, double rate)
+{
+    return doc
+        .line(TestData::Line(kProduct, 10)
+                  .unit(1)
+                  .rate(rate)
+                  .set("Disc2Rate", 4)
+                  .set("Disc2Val", 40)
+                  .set("PrdExt5", "01"))
+        .line(TestData::Line(kOtherProduct, 2).unit(1).rate(50));
+}
+
+// The tax cells of each row: amount, tax kind and its name, rate, value, sub-total and total.
+QStringList taxCells(const QList<QStringList>& rows)
+{
+    QStringList got;
+    for (const QStringList& c : rows)
+        got << QStringList{c[SalesGrid::kAmount],  c[SalesGrid::kTaxTypeId], c[SalesGrid::kTaxType],
+                           c[SalesGrid::kTaxRate], c[SalesGrid::kTaxValue],  c[SalesGrid::kSubTotal],
+                           c[SalesGrid::kTotal]}
+                   .join(QLatin1Char('|'));
+    return got;
+}
+
 } // namespace
 
 class TstSalesImport : public QObject
@@ -148,29 +174,15 @@ private Q_SLOTS:
         QFETCH(QString, line);
         TestDb t;
         const Files f = make(t);
-        TestData::Year(f.year).order(TestData::Doc(3, "S", 4)
-                                         .id(1)
-                                         .date("2024-05-01")
-                                         .set("ActId", kParty)
-                                         .set("TaxIncl", record)
-                                         .line(TestData::Line(kProduct, 10)
-                                                   .unit(1)
-                                                   .rate(rate)
-                                                   .set("Disc2Rate", 4)
-                                                   .set("Disc2Val", 40)
-                                                   .set("PrdExt5", "01"))
-                                         .line(TestData::Line(kOtherProduct, 2).unit(1).rate(50)));
+        TestData::Year(f.year).order(withTaxedLines(
+            TestData::Doc(3, "S", 4).id(1).date("2024-05-01").set("ActId", kParty).set("TaxIncl", record),
+            rate));
         SalesImport::Context ctx;
         ctx.settings.intTaxPlace = 2;
         ctx.settings.intTaxPickMode = today;
         ctx.options = SalesLineCells::options(ctx.settings);
-        QStringList got;
-        for (const QStringList& c : SalesImport::orderLines(f.year, f.master, 1, ctx))
-            got << QStringList{c[SalesGrid::kAmount],  c[SalesGrid::kTaxTypeId], c[SalesGrid::kTaxType],
-                               c[SalesGrid::kTaxRate], c[SalesGrid::kTaxValue],  c[SalesGrid::kSubTotal],
-                               c[SalesGrid::kTotal]}
-                       .join(QLatin1Char('|'));
-        QCOMPARE(got, (QStringList{line, "100.00|0||0.00|0.00|100.00|100.00"}));
+        QCOMPARE(taxCells(SalesImport::orderLines(f.year, f.master, 1, ctx)),
+                 (QStringList{line, "100.00|0||0.00|0.00|100.00|100.00"}));
     }
 
     // A challan's line is read as the challan charged it, as an order's is: by the challan's record
@@ -204,18 +216,9 @@ private Q_SLOTS:
         QFETCH(QString, line);
         TestDb t;
         const Files f = make(t);
-        TestData::Year(f.year).document(TestData::Doc(kind, "C", 4)
-                                            .id(50)
-                                            .date("2024-05-01")
-                                            .party(kParty)
-                                            .set("TaxIncl", record)
-                                            .line(TestData::Line(kProduct, 10)
-                                                      .unit(1)
-                                                      .rate(rate)
-                                                      .set("Disc2Rate", 4)
-                                                      .set("Disc2Val", 40)
-                                                      .set("PrdExt5", "01"))
-                                            .line(TestData::Line(kOtherProduct, 2).unit(1).rate(50)));
+        TestData::Year(f.year).document(withTaxedLines(
+            TestData::Doc(kind, "C", 4).id(50).date("2024-05-01").party(kParty).set("TaxIncl", record),
+            rate));
         SalesImport::Context ctx;
         ctx.companyId = 1;
         ctx.yearId = 2;
@@ -223,13 +226,8 @@ private Q_SLOTS:
         ctx.settings.intTaxPlace = 2;
         ctx.settings.intTaxPickMode = today;
         ctx.options = SalesLineCells::options(ctx.settings);
-        QStringList got;
-        for (const QStringList& c : SalesImport::challanLines(f.year, f.master, {50}, ctx))
-            got << QStringList{c[SalesGrid::kAmount],  c[SalesGrid::kTaxTypeId], c[SalesGrid::kTaxType],
-                               c[SalesGrid::kTaxRate], c[SalesGrid::kTaxValue],  c[SalesGrid::kSubTotal],
-                               c[SalesGrid::kTotal]}
-                       .join(QLatin1Char('|'));
-        QCOMPARE(got, (QStringList{line, "100.00|0||0.00|0.00|100.00|100.00"}));
+        QCOMPARE(taxCells(SalesImport::challanLines(f.year, f.master, {50}, ctx)),
+                 (QStringList{line, "100.00|0||0.00|0.00|100.00|100.00"}));
         const QList<SalesImport::ChallanReading> readings = SalesImport::challanReadings(f.year, {50}, 1, 2);
         QCOMPARE(readings.size(), 1);
         QCOMPARE(readings.first().number, QStringLiteral("C4"));

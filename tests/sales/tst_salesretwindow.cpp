@@ -6,7 +6,6 @@
 #include "Dialogs.h"
 #include "FooterCaptions.h"
 #include "FrmBilAdjDoc.h"
-#include "FrmMultiDocSrch.h"
 #include "FrmSalBilNew.h"
 #include "FrmSalRet.h"
 #include "GridRows.h"
@@ -713,13 +712,7 @@ private Q_SLOTS:
         SalesWindowFixture::press(bill, "cmdReturn");
         QVERIFY(bill->heldReturn());
         QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
-        Dialogs::answer(QStringLiteral("FrmMultiDocSrch"), [](QDialog& d) {
-            auto& p = static_cast<FrmMultiDocSrch&>(d);
-            for (int i = 0; i < p.lvwDoc->topLevelItemCount(); ++i)
-                p.lvwDoc->topLevelItem(i)->setCheckState(0, Qt::Checked);
-            p.cmdDoc0->click();
-        });
-        SalesWindowFixture::press(bill, "CmdDC");
+        SalesWindowFixture::pickAllChallans(bill);
         QCOMPARE(msgs.count() > 0 ? msgs.last().text : QString(), message);
         QStringList challans;
         for (int r = 0; r < bill->rows()->lineCount(); ++r)
