@@ -213,6 +213,8 @@ void FrmSalBilNew::pickChallans()
 
 std::optional<bool> FrmSalBilNew::heldReading() const
 {
+    if (Sales::addsTaxAlways(lngDocId))
+        return false;
     // A return held for the bill's save was worked out by the bill's reading and stays with it.
     if (m_return && !m_return->removesSaved && !m_return->value.lines.isEmpty())
         return InclusiveTax::heldAt(m_settings.intTaxPickMode);

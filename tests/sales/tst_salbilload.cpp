@@ -725,6 +725,40 @@ private Q_SLOTS:
                  QStringLiteral("1|1;2|0;3|1;4|0"));
     }
 
+    // The excise manufacturing invoice adds its tax whatever the setting: a challan saved with the
+    // tax inside its rates, picked or typed, is refused by its number and the invoice keeps its
+    // reading; its lines are not taken.
+    void exciseInvoiceRefusesAChallanHoldingItsTax_data()
+    {
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("picked") << true;
+        QTest::newRow("typed") << false;
+    }
+    void exciseInvoiceRefusesAChallanHoldingItsTax()
+    {
+        QFETCH(bool, picked);
+        MsgRecorder msgs;
+        salBilLoadLineTax(3);
+        salBilLoadYear().document(
+            salBilLoadChallan(50, 1).set(QStringLiteral("TaxIncl"), 1).line(salBilLoadTaxedLine(104)));
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSalEXMf1");
+        QVERIFY(form);
+        QCOMPARE(form->lngDocId, Sales::kExciseInvoice);
+        msgs.clear();
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("31"));
+        if (picked)
+            salBilLoadPickAll(form);
+        else
+            SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo")),
+                                          QStringLiteral("c1"));
+        QCOMPARE(msgs.count() > 0 ? msgs.last().text : QString(),
+                 QStringLiteral("DC no. C1 is not taken: its rates are inclusive of tax and this bill's are "
+                                "exclusive."));
+        QCOMPARE(form->rows()->lineCount(), 0);
+        QCOMPARE(form->settings().intTaxPickMode, 1);
+    }
+
     // A challan typed by its number gives the bill its party (a cash party makes it a cash sale),
     // dispatch fields, order number and date, narration, freight terms and discount rate; its
     // lines then keep their products and quantities.
