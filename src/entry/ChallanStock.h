@@ -9,9 +9,9 @@
 //
 // A line is a challan's when its link (SPDet.LnkTrnId) names a challan of the kinds a bill takes
 // (SourceUse::challanKinds); a link to anything else (another bill, a row of another kind, a key
-// no row has) makes it the bill's own. A bill whose header names a challan (SP.DCGRN) that none of its lines
-// links was saved before its lines carried links (or took a challan by its typed number in the sales window,
-// whose lines are not linked): every unlinked line of it is that challan's.
+// no row has) makes it the bill's own. A bill whose header names a challan (SP.DCGRN) that none of
+// its lines links was saved before its lines carried links (or took a challan by its typed number
+// in the sales window, whose lines are not linked): every unlinked line of it is that challan's.
 #pragma once
 
 #include "EntryContext.h"
@@ -37,8 +37,7 @@ QList<bool> linesMovingStock(bool noStockUpdate, const QList<qint64>& lineChalla
 
 // A saved document's lines' challans in line order (SpDetId), read by the rule for a sales bill
 // that takes challans (SourceUse::challanBillKinds); empty for any other kind, whose lines are all
-// its own.
-// Throws db::DbError.
+// its own. Throws db::DbError.
 QList<qint64> savedLineChallans(const QSqlDatabase& cnYear, qint64 spId);
 
 // A saved document of SP as its stock journal should hold it: its lines (serial, product, quantity,

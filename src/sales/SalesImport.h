@@ -94,10 +94,11 @@ struct TypedChallan
     qint64 partyId = 0;
 };
 
-// The challan (of SourceUse::challanKinds) whose prefix and number run together are the text typed (trimmed,
-// case ignored). A bill already took it by the one rule (SourceUse::takenBy): a bill of any kind
-// that takes a challan names it as its challan (DCGRN), or its LinkId names a bill that exists;
-// the bill being entered (trnId) is left out. docId (the window's kind) no longer narrows it.
+// The challan (of SourceUse::challanKinds) whose prefix and number run together are the text
+// typed (trimmed, case ignored). A bill already took it by the one rule (SourceUse::takenBy): a
+// bill of any kind that takes a challan names it as its challan (DCGRN), or its LinkId names a
+// bill that exists; the bill being entered (trnId) is left out. docId (the window's kind) no
+// longer narrows it.
 TypedChallan findTypedChallan(const QSqlDatabase& cnYear, int docId, qint64 trnId, const QString& typed,
                               int companyId, int yearId);
 
