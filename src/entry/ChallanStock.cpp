@@ -2,6 +2,7 @@
 
 #include "DocumentPosting.h"
 #include "DocumentWriter.h"
+#include "SourceUse.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -13,20 +14,8 @@ namespace Entry {
 namespace {
 
 constexpr int kChallanStockModule = 2; // documents of SP
-constexpr int kChallanStockChallan = 10;
-constexpr int kChallanStockChallanOtherForm = 171;
-
-bool challanStockBill(int docId)
-{
-    return docId == 7 || docId == 87;
-}
 
 } // namespace
-
-QList<int> billChallanKinds()
-{
-    return {kChallanStockChallan, kChallanStockChallanOtherForm};
-}
 
 QList<qint64> challanOfLines(const QList<qint64>& links, qint64 named, const QSet<qint64>& challans)
 {
@@ -81,7 +70,7 @@ QList<bool> linesMovingStock(bool noStockUpdate, const QList<qint64>& lineChalla
 QList<qint64> savedLineChallans(const QSqlDatabase& cnYear, qint64 spId)
 {
     QSqlQuery h = db::exec(cnYear, QStringLiteral("select DocId, DCGRN from SP where SPId = ?"), {spId});
-    if (!h.next() || !challanStockBill(h.value(0).toInt()))
+    if (!h.next() || !SourceUse::takesChallans(h.value(0).toInt()))
         return {};
     const qint64 named = h.value(1).toLongLong();
     QList<qint64> links;
@@ -90,7 +79,7 @@ QList<qint64> savedLineChallans(const QSqlDatabase& cnYear, qint64 spId)
         {spId});
     while (l.next())
         links << l.value(0).toLongLong();
-    return challanOfLines(links, named, challansAmong(cnYear, links, billChallanKinds()));
+    return challanOfLines(links, named, challansAmong(cnYear, links, SourceUse::challanKinds()));
 }
 
 SavedStock savedStock(const QSqlDatabase& cnYear, const QSqlRecord& header)
@@ -112,11 +101,11 @@ SavedStock savedStock(const QSqlDatabase& cnYear, const QSqlRecord& header)
     s.noStockUpdate = header.value(QStringLiteral("UpStk")).toString().trimmed() == QLatin1String("2");
     // Only a bill that takes challans has lines of a challan; the challans are looked up only when
     // a line names something.
-    if (challanStockBill(header.value(QStringLiteral("DocId")).toInt())) {
+    if (SourceUse::takesChallans(header.value(QStringLiteral("DocId")).toInt())) {
         const bool linked = std::any_of(links.cbegin(), links.cend(), [](qint64 link) { return link > 0; });
         s.lineChallans =
             challanOfLines(links, header.value(QStringLiteral("DCGRN")).toLongLong(),
-                           linked ? challansAmong(cnYear, links, billChallanKinds()) : QSet<qint64>());
+                           linked ? challansAmong(cnYear, links, SourceUse::challanKinds()) : QSet<qint64>());
     }
     return s;
 }
@@ -124,7 +113,7 @@ SavedStock savedStock(const QSqlDatabase& cnYear, const QSqlRecord& header)
 bool restockChallanBill(const Connections& cn, const Context& ctx, const QSqlRecord& header)
 {
     const int docId = header.value(QStringLiteral("DocId")).toInt();
-    if (!challanStockBill(docId))
+    if (!SourceUse::takesChallans(docId))
         return false;
     // Only the switch's tick withheld goods before the rule: a bill saved moving its goods keeps its
     // journal as written (read from the header alone, so that the run costs the other documents

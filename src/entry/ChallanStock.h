@@ -7,11 +7,11 @@
 // typed lines only while no challan's line is on the bill: while one is, the switch is ticked and
 // locked and says no more than that the challan's lines move nothing.
 //
-// A line is a challan's when its link (SPDet.LnkTrnId) names a challan of the bill's challan kinds;
-// a link to anything else (another bill, a row of another kind, a key no row has) makes it the
-// bill's own. A bill whose header names a challan (SP.DCGRN) that none of its lines links was saved
-// before its lines carried links (or took a challan by its typed number in the sales window, whose
-// lines are not linked): every unlinked line of it is that challan's.
+// A line is a challan's when its link (SPDet.LnkTrnId) names a challan of the kinds a bill takes
+// (SourceUse::challanKinds); a link to anything else (another bill, a row of another kind, a key
+// no row has) makes it the bill's own. A bill whose header names a challan (SP.DCGRN) that none of
+// its lines links was saved before its lines carried links (or took a challan by its typed number
+// in the sales window, whose lines are not linked): every unlinked line of it is that challan's.
 #pragma once
 
 #include "EntryContext.h"
@@ -23,9 +23,6 @@
 #include <QSqlRecord>
 
 namespace Entry {
-
-// The challan kinds a sales bill takes its lines from: the delivery challans of both forms.
-QList<int> billChallanKinds();
 
 // The challan each line is, by the rule above, from each line's link, the header's challan and the
 // keys among the links that are challans of the bill's kinds (`challans`). 0 a line of the bill's own.
@@ -39,8 +36,8 @@ QSet<qint64> challansAmong(const QSqlDatabase& cnYear, const QList<qint64>& ids,
 QList<bool> linesMovingStock(bool noStockUpdate, const QList<qint64>& lineChallans, qsizetype lineCount);
 
 // A saved document's lines' challans in line order (SpDetId), read by the rule for a sales bill
-// that takes challans (DocId 7 or 87); empty for any other kind, whose lines are all its own.
-// Throws db::DbError.
+// that takes challans (SourceUse::challanBillKinds); empty for any other kind, whose lines are all
+// its own. Throws db::DbError.
 QList<qint64> savedLineChallans(const QSqlDatabase& cnYear, qint64 spId);
 
 // A saved document of SP as its stock journal should hold it: its lines (serial, product, quantity,

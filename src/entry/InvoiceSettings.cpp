@@ -58,7 +58,7 @@ InvoiceSettings settingsFrom(const SettingsSource& source)
     s.intNegStock = invoiceSettingsDigit(r1, 8);
     s.intAutoGenRate = invoiceSettingsDigit(r1, 23);
     s.intAutoPartyRate = invoiceSettingsDigit(r1, 24);
-    s.intTaxPickMode = source.docId == kExciseInvoice ? 1 : invoiceSettingsDigit(r1, 25);
+    s.intTaxPickMode = addsTaxAlways(source.docId) ? 1 : invoiceSettingsDigit(r1, 25);
     s.intDiscFromMaster = invoiceSettingsDigit(r1, 27);
     s.intSalRatePick = invoiceSettingsDigit(r1, 18);
     s.strSalRatePick = invoiceSettingsChar(r1, 18);

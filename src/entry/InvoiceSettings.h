@@ -25,6 +25,13 @@ inline constexpr int kExciseInvoice = 224;
 inline constexpr int kLabourInvoice = 228;
 inline constexpr int kLorryReceipt = 257;
 
+// The kinds of the sales window whose lines add their tax on top whatever the company's tax
+// pick-up: the excise manufacturing invoice.
+inline bool addsTaxAlways(int docId)
+{
+    return docId == kExciseInvoice;
+}
+
 struct InvoiceSettings
 {
     int intSalColType =

@@ -2,6 +2,7 @@
 
 #include "ChallanStock.h"
 #include "DocumentSearch.h"
+#include "InclusiveTax.h"
 #include "ItemColumns.h"
 #include "LineCalc.h"
 #include "ReferenceCheck.h"
@@ -33,8 +34,9 @@ TypedChallan typedChallan(const QSqlDatabase& cnYear, const Profile& profile, qi
     out.id = DocumentSearch::findByPrefixAndNumber(cnYear, profile.challan.kinds, companyId, yearId, typed);
     if (out.id <= 0)
         return out;
-    QStringList columns{QStringLiteral("DocId"),   QStringLiteral("Act1Id"),  QStringLiteral("Grp1Id"),
-                        QStringLiteral("DocDate"), QStringLiteral("DocPref"), QStringLiteral("DocNo")};
+    QStringList columns{QStringLiteral("DocId"),       QStringLiteral("Act1Id"),  QStringLiteral("Grp1Id"),
+                        QStringLiteral("DocDate"),     QStringLiteral("DocPref"), QStringLiteral("DocNo"),
+                        QString(InclusiveTax::kColumn)};
     for (const ProfileHeaderBox& b : profile.headerBoxes) {
         if (b.name != profile.challan.box && b.name != profile.challan.dateBox)
             columns << b.stored;
@@ -54,6 +56,11 @@ TypedChallan typedChallan(const QSqlDatabase& cnYear, const Profile& profile, qi
     out.number = q.value(4).toString().trimmed() + q.value(5).toString();
     if (SourceUse::takenBy(cnYear, out.id, q.value(0).toInt(), billId).found()) {
         out.state = TypedChallan::State::Billed;
+        return out;
+    }
+    // Its lines were worked out with the tax inside their amounts; this bill would add it again.
+    if (InclusiveTax::holds(q.value(6))) {
+        out.state = TypedChallan::State::HoldsTax;
         return out;
     }
     out.lines = SourceLines::pickedLines(cnYear, {out.id}, companyId, yearId);

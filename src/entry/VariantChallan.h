@@ -18,6 +18,7 @@ struct TypedChallan
         Empty,    // nothing typed
         NotFound, // no challan (or more than one) has that number: the text stays, no link
         Billed,   // a bill other than this one took it
+        HoldsTax, // saved with its tax inside its rates: a form's bill adds the tax on top
         NoLines,  // a challan without lines is not taken
         Found,
     };

@@ -426,8 +426,10 @@ void VariantWindow::challanLeft()
         FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Challan) "));
         return;
     }
-    if (c.state == TypedChallan::State::Billed) {
-        Msg::show(m_profile.challan.billed, Msg::Icon::Information, QStringLiteral("Validation Message"));
+    if (c.state == TypedChallan::State::Billed || c.state == TypedChallan::State::HoldsTax) {
+        Msg::show(c.state == TypedChallan::State::Billed ? m_profile.challan.billed
+                                                         : m_profile.challan.holdsTax.arg(c.number),
+                  Msg::Icon::Information, QStringLiteral("Validation Message"));
         stayIn(m_challanBox);
         return;
     }

@@ -239,6 +239,10 @@ struct ProfileChallan
     QString dateBox;  // the header box that takes the challan's date
     QList<int> kinds; // the challan kinds it may name
     QString billed = QStringLiteral("Invoice is already prepared from this DC.");
+    // A challan saved with its tax inside its rates (%1 its number): the form's bills add the tax
+    // on top, the sales window takes it as it was saved.
+    QString holdsTax = QStringLiteral("DC no. %1 was saved with rates inclusive of tax, and this bill adds "
+                                      "the tax to its rates. Make its bill in the Sales Invoice window.");
     // What the refusal of one another PC deleted calls it.
     QString named = QStringLiteral("challan");
     QString otherParty = QStringLiteral(

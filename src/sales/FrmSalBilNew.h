@@ -143,6 +143,10 @@ private:
     // The bill holds lines of challans: a challan typed by number or lines picked.
     bool holdsChallanLines() const;
     SalesImport::Context importContext() const;
+    // The reading (whether the rates hold the tax) the bill keeps whatever it imports: a kind that
+    // always adds the tax, or the held return's; none while neither, and an import gives the bill
+    // its own.
+    std::optional<bool> heldReading() const;
     // The order window's save: checked as a bill is, written into SPOrd and SPOrdDet.
     void saveOrder(SalesSave::Document& doc, bool andPrint);
 

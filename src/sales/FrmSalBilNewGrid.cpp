@@ -10,6 +10,7 @@
 #include "Globals.h"
 #include "GridRows.h"
 #include "HeaderBoxes.h"
+#include "InclusiveTax.h"
 #include "LineCalc.h"
 #include "LineImports.h"
 #include "MdlMisc.h"
@@ -132,13 +133,15 @@ void FrmSalBilNew::challanNumberLeft()
     using Outcome = SalesChallanBox::Typed::Outcome;
     try {
         const qint64 party = TxtParty->property("Tag").toLongLong();
-        const SalesChallanBox::Typed typed =
-            SalesChallanBox::typedLeft(TxtDcNo, lngDocId, lngTrnId, party, importContext(), windowTitle());
+        const SalesChallanBox::Typed typed = SalesChallanBox::typedLeft(
+            TxtDcNo, lngDocId, lngTrnId, party, importContext(), windowTitle(), heldReading());
         if (typed.outcome == Outcome::NotFound)
             TxtDcNo->setProperty("Tag", 0); // kept as a plain reference of the bill
         if (typed.outcome != Outcome::Taken)
             return;
         const SalesImport::TypedChallan& c = typed.challan;
+        // The bill goes on as the challan's lines were worked out when it was saved.
+        takeTaxPickUp(InclusiveTax::pickUpFor(typed.holdsTax, m_todayTaxPickMode));
         copyChallanHeader(c);
         // The rates the challan left at 0 are the challan's party's.
         QList<QStringList> rows = typed.rows;
@@ -191,12 +194,31 @@ void FrmSalBilNew::pickChallans()
     if (picked.isEmpty())
         return;
     try {
-        TxtDcNo->setProperty("Tag", QVariant());
-        takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, picked, importContext()));
+        // The challans give the bill one reading: one of another is refused by its number.
+        const SalesImport::ReadingPick reading = SalesImport::byReading(
+            SalesImport::challanReadings(s.cnYear, picked, s.intCompId, s.intYearId), heldReading());
+        if (!reading.taken.isEmpty()) {
+            TxtDcNo->setProperty("Tag", QVariant());
+            takeTaxPickUp(InclusiveTax::pickUpFor(reading.holdsTax, m_todayTaxPickMode));
+            takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, reading.taken, importContext()));
+        }
+        if (!reading.refused.isEmpty())
+            Msg::show(SalesImport::otherReadingMessage(reading.refused, reading.holdsTax),
+                      Msg::Icon::Information, QStringLiteral("Validation Message"));
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
     CmbParty->setFocus();
+}
+
+std::optional<bool> FrmSalBilNew::heldReading() const
+{
+    if (Sales::addsTaxAlways(lngDocId))
+        return false;
+    // A return held for the bill's save was worked out by the bill's reading and stays with it.
+    if (m_return && !m_return->removesSaved && !m_return->value.lines.isEmpty())
+        return InclusiveTax::heldAt(m_settings.intTaxPickMode);
+    return std::nullopt;
 }
 
 SalesImport::Context FrmSalBilNew::importContext() const

@@ -13,6 +13,7 @@
 #include "GridEntry.h"
 #include "GridRows.h"
 #include "HeaderBoxes.h"
+#include "InclusiveTax.h"
 #include "JZUtil01FieldDefs.h"
 #include "LibFun01Keys.h"
 #include "LineCalc.h"
@@ -578,7 +579,7 @@ void FrmSalRet::challanNumberLeft()
             TxtDcNo, Sales::kSalesInvoice, 0, TxtParty->property("Tag").toLongLong(),
             SalesReturnImport::context(m_settings, m_calcOptions, dtpDate->date(), m_bill.party.id,
                                        SalesReturnImport::Source::Challan, s.intCompId, s.intYearId),
-            windowTitle());
+            windowTitle(), InclusiveTax::heldAt(m_settings.intTaxPickMode));
         if (typed.outcome == Outcome::Empty || typed.outcome == Outcome::NotFound) {
             TxtDcNo->setProperty("Tag", QVariant());
             showStockChoice();

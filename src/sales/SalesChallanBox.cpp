@@ -9,7 +9,7 @@
 namespace SalesChallanBox {
 
 Typed typedLeft(QLineEdit* box, int docId, qint64 trnId, qint64 party, const SalesImport::Context& ctx,
-                const QString& title)
+                const QString& title, std::optional<bool> held)
 {
     const Globals& s = g();
     Typed t;
@@ -29,6 +29,16 @@ Typed typedLeft(QLineEdit* box, int docId, qint64 trnId, qint64 party, const Sal
         Entry::stayIn(box);
         return t;
     }
+    const SalesImport::ReadingPick reading = SalesImport::byReading(
+        SalesImport::challanReadings(s.cnYear, {t.challan.challanId}, s.intCompId, s.intYearId), held);
+    if (!reading.refused.isEmpty()) {
+        Msg::show(SalesImport::otherReadingMessage(reading.refused, reading.holdsTax), Msg::Icon::Information,
+                  QStringLiteral("Validation Message"));
+        box->setProperty("Tag", QVariant());
+        Entry::stayIn(box);
+        return t;
+    }
+    t.holdsTax = reading.holdsTax;
     const QList<QStringList> rows =
         SalesImport::challanLines(s.cnYear, s.cnMaster, {t.challan.challanId}, ctx);
     if (rows.isEmpty() || (party > 0 && party != t.challan.partyId &&

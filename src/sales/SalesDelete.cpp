@@ -4,18 +4,10 @@
 #include "OrderGuard.h"
 #include "SalesHeaderStore.h"
 #include "SalesKind.h"
+#include "SourceUse.h"
 #include "db/Query.h"
 
 namespace SalesDelete {
-
-namespace {
-
-bool isChallan(int docId)
-{
-    return docId == Sales::kDeliveryChallan || docId == 171;
-}
-
-} // namespace
 
 Result remove(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docId, qint64 id,
               const QString& keepDeleted, const SalesSave::Context& ctx, const StaleEdit::Loaded& loaded)
@@ -47,10 +39,9 @@ void removeSalesOwn(const Entry::Connections& cn, const SalesSave::Context& ctx,
                     qint64 id)
 {
     // The challans this document took, picked or typed, are offered again.
-    db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where DocId in (?, ?) and LinkId = ?"),
-             {Sales::kDeliveryChallan, 171, id});
+    SourceUse::freeChallans(cn.cnYear, id);
     // A bill's LinkId names its attached return; a challan's names the bill that took it.
-    if (!isChallan(stored.docId) && stored.linkId > 0)
+    if (!SourceUse::isChallan(stored.docId) && stored.linkId > 0)
         removeAttachedReturn(cn.cnYear, cn.cnMaster, stored.linkId, ctx);
 }
 

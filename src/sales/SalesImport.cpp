@@ -72,6 +72,11 @@ QList<QStringList> challanLines(const QSqlDatabase& cnYear, const QSqlDatabase& 
     const int rateDecimals = ctx.settings.rateDecimals();
     for (const SourceLines::PickedLine& l :
          SourceLines::pickedLines(cnYear, challanIds, ctx.companyId, ctx.yearId)) {
+        // The line as its challan charged it: its tax inside its amount exactly when the challan
+        // recorded so.
+        Context lineCtx = ctx;
+        lineCtx.options.taxPickMode = lineCtx.settings.intTaxPickMode =
+            InclusiveTax::pickUpFor(l.holdsTax, ctx.settings.intTaxPickMode);
         QStringList c;
         for (int i = 0; i < G::kColumnCount; ++i)
             c << QString();
@@ -113,7 +118,7 @@ QList<QStringList> challanLines(const QSqlDatabase& cnYear, const QSqlDatabase& 
         line.rateFac = factor > 0 ? factor : 0;
         line.amount = c[G::kAmount].toDouble();
         line.discValue = c[G::kDiscValue].toDouble();
-        importTaxAndTotal(c, line, l.disc2Rate, l.prdExt5, ctx);
+        importTaxAndTotal(c, line, l.disc2Rate, l.prdExt5, lineCtx);
         c[G::kChallanNo] = l.prefix.trimmed() + QString::number(l.number);
         c[G::kChallanId] = QString::number(l.sourceId);
         out << c;
@@ -121,17 +126,69 @@ QList<QStringList> challanLines(const QSqlDatabase& cnYear, const QSqlDatabase& 
     return out;
 }
 
+QList<ChallanReading> challanReadings(const QSqlDatabase& cnYear, const QList<qint64>& ids, int companyId,
+                                      int yearId)
+{
+    QList<ChallanReading> out;
+    for (const qint64 id : ids) {
+        QSqlQuery q =
+            db::exec(cnYear,
+                     QStringLiteral("select DocPref, DocNo, %1 from SP where SPId = ? and NewId = ? "
+                                    "and OldId = ?")
+                         .arg(InclusiveTax::kColumn),
+                     {id, companyId, yearId});
+        if (q.next())
+            out << ChallanReading{id,
+                                  q.value(0).toString().trimmed() + QString::number(q.value(1).toLongLong()),
+                                  InclusiveTax::holds(q.value(2))};
+    }
+    return out;
+}
+
+ReadingPick byReading(const QList<ChallanReading>& challans, std::optional<bool> held)
+{
+    ReadingPick out;
+    if (held)
+        out.holdsTax = *held;
+    else if (!challans.isEmpty())
+        out.holdsTax = challans.first().holdsTax;
+    for (const ChallanReading& c : challans) {
+        if (c.holdsTax == out.holdsTax)
+            out.taken << c.id;
+        else
+            out.refused << c.number;
+    }
+    return out;
+}
+
+QString otherReadingMessage(const QStringList& numbers, bool billHoldsTax)
+{
+    const QString theirs = billHoldsTax ? QStringLiteral("exclusive") : QStringLiteral("inclusive");
+    const QString bills = billHoldsTax ? QStringLiteral("inclusive") : QStringLiteral("exclusive");
+    if (numbers.size() == 1)
+        return QStringLiteral("DC no. %1 is not taken: its rates are %2 of tax and this bill's are %3.")
+            .arg(numbers.first(), theirs, bills);
+    return QStringLiteral("DC nos. %1 are not taken: their rates are %2 of tax and this bill's are %3.")
+        .arg(numbers.join(QStringLiteral(", ")), theirs, bills);
+}
+
 TypedChallan findTypedChallan(const QSqlDatabase& cnYear, int docId, qint64 trnId, const QString& typed,
                               int companyId, int yearId)
 {
     Q_UNUSED(docId) // every bill kind that takes a challan counts, not only the window's
     TypedChallan out;
+    const QList<int> kinds = SourceUse::challanKinds();
+    db::Params params{companyId, yearId};
+    for (const int kind : kinds)
+        params << kind;
+    params << typed.trimmed().toUpper();
     QSqlQuery q =
         db::exec(cnYear,
                  QStringLiteral("select SPId, DocId, Act1Id from SP where NewId = ? and OldId = ? and "
-                                "DocId in (10, 171) and upper(trim(coalesce(DocPref, '')) || DocNo) = ? "
-                                "order by SPId limit 1"),
-                 {companyId, yearId, typed.trimmed().toUpper()});
+                                "DocId in (%1) and upper(trim(coalesce(DocPref, '')) || DocNo) = ? "
+                                "order by SPId limit 1")
+                     .arg(db::marks(kinds.size())),
+                 params);
     if (!q.next())
         return out;
     out.challanId = q.value(0).toLongLong();

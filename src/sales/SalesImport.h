@@ -18,6 +18,7 @@
 #include <QSqlDatabase>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace SalesImport {
 
@@ -52,9 +53,37 @@ Context context(const Sales::InvoiceSettings& settings, const Documents::LineCal
                 const QDate& date, qint64 party, int companyId, int yearId,
                 int rateKind = mdlRptFun::SaleRate);
 
-// The grid rows of the challans, in the order given.
+// The grid rows of the challans, in the order given, each challan's lines worked out as it was
+// saved (its record of whether its rates hold the tax), as an order's are (orderTaxPickUp): the
+// caller takes only challans of one reading (byReading) and gives the bill that reading.
 QList<QStringList> challanLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
                                 const QList<qint64>& challanIds, const Context& ctx);
+
+// A challan as a bill takes it: its number as the grid and the refusals name it (prefix and
+// number run together) and its record of whether its rates hold the tax.
+struct ChallanReading
+{
+    qint64 id = 0;
+    QString number;
+    bool holdsTax = false;
+};
+// The challans of the company and year among ids, in the order given. Throws db::DbError.
+QList<ChallanReading> challanReadings(const QSqlDatabase& cnYear, const QList<qint64>& ids, int companyId,
+                                      int yearId);
+
+// Challans taken together give the bill one reading: the reading of lines that stay on the bill
+// (held), else the first challan's. A challan of another reading is refused by its number, the
+// others taken in their order.
+struct ReadingPick
+{
+    bool holdsTax = false;
+    QList<qint64> taken;
+    QStringList refused;
+};
+ReadingPick byReading(const QList<ChallanReading>& challans, std::optional<bool> held = std::nullopt);
+
+// What the refusal of challans of another reading than the bill's says, naming them.
+QString otherReadingMessage(const QStringList& numbers, bool billHoldsTax);
 
 enum class Typed { NotFound, AlreadyBilled, Found };
 
@@ -65,10 +94,11 @@ struct TypedChallan
     qint64 partyId = 0;
 };
 
-// The challan (kind 10 or 171) whose prefix and number run together are the text typed (trimmed,
-// case ignored). A bill already took it by the one rule (SourceUse::takenBy): a bill of any kind
-// that takes a challan names it as its challan (DCGRN), or its LinkId names a bill that exists;
-// the bill being entered (trnId) is left out. docId (the window's kind) no longer narrows it.
+// The challan (of SourceUse::challanKinds) whose prefix and number run together are the text
+// typed (trimmed, case ignored). A bill already took it by the one rule (SourceUse::takenBy): a
+// bill of any kind that takes a challan names it as its challan (DCGRN), or its LinkId names a
+// bill that exists; the bill being entered (trnId) is left out. docId (the window's kind) no
+// longer narrows it.
 TypedChallan findTypedChallan(const QSqlDatabase& cnYear, int docId, qint64 trnId, const QString& typed,
                               int companyId, int yearId);
 

@@ -368,7 +368,7 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
     const QList<qint64> challans = QList<qint64>{h.challanId} + picked;
     // The challans' lines move no stock (the challans moved it); the lines typed beside them do.
     r.lineChallans = Entry::challanOfLines(
-        picked, h.challanId, Entry::challansAmong(cn.cnYear, picked, Entry::billChallanKinds()));
+        picked, h.challanId, Entry::challansAmong(cn.cnYear, picked, SourceUse::challanKinds()));
     // Each challan as the window shows it, for the refusal that names one deleted meanwhile.
     QHash<qint64, QString> challanNumbers{{h.challanId, h.dcNo}};
     for (const QStringList& line : doc.lines)
@@ -392,7 +392,7 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
     const qint64 orderId = h.orderId;
     const QString orderNo = h.poNo;
     r.checkInside = [cnYear, challans, challanNumbers, spId, orderId, orderNo] {
-        if (const qint64 gone = SourceUse::firstGone(cnYear, challans, {Sales::kDeliveryChallan, 171}, spId))
+        if (const qint64 gone = SourceUse::firstGone(cnYear, challans, SourceUse::challanKinds(), spId))
             return ReferenceCheck::deleted(QStringLiteral("challan"), challanNumbers.value(gone));
         if (OrderGuard::gone(cnYear, SalesImport::kOrderKinds.kinds, orderId, spId))
             return ReferenceCheck::deleted(QStringLiteral("order"), orderNo);
@@ -403,17 +403,13 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
     };
     r.removeLines = [cnYear](qint64 id) {
         SalesSaveRows::removeLines(cnYear, id);
-        db::write(cnYear, QStringLiteral("update SP set LinkId = 0 where DocId in (?, ?) and LinkId = ?"),
-                  {Sales::kDeliveryChallan, 171, id});
+        SourceUse::freeChallans(cnYear, id);
     };
     // The challans taken, picked for a line or typed, name the bill, so that no second bill takes them.
     const qint64 typed = h.challanId;
     r.afterHeader = [cnYear, picked, typed, &billId](const Entry::Written& w) {
         billId = w.id;
-        Entry::linkSources(cnYear, picked, w.id, {Sales::kDeliveryChallan, 171});
-        if (typed > 0)
-            db::write(cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ? and DocId in (?, ?)"),
-                      {w.id, typed, Sales::kDeliveryChallan, 171});
+        Entry::linkSources(cnYear, QList<qint64>(picked) << typed, w.id, SourceUse::challanKinds());
     };
     r.afterAccounts = [cn, ctx, commission, removeReturn](const Entry::Written& w) {
         if (commission.posts)

@@ -4,6 +4,8 @@
 
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
+#include "Dialogs.h"
+#include "FrmMultiDocSrch.h"
 #include "FrmSalBilNew.h"
 #include "Globals.h"
 #include "SalesForms.h"
@@ -18,6 +20,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace SalesWindowFixture {
 
@@ -135,6 +138,18 @@ inline void press(QWidget* form, const char* name)
     QVERIFY(button->isEnabled());
     button->click();
     QCoreApplication::processEvents();
+}
+
+// The window's challan picker pressed and every challan it lists for the party taken.
+inline void pickAllChallans(QWidget* form)
+{
+    Dialogs::answer(QStringLiteral("FrmMultiDocSrch"), [](QDialog& d) {
+        auto& p = static_cast<FrmMultiDocSrch&>(d);
+        for (int i = 0; i < p.lvwDoc->topLevelItemCount(); ++i)
+            p.lvwDoc->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        p.cmdDoc0->click();
+    });
+    press(form, "CmdDC");
 }
 
 // Products 1 "Soap Bar" (code "SB1") at 12 and 2 "Tea Pack" ("TP2") at 120, both in unit 1 "Pcs".

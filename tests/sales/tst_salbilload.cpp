@@ -61,6 +61,16 @@ TestData::Line salBilLoadLine(qint64 key, double qty, double rate = 10)
     return TestData::Line(kSalBilLoadProduct, qty).id(key).unit(1).rate(rate);
 }
 
+// 10 of the product at the rate given under VAT 4 % (its tax 40.00), as a line of an order or a
+// challan saved with the tax on the lines.
+TestData::Line salBilLoadTaxedLine(double rate)
+{
+    return salBilLoadLine(1, 10, rate)
+        .set(QStringLiteral("Disc2Rate"), 4)
+        .set(QStringLiteral("Disc2Val"), 40)
+        .set(QStringLiteral("PrdExt5"), QStringLiteral("01"));
+}
+
 // A delivery challan "C" of the party, dated the days given into the year.
 TestData::Doc salBilLoadChallan(qint64 key, qint64 number, int days = 0)
 {
@@ -122,6 +132,24 @@ qint64 salBilLoadSave(qint64 number, bool withBreakUp = false)
             return BillWise::Outcome::OnAccount;
         });
     return r.spId;
+}
+
+// Tax on the lines (discount per cent, tax per row, free quantity given, no exempted rate), the
+// company's tax pick-up as given (3: rates include the tax).
+void salBilLoadLineTax(int taxPickUp)
+{
+    SalesWindowFixture::writeSalesFormOptions({{1, u'1'}, {3, u'2'}, {4, u'1'}, {9, u'2'}});
+    CompanySettings::Strings company = CompanySettings::current();
+    company.put(CompanySettings::TaxPickUp, QString::number(taxPickUp));
+    CompanySettings::save(g().cnSys, g().intCompId, company);
+}
+
+// The party chosen on the bill being typed and every challan the picker lists for it taken.
+void salBilLoadPickAll(FrmSalBilNew* form)
+{
+    SalesWindowFixture::enterText(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                                  QStringLiteral("Kumar Agencies"));
+    SalesWindowFixture::pickAllChallans(form);
 }
 
 } // namespace
@@ -629,6 +657,169 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->lineCount(), 0);
     }
 
+    // With the tax on the lines, a challan picked or typed gives the bill its reading, as an order
+    // does: its lines as it charged them, the bill worked out and saved by the challan's record of
+    // whether its rates hold the tax, whatever the setting is now. 10 at 100.00 with VAT 4 % added,
+    // or 10 at 104.00 with the 4 % inside, comes to 1,040.00 and the party is debited that.
+    void challanGivesTheBillItsReading_data()
+    {
+        QTest::addColumn<bool>("picked"); // through the picker, else typed into the challan box
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<int>("record"); // the challan's TaxIncl
+        QTest::addColumn<int>("today");  // the company's tax pick-up now
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("shownAt"); // the tax pick-up the bill is worked out by
+        for (const bool picked : {true, false}) {
+            const char* path = picked ? "picked" : "typed";
+            QTest::addRow("%s, tax added, rates from the master", path)
+                << picked << 100.0 << 0 << 1 << "1|4.00|40.00|1040.00" << 1;
+            QTest::addRow("%s, tax added, rates with tax now", path)
+                << picked << 100.0 << 0 << 3 << "1|4.00|40.00|1040.00" << 1;
+            QTest::addRow("%s, tax inside, rates from the master now", path)
+                << picked << 104.0 << 1 << 1 << "1|4.00|40.00|1040.00" << 3;
+            QTest::addRow("%s, tax inside, rates with tax", path)
+                << picked << 104.0 << 1 << 3 << "1|4.00|40.00|1040.00" << 3;
+        }
+    }
+    void challanGivesTheBillItsReading()
+    {
+        QFETCH(bool, picked);
+        QFETCH(double, rate);
+        QFETCH(int, record);
+        QFETCH(int, today);
+        QFETCH(QString, line);
+        QFETCH(int, shownAt);
+        MsgRecorder msgs;
+        salBilLoadLineTax(today);
+        salBilLoadYear().document(
+            salBilLoadChallan(50, 1).set(QStringLiteral("TaxIncl"), record).line(salBilLoadTaxedLine(rate)));
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        QCOMPARE(form->settings().intTaxPlace, 2);
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("31"));
+        if (picked)
+            salBilLoadPickAll(form);
+        else
+            SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo")),
+                                          QStringLiteral("c1"));
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QStringList cells;
+        for (int c : {SalesGrid::kTaxTypeId, SalesGrid::kTaxRate, SalesGrid::kTaxValue, SalesGrid::kTotal})
+            cells << form->rows()->text(0, c);
+        QCOMPARE(cells.join(u'|'), line);
+        QCOMPARE(form->settings().intTaxPickMode, shownAt);
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("1040.00"));
+        TestData::Masters(g().cnMaster, g().intCompId).creditLimit(kSalBilLoadParty, 10000);
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        SalesWindowFixture::press(form, "CmdSave");
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(TestData::rowsText(g().cnYear, "select TaxIncl, printf('%.2f', Disc2Val) from SP join SPDet "
+                                                "using (SPId) where DocId = 7"),
+                 QString::number(record) + QStringLiteral("|40.00"));
+        QCOMPARE(TestData::rowsText(g().cnYear,
+                                    "select ActEffect, printf('%.2f', DocAmt) from File1 where ActId = ?",
+                                    {kSalBilLoadParty}),
+                 QStringLiteral("1|1040.00"));
+    }
+
+    // Challans of two readings picked together (C1 and C3 of one, C2 and C4 of the other, listed
+    // in that order): the first sets the bill's reading, those of the other are refused by their
+    // numbers and the rest taken; the bill is saved by the reading it took, naming only those.
+    void pickedChallansOfTwoReadings_data()
+    {
+        QTest::addColumn<bool>("firstHoldsTax");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the first adds the tax") << false
+                                                << "DC nos. C2, C4 are not taken: their rates are inclusive "
+                                                   "of tax and this bill's are exclusive.";
+        QTest::newRow("the first holds the tax") << true
+                                                 << "DC nos. C2, C4 are not taken: their rates are exclusive "
+                                                    "of tax and this bill's are inclusive.";
+    }
+    void pickedChallansOfTwoReadings()
+    {
+        QFETCH(bool, firstHoldsTax);
+        QFETCH(QString, message);
+        MsgRecorder msgs;
+        salBilLoadLineTax(1);
+        // The picker lists the challans by key.
+        for (int i = 0; i < 4; ++i) {
+            const bool holds = (i % 2 == 1) != firstHoldsTax;
+            const qint64 key = 50 + i;
+            salBilLoadYear().document(salBilLoadChallan(key, i + 1)
+                                          .set(QStringLiteral("TaxIncl"), holds ? 1 : 0)
+                                          .line(salBilLoadLine(key, 1, holds ? 104 : 100)
+                                                    .set(QStringLiteral("Disc2Rate"), 4)
+                                                    .set(QStringLiteral("PrdExt5"), QStringLiteral("01"))));
+        }
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("31"));
+        salBilLoadPickAll(form);
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, message);
+        QCOMPARE(msgs.last().title, QStringLiteral("Validation Message"));
+        QStringList got;
+        for (int r = 0; r < form->rows()->lineCount(); ++r)
+            got << form->rows()->text(r, SalesGrid::kSerial) + QLatin1Char('|') +
+                       form->rows()->text(r, SalesGrid::kChallanNo) + QLatin1Char('|') +
+                       form->rows()->text(r, SalesGrid::kChallanId);
+        QCOMPARE(got.join(u';'), QStringLiteral("1|C1|50;2|C3|52"));
+        QCOMPARE(SalesWindowFixture::shownText(form, "LblNet"), QStringLiteral("208.00"));
+        QCOMPARE(form->settings().intTaxPickMode, firstHoldsTax ? 3 : 1);
+        TestData::Masters(g().cnMaster, g().intCompId).creditLimit(kSalBilLoadParty, 10000);
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        msgs.clear();
+        SalesWindowFixture::press(form, "CmdSave");
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        const qint64 bill = db::scalar(g().cnYear, "select SPId from SP where DocId = 7").toLongLong();
+        QCOMPARE(db::scalar(g().cnYear, "select TaxIncl from SP where SPId = ?", {bill}).toInt(),
+                 firstHoldsTax ? 1 : 0);
+        // Only the challans taken are the bill's; the others wait for a bill of their reading.
+        QCOMPARE(TestData::rowsText(
+                     g().cnYear, "select DocNo, LinkId = ? from SP where DocId = 10 order by DocNo", {bill}),
+                 QStringLiteral("1|1;2|0;3|1;4|0"));
+    }
+
+    // The excise manufacturing invoice adds its tax whatever the setting: a challan saved with the
+    // tax inside its rates, picked or typed, is refused by its number and the invoice keeps its
+    // reading; its lines are not taken.
+    void exciseInvoiceRefusesAChallanHoldingItsTax_data()
+    {
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("picked") << true;
+        QTest::newRow("typed") << false;
+    }
+    void exciseInvoiceRefusesAChallanHoldingItsTax()
+    {
+        QFETCH(bool, picked);
+        MsgRecorder msgs;
+        salBilLoadLineTax(3);
+        salBilLoadYear().document(
+            salBilLoadChallan(50, 1).set(QStringLiteral("TaxIncl"), 1).line(salBilLoadTaxedLine(104)));
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSalEXMf1");
+        QVERIFY(form);
+        QCOMPARE(form->lngDocId, Sales::kExciseInvoice);
+        msgs.clear();
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("31"));
+        if (picked)
+            salBilLoadPickAll(form);
+        else
+            SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo")),
+                                          QStringLiteral("c1"));
+        QCOMPARE(msgs.count() > 0 ? msgs.last().text : QString(),
+                 QStringLiteral("DC no. C1 is not taken: its rates are inclusive of tax and this bill's are "
+                                "exclusive."));
+        QCOMPARE(form->rows()->lineCount(), 0);
+        QCOMPARE(form->settings().intTaxPickMode, 1);
+    }
+
     // A challan typed by its number gives the bill its party (a cash party makes it a cash sale),
     // dispatch fields, order number and date, narration, freight terms and discount rate; its
     // lines then keep their products and quantities.
@@ -955,10 +1146,7 @@ private Q_SLOTS:
         salBilLoadYear().order(TestData::Doc(3, QStringLiteral("S"), 4)
                                    .id(1)
                                    .set(QStringLiteral("ActId"), kSalBilLoadParty)
-                                   .line(salBilLoadLine(1, 10, 100)
-                                             .set(QStringLiteral("Disc2Rate"), 4)
-                                             .set(QStringLiteral("Disc2Val"), 40)
-                                             .set(QStringLiteral("PrdExt5"), QStringLiteral("01"))));
+                                   .line(salBilLoadTaxedLine(100)));
         FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
         QVERIFY(form);
         QCOMPARE(form->settings().intTaxPlace, 2);

@@ -203,6 +203,8 @@ private Q_SLOTS:
     void dateKeptInTheYear();
     void challanImport_data();
     void challanImport();
+    void challanImportByItsRecord_data();
+    void challanImportByItsRecord();
     void challanBilledWhateverTheBox_data();
     void challanBilledWhateverTheBox();
     void challanTakenMeanwhile_data();
@@ -909,6 +911,74 @@ void TstSalesBillForm::challanImport()
     box->setText(QStringLiteral("dc12"));
     billFormType(QStringLiteral("\r"));
     QCOMPARE(answers.last().text, QString("Invoice is already prepared from this DC."));
+}
+
+// A form's bill adds the tax on top of its rates: a challan saved with the tax inside its rates
+// (by the sales window, whose rates held the tax) is refused by its number, naming the window
+// that takes it, the keyboard kept in the box and nothing taken; one that added its tax is taken
+// at its rates as stored. The classic form and the line-tax form alike.
+void TstSalesBillForm::challanImportByItsRecord_data()
+{
+    QTest::addColumn<bool>("lineTax");
+    QTest::addColumn<int>("record"); // the challan's TaxIncl
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("rates"); // the rates of the lines taken
+    // The rows share the company: each its own challan, DC16 to DC19.
+    const auto refused = [](int number) {
+        return QStringLiteral(
+                   "DC no. DC%1 was saved with rates inclusive of tax, and this bill adds the tax to "
+                   "its rates. Make its bill in the Sales Invoice window.")
+            .arg(number);
+    };
+    QTest::newRow("classic form, tax added") << false << 0 << ""
+                                             << "100.00";
+    QTest::newRow("classic form, tax inside") << false << 1 << refused(17) << "";
+    QTest::newRow("line-tax form, tax added") << true << 0 << ""
+                                              << "100.00";
+    QTest::newRow("line-tax form, tax inside") << true << 1 << refused(19) << "";
+}
+
+void TstSalesBillForm::challanImportByItsRecord()
+{
+    QFETCH(bool, lineTax);
+    QFETCH(int, record);
+    QFETCH(QString, message);
+    QFETCH(QString, rates);
+    const int number = 16 + 2 * int(lineTax) + record;
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(10, "DC", number)
+                      .id(80 + number)
+                      .date("2024-05-02")
+                      .party(kBillFormParty)
+                      .set("TaxIncl", record)
+                      .line(TestData::Line(160, 10)
+                                .rate(record == 1 ? 104 : 100)
+                                .set("Disc2Rate", 4)
+                                .set("PrdExt5", "01")));
+    MsgRecorder answers;
+    Entry::VariantWindow w(lineTax ? Sales::salesLineTaxProfile() : Sales::salesBillProfile());
+    QVERIFY(billFormShown(w));
+    // A new bill of its own prefix: the question a new number asks is answered before the challan.
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("CT\r\r"));
+    answers.clear();
+    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
+    box->setFocus();
+    box->setText(QStringLiteral("dc%1").arg(number));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), message);
+    QStringList got;
+    for (int r = 0; r < w.rows()->lineCount(); ++r)
+        got << w.rows()->text(r, 6);
+    QCOMPARE(got.join(u';'), rates);
+    auto* noStock = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+    QCOMPARE(noStock->isChecked(), message.isEmpty());
+    if (message.isEmpty())
+        return;
+    QCOMPARE(answers.last().title, QStringLiteral("Validation Message"));
+    QCOMPARE(QApplication::focusWidget(), box);
 }
 
 // The lines a challan brought keep their link whatever the challan box holds afterwards: the bill

@@ -55,6 +55,32 @@ void importChallans(const QSqlDatabase& year)
                                 .set("PrdExt5", "01")));
 }
 
+// 10 of the product at the rate given under VAT 4 % (its tax 40.00) and 2 of the other product
+// at 50.00 without tax, the lines of an order or a challan saved with the tax on the lines.
+TestData::Doc withTaxedLines(TestData::Doc doc, double rate)
+{
+    return doc
+        .line(TestData::Line(kProduct, 10)
+                  .unit(1)
+                  .rate(rate)
+                  .set("Disc2Rate", 4)
+                  .set("Disc2Val", 40)
+                  .set("PrdExt5", "01"))
+        .line(TestData::Line(kOtherProduct, 2).unit(1).rate(50));
+}
+
+// The tax cells of each row: amount, tax kind and its name, rate, value, sub-total and total.
+QStringList taxCells(const QList<QStringList>& rows)
+{
+    QStringList got;
+    for (const QStringList& c : rows)
+        got << QStringList{c[SalesGrid::kAmount],  c[SalesGrid::kTaxTypeId], c[SalesGrid::kTaxType],
+                           c[SalesGrid::kTaxRate], c[SalesGrid::kTaxValue],  c[SalesGrid::kSubTotal],
+                           c[SalesGrid::kTotal]}
+                   .join(QLatin1Char('|'));
+    return got;
+}
+
 } // namespace
 
 class TstSalesImport : public QObject
@@ -150,29 +176,113 @@ private Q_SLOTS:
         QFETCH(QString, line);
         TestDb t;
         const Files f = make(t);
-        TestData::Year(f.year).order(TestData::Doc(3, "S", 4)
-                                         .id(1)
-                                         .date("2024-05-01")
-                                         .set("ActId", kParty)
-                                         .set("TaxIncl", record)
-                                         .line(TestData::Line(kProduct, 10)
-                                                   .unit(1)
-                                                   .rate(rate)
-                                                   .set("Disc2Rate", 4)
-                                                   .set("Disc2Val", 40)
-                                                   .set("PrdExt5", "01"))
-                                         .line(TestData::Line(kOtherProduct, 2).unit(1).rate(50)));
+        TestData::Year(f.year).order(withTaxedLines(
+            TestData::Doc(3, "S", 4).id(1).date("2024-05-01").set("ActId", kParty).set("TaxIncl", record),
+            rate));
         SalesImport::Context ctx;
         ctx.settings.intTaxPlace = 2;
         ctx.settings.intTaxPickMode = today;
         ctx.options = SalesLineCells::options(ctx.settings);
-        QStringList got;
-        for (const QStringList& c : SalesImport::orderLines(f.year, f.master, 1, ctx))
-            got << QStringList{c[SalesGrid::kAmount],  c[SalesGrid::kTaxTypeId], c[SalesGrid::kTaxType],
-                               c[SalesGrid::kTaxRate], c[SalesGrid::kTaxValue],  c[SalesGrid::kSubTotal],
-                               c[SalesGrid::kTotal]}
-                       .join(QLatin1Char('|'));
-        QCOMPARE(got, (QStringList{line, "100.00|0||0.00|0.00|100.00|100.00"}));
+        QCOMPARE(taxCells(SalesImport::orderLines(f.year, f.master, 1, ctx)),
+                 (QStringList{line, "100.00|0||0.00|0.00|100.00|100.00"}));
+    }
+
+    // A challan's line is read as the challan charged it, as an order's is: by the challan's record
+    // of whether its rates hold the tax, whatever the setting is now. 10 at 100.00 with VAT 4 %
+    // added comes to 1,040.00; a challan the sales window saved at rates that held the tax, 10 at
+    // 104.00 with its 4 % inside, to the same 1,040.00. Both challan kinds alike.
+    void challanLinesCarryTheirTax_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<int>("record"); // the challan's TaxIncl
+        QTest::addColumn<int>("today");  // the company's tax pick-up now
+        QTest::addColumn<QString>("line");
+        for (const int kind : {10, 171}) {
+            QTest::addRow("tax added, rates from the master (%d)", kind)
+                << kind << 100.0 << 0 << 1 << "1000.00|1|VAT|4.00|40.00|1000.00|1040.00";
+            QTest::addRow("tax added, rates with tax now (%d)", kind)
+                << kind << 100.0 << 0 << 3 << "1000.00|1|VAT|4.00|40.00|1000.00|1040.00";
+            QTest::addRow("tax inside, rates from the master now (%d)", kind)
+                << kind << 104.0 << 1 << 1 << "1040.00|1|VAT|4.00|40.00|1040.00|1040.00";
+            QTest::addRow("tax inside, rates with tax (%d)", kind)
+                << kind << 104.0 << 1 << 3 << "1040.00|1|VAT|4.00|40.00|1040.00|1040.00";
+        }
+    }
+    void challanLinesCarryTheirTax()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, rate);
+        QFETCH(int, record);
+        QFETCH(int, today);
+        QFETCH(QString, line);
+        TestDb t;
+        const Files f = make(t);
+        TestData::Year(f.year).document(withTaxedLines(
+            TestData::Doc(kind, "C", 4).id(50).date("2024-05-01").party(kParty).set("TaxIncl", record),
+            rate));
+        SalesImport::Context ctx;
+        ctx.companyId = 1;
+        ctx.yearId = 2;
+        ctx.billDate = QDate(2024, 5, 10);
+        ctx.settings.intTaxPlace = 2;
+        ctx.settings.intTaxPickMode = today;
+        ctx.options = SalesLineCells::options(ctx.settings);
+        QCOMPARE(taxCells(SalesImport::challanLines(f.year, f.master, {50}, ctx)),
+                 (QStringList{line, "100.00|0||0.00|0.00|100.00|100.00"}));
+        const QList<SalesImport::ChallanReading> readings = SalesImport::challanReadings(f.year, {50}, 1, 2);
+        QCOMPARE(readings.size(), 1);
+        QCOMPARE(readings.first().number, QStringLiteral("C4"));
+        QCOMPARE(readings.first().holdsTax, record == 1);
+    }
+
+    // Challans taken together (in the order given, A and B adding the tax, X and Y holding it)
+    // give the bill one reading: that of lines that stay on the bill, else the first challan's;
+    // the others of that reading are taken and each of another refused by its number.
+    void challansTakenByReading_data()
+    {
+        QTest::addColumn<QString>("challans");
+        QTest::addColumn<int>("held"); // -1 nothing stays on the bill, else its lines' reading
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one reading") << "AB" << -1 << "AB"
+                                     << "";
+        QTest::newRow("the first adds the tax")
+            << "AXB" << -1 << "AB"
+            << "DC no. X1 is not taken: its rates are inclusive of tax and this bill's are exclusive.";
+        QTest::newRow("the first holds the tax")
+            << "XAYB" << -1 << "XY"
+            << "DC nos. A1, B1 are not taken: their rates are exclusive of tax and this bill's are "
+               "inclusive.";
+        QTest::newRow("lines on the bill hold the tax")
+            << "AXB" << 1 << "X"
+            << "DC nos. A1, B1 are not taken: their rates are exclusive of tax and this bill's are "
+               "inclusive.";
+        QTest::newRow("lines on the bill add the tax, none of that reading")
+            << "X" << 0 << ""
+            << "DC no. X1 is not taken: its rates are inclusive of tax and this bill's are exclusive.";
+        QTest::newRow("none picked") << "" << 1 << ""
+                                     << "";
+    }
+    void challansTakenByReading()
+    {
+        QFETCH(QString, challans);
+        QFETCH(int, held);
+        QFETCH(QString, taken);
+        QFETCH(QString, message);
+        QList<SalesImport::ChallanReading> readings;
+        for (const QChar c : challans)
+            readings << SalesImport::ChallanReading{c.unicode(), QString(c) + QLatin1Char('1'),
+                                                    c == u'X' || c == u'Y'};
+        const SalesImport::ReadingPick pick =
+            SalesImport::byReading(readings, held < 0 ? std::nullopt : std::optional<bool>(held == 1));
+        QString got;
+        for (const qint64 id : pick.taken)
+            got += QChar(char16_t(id));
+        QCOMPARE(got, taken);
+        QCOMPARE(pick.refused.isEmpty() ? QString()
+                                        : SalesImport::otherReadingMessage(pick.refused, pick.holdsTax),
+                 message);
     }
 
     // The sales window's order saved at rates that hold the tax (pick-up 3: 10 at 104.00 with its

@@ -18,6 +18,7 @@
 #include "SalesReturnKind.h"
 #include "SalesSaveFixture.h"
 #include "SalesWindowFixture.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "db/Query.h"
 
@@ -609,6 +610,116 @@ private Q_SLOTS:
         QCOMPARE(w.hold()->value.header.challanId, challan);
         QCOMPARE(w.hold()->value.header.noStockUpdate, noStock);
         QCOMPARE(w.hold()->value.lines.size(), lines.size());
+    }
+
+    // The return goes with its bill and is worked out by the bill's reading (whether its rates
+    // hold the tax): a challan typed into it is taken only as it was saved, so one of another
+    // reading than the bill's is refused by its number, the keyboard kept in its box.
+    void challanOfAnotherReadingThanItsBill_data()
+    {
+        QTest::addColumn<int>("billPickUp");
+        QTest::addColumn<int>("record"); // the challan's TaxIncl
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("both add the tax") << 1 << 0 << "1|Soap|4.00|25.00|100.00|0.00|4.00|104.00"
+                                          << "";
+        QTest::newRow("both hold it") << 3 << 1 << "1|Soap|4.00|26.00|104.00|0.00|4.00|104.00"
+                                      << "";
+        QTest::newRow("the bill holds it")
+            << 3 << 0 << ""
+            << "DC no. DC9 is not taken: its rates are exclusive of tax and this bill's are inclusive.";
+        QTest::newRow("the challan holds it")
+            << 1 << 1 << ""
+            << "DC no. DC9 is not taken: its rates are inclusive of tax and this bill's are exclusive.";
+    }
+    void challanOfAnotherReadingThanItsBill()
+    {
+        QFETCH(int, billPickUp);
+        QFETCH(int, record);
+        QFETCH(QString, line);
+        QFETCH(QString, message);
+        salesRetSettings();
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(TestData::Doc(10, QStringLiteral("DC"), 9)
+                          .id(63)
+                          .date(QStringLiteral("2024-04-03"))
+                          .party(kSalesRetParty)
+                          .set(QStringLiteral("TaxIncl"), record)
+                          .line(TestData::Line(kSalesRetProduct, 4)
+                                    .unit(1)
+                                    .rate(record == 1 ? 26 : 25)
+                                    .set(QStringLiteral("Disc2Rate"), 4)
+                                    .set(QStringLiteral("PrdExt5"), QStringLiteral("10"))));
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName = 'TxtDcNo'"));
+        MsgRecorder msgs;
+        SalesReturnHold::BillSide bill = salesRetBill();
+        bill.cash = false;
+        bill.taxPickMode = billPickUp;
+        FrmSalRet w(bill, std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        salesRetTypeNumber(w, "TxtDcNo", QStringLiteral("dc9"));
+        auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
+        QCOMPARE(salesRetGridLines(w), line.isEmpty() ? QStringList() : QStringList{line});
+        QCOMPARE(msgs.count(), message.isEmpty() ? 0 : 1);
+        if (message.isEmpty()) {
+            QCOMPARE(box->property("Tag").toLongLong(), qint64(63));
+            return;
+        }
+        QCOMPARE(msgs.last().text, message);
+        QCOMPARE(msgs.last().title, QStringLiteral("Validation Message"));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->property("Tag").toLongLong(), qint64(0));
+    }
+
+    // A return held for the bill's save was worked out by the bill's reading and goes with it:
+    // challans picked for the bill then take their lines only when they are of that reading; one
+    // of the other is refused by its number and the bill keeps its lines and its reading.
+    void heldReturnKeepsTheBillsReading_data()
+    {
+        QTest::addColumn<int>("record"); // the challan's TaxIncl
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("lines"); // the bill's challan numbers after the pick
+        QTest::newRow("of the bill's reading") << 0 << ""
+                                               << "DC9";
+        QTest::newRow("of the other")
+            << 1 << "DC no. DC9 is not taken: its rates are inclusive of tax and this bill's are exclusive."
+            << "";
+    }
+    void heldReturnKeepsTheBillsReading()
+    {
+        QFETCH(int, record);
+        QFETCH(QString, message);
+        QFETCH(QString, lines);
+        salesRetSettings();
+        std::unique_ptr<MDIZntCor1> main = SalesWindowFixture::shownMainWindow();
+        QVERIFY(main);
+        MsgRecorder msgs;
+        FrmSalBilNew* bill = salesRetNewBill(*main);
+        QVERIFY(bill);
+        QCOMPARE(bill->settings().intTaxPickMode, 1);
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(TestData::Doc(10, QStringLiteral("DC"), 9)
+                          .id(63)
+                          .date(QStringLiteral("2024-04-03"))
+                          .party(kSalesRetParty + 1)
+                          .set(QStringLiteral("TaxIncl"), record)
+                          .line(TestData::Line(kSalesRetProduct, 4).unit(1).rate(25)));
+        Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
+            salesRetTwoAtHundred(static_cast<FrmSalRet&>(d));
+            SalesWindowFixture::press(&d, "CmdCancel");
+        });
+        SalesWindowFixture::press(bill, "cmdReturn");
+        QVERIFY(bill->heldReturn());
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        SalesWindowFixture::pickAllChallans(bill);
+        QCOMPARE(msgs.count() > 0 ? msgs.last().text : QString(), message);
+        QStringList challans;
+        for (int r = 0; r < bill->rows()->lineCount(); ++r)
+            challans << bill->rows()->text(r, SalesGrid::kChallanNo);
+        QCOMPARE(challans.join(u';'), lines);
+        QCOMPARE(bill->rows()->lineCount(), 1); // the challan's line, or the line typed before
+        QCOMPARE(bill->settings().intTaxPickMode, 1);
     }
 
     // The questions before an order's lines are taken: over a challan's lines (No keeps them and

@@ -110,18 +110,20 @@ bool belongs(const QSqlDatabase& cnYear, Table table, qint64 id, int docId, int 
 QList<Row> pending(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 partyId, bool challans,
                    int docId, int companyId, int yearId)
 {
-    const int first = challans ? kChallan : docId;
-    const int second = challans ? kChallanOtherForm : docId;
-    const QList<int> taking = takingKinds(first);
-    db::Params params{first, second, companyId, yearId, partyId};
+    const QList<int> kinds = challans ? SourceUse::challanKinds() : QList<int>{docId};
+    const QList<int> taking = takingKinds(kinds.first());
+    db::Params params;
+    for (int k : kinds)
+        params << k;
+    params << companyId << yearId << partyId;
     for (int k : taking)
         params << k;
     QSqlQuery q =
         db::exec(cnYear,
                  QStringLiteral("select SPId, DocPref, DocNo, DocDate, Act1Id, 0, BillNo from SP Base "
-                                "where DocId in (?, ?) and NewId = ? and OldId = ? and Act1Id = ? "
-                                "and %1 is null order by SPId")
-                     .arg(takingBillSql(QStringLiteral("Base"), int(taking.size()))),
+                                "where DocId in (%1) and NewId = ? and OldId = ? and Act1Id = ? "
+                                "and %2 is null order by SPId")
+                     .arg(db::marks(kinds.size()), takingBillSql(QStringLiteral("Base"), int(taking.size()))),
                  params);
     return searchRows(q, cnMaster);
 }

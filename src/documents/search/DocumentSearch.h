@@ -36,10 +36,6 @@ inline constexpr QLatin1StringView kSearchTitle = QLatin1StringView("Search for 
 inline constexpr QLatin1StringView kNoVoucher = QLatin1StringView("There is no Voucher.");
 inline constexpr QLatin1StringView kNoPatti = QLatin1StringView("There is no Patti");
 
-// The delivery challans a bill can be made from.
-inline constexpr int kChallan = 10;
-inline constexpr int kChallanOtherForm = 171;
-
 // Every document of the kind of the company and year, in the order they were entered. The party
 // is the named party (CNTId) of a cash document (Act1Id 1), else Act1Id; a missing name is "".
 // Vouchers come by prefix then number, the number as the prefix, two blanks and the number

@@ -1,5 +1,6 @@
 #include "SourceLines.h"
 
+#include "InclusiveTax.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -118,9 +119,9 @@ QList<PickedLine> pickedLines(const QSqlDatabase& cnYear, const QList<qint64>& s
             db::exec(cnYear,
                      QStringLiteral("select SP.DocPref, SP.DocNo, SPDet.PrdId, SPDet.UnitId, SPDet.Qty, "
                                     "SPDet.Rate, SPDet.RateFac, SPDet.Disc1Rate, SPDet.Disc1Val, "
-                                    "SPDet.Disc2Rate, SPDet.PrdExt5 from SP join SPDet on SPDet.SpId = "
-                                    "SP.SPId where SP.SPId = ? and SP.NewId = ? and SP.OldId = ? "
-                                    "order by SPDet.SrNo, SPDet.SpDetId"),
+                                    "SPDet.Disc2Rate, SPDet.PrdExt5, SP.TaxIncl from SP join SPDet on "
+                                    "SPDet.SpId = SP.SPId where SP.SPId = ? and SP.NewId = ? and "
+                                    "SP.OldId = ? order by SPDet.SrNo, SPDet.SpDetId"),
                      {source, companyId, yearId});
         while (q.next()) {
             PickedLine l;
@@ -136,6 +137,7 @@ QList<PickedLine> pickedLines(const QSqlDatabase& cnYear, const QList<qint64>& s
             l.disc1Value = q.value(8).toDouble();
             l.disc2Rate = q.value(9).toDouble();
             l.prdExt5 = q.value(10);
+            l.holdsTax = InclusiveTax::holds(q.value(11));
             out << l;
         }
     }

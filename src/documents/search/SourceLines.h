@@ -81,6 +81,9 @@ struct PickedLine
     double qty = 0, rate = 0, rateFac = 0;
     double disc1Rate = 0, disc1Value = 0, disc2Rate = 0;
     QVariant prdExt5; // the line's tax text (null when none)
+    // The source's record of whether its line amounts hold their tax (InclusiveTax::holds of
+    // SP.TaxIncl): its lines are worked out so, whatever the setting is now.
+    bool holdsTax = false;
 };
 
 // The lines of the sources, source by source in the order given, each in its serial order; a

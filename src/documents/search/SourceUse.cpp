@@ -9,9 +9,6 @@ namespace SourceUse {
 
 namespace {
 
-constexpr int kSourceUseChallan = 10;
-constexpr int kSourceUseChallanOtherForm = 171;
-
 Bill sourceUseBill(QSqlQuery& q)
 {
     Bill b;
@@ -27,16 +24,49 @@ Bill sourceUseBill(QSqlQuery& q)
 
 } // namespace
 
+QList<int> challanKinds()
+{
+    return {10, 171};
+}
+
+bool isChallan(int docId)
+{
+    return challanKinds().contains(docId);
+}
+
+void freeChallans(const QSqlDatabase& cnYear, qint64 billId)
+{
+    const QList<int> kinds = challanKinds();
+    db::Params params;
+    for (const int kind : kinds)
+        params << kind;
+    params << billId;
+    db::write(cnYear,
+              QStringLiteral("update SP set LinkId = 0 where DocId in (%1) and LinkId = ?")
+                  .arg(db::marks(kinds.size())),
+              params);
+}
+
+QList<int> challanBillKinds()
+{
+    return {7, 87};
+}
+
+bool takesChallans(int docId)
+{
+    return challanBillKinds().contains(docId);
+}
+
 QList<int> takingKinds(int sourceKind)
 {
+    if (isChallan(sourceKind))
+        return challanBillKinds();
     switch (sourceKind) {
     case 4:
-    case kSourceUseChallan:
     case 79:
     case 89:
     case 95:
-    case kSourceUseChallanOtherForm:
-        return {7, 87};
+        return challanBillKinds();
     case 3:
     case 9:
     case 78:

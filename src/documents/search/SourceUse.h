@@ -12,8 +12,22 @@
 
 namespace SourceUse {
 
-// The bill kinds that take a source of the kind: the sales bills (7, 87) for a challan, the
-// purchases (6, 8, 86) for a goods received note, none for another kind (only its LinkId counts).
+// The delivery challans a sales bill is made from: those of the challan window and of the other
+// challan form (10, 171). Every list of challan kinds a bill takes is this one.
+QList<int> challanKinds();
+bool isChallan(int docId);
+// The challans the bill billId took through the picker (their LinkId names it) offered again.
+// Throws db::DbError.
+void freeChallans(const QSqlDatabase& cnYear, qint64 billId);
+
+// The sales bills that take a challan: the sales invoice and the invoice with product numbers
+// (7, 87). Every list of the bills that take challans is this one.
+QList<int> challanBillKinds();
+bool takesChallans(int docId);
+
+// The bill kinds that take a source of the kind: the sales bills (challanBillKinds) for a
+// challan, the purchases (6, 8, 86) for a goods received note, none for another kind (only its
+// LinkId counts).
 QList<int> takingKinds(int sourceKind);
 
 // The same rule as SQL, for lists: the key of the bill that took the source row aliased `base`
