@@ -413,15 +413,26 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
     return Documents::Refusal::none();
 }
 
-QList<ClassTax> lineTaxByKind(const Profile& profile, const QList<QStringList>& lines)
+namespace {
+
+// The column of a line's tax value; -1 none.
+int variantProfileTaxColumn(const Profile& profile)
 {
-    // The kind's code stands in its own cell.
-    const int code = profile.column(kTaxCodeKey);
     int tax = -1;
     for (int i = 0; i < profile.columns.size(); ++i) {
         if (profile.columns[i].figure == &Documents::ItemLine::taxVal)
             tax = i;
     }
+    return tax;
+}
+
+} // namespace
+
+QList<ClassTax> lineTaxByKind(const Profile& profile, const QList<QStringList>& lines)
+{
+    // The kind's code stands in its own cell.
+    const int code = profile.column(kTaxCodeKey);
+    const int tax = variantProfileTaxColumn(profile);
     QList<ClassTax> kinds;
     if (code < 0 || tax < 0)
         return kinds;
@@ -491,10 +502,19 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     // posts the lines' whole tax to that kind's account.
     QList<QStringList> lines = doc.lines;
     if (const int code = profile.column(kTaxCodeKey);
-        profile.documentTaxKind && code >= 0 && doc.lineTaxKind > 0)
-        for (QStringList& cells : lines)
-            if (code < cells.size())
-                cells[code] = QString::number(doc.lineTaxKind);
+        profile.documentTaxKind && code >= 0 && doc.lineTaxKind > 0) {
+        const int tax = variantProfileTaxColumn(profile);
+        const QString kindText = QString::number(doc.lineTaxKind);
+        for (QStringList& cells : lines) {
+            if (code >= cells.size())
+                continue;
+            // A taxed line of another kind is posted under the document's: so it is written.
+            if (tax >= 0 && NumberText::leadingNumber(cells.value(tax)) != 0 &&
+                cells[code].trimmed() != kindText)
+                r.readColumns << profile.columns[code].stored;
+            cells[code] = kindText;
+        }
+    }
     if (profile.posting.chargesFromLines) {
         r.charges.lineTaxByClass = lineTaxByKind(profile, lines);
         double tax = 0;
