@@ -92,11 +92,11 @@ QList<DocumentWriter::Row> linesKeptAsStored(const QList<DocumentWriter::Row>& r
 QList<QSqlRecord> storedLineRows(const QSqlDatabase& cn, const QString& table, const QString& headerKey,
                                  const QString& order, const QString& key, qint64 id)
 {
-    QSqlQuery q = db::exec(cn,
-                           QStringLiteral("select * from %1 where %2 = ? order by %3%4")
-                               .arg(table, headerKey, order.isEmpty() ? QString() : order + QStringLiteral(", "),
-                                    key),
-                           {id});
+    QSqlQuery q =
+        db::exec(cn,
+                 QStringLiteral("select * from %1 where %2 = ? order by %3%4")
+                     .arg(table, headerKey, order.isEmpty() ? QString() : order + QStringLiteral(", "), key),
+                 {id});
     QList<QSqlRecord> out;
     while (q.next())
         out << q.record();

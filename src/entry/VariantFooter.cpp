@@ -72,6 +72,9 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     f.lineDiscount = Documents::LineCalc::money(f.lineDiscount);
     f.lineTax = Documents::LineCalc::money(f.lineTax);
     f.lineAmount = Documents::LineCalc::money(f.lineAmount);
+    // Loaded lines show totals without their tax: the gross is made of the lines' parts.
+    if (profile.loadedTotalsUntaxed)
+        f.gross = Documents::LineCalc::money(f.lineAmount - f.lineDiscount + f.lineTax);
     const bool fromLines = profile.footerShowsLines;
     const bool offGross = profile.attached && profile.attachedNet == AttachedNet::OffGross;
     // The charges fall on the gross, or on what is left of it once the carried document (a

@@ -166,14 +166,14 @@ DocumentKind documentKind(const Profile& profile)
             c.derived = true;
             // Worked out again from the cells just read: amount from quantity and rate, a total
             // from the amount less the line's discounts plus the tax.
-            c.load = [read = variantProfileReadFigures(profile), figure = p.figure,
-                      decimals = p.decimals](const StoredLine& l) {
+            c.load = [read = variantProfileReadFigures(profile), figure = p.figure, decimals = p.decimals,
+                      untaxed = profile.loadedTotalsUntaxed](const StoredLine& l) {
                 Documents::ItemLine line;
                 for (const auto& [cell, f] : read)
                     line.*f = l.cell(cell);
                 if (line.amount == 0)
                     line.amount = line.qty * line.rate;
-                line.totAmount = line.amount - line.discValue - line.disc2Val + line.taxVal;
+                line.totAmount = line.amount - line.discValue - line.disc2Val + (untaxed ? 0.0 : line.taxVal);
                 return variantProfileFigureText(figure ? line.*figure : 0.0, Documents::CellRule::Fixed,
                                                 decimals);
             };

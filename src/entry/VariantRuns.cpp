@@ -297,7 +297,8 @@ bool VariantWindow::showDocument(qint64 id)
     // What the form cannot work out is shown as the bill stored it.
     m_partsNotHeld = notHeld;
     if (!notHeld.isEmpty()) {
-        m_sheet->showStoredTotals(totals.tax, totals.round, totals.net);
+        m_sheet->showStoredTotals(totals.tax, totals.round, totals.net,
+                                  notHeld.contains(BillPart::TaxInsideRates));
         m_printNet = totals.net;
     }
     return true;

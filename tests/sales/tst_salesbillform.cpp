@@ -213,6 +213,7 @@ private Q_SLOTS:
     void lineTaxKindOfTheBill_data();
     void lineTaxKindOfTheBill();
     void lineTaxKindOfALoadedBill();
+    void loadedLineTotalLeavesItsTax();
     void cardBill_data();
     void cardBill();
     void lineTaxFollowsEveryFigure_data();
@@ -1467,6 +1468,66 @@ void TstSalesBillForm::lineTaxKindOfALoadedBill()
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
     QCOMPARE(billFormRows(kinds), QString("2;2;2"));
     QCOMPARE(billFormRows(taxLines), QString("302|6"));
+}
+
+// A line-taxed bill shown again shows each line's total as its quantity times its rate less its
+// discount, its tax left out, and the gross, tax and net of its lines; a line whose quantity is
+// then edited is worked out again, its tax in its total, the other line keeping its figure, and
+// the footer follows. Line 1: 2 at 50.00 less 10 %, tax 4 % (3.60); line 2: 1 at 50.00, tax 4 %.
+void TstSalesBillForm::loadedLineTotalLeavesItsTax()
+{
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesLineTaxProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("PU\r\r\r\rGUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    auto typeAt = [&](int row, int col, const QString& keys) {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, col));
+        billFormType(keys);
+    };
+    typeAt(0, 1, QStringLiteral("R1\r\r2\r\r50\r\r10\r\r\r4\r"));
+    typeAt(1, 1, QStringLiteral("R1\r\r1\r\r50\r"));
+    typeAt(1, 11, QStringLiteral("4\r"));
+    const auto shown = [&w]() -> QString {
+        const auto text = [&w](const char* name) -> QString {
+            if (auto* l = w.findChild<QLabel*>(QLatin1String(name)))
+                return l->text();
+            return w.findChild<QLineEdit*>(QLatin1String(name))->text();
+        };
+        QStringList cells;
+        for (int row : {0, 1})
+            for (int col : {4, 7, 9, 12, 13})
+                cells << w.rows()->text(row, col);
+        return cells.join(u' ') + QStringLiteral(" | ") +
+               QStringList({text("LblGross"), text("lblPrdTaxVal"), text("LblNet")}).join(u' ');
+    };
+    QCOMPARE(shown(), QString("2 100.00 10.00 3.60 93.60 1 50.00  2.00 52.00 | 145.6 5.60 145.60"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("PU\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(shown(), QString("2 100.00 10.00 3.60 90.00 1 50.00 0.00 2.00 50.00 | 145.6 5.60 145.60"));
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    QCOMPARE(shown(), QString("2 100.00 10.00 3.60 90.00 1 50.00 0.00 2.00 50.00 | 145.6 5.60 145.60"));
+    // 3 at 50.00 less 10 % (15.00), tax 4 % on 135.00 (5.40).
+    typeAt(0, 4, QStringLiteral("3\r"));
+    QCOMPARE(shown(), QString("3 150.00 15.00 5.40 140.40 1 50.00 0.00 2.00 50.00 | 192.4 7.40 192.40"));
 }
 
 // The card-payment bill: it starts on Cash; a card sale debits the bank of card receipts in force on
@@ -3197,6 +3258,12 @@ void TstSalesBillForm::partsEveryFormHolds()
     QCOMPARE(text(p.footerShowsLines ? "lblPrdTaxVal" : qPrintable(QStringLiteral("TxtVal%1").arg(tax + 1))) +
                  QLatin1Char(' ') + text("LblNet"),
              shown);
+    // Its line as stored, 3 at 70.00 with no discount, the line's tax out of its total; the line-tax
+    // form's "Total" adds the tax a line carries on top of its rate, and no tax the rates hold.
+    QCOMPARE(w.rows()->text(0, p.column(Entry::kTotalKey)), QString("210.00"));
+    if (p.footerShowsLines)
+        QCOMPARE(text("LblGross"),
+                 saver == "window line tax" || saver == "line-tax form" ? QString("218.4") : QString("210"));
     answers.clear();
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     billFormSettle();
