@@ -252,6 +252,7 @@ private Q_SLOTS:
     // A bill shown in a form that has no place for part of it.
     void partsEveryFormHolds_data();
     void partsEveryFormHolds();
+    void changedColumnsWrittenTheRestKept();
 
 private:
     // The company's open files, with a work file of this test's own, as the report windows take them.
@@ -3281,6 +3282,84 @@ void TstSalesBillForm::partsEveryFormHolds()
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
     QVERIFY2(billFormRowsChanged(before, pairRows()).isEmpty(),
              qPrintable(billFormRowsChanged(before, pairRows())));
+}
+
+// An edit writes what the operator changed and keeps the rest as stored. The sales window's bill
+// without a tax kind, shown in the classic form: its order number and date and its line's quantity
+// changed, the other dates it never stored stay none, its empty tax kind and the line's columns
+// the form does not write stay as they were. The classic form's bill in the sales window: its
+// quantity changed, the dates and status the window's boxes show for none stay none.
+void TstSalesBillForm::changedColumnsWrittenTheRestKept()
+{
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    const auto typeAt = [](QWidget& w, int row, int col, const QString& keys) {
+        auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, col));
+        billFormType(keys);
+    };
+    const char* header =
+        "select quote(PONo), quote(PODate), quote(DcDate), quote(DispDocDate), quote(BillDate), "
+        "quote(LRDate), quote(IssDate), quote(STaxType), quote(SttsId) from SP where SPId = ?";
+    const char* line =
+        "select Qty, quote(PrdExt5), quote(RgEntNo), quote(LnkDocNo) from SPDet where SpId = ?";
+    const char* posted = "select f.DocAmt from File1 f join MdlsDefM m on m.EngnFrTrnId = f.File1Id and "
+                         "m.EngnId = 1 and m.MdlId = 2 where m.MdlFrTrnId = ?";
+    {
+        const qint64 bill = billFormPartsBill(QStringLiteral("window no tax kind"), QStringLiteral("KA"));
+        QVERIFY(bill > 0);
+        // The window's bill: the day it was made as its bill date and lorry receipt date.
+        const QString stored = TestData::rowsText(g().cnYear, header, {bill});
+        QCOMPARE(stored.section(u'|', 0, 3) + u'|' + stored.section(u'|', 6),
+                 QString("''|NULL|NULL|NULL|NULL|''|''"));
+        const QString storedLine = TestData::rowsText(g().cnYear, line, {bill});
+        QCOMPARE(storedLine, QString("3|''|''|' '"));
+        Entry::VariantWindow w(Sales::salesBillProfile(), bill);
+        QVERIFY(billFormShown(w));
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+        w.findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"))->setFocus();
+        billFormType(QStringLiteral("PO7\r"));
+        w.findChild<QDateEdit*>(QStringLiteral("DTPOrderDate"))->setDate(QDate(2024, 5, 3));
+        typeAt(w, 0, 4, QStringLiteral("4\r"));
+        answers.clear();
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+        QCOMPARE(TestData::rowsText(g().cnYear, header, {bill}),
+                 QString("'PO7'|'2024-05-03'|NULL|NULL|") + stored.section(u'|', 4));
+        QCOMPARE(TestData::rowsText(g().cnYear, line, {bill}), QString("4|''|''|' '"));
+        QCOMPARE(TestData::rowsText(g().cnYear, posted, {bill}), QString("280"));
+    }
+    {
+        const qint64 bill = billFormPartsBill(QStringLiteral("classic"), QStringLiteral("KB"));
+        QVERIFY(bill > 0);
+        QCOMPARE(TestData::rowsText(g().cnYear, header, {bill}),
+                 QString("''|NULL|NULL|NULL|NULL|NULL|NULL|'1'|NULL"));
+        if (!g().cnWork.isOpen())
+            g().cnWork = m_db.make(QStringLiteral("SalesWork.mdb"), db::FileKind::Work);
+        db::exec(g().cnMaster, "update ActMst set NewId = ? where ActId = 2", {g().intCompId});
+        const BillFormSalesWindow w = billFormSalesWindow(1, bill);
+        QVERIFY(w);
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        billFormSettle();
+        typeAt(*w, 0, SalesGrid::kQty, QStringLiteral("4\r"));
+        answers.clear();
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
+        QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("CmdSave"))->isEnabled());
+        QCOMPARE(TestData::rowsText(g().cnYear, header, {bill}),
+                 QString("''|NULL|NULL|NULL|NULL|NULL|NULL|'1'|NULL"));
+        QCOMPARE(TestData::rowsText(g().cnYear, "select Qty from SPDet where SpId = ?", {bill}),
+                 QString("4"));
+        // 4 at 70.00 = 280.00, 4 % tax 11.20 and 2 % added 5.60 on the bill.
+        QCOMPARE(TestData::rowsText(g().cnYear, posted, {bill}), QString("296.8"));
+    }
 }
 
 ZENTAVO_TEST_MAIN(TstSalesBillForm)
