@@ -165,7 +165,8 @@ DocumentKind documentKind(const Profile& profile)
         case LoadRule::Derived:
             c.derived = true;
             // Worked out again from the cells just read: amount from quantity and rate, a total
-            // from the amount less the line's discounts plus the tax.
+            // from the amount less the line's discounts plus the tax (left out where the profile's
+            // loaded totals leave it out).
             c.load = [read = variantProfileReadFigures(profile), figure = p.figure, decimals = p.decimals,
                       untaxed = profile.loadedTotalsUntaxed](const StoredLine& l) {
                 Documents::ItemLine line;
@@ -510,7 +511,7 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
                 continue;
             // A taxed line of another kind is posted under the document's: so it is written.
             if (tax >= 0 && NumberText::leadingNumber(cells.value(tax)) != 0 &&
-                cells[code].trimmed() != kindText)
+                cells[code].trimmed() != kindText && !r.readColumns.contains(profile.columns[code].stored))
                 r.readColumns << profile.columns[code].stored;
             cells[code] = kindText;
         }
