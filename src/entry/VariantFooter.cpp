@@ -64,6 +64,11 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     f.gross = f.lineAmount = f.lineDiscount = f.lineTax = 0;
     for (const Documents::ItemLine& l : lines) {
         f.gross += l.totAmount;
+        // A line shown as loaded leaves its tax out of its total; the gross holds it.
+        if (profile.loadedTotalsUntaxed && l.taxVal != 0 &&
+            Documents::LineCalc::money(l.totAmount) ==
+                Documents::LineCalc::money(l.amount - l.discValue - l.disc2Val))
+            f.gross += l.taxVal;
         f.lineAmount += l.amount;
         f.lineDiscount += l.discValue + l.disc2Val;
         f.lineTax += l.taxVal;
@@ -72,9 +77,6 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     f.lineDiscount = Documents::LineCalc::money(f.lineDiscount);
     f.lineTax = Documents::LineCalc::money(f.lineTax);
     f.lineAmount = Documents::LineCalc::money(f.lineAmount);
-    // Loaded lines show totals without their tax: the gross is made of the lines' parts.
-    if (profile.loadedTotalsUntaxed)
-        f.gross = Documents::LineCalc::money(f.lineAmount - f.lineDiscount + f.lineTax);
     const bool fromLines = profile.footerShowsLines;
     const bool offGross = profile.attached && profile.attachedNet == AttachedNet::OffGross;
     // The charges fall on the gross, or on what is left of it once the carried document (a

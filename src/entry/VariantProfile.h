@@ -75,7 +75,7 @@ struct Profile
     bool footerShowsLines = false;
     // A line loaded shows its total as the quantity times the rate less its discount, its tax left
     // out, until a cell of the line is edited (then the line's rule gives it, tax and all); the
-    // gross is the lines' amounts less their discounts plus their tax, whatever their totals show.
+    // gross holds the tax of such a line all the same.
     bool loadedTotalsUntaxed = false;
     bool roundNet = false;                               // the net rounded by the company's rule
     QString roundCaption = QStringLiteral("Rounded To"); // the rounding's label
