@@ -6,6 +6,7 @@
 #include "InclusiveTax.h"
 #include "ItemColumns.h"
 #include "JZUtil01.h"
+#include "KeptAsStored.h"
 #include "LeadingNumber.h"
 #include "db/DbError.h"
 #include "db/KeptStatements.h"
@@ -290,6 +291,8 @@ bool SaveRun::inside(const Connections& cn, const Context& ctx)
     if (r.checkInside && (result.refusal = r.checkInside()))
         return false;
     const bool posts = kind.posting.stock || kind.posting.accounts;
+    // The lines as stored, read before an edit removes them, for those the operator left as shown.
+    QList<QSqlRecord> storedLines;
     if (r.writeDocument) {
         if (w.newDocument)
             w.identity.docNo = DocumentWriter::freeNumber(
@@ -303,8 +306,17 @@ bool SaveRun::inside(const Connections& cn, const Context& ctx)
                                   r.headerRow ? r.headerRow(w.identity, true)
                                               : headerRow(kind, ctx, r, w.identity, true));
     } else {
-        const DocumentWriter::Row row =
+        DocumentWriter::Row row =
             r.headerRow ? r.headerRow(w.identity, false) : headerRow(kind, ctx, r, w.identity, false);
+        if (r.asShown) {
+            const SaveRequest& shown = *r.asShown;
+            row = keptAsStored(row,
+                               shown.headerRow ? shown.headerRow(w.identity, false)
+                                               : headerRow(kind, ctx, shown, w.identity, false),
+                               readHeaderRow(cn.cnYear, store, w.id), r.readColumns);
+            storedLines = storedLineRows(cn.cnYear, store.lines, store.lineHeaderKey, store.lineOrder,
+                                         store.lineKey, w.id);
+        }
         if (!DocumentWriter::updateRow(cn.cnYear, store.header, store.headerKey, w.id, row)) {
             result.refusal = deletedByOther();
             return false;
@@ -331,16 +343,20 @@ bool SaveRun::inside(const Connections& cn, const Context& ctx)
     }
     if (r.afterHeader)
         r.afterHeader(w);
-    QList<DocumentWriter::Row> rows;
-    if (r.lineRows) {
-        rows = r.lineRows(w.id);
-    } else {
-        for (int i = 0; i < r.lines.size(); ++i)
-            rows << storedLine(kind, r.lines[i], w.id, i + 1);
-    }
-    w.lineIds =
-        DocumentWriter::insertRows(cn.cnYear, store.lines, store.lineKey,
-                                   DocumentWriter::nextId(cn.cnYear, store.lines, store.lineKey), rows);
+    const auto lineRows = [this, &w](const SaveRequest& request) {
+        if (request.lineRows)
+            return request.lineRows(w.id);
+        QList<DocumentWriter::Row> rows;
+        for (int i = 0; i < request.lines.size(); ++i)
+            rows << storedLine(kind, request.lines[i], w.id, i + 1);
+        return rows;
+    };
+    QList<DocumentWriter::Row> rows = lineRows(r);
+    if (r.asShown && !w.newDocument)
+        rows = linesKeptAsStored(rows, lineRows(*r.asShown), storedLines,
+                                 {store.lineKey, store.lineHeaderKey}, r.readColumns);
+    w.lineIds = insertMixedRows(cn.cnYear, store.lines, store.lineKey,
+                                DocumentWriter::nextId(cn.cnYear, store.lines, store.lineKey), rows);
     if (kind.posting.stock) {
         w.sf2Ids =
             postStock(cn, ctx, voucher, store.mdlId, w.id, kind.docId, w.identity, r.partyId, r.noStockUpdate,

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <memory>
 
 namespace Entry {
 
@@ -123,6 +124,14 @@ struct SaveRequest
     // document that is written whole by another writer (an accounts voucher: File1 to File4). It
     // gets the identity with a new document's free number and returns the key written.
     std::function<qint64(const Written&)> writeDocument;
+    // On an edit, the request the window made of the document as it stood when the edit began:
+    // a header or line column the save writes as that request would have is written back as
+    // stored (KeptAsStored.h). Unset: every column as this request writes it.
+    std::shared_ptr<const SaveRequest> asShown;
+    // The columns the save writes as the window read them, never kept as stored: the window's
+    // reading of the stored value is what the document means (a line's challan, read from its
+    // links; a line's tax kind, the document's one kind where its tax is posted under it).
+    QStringList readColumns;
 };
 
 enum class Outcome {

@@ -485,8 +485,11 @@ void ItemSheet::showFooter(bool everyBox)
     showNotes();
 }
 
-void ItemSheet::showStoredTotals(double tax, double round, double net)
+void ItemSheet::showStoredTotals(double tax, double round, double net, bool taxInsideRates)
 {
+    if (m_gross && taxInsideRates && m_profile.loadedTotalsUntaxed)
+        m_gross->setText(Documents::FooterCalc::plainText(
+            Documents::LineCalc::money(m_footer.lineAmount - m_footer.lineDiscount)));
     for (int i = 0; i < m_profile.footer.size(); ++i)
         if (m_profile.footer[i].kind == ChargeKind::Tax && !m_profile.footerShowsLines)
             m_charges->write(2 * i + 1, itemSheetMoney(tax));

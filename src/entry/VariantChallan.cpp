@@ -223,6 +223,7 @@ void linkChallan(const Profile& profile, const DocumentKind& kind, const Connect
     }
     // Each line names the challan it came from, as the main window's lines do: shown again, only
     // those lines are the challan's.
+    request.readColumns << QStringLiteral("LnkTrnId");
     request.lineRows = [kind, lines = request.lines, links = doc.lineChallans](qint64 id) {
         QList<DocumentWriter::Row> rows;
         for (int i = 0; i < lines.size(); ++i)

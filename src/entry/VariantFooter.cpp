@@ -64,6 +64,11 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     f.gross = f.lineAmount = f.lineDiscount = f.lineTax = 0;
     for (const Documents::ItemLine& l : lines) {
         f.gross += l.totAmount;
+        // A line shown as loaded leaves its tax out of its total; the gross holds it.
+        if (profile.loadedTotalsUntaxed && l.taxVal != 0 &&
+            Documents::LineCalc::money(l.totAmount) ==
+                Documents::LineCalc::money(l.amount - l.discValue - l.disc2Val))
+            f.gross += l.taxVal;
         f.lineAmount += l.amount;
         f.lineDiscount += l.discValue + l.disc2Val;
         f.lineTax += l.taxVal;

@@ -165,15 +165,16 @@ DocumentKind documentKind(const Profile& profile)
         case LoadRule::Derived:
             c.derived = true;
             // Worked out again from the cells just read: amount from quantity and rate, a total
-            // from the amount less the line's discounts plus the tax.
-            c.load = [read = variantProfileReadFigures(profile), figure = p.figure,
-                      decimals = p.decimals](const StoredLine& l) {
+            // from the amount less the line's discounts plus the tax (left out where the profile's
+            // loaded totals leave it out).
+            c.load = [read = variantProfileReadFigures(profile), figure = p.figure, decimals = p.decimals,
+                      untaxed = profile.loadedTotalsUntaxed](const StoredLine& l) {
                 Documents::ItemLine line;
                 for (const auto& [cell, f] : read)
                     line.*f = l.cell(cell);
                 if (line.amount == 0)
                     line.amount = line.qty * line.rate;
-                line.totAmount = line.amount - line.discValue - line.disc2Val + line.taxVal;
+                line.totAmount = line.amount - line.discValue - line.disc2Val + (untaxed ? 0.0 : line.taxVal);
                 return variantProfileFigureText(figure ? line.*figure : 0.0, Documents::CellRule::Fixed,
                                                 decimals);
             };
@@ -413,15 +414,26 @@ Documents::Refusal check(const Profile& profile, const ProfileDocument& doc, con
     return Documents::Refusal::none();
 }
 
-QList<ClassTax> lineTaxByKind(const Profile& profile, const QList<QStringList>& lines)
+namespace {
+
+// The column of a line's tax value; -1 none.
+int variantProfileTaxColumn(const Profile& profile)
 {
-    // The kind's code stands in its own cell.
-    const int code = profile.column(kTaxCodeKey);
     int tax = -1;
     for (int i = 0; i < profile.columns.size(); ++i) {
         if (profile.columns[i].figure == &Documents::ItemLine::taxVal)
             tax = i;
     }
+    return tax;
+}
+
+} // namespace
+
+QList<ClassTax> lineTaxByKind(const Profile& profile, const QList<QStringList>& lines)
+{
+    // The kind's code stands in its own cell.
+    const int code = profile.column(kTaxCodeKey);
+    const int tax = variantProfileTaxColumn(profile);
     QList<ClassTax> kinds;
     if (code < 0 || tax < 0)
         return kinds;
@@ -491,10 +503,19 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     // posts the lines' whole tax to that kind's account.
     QList<QStringList> lines = doc.lines;
     if (const int code = profile.column(kTaxCodeKey);
-        profile.documentTaxKind && code >= 0 && doc.lineTaxKind > 0)
-        for (QStringList& cells : lines)
-            if (code < cells.size())
-                cells[code] = QString::number(doc.lineTaxKind);
+        profile.documentTaxKind && code >= 0 && doc.lineTaxKind > 0) {
+        const int tax = variantProfileTaxColumn(profile);
+        const QString kindText = QString::number(doc.lineTaxKind);
+        for (QStringList& cells : lines) {
+            if (code >= cells.size())
+                continue;
+            // A taxed line of another kind is posted under the document's: so it is written.
+            if (tax >= 0 && NumberText::leadingNumber(cells.value(tax)) != 0 &&
+                cells[code].trimmed() != kindText && !r.readColumns.contains(profile.columns[code].stored))
+                r.readColumns << profile.columns[code].stored;
+            cells[code] = kindText;
+        }
+    }
     if (profile.posting.chargesFromLines) {
         r.charges.lineTaxByClass = lineTaxByKind(profile, lines);
         double tax = 0;

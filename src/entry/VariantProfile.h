@@ -73,6 +73,10 @@ struct Profile
     // lines' totals hold them); the other charges are taken on the lines' amounts less their
     // discounts (a form that taxes each line).
     bool footerShowsLines = false;
+    // A line loaded shows its total as the quantity times the rate less its discount, its tax left
+    // out, until a cell of the line is edited (then the line's rule gives it, tax and all); the
+    // gross holds the tax of such a line all the same.
+    bool loadedTotalsUntaxed = false;
     bool roundNet = false;                               // the net rounded by the company's rule
     QString roundCaption = QStringLiteral("Rounded To"); // the rounding's label
     // The company's footer captions of this kind name the add-other and less-other charges (and,

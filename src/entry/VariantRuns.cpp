@@ -155,10 +155,22 @@ bool VariantWindow::save()
         settle = [this](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, this); };
     SaveResult saved;
     qint64 attachedSaved = 0; // the carried document as saved beside it; 0 none (or emptied)
+    // An edit's columns the operator did not change are written back as stored.
+    const auto request = [&cn, &ctx](const Profile& profile, const DocumentKind& kind,
+                                     const ProfileDocument& d, const std::optional<ProfileDocument>& shown) {
+        SaveRequest r = saveRequest(profile, kind, ctx, cn, d);
+        if (shown && d.id > 0 && shown->id == d.id) {
+            ProfileDocument asShown = *shown;
+            asShown.challanParty = d.challanParty;
+            asShown.cardBank = d.cardBank;
+            r.asShown = std::make_shared<const SaveRequest>(saveRequest(profile, kind, ctx, cn, asShown));
+        }
+        return r;
+    };
     if (carried) {
         const PairResult pair =
-            savePair(cn, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, cn, doc), m_attachedKind,
-                     saveRequest(*m_profile.attached, m_attachedKind, ctx, cn, *carried), settle);
+            savePair(cn, ctx, m_kind, request(m_profile, m_kind, doc, m_asShown), m_attachedKind,
+                     request(*m_profile.attached, m_attachedKind, *carried, m_attachedAsShown), settle);
         saved = pair.first;
         saved.outcome = pair.outcome;
         saved.refusal = pair.refusal;
@@ -171,7 +183,7 @@ bool VariantWindow::save()
     } else if (m_profile.saveDocument) {
         saved = m_profile.saveDocument(m_profile, cn, ctx, m_kind, doc);
     } else {
-        saved = Entry::save(cn, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, cn, doc), settle);
+        saved = Entry::save(cn, ctx, m_kind, request(m_profile, m_kind, doc, m_asShown), settle);
     }
     if (saved.outcome != Outcome::Saved) {
         if (saved.outcome == Outcome::Refused)
@@ -285,7 +297,8 @@ bool VariantWindow::showDocument(qint64 id)
     // What the form cannot work out is shown as the bill stored it.
     m_partsNotHeld = notHeld;
     if (!notHeld.isEmpty()) {
-        m_sheet->showStoredTotals(totals.tax, totals.round, totals.net);
+        m_sheet->showStoredTotals(totals.tax, totals.round, totals.net,
+                                  notHeld.contains(BillPart::TaxInsideRates));
         m_printNet = totals.net;
     }
     return true;
@@ -344,6 +357,10 @@ void VariantWindow::edit()
                        m_profile.alwaysAskPassword))
         return;
     setState(DocumentState::Editing);
+    m_asShown = documentOnScreen();
+    m_attachedAsShown.reset();
+    if (m_attachedSheet && m_attachedId > 0)
+        m_attachedAsShown = attachedOnScreen(*m_asShown);
     if (m_tabs)
         m_tabs->setCurrentIndex(0);
     // A bill made from a challan moves no stock of its own: the challan moved it.

@@ -13,6 +13,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -169,6 +171,10 @@ private:
     DocumentKind m_attachedKind; // the carried document's kind, when the profile carries one
     qint64 m_attachedId = 0;     // the carried document shown; 0 none
     StaleEdit::Loaded m_attachedLoaded;
+    // The document and the one it carries as they stood when the edit began: what the save would
+    // have written of them then is written back as stored (KeptAsStored.h).
+    std::optional<ProfileDocument> m_asShown;
+    std::optional<ProfileDocument> m_attachedAsShown;
 
     DocumentFrame* m_frame = nullptr;
     QDateEdit* m_date = nullptr;

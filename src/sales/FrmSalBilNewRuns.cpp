@@ -45,6 +45,8 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     doc.settings = m_settings;
     doc.spId = lngTrnId;
     doc.loaded = m_loaded;
+    if (m_state == State::Editing)
+        doc.asShown = m_asShown;
     SalesSave::Header& h = doc.header;
     h.prefix = TxtDocPrefix->text();
     h.docNo = txtDocNo->text().trimmed().toLongLong();
@@ -337,6 +339,8 @@ void FrmSalBilNew::editDocument()
     setState(State::Editing);
     // A bill made from challans keeps their stock movement.
     m_dispatchBox->setStockLocked(holdsChallanLines());
+    m_asShown.reset();
+    m_asShown = std::make_shared<const SalesSave::Document>(documentValue());
     dtpDate->setFocus();
 }
 

@@ -261,6 +261,7 @@ Entry::Profile salesLineTaxProfile()
     p.grossPlain = true;
     p.posting.chargesFromLines = true;
     p.footerShowsLines = true;
+    p.loadedTotalsUntaxed = true;
     return p;
 }
 

@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace SalesSave {
@@ -100,6 +101,9 @@ struct Document
     // The return saved with the bill is removed by this save (its Delete in the return window),
     // found by the bill's link inside the save's transaction. Never with attachedReturn.
     bool removeReturn = false;
+    // On an edit, the document as it stood when the edit began: a column the save writes as it
+    // would have written it then is written back as stored (KeptAsStored.h).
+    std::shared_ptr<const Document> asShown;
 };
 
 // Where the save runs and who saves.

@@ -496,7 +496,18 @@ Result save(const Connections& cn, SalesSave::Document& doc, const Entry::Docume
     if (doc.attachedReturn)
         carried =
             storeReturn(ctx, doc, returnLines, returnKind, storeReturnHeader(doc), before, billId, cn.cnYear);
-    const Entry::SaveRequest bill = storeBill(cn, ctx, doc, lines, kind, before, billId);
+    Entry::SaveRequest bill = storeBill(cn, ctx, doc, lines, kind, before, billId);
+    // An edit writes back as stored what the operator left as it was shown.
+    if (doc.asShown && doc.spId > 0 && doc.asShown->spId == doc.spId) {
+        const SalesSave::Document& shown = *doc.asShown;
+        bill.asShown = std::make_shared<const Entry::SaveRequest>(
+            storeRequest(cn.cnYear, ctx, shown.settings, kind, shown.header, shown.footer, shown.lines,
+                         SalesSave::readLines(shown.lines), shown.breakUps, before, false));
+        if (doc.attachedReturn && shown.attachedReturn && before.returnId > 0)
+            carried.asShown = std::make_shared<const Entry::SaveRequest>(
+                storeReturn(ctx, shown, SalesSave::readLines(shown.attachedReturn->lines), returnKind,
+                            storeReturnHeader(shown), before, billId, cn.cnYear));
+    }
     Entry::SaveResult saved;
     if (doc.attachedReturn) {
         const Entry::PairResult pair = Entry::savePair(cn, ctx, kind, bill, returnKind, carried, settle);

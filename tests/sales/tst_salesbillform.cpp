@@ -215,6 +215,7 @@ private Q_SLOTS:
     void lineTaxKindOfTheBill_data();
     void lineTaxKindOfTheBill();
     void lineTaxKindOfALoadedBill();
+    void loadedLineTotalLeavesItsTax();
     void cardBill_data();
     void cardBill();
     void lineTaxFollowsEveryFigure_data();
@@ -253,6 +254,7 @@ private Q_SLOTS:
     // A bill shown in a form that has no place for part of it.
     void partsEveryFormHolds_data();
     void partsEveryFormHolds();
+    void changedColumnsWrittenTheRestKept();
 
 private:
     // The company's open files, with a work file of this test's own, as the report windows take them.
@@ -1537,6 +1539,66 @@ void TstSalesBillForm::lineTaxKindOfALoadedBill()
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
     QCOMPARE(billFormRows(kinds), QString("2;2;2"));
     QCOMPARE(billFormRows(taxLines), QString("302|6"));
+}
+
+// A line-taxed bill shown again shows each line's total as its quantity times its rate less its
+// discount, its tax left out, and the gross, tax and net of its lines; a line whose quantity is
+// then edited is worked out again, its tax in its total, the other line keeping its figure, and
+// the footer follows. Line 1: 2 at 50.00 less 10 %, tax 4 % (3.60); line 2: 1 at 50.00, tax 4 %.
+void TstSalesBillForm::loadedLineTotalLeavesItsTax()
+{
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesLineTaxProfile());
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("PU\r\r\r\rGUP01\r"));
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    auto typeAt = [&](int row, int col, const QString& keys) {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, col));
+        billFormType(keys);
+    };
+    typeAt(0, 1, QStringLiteral("R1\r\r2\r\r50\r\r10\r\r\r4\r"));
+    typeAt(1, 1, QStringLiteral("R1\r\r1\r\r50\r"));
+    typeAt(1, 11, QStringLiteral("4\r"));
+    const auto shown = [&w]() -> QString {
+        const auto text = [&w](const char* name) -> QString {
+            if (auto* l = w.findChild<QLabel*>(QLatin1String(name)))
+                return l->text();
+            return w.findChild<QLineEdit*>(QLatin1String(name))->text();
+        };
+        QStringList cells;
+        for (int row : {0, 1})
+            for (int col : {4, 7, 9, 12, 13})
+                cells << w.rows()->text(row, col);
+        return cells.join(u' ') + QStringLiteral(" | ") +
+               QStringList({text("LblGross"), text("lblPrdTaxVal"), text("LblNet")}).join(u' ');
+    };
+    QCOMPARE(shown(), QString("2 100.00 10.00 3.60 93.60 1 50.00  2.00 52.00 | 145.6 5.60 145.60"));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    prefix->setFocus();
+    prefix->selectAll();
+    billFormType(QStringLiteral("PU\r"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->setText(QStringLiteral("1"));
+    billFormType(QStringLiteral("\r"));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(shown(), QString("2 100.00 10.00 3.60 90.00 1 50.00 0.00 2.00 50.00 | 145.6 5.60 145.60"));
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    billFormSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    QCOMPARE(shown(), QString("2 100.00 10.00 3.60 90.00 1 50.00 0.00 2.00 50.00 | 145.6 5.60 145.60"));
+    // 3 at 50.00 less 10 % (15.00), tax 4 % on 135.00 (5.40).
+    typeAt(0, 4, QStringLiteral("3\r"));
+    QCOMPARE(shown(), QString("3 150.00 15.00 5.40 140.40 1 50.00 0.00 2.00 50.00 | 192.4 7.40 192.40"));
 }
 
 // The card-payment bill: it starts on Cash; a card sale debits the bank of card receipts in force on
@@ -2868,17 +2930,22 @@ namespace {
 
 // The bill of the table below saved as the row names it, under the prefix: 3 of R1 (product 160)
 // at 70.00. "window line tax": the sales window's bill with 4 % VAT on its line (8.40), net
-// 218.40; "window footer tax": the sales window's bill with 4 % VAT on the
-// bill; "classic": the classic form's bill with 4 % tax and 2 % added on the bill; "card": the
-// card-payment form's bill paid by card; "line-tax form": that form's bill with 4 % VAT on its
-// line; "two-in-one": the two-in-one form's bill with its return of 1 @ 10.00. Its key.
+// 218.40; "window footer tax": the sales window's bill with 4 % VAT on the bill; "window rates with
+// tax": the window's bill at the tax pick-up that holds the tax in the rates (3), 8.08 of VAT inside
+// the 210.00; "window no tax kind": the window's bill of a product without tax, no tax kind on the
+// bill or the line, at pick-up 1 or ("at rates with tax") 3; "classic": the classic form's bill with
+// 4 % tax and 2 % added on the bill; "card": the card-payment form's bill paid by card; "line-tax
+// form": that form's bill with 4 % VAT on its line; "two-in-one": the two-in-one form's bill with
+// its return of 1 @ 10.00. Its key.
 qint64 billFormPartsBill(const QString& saver, const QString& prefix)
 {
     const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
     const Entry::Context ctx = Entry::sessionContext();
     if (saver.startsWith(QLatin1String("window"))) {
         // At rates that include the tax, 3 @ 70.00 hold 8.08 of VAT at 4 %: the net is 210.00.
-        const bool inclusive = saver == QLatin1String("window rates with tax");
+        const bool inclusive = saver.endsWith(QLatin1String("at rates with tax")) ||
+                               saver == QLatin1String("window rates with tax");
+        const bool noTax = saver.startsWith(QLatin1String("window no tax kind"));
         const bool lineTax = inclusive || saver == QLatin1String("window line tax");
         SalesSave::Document doc;
         doc.docId = Sales::kSalesInvoice;
@@ -2895,8 +2962,10 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
         doc.header.salesAccountId = 2;
         QStringList line = SalesSaveFixture::line(1, 160, 3, 70);
         doc.footer.gross = 210;
-        doc.footer.taxKind = QStringLiteral("1");
-        if (lineTax) {
+        doc.footer.taxKind = noTax ? QString() : QStringLiteral("1");
+        if (noTax) {
+            // A product that carries no tax: no kind on the line or the bill.
+        } else if (lineTax) {
             SalesSaveFixture::set(line, SalesGrid::kTaxRate, 4);
             SalesSaveFixture::set(line, SalesGrid::kTaxValue, inclusive ? 8.08 : 8.40);
             line[SalesGrid::kTaxTypeId] = QStringLiteral("1"); // the kind's code, as the window keeps it
@@ -2907,7 +2976,7 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
             doc.footer.sTaxVal = 8.40;
         }
         // The test company rounds no net.
-        doc.footer.net = inclusive ? 210 : 218.40;
+        doc.footer.net = inclusive || noTax ? 210 : 218.40;
         doc.lines << line;
         doc.footer.totalQty = 3;
         return SalesSaveStore::save(cn, doc, ctx, billFormOnAccount).spId;
@@ -2982,149 +3051,154 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
     return r.written.id;
 }
 
-// Every stored row of the bill: its header and lines, its vouchers with their lines, its party's
-// bill-wise items, its stock journal; without the stamps a save writes whatever it shows (the
-// voucher's cheque date when none is named, the user of the stock lines, the header's dates the
-// form's date boxes cannot leave empty, the freight choice's default).
-QString billFormPartsRows(qint64 bill)
+// A table's columns as the year file declares them, each as "name=value" with its value quoted (an
+// empty text apart from a null), but those left out.
+QString billFormColumns(const char* alias, const char* table, const QStringList& left)
+{
+    QStringList cells;
+    QSqlQuery q = db::exec(g().cnYear, QStringLiteral("select name from pragma_table_info(?) order by cid"),
+                           {QString::fromLatin1(table)});
+    while (q.next()) {
+        const QString column = q.value(0).toString();
+        if (!left.contains(QLatin1String(table) + QLatin1Char('.') + column))
+            cells << QStringLiteral("'%1=' || quote(%2.%1)").arg(column, QLatin1String(alias));
+    }
+    return cells.join(QStringLiteral(" || '|' || "));
+}
+
+// Every stored row of the bill, every column the year file declares: its header and lines, its
+// vouchers with their lines, its party's bill-wise items, its stock journal, rows in their stored
+// order; but the columns left (table.column), the keys a save renews and the stamps it writes.
+QString billFormPartsRows(qint64 bill, const QStringList& left)
 {
     QString out;
-    const auto rows = [&out, bill](const char* title, const char* sql) {
-        out += QLatin1String(title) + QStringLiteral(": ") + TestData::rowsText(g().cnYear, sql, {bill}) +
+    const auto rows = [&out, bill, &left](const char* title, const char* alias, const QString& from) {
+        const QString sql = QStringLiteral("select %1 %2").arg(billFormColumns(alias, title, left), from);
+        out += QLatin1String(title) + QStringLiteral(":\n  ") +
+               TestData::rowsText(g().cnYear, sql, {bill}).replace(QLatin1Char(';'), QStringLiteral("\n  ")) +
                QLatin1Char('\n');
     };
-    rows(
-        "SP",
-        "select DocId, DocPref, DocNo, substr(DocDate, 1, 10), Act1Id, Grp1Id, Act2Id, CNTId, DCGRN, LinkId, "
-        "UpStk, STaxType, DiscRate, DiscVal, STaxRate, STaxVal, AddOthRate, AddOthVal, LessOthRate, "
-        "LessOthVal, RoundUp, DueDays from SP where SPId = ?");
-    rows("SPDet",
-         "select SrNo, PrdId, Qty, UnitId, Rate, Disc1Rate, Disc1Val, Disc2Rate, Disc2Val, Disc3Rate, "
-         "Disc3Val, PrdExt5, LnkTrnId from SPDet where SpId = ? order by SpDetId");
-    rows("File1",
-         "select f.DocId, f.DocPref, f.DocNo, substr(f.DocDate, 1, 10), f.GrpId, f.ActId, f.ActEffect, "
-         "f.DocAmt, f.DocRmk, f.ChqNo, f.DrawnBank, f.LinkId from File1 f join MdlsDefM m on m.EngnFrTrnId "
-         "= f.File1Id and m.EngnId = 1 and m.MdlId = 2 where m.MdlFrTrnId = ?");
-    rows("File2", "select f.GrpId, f.ActId, f.ActEffect, f.Amt, f.ChqNo from File2 f join MdlsDefM m on "
-                  "m.EngnFrTrnId = "
-                  "f.File1Id and m.EngnId = 1 and m.MdlId = 2 where m.MdlFrTrnId = ? order by f.File2Id");
-    rows("AgA1",
-         "select a.ActId, a.ActEffect, a.DocAmt from AgA1 a join SP on SP.DocPref = a.DocPref and SP.DocNo = "
-         "a.DocNo and SP.DocId = a.DocId where SP.SPId = ? order by a.AgA1Id");
-    rows("SF1",
-         "select s.DocId, s.DocPrefix, s.DocNo, substr(s.DocDate, 1, 10), s.PartyId from SF1 s join "
-         "MdlsDefM m on m.EngnFrTrnId = s.SF1Id and m.EngnId = 2 and m.MdlId = 2 where m.MdlFrTrnId = ?");
-    rows("SF2",
-         "select s.SrNo, s.PrdId, s.Qty from SF2 s join MdlsDefM m on m.EngnFrTrnId = s.SF1Id and m.EngnId "
-         "= 2 and m.MdlId = 2 where m.MdlFrTrnId = ? order by s.SF2Id");
+    rows("SP", "SP", QStringLiteral("from SP where SPId = ?"));
+    rows("SPDet", "d", QStringLiteral("from SPDet d where d.SpId = ? order by d.SpDetId"));
+    rows("File1", "f",
+         QStringLiteral("from File1 f join MdlsDefM m on m.EngnFrTrnId = f.File1Id and m.EngnId = 1 and "
+                        "m.MdlId = 2 where m.MdlFrTrnId = ?"));
+    rows("File2", "f",
+         QStringLiteral("from File2 f join MdlsDefM m on m.EngnFrTrnId = f.File1Id and m.EngnId = 1 and "
+                        "m.MdlId = 2 where m.MdlFrTrnId = ? order by f.File2Id"));
+    rows("AgA1", "a",
+         QStringLiteral("from AgA1 a join SP on SP.DocPref = a.DocPref and SP.DocNo = a.DocNo and SP.DocId = "
+                        "a.DocId where SP.SPId = ? order by a.AgA1Id"));
+    rows("SF1", "s",
+         QStringLiteral(
+             "from SF1 s join MdlsDefM m on m.EngnFrTrnId = s.SF1Id and m.EngnId = 2 and m.MdlId = 2 "
+             "where m.MdlFrTrnId = ?"));
+    rows("SF2", "s",
+         QStringLiteral(
+             "from SF2 s join MdlsDefM m on m.EngnFrTrnId = s.SF1Id and m.EngnId = 2 and m.MdlId = 2 "
+             "where m.MdlFrTrnId = ? order by s.SF2Id"));
     return out;
+}
+
+// What differs between two readings of billFormPartsRows, a cell at a time: "table row column: before
+// -> after"; a row gone or new whole. Empty when every cell is as it was.
+QString billFormRowsChanged(const QString& before, const QString& after)
+{
+    const QStringList was = before.split(QLatin1Char('\n'));
+    const QStringList now = after.split(QLatin1Char('\n'));
+    QStringList out;
+    QString table;
+    for (qsizetype i = 0; i < qMax(was.size(), now.size()); ++i) {
+        const QString a = i < was.size() ? was[i] : QString();
+        const QString b = i < now.size() ? now[i] : QString();
+        if (!a.startsWith(QLatin1Char(' ')))
+            table = a;
+        if (a == b)
+            continue;
+        const QStringList ca = a.split(QLatin1Char('|'));
+        const QStringList cb = b.split(QLatin1Char('|'));
+        if (ca.size() != cb.size()) {
+            out << QStringLiteral("%1 row: %2 -> %3").arg(table, a.trimmed(), b.trimmed());
+            continue;
+        }
+        for (qsizetype c = 0; c < ca.size(); ++c)
+            if (ca[c] != cb[c])
+                out << QStringLiteral("%1 %2 -> %3")
+                           .arg(table, ca[c].trimmed(), cb[c].trimmed().section(u'=', 1));
+    }
+    return out.join(QLatin1Char('\n'));
 }
 
 } // namespace
 
-// Each bill form shows a bill saved by another window or form: as stored (its whole tax and net)
-// when it has no place for part of it, and Edit then refuses it, naming what the form cannot hold
-// and where the bill can be edited; otherwise Edit and Save with nothing changed keep every stored
-// row. Each row: the form, the bill's saver (billFormPartsBill), the tax and net shown, and the
-// refusal ("" kept).
+// Each sales-bill form and the sales window (its tax on the bill, "FrmSalBilNew 1", or on each
+// line, "FrmSalBilNew 2") shows a bill saved by every other one, the window's at the company's tax
+// pick-up 1 and 3: as stored (its whole tax and net) when it has no place for part of it, and Edit
+// then refuses it, naming what the form cannot hold and where the bill can be edited; otherwise
+// Edit and Save with nothing changed keep every stored row, every column. Each row: the form, the
+// bill's saver (billFormPartsBill), the tax and net shown, and the refusal ("" kept).
 void TstSalesBillForm::partsEveryFormHolds_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("saver");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("refusal");
-    const QString where =
-        QStringLiteral(", which this form has no place for: saved here, the bill would lose "
-                       "it.\nPlease edit it in the Sales Invoice window. Here it may be printed "
-                       "or deleted.");
-    QTest::newRow("classic form, window bill taxed on its line")
-        << "FrmSalesBill"
-        << "window line tax"
-        << "8.40 218.40"
-        << "This bill holds a tax on its lines" + where;
-    QTest::newRow("card form, window bill taxed on its line") << "FrmSalesWm01"
-                                                              << "window line tax"
-                                                              << "8.40 218.40"
-                                                              << "This bill holds a tax on its lines" + where;
-    QTest::newRow("two-in-one form, window bill taxed on its line")
-        << "FrmSalNRet"
-        << "window line tax"
-        << "8.40 218.40"
-        << "This bill holds a tax on its lines" + where;
-    QTest::newRow("line-tax form, window bill taxed on the bill")
-        << "FrmSalPrdTax"
-        << "window footer tax"
-        << "8.40 218.40"
-        << "This bill holds a tax on the bill" + where;
-    QTest::newRow("line-tax form, classic bill") << "FrmSalPrdTax"
-                                                 << "classic"
-                                                 << "8.40 222.60"
-                                                 << "This bill holds a tax on the bill" + where;
-    QTest::newRow("classic form, card bill")
-        << "FrmSalesBill"
-        << "card"
-        << "0.00 210.00"
-        << "This bill holds a card payment, which this form has no place for: saved here, the bill would "
-           "lose it.\nPlease edit it in the card-payment Sales Invoice form. Here it may be printed or "
-           "deleted.";
-    QTest::newRow("line-tax form, window bill at rates with tax")
-        << "FrmSalPrdTax"
-        << "window rates with tax"
-        << "8.08 210.00"
-        << "This bill holds rates that include their tax" + where;
-    QTest::newRow("line-tax form, window bill taxed on its line") << "FrmSalPrdTax"
-                                                                  << "window line tax"
-                                                                  << "8.40 218.40"
-                                                                  << "";
-    QTest::newRow("classic form, window bill taxed on the bill") << "FrmSalesBill"
-                                                                 << "window footer tax"
-                                                                 << "8.40 218.40"
-                                                                 << "";
-    QTest::newRow("card form, classic bill") << "FrmSalesWm01"
-                                             << "classic"
-                                             << "8.40 222.60"
-                                             << "";
-    QTest::newRow("two-in-one form, classic bill") << "FrmSalNRet"
-                                                   << "classic"
-                                                   << "8.40 222.60"
-                                                   << "";
-    // The sales window, its tax set on the bill ("FrmSalBilNew 1") or on each line ("FrmSalBilNew 2").
     const QString notHere =
         QStringLiteral(", which this form has no place for: saved here, the bill would lose "
                        "it.\nPlease edit it in ");
     const QString rest = QStringLiteral(". Here it may be printed or deleted.");
-    QTest::newRow("window, card bill")
-        << "FrmSalBilNew 1"
-        << "card"
-        << "0.00 210.00"
-        << "This bill holds a card payment" + notHere + "the card-payment Sales Invoice form" + rest;
-    QTest::newRow("window taxing each line, classic bill")
-        << "FrmSalBilNew 2"
-        << "classic"
-        << "8.40 222.60"
-        << "This bill holds a tax on the bill" + notHere + "the classic Sales Invoice form" + rest;
-    QTest::newRow("window taxing the bill, line-tax form's bill")
-        << "FrmSalBilNew 1"
-        << "line-tax form"
-        << "8.40 218.40"
-        << "This bill holds a tax on its lines" + notHere + "the Sales Invoice form with tax on every line" +
+    const auto refused = [&](const char* part, const char* where) -> QString {
+        return QStringLiteral("This bill holds ") + QLatin1String(part) + notHere + QLatin1String(where) +
                rest;
-    QTest::newRow("window taxing the bill, classic bill") << "FrmSalBilNew 1"
-                                                          << "classic"
-                                                          << "8.40 222.60"
-                                                          << "";
-    QTest::newRow("window taxing each line, line-tax form's bill") << "FrmSalBilNew 2"
-                                                                   << "line-tax form"
-                                                                   << "8.40 218.40"
-                                                                   << "";
-    QTest::newRow("window taxing the bill, two-in-one bill") << "FrmSalBilNew 1"
-                                                             << "two-in-one"
-                                                             << "0.00 210.00"
-                                                             << "";
-    QTest::newRow("window taxing each line, two-in-one bill") << "FrmSalBilNew 2"
-                                                              << "two-in-one"
-                                                              << "0.00 210.00"
-                                                              << "";
+    };
+    const char* window = "the Sales Invoice window";
+    const QString lineTax = refused("a tax on its lines", window);
+    const QString footerTax = refused("a tax on the bill", window);
+    const QString inclusive = refused("rates that include their tax", window);
+    const QString card = refused("a card payment", "the card-payment Sales Invoice form");
+    const QMap<QString, QString> shown{{"window footer tax", "8.40 218.40"},
+                                       {"window line tax", "8.40 218.40"},
+                                       {"window rates with tax", "8.08 210.00"},
+                                       {"window no tax kind", "0.00 210.00"},
+                                       {"window no tax kind at rates with tax", "0.00 210.00"},
+                                       {"classic", "8.40 222.60"},
+                                       {"card", "0.00 210.00"},
+                                       {"line-tax form", "8.40 218.40"},
+                                       {"two-in-one", "0.00 210.00"}};
+    // What each form refuses; every other bill it saves unchanged.
+    const QList<std::pair<const char*, QMap<QString, QString>>> forms{
+        {"FrmSalBilNew 1",
+         {{"window line tax", refused("a tax on its lines", "the Sales Invoice form with tax on every line")},
+          {"window rates with tax",
+           refused("a tax on its lines", "the Sales Invoice form with tax on every line")},
+          {"card", card},
+          {"line-tax form", refused("a tax on its lines", "the Sales Invoice form with tax on every line")}}},
+        {"FrmSalBilNew 2",
+         {{"window footer tax", refused("a tax on the bill", "the classic Sales Invoice form")},
+          {"classic", refused("a tax on the bill", "the classic Sales Invoice form")},
+          {"card", card}}},
+        {"FrmSalesBill",
+         {{"window line tax", lineTax},
+          {"window rates with tax", refused("a tax on its lines and rates that include their tax", window)},
+          {"card", card},
+          {"line-tax form", lineTax}}},
+        {"FrmSalPrdTax",
+         {{"window footer tax", footerTax},
+          {"window rates with tax", inclusive},
+          {"classic", footerTax},
+          {"card", card}}},
+        {"FrmSalesWm01",
+         {{"window line tax", lineTax},
+          {"window rates with tax", refused("a tax on its lines and rates that include their tax", window)},
+          {"line-tax form", lineTax}}},
+        {"FrmSalNRet",
+         {{"window line tax", lineTax},
+          {"window rates with tax", refused("a tax on its lines and rates that include their tax", window)},
+          {"line-tax form", lineTax}}}};
+    for (const auto& [form, refusals] : forms)
+        for (auto saver = shown.cbegin(); saver != shown.cend(); ++saver)
+            QTest::addRow("%s, %s bill", form, qPrintable(saver.key()))
+                << QString::fromLatin1(form) << saver.key() << saver.value() << refusals.value(saver.key());
 }
 
 namespace {
@@ -3172,14 +3246,22 @@ void TstSalesBillForm::partsEveryFormHolds()
     QFETCH(QString, shown);
     QFETCH(QString, refusal);
     static int rowNumber = 0;
-    const QString prefix = QStringLiteral("Q%1").arg(QChar('A' + rowNumber++));
+    const QString prefix =
+        QStringLiteral("Q%1%2").arg(QChar('A' + rowNumber / 26), QChar('A' + rowNumber % 26));
+    ++rowNumber;
     const qint64 bill = billFormPartsBill(saver, prefix);
     QVERIFY(bill > 0);
     // The bill's rows and those of the return it carries, if any.
-    const auto pairRows = [bill]() -> QString {
+    // Not compared: the keys of the lines and stock lines, which every save renews (the lines are
+    // written again under the table's next keys), and the stamps a save writes whatever it shows:
+    // the voucher's cheque date when no cheque is named, the user of the stock lines.
+    const QStringList left{QStringLiteral("SPDet.SpDetId"), QStringLiteral("SF2.SF2Id"),
+                           QStringLiteral("File1.ChqDate"), QStringLiteral("File2.ChqDate"),
+                           QStringLiteral("SF2.UserId")};
+    const auto pairRows = [bill, &left]() -> QString {
         const qint64 carried =
             db::scalar(g().cnYear, "select LinkId from SP where SPId = ?", {bill}).toLongLong();
-        return billFormPartsRows(bill) + (carried > 0 ? billFormPartsRows(carried) : QString());
+        return billFormPartsRows(bill, left) + (carried > 0 ? billFormPartsRows(carried, left) : QString());
     };
     const QString before = pairRows();
     if (form.startsWith("FrmSalBilNew")) {
@@ -3202,9 +3284,7 @@ void TstSalesBillForm::partsEveryFormHolds()
         if (!refusal.isEmpty())
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblDiff"))->text() + ' ' +
                          w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(),
-                     shown == "0.00 210.00"   ? QString("210 210.00")
-                     : shown == "8.40 222.60" ? QString("222.6 222.60")
-                                              : QString("218.4 218.40"));
+                     QString::number(shown.section(' ', 1).toDouble()) + ' ' + shown.section(' ', 1));
         answers.clear();
         TypedKeys::press(Qt::Key_E, Qt::AltModifier);
         billFormSettle();
@@ -3212,7 +3292,8 @@ void TstSalesBillForm::partsEveryFormHolds()
         if (!refusal.isEmpty()) {
             QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), refusal);
             QVERIFY(!save->isEnabled());
-            QCOMPARE(pairRows(), before);
+            QVERIFY2(billFormRowsChanged(before, pairRows()).isEmpty(),
+                     qPrintable(billFormRowsChanged(before, pairRows())));
             return;
         }
         QVERIFY(save->isEnabled());
@@ -3220,7 +3301,8 @@ void TstSalesBillForm::partsEveryFormHolds()
         billFormSettle();
         QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
         QVERIFY(!save->isEnabled());
-        QCOMPARE(pairRows(), before);
+        QVERIFY2(billFormRowsChanged(before, pairRows()).isEmpty(),
+                 qPrintable(billFormRowsChanged(before, pairRows())));
         return;
     }
     const Entry::Profile p = form == "FrmSalesWm01"   ? Sales::salesCardProfile()
@@ -3247,13 +3329,20 @@ void TstSalesBillForm::partsEveryFormHolds()
     QCOMPARE(text(p.footerShowsLines ? "lblPrdTaxVal" : qPrintable(QStringLiteral("TxtVal%1").arg(tax + 1))) +
                  QLatin1Char(' ') + text("LblNet"),
              shown);
+    // Its line as stored, 3 at 70.00 with no discount, the line's tax out of its total; the line-tax
+    // form's "Total" adds the tax a line carries on top of its rate, and no tax the rates hold.
+    QCOMPARE(w.rows()->text(0, p.column(Entry::kTotalKey)), QString("210.00"));
+    if (p.footerShowsLines)
+        QCOMPARE(text("LblGross"),
+                 saver == "window line tax" || saver == "line-tax form" ? QString("218.4") : QString("210"));
     answers.clear();
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     billFormSettle();
     if (!refusal.isEmpty()) {
         QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), refusal);
         QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
-        QCOMPARE(pairRows(), before);
+        QVERIFY2(billFormRowsChanged(before, pairRows()).isEmpty(),
+                 qPrintable(billFormRowsChanged(before, pairRows())));
         return;
     }
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
@@ -3261,7 +3350,86 @@ void TstSalesBillForm::partsEveryFormHolds()
     billFormSettle();
     QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
-    QCOMPARE(pairRows(), before);
+    QVERIFY2(billFormRowsChanged(before, pairRows()).isEmpty(),
+             qPrintable(billFormRowsChanged(before, pairRows())));
+}
+
+// An edit writes what the operator changed and keeps the rest as stored. The sales window's bill
+// without a tax kind, shown in the classic form: its order number and date and its line's quantity
+// changed, the other dates it never stored stay none, its empty tax kind and the line's columns
+// the form does not write stay as they were. The classic form's bill in the sales window: its
+// quantity changed, the dates and status the window's boxes show for none stay none.
+void TstSalesBillForm::changedColumnsWrittenTheRestKept()
+{
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    const auto typeAt = [](QWidget& w, int row, int col, const QString& keys) {
+        auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, col));
+        billFormType(keys);
+    };
+    const char* header =
+        "select quote(PONo), quote(PODate), quote(DcDate), quote(DispDocDate), quote(BillDate), "
+        "quote(LRDate), quote(IssDate), quote(STaxType), quote(SttsId) from SP where SPId = ?";
+    const char* line =
+        "select Qty, quote(PrdExt5), quote(RgEntNo), quote(LnkDocNo) from SPDet where SpId = ?";
+    const char* posted = "select f.DocAmt from File1 f join MdlsDefM m on m.EngnFrTrnId = f.File1Id and "
+                         "m.EngnId = 1 and m.MdlId = 2 where m.MdlFrTrnId = ?";
+    {
+        const qint64 bill = billFormPartsBill(QStringLiteral("window no tax kind"), QStringLiteral("KA"));
+        QVERIFY(bill > 0);
+        // The window's bill: the day it was made as its bill date and lorry receipt date.
+        const QString stored = TestData::rowsText(g().cnYear, header, {bill});
+        QCOMPARE(stored.section(u'|', 0, 3) + u'|' + stored.section(u'|', 6),
+                 QString("''|NULL|NULL|NULL|NULL|''|''"));
+        const QString storedLine = TestData::rowsText(g().cnYear, line, {bill});
+        QCOMPARE(storedLine, QString("3|''|''|' '"));
+        Entry::VariantWindow w(Sales::salesBillProfile(), bill);
+        QVERIFY(billFormShown(w));
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+        w.findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"))->setFocus();
+        billFormType(QStringLiteral("PO7\r"));
+        w.findChild<QDateEdit*>(QStringLiteral("DTPOrderDate"))->setDate(QDate(2024, 5, 3));
+        typeAt(w, 0, 4, QStringLiteral("4\r"));
+        answers.clear();
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+        QCOMPARE(TestData::rowsText(g().cnYear, header, {bill}),
+                 QString("'PO7'|'2024-05-03'|NULL|NULL|") + stored.section(u'|', 4));
+        QCOMPARE(TestData::rowsText(g().cnYear, line, {bill}), QString("4|''|''|' '"));
+        QCOMPARE(TestData::rowsText(g().cnYear, posted, {bill}), QString("280"));
+    }
+    {
+        const qint64 bill = billFormPartsBill(QStringLiteral("classic"), QStringLiteral("KB"));
+        QVERIFY(bill > 0);
+        QCOMPARE(TestData::rowsText(g().cnYear, header, {bill}),
+                 QString("''|NULL|NULL|NULL|NULL|NULL|NULL|'1'|NULL"));
+        if (!g().cnWork.isOpen())
+            g().cnWork = m_db.make(QStringLiteral("SalesWork.mdb"), db::FileKind::Work);
+        db::exec(g().cnMaster, "update ActMst set NewId = ? where ActId = 2", {g().intCompId});
+        const BillFormSalesWindow w = billFormSalesWindow(1, bill);
+        QVERIFY(w);
+        TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+        billFormSettle();
+        typeAt(*w, 0, SalesGrid::kQty, QStringLiteral("4\r"));
+        answers.clear();
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        billFormSettle();
+        QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
+        QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("CmdSave"))->isEnabled());
+        QCOMPARE(TestData::rowsText(g().cnYear, header, {bill}),
+                 QString("''|NULL|NULL|NULL|NULL|NULL|NULL|'1'|NULL"));
+        QCOMPARE(TestData::rowsText(g().cnYear, "select Qty from SPDet where SpId = ?", {bill}),
+                 QString("4"));
+        // 4 at 70.00 = 280.00, 4 % tax 11.20 and 2 % added 5.60 on the bill.
+        QCOMPARE(TestData::rowsText(g().cnYear, posted, {bill}), QString("296.8"));
+    }
 }
 
 ZENTAVO_TEST_MAIN(TstSalesBillForm)

@@ -1,0 +1,127 @@
+#include "KeptAsStored.h"
+
+#include "db/Query.h"
+
+#include <QSqlField>
+#include <QSqlQuery>
+
+namespace Entry {
+
+namespace {
+
+// Two values a save would write alike: both none, or both of one text.
+bool keptSameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.isValid() != b.isValid() || a.isNull() != b.isNull())
+        return false;
+    return a.toString() == b.toString();
+}
+
+// The stored value as the writer binds it back: a null stays a null (never an empty text).
+QVariant keptStoredValue(const QSqlRecord& stored, int at)
+{
+    const QVariant v = stored.value(at);
+    return v.isNull() ? QVariant() : v;
+}
+
+const QVariant* keptFind(const DocumentWriter::Row& row, const QString& column)
+{
+    for (const auto& [name, value] : row)
+        if (name.compare(column, Qt::CaseInsensitive) == 0)
+            return &value;
+    return nullptr;
+}
+
+// The stored line at its place is still the line written: same serial and product as shown.
+bool keptSameLine(const DocumentWriter::Row& row, const DocumentWriter::Row& shown, const QSqlRecord& stored)
+{
+    for (const char* column : {"SrNo", "PrdId"}) {
+        const QString name = QLatin1String(column);
+        const QVariant* now = keptFind(row, name);
+        const QVariant* then = keptFind(shown, name);
+        if ((now == nullptr) != (then == nullptr) || (now && !keptSameValue(*now, *then)))
+            return false;
+        const int at = stored.indexOf(name);
+        if (then && at >= 0 && then->toString() != stored.value(at).toString())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DocumentWriter::Row keptAsStored(const DocumentWriter::Row& row, const DocumentWriter::Row& asShown,
+                                 const QSqlRecord& stored, const QStringList& read)
+{
+    if (stored.isEmpty())
+        return row;
+    DocumentWriter::Row out = row;
+    for (auto& [column, value] : out) {
+        const QVariant* shown = keptFind(asShown, column);
+        const int at = stored.indexOf(column);
+        if (shown && at >= 0 && !read.contains(column, Qt::CaseInsensitive) && keptSameValue(value, *shown))
+            value = keptStoredValue(stored, at);
+    }
+    return out;
+}
+
+QList<DocumentWriter::Row> linesKeptAsStored(const QList<DocumentWriter::Row>& rows,
+                                             const QList<DocumentWriter::Row>& asShown,
+                                             const QList<QSqlRecord>& stored, const QStringList& keys,
+                                             const QStringList& read)
+{
+    if (asShown.size() != stored.size())
+        return rows;
+    QList<DocumentWriter::Row> out;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (i >= asShown.size() || !keptSameLine(rows[i], asShown[i], stored[i])) {
+            out << rows[i];
+            continue;
+        }
+        DocumentWriter::Row row = keptAsStored(rows[i], asShown[i], stored[i], read);
+        for (int c = 0; c < stored[i].count(); ++c) {
+            const QString column = stored[i].fieldName(c);
+            if (!keys.contains(column, Qt::CaseInsensitive) && !keptFind(row, column))
+                row << qMakePair(column, keptStoredValue(stored[i], c));
+        }
+        out << row;
+    }
+    return out;
+}
+
+QList<QSqlRecord> storedLineRows(const QSqlDatabase& cn, const QString& table, const QString& headerKey,
+                                 const QString& order, const QString& key, qint64 id)
+{
+    QSqlQuery q =
+        db::exec(cn,
+                 QStringLiteral("select * from %1 where %2 = ? order by %3%4")
+                     .arg(table, headerKey, order.isEmpty() ? QString() : order + QStringLiteral(", "), key),
+                 {id});
+    QList<QSqlRecord> out;
+    while (q.next())
+        out << q.record();
+    return out;
+}
+
+QList<qint64> insertMixedRows(const QSqlDatabase& cn, const QString& table, const QString& keyColumn,
+                              qint64 firstKey, const QList<DocumentWriter::Row>& rows)
+{
+    const auto shape = [](const DocumentWriter::Row& row) {
+        QStringList names;
+        for (const auto& [name, value] : row)
+            names << name;
+        return names;
+    };
+    QList<qint64> keys;
+    qsizetype from = 0;
+    while (from < rows.size()) {
+        qsizetype to = from + 1;
+        while (to < rows.size() && shape(rows[to]) == shape(rows[from]))
+            ++to;
+        keys << DocumentWriter::insertRows(cn, table, keyColumn, firstKey + from, rows.mid(from, to - from));
+        from = to;
+    }
+    return keys;
+}
+
+} // namespace Entry
