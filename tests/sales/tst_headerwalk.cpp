@@ -66,11 +66,12 @@ private Q_SLOTS:
         for (const Msg::Shown& m : msgs.shown())
             shown << m.text;
         QCOMPARE(shown.filter(QStringLiteral("There is no product")), QStringList());
-        QCOMPARE(TestData::rowsText(g().cnYear,
-                                    "select SP.DocDate, SP.Act1Id, SPDet.PrdId, SPDet.Qty from SP join SPDet on "
-                                    "SPDet.SpId = SP.SpId where SP.DocId = ?",
-                                    {docId}),
-                 QStringLiteral("2024-06-16|9101|1|5"));
+        QCOMPARE(
+            TestData::rowsText(g().cnYear,
+                               "select SP.DocDate, SP.Act1Id, SPDet.PrdId, SPDet.Qty from SP join SPDet on "
+                               "SPDet.SpId = SP.SpId where SP.DocId = ?",
+                               {docId}),
+            QStringLiteral("2024-06-16|9101|1|5"));
         SettingsFixture::closeForm(form);
     }
 };
