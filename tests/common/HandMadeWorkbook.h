@@ -7,14 +7,15 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace HandMadeWorkbook {
 
 struct Part
 {
-    QString name;             // "xl/worksheets/sheet1.xml"
-    QByteArray data;          // what it unpacks to
-    bool packed = true;       // deflated; false: stored as it is
+    QString name;       // "xl/worksheets/sheet1.xml"
+    QByteArray data;    // what it unpacks to
+    bool packed = true; // deflated; false: stored as it is
 };
 
 // The parts of a workbook of one sheet, "xl/worksheets/sheet1.xml", whose <sheetData> holds

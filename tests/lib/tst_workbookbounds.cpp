@@ -15,8 +15,10 @@ namespace {
 // A list of three products in rows 2 to 4 (code, name, MRP in L, rate in M) under a heading.
 QByteArray boundsList(const QByteArray& more = {})
 {
-    return HandMadeWorkbook::row(1, {"A1=Code", "B1=Name"}) + HandMadeWorkbook::row(2, {"A2=P001", "B2=Soap", "L2=#25", "M2=#20"}) +
-           HandMadeWorkbook::row(3, {"A3=P002", "B3=Oil", "L3=#90", "M3=#84"}) + HandMadeWorkbook::row(4, {"A4=P003", "B4=Rice", "M4=#55.5"}) + more;
+    return HandMadeWorkbook::row(1, {"A1=Code", "B1=Name"}) +
+           HandMadeWorkbook::row(2, {"A2=P001", "B2=Soap", "L2=#25", "M2=#20"}) +
+           HandMadeWorkbook::row(3, {"A3=P002", "B3=Oil", "L3=#90", "M3=#84"}) +
+           HandMadeWorkbook::row(4, {"A4=P003", "B4=Rice", "M4=#55.5"}) + more;
 }
 
 // The rows as "number:cells held:code|name|rate".
@@ -86,7 +88,8 @@ void TstWorkbookBounds::cellsPastTheColumnsAreNotHeld()
     QFETCH(QByteArray, farCells);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Product List.xlsx"));
-    QVERIFY(HandMadeWorkbook::write(path, HandMadeWorkbook::oneSheet(boundsList(farCells) + HandMadeWorkbook::row(9, {"XFD9=far"}))));
+    QVERIFY(HandMadeWorkbook::write(
+        path, HandMadeWorkbook::oneSheet(boundsList(farCells) + HandMadeWorkbook::row(9, {"XFD9=far"}))));
     QString error;
     const QList<Row> rows = XlsReader::readFirstSheet(path, 2, 100, &error, 13);
     QCOMPARE(error, QString());
@@ -102,10 +105,11 @@ void TstWorkbookBounds::rowsEndAtTheLastRowHoldingData_data()
     QTest::newRow("To 100") << QByteArray() << 100 << list;
     QTest::newRow("To 2,147,483,647") << QByteArray() << 2147483647 << list;
     QTest::newRow("cells of blanks after the list")
-        << HandMadeWorkbook::row(6, {"A6= ", "B6=   "}) + HandMadeWorkbook::row(40000, {"C40000= "}) << 2147483647 << list;
+        << HandMadeWorkbook::row(6, {"A6= ", "B6=   "}) + HandMadeWorkbook::row(40000, {"C40000= "})
+        << 2147483647 << list;
     QTest::newRow("an empty row after the list") << QByteArray("<row r=\"900000\"/>") << 2147483647 << list;
-    QTest::newRow("To inside the list") << QByteArray() << 3
-                                        << QStringList{"2:13:P001|Soap|20", "3:13:P002|Oil|84"};
+    QTest::newRow("To inside the list")
+        << QByteArray() << 3 << QStringList{"2:13:P001|Soap|20", "3:13:P002|Oil|84"};
     QTest::newRow("a row without its number follows the one before it")
         << QByteArray("<row><c r=\"A5\" t=\"inlineStr\"><is><t>P005</t></is></c></row>") << 100
         << list + QStringList{"5:1:P005||"};
@@ -129,13 +133,15 @@ void TstWorkbookBounds::rowNumberPastAnySheet()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Product List.xlsx"));
-    QVERIFY(HandMadeWorkbook::write(path, HandMadeWorkbook::oneSheet(boundsList(HandMadeWorkbook::row(1048577, {"A1048577=X"})))));
+    QVERIFY(HandMadeWorkbook::write(
+        path, HandMadeWorkbook::oneSheet(boundsList(HandMadeWorkbook::row(1048577, {"A1048577=X"})))));
     QString error;
     QVERIFY(XlsReader::readFirstSheet(path, 2, 2147483647, &error, 13).isEmpty());
     QCOMPARE(error, QStringLiteral("The first worksheet of '%1' could not be read.").arg(path));
     // A number too long for any count.
-    QVERIFY(HandMadeWorkbook::write(path, HandMadeWorkbook::oneSheet(boundsList(HandMadeWorkbook::row(2, {}).replace(
-                                              "r=\"2\"", "r=\"99999999999\"")))));
+    QVERIFY(HandMadeWorkbook::write(
+        path, HandMadeWorkbook::oneSheet(
+                  boundsList(HandMadeWorkbook::row(2, {}).replace("r=\"2\"", "r=\"99999999999\"")))));
     error.clear();
     QVERIFY(XlsReader::readFirstSheet(path, 2, 2147483647, &error, 13).isEmpty());
     QCOMPARE(error, QStringLiteral("The first worksheet of '%1' could not be read.").arg(path));
@@ -177,7 +183,9 @@ void TstWorkbookBounds::oversizedPartIsRefused()
     QVERIFY(HandMadeWorkbook::write(path, parts));
     QString error;
     QVERIFY(XlsReader::readFirstSheet(path, 2, 100, &error, 13).isEmpty());
-    QCOMPARE(error, QStringLiteral("The file '%1' could not be read: its part '%2' unpacks to %3.").arg(path, part, why));
+    QCOMPARE(
+        error,
+        QStringLiteral("The file '%1' could not be read: its part '%2' unpacks to %3.").arg(path, part, why));
 }
 
 ZENTAVO_TEST_MAIN(TstWorkbookBounds)
