@@ -72,10 +72,15 @@ QVariant cellValue(const FreeXL_CellValue& v)
 
 } // namespace
 
+bool holdsData(const QVariant& cell)
+{
+    return cell.isValid() && !cell.isNull() && !cell.toString().trimmed().isEmpty();
+}
+
 bool holdsData(const Row& row)
 {
     for (const QVariant& cell : row.cells) {
-        if (cell.isValid() && !cell.isNull() && !cell.toString().trimmed().isEmpty())
+        if (holdsData(cell))
             return true;
     }
     return false;
@@ -96,14 +101,16 @@ int columnIndex(const QString& letters)
         if (c < u'A' || c > u'Z')
             return -1;
         index = index * 26 + (c.unicode() - u'A' + 1);
+        if (index > kMaxColumns)
+            return -1; // past XFD, and before the sum outgrows an int
     }
     return index - 1;
 }
 
-QList<Row> readFirstSheet(const QString& path, int firstRow, int lastRow, QString* error)
+QList<Row> readFirstSheet(const QString& path, int firstRow, int lastRow, QString* error, int columns)
 {
     if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
-        return XlsxReader::readFirstSheet(path, firstRow, lastRow, error);
+        return XlsxReader::readFirstSheet(path, firstRow, lastRow, error, columns);
     QList<Row> rows;
     const FreeXlCalls* xl = freeXlCalls();
     if (!xl) {
@@ -125,22 +132,27 @@ QList<Row> readFirstSheet(const QString& path, int firstRow, int lastRow, QStrin
         *error = QStringLiteral("The first worksheet of '%1' could not be read.").arg(path);
         return {};
     }
-    for (int number = qMax(firstRow, 1); number <= lastRow; ++number) {
+    // Rows past the sheet's end are not made: the list ends at its last row holding data.
+    const qint64 last = qMin<qint64>(lastRow, qMin<qint64>(sheetRows, kMaxRows));
+    const int width = qMax(0, qMin(int(sheetColumns), columns));
+    qsizetype held = 0;
+    for (qint64 number = qMax(firstRow, 1); number <= last; ++number) {
         Row row;
-        row.number = number;
-        const unsigned int r = static_cast<unsigned int>(number - 1);
-        if (r < sheetRows) {
-            for (unsigned short c = 0; c < sheetColumns; ++c) {
-                FreeXL_CellValue v;
-                if (xl->cellValue(book.handle, r, c, &v) != FREEXL_OK) {
-                    *error = QStringLiteral("Row %1 of '%2' could not be read.").arg(number).arg(path);
-                    return {};
-                }
-                row.cells << cellValue(v);
+        row.number = int(number);
+        const auto r = static_cast<unsigned int>(number - 1);
+        for (int c = 0; c < width; ++c) {
+            FreeXL_CellValue v;
+            if (xl->cellValue(book.handle, r, static_cast<unsigned short>(c), &v) != FREEXL_OK) {
+                *error = QStringLiteral("Row %1 of '%2' could not be read.").arg(number).arg(path);
+                return {};
             }
+            row.cells << cellValue(v);
         }
         rows << row;
+        if (holdsData(row))
+            held = rows.size();
     }
+    rows.resize(held);
     return rows;
 }
 

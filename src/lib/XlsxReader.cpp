@@ -19,6 +19,7 @@ struct MinizipCalls
     decltype(&::unzClose) close = nullptr;
     decltype(&::unzLocateFile) locateFile = nullptr;
     decltype(&::unzOpenCurrentFile) openCurrentFile = nullptr;
+    decltype(&::unzGetCurrentFileInfo64) currentFileInfo = nullptr;
     decltype(&::unzReadCurrentFile) readCurrentFile = nullptr;
     decltype(&::unzCloseCurrentFile) closeCurrentFile = nullptr;
 };
@@ -31,6 +32,7 @@ MinizipCalls loadMinizipCalls()
     const bool all = resolve(lib, c.open, "unzOpen") && resolve(lib, c.close, "unzClose") &&
                      resolve(lib, c.locateFile, "unzLocateFile") &&
                      resolve(lib, c.openCurrentFile, "unzOpenCurrentFile") &&
+                     resolve(lib, c.currentFileInfo, "unzGetCurrentFileInfo64") &&
                      resolve(lib, c.readCurrentFile, "unzReadCurrentFile") &&
                      resolve(lib, c.closeCurrentFile, "unzCloseCurrentFile");
     return all ? c : MinizipCalls{};
@@ -54,19 +56,48 @@ struct XlsxArchive
     }
 };
 
-// The bytes of one part of the archive; false when it is missing or unreadable.
-bool xlsxPart(unzFile zip, const QString& name, QByteArray* out)
+// What one part may unpack to: a workbook's parts are text that packs well, but not this well;
+// past either bound the archive is refused before it takes the memory and the minutes it asks.
+constexpr qint64 kPartLimit = qint64(64) * 1024 * 1024;
+constexpr qint64 kPartRatio = 100; // times the part's packed size
+
+// The bytes of one part of the archive; false when it is missing or unreadable, and when it
+// unpacks past its bounds, with the reason in `tooLarge` (when given), read no further.
+bool xlsxPart(unzFile zip, const QString& name, QByteArray* out, QString* tooLarge = nullptr)
 {
     const MinizipCalls* unz = minizipCalls();
     if (unz->locateFile(zip, name.toUtf8().constData(), 0) != UNZ_OK)
         return false;
+    unz_file_info64 info{};
+    if (unz->currentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return false;
+    // The sizes the archive states, and then the bytes it gives, which may be more than it said.
+    const qint64 packed = qint64(qMin<ZPOS64_T>(info.compressed_size, ZPOS64_T(kPartLimit)));
+    const qint64 bound = qMin(kPartLimit, qMax<qint64>(packed, 1) * kPartRatio);
+    const auto refuse = [&name, tooLarge](qint64 size) {
+        if (tooLarge)
+            *tooLarge = size > kPartLimit
+                            ? QStringLiteral("its part '%1' unpacks to more than 64 MB").arg(name)
+                            : QStringLiteral("its part '%1' unpacks to more than 100 times its packed size")
+                                  .arg(name);
+        return false;
+    };
+    if (info.uncompressed_size > ZPOS64_T(bound))
+        return refuse(qint64(qMin<ZPOS64_T>(info.uncompressed_size, ZPOS64_T(kPartLimit) + 1)));
     if (unz->openCurrentFile(zip) != UNZ_OK)
         return false;
     out->clear();
     char buffer[65536];
     int read = 0;
-    while ((read = unz->readCurrentFile(zip, buffer, sizeof buffer)) > 0)
+    while ((read = unz->readCurrentFile(zip, buffer, sizeof buffer)) > 0) {
+        const qint64 size = out->size() + read;
+        if (size > bound) {
+            unz->closeCurrentFile(zip);
+            out->clear();
+            return refuse(size);
+        }
         out->append(buffer, read);
+    }
     const bool ok = read == 0;
     unz->closeCurrentFile(zip);
     return ok;
@@ -80,12 +111,12 @@ unzFile xlsxOpen(const QString& path)
 }
 
 // The path of the first worksheet: the first <sheet> of the workbook, through its relationship.
-QString xlsxFirstSheetPath(unzFile zip)
+QString xlsxFirstSheetPath(unzFile zip, QString* tooLarge = nullptr)
 {
     QByteArray workbook;
     QByteArray rels;
-    if (!xlsxPart(zip, QStringLiteral("xl/workbook.xml"), &workbook) ||
-        !xlsxPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), &rels))
+    if (!xlsxPart(zip, QStringLiteral("xl/workbook.xml"), &workbook, tooLarge) ||
+        !xlsxPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), &rels, tooLarge))
         return QString();
     QString relId;
     QXmlStreamReader w(workbook);
@@ -109,11 +140,11 @@ QString xlsxFirstSheetPath(unzFile zip)
 }
 
 // The shared strings, each the text of its runs.
-QStringList xlsxSharedStrings(unzFile zip)
+QStringList xlsxSharedStrings(unzFile zip, QString* tooLarge = nullptr)
 {
     QByteArray data;
     QStringList strings;
-    if (!xlsxPart(zip, QStringLiteral("xl/sharedStrings.xml"), &data))
+    if (!xlsxPart(zip, QStringLiteral("xl/sharedStrings.xml"), &data, tooLarge))
         return strings;
     QXmlStreamReader x(data);
     QString current;
@@ -143,7 +174,8 @@ int xlsxColumnOf(const QString& reference)
 
 } // namespace
 
-QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int lastRow, QString* error)
+QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int lastRow, QString* error,
+                                     int columns)
 {
     if (!minizipCalls()) {
         *error = QStringLiteral("The file '%1' could not be read: the library that reads .xlsx workbooks "
@@ -157,26 +189,49 @@ QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int last
         *error = QStringLiteral("The file '%1' could not be read as a workbook.").arg(path);
         return {};
     }
-    const QString sheetPath = xlsxFirstSheetPath(zip.handle);
+    QString tooLarge;
+    const auto refused = [&]() {
+        *error = QStringLiteral("The file '%1' could not be read: %2.").arg(path, tooLarge);
+        return QList<XlsReader::Row>();
+    };
+    const QString sheetPath = xlsxFirstSheetPath(zip.handle, &tooLarge);
     QByteArray sheet;
-    if (sheetPath.isEmpty() || !xlsxPart(zip.handle, sheetPath, &sheet)) {
+    if (sheetPath.isEmpty() || !xlsxPart(zip.handle, sheetPath, &sheet, &tooLarge)) {
+        if (!tooLarge.isEmpty())
+            return refused();
         *error = QStringLiteral("The first worksheet of '%1' could not be read.").arg(path);
         return {};
     }
-    const QStringList shared = xlsxSharedStrings(zip.handle);
-    QHash<int, QList<QVariant>> cells; // by row number
+    const QStringList shared = xlsxSharedStrings(zip.handle, &tooLarge);
+    if (!tooLarge.isEmpty())
+        return refused();
+    const int first = qMax(firstRow, 1);
+    const int last = qMin(lastRow, XlsReader::kMaxRows);
+    const int width = qBound(0, columns, XlsReader::kMaxColumns);
+    QHash<int, QList<QVariant>> cells; // by row number: the rows of the range, their first columns
+    int lastHeld = 0;                  // the last row holding data
     QXmlStreamReader x(sheet);
     int rowNumber = 0;
-    while (!x.atEnd()) {
+    bool badRow = false;
+    while (!x.atEnd() && !badRow) {
         if (x.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (x.name() == QLatin1String("row")) {
-            rowNumber = x.attributes().value(QLatin1String("r")).toInt();
+            // A row without its number follows the one before it.
+            const QStringView r = x.attributes().value(QLatin1String("r"));
+            bool ok = true;
+            const qint64 number = r.isEmpty() ? qint64(rowNumber) + 1 : r.toLongLong(&ok);
+            badRow = !ok || number < 1 || number > XlsReader::kMaxRows;
+            rowNumber = int(number);
             continue;
         }
-        if (x.name() != QLatin1String("c") || rowNumber < firstRow || rowNumber > lastRow)
+        if (x.name() != QLatin1String("c") || rowNumber < first || rowNumber > last)
             continue;
         const int column = xlsxColumnOf(x.attributes().value(QLatin1String("r")).toString());
+        if (column < 0 || column >= width) {
+            x.skipCurrentElement(); // a cell past the columns asked for is not read
+            continue;
+        }
         const QString type = x.attributes().value(QLatin1String("t")).toString();
         QString value;
         bool hasValue = false;
@@ -188,7 +243,7 @@ QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int last
                 hasValue = true;
             }
         }
-        if (column < 0 || !hasValue)
+        if (!hasValue)
             continue;
         QVariant v;
         if (type == QLatin1String("s"))
@@ -203,13 +258,16 @@ QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int last
         while (row.size() <= column)
             row << QVariant();
         row[column] = v;
+        if (rowNumber > lastHeld && XlsReader::holdsData(v))
+            lastHeld = rowNumber;
     }
-    if (x.hasError()) {
+    if (x.hasError() || badRow) {
         *error = QStringLiteral("The first worksheet of '%1' could not be read.").arg(path);
         return {};
     }
+    // Rows past the last one holding data are not made: a lastRow far past the list costs nothing.
     QList<XlsReader::Row> rows;
-    for (int number = qMax(firstRow, 1); number <= lastRow; ++number)
+    for (int number = first; number <= lastHeld; ++number)
         rows << XlsReader::Row{number, cells.value(number)};
     return rows;
 }

@@ -13,11 +13,14 @@
 
 namespace XlsxReader {
 
-// Rows firstRow to lastRow (from 1, both included) of the first worksheet; rows past the sheet's
-// end come back empty. A cell is a double (a number), a QString (text, shared or inline, and
-// booleans as "TRUE"/"FALSE") or invalid (empty); dates stay the numbers the workbook stores. On
-// failure error is set and no rows are returned.
-QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int lastRow, QString* error);
+// Rows firstRow to lastRow (from 1, both included) of the first worksheet, as XlsReader's: the
+// cells of the first `columns` columns, up to the sheet's last row holding data in them. A cell is
+// a double (a number), a QString (text, shared or inline, and booleans as "TRUE"/"FALSE") or
+// invalid (empty); dates stay the numbers the workbook stores. A part of the archive that unpacks
+// to more than 64 MB, or to more than 100 times its packed size, is refused unread. On failure
+// error is set and no rows are returned.
+QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int lastRow, QString* error,
+                                     int columns = XlsReader::kMaxColumns);
 
 // The names of the workbook's sheets, in order; none when the file is no workbook.
 QStringList sheetNames(const QString& path);

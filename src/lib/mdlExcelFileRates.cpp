@@ -200,11 +200,18 @@ ImportResult ImportRatesFromSheet(const QString& path, int key, int firstRow, in
         return failed();
     }
     QString error;
-    const QList<XlsReader::Row> rows = XlsReader::readFirstSheet(file, firstRow, lastRow, &error);
+    QList<XlsReader::Row> rows = XlsReader::readFirstSheet(file, firstRow, lastRow, &error, kRateColumns);
     if (!error.isEmpty()) {
-        reportImportError(error, 0, QStringLiteral("FreeXL"));
+        // What the reader found is the whole story: it has no error number or source to add.
+        Msg::show(QStringLiteral("(Populating Excel Data): ") + error, Msg::Icon::Warning,
+                  QStringLiteral("Informative message"));
         return failed();
     }
+    // The reader stops at the sheet's last row holding data; a range that goes on past it meets
+    // the empty key of the row after it, as the sheet gives that row.
+    const int end = rows.isEmpty() ? qMax(firstRow, 1) - 1 : rows.last().number;
+    if (end < lastRow)
+        rows << XlsReader::Row{end + 1, {}};
     return ImportRates(rows, key, cn, g().intCompId, QDate::currentDate(), progress);
 }
 

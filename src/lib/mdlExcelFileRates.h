@@ -27,6 +27,11 @@ inline constexpr QLatin1StringView kWorkbookName = QLatin1StringView("Product Li
 // The key column: 0 the product code (A), any other value the product name (B).
 enum KeyColumn { ByCode = 0, ByName = 1 };
 
+// The columns of a rate row, A to M (the sales rate): no cell after them is read.
+inline constexpr int kRateColumns = 13;
+// The last row a rate import reads at most (the "To" it takes: a 32-bit whole number).
+inline constexpr qint64 kRateRowBound = 2147483647;
+
 struct ImportResult
 {
     bool ok = true;         // false: an error was reported and nothing was imported
@@ -59,7 +64,8 @@ ImportResult ImportRates(const QList<XlsReader::Row>& rows, int key, const QSqlD
 // Reads rows firstRow to lastRow of the workbook at path (a folder, or empty for the program
 // folder, means "Product List.xls" in it) and imports them for the open company, dated today. A
 // range of fewer than two rows does nothing. A missing file shows "File 'Product List.xls' not
-// found in the Selected path."; an unreadable one the import's error box; both give ok false.
+// found in the Selected path."; an unreadable one "(Populating Excel Data): " and what the reader
+// found; both give ok false.
 ImportResult ImportRatesFromSheet(const QString& path, int key, int firstRow, int lastRow,
                                   const QSqlDatabase& cn, WorkProgress* progress);
 

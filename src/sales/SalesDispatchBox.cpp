@@ -1,5 +1,6 @@
 #include "SalesDispatchBox.h"
 
+#include "FormButtons.h"
 #include "FormLayout.h"
 
 #include <QCheckBox>
@@ -87,6 +88,9 @@ SalesDispatchBox::SalesDispatchBox(int docId, bool orderMode, const Sales::Invoi
 
     ChkUpStk =
         FormLayout::makeCheckBox(this, QStringLiteral("ChkUpStk"), QStringLiteral("Don't &Update Stock"));
+    // Enter from the vehicle goes on to the grid: a switch that stopped the walk would take the
+    // product code typed next. Tab and Alt+U still reach it.
+    FormButtons::markSkippedByEnter(ChkUpStk);
     c = at({1, 8}, {1, 6});
     m_grid->addWidget(ChkUpStk, c.row, c.column, 1, 2);
     // The narration runs the width of the box under the other fields, for every kind.

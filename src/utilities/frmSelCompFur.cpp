@@ -42,12 +42,18 @@ frmSelCompFur::frmSelCompFur(const QString& folder, QWidget* parent) : QDialog(p
     TvwNewOld->expandAll();
     if (TvwNewOld->topLevelItemCount() > 0)
         TvwNewOld->setCurrentItem(TvwNewOld->topLevelItem(0));
+    // OK takes the node the operator last clicked, reached or collapsed: a year clicked and then
+    // its company collapsed is no longer the choice, though the year stays the tree's current node.
+    const auto touch = [this](QTreeWidgetItem* node) { m_touched = node; };
+    connect(TvwNewOld, &QTreeWidget::itemClicked, this, touch);
+    connect(TvwNewOld, &QTreeWidget::itemCollapsed, this, touch);
+    connect(TvwNewOld, &QTreeWidget::currentItemChanged, this, touch);
     resize(480, 320);
 }
 
 void frmSelCompFur::accept()
 {
-    const QTreeWidgetItem* node = TvwNewOld->currentItem();
+    const QTreeWidgetItem* node = m_touched;
     const int year = node ? node->data(0, Qt::UserRole).toInt() : 0;
     const int company = node ? node->data(0, Qt::UserRole + 1).toInt() : 0;
     const QString problem = MergeSource::pickProblem(company, year);

@@ -1,10 +1,11 @@
 // "Select Company": the companies of another data folder with their years as a tree; OK takes a
-// year only.
+// year only, the node last clicked, reached or collapsed.
 #pragma once
 
 #include <QDialog>
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 class frmSelCompFur : public QDialog
 {
@@ -22,4 +23,5 @@ public:
 private:
     int m_companyId = 0;
     int m_yearId = 0;
+    QTreeWidgetItem* m_touched = nullptr; // the node last clicked, reached or collapsed; none yet
 };

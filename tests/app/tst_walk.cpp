@@ -694,11 +694,11 @@ void TstWalk::typeSale(MDIZntCor1& w, MsgRecorder& msgs)
     QWidget* sale = walkChoose(w, "mnuSales1");
     QVERIFY(sale);
     walkPress(Qt::Key_N);
-    // Date, due days and date, the customer by code, Enter past the name, the vehicle and the stock
-    // box to the grid. A line: code, quantity, Enter past the unit, rate, discount %, Enter past
-    // the discount value and Add %, VAT by its letter (its rate follows), Enter past the challan
-    // number to the next line's code.
-    walkType(QStringLiteral("\r\r\rMEH\r\r\r\r"
+    // Date, due days and date, the customer by code, Enter past the name and the vehicle to the
+    // grid (the stock box is Tab's, not a stop of the Enter walk). A line: code, quantity, Enter
+    // past the unit, rate, discount %, Enter past the discount value and Add %, VAT by its letter
+    // (its rate follows), Enter past the challan number to the next line's code.
+    walkType(QStringLiteral("\r\r\rMEH\r\r\r"
                             "0101001\r10\r\r105\r2\r\r\rV\r\r"
                             "0101002\r5\r\r130\r\r\r\rV\r\r"));
     msgs.clear();

@@ -100,6 +100,8 @@ private Q_SLOTS:
     void enterDoesNotPressDialogDefaultButton();
     void handlerThatMovesFocusIsRespected();
     void enterOnButtonPressesIt();
+    void enterPassesTwoSkippedControls_data();
+    void enterPassesTwoSkippedControls();
     void standaloneHelpers();
     void selectAllOnFocus();
     void listOpensOnKeyboardFocus();
@@ -209,6 +211,44 @@ void TstFormKeys::enterOnButtonPressesIt()
     pressEnter();
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(focusName(), QString("cmdClose"));
+}
+
+void TstFormKeys::enterPassesTwoSkippedControls_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("from the box before them") << "txtBefore";
+    QTest::newRow("from the first of them") << "cmdPick";
+}
+
+// Two controls in a row that the Enter walk passes over (a box's picker, a switch beside it):
+// Enter goes on to the box after both, pressing neither.
+void TstFormKeys::enterPassesTwoSkippedControls()
+{
+    QFETCH(QString, from);
+    QWidget form;
+    auto* lay = new QVBoxLayout(&form);
+    auto* before = new QLineEdit(&form);
+    before->setObjectName(QStringLiteral("txtBefore"));
+    QPushButton* pick = FormButtons::make(QStringLiteral("..."), QStringLiteral("cmdPick"), &form);
+    auto* other = new QPushButton(QStringLiteral("&Other"), &form);
+    other->setObjectName(QStringLiteral("cmdOther"));
+    FormButtons::markSkippedByEnter(other);
+    auto* after = new QLineEdit(&form);
+    after->setObjectName(QStringLiteral("txtAfter"));
+    for (QWidget* w : std::initializer_list<QWidget*>{before, pick, other, after})
+        lay->addWidget(w);
+    LibFun01::InstallFormKeys(&form);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QSignalSpy picked(pick, &QPushButton::clicked);
+    QSignalSpy pressed(other, &QPushButton::clicked);
+    form.findChild<QWidget*>(from)->setFocus();
+    QCOMPARE(focusName(), from);
+    pressEnter();
+    QCOMPARE(focusName(), QString("txtAfter"));
+    QCOMPARE(picked.count(), 0);
+    QCOMPARE(pressed.count(), 0);
 }
 
 void TstFormKeys::standaloneHelpers()

@@ -85,7 +85,7 @@ void TstRateImport::readerReadsTheFirstSheet()
     QString error;
     const QList<Row> rows = XlsReader::readFirstSheet(workbook(), 2, 10, &error);
     QCOMPARE(error, QString());
-    QCOMPARE(rows.size(), 9);
+    QCOMPARE(rows.size(), 7); // rows 2 to 8: none past the sheet's last row holding data
     QCOMPARE(rows[0].number, 2);
     QCOMPARE(rows[0].cell(0), QVariant(QString("P001")));
     QCOMPARE(rows[0].cell(11), QVariant(25.0));
@@ -94,7 +94,7 @@ void TstRateImport::readerReadsTheFirstSheet()
     QCOMPARE(rows[2].cell(12), QVariant(55.5));
     QCOMPARE(rows[4].cell(12), QVariant(QString("text")));
     QVERIFY(!rows[5].cell(0).isValid()); // the empty key of row 7
-    QVERIFY(rows[8].cells.isEmpty());    // row 10 lies past the sheet
+    QCOMPARE(rows.last().number, 8);     // rows 9 and 10 lie past the list
 }
 
 void TstRateImport::readerRefusesWhatIsNoWorkbook()

@@ -1,6 +1,7 @@
 // Importing products (name parts, groups, units) from a workbook, .xls or .xlsx, and customers
 // or suppliers from "Import.mdb", through the store and through the window's checks.
 #include "FrmImpPrd.h"
+#include "HandMadeWorkbook.h"
 #include "PrdFixture.h"
 #include "PrdImport.h"
 #include "TestData.h"
@@ -90,6 +91,10 @@ private Q_SLOTS:
     void rateListReadInPart();
     void closingTextOfASheet_data();
     void closingTextOfASheet();
+    void lastRowBounds_data();
+    void lastRowBounds();
+    void badWorkbooks_data();
+    void badWorkbooks();
 };
 
 void TstPrdImport::products()
@@ -365,6 +370,14 @@ void TstPrdImport::closingTextOfASheet_data()
     for (int i = 1; i <= 13; ++i)
         gaps << QStringLiteral("G%1|Item %1").arg(i) << QString();
     gaps.removeLast();
+    QTest::newRow("a cell of blanks after the list")
+        << QStringList{"P1|Pen", "P2|Ink", "| "} << 100
+        << head + "Added: 2, already present: 0, without a name: 0, code already used: 0"
+        << "0201001;LONGCODE000000000001;P1;P2";
+    QTest::newRow("cells of blanks on two rows after the list")
+        << QStringList{"P1|Pen", "P2|Ink", "", "   |  "} << 100
+        << head + "Added: 2, already present: 0, without a name: 0, code already used: 0"
+        << "0201001;LONGCODE000000000001;P1;P2";
     QTest::newRow("twelve runs without a name")
         << gaps << 100
         << head + "Added: 13, already present: 0, without a name: 12, code already used: 0\n"
@@ -392,6 +405,148 @@ void TstPrdImport::closingTextOfASheet()
     QCOMPARE(f.msgs.count(), 1);
     QCOMPARE(f.msgs.last().text, closing);
     QCOMPARE(TestData::rowsText(f.m, "select PrdCode from PrdMst order by PrdId", {}), codes);
+}
+
+// The last row typed in "To" is bounded before the workbook is read: 32,767 for the products,
+// 2,147,483,647 for the rates; a "To" above it, or no number, is refused and nothing is written,
+// and a "To" within it but far past the list reads the list to its last row.
+void TstPrdImport::lastRowBounds_data()
+{
+    QTest::addColumn<bool>("rates");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("closing"); // empty: refused
+    const QString products = QStringLiteral(
+        "Data Imported succesfully.\nAdded: 1, already present: 3, without a name: 0, code already used: 0");
+    const QString rates = QStringLiteral(
+        "Data Imported succesfully.\nImported: 3, already on record: 0, without a rate: 0, not found: 1");
+    QTest::newRow("products to 32,767") << false << "32767" << products;
+    QTest::newRow("products to 32,768") << false << "32768" << QString();
+    QTest::newRow("products to 99,999,999,999") << false << "99999999999" << QString();
+    QTest::newRow("products to a text") << false << "ten" << QString();
+    QTest::newRow("rates to 2,147,483,647") << true << "2147483647" << rates;
+    QTest::newRow("rates to 2,147,483,648") << true << "2147483648" << QString();
+    QTest::newRow("rates to 99,999,999,999") << true << "99999999999" << QString();
+    QTest::newRow("rates to a text") << true << "ten" << QString();
+}
+
+void TstPrdImport::lastRowBounds()
+{
+    QFETCH(bool, rates);
+    QFETCH(QString, to);
+    QFETCH(QString, closing);
+    PrdFixture f;
+    TestData::Masters(f.m)
+        .product(1, "MOONG DAL", {{"PrdCode", "0201002"}})
+        .product(2, "CHANA DAL", {{"PrdCode", "0201003"}})
+        .product(3, "TOOR DAL", {{"PrdCode", "0201001"}});
+    QTemporaryDir dir;
+    FrmImpPrd w;
+    impWindowOn(
+        w, dir,
+        {impRateRow("0201002", "Moong Dal", "120", "110"), impRateRow("0201003", "Chana Dal", "90", "84"),
+         impRateRow("0201001", "Toor Dal", "140", "132"), impRateRow("0201009", "Rajma", "150", "140")},
+        2, 0);
+    w.findChild<QLineEdit*>(QStringLiteral("txtTo"))->setText(to);
+    if (rates) {
+        w.findChild<QRadioButton*>(QStringLiteral("optExcel"))->setChecked(true);
+        w.findChild<QRadioButton*>(QStringLiteral("optCode"))->setChecked(true);
+    }
+    QCOMPARE(w.ok(), !closing.isEmpty());
+    QCOMPARE(f.msgs.last().text, closing.isEmpty() ? QString(PrdImport::kBadRange) : closing);
+    if (closing.isEmpty()) {
+        QCOMPARE(f.msgs.count(), 1);
+        QCOMPARE(f.count("PrdMst"), 3);
+        QCOMPARE(f.count("PrtyWRate"), 0);
+    }
+}
+
+// Workbooks no spreadsheet writes, through the window, for both imports: a cell far to the right
+// of the list is ignored and the list's rows are imported; a part that unpacks to a thousand times
+// its packed size, or a file that is no workbook, is refused with what the reader found and
+// nothing is written. Each row: the sheet's part, whether the rates are imported, the closing or
+// refusing text ("%1" the workbook's path).
+void TstPrdImport::badWorkbooks_data()
+{
+    QTest::addColumn<QString>("kind"); // "far cell", "eight letters", "oversized" or "no workbook"
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("rates");
+    QTest::addColumn<QString>("text");
+    const QString added = QStringLiteral(
+        "Data Imported succesfully.\nAdded: 3, already present: 0, without a name: 0, code already used: 0");
+    const QString imported = QStringLiteral(
+        "Data Imported succesfully.\nImported: 3, already on record: 0, without a rate: 0, not found: 0");
+    const QString oversized = QStringLiteral(
+        "The file '%1' could not be read: its part 'xl/worksheets/sheet1.xml' unpacks to more than 100 "
+        "times its packed size.");
+    const QString noWorkbook = QStringLiteral("The file '%1' could not be read as a workbook.");
+    const QString xlsx = QStringLiteral("Product List.xlsx");
+    const QString xls = QStringLiteral("Product List.xls");
+    QTest::newRow("products, a cell in ZZZZZ") << "far cell" << xlsx << false << added;
+    QTest::newRow("rates, a cell in ZZZZZ") << "far cell" << xlsx << true << imported;
+    QTest::newRow("products, a column of eight letters") << "eight letters" << xlsx << false << added;
+    QTest::newRow("rates, a column of eight letters") << "eight letters" << xlsx << true << imported;
+    QTest::newRow("products, an oversized sheet") << "oversized" << xlsx << false << oversized;
+    QTest::newRow("rates, an oversized sheet")
+        << "oversized" << xlsx << true << QStringLiteral("(Populating Excel Data): ") + oversized;
+    QTest::newRow("products, an .xlsx that is no workbook") << "no workbook" << xlsx << false << noWorkbook;
+    QTest::newRow("rates, an .xlsx that is no workbook")
+        << "no workbook" << xlsx << true << QStringLiteral("(Populating Excel Data): ") + noWorkbook;
+    QTest::newRow("rates, an .xls that is no workbook")
+        << "no workbook" << xls << true << QStringLiteral("(Populating Excel Data): ") + noWorkbook;
+}
+
+void TstPrdImport::badWorkbooks()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, file);
+    QFETCH(bool, rates);
+    QFETCH(QString, text);
+    PrdFixture f;
+    if (rates)
+        TestData::Masters(f.m)
+            .product(1, "MOONG DAL", {{"PrdCode", "0201002"}})
+            .product(2, "CHANA DAL", {{"PrdCode", "0201003"}})
+            .product(3, "TOOR DAL", {{"PrdCode", "0201001"}});
+    QByteArray rows = HandMadeWorkbook::row(1, {"A1=Code", "B1=Name"});
+    const QStringList codes{"0201002", "0201003", "0201001"};
+    const QStringList names{"Moong Dal", "Chana Dal", "Toor Dal"};
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QString::number(i + 2);
+        QStringList cells{"A" + n + "=" + codes.at(i), "B" + n + "=" + names.at(i), "L" + n + "=#120",
+                          "M" + n + "=#110"};
+        if (i == 1 && kind == QLatin1String("far cell"))
+            cells << "ZZZZZ3=far";
+        if (i == 1 && kind == QLatin1String("eight letters"))
+            cells << "ABCDEFGH3=far";
+        rows += HandMadeWorkbook::row(i + 2, cells);
+    }
+    QList<HandMadeWorkbook::Part> parts = HandMadeWorkbook::oneSheet(rows);
+    if (kind == QLatin1String("oversized"))
+        parts.last().data.replace("<sheetData>",
+                                  QByteArray("<sheetData>" + QByteArray(2 * 1024 * 1024, ' ')));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    if (kind == QLatin1String("no workbook")) {
+        QFile plain(path);
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write("Code,Name\n0201002,Moong Dal\n");
+    } else {
+        QVERIFY(HandMadeWorkbook::write(path, parts));
+    }
+    FrmImpPrd w;
+    w.setFolder(dir.path());
+    w.findChild<QLineEdit*>(QStringLiteral("txtFrom"))->setText(QStringLiteral("2"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtTo"))->setText(QStringLiteral("4"));
+    if (rates) {
+        w.findChild<QRadioButton*>(QStringLiteral("optExcel"))->setChecked(true);
+        w.findChild<QRadioButton*>(QStringLiteral("optCode"))->setChecked(true);
+    }
+    const bool refused = text.contains(QLatin1String("%1"));
+    QCOMPARE(w.ok(), !refused);
+    QCOMPARE(f.msgs.count(), 1);
+    QCOMPARE(f.msgs.last().text, refused ? text.arg(path) : text);
+    QCOMPARE(f.count("PrdMst"), refused || rates ? (rates ? 3 : 0) : 3);
+    QCOMPARE(f.count("PrtyWRate"), !refused && rates ? 3 : 0);
 }
 
 ZENTAVO_TEST_MAIN(TstPrdImport)

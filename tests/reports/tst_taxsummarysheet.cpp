@@ -21,12 +21,13 @@ QStringList taxSheetRows(const XlsxWriter::Sheet& sheet, int first, int last)
     QString error;
     if (!XlsxWriter::write(path, {sheet}, &error))
         return {error};
-    QStringList out;
+    // The reader gives no rows past the last one holding data: those rows read as empty here.
+    QStringList out(last - first + 1);
     for (const XlsReader::Row& r : XlsxReader::readFirstSheet(path, first, last, &error)) {
         QStringList cells;
         for (const QVariant& v : r.cells)
             cells << v.toString();
-        out << cells.join(u'|');
+        out[r.number - first] = cells.join(u'|');
     }
     return out;
 }

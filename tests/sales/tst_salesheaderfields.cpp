@@ -447,7 +447,8 @@ private Q_SLOTS:
         QCOMPARE(shown, 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), form->findChild<QDateEdit*>(QStringLiteral("DTPDCDate")));
-        // On through the dispatch fields to the grid, each reached in turn.
+        // On through the dispatch fields to the grid, each reached in turn; the stock switch is
+        // Tab's and its own key's, not a stop of the Enter walk.
         QStringList reached;
         for (int i = 0;
              i < 20 && QApplication::focusWidget() != form->findChild<QTableView*>(QStringLiteral("Fg"));
@@ -461,8 +462,8 @@ private Q_SLOTS:
                 list->hidePopup();
         }
         QCOMPARE(reached, QStringList({"DTPDCDate", "DTPOrderDate", "TxtDispTrue", "TxtDispDocNo",
-                                       "DTPDispDocDate", "TxtDestination", "txtVeh", "cboAddress", "ChkUpStk",
-                                       "dtpInv", "txtTimeInv", "dtpRem", "txtTimeRem", "txtRmk"}));
+                                       "DTPDispDocDate", "TxtDestination", "txtVeh", "cboAddress", "dtpInv",
+                                       "txtTimeInv", "dtpRem", "txtTimeRem", "txtRmk"}));
     }
 
     // Which dispatch fields each kind shows (the company showing every optional field): the lorry

@@ -171,14 +171,14 @@ private Q_SLOTS:
         QVERIFY(form);
         auto* party = form->findChild<QComboBox*>(QStringLiteral("CmbParty"));
         party->setFocus(Qt::OtherFocusReason);
-        // The name typed opens the list at once; Enter takes the name and closes it, and two more
-        // go through the vehicle and "Don't Update Stock" to the grid, before any event is handled.
+        // The name typed opens the list at once; Enter takes the name and closes it, and one more
+        // goes from the vehicle past "Don't Update Stock" to the grid, before any event is handled.
         QTest::keyClicks(party, QStringLiteral("MEHTA SUPPLY"));
         QAbstractItemView* list = party->completer()->popup();
         QVERIFY(list->isVisible());
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(!list->isVisible());
-        TypedKeys::type(QStringLiteral("\r\r"));
+        TypedKeys::type(QStringLiteral("\r"));
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         QCOMPARE(QApplication::focusWidget(), grid);
         typeAheadSettle();

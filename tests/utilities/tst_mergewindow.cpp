@@ -33,6 +33,8 @@ private Q_SLOTS:
     void cleanup() { TestSeams::reset(); }
     void refusals();
     void pickAYearAndRun();
+    void pickerTakesTheNodeLastTouched_data();
+    void pickerTakesTheNodeLastTouched();
     void transactionsBox();
     void runMergesTheTickedKinds();
     void theOpenYearIsNoSource();
@@ -119,6 +121,68 @@ void TstMergeWindow::pickAYearAndRun()
                            "Units Merged : 0\r"}));
     QCOMPARE(db::scalar(g().cnMaster, "SELECT ActGrpName FROM ActGrpMst WHERE ActGrpId = 31").toString(),
              "Debtors North");
+    g().cnMaster = QSqlDatabase();
+}
+
+void TstMergeWindow::pickerTakesTheNodeLastTouched_data()
+{
+    QTest::addColumn<QString>("steps"); // "year" clicked, "company" clicked or "collapse"d, "down" pressed
+    QTest::addColumn<int>("yearId");    // the year taken; 0 refused with "Please select year."
+    QTest::newRow("nothing touched") << "" << 0;
+    QTest::newRow("a year clicked") << "year" << 5;
+    QTest::newRow("the company clicked") << "company" << 0;
+    QTest::newRow("a year clicked, its company collapsed") << "year collapse" << 0;
+    QTest::newRow("a year clicked, its company collapsed, the year clicked again")
+        << "year collapse expand year" << 5;
+    QTest::newRow("the company clicked, Down to its year") << "company down" << 5;
+}
+
+// The source picker takes the node the operator last clicked, reached or collapsed: a company
+// there, even with one of its years still the tree's current node, is no year.
+void TstMergeWindow::pickerTakesTheNodeLastTouched()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, yearId);
+    TestDb t;
+    const QString folder = QFileInfo(t.path(QStringLiteral("x"))).path();
+    const QSqlDatabase sys = t.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
+    db::exec(sys, "DELETE FROM OldMst");
+    db::exec(sys, "DELETE FROM NewMst");
+    db::exec(sys, "INSERT INTO NewMst (NewId, NewName) VALUES (9, 'Shree Traders')");
+    db::exec(sys,
+             "INSERT INTO OldMst (OldId, NewId, OldFrDt, OldToDt) VALUES (5, 9, '2025-04-01', '2026-03-31')");
+    TestDb open;
+    g().cnMaster = open.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
+    g().intCompId = 1;
+    g().intYearId = 2;
+    {
+        frmSelCompFur picker(folder);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QTreeWidget* tree = picker.TvwNewOld;
+        QTreeWidgetItem* company = tree->topLevelItem(0);
+        QTreeWidgetItem* year = company->child(0);
+        const auto click = [tree](QTreeWidgetItem* node) {
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+        };
+        for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
+            if (step == QLatin1String("year"))
+                click(year);
+            else if (step == QLatin1String("company"))
+                click(company);
+            else if (step == QLatin1String("collapse"))
+                tree->collapseItem(company);
+            else if (step == QLatin1String("expand"))
+                tree->expandItem(company);
+            else if (step == QLatin1String("down"))
+                QTest::keyClick(tree, Qt::Key_Down);
+        }
+        picker.accept();
+        QCOMPARE(picker.yearId(), yearId);
+        QCOMPARE(picker.companyId(), yearId ? 9 : 0);
+        QCOMPARE(picker.result(), yearId ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(m_shown, yearId ? QStringList() : QStringList{"Validation Message: Please select year."});
+    }
     g().cnMaster = QSqlDatabase();
 }
 

@@ -216,7 +216,11 @@ bool FrmImpPrd::importWorkbook()
         txtFrom->setFocus();
         return false;
     }
-    if (!PrdImport::rangeOk(txtFrom->text(), txtTo->text())) {
+    // The last row is bounded before anything is read: a "To" past the import's bound, or no
+    // number at all, is no range.
+    const qint64 bound =
+        optExcel->isChecked() ? mdlExcelFileRates::kRateRowBound : PrdImport::kProductRowBound;
+    if (!PrdImport::rangeOk(txtFrom->text(), txtTo->text(), bound)) {
         Msg::show(PrdImport::kBadRange, Msg::Icon::Information, QStringLiteral("Message"));
         return false;
     }
@@ -243,7 +247,8 @@ bool FrmImpPrd::importWorkbook()
         return true;
     }
     QString error;
-    const QList<XlsReader::Row> rows = XlsReader::readFirstSheet(file, from, to, &error);
+    const QList<XlsReader::Row> rows =
+        XlsReader::readFirstSheet(file, from, to, &error, PrdImport::kProductColumns);
     if (!error.isEmpty()) {
         Msg::show(error, Msg::Icon::Critical, QStringLiteral("Validation Message"));
         return false;

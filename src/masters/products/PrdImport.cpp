@@ -144,11 +144,11 @@ QString workbookIn(const QString& folder)
     return QString();
 }
 
-bool rangeOk(const QString& from, const QString& to)
+bool rangeOk(const QString& from, const QString& to, qint64 lastRowBound)
 {
     const double f = LibFun01::Val(from);
     const double t = LibFun01::Val(to);
-    return f >= 1 && t - f > 0;
+    return f >= 1 && t - f > 0 && t <= double(lastRowBound);
 }
 
 QString cellText(const QVariant& cell)

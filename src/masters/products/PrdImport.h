@@ -30,13 +30,18 @@ inline constexpr QLatin1StringView kDatabaseName = QLatin1StringView("Import.mdb
 inline constexpr QLatin1StringView kBadRange = QLatin1StringView("Please Provide Proper Range of Data.");
 inline constexpr QLatin1StringView kImported = QLatin1StringView("Data Imported succesfully.");
 
+// The columns of a product row, A (the code) to K (the bar code): no cell after them is read.
+inline constexpr int kProductColumns = 11;
+// The last row a product import reads at most (the "To" it takes).
+inline constexpr qint64 kProductRowBound = 32767;
+
 // The workbook in the folder: "Product List.xls", else "Product List.xlsx"; empty when neither
 // exists.
 QString workbookIn(const QString& folder);
 
 // The numbers typed in "From" and "To" (leading numbers); false when the last row is not above
-// the first or the first is below 1.
-bool rangeOk(const QString& from, const QString& to);
+// the first, the first is below 1 or the last above lastRowBound (a "To" that is no number is 0).
+bool rangeOk(const QString& from, const QString& to, qint64 lastRowBound = kProductRowBound);
 
 // A cell as text: a number gives its digits ("1001", "12.5"), an empty cell an empty text.
 QString cellText(const QVariant& cell);
