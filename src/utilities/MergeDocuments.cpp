@@ -1,6 +1,7 @@
 #include "MergeDocuments.h"
 
 #include "AccountsPosting.h"
+#include "BillFigures.h"
 #include "BillWise.h"
 #include "ChallanStock.h"
 #include "DocumentPosting.h"
@@ -179,7 +180,6 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
     const qint64 consignee = quotation ? 0 : map.account(src.value(QStringLiteral("CNTId")).toLongLong());
     const qint64 salesman = map.account(src.value(QStringLiteral("SManId")).toLongLong());
     QList<MergeDocumentsLine> lines;
-    double linesTotal = 0;
     QSqlQuery l = db::exec(
         p.sourceYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SpDetId"), {sourceSpId});
     while (l.next()) {
@@ -197,7 +197,6 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
         line.keys.srNo = line.stock.srNo;
         line.keys.prdId = line.stock.prdId;
         line.keys.unitId = line.stock.unitId;
-        linesTotal += line.stock.qty * line.stock.rate;
         line.row = mergeDocumentsCopy(r, mergeDocumentsOwnLineColumns());
         line.row << qMakePair(QStringLiteral("SrNo"), QVariant(line.stock.srNo))
                  << qMakePair(QStringLiteral("PrdId"), QVariant(line.stock.prdId))
@@ -282,7 +281,7 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
         v.accounts = true;
         v.party = {party, map.group(party)};
         Entry::Charges& c = v.charges;
-        c.net = postingAmount(linesTotal, src);
+        c.net = postingAmount(p.cn.cnYear, spId);
         c.footerDiscount = src.value(QStringLiteral("DiscVal")).toDouble();
         c.footerTax = src.value(QStringLiteral("STaxVal")).toDouble();
         c.surcharge = src.value(QStringLiteral("SurVal")).toDouble();
@@ -342,11 +341,9 @@ MergeMasters::StepResult mergeDocumentsRun(const MergeYear::Place& p, const QStr
 
 } // namespace
 
-double postingAmount(double linesTotal, const QSqlRecord& h)
+double postingAmount(const QSqlDatabase& cnYear, qint64 spId)
 {
-    const auto v = [&h](const char* column) { return h.value(QLatin1String(column)).toDouble(); };
-    return BillWise::paisa(linesTotal - v("DiscVal") + v("STaxVal") + v("SurVal") + v("TOTVal") +
-                           v("AddOthVal") - v("LessOthVal"));
+    return BillWise::paisa(BillFigures::recordedNet(cnYear, spId));
 }
 
 MergeMasters::StepResult documents(const MergeYear::Place& p, const QString& title, const QList<int>& kinds,

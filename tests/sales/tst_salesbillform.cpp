@@ -265,6 +265,8 @@ void TstSalesBillForm::initTestCase()
         m_db,
         {.newRes1 = QStringLiteral(""), .newRes2 = QStringLiteral(""), .lastDocDate = QDate(2024, 5, 10)});
     Globals& s = g();
+    // The catalogue names the entry forms a refusal points to.
+    s.cnSet1 = m_db.make(QStringLiteral("Catalogue.mdb"), db::FileKind::Catalogue);
     TestData::Masters(s.cnMaster)
         .account(kBillFormParty, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
         .account(kBillFormDiscount, "Discount Allowed", 11)
@@ -2963,45 +2965,58 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     QTest::addColumn<QString>("saver");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("refusal");
-    const QString where =
-        QStringLiteral(", which this form has no place for: saved here, the bill would lose "
-                       "it.\nPlease edit it in the Sales Invoice window. Here it may be printed "
-                       "or deleted.");
+    // No form is chosen for the menu here: each place is named with the way to choose it.
+    const auto at = [](const char* place, const char* choice) {
+        return QStringLiteral("%1 (Utilities › Entry Form Setting › Sales Invoice › Sales Invoice %2)")
+            .arg(QLatin1String(place), QLatin1String(choice));
+    };
+    const QString window = at("the Sales Invoice window", "- Standard with settings");
+    const QString windowSet =
+        at("the Sales Invoice window with its Entry Form Setting showing it", "- Standard with settings");
+    const QString classic = at("the classic Sales Invoice form", "- Classic");
+    const QString lineTax = at("the Sales Invoice form with tax on every line", "- Tax on every line");
+    const QString card = at("the card-payment Sales Invoice form", "- Cash, card or credit");
+    const QString twoInOne = at("the two-in-one Sales Invoice form", "(2 in one)");
+    const QString notHere = QStringLiteral(
+        ", which this form has no place for: saved here, the bill would lose it.\nPlease edit it in ");
+    const QString rest = QStringLiteral(". Here it may be printed or deleted.");
+    const QString lineTaxWhere = notHere + window + " or " + lineTax + rest;
+    const QString footerTaxWhere =
+        notHere + windowSet + ", " + classic + ", " + card + " or " + twoInOne + rest;
+    const QString cardWhere = notHere + card + " or " + twoInOne + rest;
     QTest::newRow("classic form, window bill taxed on its line")
         << "FrmSalesBill"
         << "window line tax"
         << "8.40 218.40"
-        << "This bill holds a tax on its lines" + where;
-    QTest::newRow("card form, window bill taxed on its line") << "FrmSalesWm01"
-                                                              << "window line tax"
-                                                              << "8.40 218.40"
-                                                              << "This bill holds a tax on its lines" + where;
+        << "This bill holds a tax on its lines" + lineTaxWhere;
+    QTest::newRow("card form, window bill taxed on its line")
+        << "FrmSalesWm01"
+        << "window line tax"
+        << "8.40 218.40"
+        << "This bill holds a tax on its lines" + lineTaxWhere;
     QTest::newRow("two-in-one form, window bill taxed on its line")
         << "FrmSalNRet"
         << "window line tax"
         << "8.40 218.40"
-        << "This bill holds a tax on its lines" + where;
+        << "This bill holds a tax on its lines" + lineTaxWhere;
     QTest::newRow("line-tax form, window bill taxed on the bill")
         << "FrmSalPrdTax"
         << "window footer tax"
         << "8.40 218.40"
-        << "This bill holds a tax on the bill" + where;
+        << "This bill holds a tax on the bill" + footerTaxWhere;
     QTest::newRow("line-tax form, classic bill") << "FrmSalPrdTax"
                                                  << "classic"
                                                  << "8.40 222.60"
-                                                 << "This bill holds a tax on the bill" + where;
-    QTest::newRow("classic form, card bill")
-        << "FrmSalesBill"
-        << "card"
-        << "0.00 210.00"
-        << "This bill holds a card payment, which this form has no place for: saved here, the bill would "
-           "lose it.\nPlease edit it in the card-payment Sales Invoice form. Here it may be printed or "
-           "deleted.";
+                                                 << "This bill holds a tax on the bill" + footerTaxWhere;
+    QTest::newRow("classic form, card bill") << "FrmSalesBill"
+                                             << "card"
+                                             << "0.00 210.00"
+                                             << "This bill holds a card payment" + cardWhere;
     QTest::newRow("line-tax form, window bill at rates with tax")
         << "FrmSalPrdTax"
         << "window rates with tax"
         << "8.08 210.00"
-        << "This bill holds rates that include their tax" + where;
+        << "This bill holds rates that include their tax" + notHere + window + rest;
     QTest::newRow("line-tax form, window bill taxed on its line") << "FrmSalPrdTax"
                                                                   << "window line tax"
                                                                   << "8.40 218.40"
@@ -3019,26 +3034,20 @@ void TstSalesBillForm::partsEveryFormHolds_data()
                                                    << "8.40 222.60"
                                                    << "";
     // The sales window, its tax set on the bill ("FrmSalBilNew 1") or on each line ("FrmSalBilNew 2").
-    const QString notHere =
-        QStringLiteral(", which this form has no place for: saved here, the bill would lose "
-                       "it.\nPlease edit it in ");
-    const QString rest = QStringLiteral(". Here it may be printed or deleted.");
-    QTest::newRow("window, card bill")
-        << "FrmSalBilNew 1"
-        << "card"
-        << "0.00 210.00"
-        << "This bill holds a card payment" + notHere + "the card-payment Sales Invoice form" + rest;
+    QTest::newRow("window, card bill") << "FrmSalBilNew 1"
+                                       << "card"
+                                       << "0.00 210.00"
+                                       << "This bill holds a card payment" + cardWhere;
     QTest::newRow("window taxing each line, classic bill")
         << "FrmSalBilNew 2"
         << "classic"
         << "8.40 222.60"
-        << "This bill holds a tax on the bill" + notHere + "the classic Sales Invoice form" + rest;
+        << "This bill holds a tax on the bill" + footerTaxWhere;
     QTest::newRow("window taxing the bill, line-tax form's bill")
         << "FrmSalBilNew 1"
         << "line-tax form"
         << "8.40 218.40"
-        << "This bill holds a tax on its lines" + notHere + "the Sales Invoice form with tax on every line" +
-               rest;
+        << "This bill holds a tax on its lines" + notHere + windowSet + " or " + lineTax + rest;
     QTest::newRow("window taxing the bill, classic bill") << "FrmSalBilNew 1"
                                                           << "classic"
                                                           << "8.40 222.60"
