@@ -13,6 +13,7 @@ namespace Entry {
 namespace {
 
 constexpr int kBillPartsSalesBill = 7;
+constexpr int kBillPartsSalesReturn = 11;
 
 // The sales window's entry-form name and how a refusal names it.
 const QLatin1StringView kBillPartsWindow("frmSalBilNew");
@@ -317,6 +318,41 @@ Documents::Refusal notHeldRefusal(int docId, const QList<BillPart>& stored, cons
             "This bill holds %1, which this form has no place for: saved here, the bill would lose "
             "it.\n%2 Here it may be printed or deleted.")
             .arg(billPartsJoined(names, QStringLiteral(" and ")), edit),
+        QStringLiteral("Validation Message"));
+}
+
+bool pairReturn(const QSqlDatabase& cnYear, qint64 spId)
+{
+    QSqlQuery h = db::exec(
+        cnYear, QStringLiteral("select DocId, NewId, OldId, DocPref, DocNo, Act1Id from SP where SPId = ?"),
+        {spId});
+    if (!h.next() || h.value(0).toInt() != kBillPartsSalesReturn)
+        return false;
+    if (!db::exists(cnYear, QStringLiteral("select 1 from SP where LinkId = ? and DocId = ?"),
+                    {spId, kBillPartsSalesBill}))
+        return false;
+    return !db::exists(cnYear,
+                       QStringLiteral("select 1 from AgA1 where NewId = ? and OldId = ? and DocId = ? and "
+                                      "upper(trim(coalesce(DocPref, ''))) = upper(trim(?)) and DocNo = ? and "
+                                      "ActId = ?"),
+                       {h.value(1), h.value(2), h.value(0), h.value(3).toString(), h.value(4), h.value(5)});
+}
+
+Documents::Refusal pairReturnRefusal(const BillPlaces& places)
+{
+    const BillFigures::FormName* pair = nullptr;
+    for (const BillFigures::FormName& f : BillFigures::formNames())
+        if (f.form == BillFigures::TwoInOne)
+            pair = &f;
+    const bool opened = BillFigures::formOf(places.menuForm) == BillFigures::TwoInOne;
+    const QString place =
+        billPartsPlace(QString(pair->description),
+                       opened ? places.menuForm.trimmed() : QString(pair->names.first()), places, opened);
+    return Documents::Refusal::info(
+        QStringLiteral("This return was saved with its bill as a two-in-one pair, which this form cannot "
+                       "keep: saved here, the return would be settled apart from its bill.\nPlease edit it "
+                       "with its bill in %1. Here it may be printed or deleted.")
+            .arg(place),
         QStringLiteral("Validation Message"));
 }
 

@@ -60,6 +60,16 @@ BillPlaces billPlaces(const QSqlDatabase& cnSet, const QSqlDatabase& cnSet1, con
 Documents::Refusal notHeldRefusal(int docId, const QList<BillPart>& stored, const QList<BillPart>& missing,
                                   const BillPlaces& places);
 
+// Whether the saved return spId was saved with its bill as a two-in-one pair: carried by a sales
+// bill, and with no bill-wise item of its own (the sales window's carried return has one, the pair's
+// forms never write one). Throws db::DbError.
+bool pairReturn(const QSqlDatabase& cnYear, qint64 spId);
+
+// The refusal of an edit of such a return in a form that opens the return alone: saved there, the
+// pair's return would gain what the pair never writes. Names the two-in-one form as the refusals
+// above name a form.
+Documents::Refusal pairReturnRefusal(const BillPlaces& places);
+
 // The bill's figures as stored, for a form that shows it without holding every part: the whole tax
 // (the lines' and the footer's), the rounding and the net. Throws db::DbError.
 struct StoredTotals

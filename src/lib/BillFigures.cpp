@@ -15,9 +15,14 @@ constexpr unsigned kEveryForm = Classic | LineTaxForm | Card | TwoInOne | CashMe
 Figure billFigure(const char* column, Table table, int sign, Part part, unsigned forms, WindowHold window,
                   bool taxOfLine = false, const char* times = nullptr)
 {
-    return {QLatin1StringView(column), table, sign,
-            part,                      forms, window,
-            taxOfLine,                 times ? QLatin1StringView(times) : QLatin1StringView()};
+    return {QLatin1StringView(column),
+            table,
+            sign,
+            part,
+            forms,
+            window,
+            taxOfLine,
+            times ? QLatin1StringView(times) : QLatin1StringView()};
 }
 
 // The select list of a table's figures, each summed over the bill's rows (a NULL counts as 0).
@@ -45,7 +50,8 @@ const QList<Figure>& figures()
     // has no discount or tax of the bill's own.
     static const QList<Figure> list{
         billFigure("Qty", Line, +1, Part::Goods, kEveryForm, Always, false, "Rate"),
-        billFigure("Disc1Val", Line, -1, Part::LineDiscount, Classic | LineTaxForm | TwoInOne | CashMemo, Always),
+        billFigure("Disc1Val", Line, -1, Part::LineDiscount, Classic | LineTaxForm | TwoInOne | CashMemo,
+                   Always),
         billFigure("DiscVal3", Line, -1, Part::ThirdLineDiscount, NoForm, Never),
         billFigure("Disc3Val", Line, -1, Part::SecondLineDiscount, NoForm, SecondDiscountShown),
         billFigure("ExVal", Line, +1, Part::Excise, NoForm, Always),
@@ -76,9 +82,9 @@ const QList<QPair<Table, QLatin1StringView>>& notFigures()
                 out << qMakePair(table, QLatin1StringView(c));
         };
         // Keys, links, numbers, kinds and the masters a bill names.
-        add(Table::Header, {"SPId", "DocNo", "NewId", "OldId", "DocId", "Grp1Id", "Act1Id", "Grp2Id", "Act2Id",
-                            "CNTId", "LinkId", "File1Id", "FreightType", "DCGRN", "SManId", "UserId",
-                            "OrdLinkId", "MadeMark", "TaxIncl"});
+        add(Table::Header, {"SPId", "DocNo", "NewId", "OldId", "DocId", "Grp1Id", "Act1Id", "Grp2Id",
+                            "Act2Id", "CNTId", "LinkId", "File1Id", "FreightType", "DCGRN", "SManId",
+                            "UserId", "OrdLinkId", "MadeMark", "TaxIncl"});
         // The rates the footer's values were worked out at, and the papers' freight, which the
         // bill states but does not charge.
         add(Table::Header, {"DiscRate", "STaxRate", "SurRate", "TOTRate", "AddOthRate", "LessOthRate",
@@ -92,9 +98,10 @@ const QList<QPair<Table, QLatin1StringView>>& notFigures()
         add(Table::Line, {"SpDetId", "SpId", "SrNo", "PrdId", "UnitId", "LnkTrnId", "PackId", "ArtNo"});
         // The rates a line's values were worked out at, and its further quantities (the rate is per
         // stock unit of Qty).
-        add(Table::Line, {"RateFac", "Disc1Rate", "Disc2Rate", "ExRate", "ExPUnit", "MrpRate", "Qty1", "Qty2",
-                          "Qty3", "Qty4", "ExumRate", "SalRate", "SubRate", "EduRate", "HECessRate", "InsRate",
-                          "Disc3Rate", "LandRate", "Col1Rate", "DiscRate3", "SalesRate", "ECessRate"});
+        add(Table::Line, {"RateFac",  "Disc1Rate", "Disc2Rate",  "ExRate",   "ExPUnit",   "MrpRate",
+                          "Qty1",     "Qty2",      "Qty3",       "Qty4",     "ExumRate",  "SalRate",
+                          "SubRate",  "EduRate",   "HECessRate", "InsRate",  "Disc3Rate", "LandRate",
+                          "Col1Rate", "DiscRate3", "SalesRate",  "ECessRate"});
         // A further education cess the daily stock account of a product reads; never charged on a
         // sales bill's net.
         add(Table::Line, {"EcessVal"});
@@ -136,12 +143,13 @@ WindowHold windowHolding(Part part)
 Amounts read(const QSqlDatabase& cnYear, qint64 spId)
 {
     Amounts a;
-    QSqlQuery l = db::exec(cnYear,
-                           QStringLiteral("SELECT count(*), %1 FROM SPDet WHERE SpId = ?")
-                               .arg(billFiguresSums(Table::Line)),
-                           {spId});
+    QSqlQuery l = db::exec(
+        cnYear,
+        QStringLiteral("SELECT count(*), %1 FROM SPDet WHERE SpId = ?").arg(billFiguresSums(Table::Line)),
+        {spId});
     QSqlQuery h = db::exec(
-        cnYear, QStringLiteral("SELECT %1, TaxIncl FROM SP WHERE SPId = ?").arg(billFiguresSums(Table::Header)),
+        cnYear,
+        QStringLiteral("SELECT %1, TaxIncl FROM SP WHERE SPId = ?").arg(billFiguresSums(Table::Header)),
         {spId});
     const bool header = h.next();
     const bool lines = l.next();
@@ -188,7 +196,8 @@ const QList<FormName>& formNames()
          QLatin1StringView("the Sales Invoice form with tax on every line")},
         {Card, {QLatin1StringView("frmSalesWm01")}, QLatin1StringView("the card-payment Sales Invoice form")},
         {TwoInOne,
-         {QLatin1StringView("frmSalNRetNew"), QLatin1StringView("frmSalNRet"), QLatin1StringView("frmSalNRetWm")},
+         {QLatin1StringView("frmSalNRetNew"), QLatin1StringView("frmSalNRet"),
+          QLatin1StringView("frmSalNRetWm")},
          QLatin1StringView("the two-in-one Sales Invoice form")},
         {CashMemo, {QLatin1StringView("FrmCMPrdTax")}, QLatin1StringView("the Cash Memo form")},
     };

@@ -68,11 +68,11 @@ struct Figure
 {
     QLatin1StringView column; // the stored column; the line amount's quantity (times `times`)
     Table table;
-    int sign;                // +1 added to the net, -1 taken off it
+    int sign; // +1 added to the net, -1 taken off it
     Part part;
-    unsigned forms;          // Form bits of the bill forms that have a place for it
+    unsigned forms; // Form bits of the bill forms that have a place for it
     WindowHold window;
-    bool taxOfLine = false;  // inside the line's amount where the bill's rates hold the tax
+    bool taxOfLine = false;       // inside the line's amount where the bill's rates hold the tax
     QLatin1StringView times = {}; // the line amount's rate
 };
 

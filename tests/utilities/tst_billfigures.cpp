@@ -62,7 +62,8 @@ void TstBillFigures::eachFigureMovesEveryNet_data()
         const BillFigures::Figure& f = list[i];
         for (const bool inside : {false, true}) {
             const double moved = inside && f.taxOfLine ? 0.0 : f.sign * 10.0;
-            QTest::addRow("%s%s", f.column.data(), inside ? ", rates holding the tax" : "") << i << inside << moved;
+            QTest::addRow("%s%s", f.column.data(), inside ? ", rates holding the tax" : "")
+                << i << inside << moved;
         }
     }
 }
@@ -111,12 +112,14 @@ void TstBillFigures::schemaColumnsAllNamed()
         if (int(t) == table)
             named << QString(column).toLower();
     }
-    QSqlQuery q = db::exec(year, QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?)"), {name});
+    QSqlQuery q =
+        db::exec(year, QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?)"), {name});
     while (q.next()) {
         const QString column = q.value(0).toString();
         columns << column.toLower();
         const QString type = q.value(1).toString();
-        if ((type == QLatin1String("INTEGER") || type == QLatin1String("REAL")) && !named.contains(column.toLower()))
+        if ((type == QLatin1String("INTEGER") || type == QLatin1String("REAL")) &&
+            !named.contains(column.toLower()))
             unnamed << column;
     }
     // A numeric column is a figure of the net or marked as none; and the lists name no column the
