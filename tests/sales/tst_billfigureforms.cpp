@@ -1,0 +1,376 @@
+// The bill forms against the bill's figures, one list: a bill of one line (1 at 100.00) holding only
+// one figure, shown in each sales bill form, is refused Edit with a message naming the figure where
+// the list gives the form no place for it, and is edited and saved with the figure as stored where
+// it does. A refusal names every form or window that holds the bill, the one the Sales Invoice menu
+// opens now first, the others with the way to choose them, whichever form the company chose.
+#include "BillFigures.h"
+#include "BillParts.h"
+#include "Dialogs.h"
+#include "EntryFormSetting.h"
+#include "FrmBilAdjDoc.h"
+#include "FrmSalBilNew.h"
+#include "Globals.h"
+#include "LibRG.h"
+#include "MsgRecorder.h"
+#include "OpenYear.h"
+#include "SalesBillProfile.h"
+#include "TestData.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "TwoInOneProfiles.h"
+#include "TypedKeys.h"
+#include "VariantWindow.h"
+#include "db/Query.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kFiguresParty = 170;
+constexpr qint64 kFiguresRice = 180;
+
+void figuresSettle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+Entry::Profile figuresForm(BillFigures::Form form)
+{
+    switch (form) {
+    case BillFigures::LineTaxForm:
+        return Sales::salesLineTaxProfile();
+    case BillFigures::Card:
+        return Sales::salesCardProfile();
+    case BillFigures::TwoInOne:
+        return Sales::twoInOneProfile(Sales::TwoInOne::Full);
+    default:
+        return Sales::salesBillProfile();
+    }
+}
+
+// The rate a figure was worked out at, where it has one: a form works the figure out again from it.
+QString figuresRateOf(const QString& column)
+{
+    static const QHash<QString, QString> rates{
+        {QStringLiteral("Disc1Val"), QStringLiteral("Disc1Rate")},
+        {QStringLiteral("Disc2Val"), QStringLiteral("Disc2Rate")},
+        {QStringLiteral("Disc3Val"), QStringLiteral("Disc3Rate")},
+        {QStringLiteral("STaxVal"), QStringLiteral("STaxRate")},
+        {QStringLiteral("AddOthVal"), QStringLiteral("AddOthRate")},
+        {QStringLiteral("LessOthVal"), QStringLiteral("LessOthRate")},
+        {QStringLiteral("DiscVal"), QStringLiteral("DiscRate")}};
+    return rates.value(column);
+}
+
+// A credit bill to the party of 1 rice at 100.00 holding the one figure at 10.00 (at 10 % where it
+// has a rate), its tax kind VAT; its key.
+qint64 figuresBill(const QString& prefix, const BillFigures::Figure& f)
+{
+    TestData::Line line(kFiguresRice, 1);
+    line.rate(100).unit(1);
+    TestData::Doc d(7, prefix, 1);
+    d.date(QStringLiteral("2024-05-10")).party(kFiguresParty);
+    d.set(QStringLiteral("Grp1Id"), 4).set(QStringLiteral("Act2Id"), 2).set(QStringLiteral("Grp2Id"), 6);
+    d.set(QStringLiteral("STaxType"), QStringLiteral("1")).set(QStringLiteral("UpStk"), QStringLiteral("1"));
+    const QString column(f.column);
+    const QString rate = figuresRateOf(column);
+    if (f.table == BillFigures::Table::Line) {
+        line.set(column, 10.0);
+        if (!rate.isEmpty())
+            line.set(rate, 10.0);
+        if (column == QLatin1String("Disc2Val"))
+            line.set(QStringLiteral("PrdExt5"), QStringLiteral("1"));
+    } else {
+        d.set(column, 10.0);
+        if (!rate.isEmpty())
+            d.set(rate, 10.0);
+    }
+    d.line(line);
+    TestData::Year(g().cnYear).document(d);
+    return db::scalar(g().cnYear, "select SPId from SP where DocPref = ? and DocNo = 1", {prefix}).toLongLong();
+}
+
+// The figure's column as stored, and the bill's net.
+QString figuresStored(qint64 bill, const BillFigures::Figure& f)
+{
+    const QString sql = f.table == BillFigures::Table::Line
+                            ? QStringLiteral("select %1 from SPDet where SpId = ? order by SpDetId")
+                            : QStringLiteral("select %1 from SP where SPId = ?");
+    return TestData::rowsText(g().cnYear, sql.arg(f.column), {bill}) + QLatin1Char(' ') +
+           QString::number(LibRG::GetDocNetAmount(bill, g().cnYear), 'f', 2);
+}
+
+QString figuresPartName(const BillFigures::Figure& f)
+{
+    // The name the refusal gives the part, read back from the refusal of that part alone.
+    const Documents::Refusal r = Entry::notHeldRefusal(7, {f.part}, {f.part}, {});
+    const QString text = r.text;
+    const QString head = QStringLiteral("This bill holds ");
+    return text.mid(head.size(), text.indexOf(QStringLiteral(", which this form")) - head.size());
+}
+
+} // namespace
+
+class TstBillFigureForms : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init()
+    {
+        Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.accept(); });
+    }
+    void figureOnEveryForm_data();
+    void figureOnEveryForm();
+    void refusalByTheMenusChoice_data();
+    void refusalByTheMenusChoice();
+    void secondDiscountHeldWhileShown_data();
+    void secondDiscountHeldWhileShown();
+
+private:
+    TestDb m_db;
+};
+
+void TstBillFigureForms::initTestCase()
+{
+    openYear(
+        m_db,
+        {.newRes1 = QStringLiteral(""), .newRes2 = QStringLiteral(""), .lastDocDate = QDate(2024, 5, 10)});
+    Globals& s = g();
+    s.cnSet1 = m_db.make(QStringLiteral("Catalogue.mdb"), db::FileKind::Catalogue);
+    TestData::Masters(s.cnMaster)
+        .account(kFiguresParty, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
+        .product(kFiguresRice, "Basmati Rice", {{"PrdCode", "R1"}});
+}
+
+// Each figure of the list on each of the four bill forms.
+void TstBillFigureForms::figureOnEveryForm_data()
+{
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<int>("form");
+    const QList<BillFigures::Figure>& list = BillFigures::figures();
+    const QList<QPair<BillFigures::Form, const char*>> forms{{BillFigures::Classic, "classic"},
+                                                            {BillFigures::LineTaxForm, "line tax"},
+                                                            {BillFigures::Card, "card"},
+                                                            {BillFigures::TwoInOne, "two-in-one"}};
+    for (int i = 0; i < list.size(); ++i) {
+        // The goods are every bill's; a rounding is the form's own working, never typed.
+        if (list[i].part == BillFigures::Part::Goods || list[i].part == BillFigures::Part::Rounding)
+            continue;
+        for (const auto& [form, name] : forms)
+            QTest::addRow("%s, %s form", list[i].column.data(), name) << i << int(form);
+    }
+}
+
+void TstBillFigureForms::figureOnEveryForm()
+{
+    QFETCH(int, figure);
+    QFETCH(int, form);
+    static int rowNumber = 0;
+    ++rowNumber;
+    const QString prefix = QStringLiteral("F%1").arg(rowNumber);
+    const BillFigures::Figure& f = BillFigures::figures().at(figure);
+    const qint64 bill = figuresBill(prefix, f);
+    QVERIFY(bill > 0);
+    const QString before = figuresStored(bill, f);
+    const Entry::Profile p = figuresForm(BillFigures::Form(form));
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(p, bill);
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    answers.clear();
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    figuresSettle();
+    if (!(f.forms & unsigned(form))) {
+        const QString said = answers.count() > 0 ? answers.last().text : QString();
+        QVERIFY2(said.startsWith(QStringLiteral("This bill holds ") + figuresPartName(f) + QStringLiteral(",")),
+                 qPrintable(said));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+        QCOMPARE(figuresStored(bill, f), before);
+        return;
+    }
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    figuresSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(figuresStored(bill, f), before);
+}
+
+// The company's choice for Sales Invoice, made as the entry-form setting window saves it, and a
+// bill with a tax on its line (held by the line-tax form and the window) or on the bill (held by
+// the classic, card and two-in-one forms) shown in a form that cannot hold it.
+void TstBillFigureForms::refusalByTheMenusChoice_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("shownIn");
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("where");
+    const auto at = [](const char* place, const char* choice) {
+        return QStringLiteral("%1 (Utilities › Entry Form Setting › Sales Invoice › Sales Invoice %2)")
+            .arg(QLatin1String(place), QLatin1String(choice));
+    };
+    const QString window = at("the Sales Invoice window", "- Standard with settings");
+    const QString windowSet =
+        at("the Sales Invoice window with its Entry Form Setting showing it", "- Standard with settings");
+    const QString classic = at("the classic Sales Invoice form", "- Classic");
+    const QString lineTax = at("the Sales Invoice form with tax on every line", "- Tax on every line");
+    const QString card = at("the card-payment Sales Invoice form", "- Cash, card or credit");
+    const QString twoInOne = at("the two-in-one Sales Invoice form", "(2 in one)");
+    QTest::newRow("classic chosen, a bill taxed on its line")
+        << "frmSalesBill" << int(BillFigures::Classic) << "Disc2Val" << window + " or " + lineTax;
+    QTest::newRow("tax on every line chosen, a bill taxed on the bill")
+        << "frmSalPrdTax" << int(BillFigures::LineTaxForm) << "STaxVal"
+        << windowSet + ", " + classic + ", " + card + " or " + twoInOne;
+    QTest::newRow("card payment chosen, a bill taxed on its line")
+        << "frmSalesWm01" << int(BillFigures::Card) << "Disc2Val" << window + " or " + lineTax;
+    QTest::newRow("two-in-one chosen, a bill taxed on its line")
+        << "frmSalNRetNew" << int(BillFigures::TwoInOne) << "Disc2Val" << window + " or " + lineTax;
+    // The form the menu opens holds the bill: named first, as it is reached.
+    QTest::newRow("tax on every line chosen, the classic form shows a bill taxed on its line")
+        << "frmSalPrdTax" << int(BillFigures::Classic) << "Disc2Val"
+        << "the Sales Invoice form with tax on every line or " + window;
+    QTest::newRow("two-in-one chosen, the line-tax form shows a bill taxed on the bill")
+        << "frmSalNRet" << int(BillFigures::LineTaxForm) << "STaxVal"
+        << "the two-in-one Sales Invoice form, " + windowSet + ", " + classic + " or " + card;
+}
+
+void TstBillFigureForms::refusalByTheMenusChoice()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, shownIn);
+    QFETCH(QString, figure);
+    QFETCH(QString, where);
+    const Globals& s = g();
+    const QList<EntryFormSetting::MenuEntry> menus = EntryFormSetting::menuEntries(s.cnSet1);
+    const auto menu = std::find_if(menus.cbegin(), menus.cend(), [](const EntryFormSetting::MenuEntry& m) {
+        return m.menuName == QLatin1String("mnuSales1");
+    });
+    QVERIFY(menu != menus.cend());
+    const QList<EntryFormSetting::FormEntry> forms = EntryFormSetting::formsFor(s.cnSet1, menu->docType);
+    const auto form = std::find_if(forms.cbegin(), forms.cend(), [&choice](const EntryFormSetting::FormEntry& f) {
+        return f.formName.compare(choice, Qt::CaseInsensitive) == 0;
+    });
+    QVERIFY(form != forms.cend());
+    const EntryFormSetting::OptionSet set = EntryFormSetting::optionSetFor(form->formName);
+    EntryFormSetting::save(s.cnSet, s.intCompId, s.intYearId, *menu, *form,
+                           EntryFormSetting::readOptions(QString(), QString(), QString(), set), set);
+    QCOMPARE(EntryFormSetting::formNameForMenu(s.cnSet, s.intCompId, s.intYearId, QStringLiteral("mnuSales1")),
+             std::optional<QString>(form->formName));
+
+    static int rowNumber = 0;
+    const QString prefix = QStringLiteral("M%1").arg(++rowNumber);
+    const BillFigures::Figure* f = nullptr;
+    for (const BillFigures::Figure& each : BillFigures::figures())
+        if (each.column == figure)
+            f = &each;
+    QVERIFY(f);
+    const qint64 bill = figuresBill(prefix, *f);
+    MsgRecorder answers;
+    Entry::VariantWindow w(figuresForm(BillFigures::Form(shownIn)), bill);
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    answers.clear();
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    figuresSettle();
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(),
+             "This bill holds " + figuresPartName(*f) +
+                 ", which this form has no place for: saved here, the bill would lose it.\nPlease edit it in " +
+                 where + ". Here it may be printed or deleted.");
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+}
+
+// The sales window holds a bill's second line discount only while its columns are shown ("Second
+// discount required" ticked in the window's entry-form setting): unshown, the window loads it as
+// none, so Edit is refused naming it; shown, the bill is edited and saved with it as stored.
+void TstBillFigureForms::secondDiscountHeldWhileShown_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("second discount columns shown") << true;
+    QTest::newRow("second discount columns not shown") << false;
+}
+
+void TstBillFigureForms::secondDiscountHeldWhileShown()
+{
+    QFETCH(bool, shown);
+    Globals& s = g();
+    // The window chosen for Sales Invoice, as the entry-form setting window saves it: the tax in the
+    // footer, the discount on the amount, the second discount's columns as the row says.
+    const QList<EntryFormSetting::MenuEntry> menus = EntryFormSetting::menuEntries(s.cnSet1);
+    const auto menu = std::find_if(menus.cbegin(), menus.cend(), [](const EntryFormSetting::MenuEntry& m) {
+        return m.menuName == QLatin1String("mnuSales1");
+    });
+    QVERIFY(menu != menus.cend());
+    const QList<EntryFormSetting::FormEntry> forms = EntryFormSetting::formsFor(s.cnSet1, menu->docType);
+    const auto form = std::find_if(forms.cbegin(), forms.cend(), [](const EntryFormSetting::FormEntry& f) {
+        return f.formName.compare(QLatin1String("frmSalBilNew"), Qt::CaseInsensitive) == 0;
+    });
+    QVERIFY(form != forms.cend());
+    const EntryFormSetting::OptionSet set = EntryFormSetting::optionSetFor(form->formName);
+    EntryFormSetting::Options options = EntryFormSetting::readOptions(QString(), QString(), QString(), set);
+    options.disc = 1;
+    options.tax = 1;
+    options.ticked[QStringLiteral("chkFreeQty")] = false;
+    options.ticked[QStringLiteral("chkTaxExump")] = false;
+    options.ticked[QStringLiteral("chkDisc2")] = shown;
+    EntryFormSetting::save(s.cnSet, s.intCompId, s.intYearId, *menu, *form, options, set);
+
+    static int rowNumber = 0;
+    const QString prefix = QStringLiteral("D%1").arg(++rowNumber);
+    const BillFigures::Figure* f = BillFigures::figureOf(BillFigures::Part::SecondLineDiscount);
+    QVERIFY(f);
+    const qint64 bill = figuresBill(prefix, *f);
+    const QString before = figuresStored(bill, *f);
+    QCOMPARE(before, QString("10 90.00"));
+    // The window keeps its lines' quantity break-up in the work file and shows the books' own sales
+    // account, made the company's as a new company's is.
+    if (!s.cnWork.isOpen())
+        g().cnWork = m_db.make(QStringLiteral("SalesWork.mdb"), db::FileKind::Work);
+    db::exec(s.cnMaster, "update ActMst set NewId = ? where ActId = 2", {s.intCompId});
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    const auto closer = [](FrmSalBilNew* window) {
+        window->close();
+        delete window;
+    };
+    std::unique_ptr<FrmSalBilNew, decltype(closer)> w(new FrmSalBilNew(FormRequest{.formName = QStringLiteral("FrmSalBilNew"),
+                                                                 .docId = 7,
+                                                                 .showId = bill,
+                                                                 .variant = 1}),
+                                                      closer);
+    w->resize(1366, 700);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QString("90.00"));
+    answers.clear();
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    figuresSettle();
+    auto* save = w->findChild<QPushButton*>(QStringLiteral("CmdSave"));
+    if (!shown) {
+        const QString said = answers.count() > 0 ? answers.last().text : QString();
+        QVERIFY2(said.startsWith(QStringLiteral("This bill holds a second discount on its lines, which this form "
+                                                "has no place for")),
+                 qPrintable(said));
+        QVERIFY(!save->isEnabled());
+    } else {
+        QVERIFY(save->isEnabled());
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        figuresSettle();
+        QVERIFY(!save->isEnabled());
+    }
+    QCOMPARE(figuresStored(bill, *f), before);
+}
+
+ZENTAVO_TEST_MAIN(TstBillFigureForms)
+#include "tst_billfigureforms.moc"
