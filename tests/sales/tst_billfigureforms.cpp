@@ -5,6 +5,7 @@
 // opens now first, the others with the way to choose them, whichever form the company chose.
 #include "BillFigures.h"
 #include "BillParts.h"
+#include "CashMemoProfile.h"
 #include "Dialogs.h"
 #include "EntryFormSetting.h"
 #include "FrmBilAdjDoc.h"
@@ -55,14 +56,13 @@ Entry::Profile figuresForm(BillFigures::Form form)
 // The rate a figure was worked out at, where it has one: a form works the figure out again from it.
 QString figuresRateOf(const QString& column)
 {
-    static const QHash<QString, QString> rates{
-        {QStringLiteral("Disc1Val"), QStringLiteral("Disc1Rate")},
-        {QStringLiteral("Disc2Val"), QStringLiteral("Disc2Rate")},
-        {QStringLiteral("Disc3Val"), QStringLiteral("Disc3Rate")},
-        {QStringLiteral("STaxVal"), QStringLiteral("STaxRate")},
-        {QStringLiteral("AddOthVal"), QStringLiteral("AddOthRate")},
-        {QStringLiteral("LessOthVal"), QStringLiteral("LessOthRate")},
-        {QStringLiteral("DiscVal"), QStringLiteral("DiscRate")}};
+    static const QHash<QString, QString> rates{{QStringLiteral("Disc1Val"), QStringLiteral("Disc1Rate")},
+                                               {QStringLiteral("Disc2Val"), QStringLiteral("Disc2Rate")},
+                                               {QStringLiteral("Disc3Val"), QStringLiteral("Disc3Rate")},
+                                               {QStringLiteral("STaxVal"), QStringLiteral("STaxRate")},
+                                               {QStringLiteral("AddOthVal"), QStringLiteral("AddOthRate")},
+                                               {QStringLiteral("LessOthVal"), QStringLiteral("LessOthRate")},
+                                               {QStringLiteral("DiscVal"), QStringLiteral("DiscRate")}};
     return rates.value(column);
 }
 
@@ -91,7 +91,8 @@ qint64 figuresBill(const QString& prefix, const BillFigures::Figure& f)
     }
     d.line(line);
     TestData::Year(g().cnYear).document(d);
-    return db::scalar(g().cnYear, "select SPId from SP where DocPref = ? and DocNo = 1", {prefix}).toLongLong();
+    return db::scalar(g().cnYear, "select SPId from SP where DocPref = ? and DocNo = 1", {prefix})
+        .toLongLong();
 }
 
 // The figure's column as stored, and the bill's net.
@@ -124,6 +125,8 @@ private Q_SLOTS:
     {
         Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.accept(); });
     }
+    void listAgreesWithTheForms_data();
+    void listAgreesWithTheForms();
     void figureOnEveryForm_data();
     void figureOnEveryForm();
     void refusalByTheMenusChoice_data();
@@ -147,6 +150,66 @@ void TstBillFigureForms::initTestCase()
         .product(kFiguresRice, "Basmati Rice", {{"PrdCode", "R1"}});
 }
 
+// The list names a form for a figure exactly where the form has a place for it: a grid column that
+// stores the line's figure, a footer charge of the bill's own (a footer of the lines' totals has no
+// discount or tax of its own), the rounding of a form that rounds its net.
+void TstBillFigureForms::listAgreesWithTheForms_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::newRow("classic") << int(BillFigures::Classic);
+    QTest::newRow("line tax") << int(BillFigures::LineTaxForm);
+    QTest::newRow("card") << int(BillFigures::Card);
+    QTest::newRow("two-in-one") << int(BillFigures::TwoInOne);
+    QTest::newRow("cash memo") << int(BillFigures::CashMemo);
+}
+
+void TstBillFigureForms::listAgreesWithTheForms()
+{
+    QFETCH(int, form);
+    const Entry::Profile p = BillFigures::Form(form) == BillFigures::CashMemo
+                                 ? Sales::cashMemoProfile()
+                                 : figuresForm(BillFigures::Form(form));
+    QCOMPARE(int(BillFigures::formOf(p.formName)), form);
+    const auto charge = [&p](Entry::ChargeKind kind) {
+        return std::any_of(p.footer.cbegin(), p.footer.cend(),
+                           [kind](const Entry::ProfileCharge& c) { return c.kind == kind; });
+    };
+    QStringList listed, placed;
+    for (const BillFigures::Figure& f : BillFigures::figures()) {
+        if (f.forms & unsigned(form))
+            listed << QString(f.column);
+        bool place = false;
+        if (f.part == BillFigures::Part::Goods)
+            place = true;
+        else if (f.table == BillFigures::Table::Line)
+            place = std::any_of(p.columns.cbegin(), p.columns.cend(),
+                                [&f](const Entry::ProfileColumn& c) { return c.stored == f.column; });
+        else if (f.part == BillFigures::Part::Rounding)
+            place = p.roundNet;
+        else if (f.part == BillFigures::Part::FooterDiscount)
+            place = charge(Entry::ChargeKind::Discount) && !p.footerShowsLines;
+        else if (f.part == BillFigures::Part::FooterTax)
+            place = charge(Entry::ChargeKind::Tax) && !p.footerShowsLines;
+        else if (f.part == BillFigures::Part::AddOther)
+            place = charge(Entry::ChargeKind::AddOther);
+        else if (f.part == BillFigures::Part::LessOther)
+            place = charge(Entry::ChargeKind::LessOther) || charge(Entry::ChargeKind::SecondDiscount);
+        else if (f.part == BillFigures::Part::Surcharge)
+            place = charge(Entry::ChargeKind::Surcharge);
+        else if (f.part == BillFigures::Part::Tot)
+            place = charge(Entry::ChargeKind::Tot);
+        if (place)
+            placed << QString(f.column);
+    }
+    QCOMPARE(listed, placed);
+    // The parts that are no figure: a challan's lines where the form has a challan box, a card
+    // payment where it offers the card.
+    QCOMPARE(bool(BillFigures::formsHolding(BillFigures::Part::ChallanLines) & unsigned(form)),
+             !p.challan.box.isEmpty());
+    QCOMPARE(bool(BillFigures::formsHolding(BillFigures::Part::CardPayment) & unsigned(form)),
+             p.debit == Entry::DebitAccount::CashCardOrCredit);
+}
+
 // Each figure of the list on each of the four bill forms.
 void TstBillFigureForms::figureOnEveryForm_data()
 {
@@ -154,9 +217,9 @@ void TstBillFigureForms::figureOnEveryForm_data()
     QTest::addColumn<int>("form");
     const QList<BillFigures::Figure>& list = BillFigures::figures();
     const QList<QPair<BillFigures::Form, const char*>> forms{{BillFigures::Classic, "classic"},
-                                                            {BillFigures::LineTaxForm, "line tax"},
-                                                            {BillFigures::Card, "card"},
-                                                            {BillFigures::TwoInOne, "two-in-one"}};
+                                                             {BillFigures::LineTaxForm, "line tax"},
+                                                             {BillFigures::Card, "card"},
+                                                             {BillFigures::TwoInOne, "two-in-one"}};
     for (int i = 0; i < list.size(); ++i) {
         // The goods are every bill's; a rounding is the form's own working, never typed.
         if (list[i].part == BillFigures::Part::Goods || list[i].part == BillFigures::Part::Rounding)
@@ -191,8 +254,9 @@ void TstBillFigureForms::figureOnEveryForm()
     figuresSettle();
     if (!(f.forms & unsigned(form))) {
         const QString said = answers.count() > 0 ? answers.last().text : QString();
-        QVERIFY2(said.startsWith(QStringLiteral("This bill holds ") + figuresPartName(f) + QStringLiteral(",")),
-                 qPrintable(said));
+        QVERIFY2(
+            said.startsWith(QStringLiteral("This bill holds ") + figuresPartName(f) + QStringLiteral(",")),
+            qPrintable(said));
         QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
         QCOMPARE(figuresStored(bill, f), before);
         return;
@@ -255,15 +319,17 @@ void TstBillFigureForms::refusalByTheMenusChoice()
     });
     QVERIFY(menu != menus.cend());
     const QList<EntryFormSetting::FormEntry> forms = EntryFormSetting::formsFor(s.cnSet1, menu->docType);
-    const auto form = std::find_if(forms.cbegin(), forms.cend(), [&choice](const EntryFormSetting::FormEntry& f) {
-        return f.formName.compare(choice, Qt::CaseInsensitive) == 0;
-    });
+    const auto form =
+        std::find_if(forms.cbegin(), forms.cend(), [&choice](const EntryFormSetting::FormEntry& f) {
+            return f.formName.compare(choice, Qt::CaseInsensitive) == 0;
+        });
     QVERIFY(form != forms.cend());
     const EntryFormSetting::OptionSet set = EntryFormSetting::optionSetFor(form->formName);
     EntryFormSetting::save(s.cnSet, s.intCompId, s.intYearId, *menu, *form,
                            EntryFormSetting::readOptions(QString(), QString(), QString(), set), set);
-    QCOMPARE(EntryFormSetting::formNameForMenu(s.cnSet, s.intCompId, s.intYearId, QStringLiteral("mnuSales1")),
-             std::optional<QString>(form->formName));
+    QCOMPARE(
+        EntryFormSetting::formNameForMenu(s.cnSet, s.intCompId, s.intYearId, QStringLiteral("mnuSales1")),
+        std::optional<QString>(form->formName));
 
     static int rowNumber = 0;
     const QString prefix = QStringLiteral("M%1").arg(++rowNumber);
@@ -282,10 +348,11 @@ void TstBillFigureForms::refusalByTheMenusChoice()
     answers.clear();
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     figuresSettle();
-    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(),
-             "This bill holds " + figuresPartName(*f) +
-                 ", which this form has no place for: saved here, the bill would lose it.\nPlease edit it in " +
-                 where + ". Here it may be printed or deleted.");
+    QCOMPARE(
+        answers.count() > 0 ? answers.last().text : QString(),
+        "This bill holds " + figuresPartName(*f) +
+            ", which this form has no place for: saved here, the bill would lose it.\nPlease edit it in " +
+            where + ". Here it may be printed or deleted.");
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
 }
 
@@ -343,11 +410,10 @@ void TstBillFigureForms::secondDiscountHeldWhileShown()
         window->close();
         delete window;
     };
-    std::unique_ptr<FrmSalBilNew, decltype(closer)> w(new FrmSalBilNew(FormRequest{.formName = QStringLiteral("FrmSalBilNew"),
-                                                                 .docId = 7,
-                                                                 .showId = bill,
-                                                                 .variant = 1}),
-                                                      closer);
+    std::unique_ptr<FrmSalBilNew, decltype(closer)> w(
+        new FrmSalBilNew(FormRequest{
+            .formName = QStringLiteral("FrmSalBilNew"), .docId = 7, .showId = bill, .variant = 1}),
+        closer);
     w->resize(1366, 700);
     w->show();
     w->activateWindow();
@@ -359,9 +425,10 @@ void TstBillFigureForms::secondDiscountHeldWhileShown()
     auto* save = w->findChild<QPushButton*>(QStringLiteral("CmdSave"));
     if (!shown) {
         const QString said = answers.count() > 0 ? answers.last().text : QString();
-        QVERIFY2(said.startsWith(QStringLiteral("This bill holds a second discount on its lines, which this form "
-                                                "has no place for")),
-                 qPrintable(said));
+        QVERIFY2(
+            said.startsWith(QStringLiteral("This bill holds a second discount on its lines, which this form "
+                                           "has no place for")),
+            qPrintable(said));
         QVERIFY(!save->isEnabled());
     } else {
         QVERIFY(save->isEnabled());
