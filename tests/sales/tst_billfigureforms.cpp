@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 constexpr qint64 kFiguresParty = 170;
@@ -114,6 +116,100 @@ QString figuresPartName(const BillFigures::Figure& f)
     return text.mid(head.size(), text.indexOf(QStringLiteral(", which this form")) - head.size());
 }
 
+// The company's choice for Sales Invoice, made as the entry-form setting window saves it: the
+// options an untouched window leaves, changed as given.
+void figuresChoose(const QString& formName,
+                   const std::function<void(EntryFormSetting::Options&)>& change = {})
+{
+    const Globals& s = g();
+    const QList<EntryFormSetting::MenuEntry> menus = EntryFormSetting::menuEntries(s.cnSet1);
+    const auto menu = std::find_if(menus.cbegin(), menus.cend(), [](const EntryFormSetting::MenuEntry& m) {
+        return m.menuName == QLatin1String("mnuSales1");
+    });
+    QVERIFY(menu != menus.cend());
+    const QList<EntryFormSetting::FormEntry> forms = EntryFormSetting::formsFor(s.cnSet1, menu->docType);
+    const auto form =
+        std::find_if(forms.cbegin(), forms.cend(), [&formName](const EntryFormSetting::FormEntry& f) {
+            return f.formName.compare(formName, Qt::CaseInsensitive) == 0;
+        });
+    QVERIFY(form != forms.cend());
+    const EntryFormSetting::OptionSet set = EntryFormSetting::optionSetFor(form->formName);
+    EntryFormSetting::Options options = EntryFormSetting::readOptions(QString(), QString(), QString(), set);
+    if (change)
+        change(options);
+    EntryFormSetting::save(s.cnSet, s.intCompId, s.intYearId, *menu, *form, options, set);
+    QCOMPARE(
+        EntryFormSetting::formNameForMenu(s.cnSet, s.intCompId, s.intYearId, QStringLiteral("mnuSales1")),
+        std::optional<QString>(form->formName));
+}
+
+// The sales window chosen for Sales Invoice: the discount on the amount, no free quantity or
+// exempted rate, the tax in the footer (1) or on each line (2), the second discount's columns shown
+// or not.
+void figuresChooseWindow(int taxPlace, bool secondDiscount)
+{
+    figuresChoose(QStringLiteral("frmSalBilNew"), [&](EntryFormSetting::Options& options) {
+        options.disc = 1;
+        options.tax = taxPlace;
+        options.ticked[QStringLiteral("chkFreeQty")] = false;
+        options.ticked[QStringLiteral("chkTaxExump")] = false;
+        options.ticked[QStringLiteral("chkDisc2")] = secondDiscount;
+    });
+}
+
+// The sales window on a saved bill, shown and active, closed as the operator closes it when it goes;
+// null when it did not become active.
+struct FiguresWindowCloser
+{
+    void operator()(FrmSalBilNew* w) const
+    {
+        w->close();
+        delete w;
+    }
+};
+using FiguresWindow = std::unique_ptr<FrmSalBilNew, FiguresWindowCloser>;
+
+FiguresWindow figuresWindow(TestDb& db, qint64 bill)
+{
+    Globals& s = g();
+    // The window keeps its lines' quantity break-up in the work file and shows the books' own sales
+    // account, made the company's as a new company's is.
+    if (!s.cnWork.isOpen())
+        s.cnWork = db.make(QStringLiteral("SalesWork.mdb"), db::FileKind::Work);
+    db::exec(s.cnMaster, "update ActMst set NewId = ? where ActId = 2", {s.intCompId});
+    FiguresWindow w(new FrmSalBilNew(
+        FormRequest{.formName = QStringLiteral("FrmSalBilNew"), .docId = 7, .showId = bill, .variant = 1}));
+    w->resize(1366, 700);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        return nullptr;
+    return w;
+}
+
+// What the window says to Edit of the bill and, where it takes it, to Save: the refusal's first
+// words ("" none); the figure and the net as stored after.
+QString figuresWindowEdit(TestDb& db, qint64 bill)
+{
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    const FiguresWindow w = figuresWindow(db, bill);
+    if (!w)
+        return QStringLiteral("not shown");
+    answers.clear();
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    figuresSettle();
+    auto* save = w->findChild<QPushButton*>(QStringLiteral("CmdSave"));
+    if (!save->isEnabled())
+        return answers.count() > 0 ? answers.last().text : QStringLiteral("refused without a word");
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    figuresSettle();
+    if (save->isEnabled())
+        return QStringLiteral("not saved: ") + (answers.count() > 0 ? answers.last().text : QString());
+    return answers.count() > 0 ? QStringLiteral("saved: ") + answers.last().text : QString();
+}
+
 } // namespace
 
 class TstBillFigureForms : public QObject
@@ -133,6 +229,8 @@ private Q_SLOTS:
     void refusalByTheMenusChoice();
     void secondDiscountHeldWhileShown_data();
     void secondDiscountHeldWhileShown();
+    void figureInTheWindow_data();
+    void figureInTheWindow();
 
 private:
     TestDb m_db;
@@ -312,25 +410,9 @@ void TstBillFigureForms::refusalByTheMenusChoice()
     QFETCH(int, shownIn);
     QFETCH(QString, figure);
     QFETCH(QString, where);
-    const Globals& s = g();
-    const QList<EntryFormSetting::MenuEntry> menus = EntryFormSetting::menuEntries(s.cnSet1);
-    const auto menu = std::find_if(menus.cbegin(), menus.cend(), [](const EntryFormSetting::MenuEntry& m) {
-        return m.menuName == QLatin1String("mnuSales1");
-    });
-    QVERIFY(menu != menus.cend());
-    const QList<EntryFormSetting::FormEntry> forms = EntryFormSetting::formsFor(s.cnSet1, menu->docType);
-    const auto form =
-        std::find_if(forms.cbegin(), forms.cend(), [&choice](const EntryFormSetting::FormEntry& f) {
-            return f.formName.compare(choice, Qt::CaseInsensitive) == 0;
-        });
-    QVERIFY(form != forms.cend());
-    const EntryFormSetting::OptionSet set = EntryFormSetting::optionSetFor(form->formName);
-    EntryFormSetting::save(s.cnSet, s.intCompId, s.intYearId, *menu, *form,
-                           EntryFormSetting::readOptions(QString(), QString(), QString(), set), set);
-    QCOMPARE(
-        EntryFormSetting::formNameForMenu(s.cnSet, s.intCompId, s.intYearId, QStringLiteral("mnuSales1")),
-        std::optional<QString>(form->formName));
-
+    figuresChoose(choice);
+    if (QTest::currentTestFailed())
+        return;
     static int rowNumber = 0;
     const QString prefix = QStringLiteral("M%1").arg(++rowNumber);
     const BillFigures::Figure* f = nullptr;
@@ -369,28 +451,7 @@ void TstBillFigureForms::secondDiscountHeldWhileShown_data()
 void TstBillFigureForms::secondDiscountHeldWhileShown()
 {
     QFETCH(bool, shown);
-    Globals& s = g();
-    // The window chosen for Sales Invoice, as the entry-form setting window saves it: the tax in the
-    // footer, the discount on the amount, the second discount's columns as the row says.
-    const QList<EntryFormSetting::MenuEntry> menus = EntryFormSetting::menuEntries(s.cnSet1);
-    const auto menu = std::find_if(menus.cbegin(), menus.cend(), [](const EntryFormSetting::MenuEntry& m) {
-        return m.menuName == QLatin1String("mnuSales1");
-    });
-    QVERIFY(menu != menus.cend());
-    const QList<EntryFormSetting::FormEntry> forms = EntryFormSetting::formsFor(s.cnSet1, menu->docType);
-    const auto form = std::find_if(forms.cbegin(), forms.cend(), [](const EntryFormSetting::FormEntry& f) {
-        return f.formName.compare(QLatin1String("frmSalBilNew"), Qt::CaseInsensitive) == 0;
-    });
-    QVERIFY(form != forms.cend());
-    const EntryFormSetting::OptionSet set = EntryFormSetting::optionSetFor(form->formName);
-    EntryFormSetting::Options options = EntryFormSetting::readOptions(QString(), QString(), QString(), set);
-    options.disc = 1;
-    options.tax = 1;
-    options.ticked[QStringLiteral("chkFreeQty")] = false;
-    options.ticked[QStringLiteral("chkTaxExump")] = false;
-    options.ticked[QStringLiteral("chkDisc2")] = shown;
-    EntryFormSetting::save(s.cnSet, s.intCompId, s.intYearId, *menu, *form, options, set);
-
+    figuresChooseWindow(1, shown);
     static int rowNumber = 0;
     const QString prefix = QStringLiteral("D%1").arg(++rowNumber);
     const BillFigures::Figure* f = BillFigures::figureOf(BillFigures::Part::SecondLineDiscount);
@@ -398,45 +459,63 @@ void TstBillFigureForms::secondDiscountHeldWhileShown()
     const qint64 bill = figuresBill(prefix, *f);
     const QString before = figuresStored(bill, *f);
     QCOMPARE(before, QString("10 90.00"));
-    // The window keeps its lines' quantity break-up in the work file and shows the books' own sales
-    // account, made the company's as a new company's is.
-    if (!s.cnWork.isOpen())
-        g().cnWork = m_db.make(QStringLiteral("SalesWork.mdb"), db::FileKind::Work);
-    db::exec(s.cnMaster, "update ActMst set NewId = ? where ActId = 2", {s.intCompId});
-    MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
-    const auto closer = [](FrmSalBilNew* window) {
-        window->close();
-        delete window;
-    };
-    std::unique_ptr<FrmSalBilNew, decltype(closer)> w(
-        new FrmSalBilNew(FormRequest{
-            .formName = QStringLiteral("FrmSalBilNew"), .docId = 7, .showId = bill, .variant = 1}),
-        closer);
-    w->resize(1366, 700);
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QString("90.00"));
-    answers.clear();
-    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
-    figuresSettle();
-    auto* save = w->findChild<QPushButton*>(QStringLiteral("CmdSave"));
-    if (!shown) {
-        const QString said = answers.count() > 0 ? answers.last().text : QString();
+    {
+        MsgRecorder answers;
+        const FiguresWindow w = figuresWindow(m_db, bill);
+        QVERIFY(w);
+        // Shown as stored either way.
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QString("90.00"));
+    }
+    const QString said = figuresWindowEdit(m_db, bill);
+    if (shown)
+        QCOMPARE(said, QString());
+    else
         QVERIFY2(
             said.startsWith(QStringLiteral("This bill holds a second discount on its lines, which this form "
                                            "has no place for")),
             qPrintable(said));
-        QVERIFY(!save->isEnabled());
-    } else {
-        QVERIFY(save->isEnabled());
-        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
-        figuresSettle();
-        QVERIFY(!save->isEnabled());
-    }
     QCOMPARE(figuresStored(bill, *f), before);
+}
+
+// Each figure of the list in the sales window with its tax in the footer or on each line (the
+// second discount's columns not shown): refused, naming the figure, where the list's setting for the
+// window does not hold it; else edited and saved with the figure as stored.
+void TstBillFigureForms::figureInTheWindow_data()
+{
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<int>("taxPlace");
+    const QList<BillFigures::Figure>& list = BillFigures::figures();
+    for (int i = 0; i < list.size(); ++i) {
+        if (list[i].part == BillFigures::Part::Goods || list[i].part == BillFigures::Part::Rounding)
+            continue;
+        for (const int taxPlace : {1, 2})
+            QTest::addRow("%s, tax %s", list[i].column.data(),
+                          taxPlace == 1 ? "in the footer" : "on each line")
+                << i << taxPlace;
+    }
+}
+
+void TstBillFigureForms::figureInTheWindow()
+{
+    QFETCH(int, figure);
+    QFETCH(int, taxPlace);
+    figuresChooseWindow(taxPlace, false);
+    static int rowNumber = 0;
+    const QString prefix = QStringLiteral("W%1").arg(++rowNumber);
+    const BillFigures::Figure& f = BillFigures::figures().at(figure);
+    const qint64 bill = figuresBill(prefix, f);
+    const QString before = figuresStored(bill, f);
+    Sales::InvoiceSettings settings;
+    settings.intTaxPlace = taxPlace;
+    const bool held = Entry::heldParts(settings).contains(f.part);
+    const QString said = figuresWindowEdit(m_db, bill);
+    if (held)
+        QCOMPARE(said, QString());
+    else
+        QVERIFY2(
+            said.startsWith(QStringLiteral("This bill holds ") + figuresPartName(f) + QStringLiteral(",")),
+            qPrintable(said));
+    QCOMPARE(figuresStored(bill, f), before);
 }
 
 ZENTAVO_TEST_MAIN(TstBillFigureForms)
