@@ -347,6 +347,10 @@ void TstBillFigureForms::figureOnEveryForm()
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
+    // Shown with its net as stored, whether the form holds the figure or not.
+    auto* net = w.findChild<QLabel*>(QStringLiteral("LblNet"));
+    QVERIFY(net);
+    QCOMPARE(net->text(), QString::number(LibRG::GetDocNetAmount(bill, g().cnYear), 'f', 2));
     answers.clear();
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     figuresSettle();
