@@ -1,5 +1,6 @@
 #include "Dispatch.h"
 
+#include "EntryFormSetting.h"
 #include "FormRegistry.h"
 #include "LibFun01.h"
 #include "db/DbError.h"
@@ -123,15 +124,7 @@ bool routedWindowBuilt(const QSqlDatabase& set, int companyId, int yearId, const
 std::optional<QString> formNameForMenu(const QSqlDatabase& set, int companyId, int yearId,
                                        const QString& menu)
 {
-    // MenuName is compared as the stored text, without regard to case, as every text column.
-    QSqlQuery q =
-        db::exec(set,
-                 QStringLiteral("SELECT FormName FROM FormDef WHERE NewId = ? AND OldId = ? AND MenuName = ? "
-                                "ORDER BY FormDefId"),
-                 {companyId, yearId, menu});
-    if (!q.next())
-        return std::nullopt;
-    return q.value(0).toString();
+    return EntryFormSetting::formNameForMenu(set, companyId, yearId, menu);
 }
 
 } // namespace Dispatch

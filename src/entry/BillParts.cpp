@@ -1,6 +1,7 @@
 #include "BillParts.h"
 
 #include "ChallanStock.h"
+#include "EntryFormSetting.h"
 #include "InclusiveTax.h"
 #include "LibRG.h"
 #include "db/Query.h"
@@ -11,21 +12,33 @@ namespace Entry {
 
 namespace {
 
-// Where a bill holding the part can be edited: the sales window holds every part of a bill but a
-// card payment, which only the card-payment bill form takes.
-QString billPartWhere(BillPart part)
-{
-    return part == BillPart::CardPayment ? QStringLiteral("the card-payment Sales Invoice form")
-                                         : QStringLiteral("the Sales Invoice window");
-}
+constexpr int kBillPartsSalesBill = 7;
+constexpr int kBillPartsSalesReturn = 11;
+
+// The sales window's entry-form name and how a refusal names it.
+const QLatin1StringView kBillPartsWindow("frmSalBilNew");
 
 QString billPartName(BillPart part)
 {
     switch (part) {
+    case BillPart::Goods:
+        return QStringLiteral("goods");
     case BillPart::LineDiscount:
         return QStringLiteral("a discount on its lines");
     case BillPart::SecondLineDiscount:
         return QStringLiteral("a second discount on its lines");
+    case BillPart::ThirdLineDiscount:
+        return QStringLiteral("a third discount on its lines");
+    case BillPart::Excise:
+        return QStringLiteral("an excise duty on its lines");
+    case BillPart::EducationCess:
+        return QStringLiteral("an education cess on its lines");
+    case BillPart::HigherEducationCess:
+        return QStringLiteral("a higher education cess on its lines");
+    case BillPart::AdminCharge:
+        return QStringLiteral("an admin charge on its lines");
+    case BillPart::Addition:
+        return QStringLiteral("an Add% value on its lines");
     case BillPart::LineTax:
         return QStringLiteral("a tax on its lines");
     case BillPart::FooterDiscount:
@@ -40,6 +53,10 @@ QString billPartName(BillPart part)
         return QStringLiteral("a surcharge");
     case BillPart::Tot:
         return QStringLiteral("a turnover tax");
+    case BillPart::Advance:
+        return QStringLiteral("an advance");
+    case BillPart::AdvanceFreight:
+        return QStringLiteral("an advance freight");
     case BillPart::Rounding:
         return QStringLiteral("a rounding off");
     case BillPart::ChallanLines:
@@ -52,43 +69,94 @@ QString billPartName(BillPart part)
     return {};
 }
 
-// Where a bill holding the part can be edited when the sales window cannot hold it: the bill form
-// that takes it, or the window itself once its settings show the part.
-QString billPartWhereNotWindow(BillPart part)
+const QList<BillPart>& billPartsAll()
 {
-    switch (part) {
-    case BillPart::LineTax:
-        return QStringLiteral("the Sales Invoice form with tax on every line");
-    case BillPart::FooterTax:
-        return QStringLiteral("the classic Sales Invoice form");
-    case BillPart::CardPayment:
-        return billPartWhere(part);
-    default:
-        return QStringLiteral("the Sales Invoice window with its Entry Form Setting showing it");
-    }
+    static const QList<BillPart> all = [] {
+        QList<BillPart> out;
+        for (int p = int(BillPart::Goods); p <= int(BillPart::TaxInsideRates); ++p)
+            out << BillPart(p);
+        return out;
+    }();
+    return all;
 }
 
-Documents::Refusal billPartsRefusal(const QList<BillPart>& missing, QString (*where)(BillPart))
+QList<BillPart> billPartsOfForm(BillFigures::Form form)
 {
-    if (missing.isEmpty())
-        return Documents::Refusal::none();
-    QStringList names, places;
-    for (const BillPart part : missing) {
-        names << billPartName(part);
-        if (!places.contains(where(part)))
-            places << where(part);
+    QList<BillPart> out;
+    if (form == BillFigures::NoForm)
+        return out;
+    for (const BillPart part : billPartsAll()) {
+        if (BillFigures::formsHolding(part) & form)
+            out << part;
     }
-    const auto joined = [](const QStringList& items, const QString& last) {
-        return items.size() == 1
-                   ? items.first()
-                   : items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + last + items.last();
-    };
-    return Documents::Refusal::info(
-        QStringLiteral(
-            "This bill holds %1, which this form has no place for: saved here, the bill would lose "
-            "it.\nPlease edit it in %2. Here it may be printed or deleted.")
-            .arg(joined(names, QStringLiteral(" and ")), joined(places, QStringLiteral(" or "))),
-        QStringLiteral("Validation Message"));
+    return out;
+}
+
+bool billPartsAllHeld(const QList<BillPart>& stored, const QList<BillPart>& held)
+{
+    return std::all_of(stored.cbegin(), stored.cend(), [&held](BillPart p) { return held.contains(p); });
+}
+
+QString billPartsJoined(const QStringList& items, const QString& last)
+{
+    return items.size() == 1
+               ? items.first()
+               : items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + last + items.last();
+}
+
+// A place to edit the bill: its words, and the way to choose it where the menu does not open it now.
+QString billPartsPlace(const QString& description, const QString& formName, const BillPlaces& places,
+                       bool asIs)
+{
+    if (asIs)
+        return description;
+    const QString title = places.titles.value(formName.toLower(), formName);
+    return description + QStringLiteral(" (Utilities › Entry Form Setting › Sales Invoice › %1)").arg(title);
+}
+
+// The sales window holds the bill under its settings now, or (false) only under others: the second
+// discount shown, the tax moved between footer and lines.
+std::optional<bool> billPartsWindowHolds(const QList<BillPart>& stored, const Sales::InvoiceSettings& now)
+{
+    Sales::InvoiceSettings s = now;
+    // The window works a shown bill out by the bill's own reading.
+    s.intTaxPickMode = InclusiveTax::pickUpFor(stored.contains(BillPart::TaxInsideRates), now.intTaxPickMode);
+    if (billPartsAllHeld(stored, heldParts(s)))
+        return true;
+    for (const int disc2 : {0, 1}) {
+        for (const int taxPlace : {1, 2}) {
+            s.intShowDisc2 = disc2;
+            s.intTaxPlace = taxPlace;
+            if (billPartsAllHeld(stored, heldParts(s)))
+                return false;
+        }
+    }
+    return std::nullopt;
+}
+
+// Where a sales bill holding the parts stored can be edited: the menu's form first, then the window
+// and the forms in the menu's order of choice.
+QStringList billPartsPlaces(const QList<BillPart>& stored, const BillPlaces& places)
+{
+    const BillFigures::Form menuForm = BillFigures::formOf(places.menuForm);
+    const bool menuWindow = places.menuForm.trimmed().compare(kBillPartsWindow, Qt::CaseInsensitive) == 0;
+    QStringList first, rest;
+    if (const std::optional<bool> now = billPartsWindowHolds(stored, places.window)) {
+        const QString description = *now ? QStringLiteral("the Sales Invoice window")
+                                         : QStringLiteral("the Sales Invoice window with its Entry Form "
+                                                          "Setting showing it");
+        const bool opened = menuWindow && *now;
+        (menuWindow ? first : rest) << billPartsPlace(description, kBillPartsWindow, places, opened);
+    }
+    for (const BillFigures::FormName& f : BillFigures::formNames()) {
+        if (f.form == BillFigures::CashMemo || !billPartsAllHeld(stored, billPartsOfForm(f.form)))
+            continue;
+        const bool opened = f.form == menuForm;
+        // The menu's own choice among the forms of a family is the one to name.
+        const QString formName = opened ? places.menuForm.trimmed() : QString(f.names.first());
+        (opened ? first : rest) << billPartsPlace(QString(f.description), formName, places, opened);
+    }
+    return first + rest;
 }
 
 bool billPartFigure(const QVariant& v)
@@ -100,107 +168,106 @@ bool billPartFigure(const QVariant& v)
 
 QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 spId)
 {
-    QList<BillPart> out;
-    QSqlQuery l =
-        db::exec(cnYear,
-                 QStringLiteral("select max(abs(coalesce(Disc1Val, 0))), max(abs(coalesce(Disc3Val, 0))), "
-                                "max(abs(coalesce(Disc2Val, 0))), max(abs(coalesce(InsVal, 0))) from SPDet "
-                                "where SpId = ?"),
-                 {spId});
-    bool lineCharges = false;
-    if (l.next()) {
-        lineCharges = billPartFigure(l.value(2)) || billPartFigure(l.value(3));
-        if (billPartFigure(l.value(0)))
-            out << BillPart::LineDiscount;
-        if (billPartFigure(l.value(1)))
-            out << BillPart::SecondLineDiscount;
-        if (billPartFigure(l.value(2)))
-            out << BillPart::LineTax;
+    // Each figure's largest size over the lines, or the header's: a figure counts where any line
+    // (or the header) holds one, whatever the lines' sum.
+    QStringList lineFigures, headerFigures;
+    QList<const BillFigures::Figure*> lines, header;
+    for (const BillFigures::Figure& f : BillFigures::figures()) {
+        if (f.part == BillPart::Goods)
+            continue;
+        const QString size = QStringLiteral("max(abs(coalesce(%1, 0)))").arg(f.column);
+        if (f.table == BillFigures::Table::Line) {
+            lineFigures << size;
+            lines << &f;
+        } else {
+            headerFigures << size;
+            header << &f;
+        }
     }
-    QSqlQuery h =
-        db::exec(cnYear,
-                 QStringLiteral("select DiscVal, STaxVal, AddOthVal, LessOthVal, SurVal, TOTVal, RoundUp, "
-                                "Grp1Id, TaxIncl from SP where SPId = ?"),
-                 {spId});
-    if (!h.next())
+    QList<BillPart> found;
+    bool lineCharges = false;
+    QSqlQuery l = db::exec(
+        cnYear,
+        QStringLiteral("select %1 from SPDet where SpId = ?").arg(lineFigures.join(QStringLiteral(", "))),
+        {spId});
+    if (l.next()) {
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!billPartFigure(l.value(i)))
+                continue;
+            found << lines[i]->part;
+            lineCharges = lineCharges || lines[i]->taxOfLine;
+        }
+    }
+    QSqlQuery h = db::exec(cnYear,
+                           QStringLiteral("select %1, Grp1Id, TaxIncl from SP where SPId = ?")
+                               .arg(headerFigures.join(QStringLiteral(", "))),
+                           {spId});
+    QList<BillPart> out;
+    const auto inOrder = [&found, &out] {
+        for (const BillPart part : billPartsAll())
+            if (found.contains(part))
+                out << part;
+    };
+    if (!h.next()) {
+        inOrder();
         return out;
-    const BillPart footer[] = {BillPart::FooterDiscount, BillPart::FooterTax, BillPart::AddOther,
-                               BillPart::LessOther,      BillPart::Surcharge, BillPart::Tot,
-                               BillPart::Rounding};
-    for (int i = 0; i < 7; ++i)
+    }
+    for (int i = 0; i < header.size(); ++i)
         if (billPartFigure(h.value(i)))
-            out << footer[i];
+            found << header[i]->part;
     const QList<qint64> challans = savedLineChallans(cnYear, spId);
     if (std::any_of(challans.cbegin(), challans.cend(), [](qint64 c) { return c > 0; }))
-        out << BillPart::ChallanLines;
+        found << BillPart::ChallanLines;
     // A card payment debited a bank in place of the customer it names (a customer named apart on
     // its own is the sales window's consignee, no payment).
-    const qint64 group = h.value(7).toLongLong();
+    const qint64 group = h.value(int(header.size())).toLongLong();
     if (group > 0 &&
         db::scalar(cnMaster,
                    QStringLiteral("select upper(trim(ActGrpType)) from ActGrpMst where ActGrpId = ?"),
                    {group})
                 .toString() == QLatin1String("BANK"))
-        out << BillPart::CardPayment;
+        found << BillPart::CardPayment;
     // Rates that hold their tax matter only where a line carries tax or an admin charge: with none,
     // both readings give the same figures.
-    if (lineCharges && InclusiveTax::holds(h.value(8)))
-        out << BillPart::TaxInsideRates;
+    if (lineCharges && InclusiveTax::holds(h.value(int(header.size()) + 1)))
+        found << BillPart::TaxInsideRates;
+    inOrder();
     return out;
 }
 
 QList<BillPart> heldParts(const Profile& profile)
 {
-    QList<BillPart> out;
-    const auto storedColumn = [&profile](QLatin1StringView column) {
-        return std::any_of(profile.columns.cbegin(), profile.columns.cend(),
-                           [column](const ProfileColumn& c) { return c.stored == column; });
-    };
-    if (storedColumn(QLatin1StringView("Disc1Val")))
-        out << BillPart::LineDiscount;
-    if (storedColumn(QLatin1StringView("Disc3Val")))
-        out << BillPart::SecondLineDiscount;
-    if (storedColumn(QLatin1StringView("Disc2Val")))
-        out << BillPart::LineTax;
-    const auto charge = [&profile](ChargeKind kind) {
-        return std::any_of(profile.footer.cbegin(), profile.footer.cend(),
-                           [kind](const ProfileCharge& c) { return c.kind == kind; });
-    };
-    // A footer of the lines' totals shows their discounts and taxes there: none of the bill's own.
-    if (charge(ChargeKind::Discount) && !profile.footerShowsLines)
-        out << BillPart::FooterDiscount;
-    if (charge(ChargeKind::Tax) && !profile.footerShowsLines)
-        out << BillPart::FooterTax;
-    if (charge(ChargeKind::AddOther))
-        out << BillPart::AddOther;
-    if (charge(ChargeKind::LessOther) || charge(ChargeKind::SecondDiscount))
-        out << BillPart::LessOther;
-    if (charge(ChargeKind::Surcharge))
-        out << BillPart::Surcharge;
-    if (charge(ChargeKind::Tot))
-        out << BillPart::Tot;
-    if (profile.roundNet)
-        out << BillPart::Rounding;
-    if (!profile.challan.box.isEmpty())
-        out << BillPart::ChallanLines;
-    if (profile.debit == DebitAccount::CashCardOrCredit)
-        out << BillPart::CardPayment;
-    return out;
+    return billPartsOfForm(BillFigures::formOf(profile.formName));
 }
 
 QList<BillPart> heldParts(const Sales::InvoiceSettings& settings)
 {
-    QList<BillPart> out{BillPart::LineDiscount};
-    if (settings.intShowDisc2 == 1)
-        out << BillPart::SecondLineDiscount;
     const bool footerTax = settings.intTaxPlace == 1;
-    if (!footerTax)
-        out << BillPart::LineTax;
-    out << BillPart::FooterDiscount;
-    if (footerTax)
-        out << BillPart::FooterTax;
-    out << BillPart::AddOther << BillPart::LessOther << BillPart::Surcharge << BillPart::Tot
-        << BillPart::Rounding << BillPart::ChallanLines << BillPart::TaxInsideRates;
+    QList<BillPart> out;
+    for (const BillPart part : billPartsAll()) {
+        bool held = false;
+        switch (BillFigures::windowHolding(part)) {
+        case BillFigures::WindowHold::Always:
+            held = true;
+            break;
+        case BillFigures::WindowHold::Never:
+            break;
+        case BillFigures::WindowHold::SecondDiscountShown:
+            held = settings.intShowDisc2 == 1;
+            break;
+        case BillFigures::WindowHold::TaxOnLines:
+            held = !footerTax;
+            break;
+        case BillFigures::WindowHold::TaxInFooter:
+            held = footerTax;
+            break;
+        case BillFigures::WindowHold::AdminChargeShown:
+            held = !footerTax && settings.intTaxPickMode == InclusiveTax::kTaxPickUpInclusive;
+            break;
+        }
+        if (held)
+            out << part;
+    }
     return out;
 }
 
@@ -213,14 +280,80 @@ QList<BillPart> partsNotHeld(const QList<BillPart>& stored, const QList<BillPart
     return out;
 }
 
-Documents::Refusal notHeldRefusal(const QList<BillPart>& missing)
+BillPlaces billPlaces(const QSqlDatabase& cnSet, const QSqlDatabase& cnSet1, const QSqlDatabase& cnSys,
+                      int companyId, int yearId)
 {
-    return billPartsRefusal(missing, billPartWhere);
+    BillPlaces p;
+    p.menuForm = EntryFormSetting::formNameForMenu(cnSet, companyId, yearId, QStringLiteral("mnuSales1"))
+                     .value_or(QString());
+    p.window =
+        Sales::settingsFrom(Sales::readSource(cnSet, cnSys, companyId, yearId, kBillPartsSalesBill, 0));
+    QStringList names{QString(kBillPartsWindow)};
+    for (const BillFigures::FormName& f : BillFigures::formNames())
+        for (const QLatin1StringView n : f.names)
+            names << QString(n);
+    for (const QString& n : std::as_const(names))
+        if (cnSet1.isOpen())
+            p.titles.insert(n.toLower(), EntryFormSetting::formUserName(cnSet1, n));
+    return p;
 }
 
-Documents::Refusal notHeldInWindowRefusal(const QList<BillPart>& missing)
+Documents::Refusal notHeldRefusal(int docId, const QList<BillPart>& stored, const QList<BillPart>& missing,
+                                  const BillPlaces& places)
 {
-    return billPartsRefusal(missing, billPartWhereNotWindow);
+    if (missing.isEmpty())
+        return Documents::Refusal::none();
+    QStringList names;
+    for (const BillPart part : missing)
+        names << billPartName(part);
+    const QStringList where = docId == kBillPartsSalesBill
+                                  ? billPartsPlaces(stored, places)
+                                  : QStringList{QStringLiteral("the Sales Invoice window")};
+    const QString edit =
+        where.isEmpty()
+            ? QStringLiteral("No Sales Invoice form or window has a place for the whole bill.")
+            : QStringLiteral("Please edit it in %1.").arg(billPartsJoined(where, QStringLiteral(" or ")));
+    return Documents::Refusal::info(
+        QStringLiteral(
+            "This bill holds %1, which this form has no place for: saved here, the bill would lose "
+            "it.\n%2 Here it may be printed or deleted.")
+            .arg(billPartsJoined(names, QStringLiteral(" and ")), edit),
+        QStringLiteral("Validation Message"));
+}
+
+bool pairReturn(const QSqlDatabase& cnYear, qint64 spId)
+{
+    QSqlQuery h = db::exec(
+        cnYear, QStringLiteral("select DocId, NewId, OldId, DocPref, DocNo, Act1Id from SP where SPId = ?"),
+        {spId});
+    if (!h.next() || h.value(0).toInt() != kBillPartsSalesReturn)
+        return false;
+    if (!db::exists(cnYear, QStringLiteral("select 1 from SP where LinkId = ? and DocId = ?"),
+                    {spId, kBillPartsSalesBill}))
+        return false;
+    return !db::exists(cnYear,
+                       QStringLiteral("select 1 from AgA1 where NewId = ? and OldId = ? and DocId = ? and "
+                                      "upper(trim(coalesce(DocPref, ''))) = upper(trim(?)) and DocNo = ? and "
+                                      "ActId = ?"),
+                       {h.value(1), h.value(2), h.value(0), h.value(3).toString(), h.value(4), h.value(5)});
+}
+
+Documents::Refusal pairReturnRefusal(const BillPlaces& places)
+{
+    const BillFigures::FormName* pair = nullptr;
+    for (const BillFigures::FormName& f : BillFigures::formNames())
+        if (f.form == BillFigures::TwoInOne)
+            pair = &f;
+    const bool opened = BillFigures::formOf(places.menuForm) == BillFigures::TwoInOne;
+    const QString place =
+        billPartsPlace(QString(pair->description),
+                       opened ? places.menuForm.trimmed() : QString(pair->names.first()), places, opened);
+    return Documents::Refusal::info(
+        QStringLiteral("This return was saved with its bill as a two-in-one pair, which this form cannot "
+                       "keep: saved here, the return would be settled apart from its bill.\nPlease edit it "
+                       "with its bill in %1. Here it may be printed or deleted.")
+            .arg(place),
+        QStringLiteral("Validation Message"));
 }
 
 StoredTotals storedTotals(const QSqlDatabase& cnYear, qint64 spId)

@@ -4,59 +4,71 @@
 // card payment on a form without the card choice) and the books would no longer say what the bill
 // charged. Widget-free: the window asks and shows.
 //
-// A part is one more entry of BillPart and one more test in storedParts() and heldParts().
+// The parts are the bill's figures as one list declares them (BillFigures), with the forms and the
+// window settings that hold each, and the few parts that are no figure.
 #pragma once
 
+#include "BillFigures.h"
 #include "InvoiceSettings.h"
 #include "VariantProfile.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
 namespace Entry {
 
-enum class BillPart {
-    LineDiscount,       // a discount on its lines (SPDet.Disc1Val)
-    SecondLineDiscount, // a second discount on its lines (SPDet.Disc3Val)
-    LineTax,            // a tax on its lines (SPDet.Disc2Val)
-    FooterDiscount,     // SP.DiscVal
-    FooterTax,          // SP.STaxVal
-    AddOther,           // SP.AddOthVal
-    LessOther,          // SP.LessOthVal
-    Surcharge,          // SP.SurVal
-    Tot,                // SP.TOTVal
-    Rounding,           // SP.RoundUp
-    ChallanLines,       // lines a delivery challan brought
-    CardPayment,        // paid by card: a bank debited, the customer named apart
-    TaxInsideRates,     // line amounts that hold their tax or admin charge (SP.TaxIncl), which
-                        // every form would add on top
-};
+using BillPart = BillFigures::Part;
 
 // The parts the saved bill spId holds (a figure other than 0, a challan's line, a card payment), in
 // BillPart order. Throws db::DbError.
 QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 spId);
 
-// The parts the form has a place for: a line column stored there, a footer charge of the kind (a
-// footer that shows the lines' totals holds no discount or tax of its own), the rounding of a form
-// that rounds its net, a challan box, the card choice. Never rates that include their tax: every form
-// adds a line's tax on top of its amount.
+// The parts the form has a place for, as the bill's figures name its form (the sales bill forms,
+// the cash memo's; none for another form). Never rates that include their tax: every form adds a
+// line's tax on top of its amount.
 QList<BillPart> heldParts(const Profile& profile);
 
 // The parts the sales window has a place for under its settings: the lines' tax where the tax goes
 // on each row, the bill's own tax where it goes in the footer, the second discount where its columns
-// are shown, every other charge, the rounding, the challan lines and rates that include their tax
-// (a bill shown is worked out by its own reading); never a card payment.
+// are shown, the admin charge where the lines' tax holds it, every other figure but the third line
+// discount, the challan lines and rates that include their tax (a bill shown is worked out by its
+// own reading); never a card payment.
 QList<BillPart> heldParts(const Sales::InvoiceSettings& settings);
 
 // The parts of stored that held lacks, in stored's order.
 QList<BillPart> partsNotHeld(const QList<BillPart>& stored, const QList<BillPart>& held);
 
-// The refusal of an edit of a bill holding the parts missing (none when missing is empty): what the
-// form cannot hold, by name, and the window or form where the bill can be edited.
-Documents::Refusal notHeldRefusal(const QList<BillPart>& missing);
-// The same for the sales window, which names the forms that hold what it lacks under its settings.
-Documents::Refusal notHeldInWindowRefusal(const QList<BillPart>& missing);
+// Where a sales bill can be edited as the company is set up now: the form its Sales Invoice menu
+// opens and the sales window's settings, and the names the entry-form setting gives the forms.
+struct BillPlaces
+{
+    QString menuForm;               // the entry-form name the menu opens ("" none set)
+    Sales::InvoiceSettings window;  // as the window would read them when opened
+    QHash<QString, QString> titles; // the catalogue's name of each form, by its entry-form name
+};
+// Throws db::DbError.
+BillPlaces billPlaces(const QSqlDatabase& cnSet, const QSqlDatabase& cnSet1, const QSqlDatabase& cnSys,
+                      int companyId, int yearId);
+
+// The refusal of an edit of a bill of kind docId holding the parts stored, of which the form or
+// window lacks those missing (none when missing is empty): what cannot be held, by name, and every
+// form or window that holds the whole bill: the one the menu opens now first, the others each with
+// the way to choose it (Utilities › Entry Form Setting › Sales Invoice › its name). A kind other than
+// the sales bill is pointed to the sales window.
+Documents::Refusal notHeldRefusal(int docId, const QList<BillPart>& stored, const QList<BillPart>& missing,
+                                  const BillPlaces& places);
+
+// Whether the saved return spId was saved with its bill as a two-in-one pair: carried by a sales
+// bill, and with no bill-wise item of its own (the sales window's carried return has one, the pair's
+// forms never write one). Throws db::DbError.
+bool pairReturn(const QSqlDatabase& cnYear, qint64 spId);
+
+// The refusal of an edit of such a return in a form that opens the return alone: saved there, the
+// pair's return would gain what the pair never writes. Names the two-in-one form as the refusals
+// above name a form.
+Documents::Refusal pairReturnRefusal(const BillPlaces& places);
 
 // The bill's figures as stored, for a form that shows it without holding every part: the whole tax
 // (the lines' and the footer's), the rounding and the net. Throws db::DbError.

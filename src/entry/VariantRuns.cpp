@@ -345,7 +345,13 @@ bool VariantWindow::refusedForParts()
 {
     if (m_partsNotHeld.isEmpty())
         return false;
-    showRefusal(notHeldRefusal(m_partsNotHeld));
+    try {
+        const Globals& s = g();
+        showRefusal(notHeldRefusal(m_profile.docId, storedParts(s.cnYear, s.cnMaster, m_id), m_partsNotHeld,
+                                   billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId)));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantRunsTitle());
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "LibRG.h"
 
+#include "BillFigures.h"
 #include "CompanySettings.h"
 #include "IdSlots.h"
 #include "InclusiveTax.h"
@@ -552,32 +553,10 @@ int CurrentTaxPickUp()
 double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn, TaxReading reading)
 {
     try {
-        QSqlQuery q = db::exec(
-            cn,
-            QStringLiteral(
-                "select D.Qty, D.Rate, D.Disc1Val, D.DiscVal3, D.Disc3Val, D.ExVal, D.EduVal, D.HECessVal, "
-                "D.InsVal, D.Col1Val, D.Disc2Val, S.STaxVal, S.SurVal, S.TOTVal, S.AddOthVal, S.Add1Val, "
-                "S.Add2Val, S.LessOthVal, S.DiscVal, S.RoundUp, S.TaxIncl from SP as S join SPDet as D on "
-                "D.SpId = S.SPId where S.SPId = ? order by D.SpDetId"),
-            {spId});
-        bool taxInclusive = reading == TaxReading::Inside;
-        double total = 0.0;
-        double header = 0.0;
-        bool anyLine = false;
-        while (q.next()) {
-            if (!anyLine && reading == TaxReading::Record)
-                taxInclusive = InclusiveTax::holds(q.value(20));
-            anyLine = true;
-            const auto v = [&q](int i) { return q.value(i).toDouble(); }; // Null reads 0
-            total += v(0) * v(1) - v(2) - v(3) - v(4) + v(5) + v(6) + v(7) + v(9);
-            // An inclusive rate's amount holds the line's tax and admin charge already.
-            if (!taxInclusive)
-                total += v(8) + v(10);
-            header = v(11) + v(12) + v(13) + v(14) + v(15) + v(16) - (v(17) + v(18)) + v(19);
-        }
-        if (!anyLine)
-            return 0.0;
-        return Rounding::halfAwayFromZero(total + header, 2);
+        const BillFigures::Amounts amounts = BillFigures::read(cn, spId);
+        const bool inside = reading == TaxReading::Record ? InclusiveTax::holds(amounts.taxIncl)
+                                                          : reading == TaxReading::Inside;
+        return BillFigures::net(amounts, inside);
     } catch (db::DbError& e) {
         e.attachBox(db::ErrorBox{db::ErrorBox::Icon::Information, QStringLiteral("Information Message"),
                                  QStringLiteral("Calculate Net Amount") + QString::number(e.number()) + u' ' +

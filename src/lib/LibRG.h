@@ -106,9 +106,10 @@ double GetPhysicalStockQty(const QDate& fromDate, const QDate& toDate, qint64 pr
 // True when the account has an opening balance or a posting in the year.
 bool AccountHasEntries(qint64 actId, int companyId, int yearId, const QSqlDatabase& cn);
 
-// Net amount of a saved document recomputed from its lines and footer, to two decimals. A document
-// that holds its tax (its record, InclusiveTax) has each line's tax and admin charge inside the
-// line's amount, so neither is added again. The reading given decides in place of the record.
+// Net amount of a saved document recomputed from its lines and footer by the bill's figures
+// (BillFigures), to two decimals. A document that holds its tax (its record, InclusiveTax) has
+// each line's tax and admin charge inside the line's amount, so neither is added again. The reading given
+// decides in place of the record.
 enum class TaxReading { Record, Inside, Added };
 double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn, TaxReading reading = TaxReading::Record);
 

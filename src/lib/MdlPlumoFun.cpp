@@ -1,5 +1,6 @@
 #include "MdlPlumoFun.h"
 
+#include "BillFigures.h"
 #include "Globals.h"
 #include "LibErrorBoxes.h"
 #include "LibFun01.h"
@@ -120,28 +121,15 @@ SchemeDiscount GetBillSlabScheme(const QSqlDatabase& cn, const QDate& date, doub
 double GetCounterSalesTotal(const QSqlDatabase& cn, qint64 counterId)
 {
     return reported([&]() {
-        const db::Params params{g().intCompId, g().intYearId, counterId};
-        const QString docs =
-            QStringLiteral("from SP where SP.NewId = ? and SP.OldId = ? and SP.DocId in (135, 141) "
-                           "and SP.CNTId = ?");
-        const double footer =
-            db::scalar(cn,
-                       QStringLiteral("select coalesce(sum(-coalesce(DiscVal, 0) + coalesce(STaxVal, 0) "
-                                      "+ coalesce(AddOthVal, 0) - coalesce(LessOthVal, 0) + "
-                                      "coalesce(RoundUp, 0)), 0) ") +
-                           docs,
-                       params)
-                .toDouble();
-        const double lines =
-            db::scalar(
-                cn,
-                QStringLiteral("select coalesce(sum(coalesce(SPDet.Rate, 0) * coalesce(SPDet.Qty, 0) - "
-                               "coalesce(SPDet.Disc1Val, 0) - coalesce(SPDet.Disc2Val, 0)), 0) from SPDet "
-                               "where SPDet.SpId in (select SP.SPId ") +
-                    docs + u')',
-                params)
-                .toDouble();
-        return footer + lines;
+        QSqlQuery q =
+            db::exec(cn,
+                     QStringLiteral("select SPId from SP where NewId = ? and OldId = ? and DocId in "
+                                    "(135, 141) and CNTId = ? order by SPId"),
+                     {g().intCompId, g().intYearId, counterId});
+        double total = 0.0;
+        while (q.next())
+            total += BillFigures::recordedNet(cn, q.value(0).toLongLong());
+        return total;
     });
 }
 

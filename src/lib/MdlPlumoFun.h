@@ -36,8 +36,7 @@ SchemeDiscount GetProductScheme(const QSqlDatabase& masters, const QSqlDatabase&
 SchemeDiscount GetBillSlabScheme(const QSqlDatabase& cn, const QDate& date, double billValue);
 
 // Total of the counter's sales (cash memos, DocId 135 and 141) of the open company and year in the
-// year file cn: footer (- discount + tax + additions - deductions + rounding) plus lines
-// (rate x quantity - both line discounts).
+// year file cn: the sum of their nets, each by its bill's figures and its own reading of its rates.
 double GetCounterSalesTotal(const QSqlDatabase& cn, qint64 counterId);
 
 // The CNTCatId of the counter category with the highest CNTCatAmt not above the amount; 0 when none.

@@ -329,7 +329,16 @@ void FrmSalBilNew::editDocument()
     if (m_state != State::Viewing || lngTrnId <= 0 || orderTaken(false))
         return;
     if (!m_partsNotHeld.isEmpty()) {
-        RefusalBox::show(Entry::notHeldInWindowRefusal(m_partsNotHeld), this);
+        try {
+            const Globals& s = g();
+            RefusalBox::show(Entry::notHeldRefusal(
+                                 int(lngDocId), Entry::storedParts(s.cnYear, s.cnMaster, lngTrnId),
+                                 m_partsNotHeld,
+                                 Entry::billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId)),
+                             this);
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Informative message"));
+        }
         return;
     }
     if (!Entry::confirmChange(Entry::Change::Edit, QString(), windowTitle()))

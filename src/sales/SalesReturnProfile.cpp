@@ -1,7 +1,9 @@
 #include "SalesReturnProfile.h"
 #include "SalesKind.h"
 
+#include "BillParts.h"
 #include "CashMemoLine.h"
+#include "Globals.h"
 #include "ProfileRegistry.h"
 #include "SalesDelete.h"
 #include "SalesHeaderStore.h"
@@ -125,6 +127,15 @@ Entry::Profile salesReturnProfile()
     };
     p.print = [](QWidget* parent, qint64 id, double net) {
         SalesPrint::printSaved(parent, kSalesReturnKind, id, net, SalesPrint::Route::Dialog);
+    };
+    // A return saved with its bill as a two-in-one pair is the pair's form's: saved here alone it
+    // would be settled bill-wise apart from its bill. It may still be printed or deleted here.
+    p.changeRefusal = [](const QSqlDatabase& cnYear, qint64 id, bool deleting) {
+        if (deleting || !Entry::pairReturn(cnYear, id))
+            return Documents::Refusal::none();
+        const Globals& s = g();
+        return Entry::pairReturnRefusal(
+            Entry::billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId));
     };
     return p;
 }

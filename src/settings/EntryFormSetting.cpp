@@ -264,6 +264,33 @@ QList<FormEntry> formsFor(const QSqlDatabase& cnSet1, const QString& docType)
     return list;
 }
 
+std::optional<QString> formNameForMenu(const QSqlDatabase& cnSet, int companyId, int yearId,
+                                       const QString& menuName)
+{
+    // MenuName is compared as the stored text, without regard to case, as every text column.
+    QSqlQuery q =
+        db::exec(cnSet,
+                 QStringLiteral("SELECT FormName FROM FormDef WHERE NewId = ? AND OldId = ? AND MenuName = ? "
+                                "ORDER BY FormDefId"),
+                 {companyId, yearId, menuName});
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+QString formUserName(const QSqlDatabase& cnSet1, const QString& formName)
+{
+    const QString name =
+        db::scalar(
+            cnSet1,
+            QStringLiteral("SELECT FormUsrName FROM FormList WHERE FormName = ? COLLATE NOCASE ORDER BY "
+                           "FormListId LIMIT 1"),
+            {formName.trimmed()})
+            .toString()
+            .trimmed();
+    return name.isEmpty() ? formName.trimmed() : name;
+}
+
 std::optional<Row> readRow(const QSqlDatabase& cnSet, int companyId, int yearId, int menuListId)
 {
     QSqlQuery q = db::exec(

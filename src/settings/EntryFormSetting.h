@@ -116,6 +116,15 @@ struct Row
 // The company's row of a menu entry in the year.
 std::optional<Row> readRow(const QSqlDatabase& cnSet, int companyId, int yearId, int menuListId);
 
+// The form the company's menu entry (by its MenuName, as "mnuSales1") opens in the year; none when
+// the entry has no row.
+std::optional<QString> formNameForMenu(const QSqlDatabase& cnSet, int companyId, int yearId,
+                                       const QString& menuName);
+
+// The name the catalogue gives a form (FormUsrName), as the setting's list offers it; the form name
+// itself where the catalogue has none.
+QString formUserName(const QSqlDatabase& cnSet1, const QString& formName);
+
 // Saves the entry's form and options in one transaction, adding the row (largest FormDefId plus
 // one) when the entry has none. Returns the row's id.
 qint64 save(const QSqlDatabase& cnSet, int companyId, int yearId, const MenuEntry& menu,

@@ -1,5 +1,6 @@
 #include "FormRecalc.h"
 
+#include "BillParts.h"
 #include "DocumentLoad.h"
 #include "DocumentPosting.h"
 #include "DocumentWriter.h"
@@ -395,17 +396,9 @@ QList<Entry::Profile> formsOf(const QSqlDatabase& cnYear, const QSqlRecord& head
 
 bool pairReturn(const QSqlDatabase& cnYear, const QSqlRecord& header)
 {
-    const auto value = [&header](const char* column) { return header.value(QLatin1String(column)); };
     // The sales window's bill carries its return too, and settles the return bill-wise: a return
     // with an item of its own is not the pair's, whose forms never write one.
-    return value("DocId").toInt() == kFormSalesReturn &&
-           formRecalcCarriedBy(cnYear, value("SPId").toLongLong(), kFormSalesBill) &&
-           !db::exists(cnYear,
-                       QStringLiteral("SELECT 1 FROM AgA1 WHERE NewId = ? AND OldId = ? AND DocId = ? AND "
-                                      "upper(trim(coalesce(DocPref, ''))) = upper(trim(?)) AND DocNo = ? AND "
-                                      "ActId = ?"),
-                       {value("NewId"), value("OldId"), value("DocId"), value("DocPref").toString(),
-                        value("DocNo"), value("Act1Id")});
+    return Entry::pairReturn(cnYear, header.value(QStringLiteral("SPId")).toLongLong());
 }
 
 bool nettedReturn(const Place& place, const QSqlRecord& header, const Documents::NetRounding& roundNet)

@@ -1,6 +1,7 @@
 #include "MergeDocuments.h"
 
 #include "AccountsPosting.h"
+#include "BillFigures.h"
 #include "BillWise.h"
 #include "ChallanStock.h"
 #include "DocumentPosting.h"
@@ -234,7 +235,6 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
             cell.second = YearMasterSteps::taxIncludedOf(p.sourceYear, sourceSpId, p.sourceTaxPickUp);
     }
     QList<MergeDocumentsLine> lines;
-    double linesTotal = 0;
     QSqlQuery l = db::exec(
         p.sourceYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SpDetId"), {sourceSpId});
     while (l.next()) {
@@ -252,7 +252,6 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
         line.keys.srNo = line.stock.srNo;
         line.keys.prdId = line.stock.prdId;
         line.keys.unitId = line.stock.unitId;
-        linesTotal += line.stock.qty * line.stock.rate;
         line.row = mergeDocumentsRow({p, map, src, quotation, line.stock.srNo}, QStringLiteral("SPDet"), r);
         lines << line;
     }
@@ -316,7 +315,7 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
         v.accounts = true;
         v.party = {party, map.group(party)};
         Entry::Charges& c = v.charges;
-        c.net = postingAmount(linesTotal, src);
+        c.net = postingAmount(p.cn.cnYear, spId);
         c.footerDiscount = src.value(QStringLiteral("DiscVal")).toDouble();
         c.footerTax = src.value(QStringLiteral("STaxVal")).toDouble();
         c.surcharge = src.value(QStringLiteral("SurVal")).toDouble();
@@ -379,11 +378,9 @@ MergeMasters::StepResult mergeDocumentsRun(const MergeYear::Place& p, const QStr
 
 } // namespace
 
-double postingAmount(double linesTotal, const QSqlRecord& h)
+double postingAmount(const QSqlDatabase& cnYear, qint64 spId)
 {
-    const auto v = [&h](const char* column) { return h.value(QLatin1String(column)).toDouble(); };
-    return BillWise::paisa(linesTotal - v("DiscVal") + v("STaxVal") + v("SurVal") + v("TOTVal") +
-                           v("AddOthVal") - v("LessOthVal"));
+    return BillWise::paisa(BillFigures::recordedNet(cnYear, spId));
 }
 
 MergeMasters::StepResult documents(const MergeYear::Place& p, const QString& title, const QList<int>& kinds,

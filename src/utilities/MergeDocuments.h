@@ -39,8 +39,7 @@ MergeMasters::StepResult stockDocuments(const MergeYear::Place& p, const QString
 // Quotations (kind 77) with their terms: "Quotation entries Merged : n".
 MergeMasters::StepResult quotations(const MergeYear::Place& p);
 
-// The party's amount a merged bill posts: the lines' quantity times rate, less the footer's
-// discount and less-other, plus its tax, surcharge, transport and add-other.
-double postingAmount(double linesTotal, const QSqlRecord& header);
+// The party's amount a merged bill posts: its net as merged (BillFigures), by its record of its rates.
+double postingAmount(const QSqlDatabase& cnYear, qint64 spId);
 
 } // namespace MergeDocuments

@@ -2,8 +2,8 @@
 
 #include "AccountDefinitions.h"
 #include "AccountsPosting.h"
+#include "BillFigures.h"
 #include "ChallanStock.h"
-#include "CompanySettings.h"
 #include "DocumentPosting.h"
 #include "DocumentWalk.h"
 #include "DocumentWriter.h"
@@ -99,9 +99,7 @@ bool reprocessPaymentVoucher(const Recalc::Place& place, const QSqlRecord& r, co
     v.grpId = kSalesGroup;
     v.actId = kSalesAccount;
     v.effect = VoucherWriter::kCredit;
-    v.amount = counterNet(
-        cn.cnYear, spId,
-        CompanySettings::load(place.cnSys, place.ctx.companyId).numeric(CompanySettings::TaxPickUp) == 3);
+    v.amount = counterNet(cn.cnYear, spId);
     v.docRmk = r.value(QStringLiteral("DocRmk")).toString();
     v.lines = lines;
     for (const VoucherWriter::PostingLine& l : lines) {
@@ -270,29 +268,9 @@ ResetResult reset(const Recalc::Place& place, const Choice& c)
     return result;
 }
 
-double counterNet(const QSqlDatabase& cnYear, qint64 spId, bool taxInRates)
+double counterNet(const QSqlDatabase& cnYear, qint64 spId)
 {
-    // Each line's total as the bill's calculation makes it: its amount less both discounts, plus
-    // its duties and addition, plus its tax unless the rates hold it.
-    const double lines =
-        db::scalar(
-            cnYear,
-            QStringLiteral("SELECT coalesce(sum(round(Qty * Rate, 2) - coalesce(Disc1Val, 0) - "
-                           "coalesce(Disc3Val, 0) + coalesce(ExVal, 0) + coalesce(EduVal, 0) + "
-                           "coalesce(HECessVal, 0) + coalesce(Col1Val, 0) + CASE WHEN ? = 1 THEN 0 ELSE "
-                           "coalesce(Disc2Val, 0) END), 0) FROM SPDet WHERE SpId = ?"),
-            {taxInRates ? 1 : 0, spId})
-            .toDouble();
-    const double footer =
-        db::scalar(
-            cnYear,
-            QStringLiteral("SELECT - coalesce(DiscVal, 0) + coalesce(STaxVal, 0) + coalesce(AddOthVal, 0) + "
-                           "coalesce(TOTVal, 0) - coalesce(LessOthVal, 0) + coalesce(Add1Val, 0) + "
-                           "coalesce(Add2Val, 0) + coalesce(SurVal, 0) + coalesce(RoundUp, 0) FROM SP WHERE "
-                           "SPId = ?"),
-            {spId})
-            .toDouble();
-    return Documents::LineCalc::money(lines + footer);
+    return BillFigures::recordedNet(cnYear, spId);
 }
 
 ProcessResult process(const Recalc::Place& place, const Choice& c, WorkProgress* progress)

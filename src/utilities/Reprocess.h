@@ -70,8 +70,8 @@ struct ProcessResult
 
 ProcessResult process(const Recalc::Place& place, const Choice& c, WorkProgress* progress = nullptr);
 
-// The net of a counter bill from its lines' and footer's stored figures, to the paisa; the lines'
-// tax is added unless the rates hold it.
-double counterNet(const QSqlDatabase& cnYear, qint64 spId, bool taxInRates);
+// The net of a counter bill from its stored figures (BillFigures), to the paisa; the lines' tax and
+// admin charge are added unless the bill records rates that hold them.
+double counterNet(const QSqlDatabase& cnYear, qint64 spId);
 
 } // namespace Reprocess

@@ -269,6 +269,8 @@ void TstSalesBillForm::initTestCase()
         m_db,
         {.newRes1 = QStringLiteral(""), .newRes2 = QStringLiteral(""), .lastDocDate = QDate(2024, 5, 10)});
     Globals& s = g();
+    // The catalogue names the entry forms a refusal points to.
+    s.cnSet1 = m_db.make(QStringLiteral("Catalogue.mdb"), db::FileKind::Catalogue);
     TestData::Masters(s.cnMaster)
         .account(kBillFormParty, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
         .account(kBillFormDiscount, "Discount Allowed", 11)
@@ -3143,19 +3145,33 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     QTest::addColumn<QString>("saver");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("refusal");
-    const QString notHere =
-        QStringLiteral(", which this form has no place for: saved here, the bill would lose "
-                       "it.\nPlease edit it in ");
-    const QString rest = QStringLiteral(". Here it may be printed or deleted.");
-    const auto refused = [&](const char* part, const char* where) -> QString {
-        return QStringLiteral("This bill holds ") + QLatin1String(part) + notHere + QLatin1String(where) +
-               rest;
+    // No form is chosen for the menu here: each place is named with the way to choose it.
+    const auto at = [](const char* place, const char* choice) {
+        return QStringLiteral("%1 (Utilities › Entry Form Setting › Sales Invoice › Sales Invoice %2)")
+            .arg(QLatin1String(place), QLatin1String(choice));
     };
-    const char* window = "the Sales Invoice window";
-    const QString lineTax = refused("a tax on its lines", window);
-    const QString footerTax = refused("a tax on the bill", window);
+    const QString window = at("the Sales Invoice window", "- Standard with settings");
+    const QString windowSet =
+        at("the Sales Invoice window with its Entry Form Setting showing it", "- Standard with settings");
+    const QString classic = at("the classic Sales Invoice form", "- Classic");
+    const QString lineTaxForm = at("the Sales Invoice form with tax on every line", "- Tax on every line");
+    const QString cardForm = at("the card-payment Sales Invoice form", "- Cash, card or credit");
+    const QString twoInOne = at("the two-in-one Sales Invoice form", "(2 in one)");
+    const QString notHere = QStringLiteral(
+        ", which this form has no place for: saved here, the bill would lose it.\nPlease edit it in ");
+    const QString rest = QStringLiteral(". Here it may be printed or deleted.");
+    const auto refused = [&](const char* part, const QString& where) -> QString {
+        return QStringLiteral("This bill holds ") + QLatin1String(part) + notHere + where + rest;
+    };
+    const QString lineTaxWhere = window + " or " + lineTaxForm;
+    const QString footerTaxWhere = windowSet + ", " + classic + ", " + cardForm + " or " + twoInOne;
+    const QString lineTax = refused("a tax on its lines", lineTaxWhere);
+    const QString footerTax = refused("a tax on the bill", footerTaxWhere);
     const QString inclusive = refused("rates that include their tax", window);
-    const QString card = refused("a card payment", "the card-payment Sales Invoice form");
+    const QString both = refused("a tax on its lines and rates that include their tax", window);
+    const QString card = refused("a card payment", cardForm + " or " + twoInOne);
+    // The window taxing the bill holds a bill taxed on its lines only under its other setting.
+    const QString lineTaxElsewhere = refused("a tax on its lines", windowSet + " or " + lineTaxForm);
     const QMap<QString, QString> shown{{"window footer tax", "8.40 218.40"},
                                        {"window line tax", "8.40 218.40"},
                                        {"window rates with tax", "8.08 210.00"},
@@ -3168,18 +3184,14 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     // What each form refuses; every other bill it saves unchanged.
     const QList<std::pair<const char*, QMap<QString, QString>>> forms{
         {"FrmSalBilNew 1",
-         {{"window line tax", refused("a tax on its lines", "the Sales Invoice form with tax on every line")},
-          {"window rates with tax",
-           refused("a tax on its lines", "the Sales Invoice form with tax on every line")},
+         {{"window line tax", lineTaxElsewhere},
+          {"window rates with tax", refused("a tax on its lines", windowSet)},
           {"card", card},
-          {"line-tax form", refused("a tax on its lines", "the Sales Invoice form with tax on every line")}}},
-        {"FrmSalBilNew 2",
-         {{"window footer tax", refused("a tax on the bill", "the classic Sales Invoice form")},
-          {"classic", refused("a tax on the bill", "the classic Sales Invoice form")},
-          {"card", card}}},
+          {"line-tax form", lineTaxElsewhere}}},
+        {"FrmSalBilNew 2", {{"window footer tax", footerTax}, {"classic", footerTax}, {"card", card}}},
         {"FrmSalesBill",
          {{"window line tax", lineTax},
-          {"window rates with tax", refused("a tax on its lines and rates that include their tax", window)},
+          {"window rates with tax", both},
           {"card", card},
           {"line-tax form", lineTax}}},
         {"FrmSalPrdTax",
@@ -3188,13 +3200,9 @@ void TstSalesBillForm::partsEveryFormHolds_data()
           {"classic", footerTax},
           {"card", card}}},
         {"FrmSalesWm01",
-         {{"window line tax", lineTax},
-          {"window rates with tax", refused("a tax on its lines and rates that include their tax", window)},
-          {"line-tax form", lineTax}}},
+         {{"window line tax", lineTax}, {"window rates with tax", both}, {"line-tax form", lineTax}}},
         {"FrmSalNRet",
-         {{"window line tax", lineTax},
-          {"window rates with tax", refused("a tax on its lines and rates that include their tax", window)},
-          {"line-tax form", lineTax}}}};
+         {{"window line tax", lineTax}, {"window rates with tax", both}, {"line-tax form", lineTax}}}};
     for (const auto& [form, refusals] : forms)
         for (auto saver = shown.cbegin(); saver != shown.cend(); ++saver)
             QTest::addRow("%s, %s bill", form, qPrintable(saver.key()))

@@ -11,13 +11,16 @@
 #include "LedgerBuild.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
+#include "ProfileDocuments.h"
 #include "SalesBillProfile.h"
 #include "SalesReturnCopy.h"
 #include "SalesReturnProfile.h"
+#include "SessionContext.h"
 #include "SoldAndReturned.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "TwoInOneProfiles.h"
 #include "TypedKeys.h"
 #include "VariantWindow.h"
 #include "db/Query.h"
@@ -75,6 +78,7 @@ private Q_SLOTS:
     void copySavedUnderTheNextFreeNumber();
     void newPartyProposedGroup_data();
     void newPartyProposedGroup();
+    void pairReturnRefused();
 
 private:
     // A new return SR (the next number) for Gupta Stores with one line of rice, the old bill's
@@ -106,6 +110,8 @@ void TstSalesRetForm::initTestCase()
         .saleRate(kReturnFormRice, "2024-04-01", 250)
         .saleRate(kReturnFormRice, "2024-06-01", 270);
     m_work = m_db.make(QStringLiteral("DataWork.mdb"), db::FileKind::Work);
+    // The catalogue names the entry forms a refusal points to.
+    s.cnSet1 = m_db.make(QStringLiteral("Catalogue.mdb"), db::FileKind::Catalogue);
     db::exec(s.cnSet, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (1, 1, 2, ?, 11)",
              {"2024-04-01"});
     db::execBatch(s.cnSet, "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (1, ?, ?, ?)",
@@ -549,6 +555,64 @@ void TstSalesRetForm::copySavedUnderTheNextFreeNumber()
                             "where DocId = 11 and DocNo = 2 order by SPDet.SrNo"),
              QString("1|160|2|200|40;2|160|1|270|0;3|161|3|1|0"));
     QCOMPARE(returnFormRows("select DocAmt from File1 where DocId = '11'"), QString("607"));
+}
+
+// A return the two-in-one form saved with its bill is the pair's: this form shows it, refuses Edit
+// (naming the two-in-one form and how to choose it) and so never gives it a bill-wise item of its
+// own, which the pair never writes; Delete stays.
+void TstSalesRetForm::pairReturnRefused()
+{
+    const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
+    const Entry::Context ctx = Entry::sessionContext();
+    const auto round = [](double a) { return a; };
+    const Entry::Profile p = Sales::twoInOneProfile(Sales::TwoInOne::Full);
+    const Entry::DocumentKind kind = Entry::documentKind(p);
+    const Entry::DocumentKind returnKind = Entry::documentKind(*p.attached);
+    // The bill of 3 rice @ 70.00 on credit, its return of 1 @ 10.00 netted into it.
+    Entry::ProfileDocument bill =
+        ProfileDocuments::document(p, QStringLiteral("PR"), 1, QDate(2024, 6, 10), kReturnFormParty,
+                                   {.count = 1, .qty = 3, .product = 160});
+    ProfileDocuments::setTaxedLines(p, bill, {{160, 3, 70, 0}}, round);
+    const Entry::ProfileDocument carried =
+        ProfileDocuments::document(*p.attached, QStringLiteral("PR"), 1, QDate(2024, 6, 10), kReturnFormParty,
+                                   {.count = 1, .qty = 1, .product = 160});
+    const Entry::PairResult saved = Entry::savePair(
+        cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, bill), returnKind,
+        Entry::saveRequest(*p.attached, returnKind, ctx, cn, carried), [](BillWise::Proposal& proposal) {
+            BillWise::acceptOnAccount(proposal);
+            return BillWise::Outcome::OnAccount;
+        });
+    QCOMPARE(int(saved.outcome), int(Entry::Outcome::Saved));
+    const qint64 id = saved.attached.written.id;
+    const char* item = "select count(*) from AgA1 where DocId = 11 and DocPref = 'PR' and DocNo = 1";
+    QCOMPARE(returnFormRows(item), QString("0"));
+    const auto rows = [id]() -> QString {
+        return TestData::rowsText(g().cnYear, "select * from SP where SPId = ?", {id}) + '\n' +
+               TestData::rowsText(g().cnYear, "select * from SPDet where SpId = ? order by SpDetId", {id});
+    };
+    const QString before = rows();
+
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::salesReturnProfile(), id);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    returnFormSettle();
+    QCOMPARE(
+        answers.count() > 0 ? answers.last().text : QString(),
+        QString("This return was saved with its bill as a two-in-one pair, which this form cannot keep: "
+                "saved here, the return would be settled apart from its bill.\nPlease edit it with its "
+                "bill in the two-in-one Sales Invoice form (Utilities › Entry Form Setting › Sales Invoice "
+                "› Sales Invoice (2 in one)). Here it may be printed or deleted."));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    returnFormSettle();
+    QCOMPARE(returnFormRows(item), QString("0"));
+    QCOMPARE(rows(), before);
 }
 
 ZENTAVO_TEST_MAIN(TstSalesRetForm)

@@ -106,9 +106,10 @@ void TstMergeDocuments::lessOtherDeducted_data()
     QTest::addColumn<double>("addOther");
     QTest::addColumn<double>("lessOther");
     QTest::addColumn<double>("amount");
-    QTest::newRow("the fixture's sale") << 0.0 << 0.0 << 94.5;
-    QTest::newRow("less other 4.50") << 0.0 << 4.5 << 90.0;
-    QTest::newRow("add other 3, less other 3") << 3.0 << 3.0 << 94.5;
+    // The bill's rounding of 0.25 is part of its net, and so of what the party owes.
+    QTest::newRow("the fixture's sale") << 0.0 << 0.0 << 94.75;
+    QTest::newRow("less other 4.50") << 0.0 << 4.5 << 90.25;
+    QTest::newRow("add other 3, less other 3") << 3.0 << 3.0 << 94.75;
 }
 
 void TstMergeDocuments::lessOtherDeducted()

@@ -5,6 +5,7 @@
 // journal; a second run leaves one journal per document; a failure inside one document leaves its
 // rows and the walk goes on; the reset removes what its options say and counts it, and a process
 // after it gives each document a journal of its own.
+#include "CompanySettings.h"
 #include "RecalcRun.h"
 #include "Reprocess.h"
 #include "TestData.h"
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void documentsPostedAfresh();
+    void counterNetByTheBillsRecord_data();
+    void counterNetByTheBillsRecord();
     void resetRemovesByOption();
     void resetThenProcessKeepsEachJournal();
 };
@@ -140,6 +143,56 @@ void TstReprocess::documentsPostedAfresh()
                  "1|135|2|2|200.00|12|1|1|100.00;1|135|2|2|200.00|13|105|1|100.00;"
                  "2|93|2|2|210.00|14|100|1|210.00");
     }
+}
+
+// A counter bill of 200.00 with a tax of 10.00 on its first line posts its net by its own record
+// of its rates, whatever the company's tax pick-up says now: 210.00 where the tax was added on top,
+// 200.00 where the rates held it. Paid in cash by that net, it is posted.
+void TstReprocess::counterNetByTheBillsRecord_data()
+{
+    QTest::addColumn<int>("record");
+    QTest::addColumn<int>("pickUp");
+    QTest::addColumn<QString>("net");
+    QTest::newRow("tax added, pick-up from the product master") << 0 << 1 << "210.00";
+    QTest::newRow("tax added, rates inclusive now") << 0 << 3 << "210.00";
+    QTest::newRow("rates holding the tax, pick-up from the product master now") << 1 << 1 << "200.00";
+    QTest::newRow("rates holding the tax, rates inclusive") << 1 << 3 << "200.00";
+}
+
+void TstReprocess::counterNetByTheBillsRecord()
+{
+    QFETCH(int, record);
+    QFETCH(int, pickUp);
+    QFETCH(QString, net);
+    TestDb t;
+    YearEndFixture f(t);
+    // The company's row as a new company starts it, then its pick-up as its settings window stores it.
+    const CompanySettings::Strings fresh = CompanySettings::newCompany();
+    if (!db::exists(f.open.sys, "SELECT 1 FROM NewMst WHERE NewId = 1"))
+        TestData::Masters(f.open.sys, 1)
+            .row(QStringLiteral("NewMst"), QStringLiteral("NewId"), 1,
+                 {{QStringLiteral("NewRes1"), fresh.res1}, {QStringLiteral("NewRes2"), fresh.res2}});
+    CompanySettings::Strings s = CompanySettings::load(f.open.sys, 1);
+    s.put(CompanySettings::TaxPickUp, QString::number(pickUp));
+    CompanySettings::save(f.open.sys, 1, s);
+    QCOMPARE(CompanySettings::load(f.open.sys, 1).numeric(CompanySettings::TaxPickUp), pickUp);
+    TestData::Doc bill(135, QStringLiteral("C"), 1);
+    bill.id(1).date(QStringLiteral("2008-06-01")).party(100);
+    bill.set(QStringLiteral("UpStk"), QStringLiteral("1"))
+        .set(QStringLiteral("TaxIncl"), record)
+        .set(QStringLiteral("PayCash"), net.toDouble());
+    bill.line(TestData::Line(10, 2).rate(50).unit(1).set(QStringLiteral("Disc2Val"), 10.0))
+        .line(TestData::Line(11, 1).rate(100).unit(1));
+    TestData::Year(f.open.year).document(bill);
+    const Reprocess::ProcessResult r =
+        Reprocess::process(reprocessPlace(f.open), reprocessChoice({Reprocess::Option::Counter}));
+    QCOMPARE(r.notPosted, QStringList());
+    QCOMPARE(r.paymentVouchers, 1);
+    QCOMPARE(TestData::rowsText(
+                 f.open.year, "SELECT printf('%.2f', F1.DocAmt), F2.ChqNo, F2.ActId, printf('%.2f', F2.Amt) "
+                              "FROM MdlsDefM M JOIN File1 F1 ON F1.File1Id = M.EngnFrTrnId JOIN File2 F2 ON "
+                              "F2.File1Id = F1.File1Id WHERE M.EngnId = 1 AND M.MdlFrTrnId = 1"),
+             QStringLiteral("%1|12|1|%1").arg(net));
 }
 
 void TstReprocess::resetRemovesByOption()

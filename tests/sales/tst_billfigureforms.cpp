@@ -1,0 +1,526 @@
+// The bill forms against the bill's figures, one list: a bill of one line (1 at 100.00) holding only
+// one figure, shown in each sales bill form, is refused Edit with a message naming the figure where
+// the list gives the form no place for it, and is edited and saved with the figure as stored where
+// it does. A refusal names every form or window that holds the bill, the one the Sales Invoice menu
+// opens now first, the others with the way to choose them, whichever form the company chose.
+#include "BillFigures.h"
+#include "BillParts.h"
+#include "CashMemoProfile.h"
+#include "Dialogs.h"
+#include "EntryFormSetting.h"
+#include "FrmBilAdjDoc.h"
+#include "FrmSalBilNew.h"
+#include "Globals.h"
+#include "LibRG.h"
+#include "MsgRecorder.h"
+#include "OpenYear.h"
+#include "SalesBillProfile.h"
+#include "TestData.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "TwoInOneProfiles.h"
+#include "TypedKeys.h"
+#include "VariantWindow.h"
+#include "db/Query.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+constexpr qint64 kFiguresParty = 170;
+constexpr qint64 kFiguresRice = 180;
+
+void figuresSettle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+Entry::Profile figuresForm(BillFigures::Form form)
+{
+    switch (form) {
+    case BillFigures::LineTaxForm:
+        return Sales::salesLineTaxProfile();
+    case BillFigures::Card:
+        return Sales::salesCardProfile();
+    case BillFigures::TwoInOne:
+        return Sales::twoInOneProfile(Sales::TwoInOne::Full);
+    default:
+        return Sales::salesBillProfile();
+    }
+}
+
+// The rate a figure was worked out at, where it has one: a form works the figure out again from it.
+QString figuresRateOf(const QString& column)
+{
+    static const QHash<QString, QString> rates{{QStringLiteral("Disc1Val"), QStringLiteral("Disc1Rate")},
+                                               {QStringLiteral("Disc2Val"), QStringLiteral("Disc2Rate")},
+                                               {QStringLiteral("Disc3Val"), QStringLiteral("Disc3Rate")},
+                                               {QStringLiteral("STaxVal"), QStringLiteral("STaxRate")},
+                                               {QStringLiteral("AddOthVal"), QStringLiteral("AddOthRate")},
+                                               {QStringLiteral("LessOthVal"), QStringLiteral("LessOthRate")},
+                                               {QStringLiteral("DiscVal"), QStringLiteral("DiscRate")}};
+    return rates.value(column);
+}
+
+// A credit bill to the party of 1 rice at 100.00 holding the one figure at 10.00 (at 10 % where it
+// has a rate), its tax kind VAT; its key.
+qint64 figuresBill(const QString& prefix, const BillFigures::Figure& f)
+{
+    TestData::Line line(kFiguresRice, 1);
+    line.rate(100).unit(1);
+    TestData::Doc d(7, prefix, 1);
+    d.date(QStringLiteral("2024-05-10")).party(kFiguresParty);
+    d.set(QStringLiteral("Grp1Id"), 4).set(QStringLiteral("Act2Id"), 2).set(QStringLiteral("Grp2Id"), 6);
+    d.set(QStringLiteral("STaxType"), QStringLiteral("1")).set(QStringLiteral("UpStk"), QStringLiteral("1"));
+    const QString column(f.column);
+    const QString rate = figuresRateOf(column);
+    if (f.table == BillFigures::Table::Line) {
+        line.set(column, 10.0);
+        if (!rate.isEmpty())
+            line.set(rate, 10.0);
+        if (column == QLatin1String("Disc2Val"))
+            line.set(QStringLiteral("PrdExt5"), QStringLiteral("1"));
+    } else {
+        d.set(column, 10.0);
+        if (!rate.isEmpty())
+            d.set(rate, 10.0);
+    }
+    d.line(line);
+    TestData::Year(g().cnYear).document(d);
+    return db::scalar(g().cnYear, "select SPId from SP where DocPref = ? and DocNo = 1", {prefix})
+        .toLongLong();
+}
+
+// The figure's column as stored, and the bill's net.
+QString figuresStored(qint64 bill, const BillFigures::Figure& f)
+{
+    const QString sql = f.table == BillFigures::Table::Line
+                            ? QStringLiteral("select %1 from SPDet where SpId = ? order by SpDetId")
+                            : QStringLiteral("select %1 from SP where SPId = ?");
+    return TestData::rowsText(g().cnYear, sql.arg(f.column), {bill}) + QLatin1Char(' ') +
+           QString::number(LibRG::GetDocNetAmount(bill, g().cnYear), 'f', 2);
+}
+
+QString figuresPartName(const BillFigures::Figure& f)
+{
+    // The name the refusal gives the part, read back from the refusal of that part alone.
+    const Documents::Refusal r = Entry::notHeldRefusal(7, {f.part}, {f.part}, {});
+    const QString text = r.text;
+    const QString head = QStringLiteral("This bill holds ");
+    return text.mid(head.size(), text.indexOf(QStringLiteral(", which this form")) - head.size());
+}
+
+// The company's choice for Sales Invoice, made as the entry-form setting window saves it: the
+// options an untouched window leaves, changed as given.
+void figuresChoose(const QString& formName,
+                   const std::function<void(EntryFormSetting::Options&)>& change = {})
+{
+    const Globals& s = g();
+    const QList<EntryFormSetting::MenuEntry> menus = EntryFormSetting::menuEntries(s.cnSet1);
+    const auto menu = std::find_if(menus.cbegin(), menus.cend(), [](const EntryFormSetting::MenuEntry& m) {
+        return m.menuName == QLatin1String("mnuSales1");
+    });
+    QVERIFY(menu != menus.cend());
+    const QList<EntryFormSetting::FormEntry> forms = EntryFormSetting::formsFor(s.cnSet1, menu->docType);
+    const auto form =
+        std::find_if(forms.cbegin(), forms.cend(), [&formName](const EntryFormSetting::FormEntry& f) {
+            return f.formName.compare(formName, Qt::CaseInsensitive) == 0;
+        });
+    QVERIFY(form != forms.cend());
+    const EntryFormSetting::OptionSet set = EntryFormSetting::optionSetFor(form->formName);
+    EntryFormSetting::Options options = EntryFormSetting::readOptions(QString(), QString(), QString(), set);
+    if (change)
+        change(options);
+    EntryFormSetting::save(s.cnSet, s.intCompId, s.intYearId, *menu, *form, options, set);
+    QCOMPARE(
+        EntryFormSetting::formNameForMenu(s.cnSet, s.intCompId, s.intYearId, QStringLiteral("mnuSales1")),
+        std::optional<QString>(form->formName));
+}
+
+// The sales window chosen for Sales Invoice: the discount on the amount, no free quantity or
+// exempted rate, the tax in the footer (1) or on each line (2), the second discount's columns shown
+// or not.
+void figuresChooseWindow(int taxPlace, bool secondDiscount)
+{
+    figuresChoose(QStringLiteral("frmSalBilNew"), [&](EntryFormSetting::Options& options) {
+        options.disc = 1;
+        options.tax = taxPlace;
+        options.ticked[QStringLiteral("chkFreeQty")] = false;
+        options.ticked[QStringLiteral("chkTaxExump")] = false;
+        options.ticked[QStringLiteral("chkDisc2")] = secondDiscount;
+    });
+}
+
+// The sales window on a saved bill, shown and active, closed as the operator closes it when it goes;
+// null when it did not become active.
+struct FiguresWindowCloser
+{
+    void operator()(FrmSalBilNew* w) const
+    {
+        w->close();
+        delete w;
+    }
+};
+using FiguresWindow = std::unique_ptr<FrmSalBilNew, FiguresWindowCloser>;
+
+FiguresWindow figuresWindow(TestDb& db, qint64 bill)
+{
+    Globals& s = g();
+    // The window keeps its lines' quantity break-up in the work file and shows the books' own sales
+    // account, made the company's as a new company's is.
+    if (!s.cnWork.isOpen())
+        s.cnWork = db.make(QStringLiteral("SalesWork.mdb"), db::FileKind::Work);
+    db::exec(s.cnMaster, "update ActMst set NewId = ? where ActId = 2", {s.intCompId});
+    FiguresWindow w(new FrmSalBilNew(
+        FormRequest{.formName = QStringLiteral("FrmSalBilNew"), .docId = 7, .showId = bill, .variant = 1}));
+    w->resize(1366, 700);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        return nullptr;
+    return w;
+}
+
+// What the window says to Edit of the bill and, where it takes it, to Save: the refusal's first
+// words ("" none); the figure and the net as stored after.
+QString figuresWindowEdit(TestDb& db, qint64 bill)
+{
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    const FiguresWindow w = figuresWindow(db, bill);
+    if (!w)
+        return QStringLiteral("not shown");
+    answers.clear();
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    figuresSettle();
+    auto* save = w->findChild<QPushButton*>(QStringLiteral("CmdSave"));
+    if (!save->isEnabled())
+        return answers.count() > 0 ? answers.last().text : QStringLiteral("refused without a word");
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    figuresSettle();
+    if (save->isEnabled())
+        return QStringLiteral("not saved: ") + (answers.count() > 0 ? answers.last().text : QString());
+    return answers.count() > 0 ? QStringLiteral("saved: ") + answers.last().text : QString();
+}
+
+} // namespace
+
+class TstBillFigureForms : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init()
+    {
+        Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.accept(); });
+    }
+    void listAgreesWithTheForms_data();
+    void listAgreesWithTheForms();
+    void figureOnEveryForm_data();
+    void figureOnEveryForm();
+    void refusalByTheMenusChoice_data();
+    void refusalByTheMenusChoice();
+    void secondDiscountHeldWhileShown_data();
+    void secondDiscountHeldWhileShown();
+    void figureInTheWindow_data();
+    void figureInTheWindow();
+
+private:
+    TestDb m_db;
+};
+
+void TstBillFigureForms::initTestCase()
+{
+    openYear(
+        m_db,
+        {.newRes1 = QStringLiteral(""), .newRes2 = QStringLiteral(""), .lastDocDate = QDate(2024, 5, 10)});
+    Globals& s = g();
+    s.cnSet1 = m_db.make(QStringLiteral("Catalogue.mdb"), db::FileKind::Catalogue);
+    TestData::Masters(s.cnMaster)
+        .account(kFiguresParty, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
+        .product(kFiguresRice, "Basmati Rice", {{"PrdCode", "R1"}});
+}
+
+// The list names a form for a figure exactly where the form has a place for it: a grid column that
+// stores the line's figure, a footer charge of the bill's own (a footer of the lines' totals has no
+// discount or tax of its own), the rounding of a form that rounds its net.
+void TstBillFigureForms::listAgreesWithTheForms_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::newRow("classic") << int(BillFigures::Classic);
+    QTest::newRow("line tax") << int(BillFigures::LineTaxForm);
+    QTest::newRow("card") << int(BillFigures::Card);
+    QTest::newRow("two-in-one") << int(BillFigures::TwoInOne);
+    QTest::newRow("cash memo") << int(BillFigures::CashMemo);
+}
+
+void TstBillFigureForms::listAgreesWithTheForms()
+{
+    QFETCH(int, form);
+    const Entry::Profile p = BillFigures::Form(form) == BillFigures::CashMemo
+                                 ? Sales::cashMemoProfile()
+                                 : figuresForm(BillFigures::Form(form));
+    QCOMPARE(int(BillFigures::formOf(p.formName)), form);
+    const auto charge = [&p](Entry::ChargeKind kind) {
+        return std::any_of(p.footer.cbegin(), p.footer.cend(),
+                           [kind](const Entry::ProfileCharge& c) { return c.kind == kind; });
+    };
+    QStringList listed, placed;
+    for (const BillFigures::Figure& f : BillFigures::figures()) {
+        if (f.forms & unsigned(form))
+            listed << QString(f.column);
+        bool place = false;
+        if (f.part == BillFigures::Part::Goods)
+            place = true;
+        else if (f.table == BillFigures::Table::Line)
+            place = std::any_of(p.columns.cbegin(), p.columns.cend(),
+                                [&f](const Entry::ProfileColumn& c) { return c.stored == f.column; });
+        else if (f.part == BillFigures::Part::Rounding)
+            place = p.roundNet;
+        else if (f.part == BillFigures::Part::FooterDiscount)
+            place = charge(Entry::ChargeKind::Discount) && !p.footerShowsLines;
+        else if (f.part == BillFigures::Part::FooterTax)
+            place = charge(Entry::ChargeKind::Tax) && !p.footerShowsLines;
+        else if (f.part == BillFigures::Part::AddOther)
+            place = charge(Entry::ChargeKind::AddOther);
+        else if (f.part == BillFigures::Part::LessOther)
+            place = charge(Entry::ChargeKind::LessOther) || charge(Entry::ChargeKind::SecondDiscount);
+        else if (f.part == BillFigures::Part::Surcharge)
+            place = charge(Entry::ChargeKind::Surcharge);
+        else if (f.part == BillFigures::Part::Tot)
+            place = charge(Entry::ChargeKind::Tot);
+        if (place)
+            placed << QString(f.column);
+    }
+    QCOMPARE(listed, placed);
+    // The parts that are no figure: a challan's lines where the form has a challan box, a card
+    // payment where it offers the card.
+    QCOMPARE(bool(BillFigures::formsHolding(BillFigures::Part::ChallanLines) & unsigned(form)),
+             !p.challan.box.isEmpty());
+    QCOMPARE(bool(BillFigures::formsHolding(BillFigures::Part::CardPayment) & unsigned(form)),
+             p.debit == Entry::DebitAccount::CashCardOrCredit);
+}
+
+// Each figure of the list on each of the four bill forms.
+void TstBillFigureForms::figureOnEveryForm_data()
+{
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<int>("form");
+    const QList<BillFigures::Figure>& list = BillFigures::figures();
+    const QList<QPair<BillFigures::Form, const char*>> forms{{BillFigures::Classic, "classic"},
+                                                             {BillFigures::LineTaxForm, "line tax"},
+                                                             {BillFigures::Card, "card"},
+                                                             {BillFigures::TwoInOne, "two-in-one"}};
+    for (int i = 0; i < list.size(); ++i) {
+        // The goods are every bill's; a rounding is the form's own working, never typed.
+        if (list[i].part == BillFigures::Part::Goods || list[i].part == BillFigures::Part::Rounding)
+            continue;
+        for (const auto& [form, name] : forms)
+            QTest::addRow("%s, %s form", list[i].column.data(), name) << i << int(form);
+    }
+}
+
+void TstBillFigureForms::figureOnEveryForm()
+{
+    QFETCH(int, figure);
+    QFETCH(int, form);
+    static int rowNumber = 0;
+    ++rowNumber;
+    const QString prefix = QStringLiteral("F%1").arg(rowNumber);
+    const BillFigures::Figure& f = BillFigures::figures().at(figure);
+    const qint64 bill = figuresBill(prefix, f);
+    QVERIFY(bill > 0);
+    const QString before = figuresStored(bill, f);
+    const Entry::Profile p = figuresForm(BillFigures::Form(form));
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(p, bill);
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // Shown with its net as stored, whether the form holds the figure or not.
+    auto* net = w.findChild<QLabel*>(QStringLiteral("LblNet"));
+    QVERIFY(net);
+    QCOMPARE(net->text(), QString::number(LibRG::GetDocNetAmount(bill, g().cnYear), 'f', 2));
+    answers.clear();
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    figuresSettle();
+    if (!(f.forms & unsigned(form))) {
+        const QString said = answers.count() > 0 ? answers.last().text : QString();
+        QVERIFY2(
+            said.startsWith(QStringLiteral("This bill holds ") + figuresPartName(f) + QStringLiteral(",")),
+            qPrintable(said));
+        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+        QCOMPARE(figuresStored(bill, f), before);
+        return;
+    }
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    figuresSettle();
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QCOMPARE(figuresStored(bill, f), before);
+}
+
+// The company's choice for Sales Invoice, made as the entry-form setting window saves it, and a
+// bill with a tax on its line (held by the line-tax form and the window) or on the bill (held by
+// the classic, card and two-in-one forms) shown in a form that cannot hold it.
+void TstBillFigureForms::refusalByTheMenusChoice_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("shownIn");
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("where");
+    const auto at = [](const char* place, const char* choice) {
+        return QStringLiteral("%1 (Utilities › Entry Form Setting › Sales Invoice › Sales Invoice %2)")
+            .arg(QLatin1String(place), QLatin1String(choice));
+    };
+    const QString window = at("the Sales Invoice window", "- Standard with settings");
+    const QString windowSet =
+        at("the Sales Invoice window with its Entry Form Setting showing it", "- Standard with settings");
+    const QString classic = at("the classic Sales Invoice form", "- Classic");
+    const QString lineTax = at("the Sales Invoice form with tax on every line", "- Tax on every line");
+    const QString card = at("the card-payment Sales Invoice form", "- Cash, card or credit");
+    const QString twoInOne = at("the two-in-one Sales Invoice form", "(2 in one)");
+    QTest::newRow("classic chosen, a bill taxed on its line")
+        << "frmSalesBill" << int(BillFigures::Classic) << "Disc2Val" << window + " or " + lineTax;
+    QTest::newRow("tax on every line chosen, a bill taxed on the bill")
+        << "frmSalPrdTax" << int(BillFigures::LineTaxForm) << "STaxVal"
+        << windowSet + ", " + classic + ", " + card + " or " + twoInOne;
+    QTest::newRow("card payment chosen, a bill taxed on its line")
+        << "frmSalesWm01" << int(BillFigures::Card) << "Disc2Val" << window + " or " + lineTax;
+    QTest::newRow("two-in-one chosen, a bill taxed on its line")
+        << "frmSalNRetNew" << int(BillFigures::TwoInOne) << "Disc2Val" << window + " or " + lineTax;
+    // The form the menu opens holds the bill: named first, as it is reached.
+    QTest::newRow("tax on every line chosen, the classic form shows a bill taxed on its line")
+        << "frmSalPrdTax" << int(BillFigures::Classic) << "Disc2Val"
+        << "the Sales Invoice form with tax on every line or " + window;
+    QTest::newRow("two-in-one chosen, the line-tax form shows a bill taxed on the bill")
+        << "frmSalNRet" << int(BillFigures::LineTaxForm) << "STaxVal"
+        << "the two-in-one Sales Invoice form, " + windowSet + ", " + classic + " or " + card;
+}
+
+void TstBillFigureForms::refusalByTheMenusChoice()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, shownIn);
+    QFETCH(QString, figure);
+    QFETCH(QString, where);
+    figuresChoose(choice);
+    if (QTest::currentTestFailed())
+        return;
+    static int rowNumber = 0;
+    const QString prefix = QStringLiteral("M%1").arg(++rowNumber);
+    const BillFigures::Figure* f = nullptr;
+    for (const BillFigures::Figure& each : BillFigures::figures())
+        if (each.column == figure)
+            f = &each;
+    QVERIFY(f);
+    const qint64 bill = figuresBill(prefix, *f);
+    MsgRecorder answers;
+    Entry::VariantWindow w(figuresForm(BillFigures::Form(shownIn)), bill);
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    answers.clear();
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    figuresSettle();
+    QCOMPARE(
+        answers.count() > 0 ? answers.last().text : QString(),
+        "This bill holds " + figuresPartName(*f) +
+            ", which this form has no place for: saved here, the bill would lose it.\nPlease edit it in " +
+            where + ". Here it may be printed or deleted.");
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+}
+
+// The sales window holds a bill's second line discount only while its columns are shown ("Second
+// discount required" ticked in the window's entry-form setting): unshown, the window loads it as
+// none, so Edit is refused naming it; shown, the bill is edited and saved with it as stored.
+void TstBillFigureForms::secondDiscountHeldWhileShown_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("second discount columns shown") << true;
+    QTest::newRow("second discount columns not shown") << false;
+}
+
+void TstBillFigureForms::secondDiscountHeldWhileShown()
+{
+    QFETCH(bool, shown);
+    figuresChooseWindow(1, shown);
+    static int rowNumber = 0;
+    const QString prefix = QStringLiteral("D%1").arg(++rowNumber);
+    const BillFigures::Figure* f = BillFigures::figureOf(BillFigures::Part::SecondLineDiscount);
+    QVERIFY(f);
+    const qint64 bill = figuresBill(prefix, *f);
+    const QString before = figuresStored(bill, *f);
+    QCOMPARE(before, QString("10 90.00"));
+    {
+        MsgRecorder answers;
+        const FiguresWindow w = figuresWindow(m_db, bill);
+        QVERIFY(w);
+        // Shown as stored either way.
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QString("90.00"));
+    }
+    const QString said = figuresWindowEdit(m_db, bill);
+    if (shown)
+        QCOMPARE(said, QString());
+    else
+        QVERIFY2(
+            said.startsWith(QStringLiteral("This bill holds a second discount on its lines, which this form "
+                                           "has no place for")),
+            qPrintable(said));
+    QCOMPARE(figuresStored(bill, *f), before);
+}
+
+// Each figure of the list in the sales window with its tax in the footer or on each line (the
+// second discount's columns not shown): refused, naming the figure, where the list's setting for the
+// window does not hold it; else edited and saved with the figure as stored.
+void TstBillFigureForms::figureInTheWindow_data()
+{
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<int>("taxPlace");
+    const QList<BillFigures::Figure>& list = BillFigures::figures();
+    for (int i = 0; i < list.size(); ++i) {
+        if (list[i].part == BillFigures::Part::Goods || list[i].part == BillFigures::Part::Rounding)
+            continue;
+        for (const int taxPlace : {1, 2})
+            QTest::addRow("%s, tax %s", list[i].column.data(),
+                          taxPlace == 1 ? "in the footer" : "on each line")
+                << i << taxPlace;
+    }
+}
+
+void TstBillFigureForms::figureInTheWindow()
+{
+    QFETCH(int, figure);
+    QFETCH(int, taxPlace);
+    figuresChooseWindow(taxPlace, false);
+    static int rowNumber = 0;
+    const QString prefix = QStringLiteral("W%1").arg(++rowNumber);
+    const BillFigures::Figure& f = BillFigures::figures().at(figure);
+    const qint64 bill = figuresBill(prefix, f);
+    const QString before = figuresStored(bill, f);
+    Sales::InvoiceSettings settings;
+    settings.intTaxPlace = taxPlace;
+    const bool held = Entry::heldParts(settings).contains(f.part);
+    const QString said = figuresWindowEdit(m_db, bill);
+    if (held)
+        QCOMPARE(said, QString());
+    else
+        QVERIFY2(
+            said.startsWith(QStringLiteral("This bill holds ") + figuresPartName(f) + QStringLiteral(",")),
+            qPrintable(said));
+    QCOMPARE(figuresStored(bill, f), before);
+}
+
+ZENTAVO_TEST_MAIN(TstBillFigureForms)
+#include "tst_billfigureforms.moc"
