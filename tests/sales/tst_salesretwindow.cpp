@@ -722,6 +722,105 @@ private Q_SLOTS:
         QCOMPARE(bill->settings().intTaxPickMode, 1);
     }
 
+    // An order typed into that bill is taken only of the bill's reading too: a sales window's order
+    // saved with the tax inside its rates is refused by its number, the bill keeping the line typed
+    // before, its reading and no order; one that added its tax replaces the line.
+    void heldReturnRefusesAnOrderOfTheOtherReading_data()
+    {
+        QTest::addColumn<int>("record"); // the order's TaxIncl
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("lines"); // the bill's line quantities, then the order box's key
+        QTest::newRow("of the bill's reading") << 0 << ""
+                                               << "4|64";
+        QTest::newRow("of the other")
+            << 1
+            << "Order no. SO9 is not taken: its rates are inclusive of tax and this bill's are exclusive."
+            << "5|0";
+    }
+    void heldReturnRefusesAnOrderOfTheOtherReading()
+    {
+        QFETCH(int, record);
+        QFETCH(QString, message);
+        QFETCH(QString, lines);
+        salesRetSettings();
+        std::unique_ptr<MDIZntCor1> main = SalesWindowFixture::shownMainWindow();
+        QVERIFY(main);
+        MsgRecorder msgs;
+        FrmSalBilNew* bill = salesRetNewBill(*main);
+        QVERIFY(bill);
+        QCOMPARE(bill->settings().intTaxPickMode, 1);
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .order(TestData::Doc(2, QStringLiteral("SO"), 9)
+                       .id(64)
+                       .date(QStringLiteral("2024-04-03"))
+                       .party(kSalesRetParty + 1)
+                       .set(QStringLiteral("TaxIncl"), record)
+                       .line(TestData::Line(kSalesRetProduct, 4).unit(1).rate(25)));
+        Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
+            salesRetTwoAtHundred(static_cast<FrmSalRet&>(d));
+            SalesWindowFixture::press(&d, "CmdCancel");
+        });
+        SalesWindowFixture::press(bill, "cmdReturn");
+        QVERIFY(bill->heldReturn());
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        auto* box = bill->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"));
+        SalesWindowFixture::enterText(box, QStringLiteral("SO9"));
+        QCOMPARE(msgs.count() > 0 ? msgs.last().text : QString(), message);
+        QStringList got;
+        for (int r = 0; r < bill->rows()->lineCount(); ++r)
+            got << bill->rows()->text(r, SalesGrid::kQty);
+        QCOMPARE(got.join(u';') + u'|' + QString::number(box->property("Tag").toLongLong()), lines);
+        QCOMPARE(bill->settings().intTaxPickMode, 1);
+    }
+
+    // The return goes by its bill's reading: an order typed into its own order box is taken only of
+    // that reading, one of the other refused by its number, the return taking none of its lines.
+    void returnRefusesAnOrderOfTheOtherReading_data()
+    {
+        QTest::addColumn<int>("pickUp"); // the bill's tax pick-up
+        QTest::addColumn<int>("record"); // the order's TaxIncl
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("both add the tax") << 1 << 0 << "" << 1;
+        QTest::newRow("both hold the tax") << 3 << 1 << "" << 1;
+        QTest::newRow("the order holds it")
+            << 1 << 1
+            << "Order no. SO9 is not taken: its rates are inclusive of tax and this bill's are exclusive."
+            << 0;
+        QTest::newRow("the bill holds it")
+            << 3 << 0
+            << "Order no. SO9 is not taken: its rates are exclusive of tax and this bill's are inclusive."
+            << 0;
+    }
+    void returnRefusesAnOrderOfTheOtherReading()
+    {
+        QFETCH(int, pickUp);
+        QFETCH(int, record);
+        QFETCH(QString, message);
+        QFETCH(int, lines);
+        salesRetSettings();
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName = 'TxtOrderNo'"));
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .order(TestData::Doc(2, QStringLiteral("SO"), 9)
+                       .id(64)
+                       .date(QStringLiteral("2024-04-03"))
+                       .party(kSalesRetParty)
+                       .set(QStringLiteral("TaxIncl"), record)
+                       .line(TestData::Line(kSalesRetProduct, 4).unit(1).rate(25)));
+        MsgRecorder msgs;
+        SalesReturnHold::BillSide bill = salesRetBill();
+        bill.taxPickMode = pickUp;
+        FrmSalRet w(bill, std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        salesRetTypeNumber(w, "TxtOrderNo", QStringLiteral("SO9"));
+        QCOMPARE(msgs.count() > 0 ? msgs.last().text : QString(), message);
+        QCOMPARE(w.rows()->lineCount(), lines);
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"))->property("Tag").toLongLong(),
+                 lines > 0 ? qint64(64) : qint64(0));
+        QCOMPARE(w.settings().intTaxPickMode, pickUp);
+    }
+
     // The questions before an order's lines are taken: over a challan's lines (No keeps them and
     // the challan, Yes frees the lines and the stock box), and for an order of another party (No
     // takes nothing).
