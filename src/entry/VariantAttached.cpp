@@ -263,8 +263,7 @@ void VariantWindow::copyBoxLeft(QLineEdit* box)
         return;
     }
     if (c.state == CopiedSource::State::HoldsTax) {
-        Msg::show(carried.copy.holdsTax.arg(c.number), Msg::Icon::Information,
-                  QStringLiteral("Validation Message"));
+        Msg::show(holdsTaxMessage(c.number), Msg::Icon::Information, QStringLiteral("Validation Message"));
         stayIn(box);
         return;
     }

@@ -43,4 +43,9 @@ struct CopiedSource
 CopiedSource copiedSource(const QSqlDatabase& cnYear, const Profile& first, const Profile& carried,
                           const QString& typed, int companyId, int yearId);
 
+// What the refusal to copy a bill saved with its tax inside its rates says, naming it (its prefix
+// and number run together): a form's return adds the tax on top, the sales window's return takes
+// the bill's reading.
+QString holdsTaxMessage(const QString& number);
+
 } // namespace Entry

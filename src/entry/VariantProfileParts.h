@@ -272,11 +272,6 @@ struct ProfileCopy
     QString same = QStringLiteral("OldNo Bill No and current Sales Bill can not be same.");
     QString otherParty = QStringLiteral(
         "This Bill no. is not of selected party. Do you want to copy and change the party name.");
-    // A document saved with its tax inside its rates (%1 its number), refused after the question:
-    // the form's document adds the tax on top, the sales window's return takes its reading.
-    QString holdsTax =
-        QStringLiteral("Bill no. %1 was saved with rates inclusive of tax, and this return adds "
-                       "the tax to its rates. Make its return in the Sales Invoice window.");
 };
 
 // A second account of the header, kept in a column of its own (the goods' maker, CNTId): a code box
