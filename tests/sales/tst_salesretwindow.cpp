@@ -119,6 +119,21 @@ FrmSalBilNew* salesRetNewBill(MDIZntCor1& main)
     return bill;
 }
 
+// Bill 31 (salesRetNewBill), worked out adding the tax (pick-up 1), holding for its save a return
+// of 2 at 100.00 made in the return window and left by Cancel; null when it did not come so.
+FrmSalBilNew* salesRetBillHoldingAReturn(MDIZntCor1& main)
+{
+    FrmSalBilNew* bill = salesRetNewBill(main);
+    if (!bill || bill->settings().intTaxPickMode != 1)
+        return nullptr;
+    Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
+        salesRetTwoAtHundred(static_cast<FrmSalRet&>(d));
+        SalesWindowFixture::press(&d, "CmdCancel");
+    });
+    SalesWindowFixture::press(bill, "cmdReturn");
+    return bill->heldReturn() ? bill : nullptr;
+}
+
 // Shows saved bill 31 again in the bill window and takes it into editing (no password asked).
 void salesRetEditBill(FrmSalBilNew* bill)
 {
@@ -673,21 +688,31 @@ private Q_SLOTS:
     }
 
     // A return held for the bill's save was worked out by the bill's reading and goes with it:
-    // challans picked for the bill then take their lines only when they are of that reading; one
-    // of the other is refused by its number and the bill keeps its lines and its reading.
+    // challans picked for the bill, or an order typed into it, then take their lines only when they
+    // are of that reading; one of the other is refused by its number and the bill keeps the line
+    // typed before, its reading and no order.
     void heldReturnKeepsTheBillsReading_data()
     {
-        QTest::addColumn<int>("record"); // the challan's TaxIncl
+        QTest::addColumn<bool>("order"); // an order typed (a sales window's), else a challan picked
+        QTest::addColumn<int>("record"); // the source's TaxIncl
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("lines"); // the bill's challan numbers after the pick
-        QTest::newRow("of the bill's reading") << 0 << ""
-                                               << "DC9";
-        QTest::newRow("of the other")
-            << 1 << "DC no. DC9 is not taken: its rates are inclusive of tax and this bill's are exclusive."
-            << "";
+        QTest::addColumn<QString>("lines"); // each line's challan and quantity, then the order box's key
+        QTest::newRow("challan of the bill's reading") << false << 0 << ""
+                                                       << "DC9:4.00|0";
+        QTest::newRow("challan of the other")
+            << false << 1
+            << "DC no. DC9 is not taken: its rates are inclusive of tax and this bill's are exclusive."
+            << ":5|0";
+        QTest::newRow("order of the bill's reading") << true << 0 << ""
+                                                     << ":4|64";
+        QTest::newRow("order of the other")
+            << true << 1
+            << "Order no. SO9 is not taken: its rates are inclusive of tax and this bill's are exclusive."
+            << ":5|0";
     }
     void heldReturnKeepsTheBillsReading()
     {
+        QFETCH(bool, order);
         QFETCH(int, record);
         QFETCH(QString, message);
         QFETCH(QString, lines);
@@ -695,80 +720,31 @@ private Q_SLOTS:
         std::unique_ptr<MDIZntCor1> main = SalesWindowFixture::shownMainWindow();
         QVERIFY(main);
         MsgRecorder msgs;
-        FrmSalBilNew* bill = salesRetNewBill(*main);
+        const TestData::Doc source =
+            TestData::Doc(order ? 2 : 10, order ? QStringLiteral("SO") : QStringLiteral("DC"), 9)
+                .id(order ? 64 : 63)
+                .date(QStringLiteral("2024-04-03"))
+                .party(kSalesRetParty + 1)
+                .set(QStringLiteral("TaxIncl"), record)
+                .line(TestData::Line(kSalesRetProduct, 4).unit(1).rate(25));
+        TestData::Year year(g().cnYear, g().intCompId, g().intYearId);
+        if (order)
+            year.order(source);
+        else
+            year.document(source);
+        FrmSalBilNew* bill = salesRetBillHoldingAReturn(*main);
         QVERIFY(bill);
-        QCOMPARE(bill->settings().intTaxPickMode, 1);
-        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
-            .document(TestData::Doc(10, QStringLiteral("DC"), 9)
-                          .id(63)
-                          .date(QStringLiteral("2024-04-03"))
-                          .party(kSalesRetParty + 1)
-                          .set(QStringLiteral("TaxIncl"), record)
-                          .line(TestData::Line(kSalesRetProduct, 4).unit(1).rate(25)));
-        Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
-            salesRetTwoAtHundred(static_cast<FrmSalRet&>(d));
-            SalesWindowFixture::press(&d, "CmdCancel");
-        });
-        SalesWindowFixture::press(bill, "cmdReturn");
-        QVERIFY(bill->heldReturn());
-        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
-        SalesWindowFixture::pickAllChallans(bill);
-        QCOMPARE(msgs.count() > 0 ? msgs.last().text : QString(), message);
-        QStringList challans;
-        for (int r = 0; r < bill->rows()->lineCount(); ++r)
-            challans << bill->rows()->text(r, SalesGrid::kChallanNo);
-        QCOMPARE(challans.join(u';'), lines);
-        QCOMPARE(bill->rows()->lineCount(), 1); // the challan's line, or the line typed before
-        QCOMPARE(bill->settings().intTaxPickMode, 1);
-    }
-
-    // An order typed into that bill is taken only of the bill's reading too: a sales window's order
-    // saved with the tax inside its rates is refused by its number, the bill keeping the line typed
-    // before, its reading and no order; one that added its tax replaces the line.
-    void heldReturnRefusesAnOrderOfTheOtherReading_data()
-    {
-        QTest::addColumn<int>("record"); // the order's TaxIncl
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("lines"); // the bill's line quantities, then the order box's key
-        QTest::newRow("of the bill's reading") << 0 << ""
-                                               << "4|64";
-        QTest::newRow("of the other")
-            << 1
-            << "Order no. SO9 is not taken: its rates are inclusive of tax and this bill's are exclusive."
-            << "5|0";
-    }
-    void heldReturnRefusesAnOrderOfTheOtherReading()
-    {
-        QFETCH(int, record);
-        QFETCH(QString, message);
-        QFETCH(QString, lines);
-        salesRetSettings();
-        std::unique_ptr<MDIZntCor1> main = SalesWindowFixture::shownMainWindow();
-        QVERIFY(main);
-        MsgRecorder msgs;
-        FrmSalBilNew* bill = salesRetNewBill(*main);
-        QVERIFY(bill);
-        QCOMPARE(bill->settings().intTaxPickMode, 1);
-        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
-            .order(TestData::Doc(2, QStringLiteral("SO"), 9)
-                       .id(64)
-                       .date(QStringLiteral("2024-04-03"))
-                       .party(kSalesRetParty + 1)
-                       .set(QStringLiteral("TaxIncl"), record)
-                       .line(TestData::Line(kSalesRetProduct, 4).unit(1).rate(25)));
-        Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
-            salesRetTwoAtHundred(static_cast<FrmSalRet&>(d));
-            SalesWindowFixture::press(&d, "CmdCancel");
-        });
-        SalesWindowFixture::press(bill, "cmdReturn");
-        QVERIFY(bill->heldReturn());
         QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
         auto* box = bill->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"));
-        SalesWindowFixture::enterText(box, QStringLiteral("SO9"));
+        if (order)
+            SalesWindowFixture::enterText(box, QStringLiteral("SO9"));
+        else
+            SalesWindowFixture::pickAllChallans(bill);
         QCOMPARE(msgs.count() > 0 ? msgs.last().text : QString(), message);
         QStringList got;
         for (int r = 0; r < bill->rows()->lineCount(); ++r)
-            got << bill->rows()->text(r, SalesGrid::kQty);
+            got << bill->rows()->text(r, SalesGrid::kChallanNo) + u':' +
+                       bill->rows()->text(r, SalesGrid::kQty);
         QCOMPARE(got.join(u';') + u'|' + QString::number(box->property("Tag").toLongLong()), lines);
         QCOMPARE(bill->settings().intTaxPickMode, 1);
     }

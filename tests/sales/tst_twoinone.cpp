@@ -121,6 +121,19 @@ void twoInOneRetype(QWidget* w, const char* box, const QString& keys)
     twoInOneType(keys);
 }
 
+// The form shown with a new bill under prefix OC (its next number, today's date) and its return's
+// tab in front; null when it did not open.
+std::unique_ptr<Entry::VariantWindow> twoInOneNewBillsReturn(const char* formDefName)
+{
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown(formDefName);
+    if (!w)
+        return w;
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OC\r\r\r"));
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    twoInOneSettle();
+    return w;
+}
+
 // Keys typed into a grid's cell.
 void twoInOneCell(QWidget* w, const char* grid, int row, int column, const QString& keys)
 {
@@ -1352,12 +1365,9 @@ void TstTwoInOne::returnCopiedFromAnOldBill()
                       .line(TestData::Line(162, 1).rate(90)));
     twoInOneWorkDay();
     MsgRecorder answers;
-    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneNewBillsReturn("frmSalNRet");
     QVERIFY(w);
-    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OC\r\r\r"));
     auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-    tabs->setCurrentIndex(1);
-    twoInOneSettle();
     answers.clear();
     twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("ob12\r"));
     QCOMPARE(answers.last().text, QString("Do you want to copy the contents of the bill?"));
@@ -1470,12 +1480,8 @@ void TstTwoInOne::oldBillHoldingItsTaxNotCopied()
                                 .set("PrdExt5", "01")));
     twoInOneWorkDay();
     MsgRecorder answers;
-    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown(formDef.toLatin1().constData());
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneNewBillsReturn(formDef.toLatin1().constData());
     QVERIFY(w);
-    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OC\r\r\r"));
-    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-    tabs->setCurrentIndex(1);
-    twoInOneSettle();
     answers.clear();
     twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("ob%1\r").arg(number));
     QCOMPARE(answers.shown().value(0).text, QString("Do you want to copy the contents of the bill?"));
