@@ -3,6 +3,7 @@
 #include "FormErrors.h"
 #include "FrmMultiDocSrch.h"
 #include "Globals.h"
+#include "HeaderBoxes.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "db/DbError.h"
@@ -47,6 +48,12 @@ std::optional<TakenOrder> importOrder(const OrderImport& import)
         }
         if (import.keepTaken && orderId == box->property("Tag").toLongLong())
             return std::nullopt;
+        if (const QString why = import.refusal ? import.refusal(orderId) : QString(); !why.isEmpty()) {
+            Msg::show(why, Msg::Icon::Information, QStringLiteral("Validation Message"));
+            untag();
+            stayIn(box);
+            return std::nullopt;
+        }
         if (import.holdsOtherLines && Msg::show(import.replaceQuestion, Msg::Icon::Question, import.title,
                                                 Msg::Buttons::YesNo) != Msg::Answer::Yes) {
             untag();

@@ -38,6 +38,9 @@ struct OrderImport
     std::function<SourceLines::Order(const QString& typed)> find;
     std::function<QList<QStringList>(qint64 orderId)> lines; // the order's lines as the grid holds them
     qint64 party = 0;                                        // the party on screen (0 none)
+    // Why the document does not take the order ("" it does): told under "Validation Message", the
+    // box's Tag emptied and the keyboard kept in the box, before any question.
+    std::function<QString(qint64 orderId)> refusal;
     // The lines on screen came from another source: replaceQuestion is asked first, No keeps them.
     bool holdsOtherLines = false;
     QString replaceQuestion;
@@ -55,8 +58,8 @@ struct TakenOrder
 };
 
 // The order to take, its key already in the box's Tag; nothing when the box is empty, names no
-// order, the order is already taken (keepTaken), has no lines, or a question was answered No (the
-// Tag emptied but for the order already taken), or a read failed (reported).
+// order, the order is already taken (keepTaken), is refused, has no lines, or a question was
+// answered No (the Tag emptied but for the order already taken), or a read failed (reported).
 std::optional<TakenOrder> importOrder(const OrderImport& import);
 
 } // namespace Entry

@@ -253,12 +253,17 @@ void VariantWindow::copyBoxLeft(QLineEdit* box)
         return;
     }
     // A number of no bill (or of a bill without lines) is kept as typed, copying nothing.
-    if (c.state != CopiedSource::State::Found)
+    if (c.state != CopiedSource::State::Found && c.state != CopiedSource::State::HoldsTax)
         return;
     if (Msg::show(carried.copy.ask, Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes)
         return;
     if (m_state == DocumentState::Editing && c.id == m_id) {
         Msg::show(carried.copy.same, Msg::Icon::Warning, QStringLiteral("Validation Message"));
+        stayIn(box);
+        return;
+    }
+    if (c.state == CopiedSource::State::HoldsTax) {
+        Msg::show(holdsTaxMessage(c.number), Msg::Icon::Information, QStringLiteral("Validation Message"));
         stayIn(box);
         return;
     }

@@ -1,6 +1,7 @@
 #include "VariantCopy.h"
 
 #include "DocumentSearch.h"
+#include "InclusiveTax.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -17,8 +18,9 @@ CopiedSource copiedSource(const QSqlDatabase& cnYear, const Profile& first, cons
     out.id = DocumentSearch::findByPrefixAndNumber(cnYear, carried.copy.kinds, companyId, yearId, typed);
     if (out.id <= 0)
         return out;
-    QStringList columns{QStringLiteral("Act1Id"), QStringLiteral("CNTId"), QStringLiteral("Act2Id"),
-                        QStringLiteral("STaxType"), QStringLiteral("DocDate")};
+    QStringList columns{QStringLiteral("Act1Id"),   QStringLiteral("CNTId"),       QStringLiteral("Act2Id"),
+                        QStringLiteral("STaxType"), QStringLiteral("DocDate"),     QStringLiteral("DocPref"),
+                        QStringLiteral("DocNo"),    QString(InclusiveTax::kColumn)};
     const int fixed = int(columns.size());
     // The source's challan stays with it: a bill made from it is not made from this one.
     QStringList papers;
@@ -45,12 +47,27 @@ CopiedSource copiedSource(const QSqlDatabase& cnYear, const Profile& first, cons
     out.mainAccount = q.value(2).toLongLong();
     out.taxKind = q.value(3).toInt();
     out.date = q.value(4).toDate();
+    out.number = q.value(5).toString().trimmed() + QString::number(q.value(6).toLongLong());
+    // Its lines were worked out with the tax inside their amounts; the copy would read them as
+    // without it, and the carried document adds its tax on top.
+    if (InclusiveTax::holds(q.value(7))) {
+        out.state = CopiedSource::State::HoldsTax;
+        return out;
+    }
     for (int i = 0; i < papers.size(); ++i)
         out.papers.insert(papers[i], q.value(fixed + i));
     readFooter(cnYear, carried, out.id, out.footer);
     out.lines = SourceLines::pickedLines(cnYear, {out.id}, companyId, yearId);
     out.state = out.lines.isEmpty() ? CopiedSource::State::NoLines : CopiedSource::State::Found;
     return out;
+}
+
+QString holdsTaxMessage(const QString& number)
+{
+    return QStringLiteral(
+               "Bill no. %1 was saved with rates inclusive of tax, and this return adds the tax to "
+               "its rates. Make its return in the Sales Invoice window.")
+        .arg(number);
 }
 
 } // namespace Entry

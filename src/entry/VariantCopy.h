@@ -18,11 +18,13 @@ struct CopiedSource
     enum class State {
         Empty,    // nothing typed
         NotFound, // no document (or more than one) of the kinds has that number: the text stays
+        HoldsTax, // saved with its tax inside its rates: the carried document adds the tax on top
         NoLines,  // a document without lines is not copied
         Found,
     };
     State state = State::Empty;
     qint64 id = 0;
+    QString number;         // its prefix and number run together, as the refusal names it
     qint64 customer = 0;    // the customer named (CNTId), else the account debited
     qint64 debited = 0;     // Act1Id: the cash account, a card's bank or the customer
     bool cash = false;      // the cash account was debited
@@ -35,9 +37,15 @@ struct CopiedSource
     QList<SourceLines::PickedLine> lines;
 };
 
-// The document typed into the carried profile's copy box, for the first profile's window. Throws
-// db::DbError.
+// The document typed into the carried profile's copy box, for the first profile's window; one
+// whose record says its rates hold the tax (the sales window's, under rates inclusive of tax) is
+// found but not read. Throws db::DbError.
 CopiedSource copiedSource(const QSqlDatabase& cnYear, const Profile& first, const Profile& carried,
                           const QString& typed, int companyId, int yearId);
+
+// What the refusal to copy a bill saved with its tax inside its rates says, naming it (its prefix
+// and number run together): a form's return adds the tax on top, the sales window's return takes
+// the bill's reading.
+QString holdsTaxMessage(const QString& number);
 
 } // namespace Entry

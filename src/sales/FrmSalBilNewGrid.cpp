@@ -306,9 +306,9 @@ void FrmSalBilNew::orderNumberLeft()
         FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();
-    const std::optional<Entry::TakenOrder> taken = Entry::importOrder(
-        SalesImport::orderImport(s.cnYear, s.cnMaster, s.intCompId, s.intYearId, importContext(), TxtOrderNo,
-                                 TxtParty->property("Tag").toLongLong(), holdsChallanLines(), windowTitle()));
+    const std::optional<Entry::TakenOrder> taken = Entry::importOrder(SalesImport::orderImport(
+        s.cnYear, s.cnMaster, s.intCompId, s.intYearId, importContext(), TxtOrderNo,
+        TxtParty->property("Tag").toLongLong(), holdsChallanLines(), windowTitle(), lngDocId, heldReading()));
     if (!taken)
         return;
     const SalesImport::Order& o = taken->order;

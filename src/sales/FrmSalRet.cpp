@@ -550,7 +550,8 @@ void FrmSalRet::orderNumberLeft()
                                    SalesReturnImport::Source::Order, s.intCompId, s.intYearId);
     const std::optional<Entry::TakenOrder> taken = Entry::importOrder(SalesImport::orderImport(
         s.cnYear, s.cnMaster, s.intCompId, s.intYearId, ctx, TxtOrderNo,
-        TxtParty->property("Tag").toLongLong(), TxtDcNo->property("Tag").toLongLong() > 0, windowTitle()));
+        TxtParty->property("Tag").toLongLong(), TxtDcNo->property("Tag").toLongLong() > 0, windowTitle(),
+        Sales::kSalesReturn, InclusiveTax::heldAt(m_settings.intTaxPickMode)));
     if (!taken)
         return;
     // The return's party stays its bill's: the order gives its date, lines and footer.

@@ -161,15 +161,15 @@ ReadingPick byReading(const QList<ChallanReading>& challans, std::optional<bool>
     return out;
 }
 
-QString otherReadingMessage(const QStringList& numbers, bool billHoldsTax)
+QString otherReadingMessage(const QStringList& numbers, bool billHoldsTax, const QString& kind)
 {
     const QString theirs = billHoldsTax ? QStringLiteral("exclusive") : QStringLiteral("inclusive");
     const QString bills = billHoldsTax ? QStringLiteral("inclusive") : QStringLiteral("exclusive");
     if (numbers.size() == 1)
-        return QStringLiteral("DC no. %1 is not taken: its rates are %2 of tax and this bill's are %3.")
-            .arg(numbers.first(), theirs, bills);
-    return QStringLiteral("DC nos. %1 are not taken: their rates are %2 of tax and this bill's are %3.")
-        .arg(numbers.join(QStringLiteral(", ")), theirs, bills);
+        return QStringLiteral("%1 no. %2 is not taken: its rates are %3 of tax and this bill's are %4.")
+            .arg(kind, numbers.first(), theirs, bills);
+    return QStringLiteral("%1 nos. %2 are not taken: their rates are %3 of tax and this bill's are %4.")
+        .arg(kind, numbers.join(QStringLiteral(", ")), theirs, bills);
 }
 
 TypedChallan findTypedChallan(const QSqlDatabase& cnYear, int docId, qint64 trnId, const QString& typed,
@@ -205,7 +205,8 @@ Order findOrder(const QSqlDatabase& cnYear, const QString& typed, int companyId,
 
 Entry::OrderImport orderImport(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int companyId,
                                int yearId, const Context& ctx, QLineEdit* numberBox, qint64 party,
-                               bool holdsChallanLines, const QString& title)
+                               bool holdsChallanLines, const QString& title, int docId,
+                               std::optional<bool> held)
 {
     Entry::OrderImport source;
     source.numberBox = numberBox;
@@ -214,6 +215,9 @@ Entry::OrderImport orderImport(const QSqlDatabase& cnYear, const QSqlDatabase& c
     };
     source.lines = [cnYear, cnMaster, ctx](qint64 orderId) {
         return orderLines(cnYear, cnMaster, orderId, ctx);
+    };
+    source.refusal = [cnYear, docId, held](qint64 orderId) {
+        return orderRefusal(orderReading(cnYear, orderId), held, docId);
     };
     source.party = party;
     source.holdsOtherLines = holdsChallanLines;
@@ -225,9 +229,34 @@ Entry::OrderImport orderImport(const QSqlDatabase& cnYear, const QSqlDatabase& c
 
 int orderTaxPickUp(const QSqlDatabase& cnYear, qint64 orderId, int today)
 {
-    const QVariant record =
-        db::scalar(cnYear, QStringLiteral("select TaxIncl from SPOrd where SPOrdId = ?"), {orderId});
-    return InclusiveTax::pickUpFor(InclusiveTax::holds(record), today);
+    return InclusiveTax::pickUpFor(orderReading(cnYear, orderId).holdsTax, today);
+}
+
+ChallanReading orderReading(const QSqlDatabase& cnYear, qint64 orderId)
+{
+    QSqlQuery q = db::exec(
+        cnYear,
+        QStringLiteral("select DocPref, DocNo, %1 from SPOrd where SPOrdId = ?").arg(InclusiveTax::kColumn),
+        {orderId});
+    ChallanReading out{orderId, QString(), false};
+    if (q.next()) {
+        out.number = q.value(0).toString().trimmed() + QString::number(q.value(1).toLongLong());
+        out.holdsTax = InclusiveTax::holds(q.value(2));
+    }
+    return out;
+}
+
+QString orderRefusal(const ChallanReading& order, std::optional<bool> held, int docId)
+{
+    const ReadingPick reading = byReading({order}, held);
+    if (reading.refused.isEmpty())
+        return {};
+    if (Sales::addsTaxAlways(docId))
+        return QStringLiteral(
+                   "Order no. %1 was saved with rates inclusive of tax, and this bill adds the tax "
+                   "to its rates. Make its bill in the Sales Invoice window.")
+            .arg(order.number);
+    return otherReadingMessage(reading.refused, reading.holdsTax, QStringLiteral("Order"));
 }
 
 QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 orderId,

@@ -59,8 +59,9 @@ Context context(const Sales::InvoiceSettings& settings, const Documents::LineCal
 QList<QStringList> challanLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
                                 const QList<qint64>& challanIds, const Context& ctx);
 
-// A challan as a bill takes it: its number as the grid and the refusals name it (prefix and
-// number run together) and its record of whether its rates hold the tax.
+// A challan (or an order, orderReading) as a bill takes it: its number as the grid and the
+// refusals name it (prefix and number run together) and its record of whether its rates hold the
+// tax.
 struct ChallanReading
 {
     qint64 id = 0;
@@ -82,8 +83,10 @@ struct ReadingPick
 };
 ReadingPick byReading(const QList<ChallanReading>& challans, std::optional<bool> held = std::nullopt);
 
-// What the refusal of challans of another reading than the bill's says, naming them.
-QString otherReadingMessage(const QStringList& numbers, bool billHoldsTax);
+// What the refusal of challans of another reading than the bill's says, naming them; the same
+// words name orders ("Order") by their numbers.
+QString otherReadingMessage(const QStringList& numbers, bool billHoldsTax,
+                            const QString& kind = QStringLiteral("DC"));
 
 enum class Typed { NotFound, AlreadyBilled, Found };
 
@@ -113,6 +116,17 @@ Order findOrder(const QSqlDatabase& cnYear, const QString& typed, int companyId,
 // product master's where today's is 3). Throws db::DbError.
 int orderTaxPickUp(const QSqlDatabase& cnYear, qint64 orderId, int today);
 
+// An order as a bill takes it, as challanReadings reads a challan: its number (prefix and number
+// run together) and its record of whether its rates hold the tax. Throws db::DbError.
+ChallanReading orderReading(const QSqlDatabase& cnYear, qint64 orderId);
+
+// Why a bill of the kind docId whose lines keep the reading held (whether their rates hold the
+// tax; none: the order gives the bill its own) does not take the order: a kind that always adds
+// the tax (Sales::addsTaxAlways) refuses one recorded with the tax inside, naming the Sales Invoice
+// window, which takes it; any other bill an order of the other reading, as it refuses such a
+// challan (byReading). "" when the bill takes it.
+QString orderRefusal(const ChallanReading& order, std::optional<bool> held, int docId);
+
 // The grid rows of the order's lines, in their order, worked out as the order was saved
 // (orderTaxPickUp); with the tax on the lines each keeps its own tax rate and kind, as a challan's
 // line does.
@@ -120,11 +134,14 @@ QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cn
                               const Context& ctx);
 
 // What a sales window's order number box imports: the order found by the typed number, its lines
-// read with ctx, the party on screen; while the lines came from a challan (holdsChallanLines) the
-// replace question comes first. The questions under title, a failed read as "Informative message".
+// read with ctx, the party on screen; an order the document of kind docId, its lines keeping the
+// reading held, does not take is refused first (orderRefusal); while the lines came from a challan
+// (holdsChallanLines) the replace question comes first. The questions under title, a failed read
+// as "Informative message".
 Entry::OrderImport orderImport(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int companyId,
                                int yearId, const Context& ctx, QLineEdit* numberBox, qint64 party,
-                               bool holdsChallanLines, const QString& title);
+                               bool holdsChallanLines, const QString& title, int docId,
+                               std::optional<bool> held);
 
 // The footer after an order is taken: its discount, tax (only with the tax in the footer,
 // taxPlace 1), add-other and less-other rates and values; the rest as shown.

@@ -2,10 +2,12 @@
 
 #include "DocumentSearch.h"
 #include "Globals.h"
+#include "InclusiveTax.h"
 #include "ItemColumns.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
 #include "Msg.h"
+#include "VariantCopy.h"
 #include "VariantGridRules.h"
 #include "db/Query.h"
 #include "mdlRptFun.h"
@@ -52,11 +54,20 @@ Entry::Profile::SourceTaken taken(const Entry::Profile& profile, const QString& 
     QSqlQuery h =
         db::exec(s.cnYear,
                  QStringLiteral("select coalesce(nullif(CNTId, 0), Act1Id), DocDate, DiscRate, DiscVal, "
-                                "STaxRate, STaxVal, AddOthRate, AddOthVal, LessOthRate, LessOthVal "
-                                "from SP where SPId = ?"),
+                                "STaxRate, STaxVal, AddOthRate, AddOthVal, LessOthRate, LessOthVal, "
+                                "DocPref, DocNo, %1 from SP where SPId = ?")
+                     .arg(InclusiveTax::kColumn),
                  {invoice});
     if (!h.next())
         return t;
+    // Its lines were worked out with the tax inside their amounts; this return would read them as
+    // without it and adds its tax on top.
+    if (InclusiveTax::holds(h.value(12))) {
+        Msg::show(Entry::holdsTaxMessage(h.value(10).toString().trimmed() +
+                                         QString::number(h.value(11).toLongLong())),
+                  Msg::Icon::Information, QStringLiteral("Validation Message"));
+        return t;
+    }
     const qint64 party = h.value(0).toLongLong();
     const QDate billDate = QDate::fromString(h.value(1).toString().left(10), Qt::ISODate);
     const Entry::DocumentKind kind = Entry::documentKind(profile);

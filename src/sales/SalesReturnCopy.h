@@ -21,9 +21,10 @@ qint64 findInvoice(const QSqlDatabase& cnYear, int companyId, int yearId, const 
 
 // What leaving the box with a text brings into the return (profile: the return's own, for its
 // columns). Asks whether to copy, and, when the return names another party, whether to change it;
-// a No, an invoice without lines or a text of no invoice take nothing. A line the invoice sold at
-// rate 0 takes the party's sale rate on the return's date, or 1 when none is defined.
-// Throws db::DbError.
+// a No, an invoice without lines or a text of no invoice take nothing, and an invoice saved with
+// its tax inside its rates is refused after the first question (Entry::holdsTaxMessage). A line the invoice
+// sold at rate 0 takes the party's sale rate on the return's date, or 1 when none is defined. Throws
+// db::DbError.
 Entry::Profile::SourceTaken taken(const Entry::Profile& profile, const QString& box, const QString& text,
                                   const Entry::ProfileDocument& doc);
 

@@ -14,7 +14,6 @@
 namespace DeleteData {
 namespace {
 
-constexpr int kChallan = 10;
 constexpr int kGoodsReceived = 9;
 constexpr int kCounterSale = 134;
 constexpr int kCounterUse = 135;
@@ -89,10 +88,10 @@ struct Refusable
 // Why the document may not go, or empty.
 QString refusal(const YearEnd::OpenYear& open, const Refusable& d)
 {
-    if (d.docId == kChallan || d.docId == kGoodsReceived) {
+    if (SourceUse::isChallan(d.docId) || d.docId == kGoodsReceived) {
         const SourceUse::Bill bill = SourceUse::takenBy(open.year, d.id, d.docId);
         if (bill.found())
-            return d.docId == kChallan
+            return SourceUse::isChallan(d.docId)
                        ? QStringLiteral(
                              "Can't Delete DC '%1. Sales bill '%2' is prepared using this challan.")
                              .arg(d.label, SourceUse::description(bill))

@@ -820,6 +820,53 @@ private Q_SLOTS:
         QCOMPARE(form->settings().intTaxPickMode, 1);
     }
 
+    // So is a sales window's order saved with the tax inside its rates: the invoice, which adds its
+    // tax, names the order and the window that takes it, takes none of its lines and keeps its
+    // reading; an order that added its tax is taken, 10 at 100.00 with VAT 4 % to 1,040.00.
+    void exciseInvoiceRefusesAnOrderHoldingItsTax_data()
+    {
+        QTest::addColumn<int>("record"); // the order's TaxIncl
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("lines"); // each line's total, then the order box's key
+        QTest::newRow("tax inside") << 1 << 104.0
+                                    << "Order no. SO9 was saved with rates inclusive of tax, and this bill "
+                                       "adds the tax to its rates. Make its bill in the Sales Invoice window."
+                                    << "|0";
+        QTest::newRow("tax added") << 0 << 100.0 << ""
+                                   << "1040.00|5";
+    }
+    void exciseInvoiceRefusesAnOrderHoldingItsTax()
+    {
+        QFETCH(int, record);
+        QFETCH(double, rate);
+        QFETCH(QString, message);
+        QFETCH(QString, lines);
+        MsgRecorder msgs;
+        salBilLoadLineTax(3);
+        salBilLoadYear().order(TestData::Doc(2, QStringLiteral("SO"), 9)
+                                   .id(5)
+                                   .date(QStringLiteral("2024-06-01"))
+                                   .party(kSalBilLoadParty)
+                                   .set(QStringLiteral("TaxIncl"), record)
+                                   .line(salBilLoadTaxedLine(rate)));
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSalEXMf1");
+        QVERIFY(form);
+        QCOMPARE(form->lngDocId, Sales::kExciseInvoice);
+        SalesWindowFixture::enterText(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                      QStringLiteral("31"));
+        msgs.clear();
+        auto* box = form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"));
+        SalesWindowFixture::enterText(box, QStringLiteral("so9"));
+        QCOMPARE(msgs.count() > 0 ? msgs.last().text + u'|' + msgs.last().title : QString(),
+                 message.isEmpty() ? message : message + QStringLiteral("|Validation Message"));
+        QStringList got;
+        for (int r = 0; r < form->rows()->lineCount(); ++r)
+            got << form->rows()->text(r, SalesGrid::kTotal);
+        QCOMPARE(got.join(u';') + u'|' + QString::number(box->property("Tag").toLongLong()), lines);
+        QCOMPARE(form->settings().intTaxPickMode, 1);
+    }
+
     // A challan typed by its number gives the bill its party (a cash party makes it a cash sale),
     // dispatch fields, order number and date, narration, freight terms and discount rate; its
     // lines then keep their products and quantities.

@@ -285,6 +285,49 @@ private Q_SLOTS:
                  message);
     }
 
+    // An order is read by its own record of the tax, as a challan is, and refused by the same rule:
+    // by a bill whose lines keep the other reading (a held return's), and by the excise
+    // manufacturing invoice, which always adds its tax, when it holds the tax (naming the window
+    // that takes it). An order with nothing kept on the bill gives the bill its reading.
+    void ordersRefusedByReading_data()
+    {
+        QTest::addColumn<int>("record"); // the order's TaxIncl
+        QTest::addColumn<int>("held");   // -1 nothing stays on the bill, else its lines' reading
+        QTest::addColumn<int>("docId");
+        QTest::addColumn<QString>("message");
+        const QString inside = QStringLiteral(
+            "Order no. SO/9 was saved with rates inclusive of tax, and this bill adds the tax to its "
+            "rates. Make its bill in the Sales Invoice window.");
+        QTest::newRow("nothing kept, tax inside") << 1 << -1 << 7 << "";
+        QTest::newRow("nothing kept, tax added") << 0 << -1 << 7 << "";
+        QTest::newRow("kept inside, tax inside") << 1 << 1 << 7 << "";
+        QTest::newRow("kept added, tax inside")
+            << 1 << 0 << 7
+            << "Order no. SO/9 is not taken: its rates are inclusive of tax and this bill's are exclusive.";
+        QTest::newRow("kept inside, tax added")
+            << 0 << 1 << 7
+            << "Order no. SO/9 is not taken: its rates are exclusive of tax and this bill's are inclusive.";
+        QTest::newRow("excise invoice, tax inside") << 1 << 0 << int(Sales::kExciseInvoice) << inside;
+        QTest::newRow("excise invoice, tax added") << 0 << 0 << int(Sales::kExciseInvoice) << "";
+    }
+    void ordersRefusedByReading()
+    {
+        QFETCH(int, record);
+        QFETCH(int, held);
+        QFETCH(int, docId);
+        QFETCH(QString, message);
+        TestDb t;
+        const Files f = make(t);
+        TestData::Year(f.year).order(withTaxedLines(
+            TestData::Doc(2, "SO/", 9).id(6).date("2024-05-01").party(kParty).set("TaxIncl", record), 100));
+        const SalesImport::ChallanReading order = SalesImport::orderReading(f.year, 6);
+        QCOMPARE(order.number + u'|' + QString::number(order.holdsTax),
+                 QStringLiteral("SO/9|%1").arg(record));
+        QCOMPARE(
+            SalesImport::orderRefusal(order, held < 0 ? std::nullopt : std::optional<bool>(held == 1), docId),
+            message);
+    }
+
     // The sales window's order saved at rates that hold the tax (pick-up 3: 10 at 104.00 with its
     // 4 % VAT of 40.00 inside) records that reading, so that a bill read from it takes its lines as
     // saved, 1,040.00 in all, whatever the pick-up is when the bill is made.

@@ -425,7 +425,18 @@ void TstSalesRetForm::writeInvoices()
                       .line(Line(kReturnFormRice, 2).rate(200).set("Disc1Rate", 10).set("Disc1Val", 40))
                       .line(Line(kReturnFormRice, 1).rate(0))
                       .line(Line(kReturnFormWheat, 3).rate(0)))
-        .document(Doc(5, "a ", 13).date("2024-05-02").party(kReturnFormOther).line(Line(kReturnFormRice, 1)));
+        .document(Doc(5, "a ", 13).date("2024-05-02").party(kReturnFormOther).line(Line(kReturnFormRice, 1)))
+        // The sales window's bill at rates inclusive of tax: 10 at 104.00 with its 4 % VAT inside.
+        .document(Doc(7, "a ", 15)
+                      .date("2024-05-02")
+                      .party(kReturnFormOther)
+                      .set("CNTId", kReturnFormOther)
+                      .set("TaxIncl", 1)
+                      .line(Line(kReturnFormRice, 10)
+                                .rate(104)
+                                .set("Disc2Rate", 4)
+                                .set("Disc2Val", 40)
+                                .set("PrdExt5", "01")));
     TestData::Year(g().cnYear, 1, 1)
         .document(Doc(7, "a ", 14).date("2023-05-02").party(kReturnFormOther).line(Line(kReturnFormRice, 1)));
 }
@@ -494,6 +505,13 @@ void TstSalesRetForm::copiedFromAnInvoice_data()
                                 << QStringList{copy, party} << unchanged << 2;
     QTest::newRow("copy declined") << "A12" << QList<Msg::Answer>{Msg::Answer::No} << QStringList{copy}
                                    << unchanged << 2;
+    QTest::newRow("tax inside its rates")
+        << "A15" << QList<Msg::Answer>{Msg::Answer::Yes}
+        << QStringList{copy,
+                       QStringLiteral("Bill no. a15 was saved with rates inclusive of tax, and this return "
+                                      "adds the tax to its rates. Make its return in the Sales Invoice "
+                                      "window.")}
+        << unchanged << 2;
     QTest::newRow("cash memo") << "A13" << QList<Msg::Answer>{} << QStringList{} << unchanged << 0;
     QTest::newRow("other year") << "A14" << QList<Msg::Answer>{} << QStringList{} << unchanged << 0;
 }

@@ -119,6 +119,21 @@ FrmSalBilNew* salesRetNewBill(MDIZntCor1& main)
     return bill;
 }
 
+// Bill 31 (salesRetNewBill), worked out adding the tax (pick-up 1), holding for its save a return
+// of 2 at 100.00 made in the return window and left by Cancel; null when it did not come so.
+FrmSalBilNew* salesRetBillHoldingAReturn(MDIZntCor1& main)
+{
+    FrmSalBilNew* bill = salesRetNewBill(main);
+    if (!bill || bill->settings().intTaxPickMode != 1)
+        return nullptr;
+    Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
+        salesRetTwoAtHundred(static_cast<FrmSalRet&>(d));
+        SalesWindowFixture::press(&d, "CmdCancel");
+    });
+    SalesWindowFixture::press(bill, "cmdReturn");
+    return bill->heldReturn() ? bill : nullptr;
+}
+
 // Shows saved bill 31 again in the bill window and takes it into editing (no password asked).
 void salesRetEditBill(FrmSalBilNew* bill)
 {
@@ -673,21 +688,31 @@ private Q_SLOTS:
     }
 
     // A return held for the bill's save was worked out by the bill's reading and goes with it:
-    // challans picked for the bill then take their lines only when they are of that reading; one
-    // of the other is refused by its number and the bill keeps its lines and its reading.
+    // challans picked for the bill, or an order typed into it, then take their lines only when they
+    // are of that reading; one of the other is refused by its number and the bill keeps the line
+    // typed before, its reading and no order.
     void heldReturnKeepsTheBillsReading_data()
     {
-        QTest::addColumn<int>("record"); // the challan's TaxIncl
+        QTest::addColumn<bool>("order"); // an order typed (a sales window's), else a challan picked
+        QTest::addColumn<int>("record"); // the source's TaxIncl
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("lines"); // the bill's challan numbers after the pick
-        QTest::newRow("of the bill's reading") << 0 << ""
-                                               << "DC9";
-        QTest::newRow("of the other")
-            << 1 << "DC no. DC9 is not taken: its rates are inclusive of tax and this bill's are exclusive."
-            << "";
+        QTest::addColumn<QString>("lines"); // each line's challan and quantity, then the order box's key
+        QTest::newRow("challan of the bill's reading") << false << 0 << ""
+                                                       << "DC9:4.00|0";
+        QTest::newRow("challan of the other")
+            << false << 1
+            << "DC no. DC9 is not taken: its rates are inclusive of tax and this bill's are exclusive."
+            << ":5|0";
+        QTest::newRow("order of the bill's reading") << true << 0 << ""
+                                                     << ":4|64";
+        QTest::newRow("order of the other")
+            << true << 1
+            << "Order no. SO9 is not taken: its rates are inclusive of tax and this bill's are exclusive."
+            << ":5|0";
     }
     void heldReturnKeepsTheBillsReading()
     {
+        QFETCH(bool, order);
         QFETCH(int, record);
         QFETCH(QString, message);
         QFETCH(QString, lines);
@@ -695,31 +720,81 @@ private Q_SLOTS:
         std::unique_ptr<MDIZntCor1> main = SalesWindowFixture::shownMainWindow();
         QVERIFY(main);
         MsgRecorder msgs;
-        FrmSalBilNew* bill = salesRetNewBill(*main);
+        const TestData::Doc source =
+            TestData::Doc(order ? 2 : 10, order ? QStringLiteral("SO") : QStringLiteral("DC"), 9)
+                .id(order ? 64 : 63)
+                .date(QStringLiteral("2024-04-03"))
+                .party(kSalesRetParty + 1)
+                .set(QStringLiteral("TaxIncl"), record)
+                .line(TestData::Line(kSalesRetProduct, 4).unit(1).rate(25));
+        TestData::Year year(g().cnYear, g().intCompId, g().intYearId);
+        if (order)
+            year.order(source);
+        else
+            year.document(source);
+        FrmSalBilNew* bill = salesRetBillHoldingAReturn(*main);
         QVERIFY(bill);
-        QCOMPARE(bill->settings().intTaxPickMode, 1);
-        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
-            .document(TestData::Doc(10, QStringLiteral("DC"), 9)
-                          .id(63)
-                          .date(QStringLiteral("2024-04-03"))
-                          .party(kSalesRetParty + 1)
-                          .set(QStringLiteral("TaxIncl"), record)
-                          .line(TestData::Line(kSalesRetProduct, 4).unit(1).rate(25)));
-        Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
-            salesRetTwoAtHundred(static_cast<FrmSalRet&>(d));
-            SalesWindowFixture::press(&d, "CmdCancel");
-        });
-        SalesWindowFixture::press(bill, "cmdReturn");
-        QVERIFY(bill->heldReturn());
         QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
-        SalesWindowFixture::pickAllChallans(bill);
+        auto* box = bill->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"));
+        if (order)
+            SalesWindowFixture::enterText(box, QStringLiteral("SO9"));
+        else
+            SalesWindowFixture::pickAllChallans(bill);
         QCOMPARE(msgs.count() > 0 ? msgs.last().text : QString(), message);
-        QStringList challans;
+        QStringList got;
         for (int r = 0; r < bill->rows()->lineCount(); ++r)
-            challans << bill->rows()->text(r, SalesGrid::kChallanNo);
-        QCOMPARE(challans.join(u';'), lines);
-        QCOMPARE(bill->rows()->lineCount(), 1); // the challan's line, or the line typed before
+            got << bill->rows()->text(r, SalesGrid::kChallanNo) + u':' +
+                       bill->rows()->text(r, SalesGrid::kQty);
+        QCOMPARE(got.join(u';') + u'|' + QString::number(box->property("Tag").toLongLong()), lines);
         QCOMPARE(bill->settings().intTaxPickMode, 1);
+    }
+
+    // The return goes by its bill's reading: an order typed into its own order box is taken only of
+    // that reading, one of the other refused by its number, the return taking none of its lines.
+    void returnRefusesAnOrderOfTheOtherReading_data()
+    {
+        QTest::addColumn<int>("pickUp"); // the bill's tax pick-up
+        QTest::addColumn<int>("record"); // the order's TaxIncl
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("both add the tax") << 1 << 0 << "" << 1;
+        QTest::newRow("both hold the tax") << 3 << 1 << "" << 1;
+        QTest::newRow("the order holds it")
+            << 1 << 1
+            << "Order no. SO9 is not taken: its rates are inclusive of tax and this bill's are exclusive."
+            << 0;
+        QTest::newRow("the bill holds it")
+            << 3 << 0
+            << "Order no. SO9 is not taken: its rates are exclusive of tax and this bill's are inclusive."
+            << 0;
+    }
+    void returnRefusesAnOrderOfTheOtherReading()
+    {
+        QFETCH(int, pickUp);
+        QFETCH(int, record);
+        QFETCH(QString, message);
+        QFETCH(int, lines);
+        salesRetSettings();
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName = 'TxtOrderNo'"));
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .order(TestData::Doc(2, QStringLiteral("SO"), 9)
+                       .id(64)
+                       .date(QStringLiteral("2024-04-03"))
+                       .party(kSalesRetParty)
+                       .set(QStringLiteral("TaxIncl"), record)
+                       .line(TestData::Line(kSalesRetProduct, 4).unit(1).rate(25)));
+        MsgRecorder msgs;
+        SalesReturnHold::BillSide bill = salesRetBill();
+        bill.taxPickMode = pickUp;
+        FrmSalRet w(bill, std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        salesRetTypeNumber(w, "TxtOrderNo", QStringLiteral("SO9"));
+        QCOMPARE(msgs.count() > 0 ? msgs.last().text : QString(), message);
+        QCOMPARE(w.rows()->lineCount(), lines);
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"))->property("Tag").toLongLong(),
+                 lines > 0 ? qint64(64) : qint64(0));
+        QCOMPARE(w.settings().intTaxPickMode, pickUp);
     }
 
     // The questions before an order's lines are taken: over a challan's lines (No keeps them and

@@ -121,6 +121,19 @@ void twoInOneRetype(QWidget* w, const char* box, const QString& keys)
     twoInOneType(keys);
 }
 
+// The form shown with a new bill under prefix OC (its next number, today's date) and its return's
+// tab in front; null when it did not open.
+std::unique_ptr<Entry::VariantWindow> twoInOneNewBillsReturn(const char* formDefName)
+{
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown(formDefName);
+    if (!w)
+        return w;
+    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OC\r\r\r"));
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    twoInOneSettle();
+    return w;
+}
+
 // Keys typed into a grid's cell.
 void twoInOneCell(QWidget* w, const char* grid, int row, int column, const QString& keys)
 {
@@ -190,6 +203,8 @@ private Q_SLOTS:
     void returnNumberAndItsDelete();
     void nettedReturnDeleted();
     void returnCopiedFromAnOldBill();
+    void oldBillHoldingItsTaxNotCopied_data();
+    void oldBillHoldingItsTaxNotCopied();
     void billOpened_data();
     void billOpened();
     void billPosted_data();
@@ -1350,12 +1365,9 @@ void TstTwoInOne::returnCopiedFromAnOldBill()
                       .line(TestData::Line(162, 1).rate(90)));
     twoInOneWorkDay();
     MsgRecorder answers;
-    std::unique_ptr<Entry::VariantWindow> w = twoInOneShown("frmSalNRet");
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneNewBillsReturn("frmSalNRet");
     QVERIFY(w);
-    twoInOneRetype(w.get(), "TxtDocPrefix", QStringLiteral("OC\r\r\r"));
     auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-    tabs->setCurrentIndex(1);
-    twoInOneSettle();
     answers.clear();
     twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("ob12\r"));
     QCOMPARE(answers.last().text, QString("Do you want to copy the contents of the bill?"));
@@ -1425,6 +1437,60 @@ void TstTwoInOne::returnCopiedFromAnOldBill()
     twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("OB12\r"));
     QCOMPARE(answers.count(), 0);
     QCOMPARE(returned.lineCount(), 0);
+}
+
+// The return adds its tax on top of its rates: an old bill the sales window saved with the tax
+// inside its rates (10 at 104.00 with its 4 % VAT inside) is not copied after Yes, told by its number
+// and the window that takes it, the keyboard kept in the box; the bill tab keeps its party. One
+// saved with the tax added (10 at 100.00 with 4 % on top) is copied at its rates.
+void TstTwoInOne::oldBillHoldingItsTaxNotCopied_data()
+{
+    QTest::addColumn<QString>("formDef");
+    QTest::addColumn<int>("number"); // the old bill's, under prefix OB (the class's cases share a year)
+    QTest::addColumn<int>("record"); // the old bill's TaxIncl
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("lines"); // the return's first line, then the bill tab's party code
+    const QString refused = QStringLiteral(
+        "Bill no. OB%1 was saved with rates inclusive of tax, and this return adds the tax to its rates. "
+        "Make its return in the Sales Invoice window.|Validation Message");
+    QTest::newRow("full, tax inside") << "frmSalNRet" << 41 << 1 << refused.arg(41) << "|";
+    QTest::newRow("netted, tax inside") << "frmSalNRetNew" << 42 << 1 << refused.arg(42) << "|";
+    QTest::newRow("full, tax added") << "frmSalNRet" << 43 << 0 << ""
+                                     << "1|R1|Basmati Rice||10.00|100.00|1000.00|0.00|0.00|1000.00|160|GUP01";
+}
+
+void TstTwoInOne::oldBillHoldingItsTaxNotCopied()
+{
+    QFETCH(QString, formDef);
+    QFETCH(int, number);
+    QFETCH(int, record);
+    QFETCH(QString, message);
+    QFETCH(QString, lines);
+    TestData::Year(g().cnYear)
+        .document(TestData::Doc(7, "OB", number)
+                      .date("2024-04-20")
+                      .party(kTwoInOneParty)
+                      .set("CNTId", kTwoInOneParty)
+                      .set("Act2Id", 2)
+                      .set("TaxIncl", record)
+                      .line(TestData::Line(160, 10)
+                                .rate(record == 1 ? 104 : 100)
+                                .set("Disc2Rate", 4)
+                                .set("Disc2Val", 40)
+                                .set("PrdExt5", "01")));
+    twoInOneWorkDay();
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneNewBillsReturn(formDef.toLatin1().constData());
+    QVERIFY(w);
+    answers.clear();
+    twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("ob%1\r").arg(number));
+    QCOMPARE(answers.shown().value(0).text, QString("Do you want to copy the contents of the bill?"));
+    QCOMPARE(answers.count() > 1 ? answers.last().text + u'|' + answers.last().title : QString(), message);
+    const Documents::GridRows& returned = *w->attachedSheet()->rows();
+    const QString first = returned.lineCount() > 0 ? twoInOneLine(returned, 0) : QString();
+    QCOMPARE(first + u'|' + w->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), lines);
+    if (!message.isEmpty())
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("TxtBillNo"));
 }
 
 // A saved bill of three lines opens with its three lines and an empty fourth; its payment mode is

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void nothingChosenDeletesNothing();
     void cashDocumentsAndVouchers();
     void selectedDeletionCommitsByDate();
+    void challanOfEitherFormABillTookStays_data();
+    void challanOfEitherFormABillTookStays();
     void accountsTransactionsOfAPeriod();
     void bulkRemovalsAskThePassword_data();
     void bulkRemovalsAskThePassword();
@@ -198,6 +200,55 @@ void TstDeleteData::selectedDeletionCommitsByDate()
     QCOMPARE(deleteText(f.open.year, "SELECT group_concat(SF1Id) FROM (SELECT SF1Id FROM SF1 ORDER BY 1)"),
              QString("3,5"));
     QVERIFY(!db::exists(f.open.year, "SELECT 1 FROM AgA1"));
+}
+
+// A challan of either challan form that a bill was made from (the bill names it as its challan,
+// or the challan names the bill) is refused by its number and stays whole, with its stock entry
+// and voucher; one no bill took goes.
+void TstDeleteData::challanOfEitherFormABillTookStays_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("taken"); // "DCGRN", "LinkId" or "" none
+    QTest::addColumn<QString>("line");
+    const QString refused = QStringLiteral("Can't Delete DC '5' Dated 01-05-2008. Sales bill '3 Dated "
+                                           "02-05-2008' is prepared using this challan.");
+    for (const int kind : {10, 171}) {
+        QTest::addRow("%d named by the bill", kind) << kind << "DCGRN" << refused;
+        QTest::addRow("%d naming the bill", kind) << kind << "LinkId" << refused;
+        QTest::addRow("%d of no bill", kind)
+            << kind << "" << QStringLiteral("Document of kind %1 '5' Dated 01-05-2008 deleted.").arg(kind);
+    }
+}
+
+void TstDeleteData::challanOfEitherFormABillTookStays()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, taken);
+    QFETCH(QString, line);
+    TestDb t;
+    YearEndFixture f(t);
+    const QSqlDatabase catalogue = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    TestData::Year y(f.open.year);
+    TestData::Doc challan =
+        TestData::Doc(kind, "", 5).id(1).date("2008-05-01").party(100).line(TestData::Line(10, 1).rate(100));
+    TestData::Doc bill =
+        TestData::Doc(7, "", 3).id(2).date("2008-05-02").party(100).line(TestData::Line(10, 1).rate(100));
+    if (taken == u"DCGRN")
+        bill.set("DCGRN", 1);
+    else if (taken == u"LinkId")
+        challan.set("LinkId", 2);
+    y.document(challan).document(bill);
+    y.stockVoucher(1, kind, "", 5, "2008-05-01", 100, {TestData::Line(10, 1)});
+    deleteLink(y, 11, 2, 1, 1, 1);
+    const YearEnd::StepReport r = DeleteData::runSelected(
+        f.open, catalogue, {.challans = true, .from = QDate(2008, 5, 1), .to = QDate(2008, 5, 3)});
+    QVERIFY2(!r.failed, qPrintable(r.lines.join('\n')));
+    QCOMPARE(r.lines, QStringList{line});
+    const bool stays = !taken.isEmpty();
+    QCOMPARE(db::exists(f.open.year, "SELECT 1 FROM SP WHERE SPId = 1"), stays);
+    QCOMPARE(db::exists(f.open.year, "SELECT 1 FROM SPDet WHERE SpId = 1"), stays);
+    QCOMPARE(db::exists(f.open.year, "SELECT 1 FROM MdlsDefM WHERE MdlFrTrnId = 1"), stays);
+    QVERIFY(db::exists(f.open.year, "SELECT 1 FROM SP WHERE SPId = 2"));
 }
 
 void TstDeleteData::accountsTransactionsOfAPeriod()
