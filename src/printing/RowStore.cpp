@@ -1,3 +1,4 @@
+// The compact store of a report's rows: pooled texts, 8-byte cells, blocks of rows, tuples of cells.
 #include "RowStore.h"
 
 #include <algorithm>
