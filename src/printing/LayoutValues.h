@@ -15,7 +15,8 @@ namespace Printing {
 // program's one rule, or to the paisa when it prints with as few decimals as needed.
 bool showsAsZero(double value, int decimals);
 // Adds to `out` the formulas a total adds up, named in `e` (a total's value, or a formula within it).
-void totalledFormulas(const Expr& e, const FormulaTable& formulas, bool inTotal, std::vector<const Expr*>& out);
+void totalledFormulas(const Expr& e, const FormulaTable& formulas, bool inTotal,
+                      std::vector<const Expr*>& out);
 // The same value to the bit: a key worked out from the same values is the same key.
 bool identical(const Value& a, const Value& b);
 

@@ -275,12 +275,14 @@ private:
             m_sectionPages.resize(static_cast<size_t>(m_section) + 1, 0);
         m_sectionPages[static_cast<size_t>(m_section)] = m_pageInSection;
         checkedStep(m_progress, firstRow, m_rows, QStringLiteral("Preparing page %1...").arg(m_pageNumber));
-        // A page takes about as many items as the one before it: room for them (and the fields
-        // filled in once the pages are counted) is made at once, rather than by growing twice over.
-        const qsizetype itemsBefore = m_doc.pages.isEmpty() ? 0 : m_doc.pages.last().items.size();
+        // A page takes about as many items as the pages before it, some more and some fewer: room
+        // for as many as the fullest of them (and the fields filled in once the pages are counted)
+        // is made at once, so that a page's list seldom grows, and never to twice what it holds.
+        if (!m_doc.pages.isEmpty())
+            m_mostItems = std::max(m_mostItems, m_doc.pages.last().items.size());
         m_doc.pages.append(ReportPage());
-        if (itemsBefore > 0)
-            m_doc.pages.last().items.reserve(itemsBefore + m_totalDependent.size());
+        if (m_mostItems > 0)
+            m_doc.pages.last().items.reserve(m_mostItems + m_totalDependent.size());
         m_y = 0;
         m_acrossColumn = 0;
         m_pageFirstRow = firstRow;
@@ -620,6 +622,7 @@ private:
     const ReportBand* m_pageFooter = nullptr;
     int m_rows = 0;
     int m_pageNumber = 0;
+    qsizetype m_mostItems = 0; // the most items a page finished so far holds
     int m_pageInSection = 0;
     int m_section = 0;
     std::vector<int> m_sectionPages;

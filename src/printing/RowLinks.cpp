@@ -169,8 +169,9 @@ void linkRun(LinkedRuns& runs, JoinedRows read, bool leftJoin, const QList<int>&
     LinkIndex byKey;
     for (int at = 0; at < table.size(); ++at) {
         const int r = read.order.empty() ? at : read.order[static_cast<size_t>(at)];
-        byKey.add(own.size() == 1 ? storedLinkKey(table, r, own.at(0))
-                                  : linkKeyOf(own.size(), [&](qsizetype c) { return table.at(r, own.at(c)); }),
+        byKey.add(own.size() == 1
+                      ? storedLinkKey(table, r, own.at(0))
+                      : linkKeyOf(own.size(), [&](qsizetype c) { return table.at(r, own.at(c)); }),
                   r);
     }
     // Each row so far with each of its matches (or alone, with none, when left-linked).
@@ -181,14 +182,13 @@ void linkRun(LinkedRuns& runs, JoinedRows read, bool leftJoin, const QList<int>&
     for (size_t at = 0; at < runs.picks.size(); at += was) {
         const int* row = runs.picks.data() + at;
         const bool one = other.size() == 1 && row[other.front().first] >= 0;
-        const LinkKey key =
-            one ? storedLinkKey(parts[static_cast<size_t>(other.front().first)], row[other.front().first],
-                                other.front().second)
-                : linkKeyOf(static_cast<qsizetype>(other.size()), [&](qsizetype c) {
-                      const auto [part, column] = other[static_cast<size_t>(c)];
-                      const int r = row[part];
-                      return r < 0 ? Value() : parts[static_cast<size_t>(part)].at(r, column);
-                  });
+        const LinkKey key = one ? storedLinkKey(parts[static_cast<size_t>(other.front().first)],
+                                                row[other.front().first], other.front().second)
+                                : linkKeyOf(static_cast<qsizetype>(other.size()), [&](qsizetype c) {
+                                      const auto [part, column] = other[static_cast<size_t>(c)];
+                                      const int r = row[part];
+                                      return r < 0 ? Value() : parts[static_cast<size_t>(part)].at(r, column);
+                                  });
         const QList<int>* matches = byKey.find(key);
         if (!matches && leftJoin) {
             linked.insert(linked.end(), row, row + was);
