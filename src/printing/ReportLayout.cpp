@@ -212,18 +212,34 @@ private:
             }
             return l.key;
         };
+        // Rows read into the store are compared by their cells' bytes (equal bytes, identical
+        // values) and only where those differ by their values: most rows repeat the document's
+        // date and series of the row before, and making their values is most of the work.
+        const RowSet& rows = m_data.rows;
+        const bool byCells = rows.cellsKept();
         std::vector<Value> last(columns.size()), current(columns.size());
+        std::vector<quint64> lastCells(columns.size()), currentCells(columns.size());
+        const auto same = [&](size_t i, int r) {
+            if (!byCells)
+                return identical(last[i], current[i]);
+            if (lastCells[i] == currentCells[i])
+                return true;
+            return identical(rows.at(r - 1, columns[i]), rows.at(r, columns[i]));
+        };
         for (int r = 0; r < m_rows; ++r) {
-            for (size_t i = 0; i < columns.size(); ++i)
-                current[i] = m_data.rows.at(r, columns[i]);
+            for (size_t i = 0; i < columns.size(); ++i) {
+                if (byCells)
+                    currentCells[i] = rows.cellBits(r, columns[i]);
+                else
+                    current[i] = rows.at(r, columns[i]);
+            }
             // Every key that may differ is worked out, as an outer group's change does not spare
             // the inner keys: a key that cannot be worked out on a row stops the report.
             int changed = groups + 1;
             for (int k = 0; k < groups; ++k) {
                 Level& l = levels[static_cast<size_t>(k)];
-                if (r > 0 && l.byColumns && std::all_of(l.at.begin(), l.at.end(), [&](size_t i) {
-                        return identical(last[i], current[i]);
-                    })) {
+                if (r > 0 && l.byColumns &&
+                    std::all_of(l.at.begin(), l.at.end(), [&](size_t i) { return same(i, r); })) {
                     if (l.keyRow == r - 1)
                         l.keyRow = r; // the same fields: the key worked out before is this row's
                     continue;
@@ -238,6 +254,7 @@ private:
             }
             m_changedLevel[static_cast<size_t>(r)] = changed;
             std::swap(last, current);
+            std::swap(lastCells, currentCells);
         }
         m_groupEnd.assign(static_cast<size_t>(groups) + 1, std::vector<int>(static_cast<size_t>(m_rows), 0));
         for (int gl = 1; gl <= groups; ++gl)
