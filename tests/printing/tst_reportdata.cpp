@@ -67,6 +67,22 @@ QList<int> ids(const ReportData& data)
     return out;
 }
 
+// Each row's product, line and party ("Rice|3|Asha"), a Null as "-".
+QStringList productLinesParties(const ReportData& data)
+{
+    QStringList out;
+    for (int r = 0; r < data.rows.size(); ++r) {
+        QStringList cells;
+        for (const auto& [table, field] :
+             {std::pair{"Prd", "PrdName"}, {"Line", "LineId"}, {"Doc", "Party"}}) {
+            const Value v = data.rows.at(r, data.rows.columnOf(table, field));
+            cells << (v.isNull() ? QString("-") : v.toDisplay(0));
+        }
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
 // A row of the kinds test: what a report holds and writes, a value for each of Sel's columns after
 // its id.
 struct KindRow
@@ -809,17 +825,7 @@ void TstReportData::tablesOfOneFileAfterAnother()
     else if (!selection.isEmpty())
         rq.setSelectionFormula(selection, {});
     const ReportData data = loadReportData(tpl, rq, nullptr, ReportColumns::Named);
-    QStringList got;
-    for (int r = 0; r < data.rows.size(); ++r) {
-        QStringList cells;
-        for (const auto& [table, field] :
-             {std::pair{"Prd", "PrdName"}, {"Line", "LineId"}, {"Doc", "Party"}}) {
-            const Value v = data.rows.at(r, data.rows.columnOf(table, field));
-            cells << (v.isNull() ? QString("-") : v.toDisplay(0));
-        }
-        got << cells.join(u'|');
-    }
-    QCOMPARE(got, rows);
+    QCOMPARE(productLinesParties(data), rows);
 }
 
 // The links the engine makes in memory (a table of another data file, or one linked by texts)
@@ -891,17 +897,7 @@ void TstReportData::linksInMemoryMeetAsTheyCompare()
     rq.setDataFile(1, t.path("Y1.sdb"));
     rq.setDataFile(2, t.path("Y1.sdb"));
     const ReportData data = loadReportData(tpl, rq, nullptr, ReportColumns::Named);
-    QStringList got;
-    for (int r = 0; r < data.rows.size(); ++r) {
-        QStringList cells;
-        for (const auto& [table, field] :
-             {std::pair{"Prd", "PrdName"}, {"Line", "LineId"}, {"Doc", "Party"}}) {
-            const Value v = data.rows.at(r, data.rows.columnOf(table, field));
-            cells << (v.isNull() ? QString("-") : v.toDisplay(0));
-        }
-        got << cells.join(u'|');
-    }
-    QCOMPARE(got, rows);
+    QCOMPARE(productLinesParties(data), rows);
 }
 
 // Rows read from a data file are sorted on their keys' values worked out once for each distinct
