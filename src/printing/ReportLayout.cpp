@@ -189,6 +189,8 @@ private:
             std::vector<size_t> at; // where its columns are among `columns`
             int keyRow = -1;        // the row `key` was worked out for
             Value key;
+            // What the key came to by its cells when the rows were ordered, if that is kept.
+            const KeyValues* known = nullptr;
         };
         std::vector<Level> levels(static_cast<size_t>(groups));
         std::vector<int> columns; // of every level, each once
@@ -204,12 +206,26 @@ private:
                     it = columns.insert(columns.end(), c);
                 l.at.push_back(static_cast<size_t>(it - columns.begin()));
             }
+            if (l.byColumns && m_data.rows.cellsKept())
+                l.known = m_data.rows.keyValues(m_tpl.groups[k].expr.get(), m_data.formulas.version());
         }
-        const auto keyOf = [this](Level& l, int k, int r) -> const Value& {
-            if (l.keyRow != r) {
-                l.key = m_tpl.groups[k].expr->eval(context(r, r, r + 1));
-                l.keyRow = r;
+        std::vector<quint64> tuple;
+        const auto keyOf = [this, &tuple, &columns](Level& l, int k, int r) -> const Value& {
+            if (l.keyRow == r)
+                return l.key;
+            l.keyRow = r;
+            if (l.known) {
+                // The key's columns are those it was kept by, in the same (rising) order.
+                tuple.clear();
+                for (const size_t i : l.at)
+                    tuple.push_back(m_data.rows.cellBits(r, columns[i]));
+                const int t = l.known->tuples.find(tuple.data());
+                if (t >= 0) {
+                    l.key = l.known->values[static_cast<size_t>(t)];
+                    return l.key;
+                }
             }
+            l.key = m_tpl.groups[k].expr->eval(context(r, r, r + 1));
             return l.key;
         };
         // Rows read into the store are compared by their cells' bytes (equal bytes, identical
@@ -256,6 +272,8 @@ private:
             std::swap(last, current);
             std::swap(lastCells, currentCells);
         }
+        // Kept for this pass alone: the pages' items take their room.
+        m_data.rows.dropKeyValues();
         m_groupEnd.assign(static_cast<size_t>(groups) + 1, std::vector<int>(static_cast<size_t>(m_rows), 0));
         for (int gl = 1; gl <= groups; ++gl)
             for (int r = m_rows - 1; r >= 0; --r)

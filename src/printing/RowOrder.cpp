@@ -5,6 +5,7 @@
 #include "RowCells.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace Printing {
@@ -29,31 +30,57 @@ void evalKeys(const QList<const ReportSort*>& keys, EvalContext& cx, int row, Va
         *out++ = s->expr->eval(cx);
 }
 
+// An empty record of the values a key comes to by its cells, to be kept with the rows (KeyValues)
+// for the layout's groups: for a key worked out from its row's cells that is not a column as read
+// (which is read as it is, and would keep a value for nearly every row); null for any other.
+std::shared_ptr<KeyValues> keptValues(const Expr& key, const RowCells& cells, const EvalContext& cx)
+{
+    if (!cells.usable() || key.op == Expr::Op::Field)
+        return nullptr;
+    auto kv = std::make_shared<KeyValues>();
+    kv->expr = &key;
+    kv->formulasVersion = cx.formulas->version();
+    kv->tuples = CellTuples(cells.width());
+    return kv;
+}
+
 // Whether the rows come in the order of the keys, rows of equal keys in the order read (their
 // numbers rising): the order a stable sort would give them. One row's keys are kept at a time; a
 // key whose cells (RowCells) are those of the row before is not worked out again.
 bool inKeyOrder(const std::vector<int>& rows, const QList<const ReportSort*>& keys, EvalContext& cx)
 {
     std::vector<RowCells> cells;
-    for (const ReportSort* s : keys)
+    std::vector<std::shared_ptr<KeyValues>> kept; // of the keys whose values are kept (KeyValues)
+    for (const ReportSort* s : keys) {
         cells.emplace_back(s->expr.get(), *cx.data, *cx.formulas);
+        kept.push_back(keptValues(*s->expr, cells.back(), cx));
+    }
     std::vector<Value> last(static_cast<size_t>(keys.size())), current(last.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
+    bool inOrder = true;
+    for (size_t i = 0; inOrder && i < rows.size(); ++i) {
         cx.row = rows[i];
         for (size_t k = 0; k < cells.size(); ++k) {
-            if (cells[k].usable() && cells[k].read(*cx.data, rows[i]))
+            if (cells[k].usable() && cells[k].read(*cx.data, rows[i])) {
                 current[k] = last[k];
-            else
+            } else if (KeyValues* kv = kept[k].get()) {
+                const int t = kv->tuples.number(cells[k].cells());
+                if (static_cast<size_t>(t) == kv->values.size())
+                    kv->values.push_back(keys.at(static_cast<qsizetype>(k))->expr->eval(cx));
+                current[k] = kv->values[static_cast<size_t>(t)];
+            } else {
                 current[k] = keys.at(static_cast<qsizetype>(k))->expr->eval(cx);
+            }
         }
         if (i > 0) {
             const int c = compareKeys(keys, last.data(), current.data());
-            if (c > 0 || (c == 0 && rows[i - 1] > rows[i]))
-                return false;
+            inOrder = !(c > 0 || (c == 0 && rows[i - 1] > rows[i]));
         }
         std::swap(last, current);
     }
-    return true;
+    for (std::shared_ptr<KeyValues>& kv : kept)
+        if (kv)
+            cx.data->keepKeyValues(std::move(kv));
+    return inOrder;
 }
 
 // Sorts each run of rows of `order` alike in the first key (rankOf(p), the key's number) on the
@@ -147,10 +174,11 @@ bool orderByRanks(std::vector<int>& kept, const QList<const ReportSort*>& keys, 
     std::vector<int> tupleOf(n * width);
     std::vector<std::vector<Value>> values(width);
     // Row after row, each key in turn, as the rows are compared: a faulty key fails on its first row.
+    std::vector<CellTuples> tuples(width, CellTuples(0));
     const auto numberKeys = [&](bool deferredOnes) {
-        std::vector<CellTuples> tuples;
         for (size_t k = 0; k < width; ++k)
-            tuples.emplace_back((deferred[k] != 0) == deferredOnes ? cells[k].width() : 0);
+            if ((deferred[k] != 0) == deferredOnes)
+                tuples[k] = CellTuples(cells[k].width());
         for (size_t i = 0; i < n; ++i) {
             cx.row = kept[i];
             for (size_t k = 0; k < width; ++k) {
@@ -165,6 +193,14 @@ bool orderByRanks(std::vector<int>& kept, const QList<const ReportSort*>& keys, 
         }
     };
     numberKeys(false);
+    for (size_t k = 0; k < width; ++k)
+        if (deferred[k] == 0)
+            if (std::shared_ptr<KeyValues> kv =
+                    keptValues(*keys.at(static_cast<qsizetype>(k))->expr, cells[k], cx)) {
+                kv->tuples = tuples[k];
+                kv->values = values[k];
+                rs.keepKeyValues(std::move(kv));
+            }
     std::vector<std::vector<int>> ranks(width);
     std::vector<int> rankCount(width);
     const auto rankKey = [&](size_t k) {

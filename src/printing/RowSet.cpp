@@ -10,6 +10,7 @@ void RowSet::addColumn(const QString& table, const QString& field)
     columns << key;
     m_read.setWidth(static_cast<int>(columns.size()));
     m_generation = nextGeneration();
+    m_keyValues.clear();
 }
 
 void RowSet::setRead(RowStore rows, std::vector<int> stored)
@@ -21,6 +22,7 @@ void RowSet::setRead(RowStore rows, std::vector<int> stored)
     m_held = {};
     m_keptRows.clear();
     m_kept = false;
+    m_keyValues.clear();
 }
 
 void RowSet::setHeld(HeldRows rows)
@@ -31,6 +33,7 @@ void RowSet::setHeld(HeldRows rows)
     m_generation = nextGeneration();
     m_keptRows.clear();
     m_kept = false;
+    m_keyValues.clear();
 }
 
 bool RowSet::sameInEveryRow(int column) const
@@ -46,6 +49,24 @@ void RowSet::keep(std::vector<int> rows)
     m_keptRows = std::move(rows);
     m_kept = true;
     m_generation = nextGeneration();
+}
+
+void RowSet::keepKeyValues(std::shared_ptr<const KeyValues> values) const
+{
+    for (auto& kept : m_keyValues)
+        if (kept->expr == values->expr) {
+            kept = std::move(values);
+            return;
+        }
+    m_keyValues.push_back(std::move(values));
+}
+
+const KeyValues* RowSet::keyValues(const Expr* expr, quint64 formulasVersion) const
+{
+    for (const auto& kept : m_keyValues)
+        if (kept->expr == expr && kept->formulasVersion == formulasVersion)
+            return kept.get();
+    return nullptr;
 }
 
 int RowSet::columnOf(const QString& table, const QString& field) const

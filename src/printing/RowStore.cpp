@@ -201,6 +201,16 @@ void CellTuples::grow()
     }
 }
 
+int CellTuples::find(const quint64* cells) const
+{
+    for (size_t s = slotOf(cells); m_slots[s] >= 0; s = (s + 1) & (m_slots.size() - 1)) {
+        const int t = m_slots[s];
+        if (std::equal(cells, cells + m_width, m_cells.data() + static_cast<size_t>(t) * m_width))
+            return t;
+    }
+    return -1;
+}
+
 int CellTuples::number(const quint64* cells)
 {
     size_t s = slotOf(cells);
