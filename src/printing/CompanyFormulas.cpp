@@ -1,3 +1,4 @@
+// The open company's heading made into a report's first formulas.
 #include "CompanyFormulas.h"
 
 #include "Globals.h"

@@ -1,3 +1,4 @@
+// Writing a text print to the file an operator named: a PDF of its pages or the print's bytes.
 #include "PrintFile.h"
 
 #include "ReportError.h"

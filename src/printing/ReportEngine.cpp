@@ -1,3 +1,4 @@
+// Running a report request: template and rows to pages, pages to the destination.
 #include "ReportEngine.h"
 #include "LibErrorBoxes.h"
 

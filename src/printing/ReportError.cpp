@@ -1,3 +1,4 @@
+// The report layer's one error type and its kinds.
 #include "ReportError.h"
 
 namespace Printing {

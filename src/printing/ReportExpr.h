@@ -33,6 +33,7 @@
 
 #include "ReportValue.h"
 #include "RowStore.h"
+#include "ValueOrder.h"
 
 #include <QDate>
 #include <QHash>
@@ -133,6 +134,20 @@ struct HeldRows
     }
 };
 
+class Expr;
+
+// The values a key worked out from its row's cells alone (Expr::fromRowColumns) came to, by the
+// tuple of those cells (the key's columns, rising): kept with the rows by their ordering, so that
+// the layout finds where a group's key changes without working the key out again. Good for the
+// formula table at `formulasVersion` while the rows hold the same cells.
+struct KeyValues
+{
+    const Expr* expr = nullptr;
+    quint64 formulasVersion = 0;
+    CellTuples tuples{0};
+    std::vector<Value> values; // by tuple number
+};
+
 // The rows a report reads: column names "TABLE.FIELD" in upper case, one value per column. The
 // rows are those read into a store, or a held table's rows read in place; the rows kept and their
 // printing order are row numbers into them, so neither the selection nor the order moves a row.
@@ -179,6 +194,13 @@ public:
     // worked out from a row is kept with it, and is good while it is the same.
     quint64 generation() const { return m_generation; }
 
+    // Keys' values by the cells they are worked out from (KeyValues), kept until they are dropped
+    // or the rows are set again: keeping the rows in another order keeps every row's cells.
+    void keepKeyValues(std::shared_ptr<const KeyValues> values) const;
+    // Those of the key for the formula table at that version; null when none are kept.
+    const KeyValues* keyValues(const Expr* expr, quint64 formulasVersion) const;
+    void dropKeyValues() const { m_keyValues.clear(); }
+
     // Rows added to the store (the columns' width) before they are read.
     RowStore& read() { return m_read; }
     // The rows read, with the store's column of each column (-1: not read, every row's is Null);
@@ -195,6 +217,7 @@ private:
     HeldRows m_held;
     std::vector<int> m_keptRows;
     bool m_kept = false;
+    mutable std::vector<std::shared_ptr<const KeyValues>> m_keyValues;
     quint64 m_generation = nextGeneration();
     static quint64 nextGeneration();
 };
@@ -454,19 +477,5 @@ public:
     // A copy that shares no node with this one: binding it leaves this one's columns as they are.
     std::shared_ptr<Expr> clone() const;
 };
-
-// The result of comparing two values: -1, 0, 1 (nulls compare as the other side's empty value).
-int compareValues(const Value& a, const Value& b);
-// Equality as = tests it: a Null equals only a Null.
-bool equalValues(const Value& a, const Value& b);
-// The values numbered in the order compareValues puts them in, from 0, values it finds equal with
-// the same number, where that order holds over all of them: texts (with Nulls, as empty texts),
-// numbers and flags (with Nulls, as 0) no two of which compareValues takes for equal while they
-// differ, or valid dates (with Nulls, before them). Nothing for any other mix: the caller compares
-// those values pair by pair.
-std::optional<std::vector<int>> orderRanks(const std::vector<Value>& values);
-// Whether orderRanks would number these values (every `stride`-th of `count` from `first`): the
-// pairs compareValues compares are then in one consistent order. scratch is room for the check.
-bool valuesOrderable(const Value* first, size_t count, size_t stride, std::vector<double>& scratch);
 
 } // namespace Printing

@@ -2,6 +2,10 @@
 // and footers where the group keys change, totals over the band's scope.
 #include "ReportLayout.h"
 
+#include "LayoutValues.h"
+#include "LineBreaker.h"
+#include "PageCount.h"
+
 #include "ReportError.h"
 #include "ReportProgress.h"
 #include "Rounding.h"
@@ -20,267 +24,7 @@
 
 namespace Printing {
 
-QStringList ReportPage::texts() const
-{
-    QList<const DrawItem*> sorted;
-    for (const DrawItem& i : items)
-        if (i.kind == DrawItem::Kind::Text && !i.text.isEmpty())
-            sorted << &i;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const DrawItem* a, const DrawItem* b) {
-        if (qAbs(a->rect.top() - b->rect.top()) > 0.01)
-            return a->rect.top() < b->rect.top();
-        return a->rect.left() < b->rect.left();
-    });
-    QStringList out;
-    for (const DrawItem* i : sorted)
-        out << i->text;
-    return out;
-}
-
-ReportMatch findInReport(const ReportDocument& doc, const QString& text, int from)
-{
-    ReportMatch match;
-    const QString wanted = text.trimmed();
-    const int pages = static_cast<int>(doc.pages.size());
-    if (wanted.isEmpty() || pages == 0)
-        return match;
-    for (int n = 0; n < pages; ++n) {
-        const int p = (std::max(0, from) + n) % pages;
-        const QList<DrawItem>& items = doc.pages.at(p).items;
-        for (int i = 0; i < items.size(); ++i)
-            if (items.at(i).kind == DrawItem::Kind::Text &&
-                items.at(i).text.contains(wanted, Qt::CaseInsensitive))
-                match.items << i;
-        if (!match.items.isEmpty()) {
-            match.page = p;
-            return match;
-        }
-    }
-    return match;
-}
-
 namespace {
-
-// Names of the template's formulas that show the page count, directly or through another.
-QStringList pageCountFormulas(const ReportTemplate& tpl)
-{
-    QStringList names;
-    const auto mentions = [&names](const QString& text) {
-        if (text.contains(u"TotalPages", Qt::CaseInsensitive))
-            return true;
-        for (const QString& n : std::as_const(names))
-            if (text.contains(QStringLiteral("{@%1}").arg(n), Qt::CaseInsensitive))
-                return true;
-        return false;
-    };
-    for (qsizetype found = -1; found != names.size();) {
-        found = names.size();
-        for (const auto& f : tpl.formulas)
-            if (!names.contains(f.first) && mentions(f.second))
-                names << f.first;
-    }
-    return names;
-}
-
-bool mentionsPageCount(const QStringList& formulas, const QString& text)
-{
-    if (text.contains(u"TotalPages", Qt::CaseInsensitive))
-        return true;
-    for (const QString& n : formulas)
-        if (text.contains(QStringLiteral("{@%1}").arg(n), Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
-bool showsPageCount(const ReportTemplate& tpl, const ReportElement& e)
-{
-    const QStringList formulas = pageCountFormulas(tpl);
-    return mentionsPageCount(formulas, e.exprText) ||
-           (e.suppress && mentionsPageCount(formulas, e.suppress->source));
-}
-
-// True when the page count decides where things go (a band shown or not, a wrapped field): then
-// a first pass counts the pages. Other fields that show it are filled in after the one pass.
-bool layoutNeedsPageCount(const ReportTemplate& tpl)
-{
-    const QStringList formulas = pageCountFormulas(tpl);
-    for (const ReportBand& b : tpl.bands) {
-        if (b.suppress && mentionsPageCount(formulas, b.suppress->source))
-            return true;
-        for (const ReportElement& e : b.elements)
-            if (e.wrap && showsPageCount(tpl, e))
-                return true;
-    }
-    return false;
-}
-
-// Line breaking of a wrapped field: measured with the font at a fine resolution, so the lines
-// fit the printer and the PDF alike.
-class ReportLineBreaker
-{
-public:
-    ReportLineBreaker() : m_device(8, 8, QImage::Format_RGB32)
-    {
-        m_device.setDotsPerMeterX(qRound(kDpi / 0.0254));
-        m_device.setDotsPerMeterY(qRound(kDpi / 0.0254));
-    }
-
-    // The lines of text in a column width mm wide; line breaks in the text are kept.
-    QStringList lines(const QString& text, const QFont& font, double widthMm, double* lineMm)
-    {
-        Measure& m = measure(font);
-        const QFontMetricsF& fm = *m.fm;
-        *lineMm = fm.lineSpacing() / kDpi * 25.4;
-        // A little room, so a line measured to the edge is not cut by another device's rounding
-        // (words are measured one by one, without the kerning between them).
-        const double width = widthMm * 0.97 / 25.4 * kDpi;
-        const double space = fm.horizontalAdvance(u' ');
-        QStringList out;
-        for (const QString& para : text.split(u'\n')) {
-            QString line;
-            double lineWidth = 0;
-            for (const QString& word : para.split(u' ')) {
-                const double w = m.width(word);
-                const double candidate = line.isEmpty() ? w : lineWidth + space + w;
-                if (candidate <= width) {
-                    line = line.isEmpty() ? word : line + u' ' + word;
-                    lineWidth = candidate;
-                    continue;
-                }
-                if (!line.isEmpty())
-                    out << line;
-                line = word;
-                lineWidth = w;
-                // A word wider than the column is broken where it reaches the edge.
-                while (line.size() > 1 && lineWidth > width) {
-                    int fit = 1;
-                    while (fit < line.size() && fm.horizontalAdvance(line.left(fit + 1)) <= width)
-                        ++fit;
-                    out << line.left(fit);
-                    line = line.mid(fit);
-                    lineWidth = fm.horizontalAdvance(line);
-                }
-            }
-            out << line;
-        }
-        return out;
-    }
-
-private:
-    // A font's metrics and the widths of the words measured with it (narrations repeat words).
-    struct Measure
-    {
-        std::unique_ptr<QFontMetricsF> fm;
-        QHash<QString, double> words;
-        double width(const QString& word)
-        {
-            auto it = words.constFind(word);
-            if (it != words.constEnd())
-                return *it;
-            if (words.size() > 50000)
-                words.clear();
-            return words.insert(word, fm->horizontalAdvance(word)).value();
-        }
-    };
-
-    Measure& measure(const QFont& font)
-    {
-        const QString key = font.key();
-        auto it = m_metrics.find(key);
-        if (it == m_metrics.end())
-            it = m_metrics.emplace(key, Measure{std::make_unique<QFontMetricsF>(font, &m_device), {}}).first;
-        return it->second;
-    }
-
-    static constexpr double kDpi = 1200.0;
-    QImage m_device;
-    std::map<QString, Measure> m_metrics;
-};
-
-// What a second pass needs from the first: how many pages each section has (the report, or each
-// group that starts its page numbers again).
-struct PageCounts
-{
-    std::vector<int> sectionPages;
-};
-
-// A blank-when-zero number is blank when it would print as zero: rounded to its decimals by the
-// program's one rule, or to the paisa when it prints with as few decimals as needed.
-bool showsAsZero(double value, int decimals)
-{
-    if (decimals >= 0)
-        return Rounding::halfAwayFromZero(value, decimals) == 0;
-    return Rounding::samePaisa(value, 0);
-}
-
-// Adds to `out` the formulas a total adds up, named in `e` (a total's value, or a formula within it).
-void totalledFormulas(const Expr& e, const FormulaTable& formulas, bool inTotal,
-                      std::vector<const Expr*>& out)
-{
-    if (inTotal && e.op == Expr::Op::Formula) {
-        if (const Expr* f = formulas.expressionOfKey(e.key))
-            out.push_back(f);
-        return;
-    }
-    for (const auto& a : e.args)
-        totalledFormulas(*a, formulas, inTotal || e.op == Expr::Op::Agg, out);
-}
-
-// The same value to the bit: a key worked out from the same values is the same key.
-bool identical(const Value& a, const Value& b)
-{
-    if (a.kind != b.kind)
-        return false;
-    switch (a.kind) {
-    case Value::Kind::Null:
-        return true;
-    case Value::Kind::Number:
-        return std::memcmp(&a.num, &b.num, sizeof a.num) == 0;
-    case Value::Kind::Text:
-        return a.text == b.text;
-    case Value::Kind::Date:
-        return a.date == b.date;
-    case Value::Kind::Bool:
-        return a.flag == b.flag;
-    }
-    return false;
-}
-
-// The texts of the figures printed, each kept once for as long as it is printed often: a register
-// prints the same rate, quantity or tax on thousands of lines, and each page item holding its text
-// shares the one string rather than a copy of its own. A figure with its decimals always prints
-// the same text, so a text found here is the text the figure would be written as.
-class FigureTexts
-{
-public:
-    const QString& text(double figure, int decimals)
-    {
-        quint64 bits = 0;
-        std::memcpy(&bits, &figure, sizeof bits);
-        if (m_slots.empty())
-            m_slots.resize(size_t(1) << kBits); // made for a report that prints a figure
-        const quint64 mixed = (bits ^ (quint64(quint32(decimals)) << 52)) * 0x9E3779B97F4A7C15ULL;
-        Slot& slot = m_slots[static_cast<size_t>(mixed >> (64 - kBits))];
-        if (!slot.used || slot.bits != bits || slot.decimals != decimals) {
-            slot.text = Value::number(figure).toDisplay(decimals);
-            slot.bits = bits;
-            slot.decimals = decimals;
-            slot.used = true;
-        }
-        return slot.text;
-    }
-
-private:
-    static constexpr int kBits = 12;
-    struct Slot
-    {
-        quint64 bits = 0;
-        int decimals = 0;
-        bool used = false;
-        QString text;
-    };
-    std::vector<Slot> m_slots;
-};
 
 class Layouter
 {
@@ -445,6 +189,8 @@ private:
             std::vector<size_t> at; // where its columns are among `columns`
             int keyRow = -1;        // the row `key` was worked out for
             Value key;
+            // What the key came to by its cells when the rows were ordered, if that is kept.
+            const KeyValues* known = nullptr;
         };
         std::vector<Level> levels(static_cast<size_t>(groups));
         std::vector<int> columns; // of every level, each once
@@ -460,26 +206,56 @@ private:
                     it = columns.insert(columns.end(), c);
                 l.at.push_back(static_cast<size_t>(it - columns.begin()));
             }
+            if (l.byColumns && m_data.rows.cellsKept())
+                l.known = m_data.rows.keyValues(m_tpl.groups[k].expr.get(), m_data.formulas.version());
         }
-        const auto keyOf = [this](Level& l, int k, int r) -> const Value& {
-            if (l.keyRow != r) {
-                l.key = m_tpl.groups[k].expr->eval(context(r, r, r + 1));
-                l.keyRow = r;
+        std::vector<quint64> tuple;
+        const auto keyOf = [this, &tuple, &columns](Level& l, int k, int r) -> const Value& {
+            if (l.keyRow == r)
+                return l.key;
+            l.keyRow = r;
+            if (l.known) {
+                // The key's columns are those it was kept by, in the same (rising) order.
+                tuple.clear();
+                for (const size_t i : l.at)
+                    tuple.push_back(m_data.rows.cellBits(r, columns[i]));
+                const int t = l.known->tuples.find(tuple.data());
+                if (t >= 0) {
+                    l.key = l.known->values[static_cast<size_t>(t)];
+                    return l.key;
+                }
             }
+            l.key = m_tpl.groups[k].expr->eval(context(r, r, r + 1));
             return l.key;
         };
+        // Rows read into the store are compared by their cells' bytes (equal bytes, identical
+        // values) and only where those differ by their values: most rows repeat the document's
+        // date and series of the row before, and making their values is most of the work.
+        const RowSet& rows = m_data.rows;
+        const bool byCells = rows.cellsKept();
         std::vector<Value> last(columns.size()), current(columns.size());
+        std::vector<quint64> lastCells(columns.size()), currentCells(columns.size());
+        const auto same = [&](size_t i, int r) {
+            if (!byCells)
+                return identical(last[i], current[i]);
+            if (lastCells[i] == currentCells[i])
+                return true;
+            return identical(rows.at(r - 1, columns[i]), rows.at(r, columns[i]));
+        };
         for (int r = 0; r < m_rows; ++r) {
-            for (size_t i = 0; i < columns.size(); ++i)
-                current[i] = m_data.rows.at(r, columns[i]);
+            for (size_t i = 0; i < columns.size(); ++i) {
+                if (byCells)
+                    currentCells[i] = rows.cellBits(r, columns[i]);
+                else
+                    current[i] = rows.at(r, columns[i]);
+            }
             // Every key that may differ is worked out, as an outer group's change does not spare
             // the inner keys: a key that cannot be worked out on a row stops the report.
             int changed = groups + 1;
             for (int k = 0; k < groups; ++k) {
                 Level& l = levels[static_cast<size_t>(k)];
-                if (r > 0 && l.byColumns && std::all_of(l.at.begin(), l.at.end(), [&](size_t i) {
-                        return identical(last[i], current[i]);
-                    })) {
+                if (r > 0 && l.byColumns &&
+                    std::all_of(l.at.begin(), l.at.end(), [&](size_t i) { return same(i, r); })) {
                     if (l.keyRow == r - 1)
                         l.keyRow = r; // the same fields: the key worked out before is this row's
                     continue;
@@ -494,7 +270,10 @@ private:
             }
             m_changedLevel[static_cast<size_t>(r)] = changed;
             std::swap(last, current);
+            std::swap(lastCells, currentCells);
         }
+        // Kept for this pass alone: the pages' items take their room.
+        m_data.rows.dropKeyValues();
         m_groupEnd.assign(static_cast<size_t>(groups) + 1, std::vector<int>(static_cast<size_t>(m_rows), 0));
         for (int gl = 1; gl <= groups; ++gl)
             for (int r = m_rows - 1; r >= 0; --r)
@@ -531,12 +310,14 @@ private:
             m_sectionPages.resize(static_cast<size_t>(m_section) + 1, 0);
         m_sectionPages[static_cast<size_t>(m_section)] = m_pageInSection;
         checkedStep(m_progress, firstRow, m_rows, QStringLiteral("Preparing page %1...").arg(m_pageNumber));
-        // A page takes about as many items as the one before it: room for them (and the fields
-        // filled in once the pages are counted) is made at once, rather than by growing twice over.
-        const qsizetype itemsBefore = m_doc.pages.isEmpty() ? 0 : m_doc.pages.last().items.size();
+        // A page takes about as many items as the pages before it, some more and some fewer: room
+        // for as many as the fullest of them (and the fields filled in once the pages are counted)
+        // is made at once, so that a page's list seldom grows, and never to twice what it holds.
+        if (!m_doc.pages.isEmpty())
+            m_mostItems = std::max(m_mostItems, m_doc.pages.last().items.size());
         m_doc.pages.append(ReportPage());
-        if (itemsBefore > 0)
-            m_doc.pages.last().items.reserve(itemsBefore + m_totalDependent.size());
+        if (m_mostItems > 0)
+            m_doc.pages.last().items.reserve(m_mostItems + m_totalDependent.size());
         m_y = 0;
         m_acrossColumn = 0;
         m_pageFirstRow = firstRow;
@@ -876,6 +657,7 @@ private:
     const ReportBand* m_pageFooter = nullptr;
     int m_rows = 0;
     int m_pageNumber = 0;
+    qsizetype m_mostItems = 0; // the most items a page finished so far holds
     int m_pageInSection = 0;
     int m_section = 0;
     std::vector<int> m_sectionPages;

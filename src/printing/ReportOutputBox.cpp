@@ -1,3 +1,4 @@
+// The box where a report window's user chooses screen, printer or a named file.
 #include "ReportOutputBox.h"
 
 #include "FormLayout.h"

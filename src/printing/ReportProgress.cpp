@@ -1,3 +1,4 @@
+// The steps of a long report reported to the program's progress interface.
 #include "ReportProgress.h"
 
 #include "ReportError.h"

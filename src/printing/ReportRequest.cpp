@@ -1,3 +1,4 @@
+// What a print dialog asks of the report layer, kept as a plain value.
 #include "ReportRequest.h"
 
 namespace Printing {

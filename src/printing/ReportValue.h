@@ -30,4 +30,9 @@ struct Value
     double toNumber() const;
 };
 
+// An ISO date text ("yyyy-MM-dd", with or without a time) read as a date; invalid otherwise.
+QDate isoDate(const QString& s);
+// Whether the text, trimmed, spells a number: that number into *out (when given).
+bool numericText(const QString& s, double* out);
+
 } // namespace Printing

@@ -1,3 +1,4 @@
+// The output box and the Ok and Close buttons of a report window that only asks where.
 #include "ReportWindowControls.h"
 
 #include <QHBoxLayout>

@@ -1,3 +1,4 @@
+// The compact store of a report's rows: pooled texts, 8-byte cells, blocks of rows, tuples of cells.
 #include "RowStore.h"
 
 #include <algorithm>
@@ -198,6 +199,16 @@ void CellTuples::grow()
             s = (s + 1) & (m_slots.size() - 1);
         m_slots[s] = t;
     }
+}
+
+int CellTuples::find(const quint64* cells) const
+{
+    for (size_t s = slotOf(cells); m_slots[s] >= 0; s = (s + 1) & (m_slots.size() - 1)) {
+        const int t = m_slots[s];
+        if (std::equal(cells, cells + m_width, m_cells.data() + static_cast<size_t>(t) * m_width))
+            return t;
+    }
+    return -1;
 }
 
 int CellTuples::number(const quint64* cells)

@@ -141,6 +141,8 @@ public:
     explicit CellTuples(int width);
     // The tuple's number: size() before the call when it was not met before.
     int number(const quint64* cells);
+    // The tuple's number; -1 when it was not met.
+    int find(const quint64* cells) const;
     int size() const { return m_count; }
 
 private:

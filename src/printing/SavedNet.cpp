@@ -1,3 +1,4 @@
+// The net a saved document prints: the amount its save posted to the party.
 #include "SavedNet.h"
 
 #include "LibRG.h"

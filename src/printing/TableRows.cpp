@@ -1,3 +1,4 @@
+// Rows a caller hands over for a table of a template, read in place by the engine.
 #include "TableRows.h"
 
 namespace Printing {

@@ -1,3 +1,4 @@
+// The page model of the text prints: fixed-column lines for a dot-matrix printer.
 #include "TextPage.h"
 
 #include "AppPaths.h"

@@ -1,3 +1,4 @@
+// Writing a report as an .xlsx workbook through the spreadsheet library loaded on first use.
 #include "XlsxWriter.h"
 
 #include "LoadedLibrary.h"

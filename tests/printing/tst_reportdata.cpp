@@ -67,6 +67,22 @@ QList<int> ids(const ReportData& data)
     return out;
 }
 
+// Each row's product, line and party ("Rice|3|Asha"), a Null as "-".
+QStringList productLinesParties(const ReportData& data)
+{
+    QStringList out;
+    for (int r = 0; r < data.rows.size(); ++r) {
+        QStringList cells;
+        for (const auto& [table, field] :
+             {std::pair{"Prd", "PrdName"}, {"Line", "LineId"}, {"Doc", "Party"}}) {
+            const Value v = data.rows.at(r, data.rows.columnOf(table, field));
+            cells << (v.isNull() ? QString("-") : v.toDisplay(0));
+        }
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
 // A row of the kinds test: what a report holds and writes, a value for each of Sel's columns after
 // its id.
 struct KindRow
@@ -223,6 +239,8 @@ private Q_SLOTS:
     void cellsKeepTheirValues();
     void tablesOfOneFileAfterAnother_data();
     void tablesOfOneFileAfterAnother();
+    void linksInMemoryMeetAsTheyCompare_data();
+    void linksInMemoryMeetAsTheyCompare();
     void sortedAsValuesCompare_data();
     void sortedAsValuesCompare();
     void joinedRowsInTheirTablesOrder_data();
@@ -807,17 +825,79 @@ void TstReportData::tablesOfOneFileAfterAnother()
     else if (!selection.isEmpty())
         rq.setSelectionFormula(selection, {});
     const ReportData data = loadReportData(tpl, rq, nullptr, ReportColumns::Named);
-    QStringList got;
-    for (int r = 0; r < data.rows.size(); ++r) {
-        QStringList cells;
-        for (const auto& [table, field] :
-             {std::pair{"Prd", "PrdName"}, {"Line", "LineId"}, {"Doc", "Party"}}) {
-            const Value v = data.rows.at(r, data.rows.columnOf(table, field));
-            cells << (v.isNull() ? QString("-") : v.toDisplay(0));
-        }
-        got << cells.join(u'|');
-    }
-    QCOMPARE(got, rows);
+    QCOMPARE(productLinesParties(data), rows);
+}
+
+// The links the engine makes in memory (a table of another data file, or one linked by texts)
+// meet as the link compares its keys: a whole number taken from its cell as the number its text
+// spells (an id kept as text in one file meets the same id kept as a number in another), text ids
+// trimmed and without case (where SQLite's own join would lose the row), and a fraction only the
+// same fraction, never the whole number below it.
+void TstReportData::linksInMemoryMeetAsTheyCompare_data()
+{
+    QTest::addColumn<QString>("prdIdType");        // Prd.PrdId, in the masters
+    QTest::addColumn<QString>("linePrdIdType");    // Line.PrdId, in the year
+    QTest::addColumn<QString>("docIdType");        // Line.DocId and Doc.DocId, in the year
+    QTest::addColumn<QList<QVariantList>>("prd");  // PrdId, PrdName
+    QTest::addColumn<QList<QVariantList>>("line"); // LineId, PrdId, DocId
+    QTest::addColumn<QList<QVariantList>>("doc");  // DocId, Party
+    QTest::addColumn<QStringList>("rows");         // product | line | party
+    const QList<QVariantList> products{{1, "Rice"}, {2, "Salt"}, {3, "Tea"}};
+    const QList<QVariantList> asha{{10, "Asha"}};
+    const QStringList eachItsOwn{"Rice|3|Asha", "Salt|1|Asha", "Tea|2|Asha"};
+    QTest::newRow("whole numbers on both sides")
+        << "INTEGER"
+        << "INTEGER"
+        << "INTEGER" << products << QList<QVariantList>{{1, 2, 10}, {2, 3, 10}, {3, 1, 10}, {4, 9, 10}}
+        << asha << eachItsOwn;
+    QTest::newRow("whole numbers against the same ids kept as text")
+        << "INTEGER"
+        << "TEXT"
+        << "INTEGER" << products
+        << QList<QVariantList>{{1, "2", 10}, {2, "3", 10}, {3, "1", 10}, {4, "9", 10}} << asha << eachItsOwn;
+    QTest::newRow("text ids trimmed and without case")
+        << "INTEGER"
+        << "INTEGER"
+        << "TEXT" << products << QList<QVariantList>{{1, 2, "ab1"}, {2, 3, "x"}, {3, 1, "ab2"}}
+        << QList<QVariantList>{{"AB1 ", "Asha"}, {" X", "Bharat"}}
+        << QStringList{"Salt|1|Asha", "Tea|2|Bharat"};
+    QTest::newRow("a fraction meets only itself")
+        << "REAL"
+        << "REAL"
+        << "INTEGER" << QList<QVariantList>{{12.0, "Rice"}, {12.5, "Salt"}}
+        << QList<QVariantList>{{1, 12.5, 10}, {2, 12.0, 10}} << asha
+        << QStringList{"Rice|2|Asha", "Salt|1|Asha"};
+}
+
+void TstReportData::linksInMemoryMeetAsTheyCompare()
+{
+    QFETCH(QString, prdIdType);
+    QFETCH(QString, linePrdIdType);
+    QFETCH(QString, docIdType);
+    QFETCH(QList<QVariantList>, prd);
+    QFETCH(QList<QVariantList>, line);
+    QFETCH(QList<QVariantList>, doc);
+    QFETCH(QStringList, rows);
+    TestDb t;
+    QSqlDatabase masters =
+        t.plain("M1.sdb", {QString("CREATE TABLE Prd (PrdId %1, PrdName TEXT)").arg(prdIdType)});
+    db::execBatch(masters, "INSERT INTO Prd VALUES (?, ?)", prd);
+    QSqlDatabase year = t.plain(
+        "Y1.sdb",
+        {QString("CREATE TABLE Line (LineId INTEGER, PrdId %1, DocId %2)").arg(linePrdIdType, docIdType),
+         QString("CREATE TABLE Doc (DocId %1, Party TEXT)").arg(docIdType)});
+    db::execBatch(year, "INSERT INTO Line VALUES (?, ?, ?)", line);
+    db::execBatch(year, "INSERT INTO Doc VALUES (?, ?)", doc);
+    const ReportTemplate tpl = ReportTemplate::parse(
+        "table Prd\ntable Line link Line.PrdId = Prd.PrdId\ntable Doc link Doc.DocId = Line.DocId\n"
+        "band detail 5\n  text 0 0 20 5 : {Prd.PrdName} & {Line.LineId} & {Doc.Party}\n",
+        "inline.rpt");
+    ReportRequest rq;
+    rq.setDataFile(0, t.path("M1.sdb"));
+    rq.setDataFile(1, t.path("Y1.sdb"));
+    rq.setDataFile(2, t.path("Y1.sdb"));
+    const ReportData data = loadReportData(tpl, rq, nullptr, ReportColumns::Named);
+    QCOMPARE(productLinesParties(data), rows);
 }
 
 // Rows read from a data file are sorted on their keys' values worked out once for each distinct
