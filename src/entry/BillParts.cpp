@@ -63,6 +63,10 @@ QString billPartName(BillPart part)
         return QStringLiteral("lines from a delivery challan");
     case BillPart::CardPayment:
         return QStringLiteral("a card payment");
+    case BillPart::LineDiscountApart:
+        return QStringLiteral("a discount on its lines posted to the discount account");
+    case BillPart::ChargesApart:
+        return QStringLiteral("charges posted to accounts of their own");
     case BillPart::TaxInsideRates:
         return QStringLiteral("rates that include their tax");
     }
@@ -227,6 +231,27 @@ QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
                    {group})
                 .toString() == QLatin1String("BANK"))
         found << BillPart::CardPayment;
+    // How the voucher posts the bill's charges: a line of its own for a discount, tax, addition or
+    // deduction, and whether the discount line carries the lines' discounts besides the bill's.
+    QSqlQuery v = db::exec(
+        cnYear,
+        QStringLiteral("select count(*), coalesce(sum(case when trim(substr(f.ChqNo, 1, 2)) = '6' then f.Amt "
+                       "end), 0) from File2 f join MdlsDefM m on m.EngnFrTrnId = f.File1Id and m.EngnId = 1 "
+                       "and m.MdlId = 2 where m.MdlFrTrnId = ? and trim(substr(f.ChqNo, 1, 2)) in ('6', '7', "
+                       "'8', '9')"),
+        {spId});
+    if (v.next() && v.value(0).toLongLong() > 0) {
+        found << BillPart::ChargesApart;
+        const double lineDiscounts =
+            db::scalar(cnYear, QStringLiteral("select coalesce(sum(Disc1Val), 0) from SPDet where SpId = ?"),
+                       {spId})
+                .toDouble();
+        const double billDiscount =
+            db::scalar(cnYear, QStringLiteral("select coalesce(DiscVal, 0) from SP where SPId = ?"), {spId})
+                .toDouble();
+        if (billPartFigure(lineDiscounts) && v.value(1).toDouble() - billDiscount >= 0.005)
+            found << BillPart::LineDiscountApart;
+    }
     // Rates that hold their tax matter only where a line carries tax or an admin charge: with none,
     // both readings give the same figures.
     if (lineCharges && InclusiveTax::holds(h.value(int(header.size()) + 1)))

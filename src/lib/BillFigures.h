@@ -40,6 +40,9 @@ enum class Part {
     Rounding,            // SP.RoundUp
     ChallanLines,        // lines a delivery challan brought
     CardPayment,         // paid by card: a bank debited, the customer named apart
+    LineDiscountApart,   // the lines' discounts posted to the discount account, not netted into the
+                         // sales account's line
+    ChargesApart,        // a discount, tax, addition or deduction posted to an account of its own
     TaxInsideRates,      // line amounts that hold their tax or admin charge (SP.TaxIncl), which
                          // every form would add on top
 };
@@ -52,6 +55,7 @@ enum Form : unsigned {
     Card = 4,
     TwoInOne = 8,
     CashMemo = 16,
+    ReducedTwoInOne = 32, // the two-in-one form that posts its whole net to the sales account
 };
 
 // When the sales window holds a figure: always, never, or under one of its settings.
