@@ -68,7 +68,8 @@ QString rows(qint64 bill, const QStringList& left)
 
 QString withCarried(qint64 bill)
 {
-    const qint64 carried = db::scalar(g().cnYear, "select LinkId from SP where SPId = ?", {bill}).toLongLong();
+    const qint64 carried =
+        db::scalar(g().cnYear, "select LinkId from SP where SPId = ?", {bill}).toLongLong();
     return rows(bill, renewed()) + (carried > 0 ? rows(carried, renewed()) : QString());
 }
 

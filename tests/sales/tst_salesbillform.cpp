@@ -2939,7 +2939,7 @@ namespace {
 // bill or the line, at pick-up 1 or ("at rates with tax") 3; "classic": the classic form's bill with
 // 4 % tax and 2 % added on the bill; "card": the card-payment form's bill paid by card; "line-tax
 // form": that form's bill with 4 % VAT on its line; "two-in-one": the two-in-one form's bill with
-// its return of 1 @ 10.00. Its key.
+// its return of 1 @ 10.00; "short two-in-one": the same pair saved by the short form. Its key.
 qint64 billFormPartsBill(const QString& saver, const QString& prefix)
 {
     const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
@@ -2999,9 +2999,11 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
             qWarning("%s", qPrintable(r.refusal.text));
         return r.written.id;
     }
-    if (saver == QLatin1String("two-in-one")) {
-        // The two-in-one form's pair: the bill of 3 @ 70.00, its return of 1 @ 10.00 netted into it.
-        const Entry::Profile p = Sales::twoInOneProfile(Sales::TwoInOne::Full);
+    if (saver.endsWith(QLatin1String("two-in-one"))) {
+        // The two-in-one form's pair: the bill of 3 @ 70.00, its return of 1 @ 10.00 netted into it;
+        // the short form's the same.
+        const Entry::Profile p = Sales::twoInOneProfile(
+            saver.startsWith(QLatin1String("short")) ? Sales::TwoInOne::Reduced : Sales::TwoInOne::Full);
         const Entry::DocumentKind kind = Entry::documentKind(p);
         const Entry::DocumentKind returnKind = Entry::documentKind(*p.attached);
         Entry::ProfileDocument bill = ProfileDocuments::document(
@@ -3107,7 +3109,8 @@ void TstSalesBillForm::partsEveryFormHolds_data()
                                        {"classic", "8.40 222.60"},
                                        {"card", "0.00 210.00"},
                                        {"line-tax form", "8.40 218.40"},
-                                       {"two-in-one", "0.00 210.00"}};
+                                       {"two-in-one", "0.00 210.00"},
+                                       {"short two-in-one", "0.00 210.00"}};
     // What each form refuses; every other bill it saves unchanged.
     const QList<std::pair<const char*, QMap<QString, QString>>> forms{
         {"FrmSalBilNew 1",
@@ -3145,9 +3148,10 @@ void TstSalesBillForm::partsEveryFormHolds_data()
           {"line-tax form", lineTaxApart}}}};
     for (const auto& [form, refusals] : forms)
         for (auto saver = shown.cbegin(); saver != shown.cend(); ++saver) {
-            // The netted form reads a pair's return as netted off the bill's gross; the full form's
-            // pair keeps its return beside the bill, which the netted form does not yet tell apart.
-            if (form == QLatin1String("FrmSalNRetNew") && saver.key() == QLatin1String("two-in-one"))
+            // The netted form reads a pair's return as netted off the bill's gross; the other
+            // two-in-one forms' pairs keep their return beside the bill, which the netted form does
+            // not yet tell apart.
+            if (form == QLatin1String("FrmSalNRetNew") && saver.key().endsWith(QLatin1String("two-in-one")))
                 continue;
             QTest::addRow("%s, %s bill", form, qPrintable(saver.key()))
                 << QString::fromLatin1(form) << saver.key() << saver.value() << refusals.value(saver.key());
