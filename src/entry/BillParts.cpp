@@ -365,11 +365,13 @@ bool pairReturn(const QSqlDatabase& cnYear, qint64 spId)
 
 Documents::Refusal pairReturnRefusal(const BillPlaces& places)
 {
+    // Either two-in-one form keeps the pair: the one the menu opens, else the full form.
+    const BillFigures::Form menu = BillFigures::formOf(places.menuForm);
+    const bool opened = menu == BillFigures::TwoInOne || menu == BillFigures::ReducedTwoInOne;
     const BillFigures::FormName* pair = nullptr;
     for (const BillFigures::FormName& f : BillFigures::formNames())
-        if (f.form == BillFigures::TwoInOne)
+        if (f.form == (opened ? menu : BillFigures::TwoInOne))
             pair = &f;
-    const bool opened = BillFigures::formOf(places.menuForm) == BillFigures::TwoInOne;
     const QString place =
         billPartsPlace(QString(pair->description),
                        opened ? places.menuForm.trimmed() : QString(pair->names.first()), places, opened);

@@ -93,7 +93,10 @@ const Figure* figureOf(Part part);
 // Where a part is held, figure or not: the forms (Form bits) and when the sales window holds it.
 // A challan's lines go on every form with a challan box and in the window; a card payment only
 // on the forms that offer the card; rates that hold their tax only in the window, which works a
-// bill out by its own reading (every form adds a line's tax on top).
+// bill out by its own reading (every form adds a line's tax on top); charges the voucher posted to
+// accounts of their own on every form but the short two-in-one form, which posts its whole net to
+// the sales account; the lines' discounts posted to the discount account only on the forms that post
+// them from the lines (the others net them into the sales account's line).
 unsigned formsHolding(Part part);
 WindowHold windowHolding(Part part);
 

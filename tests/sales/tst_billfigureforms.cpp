@@ -1,10 +1,10 @@
 // The bill forms against the bill's figures, one list: a bill of one line (1 at 100.00) holding only
 // one figure, shown in each sales bill form, is refused Edit with a message naming the figure where
-// the list gives the form no place for it, and is edited and saved with the figure as stored where
-// it does, every stored row and column of the bill, its voucher and bill-wise item, as they were;
-// what the bill's voucher posted apart from the sales account is part of the bill too. A refusal names every
-// form or window that holds the bill, the one the Sales Invoice menu opens now first, the others with the way
-// to choose them, whichever form the company chose.
+// the list gives the form no place for it, and is edited and saved where it does, every stored row
+// and column of the bill, its voucher and bill-wise item as they were; what the bill's voucher
+// posted apart from the sales account is part of the bill too. A refusal names every form or window
+// that holds the bill, the one the Sales Invoice menu opens now first, the others with the way to
+// choose them, whichever form the company chose.
 #include "BillFigures.h"
 #include "BillParts.h"
 #include "BillWise.h"
