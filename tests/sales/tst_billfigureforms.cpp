@@ -19,6 +19,7 @@
 #include "OpenYear.h"
 #include "SalesBillProfile.h"
 #include "SalesGrid.h"
+#include "SalesInvoiceChoice.h"
 #include "SalesKind.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveStore.h"
@@ -195,39 +196,12 @@ QString figuresPartName(const QList<BillFigures::Part>& parts)
     return text.mid(head.size(), text.indexOf(QStringLiteral(", which this form")) - head.size());
 }
 
-// The company's choice for Sales Invoice, made as the entry-form setting window saves it: the
-// options an untouched window leaves, changed as given.
-void figuresChoose(const QString& formName,
-                   const std::function<void(EntryFormSetting::Options&)>& change = {})
-{
-    const Globals& s = g();
-    const QList<EntryFormSetting::MenuEntry> menus = EntryFormSetting::menuEntries(s.cnSet1);
-    const auto menu = std::find_if(menus.cbegin(), menus.cend(), [](const EntryFormSetting::MenuEntry& m) {
-        return m.menuName == QLatin1String("mnuSales1");
-    });
-    QVERIFY(menu != menus.cend());
-    const QList<EntryFormSetting::FormEntry> forms = EntryFormSetting::formsFor(s.cnSet1, menu->docType);
-    const auto form =
-        std::find_if(forms.cbegin(), forms.cend(), [&formName](const EntryFormSetting::FormEntry& f) {
-            return f.formName.compare(formName, Qt::CaseInsensitive) == 0;
-        });
-    QVERIFY(form != forms.cend());
-    const EntryFormSetting::OptionSet set = EntryFormSetting::optionSetFor(form->formName);
-    EntryFormSetting::Options options = EntryFormSetting::readOptions(QString(), QString(), QString(), set);
-    if (change)
-        change(options);
-    EntryFormSetting::save(s.cnSet, s.intCompId, s.intYearId, *menu, *form, options, set);
-    QCOMPARE(
-        EntryFormSetting::formNameForMenu(s.cnSet, s.intCompId, s.intYearId, QStringLiteral("mnuSales1")),
-        std::optional<QString>(form->formName));
-}
-
 // The sales window chosen for Sales Invoice: the discount on the amount, no free quantity or
 // exempted rate, the tax in the footer (1) or on each line (2), the second discount's columns shown
 // or not.
 void figuresChooseWindow(int taxPlace, bool secondDiscount)
 {
-    figuresChoose(QStringLiteral("frmSalBilNew"), [&](EntryFormSetting::Options& options) {
+    SalesInvoiceChoice::choose(QStringLiteral("frmSalBilNew"), [&](EntryFormSetting::Options& options) {
         options.disc = 1;
         options.tax = taxPlace;
         options.ticked[QStringLiteral("chkFreeQty")] = false;
@@ -531,7 +505,7 @@ void TstBillFigureForms::refusalByTheMenusChoice()
     QFETCH(int, shownIn);
     QFETCH(QString, figure);
     QFETCH(QString, where);
-    figuresChoose(choice);
+    SalesInvoiceChoice::choose(choice);
     if (QTest::currentTestFailed())
         return;
     static int rowNumber = 0;
