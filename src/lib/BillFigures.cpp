@@ -136,6 +136,8 @@ unsigned formsHolding(Part part)
         return LineTaxForm | CashMemo;
     case Part::ChargesApart:
         return kEveryForm & ~unsigned(ReducedTwoInOne);
+    case Part::ChargesInSales:
+        return ReducedTwoInOne;
     default:
         return NoForm;
     }
@@ -145,7 +147,7 @@ WindowHold windowHolding(Part part)
 {
     if (const Figure* f = figureOf(part))
         return f->window;
-    return part == Part::CardPayment ? WindowHold::Never : WindowHold::Always;
+    return part == Part::CardPayment || part == Part::ChargesInSales ? WindowHold::Never : WindowHold::Always;
 }
 
 Amounts read(const QSqlDatabase& cnYear, qint64 spId)

@@ -43,6 +43,8 @@ enum class Part {
     LineDiscountApart,   // the lines' discounts posted to the discount account, not netted into the
                          // sales account's line
     ChargesApart,        // a discount, tax, addition or deduction posted to an account of its own
+    ChargesInSales,      // a discount, tax, addition or deduction of the bill netted into the sales
+                         // account's line, though the posting definition gives it an account
     TaxInsideRates,      // line amounts that hold their tax or admin charge (SP.TaxIncl), which
                          // every form would add on top
 };
@@ -95,8 +97,9 @@ const Figure* figureOf(Part part);
 // on the forms that offer the card; rates that hold their tax only in the window, which works a
 // bill out by its own reading (every form adds a line's tax on top); charges the voucher posted to
 // accounts of their own on every form but the short two-in-one form, which posts its whole net to
-// the sales account; the lines' discounts posted to the discount account only on the forms that post
-// them from the lines (the others net them into the sales account's line).
+// the sales account, and charges netted into the sales account's line only there; the lines' discounts posted
+// to the discount account only on the forms that post them from the lines (the others net them into the sales
+// account's line).
 unsigned formsHolding(Part part);
 WindowHold windowHolding(Part part);
 

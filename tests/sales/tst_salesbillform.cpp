@@ -2939,7 +2939,8 @@ namespace {
 // bill or the line, at pick-up 1 or ("at rates with tax") 3; "classic": the classic form's bill with
 // 4 % tax and 2 % added on the bill; "card": the card-payment form's bill paid by card; "line-tax
 // form": that form's bill with 4 % VAT on its line; "two-in-one": the two-in-one form's bill with
-// its return of 1 @ 10.00; "short two-in-one": the same pair saved by the short form. Its key.
+// its return of 1 @ 10.00; "short two-in-one": the same pair saved by the short form; "short taxed
+// two-in-one": that pair with 4 % tax on the bill, posted with the sales. Its key.
 qint64 billFormPartsBill(const QString& saver, const QString& prefix)
 {
     const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
@@ -3009,6 +3010,16 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
         Entry::ProfileDocument bill = ProfileDocuments::document(
             p, prefix, 1, QDate(2024, 5, 10), kBillFormParty, {.count = 1, .qty = 3, .product = 160});
         ProfileDocuments::setTaxedLines(p, bill, {{160, 3, 70, 0}}, round);
+        if (saver.startsWith(QLatin1String("short taxed"))) {
+            // 4 % on the bill, which the short form posts with the sales.
+            Documents::ItemLine l;
+            l.qty = 3;
+            l.rate = 70;
+            l.amount = l.subTot = l.totAmount = 210;
+            bill.footer.rates[1] = 4;
+            bill.footer.typed = -1;
+            Entry::calcFooter(p, {l}, bill.footer, round);
+        }
         const Entry::ProfileDocument carried =
             ProfileDocuments::document(*p.attached, prefix, 1, QDate(2024, 5, 10), kBillFormParty,
                                        {.count = 1, .qty = 1, .product = 160});
@@ -3097,6 +3108,9 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     const QString both = refused("a tax on its lines and rates that include their tax", window);
     const QString card = refused("a card payment", cardForm + ", " + twoInOne + " or " + shortTwoInOne);
     const QString apart = refused("charges posted to accounts of their own", footerTaxWhere);
+    // A bill whose charges were posted with the sales, as only the short form posts them.
+    const QString inSales = refused("charges posted with the sales", shortTwoInOne);
+    const QString taxInSales = refused("a tax on the bill and charges posted with the sales", shortTwoInOne);
     const QString lineTaxApart =
         refused("a tax on its lines and charges posted to accounts of their own", lineTaxWhere);
     // The window taxing the bill holds a bill taxed on its lines only under its other setting.
@@ -3110,29 +3124,43 @@ void TstSalesBillForm::partsEveryFormHolds_data()
                                        {"card", "0.00 210.00"},
                                        {"line-tax form", "8.40 218.40"},
                                        {"two-in-one", "0.00 210.00"},
-                                       {"short two-in-one", "0.00 210.00"}};
+                                       {"short two-in-one", "0.00 210.00"},
+                                       {"short taxed two-in-one", "8.40 218.40"}};
     // What each form refuses; every other bill it saves unchanged.
     const QList<std::pair<const char*, QMap<QString, QString>>> forms{
         {"FrmSalBilNew 1",
-         {{"window line tax", lineTaxElsewhere},
+         {{"short taxed two-in-one", inSales},
+          {"window line tax", lineTaxElsewhere},
           {"window rates with tax", refused("a tax on its lines", windowSet)},
           {"card", card},
           {"line-tax form", lineTaxElsewhere}}},
-        {"FrmSalBilNew 2", {{"window footer tax", footerTax}, {"classic", footerTax}, {"card", card}}},
+        {"FrmSalBilNew 2",
+         {{"short taxed two-in-one", taxInSales},
+          {"window footer tax", footerTax},
+          {"classic", footerTax},
+          {"card", card}}},
         {"FrmSalesBill",
-         {{"window line tax", lineTax},
+         {{"short taxed two-in-one", inSales},
+          {"window line tax", lineTax},
           {"window rates with tax", both},
           {"card", card},
           {"line-tax form", lineTax}}},
         {"FrmSalPrdTax",
-         {{"window footer tax", footerTax},
+         {{"short taxed two-in-one", taxInSales},
+          {"window footer tax", footerTax},
           {"window rates with tax", inclusive},
           {"classic", footerTax},
           {"card", card}}},
         {"FrmSalesWm01",
-         {{"window line tax", lineTax}, {"window rates with tax", both}, {"line-tax form", lineTax}}},
+         {{"short taxed two-in-one", inSales},
+          {"window line tax", lineTax},
+          {"window rates with tax", both},
+          {"line-tax form", lineTax}}},
         {"FrmSalNRet",
-         {{"window line tax", lineTax}, {"window rates with tax", both}, {"line-tax form", lineTax}}},
+         {{"short taxed two-in-one", inSales},
+          {"window line tax", lineTax},
+          {"window rates with tax", both},
+          {"line-tax form", lineTax}}},
         {"FrmSalNRetNew",
          {{"window line tax", lineTax}, {"window rates with tax", both}, {"line-tax form", lineTax}}},
         // The short form posts its whole net to the sales account: it has no place for a charge the
@@ -3228,11 +3256,14 @@ void TstSalesBillForm::partsEveryFormHolds()
         const QString tax = taxPlace == 1 ? w->findChild<QLineEdit*>(QStringLiteral("TxtSTaxVal"))->text()
                                           : w->findChild<QLabel*>(QStringLiteral("lblPrdTaxVal"))->text();
         QCOMPARE(tax + ' ' + w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), shown);
-        // What the customer owes (no return beside these bills) follows the net as stored.
+        // What the customer owes follows the net as stored, less the return a pair's bill carries
+        // (1 @ 10.00).
+        const double returned = saver.endsWith(QLatin1String("two-in-one")) ? 10 : 0;
         if (!refusal.isEmpty())
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblDiff"))->text() + ' ' +
                          w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(),
-                     QString::number(shown.section(' ', 1).toDouble()) + ' ' + shown.section(' ', 1));
+                     QString::number(shown.section(' ', 1).toDouble() - returned) + ' ' +
+                         shown.section(' ', 1));
         answers.clear();
         TypedKeys::press(Qt::Key_E, Qt::AltModifier);
         billFormSettle();
