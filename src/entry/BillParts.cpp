@@ -1,5 +1,7 @@
 #include "BillParts.h"
 
+#include "AccountsPosting.h"
+
 #include "ChallanStock.h"
 #include "EntryFormSetting.h"
 #include "InclusiveTax.h"
@@ -63,6 +65,12 @@ QString billPartName(BillPart part)
         return QStringLiteral("lines from a delivery challan");
     case BillPart::CardPayment:
         return QStringLiteral("a card payment");
+    case BillPart::LineDiscountApart:
+        return QStringLiteral("a discount on its lines posted to the discount account");
+    case BillPart::ChargesApart:
+        return QStringLiteral("charges posted to accounts of their own");
+    case BillPart::ChargesInSales:
+        return QStringLiteral("charges posted with the sales");
     case BillPart::TaxInsideRates:
         return QStringLiteral("rates that include their tax");
     }
@@ -164,9 +172,41 @@ bool billPartFigure(const QVariant& v)
     return qAbs(v.toDouble()) >= 0.005;
 }
 
+// Whether the bill, its voucher posting no charge apart, holds a discount, tax, addition or deduction
+// that the posting definition in force on its date gives an account: a form that posts by the
+// definition would move it out of the sales account's line.
+bool billPartsChargesInSales(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
+                             const QSqlDatabase& cnSet, qint64 spId)
+{
+    if (!cnSet.isOpen())
+        return false;
+    QSqlQuery h =
+        db::exec(cnYear,
+                 QStringLiteral("select NewId, OldId, DocId, DocDate, coalesce(STaxType, ''), "
+                                "coalesce(DiscVal, 0), coalesce(STaxVal, 0), coalesce(AddOthVal, 0), "
+                                "coalesce(LessOthVal, 0) from SP where SPId = ?"),
+                 {spId});
+    if (!h.next() ||
+        !db::exists(
+            cnYear,
+            QStringLiteral("select 1 from MdlsDefM where MdlFrTrnId = ? and EngnId = 1 and MdlId = 2"),
+            {spId}))
+        return false;
+    Charges c;
+    c.footerDiscount = h.value(5).toDouble();
+    c.footerTax = h.value(6).toDouble();
+    c.addOther = h.value(7).toDouble();
+    c.lessOther = h.value(8).toDouble();
+    const Accounts a = findAccounts(
+        cnSet, cnMaster, h.value(0).toInt(), h.value(1).toInt(), h.value(2).toInt(),
+        QDate::fromString(h.value(3).toString().left(10), Qt::ISODate), h.value(4).toString().trimmed(), c);
+    return a.discount.id > 0 || a.tax.id > 0 || a.addOther.id > 0 || a.lessOther.id > 0;
+}
+
 } // namespace
 
-QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 spId)
+QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
+                            const QSqlDatabase& cnSet, qint64 spId)
 {
     // Each figure's largest size over the lines, or the header's: a figure counts where any line
     // (or the header) holds one, whatever the lines' sum.
@@ -227,6 +267,29 @@ QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
                    {group})
                 .toString() == QLatin1String("BANK"))
         found << BillPart::CardPayment;
+    // How the voucher posts the bill's charges: a line of its own for a discount, tax, addition or
+    // deduction, and whether the discount line carries the lines' discounts besides the bill's.
+    QSqlQuery v = db::exec(
+        cnYear,
+        QStringLiteral("select count(*), coalesce(sum(case when trim(substr(f.ChqNo, 1, 2)) = '6' then f.Amt "
+                       "end), 0) from File2 f join MdlsDefM m on m.EngnFrTrnId = f.File1Id and m.EngnId = 1 "
+                       "and m.MdlId = 2 where m.MdlFrTrnId = ? and trim(substr(f.ChqNo, 1, 2)) in ('6', '7', "
+                       "'8', '9')"),
+        {spId});
+    if (v.next() && v.value(0).toLongLong() > 0) {
+        found << BillPart::ChargesApart;
+        const double lineDiscounts =
+            db::scalar(cnYear, QStringLiteral("select coalesce(sum(Disc1Val), 0) from SPDet where SpId = ?"),
+                       {spId})
+                .toDouble();
+        const double billDiscount =
+            db::scalar(cnYear, QStringLiteral("select coalesce(DiscVal, 0) from SP where SPId = ?"), {spId})
+                .toDouble();
+        if (billPartFigure(lineDiscounts) && v.value(1).toDouble() - billDiscount >= 0.005)
+            found << BillPart::LineDiscountApart;
+    } else if (billPartsChargesInSales(cnYear, cnMaster, cnSet, spId)) {
+        found << BillPart::ChargesInSales;
+    }
     // Rates that hold their tax matter only where a line carries tax or an admin charge: with none,
     // both readings give the same figures.
     if (lineCharges && InclusiveTax::holds(h.value(int(header.size()) + 1)))
@@ -340,11 +403,13 @@ bool pairReturn(const QSqlDatabase& cnYear, qint64 spId)
 
 Documents::Refusal pairReturnRefusal(const BillPlaces& places)
 {
+    // Either two-in-one form keeps the pair: the one the menu opens, else the full form.
+    const BillFigures::Form menu = BillFigures::formOf(places.menuForm);
+    const bool opened = menu == BillFigures::TwoInOne || menu == BillFigures::ReducedTwoInOne;
     const BillFigures::FormName* pair = nullptr;
     for (const BillFigures::FormName& f : BillFigures::formNames())
-        if (f.form == BillFigures::TwoInOne)
+        if (f.form == (opened ? menu : BillFigures::TwoInOne))
             pair = &f;
-    const bool opened = BillFigures::formOf(places.menuForm) == BillFigures::TwoInOne;
     const QString place =
         billPartsPlace(QString(pair->description),
                        opened ? places.menuForm.trimmed() : QString(pair->names.first()), places, opened);

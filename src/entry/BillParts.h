@@ -23,7 +23,9 @@ using BillPart = BillFigures::Part;
 
 // The parts the saved bill spId holds (a figure other than 0, a challan's line, a card payment), in
 // BillPart order. Throws db::DbError.
-QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 spId);
+// cnSet: the company settings file, whose posting definition says which charges have an account.
+QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
+                            const QSqlDatabase& cnSet, qint64 spId);
 
 // The parts the form has a place for, as the bill's figures name its form (the sales bill forms,
 // the cash memo's; none for another form). Never rates that include their tax: every form adds a

@@ -255,7 +255,7 @@ bool VariantWindow::showDocument(qint64 id)
         if (m_panel)
             m_panel->showSaved(id);
         if (m_profile.refusesPartsNotHeld) {
-            notHeld = partsNotHeld(storedParts(s.cnYear, s.cnMaster, id), heldParts(m_profile));
+            notHeld = partsNotHeld(storedParts(s.cnYear, s.cnMaster, s.cnSet, id), heldParts(m_profile));
             if (!notHeld.isEmpty())
                 totals = storedTotals(s.cnYear, id);
         }
@@ -347,7 +347,8 @@ bool VariantWindow::refusedForParts()
         return false;
     try {
         const Globals& s = g();
-        showRefusal(notHeldRefusal(m_profile.docId, storedParts(s.cnYear, s.cnMaster, m_id), m_partsNotHeld,
+        showRefusal(notHeldRefusal(m_profile.docId, storedParts(s.cnYear, s.cnMaster, s.cnSet, m_id),
+                                   m_partsNotHeld,
                                    billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId)));
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantRunsTitle());

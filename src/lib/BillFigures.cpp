@@ -10,7 +10,9 @@ namespace BillFigures {
 
 namespace {
 
-constexpr unsigned kEveryForm = Classic | LineTaxForm | Card | TwoInOne | CashMemo;
+constexpr unsigned kEveryForm = Classic | LineTaxForm | Card | TwoInOne | ReducedTwoInOne | CashMemo;
+// The two-in-one forms' grid and footer, the same on each.
+constexpr unsigned kTwoInOnes = TwoInOne | ReducedTwoInOne;
 
 Figure billFigure(const char* column, Table table, int sign, Part part, unsigned forms, WindowHold window,
                   bool taxOfLine = false, const char* times = nullptr)
@@ -50,7 +52,7 @@ const QList<Figure>& figures()
     // has no discount or tax of the bill's own.
     static const QList<Figure> list{
         billFigure("Qty", Line, +1, Part::Goods, kEveryForm, Always, false, "Rate"),
-        billFigure("Disc1Val", Line, -1, Part::LineDiscount, Classic | LineTaxForm | TwoInOne | CashMemo,
+        billFigure("Disc1Val", Line, -1, Part::LineDiscount, Classic | LineTaxForm | kTwoInOnes | CashMemo,
                    Always),
         billFigure("DiscVal3", Line, -1, Part::ThirdLineDiscount, NoForm, Never),
         billFigure("Disc3Val", Line, -1, Part::SecondLineDiscount, NoForm, SecondDiscountShown),
@@ -60,14 +62,14 @@ const QList<Figure>& figures()
         billFigure("Col1Val", Line, +1, Part::Addition, NoForm, Always),
         billFigure("InsVal", Line, +1, Part::AdminCharge, NoForm, AdminChargeShown, true),
         billFigure("Disc2Val", Line, +1, Part::LineTax, LineTaxForm | CashMemo, TaxOnLines, true),
-        billFigure("STaxVal", Header, +1, Part::FooterTax, Classic | Card | TwoInOne, TaxInFooter),
+        billFigure("STaxVal", Header, +1, Part::FooterTax, Classic | Card | kTwoInOnes, TaxInFooter),
         billFigure("SurVal", Header, +1, Part::Surcharge, NoForm, Always),
         billFigure("TOTVal", Header, +1, Part::Tot, NoForm, Always),
         billFigure("AddOthVal", Header, +1, Part::AddOther, kEveryForm, Always),
         billFigure("Add1Val", Header, +1, Part::Advance, NoForm, Always),
         billFigure("Add2Val", Header, +1, Part::AdvanceFreight, NoForm, Always),
         billFigure("LessOthVal", Header, -1, Part::LessOther, kEveryForm, Always),
-        billFigure("DiscVal", Header, -1, Part::FooterDiscount, Classic | Card | TwoInOne, Always),
+        billFigure("DiscVal", Header, -1, Part::FooterDiscount, Classic | Card | kTwoInOnes, Always),
         billFigure("RoundUp", Header, +1, Part::Rounding, kEveryForm, Always),
     };
     return list;
@@ -125,9 +127,17 @@ unsigned formsHolding(Part part)
         return f->forms;
     switch (part) {
     case Part::ChallanLines:
-        return Classic | LineTaxForm | Card | TwoInOne;
+        return Classic | LineTaxForm | Card | kTwoInOnes;
     case Part::CardPayment:
-        return Card | TwoInOne;
+        return Card | kTwoInOnes;
+    case Part::LineDiscountApart:
+        // The forms that post the lines' discounts from the lines; the others net them into the
+        // sales account's line.
+        return LineTaxForm | CashMemo;
+    case Part::ChargesApart:
+        return kEveryForm & ~unsigned(ReducedTwoInOne);
+    case Part::ChargesInSales:
+        return ReducedTwoInOne;
     default:
         return NoForm;
     }
@@ -137,7 +147,7 @@ WindowHold windowHolding(Part part)
 {
     if (const Figure* f = figureOf(part))
         return f->window;
-    return part == Part::CardPayment ? WindowHold::Never : WindowHold::Always;
+    return part == Part::CardPayment || part == Part::ChargesInSales ? WindowHold::Never : WindowHold::Always;
 }
 
 Amounts read(const QSqlDatabase& cnYear, qint64 spId)
@@ -196,9 +206,11 @@ const QList<FormName>& formNames()
          QLatin1StringView("the Sales Invoice form with tax on every line")},
         {Card, {QLatin1StringView("frmSalesWm01")}, QLatin1StringView("the card-payment Sales Invoice form")},
         {TwoInOne,
-         {QLatin1StringView("frmSalNRetNew"), QLatin1StringView("frmSalNRet"),
-          QLatin1StringView("frmSalNRetWm")},
+         {QLatin1StringView("frmSalNRetNew"), QLatin1StringView("frmSalNRet")},
          QLatin1StringView("the two-in-one Sales Invoice form")},
+        {ReducedTwoInOne,
+         {QLatin1StringView("frmSalNRetWm")},
+         QLatin1StringView("the short two-in-one Sales Invoice form")},
         {CashMemo, {QLatin1StringView("FrmCMPrdTax")}, QLatin1StringView("the Cash Memo form")},
     };
     return list;

@@ -40,6 +40,11 @@ enum class Part {
     Rounding,            // SP.RoundUp
     ChallanLines,        // lines a delivery challan brought
     CardPayment,         // paid by card: a bank debited, the customer named apart
+    LineDiscountApart,   // the lines' discounts posted to the discount account, not netted into the
+                         // sales account's line
+    ChargesApart,        // a discount, tax, addition or deduction posted to an account of its own
+    ChargesInSales,      // a discount, tax, addition or deduction of the bill netted into the sales
+                         // account's line, though the posting definition gives it an account
     TaxInsideRates,      // line amounts that hold their tax or admin charge (SP.TaxIncl), which
                          // every form would add on top
 };
@@ -52,6 +57,7 @@ enum Form : unsigned {
     Card = 4,
     TwoInOne = 8,
     CashMemo = 16,
+    ReducedTwoInOne = 32, // the two-in-one form that posts its whole net to the sales account
 };
 
 // When the sales window holds a figure: always, never, or under one of its settings.
@@ -89,7 +95,11 @@ const Figure* figureOf(Part part);
 // Where a part is held, figure or not: the forms (Form bits) and when the sales window holds it.
 // A challan's lines go on every form with a challan box and in the window; a card payment only
 // on the forms that offer the card; rates that hold their tax only in the window, which works a
-// bill out by its own reading (every form adds a line's tax on top).
+// bill out by its own reading (every form adds a line's tax on top); charges the voucher posted to
+// accounts of their own on every form but the short two-in-one form, which posts its whole net to
+// the sales account, and charges netted into the sales account's line only there; the lines' discounts posted
+// to the discount account only on the forms that post them from the lines (the others net them into the sales
+// account's line).
 unsigned formsHolding(Part part);
 WindowHold windowHolding(Part part);
 

@@ -256,7 +256,7 @@ void FrmSalBilNew::showDocument(qint64 id)
     m_partsNotHeld.clear();
     if (BlnSalOrOrd && lngDocId == Sales::kSalesInvoice) {
         try {
-            m_partsNotHeld = Entry::partsNotHeld(Entry::storedParts(s.cnYear, s.cnMaster, id),
+            m_partsNotHeld = Entry::partsNotHeld(Entry::storedParts(s.cnYear, s.cnMaster, s.cnSet, id),
                                                  Entry::heldParts(m_settings));
             if (!m_partsNotHeld.isEmpty()) {
                 const Entry::StoredTotals stored = Entry::storedTotals(s.cnYear, id);
@@ -332,7 +332,7 @@ void FrmSalBilNew::editDocument()
         try {
             const Globals& s = g();
             RefusalBox::show(Entry::notHeldRefusal(
-                                 int(lngDocId), Entry::storedParts(s.cnYear, s.cnMaster, lngTrnId),
+                                 int(lngDocId), Entry::storedParts(s.cnYear, s.cnMaster, s.cnSet, lngTrnId),
                                  m_partsNotHeld,
                                  Entry::billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId)),
                              this);

@@ -1,10 +1,13 @@
 // The bill forms against the bill's figures, one list: a bill of one line (1 at 100.00) holding only
 // one figure, shown in each sales bill form, is refused Edit with a message naming the figure where
-// the list gives the form no place for it, and is edited and saved with the figure as stored where
-// it does. A refusal names every form or window that holds the bill, the one the Sales Invoice menu
-// opens now first, the others with the way to choose them, whichever form the company chose.
+// the list gives the form no place for it, and is edited and saved where it does, every stored row
+// and column of the bill, its voucher and bill-wise item as they were; what the bill's voucher
+// posted apart from the sales account is part of the bill too. A refusal names every form or window
+// that holds the bill, the one the Sales Invoice menu opens now first, the others with the way to
+// choose them, whichever form the company chose.
 #include "BillFigures.h"
 #include "BillParts.h"
+#include "BillWise.h"
 #include "CashMemoProfile.h"
 #include "Dialogs.h"
 #include "EntryFormSetting.h"
@@ -15,6 +18,13 @@
 #include "MsgRecorder.h"
 #include "OpenYear.h"
 #include "SalesBillProfile.h"
+#include "SalesGrid.h"
+#include "SalesInvoiceChoice.h"
+#include "SalesKind.h"
+#include "SalesSaveFixture.h"
+#include "SalesSaveStore.h"
+#include "SessionContext.h"
+#include "StoredBillRows.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -34,6 +44,8 @@ namespace {
 
 constexpr qint64 kFiguresParty = 170;
 constexpr qint64 kFiguresRice = 180;
+constexpr qint64 kFiguresDiscount = 300;
+constexpr qint64 kFiguresTax = 301;
 
 void figuresSettle()
 {
@@ -50,6 +62,8 @@ Entry::Profile figuresForm(BillFigures::Form form)
         return Sales::salesCardProfile();
     case BillFigures::TwoInOne:
         return Sales::twoInOneProfile(Sales::TwoInOne::Full);
+    case BillFigures::ReducedTwoInOne:
+        return Sales::twoInOneProfile(Sales::TwoInOne::Reduced);
     default:
         return Sales::salesBillProfile();
     }
@@ -97,6 +111,72 @@ qint64 figuresBill(const QString& prefix, const BillFigures::Figure& f)
         .toLongLong();
 }
 
+// The settlement a credit bill saved without the window takes: the whole net on account.
+BillWise::Outcome figuresOnAccount(BillWise::Proposal& p)
+{
+    BillWise::acceptOnAccount(p);
+    return BillWise::Outcome::OnAccount;
+}
+
+// The same bill as the sales window saves it, with its voucher and the party's bill-wise item: 1
+// rice at 100.00 holding the one figure at 10 %, 10.00, a figure that some bill form holds (its
+// line discount, its line's tax with the window's tax on each line, the bill's discount, tax,
+// addition or deduction); its key.
+qint64 figuresSavedBill(const QString& prefix, const BillFigures::Figure& f)
+{
+    const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
+    SalesSave::Document doc;
+    doc.docId = Sales::kSalesInvoice;
+    doc.settings.intTaxPlace = f.part == BillFigures::Part::LineTax ? 2 : 1;
+    doc.header.prefix = prefix;
+    doc.header.docNo = 1;
+    doc.header.date = QDate(2024, 5, 10);
+    doc.header.dueDate = doc.header.date;
+    doc.header.dueDays = QStringLiteral("0");
+    doc.header.partyId = kFiguresParty;
+    doc.header.partyName = QStringLiteral("Gupta Stores");
+    doc.header.salesAccountId = 2;
+    QStringList line = SalesSaveFixture::line(1, kFiguresRice, 1, 100);
+    doc.footer.gross = 100;
+    doc.footer.taxKind = QStringLiteral("1");
+    switch (f.part) {
+    case BillFigures::Part::LineDiscount:
+        SalesSaveFixture::set(line, SalesGrid::kDiscRate, 10);
+        SalesSaveFixture::set(line, SalesGrid::kDiscValue, 10);
+        doc.footer.gross = 90;
+        break;
+    case BillFigures::Part::LineTax:
+        SalesSaveFixture::set(line, SalesGrid::kTaxRate, 10);
+        SalesSaveFixture::set(line, SalesGrid::kTaxValue, 10);
+        line[SalesGrid::kTaxTypeId] = QStringLiteral("1"); // the kind's code, as the window keeps it
+        doc.footer.lineTaxTotal = 10;
+        break;
+    case BillFigures::Part::FooterTax:
+        doc.footer.sTaxRate = 10;
+        doc.footer.sTaxVal = 10;
+        break;
+    case BillFigures::Part::FooterDiscount:
+        doc.footer.discRate = 10;
+        doc.footer.discVal = 10;
+        break;
+    case BillFigures::Part::AddOther:
+        doc.footer.aoRate = 10;
+        doc.footer.aoVal = 10;
+        break;
+    case BillFigures::Part::LessOther:
+        doc.footer.loRate = 10;
+        doc.footer.loVal = 10;
+        break;
+    default:
+        qWarning("no window bill for %s", f.column.data());
+        return 0;
+    }
+    doc.footer.net = 100 + f.sign * 10;
+    doc.lines << line;
+    doc.footer.totalQty = 1;
+    return SalesSaveStore::save(cn, doc, Entry::sessionContext(), figuresOnAccount).spId;
+}
+
 // The figure's column as stored, and the bill's net.
 QString figuresStored(qint64 bill, const BillFigures::Figure& f)
 {
@@ -107,40 +187,13 @@ QString figuresStored(qint64 bill, const BillFigures::Figure& f)
            QString::number(LibRG::GetDocNetAmount(bill, g().cnYear), 'f', 2);
 }
 
-QString figuresPartName(const BillFigures::Figure& f)
+QString figuresPartName(const QList<BillFigures::Part>& parts)
 {
-    // The name the refusal gives the part, read back from the refusal of that part alone.
-    const Documents::Refusal r = Entry::notHeldRefusal(7, {f.part}, {f.part}, {});
+    // The name the refusal gives the parts, read back from the refusal of those parts alone.
+    const Documents::Refusal r = Entry::notHeldRefusal(7, parts, parts, {});
     const QString text = r.text;
     const QString head = QStringLiteral("This bill holds ");
     return text.mid(head.size(), text.indexOf(QStringLiteral(", which this form")) - head.size());
-}
-
-// The company's choice for Sales Invoice, made as the entry-form setting window saves it: the
-// options an untouched window leaves, changed as given.
-void figuresChoose(const QString& formName,
-                   const std::function<void(EntryFormSetting::Options&)>& change = {})
-{
-    const Globals& s = g();
-    const QList<EntryFormSetting::MenuEntry> menus = EntryFormSetting::menuEntries(s.cnSet1);
-    const auto menu = std::find_if(menus.cbegin(), menus.cend(), [](const EntryFormSetting::MenuEntry& m) {
-        return m.menuName == QLatin1String("mnuSales1");
-    });
-    QVERIFY(menu != menus.cend());
-    const QList<EntryFormSetting::FormEntry> forms = EntryFormSetting::formsFor(s.cnSet1, menu->docType);
-    const auto form =
-        std::find_if(forms.cbegin(), forms.cend(), [&formName](const EntryFormSetting::FormEntry& f) {
-            return f.formName.compare(formName, Qt::CaseInsensitive) == 0;
-        });
-    QVERIFY(form != forms.cend());
-    const EntryFormSetting::OptionSet set = EntryFormSetting::optionSetFor(form->formName);
-    EntryFormSetting::Options options = EntryFormSetting::readOptions(QString(), QString(), QString(), set);
-    if (change)
-        change(options);
-    EntryFormSetting::save(s.cnSet, s.intCompId, s.intYearId, *menu, *form, options, set);
-    QCOMPARE(
-        EntryFormSetting::formNameForMenu(s.cnSet, s.intCompId, s.intYearId, QStringLiteral("mnuSales1")),
-        std::optional<QString>(form->formName));
 }
 
 // The sales window chosen for Sales Invoice: the discount on the amount, no free quantity or
@@ -148,7 +201,7 @@ void figuresChoose(const QString& formName,
 // or not.
 void figuresChooseWindow(int taxPlace, bool secondDiscount)
 {
-    figuresChoose(QStringLiteral("frmSalBilNew"), [&](EntryFormSetting::Options& options) {
+    SalesInvoiceChoice::choose(QStringLiteral("frmSalBilNew"), [&](EntryFormSetting::Options& options) {
         options.disc = 1;
         options.tax = taxPlace;
         options.ticked[QStringLiteral("chkFreeQty")] = false;
@@ -245,7 +298,14 @@ void TstBillFigureForms::initTestCase()
     s.cnSet1 = m_db.make(QStringLiteral("Catalogue.mdb"), db::FileKind::Catalogue);
     TestData::Masters(s.cnMaster)
         .account(kFiguresParty, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
-        .product(kFiguresRice, "Basmati Rice", {{"PrdCode", "R1"}});
+        .product(kFiguresRice, "Basmati Rice", {{"PrdCode", "R1"}})
+        .account(kFiguresDiscount, "Discount Allowed", 11)
+        .account(kFiguresTax, "VAT Payable", 12);
+    // The bill's discount and its tax are posted to accounts of their own.
+    db::exec(s.cnSet, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (1, 1, 2, ?, 7)",
+             {"2024-04-01"});
+    db::execBatch(s.cnSet, "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (1, ?, ?, ?)",
+                  {{1, "", kFiguresDiscount}, {2, "1", kFiguresTax}});
 }
 
 // The list names a form for a figure exactly where the form has a place for it: a grid column that
@@ -258,6 +318,7 @@ void TstBillFigureForms::listAgreesWithTheForms_data()
     QTest::newRow("line tax") << int(BillFigures::LineTaxForm);
     QTest::newRow("card") << int(BillFigures::Card);
     QTest::newRow("two-in-one") << int(BillFigures::TwoInOne);
+    QTest::newRow("reduced two-in-one") << int(BillFigures::ReducedTwoInOne);
     QTest::newRow("cash memo") << int(BillFigures::CashMemo);
 }
 
@@ -308,16 +369,18 @@ void TstBillFigureForms::listAgreesWithTheForms()
              p.debit == Entry::DebitAccount::CashCardOrCredit);
 }
 
-// Each figure of the list on each of the four bill forms.
+// Each figure of the list on each of the bill forms, the short two-in-one form among them.
 void TstBillFigureForms::figureOnEveryForm_data()
 {
     QTest::addColumn<int>("figure");
     QTest::addColumn<int>("form");
     const QList<BillFigures::Figure>& list = BillFigures::figures();
-    const QList<QPair<BillFigures::Form, const char*>> forms{{BillFigures::Classic, "classic"},
-                                                             {BillFigures::LineTaxForm, "line tax"},
-                                                             {BillFigures::Card, "card"},
-                                                             {BillFigures::TwoInOne, "two-in-one"}};
+    const QList<QPair<BillFigures::Form, const char*>> forms{
+        {BillFigures::Classic, "classic"},
+        {BillFigures::LineTaxForm, "line tax"},
+        {BillFigures::Card, "card"},
+        {BillFigures::TwoInOne, "two-in-one"},
+        {BillFigures::ReducedTwoInOne, "reduced two-in-one"}};
     for (int i = 0; i < list.size(); ++i) {
         // The goods are every bill's; a rounding is the form's own working, never typed.
         if (list[i].part == BillFigures::Part::Goods || list[i].part == BillFigures::Part::Rounding)
@@ -335,9 +398,30 @@ void TstBillFigureForms::figureOnEveryForm()
     ++rowNumber;
     const QString prefix = QStringLiteral("F%1").arg(rowNumber);
     const BillFigures::Figure& f = BillFigures::figures().at(figure);
-    const qint64 bill = figuresBill(prefix, f);
+    // A bill a form may save is one the program saved, with its books; one no form holds is refused
+    // before anything is written.
+    const qint64 bill = f.forms & unsigned(form) ? figuresSavedBill(prefix, f) : figuresBill(prefix, f);
     QVERIFY(bill > 0);
     const QString before = figuresStored(bill, f);
+    // Every stored row of the bill, every column: a form that holds the figure keeps the party's
+    // voucher and bill-wise item as they were, not only the figure and the net.
+    const QString rows = StoredBillRows::withCarried(bill);
+    // What the window's voucher made of the figure is part of the bill too: a form that would post
+    // it otherwise has no place for it. The company posts the discounts and the tax to accounts of
+    // their own, the addition and deduction in the sales account's line.
+    QList<BillFigures::Part> posted;
+    if (f.forms & unsigned(form)) {
+        if (f.part == BillFigures::Part::LineDiscount)
+            posted << BillFigures::Part::LineDiscountApart;
+        if (f.part != BillFigures::Part::AddOther && f.part != BillFigures::Part::LessOther)
+            posted << BillFigures::Part::ChargesApart;
+    }
+    QList<BillFigures::Part> refused;
+    if (!(f.forms & unsigned(form)))
+        refused << f.part;
+    for (const BillFigures::Part part : std::as_const(posted))
+        if (!(BillFigures::formsHolding(part) & unsigned(form)))
+            refused << part;
     const Entry::Profile p = figuresForm(BillFigures::Form(form));
     MsgRecorder answers;
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
@@ -354,20 +438,25 @@ void TstBillFigureForms::figureOnEveryForm()
     answers.clear();
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     figuresSettle();
-    if (!(f.forms & unsigned(form))) {
+    if (!refused.isEmpty()) {
         const QString said = answers.count() > 0 ? answers.last().text : QString();
-        QVERIFY2(
-            said.startsWith(QStringLiteral("This bill holds ") + figuresPartName(f) + QStringLiteral(",")),
-            qPrintable(said));
+        QVERIFY2(said.startsWith(QStringLiteral("This bill holds ") + figuresPartName(refused) +
+                                 QStringLiteral(",")),
+                 qPrintable(said));
         QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
         QCOMPARE(figuresStored(bill, f), before);
+        QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
+                 qPrintable(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill))));
         return;
     }
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     figuresSettle();
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
     QCOMPARE(figuresStored(bill, f), before);
+    QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
+             qPrintable(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill))));
 }
 
 // The company's choice for Sales Invoice, made as the entry-form setting window saves it, and a
@@ -390,11 +479,12 @@ void TstBillFigureForms::refusalByTheMenusChoice_data()
     const QString lineTax = at("the Sales Invoice form with tax on every line", "- Tax on every line");
     const QString card = at("the card-payment Sales Invoice form", "- Cash, card or credit");
     const QString twoInOne = at("the two-in-one Sales Invoice form", "(2 in one)");
+    const QString shortTwoInOne = at("the short two-in-one Sales Invoice form", "(2 in one) - short form");
     QTest::newRow("classic chosen, a bill taxed on its line")
         << "frmSalesBill" << int(BillFigures::Classic) << "Disc2Val" << window + " or " + lineTax;
     QTest::newRow("tax on every line chosen, a bill taxed on the bill")
         << "frmSalPrdTax" << int(BillFigures::LineTaxForm) << "STaxVal"
-        << windowSet + ", " + classic + ", " + card + " or " + twoInOne;
+        << windowSet + ", " + classic + ", " + card + ", " + twoInOne + " or " + shortTwoInOne;
     QTest::newRow("card payment chosen, a bill taxed on its line")
         << "frmSalesWm01" << int(BillFigures::Card) << "Disc2Val" << window + " or " + lineTax;
     QTest::newRow("two-in-one chosen, a bill taxed on its line")
@@ -405,7 +495,8 @@ void TstBillFigureForms::refusalByTheMenusChoice_data()
         << "the Sales Invoice form with tax on every line or " + window;
     QTest::newRow("two-in-one chosen, the line-tax form shows a bill taxed on the bill")
         << "frmSalNRet" << int(BillFigures::LineTaxForm) << "STaxVal"
-        << "the two-in-one Sales Invoice form, " + windowSet + ", " + classic + " or " + card;
+        << "the two-in-one Sales Invoice form, " + windowSet + ", " + classic + ", " + card + " or " +
+               shortTwoInOne;
 }
 
 void TstBillFigureForms::refusalByTheMenusChoice()
@@ -414,7 +505,7 @@ void TstBillFigureForms::refusalByTheMenusChoice()
     QFETCH(int, shownIn);
     QFETCH(QString, figure);
     QFETCH(QString, where);
-    figuresChoose(choice);
+    SalesInvoiceChoice::choose(choice);
     if (QTest::currentTestFailed())
         return;
     static int rowNumber = 0;
@@ -436,7 +527,7 @@ void TstBillFigureForms::refusalByTheMenusChoice()
     figuresSettle();
     QCOMPARE(
         answers.count() > 0 ? answers.last().text : QString(),
-        "This bill holds " + figuresPartName(*f) +
+        "This bill holds " + figuresPartName({f->part}) +
             ", which this form has no place for: saved here, the bill would lose it.\nPlease edit it in " +
             where + ". Here it may be printed or deleted.");
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
@@ -516,9 +607,9 @@ void TstBillFigureForms::figureInTheWindow()
     if (held)
         QCOMPARE(said, QString());
     else
-        QVERIFY2(
-            said.startsWith(QStringLiteral("This bill holds ") + figuresPartName(f) + QStringLiteral(",")),
-            qPrintable(said));
+        QVERIFY2(said.startsWith(QStringLiteral("This bill holds ") + figuresPartName({f.part}) +
+                                 QStringLiteral(",")),
+                 qPrintable(said));
     QCOMPARE(figuresStored(bill, f), before);
 }
 

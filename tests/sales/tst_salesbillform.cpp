@@ -27,6 +27,7 @@
 #include "SaveContext.h"
 #include "SessionContext.h"
 #include "ShortBusyWait.h"
+#include "StoredBillRows.h"
 #include "TaxSummary.h"
 #include "TestData.h"
 #include "TestDb.h"
@@ -2938,7 +2939,8 @@ namespace {
 // bill or the line, at pick-up 1 or ("at rates with tax") 3; "classic": the classic form's bill with
 // 4 % tax and 2 % added on the bill; "card": the card-payment form's bill paid by card; "line-tax
 // form": that form's bill with 4 % VAT on its line; "two-in-one": the two-in-one form's bill with
-// its return of 1 @ 10.00. Its key.
+// its return of 1 @ 10.00; "short two-in-one": the same pair saved by the short form; "short taxed
+// two-in-one": that pair with 4 % tax on the bill, posted with the sales. Its key.
 qint64 billFormPartsBill(const QString& saver, const QString& prefix)
 {
     const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
@@ -2998,14 +3000,26 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
             qWarning("%s", qPrintable(r.refusal.text));
         return r.written.id;
     }
-    if (saver == QLatin1String("two-in-one")) {
-        // The two-in-one form's pair: the bill of 3 @ 70.00, its return of 1 @ 10.00 netted into it.
-        const Entry::Profile p = Sales::twoInOneProfile(Sales::TwoInOne::Full);
+    if (saver.endsWith(QLatin1String("two-in-one"))) {
+        // The two-in-one form's pair: the bill of 3 @ 70.00, its return of 1 @ 10.00 netted into it;
+        // the short form's the same.
+        const Entry::Profile p = Sales::twoInOneProfile(
+            saver.startsWith(QLatin1String("short")) ? Sales::TwoInOne::Reduced : Sales::TwoInOne::Full);
         const Entry::DocumentKind kind = Entry::documentKind(p);
         const Entry::DocumentKind returnKind = Entry::documentKind(*p.attached);
         Entry::ProfileDocument bill = ProfileDocuments::document(
             p, prefix, 1, QDate(2024, 5, 10), kBillFormParty, {.count = 1, .qty = 3, .product = 160});
         ProfileDocuments::setTaxedLines(p, bill, {{160, 3, 70, 0}}, round);
+        if (saver.startsWith(QLatin1String("short taxed"))) {
+            // 4 % on the bill, which the short form posts with the sales.
+            Documents::ItemLine l;
+            l.qty = 3;
+            l.rate = 70;
+            l.amount = l.subTot = l.totAmount = 210;
+            bill.footer.rates[1] = 4;
+            bill.footer.typed = -1;
+            Entry::calcFooter(p, {l}, bill.footer, round);
+        }
         const Entry::ProfileDocument carried =
             ProfileDocuments::document(*p.attached, prefix, 1, QDate(2024, 5, 10), kBillFormParty,
                                        {.count = 1, .qty = 1, .product = 160});
@@ -3053,84 +3067,6 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
     return r.written.id;
 }
 
-// A table's columns as the year file declares them, each as "name=value" with its value quoted (an
-// empty text apart from a null), but those left out.
-QString billFormColumns(const char* alias, const char* table, const QStringList& left)
-{
-    QStringList cells;
-    QSqlQuery q = db::exec(g().cnYear, QStringLiteral("select name from pragma_table_info(?) order by cid"),
-                           {QString::fromLatin1(table)});
-    while (q.next()) {
-        const QString column = q.value(0).toString();
-        if (!left.contains(QLatin1String(table) + QLatin1Char('.') + column))
-            cells << QStringLiteral("'%1=' || quote(%2.%1)").arg(column, QLatin1String(alias));
-    }
-    return cells.join(QStringLiteral(" || '|' || "));
-}
-
-// Every stored row of the bill, every column the year file declares: its header and lines, its
-// vouchers with their lines, its party's bill-wise items, its stock journal, rows in their stored
-// order; but the columns left (table.column), the keys a save renews and the stamps it writes.
-QString billFormPartsRows(qint64 bill, const QStringList& left)
-{
-    QString out;
-    const auto rows = [&out, bill, &left](const char* title, const char* alias, const QString& from) {
-        const QString sql = QStringLiteral("select %1 %2").arg(billFormColumns(alias, title, left), from);
-        out += QLatin1String(title) + QStringLiteral(":\n  ") +
-               TestData::rowsText(g().cnYear, sql, {bill}).replace(QLatin1Char(';'), QStringLiteral("\n  ")) +
-               QLatin1Char('\n');
-    };
-    rows("SP", "SP", QStringLiteral("from SP where SPId = ?"));
-    rows("SPDet", "d", QStringLiteral("from SPDet d where d.SpId = ? order by d.SpDetId"));
-    rows("File1", "f",
-         QStringLiteral("from File1 f join MdlsDefM m on m.EngnFrTrnId = f.File1Id and m.EngnId = 1 and "
-                        "m.MdlId = 2 where m.MdlFrTrnId = ?"));
-    rows("File2", "f",
-         QStringLiteral("from File2 f join MdlsDefM m on m.EngnFrTrnId = f.File1Id and m.EngnId = 1 and "
-                        "m.MdlId = 2 where m.MdlFrTrnId = ? order by f.File2Id"));
-    rows("AgA1", "a",
-         QStringLiteral("from AgA1 a join SP on SP.DocPref = a.DocPref and SP.DocNo = a.DocNo and SP.DocId = "
-                        "a.DocId where SP.SPId = ? order by a.AgA1Id"));
-    rows("SF1", "s",
-         QStringLiteral(
-             "from SF1 s join MdlsDefM m on m.EngnFrTrnId = s.SF1Id and m.EngnId = 2 and m.MdlId = 2 "
-             "where m.MdlFrTrnId = ?"));
-    rows("SF2", "s",
-         QStringLiteral(
-             "from SF2 s join MdlsDefM m on m.EngnFrTrnId = s.SF1Id and m.EngnId = 2 and m.MdlId = 2 "
-             "where m.MdlFrTrnId = ? order by s.SF2Id"));
-    return out;
-}
-
-// What differs between two readings of billFormPartsRows, a cell at a time: "table row column: before
-// -> after"; a row gone or new whole. Empty when every cell is as it was.
-QString billFormRowsChanged(const QString& before, const QString& after)
-{
-    const QStringList was = before.split(QLatin1Char('\n'));
-    const QStringList now = after.split(QLatin1Char('\n'));
-    QStringList out;
-    QString table;
-    for (qsizetype i = 0; i < qMax(was.size(), now.size()); ++i) {
-        const QString a = i < was.size() ? was[i] : QString();
-        const QString b = i < now.size() ? now[i] : QString();
-        if (!a.startsWith(QLatin1Char(' ')))
-            table = a;
-        if (a == b)
-            continue;
-        const QStringList ca = a.split(QLatin1Char('|'));
-        const QStringList cb = b.split(QLatin1Char('|'));
-        if (ca.size() != cb.size()) {
-            out << QStringLiteral("%1 row: %2 -> %3").arg(table, a.trimmed(), b.trimmed());
-            continue;
-        }
-        for (qsizetype c = 0; c < ca.size(); ++c)
-            if (ca[c] != cb[c])
-                out << QStringLiteral("%1 %2 -> %3")
-                           .arg(table, ca[c].trimmed(), cb[c].trimmed().section(u'=', 1));
-    }
-    return out.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 // Each sales-bill form and the sales window (its tax on the bill, "FrmSalBilNew 1", or on each
@@ -3157,6 +3093,7 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     const QString lineTaxForm = at("the Sales Invoice form with tax on every line", "- Tax on every line");
     const QString cardForm = at("the card-payment Sales Invoice form", "- Cash, card or credit");
     const QString twoInOne = at("the two-in-one Sales Invoice form", "(2 in one)");
+    const QString shortTwoInOne = at("the short two-in-one Sales Invoice form", "(2 in one) - short form");
     const QString notHere = QStringLiteral(
         ", which this form has no place for: saved here, the bill would lose it.\nPlease edit it in ");
     const QString rest = QStringLiteral(". Here it may be printed or deleted.");
@@ -3169,7 +3106,13 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     const QString footerTax = refused("a tax on the bill", footerTaxWhere);
     const QString inclusive = refused("rates that include their tax", window);
     const QString both = refused("a tax on its lines and rates that include their tax", window);
-    const QString card = refused("a card payment", cardForm + " or " + twoInOne);
+    const QString card = refused("a card payment", cardForm + ", " + twoInOne + " or " + shortTwoInOne);
+    const QString apart = refused("charges posted to accounts of their own", footerTaxWhere);
+    // A bill whose charges were posted with the sales, as only the short form posts them.
+    const QString inSales = refused("charges posted with the sales", shortTwoInOne);
+    const QString taxInSales = refused("a tax on the bill and charges posted with the sales", shortTwoInOne);
+    const QString lineTaxApart =
+        refused("a tax on its lines and charges posted to accounts of their own", lineTaxWhere);
     // The window taxing the bill holds a bill taxed on its lines only under its other setting.
     const QString lineTaxElsewhere = refused("a tax on its lines", windowSet + " or " + lineTaxForm);
     const QMap<QString, QString> shown{{"window footer tax", "8.40 218.40"},
@@ -3180,33 +3123,67 @@ void TstSalesBillForm::partsEveryFormHolds_data()
                                        {"classic", "8.40 222.60"},
                                        {"card", "0.00 210.00"},
                                        {"line-tax form", "8.40 218.40"},
-                                       {"two-in-one", "0.00 210.00"}};
+                                       {"two-in-one", "0.00 210.00"},
+                                       {"short two-in-one", "0.00 210.00"},
+                                       {"short taxed two-in-one", "8.40 218.40"}};
     // What each form refuses; every other bill it saves unchanged.
     const QList<std::pair<const char*, QMap<QString, QString>>> forms{
         {"FrmSalBilNew 1",
-         {{"window line tax", lineTaxElsewhere},
+         {{"short taxed two-in-one", inSales},
+          {"window line tax", lineTaxElsewhere},
           {"window rates with tax", refused("a tax on its lines", windowSet)},
           {"card", card},
           {"line-tax form", lineTaxElsewhere}}},
-        {"FrmSalBilNew 2", {{"window footer tax", footerTax}, {"classic", footerTax}, {"card", card}}},
+        {"FrmSalBilNew 2",
+         {{"short taxed two-in-one", taxInSales},
+          {"window footer tax", footerTax},
+          {"classic", footerTax},
+          {"card", card}}},
         {"FrmSalesBill",
-         {{"window line tax", lineTax},
+         {{"short taxed two-in-one", inSales},
+          {"window line tax", lineTax},
           {"window rates with tax", both},
           {"card", card},
           {"line-tax form", lineTax}}},
         {"FrmSalPrdTax",
-         {{"window footer tax", footerTax},
+         {{"short taxed two-in-one", taxInSales},
+          {"window footer tax", footerTax},
           {"window rates with tax", inclusive},
           {"classic", footerTax},
           {"card", card}}},
         {"FrmSalesWm01",
-         {{"window line tax", lineTax}, {"window rates with tax", both}, {"line-tax form", lineTax}}},
+         {{"short taxed two-in-one", inSales},
+          {"window line tax", lineTax},
+          {"window rates with tax", both},
+          {"line-tax form", lineTax}}},
         {"FrmSalNRet",
-         {{"window line tax", lineTax}, {"window rates with tax", both}, {"line-tax form", lineTax}}}};
+         {{"short taxed two-in-one", inSales},
+          {"window line tax", lineTax},
+          {"window rates with tax", both},
+          {"line-tax form", lineTax}}},
+        {"FrmSalNRetNew",
+         {{"window line tax", lineTax}, {"window rates with tax", both}, {"line-tax form", lineTax}}},
+        // The short form posts its whole net to the sales account: it has no place for a charge the
+        // bill's voucher posted to an account of its own.
+        {"FrmSalNRetWm",
+         {{"window footer tax", apart},
+          {"window line tax", lineTaxApart},
+          {"window rates with tax",
+           refused("a tax on its lines, charges posted to accounts of their own and rates that include "
+                   "their tax",
+                   window)},
+          {"classic", apart},
+          {"line-tax form", lineTaxApart}}}};
     for (const auto& [form, refusals] : forms)
-        for (auto saver = shown.cbegin(); saver != shown.cend(); ++saver)
+        for (auto saver = shown.cbegin(); saver != shown.cend(); ++saver) {
+            // The netted form reads a pair's return as netted off the bill's gross; the other
+            // two-in-one forms' pairs keep their return beside the bill, which the netted form does
+            // not yet tell apart.
+            if (form == QLatin1String("FrmSalNRetNew") && saver.key().endsWith(QLatin1String("two-in-one")))
+                continue;
             QTest::addRow("%s, %s bill", form, qPrintable(saver.key()))
                 << QString::fromLatin1(form) << saver.key() << saver.value() << refusals.value(saver.key());
+        }
 }
 
 namespace {
@@ -3259,18 +3236,9 @@ void TstSalesBillForm::partsEveryFormHolds()
     ++rowNumber;
     const qint64 bill = billFormPartsBill(saver, prefix);
     QVERIFY(bill > 0);
-    // The bill's rows and those of the return it carries, if any.
-    // Not compared: the keys of the lines and stock lines, which every save renews (the lines are
-    // written again under the table's next keys), and the stamps a save writes whatever it shows:
-    // the voucher's cheque date when no cheque is named, the user of the stock lines.
-    const QStringList left{QStringLiteral("SPDet.SpDetId"), QStringLiteral("SF2.SF2Id"),
-                           QStringLiteral("File1.ChqDate"), QStringLiteral("File2.ChqDate"),
-                           QStringLiteral("SF2.UserId")};
-    const auto pairRows = [bill, &left]() -> QString {
-        const qint64 carried =
-            db::scalar(g().cnYear, "select LinkId from SP where SPId = ?", {bill}).toLongLong();
-        return billFormPartsRows(bill, left) + (carried > 0 ? billFormPartsRows(carried, left) : QString());
-    };
+    // The bill's rows and those of the return it carries, if any, but the keys and stamps a save
+    // renews.
+    const auto pairRows = [bill] { return StoredBillRows::withCarried(bill); };
     const QString before = pairRows();
     if (form.startsWith("FrmSalBilNew")) {
         MsgRecorder answers;
@@ -3288,11 +3256,14 @@ void TstSalesBillForm::partsEveryFormHolds()
         const QString tax = taxPlace == 1 ? w->findChild<QLineEdit*>(QStringLiteral("TxtSTaxVal"))->text()
                                           : w->findChild<QLabel*>(QStringLiteral("lblPrdTaxVal"))->text();
         QCOMPARE(tax + ' ' + w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), shown);
-        // What the customer owes (no return beside these bills) follows the net as stored.
+        // What the customer owes follows the net as stored, less the return a pair's bill carries
+        // (1 @ 10.00).
+        const double returned = saver.endsWith(QLatin1String("two-in-one")) ? 10 : 0;
         if (!refusal.isEmpty())
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblDiff"))->text() + ' ' +
                          w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(),
-                     QString::number(shown.section(' ', 1).toDouble()) + ' ' + shown.section(' ', 1));
+                     QString::number(shown.section(' ', 1).toDouble() - returned) + ' ' +
+                         shown.section(' ', 1));
         answers.clear();
         TypedKeys::press(Qt::Key_E, Qt::AltModifier);
         billFormSettle();
@@ -3300,8 +3271,8 @@ void TstSalesBillForm::partsEveryFormHolds()
         if (!refusal.isEmpty()) {
             QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), refusal);
             QVERIFY(!save->isEnabled());
-            QVERIFY2(billFormRowsChanged(before, pairRows()).isEmpty(),
-                     qPrintable(billFormRowsChanged(before, pairRows())));
+            QVERIFY2(StoredBillRows::changed(before, pairRows()).isEmpty(),
+                     qPrintable(StoredBillRows::changed(before, pairRows())));
             return;
         }
         QVERIFY(save->isEnabled());
@@ -3309,14 +3280,16 @@ void TstSalesBillForm::partsEveryFormHolds()
         billFormSettle();
         QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
         QVERIFY(!save->isEnabled());
-        QVERIFY2(billFormRowsChanged(before, pairRows()).isEmpty(),
-                 qPrintable(billFormRowsChanged(before, pairRows())));
+        QVERIFY2(StoredBillRows::changed(before, pairRows()).isEmpty(),
+                 qPrintable(StoredBillRows::changed(before, pairRows())));
         return;
     }
-    const Entry::Profile p = form == "FrmSalesWm01"   ? Sales::salesCardProfile()
-                             : form == "FrmSalPrdTax" ? Sales::salesLineTaxProfile()
-                             : form == "FrmSalNRet"   ? Sales::twoInOneProfile(Sales::TwoInOne::Full)
-                                                      : Sales::salesBillProfile();
+    const Entry::Profile p = form == "FrmSalesWm01"    ? Sales::salesCardProfile()
+                             : form == "FrmSalPrdTax"  ? Sales::salesLineTaxProfile()
+                             : form == "FrmSalNRet"    ? Sales::twoInOneProfile(Sales::TwoInOne::Full)
+                             : form == "FrmSalNRetNew" ? Sales::twoInOneProfile(Sales::TwoInOne::Netted)
+                             : form == "FrmSalNRetWm"  ? Sales::twoInOneProfile(Sales::TwoInOne::Reduced)
+                                                       : Sales::salesBillProfile();
     MsgRecorder answers;
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                     [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
@@ -3349,8 +3322,8 @@ void TstSalesBillForm::partsEveryFormHolds()
     if (!refusal.isEmpty()) {
         QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), refusal);
         QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
-        QVERIFY2(billFormRowsChanged(before, pairRows()).isEmpty(),
-                 qPrintable(billFormRowsChanged(before, pairRows())));
+        QVERIFY2(StoredBillRows::changed(before, pairRows()).isEmpty(),
+                 qPrintable(StoredBillRows::changed(before, pairRows())));
         return;
     }
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
@@ -3358,8 +3331,8 @@ void TstSalesBillForm::partsEveryFormHolds()
     billFormSettle();
     QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
-    QVERIFY2(billFormRowsChanged(before, pairRows()).isEmpty(),
-             qPrintable(billFormRowsChanged(before, pairRows())));
+    QVERIFY2(StoredBillRows::changed(before, pairRows()).isEmpty(),
+             qPrintable(StoredBillRows::changed(before, pairRows())));
 }
 
 // An edit writes what the operator changed and keeps the rest as stored. The sales window's bill

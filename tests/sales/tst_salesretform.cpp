@@ -13,6 +13,7 @@
 #include "OpenYear.h"
 #include "ProfileDocuments.h"
 #include "SalesBillProfile.h"
+#include "SalesInvoiceChoice.h"
 #include "SalesReturnCopy.h"
 #include "SalesReturnProfile.h"
 #include "SessionContext.h"
@@ -30,6 +31,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void copySavedUnderTheNextFreeNumber();
     void newPartyProposedGroup_data();
     void newPartyProposedGroup();
+    void pairReturnRefused_data();
     void pairReturnRefused();
 
 private:
@@ -577,9 +580,35 @@ void TstSalesRetForm::copySavedUnderTheNextFreeNumber()
 
 // A return the two-in-one form saved with its bill is the pair's: this form shows it, refuses Edit
 // (naming the two-in-one form and how to choose it) and so never gives it a bill-wise item of its
-// own, which the pair never writes; Delete stays.
+// own, which the pair never writes; Delete stays. Where the Sales Invoice menu opens the short
+// two-in-one form, that form is the one named.
+void TstSalesRetForm::pairReturnRefused_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("no form chosen") << QString()
+                                    << QString("the two-in-one Sales Invoice form (Utilities › Entry Form "
+                                               "Setting › Sales Invoice › Sales Invoice (2 in one))");
+    QTest::newRow("the short form chosen")
+        << QString("frmSalNRetWm") << QString("the short two-in-one Sales Invoice form");
+}
+
 void TstSalesRetForm::pairReturnRefused()
 {
+    QFETCH(QString, choice);
+    QFETCH(QString, place);
+    // The menu's choice lasts only for the row.
+    const auto unchosen = qScopeGuard([] {
+        db::exec(g().cnSet, "delete from FormDef where MenuName = ? and NewId = ? and OldId = ?",
+                 {QStringLiteral("mnuSales1"), g().intCompId, g().intYearId});
+    });
+    if (!choice.isEmpty()) {
+        SalesInvoiceChoice::choose(choice);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    static int rowNumber = 0;
+    const QString prefix = QStringLiteral("PR%1").arg(++rowNumber);
     const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
     const Entry::Context ctx = Entry::sessionContext();
     const auto round = [](double a) { return a; };
@@ -587,13 +616,11 @@ void TstSalesRetForm::pairReturnRefused()
     const Entry::DocumentKind kind = Entry::documentKind(p);
     const Entry::DocumentKind returnKind = Entry::documentKind(*p.attached);
     // The bill of 3 rice @ 70.00 on credit, its return of 1 @ 10.00 netted into it.
-    Entry::ProfileDocument bill =
-        ProfileDocuments::document(p, QStringLiteral("PR"), 1, QDate(2024, 6, 10), kReturnFormParty,
-                                   {.count = 1, .qty = 3, .product = 160});
+    Entry::ProfileDocument bill = ProfileDocuments::document(
+        p, prefix, 1, QDate(2024, 6, 10), kReturnFormParty, {.count = 1, .qty = 3, .product = 160});
     ProfileDocuments::setTaxedLines(p, bill, {{160, 3, 70, 0}}, round);
-    const Entry::ProfileDocument carried =
-        ProfileDocuments::document(*p.attached, QStringLiteral("PR"), 1, QDate(2024, 6, 10), kReturnFormParty,
-                                   {.count = 1, .qty = 1, .product = 160});
+    const Entry::ProfileDocument carried = ProfileDocuments::document(
+        *p.attached, prefix, 1, QDate(2024, 6, 10), kReturnFormParty, {.count = 1, .qty = 1, .product = 160});
     const Entry::PairResult saved = Entry::savePair(
         cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, bill), returnKind,
         Entry::saveRequest(*p.attached, returnKind, ctx, cn, carried), [](BillWise::Proposal& proposal) {
@@ -602,8 +629,11 @@ void TstSalesRetForm::pairReturnRefused()
         });
     QCOMPARE(int(saved.outcome), int(Entry::Outcome::Saved));
     const qint64 id = saved.attached.written.id;
-    const char* item = "select count(*) from AgA1 where DocId = 11 and DocPref = 'PR' and DocNo = 1";
-    QCOMPARE(returnFormRows(item), QString("0"));
+    const auto item = [&prefix] {
+        return TestData::rowsText(
+            g().cnYear, "select count(*) from AgA1 where DocId = 11 and DocPref = ? and DocNo = 1", {prefix});
+    };
+    QCOMPARE(item(), QString("0"));
     const auto rows = [id]() -> QString {
         return TestData::rowsText(g().cnYear, "select * from SP where SPId = ?", {id}) + '\n' +
                TestData::rowsText(g().cnYear, "select * from SPDet where SpId = ? order by SpDetId", {id});
@@ -620,16 +650,15 @@ void TstSalesRetForm::pairReturnRefused()
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     returnFormSettle();
-    QCOMPARE(
-        answers.count() > 0 ? answers.last().text : QString(),
-        QString("This return was saved with its bill as a two-in-one pair, which this form cannot keep: "
-                "saved here, the return would be settled apart from its bill.\nPlease edit it with its "
-                "bill in the two-in-one Sales Invoice form (Utilities › Entry Form Setting › Sales Invoice "
-                "› Sales Invoice (2 in one)). Here it may be printed or deleted."));
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(),
+             QString("This return was saved with its bill as a two-in-one pair, which this form cannot keep: "
+                     "saved here, the return would be settled apart from its bill.\nPlease edit it with its "
+                     "bill in " +
+                     place + ". Here it may be printed or deleted."));
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     returnFormSettle();
-    QCOMPARE(returnFormRows(item), QString("0"));
+    QCOMPARE(item(), QString("0"));
     QCOMPARE(rows(), before);
 }
 
