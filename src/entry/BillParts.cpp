@@ -421,6 +421,33 @@ Documents::Refusal pairReturnRefusal(const BillPlaces& places)
         QStringLiteral("Validation Message"));
 }
 
+bool besideReturn(const QSqlDatabase& cnYear, qint64 spId)
+{
+    return db::exists(
+        cnYear,
+        QStringLiteral("select 1 from SP b join SP r on r.SPId = b.LinkId join MdlsDefM m on "
+                       "m.MdlFrTrnId = r.SPId and m.MdlId = ? and m.EngnId = ? where b.SPId = ? "
+                       "and b.DocId = ? and r.DocId = ?"),
+        {2, 1, spId, kBillPartsSalesBill, kBillPartsSalesReturn});
+}
+
+Documents::Refusal besideReturnRefusal(const BillPlaces& places)
+{
+    // The short form keeps such a pair where the menu opens it; else the two-in-one form without
+    // salesman, which keeps a return apart from its bill as the short one does.
+    const bool shortOpened = BillFigures::formOf(places.menuForm) == BillFigures::ReducedTwoInOne;
+    const QString place =
+        shortOpened ? QStringLiteral("the short two-in-one Sales Invoice form")
+                    : billPartsPlace(QStringLiteral("the two-in-one Sales Invoice form without salesman"),
+                                     QStringLiteral("frmSalNRet"), places, false);
+    return Documents::Refusal::info(
+        QStringLiteral("This bill's return posts a voucher of its own, which this form has no place for: "
+                       "saved here, the return would be netted into the bill.\nPlease edit it in %1. Here it "
+                       "may be printed or deleted.")
+            .arg(place),
+        QStringLiteral("Validation Message"));
+}
+
 StoredTotals storedTotals(const QSqlDatabase& cnYear, qint64 spId)
 {
     StoredTotals t;

@@ -72,6 +72,15 @@ bool pairReturn(const QSqlDatabase& cnYear, qint64 spId);
 // above name a form.
 Documents::Refusal pairReturnRefusal(const BillPlaces& places);
 
+// Whether the sales bill spId carries a return that posts a voucher of its own: saved beside the
+// bill, whose voucher holds the bill's whole net, not netted off it. Throws db::DbError.
+bool besideReturn(const QSqlDatabase& cnYear, qint64 spId);
+
+// The refusal of an edit of such a pair in the form that nets a return off its bill: saved there,
+// the return would lose its voucher and the bill's would drop by it. Names the other two-in-one
+// forms as the refusals above name a form.
+Documents::Refusal besideReturnRefusal(const BillPlaces& places);
+
 // The bill's figures as stored, for a form that shows it without holding every part: the whole tax
 // (the lines' and the footer's), the rounding and the net. Throws db::DbError.
 struct StoredTotals

@@ -78,7 +78,8 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     f.lineTax = Documents::LineCalc::money(f.lineTax);
     f.lineAmount = Documents::LineCalc::money(f.lineAmount);
     const bool fromLines = profile.footerShowsLines;
-    const bool offGross = profile.attached && profile.attachedNet == AttachedNet::OffGross;
+    const bool offGross =
+        profile.attached && profile.attachedNet == AttachedNet::OffGross && !f.attachedBeside;
     // The charges fall on the gross, or on what is left of it once the carried document (a
     // return) is taken off.
     const double charged = offGross ? Documents::LineCalc::money(f.gross - f.attachedNet) : f.gross;

@@ -331,6 +331,9 @@ struct ProfileFooter
     // this net less it, or (AttachedNet::OffGross) the gross less it, on which the charges fall.
     double attachedNet = 0;
     double payable = 0;
+    // The carried document was saved beside this one, posting its own voucher: this net stands
+    // whole and only what is payable drops by it, whatever the profile nets.
+    bool attachedBeside = false;
 };
 
 // Works the footer out from the lines (their totals make the gross) and the rates (or the typed

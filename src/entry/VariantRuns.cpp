@@ -11,6 +11,7 @@
 #include "DocumentLoad.h"
 #include "DocumentNumbers.h"
 #include "DocumentPick.h"
+#include "DocumentWriter.h"
 #include "DueDateBoxes.h"
 #include "FooterCaptions.h"
 #include "FormErrors.h"
@@ -243,6 +244,14 @@ bool VariantWindow::showDocument(qint64 id)
             readFooter(s.cnYear, *m_profile.attached, stored.linkId, attachedFooter);
             attachedLoaded = StaleEdit::read(s.cnYear, m_attachedKind.store.staleTables(), stored.linkId);
             attachedId = stored.linkId;
+            // A return that posts a voucher of its own was saved beside its bill, whose voucher
+            // then holds the bill's whole net: netting it off the gross here would post it twice.
+            footer.attachedBeside =
+                m_profile.attachedNet == AttachedNet::OffGross &&
+                db::exists(s.cnYear,
+                           QStringLiteral("select 1 from MdlsDefM where MdlFrTrnId = ? and MdlId = ? and "
+                                          "EngnId = ?"),
+                           {stored.linkId, m_attachedKind.store.mdlId, int(DocumentWriter::AccountsEngine)});
         }
         if (m_profile.shownLines)
             m_profile.shownLines(s.cnYear, id, loaded.header.identity.date, loaded.lines);

@@ -3003,8 +3003,11 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
     if (saver.endsWith(QLatin1String("two-in-one"))) {
         // The two-in-one form's pair: the bill of 3 @ 70.00, its return of 1 @ 10.00 netted into it;
         // the short form's the same.
-        const Entry::Profile p = Sales::twoInOneProfile(
-            saver.startsWith(QLatin1String("short")) ? Sales::TwoInOne::Reduced : Sales::TwoInOne::Full);
+        const bool netted = saver.startsWith(QLatin1String("netted"));
+        const Entry::Profile p =
+            Sales::twoInOneProfile(saver.startsWith(QLatin1String("short")) ? Sales::TwoInOne::Reduced
+                                   : netted                                 ? Sales::TwoInOne::Netted
+                                                                            : Sales::TwoInOne::Full);
         const Entry::DocumentKind kind = Entry::documentKind(p);
         const Entry::DocumentKind returnKind = Entry::documentKind(*p.attached);
         Entry::ProfileDocument bill = ProfileDocuments::document(
@@ -3023,6 +3026,16 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
         const Entry::ProfileDocument carried =
             ProfileDocuments::document(*p.attached, prefix, 1, QDate(2024, 5, 10), kBillFormParty,
                                        {.count = 1, .qty = 1, .product = 160});
+        if (netted) {
+            // The netting form's footer takes the return off the bill's gross: 210.00 less 10.00.
+            Documents::ItemLine l;
+            l.qty = 3;
+            l.rate = 70;
+            l.amount = l.subTot = l.totAmount = 210;
+            bill.footer.attachedNet = carried.footer.net;
+            bill.footer.typed = -1;
+            Entry::calcFooter(p, {l}, bill.footer, round);
+        }
         const Entry::PairResult r =
             Entry::savePair(cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, bill), returnKind,
                             Entry::saveRequest(*p.attached, returnKind, ctx, cn, carried), billFormOnAccount);
@@ -3113,6 +3126,11 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     const QString taxInSales = refused("a tax on the bill and charges posted with the sales", shortTwoInOne);
     const QString lineTaxApart =
         refused("a tax on its lines and charges posted to accounts of their own", lineTaxWhere);
+    const QString besideReturn =
+        QStringLiteral(
+            "This bill's return posts a voucher of its own, which this form has no place for: saved "
+            "here, the return would be netted into the bill.\nPlease edit it in ") +
+        at("the two-in-one Sales Invoice form without salesman", "(2 in one) - without salesman") + rest;
     // The window taxing the bill holds a bill taxed on its lines only under its other setting.
     const QString lineTaxElsewhere = refused("a tax on its lines", windowSet + " or " + lineTaxForm);
     const QMap<QString, QString> shown{{"window footer tax", "8.40 218.40"},
@@ -3161,8 +3179,15 @@ void TstSalesBillForm::partsEveryFormHolds_data()
           {"window line tax", lineTax},
           {"window rates with tax", both},
           {"line-tax form", lineTax}}},
+        // The netting form nets a return off its bill's gross: a pair whose return posts a voucher
+        // of its own is shown as stored and kept for the form that saved it.
         {"FrmSalNRetNew",
-         {{"window line tax", lineTax}, {"window rates with tax", both}, {"line-tax form", lineTax}}},
+         {{"two-in-one", besideReturn},
+          {"short two-in-one", besideReturn},
+          {"short taxed two-in-one", inSales},
+          {"window line tax", lineTax},
+          {"window rates with tax", both},
+          {"line-tax form", lineTax}}},
         // The short form posts its whole net to the sales account: it has no place for a charge the
         // bill's voucher posted to an account of its own.
         {"FrmSalNRetWm",
@@ -3176,14 +3201,14 @@ void TstSalesBillForm::partsEveryFormHolds_data()
           {"line-tax form", lineTaxApart}}}};
     for (const auto& [form, refusals] : forms)
         for (auto saver = shown.cbegin(); saver != shown.cend(); ++saver) {
-            // The netted form reads a pair's return as netted off the bill's gross; the other
-            // two-in-one forms' pairs keep their return beside the bill, which the netted form does
-            // not yet tell apart.
-            if (form == QLatin1String("FrmSalNRetNew") && saver.key().endsWith(QLatin1String("two-in-one")))
-                continue;
             QTest::addRow("%s, %s bill", form, qPrintable(saver.key()))
                 << QString::fromLatin1(form) << saver.key() << saver.value() << refusals.value(saver.key());
         }
+    // The netting form's own pair: its voucher posts the bill less the return, 200.00, and a save
+    // with nothing changed writes it so again.
+    QTest::addRow("FrmSalNRetNew, netted two-in-one bill")
+        << QStringLiteral("FrmSalNRetNew") << QStringLiteral("netted two-in-one")
+        << QStringLiteral("0.00 200.00") << QString();
 }
 
 namespace {
@@ -3240,6 +3265,15 @@ void TstSalesBillForm::partsEveryFormHolds()
     // renews.
     const auto pairRows = [bill] { return StoredBillRows::withCarried(bill); };
     const QString before = pairRows();
+    // The netting form's pair posts the bill less its return; its return posts no voucher.
+    if (saver == QLatin1String("netted two-in-one"))
+        QCOMPARE(
+            TestData::rowsText(g().cnYear,
+                               "select f.DocAmt from File1 f join MdlsDefM m on m.EngnFrTrnId = f.File1Id "
+                               "and m.EngnId = 1 and m.MdlId = 2 join SP s on m.MdlFrTrnId = s.SPId or "
+                               "m.MdlFrTrnId = s.LinkId where s.SPId = ?",
+                               {bill}),
+            QString("200"));
     if (form.startsWith("FrmSalBilNew")) {
         MsgRecorder answers;
         Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
