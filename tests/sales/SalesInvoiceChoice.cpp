@@ -32,4 +32,20 @@ void choose(const QString& formName, const std::function<void(EntryFormSetting::
         std::optional<QString>(form->formName));
 }
 
+Places places()
+{
+    const auto at = [](const char* place, const char* choice) {
+        return QStringLiteral("%1 (Utilities › Entry Form Setting › Sales Invoice › Sales Invoice %2)")
+            .arg(QLatin1String(place), QLatin1String(choice));
+    };
+    return {at("the Sales Invoice window", "- Standard with settings"),
+            at("the Sales Invoice window with its Entry Form Setting showing it", "- Standard with settings"),
+            at("the classic Sales Invoice form", "- Classic"),
+            at("the Sales Invoice form with tax on every line", "- Tax on every line"),
+            at("the card-payment Sales Invoice form", "- Cash, card or credit"),
+            at("the two-in-one Sales Invoice form", "(2 in one)"),
+            at("the two-in-one Sales Invoice form without salesman", "(2 in one) - without salesman"),
+            at("the short two-in-one Sales Invoice form", "(2 in one) - short form")};
+}
+
 } // namespace SalesInvoiceChoice

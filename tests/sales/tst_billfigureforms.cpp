@@ -468,18 +468,8 @@ void TstBillFigureForms::refusalByTheMenusChoice_data()
     QTest::addColumn<int>("shownIn");
     QTest::addColumn<QString>("figure");
     QTest::addColumn<QString>("where");
-    const auto at = [](const char* place, const char* choice) {
-        return QStringLiteral("%1 (Utilities › Entry Form Setting › Sales Invoice › Sales Invoice %2)")
-            .arg(QLatin1String(place), QLatin1String(choice));
-    };
-    const QString window = at("the Sales Invoice window", "- Standard with settings");
-    const QString windowSet =
-        at("the Sales Invoice window with its Entry Form Setting showing it", "- Standard with settings");
-    const QString classic = at("the classic Sales Invoice form", "- Classic");
-    const QString lineTax = at("the Sales Invoice form with tax on every line", "- Tax on every line");
-    const QString card = at("the card-payment Sales Invoice form", "- Cash, card or credit");
-    const QString twoInOne = at("the two-in-one Sales Invoice form", "(2 in one)");
-    const QString shortTwoInOne = at("the short two-in-one Sales Invoice form", "(2 in one) - short form");
+    const auto [window, windowSet, classic, lineTax, card, twoInOne, twoInOneNoSalesman, shortTwoInOne] =
+        SalesInvoiceChoice::places();
     QTest::newRow("classic chosen, a bill taxed on its line")
         << "frmSalesBill" << int(BillFigures::Classic) << "Disc2Val" << window + " or " + lineTax;
     QTest::newRow("tax on every line chosen, a bill taxed on the bill")

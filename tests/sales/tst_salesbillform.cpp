@@ -21,6 +21,7 @@
 #include "SalesBillProfile.h"
 #include "SalesForms.h"
 #include "SalesGrid.h"
+#include "SalesInvoiceChoice.h"
 #include "SalesKind.h"
 #include "SalesReturnProfile.h"
 #include "SalesSaveFixture.h"
@@ -3095,18 +3096,8 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("refusal");
     // No form is chosen for the menu here: each place is named with the way to choose it.
-    const auto at = [](const char* place, const char* choice) {
-        return QStringLiteral("%1 (Utilities › Entry Form Setting › Sales Invoice › Sales Invoice %2)")
-            .arg(QLatin1String(place), QLatin1String(choice));
-    };
-    const QString window = at("the Sales Invoice window", "- Standard with settings");
-    const QString windowSet =
-        at("the Sales Invoice window with its Entry Form Setting showing it", "- Standard with settings");
-    const QString classic = at("the classic Sales Invoice form", "- Classic");
-    const QString lineTaxForm = at("the Sales Invoice form with tax on every line", "- Tax on every line");
-    const QString cardForm = at("the card-payment Sales Invoice form", "- Cash, card or credit");
-    const QString twoInOne = at("the two-in-one Sales Invoice form", "(2 in one)");
-    const QString shortTwoInOne = at("the short two-in-one Sales Invoice form", "(2 in one) - short form");
+    const auto [window, windowSet, classic, lineTaxForm, cardForm, twoInOne, twoInOneNoSalesman,
+                shortTwoInOne] = SalesInvoiceChoice::places();
     const QString notHere = QStringLiteral(
         ", which this form has no place for: saved here, the bill would lose it.\nPlease edit it in ");
     const QString rest = QStringLiteral(". Here it may be printed or deleted.");
@@ -3130,7 +3121,7 @@ void TstSalesBillForm::partsEveryFormHolds_data()
         QStringLiteral(
             "This bill's return posts a voucher of its own, which this form has no place for: saved "
             "here, the return would be netted into the bill.\nPlease edit it in ") +
-        at("the two-in-one Sales Invoice form without salesman", "(2 in one) - without salesman") + rest;
+        twoInOneNoSalesman + rest;
     // The window taxing the bill holds a bill taxed on its lines only under its other setting.
     const QString lineTaxElsewhere = refused("a tax on its lines", windowSet + " or " + lineTaxForm);
     const QMap<QString, QString> shown{{"window footer tax", "8.40 218.40"},
