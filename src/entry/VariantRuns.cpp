@@ -246,12 +246,8 @@ bool VariantWindow::showDocument(qint64 id)
             attachedId = stored.linkId;
             // A return that posts a voucher of its own was saved beside its bill, whose voucher
             // then holds the bill's whole net: netting it off the gross here would post it twice.
-            footer.attachedBeside =
-                m_profile.attachedNet == AttachedNet::OffGross &&
-                db::exists(s.cnYear,
-                           QStringLiteral("select 1 from MdlsDefM where MdlFrTrnId = ? and MdlId = ? and "
-                                          "EngnId = ?"),
-                           {stored.linkId, m_attachedKind.store.mdlId, int(DocumentWriter::AccountsEngine)});
+            footer.attachedBeside = m_profile.attachedNet == AttachedNet::OffGross &&
+                                    returnSaved(s.cnYear, stored.linkId) == BillPart::ReturnBeside;
         }
         if (m_profile.shownLines)
             m_profile.shownLines(s.cnYear, id, loaded.header.identity.date, loaded.lines);
@@ -424,7 +420,21 @@ void VariantWindow::remove()
 
 void VariantWindow::removeAttached()
 {
-    if (m_state != DocumentState::Viewing || m_attachedId <= 0 || !changeAllowed(true) ||
+    if (m_state != DocumentState::Viewing || m_attachedId <= 0)
+        return;
+    // A return netted off its bill's voucher goes only with the bill written again without it, which
+    // a form that cannot hold the bill refuses; a return with a voucher of its own goes alone, the
+    // bill's voucher as it was.
+    bool netted = false;
+    try {
+        // A pair that posted nothing is taken as the form keeps its pairs.
+        const std::optional<BillPart> saved = returnSaved(g().cnYear, m_attachedId);
+        netted = saved ? *saved == BillPart::ReturnNetted : m_profile.attachedNet == AttachedNet::OffGross;
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantRunsTitle());
+        return;
+    }
+    if ((netted && refusedForParts()) || !changeAllowed(true) ||
         !confirmChange(Change::Delete, m_profile.attached->messages.confirmDelete, windowTitle(),
                        m_attachedDate->date(), true))
         return;
@@ -433,7 +443,7 @@ void VariantWindow::removeAttached()
     const qint64 billId = m_id;
     const qint64 returnId = m_attachedId;
     Documents::Refusal refused;
-    if (m_profile.attachedNet == AttachedNet::OffGross) {
+    if (netted) {
         // The bill's charges fall on what the return left of its gross: the bill is written again
         // without the return, its charges following their rates, and the return removed, in one
         // transaction.

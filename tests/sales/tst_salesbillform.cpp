@@ -2941,7 +2941,8 @@ namespace {
 // 4 % tax and 2 % added on the bill; "card": the card-payment form's bill paid by card; "line-tax
 // form": that form's bill with 4 % VAT on its line; "two-in-one": the two-in-one form's bill with
 // its return of 1 @ 10.00; "short two-in-one": the same pair saved by the short form; "short taxed
-// two-in-one": that pair with 4 % tax on the bill, posted with the sales. Its key.
+// two-in-one": that pair with 4 % tax on the bill, posted with the sales; "netted two-in-one": the
+// pair saved by the form that nets the return off the bill's voucher (200.00). Its key.
 qint64 billFormPartsBill(const QString& saver, const QString& prefix)
 {
     const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
@@ -3117,11 +3118,12 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     const QString taxInSales = refused("a tax on the bill and charges posted with the sales", shortTwoInOne);
     const QString lineTaxApart =
         refused("a tax on its lines and charges posted to accounts of their own", lineTaxWhere);
-    const QString besideReturn =
-        QStringLiteral(
-            "This bill's return posts a voucher of its own, which this form has no place for: saved "
-            "here, the return would be netted into the bill.\nPlease edit it in ") +
-        twoInOneNoSalesman + rest;
+    // A pair whose return posts a voucher of its own is held wherever the bill's whole net is
+    // posted; one whose return is netted off the bill's voucher only where it is netted.
+    const QString besideReturn = refused("a return with a voucher of its own",
+                                         window + ", " + classic + ", " + lineTaxForm + ", " + cardForm +
+                                             ", " + twoInOneNoSalesman + " or " + shortTwoInOne);
+    const QString nettedReturn = refused("a return netted off its voucher", twoInOne);
     // The window taxing the bill holds a bill taxed on its lines only under its other setting.
     const QString lineTaxElsewhere = refused("a tax on its lines", windowSet + " or " + lineTaxForm);
     const QMap<QString, QString> shown{{"window footer tax", "8.40 218.40"},
@@ -3134,55 +3136,65 @@ void TstSalesBillForm::partsEveryFormHolds_data()
                                        {"line-tax form", "8.40 218.40"},
                                        {"two-in-one", "0.00 210.00"},
                                        {"short two-in-one", "0.00 210.00"},
-                                       {"short taxed two-in-one", "8.40 218.40"}};
+                                       {"short taxed two-in-one", "8.40 218.40"},
+                                       {"netted two-in-one", "0.00 200.00"}};
     // What each form refuses; every other bill it saves unchanged.
     const QList<std::pair<const char*, QMap<QString, QString>>> forms{
         {"FrmSalBilNew 1",
-         {{"short taxed two-in-one", inSales},
+         {{"netted two-in-one", nettedReturn},
+          {"short taxed two-in-one", inSales},
           {"window line tax", lineTaxElsewhere},
           {"window rates with tax", refused("a tax on its lines", windowSet)},
           {"card", card},
           {"line-tax form", lineTaxElsewhere}}},
         {"FrmSalBilNew 2",
-         {{"short taxed two-in-one", taxInSales},
+         {{"netted two-in-one", nettedReturn},
+          {"short taxed two-in-one", taxInSales},
           {"window footer tax", footerTax},
           {"classic", footerTax},
           {"card", card}}},
         {"FrmSalesBill",
-         {{"short taxed two-in-one", inSales},
+         {{"netted two-in-one", nettedReturn},
+          {"short taxed two-in-one", inSales},
           {"window line tax", lineTax},
           {"window rates with tax", both},
           {"card", card},
           {"line-tax form", lineTax}}},
         {"FrmSalPrdTax",
-         {{"short taxed two-in-one", taxInSales},
+         {{"netted two-in-one", nettedReturn},
+          {"short taxed two-in-one", taxInSales},
           {"window footer tax", footerTax},
           {"window rates with tax", inclusive},
           {"classic", footerTax},
           {"card", card}}},
         {"FrmSalesWm01",
-         {{"short taxed two-in-one", inSales},
+         {{"netted two-in-one", nettedReturn},
+          {"short taxed two-in-one", inSales},
           {"window line tax", lineTax},
           {"window rates with tax", both},
           {"line-tax form", lineTax}}},
         {"FrmSalNRet",
-         {{"short taxed two-in-one", inSales},
+         {{"netted two-in-one", nettedReturn},
+          {"short taxed two-in-one", inSales},
           {"window line tax", lineTax},
           {"window rates with tax", both},
           {"line-tax form", lineTax}}},
         // The netting form nets a return off its bill's gross: a pair whose return posts a voucher
-        // of its own is shown as stored and kept for the form that saved it.
+        // of its own is shown as stored and kept for the forms that post the bill's whole net; every
+        // other form and the window keep the netting form's pair for it.
         {"FrmSalNRetNew",
          {{"two-in-one", besideReturn},
           {"short two-in-one", besideReturn},
-          {"short taxed two-in-one", inSales},
+          {"short taxed two-in-one",
+           refused("charges posted with the sales and a return with a voucher of its own", shortTwoInOne)},
           {"window line tax", lineTax},
           {"window rates with tax", both},
           {"line-tax form", lineTax}}},
         // The short form posts its whole net to the sales account: it has no place for a charge the
         // bill's voucher posted to an account of its own.
         {"FrmSalNRetWm",
-         {{"window footer tax", apart},
+         {{"netted two-in-one", nettedReturn},
+          {"window footer tax", apart},
           {"window line tax", lineTaxApart},
           {"window rates with tax",
            refused("a tax on its lines, charges posted to accounts of their own and rates that include "
@@ -3195,11 +3207,6 @@ void TstSalesBillForm::partsEveryFormHolds_data()
             QTest::addRow("%s, %s bill", form, qPrintable(saver.key()))
                 << QString::fromLatin1(form) << saver.key() << saver.value() << refusals.value(saver.key());
         }
-    // The netting form's own pair: its voucher posts the bill less the return, 200.00, and a save
-    // with nothing changed writes it so again.
-    QTest::addRow("FrmSalNRetNew, netted two-in-one bill")
-        << QStringLiteral("FrmSalNRetNew") << QStringLiteral("netted two-in-one")
-        << QStringLiteral("0.00 200.00") << QString();
 }
 
 namespace {
@@ -3282,8 +3289,10 @@ void TstSalesBillForm::partsEveryFormHolds()
                                           : w->findChild<QLabel*>(QStringLiteral("lblPrdTaxVal"))->text();
         QCOMPARE(tax + ' ' + w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), shown);
         // What the customer owes follows the net as stored, less the return a pair's bill carries
-        // (1 @ 10.00).
-        const double returned = saver.endsWith(QLatin1String("two-in-one")) ? 10 : 0;
+        // with a voucher of its own (1 @ 10.00); a netted return is inside the net already.
+        const double returned =
+            saver.endsWith(QLatin1String("two-in-one")) && !saver.startsWith(QLatin1String("netted")) ? 10
+                                                                                                      : 0;
         if (!refusal.isEmpty())
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblDiff"))->text() + ' ' +
                          w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(),
