@@ -75,6 +75,22 @@ Connections variantRunsFiles()
     return {s.cnYear, s.cnMaster, s.cnSet};
 }
 
+// The save of d; where it rewrites the document shown, the columns the operator did not change are
+// written back as stored.
+SaveRequest variantRunsRequest(const Connections& cn, const Context& ctx, const Profile& profile,
+                               const DocumentKind& kind, const ProfileDocument& d,
+                               const std::optional<ProfileDocument>& shown)
+{
+    SaveRequest r = saveRequest(profile, kind, ctx, cn, d);
+    if (shown && d.id > 0 && shown->id == d.id) {
+        ProfileDocument asShown = *shown;
+        asShown.challanParty = d.challanParty;
+        asShown.cardBank = d.cardBank;
+        r.asShown = std::make_shared<const SaveRequest>(saveRequest(profile, kind, ctx, cn, asShown));
+    }
+    return r;
+}
+
 } // namespace
 
 bool VariantWindow::save()
@@ -159,14 +175,7 @@ bool VariantWindow::save()
     // An edit's columns the operator did not change are written back as stored.
     const auto request = [&cn, &ctx](const Profile& profile, const DocumentKind& kind,
                                      const ProfileDocument& d, const std::optional<ProfileDocument>& shown) {
-        SaveRequest r = saveRequest(profile, kind, ctx, cn, d);
-        if (shown && d.id > 0 && shown->id == d.id) {
-            ProfileDocument asShown = *shown;
-            asShown.challanParty = d.challanParty;
-            asShown.cardBank = d.cardBank;
-            r.asShown = std::make_shared<const SaveRequest>(saveRequest(profile, kind, ctx, cn, asShown));
-        }
-        return r;
+        return variantRunsRequest(cn, ctx, profile, kind, d, shown);
     };
     if (carried) {
         const PairResult pair =
@@ -446,7 +455,10 @@ void VariantWindow::removeAttached()
     if (netted) {
         // The bill's charges fall on what the return left of its gross: the bill is written again
         // without the return, its charges following their rates, and the return removed, in one
-        // transaction.
+        // transaction. What the return's going does not change is written back as stored.
+        ProfileDocument shown = documentOnScreen();
+        shown.id = billId;
+        shown.loaded = m_loaded;
         m_attachedSheet->clear();
         m_sheet->setAttachedNet(0);
         m_sheet->chargesFollow();
@@ -462,9 +474,9 @@ void VariantWindow::removeAttached()
         Settle settle;
         if (m_profile.posting.billWise)
             settle = [this](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, this); };
-        const PairResult pair =
-            savePair(files, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, files, bill), m_attachedKind,
-                     saveRequest(*m_profile.attached, m_attachedKind, ctx, files, carried), settle);
+        const PairResult pair = savePair(
+            files, ctx, m_kind, variantRunsRequest(files, ctx, m_profile, m_kind, bill, shown),
+            m_attachedKind, saveRequest(*m_profile.attached, m_attachedKind, ctx, files, carried), settle);
         if (pair.outcome == Outcome::Refused)
             refused = pair.refusal;
     } else {

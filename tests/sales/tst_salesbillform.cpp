@@ -12,6 +12,7 @@
 #include "FrmSalBilNew.h"
 #include "Globals.h"
 #include "GridRows.h"
+#include "ItemSheet.h"
 #include "LedgerBuild.h"
 #include "MdlMisc.h"
 #include "MsgRecorder.h"
@@ -49,6 +50,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -257,6 +259,9 @@ private Q_SLOTS:
     void partsEveryFormHolds_data();
     void partsEveryFormHolds();
     void changedColumnsWrittenTheRestKept();
+    // A two-in-one pair deleted on either tab of a form that shows it.
+    void pairDeletedOnEitherTab_data();
+    void pairDeletedOnEitherTab();
 
 private:
     // The company's open files, with a work file of this test's own, as the report windows take them.
@@ -3445,6 +3450,129 @@ void TstSalesBillForm::changedColumnsWrittenTheRestKept()
         // 4 at 70.00 = 280.00, 4 % tax 11.20 and 2 % added 5.60 on the bill.
         QCOMPARE(TestData::rowsText(g().cnYear, posted, {bill}), QString("296.8"));
     }
+}
+
+// A two-in-one pair deleted on either tab, as the operator presses the keys: the bill's Delete (Alt+D)
+// removes the pair, each of its rows and everything either posted; the return's own (Alt+1 on its
+// tab) removes the return and what it posted. A return with a voucher of its own goes alone, the
+// bill's every row as it was but its link to the return, whichever form shows it (the netting form
+// shows such a pair as stored); a return netted off the bill's voucher goes with the bill written
+// again without it, which only the netting form may do: the others refuse it, naming that form.
+// Each row: the form, the bill's saver (billFormPartsBill), the tab, what of the bill's rows
+// changed ("" none; "gone" all), and the refusal ("" none).
+void TstSalesBillForm::pairDeletedOnEitherTab_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("saver");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("billChanged");
+    QTest::addColumn<QString>("refusal");
+    const QString twoInOne = SalesInvoiceChoice::places().twoInOne;
+    // The netted pair's bill written again without its return: its net and voucher the whole 210.00.
+    const QString nettedBillAlone = QStringLiteral("SP: LinkId -> 0\n"
+                                                   "File1: DocAmt=200.0 -> 210.0\n"
+                                                   "File2: Amt=200.0 -> 210.0\n"
+                                                   "AgA1: DocAmt=200.0 -> 210.0");
+    QTest::newRow("netting form, beside pair, the return's delete")
+        << "FrmSalNRetNew"
+        << "two-in-one" << 1 << "SP: LinkId -> 0" << QString();
+    QTest::newRow("netting form, short form's pair, the return's delete")
+        << "FrmSalNRetNew"
+        << "short two-in-one" << 1 << "SP: LinkId -> 0" << QString();
+    QTest::newRow("netting form, short form's taxed pair, the return's delete")
+        << "FrmSalNRetNew"
+        << "short taxed two-in-one" << 1 << "SP: LinkId -> 0" << QString();
+    QTest::newRow("netting form, beside pair, the bill's delete") << "FrmSalNRetNew"
+                                                                  << "two-in-one" << 0 << "gone" << QString();
+    QTest::newRow("netting form, its own pair, the return's delete")
+        << "FrmSalNRetNew"
+        << "netted two-in-one" << 1 << nettedBillAlone << QString();
+    QTest::newRow("netting form, its own pair, the bill's delete")
+        << "FrmSalNRetNew"
+        << "netted two-in-one" << 0 << "gone" << QString();
+    QTest::newRow("two-in-one form, its own pair, the return's delete")
+        << "FrmSalNRet"
+        << "two-in-one" << 1 << "SP: LinkId -> 0" << QString();
+    QTest::newRow("two-in-one form, netted pair, the return's delete")
+        << "FrmSalNRet"
+        << "netted two-in-one" << 1 << QString()
+        << QStringLiteral("This bill holds a return netted off its voucher, which this form has no place "
+                          "for: saved here, the bill would lose it.\nPlease edit it in ") +
+               twoInOne + QStringLiteral(". Here it may be printed or deleted.");
+    QTest::newRow("short form, netted pair, the return's delete")
+        << "FrmSalNRetWm"
+        << "netted two-in-one" << 1 << QString()
+        << QStringLiteral("This bill holds a return netted off its voucher, which this form has no place "
+                          "for: saved here, the bill would lose it.\nPlease edit it in ") +
+               twoInOne + QStringLiteral(". Here it may be printed or deleted.");
+    QTest::newRow("two-in-one form, netted pair, the bill's delete")
+        << "FrmSalNRet"
+        << "netted two-in-one" << 0 << "gone" << QString();
+}
+
+void TstSalesBillForm::pairDeletedOnEitherTab()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, saver);
+    QFETCH(int, tab);
+    QFETCH(QString, billChanged);
+    QFETCH(QString, refusal);
+    static int rowNumber = 0;
+    const QString prefix =
+        QStringLiteral("P%1%2").arg(QChar('A' + rowNumber / 26), QChar('A' + rowNumber % 26));
+    ++rowNumber;
+    const qint64 bill = billFormPartsBill(saver, prefix);
+    QVERIFY(bill > 0);
+    const qint64 carried =
+        db::scalar(g().cnYear, "select LinkId from SP where SPId = ?", {bill}).toLongLong();
+    QVERIFY(carried > 0);
+    const QString none = StoredBillRows::rows(0, StoredBillRows::renewed());
+    const QString billBefore = StoredBillRows::rows(bill, StoredBillRows::renewed());
+    const QString returnBefore = StoredBillRows::rows(carried, StoredBillRows::renewed());
+    QVERIFY(returnBefore != none);
+    const Entry::Profile p = form == "FrmSalNRet"     ? Sales::twoInOneProfile(Sales::TwoInOne::Full)
+                             : form == "FrmSalNRetWm" ? Sales::twoInOneProfile(Sales::TwoInOne::Reduced)
+                                                      : Sales::twoInOneProfile(Sales::TwoInOne::Netted);
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(p, bill);
+    QVERIFY(billFormShown(w));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    if (tab == 1)
+        TypedKeys::press(Qt::Key_Tab, Qt::ControlModifier);
+    billFormSettle();
+    QCOMPARE(w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex(), tab);
+    answers.clear();
+    TypedKeys::press(tab == 1 ? Qt::Key_1 : Qt::Key_D, Qt::AltModifier);
+    billFormSettle();
+    const QString billAfter = StoredBillRows::rows(bill, StoredBillRows::renewed());
+    const QString returnAfter = StoredBillRows::rows(carried, StoredBillRows::renewed());
+    if (!refusal.isEmpty()) {
+        QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), refusal);
+        QVERIFY2(StoredBillRows::changed(billBefore, billAfter).isEmpty(),
+                 qPrintable(StoredBillRows::changed(billBefore, billAfter)));
+        QVERIFY2(StoredBillRows::changed(returnBefore, returnAfter).isEmpty(),
+                 qPrintable(StoredBillRows::changed(returnBefore, returnAfter)));
+        return;
+    }
+    QCOMPARE(answers.count() > 0 ? answers.shown().first().text : QString(),
+             tab == 1 ? QString("Are you sure to Delete Sales Return Entry?")
+                      : QString("Are you sure to delete the bill?"));
+    // The return is gone with everything it posted, either way.
+    QVERIFY2(StoredBillRows::changed(none, returnAfter).isEmpty(),
+             qPrintable(StoredBillRows::changed(none, returnAfter)));
+    if (billChanged == QLatin1String("gone")) {
+        QVERIFY2(StoredBillRows::changed(none, billAfter).isEmpty(),
+                 qPrintable(StoredBillRows::changed(none, billAfter)));
+        return;
+    }
+    // The link's figure is the return's key: compared by name.
+    QString changed = StoredBillRows::changed(billBefore, billAfter);
+    changed.replace(QStringLiteral("LinkId=%1").arg(carried), QStringLiteral("LinkId"));
+    QCOMPARE(changed, billChanged);
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(w.attachedSheet()->rows()->lineCount(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstSalesBillForm)
