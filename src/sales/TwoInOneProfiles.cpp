@@ -53,9 +53,10 @@ QList<Entry::ProfileColumn> twoInOneColumns(bool bill, bool stock)
       << Entry::figureColumn("total", "Tot Amount", "", &ItemLine::totAmount, {}, 95)
       << Entry::ProfileColumn{
              .key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"};
-    if (bill)
-        c << Entry::ProfileColumn{
-            .key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"};
+    // The line's unit, kept beside it: the return's grid shows none, but a line the main sales
+    // window saved with its unit keeps it, in its stock line too.
+    c << Entry::ProfileColumn{
+        .key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"};
     return c;
 }
 

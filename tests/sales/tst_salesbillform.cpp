@@ -2957,7 +2957,7 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
         const bool inclusive = saver.endsWith(QLatin1String("at rates with tax")) ||
                                saver == QLatin1String("window rates with tax");
         const bool noTax = saver.startsWith(QLatin1String("window no tax kind"));
-        const bool lineTax = inclusive || saver == QLatin1String("window line tax");
+        const bool lineTax = inclusive || saver.startsWith(QLatin1String("window line tax"));
         SalesSave::Document doc;
         doc.docId = Sales::kSalesInvoice;
         doc.settings.intTaxPlace = lineTax ? 2 : 1;
@@ -2990,6 +2990,17 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
         doc.footer.net = inclusive || noTax ? 210 : 218.40;
         doc.lines << line;
         doc.footer.totalQty = 3;
+        if (saver.endsWith(QLatin1String("with its return"))) {
+            // The window's return of 1 @ 10.00 saved with the bill: a voucher and a bill-wise item
+            // of its own.
+            SalesSave::AttachedReturn returned;
+            returned.header.prefix = prefix;
+            returned.header.docNo = 1;
+            returned.header.date = doc.header.date;
+            returned.lines << SalesSaveFixture::line(1, 160, 1, 10);
+            returned.footer.gross = returned.footer.net = 10;
+            doc.attachedReturn = returned;
+        }
         return SalesSaveStore::save(cn, doc, ctx, billFormOnAccount).spId;
     }
     const auto round = [](double a) { return MdlMisc::RoundAmount(g().cnSys, 1, a, -1); };
@@ -3129,6 +3140,11 @@ void TstSalesBillForm::partsEveryFormHolds_data()
                                          window + ", " + classic + ", " + lineTaxForm + ", " + cardForm +
                                              ", " + twoInOneNoSalesman + " or " + shortTwoInOne);
     const QString nettedReturn = refused("a return netted off its voucher", twoInOne);
+    // The window's bill with its return: the netting form holds no bill whose return posts its own
+    // voucher, and the two-in-one form without salesman is named in its place.
+    const QString besideFooterTaxWhere =
+        windowSet + ", " + classic + ", " + cardForm + " or " + twoInOneNoSalesman;
+    const QString footerTaxBeside = refused("a tax on the bill", besideFooterTaxWhere);
     // The window taxing the bill holds a bill taxed on its lines only under its other setting.
     const QString lineTaxElsewhere = refused("a tax on its lines", windowSet + " or " + lineTaxForm);
     const QMap<QString, QString> shown{{"window footer tax", "8.40 218.40"},
@@ -3142,44 +3158,52 @@ void TstSalesBillForm::partsEveryFormHolds_data()
                                        {"two-in-one", "0.00 210.00"},
                                        {"short two-in-one", "0.00 210.00"},
                                        {"short taxed two-in-one", "8.40 218.40"},
-                                       {"netted two-in-one", "0.00 200.00"}};
+                                       {"netted two-in-one", "0.00 200.00"},
+                                       {"window footer tax with its return", "8.40 218.40"},
+                                       {"window line tax with its return", "8.40 218.40"}};
     // What each form refuses; every other bill it saves unchanged.
     const QList<std::pair<const char*, QMap<QString, QString>>> forms{
         {"FrmSalBilNew 1",
-         {{"netted two-in-one", nettedReturn},
+         {{"window line tax with its return", lineTaxElsewhere},
+          {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", inSales},
           {"window line tax", lineTaxElsewhere},
           {"window rates with tax", refused("a tax on its lines", windowSet)},
           {"card", card},
           {"line-tax form", lineTaxElsewhere}}},
         {"FrmSalBilNew 2",
-         {{"netted two-in-one", nettedReturn},
+         {{"window footer tax with its return", footerTaxBeside},
+          {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", taxInSales},
           {"window footer tax", footerTax},
           {"classic", footerTax},
           {"card", card}}},
         {"FrmSalesBill",
-         {{"netted two-in-one", nettedReturn},
+         {{"window line tax with its return", lineTax},
+          {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", inSales},
           {"window line tax", lineTax},
           {"window rates with tax", both},
           {"card", card},
           {"line-tax form", lineTax}}},
         {"FrmSalPrdTax",
-         {{"netted two-in-one", nettedReturn},
+         {{"window footer tax with its return", footerTaxBeside},
+          {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", taxInSales},
           {"window footer tax", footerTax},
           {"window rates with tax", inclusive},
           {"classic", footerTax},
           {"card", card}}},
         {"FrmSalesWm01",
-         {{"netted two-in-one", nettedReturn},
+         {{"window line tax with its return", lineTax},
+          {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", inSales},
           {"window line tax", lineTax},
           {"window rates with tax", both},
           {"line-tax form", lineTax}}},
         {"FrmSalNRet",
-         {{"netted two-in-one", nettedReturn},
+         {{"window line tax with its return", lineTax},
+          {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", inSales},
           {"window line tax", lineTax},
           {"window rates with tax", both},
@@ -3188,7 +3212,11 @@ void TstSalesBillForm::partsEveryFormHolds_data()
         // of its own is shown as stored and kept for the forms that post the bill's whole net; every
         // other form and the window keep the netting form's pair for it.
         {"FrmSalNRetNew",
-         {{"two-in-one", besideReturn},
+         {{"window footer tax with its return",
+           refused("a return with a voucher of its own", besideFooterTaxWhere)},
+          {"window line tax with its return",
+           refused("a tax on its lines and a return with a voucher of its own", lineTaxWhere)},
+          {"two-in-one", besideReturn},
           {"short two-in-one", besideReturn},
           {"short taxed two-in-one",
            refused("charges posted with the sales and a return with a voucher of its own", shortTwoInOne)},
@@ -3198,7 +3226,10 @@ void TstSalesBillForm::partsEveryFormHolds_data()
         // The short form posts its whole net to the sales account: it has no place for a charge the
         // bill's voucher posted to an account of its own.
         {"FrmSalNRetWm",
-         {{"netted two-in-one", nettedReturn},
+         {{"window footer tax with its return",
+           refused("charges posted to accounts of their own", besideFooterTaxWhere)},
+          {"window line tax with its return", lineTaxApart},
+          {"netted two-in-one", nettedReturn},
           {"window footer tax", apart},
           {"window line tax", lineTaxApart},
           {"window rates with tax",
@@ -3295,9 +3326,10 @@ void TstSalesBillForm::partsEveryFormHolds()
         QCOMPARE(tax + ' ' + w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), shown);
         // What the customer owes follows the net as stored, less the return a pair's bill carries
         // with a voucher of its own (1 @ 10.00); a netted return is inside the net already.
-        const double returned =
-            saver.endsWith(QLatin1String("two-in-one")) && !saver.startsWith(QLatin1String("netted")) ? 10
-                                                                                                      : 0;
+        const bool besideReturn =
+            (saver.endsWith(QLatin1String("two-in-one")) && !saver.startsWith(QLatin1String("netted"))) ||
+            saver.endsWith(QLatin1String("with its return"));
+        const double returned = besideReturn ? 10 : 0;
         if (!refusal.isEmpty())
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblDiff"))->text() + ' ' +
                          w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(),
@@ -3353,8 +3385,9 @@ void TstSalesBillForm::partsEveryFormHolds()
     // form's "Total" adds the tax a line carries on top of its rate, and no tax the rates hold.
     QCOMPARE(w.rows()->text(0, p.column(Entry::kTotalKey)), QString("210.00"));
     if (p.footerShowsLines)
-        QCOMPARE(text("LblGross"),
-                 saver == "window line tax" || saver == "line-tax form" ? QString("218.4") : QString("210"));
+        QCOMPARE(text("LblGross"), saver.startsWith("window line tax") || saver == "line-tax form"
+                                       ? QString("218.4")
+                                       : QString("210"));
     answers.clear();
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     billFormSettle();
