@@ -370,6 +370,12 @@ void TstBillFigureForms::listAgreesWithTheForms()
              !p.challan.box.isEmpty());
     QCOMPARE(bool(BillFigures::formsHolding(BillFigures::Part::CardPayment) & unsigned(form)),
              p.debit == Entry::DebitAccount::CashCardOrCredit);
+    // A return the bill carries: netted off its voucher where the form nets it off the bill's gross,
+    // with a voucher of its own where the form posts the bill's whole net.
+    const bool nets = p.attached && p.attachedNet == Entry::AttachedNet::OffGross;
+    QCOMPARE(bool(BillFigures::formsHolding(BillFigures::Part::ReturnNetted) & unsigned(form)), nets);
+    QCOMPARE(bool(BillFigures::formsHolding(BillFigures::Part::ReturnBeside) & unsigned(form)), !nets);
+    QCOMPARE(bool(BillFigures::kPairForms & unsigned(form)), bool(p.attached));
 }
 
 // Each figure of the list on each of the bill forms, the short two-in-one form among them.
