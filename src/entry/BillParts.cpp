@@ -148,10 +148,13 @@ std::optional<bool> billPartsWindowHolds(const QList<BillPart>& stored, const Sa
 }
 
 // Where a sales bill holding the parts stored can be edited: the menu's form first, then the window
-// and the forms in the menu's order of choice. Of a family of forms that all hold the bill one is
-// named: the menu's where it is one of them, else the one the others are named as.
+// and the forms in the menu's order of choice. A bill that carries a return is edited where the
+// return is shown beside it: the window and the two-in-one forms. Of a family of forms that all hold
+// the bill one is named: the menu's where it is one of them, else the one the others are named as.
 QStringList billPartsPlaces(const QList<BillPart>& stored, const BillPlaces& places)
 {
+    const bool carriesReturn =
+        stored.contains(BillPart::ReturnNetted) || stored.contains(BillPart::ReturnBeside);
     const BillFigures::Form menuForm = BillFigures::formOf(places.menuForm);
     const bool menuWindow = places.menuForm.trimmed().compare(kBillPartsWindow, Qt::CaseInsensitive) == 0;
     QStringList first, rest;
@@ -162,8 +165,9 @@ QStringList billPartsPlaces(const QList<BillPart>& stored, const BillPlaces& pla
         const bool opened = menuWindow && *now;
         (menuWindow ? first : rest) << billPartsPlace(description, kBillPartsWindow, places, opened);
     }
-    const auto holds = [&stored](const BillFigures::FormName& f) {
-        return f.form != BillFigures::CashMemo && billPartsAllHeld(stored, billPartsOfForm(f.form));
+    const auto holds = [&stored, carriesReturn](const BillFigures::FormName& f) {
+        return f.form != BillFigures::CashMemo && (!carriesReturn || (f.form & BillFigures::kPairForms)) &&
+               billPartsAllHeld(stored, billPartsOfForm(f.form));
     };
     const auto family = [](const BillFigures::FormName& f) {
         return f.namedAs != BillFigures::NoForm ? f.namedAs : f.form;

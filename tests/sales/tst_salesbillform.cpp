@@ -3135,15 +3135,14 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     const QString lineTaxApart =
         refused("a tax on its lines and charges posted to accounts of their own", lineTaxWhere);
     // A pair whose return posts a voucher of its own is held wherever the bill's whole net is
-    // posted; one whose return is netted off the bill's voucher only where it is netted.
+    // posted; one whose return is netted off the bill's voucher only where it is netted. A bill
+    // that carries a return is pointed to where the return is shown beside it.
     const QString besideReturn = refused("a return with a voucher of its own",
-                                         window + ", " + classic + ", " + lineTaxForm + ", " + cardForm +
-                                             ", " + twoInOneNoSalesman + " or " + shortTwoInOne);
+                                         window + ", " + twoInOneNoSalesman + " or " + shortTwoInOne);
     const QString nettedReturn = refused("a return netted off its voucher", twoInOne);
     // The window's bill with its return: the netting form holds no bill whose return posts its own
     // voucher, and the two-in-one form without salesman is named in its place.
-    const QString besideFooterTaxWhere =
-        windowSet + ", " + classic + ", " + cardForm + " or " + twoInOneNoSalesman;
+    const QString besideFooterTaxWhere = windowSet + " or " + twoInOneNoSalesman;
     const QString footerTaxBeside = refused("a tax on the bill", besideFooterTaxWhere);
     // The window taxing the bill holds a bill taxed on its lines only under its other setting.
     const QString lineTaxElsewhere = refused("a tax on its lines", windowSet + " or " + lineTaxForm);
@@ -3164,7 +3163,7 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     // What each form refuses; every other bill it saves unchanged.
     const QList<std::pair<const char*, QMap<QString, QString>>> forms{
         {"FrmSalBilNew 1",
-         {{"window line tax with its return", lineTaxElsewhere},
+         {{"window line tax with its return", refused("a tax on its lines", windowSet)},
           {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", inSales},
           {"window line tax", lineTaxElsewhere},
@@ -3179,7 +3178,7 @@ void TstSalesBillForm::partsEveryFormHolds_data()
           {"classic", footerTax},
           {"card", card}}},
         {"FrmSalesBill",
-         {{"window line tax with its return", lineTax},
+         {{"window line tax with its return", refused("a tax on its lines", window)},
           {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", inSales},
           {"window line tax", lineTax},
@@ -3195,14 +3194,14 @@ void TstSalesBillForm::partsEveryFormHolds_data()
           {"classic", footerTax},
           {"card", card}}},
         {"FrmSalesWm01",
-         {{"window line tax with its return", lineTax},
+         {{"window line tax with its return", refused("a tax on its lines", window)},
           {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", inSales},
           {"window line tax", lineTax},
           {"window rates with tax", both},
           {"line-tax form", lineTax}}},
         {"FrmSalNRet",
-         {{"window line tax with its return", lineTax},
+         {{"window line tax with its return", refused("a tax on its lines", window)},
           {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", inSales},
           {"window line tax", lineTax},
@@ -3215,7 +3214,7 @@ void TstSalesBillForm::partsEveryFormHolds_data()
          {{"window footer tax with its return",
            refused("a return with a voucher of its own", besideFooterTaxWhere)},
           {"window line tax with its return",
-           refused("a tax on its lines and a return with a voucher of its own", lineTaxWhere)},
+           refused("a tax on its lines and a return with a voucher of its own", window)},
           {"two-in-one", besideReturn},
           {"short two-in-one", besideReturn},
           {"short taxed two-in-one",
@@ -3228,7 +3227,8 @@ void TstSalesBillForm::partsEveryFormHolds_data()
         {"FrmSalNRetWm",
          {{"window footer tax with its return",
            refused("charges posted to accounts of their own", besideFooterTaxWhere)},
-          {"window line tax with its return", lineTaxApart},
+          {"window line tax with its return",
+           refused("a tax on its lines and charges posted to accounts of their own", window)},
           {"netted two-in-one", nettedReturn},
           {"window footer tax", apart},
           {"window line tax", lineTaxApart},
