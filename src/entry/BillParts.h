@@ -23,8 +23,8 @@ namespace Entry {
 
 using BillPart = BillFigures::Part;
 
-// The parts the saved bill spId holds (a figure other than 0, a challan's line, a card payment), in
-// BillPart order. Throws db::DbError.
+// The parts the saved bill spId holds (a figure other than 0, a challan's line, a card payment, how
+// the return it carries was saved), in BillPart order. Throws db::DbError.
 // cnSet: the company settings file, whose posting definition says which charges have an account.
 QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
                             const QSqlDatabase& cnSet, qint64 spId);
