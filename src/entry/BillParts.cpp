@@ -6,6 +6,7 @@
 #include "EntryFormSetting.h"
 #include "InclusiveTax.h"
 #include "LibRG.h"
+#include "Rounding.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -71,6 +72,10 @@ QString billPartName(BillPart part)
         return QStringLiteral("charges posted to accounts of their own");
     case BillPart::ChargesInSales:
         return QStringLiteral("charges posted with the sales");
+    case BillPart::ReturnNetted:
+        return QStringLiteral("a return netted off its voucher");
+    case BillPart::ReturnBeside:
+        return QStringLiteral("a return with a voucher of its own");
     case BillPart::TaxInsideRates:
         return QStringLiteral("rates that include their tax");
     }
@@ -143,9 +148,13 @@ std::optional<bool> billPartsWindowHolds(const QList<BillPart>& stored, const Sa
 }
 
 // Where a sales bill holding the parts stored can be edited: the menu's form first, then the window
-// and the forms in the menu's order of choice.
+// and the forms in the menu's order of choice. A bill that carries a return is edited where the
+// return is shown beside it: the window and the two-in-one forms. Of a family of forms that all hold
+// the bill one is named: the menu's where it is one of them, else the one the others are named as.
 QStringList billPartsPlaces(const QList<BillPart>& stored, const BillPlaces& places)
 {
+    const bool carriesReturn =
+        stored.contains(BillPart::ReturnNetted) || stored.contains(BillPart::ReturnBeside);
     const BillFigures::Form menuForm = BillFigures::formOf(places.menuForm);
     const bool menuWindow = places.menuForm.trimmed().compare(kBillPartsWindow, Qt::CaseInsensitive) == 0;
     QStringList first, rest;
@@ -156,13 +165,25 @@ QStringList billPartsPlaces(const QList<BillPart>& stored, const BillPlaces& pla
         const bool opened = menuWindow && *now;
         (menuWindow ? first : rest) << billPartsPlace(description, kBillPartsWindow, places, opened);
     }
+    const auto holds = [&stored, carriesReturn](const BillFigures::FormName& f) {
+        return f.form != BillFigures::CashMemo && (!carriesReturn || (f.form & BillFigures::kPairForms)) &&
+               billPartsAllHeld(stored, billPartsOfForm(f.form));
+    };
+    const auto family = [](const BillFigures::FormName& f) {
+        return f.namedAs != BillFigures::NoForm ? f.namedAs : f.form;
+    };
+    QList<BillFigures::Form> named;
     for (const BillFigures::FormName& f : BillFigures::formNames()) {
-        if (f.form == BillFigures::CashMemo || !billPartsAllHeld(stored, billPartsOfForm(f.form)))
+        if (f.form == menuForm && holds(f)) {
+            first << billPartsPlace(QString(f.description), QString(f.name), places, true);
+            named << family(f);
+        }
+    }
+    for (const BillFigures::FormName& f : BillFigures::formNames()) {
+        if (!holds(f) || named.contains(family(f)))
             continue;
-        const bool opened = f.form == menuForm;
-        // The menu's own choice among the forms of a family is the one to name.
-        const QString formName = opened ? places.menuForm.trimmed() : QString(f.names.first());
-        (opened ? first : rest) << billPartsPlace(QString(f.description), formName, places, opened);
+        rest << billPartsPlace(QString(f.description), QString(f.name), places, false);
+        named << family(f);
     }
     return first + rest;
 }
@@ -255,6 +276,8 @@ QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
     for (int i = 0; i < header.size(); ++i)
         if (billPartFigure(h.value(i)))
             found << header[i]->part;
+    if (const std::optional<BillPart> carried = carriedReturn(cnYear, spId))
+        found << *carried;
     const QList<qint64> challans = savedLineChallans(cnYear, spId);
     if (std::any_of(challans.cbegin(), challans.cend(), [](qint64 c) { return c > 0; }))
         found << BillPart::ChallanLines;
@@ -353,8 +376,7 @@ BillPlaces billPlaces(const QSqlDatabase& cnSet, const QSqlDatabase& cnSet1, con
         Sales::settingsFrom(Sales::readSource(cnSet, cnSys, companyId, yearId, kBillPartsSalesBill, 0));
     QStringList names{QString(kBillPartsWindow)};
     for (const BillFigures::FormName& f : BillFigures::formNames())
-        for (const QLatin1StringView n : f.names)
-            names << QString(n);
+        names << QString(f.name);
     for (const QString& n : std::as_const(names))
         if (cnSet1.isOpen())
             p.titles.insert(n.toLower(), EntryFormSetting::formUserName(cnSet1, n));
@@ -401,18 +423,21 @@ bool pairReturn(const QSqlDatabase& cnYear, qint64 spId)
                        {h.value(1), h.value(2), h.value(0), h.value(3).toString(), h.value(4), h.value(5)});
 }
 
-Documents::Refusal pairReturnRefusal(const BillPlaces& places)
+Documents::Refusal pairReturnRefusal(const QSqlDatabase& cnYear, qint64 spId, const BillPlaces& places)
 {
-    // Either two-in-one form keeps the pair: the one the menu opens, else the full form.
+    // The two-in-one forms that keep the pair as it was saved: the one the menu opens where it is
+    // one of them, else the first.
+    const unsigned keeping =
+        BillFigures::formsHolding(returnSaved(cnYear, spId).value_or(BillPart::ReturnBeside)) &
+        BillFigures::kPairForms;
     const BillFigures::Form menu = BillFigures::formOf(places.menuForm);
-    const bool opened = menu == BillFigures::TwoInOne || menu == BillFigures::ReducedTwoInOne;
+    const bool opened = (keeping & menu) != 0;
     const BillFigures::FormName* pair = nullptr;
     for (const BillFigures::FormName& f : BillFigures::formNames())
-        if (f.form == (opened ? menu : BillFigures::TwoInOne))
+        if (!pair && (opened ? f.form == menu : (keeping & f.form) != 0))
             pair = &f;
     const QString place =
-        billPartsPlace(QString(pair->description),
-                       opened ? places.menuForm.trimmed() : QString(pair->names.first()), places, opened);
+        pair ? billPartsPlace(QString(pair->description), QString(pair->name), places, opened) : QString();
     return Documents::Refusal::info(
         QStringLiteral("This return was saved with its bill as a two-in-one pair, which this form cannot "
                        "keep: saved here, the return would be settled apart from its bill.\nPlease edit it "
@@ -421,31 +446,37 @@ Documents::Refusal pairReturnRefusal(const BillPlaces& places)
         QStringLiteral("Validation Message"));
 }
 
-bool besideReturn(const QSqlDatabase& cnYear, qint64 spId)
+std::optional<BillPart> returnSaved(const QSqlDatabase& cnYear, qint64 spId)
 {
-    return db::exists(
-        cnYear,
-        QStringLiteral("select 1 from SP b join SP r on r.SPId = b.LinkId join MdlsDefM m on "
-                       "m.MdlFrTrnId = r.SPId and m.MdlId = ? and m.EngnId = ? where b.SPId = ? "
-                       "and b.DocId = ? and r.DocId = ?"),
-        {2, 1, spId, kBillPartsSalesBill, kBillPartsSalesReturn});
+    const auto posted = [&cnYear](const QString& of, const QVariantList& values) {
+        return db::exists(cnYear,
+                          QStringLiteral("select 1 from MdlsDefM m where m.MdlId = 2 and m.EngnId = 1 and "
+                                         "m.MdlFrTrnId in (%1)")
+                              .arg(of),
+                          values);
+    };
+    if (!db::exists(cnYear, QStringLiteral("select 1 from SP where LinkId = ? and DocId = ?"),
+                    {spId, kBillPartsSalesBill}))
+        return std::nullopt;
+    if (posted(QStringLiteral("?"), {spId}))
+        return BillPart::ReturnBeside;
+    // With neither posted there is nothing the bill's voucher could have netted.
+    if (posted(QStringLiteral("select SPId from SP where LinkId = ? and DocId = ?"),
+               {spId, kBillPartsSalesBill}))
+        return BillPart::ReturnNetted;
+    return std::nullopt;
 }
 
-Documents::Refusal besideReturnRefusal(const BillPlaces& places)
+std::optional<BillPart> carriedReturn(const QSqlDatabase& cnYear, qint64 spId)
 {
-    // The short form keeps such a pair where the menu opens it; else the two-in-one form without
-    // salesman, which keeps a return apart from its bill as the short one does.
-    const bool shortOpened = BillFigures::formOf(places.menuForm) == BillFigures::ReducedTwoInOne;
-    const QString place =
-        shortOpened ? QStringLiteral("the short two-in-one Sales Invoice form")
-                    : billPartsPlace(QStringLiteral("the two-in-one Sales Invoice form without salesman"),
-                                     QStringLiteral("frmSalNRet"), places, false);
-    return Documents::Refusal::info(
-        QStringLiteral("This bill's return posts a voucher of its own, which this form has no place for: "
-                       "saved here, the return would be netted into the bill.\nPlease edit it in %1. Here it "
-                       "may be printed or deleted.")
-            .arg(place),
-        QStringLiteral("Validation Message"));
+    const QVariant carried = db::scalar(
+        cnYear,
+        QStringLiteral("select r.SPId from SP b join SP r on r.SPId = b.LinkId where b.SPId = ? and "
+                       "b.DocId = ? and r.DocId = ?"),
+        {spId, kBillPartsSalesBill, kBillPartsSalesReturn});
+    if (!carried.isValid() || carried.isNull())
+        return std::nullopt;
+    return returnSaved(cnYear, carried.toLongLong());
 }
 
 StoredTotals storedTotals(const QSqlDatabase& cnYear, qint64 spId)
@@ -460,6 +491,14 @@ StoredTotals storedTotals(const QSqlDatabase& cnYear, qint64 spId)
         t.round = h.value(1).toDouble();
     }
     t.net = LibRG::GetDocNetAmount(spId, cnYear);
+    // A return netted off the bill's voucher leaves the bill owing its net less the return's.
+    if (carriedReturn(cnYear, spId) == BillPart::ReturnNetted)
+        t.net = Rounding::halfAwayFromZero(
+            t.net - LibRG::GetDocNetAmount(
+                        db::scalar(cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {spId})
+                            .toLongLong(),
+                        cnYear),
+            2);
     return t;
 }
 

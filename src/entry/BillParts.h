@@ -17,12 +17,14 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 namespace Entry {
 
 using BillPart = BillFigures::Part;
 
-// The parts the saved bill spId holds (a figure other than 0, a challan's line, a card payment), in
-// BillPart order. Throws db::DbError.
+// The parts the saved bill spId holds (a figure other than 0, a challan's line, a card payment, how
+// the return it carries was saved), in BillPart order. Throws db::DbError.
 // cnSet: the company settings file, whose posting definition says which charges have an account.
 QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
                             const QSqlDatabase& cnSet, qint64 spId);
@@ -67,22 +69,23 @@ Documents::Refusal notHeldRefusal(int docId, const QList<BillPart>& stored, cons
 // forms never write one). Throws db::DbError.
 bool pairReturn(const QSqlDatabase& cnYear, qint64 spId);
 
-// The refusal of an edit of such a return in a form that opens the return alone: saved there, the
-// pair's return would gain what the pair never writes. Names the two-in-one form as the refusals
-// above name a form.
-Documents::Refusal pairReturnRefusal(const BillPlaces& places);
+// The refusal of an edit of such a return (spId) in a form that opens the return alone: saved there,
+// the pair's return would gain what the pair never writes. Names the two-in-one form that keeps the
+// pair as it was saved, as the refusals above name a form. Throws db::DbError.
+Documents::Refusal pairReturnRefusal(const QSqlDatabase& cnYear, qint64 spId, const BillPlaces& places);
 
-// Whether the sales bill spId carries a return that posts a voucher of its own: saved beside the
-// bill, whose voucher holds the bill's whole net, not netted off it. Throws db::DbError.
-bool besideReturn(const QSqlDatabase& cnYear, qint64 spId);
+// How the return spId was saved with the bill that carries it: netted off the bill's voucher,
+// posting none of its own (ReturnNetted), or beside the bill with a voucher of its own
+// (ReturnBeside); none when no bill carries it or neither posts a voucher. Throws db::DbError.
+std::optional<BillPart> returnSaved(const QSqlDatabase& cnYear, qint64 spId);
 
-// The refusal of an edit of such a pair in the form that nets a return off its bill: saved there,
-// the return would lose its voucher and the bill's would drop by it. Names the other two-in-one
-// forms as the refusals above name a form.
-Documents::Refusal besideReturnRefusal(const BillPlaces& places);
+// How the return the sales bill spId carries was saved (returnSaved); none when it carries no
+// return. Throws db::DbError.
+std::optional<BillPart> carriedReturn(const QSqlDatabase& cnYear, qint64 spId);
 
 // The bill's figures as stored, for a form that shows it without holding every part: the whole tax
-// (the lines' and the footer's), the rounding and the net. Throws db::DbError.
+// (the lines' and the footer's), the rounding and the net (less a return netted off its voucher). Throws
+// db::DbError.
 struct StoredTotals
 {
     double tax = 0;

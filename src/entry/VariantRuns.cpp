@@ -75,6 +75,22 @@ Connections variantRunsFiles()
     return {s.cnYear, s.cnMaster, s.cnSet};
 }
 
+// The save of d; where it rewrites the document shown, the columns the operator did not change are
+// written back as stored.
+SaveRequest variantRunsRequest(const Connections& cn, const Context& ctx, const Profile& profile,
+                               const DocumentKind& kind, const ProfileDocument& d,
+                               const std::optional<ProfileDocument>& shown)
+{
+    SaveRequest r = saveRequest(profile, kind, ctx, cn, d);
+    if (shown && d.id > 0 && shown->id == d.id) {
+        ProfileDocument asShown = *shown;
+        asShown.challanParty = d.challanParty;
+        asShown.cardBank = d.cardBank;
+        r.asShown = std::make_shared<const SaveRequest>(saveRequest(profile, kind, ctx, cn, asShown));
+    }
+    return r;
+}
+
 } // namespace
 
 bool VariantWindow::save()
@@ -159,14 +175,7 @@ bool VariantWindow::save()
     // An edit's columns the operator did not change are written back as stored.
     const auto request = [&cn, &ctx](const Profile& profile, const DocumentKind& kind,
                                      const ProfileDocument& d, const std::optional<ProfileDocument>& shown) {
-        SaveRequest r = saveRequest(profile, kind, ctx, cn, d);
-        if (shown && d.id > 0 && shown->id == d.id) {
-            ProfileDocument asShown = *shown;
-            asShown.challanParty = d.challanParty;
-            asShown.cardBank = d.cardBank;
-            r.asShown = std::make_shared<const SaveRequest>(saveRequest(profile, kind, ctx, cn, asShown));
-        }
-        return r;
+        return variantRunsRequest(cn, ctx, profile, kind, d, shown);
     };
     if (carried) {
         const PairResult pair =
@@ -246,12 +255,8 @@ bool VariantWindow::showDocument(qint64 id)
             attachedId = stored.linkId;
             // A return that posts a voucher of its own was saved beside its bill, whose voucher
             // then holds the bill's whole net: netting it off the gross here would post it twice.
-            footer.attachedBeside =
-                m_profile.attachedNet == AttachedNet::OffGross &&
-                db::exists(s.cnYear,
-                           QStringLiteral("select 1 from MdlsDefM where MdlFrTrnId = ? and MdlId = ? and "
-                                          "EngnId = ?"),
-                           {stored.linkId, m_attachedKind.store.mdlId, int(DocumentWriter::AccountsEngine)});
+            footer.attachedBeside = m_profile.attachedNet == AttachedNet::OffGross &&
+                                    returnSaved(s.cnYear, stored.linkId) == BillPart::ReturnBeside;
         }
         if (m_profile.shownLines)
             m_profile.shownLines(s.cnYear, id, loaded.header.identity.date, loaded.lines);
@@ -424,7 +429,21 @@ void VariantWindow::remove()
 
 void VariantWindow::removeAttached()
 {
-    if (m_state != DocumentState::Viewing || m_attachedId <= 0 || !changeAllowed(true) ||
+    if (m_state != DocumentState::Viewing || m_attachedId <= 0)
+        return;
+    // A return netted off its bill's voucher goes only with the bill written again without it, which
+    // a form that cannot hold the bill refuses; a return with a voucher of its own goes alone, the
+    // bill's voucher as it was.
+    bool netted = false;
+    try {
+        // A pair that posted nothing is taken as the form keeps its pairs.
+        const std::optional<BillPart> saved = returnSaved(g().cnYear, m_attachedId);
+        netted = saved ? *saved == BillPart::ReturnNetted : m_profile.attachedNet == AttachedNet::OffGross;
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantRunsTitle());
+        return;
+    }
+    if ((netted && refusedForParts()) || !changeAllowed(true) ||
         !confirmChange(Change::Delete, m_profile.attached->messages.confirmDelete, windowTitle(),
                        m_attachedDate->date(), true))
         return;
@@ -433,10 +452,13 @@ void VariantWindow::removeAttached()
     const qint64 billId = m_id;
     const qint64 returnId = m_attachedId;
     Documents::Refusal refused;
-    if (m_profile.attachedNet == AttachedNet::OffGross) {
+    if (netted) {
         // The bill's charges fall on what the return left of its gross: the bill is written again
         // without the return, its charges following their rates, and the return removed, in one
-        // transaction.
+        // transaction. What the return's going does not change is written back as stored.
+        ProfileDocument shown = documentOnScreen();
+        shown.id = billId;
+        shown.loaded = m_loaded;
         m_attachedSheet->clear();
         m_sheet->setAttachedNet(0);
         m_sheet->chargesFollow();
@@ -452,9 +474,9 @@ void VariantWindow::removeAttached()
         Settle settle;
         if (m_profile.posting.billWise)
             settle = [this](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, this); };
-        const PairResult pair =
-            savePair(files, ctx, m_kind, saveRequest(m_profile, m_kind, ctx, files, bill), m_attachedKind,
-                     saveRequest(*m_profile.attached, m_attachedKind, ctx, files, carried), settle);
+        const PairResult pair = savePair(
+            files, ctx, m_kind, variantRunsRequest(files, ctx, m_profile, m_kind, bill, shown),
+            m_attachedKind, saveRequest(*m_profile.attached, m_attachedKind, ctx, files, carried), settle);
         if (pair.outcome == Outcome::Refused)
             refused = pair.refusal;
     } else {

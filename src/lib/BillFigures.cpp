@@ -10,9 +10,7 @@ namespace BillFigures {
 
 namespace {
 
-constexpr unsigned kEveryForm = Classic | LineTaxForm | Card | TwoInOne | ReducedTwoInOne | CashMemo;
-// The two-in-one forms' grid and footer, the same on each.
-constexpr unsigned kTwoInOnes = TwoInOne | ReducedTwoInOne;
+constexpr unsigned kEveryForm = Classic | LineTaxForm | Card | kPairForms | CashMemo;
 
 Figure billFigure(const char* column, Table table, int sign, Part part, unsigned forms, WindowHold window,
                   bool taxOfLine = false, const char* times = nullptr)
@@ -52,7 +50,7 @@ const QList<Figure>& figures()
     // has no discount or tax of the bill's own.
     static const QList<Figure> list{
         billFigure("Qty", Line, +1, Part::Goods, kEveryForm, Always, false, "Rate"),
-        billFigure("Disc1Val", Line, -1, Part::LineDiscount, Classic | LineTaxForm | kTwoInOnes | CashMemo,
+        billFigure("Disc1Val", Line, -1, Part::LineDiscount, Classic | LineTaxForm | kPairForms | CashMemo,
                    Always),
         billFigure("DiscVal3", Line, -1, Part::ThirdLineDiscount, NoForm, Never),
         billFigure("Disc3Val", Line, -1, Part::SecondLineDiscount, NoForm, SecondDiscountShown),
@@ -62,14 +60,14 @@ const QList<Figure>& figures()
         billFigure("Col1Val", Line, +1, Part::Addition, NoForm, Always),
         billFigure("InsVal", Line, +1, Part::AdminCharge, NoForm, AdminChargeShown, true),
         billFigure("Disc2Val", Line, +1, Part::LineTax, LineTaxForm | CashMemo, TaxOnLines, true),
-        billFigure("STaxVal", Header, +1, Part::FooterTax, Classic | Card | kTwoInOnes, TaxInFooter),
+        billFigure("STaxVal", Header, +1, Part::FooterTax, Classic | Card | kPairForms, TaxInFooter),
         billFigure("SurVal", Header, +1, Part::Surcharge, NoForm, Always),
         billFigure("TOTVal", Header, +1, Part::Tot, NoForm, Always),
         billFigure("AddOthVal", Header, +1, Part::AddOther, kEveryForm, Always),
         billFigure("Add1Val", Header, +1, Part::Advance, NoForm, Always),
         billFigure("Add2Val", Header, +1, Part::AdvanceFreight, NoForm, Always),
         billFigure("LessOthVal", Header, -1, Part::LessOther, kEveryForm, Always),
-        billFigure("DiscVal", Header, -1, Part::FooterDiscount, Classic | Card | kTwoInOnes, Always),
+        billFigure("DiscVal", Header, -1, Part::FooterDiscount, Classic | Card | kPairForms, Always),
         billFigure("RoundUp", Header, +1, Part::Rounding, kEveryForm, Always),
     };
     return list;
@@ -127,9 +125,9 @@ unsigned formsHolding(Part part)
         return f->forms;
     switch (part) {
     case Part::ChallanLines:
-        return Classic | LineTaxForm | Card | kTwoInOnes;
+        return Classic | LineTaxForm | Card | kPairForms;
     case Part::CardPayment:
-        return Card | kTwoInOnes;
+        return Card | kPairForms;
     case Part::LineDiscountApart:
         // The forms that post the lines' discounts from the lines; the others net them into the
         // sales account's line.
@@ -138,6 +136,10 @@ unsigned formsHolding(Part part)
         return kEveryForm & ~unsigned(ReducedTwoInOne);
     case Part::ChargesInSales:
         return ReducedTwoInOne;
+    case Part::ReturnNetted:
+        return NettedTwoInOne;
+    case Part::ReturnBeside:
+        return kEveryForm & ~unsigned(NettedTwoInOne);
     default:
         return NoForm;
     }
@@ -147,7 +149,10 @@ WindowHold windowHolding(Part part)
 {
     if (const Figure* f = figureOf(part))
         return f->window;
-    return part == Part::CardPayment || part == Part::ChargesInSales ? WindowHold::Never : WindowHold::Always;
+    // The window posts a return it carries with a voucher of its own.
+    return part == Part::CardPayment || part == Part::ChargesInSales || part == Part::ReturnNetted
+               ? WindowHold::Never
+               : WindowHold::Always;
 }
 
 Amounts read(const QSqlDatabase& cnYear, qint64 spId)
@@ -199,19 +204,19 @@ double recordedNet(const QSqlDatabase& cnYear, qint64 spId)
 
 const QList<FormName>& formNames()
 {
+    // A bill either two-in-one form holds (one without a return) is pointed to the one with salesman.
     static const QList<FormName> list{
-        {Classic, {QLatin1StringView("frmSalesBill")}, QLatin1StringView("the classic Sales Invoice form")},
-        {LineTaxForm,
-         {QLatin1StringView("frmSalPrdTax")},
+        {Classic, QLatin1StringView("frmSalesBill"), QLatin1StringView("the classic Sales Invoice form")},
+        {LineTaxForm, QLatin1StringView("frmSalPrdTax"),
          QLatin1StringView("the Sales Invoice form with tax on every line")},
-        {Card, {QLatin1StringView("frmSalesWm01")}, QLatin1StringView("the card-payment Sales Invoice form")},
-        {TwoInOne,
-         {QLatin1StringView("frmSalNRetNew"), QLatin1StringView("frmSalNRet")},
+        {Card, QLatin1StringView("frmSalesWm01"), QLatin1StringView("the card-payment Sales Invoice form")},
+        {NettedTwoInOne, QLatin1StringView("frmSalNRetNew"),
          QLatin1StringView("the two-in-one Sales Invoice form")},
-        {ReducedTwoInOne,
-         {QLatin1StringView("frmSalNRetWm")},
+        {TwoInOne, QLatin1StringView("frmSalNRet"),
+         QLatin1StringView("the two-in-one Sales Invoice form without salesman"), NettedTwoInOne},
+        {ReducedTwoInOne, QLatin1StringView("frmSalNRetWm"),
          QLatin1StringView("the short two-in-one Sales Invoice form")},
-        {CashMemo, {QLatin1StringView("FrmCMPrdTax")}, QLatin1StringView("the Cash Memo form")},
+        {CashMemo, QLatin1StringView("FrmCMPrdTax"), QLatin1StringView("the Cash Memo form")},
     };
     return list;
 }
@@ -220,10 +225,8 @@ Form formOf(const QString& formName)
 {
     const QString name = formName.trimmed();
     for (const FormName& f : formNames()) {
-        for (const QLatin1StringView n : f.names) {
-            if (name.compare(n, Qt::CaseInsensitive) == 0)
-                return f.form;
-        }
+        if (name.compare(f.name, Qt::CaseInsensitive) == 0)
+            return f.form;
     }
     return NoForm;
 }

@@ -45,6 +45,10 @@ enum class Part {
     ChargesApart,        // a discount, tax, addition or deduction posted to an account of its own
     ChargesInSales,      // a discount, tax, addition or deduction of the bill netted into the sales
                          // account's line, though the posting definition gives it an account
+    ReturnNetted,        // a return carried with the bill and netted off the bill's voucher, posting
+                         // none of its own
+    ReturnBeside,        // a return carried with the bill that posts a voucher of its own, the bill's
+                         // voucher holding the bill's whole net
     TaxInsideRates,      // line amounts that hold their tax or admin charge (SP.TaxIncl), which
                          // every form would add on top
 };
@@ -55,10 +59,14 @@ enum Form : unsigned {
     Classic = 1,
     LineTaxForm = 2,
     Card = 4,
-    TwoInOne = 8,
+    TwoInOne = 8, // the two-in-one form that keeps the return beside the bill
     CashMemo = 16,
     ReducedTwoInOne = 32, // the two-in-one form that posts its whole net to the sales account
+    NettedTwoInOne = 64,  // the two-in-one form that nets the return off the bill's voucher
 };
+
+// The forms that show a bill's return beside it, on a tab of its own.
+constexpr unsigned kPairForms = TwoInOne | ReducedTwoInOne | NettedTwoInOne;
 
 // When the sales window holds a figure: always, never, or under one of its settings.
 enum class WindowHold {
@@ -99,7 +107,8 @@ const Figure* figureOf(Part part);
 // accounts of their own on every form but the short two-in-one form, which posts its whole net to
 // the sales account, and charges netted into the sales account's line only there; the lines' discounts posted
 // to the discount account only on the forms that post them from the lines (the others net them into the sales
-// account's line).
+// account's line); a return netted off the bill's voucher only on the form that nets it, a return with a
+// voucher of its own everywhere else (each posts the bill's whole net).
 unsigned formsHolding(Part part);
 WindowHold windowHolding(Part part);
 
@@ -120,13 +129,15 @@ double net(const Amounts& amounts, bool inside);
 // The saved bill's net read by its own record of its rates (InclusiveTax). Throws db::DbError.
 double recordedNet(const QSqlDatabase& cnYear, qint64 spId);
 
-// The bill forms, with the entry-form name of each (the menu routing's, several for the
-// two-in-one family) and how a refusal names it.
+// The bill forms, with the entry-form name of each (the menu routing's) and how a refusal names it.
 struct FormName
 {
     Form form;
-    QList<QLatin1StringView> names; // the first is the one a refusal points to
+    QLatin1StringView name;
     QLatin1StringView description;
+    // The form of the same family a refusal names in its place where both hold the bill (NoForm: it
+    // is named itself).
+    Form namedAs = NoForm;
 };
 const QList<FormName>& formNames();
 

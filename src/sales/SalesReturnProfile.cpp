@@ -135,7 +135,7 @@ Entry::Profile salesReturnProfile()
             return Documents::Refusal::none();
         const Globals& s = g();
         return Entry::pairReturnRefusal(
-            Entry::billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId));
+            cnYear, id, Entry::billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId));
     };
     return p;
 }

@@ -1,8 +1,6 @@
 #include "TwoInOneProfiles.h"
 #include "SalesKind.h"
 
-#include "BillParts.h"
-#include "Globals.h"
 #include "ProfileRegistry.h"
 #include "ReturnJournals.h"
 #include "RptSalesSRWm.h"
@@ -55,9 +53,10 @@ QList<Entry::ProfileColumn> twoInOneColumns(bool bill, bool stock)
       << Entry::figureColumn("total", "Tot Amount", "", &ItemLine::totAmount, {}, 95)
       << Entry::ProfileColumn{
              .key = "prdId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "PrdId"};
-    if (bill)
-        c << Entry::ProfileColumn{
-            .key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"};
+    // The line's unit, kept beside it: the return's grid shows none, but a line the main sales
+    // window saved with its unit keeps it, in its stock line too.
+    c << Entry::ProfileColumn{
+        .key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"};
     return c;
 }
 
@@ -244,18 +243,8 @@ Entry::Profile twoInOneProfile(TwoInOne form)
                       << twoInOneBox("TxtTermDelevary", "Terms Of Delivery", "TermsDelevary", false, 50)
                       << freight << twoInOneBox("TxtFrieghtValue", "Frieght Value", "FreightVal", false, 12);
     }
-    if (form == TwoInOne::Netted) {
+    if (form == TwoInOne::Netted)
         p.salesmanGroup = 23;
-        // A pair the other two-in-one forms saved keeps its return beside the bill, with a voucher
-        // of its own: it is shown as stored, and may be printed or deleted here.
-        p.changeRefusal = [](const QSqlDatabase& cnYear, qint64 id, bool deleting) {
-            if (deleting || !Entry::besideReturn(cnYear, id))
-                return Documents::Refusal::none();
-            const Globals& s = g();
-            return Entry::besideReturnRefusal(
-                Entry::billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId));
-        };
-    }
     p.attached = std::make_shared<const Entry::Profile>(std::move(ret));
     return p;
 }

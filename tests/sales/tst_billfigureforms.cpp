@@ -62,6 +62,8 @@ Entry::Profile figuresForm(BillFigures::Form form)
         return Sales::salesCardProfile();
     case BillFigures::TwoInOne:
         return Sales::twoInOneProfile(Sales::TwoInOne::Full);
+    case BillFigures::NettedTwoInOne:
+        return Sales::twoInOneProfile(Sales::TwoInOne::Netted);
     case BillFigures::ReducedTwoInOne:
         return Sales::twoInOneProfile(Sales::TwoInOne::Reduced);
     default:
@@ -318,6 +320,7 @@ void TstBillFigureForms::listAgreesWithTheForms_data()
     QTest::newRow("line tax") << int(BillFigures::LineTaxForm);
     QTest::newRow("card") << int(BillFigures::Card);
     QTest::newRow("two-in-one") << int(BillFigures::TwoInOne);
+    QTest::newRow("netted two-in-one") << int(BillFigures::NettedTwoInOne);
     QTest::newRow("reduced two-in-one") << int(BillFigures::ReducedTwoInOne);
     QTest::newRow("cash memo") << int(BillFigures::CashMemo);
 }
@@ -367,6 +370,12 @@ void TstBillFigureForms::listAgreesWithTheForms()
              !p.challan.box.isEmpty());
     QCOMPARE(bool(BillFigures::formsHolding(BillFigures::Part::CardPayment) & unsigned(form)),
              p.debit == Entry::DebitAccount::CashCardOrCredit);
+    // A return the bill carries: netted off its voucher where the form nets it off the bill's gross,
+    // with a voucher of its own where the form posts the bill's whole net.
+    const bool nets = p.attached && p.attachedNet == Entry::AttachedNet::OffGross;
+    QCOMPARE(bool(BillFigures::formsHolding(BillFigures::Part::ReturnNetted) & unsigned(form)), nets);
+    QCOMPARE(bool(BillFigures::formsHolding(BillFigures::Part::ReturnBeside) & unsigned(form)), !nets);
+    QCOMPARE(bool(BillFigures::kPairForms & unsigned(form)), bool(p.attached));
 }
 
 // Each figure of the list on each of the bill forms, the short two-in-one form among them.
@@ -380,6 +389,7 @@ void TstBillFigureForms::figureOnEveryForm_data()
         {BillFigures::LineTaxForm, "line tax"},
         {BillFigures::Card, "card"},
         {BillFigures::TwoInOne, "two-in-one"},
+        {BillFigures::NettedTwoInOne, "netted two-in-one"},
         {BillFigures::ReducedTwoInOne, "reduced two-in-one"}};
     for (int i = 0; i < list.size(); ++i) {
         // The goods are every bill's; a rounding is the form's own working, never typed.
@@ -483,8 +493,13 @@ void TstBillFigureForms::refusalByTheMenusChoice_data()
     QTest::newRow("tax on every line chosen, the classic form shows a bill taxed on its line")
         << "frmSalPrdTax" << int(BillFigures::Classic) << "Disc2Val"
         << "the Sales Invoice form with tax on every line or " + window;
-    QTest::newRow("two-in-one chosen, the line-tax form shows a bill taxed on the bill")
+    // Of the two-in-one forms that both hold the bill, the one the menu opens is named.
+    QTest::newRow("two-in-one without salesman chosen, the line-tax form shows a bill taxed on the bill")
         << "frmSalNRet" << int(BillFigures::LineTaxForm) << "STaxVal"
+        << "the two-in-one Sales Invoice form without salesman, " + windowSet + ", " + classic + ", " + card +
+               " or " + shortTwoInOne;
+    QTest::newRow("two-in-one chosen, the line-tax form shows a bill taxed on the bill")
+        << "frmSalNRetNew" << int(BillFigures::LineTaxForm) << "STaxVal"
         << "the two-in-one Sales Invoice form, " + windowSet + ", " + classic + ", " + card + " or " +
                shortTwoInOne;
 }

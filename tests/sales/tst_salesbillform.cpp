@@ -12,6 +12,7 @@
 #include "FrmSalBilNew.h"
 #include "Globals.h"
 #include "GridRows.h"
+#include "ItemSheet.h"
 #include "LedgerBuild.h"
 #include "MdlMisc.h"
 #include "MsgRecorder.h"
@@ -49,6 +50,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -257,6 +259,9 @@ private Q_SLOTS:
     void partsEveryFormHolds_data();
     void partsEveryFormHolds();
     void changedColumnsWrittenTheRestKept();
+    // A two-in-one pair deleted on either tab of a form that shows it.
+    void pairDeletedOnEitherTab_data();
+    void pairDeletedOnEitherTab();
 
 private:
     // The company's open files, with a work file of this test's own, as the report windows take them.
@@ -2941,7 +2946,8 @@ namespace {
 // 4 % tax and 2 % added on the bill; "card": the card-payment form's bill paid by card; "line-tax
 // form": that form's bill with 4 % VAT on its line; "two-in-one": the two-in-one form's bill with
 // its return of 1 @ 10.00; "short two-in-one": the same pair saved by the short form; "short taxed
-// two-in-one": that pair with 4 % tax on the bill, posted with the sales. Its key.
+// two-in-one": that pair with 4 % tax on the bill, posted with the sales; "netted two-in-one": the
+// pair saved by the form that nets the return off the bill's voucher (200.00). Its key.
 qint64 billFormPartsBill(const QString& saver, const QString& prefix)
 {
     const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
@@ -2951,7 +2957,7 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
         const bool inclusive = saver.endsWith(QLatin1String("at rates with tax")) ||
                                saver == QLatin1String("window rates with tax");
         const bool noTax = saver.startsWith(QLatin1String("window no tax kind"));
-        const bool lineTax = inclusive || saver == QLatin1String("window line tax");
+        const bool lineTax = inclusive || saver.startsWith(QLatin1String("window line tax"));
         SalesSave::Document doc;
         doc.docId = Sales::kSalesInvoice;
         doc.settings.intTaxPlace = lineTax ? 2 : 1;
@@ -2984,6 +2990,17 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
         doc.footer.net = inclusive || noTax ? 210 : 218.40;
         doc.lines << line;
         doc.footer.totalQty = 3;
+        if (saver.endsWith(QLatin1String("with its return"))) {
+            // The window's return of 1 @ 10.00 saved with the bill: a voucher and a bill-wise item
+            // of its own.
+            SalesSave::AttachedReturn returned;
+            returned.header.prefix = prefix;
+            returned.header.docNo = 1;
+            returned.header.date = doc.header.date;
+            returned.lines << SalesSaveFixture::line(1, 160, 1, 10);
+            returned.footer.gross = returned.footer.net = 10;
+            doc.attachedReturn = returned;
+        }
         return SalesSaveStore::save(cn, doc, ctx, billFormOnAccount).spId;
     }
     const auto round = [](double a) { return MdlMisc::RoundAmount(g().cnSys, 1, a, -1); };
@@ -3117,11 +3134,16 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     const QString taxInSales = refused("a tax on the bill and charges posted with the sales", shortTwoInOne);
     const QString lineTaxApart =
         refused("a tax on its lines and charges posted to accounts of their own", lineTaxWhere);
-    const QString besideReturn =
-        QStringLiteral(
-            "This bill's return posts a voucher of its own, which this form has no place for: saved "
-            "here, the return would be netted into the bill.\nPlease edit it in ") +
-        twoInOneNoSalesman + rest;
+    // A pair whose return posts a voucher of its own is held wherever the bill's whole net is
+    // posted; one whose return is netted off the bill's voucher only where it is netted. A bill
+    // that carries a return is pointed to where the return is shown beside it.
+    const QString besideReturn = refused("a return with a voucher of its own",
+                                         window + ", " + twoInOneNoSalesman + " or " + shortTwoInOne);
+    const QString nettedReturn = refused("a return netted off its voucher", twoInOne);
+    // The window's bill with its return: the netting form holds no bill whose return posts its own
+    // voucher, and the two-in-one form without salesman is named in its place.
+    const QString besideFooterTaxWhere = windowSet + " or " + twoInOneNoSalesman;
+    const QString footerTaxBeside = refused("a tax on the bill", besideFooterTaxWhere);
     // The window taxing the bill holds a bill taxed on its lines only under its other setting.
     const QString lineTaxElsewhere = refused("a tax on its lines", windowSet + " or " + lineTaxForm);
     const QMap<QString, QString> shown{{"window footer tax", "8.40 218.40"},
@@ -3134,55 +3156,81 @@ void TstSalesBillForm::partsEveryFormHolds_data()
                                        {"line-tax form", "8.40 218.40"},
                                        {"two-in-one", "0.00 210.00"},
                                        {"short two-in-one", "0.00 210.00"},
-                                       {"short taxed two-in-one", "8.40 218.40"}};
+                                       {"short taxed two-in-one", "8.40 218.40"},
+                                       {"netted two-in-one", "0.00 200.00"},
+                                       {"window footer tax with its return", "8.40 218.40"},
+                                       {"window line tax with its return", "8.40 218.40"}};
     // What each form refuses; every other bill it saves unchanged.
     const QList<std::pair<const char*, QMap<QString, QString>>> forms{
         {"FrmSalBilNew 1",
-         {{"short taxed two-in-one", inSales},
+         {{"window line tax with its return", refused("a tax on its lines", windowSet)},
+          {"netted two-in-one", nettedReturn},
+          {"short taxed two-in-one", inSales},
           {"window line tax", lineTaxElsewhere},
           {"window rates with tax", refused("a tax on its lines", windowSet)},
           {"card", card},
           {"line-tax form", lineTaxElsewhere}}},
         {"FrmSalBilNew 2",
-         {{"short taxed two-in-one", taxInSales},
+         {{"window footer tax with its return", footerTaxBeside},
+          {"netted two-in-one", nettedReturn},
+          {"short taxed two-in-one", taxInSales},
           {"window footer tax", footerTax},
           {"classic", footerTax},
           {"card", card}}},
         {"FrmSalesBill",
-         {{"short taxed two-in-one", inSales},
+         {{"window line tax with its return", refused("a tax on its lines", window)},
+          {"netted two-in-one", nettedReturn},
+          {"short taxed two-in-one", inSales},
           {"window line tax", lineTax},
           {"window rates with tax", both},
           {"card", card},
           {"line-tax form", lineTax}}},
         {"FrmSalPrdTax",
-         {{"short taxed two-in-one", taxInSales},
+         {{"window footer tax with its return", footerTaxBeside},
+          {"netted two-in-one", nettedReturn},
+          {"short taxed two-in-one", taxInSales},
           {"window footer tax", footerTax},
           {"window rates with tax", inclusive},
           {"classic", footerTax},
           {"card", card}}},
         {"FrmSalesWm01",
-         {{"short taxed two-in-one", inSales},
+         {{"window line tax with its return", refused("a tax on its lines", window)},
+          {"netted two-in-one", nettedReturn},
+          {"short taxed two-in-one", inSales},
           {"window line tax", lineTax},
           {"window rates with tax", both},
           {"line-tax form", lineTax}}},
         {"FrmSalNRet",
-         {{"short taxed two-in-one", inSales},
+         {{"window line tax with its return", refused("a tax on its lines", window)},
+          {"netted two-in-one", nettedReturn},
+          {"short taxed two-in-one", inSales},
           {"window line tax", lineTax},
           {"window rates with tax", both},
           {"line-tax form", lineTax}}},
         // The netting form nets a return off its bill's gross: a pair whose return posts a voucher
-        // of its own is shown as stored and kept for the form that saved it.
+        // of its own is shown as stored and kept for the forms that post the bill's whole net; every
+        // other form and the window keep the netting form's pair for it.
         {"FrmSalNRetNew",
-         {{"two-in-one", besideReturn},
+         {{"window footer tax with its return",
+           refused("a return with a voucher of its own", besideFooterTaxWhere)},
+          {"window line tax with its return",
+           refused("a tax on its lines and a return with a voucher of its own", window)},
+          {"two-in-one", besideReturn},
           {"short two-in-one", besideReturn},
-          {"short taxed two-in-one", inSales},
+          {"short taxed two-in-one",
+           refused("charges posted with the sales and a return with a voucher of its own", shortTwoInOne)},
           {"window line tax", lineTax},
           {"window rates with tax", both},
           {"line-tax form", lineTax}}},
         // The short form posts its whole net to the sales account: it has no place for a charge the
         // bill's voucher posted to an account of its own.
         {"FrmSalNRetWm",
-         {{"window footer tax", apart},
+         {{"window footer tax with its return",
+           refused("charges posted to accounts of their own", besideFooterTaxWhere)},
+          {"window line tax with its return",
+           refused("a tax on its lines and charges posted to accounts of their own", window)},
+          {"netted two-in-one", nettedReturn},
+          {"window footer tax", apart},
           {"window line tax", lineTaxApart},
           {"window rates with tax",
            refused("a tax on its lines, charges posted to accounts of their own and rates that include "
@@ -3195,11 +3243,6 @@ void TstSalesBillForm::partsEveryFormHolds_data()
             QTest::addRow("%s, %s bill", form, qPrintable(saver.key()))
                 << QString::fromLatin1(form) << saver.key() << saver.value() << refusals.value(saver.key());
         }
-    // The netting form's own pair: its voucher posts the bill less the return, 200.00, and a save
-    // with nothing changed writes it so again.
-    QTest::addRow("FrmSalNRetNew, netted two-in-one bill")
-        << QStringLiteral("FrmSalNRetNew") << QStringLiteral("netted two-in-one")
-        << QStringLiteral("0.00 200.00") << QString();
 }
 
 namespace {
@@ -3282,8 +3325,11 @@ void TstSalesBillForm::partsEveryFormHolds()
                                           : w->findChild<QLabel*>(QStringLiteral("lblPrdTaxVal"))->text();
         QCOMPARE(tax + ' ' + w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), shown);
         // What the customer owes follows the net as stored, less the return a pair's bill carries
-        // (1 @ 10.00).
-        const double returned = saver.endsWith(QLatin1String("two-in-one")) ? 10 : 0;
+        // with a voucher of its own (1 @ 10.00); a netted return is inside the net already.
+        const bool besideReturn =
+            (saver.endsWith(QLatin1String("two-in-one")) && !saver.startsWith(QLatin1String("netted"))) ||
+            saver.endsWith(QLatin1String("with its return"));
+        const double returned = besideReturn ? 10 : 0;
         if (!refusal.isEmpty())
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblDiff"))->text() + ' ' +
                          w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(),
@@ -3339,8 +3385,9 @@ void TstSalesBillForm::partsEveryFormHolds()
     // form's "Total" adds the tax a line carries on top of its rate, and no tax the rates hold.
     QCOMPARE(w.rows()->text(0, p.column(Entry::kTotalKey)), QString("210.00"));
     if (p.footerShowsLines)
-        QCOMPARE(text("LblGross"),
-                 saver == "window line tax" || saver == "line-tax form" ? QString("218.4") : QString("210"));
+        QCOMPARE(text("LblGross"), saver.startsWith("window line tax") || saver == "line-tax form"
+                                       ? QString("218.4")
+                                       : QString("210"));
     answers.clear();
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     billFormSettle();
@@ -3436,6 +3483,129 @@ void TstSalesBillForm::changedColumnsWrittenTheRestKept()
         // 4 at 70.00 = 280.00, 4 % tax 11.20 and 2 % added 5.60 on the bill.
         QCOMPARE(TestData::rowsText(g().cnYear, posted, {bill}), QString("296.8"));
     }
+}
+
+// A two-in-one pair deleted on either tab, as the operator presses the keys: the bill's Delete (Alt+D)
+// removes the pair, each of its rows and everything either posted; the return's own (Alt+1 on its
+// tab) removes the return and what it posted. A return with a voucher of its own goes alone, the
+// bill's every row as it was but its link to the return, whichever form shows it (the netting form
+// shows such a pair as stored); a return netted off the bill's voucher goes with the bill written
+// again without it, which only the netting form may do: the others refuse it, naming that form.
+// Each row: the form, the bill's saver (billFormPartsBill), the tab, what of the bill's rows
+// changed ("" none; "gone" all), and the refusal ("" none).
+void TstSalesBillForm::pairDeletedOnEitherTab_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("saver");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("billChanged");
+    QTest::addColumn<QString>("refusal");
+    const QString twoInOne = SalesInvoiceChoice::places().twoInOne;
+    // The netted pair's bill written again without its return: its net and voucher the whole 210.00.
+    const QString nettedBillAlone = QStringLiteral("SP: LinkId -> 0\n"
+                                                   "File1: DocAmt=200.0 -> 210.0\n"
+                                                   "File2: Amt=200.0 -> 210.0\n"
+                                                   "AgA1: DocAmt=200.0 -> 210.0");
+    QTest::newRow("netting form, beside pair, the return's delete")
+        << "FrmSalNRetNew"
+        << "two-in-one" << 1 << "SP: LinkId -> 0" << QString();
+    QTest::newRow("netting form, short form's pair, the return's delete")
+        << "FrmSalNRetNew"
+        << "short two-in-one" << 1 << "SP: LinkId -> 0" << QString();
+    QTest::newRow("netting form, short form's taxed pair, the return's delete")
+        << "FrmSalNRetNew"
+        << "short taxed two-in-one" << 1 << "SP: LinkId -> 0" << QString();
+    QTest::newRow("netting form, beside pair, the bill's delete") << "FrmSalNRetNew"
+                                                                  << "two-in-one" << 0 << "gone" << QString();
+    QTest::newRow("netting form, its own pair, the return's delete")
+        << "FrmSalNRetNew"
+        << "netted two-in-one" << 1 << nettedBillAlone << QString();
+    QTest::newRow("netting form, its own pair, the bill's delete")
+        << "FrmSalNRetNew"
+        << "netted two-in-one" << 0 << "gone" << QString();
+    QTest::newRow("two-in-one form, its own pair, the return's delete")
+        << "FrmSalNRet"
+        << "two-in-one" << 1 << "SP: LinkId -> 0" << QString();
+    QTest::newRow("two-in-one form, netted pair, the return's delete")
+        << "FrmSalNRet"
+        << "netted two-in-one" << 1 << QString()
+        << QStringLiteral("This bill holds a return netted off its voucher, which this form has no place "
+                          "for: saved here, the bill would lose it.\nPlease edit it in ") +
+               twoInOne + QStringLiteral(". Here it may be printed or deleted.");
+    QTest::newRow("short form, netted pair, the return's delete")
+        << "FrmSalNRetWm"
+        << "netted two-in-one" << 1 << QString()
+        << QStringLiteral("This bill holds a return netted off its voucher, which this form has no place "
+                          "for: saved here, the bill would lose it.\nPlease edit it in ") +
+               twoInOne + QStringLiteral(". Here it may be printed or deleted.");
+    QTest::newRow("two-in-one form, netted pair, the bill's delete")
+        << "FrmSalNRet"
+        << "netted two-in-one" << 0 << "gone" << QString();
+}
+
+void TstSalesBillForm::pairDeletedOnEitherTab()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, saver);
+    QFETCH(int, tab);
+    QFETCH(QString, billChanged);
+    QFETCH(QString, refusal);
+    static int rowNumber = 0;
+    const QString prefix =
+        QStringLiteral("P%1%2").arg(QChar('A' + rowNumber / 26), QChar('A' + rowNumber % 26));
+    ++rowNumber;
+    const qint64 bill = billFormPartsBill(saver, prefix);
+    QVERIFY(bill > 0);
+    const qint64 carried =
+        db::scalar(g().cnYear, "select LinkId from SP where SPId = ?", {bill}).toLongLong();
+    QVERIFY(carried > 0);
+    const QString none = StoredBillRows::rows(0, StoredBillRows::renewed());
+    const QString billBefore = StoredBillRows::rows(bill, StoredBillRows::renewed());
+    const QString returnBefore = StoredBillRows::rows(carried, StoredBillRows::renewed());
+    QVERIFY(returnBefore != none);
+    const Entry::Profile p = form == "FrmSalNRet"     ? Sales::twoInOneProfile(Sales::TwoInOne::Full)
+                             : form == "FrmSalNRetWm" ? Sales::twoInOneProfile(Sales::TwoInOne::Reduced)
+                                                      : Sales::twoInOneProfile(Sales::TwoInOne::Netted);
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(p, bill);
+    QVERIFY(billFormShown(w));
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    if (tab == 1)
+        TypedKeys::press(Qt::Key_Tab, Qt::ControlModifier);
+    billFormSettle();
+    QCOMPARE(w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex(), tab);
+    answers.clear();
+    TypedKeys::press(tab == 1 ? Qt::Key_1 : Qt::Key_D, Qt::AltModifier);
+    billFormSettle();
+    const QString billAfter = StoredBillRows::rows(bill, StoredBillRows::renewed());
+    const QString returnAfter = StoredBillRows::rows(carried, StoredBillRows::renewed());
+    if (!refusal.isEmpty()) {
+        QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), refusal);
+        QVERIFY2(StoredBillRows::changed(billBefore, billAfter).isEmpty(),
+                 qPrintable(StoredBillRows::changed(billBefore, billAfter)));
+        QVERIFY2(StoredBillRows::changed(returnBefore, returnAfter).isEmpty(),
+                 qPrintable(StoredBillRows::changed(returnBefore, returnAfter)));
+        return;
+    }
+    QCOMPARE(answers.count() > 0 ? answers.shown().first().text : QString(),
+             tab == 1 ? QString("Are you sure to Delete Sales Return Entry?")
+                      : QString("Are you sure to delete the bill?"));
+    // The return is gone with everything it posted, either way.
+    QVERIFY2(StoredBillRows::changed(none, returnAfter).isEmpty(),
+             qPrintable(StoredBillRows::changed(none, returnAfter)));
+    if (billChanged == QLatin1String("gone")) {
+        QVERIFY2(StoredBillRows::changed(none, billAfter).isEmpty(),
+                 qPrintable(StoredBillRows::changed(none, billAfter)));
+        return;
+    }
+    // The link's figure is the return's key: compared by name.
+    QString changed = StoredBillRows::changed(billBefore, billAfter);
+    changed.replace(QStringLiteral("LinkId=%1").arg(carried), QStringLiteral("LinkId"));
+    QCOMPARE(changed, billChanged);
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
+    QCOMPARE(w.attachedSheet()->rows()->lineCount(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstSalesBillForm)

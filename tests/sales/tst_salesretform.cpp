@@ -580,22 +580,37 @@ void TstSalesRetForm::copySavedUnderTheNextFreeNumber()
 
 // A return the two-in-one form saved with its bill is the pair's: this form shows it, refuses Edit
 // (naming the two-in-one form and how to choose it) and so never gives it a bill-wise item of its
-// own, which the pair never writes; Delete stays. Where the Sales Invoice menu opens the short
-// two-in-one form, that form is the one named.
+// own, which the pair never writes; Delete stays. The form named keeps the pair as it was saved: a
+// return with a voucher of its own the two-in-one form without salesman or, where the Sales Invoice
+// menu opens it, the short form; a return netted off the bill's voucher the form that nets it.
 void TstSalesRetForm::pairReturnRefused_data()
 {
     QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("netted");
     QTest::addColumn<QString>("place");
-    QTest::newRow("no form chosen") << QString()
-                                    << QString("the two-in-one Sales Invoice form (Utilities › Entry Form "
-                                               "Setting › Sales Invoice › Sales Invoice (2 in one))");
+    QTest::newRow("no form chosen")
+        << QString() << false
+        << QString(
+               "the two-in-one Sales Invoice form without salesman (Utilities › Entry Form Setting › Sales "
+               "Invoice › Sales Invoice (2 in one) - without salesman)");
     QTest::newRow("the short form chosen")
-        << QString("frmSalNRetWm") << QString("the short two-in-one Sales Invoice form");
+        << QString("frmSalNRetWm") << false << QString("the short two-in-one Sales Invoice form");
+    QTest::newRow("netted, no form chosen")
+        << QString() << true
+        << QString(
+               "the two-in-one Sales Invoice form (Utilities › Entry Form Setting › Sales Invoice › Sales "
+               "Invoice (2 in one))");
+    QTest::newRow("netted, the short form chosen")
+        << QString("frmSalNRetWm") << true
+        << QString(
+               "the two-in-one Sales Invoice form (Utilities › Entry Form Setting › Sales Invoice › Sales "
+               "Invoice (2 in one))");
 }
 
 void TstSalesRetForm::pairReturnRefused()
 {
     QFETCH(QString, choice);
+    QFETCH(bool, netted);
     QFETCH(QString, place);
     // The menu's choice lasts only for the row.
     const auto unchosen = qScopeGuard([] {
@@ -612,15 +627,25 @@ void TstSalesRetForm::pairReturnRefused()
     const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
     const Entry::Context ctx = Entry::sessionContext();
     const auto round = [](double a) { return a; };
-    const Entry::Profile p = Sales::twoInOneProfile(Sales::TwoInOne::Full);
+    const Entry::Profile p = Sales::twoInOneProfile(netted ? Sales::TwoInOne::Netted : Sales::TwoInOne::Full);
     const Entry::DocumentKind kind = Entry::documentKind(p);
     const Entry::DocumentKind returnKind = Entry::documentKind(*p.attached);
-    // The bill of 3 rice @ 70.00 on credit, its return of 1 @ 10.00 netted into it.
+    // The bill of 3 rice @ 70.00 on credit, its return of 1 @ 10.00 saved with it: beside it, or
+    // taken off its gross by the form that nets it.
     Entry::ProfileDocument bill = ProfileDocuments::document(
         p, prefix, 1, QDate(2024, 6, 10), kReturnFormParty, {.count = 1, .qty = 3, .product = 160});
     ProfileDocuments::setTaxedLines(p, bill, {{160, 3, 70, 0}}, round);
     const Entry::ProfileDocument carried = ProfileDocuments::document(
         *p.attached, prefix, 1, QDate(2024, 6, 10), kReturnFormParty, {.count = 1, .qty = 1, .product = 160});
+    if (netted) {
+        Documents::ItemLine l;
+        l.qty = 3;
+        l.rate = 70;
+        l.amount = l.subTot = l.totAmount = 210;
+        bill.footer.attachedNet = carried.footer.net;
+        bill.footer.typed = -1;
+        Entry::calcFooter(p, {l}, bill.footer, round);
+    }
     const Entry::PairResult saved = Entry::savePair(
         cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, bill), returnKind,
         Entry::saveRequest(*p.attached, returnKind, ctx, cn, carried), [](BillWise::Proposal& proposal) {

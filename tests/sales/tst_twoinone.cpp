@@ -506,7 +506,7 @@ void TstTwoInOne::billAndReturnAtTheKeyboard()
     returnGrid->setCurrentIndex(returnGrid->model()->index(0, 1));
     twoInOneType(QStringLiteral("R2\r"));
     Documents::GridRows& returned = *w->attachedSheet()->rows();
-    QCOMPARE(twoInOneLine(returned, 0), QString("1|R2|Sona Masuri|0.00|1.00|30.00|30.00|||30.00|161"));
+    QCOMPARE(twoInOneLine(returned, 0), QString("1|R2|Sona Masuri|0.00|1.00|30.00|30.00|||30.00|161|"));
     const QStringList bill{QStringLiteral("LblGross"),     QStringLiteral("TxtRate1"),
                            QStringLiteral("TxtVal1"),      QStringLiteral("LblNet"),
                            QStringLiteral("lblSalRetAmt"), QStringLiteral("lblAmtPay")};
@@ -1374,8 +1374,8 @@ void TstTwoInOne::returnCopiedFromAnOldBill()
     const Documents::GridRows& returned = *w->attachedSheet()->rows();
     QCOMPARE(returned.rowCount(), 4);
     QCOMPARE(twoInOneLine(returned, 0),
-             QString("1|R1|Basmati Rice||2.00|50.00|100.00|10.00|10.00|90.00|160"));
-    QCOMPARE(twoInOneLine(returned, 1), QString("2|R2|Sona Masuri||1.00|32.00|32.00|0.00|0.00|32.00|161"));
+             QString("1|R1|Basmati Rice||2.00|50.00|100.00|10.00|10.00|90.00|160|0"));
+    QCOMPARE(twoInOneLine(returned, 1), QString("2|R2|Sona Masuri||1.00|32.00|32.00|0.00|0.00|32.00|161|0"));
     QCOMPARE(returned.text(3, 0), QString("4"));
     QCOMPARE(twoInOneTexts(w.get(), {"TxtRate1R", "TxtVal1R", "LblGrossR", "TxtBillNo", "LblParty"}),
              QString("5.00 11.10 212.00 ob12 ") +
@@ -1455,8 +1455,9 @@ void TstTwoInOne::oldBillHoldingItsTaxNotCopied_data()
         "Make its return in the Sales Invoice window.|Validation Message");
     QTest::newRow("full, tax inside") << "frmSalNRet" << 41 << 1 << refused.arg(41) << "|";
     QTest::newRow("netted, tax inside") << "frmSalNRetNew" << 42 << 1 << refused.arg(42) << "|";
-    QTest::newRow("full, tax added") << "frmSalNRet" << 43 << 0 << ""
-                                     << "1|R1|Basmati Rice||10.00|100.00|1000.00|0.00|0.00|1000.00|160|GUP01";
+    QTest::newRow("full, tax added")
+        << "frmSalNRet" << 43 << 0 << ""
+        << "1|R1|Basmati Rice||10.00|100.00|1000.00|0.00|0.00|1000.00|160|0|GUP01";
 }
 
 void TstTwoInOne::oldBillHoldingItsTaxNotCopied()
