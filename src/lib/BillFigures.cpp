@@ -134,6 +134,10 @@ unsigned formsHolding(Part part)
         // The forms that post the lines' discounts from the lines; the others net them into the
         // sales account's line.
         return LineTaxForm | CashMemo;
+    case Part::LineDiscountInSales:
+        // The forms that net the lines' discounts into the sales account's line; the sales window
+        // posts them apart, as the forms above do.
+        return Classic | Card | kTwoInOnes;
     case Part::ChargesApart:
         return kEveryForm & ~unsigned(ReducedTwoInOne);
     case Part::ChargesInSales:
@@ -147,7 +151,9 @@ WindowHold windowHolding(Part part)
 {
     if (const Figure* f = figureOf(part))
         return f->window;
-    return part == Part::CardPayment || part == Part::ChargesInSales ? WindowHold::Never : WindowHold::Always;
+    return part == Part::CardPayment || part == Part::ChargesInSales || part == Part::LineDiscountInSales
+               ? WindowHold::Never
+               : WindowHold::Always;
 }
 
 Amounts read(const QSqlDatabase& cnYear, qint64 spId)
