@@ -17,6 +17,7 @@
 #include "LibRG.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
+#include "ProfileDocuments.h"
 #include "SalesBillProfile.h"
 #include "SalesGrid.h"
 #include "SalesInvoiceChoice.h"
@@ -46,6 +47,8 @@ constexpr qint64 kFiguresParty = 170;
 constexpr qint64 kFiguresRice = 180;
 constexpr qint64 kFiguresDiscount = 300;
 constexpr qint64 kFiguresTax = 301;
+// Added to a row's form: the bill the row shows was saved by the classic form, not the sales window.
+constexpr int kFiguresByClassic = 1 << 16;
 
 void figuresSettle()
 {
@@ -118,16 +121,28 @@ BillWise::Outcome figuresOnAccount(BillWise::Proposal& p)
     return BillWise::Outcome::OnAccount;
 }
 
+// Whether the sales window writes the figure: every one but the third line discount, a column the
+// window always writes as 0 (only the purchase windows fill it).
+bool figuresWindowWrites(const BillFigures::Figure& f)
+{
+    return f.part != BillFigures::Part::ThirdLineDiscount;
+}
+
 // The same bill as the sales window saves it, with its voucher and the party's bill-wise item: 1
-// rice at 100.00 holding the one figure at 10 %, 10.00, a figure that some bill form holds (its
-// line discount, its line's tax with the window's tax on each line, the bill's discount, tax,
-// addition or deduction); its key.
+// rice at 100.00 holding the one figure at 10 %, 10.00, under the window's settings that show it
+// (its line's tax with the tax on each line, the second discount with its columns shown, the
+// admin charge with the tax on each line at rates that hold it, inside the 100.00); its key.
 qint64 figuresSavedBill(const QString& prefix, const BillFigures::Figure& f)
 {
     const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
     SalesSave::Document doc;
     doc.docId = Sales::kSalesInvoice;
-    doc.settings.intTaxPlace = f.part == BillFigures::Part::LineTax ? 2 : 1;
+    const bool adminCharge = f.part == BillFigures::Part::AdminCharge;
+    doc.settings.intTaxPlace = f.part == BillFigures::Part::LineTax || adminCharge ? 2 : 1;
+    if (adminCharge)
+        doc.settings.intTaxPickMode = 3;
+    if (f.part == BillFigures::Part::SecondLineDiscount)
+        doc.settings.intShowDisc2 = 1;
     doc.header.prefix = prefix;
     doc.header.docNo = 1;
     doc.header.date = QDate(2024, 5, 10);
@@ -167,14 +182,108 @@ qint64 figuresSavedBill(const QString& prefix, const BillFigures::Figure& f)
         doc.footer.loRate = 10;
         doc.footer.loVal = 10;
         break;
+    case BillFigures::Part::SecondLineDiscount:
+        SalesSaveFixture::set(line, SalesGrid::kDisc2Rate, 10);
+        SalesSaveFixture::set(line, SalesGrid::kDisc2Value, 10);
+        doc.footer.gross = 90;
+        break;
+    case BillFigures::Part::Excise:
+        SalesSaveFixture::set(line, SalesGrid::kExciseRate, 10);
+        SalesSaveFixture::set(line, SalesGrid::kExciseValue, 10);
+        doc.footer.gross = 110;
+        break;
+    case BillFigures::Part::EducationCess:
+        SalesSaveFixture::set(line, SalesGrid::kEcRate, 10);
+        SalesSaveFixture::set(line, SalesGrid::kEcValue, 10);
+        doc.footer.gross = 110;
+        break;
+    case BillFigures::Part::HigherEducationCess:
+        SalesSaveFixture::set(line, SalesGrid::kHECessRate, 10);
+        SalesSaveFixture::set(line, SalesGrid::kHECessValue, 10);
+        doc.footer.gross = 110;
+        break;
+    case BillFigures::Part::Addition:
+        SalesSaveFixture::set(line, SalesGrid::kAddRate, 10);
+        SalesSaveFixture::set(line, SalesGrid::kAddValue, 10);
+        doc.footer.gross = 110;
+        break;
+    case BillFigures::Part::AdminCharge:
+        // Inside the rate, as the tax would be: the net stays 100.00.
+        SalesSaveFixture::set(line, SalesGrid::kAdminCharge, 10);
+        line[SalesGrid::kTaxTypeId] = QStringLiteral("1");
+        break;
+    case BillFigures::Part::Surcharge:
+        doc.footer.mandiTax = 10;
+        break;
+    case BillFigures::Part::Tot:
+        doc.footer.trptRate = 10;
+        doc.footer.trptVal = 10;
+        break;
+    case BillFigures::Part::Advance:
+        doc.footer.advance = 10;
+        break;
+    case BillFigures::Part::AdvanceFreight:
+        doc.footer.advFreight = 10;
+        break;
     default:
         qWarning("no window bill for %s", f.column.data());
         return 0;
     }
-    doc.footer.net = 100 + f.sign * 10;
+    doc.footer.net = adminCharge ? 100 : 100 + f.sign * 10;
     doc.lines << line;
     doc.footer.totalQty = 1;
     return SalesSaveStore::save(cn, doc, Entry::sessionContext(), figuresOnAccount).spId;
+}
+
+// The bill as the classic form saves it: 1 rice at 100.00 less 10 % off the line, 10.00, which the
+// form nets into the sales account's line (net 90.00); its key.
+qint64 figuresClassicBill(const QString& prefix)
+{
+    const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
+    const Entry::Context ctx = Entry::sessionContext();
+    const Entry::Profile p = Sales::salesBillProfile();
+    const Entry::DocumentKind kind = Entry::documentKind(p);
+    Entry::ProfileDocument d = ProfileDocuments::document(p, prefix, 1, QDate(2024, 5, 10), kFiguresParty,
+                                                          {.count = 1, .qty = 1, .product = kFiguresRice});
+    QStringList& cells = d.lines[0];
+    cells[p.column(Entry::kRateKey)] = QStringLiteral("100.00");
+    cells[p.column(QLatin1StringView("amount"))] = QStringLiteral("100.00");
+    cells[p.column(QLatin1StringView("discRate"))] = QStringLiteral("10.00");
+    cells[p.column(QLatin1StringView("discValue"))] = QStringLiteral("10.00");
+    cells[p.column(Entry::kTotalKey)] = QStringLiteral("90.00");
+    Documents::ItemLine l;
+    l.qty = 1;
+    l.rate = l.amount = 100;
+    l.discRate = l.discValue = 10;
+    l.subTot = l.totAmount = 90;
+    d.footer.typed = -1;
+    Entry::calcFooter(p, {l}, d.footer);
+    d.taxKind = 1;
+    const Entry::SaveResult r =
+        Entry::save(cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, d), figuresOnAccount);
+    if (r.outcome != Entry::Outcome::Saved)
+        qWarning("%s", qPrintable(r.refusal.text));
+    return r.written.id;
+}
+
+// What the bill's voucher made of its figure, part of the bill too: the company posts the
+// discounts and the tax to accounts of their own (the window the lines' discounts too, the classic
+// form nets them into the sales account's line), everything else in the sales account's line; a
+// bill saved at rates that hold the tax records so.
+QList<BillFigures::Part> figuresPosted(const BillFigures::Figure& f, bool byClassic)
+{
+    using enum BillFigures::Part;
+    if (byClassic)
+        return {LineDiscountInSales};
+    QList<BillFigures::Part> posted;
+    if (f.part == LineDiscount)
+        posted << LineDiscountApart;
+    if (f.part == LineDiscount || f.part == SecondLineDiscount || f.part == LineTax || f.part == FooterTax ||
+        f.part == FooterDiscount)
+        posted << ChargesApart;
+    if (f.part == AdminCharge)
+        posted << TaxInsideRates;
+    return posted;
 }
 
 // The figure's column as stored, and the bill's net.
@@ -388,40 +497,83 @@ void TstBillFigureForms::figureOnEveryForm_data()
         for (const auto& [form, name] : forms)
             QTest::addRow("%s, %s form", list[i].column.data(), name) << i << int(form);
     }
+    // A bill the classic form saved with a discount on its line, shown on every form and in the sales
+    // window (the form none, its tax in the footer).
+    const int discount = int(
+        std::find_if(list.cbegin(), list.cend(),
+                     [](const BillFigures::Figure& f) { return f.part == BillFigures::Part::LineDiscount; }) -
+        list.cbegin());
+    for (const auto& [form, name] : forms)
+        QTest::addRow("Disc1Val saved by the classic form, %s form", name)
+            << discount << (int(form) | kFiguresByClassic);
+    QTest::addRow("Disc1Val saved by the classic form, sales window")
+        << discount << (int(BillFigures::NoForm) | kFiguresByClassic);
 }
 
 void TstBillFigureForms::figureOnEveryForm()
 {
     QFETCH(int, figure);
     QFETCH(int, form);
+    const bool byClassic = form & kFiguresByClassic;
+    form &= ~kFiguresByClassic;
     static int rowNumber = 0;
     ++rowNumber;
     const QString prefix = QStringLiteral("F%1").arg(rowNumber);
     const BillFigures::Figure& f = BillFigures::figures().at(figure);
-    // A bill a form may save is one the program saved, with its books; one no form holds is refused
-    // before anything is written.
-    const qint64 bill = f.forms & unsigned(form) ? figuresSavedBill(prefix, f) : figuresBill(prefix, f);
+    // Each bill is one the program saved, with its books: by the sales window, or the classic form
+    // where the row says so. A figure no window writes is built as stored and only ever refused.
+    const bool saved = byClassic || figuresWindowWrites(f);
+    const qint64 bill = byClassic ? figuresClassicBill(prefix)
+                        : saved   ? figuresSavedBill(prefix, f)
+                                  : figuresBill(prefix, f);
     QVERIFY(bill > 0);
     const QString before = figuresStored(bill, f);
+    // The bill holds the figure at 10.00, whoever wrote it; one the program saved, a voucher of its net.
+    QCOMPARE(before.section(QLatin1Char(' '), 0, 0).toDouble(), 10.0);
+    if (saved)
+        QCOMPARE(db::scalar(g().cnYear,
+                            "select f.DocAmt from File1 f join MdlsDefM m on m.EngnFrTrnId = f.File1Id and "
+                            "m.EngnId = 1 and m.MdlId = 2 where m.MdlFrTrnId = ?",
+                            {bill})
+                     .toDouble(),
+                 LibRG::GetDocNetAmount(bill, g().cnYear));
     // Every stored row of the bill, every column: a form that holds the figure keeps the party's
     // voucher and bill-wise item as they were, not only the figure and the net.
     const QString rows = StoredBillRows::withCarried(bill);
-    // What the window's voucher made of the figure is part of the bill too: a form that would post
-    // it otherwise has no place for it. The company posts the discounts and the tax to accounts of
-    // their own, the addition and deduction in the sales account's line.
-    QList<BillFigures::Part> posted;
-    if (f.forms & unsigned(form)) {
-        if (f.part == BillFigures::Part::LineDiscount)
-            posted << BillFigures::Part::LineDiscountApart;
-        if (f.part != BillFigures::Part::AddOther && f.part != BillFigures::Part::LessOther)
-            posted << BillFigures::Part::ChargesApart;
-    }
+    // What the bill's voucher made of the figure is part of the bill too: a form that would post it
+    // otherwise has no place for it.
+    const QList<BillFigures::Part> posted = saved ? figuresPosted(f, byClassic) : QList<BillFigures::Part>();
+    Sales::InvoiceSettings window;
+    window.intTaxPlace = 1;
+    const auto holds = [form, &window](BillFigures::Part part) {
+        return form == BillFigures::NoForm ? Entry::heldParts(window).contains(part)
+                                           : bool(BillFigures::formsHolding(part) & unsigned(form));
+    };
     QList<BillFigures::Part> refused;
-    if (!(f.forms & unsigned(form)))
-        refused << f.part;
-    for (const BillFigures::Part part : std::as_const(posted))
-        if (!(BillFigures::formsHolding(part) & unsigned(form)))
+    for (const BillFigures::Part part : QList<BillFigures::Part>{f.part} + posted)
+        if (!holds(part))
             refused << part;
+    const QString refusal =
+        QStringLiteral("This bill holds ") + figuresPartName(refused) + QStringLiteral(",");
+    if (form == BillFigures::NoForm) {
+        figuresChooseWindow(1, false);
+        {
+            // Shown with its net as stored.
+            const FiguresWindow w = figuresWindow(m_db, bill);
+            QVERIFY(w);
+            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(),
+                     QString::number(LibRG::GetDocNetAmount(bill, g().cnYear), 'f', 2));
+        }
+        const QString said = figuresWindowEdit(m_db, bill);
+        if (refused.isEmpty())
+            QCOMPARE(said, QString());
+        else
+            QVERIFY2(said.startsWith(refusal), qPrintable(said));
+        QCOMPARE(figuresStored(bill, f), before);
+        QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
+                 qPrintable(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill))));
+        return;
+    }
     const Entry::Profile p = figuresForm(BillFigures::Form(form));
     MsgRecorder answers;
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
@@ -440,9 +592,7 @@ void TstBillFigureForms::figureOnEveryForm()
     figuresSettle();
     if (!refused.isEmpty()) {
         const QString said = answers.count() > 0 ? answers.last().text : QString();
-        QVERIFY2(said.startsWith(QStringLiteral("This bill holds ") + figuresPartName(refused) +
-                                 QStringLiteral(",")),
-                 qPrintable(said));
+        QVERIFY2(said.startsWith(refusal), qPrintable(said));
         QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
         QCOMPARE(figuresStored(bill, f), before);
         QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
