@@ -17,6 +17,7 @@
 #include "LibRG.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
+#include "PostingDefinitions.h"
 #include "ProfileDocuments.h"
 #include "SalesBillProfile.h"
 #include "SalesGrid.h"
@@ -235,15 +236,15 @@ qint64 figuresSavedBill(const QString& prefix, const BillFigures::Figure& f)
     return SalesSaveStore::save(cn, doc, Entry::sessionContext(), figuresOnAccount).spId;
 }
 
-// The bill as the classic form saves it: 1 rice at 100.00 less 10 % off the line, 10.00, which the
-// form nets into the sales account's line (net 90.00); its key.
-qint64 figuresClassicBill(const QString& prefix)
+// The bill as the classic form saves it on the date: 1 rice at 100.00 less 10 % off the line, 10.00,
+// which the form nets into the sales account's line (net 90.00); its key.
+qint64 figuresClassicBill(const QString& prefix, const QDate& date)
 {
     const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
     const Entry::Context ctx = Entry::sessionContext();
     const Entry::Profile p = Sales::salesBillProfile();
     const Entry::DocumentKind kind = Entry::documentKind(p);
-    Entry::ProfileDocument d = ProfileDocuments::document(p, prefix, 1, QDate(2024, 5, 10), kFiguresParty,
+    Entry::ProfileDocument d = ProfileDocuments::document(p, prefix, 1, date, kFiguresParty,
                                                           {.count = 1, .qty = 1, .product = kFiguresRice});
     QStringList& cells = d.lines[0];
     cells[p.column(Entry::kRateKey)] = QStringLiteral("100.00");
@@ -372,6 +373,31 @@ QString figuresWindowEdit(TestDb& db, qint64 bill)
     return answers.count() > 0 ? QStringLiteral("saved: ") + answers.last().text : QString();
 }
 
+// What the form says to Edit of the bill and, where it takes it, to Save: the refusal ("" none), or
+// why the bill was not saved.
+QString figuresFormEdit(const Entry::Profile& p, qint64 bill)
+{
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(p, bill);
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w))
+        return QStringLiteral("not shown");
+    answers.clear();
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    figuresSettle();
+    if (w.state() != Entry::DocumentState::Editing)
+        return answers.count() > 0 ? answers.last().text : QStringLiteral("refused without a word");
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    figuresSettle();
+    if (w.state() != Entry::DocumentState::Opened)
+        return QStringLiteral("not saved: ") + (answers.count() > 0 ? answers.last().text : QString());
+    return answers.count() > 0 ? QStringLiteral("saved: ") + answers.last().text : QString();
+}
+
 } // namespace
 
 class TstBillFigureForms : public QObject
@@ -393,6 +419,8 @@ private Q_SLOTS:
     void secondDiscountHeldWhileShown();
     void figureInTheWindow_data();
     void figureInTheWindow();
+    void lineDiscountWithoutAnAccount_data();
+    void lineDiscountWithoutAnAccount();
 
 private:
     TestDb m_db;
@@ -498,7 +526,7 @@ void TstBillFigureForms::figureOnEveryForm_data()
             QTest::addRow("%s, %s form", list[i].column.data(), name) << i << int(form);
     }
     // A bill the classic form saved with a discount on its line, shown on every form and in the sales
-    // window (the form none, its tax in the footer).
+    // window (the form none).
     const int discount = int(
         std::find_if(list.cbegin(), list.cend(),
                      [](const BillFigures::Figure& f) { return f.part == BillFigures::Part::LineDiscount; }) -
@@ -523,7 +551,7 @@ void TstBillFigureForms::figureOnEveryForm()
     // Each bill is one the program saved, with its books: by the sales window, or the classic form
     // where the row says so. A figure no window writes is built as stored and only ever refused.
     const bool saved = byClassic || figuresWindowWrites(f);
-    const qint64 bill = byClassic ? figuresClassicBill(prefix)
+    const qint64 bill = byClassic ? figuresClassicBill(prefix, QDate(2024, 5, 10))
                         : saved   ? figuresSavedBill(prefix, f)
                                   : figuresBill(prefix, f);
     QVERIFY(bill > 0);
@@ -543,11 +571,14 @@ void TstBillFigureForms::figureOnEveryForm()
     // What the bill's voucher made of the figure is part of the bill too: a form that would post it
     // otherwise has no place for it.
     const QList<BillFigures::Part> posted = saved ? figuresPosted(f, byClassic) : QList<BillFigures::Part>();
-    Sales::InvoiceSettings window;
-    window.intTaxPlace = 1;
-    const auto holds = [form, &window](BillFigures::Part part) {
-        return form == BillFigures::NoForm ? Entry::heldParts(window).contains(part)
-                                           : bool(BillFigures::formsHolding(part) & unsigned(form));
+    // What the sales window holds of these bills does not hang on where it puts the tax.
+    Sales::InvoiceSettings footerTax, lineTax;
+    footerTax.intTaxPlace = 1;
+    lineTax.intTaxPlace = 2;
+    const auto holds = [form, &footerTax, &lineTax](BillFigures::Part part) {
+        return form == BillFigures::NoForm
+                   ? Entry::heldParts(footerTax).contains(part) && Entry::heldParts(lineTax).contains(part)
+                   : bool(BillFigures::formsHolding(part) & unsigned(form));
     };
     QList<BillFigures::Part> refused;
     for (const BillFigures::Part part : QList<BillFigures::Part>{f.part} + posted)
@@ -556,7 +587,8 @@ void TstBillFigureForms::figureOnEveryForm()
     const QString refusal =
         QStringLiteral("This bill holds ") + figuresPartName(refused) + QStringLiteral(",");
     if (form == BillFigures::NoForm) {
-        figuresChooseWindow(1, false);
+        // The window chosen with its tax on each line, as it reads an untouched setting.
+        figuresChooseWindow(2, false);
         {
             // Shown with its net as stored.
             const FiguresWindow w = figuresWindow(m_db, bill);
@@ -751,6 +783,51 @@ void TstBillFigureForms::figureInTheWindow()
                                  QStringLiteral(",")),
                  qPrintable(said));
     QCOMPARE(figuresStored(bill, f), before);
+}
+
+// Where the posting definition gives the discount no account of its own, the sales window and the
+// line-tax form net a bill's line discount into the sales account's line as the classic form does:
+// they hold the classic form's bill, and Edit and Save with nothing changed keep every stored row.
+void TstBillFigureForms::lineDiscountWithoutAnAccount_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::newRow("sales window") << int(BillFigures::NoForm);
+    QTest::newRow("line tax form") << int(BillFigures::LineTaxForm);
+}
+
+void TstBillFigureForms::lineDiscountWithoutAnAccount()
+{
+    QFETCH(int, form);
+    // From June the company posts only the VAT to an account of its own, as the posting setting
+    // window saves it.
+    PostingDefs::Accounts accounts(PostingDefs::amountKinds().size(), 0);
+    for (qsizetype i = 0; i < accounts.size(); ++i)
+        if (PostingDefs::amountKinds().at(i).valType == 2 &&
+            QLatin1String(PostingDefs::amountKinds().at(i).sTaxType) == "1")
+            accounts[i] = kFiguresTax;
+    PostingDefs::save(g().cnSet, g().intCompId, g().intYearId, Sales::kSalesInvoice, QDate(2024, 6, 1),
+                      accounts);
+    static int rowNumber = 0;
+    const QString prefix = QStringLiteral("N%1").arg(++rowNumber);
+    const qint64 bill = figuresClassicBill(prefix, QDate(2024, 6, 10));
+    QVERIFY(bill > 0);
+    const char* posted =
+        "select coalesce(f.ChqNo, ''), f.Amt from File2 f join MdlsDefM m on m.EngnFrTrnId = "
+        "f.File1Id and m.EngnId = 1 and m.MdlId = 2 where m.MdlFrTrnId = ? order by f.File2Id";
+    // The sales account's line takes the bill's net, 90.00.
+    QCOMPARE(TestData::rowsText(g().cnYear, posted, {bill}), QString("|90"));
+    const QString rows = StoredBillRows::withCarried(bill);
+    // The window chosen with its tax on each line, as it reads an untouched setting; the bill
+    // carries no tax.
+    if (form == BillFigures::NoForm)
+        figuresChooseWindow(2, false);
+    const QString said = form == BillFigures::NoForm
+                             ? figuresWindowEdit(m_db, bill)
+                             : figuresFormEdit(figuresForm(BillFigures::Form(form)), bill);
+    QCOMPARE(said, QString());
+    QCOMPARE(TestData::rowsText(g().cnYear, posted, {bill}), QString("|90"));
+    QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
+             qPrintable(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill))));
 }
 
 ZENTAVO_TEST_MAIN(TstBillFigureForms)
