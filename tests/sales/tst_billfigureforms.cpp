@@ -2,9 +2,9 @@
 // one figure, shown in each sales bill form, is refused Edit with a message naming the figure where
 // the list gives the form no place for it, and is edited and saved where it does, every stored row
 // and column of the bill, its voucher and bill-wise item as they were; what the bill's voucher
-// posted apart from the sales account is part of the bill too. A refusal names every form or window
-// that holds the bill, the one the Sales Invoice menu opens now first, the others with the way to
-// choose them, whichever form the company chose.
+// posted apart from the sales account, or netted into its line, is part of the bill too. A refusal
+// names every form or window that holds the bill, the one the Sales Invoice menu opens now first,
+// the others with the way to choose them, whichever form the company chose.
 #include "BillFigures.h"
 #include "BillParts.h"
 #include "BillWise.h"
@@ -506,7 +506,10 @@ void TstBillFigureForms::listAgreesWithTheForms()
              p.debit == Entry::DebitAccount::CashCardOrCredit);
 }
 
-// Each figure of the list on each of the bill forms, the short two-in-one form among them.
+// Each figure of the list on each of the bill forms, the short two-in-one form among them, on a
+// bill the sales window saved; and the classic form's bill with a line discount on each form and
+// in the window. The form column: the form's bits (none for the window), kFiguresByClassic added
+// where the classic form saved the bill.
 void TstBillFigureForms::figureOnEveryForm_data()
 {
     QTest::addColumn<int>("figure");
