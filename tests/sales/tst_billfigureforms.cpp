@@ -40,7 +40,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -122,6 +124,35 @@ BillWise::Outcome figuresOnAccount(BillWise::Proposal& p)
     return BillWise::Outcome::OnAccount;
 }
 
+// The sales window's grid columns of a line figure typed as a rate and its value: the second
+// discount, the duties and the Add% value.
+struct FiguresLineCells
+{
+    BillFigures::Part part;
+    int rate;
+    int value;
+};
+constexpr FiguresLineCells kFiguresLineCells[] = {
+    {BillFigures::Part::SecondLineDiscount, SalesGrid::kDisc2Rate, SalesGrid::kDisc2Value},
+    {BillFigures::Part::Excise, SalesGrid::kExciseRate, SalesGrid::kExciseValue},
+    {BillFigures::Part::EducationCess, SalesGrid::kEcRate, SalesGrid::kEcValue},
+    {BillFigures::Part::HigherEducationCess, SalesGrid::kHECessRate, SalesGrid::kHECessValue},
+    {BillFigures::Part::Addition, SalesGrid::kAddRate, SalesGrid::kAddValue}};
+
+// The sales window's footer boxes of a figure of the bill: its rate (none where it has none) and
+// its value.
+struct FiguresFooterBoxes
+{
+    BillFigures::Part part;
+    double SalesSave::Footer::*rate;
+    double SalesSave::Footer::*value;
+};
+constexpr FiguresFooterBoxes kFiguresFooterBoxes[] = {
+    {BillFigures::Part::Surcharge, nullptr, &SalesSave::Footer::mandiTax},
+    {BillFigures::Part::Tot, &SalesSave::Footer::trptRate, &SalesSave::Footer::trptVal},
+    {BillFigures::Part::Advance, nullptr, &SalesSave::Footer::advance},
+    {BillFigures::Part::AdvanceFreight, nullptr, &SalesSave::Footer::advFreight}};
+
 // Whether the sales window writes the figure: every one but the third line discount, a column the
 // window always writes as 0 (only the purchase windows fill it).
 bool figuresWindowWrites(const BillFigures::Figure& f)
@@ -183,52 +214,29 @@ qint64 figuresSavedBill(const QString& prefix, const BillFigures::Figure& f)
         doc.footer.loRate = 10;
         doc.footer.loVal = 10;
         break;
-    case BillFigures::Part::SecondLineDiscount:
-        SalesSaveFixture::set(line, SalesGrid::kDisc2Rate, 10);
-        SalesSaveFixture::set(line, SalesGrid::kDisc2Value, 10);
-        doc.footer.gross = 90;
-        break;
-    case BillFigures::Part::Excise:
-        SalesSaveFixture::set(line, SalesGrid::kExciseRate, 10);
-        SalesSaveFixture::set(line, SalesGrid::kExciseValue, 10);
-        doc.footer.gross = 110;
-        break;
-    case BillFigures::Part::EducationCess:
-        SalesSaveFixture::set(line, SalesGrid::kEcRate, 10);
-        SalesSaveFixture::set(line, SalesGrid::kEcValue, 10);
-        doc.footer.gross = 110;
-        break;
-    case BillFigures::Part::HigherEducationCess:
-        SalesSaveFixture::set(line, SalesGrid::kHECessRate, 10);
-        SalesSaveFixture::set(line, SalesGrid::kHECessValue, 10);
-        doc.footer.gross = 110;
-        break;
-    case BillFigures::Part::Addition:
-        SalesSaveFixture::set(line, SalesGrid::kAddRate, 10);
-        SalesSaveFixture::set(line, SalesGrid::kAddValue, 10);
-        doc.footer.gross = 110;
-        break;
     case BillFigures::Part::AdminCharge:
         // Inside the rate, as the tax would be: the net stays 100.00.
         SalesSaveFixture::set(line, SalesGrid::kAdminCharge, 10);
         line[SalesGrid::kTaxTypeId] = QStringLiteral("1");
         break;
-    case BillFigures::Part::Surcharge:
-        doc.footer.mandiTax = 10;
-        break;
-    case BillFigures::Part::Tot:
-        doc.footer.trptRate = 10;
-        doc.footer.trptVal = 10;
-        break;
-    case BillFigures::Part::Advance:
-        doc.footer.advance = 10;
-        break;
-    case BillFigures::Part::AdvanceFreight:
-        doc.footer.advFreight = 10;
-        break;
-    default:
-        qWarning("no window bill for %s", f.column.data());
-        return 0;
+    default: {
+        const auto cells = std::find_if(std::cbegin(kFiguresLineCells), std::cend(kFiguresLineCells),
+                                        [&f](const FiguresLineCells& c) { return c.part == f.part; });
+        const auto boxes = std::find_if(std::cbegin(kFiguresFooterBoxes), std::cend(kFiguresFooterBoxes),
+                                        [&f](const FiguresFooterBoxes& b) { return b.part == f.part; });
+        if (cells != std::cend(kFiguresLineCells)) {
+            SalesSaveFixture::set(line, cells->rate, 10);
+            SalesSaveFixture::set(line, cells->value, 10);
+            doc.footer.gross = 100 + f.sign * 10;
+        } else if (boxes != std::cend(kFiguresFooterBoxes)) {
+            if (boxes->rate)
+                doc.footer.*(boxes->rate) = 10;
+            doc.footer.*(boxes->value) = 10;
+        } else {
+            qWarning("no window bill for %s", f.column.data());
+            return 0;
+        }
+    }
     }
     doc.footer.net = adminCharge ? 100 : 100 + f.sign * 10;
     doc.lines << line;
