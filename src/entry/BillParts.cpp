@@ -11,6 +11,8 @@
 
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace Entry {
 
 namespace {
@@ -68,6 +70,8 @@ QString billPartName(BillPart part)
         return QStringLiteral("a card payment");
     case BillPart::LineDiscountApart:
         return QStringLiteral("a discount on its lines posted to the discount account");
+    case BillPart::LineDiscountInSales:
+        return QStringLiteral("a discount on its lines posted with the sales");
     case BillPart::ChargesApart:
         return QStringLiteral("charges posted to accounts of their own");
     case BillPart::ChargesInSales:
@@ -193,35 +197,48 @@ bool billPartFigure(const QVariant& v)
     return qAbs(v.toDouble()) >= 0.005;
 }
 
+// The accounts the posting definition in force on the saved bill's date gives the charges c, as a
+// save of the bill would look them up; none where the bill has no voucher to post by it.
+std::optional<Accounts> billPartsAccounts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
+                                          const QSqlDatabase& cnSet, qint64 spId, const Charges& c)
+{
+    if (!cnSet.isOpen())
+        return std::nullopt;
+    QSqlQuery h = db::exec(
+        cnYear,
+        QStringLiteral("select NewId, OldId, DocId, DocDate, coalesce(STaxType, '') from SP where SPId = ?"),
+        {spId});
+    if (!h.next() ||
+        !db::exists(
+            cnYear,
+            QStringLiteral("select 1 from MdlsDefM where MdlFrTrnId = ? and EngnId = 1 and MdlId = 2"),
+            {spId}))
+        return std::nullopt;
+    return findAccounts(cnSet, cnMaster, h.value(0).toInt(), h.value(1).toInt(), h.value(2).toInt(),
+                        QDate::fromString(h.value(3).toString().left(10), Qt::ISODate),
+                        h.value(4).toString().trimmed(), c);
+}
+
 // Whether the bill, its voucher posting no charge apart, holds a discount, tax, addition or deduction
 // that the posting definition in force on its date gives an account: a form that posts by the
 // definition would move it out of the sales account's line.
 bool billPartsChargesInSales(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
                              const QSqlDatabase& cnSet, qint64 spId)
 {
-    if (!cnSet.isOpen())
-        return false;
     QSqlQuery h =
         db::exec(cnYear,
-                 QStringLiteral("select NewId, OldId, DocId, DocDate, coalesce(STaxType, ''), "
-                                "coalesce(DiscVal, 0), coalesce(STaxVal, 0), coalesce(AddOthVal, 0), "
-                                "coalesce(LessOthVal, 0) from SP where SPId = ?"),
+                 QStringLiteral("select coalesce(DiscVal, 0), coalesce(STaxVal, 0), "
+                                "coalesce(AddOthVal, 0), coalesce(LessOthVal, 0) from SP where SPId = ?"),
                  {spId});
-    if (!h.next() ||
-        !db::exists(
-            cnYear,
-            QStringLiteral("select 1 from MdlsDefM where MdlFrTrnId = ? and EngnId = 1 and MdlId = 2"),
-            {spId}))
+    if (!h.next())
         return false;
     Charges c;
-    c.footerDiscount = h.value(5).toDouble();
-    c.footerTax = h.value(6).toDouble();
-    c.addOther = h.value(7).toDouble();
-    c.lessOther = h.value(8).toDouble();
-    const Accounts a = findAccounts(
-        cnSet, cnMaster, h.value(0).toInt(), h.value(1).toInt(), h.value(2).toInt(),
-        QDate::fromString(h.value(3).toString().left(10), Qt::ISODate), h.value(4).toString().trimmed(), c);
-    return a.discount.id > 0 || a.tax.id > 0 || a.addOther.id > 0 || a.lessOther.id > 0;
+    c.footerDiscount = h.value(0).toDouble();
+    c.footerTax = h.value(1).toDouble();
+    c.addOther = h.value(2).toDouble();
+    c.lessOther = h.value(3).toDouble();
+    const std::optional<Accounts> a = billPartsAccounts(cnYear, cnMaster, cnSet, spId, c);
+    return a && (a->discount.id > 0 || a->tax.id > 0 || a->addOther.id > 0 || a->lessOther.id > 0);
 }
 
 } // namespace
@@ -299,19 +316,29 @@ QList<BillPart> storedParts(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
                        "and m.MdlId = 2 where m.MdlFrTrnId = ? and trim(substr(f.ChqNo, 1, 2)) in ('6', '7', "
                        "'8', '9')"),
         {spId});
-    if (v.next() && v.value(0).toLongLong() > 0) {
+    const bool chargesApart = v.next() && v.value(0).toLongLong() > 0;
+    if (chargesApart)
         found << BillPart::ChargesApart;
-        const double lineDiscounts =
-            db::scalar(cnYear, QStringLiteral("select coalesce(sum(Disc1Val), 0) from SPDet where SpId = ?"),
-                       {spId})
-                .toDouble();
+    else if (billPartsChargesInSales(cnYear, cnMaster, cnSet, spId))
+        found << BillPart::ChargesInSales;
+    const double lineDiscounts =
+        db::scalar(cnYear, QStringLiteral("select coalesce(sum(Disc1Val), 0) from SPDet where SpId = ?"),
+                   {spId})
+            .toDouble();
+    if (billPartFigure(lineDiscounts)) {
         const double billDiscount =
             db::scalar(cnYear, QStringLiteral("select coalesce(DiscVal, 0) from SP where SPId = ?"), {spId})
                 .toDouble();
-        if (billPartFigure(lineDiscounts) && v.value(1).toDouble() - billDiscount >= 0.005)
+        // The discount line carries the lines' discounts besides the bill's; else they were netted
+        // into the sales account's line, which a form posting them from the lines would split out
+        // where the definition gives the discount an account.
+        Charges lines;
+        lines.lineDiscount = lineDiscounts;
+        if (chargesApart && v.value(1).toDouble() - billDiscount >= 0.005)
             found << BillPart::LineDiscountApart;
-    } else if (billPartsChargesInSales(cnYear, cnMaster, cnSet, spId)) {
-        found << BillPart::ChargesInSales;
+        else if (const std::optional<Accounts> a = billPartsAccounts(cnYear, cnMaster, cnSet, spId, lines);
+                 a && a->discount.id > 0)
+            found << BillPart::LineDiscountInSales;
     }
     // Rates that hold their tax matter only where a line carries tax or an admin charge: with none,
     // both readings give the same figures.

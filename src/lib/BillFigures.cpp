@@ -132,6 +132,10 @@ unsigned formsHolding(Part part)
         // The forms that post the lines' discounts from the lines; the others net them into the
         // sales account's line.
         return LineTaxForm | CashMemo;
+    case Part::LineDiscountInSales:
+        // The forms that net the lines' discounts into the sales account's line; the sales window
+        // posts them apart, as the forms above do.
+        return Classic | Card | kPairForms;
     case Part::ChargesApart:
         return kEveryForm & ~unsigned(ReducedTwoInOne);
     case Part::ChargesInSales:
@@ -149,8 +153,10 @@ WindowHold windowHolding(Part part)
 {
     if (const Figure* f = figureOf(part))
         return f->window;
-    // The window posts a return it carries with a voucher of its own.
-    return part == Part::CardPayment || part == Part::ChargesInSales || part == Part::ReturnNetted
+    // The window posts a return it carries with a voucher of its own, and the lines' discounts to the
+    // discount account.
+    return part == Part::CardPayment || part == Part::ChargesInSales || part == Part::ReturnNetted ||
+                   part == Part::LineDiscountInSales
                ? WindowHold::Never
                : WindowHold::Always;
 }

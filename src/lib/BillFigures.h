@@ -42,6 +42,8 @@ enum class Part {
     CardPayment,         // paid by card: a bank debited, the customer named apart
     LineDiscountApart,   // the lines' discounts posted to the discount account, not netted into the
                          // sales account's line
+    LineDiscountInSales, // the lines' discounts netted into the sales account's line, though the
+                         // posting definition gives the discount an account
     ChargesApart,        // a discount, tax, addition or deduction posted to an account of its own
     ChargesInSales,      // a discount, tax, addition or deduction of the bill netted into the sales
                          // account's line, though the posting definition gives it an account
@@ -107,8 +109,9 @@ const Figure* figureOf(Part part);
 // accounts of their own on every form but the short two-in-one form, which posts its whole net to
 // the sales account, and charges netted into the sales account's line only there; the lines' discounts posted
 // to the discount account only on the forms that post them from the lines (the others net them into the sales
-// account's line); a return netted off the bill's voucher only on the form that nets it, a return with a
-// voucher of its own everywhere else (each posts the bill's whole net).
+// account's line), and netted into the sales account's line only on those others; a return netted off the
+// bill's voucher only on the form that nets it, a return with a voucher of its own everywhere else (each
+// posts the bill's whole net).
 unsigned formsHolding(Part part);
 WindowHold windowHolding(Part part);
 

@@ -2,9 +2,9 @@
 // one figure, shown in each sales bill form, is refused Edit with a message naming the figure where
 // the list gives the form no place for it, and is edited and saved where it does, every stored row
 // and column of the bill, its voucher and bill-wise item as they were; what the bill's voucher
-// posted apart from the sales account is part of the bill too. A refusal names every form or window
-// that holds the bill, the one the Sales Invoice menu opens now first, the others with the way to
-// choose them, whichever form the company chose.
+// posted apart from the sales account, or netted into its line, is part of the bill too. A refusal
+// names every form or window that holds the bill, the one the Sales Invoice menu opens now first,
+// the others with the way to choose them, whichever form the company chose.
 #include "BillFigures.h"
 #include "BillParts.h"
 #include "BillWise.h"
@@ -17,6 +17,8 @@
 #include "LibRG.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
+#include "PostingDefinitions.h"
+#include "ProfileDocuments.h"
 #include "SalesBillProfile.h"
 #include "SalesGrid.h"
 #include "SalesInvoiceChoice.h"
@@ -38,7 +40,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -46,6 +50,8 @@ constexpr qint64 kFiguresParty = 170;
 constexpr qint64 kFiguresRice = 180;
 constexpr qint64 kFiguresDiscount = 300;
 constexpr qint64 kFiguresTax = 301;
+// Added to a row's form: the bill the row shows was saved by the classic form, not the sales window.
+constexpr int kFiguresByClassic = 1 << 16;
 
 void figuresSettle()
 {
@@ -120,16 +126,57 @@ BillWise::Outcome figuresOnAccount(BillWise::Proposal& p)
     return BillWise::Outcome::OnAccount;
 }
 
+// The sales window's grid columns of a line figure typed as a rate and its value: the second
+// discount, the duties and the Add% value.
+struct FiguresLineCells
+{
+    BillFigures::Part part;
+    int rate;
+    int value;
+};
+constexpr FiguresLineCells kFiguresLineCells[] = {
+    {BillFigures::Part::SecondLineDiscount, SalesGrid::kDisc2Rate, SalesGrid::kDisc2Value},
+    {BillFigures::Part::Excise, SalesGrid::kExciseRate, SalesGrid::kExciseValue},
+    {BillFigures::Part::EducationCess, SalesGrid::kEcRate, SalesGrid::kEcValue},
+    {BillFigures::Part::HigherEducationCess, SalesGrid::kHECessRate, SalesGrid::kHECessValue},
+    {BillFigures::Part::Addition, SalesGrid::kAddRate, SalesGrid::kAddValue}};
+
+// The sales window's footer boxes of a figure of the bill: its rate (none where it has none) and
+// its value.
+struct FiguresFooterBoxes
+{
+    BillFigures::Part part;
+    double SalesSave::Footer::*rate;
+    double SalesSave::Footer::*value;
+};
+constexpr FiguresFooterBoxes kFiguresFooterBoxes[] = {
+    {BillFigures::Part::Surcharge, nullptr, &SalesSave::Footer::mandiTax},
+    {BillFigures::Part::Tot, &SalesSave::Footer::trptRate, &SalesSave::Footer::trptVal},
+    {BillFigures::Part::Advance, nullptr, &SalesSave::Footer::advance},
+    {BillFigures::Part::AdvanceFreight, nullptr, &SalesSave::Footer::advFreight}};
+
+// Whether the sales window writes the figure: every one but the third line discount, a column the
+// window always writes as 0 (only the purchase windows fill it).
+bool figuresWindowWrites(const BillFigures::Figure& f)
+{
+    return f.part != BillFigures::Part::ThirdLineDiscount;
+}
+
 // The same bill as the sales window saves it, with its voucher and the party's bill-wise item: 1
-// rice at 100.00 holding the one figure at 10 %, 10.00, a figure that some bill form holds (its
-// line discount, its line's tax with the window's tax on each line, the bill's discount, tax,
-// addition or deduction); its key.
+// rice at 100.00 holding the one figure at 10 %, 10.00, under the window's settings that show it
+// (its line's tax with the tax on each line, the second discount with its columns shown, the
+// admin charge with the tax on each line at rates that hold it, inside the 100.00); its key.
 qint64 figuresSavedBill(const QString& prefix, const BillFigures::Figure& f)
 {
     const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
     SalesSave::Document doc;
     doc.docId = Sales::kSalesInvoice;
-    doc.settings.intTaxPlace = f.part == BillFigures::Part::LineTax ? 2 : 1;
+    const bool adminCharge = f.part == BillFigures::Part::AdminCharge;
+    doc.settings.intTaxPlace = f.part == BillFigures::Part::LineTax || adminCharge ? 2 : 1;
+    if (adminCharge)
+        doc.settings.intTaxPickMode = 3;
+    if (f.part == BillFigures::Part::SecondLineDiscount)
+        doc.settings.intShowDisc2 = 1;
     doc.header.prefix = prefix;
     doc.header.docNo = 1;
     doc.header.date = QDate(2024, 5, 10);
@@ -169,14 +216,85 @@ qint64 figuresSavedBill(const QString& prefix, const BillFigures::Figure& f)
         doc.footer.loRate = 10;
         doc.footer.loVal = 10;
         break;
-    default:
-        qWarning("no window bill for %s", f.column.data());
-        return 0;
+    case BillFigures::Part::AdminCharge:
+        // Inside the rate, as the tax would be: the net stays 100.00.
+        SalesSaveFixture::set(line, SalesGrid::kAdminCharge, 10);
+        line[SalesGrid::kTaxTypeId] = QStringLiteral("1");
+        break;
+    default: {
+        const auto cells = std::find_if(std::cbegin(kFiguresLineCells), std::cend(kFiguresLineCells),
+                                        [&f](const FiguresLineCells& c) { return c.part == f.part; });
+        const auto boxes = std::find_if(std::cbegin(kFiguresFooterBoxes), std::cend(kFiguresFooterBoxes),
+                                        [&f](const FiguresFooterBoxes& b) { return b.part == f.part; });
+        if (cells != std::cend(kFiguresLineCells)) {
+            SalesSaveFixture::set(line, cells->rate, 10);
+            SalesSaveFixture::set(line, cells->value, 10);
+            doc.footer.gross = 100 + f.sign * 10;
+        } else if (boxes != std::cend(kFiguresFooterBoxes)) {
+            if (boxes->rate)
+                doc.footer.*(boxes->rate) = 10;
+            doc.footer.*(boxes->value) = 10;
+        } else {
+            qWarning("no window bill for %s", f.column.data());
+            return 0;
+        }
     }
-    doc.footer.net = 100 + f.sign * 10;
+    }
+    doc.footer.net = adminCharge ? 100 : 100 + f.sign * 10;
     doc.lines << line;
     doc.footer.totalQty = 1;
     return SalesSaveStore::save(cn, doc, Entry::sessionContext(), figuresOnAccount).spId;
+}
+
+// The bill as the classic form saves it on the date: 1 rice at 100.00 less 10 % off the line, 10.00,
+// which the form nets into the sales account's line (net 90.00); its key.
+qint64 figuresClassicBill(const QString& prefix, const QDate& date)
+{
+    const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
+    const Entry::Context ctx = Entry::sessionContext();
+    const Entry::Profile p = Sales::salesBillProfile();
+    const Entry::DocumentKind kind = Entry::documentKind(p);
+    Entry::ProfileDocument d = ProfileDocuments::document(p, prefix, 1, date, kFiguresParty,
+                                                          {.count = 1, .qty = 1, .product = kFiguresRice});
+    QStringList& cells = d.lines[0];
+    cells[p.column(Entry::kRateKey)] = QStringLiteral("100.00");
+    cells[p.column(QLatin1StringView("amount"))] = QStringLiteral("100.00");
+    cells[p.column(QLatin1StringView("discRate"))] = QStringLiteral("10.00");
+    cells[p.column(QLatin1StringView("discValue"))] = QStringLiteral("10.00");
+    cells[p.column(Entry::kTotalKey)] = QStringLiteral("90.00");
+    Documents::ItemLine l;
+    l.qty = 1;
+    l.rate = l.amount = 100;
+    l.discRate = l.discValue = 10;
+    l.subTot = l.totAmount = 90;
+    d.footer.typed = -1;
+    Entry::calcFooter(p, {l}, d.footer);
+    d.taxKind = 1;
+    const Entry::SaveResult r =
+        Entry::save(cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, d), figuresOnAccount);
+    if (r.outcome != Entry::Outcome::Saved)
+        qWarning("%s", qPrintable(r.refusal.text));
+    return r.written.id;
+}
+
+// What the bill's voucher made of its figure, part of the bill too: the company posts the
+// discounts and the tax to accounts of their own (the window the lines' discounts too, the classic
+// form nets them into the sales account's line), everything else in the sales account's line; a
+// bill saved at rates that hold the tax records so.
+QList<BillFigures::Part> figuresPosted(const BillFigures::Figure& f, bool byClassic)
+{
+    using enum BillFigures::Part;
+    if (byClassic)
+        return {LineDiscountInSales};
+    QList<BillFigures::Part> posted;
+    if (f.part == LineDiscount)
+        posted << LineDiscountApart;
+    if (f.part == LineDiscount || f.part == SecondLineDiscount || f.part == LineTax || f.part == FooterTax ||
+        f.part == FooterDiscount)
+        posted << ChargesApart;
+    if (f.part == AdminCharge)
+        posted << TaxInsideRates;
+    return posted;
 }
 
 // The figure's column as stored, and the bill's net.
@@ -265,6 +383,31 @@ QString figuresWindowEdit(TestDb& db, qint64 bill)
     return answers.count() > 0 ? QStringLiteral("saved: ") + answers.last().text : QString();
 }
 
+// What the form says to Edit of the bill and, where it takes it, to Save: the refusal ("" none), or
+// why the bill was not saved.
+QString figuresFormEdit(const Entry::Profile& p, qint64 bill)
+{
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(p, bill);
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w))
+        return QStringLiteral("not shown");
+    answers.clear();
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    figuresSettle();
+    if (w.state() != Entry::DocumentState::Editing)
+        return answers.count() > 0 ? answers.last().text : QStringLiteral("refused without a word");
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    figuresSettle();
+    if (w.state() != Entry::DocumentState::Opened)
+        return QStringLiteral("not saved: ") + (answers.count() > 0 ? answers.last().text : QString());
+    return answers.count() > 0 ? QStringLiteral("saved: ") + answers.last().text : QString();
+}
+
 } // namespace
 
 class TstBillFigureForms : public QObject
@@ -286,6 +429,8 @@ private Q_SLOTS:
     void secondDiscountHeldWhileShown();
     void figureInTheWindow_data();
     void figureInTheWindow();
+    void lineDiscountWithoutAnAccount_data();
+    void lineDiscountWithoutAnAccount();
 
 private:
     TestDb m_db;
@@ -378,7 +523,10 @@ void TstBillFigureForms::listAgreesWithTheForms()
     QCOMPARE(bool(BillFigures::kPairForms & unsigned(form)), bool(p.attached));
 }
 
-// Each figure of the list on each of the bill forms, the short two-in-one form among them.
+// Each figure of the list on each of the bill forms, the short two-in-one form among them, on a
+// bill the sales window saved; and the classic form's bill with a line discount on each form and
+// in the window. The form column: the form's bits (none for the window), kFiguresByClassic added
+// where the classic form saved the bill.
 void TstBillFigureForms::figureOnEveryForm_data()
 {
     QTest::addColumn<int>("figure");
@@ -398,40 +546,87 @@ void TstBillFigureForms::figureOnEveryForm_data()
         for (const auto& [form, name] : forms)
             QTest::addRow("%s, %s form", list[i].column.data(), name) << i << int(form);
     }
+    // A bill the classic form saved with a discount on its line, shown on every form and in the sales
+    // window (the form none).
+    const int discount = int(
+        std::find_if(list.cbegin(), list.cend(),
+                     [](const BillFigures::Figure& f) { return f.part == BillFigures::Part::LineDiscount; }) -
+        list.cbegin());
+    for (const auto& [form, name] : forms)
+        QTest::addRow("Disc1Val saved by the classic form, %s form", name)
+            << discount << (int(form) | kFiguresByClassic);
+    QTest::addRow("Disc1Val saved by the classic form, sales window")
+        << discount << (int(BillFigures::NoForm) | kFiguresByClassic);
 }
 
 void TstBillFigureForms::figureOnEveryForm()
 {
     QFETCH(int, figure);
     QFETCH(int, form);
+    const bool byClassic = form & kFiguresByClassic;
+    form &= ~kFiguresByClassic;
     static int rowNumber = 0;
     ++rowNumber;
     const QString prefix = QStringLiteral("F%1").arg(rowNumber);
     const BillFigures::Figure& f = BillFigures::figures().at(figure);
-    // A bill a form may save is one the program saved, with its books; one no form holds is refused
-    // before anything is written.
-    const qint64 bill = f.forms & unsigned(form) ? figuresSavedBill(prefix, f) : figuresBill(prefix, f);
+    // Each bill is one the program saved, with its books: by the sales window, or the classic form
+    // where the row says so. A figure no window writes is built as stored and only ever refused.
+    const bool saved = byClassic || figuresWindowWrites(f);
+    const qint64 bill = byClassic ? figuresClassicBill(prefix, QDate(2024, 5, 10))
+                        : saved   ? figuresSavedBill(prefix, f)
+                                  : figuresBill(prefix, f);
     QVERIFY(bill > 0);
     const QString before = figuresStored(bill, f);
+    // The bill holds the figure at 10.00, whoever wrote it; one the program saved, a voucher of its net.
+    QCOMPARE(before.section(QLatin1Char(' '), 0, 0).toDouble(), 10.0);
+    if (saved)
+        QCOMPARE(db::scalar(g().cnYear,
+                            "select f.DocAmt from File1 f join MdlsDefM m on m.EngnFrTrnId = f.File1Id and "
+                            "m.EngnId = 1 and m.MdlId = 2 where m.MdlFrTrnId = ?",
+                            {bill})
+                     .toDouble(),
+                 LibRG::GetDocNetAmount(bill, g().cnYear));
     // Every stored row of the bill, every column: a form that holds the figure keeps the party's
     // voucher and bill-wise item as they were, not only the figure and the net.
     const QString rows = StoredBillRows::withCarried(bill);
-    // What the window's voucher made of the figure is part of the bill too: a form that would post
-    // it otherwise has no place for it. The company posts the discounts and the tax to accounts of
-    // their own, the addition and deduction in the sales account's line.
-    QList<BillFigures::Part> posted;
-    if (f.forms & unsigned(form)) {
-        if (f.part == BillFigures::Part::LineDiscount)
-            posted << BillFigures::Part::LineDiscountApart;
-        if (f.part != BillFigures::Part::AddOther && f.part != BillFigures::Part::LessOther)
-            posted << BillFigures::Part::ChargesApart;
-    }
+    // What the bill's voucher made of the figure is part of the bill too: a form that would post it
+    // otherwise has no place for it.
+    const QList<BillFigures::Part> posted = saved ? figuresPosted(f, byClassic) : QList<BillFigures::Part>();
+    // What the sales window holds of these bills does not hang on where it puts the tax.
+    Sales::InvoiceSettings footerTax, lineTax;
+    footerTax.intTaxPlace = 1;
+    lineTax.intTaxPlace = 2;
+    const auto holds = [form, &footerTax, &lineTax](BillFigures::Part part) {
+        return form == BillFigures::NoForm
+                   ? Entry::heldParts(footerTax).contains(part) && Entry::heldParts(lineTax).contains(part)
+                   : bool(BillFigures::formsHolding(part) & unsigned(form));
+    };
     QList<BillFigures::Part> refused;
-    if (!(f.forms & unsigned(form)))
-        refused << f.part;
-    for (const BillFigures::Part part : std::as_const(posted))
-        if (!(BillFigures::formsHolding(part) & unsigned(form)))
+    for (const BillFigures::Part part : QList<BillFigures::Part>{f.part} + posted)
+        if (!holds(part))
             refused << part;
+    const QString refusal =
+        QStringLiteral("This bill holds ") + figuresPartName(refused) + QStringLiteral(",");
+    if (form == BillFigures::NoForm) {
+        // The window chosen with its tax on each line, as it reads an untouched setting.
+        figuresChooseWindow(2, false);
+        {
+            // Shown with its net as stored.
+            const FiguresWindow w = figuresWindow(m_db, bill);
+            QVERIFY(w);
+            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(),
+                     QString::number(LibRG::GetDocNetAmount(bill, g().cnYear), 'f', 2));
+        }
+        const QString said = figuresWindowEdit(m_db, bill);
+        if (refused.isEmpty())
+            QCOMPARE(said, QString());
+        else
+            QVERIFY2(said.startsWith(refusal), qPrintable(said));
+        QCOMPARE(figuresStored(bill, f), before);
+        QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
+                 qPrintable(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill))));
+        return;
+    }
     const Entry::Profile p = figuresForm(BillFigures::Form(form));
     MsgRecorder answers;
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
@@ -450,9 +645,7 @@ void TstBillFigureForms::figureOnEveryForm()
     figuresSettle();
     if (!refused.isEmpty()) {
         const QString said = answers.count() > 0 ? answers.last().text : QString();
-        QVERIFY2(said.startsWith(QStringLiteral("This bill holds ") + figuresPartName(refused) +
-                                 QStringLiteral(",")),
-                 qPrintable(said));
+        QVERIFY2(said.startsWith(refusal), qPrintable(said));
         QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
         QCOMPARE(figuresStored(bill, f), before);
         QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
@@ -616,6 +809,51 @@ void TstBillFigureForms::figureInTheWindow()
                                  QStringLiteral(",")),
                  qPrintable(said));
     QCOMPARE(figuresStored(bill, f), before);
+}
+
+// Where the posting definition gives the discount no account of its own, the sales window and the
+// line-tax form net a bill's line discount into the sales account's line as the classic form does:
+// they hold the classic form's bill, and Edit and Save with nothing changed keep every stored row.
+void TstBillFigureForms::lineDiscountWithoutAnAccount_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::newRow("sales window") << int(BillFigures::NoForm);
+    QTest::newRow("line tax form") << int(BillFigures::LineTaxForm);
+}
+
+void TstBillFigureForms::lineDiscountWithoutAnAccount()
+{
+    QFETCH(int, form);
+    // From June the company posts only the VAT to an account of its own, as the posting setting
+    // window saves it.
+    PostingDefs::Accounts accounts(PostingDefs::amountKinds().size(), 0);
+    for (qsizetype i = 0; i < accounts.size(); ++i)
+        if (PostingDefs::amountKinds().at(i).valType == 2 &&
+            QLatin1String(PostingDefs::amountKinds().at(i).sTaxType) == "1")
+            accounts[i] = kFiguresTax;
+    PostingDefs::save(g().cnSet, g().intCompId, g().intYearId, Sales::kSalesInvoice, QDate(2024, 6, 1),
+                      accounts);
+    static int rowNumber = 0;
+    const QString prefix = QStringLiteral("N%1").arg(++rowNumber);
+    const qint64 bill = figuresClassicBill(prefix, QDate(2024, 6, 10));
+    QVERIFY(bill > 0);
+    const char* posted =
+        "select coalesce(f.ChqNo, ''), f.Amt from File2 f join MdlsDefM m on m.EngnFrTrnId = "
+        "f.File1Id and m.EngnId = 1 and m.MdlId = 2 where m.MdlFrTrnId = ? order by f.File2Id";
+    // The sales account's line takes the bill's net, 90.00.
+    QCOMPARE(TestData::rowsText(g().cnYear, posted, {bill}), QString("|90"));
+    const QString rows = StoredBillRows::withCarried(bill);
+    // The window chosen with its tax on each line, as it reads an untouched setting; the bill
+    // carries no tax.
+    if (form == BillFigures::NoForm)
+        figuresChooseWindow(2, false);
+    const QString said = form == BillFigures::NoForm
+                             ? figuresWindowEdit(m_db, bill)
+                             : figuresFormEdit(figuresForm(BillFigures::Form(form)), bill);
+    QCOMPARE(said, QString());
+    QCOMPARE(TestData::rowsText(g().cnYear, posted, {bill}), QString("|90"));
+    QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
+             qPrintable(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill))));
 }
 
 ZENTAVO_TEST_MAIN(TstBillFigureForms)

@@ -2943,7 +2943,8 @@ namespace {
 // tax": the window's bill at the tax pick-up that holds the tax in the rates (3), 8.08 of VAT inside
 // the 210.00; "window no tax kind": the window's bill of a product without tax, no tax kind on the
 // bill or the line, at pick-up 1 or ("at rates with tax") 3; "classic": the classic form's bill with
-// 4 % tax and 2 % added on the bill; "card": the card-payment form's bill paid by card; "line-tax
+// 4 % tax and 2 % added on the bill; "classic line discount": that form's bill with 10 % off its
+// line (21.00), net 189.00; "card": the card-payment form's bill paid by card; "line-tax
 // form": that form's bill with 4 % VAT on its line; "two-in-one": the two-in-one form's bill with
 // its return of 1 @ 10.00; "short two-in-one": the same pair saved by the short form; "short taxed
 // two-in-one": that pair with 4 % tax on the bill, posted with the sales; "netted two-in-one": the
@@ -3074,6 +3075,15 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
     l.qty = 3;
     l.rate = 70;
     l.amount = l.subTot = l.totAmount = 210;
+    if (saver == QLatin1String("classic line discount")) {
+        // 10 % off the line, 21.00, which the classic form nets into the sales account's line.
+        d.lines[0][p.column(QLatin1StringView("discRate"))] = QStringLiteral("10.00");
+        d.lines[0][p.column(QLatin1StringView("discValue"))] = QStringLiteral("21.00");
+        d.lines[0][p.column(Entry::kTotalKey)] = QStringLiteral("189.00");
+        l.discRate = 10;
+        l.discValue = 21;
+        l.subTot = l.totAmount = 189;
+    }
     if (saver == QLatin1String("classic")) {
         d.footer.rates[1] = 4; // tax
         d.footer.rates[2] = 2; // add other
@@ -3144,6 +3154,10 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     // voucher, and the two-in-one form without salesman is named in its place.
     const QString besideFooterTaxWhere = windowSet + " or " + twoInOneNoSalesman;
     const QString footerTaxBeside = refused("a tax on the bill", besideFooterTaxWhere);
+    // A bill whose lines' discount was netted into the sales account's line, as the classic and
+    // two-in-one forms post it: the window and the line-tax form would post it to the discount account.
+    const QString discountWhere = classic + ", " + twoInOne + " or " + shortTwoInOne;
+    const QString discountInSales = refused("a discount on its lines posted with the sales", discountWhere);
     // The window taxing the bill holds a bill taxed on its lines only under its other setting.
     const QString lineTaxElsewhere = refused("a tax on its lines", windowSet + " or " + lineTaxForm);
     const QMap<QString, QString> shown{{"window footer tax", "8.40 218.40"},
@@ -3152,6 +3166,7 @@ void TstSalesBillForm::partsEveryFormHolds_data()
                                        {"window no tax kind", "0.00 210.00"},
                                        {"window no tax kind at rates with tax", "0.00 210.00"},
                                        {"classic", "8.40 222.60"},
+                                       {"classic line discount", "0.00 189.00"},
                                        {"card", "0.00 210.00"},
                                        {"line-tax form", "8.40 218.40"},
                                        {"two-in-one", "0.00 210.00"},
@@ -3163,7 +3178,8 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     // What each form refuses; every other bill it saves unchanged.
     const QList<std::pair<const char*, QMap<QString, QString>>> forms{
         {"FrmSalBilNew 1",
-         {{"window line tax with its return", refused("a tax on its lines", windowSet)},
+         {{"classic line discount", discountInSales},
+          {"window line tax with its return", refused("a tax on its lines", windowSet)},
           {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", inSales},
           {"window line tax", lineTaxElsewhere},
@@ -3171,7 +3187,8 @@ void TstSalesBillForm::partsEveryFormHolds_data()
           {"card", card},
           {"line-tax form", lineTaxElsewhere}}},
         {"FrmSalBilNew 2",
-         {{"window footer tax with its return", footerTaxBeside},
+         {{"classic line discount", discountInSales},
+          {"window footer tax with its return", footerTaxBeside},
           {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", taxInSales},
           {"window footer tax", footerTax},
@@ -3186,7 +3203,8 @@ void TstSalesBillForm::partsEveryFormHolds_data()
           {"card", card},
           {"line-tax form", lineTax}}},
         {"FrmSalPrdTax",
-         {{"window footer tax with its return", footerTaxBeside},
+         {{"classic line discount", discountInSales},
+          {"window footer tax with its return", footerTaxBeside},
           {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", taxInSales},
           {"window footer tax", footerTax},
@@ -3194,7 +3212,8 @@ void TstSalesBillForm::partsEveryFormHolds_data()
           {"classic", footerTax},
           {"card", card}}},
         {"FrmSalesWm01",
-         {{"window line tax with its return", refused("a tax on its lines", window)},
+         {{"classic line discount", refused("a discount on its lines", discountWhere)},
+          {"window line tax with its return", refused("a tax on its lines", window)},
           {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", inSales},
           {"window line tax", lineTax},
@@ -3381,13 +3400,17 @@ void TstSalesBillForm::partsEveryFormHolds()
     QCOMPARE(text(p.footerShowsLines ? "lblPrdTaxVal" : qPrintable(QStringLiteral("TxtVal%1").arg(tax + 1))) +
                  QLatin1Char(' ') + text("LblNet"),
              shown);
-    // Its line as stored, 3 at 70.00 with no discount, the line's tax out of its total; the line-tax
-    // form's "Total" adds the tax a line carries on top of its rate, and no tax the rates hold.
-    QCOMPARE(w.rows()->text(0, p.column(Entry::kTotalKey)), QString("210.00"));
+    // Its line as stored, 3 at 70.00 less the discount it has (21.00 or none), the line's tax out of
+    // its total; the line-tax form's "Total" adds the tax a line carries on top of its rate, and no
+    // tax the rates hold. The card form, without a discount column, shows the line's amount.
+    const bool discounted =
+        saver == QLatin1String("classic line discount") && p.column(QLatin1StringView("discValue")) >= 0;
+    QCOMPARE(w.rows()->text(0, p.column(Entry::kTotalKey)), QString(discounted ? "189.00" : "210.00"));
     if (p.footerShowsLines)
         QCOMPARE(text("LblGross"), saver.startsWith("window line tax") || saver == "line-tax form"
                                        ? QString("218.4")
-                                       : QString("210"));
+                                   : discounted ? QString("189")
+                                                : QString("210"));
     answers.clear();
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     billFormSettle();
