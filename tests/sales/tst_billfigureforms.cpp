@@ -14,6 +14,7 @@
 #include "FrmBilAdjDoc.h"
 #include "FrmSalBilNew.h"
 #include "Globals.h"
+#include "InclusiveTax.h"
 #include "LibRG.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
@@ -289,6 +290,18 @@ QList<BillFigures::Part> figuresPosted(const BillFigures::Figure& f, bool byClas
     if (f.part == AdminCharge)
         posted << TaxInsideRates;
     return posted;
+}
+
+// The parts of the bill a place does not hold (holds): its figure's, then those of what its voucher
+// posted.
+QList<BillFigures::Part> figuresRefused(const BillFigures::Figure& f, const QList<BillFigures::Part>& posted,
+                                        const std::function<bool(BillFigures::Part)>& holds)
+{
+    QList<BillFigures::Part> refused;
+    for (const BillFigures::Part part : QList<BillFigures::Part>{f.part} + posted)
+        if (!holds(part))
+            refused << part;
+    return refused;
 }
 
 // The figure's column as stored, and the bill's net.
@@ -607,10 +620,7 @@ void TstBillFigureForms::figureOnEveryForm()
                    ? Entry::heldParts(footerTax).contains(part) && Entry::heldParts(lineTax).contains(part)
                    : bool(BillFigures::formsHolding(part) & unsigned(form));
     };
-    QList<BillFigures::Part> refused;
-    for (const BillFigures::Part part : QList<BillFigures::Part>{f.part} + posted)
-        if (!holds(part))
-            refused << part;
+    const QList<BillFigures::Part> refused = figuresRefused(f, posted, holds);
     const QString refusal =
         QStringLiteral("This bill holds ") + figuresPartName(refused) + QStringLiteral(",");
     QString said;
@@ -776,19 +786,34 @@ void TstBillFigureForms::figureInTheWindow()
     static int rowNumber = 0;
     const QString prefix = QStringLiteral("W%1").arg(++rowNumber);
     const BillFigures::Figure& f = BillFigures::figures().at(figure);
-    const qint64 bill = figuresBill(prefix, f);
+    // Each bill is one the sales window saved, with its books, under the settings that show its
+    // figure. The third line discount no window writes (the sales window always writes it as 0, only
+    // the purchase windows fill it): that bill is built as stored and only ever refused.
+    const bool saved = figuresWindowWrites(f);
+    const qint64 bill = saved ? figuresSavedBill(prefix, f) : figuresBill(prefix, f);
+    QVERIFY(bill > 0);
     const QString before = figuresStored(bill, f);
+    QCOMPARE(before.section(QLatin1Char(' '), 0, 0).toDouble(), 10.0);
+    const QString rows = StoredBillRows::withCarried(bill);
+    const QList<BillFigures::Part> posted = saved ? figuresPosted(f, false) : QList<BillFigures::Part>();
     Sales::InvoiceSettings settings;
     settings.intTaxPlace = taxPlace;
-    const bool held = Entry::heldParts(settings).contains(f.part);
+    // The window works a shown bill out by the bill's own reading of its rates: one saved at rates
+    // that hold the tax (the admin charge's) is read so whatever the company's pick-up now.
+    if (posted.contains(BillFigures::Part::TaxInsideRates))
+        settings.intTaxPickMode = InclusiveTax::kTaxPickUpInclusive;
+    const QList<BillFigures::Part> refused = figuresRefused(
+        f, posted, [&settings](BillFigures::Part part) { return Entry::heldParts(settings).contains(part); });
     const QString said = figuresWindowEdit(m_db, bill);
-    if (held)
+    if (refused.isEmpty())
         QCOMPARE(said, QString());
     else
-        QVERIFY2(said.startsWith(QStringLiteral("This bill holds ") + figuresPartName({f.part}) +
+        QVERIFY2(said.startsWith(QStringLiteral("This bill holds ") + figuresPartName(refused) +
                                  QStringLiteral(",")),
                  qPrintable(said));
     QCOMPARE(figuresStored(bill, f), before);
+    QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
+             qPrintable(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill))));
 }
 
 // Where the posting definition gives the discount no account of its own, the sales window and the

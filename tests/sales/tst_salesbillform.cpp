@@ -3502,6 +3502,11 @@ void TstSalesBillForm::pairDeletedOnEitherTab_data()
                                                    "File1: DocAmt=200.0 -> 210.0\n"
                                                    "File2: Amt=200.0 -> 210.0\n"
                                                    "AgA1: DocAmt=200.0 -> 210.0");
+    // A form that posts a pair's return beside its bill refuses the delete of a netted pair's return.
+    const QString nettedRefused =
+        QStringLiteral("This bill holds a return netted off its voucher, which this form has no place "
+                       "for: saved here, the bill would lose it.\nPlease edit it in ") +
+        twoInOne + QStringLiteral(". Here it may be printed or deleted.");
     QTest::newRow("netting form, beside pair, the return's delete")
         << "FrmSalNRetNew"
         << "two-in-one" << 1 << "SP: LinkId -> 0" << QString();
@@ -3524,16 +3529,10 @@ void TstSalesBillForm::pairDeletedOnEitherTab_data()
         << "two-in-one" << 1 << "SP: LinkId -> 0" << QString();
     QTest::newRow("two-in-one form, netted pair, the return's delete")
         << "FrmSalNRet"
-        << "netted two-in-one" << 1 << QString()
-        << QStringLiteral("This bill holds a return netted off its voucher, which this form has no place "
-                          "for: saved here, the bill would lose it.\nPlease edit it in ") +
-               twoInOne + QStringLiteral(". Here it may be printed or deleted.");
+        << "netted two-in-one" << 1 << QString() << nettedRefused;
     QTest::newRow("short form, netted pair, the return's delete")
         << "FrmSalNRetWm"
-        << "netted two-in-one" << 1 << QString()
-        << QStringLiteral("This bill holds a return netted off its voucher, which this form has no place "
-                          "for: saved here, the bill would lose it.\nPlease edit it in ") +
-               twoInOne + QStringLiteral(". Here it may be printed or deleted.");
+        << "netted two-in-one" << 1 << QString() << nettedRefused;
     QTest::newRow("two-in-one form, netted pair, the bill's delete")
         << "FrmSalNRet"
         << "netted two-in-one" << 0 << "gone" << QString();
