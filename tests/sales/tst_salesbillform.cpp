@@ -3376,9 +3376,9 @@ void TstSalesBillForm::partsEveryFormHolds()
              shown);
     // Its line as stored, 3 at 70.00 less the discount it has (21.00 or none), the line's tax out of
     // its total; the line-tax form's "Total" adds the tax a line carries on top of its rate, and no
-    // tax the rates hold. The card form, without a discount column, shows the line's amount.
-    const bool discounted =
-        saver == QLatin1String("classic line discount") && p.column(QLatin1StringView("discValue")) >= 0;
+    // tax the rates hold. The card form, without a discount column, shows the line's total as
+    // stored all the same, its discount out of it.
+    const bool discounted = saver == QLatin1String("classic line discount");
     QCOMPARE(w.rows()->text(0, p.column(Entry::kTotalKey)), QString(discounted ? "189.00" : "210.00"));
     if (p.footerShowsLines)
         QCOMPARE(text("LblGross"), saver.startsWith("window line tax") || saver == "line-tax form"
