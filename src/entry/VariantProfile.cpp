@@ -175,9 +175,9 @@ DocumentKind documentKind(const Profile& profile)
             break;
         case LoadRule::Derived:
             c.derived = true;
-            // Worked out again from the cells just read: amount from quantity and rate, a total
-            // from the amount less the line's discounts plus the tax (left out where the profile's
-            // loaded totals leave it out).
+            // Worked out again from the cells just read, and from the line as stored for a figure
+            // no column shows: amount from quantity and rate, a total from the amount less the
+            // line's discounts plus the tax (left out where the profile's loaded totals leave it out).
             c.load = [read = variantProfileReadFigures(profile), figure = p.figure, decimals = p.decimals,
                       untaxed = profile.loadedTotalsUntaxed,
                       unshown = variantProfileUnshownFigures(profile)](const StoredLine& l) {
