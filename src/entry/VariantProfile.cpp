@@ -66,6 +66,17 @@ QList<QPair<int, double Documents::ItemLine::*>> variantProfileReadFigures(const
     return read;
 }
 
+// The stored figures of the line that no column of the form shows.
+QList<ProfileStoredFigure> variantProfileUnshownFigures(const Profile& profile)
+{
+    QList<ProfileStoredFigure> unshown;
+    for (const ProfileStoredFigure& f : profile.storedLineFigures)
+        if (std::none_of(profile.columns.cbegin(), profile.columns.cend(),
+                         [&f](const ProfileColumn& c) { return c.figure == f.figure; }))
+            unshown << f;
+    return unshown;
+}
+
 } // namespace
 
 QList<ProfileColumn> productColumns(int codeWidth, const char* nameCaption, int nameWidth)
@@ -164,14 +175,17 @@ DocumentKind documentKind(const Profile& profile)
             break;
         case LoadRule::Derived:
             c.derived = true;
-            // Worked out again from the cells just read: amount from quantity and rate, a total
-            // from the amount less the line's discounts plus the tax (left out where the profile's
-            // loaded totals leave it out).
+            // Worked out again from the cells just read, and from the line as stored for a figure
+            // no column shows: amount from quantity and rate, a total from the amount less the
+            // line's discounts plus the tax (left out where the profile's loaded totals leave it out).
             c.load = [read = variantProfileReadFigures(profile), figure = p.figure, decimals = p.decimals,
-                      untaxed = profile.loadedTotalsUntaxed](const StoredLine& l) {
+                      untaxed = profile.loadedTotalsUntaxed,
+                      unshown = variantProfileUnshownFigures(profile)](const StoredLine& l) {
                 Documents::ItemLine line;
                 for (const auto& [cell, f] : read)
                     line.*f = l.cell(cell);
+                for (const ProfileStoredFigure& f : unshown)
+                    line.*(f.figure) = l.number(f.stored);
                 if (line.amount == 0)
                     line.amount = line.qty * line.rate;
                 line.totAmount = line.amount - line.discValue - line.disc2Val + (untaxed ? 0.0 : line.taxVal);

@@ -77,6 +77,10 @@ struct Profile
     // out, until a cell of the line is edited (then the line's rule gives it, tax and all); the
     // gross holds the tax of such a line all the same.
     bool loadedTotalsUntaxed = false;
+    // The line's figures as the document kind stores them, whether the form has a column for them or
+    // not: a loaded line's worked-out cells take a figure without a column from the line as stored,
+    // so a line is shown as stored (its discount out of its total) on a form with no place for it.
+    QList<ProfileStoredFigure> storedLineFigures;
     bool roundNet = false;                               // the net rounded by the company's rule
     QString roundCaption = QStringLiteral("Rounded To"); // the rounding's label
     // The company's footer captions of this kind name the add-other and less-other charges (and,

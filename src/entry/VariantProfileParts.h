@@ -74,6 +74,13 @@ struct ProfileColumn
     std::optional<ProfileMasterList> masterList;
 };
 
+// A figure of the line and the lines table's column that keeps it.
+struct ProfileStoredFigure
+{
+    double Documents::ItemLine::*figure = nullptr;
+    QString stored;
+};
+
 // A figure of the line as a column: typed where the line calculation takes it (field), else shown
 // only; kept in the stored column, else worked out again from the other cells when read back.
 ProfileColumn figureColumn(const char* key, const char* caption, const char* stored,

@@ -129,6 +129,9 @@ Entry::Profile salesBillProfile()
             {.key = "unitId", .caption = "", .width = 0, .rule = CellRule::Whole, .stored = "UnitId"},
         };
     p.line.discOption = 1; // a line's discount rate is per cent of its amount
+    // A sales bill's line keeps its discount in Disc1Val: a form without the discount's columns
+    // shows a line loaded with one at its total less it, as stored.
+    p.storedLineFigures = {{&ItemLine::discValue, QStringLiteral("Disc1Val")}};
     // A product chosen starts its line at quantity 1.00 and the party's sale rate on the bill's date,
     // the amount and total worked out from them (the line's discount rate kept).
     p.grid.startQuantity = QStringLiteral("1.00");

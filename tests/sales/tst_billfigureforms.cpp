@@ -14,6 +14,7 @@
 #include "FrmBilAdjDoc.h"
 #include "FrmSalBilNew.h"
 #include "Globals.h"
+#include "InclusiveTax.h"
 #include "LibRG.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
@@ -25,6 +26,7 @@
 #include "SalesKind.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveStore.h"
+#include "SavedByForm.h"
 #include "SessionContext.h"
 #include "StoredBillRows.h"
 #include "TestData.h"
@@ -250,10 +252,7 @@ qint64 figuresSavedBill(const QString& prefix, const BillFigures::Figure& f)
 // which the form nets into the sales account's line (net 90.00); its key.
 qint64 figuresClassicBill(const QString& prefix, const QDate& date)
 {
-    const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
-    const Entry::Context ctx = Entry::sessionContext();
     const Entry::Profile p = Sales::salesBillProfile();
-    const Entry::DocumentKind kind = Entry::documentKind(p);
     Entry::ProfileDocument d = ProfileDocuments::document(p, prefix, 1, date, kFiguresParty,
                                                           {.count = 1, .qty = 1, .product = kFiguresRice});
     QStringList& cells = d.lines[0];
@@ -270,11 +269,7 @@ qint64 figuresClassicBill(const QString& prefix, const QDate& date)
     d.footer.typed = -1;
     Entry::calcFooter(p, {l}, d.footer);
     d.taxKind = 1;
-    const Entry::SaveResult r =
-        Entry::save(cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, d), figuresOnAccount);
-    if (r.outcome != Entry::Outcome::Saved)
-        qWarning("%s", qPrintable(r.refusal.text));
-    return r.written.id;
+    return SavedByForm::bill(p, d, figuresOnAccount);
 }
 
 // What the bill's voucher made of its figure, part of the bill too: the company posts the
@@ -295,6 +290,18 @@ QList<BillFigures::Part> figuresPosted(const BillFigures::Figure& f, bool byClas
     if (f.part == AdminCharge)
         posted << TaxInsideRates;
     return posted;
+}
+
+// The parts of the bill a place does not hold (holds): its figure's, then those of what its voucher
+// posted.
+QList<BillFigures::Part> figuresRefused(const BillFigures::Figure& f, const QList<BillFigures::Part>& posted,
+                                        const std::function<bool(BillFigures::Part)>& holds)
+{
+    QList<BillFigures::Part> refused;
+    for (const BillFigures::Part part : QList<BillFigures::Part>{f.part} + posted)
+        if (!holds(part))
+            refused << part;
+    return refused;
 }
 
 // The figure's column as stored, and the bill's net.
@@ -384,8 +391,9 @@ QString figuresWindowEdit(TestDb& db, qint64 bill)
 }
 
 // What the form says to Edit of the bill and, where it takes it, to Save: the refusal ("" none), or
-// why the bill was not saved.
-QString figuresFormEdit(const Entry::Profile& p, qint64 bill)
+// why the bill was not saved. shown checks the window as it shows the bill, before Edit.
+QString figuresFormEdit(const Entry::Profile& p, qint64 bill,
+                        const std::function<void(Entry::VariantWindow&)>& shown = {})
 {
     MsgRecorder answers;
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
@@ -396,11 +404,22 @@ QString figuresFormEdit(const Entry::Profile& p, qint64 bill)
     w.activateWindow();
     if (!QTest::qWaitForWindowActive(&w))
         return QStringLiteral("not shown");
+    if (shown) {
+        shown(w);
+        if (QTest::currentTestFailed())
+            return QStringLiteral("not shown as it should be");
+    }
     answers.clear();
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
     figuresSettle();
-    if (w.state() != Entry::DocumentState::Editing)
-        return answers.count() > 0 ? answers.last().text : QStringLiteral("refused without a word");
+    if (w.state() != Entry::DocumentState::Editing) {
+        const QString said =
+            answers.count() > 0 ? answers.last().text : QStringLiteral("refused without a word");
+        // A refused bill stays as it was shown.
+        return w.state() == Entry::DocumentState::Viewing
+                   ? said
+                   : QStringLiteral("refused, not left as shown: ") + said;
+    }
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     figuresSettle();
     if (w.state() != Entry::DocumentState::Opened)
@@ -601,12 +620,10 @@ void TstBillFigureForms::figureOnEveryForm()
                    ? Entry::heldParts(footerTax).contains(part) && Entry::heldParts(lineTax).contains(part)
                    : bool(BillFigures::formsHolding(part) & unsigned(form));
     };
-    QList<BillFigures::Part> refused;
-    for (const BillFigures::Part part : QList<BillFigures::Part>{f.part} + posted)
-        if (!holds(part))
-            refused << part;
+    const QList<BillFigures::Part> refused = figuresRefused(f, posted, holds);
     const QString refusal =
         QStringLiteral("This bill holds ") + figuresPartName(refused) + QStringLiteral(",");
+    QString said;
     if (form == BillFigures::NoForm) {
         // The window chosen with its tax on each line, as it reads an untouched setting.
         figuresChooseWindow(2, false);
@@ -617,46 +634,19 @@ void TstBillFigureForms::figureOnEveryForm()
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(),
                      QString::number(LibRG::GetDocNetAmount(bill, g().cnYear), 'f', 2));
         }
-        const QString said = figuresWindowEdit(m_db, bill);
-        if (refused.isEmpty())
-            QCOMPARE(said, QString());
-        else
-            QVERIFY2(said.startsWith(refusal), qPrintable(said));
-        QCOMPARE(figuresStored(bill, f), before);
-        QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
-                 qPrintable(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill))));
-        return;
+        said = figuresWindowEdit(m_db, bill);
+    } else {
+        // Shown with its net as stored, whether the form holds the figure or not.
+        said = figuresFormEdit(figuresForm(BillFigures::Form(form)), bill, [bill](Entry::VariantWindow& w) {
+            auto* net = w.findChild<QLabel*>(QStringLiteral("LblNet"));
+            QVERIFY(net);
+            QCOMPARE(net->text(), QString::number(LibRG::GetDocNetAmount(bill, g().cnYear), 'f', 2));
+        });
     }
-    const Entry::Profile p = figuresForm(BillFigures::Form(form));
-    MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
-    Entry::VariantWindow w(p, bill);
-    w.resize(1366, 700);
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    // Shown with its net as stored, whether the form holds the figure or not.
-    auto* net = w.findChild<QLabel*>(QStringLiteral("LblNet"));
-    QVERIFY(net);
-    QCOMPARE(net->text(), QString::number(LibRG::GetDocNetAmount(bill, g().cnYear), 'f', 2));
-    answers.clear();
-    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
-    figuresSettle();
-    if (!refused.isEmpty()) {
-        const QString said = answers.count() > 0 ? answers.last().text : QString();
+    if (refused.isEmpty())
+        QCOMPARE(said, QString());
+    else
         QVERIFY2(said.startsWith(refusal), qPrintable(said));
-        QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
-        QCOMPARE(figuresStored(bill, f), before);
-        QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
-                 qPrintable(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill))));
-        return;
-    }
-    QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
-    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
-    figuresSettle();
-    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
-    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
     QCOMPARE(figuresStored(bill, f), before);
     QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
              qPrintable(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill))));
@@ -796,19 +786,34 @@ void TstBillFigureForms::figureInTheWindow()
     static int rowNumber = 0;
     const QString prefix = QStringLiteral("W%1").arg(++rowNumber);
     const BillFigures::Figure& f = BillFigures::figures().at(figure);
-    const qint64 bill = figuresBill(prefix, f);
+    // Each bill is one the sales window saved, with its books, under the settings that show its
+    // figure. The third line discount no window writes (the sales window always writes it as 0, only
+    // the purchase windows fill it): that bill is built as stored and only ever refused.
+    const bool saved = figuresWindowWrites(f);
+    const qint64 bill = saved ? figuresSavedBill(prefix, f) : figuresBill(prefix, f);
+    QVERIFY(bill > 0);
     const QString before = figuresStored(bill, f);
+    QCOMPARE(before.section(QLatin1Char(' '), 0, 0).toDouble(), 10.0);
+    const QString rows = StoredBillRows::withCarried(bill);
+    const QList<BillFigures::Part> posted = saved ? figuresPosted(f, false) : QList<BillFigures::Part>();
     Sales::InvoiceSettings settings;
     settings.intTaxPlace = taxPlace;
-    const bool held = Entry::heldParts(settings).contains(f.part);
+    // The window works a shown bill out by the bill's own reading of its rates: one saved at rates
+    // that hold the tax (the admin charge's) is read so whatever the company's pick-up now.
+    if (posted.contains(BillFigures::Part::TaxInsideRates))
+        settings.intTaxPickMode = InclusiveTax::kTaxPickUpInclusive;
+    const QList<BillFigures::Part> refused = figuresRefused(
+        f, posted, [&settings](BillFigures::Part part) { return Entry::heldParts(settings).contains(part); });
     const QString said = figuresWindowEdit(m_db, bill);
-    if (held)
+    if (refused.isEmpty())
         QCOMPARE(said, QString());
     else
-        QVERIFY2(said.startsWith(QStringLiteral("This bill holds ") + figuresPartName({f.part}) +
+        QVERIFY2(said.startsWith(QStringLiteral("This bill holds ") + figuresPartName(refused) +
                                  QStringLiteral(",")),
                  qPrintable(said));
     QCOMPARE(figuresStored(bill, f), before);
+    QVERIFY2(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill)).isEmpty(),
+             qPrintable(StoredBillRows::changed(rows, StoredBillRows::withCarried(bill))));
 }
 
 // Where the posting definition gives the discount no account of its own, the sales window and the

@@ -27,6 +27,7 @@
 #include "SalesReturnProfile.h"
 #include "SalesSaveFixture.h"
 #include "SaveContext.h"
+#include "SavedByForm.h"
 #include "SessionContext.h"
 #include "ShortBusyWait.h"
 #include "StoredBillRows.h"
@@ -120,6 +121,13 @@ bool billFormShown(Entry::VariantWindow& w)
     return QTest::qWaitForWindowActive(&w);
 }
 
+// The bill-wise dialog a credit bill's save opens, closed by its Save & Close.
+void billFormSettledBySaving()
+{
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+}
+
 // The first line typed at the keyboard, 2 of R1 at 100; the bill-wise dialog the save of a credit
 // bill opens is closed by its Save & Close. The grid.
 QTableView* billFormTypeLine(Entry::VariantWindow& w)
@@ -128,8 +136,7 @@ QTableView* billFormTypeLine(Entry::VariantWindow& w)
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
     billFormType(QStringLiteral("R1\r\r2\r\r100\r"));
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     return grid;
 }
 
@@ -492,8 +499,7 @@ void TstSalesBillForm::cashBillThenCreditBill()
     QCOMPARE(billFormRows("select count(*) from AgA1"), QString("0"));
 
     // The credit bill: the party debited, its bill-wise item written in the same save.
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     prefix->setFocus();
     billFormType(QStringLiteral("\r\r\r\rGUP01\r"));
     QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCredit"))->isChecked());
@@ -907,8 +913,7 @@ void TstSalesBillForm::challanImport()
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QString("122.00"));
     if (QLatin1String(QTest::currentDataTag()) != QLatin1String("saved"))
         return;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
     QCOMPARE(billFormRows("select DCGRN, DcNo, UpStk, Destination from SP where DocPref = 'CI'"),
@@ -1022,8 +1027,7 @@ void TstSalesBillForm::challanBilledWhateverTheBox()
                               .party(kBillFormParty)
                               .line(TestData::Line(160, 3).rate(40)));
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     Entry::VariantWindow w(Sales::salesBillProfile());
     w.resize(1366, 700);
     w.show();
@@ -1120,8 +1124,7 @@ void TstSalesBillForm::challanTakenMeanwhile()
                       .party(kBillFormParty)
                       .line(TestData::Line(160, 3).rate(40)));
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     Entry::VariantWindow w(Sales::salesBillProfile());
     w.resize(1366, 700);
     w.show();
@@ -1214,8 +1217,7 @@ void TstSalesBillForm::challanFollowsTheLines()
                               .party(kBillFormParty)
                               .line(TestData::Line(160, 3).rate(40)));
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     Entry::VariantWindow w(Sales::salesBillProfile());
     w.resize(1366, 700);
     w.show();
@@ -1332,8 +1334,7 @@ void TstSalesBillForm::lineTaxBill()
     w.findChild<QLineEdit*>(QStringLiteral("TxtRate3"))->setFocus();
     billFormType(QStringLiteral("10\r"));
     QCOMPARE(text("TxtVal3") + u' ' + text("LblNet"), QString("14.00 159.60"));
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     answers.clear();
     TypedKeys::press(Qt::Key_S, Qt::AltModifier);
     billFormSettle();
@@ -1425,8 +1426,7 @@ void TstSalesBillForm::lineTaxKindOfTheBill()
     QFETCH(int, last);
     billFormCstAccount();
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     Entry::VariantWindow w(Sales::salesLineTaxProfile());
     w.resize(1366, 700);
     w.show();
@@ -1483,8 +1483,7 @@ void TstSalesBillForm::lineTaxKindOfALoadedBill()
 {
     billFormCstAccount();
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     Entry::VariantWindow w(Sales::salesLineTaxProfile());
     w.resize(1366, 700);
     w.show();
@@ -1557,8 +1556,7 @@ void TstSalesBillForm::lineTaxKindOfALoadedBill()
 void TstSalesBillForm::loadedLineTotalLeavesItsTax()
 {
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     Entry::VariantWindow w(Sales::salesLineTaxProfile());
     w.resize(1366, 700);
     w.show();
@@ -1635,8 +1633,7 @@ void TstSalesBillForm::cardBill()
     }
     MsgRecorder answers;
     // A card bill debits a bank of card receipts: its bill-wise item is settled on account.
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     Entry::VariantWindow w(Sales::salesCardProfile());
     w.resize(1366, 700);
     w.show();
@@ -1768,8 +1765,7 @@ void TstSalesBillForm::lineTaxFollowsEveryFigure()
 void TstSalesBillForm::amountTypedAndSavedAtOnce()
 {
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     Entry::VariantWindow w(Sales::salesLineTaxProfile());
     w.resize(1366, 700);
     w.show();
@@ -1826,8 +1822,7 @@ void TstSalesBillForm::productPickFillsTheLine()
             .saleRate(kDal, "2024-04-01", 250)
             .saleRate(kDal, "2024-04-01", 270, kBillFormParty);
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     Entry::VariantWindow w(form == 0   ? Sales::salesBillProfile()
                            : form == 1 ? Sales::salesLineTaxProfile()
                                        : Sales::salesCardProfile());
@@ -2033,8 +2028,7 @@ void TstSalesBillForm::resavedUnderAnotherParty()
     if (db::scalar(g().cnMaster, "select count(*) from ActMst where ActId = 151").toInt() == 0)
         TestData::Masters(g().cnMaster).account(151, "Mehta Traders", 4, {{"ActUsrCode1", "MEH01"}});
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     Entry::VariantWindow w(Sales::salesBillProfile());
     w.resize(1366, 700);
     w.show();
@@ -2082,8 +2076,7 @@ void TstSalesBillForm::resavedUnderAnotherParty()
 void TstSalesBillForm::busyFileKeepsTheBill()
 {
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     Entry::VariantWindow w(Sales::salesBillProfile());
     w.resize(1366, 700);
     w.show();
@@ -2185,8 +2178,7 @@ void TstSalesBillForm::unitCell()
             .row(QStringLiteral("UnitMst"), QStringLiteral("UnitId"), 902,
                  {{"UnitName", "Dozen"}, {"UnitSName", "Dozen"}});
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     const Entry::Profile profile = form == 0   ? Sales::salesBillProfile()
                                    : form == 1 ? Sales::salesLineTaxProfile()
                                    : form == 2 ? Sales::salesCardProfile()
@@ -2652,8 +2644,7 @@ void TstSalesBillForm::windowBillKeepsItsChallan()
     QCOMPARE(TestData::rowsText(g().cnYear, stored, {bill}), asSaved);
 
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     Entry::VariantWindow w(Sales::salesBillProfile(), bill);
     w.resize(1366, 700);
     w.show();
@@ -2727,8 +2718,7 @@ void TstSalesBillForm::challanLineDeleted()
                               .party(kBillFormParty)
                               .line(TestData::Line(160, 3).rate(40)));
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     Entry::VariantWindow w(Sales::salesBillProfile());
     w.resize(1366, 700);
     w.show();
@@ -2906,8 +2896,7 @@ void TstSalesBillForm::storedLinksRead()
                  {links[i], bill, i + 1});
 
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     Entry::VariantWindow w(p, bill);
     QVERIFY(billFormShown(w));
     TypedKeys::press(Qt::Key_E, Qt::AltModifier);
@@ -3008,63 +2997,41 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
     if (saver == QLatin1String("line-tax form")) {
         // The line-tax form's bill: 4 % VAT on the line, 8.40.
         const Entry::Profile p = Sales::salesLineTaxProfile();
-        const Entry::DocumentKind kind = Entry::documentKind(p);
         Entry::ProfileDocument d = ProfileDocuments::document(
             p, prefix, 1, QDate(2024, 5, 10), kBillFormParty, {.count = 1, .qty = 3, .product = 160});
         ProfileDocuments::setTaxedLines(p, d, {{160, 3, 70, 4}}, round);
         d.taxKind = 1;
-        const Entry::SaveResult r =
-            Entry::save(cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, d), billFormOnAccount);
-        if (r.outcome != Entry::Outcome::Saved)
-            qWarning("%s", qPrintable(r.refusal.text));
-        return r.written.id;
+        return SavedByForm::bill(p, d, billFormOnAccount);
     }
     if (saver.endsWith(QLatin1String("two-in-one"))) {
-        // The two-in-one form's pair: the bill of 3 @ 70.00, its return of 1 @ 10.00 netted into it;
-        // the short form's the same.
-        const bool netted = saver.startsWith(QLatin1String("netted"));
-        const Entry::Profile p =
-            Sales::twoInOneProfile(saver.startsWith(QLatin1String("short")) ? Sales::TwoInOne::Reduced
-                                   : netted                                 ? Sales::TwoInOne::Netted
-                                                                            : Sales::TwoInOne::Full);
-        const Entry::DocumentKind kind = Entry::documentKind(p);
-        const Entry::DocumentKind returnKind = Entry::documentKind(*p.attached);
-        Entry::ProfileDocument bill = ProfileDocuments::document(
-            p, prefix, 1, QDate(2024, 5, 10), kBillFormParty, {.count = 1, .qty = 3, .product = 160});
-        ProfileDocuments::setTaxedLines(p, bill, {{160, 3, 70, 0}}, round);
-        if (saver.startsWith(QLatin1String("short taxed"))) {
-            // 4 % on the bill, which the short form posts with the sales.
-            Documents::ItemLine l;
-            l.qty = 3;
-            l.rate = 70;
-            l.amount = l.subTot = l.totAmount = 210;
-            bill.footer.rates[1] = 4;
-            bill.footer.typed = -1;
-            Entry::calcFooter(p, {l}, bill.footer, round);
-        }
-        const Entry::ProfileDocument carried =
-            ProfileDocuments::document(*p.attached, prefix, 1, QDate(2024, 5, 10), kBillFormParty,
-                                       {.count = 1, .qty = 1, .product = 160});
-        if (netted) {
-            // The netting form's footer takes the return off the bill's gross: 210.00 less 10.00.
-            Documents::ItemLine l;
-            l.qty = 3;
-            l.rate = 70;
-            l.amount = l.subTot = l.totAmount = 210;
-            bill.footer.attachedNet = carried.footer.net;
-            bill.footer.typed = -1;
-            Entry::calcFooter(p, {l}, bill.footer, round);
-        }
-        const Entry::PairResult r =
-            Entry::savePair(cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, bill), returnKind,
-                            Entry::saveRequest(*p.attached, returnKind, ctx, cn, carried), billFormOnAccount);
+        // The two-in-one form's pair: the bill of 3 @ 70.00, its return of 1 @ 10.00 beside it, or
+        // netted into it by the form that nets it; the short form's the same.
+        const Sales::TwoInOne form = saver.startsWith(QLatin1String("short"))    ? Sales::TwoInOne::Reduced
+                                     : saver.startsWith(QLatin1String("netted")) ? Sales::TwoInOne::Netted
+                                                                                 : Sales::TwoInOne::Full;
+        SavedByForm::Pair pair{.prefix = prefix,
+                               .date = QDate(2024, 5, 10),
+                               .party = kBillFormParty,
+                               .product = 160,
+                               .round = round};
+        if (saver.startsWith(QLatin1String("short taxed")))
+            pair.billChange = [&round](const Entry::Profile& p, Entry::ProfileDocument& bill) {
+                // 4 % on the bill, which the short form posts with the sales.
+                Documents::ItemLine l;
+                l.qty = 3;
+                l.rate = 70;
+                l.amount = l.subTot = l.totAmount = 210;
+                bill.footer.rates[1] = 4;
+                bill.footer.typed = -1;
+                Entry::calcFooter(p, {l}, bill.footer, round);
+            };
+        const Entry::PairResult r = SavedByForm::twoInOnePair(form, pair, billFormOnAccount);
         if (r.outcome != Entry::Outcome::Saved)
             qWarning("%s", qPrintable(r.refusal.text));
         return r.first.written.id;
     }
     const Entry::Profile p =
         saver == QLatin1String("card") ? Sales::salesCardProfile() : Sales::salesBillProfile();
-    const Entry::DocumentKind kind = Entry::documentKind(p);
     Entry::ProfileDocument d = ProfileDocuments::document(p, prefix, 1, QDate(2024, 5, 10), kBillFormParty,
                                                           {.count = 1, .qty = 3, .product = 160});
     d.lines[0][p.column(Entry::kRateKey)] = QStringLiteral("70.00");
@@ -3101,11 +3068,7 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
         d.card = true;
         d.cardBank = 41;
     }
-    const Entry::SaveResult r =
-        Entry::save(cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, d), billFormOnAccount);
-    if (r.outcome != Entry::Outcome::Saved)
-        qWarning("%s", qPrintable(r.refusal.text));
-    return r.written.id;
+    return SavedByForm::bill(p, d, billFormOnAccount);
 }
 
 } // namespace
@@ -3300,6 +3263,27 @@ BillFormSalesWindow billFormSalesWindow(int taxPlace, qint64 bill)
     return w;
 }
 
+// The bill a row of a table shows, saved by the row's saver (billFormPartsBill) under a prefix of its
+// own: the letter, then the row's count in rowNumber.
+qint64 billFormRowBill(const QString& saver, QChar letter, int& rowNumber)
+{
+    const QString prefix =
+        QStringLiteral("%1%2%3").arg(letter, QChar('A' + rowNumber / 26), QChar('A' + rowNumber % 26));
+    ++rowNumber;
+    return billFormPartsBill(saver, prefix);
+}
+
+// The bill form of the entry-form name, the classic form's where it names none of the others.
+Entry::Profile billFormProfile(const QString& form)
+{
+    return form == "FrmSalesWm01"    ? Sales::salesCardProfile()
+           : form == "FrmSalPrdTax"  ? Sales::salesLineTaxProfile()
+           : form == "FrmSalNRet"    ? Sales::twoInOneProfile(Sales::TwoInOne::Full)
+           : form == "FrmSalNRetNew" ? Sales::twoInOneProfile(Sales::TwoInOne::Netted)
+           : form == "FrmSalNRetWm"  ? Sales::twoInOneProfile(Sales::TwoInOne::Reduced)
+                                     : Sales::salesBillProfile();
+}
+
 } // namespace
 
 void TstSalesBillForm::partsEveryFormHolds()
@@ -3309,10 +3293,7 @@ void TstSalesBillForm::partsEveryFormHolds()
     QFETCH(QString, shown);
     QFETCH(QString, refusal);
     static int rowNumber = 0;
-    const QString prefix =
-        QStringLiteral("Q%1%2").arg(QChar('A' + rowNumber / 26), QChar('A' + rowNumber % 26));
-    ++rowNumber;
-    const qint64 bill = billFormPartsBill(saver, prefix);
+    const qint64 bill = billFormRowBill(saver, u'Q', rowNumber);
     QVERIFY(bill > 0);
     // The bill's rows and those of the return it carries, if any, but the keys and stamps a save
     // renews.
@@ -3329,8 +3310,7 @@ void TstSalesBillForm::partsEveryFormHolds()
             QString("200"));
     if (form.startsWith("FrmSalBilNew")) {
         MsgRecorder answers;
-        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        billFormSettledBySaving();
         const int taxPlace = form.endsWith('1') ? 1 : 2;
         // The window keeps its lines' quantity break-up in the work file, and shows the bill's sales
         // account, the template's made the company's own as a new company's are.
@@ -3374,15 +3354,9 @@ void TstSalesBillForm::partsEveryFormHolds()
                  qPrintable(StoredBillRows::changed(before, pairRows())));
         return;
     }
-    const Entry::Profile p = form == "FrmSalesWm01"    ? Sales::salesCardProfile()
-                             : form == "FrmSalPrdTax"  ? Sales::salesLineTaxProfile()
-                             : form == "FrmSalNRet"    ? Sales::twoInOneProfile(Sales::TwoInOne::Full)
-                             : form == "FrmSalNRetNew" ? Sales::twoInOneProfile(Sales::TwoInOne::Netted)
-                             : form == "FrmSalNRetWm"  ? Sales::twoInOneProfile(Sales::TwoInOne::Reduced)
-                                                       : Sales::salesBillProfile();
+    const Entry::Profile p = billFormProfile(form);
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     Entry::VariantWindow w(p, bill);
     QVERIFY(billFormShown(w));
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
@@ -3402,9 +3376,9 @@ void TstSalesBillForm::partsEveryFormHolds()
              shown);
     // Its line as stored, 3 at 70.00 less the discount it has (21.00 or none), the line's tax out of
     // its total; the line-tax form's "Total" adds the tax a line carries on top of its rate, and no
-    // tax the rates hold. The card form, without a discount column, shows the line's amount.
-    const bool discounted =
-        saver == QLatin1String("classic line discount") && p.column(QLatin1StringView("discValue")) >= 0;
+    // tax the rates hold. The card form, without a discount column, shows the line's total as
+    // stored all the same, its discount out of it.
+    const bool discounted = saver == QLatin1String("classic line discount");
     QCOMPARE(w.rows()->text(0, p.column(Entry::kTotalKey)), QString(discounted ? "189.00" : "210.00"));
     if (p.footerShowsLines)
         QCOMPARE(text("LblGross"), saver.startsWith("window line tax") || saver == "line-tax form"
@@ -3438,8 +3412,7 @@ void TstSalesBillForm::partsEveryFormHolds()
 void TstSalesBillForm::changedColumnsWrittenTheRestKept()
 {
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    billFormSettledBySaving();
     const auto typeAt = [](QWidget& w, int row, int col, const QString& keys) {
         auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
         grid->setFocus();
@@ -3529,6 +3502,11 @@ void TstSalesBillForm::pairDeletedOnEitherTab_data()
                                                    "File1: DocAmt=200.0 -> 210.0\n"
                                                    "File2: Amt=200.0 -> 210.0\n"
                                                    "AgA1: DocAmt=200.0 -> 210.0");
+    // A form that posts a pair's return beside its bill refuses the delete of a netted pair's return.
+    const QString nettedRefused =
+        QStringLiteral("This bill holds a return netted off its voucher, which this form has no place "
+                       "for: saved here, the bill would lose it.\nPlease edit it in ") +
+        twoInOne + QStringLiteral(". Here it may be printed or deleted.");
     QTest::newRow("netting form, beside pair, the return's delete")
         << "FrmSalNRetNew"
         << "two-in-one" << 1 << "SP: LinkId -> 0" << QString();
@@ -3551,16 +3529,10 @@ void TstSalesBillForm::pairDeletedOnEitherTab_data()
         << "two-in-one" << 1 << "SP: LinkId -> 0" << QString();
     QTest::newRow("two-in-one form, netted pair, the return's delete")
         << "FrmSalNRet"
-        << "netted two-in-one" << 1 << QString()
-        << QStringLiteral("This bill holds a return netted off its voucher, which this form has no place "
-                          "for: saved here, the bill would lose it.\nPlease edit it in ") +
-               twoInOne + QStringLiteral(". Here it may be printed or deleted.");
+        << "netted two-in-one" << 1 << QString() << nettedRefused;
     QTest::newRow("short form, netted pair, the return's delete")
         << "FrmSalNRetWm"
-        << "netted two-in-one" << 1 << QString()
-        << QStringLiteral("This bill holds a return netted off its voucher, which this form has no place "
-                          "for: saved here, the bill would lose it.\nPlease edit it in ") +
-               twoInOne + QStringLiteral(". Here it may be printed or deleted.");
+        << "netted two-in-one" << 1 << QString() << nettedRefused;
     QTest::newRow("two-in-one form, netted pair, the bill's delete")
         << "FrmSalNRet"
         << "netted two-in-one" << 0 << "gone" << QString();
@@ -3574,10 +3546,7 @@ void TstSalesBillForm::pairDeletedOnEitherTab()
     QFETCH(QString, billChanged);
     QFETCH(QString, refusal);
     static int rowNumber = 0;
-    const QString prefix =
-        QStringLiteral("P%1%2").arg(QChar('A' + rowNumber / 26), QChar('A' + rowNumber % 26));
-    ++rowNumber;
-    const qint64 bill = billFormPartsBill(saver, prefix);
+    const qint64 bill = billFormRowBill(saver, u'P', rowNumber);
     QVERIFY(bill > 0);
     const qint64 carried =
         db::scalar(g().cnYear, "select LinkId from SP where SPId = ?", {bill}).toLongLong();
@@ -3586,13 +3555,9 @@ void TstSalesBillForm::pairDeletedOnEitherTab()
     const QString billBefore = StoredBillRows::rows(bill, StoredBillRows::renewed());
     const QString returnBefore = StoredBillRows::rows(carried, StoredBillRows::renewed());
     QVERIFY(returnBefore != none);
-    const Entry::Profile p = form == "FrmSalNRet"     ? Sales::twoInOneProfile(Sales::TwoInOne::Full)
-                             : form == "FrmSalNRetWm" ? Sales::twoInOneProfile(Sales::TwoInOne::Reduced)
-                                                      : Sales::twoInOneProfile(Sales::TwoInOne::Netted);
     MsgRecorder answers;
-    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
-    Entry::VariantWindow w(p, bill);
+    billFormSettledBySaving();
+    Entry::VariantWindow w(billFormProfile(form), bill);
     QVERIFY(billFormShown(w));
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
     if (tab == 1)

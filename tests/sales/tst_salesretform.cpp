@@ -11,11 +11,11 @@
 #include "LedgerBuild.h"
 #include "MsgRecorder.h"
 #include "OpenYear.h"
-#include "ProfileDocuments.h"
 #include "SalesBillProfile.h"
 #include "SalesInvoiceChoice.h"
 #include "SalesReturnCopy.h"
 #include "SalesReturnProfile.h"
+#include "SavedByForm.h"
 #include "SessionContext.h"
 #include "SoldAndReturned.h"
 #include "TestData.h"
@@ -624,34 +624,19 @@ void TstSalesRetForm::pairReturnRefused()
     }
     static int rowNumber = 0;
     const QString prefix = QStringLiteral("PR%1").arg(++rowNumber);
-    const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
-    const Entry::Context ctx = Entry::sessionContext();
-    const auto round = [](double a) { return a; };
-    const Entry::Profile p = Sales::twoInOneProfile(netted ? Sales::TwoInOne::Netted : Sales::TwoInOne::Full);
-    const Entry::DocumentKind kind = Entry::documentKind(p);
-    const Entry::DocumentKind returnKind = Entry::documentKind(*p.attached);
     // The bill of 3 rice @ 70.00 on credit, its return of 1 @ 10.00 saved with it: beside it, or
     // taken off its gross by the form that nets it.
-    Entry::ProfileDocument bill = ProfileDocuments::document(
-        p, prefix, 1, QDate(2024, 6, 10), kReturnFormParty, {.count = 1, .qty = 3, .product = 160});
-    ProfileDocuments::setTaxedLines(p, bill, {{160, 3, 70, 0}}, round);
-    const Entry::ProfileDocument carried = ProfileDocuments::document(
-        *p.attached, prefix, 1, QDate(2024, 6, 10), kReturnFormParty, {.count = 1, .qty = 1, .product = 160});
-    if (netted) {
-        Documents::ItemLine l;
-        l.qty = 3;
-        l.rate = 70;
-        l.amount = l.subTot = l.totAmount = 210;
-        bill.footer.attachedNet = carried.footer.net;
-        bill.footer.typed = -1;
-        Entry::calcFooter(p, {l}, bill.footer, round);
-    }
-    const Entry::PairResult saved = Entry::savePair(
-        cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, bill), returnKind,
-        Entry::saveRequest(*p.attached, returnKind, ctx, cn, carried), [](BillWise::Proposal& proposal) {
-            BillWise::acceptOnAccount(proposal);
-            return BillWise::Outcome::OnAccount;
-        });
+    const Entry::PairResult saved =
+        SavedByForm::twoInOnePair(netted ? Sales::TwoInOne::Netted : Sales::TwoInOne::Full,
+                                  {.prefix = prefix,
+                                   .date = QDate(2024, 6, 10),
+                                   .party = kReturnFormParty,
+                                   .product = 160,
+                                   .round = [](double a) { return a; }},
+                                  [](BillWise::Proposal& proposal) {
+                                      BillWise::acceptOnAccount(proposal);
+                                      return BillWise::Outcome::OnAccount;
+                                  });
     QCOMPARE(int(saved.outcome), int(Entry::Outcome::Saved));
     const qint64 id = saved.attached.written.id;
     const auto item = [&prefix] {
