@@ -208,7 +208,8 @@ public:
     void setRead(RowStore rows, std::vector<int> stored = {});
     // A held table whose columns are all the columns, read in place.
     void setHeld(HeldRows rows);
-    // Keeps these rows of the rows read, in this order; the others are not printed.
+    // Keeps these rows of the rows read, in this order; the others are not printed. Rows read into
+    // the store are kept in a store of their own in that order, their cells as they were.
     void keep(std::vector<int> rows);
 
 private:
