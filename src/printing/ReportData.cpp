@@ -325,7 +325,8 @@ void keepLinked(LinkedRuns runs, ColumnsRead read, const std::vector<char>& name
 // document by document, the order they print in. Null where the key reads the first run's columns
 // (the rows' own order), several runs' or what is not a column. The rows are stored in it, so that
 // the sort finds them in order reading them one after another, and the layout reads them so.
-std::shared_ptr<const std::vector<int>> likelyLinkedOrder(const ReportTemplate& tpl, const FormulaTable& formulas,
+std::shared_ptr<const std::vector<int>> likelyLinkedOrder(const ReportTemplate& tpl,
+                                                          const FormulaTable& formulas,
                                                           const LinkedRuns& runs, const ColumnsRead& read)
 {
     const QList<ReportSort>& keys = tpl.groups.isEmpty() ? tpl.sorts : tpl.groups;
@@ -344,15 +345,17 @@ std::shared_ptr<const std::vector<int>> likelyLinkedOrder(const ReportTemplate& 
     // A counting sort of the rows on the run's row each holds (-1, none, first).
     const size_t width = runs.parts.size();
     const size_t n = runs.picks.size() / width;
+    const auto slot = [&](size_t r) { // the run's row, counted from 1 (0: none)
+        return static_cast<size_t>(runs.picks[r * width + static_cast<size_t>(run)] + 1);
+    };
     std::vector<int> start(static_cast<size_t>(runs.parts[static_cast<size_t>(run)].size()) + 2, 0);
     for (size_t r = 0; r < n; ++r)
-        ++start[static_cast<size_t>(runs.picks[r * width + static_cast<size_t>(run)] + 2)];
+        ++start[slot(r) + 1];
     for (size_t i = 1; i < start.size(); ++i)
         start[i] += start[i - 1];
     auto order = std::make_shared<std::vector<int>>(n);
     for (size_t r = 0; r < n; ++r)
-        (*order)[static_cast<size_t>(start[static_cast<size_t>(runs.picks[r * width + static_cast<size_t>(run)] + 1)]++)] =
-            static_cast<int>(r);
+        (*order)[static_cast<size_t>(start[slot(r)]++)] = static_cast<int>(r);
     return order;
 }
 

@@ -485,8 +485,9 @@ private:
     {
         // A column as read prints from its cell: no value is made for each of a register's fields.
         const RowSet* rows = cx.data;
-        if (e.expr->op == Expr::Op::Field && rows && rows->cellsKept() && cx.row >= 0 && cx.row < rows->size() &&
-            e.expr->index >= 0 && e.expr->index < static_cast<int>(rows->columns.size())) {
+        if (e.expr->op == Expr::Op::Field && rows && rows->cellsKept() && cx.row >= 0 &&
+            cx.row < rows->size() && e.expr->index >= 0 &&
+            e.expr->index < static_cast<int>(rows->columns.size())) {
             const Cell c = rows->cell(cx.row, e.expr->index);
             if (const std::optional<double> figure = c.figure()) {
                 if (e.blankWhenZero && showsAsZero(*figure, e.decimals))

@@ -45,8 +45,9 @@ std::shared_ptr<KeyValues> keptValues(const Expr& key, const RowCells& cells, co
 }
 
 // Whether the rows come in the order of the keys, rows of equal keys in the order read (their
-// numbers rising, or the numbers readAt gives them): the order a stable sort would give them. One row's keys are kept at a time; a
-// key whose cells (RowCells) are those of the row before is not worked out again.
+// numbers rising, or the numbers readAt gives them): the order a stable sort would give them. One
+// row's keys are kept at a time; a key whose cells (RowCells) are those of the row before is not
+// worked out again.
 bool inKeyOrder(const std::vector<int>& rows, const QList<const ReportSort*>& keys, EvalContext& cx,
                 const std::vector<int>* readAt = nullptr)
 {
@@ -287,7 +288,6 @@ std::vector<int> keptInOrder(const std::vector<int>& kept, const std::vector<int
         }
     return out;
 }
-
 
 // The rows stored out of the order read (readAt: each stored row's number in it) put in it.
 void putInReadOrder(std::vector<int>& kept, const std::vector<int>& readAt)
