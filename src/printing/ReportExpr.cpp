@@ -582,8 +582,10 @@ Value Expr::eval(const EvalContext& cx) const
                 continue;
             ++st->count;
             st->sum += v.toNumber();
-            if (!st->hasBest ||
-                (fn == Fn::Min ? compareValues(v, st->best) < 0 : compareValues(v, st->best) > 0)) {
+            // The least or greatest value so far, for Min and Max alone.
+            if ((fn == Fn::Min || fn == Fn::Max) &&
+                (!st->hasBest ||
+                 (fn == Fn::Min ? compareValues(v, st->best) < 0 : compareValues(v, st->best) > 0))) {
                 st->best = v;
                 st->hasBest = true;
             }
