@@ -274,10 +274,11 @@ void linkColumns(const ReportTable& t, const TableSource& src, const RowSet& rs,
 }
 
 // The rows of the report made of the runs' rows, put in the row set: the first run's rows as they
-// are where they are the report's in their order, or each row's cells put together once. A column
-// read only to link the runs' rows is not kept with them: nothing reads it.
+// are where they are the report's in their order, or each row's cells put together once, in the
+// links' order or in `storeOrder` (the links' numbers of the rows, in the order they are stored).
+// A column read only to link the runs' rows is not kept with them: nothing reads it.
 void keepLinked(LinkedRuns runs, ColumnsRead read, const std::vector<char>& named,
-                const std::shared_ptr<TextPool>& texts, RowSet& rs)
+                const std::shared_ptr<TextPool>& texts, const std::vector<int>* storeOrder, RowSet& rs)
 {
     std::vector<RowStore>& parts = runs.parts;
     const std::vector<int>& picks = runs.picks;
@@ -303,7 +304,9 @@ void keepLinked(LinkedRuns runs, ColumnsRead read, const std::vector<char>& name
         stored[column] = keeps ? kept++ : -1;
     }
     RowStore rows(kept, texts);
-    for (size_t at = 0; at < picks.size(); at += parts.size()) {
+    const size_t count = picks.size() / std::max<size_t>(parts.size(), 1);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = (storeOrder ? static_cast<size_t>((*storeOrder)[i]) : i) * parts.size();
         Cell* row = rows.appendCells();
         for (size_t p = 0; p < parts.size(); ++p) {
             if (picks[at + p] >= 0)
@@ -315,9 +318,50 @@ void keepLinked(LinkedRuns runs, ColumnsRead read, const std::vector<char>& name
     rs.setRead(std::move(rows), std::move(stored));
 }
 
+// The order the report's rows likely print in when what the first key reads (the outermost
+// group's, or the first sort's) is all of one later run: the rows (their numbers in the links'
+// order) in the order SQLite gave that run's rows, the rows of one such row in their order. A
+// register's lines linked to their products are put product by product, though SQLite read them
+// document by document, the order they print in. Null where the key reads the first run's columns
+// (the rows' own order), several runs' or what is not a column. The rows are stored in it, so that
+// the sort finds them in order reading them one after another, and the layout reads them so.
+std::shared_ptr<const std::vector<int>> likelyLinkedOrder(const ReportTemplate& tpl,
+                                                          const FormulaTable& formulas,
+                                                          const LinkedRuns& runs, const ColumnsRead& read)
+{
+    const QList<ReportSort>& keys = tpl.groups.isEmpty() ? tpl.sorts : tpl.groups;
+    std::vector<int> columns;
+    if (keys.isEmpty() || runs.parts.size() < 2 || !keys.first().expr->fromRowColumns(formulas, columns) ||
+        columns.empty())
+        return nullptr;
+    int run = -1;
+    for (const int c : columns) {
+        const int at = read.stored[static_cast<size_t>(c)];
+        const int part = at < 0 ? -1 : runs.partColumn[static_cast<size_t>(at)].first;
+        if (part <= 0 || (run >= 0 && part != run))
+            return nullptr;
+        run = part;
+    }
+    // A counting sort of the rows on the run's row each holds (-1, none, first).
+    const size_t width = runs.parts.size();
+    const size_t n = runs.picks.size() / width;
+    const auto slot = [&](size_t r) { // the run's row, counted from 1 (0: none)
+        return static_cast<size_t>(runs.picks[r * width + static_cast<size_t>(run)] + 1);
+    };
+    std::vector<int> start(static_cast<size_t>(runs.parts[static_cast<size_t>(run)].size()) + 2, 0);
+    for (size_t r = 0; r < n; ++r)
+        ++start[slot(r) + 1];
+    for (size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    auto order = std::make_shared<std::vector<int>>(n);
+    for (size_t r = 0; r < n; ++r)
+        (*order)[static_cast<size_t>(start[slot(r)]++)] = static_cast<int>(r);
+    return order;
+}
+
 // Sort: the kept rows in the order of the groups, outermost first, then the sort keys.
 void sortRows(const ReportTemplate& tpl, EvalContext& cx, const std::vector<int>* likely,
-              std::vector<int>& kept)
+              const std::vector<int>* readAt, std::vector<int>& kept)
 {
     QList<const ReportSort*> keys;
     for (const ReportSort& s : tpl.groups)
@@ -325,7 +369,7 @@ void sortRows(const ReportTemplate& tpl, EvalContext& cx, const std::vector<int>
     for (const ReportSort& s : tpl.sorts)
         keys << &s;
     if (!keys.isEmpty())
-        orderRows(kept, keys, cx, likely);
+        orderRows(kept, keys, cx, likely, readAt);
 }
 
 } // namespace
@@ -354,6 +398,7 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
 
     // A held table alone is read where it is; one linked to others is made into rows to link.
     std::shared_ptr<const std::vector<int>> likelyOrder;
+    std::shared_ptr<const std::vector<int>> storedAt; // the links' number of each row stored; null: its own
     if (plan.joined == 0 && tpl.tables.size() == 1) {
         const TableRows& held = *request.tableRows().constFind(tpl.tables.first().name.toUpper());
         likelyOrder = held.likelyOrder;
@@ -373,7 +418,8 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
             linkRun(runs, std::move(run), t.leftJoin, own, other);
             read.place(sources, i, end);
         }
-        keepLinked(std::move(runs), std::move(read), named, reader.texts, rs);
+        storedAt = likelyLinkedOrder(tpl, data.formulas, runs, read);
+        keepLinked(std::move(runs), std::move(read), named, reader.texts, storedAt.get(), rs);
     }
     data.rowsRead = rs.size();
 
@@ -381,7 +427,7 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
     cx.data = &rs;
     cx.scopeEnd = rs.size();
     std::vector<int> kept = selectRows(cx, selections.own, selections.caller);
-    sortRows(tpl, cx, likelyOrder.get(), kept);
+    sortRows(tpl, cx, likelyOrder.get(), storedAt.get(), kept);
     // A caller's settings for a subreport the template does not have would go unused: refuse them.
     for (auto it = request.subreports().cbegin(); it != request.subreports().cend(); ++it)
         if (!tpl.subreport(it.key()))

@@ -271,6 +271,105 @@ bool Expr::sameInEveryRow(const RowSet& data, const FormulaTable* formulas) cons
     return reportExprSameInEveryRow(*this, data, formulas, 0);
 }
 
+namespace {
+
+// A text written part after part into one buffer: a joined key (a document's date, series and
+// padded numbers) is made as one text rather than a text for each of its parts and joins.
+using JoinedText = QVarLengthArray<QChar, 128>;
+
+void appendView(JoinedText& out, QStringView part)
+{
+    out.append(part.data(), part.size());
+}
+
+// Appends what e's value prints as where it is joined (its toDisplay()): the parts of a join, the
+// text ToText makes and the part Left or Right keeps of a text are written in place, worked out in
+// the order eval works them out; any other value as eval gives it.
+void appendJoined(const Expr& e, const EvalContext& cx, JoinedText& out)
+{
+    using Op = Expr::Op;
+    using Fn = Expr::Fn;
+    if (e.op == Op::Concat) {
+        QVarLengthArray<const Expr*, 16> rights;
+        const Expr* leftmost = &e;
+        while (leftmost->op == Op::Concat) {
+            rights.push_back(leftmost->args[1].get());
+            leftmost = leftmost->args[0].get();
+        }
+        appendJoined(*leftmost, cx, out);
+        for (qsizetype i = rights.size() - 1; i >= 0; --i)
+            appendJoined(*rights[i], cx, out);
+        return;
+    }
+    if (e.op == Op::Func && e.fn == Fn::ToText) {
+        const Value v = e.args[0]->eval(cx);
+        if (v.kind == Value::Kind::Text) {
+            if (e.args.size() > 1)
+                e.args[1]->eval(cx);
+            appendView(out, v.text);
+            return;
+        }
+        const int decimals = e.args.size() > 1 ? static_cast<int>(e.args[1]->eval(cx).toNumber())
+                                               : (v.kind == Value::Kind::Number ? 2 : -1);
+        appendView(out, v.toDisplay(decimals));
+        return;
+    }
+    if (e.op == Op::Func && e.fn == Fn::Library &&
+        (e.library == ReportFunction::Left || e.library == ReportFunction::Right)) {
+        const qsizetype start = out.size();
+        appendJoined(*e.args[0], cx, out);
+        const qsizetype keep = std::max(0, static_cast<int>(std::lround(e.args[1]->eval(cx).toNumber())));
+        const qsizetype length = out.size() - start;
+        if (keep < length) {
+            if (e.library == ReportFunction::Right)
+                out.erase(out.begin() + start, out.begin() + start + (length - keep));
+            else
+                out.resize(start + keep);
+        }
+        return;
+    }
+    const Value v = e.eval(cx);
+    if (v.kind == Value::Kind::Text)
+        appendView(out, v.text);
+    else
+        appendView(out, v.toDisplay());
+}
+
+// The figure e's value comes to where arithmetic takes it (eval(cx).toNumber()): a line's amount
+// worked out of its quantity, rate and discounts makes no value for each of its parts. A column
+// as read is taken from its cell; what is not arithmetic is worked out by eval.
+double numberOf(const Expr& e, const EvalContext& cx)
+{
+    using Op = Expr::Op;
+    switch (e.op) {
+    case Op::Literal:
+        return e.literal.toNumber();
+    case Op::Field: {
+        const RowSet* rows = cx.data;
+        if (rows && rows->cellsKept() && cx.row >= 0 && cx.row < rows->size() && e.index >= 0 &&
+            e.index < static_cast<int>(rows->columns.size())) {
+            const Cell c = rows->cell(cx.row, e.index);
+            if (const std::optional<double> figure = c.figure())
+                return *figure;
+            if (c.isNull())
+                return 0;
+        }
+        break;
+    }
+    case Op::Neg:
+        return -numberOf(*e.args[0], cx);
+    case Op::Sub:
+        return numberOf(*e.args[0], cx) - numberOf(*e.args[1], cx);
+    case Op::Mul:
+        return numberOf(*e.args[0], cx) * numberOf(*e.args[1], cx);
+    default:
+        break;
+    }
+    return e.eval(cx).toNumber();
+}
+
+} // namespace
+
 bool Expr::test(const EvalContext& cx) const
 {
     return truth(*this, eval(cx));
@@ -339,7 +438,7 @@ Value Expr::eval(const EvalContext& cx) const
             return Value::fromDate(QDate::currentDate());
         }
     case Op::Neg:
-        return Value::number(-args[0]->eval(cx).toNumber());
+        return Value::number(-numberOf(*args[0], cx));
     case Op::Not:
         return Value::boolean(!truth(*this, args[0]->eval(cx)));
     case Op::And:
@@ -381,36 +480,21 @@ Value Expr::eval(const EvalContext& cx) const
         return Value::number(a.toNumber() + b.toNumber());
     }
     case Op::Sub:
-        return Value::number(args[0]->eval(cx).toNumber() - args[1]->eval(cx).toNumber());
+        return Value::number(numberOf(*args[0], cx) - numberOf(*args[1], cx));
     case Op::Mul:
-        return Value::number(args[0]->eval(cx).toNumber() * args[1]->eval(cx).toNumber());
+        return Value::number(numberOf(*args[0], cx) * numberOf(*args[1], cx));
     case Op::Div: {
-        const double d = args[1]->eval(cx).toNumber();
+        const double d = numberOf(*args[1], cx);
         if (d == 0)
             evalFail(*this, QStringLiteral("division by zero"));
-        return Value::number(args[0]->eval(cx).toNumber() / d);
+        return Value::number(numberOf(*args[0], cx) / d);
     }
     case Op::Concat: {
         // A chain of joins (a & b & c ...) is made into its text at once, its parts worked out
         // from the left as they are written.
-        QVarLengthArray<const Expr*, 16> rights;
-        const Expr* leftmost = this;
-        while (leftmost->op == Op::Concat) {
-            rights.push_back(leftmost->args[1].get());
-            leftmost = leftmost->args[0].get();
-        }
-        QVarLengthArray<QString, 16> parts;
-        parts.push_back(leftmost->eval(cx).toDisplay());
-        for (qsizetype i = rights.size() - 1; i >= 0; --i)
-            parts.push_back(rights[i]->eval(cx).toDisplay());
-        qsizetype length = 0;
-        for (const QString& p : parts)
-            length += p.size();
-        QString joined;
-        joined.reserve(length);
-        for (const QString& p : parts)
-            joined += p;
-        return Value::fromText(joined);
+        JoinedText text;
+        appendJoined(*this, cx, text);
+        return Value::fromText(QString(text.data(), text.size()));
     }
     case Op::List:
         return {};
@@ -431,13 +515,24 @@ Value Expr::eval(const EvalContext& cx) const
                                                  : (v.kind == Value::Kind::Number ? 2 : -1);
             return Value::fromText(v.toDisplay(decimals));
         }
-        case Fn::Trim:
-            return Value::fromText(args[0]->eval(cx).toDisplay().trimmed());
+        case Fn::Trim: {
+            JoinedText text;
+            appendJoined(*args[0], cx, text);
+            return Value::fromText(QStringView(text.data(), text.size()).trimmed().toString());
+        }
         case Fn::UpperCase:
             return Value::fromText(args[0]->eval(cx).toDisplay().toUpper());
         case Fn::IIf:
             return truth(*this, args[0]->eval(cx)) ? args[1]->eval(cx) : args[2]->eval(cx);
         default: {
+            // Rounding what arithmetic gives (never nothing) takes its figure as it is.
+            if (fn == Fn::Library && library == ReportFunction::Round &&
+                (args[0]->op == Op::Sub || args[0]->op == Op::Mul || args[0]->op == Op::Neg)) {
+                const double figure = numberOf(*args[0], cx);
+                const int decimals =
+                    args.size() > 1 ? static_cast<int>(std::lround(args[1]->eval(cx).toNumber())) : 0;
+                return Value::number(Rounding::halfAwayFromZero(figure, decimals));
+            }
             QVarLengthArray<Value, 4> values;
             for (const auto& a : args)
                 values.push_back(a->eval(cx));
@@ -487,8 +582,10 @@ Value Expr::eval(const EvalContext& cx) const
                 continue;
             ++st->count;
             st->sum += v.toNumber();
-            if (!st->hasBest ||
-                (fn == Fn::Min ? compareValues(v, st->best) < 0 : compareValues(v, st->best) > 0)) {
+            // The least or greatest value so far, for Min and Max alone.
+            if ((fn == Fn::Min || fn == Fn::Max) &&
+                (!st->hasBest ||
+                 (fn == Fn::Min ? compareValues(v, st->best) < 0 : compareValues(v, st->best) > 0))) {
                 st->best = v;
                 st->hasBest = true;
             }

@@ -180,12 +180,15 @@ public:
     // The 8 bytes a row read keeps for a column: two rows whose bytes are equal hold equal values
     // there (a column not read is Null in every row). Only where cellsKept(): held rows keep none.
     bool cellsKept() const { return !m_held.put && m_read.settled(); }
-    quint64 cellBits(int r, int column) const
+    quint64 cellBits(int r, int column) const { return cell(r, column).bits(); }
+    // The cell itself, its text one of texts().
+    Cell cell(int r, int column) const
     {
         const int row = m_kept ? m_keptRows[static_cast<size_t>(r)] : r;
         const int stored = m_stored.empty() ? column : m_stored[static_cast<size_t>(column)];
-        return stored < 0 ? Cell().bits() : m_read.cell(row, stored).bits();
+        return stored < 0 ? Cell() : m_read.cell(row, stored);
     }
+    const TextPool& texts() const { return *m_read.texts(); }
 
     // What the held rows say of every row (HeldRows); rows read into the store say nothing.
     bool sameInEveryRow(int column) const;
@@ -208,7 +211,8 @@ public:
     void setRead(RowStore rows, std::vector<int> stored = {});
     // A held table whose columns are all the columns, read in place.
     void setHeld(HeldRows rows);
-    // Keeps these rows of the rows read, in this order; the others are not printed.
+    // Keeps these rows of the rows read, in this order; the others are not printed. Rows read into
+    // the store are kept in a store of their own in that order, their cells as they were.
     void keep(std::vector<int> rows);
 
 private:

@@ -483,6 +483,20 @@ private:
 
     QString textOf(const ReportElement& e, const EvalContext& cx)
     {
+        // A column as read prints from its cell: no value is made for each of a register's fields.
+        const RowSet* rows = cx.data;
+        if (e.expr->op == Expr::Op::Field && rows && rows->cellsKept() && cx.row >= 0 &&
+            cx.row < rows->size() && e.expr->index >= 0 &&
+            e.expr->index < static_cast<int>(rows->columns.size())) {
+            const Cell c = rows->cell(cx.row, e.expr->index);
+            if (const std::optional<double> figure = c.figure()) {
+                if (e.blankWhenZero && showsAsZero(*figure, e.decimals))
+                    return {};
+                return m_figureTexts.text(*figure, e.decimals);
+            }
+            if (const QString* text = c.pooledText(rows->texts()))
+                return *text;
+        }
         const Value v = e.expr->eval(cx);
         if (v.kind != Value::Kind::Number)
             return v.toDisplay(-1);

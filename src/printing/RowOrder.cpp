@@ -45,10 +45,13 @@ std::shared_ptr<KeyValues> keptValues(const Expr& key, const RowCells& cells, co
 }
 
 // Whether the rows come in the order of the keys, rows of equal keys in the order read (their
-// numbers rising): the order a stable sort would give them. One row's keys are kept at a time; a
-// key whose cells (RowCells) are those of the row before is not worked out again.
-bool inKeyOrder(const std::vector<int>& rows, const QList<const ReportSort*>& keys, EvalContext& cx)
+// numbers rising, or the numbers readAt gives them): the order a stable sort would give them. One
+// row's keys are kept at a time; a key whose cells (RowCells) are those of the row before is not
+// worked out again.
+bool inKeyOrder(const std::vector<int>& rows, const QList<const ReportSort*>& keys, EvalContext& cx,
+                const std::vector<int>* readAt = nullptr)
 {
+    const auto readNumber = [readAt](int row) { return readAt ? (*readAt)[static_cast<size_t>(row)] : row; };
     std::vector<RowCells> cells;
     std::vector<std::shared_ptr<KeyValues>> kept; // of the keys whose values are kept (KeyValues)
     for (const ReportSort* s : keys) {
@@ -73,7 +76,7 @@ bool inKeyOrder(const std::vector<int>& rows, const QList<const ReportSort*>& ke
         }
         if (i > 0) {
             const int c = compareKeys(keys, last.data(), current.data());
-            inOrder = !(c > 0 || (c == 0 && rows[i - 1] > rows[i]));
+            inOrder = !(c > 0 || (c == 0 && readNumber(rows[i - 1]) > readNumber(rows[i])));
         }
         std::swap(last, current);
     }
@@ -286,10 +289,22 @@ std::vector<int> keptInOrder(const std::vector<int>& kept, const std::vector<int
     return out;
 }
 
+// The rows stored out of the order read (readAt: each stored row's number in it) put in it.
+void putInReadOrder(std::vector<int>& kept, const std::vector<int>& readAt)
+{
+    std::vector<int> stored(readAt.size(), -1); // by number read: its row stored
+    for (const int r : kept)
+        stored[static_cast<size_t>(readAt[static_cast<size_t>(r)])] = r;
+    kept.clear();
+    for (const int r : stored)
+        if (r >= 0)
+            kept.push_back(r);
+}
+
 } // namespace
 
 void orderRows(std::vector<int>& kept, QList<const ReportSort*> keys, EvalContext& cx,
-               const std::vector<int>* likely)
+               const std::vector<int>* likely, const std::vector<int>* readAt)
 {
     const RowSet& rs = *cx.data;
     if (!kept.empty()) {
@@ -300,6 +315,13 @@ void orderRows(std::vector<int>& kept, QList<const ReportSort*> keys, EvalContex
             s->expr->eval(cx);
             return true;
         });
+    }
+    // Rows stored in the order they likely print in are most often found in it; else they are
+    // ordered from the order read, as any others.
+    if (readAt) {
+        if (!keys.isEmpty() && inKeyOrder(kept, keys, cx, readAt))
+            return;
+        putInReadOrder(kept, *readAt);
     }
     if (keys.isEmpty())
         return;

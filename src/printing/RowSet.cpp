@@ -46,9 +46,22 @@ bool RowSet::sameInEveryRow(int column) const
 
 void RowSet::keep(std::vector<int> rows)
 {
-    m_keptRows = std::move(rows);
-    m_kept = true;
     m_generation = nextGeneration();
+    if (m_held.put || !m_read.settled() || m_kept) {
+        m_keptRows = std::move(rows);
+        m_kept = true;
+        return;
+    }
+    // Rows read into the store are copied into a store of their own in the order kept: the layout
+    // reads them one after another as they lie rather than jumping about a year's rows (the lines
+    // of a register read product by product print document by document), and the rows left out
+    // are let go. Every cell keeps its bytes, so keys' values kept by their cells stay good.
+    RowStore ordered(m_read.width(), m_read.texts());
+    for (const int r : rows)
+        ordered.copyRow(m_read, r, ordered.appendCells());
+    m_read = std::move(ordered);
+    m_keptRows.clear();
+    m_kept = false;
 }
 
 void RowSet::keepKeyValues(std::shared_ptr<const KeyValues> values) const

@@ -63,6 +63,11 @@ public:
             return std::nullopt;
         return std::bit_cast<double>(m_bits);
     }
+    // The text a text's cell holds, of the store's texts; null for a cell of another kind.
+    const QString* pooledText(const TextPool& texts) const
+    {
+        return (m_bits & kTagMask) == kText ? &texts.at(static_cast<quint32>(m_bits)) : nullptr;
+    }
     // The cell's 8 bytes: two cells of one store's texts with the same bytes hold the same value.
     quint64 bits() const { return m_bits; }
 

@@ -39,6 +39,12 @@ int compareTextsNoCase(const QString& a, const QString& b)
 int compareValues(const Value& a, const Value& b)
 {
     using K = Value::Kind;
+    if (a.kind == K::Number && b.kind == K::Number) {
+        // Two figures, most often: compared to a millionth, as below.
+        if (std::abs(a.num - b.num) < 1e-6)
+            return 0;
+        return a.num < b.num ? -1 : 1;
+    }
     if (a.isNull() && b.isNull())
         return 0;
     if (a.isNull() || b.isNull()) {

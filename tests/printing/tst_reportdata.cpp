@@ -241,6 +241,8 @@ private Q_SLOTS:
     void tablesOfOneFileAfterAnother();
     void linksInMemoryMeetAsTheyCompare_data();
     void linksInMemoryMeetAsTheyCompare();
+    void linkedRowsSortedFromTheOrderRead_data();
+    void linkedRowsSortedFromTheOrderRead();
     void sortedAsValuesCompare_data();
     void sortedAsValuesCompare();
     void joinedRowsInTheirTablesOrder_data();
@@ -891,6 +893,57 @@ void TstReportData::linksInMemoryMeetAsTheyCompare()
     const ReportTemplate tpl = ReportTemplate::parse(
         "table Prd\ntable Line link Line.PrdId = Prd.PrdId\ntable Doc link Doc.DocId = Line.DocId\n"
         "band detail 5\n  text 0 0 20 5 : {Prd.PrdName} & {Line.LineId} & {Doc.Party}\n",
+        "inline.rpt");
+    ReportRequest rq;
+    rq.setDataFile(0, t.path("M1.sdb"));
+    rq.setDataFile(1, t.path("Y1.sdb"));
+    rq.setDataFile(2, t.path("Y1.sdb"));
+    const ReportData data = loadReportData(tpl, rq, nullptr, ReportColumns::Named);
+    QCOMPARE(productLinesParties(data), rows);
+}
+
+// Lines linked to their products come product by product, though their keys are all of the lines'
+// own tables: the rows print in the keys' order, rows of equal keys in the links' order (each
+// product's lines after the product before), whether the lines were read in the keys' order or
+// not, with rows left out by the selection.
+void TstReportData::linkedRowsSortedFromTheOrderRead_data()
+{
+    QTest::addColumn<QString>("keys");             // the template's groups, sorts and selection
+    QTest::addColumn<QList<QVariantList>>("line"); // LineId, PrdId, DocId, Day
+    QTest::addColumn<QStringList>("rows");         // product | line | party
+    QTest::newRow("lines in the keys' order")
+        << "sort {Line.Day}"
+        << QList<QVariantList>{{1, 2, 10, 1}, {2, 1, 10, 2}, {3, 3, 11, 3}, {4, 1, 11, 4}}
+        << QStringList{"Salt|1|Asha", "Rice|2|Asha", "Tea|3|Bharat", "Rice|4|Bharat"};
+    QTest::newRow("equal keys in the links' order")
+        << "group {Line.DocId}" << QList<QVariantList>{{1, 2, 10, 1}, {2, 1, 10, 2}, {3, 1, 11, 3}}
+        << QStringList{"Rice|2|Asha", "Salt|1|Asha", "Rice|3|Bharat"};
+    QTest::newRow("lines out of the keys' order")
+        << "sort {Line.Day}"
+        << QList<QVariantList>{{1, 1, 10, 5}, {2, 2, 10, 1}, {3, 1, 11, 3}, {4, 2, 11, 3}}
+        << QStringList{"Salt|2|Asha", "Rice|3|Bharat", "Salt|4|Bharat", "Rice|1|Asha"};
+    QTest::newRow("a group of the document, its lines by day, some left out")
+        << "group {Doc.Party}\nsort-desc {Line.Day}\nselect {Line.LineId} <> 3"
+        << QList<QVariantList>{{1, 3, 11, 1}, {2, 1, 10, 2}, {3, 2, 10, 3}, {4, 2, 11, 4}, {5, 1, 11, 4}}
+        << QStringList{"Rice|2|Asha", "Rice|5|Bharat", "Salt|4|Bharat", "Tea|1|Bharat"};
+}
+
+void TstReportData::linkedRowsSortedFromTheOrderRead()
+{
+    QFETCH(QString, keys);
+    QFETCH(QList<QVariantList>, line);
+    QFETCH(QStringList, rows);
+    TestDb t;
+    QSqlDatabase masters = t.plain("M1.sdb", {"CREATE TABLE Prd (PrdId INTEGER, PrdName TEXT)"});
+    db::execBatch(masters, "INSERT INTO Prd VALUES (?, ?)", {{1, "Rice"}, {2, "Salt"}, {3, "Tea"}});
+    QSqlDatabase year = t.plain("Y1.sdb", {"CREATE TABLE Line (LineId INTEGER, PrdId INTEGER, DocId INTEGER, "
+                                           "Day INTEGER)",
+                                           "CREATE TABLE Doc (DocId INTEGER, Party TEXT)"});
+    db::execBatch(year, "INSERT INTO Line VALUES (?, ?, ?, ?)", line);
+    db::execBatch(year, "INSERT INTO Doc VALUES (?, ?)", {{10, "Asha"}, {11, "Bharat"}});
+    const ReportTemplate tpl = ReportTemplate::parse(
+        "table Prd\ntable Line link Line.PrdId = Prd.PrdId\ntable Doc link Doc.DocId = Line.DocId\n" + keys +
+            "\nband detail 5\n  text 0 0 20 5 : {Prd.PrdName} & {Line.LineId} & {Doc.Party}\n",
         "inline.rpt");
     ReportRequest rq;
     rq.setDataFile(0, t.path("M1.sdb"));

@@ -254,6 +254,26 @@ void TstReportExpr::functions_data()
                                      << "sto";
     QTest::newRow("right") << "Right({TmpRpt.Party}, 6)"
                            << "stores";
+    // Joins are written into one text: the parts Left, Right, ToText and Trim make of them.
+    QTest::newRow("a padded number joined")
+        << "{TmpRpt.DocDate} & '|' & Right('0000000000' & ToText({TmpRpt.Amount}, 0), 10)"
+        << "2009-04-01|0000000251";
+    QTest::newRow("left of a join longer than the text") << "Left('ab' & {TmpRpt.Party}, 40) & '|'"
+                                                         << "abasha stores|";
+    QTest::newRow("left and right of nothing")
+        << "'<' & Left({TmpRpt.Party}, -2) & Right({TmpRpt.Party}, 0) & '>'"
+        << "<>";
+    QTest::newRow("right of a join within a join") << "Left(Right('x' & {TmpRpt.Party} & 'y', 7) & 'z', 5)"
+                                                   << "store";
+    QTest::newRow("a text joined as it is, whatever its decimals") << "ToText({TmpRpt.Party}, 2) & '!'"
+                                                                   << "asha stores!";
+    QTest::newRow("a join trimmed") << "Trim('  ' & {TmpRpt.Party} & ' ' & ToText(1.5, 1) & ' ')"
+                                    << "asha stores 1.5";
+    // Arithmetic on columns takes their figures; a text that is no figure is 0.
+    QTest::newRow("arithmetic on a column, rounded") << "ToText(Round({TmpRpt.Amount} * 3 - 0.25 - -1, 1), 1)"
+                                                     << "752.3";
+    QTest::newRow("arithmetic on a text") << "ToText(1 - {TmpRpt.Party} * 2, 0)"
+                                          << "1";
     QTest::newRow("len") << "ToText(Len({TmpRpt.Party}), 0)"
                          << "11";
     QTest::newRow("round half away from zero") << "ToText(Round(2.675, 2), 2)"
