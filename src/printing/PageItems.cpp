@@ -21,31 +21,16 @@ quint64 pageNumberBits(double v)
 
 size_t ItemLooks::KeyHash::operator()(const Key& k) const
 {
-    quint64 h = 0x9E3779B97F4A7C15ULL ^ k.style;
-    for (const quint64 n : k.numbers) {
-        h ^= n + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-        h *= 0xFF51AFD7ED558CCDULL;
-    }
-    return static_cast<size_t>(h ^ (h >> 31));
+    const quint64 h = (k.numbers[0] * 0x9E3779B97F4A7C15ULL) ^ (k.numbers[1] * 0xC2B2AE3D27D4EB4FULL) ^
+                      (k.numbers[2] * 0x165667B19E3779F9ULL) ^ (k.numbers[3] * 0xD6E8FEB86659FD93ULL) ^
+                      (quint64(k.style) * 0xFF51AFD7ED558CCDULL);
+    // A product's top bits depend on every bit multiplied: round figures, whose low bits are all
+    // 0, still spread.
+    return static_cast<size_t>(h ^ (h >> 32));
 }
 
-ItemLooks::Key ItemLooks::keyOf(const DrawItem& item)
+quint32 ItemLooks::found(const Key& key, const DrawItem& item)
 {
-    Key k;
-    k.numbers = {pageNumberBits(item.rect.left()), pageNumberBits(item.rect.width()),
-                 pageNumberBits(item.rect.height()), pageNumberBits(item.size)};
-    k.style = (static_cast<quint32>(item.align.toInt()) << 8) | (static_cast<quint32>(item.kind) << 3) |
-              (item.bold ? 4u : 0u) | (item.italic ? 2u : 0u) | (item.underline ? 1u : 0u);
-    return k;
-}
-
-quint32 ItemLooks::index(const DrawItem& item)
-{
-    const Key key = keyOf(item);
-    const size_t hash = KeyHash()(key);
-    quint32& recent = m_recent[hash % m_recent.size()];
-    if (recent != 0 && m_keys[recent - 1] == key)
-        return recent - 1;
     const auto [at, added] = m_index.try_emplace(key, static_cast<quint32>(m_looks.size()));
     if (added) {
         Look look;
@@ -60,8 +45,11 @@ quint32 ItemLooks::index(const DrawItem& item)
         look.underline = item.underline;
         m_looks.push_back(look);
         m_keys.push_back(key);
+        m_next.push_back(kNone);
     }
-    recent = at->second + 1;
+    if (m_last != kNone)
+        m_next[m_last] = at->second;
+    m_last = at->second;
     return at->second;
 }
 
@@ -70,7 +58,8 @@ qsizetype ItemLooks::heldBytes() const
     // The map's nodes each hold a key and an index beside its own links.
     return static_cast<qsizetype>(m_looks.capacity() * sizeof(Look) + m_keys.capacity() * sizeof(Key) +
                                   m_index.size() * (sizeof(Key) + sizeof(quint32) + 2 * sizeof(void*)) +
-                                  m_index.bucket_count() * sizeof(void*) + sizeof(m_recent));
+                                  m_index.bucket_count() * sizeof(void*) +
+                                  m_next.capacity() * sizeof(quint32));
 }
 
 quint32 ReportPage::topIndex(double top)

@@ -15,6 +15,7 @@
 #include <QStringView>
 
 #include <array>
+#include <bit>
 #include <iterator>
 #include <memory>
 #include <unordered_map>
@@ -55,7 +56,16 @@ public:
     };
 
     // The index of the look of `item` (its top and text aside), added when new.
-    quint32 index(const DrawItem& item);
+    quint32 index(const DrawItem& item)
+    {
+        const Key key = keyOf(item);
+        if (m_last < m_next.size()) {
+            const quint32 next = m_next[m_last];
+            if (next < m_keys.size() && m_keys[next] == key)
+                return m_last = next;
+        }
+        return found(key, item);
+    }
     const Look& at(quint32 index) const { return m_looks[index]; }
     qsizetype size() const { return static_cast<qsizetype>(m_looks.size()); }
     qsizetype heldBytes() const;
@@ -67,20 +77,37 @@ private:
     {
         std::array<quint64, 4> numbers{};
         quint32 style = 0;
-        bool operator==(const Key& o) const { return numbers == o.numbers && style == o.style; }
+        bool operator==(const Key& o) const
+        {
+            return numbers[0] == o.numbers[0] && numbers[1] == o.numbers[1] && numbers[2] == o.numbers[2] &&
+                   numbers[3] == o.numbers[3] && style == o.style;
+        }
     };
     struct KeyHash
     {
         size_t operator()(const Key& k) const;
     };
-    static Key keyOf(const DrawItem& item);
+    static Key keyOf(const DrawItem& item)
+    {
+        Key k;
+        k.numbers = {std::bit_cast<quint64>(item.rect.left()), std::bit_cast<quint64>(item.rect.width()),
+                     std::bit_cast<quint64>(item.rect.height()), std::bit_cast<quint64>(item.size)};
+        k.style = (static_cast<quint32>(item.align.toInt()) << 8) | (static_cast<quint32>(item.kind) << 3) |
+                  (item.bold ? 4u : 0u) | (item.italic ? 2u : 0u) | (item.underline ? 1u : 0u);
+        return k;
+    }
+    // The index of a look that did not follow the last one as it did before: found in the map or
+    // added.
+    quint32 found(const Key& key, const DrawItem& item);
 
+    static constexpr quint32 kNone = 0xFFFFFFFFu;
     std::vector<Look> m_looks;
     std::vector<Key> m_keys; // beside m_looks, index for index
     std::unordered_map<Key, quint32, KeyHash> m_index;
-    // The layout asks for the same looks over and over: a small table answers most of them
-    // before the map is searched. Each slot holds an index + 1; 0 is empty.
-    std::array<quint32, 256> m_recent{};
+    // The layout adds a printed row's items in the same order row after row: the look that
+    // followed the last one the time before is tried first, before the map is searched.
+    std::vector<quint32> m_next; // beside m_looks: the look added after it last time, or kNone
+    quint32 m_last = kNone;      // the look of the item added last
 };
 
 class ReportPage

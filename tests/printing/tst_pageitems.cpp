@@ -56,7 +56,8 @@ void TstPageItems::readBackAsAdded_data()
     // Millimetres from a template's twips and a band's running top: fractions no float holds.
     QTest::newRow("fractions") << pageItemsText(QRectF(12.0 + 1.0 / 3.0, 0.1 + 0.2, 25.4 / 7.0, 1.0 / 56.7),
                                                 QStringLiteral("1,23,456.78"));
-    DrawItem styled = pageItemsText(QRectF(10, 20.000000000001, 30, 4.23), QStringLiteral("Sal\u00e9 \u20b9"));
+    DrawItem styled =
+        pageItemsText(QRectF(10, 20.000000000001, 30, 4.23), QStringLiteral("Sal\u00e9 \u20b9"));
     styled.size = 8.123456789;
     styled.align = Qt::AlignRight | Qt::AlignBottom;
     styled.bold = true;
@@ -88,8 +89,9 @@ void TstPageItems::readBackAsAdded()
     wider.rect.setWidth(item.rect.width() + 1e-12);
     added << wider;
     DrawItem plusZero = item; // 0 and -0 are two tops and two looks
-    plusZero.rect = QRectF(item.rect.left() == 0 ? 0.0 : item.rect.left(),
-                           item.rect.top() == 0 ? 0.0 : item.rect.top(), item.rect.width(), item.rect.height());
+    plusZero.rect =
+        QRectF(item.rect.left() == 0 ? 0.0 : item.rect.left(), item.rect.top() == 0 ? 0.0 : item.rect.top(),
+               item.rect.width(), item.rect.height());
     added << plusZero << item;
 
     ReportPage page;
@@ -149,7 +151,8 @@ void TstPageItems::aLayoutKeepsEachLookOnce()
     data.rows.addColumn("T", "Party");
     data.rows.addColumn("T", "Amount");
     for (int n = 1; n <= 300; ++n)
-        data.rows.read().appendRow({Value::fromText(QStringLiteral("Party %1").arg(n % 7)), Value::number(n)});
+        data.rows.read().appendRow(
+            {Value::fromText(QStringLiteral("Party %1").arg(n % 7)), Value::number(n)});
     const ReportDocument doc = layoutReport(tpl, data, nullptr);
     QVERIFY(doc.pages.size() > 2);
     const ItemLooks* looks = doc.pages.first().looks();
