@@ -38,7 +38,8 @@ struct DrawItem
 };
 
 // The looks of one document's items, each kept once. Only ever added to: the pages that share it
-// keep their indices whatever is added after them.
+// keep their indices whatever is added after them. The pages sharing one are filled on one thread
+// (the layout's); reading them anywhere after that needs no lock.
 class ItemLooks
 {
 public:
