@@ -152,9 +152,14 @@ void BenchTaxRegister::measure(const QString& what, const QString& state, const 
         BenchClock::time([&] { Printing::layoutReport(tpl, data, nullptr); }, {});
     doc = {};
     const double added = taxBenchPeakAddedMb([&] { doc = Printing::buildReport(rq); });
-    qInfo("%s [%s]: layout alone %.2f ms; %d rows, %lld pages; one build adds %.1f MB at its peak",
+    // The read alone, to tell a peak reached while the rows are read and sorted from one reached
+    // while the pages are laid out.
+    const double readAdded = taxBenchPeakAddedMb(
+        [&] { Printing::loadReportData(tpl, rq, nullptr, Printing::ReportColumns::Named); });
+    qInfo("%s [%s]: layout alone %.2f ms; %d rows, %lld pages; one build adds %.1f MB at its peak, its read "
+          "alone %.1f MB",
           qPrintable(what), qPrintable(state), double(layout.warm) / 1000.0, data.rows.size(),
-          qint64(doc.pages.size()), added);
+          qint64(doc.pages.size()), added, readAdded);
     // What the pages hold: their items, the characters of the items' texts, the bytes they take
     // (looks, tops and texts with them) and the bytes an item takes on average.
     qint64 items = 0, characters = 0, bytes = 0;
