@@ -46,6 +46,7 @@ quint32 ItemLooks::found(const Key& key, const DrawItem& item)
         m_looks.push_back(look);
         m_keys.push_back(key);
         m_next.push_back(kNone);
+        m_lastText.emplace_back(0, 0);
     }
     if (m_last != kNone)
         m_next[m_last] = at->second;
@@ -59,7 +60,8 @@ qsizetype ItemLooks::heldBytes() const
     return static_cast<qsizetype>(m_looks.capacity() * sizeof(Look) + m_keys.capacity() * sizeof(Key) +
                                   m_index.size() * (sizeof(Key) + sizeof(quint32) + 2 * sizeof(void*)) +
                                   m_index.bucket_count() * sizeof(void*) +
-                                  m_next.capacity() * sizeof(quint32));
+                                  m_next.capacity() * sizeof(quint32) +
+                                  m_lastText.capacity() * sizeof(std::pair<quint32, quint32>));
 }
 
 quint32 ReportPage::topIndex(double top)
@@ -80,9 +82,16 @@ void ReportPage::add(const DrawItem& item)
     Stored s;
     s.look = m_looks->index(item);
     s.top = topIndex(item.rect.top());
-    s.textAt = static_cast<quint32>(m_chars.size());
     s.textSize = static_cast<quint32>(item.text.size());
-    m_chars += item.text;
+    const auto [lastAt, lastSize] = m_looks->lastText(s.look);
+    if (lastSize == s.textSize && qsizetype(lastAt) + lastSize <= m_chars.size() &&
+        QStringView(m_chars).mid(lastAt, lastSize) == QStringView(item.text)) {
+        s.textAt = lastAt;
+    } else {
+        s.textAt = static_cast<quint32>(m_chars.size());
+        m_chars += item.text;
+        m_looks->setLastText(s.look, s.textAt, s.textSize);
+    }
     m_items.append(s);
 }
 

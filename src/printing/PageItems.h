@@ -3,7 +3,8 @@
 // An item is kept as four whole numbers. Its look (left edge, width and height in mm, point size,
 // alignment, kind, bold/italic/underline) is one of the few hundred a document repeats, kept once
 // in the document's `ItemLooks`; its top is one of the page's tops (the items of a printed row
-// share one); its text is a stretch of the page's one buffer of characters. Reading an item gives
+// share one); its text is a stretch of the page's one buffer of characters, shared with the item
+// of the same look before it where the two show the same text. Reading an item gives
 // back exactly the values it was added with, bit for bit, so that every device prints it where it
 // was laid out.
 #pragma once
@@ -19,6 +20,7 @@
 #include <iterator>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Printing {
@@ -68,6 +70,12 @@ public:
         return found(key, item);
     }
     const Look& at(quint32 index) const { return m_looks[index]; }
+
+    // Where the text of the look's last item was kept on its page (start, size), so that the next
+    // item of the look that shows the same text (a register's date, party or rate, row after row)
+    // shares it. Only a hint: a page checks the characters it points at before sharing them.
+    std::pair<quint32, quint32> lastText(quint32 index) const { return m_lastText[index]; }
+    void setLastText(quint32 index, quint32 at, quint32 size) { m_lastText[index] = {at, size}; }
     qsizetype size() const { return static_cast<qsizetype>(m_looks.size()); }
     qsizetype heldBytes() const;
 
@@ -108,7 +116,8 @@ private:
     // The layout adds a printed row's items in the same order row after row: the look that
     // followed the last one the time before is tried first, before the map is searched.
     std::vector<quint32> m_next; // beside m_looks: the look added after it last time, or kNone
-    quint32 m_last = kNone;      // the look of the item added last
+    std::vector<std::pair<quint32, quint32>> m_lastText; // beside m_looks: see lastText()
+    quint32 m_last = kNone;                              // the look of the item added last
 };
 
 class ReportPage
@@ -124,7 +133,7 @@ public:
 
     qsizetype size() const { return m_items.size(); }
     bool isEmpty() const { return m_items.isEmpty(); }
-    qsizetype characters() const { return m_chars.size(); } // of all the page's texts
+    qsizetype characters() const { return m_chars.size(); } // kept for the page's texts
 
     DrawItem at(qsizetype i) const;
     DrawItem::Kind kind(qsizetype i) const { return look(i).kind; }

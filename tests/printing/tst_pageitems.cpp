@@ -47,6 +47,7 @@ private Q_SLOTS:
     void readBackAsAdded_data();
     void readBackAsAdded();
     void pagesShareTheirLooks();
+    void repeatedTextsShareTheirCharacters();
     void aLayoutKeepsEachLookOnce();
 };
 
@@ -132,6 +133,30 @@ void TstPageItems::pagesShareTheirLooks()
     QCOMPARE(copy.texts(), QStringList({"Closing Balance", "Total"}));
     QVERIFY(copy.at(1).bold);
     QCOMPARE(copy.characters(), qsizetype(QStringLiteral("Closing BalanceTotal").size()));
+}
+
+// An item showing the text the last item of its look showed keeps no characters of its own; where
+// the place that item's text was kept holds other characters (another page's, another look's),
+// the text is kept anew.
+void TstPageItems::repeatedTextsShareTheirCharacters()
+{
+    const auto looks = std::make_shared<ItemLooks>();
+    ReportPage first(looks);
+    first.add(pageItemsText(QRectF(150, 20, 20, 4), QStringLiteral("0.00")));
+    ReportPage second(looks);
+    second.add(pageItemsText(QRectF(10, 20, 20, 4), QStringLiteral("Rate")));
+    second.add(pageItemsText(QRectF(150, 20, 20, 4), QStringLiteral("5.00")));
+    second.add(pageItemsText(QRectF(150, 24, 20, 4), QStringLiteral("5.00")));
+    second.add(pageItemsText(QRectF(150, 28, 20, 4), QStringLiteral("5.25")));
+    second.add(pageItemsText(QRectF(150, 32, 20, 4), QStringLiteral("5.25")));
+    second.add(pageItemsText(QRectF(150, 36, 20, 4), QString()));
+    QCOMPARE(second.texts(), QStringList({"Rate", "5.00", "5.00", "5.25", "5.25"}));
+    QCOMPARE(second.characters(), 12);
+    QCOMPARE(second.text(5), QStringView());
+    QCOMPARE(first.texts(), QStringList({"0.00"}));
+    first.add(pageItemsText(QRectF(150, 24, 20, 4), QStringLiteral("5.25")));
+    QCOMPARE(first.texts(), QStringList({"0.00", "5.25"}));
+    QCOMPARE(first.characters(), 8);
 }
 
 // A register prints the same few fields on every row: its items take a handful of looks, and a
