@@ -123,8 +123,9 @@ void writePrintFile(const QString& path, const QByteArray& text, const QString& 
     ReportDocument doc;
     doc.title = title;
     doc.fontFamily = QStringLiteral("DejaVu Sans Mono");
+    const auto looks = std::make_shared<ItemLooks>();
     for (const QStringList& lines : pages) {
-        ReportPage page;
+        ReportPage page(looks);
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (lines.at(i).trimmed().isEmpty())
                 continue;
@@ -133,7 +134,7 @@ void writePrintFile(const QString& path, const QByteArray& text, const QString& 
                                kPrintFileWidthMm, lineMm);
             item.text = lines.at(i);
             item.size = size;
-            page.items << item;
+            page.add(item);
         }
         doc.pages << page;
     }

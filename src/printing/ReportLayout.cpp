@@ -26,6 +26,9 @@ namespace Printing {
 
 namespace {
 
+// Room a page makes for the text of each field filled in once the pages are counted ("Page 1 of 9").
+constexpr qsizetype kDeferredCharacters = 16;
+
 class Layouter
 {
 public:
@@ -313,11 +316,15 @@ private:
         // A page takes about as many items as the pages before it, some more and some fewer: room
         // for as many as the fullest of them (and the fields filled in once the pages are counted)
         // is made at once, so that a page's list seldom grows, and never to twice what it holds.
-        if (!m_doc.pages.isEmpty())
-            m_mostItems = std::max(m_mostItems, m_doc.pages.last().items.size());
-        m_doc.pages.append(ReportPage());
+        // The same goes for the characters of its texts. All pages keep their looks in one table.
+        if (!m_doc.pages.isEmpty()) {
+            m_mostItems = std::max(m_mostItems, m_doc.pages.last().size());
+            m_mostCharacters = std::max(m_mostCharacters, m_doc.pages.last().characters());
+        }
+        m_doc.pages.append(ReportPage(m_looks));
         if (m_mostItems > 0)
-            m_doc.pages.last().items.reserve(m_mostItems + m_totalDependent.size());
+            m_doc.pages.last().reserve(m_mostItems + m_totalDependent.size(),
+                                       m_mostCharacters + kDeferredCharacters * m_totalDependent.size());
         m_y = 0;
         m_acrossColumn = 0;
         m_pageFirstRow = firstRow;
@@ -579,7 +586,7 @@ private:
                         line.rect =
                             QRectF(item.rect.left(), item.rect.top() + i * lineMm, item.rect.width(), lineMm);
                         if (!line.text.isEmpty())
-                            page.items << line;
+                            page.add(line);
                     }
                     return e.rect.top() + lines.size() * lineMm + (bandHeight - e.rect.bottom());
                 }
@@ -611,7 +618,7 @@ private:
             break;
         }
         }
-        page.items << std::move(item);
+        page.add(item);
         return 0;
     }
 
@@ -671,7 +678,9 @@ private:
     const ReportBand* m_pageFooter = nullptr;
     int m_rows = 0;
     int m_pageNumber = 0;
-    qsizetype m_mostItems = 0; // the most items a page finished so far holds
+    qsizetype m_mostItems = 0;      // the most items a page finished so far holds
+    qsizetype m_mostCharacters = 0; // the most characters of text one holds
+    std::shared_ptr<ItemLooks> m_looks = std::make_shared<ItemLooks>();
     int m_pageInSection = 0;
     int m_section = 0;
     std::vector<int> m_sectionPages;

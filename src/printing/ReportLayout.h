@@ -2,6 +2,7 @@
 // Tests read the pages' texts; the renderer draws them on the preview, the printer or a PDF file.
 #pragma once
 
+#include "PageItems.h"
 #include "ReportData.h"
 #include "ReportTemplate.h"
 
@@ -14,26 +15,6 @@ class WorkProgress;
 namespace Printing {
 
 using Progress = WorkProgress;
-
-// A year's register is millions of items: the small members are kept together after the large.
-struct DrawItem
-{
-    enum class Kind : unsigned char { Text, Line, Box, Image }; // Image: text holds the picture file's path
-    QRectF rect;                                                // mm from the paper's top-left corner
-    QString text;
-    double size = 9; // points
-    Qt::Alignment align = Qt::AlignLeft;
-    Kind kind = Kind::Text;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-};
-
-struct ReportPage
-{
-    QList<DrawItem> items;
-    QStringList texts() const; // the texts of the page, top to bottom, left to right
-};
 
 struct ReportDocument
 {

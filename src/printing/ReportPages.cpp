@@ -7,18 +7,19 @@ namespace Printing {
 
 QStringList ReportPage::texts() const
 {
-    QList<const DrawItem*> sorted;
-    for (const DrawItem& i : items)
-        if (i.kind == DrawItem::Kind::Text && !i.text.isEmpty())
-            sorted << &i;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const DrawItem* a, const DrawItem* b) {
-        if (qAbs(a->rect.top() - b->rect.top()) > 0.01)
-            return a->rect.top() < b->rect.top();
-        return a->rect.left() < b->rect.left();
+    QList<qsizetype> sorted;
+    for (qsizetype i = 0; i < size(); ++i)
+        if (kind(i) == DrawItem::Kind::Text && !text(i).isEmpty())
+            sorted << i;
+    std::stable_sort(sorted.begin(), sorted.end(), [this](qsizetype a, qsizetype b) {
+        const QRectF ra = rect(a), rb = rect(b);
+        if (qAbs(ra.top() - rb.top()) > 0.01)
+            return ra.top() < rb.top();
+        return ra.left() < rb.left();
     });
     QStringList out;
-    for (const DrawItem* i : sorted)
-        out << i->text;
+    for (const qsizetype i : sorted)
+        out << text(i).toString();
     return out;
 }
 
@@ -31,11 +32,10 @@ ReportMatch findInReport(const ReportDocument& doc, const QString& text, int fro
         return match;
     for (int n = 0; n < pages; ++n) {
         const int p = (std::max(0, from) + n) % pages;
-        const QList<DrawItem>& items = doc.pages.at(p).items;
-        for (int i = 0; i < items.size(); ++i)
-            if (items.at(i).kind == DrawItem::Kind::Text &&
-                items.at(i).text.contains(wanted, Qt::CaseInsensitive))
-                match.items << i;
+        const ReportPage& page = doc.pages.at(p);
+        for (qsizetype i = 0; i < page.size(); ++i)
+            if (page.kind(i) == DrawItem::Kind::Text && page.text(i).contains(wanted, Qt::CaseInsensitive))
+                match.items << static_cast<int>(i);
         if (!match.items.isEmpty()) {
             match.page = p;
             return match;

@@ -237,10 +237,10 @@ void ReportPreview::refresh()
         // The texts found are marked as with a highlighter.
         QPainter p(&image);
         const double unitsPerMm = 96.0 * m_zoom / 25.4;
-        const QList<DrawItem>& items = m_doc->pages.at(m_page).items;
+        const ReportPage& items = m_doc->pages.at(m_page);
         for (int i : std::as_const(m_marked))
             if (i < items.size()) {
-                const QRectF r = items.at(i).rect;
+                const QRectF r = items.rect(i);
                 p.fillRect(QRectF(r.left() * unitsPerMm, r.top() * unitsPerMm, r.width() * unitsPerMm,
                                   r.height() * unitsPerMm),
                            QColor(255, 230, 0, 90));

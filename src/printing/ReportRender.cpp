@@ -44,7 +44,7 @@ void paintPage(QPainter& painter, const ReportDocument& doc, int page, double un
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     QFont font(doc.fontFamily);
-    for (const DrawItem& item : doc.pages.at(page).items) {
+    for (const DrawItem& item : doc.pages.at(page)) {
         const QRectF r = toDevice(item.rect);
         switch (item.kind) {
         case DrawItem::Kind::Text:

@@ -120,7 +120,7 @@ void TstReportPages::ledgerRunningTotalsCarriedAndBroughtForward()
         QMap<double, int> idAt;
         QMap<double, QString> runningAt;
         QMultiMap<double, QString> narrationAt;
-        for (const DrawItem& i : page.items) {
+        for (const DrawItem& i : page) {
             const double x = i.rect.left() - 12;
             if (qAbs(x - 8) < 0.01 && i.text.toInt() > 0)
                 idAt.insert(i.rect.top(), i.text.toInt());
@@ -213,8 +213,8 @@ void TstReportPages::suppressionAndWrappedLineBreaks()
     QCOMPARE(doc.pages.first().texts(),
              QStringList({"Ship to:", "Godown 4", "Pune", "Paid", "12.50", "Lines 2"}));
     // The three-line note grows its row: the next row starts below its last line.
-    const QList<DrawItem>& items = doc.pages.first().items;
-    QVERIFY(items.at(3).rect.top() >= items.at(2).rect.bottom() - 0.01);
+    const ReportPage& items = doc.pages.first();
+    QVERIFY(items.rect(3).top() >= items.rect(2).bottom() - 0.01);
 
     ReportData none;
     for (const char* c : {"Note", "Amount"})
@@ -236,7 +236,7 @@ void TstReportPages::longTitleShrinksToItsField()
     data.rows.read().appendRow({Value::fromText("Sales register")});
     data.rows.read().appendRow({Value::fromText(longTitle)});
     const ReportDocument doc = layoutReport(tpl, data, nullptr);
-    const QList<DrawItem>& items = doc.pages.first().items;
+    const ReportPage& items = doc.pages.first();
     QCOMPARE(doc.pages.first().texts(), QStringList({"Sales register", longTitle}));
     QCOMPARE(items.at(0).size, 10.0);
     QVERIFY2(items.at(1).size < 10.0 && items.at(1).size > 6.0,
@@ -563,16 +563,16 @@ void TstReportPages::logoFromAPathSetting()
         return layoutReport(tpl, data, nullptr);
     };
     const ReportDocument doc = layoutWith(t.path("logo.png"));
-    const DrawItem& image = doc.pages.first().items.at(0);
+    const DrawItem image = doc.pages.first().at(0);
     QCOMPARE(image.kind, DrawItem::Kind::Image);
-    QVERIFY(doc.pages.first().items.at(1).underline && doc.pages.first().items.at(1).size == 14);
+    QVERIFY(doc.pages.first().at(1).underline && doc.pages.first().at(1).size == 14);
     // The 2:1 picture fills its 40 x 20 mm frame: red at its middle, white beside it.
     const QImage page = renderPageImage(doc, 0, 1.0);
     const double px = 96 / 25.4;
     QCOMPARE(QColor(page.pixel(qRound((12 + 20) * px), qRound((12 + 10) * px))), QColor(Qt::red));
     QCOMPARE(QColor(page.pixel(qRound((12 + 45) * px), qRound((12 + 15) * px))), QColor(Qt::white));
 
-    QCOMPARE(layoutWith(QString()).pages.first().items.size(), 1); // no logo set: none printed
+    QCOMPARE(layoutWith(QString()).pages.first().size(), 1); // no logo set: none printed
     try {
         layoutWith(t.path("gone.png"));
         QFAIL("a missing logo was left out unnoticed");
@@ -597,7 +597,7 @@ ReportData numberedRows(int count)
 QHash<QString, QPointF> textPositions(const ReportPage& page)
 {
     QHash<QString, QPointF> at;
-    for (const DrawItem& i : page.items)
+    for (const DrawItem& i : page)
         if (i.kind == DrawItem::Kind::Text)
             at.insert(i.text, i.rect.topLeft());
     return at;
@@ -638,7 +638,7 @@ void TstReportPages::detailBandThreeAcross()
     QCOMPARE(at.value("Labels 7"), QPointF(10, 75)); // below the last line, at the left
     // The frames go with their labels: the third of the first line, the one of the last.
     QList<QRectF> boxes;
-    for (const DrawItem& i : doc.pages.first().items)
+    for (const DrawItem& i : doc.pages.first())
         if (i.kind == DrawItem::Kind::Box)
             boxes << i.rect;
     QCOMPARE(boxes.size(), 7);

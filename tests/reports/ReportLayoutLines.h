@@ -13,7 +13,7 @@ inline QStringList reportLayoutLines(const Printing::ReportDocument& doc)
     QStringList out{QStringLiteral("%1 rows, %2 pages").arg(doc.rowCount).arg(doc.pages.size())};
     for (const Printing::ReportPage& page : doc.pages) {
         out << QStringLiteral("page");
-        for (const Printing::DrawItem& i : page.items)
+        for (const Printing::DrawItem& i : page)
             out << QStringLiteral("%1 %2,%3 %4x%5 %6 %7%8%9 %10 %11")
                        .arg(int(i.kind))
                        .arg(i.rect.x(), 0, 'g', 12)

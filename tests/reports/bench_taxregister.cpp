@@ -152,9 +152,31 @@ void BenchTaxRegister::measure(const QString& what, const QString& state, const 
         BenchClock::time([&] { Printing::layoutReport(tpl, data, nullptr); }, {});
     doc = {};
     const double added = taxBenchPeakAddedMb([&] { doc = Printing::buildReport(rq); });
-    qInfo("%s [%s]: layout alone %.2f ms; %d rows, %lld pages; one build adds %.1f MB at its peak",
+    // The read alone, to tell a peak reached while the rows are read and sorted from one reached
+    // while the pages are laid out.
+    const double readAdded = taxBenchPeakAddedMb(
+        [&] { Printing::loadReportData(tpl, rq, nullptr, Printing::ReportColumns::Named); });
+    qInfo("%s [%s]: layout alone %.2f ms; %d rows, %lld pages; one build adds %.1f MB at its peak, its read "
+          "alone %.1f MB",
           qPrintable(what), qPrintable(state), double(layout.warm) / 1000.0, data.rows.size(),
-          qint64(doc.pages.size()), added);
+          qint64(doc.pages.size()), added, readAdded);
+    // What the pages hold: their items, the characters of the items' texts, the bytes they take
+    // (looks, tops and texts with them) and the bytes an item takes on average.
+    qint64 items = 0, characters = 0, bytes = 0;
+    for (const Printing::ReportPage& page : std::as_const(doc.pages)) {
+        items += page.size();
+        characters += page.characters();
+        bytes += page.heldBytes();
+    }
+    const qint64 looks =
+        doc.pages.isEmpty() || !doc.pages.first().looks() ? 0 : doc.pages.first().looks()->size();
+    if (!doc.pages.isEmpty() && doc.pages.first().looks())
+        bytes += doc.pages.first().looks()->heldBytes();
+    qInfo("%s [%s]: %lld items (%.2f a row), %lld characters of text, %lld looks; the pages hold %.1f MB, "
+          "%.1f bytes an item",
+          qPrintable(what), qPrintable(state), items, double(items) / std::max(1, data.rows.size()),
+          characters, looks, double(bytes) / (1024.0 * 1024.0),
+          double(bytes) / double(std::max<qint64>(1, items)));
     const QPair<double, double> totals = taxBenchTotals(doc);
     const double taxable = ratesWithTax ? m_plainTaxable - m_plainTax : m_plainTaxable;
     QVERIFY2(std::abs(totals.first - taxable) < 0.006 && std::abs(totals.second - m_plainTax) < 0.006,

@@ -26,15 +26,15 @@ Printing::ReportDocument stockFileDocument(int pages)
     Printing::ReportDocument doc;
     for (int p = 0; p < pages; ++p) {
         Printing::ReportPage page;
-        page.items << stockFileText(10, 10, 40, QStringLiteral("Stock Ledger"), Qt::AlignHCenter);
-        page.items << stockFileText(30, 18.5, 20, QStringLiteral("27.00"), Qt::AlignRight);
-        page.items << stockFileText(4, 18, 20, QStringLiteral("Steel {Rod}"));
+        page.add(stockFileText(10, 10, 40, QStringLiteral("Stock Ledger"), Qt::AlignHCenter));
+        page.add(stockFileText(30, 18.5, 20, QStringLiteral("27.00"), Qt::AlignRight));
+        page.add(stockFileText(4, 18, 20, QStringLiteral("Steel {Rod}")));
         Printing::DrawItem line;
         line.kind = Printing::DrawItem::Kind::Line;
         line.rect = QRectF(0, 23, 100, 0);
-        page.items << line;
-        page.items << stockFileText(4, 22.4, 10, QStringLiteral("DC-77"));
-        page.items << stockFileText(6, 22.4, 10, QStringLiteral("Sal\u00e9"));
+        page.add(line);
+        page.add(stockFileText(4, 22.4, 10, QStringLiteral("DC-77")));
+        page.add(stockFileText(6, 22.4, 10, QStringLiteral("Sal\u00e9")));
         doc.pages << page;
     }
     return doc;

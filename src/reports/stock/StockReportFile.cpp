@@ -23,23 +23,22 @@ constexpr double kStockFileSameLineMm = 1.0; // texts whose tops lie this close 
 // One page as its lines of text (see plainText()).
 QStringList stockFilePageLines(const Printing::ReportPage& page)
 {
-    QList<const Printing::DrawItem*> texts;
-    for (const Printing::DrawItem& i : page.items)
+    QList<Printing::DrawItem> texts;
+    for (const Printing::DrawItem& i : page)
         if (i.kind == Printing::DrawItem::Kind::Text && !i.text.trimmed().isEmpty())
-            texts << &i;
-    std::stable_sort(texts.begin(), texts.end(),
-                     [](const Printing::DrawItem* a, const Printing::DrawItem* b) {
-                         return a->rect.top() < b->rect.top();
-                     });
+            texts << i;
+    std::stable_sort(
+        texts.begin(), texts.end(),
+        [](const Printing::DrawItem& a, const Printing::DrawItem& b) { return a.rect.top() < b.rect.top(); });
     QStringList lines;
     int at = 0;
     double previousTop = 0;
     bool first = true;
     while (at < texts.size()) {
-        const double top = texts[at]->rect.top();
+        const double top = texts[at].rect.top();
         QList<const Printing::DrawItem*> row;
-        while (at < texts.size() && texts[at]->rect.top() - top <= kStockFileSameLineMm)
-            row << texts[at++];
+        while (at < texts.size() && texts[at].rect.top() - top <= kStockFileSameLineMm)
+            row << &texts[at++];
         std::stable_sort(row.begin(), row.end(),
                          [](const Printing::DrawItem* a, const Printing::DrawItem* b) {
                              return a->rect.left() < b->rect.left();
