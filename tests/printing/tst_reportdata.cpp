@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <bit>
+#include <functional>
 #include <limits>
 
 using namespace Printing;
@@ -81,6 +82,29 @@ QStringList productLinesParties(const ReportData& data)
         out << cells.join(u'|');
     }
     return out;
+}
+
+// The rows of a template over the products (M1.sdb), their lines and the lines' documents (Y1.sdb),
+// each table linked as lineLink and docLink say, with the template's lines keys (groups, sorts, a
+// selection) before its detail band, as productLinesParties gives them; adjust sets the request's
+// own selection.
+QStringList productLinesPartiesReport(TestDb& t, const QString& keys, const QString& lineLink = "link",
+                                      const QString& docLink = "link",
+                                      const std::function<void(ReportRequest&)>& adjust = {})
+{
+    const ReportTemplate tpl = ReportTemplate::parse(
+        QString("table Prd\ntable Line %1 Line.PrdId = Prd.PrdId\ntable Doc %2 Doc.DocId = Line.DocId\n")
+                .arg(lineLink, docLink) +
+            (keys.isEmpty() ? QString() : keys + "\n") +
+            "band detail 5\n  text 0 0 20 5 : {Prd.PrdName} & {Line.LineId} & {Doc.Party}\n",
+        "inline.rpt");
+    ReportRequest rq;
+    rq.setDataFile(0, t.path("M1.sdb"));
+    rq.setDataFile(1, t.path("Y1.sdb"));
+    rq.setDataFile(2, t.path("Y1.sdb"));
+    if (adjust)
+        adjust(rq);
+    return productLinesParties(loadReportData(tpl, rq, nullptr, ReportColumns::Named));
 }
 
 // A row of the kinds test: what a report holds and writes, a value for each of Sel's columns after
@@ -813,21 +837,14 @@ void TstReportData::tablesOfOneFileAfterAnother()
     db::execBatch(year, "INSERT INTO Line VALUES (?, ?, ?)",
                   {{1, 10, 1}, {2, 10, 2}, {3, 11, 1}, {4, 12, 3}});
     db::execBatch(year, "INSERT INTO Doc VALUES (?, ?, ?)", {{10, "Asha", 7}, {11, "Bharat", 8}});
-    const ReportTemplate tpl = ReportTemplate::parse(
-        QString("table Prd\ntable Line %1 Line.PrdId = Prd.PrdId\ntable Doc %2 Doc.DocId = Line.DocId\n"
-                "band detail 5\n  text 0 0 20 5 : {Prd.PrdName} & {Line.LineId} & {Doc.Party}\n")
-            .arg(lineLink, docLink),
-        "inline.rpt");
-    ReportRequest rq;
-    rq.setDataFile(0, t.path("M1.sdb"));
-    rq.setDataFile(1, t.path("Y1.sdb"));
-    rq.setDataFile(2, t.path("Y1.sdb"));
-    if (selection == "isnull")
-        rq.setSelectionFormula("{Doc.Party} = ?", {QVariant()});
-    else if (!selection.isEmpty())
-        rq.setSelectionFormula(selection, {});
-    const ReportData data = loadReportData(tpl, rq, nullptr, ReportColumns::Named);
-    QCOMPARE(productLinesParties(data), rows);
+    QCOMPARE(productLinesPartiesReport(t, QString(), lineLink, docLink,
+                                       [&selection](ReportRequest& rq) {
+                                           if (selection == "isnull")
+                                               rq.setSelectionFormula("{Doc.Party} = ?", {QVariant()});
+                                           else if (!selection.isEmpty())
+                                               rq.setSelectionFormula(selection, {});
+                                       }),
+             rows);
 }
 
 // The links the engine makes in memory (a table of another data file, or one linked by texts)
@@ -890,16 +907,7 @@ void TstReportData::linksInMemoryMeetAsTheyCompare()
          QString("CREATE TABLE Doc (DocId %1, Party TEXT)").arg(docIdType)});
     db::execBatch(year, "INSERT INTO Line VALUES (?, ?, ?)", line);
     db::execBatch(year, "INSERT INTO Doc VALUES (?, ?)", doc);
-    const ReportTemplate tpl = ReportTemplate::parse(
-        "table Prd\ntable Line link Line.PrdId = Prd.PrdId\ntable Doc link Doc.DocId = Line.DocId\n"
-        "band detail 5\n  text 0 0 20 5 : {Prd.PrdName} & {Line.LineId} & {Doc.Party}\n",
-        "inline.rpt");
-    ReportRequest rq;
-    rq.setDataFile(0, t.path("M1.sdb"));
-    rq.setDataFile(1, t.path("Y1.sdb"));
-    rq.setDataFile(2, t.path("Y1.sdb"));
-    const ReportData data = loadReportData(tpl, rq, nullptr, ReportColumns::Named);
-    QCOMPARE(productLinesParties(data), rows);
+    QCOMPARE(productLinesPartiesReport(t, QString()), rows);
 }
 
 // Lines linked to their products come product by product, though their keys are all of the lines'
@@ -941,16 +949,7 @@ void TstReportData::linkedRowsSortedFromTheOrderRead()
                                            "CREATE TABLE Doc (DocId INTEGER, Party TEXT)"});
     db::execBatch(year, "INSERT INTO Line VALUES (?, ?, ?, ?)", line);
     db::execBatch(year, "INSERT INTO Doc VALUES (?, ?)", {{10, "Asha"}, {11, "Bharat"}});
-    const ReportTemplate tpl = ReportTemplate::parse(
-        "table Prd\ntable Line link Line.PrdId = Prd.PrdId\ntable Doc link Doc.DocId = Line.DocId\n" + keys +
-            "\nband detail 5\n  text 0 0 20 5 : {Prd.PrdName} & {Line.LineId} & {Doc.Party}\n",
-        "inline.rpt");
-    ReportRequest rq;
-    rq.setDataFile(0, t.path("M1.sdb"));
-    rq.setDataFile(1, t.path("Y1.sdb"));
-    rq.setDataFile(2, t.path("Y1.sdb"));
-    const ReportData data = loadReportData(tpl, rq, nullptr, ReportColumns::Named);
-    QCOMPARE(productLinesParties(data), rows);
+    QCOMPARE(productLinesPartiesReport(t, keys), rows);
 }
 
 // Rows read from a data file are sorted on their keys' values worked out once for each distinct
