@@ -440,8 +440,16 @@ void TstBillFormPrint::nettedPairPrintsItsReturn_data()
                                      << summarised("40");
     QTest::newRow("compact invoice, discount")
         << netted << "40"
-        << "10" << QStringList{"VAT 4%       288.00      0.00    288.00     10.37", "70.80         270.00"}
+        << "10" << QStringList{"VAT 4%       288.00     28.80    259.20     10.37", "70.80         270.00"}
         << "";
+    // The bill's own discount, before its tax, is the class's too: its tax was worked on 259.20.
+    for (const char* code : {"37", "38", "41", "47", "52"})
+        QTest::newRow(
+            qPrintable(QStringLiteral("selectable tax invoice %1, discount").arg(QLatin1String(code))))
+            << netted << code << "10"
+            << QStringList{"VAT 4%       288.00     28.80    259.20     10.37", "Total      :     288.00",
+                           "Rounding   :       0.43", "Grand Total:     270.00"}
+            << "";
     // A return beside the bill leaves the bill's own figures whole: 330.00 and VAT 13.20 give 343.00.
     QTest::newRow("return beside the bill")
         << "frmSalNRet"

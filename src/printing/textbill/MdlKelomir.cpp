@@ -99,28 +99,43 @@ int kelomirClass(double rate)
     return rate == 4 ? 0 : rate == 12.5 ? 1 : rate == 0 ? 2 : 3;
 }
 
-// The rows' tax classes: each row in the class of its rate, or, when the footer carries the tax,
-// every row in the class of the footer's rate with the footer's tax as that class's tax. A class's
-// gross leaves out the tax its amounts hold. The discount is the scheme's, and with cashDiscount
-// the cash discount's too. A return netted into the bill comes off the gross and net of its lines'
-// classes, so that a class states the value its tax was worked on.
+// The class every row of the bill counts in, when the bill's tax was worked on a net that cannot
+// be split by class: the footer's tax, worked on the lines less the bill's own discount (and less
+// a return netted in), or a netted pair that carries no tax on its lines. The footer's rate gives
+// the class. None when each row counts in the class of its own rate.
+std::optional<int> kelomirOneClass(const Doc& d)
+{
+    if (d.number("STaxVal") != 0)
+        return kelomirClass(d.number("STaxRate"));
+    if (d.returnLines.isEmpty())
+        return std::nullopt;
+    for (const DocLine& l : d.lines)
+        if (l.number("Disc2Val") != 0)
+            return std::nullopt;
+    return kelomirClass(d.number("STaxRate"));
+}
+
+// The rows' tax classes, each stating the value its tax was worked on: a class's gross leaves out
+// the tax its amounts hold, its discount is the scheme's (with cashDiscount the cash discount's
+// too). Where one class takes the whole bill, its tax is the footer's and the lines', its discount
+// holds the bill's own discount too, and a return netted into the bill comes off its gross at the
+// return lines' net. A bill taxed on its lines worked each tax on its own lines: a netted return
+// leaves its classes alone. So no class goes below nothing.
 void kelomirClasses(const Doc& d, bool cashDiscount, KelomirTotals& t)
 {
-    const double footerTax = d.number("STaxVal");
-    const std::optional<int> footerClass =
-        footerTax != 0 ? std::optional<int>(kelomirClass(d.number("STaxRate"))) : std::nullopt;
-    const auto add = [&](const DocLine& l, int sign) {
-        const int c = footerClass.value_or(kelomirClass(l.number("Disc2Rate")));
-        t.gross[c] += sign * (l.qty() * l.rate() - l.taxHeld());
-        t.disc[c] += sign * (l.disc1Val() + (cashDiscount ? l.number("Disc3Val") : 0));
-        return c;
-    };
-    for (const DocLine& l : d.lines)
-        t.classTax[add(l, +1)] += l.number("Disc2Val");
+    const std::optional<int> one = kelomirOneClass(d);
+    for (const DocLine& l : d.lines) {
+        const int c = one.value_or(kelomirClass(l.number("Disc2Rate")));
+        t.gross[c] += l.qty() * l.rate() - l.taxHeld();
+        t.disc[c] += l.disc1Val() + (cashDiscount ? l.number("Disc3Val") : 0);
+        t.classTax[c] += l.number("Disc2Val");
+    }
+    if (!one)
+        return;
     for (const DocLine& l : d.returnLines)
-        add(l, -1);
-    if (footerClass)
-        t.classTax[*footerClass] += footerTax;
+        t.gross[*one] -= kelomirAmount(l) - l.taxHeld();
+    t.disc[*one] += d.number("DiscVal");
+    t.classTax[*one] += d.number("STaxVal");
 }
 
 KelomirTotals kelomirTotals(const Sheet& s, const KelomirVariant& v)
