@@ -46,6 +46,8 @@ enum class TaxClassBill {
     NettedOtherClass,   // the same, its lines carrying their rates: the return's 12.5 %
     NettedReturnDisc,   // the pair with 10 % off the return's line
     NettedBillDiscount, // the pair with 10 % off the bill in its footer
+    NettedLineTaxOnNet, // the pair taxed on its line, the tax worked on what the return left
+    NettedLineTaxOwn,   // the pair taxed on its line, the tax worked on the line's own amount
     FooterSeveralRates, // lines of 4 % and 12.5 % under one footer tax
     LinesSeveralRates,  // lines taxed at 4 %, 12.5 % and 0 %, with a footer discount after the tax
 };
@@ -134,6 +136,13 @@ qint64 makeTaxClassBill(TaxClassBill which)
                                 .set(QStringLiteral("DiscVal"), 28.8)
                                 .line(taxClassLine(M::kBasmati, 3, 110)),
                             sona, 270);
+    case TaxClassBill::NettedLineTaxOnNet:
+        return taxClassPair(4, taxClassBill(4, 0, 0, 0.48).line(taxClassLine(M::kBasmati, 3, 110, 4, 11.52)),
+                            taxClassLine(M::kSona, 1, 42, 12.5), 300);
+    case TaxClassBill::NettedLineTaxOwn:
+        // 4 % of 330.00 is 13.20: 343.00 less the return's 42.00.
+        return taxClassPair(4, taxClassBill(4, 0, 0, -0.2).line(taxClassLine(M::kBasmati, 3, 110, 4, 13.2)),
+                            taxClassLine(M::kSona, 1, 42, 12.5), 301);
     case TaxClassBill::FooterSeveralRates:
         // VAT 4 % of the footer on 330.00 and 120.00 together: 18.00.
         return taxClassWrite(taxClassBill(7, 4, 18, 0)
@@ -229,6 +238,19 @@ void TstTaxClasses::classesStateWhatWasTaxed_data()
                                                     << oneClass(netted) << QStringList{netted} << "288.00"
                                                     << "288.00"
                                                     << "TaxClasses-netted-otherclass.txt";
+    // Taxed on its line at 4 %, the return's line at 12.5 %: the figures tell whether the tax was
+    // worked on what the return left (one class of the tax's rate) or on the line's own amount
+    // (each class of its lines, the return in none).
+    QTest::newRow("netted return of another class, tax on the line worked on the netted value")
+        << int(TaxClassBill::NettedLineTaxOnNet) << oneClass(netted) << oneClass(netted)
+        << QStringList{netted} << "288.00"
+        << "288.00"
+        << "TaxClasses-netted-linetax.txt";
+    QTest::newRow("netted return of another class, tax on the line's own amount")
+        << int(TaxClassBill::NettedLineTaxOwn) << oneClass(plain) << oneClass(plain) << QStringList{plain}
+        << "330.00"
+        << "330.00"
+        << "TaxClasses-netted-linetax-own.txt";
     const QString returnDisc = QStringLiteral("VAT 4% 292.20 0.00 292.20 11.69");
     QTest::newRow("netted return with its own discount")
         << int(TaxClassBill::NettedReturnDisc) << oneClass(returnDisc) << oneClass(returnDisc)

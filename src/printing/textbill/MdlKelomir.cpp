@@ -2,8 +2,11 @@
 
 #include "Bill8X6Blocks.h"
 #include "Globals.h"
+#include "Rounding.h"
 #include "TaxInvoice8X6.h"
 #include "TextBillText.h"
+
+#include <cmath>
 
 namespace MdlKelomir {
 
@@ -99,33 +102,66 @@ int kelomirClass(double rate)
     return rate == 4 ? 0 : rate == 12.5 ? 1 : rate == 0 ? 2 : 3;
 }
 
-// The class every row of the bill counts in, when the bill's tax was worked on a net that cannot
-// be split by class: the footer's tax, worked on the lines less the bill's own discount (and less
-// a return netted in), or a netted pair that carries no tax on its lines. The footer's rate gives
-// the class. None when each row counts in the class of its own rate.
-std::optional<int> kelomirOneClass(const Doc& d)
+// The one class a bill's rows all count in, when its tax was worked on a net that cannot be split
+// by class, and whether that net was taken after the bill's own discount.
+struct KelomirOneClass
+{
+    int index = 0;
+    bool afterDiscount = true;
+};
+
+// Whether tax is rate per cent of base, to the paisa.
+bool kelomirTaxOf(double tax, double rate, double base)
+{
+    return std::abs(Rounding::halfAwayFromZero(rate * base / 100, 2) - Rounding::halfAwayFromZero(tax, 2)) <
+           0.005;
+}
+
+// A footer's tax is worked on the lines less the bill's own discount (and less a return netted in):
+// the class of its rate. A bill that netted its return and carries its tax on lines of one rate
+// tells by its figures where the tax was worked: on the value left once the return (and maybe its
+// discount) is off, the class of that rate; on the lines' own amounts, none. A netted pair with no
+// tax at all counts in the footer's rate. None: each row counts in the class of its own rate.
+std::optional<KelomirOneClass> kelomirOneClass(const Doc& d)
 {
     if (d.number("STaxVal") != 0)
-        return kelomirClass(d.number("STaxRate"));
+        return KelomirOneClass{kelomirClass(d.number("STaxRate")), true};
     if (d.returnLines.isEmpty())
         return std::nullopt;
-    for (const DocLine& l : d.lines)
-        if (l.number("Disc2Val") != 0)
+    double tax = 0, net = 0;
+    std::optional<double> rate;
+    for (const DocLine& l : d.lines) {
+        net += kelomirAmount(l) - l.taxHeld();
+        const double lineTax = l.number("Disc2Val");
+        if (lineTax == 0)
+            continue;
+        tax += lineTax;
+        if (rate && *rate != l.number("Disc2Rate"))
             return std::nullopt;
-    return kelomirClass(d.number("STaxRate"));
+        rate = l.number("Disc2Rate");
+    }
+    if (!rate)
+        return KelomirOneClass{kelomirClass(d.number("STaxRate")), true};
+    for (const DocLine& l : d.returnLines)
+        net -= kelomirAmount(l) - l.taxHeld();
+    if (kelomirTaxOf(tax, *rate, net - d.number("DiscVal")))
+        return KelomirOneClass{kelomirClass(*rate), true};
+    if (kelomirTaxOf(tax, *rate, net))
+        return KelomirOneClass{kelomirClass(*rate), false};
+    return std::nullopt;
 }
 
 // The rows' tax classes, each stating the value its tax was worked on: a class's gross leaves out
 // the tax its amounts hold, its discount is the scheme's (with cashDiscount the cash discount's
 // too). Where one class takes the whole bill, its tax is the footer's and the lines', its discount
-// holds the bill's own discount too, and a return netted into the bill comes off its gross at the
-// return lines' net. A bill taxed on its lines worked each tax on its own lines: a netted return
-// leaves its classes alone. So no class goes below nothing.
+// holds the bill's own discount where the tax came after it, and a return netted into the bill
+// comes off its gross at the return lines' net. A bill taxed on its lines' own amounts leaves a
+// netted return out of its classes. So no class goes below nothing.
 void kelomirClasses(const Doc& d, bool cashDiscount, KelomirTotals& t)
 {
-    const std::optional<int> one = kelomirOneClass(d);
+    const std::optional<KelomirOneClass> one = kelomirOneClass(d);
     for (const DocLine& l : d.lines) {
-        const int c = one.value_or(kelomirClass(l.number("Disc2Rate")));
+        const int c = one ? one->index : kelomirClass(l.number("Disc2Rate"));
         t.gross[c] += l.qty() * l.rate() - l.taxHeld();
         t.disc[c] += l.disc1Val() + (cashDiscount ? l.number("Disc3Val") : 0);
         t.classTax[c] += l.number("Disc2Val");
@@ -133,9 +169,10 @@ void kelomirClasses(const Doc& d, bool cashDiscount, KelomirTotals& t)
     if (!one)
         return;
     for (const DocLine& l : d.returnLines)
-        t.gross[*one] -= kelomirAmount(l) - l.taxHeld();
-    t.disc[*one] += d.number("DiscVal");
-    t.classTax[*one] += d.number("STaxVal");
+        t.gross[one->index] -= kelomirAmount(l) - l.taxHeld();
+    if (one->afterDiscount)
+        t.disc[one->index] += d.number("DiscVal");
+    t.classTax[one->index] += d.number("STaxVal");
 }
 
 KelomirTotals kelomirTotals(const Sheet& s, const KelomirVariant& v)
