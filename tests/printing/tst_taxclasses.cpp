@@ -215,60 +215,36 @@ void TstTaxClasses::classesStateWhatWasTaxed_data()
     QTest::addColumn<QString>("narrowNet");   // the taxable net of the classes 37 and 38 print
     QTest::addColumn<QString>("wideNet");     // of the classes 41, 47, 52 and 40 print
     QTest::addColumn<QString>("golden");
-    const QString none = QStringLiteral("VAT 12.5% 0.00 0.00 0.00 0.00");
-    const auto oneClass = [&none](const QString& line) { return QStringList{line, none}; };
+    // A bill of one class: its line, the empty 12.5 % line beside it where the code always writes
+    // it, the class's net as the taxable net.
+    const auto oneClass = [](const char* name, TaxClassBill bill, const QString& line, const char* golden) {
+        const QStringList both{line, QStringLiteral("VAT 12.5% 0.00 0.00 0.00 0.00")};
+        const QString net = line.split(u' ').at(4);
+        QTest::newRow(name) << int(bill) << both << both << QStringList{line} << net << net
+                            << QString::fromLatin1(golden);
+    };
     const QString plain = QStringLiteral("VAT 4% 330.00 0.00 330.00 13.20");
-    QTest::newRow("taxed on its line") << int(TaxClassBill::LineTaxed) << oneClass(plain) << oneClass(plain)
-                                       << QStringList{plain} << "330.00"
-                                       << "330.00"
-                                       << "TaxClasses-linetax.txt";
-    const QString discounted = QStringLiteral("VAT 4% 330.00 33.00 297.00 11.88");
-    QTest::newRow("taxed in the footer after its discount")
-        << int(TaxClassBill::FooterDiscount) << oneClass(discounted) << oneClass(discounted)
-        << QStringList{discounted} << "297.00"
-        << "297.00"
-        << "TaxClasses-footerdiscount.txt";
     const QString netted = QStringLiteral("VAT 4% 288.00 0.00 288.00 11.52");
-    QTest::newRow("netted return of the bill's class")
-        << int(TaxClassBill::NettedSameClass) << oneClass(netted) << oneClass(netted) << QStringList{netted}
-        << "288.00"
-        << "288.00"
-        << "TaxClasses-netted.txt";
-    QTest::newRow("netted return of another class") << int(TaxClassBill::NettedOtherClass) << oneClass(netted)
-                                                    << oneClass(netted) << QStringList{netted} << "288.00"
-                                                    << "288.00"
-                                                    << "TaxClasses-netted-otherclass.txt";
+    oneClass("taxed on its line", TaxClassBill::LineTaxed, plain, "TaxClasses-linetax.txt");
+    oneClass("taxed in the footer after its discount", TaxClassBill::FooterDiscount,
+             QStringLiteral("VAT 4% 330.00 33.00 297.00 11.88"), "TaxClasses-footerdiscount.txt");
+    oneClass("netted return of the bill's class", TaxClassBill::NettedSameClass, netted,
+             "TaxClasses-netted.txt");
+    oneClass("netted return of another class", TaxClassBill::NettedOtherClass, netted,
+             "TaxClasses-netted-otherclass.txt");
     // Taxed on its line at 4 %, the return's line at 12.5 %: the figures tell whether the tax was
     // worked on what the return left (one class of the tax's rate) or on the line's own amount
     // (each class of its lines, the return in none).
-    QTest::newRow("netted return of another class, tax on the line worked on the netted value")
-        << int(TaxClassBill::NettedLineTaxOnNet) << oneClass(netted) << oneClass(netted)
-        << QStringList{netted} << "288.00"
-        << "288.00"
-        << "TaxClasses-netted-linetax.txt";
-    QTest::newRow("netted return of another class, tax on the line's own amount")
-        << int(TaxClassBill::NettedLineTaxOwn) << oneClass(plain) << oneClass(plain) << QStringList{plain}
-        << "330.00"
-        << "330.00"
-        << "TaxClasses-netted-linetax-own.txt";
-    const QString returnDisc = QStringLiteral("VAT 4% 292.20 0.00 292.20 11.69");
-    QTest::newRow("netted return with its own discount")
-        << int(TaxClassBill::NettedReturnDisc) << oneClass(returnDisc) << oneClass(returnDisc)
-        << QStringList{returnDisc} << "292.20"
-        << "292.20"
-        << "TaxClasses-netted-returndiscount.txt";
-    const QString billDisc = QStringLiteral("VAT 4% 288.00 28.80 259.20 10.37");
-    QTest::newRow("netted pair with the bill's discount")
-        << int(TaxClassBill::NettedBillDiscount) << oneClass(billDisc) << oneClass(billDisc)
-        << QStringList{billDisc} << "259.20"
-        << "259.20"
-        << "TaxClasses-netted-billdiscount.txt";
-    const QString footer = QStringLiteral("VAT 4% 450.00 0.00 450.00 18.00");
-    QTest::newRow("footer tax over lines of two rates")
-        << int(TaxClassBill::FooterSeveralRates) << oneClass(footer) << oneClass(footer)
-        << QStringList{footer} << "450.00"
-        << "450.00"
-        << "TaxClasses-footer-tworates.txt";
+    oneClass("netted return of another class, tax on the line worked on the netted value",
+             TaxClassBill::NettedLineTaxOnNet, netted, "TaxClasses-netted-linetax.txt");
+    oneClass("netted return of another class, tax on the line's own amount", TaxClassBill::NettedLineTaxOwn,
+             plain, "TaxClasses-netted-linetax-own.txt");
+    oneClass("netted return with its own discount", TaxClassBill::NettedReturnDisc,
+             QStringLiteral("VAT 4% 292.20 0.00 292.20 11.69"), "TaxClasses-netted-returndiscount.txt");
+    oneClass("netted pair with the bill's discount", TaxClassBill::NettedBillDiscount,
+             QStringLiteral("VAT 4% 288.00 28.80 259.20 10.37"), "TaxClasses-netted-billdiscount.txt");
+    oneClass("footer tax over lines of two rates", TaxClassBill::FooterSeveralRates,
+             QStringLiteral("VAT 4% 450.00 0.00 450.00 18.00"), "TaxClasses-footer-tworates.txt");
     // 37 and 38 never print the 0 % class.
     const QStringList rates{QStringLiteral("VAT 4% 330.00 10.00 320.00 12.80"),
                             QStringLiteral("VAT 12.5% 120.00 0.00 120.00 15.00")};
