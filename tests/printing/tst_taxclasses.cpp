@@ -40,16 +40,18 @@ struct TaxClassMasters
 };
 
 enum class TaxClassBill {
-    LineTaxed,          // 3 x 110.00 at 4 % on its line
-    FooterDiscount,     // 3 x 110.00, 10 % off in the footer, VAT 4 % on what is left
-    NettedSameClass,    // the pair as the netted two-in-one form saves it: untaxed lines, footer VAT
-    NettedOtherClass,   // the same, its lines carrying their rates: the return's 12.5 %
-    NettedReturnDisc,   // the pair with 10 % off the return's line
-    NettedBillDiscount, // the pair with 10 % off the bill in its footer
-    NettedLineTaxOnNet, // the pair taxed on its line, the tax worked on what the return left
-    NettedLineTaxOwn,   // the pair taxed on its line, the tax worked on the line's own amount
-    FooterSeveralRates, // lines of 4 % and 12.5 % under one footer tax
-    LinesSeveralRates,  // lines taxed at 4 %, 12.5 % and 0 %, with a footer discount after the tax
+    LineTaxed,            // 3 x 110.00 at 4 % on its line
+    FooterDiscount,       // 3 x 110.00, 10 % off in the footer, VAT 4 % on what is left
+    NettedSameClass,      // the pair as the netted two-in-one form saves it: untaxed lines, footer VAT
+    NettedOtherClass,     // the same, its lines carrying their rates: the return's 12.5 %
+    NettedReturnDisc,     // the pair with 10 % off the return's line
+    NettedBillDiscount,   // the pair with 10 % off the bill in its footer
+    NettedLineTaxOnNet,   // the pair taxed on its line, the tax worked on what the return left
+    NettedLineTaxOwn,     // the pair taxed on its line, the tax worked on the line's own amount
+    FooterBeforeDiscount, // a footer tax typed as its rate of the total before the bill's discount
+    FooterTypedTax,       // a footer tax typed by value, its rate's of neither
+    FooterSeveralRates,   // lines of 4 % and 12.5 % under one footer tax
+    LinesSeveralRates,    // lines taxed at 4 %, 12.5 % and 0 %, with a footer discount after the tax
 };
 
 TestData::Line taxClassLine(qint64 product, double qty, double rate, double taxRate = 0, double tax = 0)
@@ -143,6 +145,14 @@ qint64 makeTaxClassBill(TaxClassBill which)
         // 4 % of 330.00 is 13.20: 343.00 less the return's 42.00.
         return taxClassPair(4, taxClassBill(4, 0, 0, -0.2).line(taxClassLine(M::kBasmati, 3, 110, 4, 13.2)),
                             taxClassLine(M::kSona, 1, 42, 12.5), 301);
+    case TaxClassBill::FooterBeforeDiscount:
+    case TaxClassBill::FooterTypedTax:
+        // 10 % off 330.00 is 33.00; the tax typed: 13.20 (4 % of 330.00) or 12.00.
+        return taxClassWrite(taxClassBill(9, 4, which == TaxClassBill::FooterTypedTax ? 12 : 13.2,
+                                          which == TaxClassBill::FooterTypedTax ? 0 : -0.2)
+                                 .set(QStringLiteral("DiscRate"), 10.0)
+                                 .set(QStringLiteral("DiscVal"), 33.0)
+                                 .line(taxClassLine(M::kBasmati, 3, 110)));
     case TaxClassBill::FooterSeveralRates:
         // VAT 4 % of the footer on 330.00 and 120.00 together: 18.00.
         return taxClassWrite(taxClassBill(7, 4, 18, 0)
@@ -214,13 +224,16 @@ void TstTaxClasses::classesStateWhatWasTaxed_data()
     QTest::addColumn<QStringList>("compact"); // of 40
     QTest::addColumn<QString>("narrowNet");   // the taxable net of the classes 37 and 38 print
     QTest::addColumn<QString>("wideNet");     // of the classes 41, 47, 52 and 40 print
+    // The class's tax is the tax as stored, typed by value: not its rate of the class's net.
+    QTest::addColumn<bool>("storedTax");
     QTest::addColumn<QString>("golden");
     // A bill of one class: its line, the empty 12.5 % line beside it where the code always writes
     // it, the class's net as the taxable net.
-    const auto oneClass = [](const char* name, TaxClassBill bill, const QString& line, const char* golden) {
+    const auto oneClass = [](const char* name, TaxClassBill bill, const QString& line, const char* golden,
+                             bool storedTax = false) {
         const QStringList both{line, QStringLiteral("VAT 12.5% 0.00 0.00 0.00 0.00")};
         const QString net = line.split(u' ').at(4);
-        QTest::newRow(name) << int(bill) << both << both << QStringList{line} << net << net
+        QTest::newRow(name) << int(bill) << both << both << QStringList{line} << net << net << storedTax
                             << QString::fromLatin1(golden);
     };
     const QString plain = QStringLiteral("VAT 4% 330.00 0.00 330.00 13.20");
@@ -243,6 +256,11 @@ void TstTaxClasses::classesStateWhatWasTaxed_data()
              QStringLiteral("VAT 4% 292.20 0.00 292.20 11.69"), "TaxClasses-netted-returndiscount.txt");
     oneClass("netted pair with the bill's discount", TaxClassBill::NettedBillDiscount,
              QStringLiteral("VAT 4% 288.00 28.80 259.20 10.37"), "TaxClasses-netted-billdiscount.txt");
+    // A tax typed in the footer: its figure tells whether it came before the bill's discount.
+    oneClass("footer tax typed on the total before its discount", TaxClassBill::FooterBeforeDiscount, plain,
+             "TaxClasses-footer-beforediscount.txt");
+    oneClass("footer tax typed by value", TaxClassBill::FooterTypedTax,
+             QStringLiteral("VAT 4% 330.00 33.00 297.00 12.00"), "TaxClasses-footer-typedtax.txt", true);
     oneClass("footer tax over lines of two rates", TaxClassBill::FooterSeveralRates,
              QStringLiteral("VAT 4% 450.00 0.00 450.00 18.00"), "TaxClasses-footer-tworates.txt");
     // 37 and 38 never print the 0 % class.
@@ -251,8 +269,7 @@ void TstTaxClasses::classesStateWhatWasTaxed_data()
     const QStringList all = rates + QStringList{QStringLiteral("VAT 0% 50.00 0.00 50.00 0.00")};
     QTest::newRow("taxed on lines of three rates, a discount after the tax")
         << int(TaxClassBill::LinesSeveralRates) << rates << all << all << "440.00"
-        << "490.00"
-        << "TaxClasses-linetax-threerates.txt";
+        << "490.00" << false << "TaxClasses-linetax-threerates.txt";
 }
 
 // Each bill printed on the six codes, the prints stored one after the other in its golden file.
@@ -264,6 +281,7 @@ void TstTaxClasses::classesStateWhatWasTaxed()
     QFETCH(QStringList, compact);
     QFETCH(QString, narrowNet);
     QFETCH(QString, wideNet);
+    QFETCH(bool, storedTax);
     QFETCH(QString, golden);
     TextBillFixture f;
     f.margin(7, 0, 0);
@@ -290,7 +308,7 @@ void TstTaxClasses::classesStateWhatWasTaxed()
             const double net = figures.at(2).toDouble();
             nets += net;
             const std::optional<double> rate = taxClassRate(caption);
-            if (rate)
+            if (rate && !storedTax)
                 QCOMPARE(figures.at(3), QString::number(std::round(net * *rate) / 100, 'f', 2));
         }
         QCOMPARE(QString::number(nets, 'f', 2), narrowCode ? narrowNet : wideNet);

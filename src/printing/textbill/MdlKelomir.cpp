@@ -117,37 +117,46 @@ bool kelomirTaxOf(double tax, double rate, double base)
            0.005;
 }
 
-// A footer's tax is worked on the lines less the bill's own discount (and less a return netted in):
-// the class of its rate. A bill that netted its return and carries its tax on lines of one rate
-// tells by its figures where the tax was worked: on the value left once the return (and maybe its
-// discount) is off, the class of that rate; on the lines' own amounts, none. A netted pair with no
-// tax at all counts in the footer's rate. None: each row counts in the class of its own rate.
+// The one class of a bill whose tax was worked on its whole net: the footer's tax (the forms work
+// it on the lines less the bill's own discount and less a return netted in, unless its figure
+// says it was worked before the discount), in the class of its rate. A bill that netted its
+// return and carries its tax on lines of one rate tells by its figures where the tax was worked:
+// on the value the return left (after or before the bill's discount), the class of that rate; on
+// the lines' own amounts, none. A netted pair with no tax at all counts in the footer's rate.
+// None: each row counts in the class of its own rate.
 std::optional<KelomirOneClass> kelomirOneClass(const Doc& d)
 {
-    if (d.number("STaxVal") != 0)
-        return KelomirOneClass{kelomirClass(d.number("STaxRate")), true};
-    if (d.returnLines.isEmpty())
-        return std::nullopt;
-    double tax = 0, net = 0;
-    std::optional<double> rate;
+    double net = 0, lineTax = 0;
+    std::optional<double> lineRate;
+    bool oneRate = true;
     for (const DocLine& l : d.lines) {
         net += kelomirAmount(l) - l.taxHeld();
-        const double lineTax = l.number("Disc2Val");
-        if (lineTax == 0)
+        const double tax = l.number("Disc2Val");
+        if (tax == 0)
             continue;
-        tax += lineTax;
-        if (rate && *rate != l.number("Disc2Rate"))
-            return std::nullopt;
-        rate = l.number("Disc2Rate");
+        lineTax += tax;
+        if (lineRate && *lineRate != l.number("Disc2Rate"))
+            oneRate = false;
+        lineRate = l.number("Disc2Rate");
     }
-    if (!rate)
-        return KelomirOneClass{kelomirClass(d.number("STaxRate")), true};
     for (const DocLine& l : d.returnLines)
         net -= kelomirAmount(l) - l.taxHeld();
-    if (kelomirTaxOf(tax, *rate, net - d.number("DiscVal")))
-        return KelomirOneClass{kelomirClass(*rate), true};
-    if (kelomirTaxOf(tax, *rate, net))
-        return KelomirOneClass{kelomirClass(*rate), false};
+    const double discount = d.number("DiscVal");
+    const double footerTax = d.number("STaxVal");
+    if (footerTax != 0) {
+        const double rate = d.number("STaxRate");
+        const bool before =
+            !kelomirTaxOf(footerTax, rate, net - discount) && kelomirTaxOf(footerTax, rate, net);
+        return KelomirOneClass{kelomirClass(rate), !before};
+    }
+    if (d.returnLines.isEmpty() || !oneRate)
+        return std::nullopt;
+    if (!lineRate)
+        return KelomirOneClass{kelomirClass(d.number("STaxRate")), true};
+    if (kelomirTaxOf(lineTax, *lineRate, net - discount))
+        return KelomirOneClass{kelomirClass(*lineRate), true};
+    if (kelomirTaxOf(lineTax, *lineRate, net))
+        return KelomirOneClass{kelomirClass(*lineRate), false};
     return std::nullopt;
 }
 
