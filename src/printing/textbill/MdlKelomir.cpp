@@ -165,7 +165,7 @@ std::optional<KelomirOneClass> kelomirOneClass(const Doc& d)
 // too). Where one class takes the whole bill, its tax is the footer's and the lines', its discount
 // holds the bill's own discount where the tax came after it, and a return netted into the bill
 // comes off its gross at the return lines' net. A bill taxed on its lines' own amounts leaves a
-// netted return out of its classes. So no class goes below nothing.
+// netted return out of its classes. So no class line holds a figure below nothing.
 void kelomirClasses(const Doc& d, bool cashDiscount, KelomirTotals& t)
 {
     const std::optional<KelomirOneClass> one = kelomirOneClass(d);
