@@ -103,6 +103,21 @@ void billPrintLine(QTableView* grid, const QString& code, const QString& qty, co
     }
 }
 
+// Nets rounded to the rupee, a half going up, until the guard returned goes.
+auto billPrintRoundedToTheRupee()
+{
+    CompanySettings::Strings company = CompanySettings::current();
+    company.put(CompanySettings::RoundUnit, QStringLiteral("6"));
+    company.put(CompanySettings::RoundStyle, QStringLiteral("2"));
+    CompanySettings::save(g().cnSys, g().intCompId, company);
+    return qScopeGuard([] {
+        CompanySettings::Strings c = CompanySettings::current();
+        c.put(CompanySettings::RoundUnit, QStringLiteral(" "));
+        c.put(CompanySettings::RoundStyle, QStringLiteral(" "));
+        CompanySettings::save(g().cnSys, g().intCompId, c);
+    });
+}
+
 } // namespace
 
 class TstBillFormPrint : public QObject
@@ -258,17 +273,7 @@ qint64 TstBillFormPrint::savePair(Entry::VariantWindow& w, const QString& discou
 QByteArray TstBillFormPrint::printedPair(const QString& form, const QString& code, const QString& discount,
                                          const QString& returnDiscount, const QStringList& figures)
 {
-    // Nets rounded to the rupee, a half going up.
-    CompanySettings::Strings company = CompanySettings::current();
-    company.put(CompanySettings::RoundUnit, QStringLiteral("6"));
-    company.put(CompanySettings::RoundStyle, QStringLiteral("2"));
-    CompanySettings::save(g().cnSys, g().intCompId, company);
-    const auto unrounded = qScopeGuard([] {
-        CompanySettings::Strings c = CompanySettings::current();
-        c.put(CompanySettings::RoundUnit, QStringLiteral(" "));
-        c.put(CompanySettings::RoundStyle, QStringLiteral(" "));
-        CompanySettings::save(g().cnSys, g().intCompId, c);
-    });
+    const auto unrounded = billPrintRoundedToTheRupee();
     std::unique_ptr<Entry::VariantWindow> w = billPrintShown(form);
     if (!w) {
         QTest::qFail("the form did not open", __FILE__, __LINE__);
@@ -576,16 +581,7 @@ void TstBillFormPrint::nettedPairTemplateShowsItsReturn()
     QFETCH(QString, discount);
     QFETCH(QStringList, wanted);
     QFETCH(QString, absent);
-    CompanySettings::Strings company = CompanySettings::current();
-    company.put(CompanySettings::RoundUnit, QStringLiteral("6"));
-    company.put(CompanySettings::RoundStyle, QStringLiteral("2"));
-    CompanySettings::save(g().cnSys, g().intCompId, company);
-    const auto unrounded = qScopeGuard([] {
-        CompanySettings::Strings c = CompanySettings::current();
-        c.put(CompanySettings::RoundUnit, QStringLiteral(" "));
-        c.put(CompanySettings::RoundStyle, QStringLiteral(" "));
-        CompanySettings::save(g().cnSys, g().intCompId, c);
-    });
+    const auto unrounded = billPrintRoundedToTheRupee();
     std::unique_ptr<Entry::VariantWindow> w = billPrintShown(form);
     QVERIFY(w);
     const qint64 bill = savePair(*w, discount);
