@@ -14,6 +14,7 @@
 #include "frmActSetPrdNo.h"
 #include "frmSrchActSet.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -373,7 +374,8 @@ void TstPostingDefs::saveMeetsAnotherPc()
     QFETCH(QString, other);
     QFETCH(QString, said);
     QFETCH(qint64, vat);
-    auto w = mainWindow();
+    auto w = activeMainWindow();
+    QVERIFY(w);
     MsgRecorder msgs;
     auto* f = openFromMenu<frmActSetPrdNo>(*w, "mnuActPostSet1");
     QVERIFY(f);
@@ -397,9 +399,12 @@ void TstPostingDefs::saveMeetsAnotherPc()
             QSqlQuery(otherMasters).exec("BEGIN IMMEDIATE");
         }
         msgs.clear();
-        f->findChild<QPushButton*>("cmdSave")->click();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         QCOMPARE(msgs.count(), 1);
         QCOMPARE(msgs.last().text, said);
+        // A deleted account's box has the cursor, for another to be chosen.
+        if (other == u"deleted")
+            QCOMPARE(QApplication::focusWidget(), vatBox);
         QCOMPARE(count("SELECT COUNT(*) FROM TaxSet1"), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM TaxSet2"), 0);
         QCOMPARE(db::Transaction::depth(g().cnMaster), 0);
@@ -412,7 +417,7 @@ void TstPostingDefs::saveMeetsAnotherPc()
     }
     QSqlDatabase::removeDatabase(otherName);
     vatBox->setCurrentIndex(vatBox->findData(vat));
-    f->findChild<QPushButton*>("cmdSave")->click();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     QCOMPARE(msgs.last().text, QStringLiteral("Definition saved."));
     QCOMPARE(PostingDefs::PostingAccount(g().cnSet, 1, 1, kSales, QDate(2024, 6, 1), 2, QStringLiteral("1")),
              vat);
