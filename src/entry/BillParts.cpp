@@ -397,8 +397,7 @@ BillPlaces billPlaces(const QSqlDatabase& cnSet, const QSqlDatabase& cnSet1, con
                       int companyId, int yearId)
 {
     BillPlaces p;
-    p.menuForm = EntryFormSetting::formNameForMenu(cnSet, companyId, yearId, QStringLiteral("mnuSales1"))
-                     .value_or(QString());
+    p.menuForm = EntryFormSetting::salesInvoiceForm(cnSet, companyId, yearId).value_or(QString());
     p.window =
         Sales::settingsFrom(Sales::readSource(cnSet, cnSys, companyId, yearId, kBillPartsSalesBill, 0));
     QStringList names{QString(kBillPartsWindow)};

@@ -836,8 +836,8 @@ void TstBillFigureForms::lineDiscountWithoutAnAccount()
         if (PostingDefs::amountKinds().at(i).valType == 2 &&
             QLatin1String(PostingDefs::amountKinds().at(i).sTaxType) == "1")
             accounts[i] = kFiguresTax;
-    PostingDefs::save(g().cnSet, g().intCompId, g().intYearId, Sales::kSalesInvoice, QDate(2024, 6, 1),
-                      accounts);
+    PostingDefs::save(g().cnSet, g().cnMaster, g().intCompId, g().intYearId, Sales::kSalesInvoice,
+                      QDate(2024, 6, 1), accounts);
     static int rowNumber = 0;
     const QString prefix = QStringLiteral("N%1").arg(++rowNumber);
     const qint64 bill = figuresClassicBill(prefix, QDate(2024, 6, 10));
