@@ -421,6 +421,7 @@ struct ProfileDocument
     qint64 challanParty = 0;               // that challan's party (Act1Id) as it was read; 0 when it is gone
     QList<qint64> lineChallans;            // per line: the challan it came from (LnkTrnId); 0 the bill's own
     QHash<qint64, QString> challanNumbers; // the challans' prefixes and numbers, as the refusals name them
+    StaleEdit::Marks challanMarks;         // each challan taken in, as read then (the save compares it)
     QList<qint64> boxTags;                 // their tags (the keys of tagStored), in the same order
     qint64 salesmanId = 0;                 // Profile::salesmanGroup
     QList<QStringList> panelRows;          // the rows of the profile's panel (ProfilePanel::savedRows)

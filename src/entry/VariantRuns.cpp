@@ -304,6 +304,7 @@ bool VariantWindow::showDocument(qint64 id)
     // The lines a challan brought are the challan's again.
     m_unnamedChallans = challans.unnamed;
     m_challanNumbers = challans.numbers;
+    m_challanMarks.clear();
     if (m_challanBox)
         loaded.lines = linkedToChallans(loaded.lines, m_sheet->rows()->columnCount(), challans.lines);
     m_sheet->show(loaded.lines, footer, loaded.narration);

@@ -45,6 +45,7 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     doc.settings = m_settings;
     doc.spId = lngTrnId;
     doc.loaded = m_loaded;
+    doc.challanMarks = m_challanMarks;
     if (m_state == State::Editing)
         doc.asShown = m_asShown;
     SalesSave::Header& h = doc.header;
@@ -231,6 +232,7 @@ void FrmSalBilNew::showDocument(qint64 id)
     TxtOrderNo->setText(h.value(QStringLiteral("PONo")).toString());
     TxtDcNo->setText(h.value(QStringLiteral("DcNo")).toString());
     TxtDcNo->setProperty("Tag", h.value(QStringLiteral("DCGRN")));
+    m_challanMarks.clear();
     // An order keeps the order that took its lines (LinkId) through a re-save, a bill the order it
     // was made from (OrdLinkId).
     TxtOrderNo->setProperty("Tag",

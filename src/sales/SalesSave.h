@@ -98,6 +98,9 @@ struct Document
     Footer footer;
     QMap<int, QList<BreakUpRow>> breakUps; // by the line's serial number
     std::optional<AttachedReturn> attachedReturn;
+    // Each challan the window took in (typed or picked), as it read it then: the save refuses a
+    // challan another PC changed since.
+    StaleEdit::Marks challanMarks;
     // The return saved with the bill is removed by this save (its Delete in the return window),
     // found by the bill's link inside the save's transaction. Never with attachedReturn.
     bool removeReturn = false;

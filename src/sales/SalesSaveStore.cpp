@@ -391,15 +391,19 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
     // The order the bill is made from, likewise: a bill never names an order that is gone.
     const qint64 orderId = h.orderId;
     const QString orderNo = h.poNo;
-    r.checkInside = [cnYear, challans, challanNumbers, spId, orderId, orderNo] {
+    // A challan another PC saved again since the window read it in (its lines, quantities, rates
+    // or reading changed) would be billed at what it no longer says: the collision message, and
+    // the operator takes it in again.
+    r.checkInside = [cnYear, challans, challanNumbers, spId, orderId, orderNo, marks = doc.challanMarks] {
         if (const qint64 gone = SourceUse::firstGone(cnYear, challans, SourceUse::challanKinds(), spId))
             return ReferenceCheck::deleted(QStringLiteral("challan"), challanNumbers.value(gone));
         if (OrderGuard::gone(cnYear, SalesImport::kOrderKinds.kinds, orderId, spId))
             return ReferenceCheck::deleted(QStringLiteral("order"), orderNo);
-        return SourceUse::firstTaken(cnYear, challans, spId) > 0
-                   ? Documents::Refusal::info(QString(SalesImport::kAlreadyBilled),
-                                              QStringLiteral("Validation Message"))
-                   : Documents::Refusal::none();
+        if (SourceUse::firstTaken(cnYear, challans, spId) > 0)
+            return Documents::Refusal::info(QString(SalesImport::kAlreadyBilled),
+                                            QStringLiteral("Validation Message"));
+        return StaleEdit::sourceRefusal(cnYear, StaleEdit::kSalesTables, challans, marks,
+                                        QStringLiteral("challan"), challanNumbers);
     };
     r.removeLines = [cnYear](qint64 id) {
         SalesSaveRows::removeLines(cnYear, id);
