@@ -404,6 +404,7 @@ struct ProfileDocument
     qint64 makerId = 0; // the maker box's account; 0 none
     QString narration;
     QList<QStringList> lines; // cells by column number, without the blank last row
+    QList<qint64> lineKeys;   // per line, the key of the stored row it was read from; 0 a line typed
     ProfileFooter footer;
     bool noStockUpdate = false;
     bool cash = false;            // the cash option chosen (DebitAccount::CashOrCredit)

@@ -572,6 +572,7 @@ ProfileDocument VariantWindow::documentOnScreen() const
         d.salesmanId = m_salesCode->property("Tag").toLongLong();
     d.narration = m_sheet->narration() ? m_sheet->narration()->text() : QString();
     d.lines = m_sheet->lines();
+    d.lineKeys = m_sheet->rows()->storedKeys();
     if (m_panel)
         d.panelRows = m_panel->savedRows();
     d.footer = m_sheet->footer();

@@ -72,6 +72,7 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     h.freightVal = typedFooter.freightValue;
     // Only a row with a product is a line of the document; its serial is the one the grid shows.
     doc.lines = SalesLineCells::documentRows(*m_rows);
+    doc.lineKeys = SalesLineCells::documentKeys(*m_rows);
     doc.footer = SalesSaveRun::footerFrom(footer(), lngDocId == Sales::kLorryReceipt);
     if (m_return && m_return->removesSaved)
         doc.removeReturn = true;
@@ -239,8 +240,8 @@ void FrmSalBilNew::showDocument(qint64 id)
                             h.value(BlnSalOrOrd ? QStringLiteral("OrdLinkId") : QStringLiteral("LinkId")));
     m_dispatchBox->setFields(SalesDispatch::fromStored(h, lngDocId, m_settings), dtpDate->date());
     m_rows->clearLines();
-    for (const QStringList& line : doc.lines)
-        m_rows->appendLine(line);
+    for (qsizetype i = 0; i < doc.lines.size(); ++i)
+        m_rows->appendLine(doc.lines[i], doc.lineKeys.value(i));
     try {
         SalesLoad::copyBreakUpsToWork(s.cnYear, s.cnWork, id, m_tempLanId);
     } catch (const db::DbError& e) {

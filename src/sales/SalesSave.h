@@ -95,6 +95,7 @@ struct Document
     StaleEdit::Loaded loaded;
     Header header;
     QList<QStringList> lines; // the grid's item lines (the blank last row left out)
+    QList<qint64> lineKeys;   // per line, the key of the stored row it was read from; 0 a line typed
     Footer footer;
     QMap<int, QList<BreakUpRow>> breakUps; // by the line's serial number
     std::optional<AttachedReturn> attachedReturn;

@@ -355,6 +355,7 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
     Entry::SaveRequest r = storeRequest(cn.cnYear, ctx, doc.settings, kind, h, doc.footer, doc.lines, lines,
                                         doc.breakUps, before, false);
     r.id = doc.spId;
+    r.lineKeys = doc.lineKeys;
     r.loaded = doc.loaded;
     r.accounts = postsAccounts(doc.docId, doc.settings, h.cash);
     // A product, party, sales account or salesman another PC deleted while the bill was open.
@@ -504,9 +505,11 @@ Result save(const Connections& cn, SalesSave::Document& doc, const Entry::Docume
     // An edit writes back as stored what the operator left as it was shown.
     if (doc.asShown && doc.spId > 0 && doc.asShown->spId == doc.spId) {
         const SalesSave::Document& shown = *doc.asShown;
-        bill.asShown = std::make_shared<const Entry::SaveRequest>(
+        Entry::SaveRequest asShown =
             storeRequest(cn.cnYear, ctx, shown.settings, kind, shown.header, shown.footer, shown.lines,
-                         SalesSave::readLines(shown.lines), shown.breakUps, before, false));
+                         SalesSave::readLines(shown.lines), shown.breakUps, before, false);
+        asShown.lineKeys = shown.lineKeys;
+        bill.asShown = std::make_shared<const Entry::SaveRequest>(std::move(asShown));
         if (doc.attachedReturn && shown.attachedReturn && before.returnId > 0)
             carried.asShown = std::make_shared<const Entry::SaveRequest>(
                 storeReturn(ctx, shown, SalesSave::readLines(shown.attachedReturn->lines), returnKind,

@@ -8,6 +8,7 @@
 #include "FrmBilAdjDoc.h"
 #include "FrmSalBilNew.h"
 #include "GridRows.h"
+#include "OtherPcSave.h"
 #include "SalesGrid.h"
 #include "SalesWindowFixture.h"
 #include "TestData.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -43,22 +43,6 @@ void challanResavedChallan()
                       .line(TestData::Line(1, 10).id(1).unit(1).rate(10)));
 }
 
-// Another PC, on a connection of its own to the year file, runs the statements.
-bool challanResavedOnAnotherPc(const QStringList& statements)
-{
-    bool ok = true;
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("challan-pc"));
-        other.setDatabaseName(g().cnYear.databaseName());
-        ok = other.open();
-        for (const QString& sql : statements)
-            ok = ok && QSqlQuery(other).exec(sql);
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("challan-pc"));
-    return ok;
-}
-
 } // namespace
 
 class TstChallanResaved : public QObject
@@ -71,12 +55,8 @@ private Q_SLOTS:
     void init()
     {
         SettingsFixture::openCompany();
-        db::exec(g().cnMaster,
-                 QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
-                                "VALUES (?, 'Kumar Agencies', 4, 1, 1, 'KUM')"),
-                 {kChallanResavedParty});
-        db::exec(g().cnMaster, "INSERT INTO PrdMst (PrdId, NewId) VALUES (1, 1)");
-        TestData::Masters(g().cnMaster, g().intCompId).creditLimit(kChallanResavedParty, 10000);
+        SalesWindowFixture::addPartyAndStock(kChallanResavedParty, QStringLiteral("Kumar Agencies"),
+                                             QStringLiteral("KUM"), 1);
         m_window = SalesWindowFixture::shownMainWindow();
         QVERIFY(m_window);
     }
@@ -101,8 +81,8 @@ private Q_SLOTS:
             {"reading flipped", {"update SP set TaxIncl = 1 where SPId = 50"}, collision},
             {"quantity cut", {"update SPDet set Qty = 7 where SpId = 50"}, collision},
             {"lines rewritten",
-             {"delete from SPDet where SpId = 50",
-              "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate) values (2, 50, 1, 1, 10, 1, 10)"},
+             {"delete from SPDet where SpId = 50", "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, "
+                                                   "UnitId, Rate) values (2, 50, 1, 1, 10, 1, 10)"},
              collision},
             {"rate doubled", {"update SPDet set Rate = 20 where SpId = 50"}, collision},
             {"deleted", {"delete from SPDet where SpId = 50", "delete from SP where SPId = 50"}, deleted},
@@ -133,7 +113,8 @@ private Q_SLOTS:
             prefix->setFocus();
             prefix->selectAll();
             TypedKeys::type(QStringLiteral("CB\r\r\r"), challanResavedSettle);
-            QCOMPARE(msgs.count() > 0 ? msgs.last().text : QString(), QString("Do you want to add new Sales bill?"));
+            QCOMPARE(msgs.count() > 0 ? msgs.last().text : QString(),
+                     QString("Do you want to add new Sales bill?"));
             msgs.clear();
             auto* box = bill->findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
             box->setFocus();
@@ -160,7 +141,10 @@ private Q_SLOTS:
         QCOMPARE(rows->lineCount(), 1);
         QCOMPARE(rows->number(0, path == "bill form" ? 4 : SalesGrid::kQty), 10.0);
 
-        QVERIFY(challanResavedOnAnotherPc(meanwhile));
+        {
+            // Another PC, on a connection of its own, saves or deletes the challan meanwhile.
+            const OtherPcSave otherPc(g().cnYear.databaseName(), meanwhile, 0);
+        }
         TypedKeys::press(Qt::Key_S, Qt::AltModifier);
         challanResavedSettle();
         QCOMPARE(msgs.count() > 0 ? msgs.last().text : QString(), message);
@@ -174,8 +158,9 @@ private Q_SLOTS:
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP where DocId = 7").toInt(), 0);
         for (const char* table : {"SF1", "File1", "AgA1"})
             QCOMPARE(db::scalar(g().cnYear, QStringLiteral("select count(*) from %1").arg(table)).toInt(), 0);
-        QCOMPARE(db::scalar(g().cnYear, "select coalesce(max(LinkId), 0) from SP where SPId = 50").toLongLong(),
-                 qint64(0));
+        QCOMPARE(
+            db::scalar(g().cnYear, "select coalesce(max(LinkId), 0) from SP where SPId = 50").toLongLong(),
+            qint64(0));
         // What was typed stays for the operator to take the challan in again.
         QCOMPARE(rows->lineCount(), 1);
         QCOMPARE(rows->number(0, path == "bill form" ? 4 : SalesGrid::kQty), 10.0);
