@@ -2,8 +2,8 @@
 // bill is saved: the bill would be billed at figures the challan no longer holds (10 billed against
 // 7 delivered), so its save is refused inside its transaction with the collision message (the
 // deleted challan's own words when it is gone), writes nothing, and the window keeps what was
-// typed. In the sales window through its picker and its challan box, and in the classic bill form
-// through its DC No box.
+// typed; taken in again, the challan is billed as it stands. In the sales window through its
+// picker and its challan box, and in the classic bill form through its DC No box.
 #include "../settings/SettingsFixture.h"
 #include "FrmBilAdjDoc.h"
 #include "FrmSalBilNew.h"
@@ -73,23 +73,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("meanwhile");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<double>("again"); // the quantity billed once the challan is taken in again; 0 not
         const QString collision(db::kCollisionMessage);
         const QString deleted(
             "Can't save. Somebody else has deleted the challan 'C1'. Please choose another and save again.");
+        // The line written again as the challan's save writes it: under the next key.
+        const QString rewritten("insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate) "
+                                "values (2, 50, 1, 1, 10, 1, 10)");
         const QList<std::tuple<const char*, QStringList, QString>> changes{
             {"left as it was", {}, QString()},
             {"reading flipped", {"update SP set TaxIncl = 1 where SPId = 50"}, collision},
             {"quantity cut", {"update SPDet set Qty = 7 where SpId = 50"}, collision},
-            {"lines rewritten",
-             {"delete from SPDet where SpId = 50", "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, "
-                                                   "UnitId, Rate) values (2, 50, 1, 1, 10, 1, 10)"},
-             collision},
+            {"lines rewritten", {"delete from SPDet where SpId = 50", rewritten}, collision},
             {"rate doubled", {"update SPDet set Rate = 20 where SpId = 50"}, collision},
             {"deleted", {"delete from SPDet where SpId = 50", "delete from SP where SPId = 50"}, deleted},
         };
         for (const char* path : {"picked", "typed", "bill form"})
             for (const auto& [change, statements, message] : changes)
-                QTest::addRow("%s, %s", path, change) << QString(path) << statements << message;
+                QTest::addRow("%s, %s", path, change) << QString(path) << statements << message
+                                                      << (QString(change) == "quantity cut" ? 7.0 : 0.0);
     }
 
     void changedSincePickedRefusesTheBill()
@@ -97,13 +99,15 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QStringList, meanwhile);
         QFETCH(QString, message);
+        QFETCH(double, again);
         MsgRecorder msgs;
         challanResavedChallan();
         Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                         [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
         QWidget* form = nullptr;
         Documents::GridRows* rows = nullptr;
-        if (path == "bill form") {
+        const bool billForm = path == "bill form";
+        if (billForm) {
             db::exec(g().cnSet, "update FormDef set FormName = 'frmSalesBill' where MenuName = 'mnuSales1'");
             auto* bill = SettingsFixture::openFromMenu<Entry::VariantWindow>(*m_window, "mnuSales1");
             QVERIFY(bill);
@@ -116,10 +120,6 @@ private Q_SLOTS:
             QCOMPARE(msgs.count() > 0 ? msgs.last().text : QString(),
                      QString("Do you want to add new Sales bill?"));
             msgs.clear();
-            auto* box = bill->findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
-            box->setFocus();
-            box->setText(QStringLiteral("C1"));
-            TypedKeys::type(QStringLiteral("\r"), challanResavedSettle);
         } else {
             auto* window = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
             QVERIFY(window);
@@ -127,19 +127,31 @@ private Q_SLOTS:
             rows = window->rows();
             SalesWindowFixture::enterText(window->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
                                           QStringLiteral("31"));
-            if (path == "picked") {
+            if (path == "picked")
                 SalesWindowFixture::enterText(
                     window->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
                     QStringLiteral("Kumar Agencies"));
-                SalesWindowFixture::pickAllChallans(window);
-            } else {
-                SalesWindowFixture::enterText(window->findChild<QLineEdit*>(QStringLiteral("TxtDcNo")),
-                                              QStringLiteral("C1"));
-            }
         }
+        auto* box = form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
+        // The challan taken in as the operator does: picked, or its number typed into the box.
+        const auto takeIn = [&] {
+            if (path == "picked") {
+                SalesWindowFixture::pickAllChallans(form);
+                return;
+            }
+            if (!billForm) {
+                SalesWindowFixture::enterText(box, QString());
+                SalesWindowFixture::enterText(box, QStringLiteral("C1"));
+                return;
+            }
+            box->setFocus();
+            box->setText(QStringLiteral("C1"));
+            TypedKeys::type(QStringLiteral("\r"), challanResavedSettle);
+        };
+        takeIn();
         QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
         QCOMPARE(rows->lineCount(), 1);
-        QCOMPARE(rows->number(0, path == "bill form" ? 4 : SalesGrid::kQty), 10.0);
+        QCOMPARE(rows->number(0, billForm ? 4 : SalesGrid::kQty), 10.0);
 
         {
             // Another PC, on a connection of its own, saves or deletes the challan meanwhile.
@@ -163,9 +175,19 @@ private Q_SLOTS:
             qint64(0));
         // What was typed stays for the operator to take the challan in again.
         QCOMPARE(rows->lineCount(), 1);
-        QCOMPARE(rows->number(0, path == "bill form" ? 4 : SalesGrid::kQty), 10.0);
-        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo"))->text(),
-                 QString(path == "picked" ? "" : "C1"));
+        QCOMPARE(rows->number(0, billForm ? 4 : SalesGrid::kQty), 10.0);
+        QCOMPARE(box->text(), QString(path == "picked" ? "" : "C1"));
+        if (again == 0)
+            return;
+        // Taken in again, the challan is billed as it stands now.
+        takeIn();
+        QCOMPARE(rows->number(0, billForm ? 4 : SalesGrid::kQty), again);
+        TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+        challanResavedSettle();
+        QVERIFY2(msgs.count() == 1, qPrintable(msgs.last().text));
+        QCOMPARE(TestData::rowsText(g().cnYear, "select SPDet.Qty, (select LinkId from SP where SPId = 50) = "
+                                                "SP.SPId from SP join SPDet using (SPId) where SP.DocId = 7"),
+                 QStringLiteral("%1|1").arg(again));
     }
 };
 

@@ -39,8 +39,8 @@ void editedLinesSettle()
         QCoreApplication::processEvents();
 }
 
-// The sales window's bill 1 under the prefix: 2 of R10 at 100.00 with an MRP of 50.00, 3 of R11 at 100.00 with
-// an MRP of 80.00; no tax. Its key.
+// The sales window's bill 1 under the prefix: 2 of R10 at 100.00 with an MRP of 50.00, 3 of R11 at 100.00
+// with an MRP of 80.00; no tax. Its key.
 qint64 editedLinesWindowBill(const QString& prefix)
 {
     SalesSave::Document doc;
@@ -63,17 +63,20 @@ qint64 editedLinesWindowBill(const QString& prefix)
     doc.footer.gross = doc.footer.net = 500;
     doc.footer.totalQty = 5;
     const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
-    return SalesSaveStore::save(cn, doc, Entry::sessionContext(), [](BillWise::Proposal& p) {
-               BillWise::acceptOnAccount(p);
-               return BillWise::Outcome::OnAccount;
-           }).spId;
+    return SalesSaveStore::save(cn, doc, Entry::sessionContext(),
+                                [](BillWise::Proposal& p) {
+                                    BillWise::acceptOnAccount(p);
+                                    return BillWise::Outcome::OnAccount;
+                                })
+        .spId;
 }
 
 // The bill's stored lines, every column the year file declares but their own key, one line each.
 QStringList editedLinesStored(qint64 bill)
 {
     const QString rows = StoredBillRows::rows(bill, StoredBillRows::renewed());
-    const QString lines = rows.section(QStringLiteral("SPDet:\n"), 1).section(QStringLiteral("\nFile1:"), 0, 0);
+    const QString lines =
+        rows.section(QStringLiteral("SPDet:\n"), 1).section(QStringLiteral("\nFile1:"), 0, 0);
     QStringList out;
     for (const QString& line : lines.split(u'\n', Qt::SkipEmptyParts))
         out << line.trimmed();
@@ -143,21 +146,18 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("products");
         QTest::addColumn<QList<qint64>>("keys");
         QTest::addColumn<QString>("written");
-        QTest::newRow("the first deleted") << QList<int>{11} << QList<qint64>{702}
-                                           << "SpId=1 SrNo=1 PrdId=11 Qty=3 MrpRate=80 ArtNo=B-11";
-        QTest::newRow("the two swapped")
-            << QList<int>{11, 10} << QList<qint64>{702, 701}
-            << "SpId=1 SrNo=1 PrdId=11 Qty=3 MrpRate=80 ArtNo=B-11\n"
-               "SpId=1 SrNo=2 PrdId=10 Qty=2 MrpRate=50 ArtNo=A-10";
-        QTest::newRow("the first's product replaced")
-            << QList<int>{12, 11} << QList<qint64>{701, 702}
-            << "SpId=1 SrNo=1 PrdId=12 Qty=2\n"
-               "SpId=1 SrNo=2 PrdId=11 Qty=3 MrpRate=80 ArtNo=B-11";
-        QTest::newRow("a line typed before them")
-            << QList<int>{12, 10, 11} << QList<qint64>{0, 701, 702}
-            << "SpId=1 SrNo=1 PrdId=12 Qty=2\n"
-               "SpId=1 SrNo=2 PrdId=10 Qty=2 MrpRate=50 ArtNo=A-10\n"
-               "SpId=1 SrNo=3 PrdId=11 Qty=3 MrpRate=80 ArtNo=B-11";
+        QTest::newRow("the first deleted")
+            << QList<int>{11} << QList<qint64>{702} << "SpId=1 SrNo=1 PrdId=11 Qty=3 MrpRate=80 ArtNo=B-11";
+        QTest::newRow("the two swapped") << QList<int>{11, 10} << QList<qint64>{702, 701}
+                                         << "SpId=1 SrNo=1 PrdId=11 Qty=3 MrpRate=80 ArtNo=B-11\n"
+                                            "SpId=1 SrNo=2 PrdId=10 Qty=2 MrpRate=50 ArtNo=A-10";
+        QTest::newRow("the first's product replaced") << QList<int>{12, 11} << QList<qint64>{701, 702}
+                                                      << "SpId=1 SrNo=1 PrdId=12 Qty=2\n"
+                                                         "SpId=1 SrNo=2 PrdId=11 Qty=3 MrpRate=80 ArtNo=B-11";
+        QTest::newRow("a line typed before them") << QList<int>{12, 10, 11} << QList<qint64>{0, 701, 702}
+                                                  << "SpId=1 SrNo=1 PrdId=12 Qty=2\n"
+                                                     "SpId=1 SrNo=2 PrdId=10 Qty=2 MrpRate=50 ArtNo=A-10\n"
+                                                     "SpId=1 SrNo=3 PrdId=11 Qty=3 MrpRate=80 ArtNo=B-11";
     }
 
     void linesFollowTheirStoredRows()
@@ -165,11 +165,20 @@ private Q_SLOTS:
         QFETCH(QList<int>, products);
         QFETCH(QList<qint64>, keys);
         QFETCH(QString, written);
-        const QList<QSqlRecord> stored{
-            editedLinesRecord({{"SpDetId", 701}, {"SpId", 1}, {"SrNo", 1}, {"PrdId", 10}, {"Qty", 2},
-                               {"MrpRate", 50}, {"ArtNo", "A-10"}}),
-            editedLinesRecord({{"SpDetId", 702}, {"SpId", 1}, {"SrNo", 2}, {"PrdId", 11}, {"Qty", 3},
-                               {"MrpRate", 80}, {"ArtNo", "B-11"}})};
+        const QList<QSqlRecord> stored{editedLinesRecord({{"SpDetId", 701},
+                                                          {"SpId", 1},
+                                                          {"SrNo", 1},
+                                                          {"PrdId", 10},
+                                                          {"Qty", 2},
+                                                          {"MrpRate", 50},
+                                                          {"ArtNo", "A-10"}}),
+                                       editedLinesRecord({{"SpDetId", 702},
+                                                          {"SpId", 1},
+                                                          {"SrNo", 2},
+                                                          {"PrdId", 11},
+                                                          {"Qty", 3},
+                                                          {"MrpRate", 80},
+                                                          {"ArtNo", "B-11"}})};
         const QList<DocumentWriter::Row> shown{editedLinesRow(1, 10, 2), editedLinesRow(2, 11, 3)};
         QList<DocumentWriter::Row> rows;
         for (int i = 0; i < products.size(); ++i)
@@ -230,7 +239,8 @@ private Q_SLOTS:
         const QStringList after = editedLinesStored(bill);
         if (!replaced) {
             // The second line, now the first: every stored column as it was but its serial.
-            QCOMPARE(after, QStringList{QString(before[1]).replace(QStringLiteral("SrNo=2|"), QStringLiteral("SrNo=1|"))});
+            QCOMPARE(after, QStringList{QString(before[1]).replace(QStringLiteral("SrNo=2|"),
+                                                                   QStringLiteral("SrNo=1|"))});
             return;
         }
         QCOMPARE(after.size(), 2);
