@@ -131,8 +131,15 @@ Result check(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sal
             r.refusal = ReferenceCheck::deleted(QStringLiteral("challan"), h.dcNo);
             return r;
         }
+        const QList<int> kinds = SourceUse::challanKinds();
+        db::Params params{h.challanId};
+        for (const int kind : kinds)
+            params << kind;
         const QVariant challanParty =
-            db::scalar(cnYear, QStringLiteral("select Act1Id from SP where SPId = ?"), {h.challanId});
+            db::scalar(cnYear,
+                       QStringLiteral("select Act1Id from SP where SPId = ? and DocId in (%1)")
+                           .arg(db::marks(kinds.size())),
+                       params);
         // A challan gone since the bill was saved naming it is kept as it was: no party to compare.
         if (challanParty.isValid() && challanParty.toLongLong() != (h.cash ? kCashAccount : h.partyId)) {
             r.refusal = checksRefuse(QStringLiteral("Party Name of DC and Sales Invoice is not matching."),
