@@ -3,22 +3,25 @@
 // the form does not write (the sales window's MRP among them); a line whose product was replaced
 // takes nothing of the row it replaced. A bill the sales window saved, edited in the classic bill
 // form at the keyboard, and the lines' rule itself.
+#include "../settings/SettingsFixture.h"
 #include "Dialogs.h"
 #include "FrmBilAdjDoc.h"
+#include "FrmSalBilNew.h"
 #include "Globals.h"
 #include "GridRows.h"
 #include "KeptAsStored.h"
 #include "MsgRecorder.h"
-#include "OpenYear.h"
+#include "ProfileDocuments.h"
 #include "SalesBillProfile.h"
 #include "SalesGrid.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveStore.h"
+#include "SalesWindowFixture.h"
 #include "SessionContext.h"
 #include "StoredBillRows.h"
 #include "TestData.h"
-#include "TestDb.h"
 #include "TestMain.h"
+#include "TestSeams.h"
 #include "TypedKeys.h"
 #include "VariantWindow.h"
 #include "db/Query.h"
@@ -48,7 +51,7 @@ qint64 editedLinesWindowBill(const QString& prefix)
     doc.settings.intTaxPlace = 1;
     doc.header.prefix = prefix;
     doc.header.docNo = 1;
-    doc.header.date = QDate(2024, 5, 10);
+    doc.header.date = g().dtYearFrom.addDays(10);
     doc.header.dueDate = doc.header.date;
     doc.header.dueDays = QStringLiteral("0");
     doc.header.partyId = kEditedLinesParty;
@@ -69,6 +72,24 @@ qint64 editedLinesWindowBill(const QString& prefix)
                                     return BillWise::Outcome::OnAccount;
                                 })
         .spId;
+}
+
+// The classic form's bill 1 under the prefix: 2 of R10 and 2 of R11, each at 10.00. Its key.
+qint64 editedLinesFormBill(const QString& prefix)
+{
+    const Entry::Profile p = Sales::salesBillProfile();
+    const Entry::DocumentKind kind = Entry::documentKind(p);
+    const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
+    const Entry::Context ctx = Entry::sessionContext();
+    const Entry::ProfileDocument doc =
+        ProfileDocuments::document(p, prefix, 1, g().dtYearFrom.addDays(10), kEditedLinesParty,
+                                   {.count = 2, .qty = 2, .product = 10, .other = 11});
+    return Entry::save(cn, ctx, kind, Entry::saveRequest(p, kind, ctx, cn, doc),
+                       [](BillWise::Proposal& p) {
+                           BillWise::acceptOnAccount(p);
+                           return BillWise::Outcome::OnAccount;
+                       })
+        .written.id;
 }
 
 // The bill's stored lines, every column the year file declares but their own key, one line each.
@@ -121,22 +142,29 @@ class TstEditedLinesKept : public QObject
 {
     Q_OBJECT
 
-    TestDb m_db;
+    std::unique_ptr<MDIZntCor1> m_window;
 
 private Q_SLOTS:
-    void initTestCase()
+    void init()
     {
-        openYear(m_db, {.newRes1 = QString(), .newRes2 = QString(), .lastDocDate = QDate(2024, 5, 10)});
-        TestData::Masters(g().cnMaster)
-            .account(kEditedLinesParty, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
+        SettingsFixture::openCompany();
+        TestData::Masters(g().cnMaster, g().intCompId)
             .product(10, "Basmati Rice", {{"PrdCode", "R10"}})
             .product(11, "Sona Masoori", {{"PrdCode", "R11"}})
             .product(12, "Ponni Rice", {{"PrdCode", "R12"}});
-    }
-    void init()
-    {
-        // Edit in these forms asks the edit/delete password: the company's (none set) typed.
+        SalesWindowFixture::addPartyAndStock(kEditedLinesParty, QStringLiteral("Gupta Stores"),
+                                             QStringLiteral("GUP01"), 10);
+        g().intNoEditPass = 1;
+        // Edit in the bill forms asks the edit/delete password: the company's (none set) typed.
         Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.accept(); });
+        m_window = SalesWindowFixture::shownMainWindow();
+        QVERIFY(m_window);
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        TestSeams::reset();
+        SettingsFixture::finish();
     }
 
     // The rule: each line written stands for the stored row it was read from, by its key. Each
@@ -189,39 +217,71 @@ private Q_SLOTS:
         QCOMPARE(editedLinesText(out), written);
     }
 
-    // The window's bill opened in the classic form, Edit, its first line deleted or its product
-    // replaced at the keyboard, Save: every column of every stored line read from the schema.
-    void windowBillEditedInTheClassicForm_data()
+    // A bill edited at the keyboard, its first line deleted or its product replaced, and saved:
+    // every column of every stored line, read from the schema. Each row: the window that saved
+    // the bill and the one that edits it, what is done to the first line.
+    void editedLinesKeepTheirStoredRows_data()
     {
-        QTest::addColumn<bool>("replaced"); // the first line's product replaced, else the line deleted
-        QTest::newRow("first line deleted") << false;
-        QTest::newRow("first line's product replaced") << true;
+        QTest::addColumn<bool>("inSalesWindow"); // the classic form's bill edited in the sales window
+        QTest::addColumn<bool>("replaced");      // the first line's product replaced, else the line deleted
+        QTest::newRow("window's bill, classic form, first line deleted") << false << false;
+        QTest::newRow("window's bill, classic form, first line's product replaced") << false << true;
+        QTest::newRow("classic form's bill, sales window, first line deleted") << true << false;
     }
 
-    void windowBillEditedInTheClassicForm()
+    void editedLinesKeepTheirStoredRows()
     {
+        QFETCH(bool, inSalesWindow);
         QFETCH(bool, replaced);
         MsgRecorder answers;
-        const qint64 bill = editedLinesWindowBill(replaced ? QStringLiteral("KR") : QStringLiteral("KD"));
+        const qint64 bill =
+            inSalesWindow ? editedLinesFormBill(QStringLiteral("KS"))
+                          : editedLinesWindowBill(replaced ? QStringLiteral("KR") : QStringLiteral("KD"));
         QVERIFY(bill > 0);
         const QStringList before = editedLinesStored(bill);
         QCOMPARE(before.size(), 2);
-        Entry::VariantWindow w(Sales::salesBillProfile(), bill);
-        w.resize(1366, 700);
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        std::unique_ptr<Entry::VariantWindow> form;
+        QWidget* w = nullptr;
+        Documents::GridRows* rows = nullptr;
+        if (inSalesWindow) {
+            auto* window = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+            QVERIFY(window);
+            SalesWindowFixture::enterText(window->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")),
+                                          QStringLiteral("KS"));
+            SalesWindowFixture::enterText(window->findChild<QLineEdit*>(QStringLiteral("txtDocNo")),
+                                          QStringLiteral("1"));
+            QCOMPARE(window->lngTrnId, bill);
+            w = window;
+            rows = window->rows();
+        } else {
+            form = std::make_unique<Entry::VariantWindow>(Sales::salesBillProfile(), bill);
+            form->resize(1366, 700);
+            form->show();
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            w = form.get();
+            rows = form->rows();
+        }
         TypedKeys::press(Qt::Key_E, Qt::AltModifier);
         editedLinesSettle();
-        QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
-        auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+        auto* grid = w->findChild<QTableView*>(QStringLiteral("Fg"));
         grid->setFocus();
-        if (replaced) {
+        if (inSalesWindow) {
+            // The first line's code emptied: the line goes.
+            grid->setCurrentIndex(rows->index(0, SalesGrid::kCode));
+            QTest::keyClick(grid, Qt::Key_Space);
+            auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(box);
+            box->clear();
+            QTest::keyClick(box, Qt::Key_Return);
+            editedLinesSettle();
+        } else if (replaced) {
             grid->setCurrentIndex(grid->model()->index(0, 1));
             TypedKeys::type(QStringLiteral(" "), editedLinesSettle);
             TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
             TypedKeys::type(QStringLiteral("R12\r\r2\r\r100\r"), editedLinesSettle);
         } else {
+            // The first line's name emptied: the line goes.
             grid->setCurrentIndex(grid->model()->index(0, 2));
             TypedKeys::type(QStringLiteral(" "), editedLinesSettle);
             TypedKeys::press(Qt::Key_A, Qt::ControlModifier);
@@ -229,7 +289,7 @@ private Q_SLOTS:
             TypedKeys::press(Qt::Key_Return);
             editedLinesSettle();
         }
-        QCOMPARE(w.rows()->lineCount(), replaced ? 2 : 1);
+        QCOMPARE(rows->lineCount(), replaced ? 2 : 1);
         Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                         [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
         answers.clear();
