@@ -207,7 +207,9 @@ void linkChallan(const Profile& profile, const DocumentKind& kind, const Connect
     const qint64 billId = doc.id;
     if (!challans.isEmpty()) {
         // A challan another PC deleted after the bill read it in is refused by name: the bill
-        // would name nothing. One another bill took meanwhile is refused as billed.
+        // would name nothing. One another bill took meanwhile is refused as billed, one another
+        // PC saved again since with the collision message (the bill would charge what it no
+        // longer says).
         request.checkInside = [cnYear, challans, billId, kinds, numbers = doc.challanNumbers,
                                marks = doc.challanMarks, named = profile.challan.named,
                                billed = profile.challan.billed, before = request.checkInside] {
