@@ -343,13 +343,15 @@ void ItemSheet::clear()
     recalc();
 }
 
-void ItemSheet::show(const QList<QStringList>& lines, const ProfileFooter& stored, const QString& narration)
+void ItemSheet::show(const QList<QStringList>& lines, const ProfileFooter& stored, const QString& narration,
+                     const QList<qint64>& keys)
 {
     m_pick->clear();
     m_lineEntry->forget();
     m_rows->clearLines();
-    for (const QStringList& line : lines) {
-        m_rows->appendLine(line);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList& line = lines[i];
+        m_rows->appendLine(line, keys.value(i));
         finishGridLine(m_profile, *m_rows, m_rows->lineCount() - 1);
     }
     const double attached = m_footer.attachedNet;

@@ -77,7 +77,9 @@ public:
     void clear();
     // A stored document's lines and footer (its charges as stored until the lines or a charge are
     // typed), the balance stock of each line.
-    void show(const QList<QStringList>& lines, const ProfileFooter& stored, const QString& narration);
+    // keys: per line the key of the stored row it was read from (GridRows::appendLine).
+    void show(const QList<QStringList>& lines, const ProfileFooter& stored, const QString& narration,
+              const QList<qint64>& keys = {});
     // Lines brought in from another document, each showing its product's balance stock as a line
     // typed does; the footer's charges follow their rates.
     void takeLines(const QList<QStringList>& lines);

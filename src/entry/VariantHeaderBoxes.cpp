@@ -479,6 +479,7 @@ void VariantWindow::challanLeft()
     }
     // Taken through the box, the challan is the one the bill names.
     m_challanNumbers.insert(c.id, c.number);
+    m_challanMarks.insert(c.id, c.mark);
     m_unnamedChallans.removeAll(c.id);
     // The challan moved the stock: the bill moves none of its own while its lines are on it.
     m_sheet->takeLines(linkedToChallan(rows, m_sheet->rows()->columnCount(), c.id));

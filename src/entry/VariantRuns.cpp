@@ -297,16 +297,17 @@ bool VariantWindow::showDocument(qint64 id)
             m_attachedNumber->setText(QString::number(attached.header.identity.docNo));
             m_attachedDate->setDate(attached.header.identity.date);
             m_attachedParty->setText(m_partyName->currentText());
-            m_attachedSheet->show(attached.lines, attachedFooter, attached.narration);
+            m_attachedSheet->show(attached.lines, attachedFooter, attached.narration, attached.lineKeys);
         }
         enableAttached();
     }
     // The lines a challan brought are the challan's again.
     m_unnamedChallans = challans.unnamed;
     m_challanNumbers = challans.numbers;
+    m_challanMarks.clear();
     if (m_challanBox)
         loaded.lines = linkedToChallans(loaded.lines, m_sheet->rows()->columnCount(), challans.lines);
-    m_sheet->show(loaded.lines, footer, loaded.narration);
+    m_sheet->show(loaded.lines, footer, loaded.narration, loaded.lineKeys);
     m_printNet = m_sheet->footer().net;
     // What the form cannot work out is shown as the bill stored it.
     m_partsNotHeld = notHeld;

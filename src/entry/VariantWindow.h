@@ -206,6 +206,7 @@ private:
     QList<qint64> m_unnamedChallans;
     QList<BillPart> m_partsNotHeld;          // of the document shown (Profile::refusesPartsNotHeld)
     QHash<qint64, QString> m_challanNumbers; // the challans' prefixes and numbers, as the refusals name them
+    StaleEdit::Marks m_challanMarks;         // each challan taken in, as read then
     QList<qint64> m_challansGoing;           // the challans of the lines being taken away
     ItemSheet* m_sheet = nullptr;
     ProfilePanel* m_panel = nullptr; // Profile::panel, a child of the window

@@ -45,6 +45,7 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     doc.settings = m_settings;
     doc.spId = lngTrnId;
     doc.loaded = m_loaded;
+    doc.challanMarks = m_challanMarks;
     if (m_state == State::Editing)
         doc.asShown = m_asShown;
     SalesSave::Header& h = doc.header;
@@ -71,6 +72,7 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     h.freightVal = typedFooter.freightValue;
     // Only a row with a product is a line of the document; its serial is the one the grid shows.
     doc.lines = SalesLineCells::documentRows(*m_rows);
+    doc.lineKeys = SalesLineCells::documentKeys(*m_rows);
     doc.footer = SalesSaveRun::footerFrom(footer(), lngDocId == Sales::kLorryReceipt);
     if (m_return && m_return->removesSaved)
         doc.removeReturn = true;
@@ -231,14 +233,15 @@ void FrmSalBilNew::showDocument(qint64 id)
     TxtOrderNo->setText(h.value(QStringLiteral("PONo")).toString());
     TxtDcNo->setText(h.value(QStringLiteral("DcNo")).toString());
     TxtDcNo->setProperty("Tag", h.value(QStringLiteral("DCGRN")));
+    m_challanMarks.clear();
     // An order keeps the order that took its lines (LinkId) through a re-save, a bill the order it
     // was made from (OrdLinkId).
     TxtOrderNo->setProperty("Tag",
                             h.value(BlnSalOrOrd ? QStringLiteral("OrdLinkId") : QStringLiteral("LinkId")));
     m_dispatchBox->setFields(SalesDispatch::fromStored(h, lngDocId, m_settings), dtpDate->date());
     m_rows->clearLines();
-    for (const QStringList& line : doc.lines)
-        m_rows->appendLine(line);
+    for (qsizetype i = 0; i < doc.lines.size(); ++i)
+        m_rows->appendLine(doc.lines[i], doc.lineKeys.value(i));
     try {
         SalesLoad::copyBreakUpsToWork(s.cnYear, s.cnWork, id, m_tempLanId);
     } catch (const db::DbError& e) {
