@@ -95,7 +95,7 @@ SaveRequest variantRunsRequest(const Connections& cn, const Context& ctx, const 
 
 bool VariantWindow::save()
 {
-    if (!takesTyping(m_state))
+    if (!takesTyping(m_state) || !partyAsShown())
         return false;
     // A date outside the open year is brought to its nearer end, with the message, before the checks.
     const Globals& s = g();
