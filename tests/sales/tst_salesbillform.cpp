@@ -3275,6 +3275,28 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     // The footer of each bill a form refuses, box by box as stored: the charges the header keeps,
     // the lines' sums, the rounding and net, on the two-in-one forms the return's net and what is
     // payable (the net less the return, or on the netting form the gross less it).
+    // The classic and card-payment forms' footers are alike: each shows a bill either refuses so.
+    const QMap<QString, QString> classicBoxes{
+        {"classic line discount",
+         "Gross 189.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 189.00"},
+        {"card",
+         "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 210.00"},
+        {"line-tax form",
+         "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
+        {"netted two-in-one",
+         "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 200.00"},
+        {"short taxed two-in-one",
+         "Gross 210.00, Discount 0.00, Tax 8.40, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
+        {"window line tax",
+         "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
+        {"window line tax and Add%",
+         "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round -0.32, Net 229.00"},
+        {"window line tax and advances",
+         "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round -0.40, Net 238.00"},
+        {"window line tax with its return",
+         "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
+        {"window rates with tax", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, "
+                                  "Round 0.00, Net 210.00"}};
     const QMap<QString, QMap<QString, QString>> boxes{
         {"FrmSalBilNew 1",
          {{"card", "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210.00, Discount 0.00, "
@@ -3335,25 +3357,7 @@ void TstSalesBillForm::partsEveryFormHolds_data()
            "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210.00, Discount 0.00, Tax , "
            "Add Other 0.00, Less Other 0.00, Advance 0.00, Adv. Fright 0.00, Round 0.00, Net 218.40, "
            "Difference 208.4"}}},
-        {"FrmSalesBill",
-         {{"card",
-           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 210.00"},
-          {"line-tax form",
-           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
-          {"netted two-in-one",
-           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 200.00"},
-          {"short taxed two-in-one",
-           "Gross 210.00, Discount 0.00, Tax 8.40, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
-          {"window line tax",
-           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
-          {"window line tax and Add%",
-           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round -0.32, Net 229.00"},
-          {"window line tax and advances",
-           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round -0.40, Net 238.00"},
-          {"window line tax with its return",
-           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
-          {"window rates with tax", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, "
-                                    "Round 0.00, Net 210.00"}}},
+        {"FrmSalesBill", classicBoxes},
         {"FrmSalPrdTax",
          {{"card", "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210, Discount 0.00, "
                    "Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 210.00"},
@@ -3383,25 +3387,7 @@ void TstSalesBillForm::partsEveryFormHolds_data()
           {"window rates with tax",
            "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 8.08, Gross 210, Discount 0.00, Tax 8.08, "
            "Add Other 0.00, Less Other 0.00, Round 0.00, Net 210.00"}}},
-        {"FrmSalesWm01",
-         {{"classic line discount",
-           "Gross 189.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 189.00"},
-          {"line-tax form",
-           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
-          {"netted two-in-one",
-           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 200.00"},
-          {"short taxed two-in-one",
-           "Gross 210.00, Discount 0.00, Tax 8.40, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
-          {"window line tax",
-           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
-          {"window line tax and Add%",
-           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round -0.32, Net 229.00"},
-          {"window line tax and advances",
-           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round -0.40, Net 238.00"},
-          {"window line tax with its return",
-           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
-          {"window rates with tax", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, "
-                                    "Round 0.00, Net 210.00"}}},
+        {"FrmSalesWm01", classicBoxes},
         {"FrmSalNRet",
          {{"line-tax form", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round "
                             "0.00, Net 218.40, Sales Return 0.00, Amount Payable 218.40"},
