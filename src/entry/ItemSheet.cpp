@@ -487,19 +487,23 @@ void ItemSheet::showFooter(bool everyBox)
     showNotes();
 }
 
-void ItemSheet::showStoredTotals(double tax, double round, double net, bool taxInsideRates)
+void ItemSheet::showStoredTotals(double round, double net, double billNet, bool taxInsideRates)
 {
+    // Every other box shows its own figure as loaded: the charges the header stores, the lines'
+    // sums of what the lines store.
     if (m_gross && taxInsideRates && m_profile.loadedTotalsUntaxed)
         m_gross->setText(Documents::FooterCalc::plainText(
             Documents::LineCalc::money(m_footer.lineAmount - m_footer.lineDiscount)));
-    for (int i = 0; i < m_profile.footer.size(); ++i)
-        if (m_profile.footer[i].kind == ChargeKind::Tax && !m_profile.footerShowsLines)
-            m_charges->write(2 * i + 1, itemSheetMoney(tax));
-    if (m_lineTax)
-        m_lineTax->setText(itemSheetMoney(tax));
     if (m_round)
         m_round->setText(itemSheetMoney(round));
     m_net->setText(itemSheetMoney(net));
+    // What is payable follows the bill's own net as stored less the document carried; a form that
+    // charges what is left of the gross once the carried document is off shows that.
+    if (m_payable) {
+        const bool offGross = m_profile.attachedNet == AttachedNet::OffGross;
+        m_payable->setText(itemSheetMoney(
+            Documents::LineCalc::money((offGross ? m_footer.gross : billNet) - m_footer.attachedNet)));
+    }
 }
 
 void ItemSheet::showNotes()

@@ -98,9 +98,10 @@ public:
     // Works the footer out again from the lines and shows it.
     void recalc();
     // A document shown as stored where the footer cannot work it out (parts the form does not
-    // hold): its whole tax in the tax box (or the lines' tax), its rounding and net; with the tax
-    // inside the lines' rates, a gross of the lines' amounts less their discounts (the tax in them).
-    void showStoredTotals(double tax, double round, double net, bool taxInsideRates = false);
+    // hold): its rounding, its net and what is payable of its own net (billNet) beside the carried
+    // document; every other box keeps its own figure as loaded. With the tax inside the lines' rates, a gross
+    // of the lines' amounts less their discounts (the tax in them).
+    void showStoredTotals(double round, double net, double billNet, bool taxInsideRates = false);
     // A charge typed with more than two places, taken at two as when its box is left (a save
     // straight from the box).
     void settleTypedCharge();

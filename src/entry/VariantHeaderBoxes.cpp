@@ -572,6 +572,36 @@ void VariantWindow::partyNameLeft()
     }
 }
 
+bool VariantWindow::partyAsShown()
+{
+    if (m_profile.noParty)
+        return true;
+    const auto names = [](const QString& typed, const QString& keyed) {
+        return typed.trimmed().isEmpty() ||
+               typed.trimmed().compare(keyed.trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    const auto keyed = [this] {
+        const qint64 party = m_partyCode->property("Tag").toLongLong();
+        return party > 0 ? accountByKey(g().cnMaster, g().intCompId, party) : FoundAccount{};
+    };
+    try {
+        if (!names(m_partyCode->text(), keyed().code)) {
+            partyCodeLeft();
+            if (!names(m_partyCode->text(), keyed().code))
+                return false;
+        }
+        if (!names(m_partyName->currentText(), keyed().name)) {
+            partyNameLeft();
+            if (!names(m_partyName->currentText(), keyed().name))
+                return false;
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Party) "));
+        return false;
+    }
+    return true;
+}
+
 void VariantWindow::readPartyKind()
 {
     const qint64 party = m_partyCode->property("Tag").toLongLong();

@@ -95,7 +95,7 @@ SaveRequest variantRunsRequest(const Connections& cn, const Context& ctx, const 
 
 bool VariantWindow::save()
 {
-    if (!takesTyping(m_state))
+    if (!takesTyping(m_state) || !partyAsShown())
         return false;
     // A date outside the open year is brought to its nearer end, with the message, before the checks.
     const Globals& s = g();
@@ -312,7 +312,7 @@ bool VariantWindow::showDocument(qint64 id)
     // What the form cannot work out is shown as the bill stored it.
     m_partsNotHeld = notHeld;
     if (!notHeld.isEmpty()) {
-        m_sheet->showStoredTotals(totals.tax, totals.round, totals.net,
+        m_sheet->showStoredTotals(totals.round, totals.net, totals.billNet,
                                   notHeld.contains(BillPart::TaxInsideRates));
         m_printNet = totals.net;
     }
@@ -362,9 +362,9 @@ bool VariantWindow::refusedForParts()
         return false;
     try {
         const Globals& s = g();
-        showRefusal(notHeldRefusal(m_profile.docId, storedParts(s.cnYear, s.cnMaster, s.cnSet, m_id),
-                                   m_partsNotHeld,
-                                   billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId)));
+        showRefusal(notHeldRefusal(
+            m_profile.docId, storedParts(s.cnYear, s.cnMaster, s.cnSet, m_id), m_partsNotHeld,
+            billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId), storedAmounts(s.cnYear, m_id)));
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantRunsTitle());
     }

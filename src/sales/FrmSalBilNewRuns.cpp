@@ -38,6 +38,18 @@
 #include <QRadioButton>
 #include <QTableView>
 
+namespace {
+
+// The amounts a refusal names beside the parts the window cannot hold, but the lines' tax, which
+// the window shows beside the lines' totals whatever its setting.
+Entry::PartAmounts windowUnshownAmounts(Entry::PartAmounts amounts)
+{
+    amounts.remove(Entry::BillPart::LineTax);
+    return amounts;
+}
+
+} // namespace
+
 SalesSave::Document FrmSalBilNew::documentValue() const
 {
     SalesSave::Document doc;
@@ -263,7 +275,7 @@ void FrmSalBilNew::showDocument(qint64 id)
                                                  Entry::heldParts(m_settings));
             if (!m_partsNotHeld.isEmpty()) {
                 const Entry::StoredTotals stored = Entry::storedTotals(s.cnYear, id);
-                m_footerBox->showStoredTotals(stored.tax, stored.round, stored.net);
+                m_footerBox->showStoredTotals(stored.lineTax, stored.round, stored.net);
             }
         } catch (const db::DbError& e) {
             FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));
@@ -337,7 +349,8 @@ void FrmSalBilNew::editDocument()
             RefusalBox::show(Entry::notHeldRefusal(
                                  int(lngDocId), Entry::storedParts(s.cnYear, s.cnMaster, s.cnSet, lngTrnId),
                                  m_partsNotHeld,
-                                 Entry::billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId)),
+                                 Entry::billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId),
+                                 windowUnshownAmounts(Entry::storedAmounts(s.cnYear, lngTrnId))),
                              this);
         } catch (const db::DbError& e) {
             FormErrors::report(e, QStringLiteral("Informative message"));
