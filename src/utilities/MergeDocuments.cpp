@@ -215,8 +215,10 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
     const qint64 docNo = src.value(QStringLiteral("DocNo")).toLongLong();
     const QDate sourceDate =
         QDate::fromString(src.value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate);
-    if (mergeDocumentsPresent(p, docId, prefix, docNo) > 0)
+    if (mergeDocumentsPresent(p, docId, prefix, docNo) > 0) {
+        p.passed.present << MergeYear::numberName(prefix, docNo);
         return false;
+    }
     const bool quotation = what == MergeDocumentsWhat::Quotation;
     const QDate date = quotation && p.importQuotations ? p.ctx.yearFrom : sourceDate;
 
@@ -258,6 +260,7 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
     if (!map.missing.isEmpty()) {
         notes << MergeYear::rowName(docId, prefix, docNo, sourceDate) +
                      QStringLiteral(" not merged: the source has no %1").arg(map.missing);
+        p.passed.lacking << MergeYear::numberName(prefix, docNo);
         return false;
     }
 

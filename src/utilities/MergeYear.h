@@ -23,6 +23,21 @@ class WorkProgress;
 
 namespace MergeYear {
 
+// The source documents or vouchers of the running step found but not merged, by why: their
+// numbers as the log names them ("A/12", "7").
+struct PassedOver
+{
+    QStringList present; // their kind, prefix and number already in the open year
+    QStringList lacking; // naming a master the source itself lacks
+};
+
+// "Sales Invoice: 3 not merged, their numbers already in this year: 1, 2, 3.", a line for each
+// reason that has any, the first ten numbers named and the rest counted.
+QStringList passedOverLines(const QString& kind, const PassedOver& passed);
+
+// A document's or voucher's number as the lines above name it: "A/12", or "12" without a prefix.
+QString numberName(const QString& prefix, qint64 docNo);
+
 // What the opening balances and opening stock do with an account or product the open year
 // already holds.
 enum class Opening { Add, Replace, Skip };
@@ -47,6 +62,8 @@ struct Place
     // step, not once a line. A step starts with none, so nothing a failed step rolled back is
     // remembered.
     mutable QHash<QPair<int, qint64>, qint64> translated;
+    // What the running step found and did not merge; a step starts with none.
+    mutable PassedOver passed;
     // Told the rows of the running kind as they are merged; none when null.
     WorkProgress* progress = nullptr;
 };
@@ -77,7 +94,8 @@ int eachRow(const Place& p, const QList<QSqlRecord>& rows, const std::function<b
 
 // "Sales Invoice Merged : n" after the body has run in one transaction on the open year's file
 // and one on its masters file; on a failure both are rolled back and the line names the tag and
-// the error. The body returns the rows it added and may note rows it passed over.
+// the error. The body returns the rows it added and may note rows it passed over; what it found
+// and did not merge (Place::passed) follows in lines of the tag's kind.
 MergeMasters::StepResult runStep(const Place& p, const QString& title, const QString& tag,
                                  const std::function<int(QStringList& notes)>& body);
 
