@@ -83,6 +83,23 @@ std::optional<QVariant> mergeDocumentsMapped(const MergeDocumentsTarget& t, cons
     case Names::Header:
     case Names::Mark:
         return std::nullopt;
+    // Kinds of the other tables' columns, which their own writers write.
+    case Names::Line:
+    case Names::Location:
+    case Names::ProductGroup:
+    case Names::Term:
+    case Names::Field:
+    case Names::Entry:
+    case Names::VoucherLine:
+    case Names::StockJournal:
+    case Names::StockLine:
+    case Names::Posting:
+    case Names::MergingUser:
+    case Names::Unwritten:
+    case Names::Constant:
+        return std::nullopt;
+    case Names::Carried:
+        return stored;
     case Names::Serial:
         return QVariant(t.srNo);
     case Names::Company:

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void typedBesideChallanMovesStock();
     void keyTableNamesEveryKeyColumn_data();
     void keyTableNamesEveryKeyColumn();
+    void headerKeysMapped_data();
+    void headerKeysMapped();
     void taxReadingSettled_data();
     void taxReadingSettled();
     void missingMasterLogged();
@@ -299,26 +301,43 @@ void TstMergeDocuments::typedBesideChallanMovesStock()
     QCOMPARE(Entry::savedLineChallans(f.p.cn.cnYear, bill), QList<qint64>({challan, 0}));
 }
 
-// Every column of a document's header and lines that names another row (a key: its name ends in
-// "Id") is in the merge's table of key columns, and every column the table names is in the year's
-// schema: a column added to either table is a column the merge is told how to map.
+// Every column of a table the merge writes that names another row (a key: its name ends in "Id") is
+// in the merge's table of key columns, mapped or declared as carried, and every column the table
+// names is in the year's schema: a column added to any of them is a column the merge is told how
+// to write. Each row: a table the merge writes.
 void TstMergeDocuments::keyTableNamesEveryKeyColumn_data()
 {
     QTest::addColumn<QString>("table");
     QTest::newRow("headers") << "SP";
     QTest::newRow("lines") << "SPDet";
+    QTest::newRow("quotation terms") << "SPTerm";
+    QTest::newRow("quantity break-ups") << "SPDetQty";
+    QTest::newRow("extra field values") << "SPFldDet";
+    QTest::newRow("register entries") << "PrdEnt";
+    QTest::newRow("register movements") << "PrdEntDet";
+    QTest::newRow("stock journals") << "SF1";
+    QTest::newRow("stock lines") << "SF2";
+    QTest::newRow("vouchers") << "File1";
+    QTest::newRow("voucher lines") << "File2";
+    QTest::newRow("voucher sub-lines") << "File3";
+    QTest::newRow("counted notes") << "File4";
+    QTest::newRow("posting links") << "MdlsDefM";
+    QTest::newRow("bill-wise items") << "AgA1";
+    QTest::newRow("opening balances") << "OpBal";
+    QTest::newRow("opening stock") << "OpStk";
 }
 
 void TstMergeDocuments::keyTableNamesEveryKeyColumn()
 {
     QFETCH(QString, table);
+    QVERIFY(MergeKeys::tables().contains(table));
     TestDb t;
     const QSqlDatabase year = t.make("T1_2.sdb", db::FileKind::Year);
     QStringList columns, unnamed;
     QSqlQuery q = db::exec(year, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
     while (q.next())
         columns << q.value(0).toString();
-    QVERIFY(columns.size() > 10);
+    QVERIFY(columns.size() >= 4);
     for (const QString& c : std::as_const(columns))
         if (c.endsWith(QLatin1String("id"), Qt::CaseInsensitive) && !MergeKeys::find(table, c))
             unnamed << c;
@@ -330,6 +349,35 @@ void TstMergeDocuments::keyTableNamesEveryKeyColumn()
         if (k.names == MergeKeys::Names::AccountGroup)
             QVERIFY2(MergeKeys::find(table, QLatin1String(k.of)), k.of);
     }
+}
+
+// The fixture's sale naming Rent as its second account (the source's account 34 in its group 10) and
+// order 7 of the source: merged, the second account is the open company's Rent (45) and its group
+// the open company's group of it (12), and the bill names no order, orders not being merged. Each
+// row: the header's column and what the merged bill holds.
+void TstMergeDocuments::headerKeysMapped_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("merged");
+    QTest::newRow("second account") << "Act2Id"
+                                    << "45";
+    QTest::newRow("its group") << "Grp2Id"
+                               << "12";
+    QTest::newRow("the order it took") << "OrdLinkId"
+                                       << "0";
+}
+
+void TstMergeDocuments::headerKeysMapped()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, merged);
+    TestDb t;
+    MergeFixture f(t);
+    f.sourceSale();
+    db::exec(f.p.sourceYear, "UPDATE SP SET Act2Id = 34, Grp2Id = 10, OrdLinkId = 7");
+    TestData::Masters(f.p.masters.dest, 1).account(45, "Rent", 12);
+    QCOMPARE(mergeDocumentsSales(f).added, 1);
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear, QStringLiteral("SELECT %1 FROM SP").arg(column)), merged);
 }
 
 // A bill of the source whose record of its tax reading an upgrade left unsettled (NULL, or an empty
