@@ -60,6 +60,30 @@ qint64 mergeDocumentsCounterpart(const MergeYear::Place& p, qint64 sourceSpId)
     return q.next() ? mergeDocumentsPresent(p, q.value(0), q.value(1), q.value(2)) : 0;
 }
 
+// Whether the open year's document is the merged copy of the source document: merged by this run,
+// or by an earlier one (the same date, a party of the same name and as many lines), so that a link
+// is never pointed into a document of the open year's own that only shares the number.
+bool mergeDocumentsIsCopy(const MergeYear::Place& p, qint64 sourceSpId, qint64 openSpId)
+{
+    if (p.merged.contains(openSpId))
+        return true;
+    const auto read = [](const QSqlDatabase& year, const QSqlDatabase& masters, qint64 spId) {
+        QSqlQuery q = db::exec(year,
+                               QStringLiteral("SELECT substr(DocDate, 1, 10), Act1Id, (SELECT count(*) FROM "
+                                              "SPDet WHERE SpId = SP.SPId) FROM SP WHERE SPId = ?"),
+                               {spId});
+        if (!q.next())
+            return QString();
+        const QString party =
+            db::scalar(masters, QStringLiteral("SELECT upper(trim(ActName)) FROM ActMst WHERE ActId = ?"),
+                       {q.value(1)})
+                .toString();
+        return QStringLiteral("%1|%2|%3").arg(q.value(0).toString(), party, q.value(2).toString());
+    };
+    const QString source = read(p.sourceYear, p.masters.source, sourceSpId);
+    return !source.isEmpty() && source == read(p.cn.cnYear, p.cn.cnMaster, openSpId);
+}
+
 // What a merged row is written for: the step, the masters translated so far, the source header and
 // the line's new number.
 struct MergeDocumentsTarget
@@ -123,8 +147,10 @@ std::optional<QVariant> mergeDocumentsMapped(const MergeDocumentsTarget& t, cons
     case Names::PackingMethod:
         return QVariant(id > 0 ? MergeMatch::findIdByName(t.p.masters, MergeMatch::Master::PackingMethod, id)
                                : qint64(0));
-    case Names::Document:
-        return QVariant(mergeDocumentsCounterpart(t.p, id));
+    case Names::Document: {
+        const qint64 other = mergeDocumentsCounterpart(t.p, id);
+        return QVariant(other > 0 && mergeDocumentsIsCopy(t.p, id, other) ? other : qint64(0));
+    }
     case Names::Order:
     case Names::Voucher:
     case Names::User:
@@ -152,12 +178,20 @@ DocumentWriter::Row mergeDocumentsRow(const MergeDocumentsTarget& t, const QStri
     return row;
 }
 
-// The source year's documents that name another by LinkId or DCGRN, by the document they name:
-// read once a step, so that finding who points to a document just merged costs no pass over the
-// year.
+// The source year's documents that name another by LinkId or DCGRN, and the lines that name one
+// by LnkTrnId (the challan a line came from), by the document they name: read once a step, so
+// that finding who points to a document just merged costs no pass over the year.
 class MergeDocumentsReferrers
 {
 public:
+    // A source line naming a document: its bill and its place among the bill's lines (from 0), the
+    // merged lines being numbered in the same order.
+    struct Line
+    {
+        qint64 spId = 0;
+        int index = 0;
+    };
+
     explicit MergeDocumentsReferrers(const MergeYear::Place& p)
     {
         QSqlQuery q =
@@ -173,28 +207,54 @@ public:
                     m_byNamed[column][named] << spId;
             }
         }
+        QSqlQuery l = db::exec(
+            p.sourceYear,
+            QStringLiteral("SELECT d.SpId, d.LnkTrnId, (SELECT count(*) FROM SPDet e WHERE e.SpId = d.SpId "
+                           "AND e.SpDetId < d.SpDetId) FROM SPDet d JOIN SP s ON s.SPId = d.SpId WHERE "
+                           "s.NewId = ? AND s.OldId = ? AND coalesce(d.LnkTrnId, 0) <> 0 ORDER BY d.SpDetId"),
+            {p.masters.sourceCompanyId, p.sourceYearId});
+        while (l.next())
+            m_lines[l.value(1).toLongLong()] << Line{l.value(0).toLongLong(), l.value(2).toInt()};
     }
     static const char* column(int c) { return c == 0 ? "LinkId" : "DCGRN"; }
     QList<qint64> naming(int c, qint64 sourceSpId) const { return m_byNamed[c].value(sourceSpId); }
+    QList<Line> linesNaming(qint64 sourceSpId) const { return m_lines.value(sourceSpId); }
 
 private:
     QHash<qint64, QList<qint64>> m_byNamed[2]; // LinkId, DCGRN
+    QHash<qint64, QList<Line>> m_lines;        // LnkTrnId
 };
 
-// Documents merged earlier in the run that point to the one just merged (a challan naming its
-// bill, a return naming its bill, or the other way round) are pointed to its new key.
+// Documents merged before the one just merged, by this run or an earlier one, that point to it (a
+// challan naming its bill, a return naming its bill, or the other way round; a bill's line naming
+// the challan it came from) are pointed to its new key, where they name none yet.
 void mergeDocumentsPointBack(const MergeYear::Place& p, const MergeDocumentsReferrers& referrers,
                              qint64 sourceSpId, qint64 newSpId)
 {
     for (int c = 0; c < 2; ++c) {
         for (const qint64 source : referrers.naming(c, sourceSpId)) {
             const qint64 other = mergeDocumentsCounterpart(p, source);
-            if (other > 0 && p.merged.contains(other))
+            if (other > 0 && other != newSpId && mergeDocumentsIsCopy(p, source, other))
                 db::exec(p.cn.cnYear,
                          QStringLiteral("UPDATE SP SET %1 = ? WHERE SPId = ? AND coalesce(%1, 0) = 0")
                              .arg(QLatin1String(MergeDocumentsReferrers::column(c))),
                          {newSpId, other});
         }
+    }
+    for (const MergeDocumentsReferrers::Line& line : referrers.linesNaming(sourceSpId)) {
+        const qint64 other = mergeDocumentsCounterpart(p, line.spId);
+        if (other <= 0 || other == newSpId || !mergeDocumentsIsCopy(p, line.spId, other))
+            continue;
+        const QVariant lineId = db::scalar(
+            p.cn.cnYear,
+            QStringLiteral("SELECT SpDetId FROM SPDet WHERE SpId = ? ORDER BY SrNo, SpDetId LIMIT 1 "
+                           "OFFSET ?"),
+            {other, line.index});
+        if (lineId.isValid())
+            db::exec(p.cn.cnYear,
+                     QStringLiteral(
+                         "UPDATE SPDet SET LnkTrnId = ? WHERE SpDetId = ? AND coalesce(LnkTrnId, 0) = 0"),
+                     {newSpId, lineId});
     }
 }
 

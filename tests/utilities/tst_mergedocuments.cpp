@@ -12,7 +12,9 @@
 #include "MergeDocuments.h"
 #include "MergeFixture.h"
 #include "MergeKeys.h"
+#include "MergeTransactions.h"
 #include "RecalcSetup.h"
+#include "Reprocess.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void stockFlag();
     void challanAndBillLinked();
     void typedBesideChallanMovesStock();
+    void challanMergedAfterItsBill_data();
+    void challanMergedAfterItsBill();
     void keyTableNamesEveryKeyColumn_data();
     void keyTableNamesEveryKeyColumn();
     void headerKeysMapped_data();
@@ -299,6 +303,91 @@ void TstMergeDocuments::typedBesideChallanMovesStock()
         TestData::rowsText(f.p.cn.cnYear, "SELECT LnkTrnId FROM SPDet WHERE SpId = ? ORDER BY SrNo", {bill}),
         QStringLiteral("%1;0").arg(challan));
     QCOMPARE(Entry::savedLineChallans(f.p.cn.cnYear, bill), QList<qint64>({challan, 0}));
+}
+
+// The bill of typedBesideChallanMovesStock merged before its challan: in a run without Delivery
+// Challan ticked and the challan in the next, or by the challan's step after the bill's. Whichever
+// merges the challan points the bill's challan line to it, as it points the bill's header, so that
+// Reprocess of the standard sales invoices moves the typed line's goods (2 of Wheat) and not the
+// challan's (the challan's own 3 of Rice). A bill of the open year's own that only shares the
+// number is no copy: nothing points to or from it. Each row: whether the challan is merged by a run
+// of its own, whether the open year holds a bill A/9 of its own.
+void TstMergeDocuments::challanMergedAfterItsBill_data()
+{
+    QTest::addColumn<bool>("nextRun");
+    QTest::addColumn<bool>("ownBill");
+    QTest::newRow("Delivery Challan ticked in the next run") << true << false;
+    QTest::newRow("the challan's step after the bill's") << false << false;
+    QTest::newRow("the open year's own A/9") << true << true;
+}
+
+void TstMergeDocuments::challanMergedAfterItsBill()
+{
+    QFETCH(bool, nextRun);
+    QFETCH(bool, ownBill);
+    TestDb t;
+    MergeFixture f(t);
+    if (ownBill)
+        TestData::Year(f.p.cn.cnYear)
+            .document(
+                TestData::Doc(7, "A", 9).date("2026-05-20").party(40).line(TestData::Line(5, 1).rate(5)));
+    TestData::Year y(f.p.sourceYear, 9, 5);
+    y.document(TestData::Doc(10, "D", 4)
+                   .id(20)
+                   .date("2026-05-01")
+                   .party(31)
+                   .set("LinkId", 21)
+                   .line(TestData::Line(10, 3).rate(5).unit(1)));
+    y.document(TestData::Doc(7, "A", 9)
+                   .id(21)
+                   .date("2026-05-03")
+                   .party(31)
+                   .set("DCGRN", 20)
+                   .set("UpStk", "2")
+                   .line(TestData::Line(10, 3).rate(5).unit(1).set("LnkTrnId", 20))
+                   .line(TestData::Line(11, 2).rate(25).unit(1)));
+    if (nextRun) {
+        QVERIFY(!MergeTransactions::run(f.p, {MergeTransactions::Kind::Sale}).failed);
+        // The next press of Ok starts afresh.
+        MergeYear::Place next = f.p;
+        next.merged.clear();
+        QVERIFY(!MergeTransactions::run(next, {MergeTransactions::Kind::DeliveryChallan}).failed);
+    } else {
+        mergeDocumentsSales(f);
+        MergeDocuments::stockDocuments(f.p, "Delivery Challan",
+                                       MergeYear::kindsOfClass(f.p.catalogue, "DLCH"));
+    }
+    const QSqlDatabase& open = f.p.cn.cnYear;
+    const qint64 challan = db::scalar(open, "SELECT SPId FROM SP WHERE DocId = 10").toLongLong();
+    const qint64 bill = db::scalar(open, "SELECT SPId FROM SP WHERE DocId = 7").toLongLong();
+    if (ownBill) {
+        QCOMPARE(TestData::rowsText(open, "SELECT SPId, DCGRN, LinkId FROM SP ORDER BY SPId"),
+                 QStringLiteral("1|0|0;2|0|0"));
+        QCOMPARE(TestData::rowsText(open, "SELECT LnkTrnId FROM SPDet WHERE SpId = 1"), QStringLiteral("0"));
+        return;
+    }
+    QCOMPARE(TestData::rowsText(open, "SELECT DCGRN FROM SP WHERE SPId = ?", {bill}),
+             QString::number(challan));
+    QCOMPARE(TestData::rowsText(open, "SELECT LnkTrnId FROM SPDet WHERE SpId = ? ORDER BY SrNo", {bill}),
+             QStringLiteral("%1;0").arg(challan));
+    QCOMPARE(TestData::rowsText(open, "SELECT LinkId FROM SP WHERE SPId = ?", {challan}),
+             QString::number(bill));
+    const auto stock = [&f, &open] {
+        QStringList out;
+        for (const qint64 product : {5, 6})
+            out << QString::number(
+                LibRG::GetProductStock(f.p.ctx.yearFrom, f.p.ctx.yearTo, product, open, "CL", 1, 2));
+        return out.join(u'|');
+    };
+    QCOMPARE(stock(), QStringLiteral("-3|-2"));
+    Reprocess::Choice standard;
+    standard.ticked[int(Reprocess::Option::SalesStd)] = true;
+    standard.from = f.p.ctx.yearFrom;
+    standard.to = f.p.ctx.yearTo;
+    const Recalc::Place place{f.p.cn, f.sourceSys, f.p.ctx};
+    Reprocess::reset(place, standard);
+    QCOMPARE(Reprocess::process(place, standard).failed, QStringList());
+    QCOMPARE(stock(), QStringLiteral("-3|-2"));
 }
 
 // Every column of a table the merge writes that names another row (a key: its name ends in "Id") is
