@@ -2,6 +2,7 @@
 
 #include "AccountsPosting.h"
 #include "BillFigures.h"
+#include "BillParts.h"
 #include "BillWise.h"
 #include "ChallanStock.h"
 #include "DocumentPosting.h"
@@ -131,7 +132,7 @@ std::optional<QVariant> mergeDocumentsMapped(const MergeDocumentsTarget& t, cons
     case Names::Year:
         return QVariant(t.p.ctx.yearId);
     case Names::Status:
-        return QVariant(t.p.ctx.sttsId);
+        return stored.toString().trimmed().isEmpty() ? stored : QVariant(t.p.ctx.sttsId);
     case Names::Kind:
         return stored;
     case Names::Account:
@@ -273,6 +274,19 @@ Entry::Side mergeDocumentsSide(Class cls)
     return Entry::Side::Sale;
 }
 
+// A source document's net as its merge reads it: by its record of its rates, settled from its own
+// figures where the source left the record open.
+double mergeDocumentsSourceNet(const MergeYear::Place& p, const QSqlRecord& src)
+{
+    const qint64 spId = src.value(QStringLiteral("SPId")).toLongLong();
+    const BillFigures::Amounts a = BillFigures::read(p.sourceYear, spId);
+    const bool inside = InclusiveTax::settled(a.taxIncl)
+                            ? InclusiveTax::holds(a.taxIncl)
+                            : InclusiveTax::holds(qint64(
+                                  YearMasterSteps::taxIncludedOf(p.sourceYear, spId, p.sourceTaxPickUp)));
+    return BillWise::paisa(BillFigures::net(a, inside));
+}
+
 struct MergeDocumentsLine
 {
     DocumentWriter::Row row;
@@ -284,7 +298,7 @@ struct MergeDocumentsLine
 // passed over.
 bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDocumentsWhat what, Class cls,
                        const MergeDocumentsReferrers& referrers, MergeLineRows::Copier& lineRows,
-                       QStringList& notes)
+                       QStringList& notes, bool nettedWithItsBill = false)
 {
     const qint64 sourceSpId = src.value(QStringLiteral("SPId")).toLongLong();
     const int docId = src.value(QStringLiteral("DocId")).toInt();
@@ -292,7 +306,10 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
     const qint64 docNo = src.value(QStringLiteral("DocNo")).toLongLong();
     const QDate sourceDate =
         QDate::fromString(src.value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate);
-    if (mergeDocumentsPresent(p, docId, prefix, docNo) > 0) {
+    if (const qint64 present = mergeDocumentsPresent(p, docId, prefix, docNo); present > 0) {
+        // A netted pair's return came with its bill, in the bill's step.
+        if (p.mergedWithBill.contains(present))
+            return true;
         p.passed.present << MergeYear::numberName(prefix, docNo);
         return false;
     }
@@ -381,11 +398,24 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
         return true;
     }
 
+    // A two-in-one pair whose return the bill's voucher nets, posting none of its own, is merged as
+    // that pair: the bill's voucher and item of the bill less its return, the return right after
+    // it with none.
+    std::optional<QSqlRecord> nettedReturn;
+    if (what == MergeDocumentsWhat::Bill && cls == Class::Sale &&
+        Entry::carriedReturn(p.sourceYear, sourceSpId) == BillFigures::Part::ReturnNetted) {
+        QSqlQuery r = db::exec(p.sourceYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"),
+                               {src.value(QStringLiteral("LinkId"))});
+        if (r.next() &&
+            mergeDocumentsPresent(p, r.value(QStringLiteral("DocId")), r.value(QStringLiteral("DocPref")),
+                                  r.value(QStringLiteral("DocNo"))) <= 0)
+            nettedReturn = r.record();
+    }
     const Entry::Identity doc{
         prefix, docNo, date,
         date.addDays(qint64(src.value(QStringLiteral("DueDays")).toString().toDouble()))};
     Entry::Voucher v;
-    if (what == MergeDocumentsWhat::Bill) {
+    if (what == MergeDocumentsWhat::Bill && !nettedWithItsBill) {
         const Entry::Side side = mergeDocumentsSide(cls);
         const bool sales = cls == Class::Sale || cls == Class::SaleReturn;
         Entry::Account main{account2, map.group(account2)};
@@ -396,17 +426,29 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
         v.party = {party, map.group(party)};
         Entry::Charges& c = v.charges;
         c.net = postingAmount(p.cn.cnYear, spId);
+        if (nettedReturn)
+            c.net = BillWise::paisa(c.net - mergeDocumentsSourceNet(p, *nettedReturn));
         c.footerDiscount = src.value(QStringLiteral("DiscVal")).toDouble();
         c.footerTax = src.value(QStringLiteral("STaxVal")).toDouble();
         c.surcharge = src.value(QStringLiteral("SurVal")).toDouble();
         c.tot = src.value(QStringLiteral("TOTVal")).toDouble();
         c.addOther = src.value(QStringLiteral("AddOthVal")).toDouble();
         c.lessOther = src.value(QStringLiteral("LessOthVal")).toDouble();
-        v.accts = Entry::findAccounts(p.cn.cnSet, p.cn.cnMaster, p.ctx.companyId, p.ctx.yearId, docId, date,
-                                      src.value(QStringLiteral("STaxType")).toString().trimmed(), c);
+        c.round = src.value(QStringLiteral("RoundUp")).toDouble();
+        // Charges the source posted with the sales, though its definition gave them accounts of
+        // their own, stay with the sales.
+        if (!(p.sourceSettings.isValid() && cls == Class::Sale &&
+              Entry::storedParts(p.sourceYear, p.masters.source, p.sourceSettings, sourceSpId)
+                  .contains(BillFigures::Part::ChargesInSales)))
+            v.accts =
+                Entry::findAccounts(p.cn.cnSet, p.cn.cnMaster, p.ctx.companyId, p.ctx.yearId, docId, date,
+                                    src.value(QStringLiteral("STaxType")).toString().trimmed(), c);
         Entry::postAccounts(p.cn, p.ctx, v, kMergeDocumentsModule, spId, docId, doc, main,
                             src.value(QStringLiteral("DocRmk")).toString(), side);
-        db::exec(p.cn.cnYear, QStringLiteral("UPDATE SP SET File1Id = ? WHERE SPId = ?"), {v.file1Id, spId});
+        // The header names its voucher where the source's named one; the saves leave it none.
+        if (src.value(QStringLiteral("File1Id")).toLongLong() > 0)
+            db::exec(p.cn.cnYear, QStringLiteral("UPDATE SP SET File1Id = ? WHERE SPId = ?"),
+                     {v.file1Id, spId});
         // A two-in-one pair's return is not settled bill-wise: merged, it gains no item, so that it
         // is read as its pair's form's return still.
         const bool pairReturn = cls == Class::SaleReturn && Recalc::pairReturn(p.sourceYear, src);
@@ -438,6 +480,13 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
     for (qsizetype i = 0; i < beside.lines.size() && i < sf2Ids.size(); ++i)
         beside.lines[i].sf2Id = sf2Ids[i];
     lineRows.copy(beside, notes);
+    if (nettedReturn &&
+        mergeDocumentsOne(p, *nettedReturn, what, Class::SaleReturn, referrers, lineRows, notes, true)) {
+        const QSqlRecord& r = *nettedReturn;
+        p.mergedWithBill.insert(mergeDocumentsPresent(p, r.value(QStringLiteral("DocId")),
+                                                      r.value(QStringLiteral("DocPref")),
+                                                      r.value(QStringLiteral("DocNo"))));
+    }
     return true;
 }
 

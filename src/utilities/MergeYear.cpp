@@ -3,6 +3,7 @@
 #include "AccountsPosting.h"
 #include "AppPaths.h"
 #include "CompanySettings.h"
+#include "MergeSource.h"
 #include "WorkProgress.h"
 #include "db/DataFiles.h"
 #include "db/Query.h"
@@ -37,6 +38,9 @@ bool openSourceYear(Place& p, const QSqlDatabase& sourceSys, const QString& fold
         CompanySettings::load(sourceSys, p.masters.sourceCompanyId).numeric(CompanySettings::TaxPickUp);
     p.sourceYear =
         db::openDataFile(AppPaths::join(folder, q.value(2).toString().trimmed()), db::FileKind::Year);
+    const QString settings = MergeSource::settingsFilePath(folder, p.masters.sourceCompanyId);
+    if (QFileInfo::exists(settings))
+        p.sourceSettings = db::openDataFile(settings, db::FileKind::Settings);
     return true;
 }
 

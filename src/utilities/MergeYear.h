@@ -51,6 +51,10 @@ struct Place
     // The source company's tax pick-up (its option string's position 25): how a source document
     // whose reading its own figures leave open reads, as its year's next opening would read it.
     int sourceTaxPickUp = 0;
+    // The source company's settings file (its posting definitions), only read: how the source's
+    // vouchers posted the bills' charges is read against it. Not open: the charges are posted as
+    // the open company's definition gives them.
+    QSqlDatabase sourceSettings;
     Entry::Connections cn;  // the open year's file, its masters and settings (posting definitions)
     QSqlDatabase catalogue; // document kinds (DocIdDef)
     Entry::Context ctx;     // the open company and year, location, status, link file name, today
@@ -58,6 +62,9 @@ struct Place
     bool importQuotations = false; // every quotation of the source year, dated the open year's first day
     // The documents this run added (their new keys), so that a link is pointed back only to them.
     mutable QSet<qint64> merged;
+    // Of them, the returns merged with their bill as the two-in-one pair they were saved in, whose
+    // own kind's step then counts them as merged.
+    mutable QSet<qint64> mergedWithBill;
     // The masters the running step translated (by kind and source key): each is looked up once a
     // step, not once a line. A step starts with none, so nothing a failed step rolled back is
     // remembered.
@@ -69,8 +76,8 @@ struct Place
 };
 
 // The source year's row in the source folder's system file: its dates, its company's tax pick-up
-// and its file opened (schema brought up to date, nothing else written). False when the company
-// has no such year.
+// and its file opened (schema brought up to date, nothing else written), with its company's
+// settings file where the folder holds one. False when the company has no such year.
 bool openSourceYear(Place& p, const QSqlDatabase& sourceSys, const QString& folder);
 
 // True when the source year's file is the open year's own: nothing of it may be merged into itself.
