@@ -35,6 +35,7 @@ private Q_SLOTS:
     void cleanup();
     void pairMergedAsSaved_data();
     void pairMergedAsSaved();
+    void nettedReturnComesWithItsBill();
 };
 
 namespace {
@@ -63,8 +64,8 @@ qint64 mergePairsSave(const MergePairsYear& y, Sales::TwoInOne form, const QList
     const auto round = [&y](double a) { return MdlMisc::RoundAmount(y.sys, 1, a, -1); };
     Entry::ProfileDocument carried = ProfileDocuments::document(*pair.attached, "R", 1, QDate(2024, 5, 10),
                                                                 kParty, {2, 1, kProduct, kOtherProduct});
-    Entry::ProfileDocument bill =
-        ProfileDocuments::document(pair, "T", 1, QDate(2024, 5, 10), kParty, {2, 21, kProduct, kOtherProduct});
+    Entry::ProfileDocument bill = ProfileDocuments::document(pair, "T", 1, QDate(2024, 5, 10), kParty,
+                                                             {2, 21, kProduct, kOtherProduct});
     for (int i = 0; i < rates.size() && i < pair.footer.size(); ++i)
         bill.footer.rates[i] = rates[i];
     QList<Documents::ItemLine> items(2);
@@ -89,12 +90,13 @@ qint64 mergePairsSave(const MergePairsYear& y, Sales::TwoInOne form, const QList
 QString mergePairsRows(const QSqlDatabase& year, qint64 bill)
 {
     g().cnYear = year;
-    QString rows = StoredBillRows::rows(bill, StoredBillRows::renewed() +
-                                                  QStringList{"SP.MadeMark", "File1.MadeMark", "SF1.MadeMark"});
+    QString rows = StoredBillRows::rows(
+        bill, StoredBillRows::renewed() + QStringList{"SP.MadeMark", "File1.MadeMark", "SF1.MadeMark"});
     const qint64 carried = db::scalar(year, "SELECT LinkId FROM SP WHERE SPId = ?", {bill}).toLongLong();
     if (carried > 0)
-        rows += StoredBillRows::rows(carried, StoredBillRows::renewed() +
-                                                  QStringList{"SP.MadeMark", "File1.MadeMark", "SF1.MadeMark"});
+        rows +=
+            StoredBillRows::rows(carried, StoredBillRows::renewed() +
+                                              QStringList{"SP.MadeMark", "File1.MadeMark", "SF1.MadeMark"});
     return rows + QStringLiteral("MdlsDefM:\n  ") +
            TestData::rowsText(year, "SELECT * FROM MdlsDefM WHERE MdlFrTrnId IN (?, ?) ORDER BY MdlDefMId",
                               {bill, carried});
@@ -105,10 +107,27 @@ QString mergePairsOwed(const QSqlDatabase& year)
 {
     return QStringLiteral("%1|%2")
         .arg(TrialBuild::closingBalances(year, QDate(2025, 3, 31), 1, 2).value(kParty))
-        .arg(db::scalar(year, "SELECT coalesce(sum(CASE ActEffect WHEN '1' THEN DocAmt ELSE -DocAmt END), 0) "
-                              "FROM AgA1 WHERE ActId = ?",
+        .arg(db::scalar(year,
+                        "SELECT coalesce(sum(CASE ActEffect WHEN '1' THEN DocAmt ELSE -DocAmt END), 0) "
+                        "FROM AgA1 WHERE ActId = ?",
                         {kParty})
                  .toDouble());
+}
+
+// The merge of the source's year into the open one.
+MergeYear::Place mergePairsPlace(const MergePairsYear& s, const MergePairsYear& o, TestDb& open)
+{
+    MergeYear::Place p;
+    p.masters = {s.files.master, o.files.master, 1, 1, 2};
+    p.sourceYear = s.files.year;
+    p.sourceSettings = s.files.settings;
+    p.sourceYearId = 2;
+    p.sourceFrom = QDate(2024, 4, 1);
+    p.sourceTo = QDate(2025, 3, 31);
+    p.cn = {o.files.year, o.files.master, o.files.settings};
+    p.catalogue = open.make(QStringLiteral("VMDATSet1.mdb"), db::FileKind::Catalogue);
+    p.ctx = SaveContext::yearTwo();
+    return p;
 }
 
 } // namespace
@@ -132,16 +151,19 @@ void TstMergePairs::pairMergedAsSaved_data()
     QTest::addColumn<QList<double>>("rates");
     QTest::addColumn<QString>("vouchers");
     QTest::addColumn<QString>("owed");
-    QTest::newRow("netted") << int(Sales::TwoInOne::Netted) << QList<double>{} << "7|400" << "400|400";
+    QTest::newRow("netted") << int(Sales::TwoInOne::Netted) << QList<double>{} << "7|400"
+                            << "400|400";
     // 4 % on what the return leaves of the gross: 16.00 (on the whole gross, 16.80 and the net rounded
     // to the rupee).
     QTest::newRow("netted, 4 % tax") << int(Sales::TwoInOne::Netted) << QList<double>{0, 4} << "7|416"
                                      << "416|416";
     // The return posts its own 20.00, never settled bill-wise: 20.00 stays open once the bill is paid.
-    QTest::newRow("full") << int(Sales::TwoInOne::Full) << QList<double>{} << "7|420;11|20" << "400|420";
+    QTest::newRow("full") << int(Sales::TwoInOne::Full) << QList<double>{} << "7|420;11|20"
+                          << "400|420";
     QTest::newRow("full, 4 % tax") << int(Sales::TwoInOne::Full) << QList<double>{0, 4} << "7|437;11|20"
                                    << "417|437";
-    QTest::newRow("short") << int(Sales::TwoInOne::Reduced) << QList<double>{} << "7|420;11|20" << "400|420";
+    QTest::newRow("short") << int(Sales::TwoInOne::Reduced) << QList<double>{} << "7|420;11|20"
+                           << "400|420";
     QTest::newRow("short, 4 % tax") << int(Sales::TwoInOne::Reduced) << QList<double>{0, 4} << "7|437;11|20"
                                     << "417|437";
 }
@@ -160,20 +182,12 @@ void TstMergePairs::pairMergedAsSaved()
     QCOMPARE(TestData::rowsText(s.files.year, vouchersSql), vouchers);
     QCOMPARE(mergePairsOwed(s.files.year), owed);
     const QString saved = mergePairsRows(s.files.year, bill);
-    const QList<Entry::BillPart> parts = Entry::storedParts(s.files.year, s.files.master, s.files.settings, bill);
+    const QList<Entry::BillPart> parts =
+        Entry::storedParts(s.files.year, s.files.master, s.files.settings, bill);
 
     TestDb open;
     const MergePairsYear o = mergePairsYear(open);
-    MergeYear::Place p;
-    p.masters = {s.files.master, o.files.master, 1, 1, 2};
-    p.sourceYear = s.files.year;
-    p.sourceSettings = s.files.settings;
-    p.sourceYearId = 2;
-    p.sourceFrom = QDate(2024, 4, 1);
-    p.sourceTo = QDate(2025, 3, 31);
-    p.cn = {o.files.year, o.files.master, o.files.settings};
-    p.catalogue = open.make(QStringLiteral("VMDATSet1.mdb"), db::FileKind::Catalogue);
-    p.ctx = SaveContext::yearTwo();
+    const MergeYear::Place p = mergePairsPlace(s, o, open);
     const MergeTransactions::Outcome out = MergeTransactions::run(p, MergeTransactions::allKinds());
     QVERIFY2(!out.failed, qPrintable(out.lines.join(u'\n')));
     QCOMPARE(out.lines.mid(2, 2), QStringList({"Sales Invoice Merged : 1", "Sales Return Merged : 1"}));
@@ -185,6 +199,8 @@ void TstMergePairs::pairMergedAsSaved()
     QVERIFY2(StoredBillRows::changed(saved, asMerged).isEmpty(),
              qPrintable(StoredBillRows::changed(saved, asMerged)));
     QCOMPARE(Entry::storedParts(o.files.year, o.files.master, o.files.settings, merged), parts);
+    // What the forms show payable, the return netted or beside.
+    QCOMPARE(Entry::storedTotals(o.files.year, merged).net, Entry::storedTotals(s.files.year, bill).net);
     // Its form holds every part of it.
     QCOMPARE(Entry::partsNotHeld(parts, Entry::heldParts(Sales::twoInOneProfile(Sales::TwoInOne(form)))),
              QList<Entry::BillPart>());
@@ -193,17 +209,45 @@ void TstMergePairs::pairMergedAsSaved()
     const Recalc::Place place{p.cn, o.sys, p.ctx};
     const Recalc::Settings settings = Recalc::readSettings(o.files.settings, o.sys, 1, 2);
     g().cnYear = o.files.year;
-    const QString before = StoredBillRows::rows(merged, {}) + StoredBillRows::rows(
-                                                                 db::scalar(o.files.year, "SELECT LinkId FROM SP WHERE SPId = ?", {merged}).toLongLong(), {});
+    const QString before =
+        StoredBillRows::rows(merged, {}) +
+        StoredBillRows::rows(
+            db::scalar(o.files.year, "SELECT LinkId FROM SP WHERE SPId = ?", {merged}).toLongLong(), {});
     for (const Recalc::Box box : {Recalc::Box::Sales, Recalc::Box::SaleReturn}) {
         const Recalc::PassResult r =
             Recalc::recalcDocuments(place, Recalc::kindsOf(box), Recalc::passOf(box), settings);
         QVERIFY2(r.ok(), qPrintable(Recalc::errorText(r)));
     }
     g().cnYear = o.files.year;
-    const QString after = StoredBillRows::rows(merged, {}) + StoredBillRows::rows(
-                                                                db::scalar(o.files.year, "SELECT LinkId FROM SP WHERE SPId = ?", {merged}).toLongLong(), {});
-    QVERIFY2(StoredBillRows::changed(before, after).isEmpty(), qPrintable(StoredBillRows::changed(before, after)));
+    const QString after =
+        StoredBillRows::rows(merged, {}) +
+        StoredBillRows::rows(
+            db::scalar(o.files.year, "SELECT LinkId FROM SP WHERE SPId = ?", {merged}).toLongLong(), {});
+    QVERIFY2(StoredBillRows::changed(before, after).isEmpty(),
+             qPrintable(StoredBillRows::changed(before, after)));
+}
+
+// The netted pair merged by a run with Sales alone ticked: the return comes with its bill, the pair
+// being one document of its form; a later run with Sales Return ticked finds it there.
+void TstMergePairs::nettedReturnComesWithItsBill()
+{
+    TestDb source;
+    const MergePairsYear s = mergePairsYear(source);
+    QVERIFY(mergePairsSave(s, Sales::TwoInOne::Netted, {}) > 0);
+    TestDb open;
+    const MergePairsYear o = mergePairsYear(open);
+    MergeYear::Place p = mergePairsPlace(s, o, open);
+    QCOMPARE(MergeTransactions::run(p, {MergeTransactions::Kind::Sale}).lines,
+             QStringList({"Sales Invoice Merged : 1", "", "Accounts"}));
+    QCOMPARE(TestData::rowsText(o.files.year, "SELECT SPId, DocId, LinkId FROM SP ORDER BY SPId"),
+             QStringLiteral("1|7|2;2|11|0"));
+    QCOMPARE(TestData::rowsText(o.files.year, "SELECT DocId, DocAmt FROM File1"), QStringLiteral("7|400"));
+    p.merged.clear();
+    p.mergedWithBill.clear();
+    const MergeTransactions::Outcome next = MergeTransactions::run(p, {MergeTransactions::Kind::SaleReturn});
+    QCOMPARE(next.notMerged,
+             QStringList({"Sales Return: 1 not merged, its number already in this year: R/1."}));
+    QCOMPARE(db::scalar(o.files.year, "SELECT count(*) FROM SP").toInt(), 2);
 }
 
 ZENTAVO_TEST_MAIN(TstMergePairs)
