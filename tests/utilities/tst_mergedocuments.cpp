@@ -59,6 +59,27 @@ MergeMasters::StepResult mergeDocumentsSales(const MergeFixture& f)
                                      MergeDocuments::Class::Sale);
 }
 
+// The source's challan D/4 of 3 Rice and its bill A/9 holding the challan's line (linked to it) and
+// 2 Wheat typed beside it, saved with the stock switch ticked as the bill forms leave it.
+void mergeDocumentsChallanAndBill(const MergeFixture& f)
+{
+    TestData::Year y(f.p.sourceYear, 9, 5);
+    y.document(TestData::Doc(10, "D", 4)
+                   .id(20)
+                   .date("2026-05-01")
+                   .party(31)
+                   .set("LinkId", 21)
+                   .line(TestData::Line(10, 3).rate(5).unit(1)));
+    y.document(TestData::Doc(7, "A", 9)
+                   .id(21)
+                   .date("2026-05-03")
+                   .party(31)
+                   .set("DCGRN", 20)
+                   .set("UpStk", "2")
+                   .line(TestData::Line(10, 3).rate(5).unit(1).set("LnkTrnId", 20))
+                   .line(TestData::Line(11, 2).rate(25).unit(1)));
+}
+
 } // namespace
 
 void TstMergeDocuments::billPosted_data()
@@ -274,21 +295,7 @@ void TstMergeDocuments::typedBesideChallanMovesStock()
 {
     TestDb t;
     MergeFixture f(t);
-    TestData::Year y(f.p.sourceYear, 9, 5);
-    y.document(TestData::Doc(10, "D", 4)
-                   .id(20)
-                   .date("2026-05-01")
-                   .party(31)
-                   .set("LinkId", 21)
-                   .line(TestData::Line(10, 3).rate(5).unit(1)));
-    y.document(TestData::Doc(7, "A", 9)
-                   .id(21)
-                   .date("2026-05-03")
-                   .party(31)
-                   .set("DCGRN", 20)
-                   .set("UpStk", "2")
-                   .line(TestData::Line(10, 3).rate(5).unit(1).set("LnkTrnId", 20))
-                   .line(TestData::Line(11, 2).rate(25).unit(1)));
+    mergeDocumentsChallanAndBill(f);
     MergeDocuments::stockDocuments(f.p, "Delivery Challan", MergeYear::kindsOfClass(f.p.catalogue, "DLCH"));
     mergeDocumentsSales(f);
     QCOMPARE(TestData::rowsText(f.p.cn.cnYear,
@@ -331,21 +338,7 @@ void TstMergeDocuments::challanMergedAfterItsBill()
         TestData::Year(f.p.cn.cnYear)
             .document(
                 TestData::Doc(7, "A", 9).date("2026-05-20").party(40).line(TestData::Line(5, 1).rate(5)));
-    TestData::Year y(f.p.sourceYear, 9, 5);
-    y.document(TestData::Doc(10, "D", 4)
-                   .id(20)
-                   .date("2026-05-01")
-                   .party(31)
-                   .set("LinkId", 21)
-                   .line(TestData::Line(10, 3).rate(5).unit(1)));
-    y.document(TestData::Doc(7, "A", 9)
-                   .id(21)
-                   .date("2026-05-03")
-                   .party(31)
-                   .set("DCGRN", 20)
-                   .set("UpStk", "2")
-                   .line(TestData::Line(10, 3).rate(5).unit(1).set("LnkTrnId", 20))
-                   .line(TestData::Line(11, 2).rate(25).unit(1)));
+    mergeDocumentsChallanAndBill(f);
     if (nextRun) {
         QVERIFY(!MergeTransactions::run(f.p, {MergeTransactions::Kind::Sale}).failed);
         // The next press of Ok starts afresh.

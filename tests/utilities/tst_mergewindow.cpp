@@ -46,6 +46,22 @@ private:
     QStringList m_shown;
 };
 
+namespace {
+
+// The fixture's open company and year as the program holds them open.
+void mergeWindowOpenYear(const MergeFixture& f)
+{
+    g().cnMaster = f.p.cn.cnMaster;
+    g().cnYear = f.p.cn.cnYear;
+    g().cnSet = f.p.cn.cnSet;
+    g().cnSet1 = f.p.catalogue;
+    g().intCompId = 1;
+    g().intYearId = 2;
+    g().strEngnDat = QStringLiteral("T1_2.sdb");
+}
+
+} // namespace
+
 void TstMergeWindow::init()
 {
     m_shown.clear();
@@ -210,13 +226,7 @@ void TstMergeWindow::runMergesTheTickedKinds()
     TestDb t;
     MergeFixture f(t);
     f.sourceSale();
-    g().cnMaster = f.p.cn.cnMaster;
-    g().cnYear = f.p.cn.cnYear;
-    g().cnSet = f.p.cn.cnSet;
-    g().cnSet1 = f.p.catalogue;
-    g().intCompId = 1;
-    g().intYearId = 2;
-    g().strEngnDat = QStringLiteral("T1_2.sdb");
+    mergeWindowOpenYear(f);
     QPointer<frmMerge> w = new frmMerge;
     w->show();
     w->chooseSource(f.folder, 9, 5);
@@ -305,13 +315,7 @@ void TstMergeWindow::notMergedNamed()
             TestData::Doc(7, "S", n).date("2026-08-01").party(40).line(TestData::Line(5, 1).rate(3).unit(1)));
     if (receiptAlike)
         open.posting(TestData::Posting(67, "R", 1, "2026-06-01").account(40, 4, "2", 5).line(1, 1, "1", 5));
-    g().cnMaster = f.p.cn.cnMaster;
-    g().cnYear = f.p.cn.cnYear;
-    g().cnSet = f.p.cn.cnSet;
-    g().cnSet1 = f.p.catalogue;
-    g().intCompId = 1;
-    g().intYearId = 2;
-    g().strEngnDat = QStringLiteral("T1_2.sdb");
+    mergeWindowOpenYear(f);
     QPointer<frmMerge> w = new frmMerge;
     w->show();
     w->chooseSource(f.folder, 9, 5);
