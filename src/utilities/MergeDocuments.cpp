@@ -11,6 +11,7 @@
 #include "InclusiveTax.h"
 #include "MergeKeys.h"
 #include "MergeLineRows.h"
+#include "ReturnJournals.h"
 #include "YearMasterSteps.h"
 #include "db/Query.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kMergeDocumentsModule = 2;
 constexpr int kMergeDocumentsQuotation = 77;
+constexpr int kMergeDocumentsReturnJournal = 69;
 
 // The fixed sales and purchase accounts and their groups: a bill that names no account of its own
 // posts its other side there.
@@ -294,6 +296,103 @@ struct MergeDocumentsLine
     MergeLineRows::Line keys;
 };
 
+// Whether the source document's charges were moved off its sales account by journal vouchers of
+// its own (the full two-in-one form's return).
+bool mergeDocumentsJournalled(const QSqlDatabase& sourceYear, qint64 sourceSpId)
+{
+    return db::exists(
+        sourceYear,
+        QStringLiteral("SELECT 1 FROM MdlsDefM m JOIN File1 f ON f.File1Id = m.EngnFrTrnId WHERE "
+                       "m.MdlId = 2 AND m.EngnId = 1 AND m.MdlFrTrnId = ? AND trim(f.DocId) = ?"),
+        {sourceSpId, QString::number(kMergeDocumentsReturnJournal)});
+}
+
+// The merged bill just written (spId), its party and second account translated.
+struct MergeDocumentsBill
+{
+    qint64 spId = 0;
+    qint64 party = 0;
+    qint64 account2 = 0;
+    Entry::Identity doc;
+};
+
+// A merged bill's accounts voucher, its link and its party's bill-wise item; a netted return's
+// net (the source's) taken off the bill's. The journals of a return whose source moved its charges
+// by journals are given back, to be written after its stock link, as its form writes them.
+std::optional<Entry::ReturnJournals> mergeDocumentsPost(const MergeYear::Place& p, const QSqlRecord& src,
+                                                        Class cls, MergeYear::Mapper& map,
+                                                        const MergeDocumentsBill& bill,
+                                                        const std::optional<QSqlRecord>& nettedReturn,
+                                                        Entry::Voucher& v)
+{
+    const qint64 sourceSpId = src.value(QStringLiteral("SPId")).toLongLong();
+    const int docId = src.value(QStringLiteral("DocId")).toInt();
+    const QString prefix = src.value(QStringLiteral("DocPref")).toString();
+    const qint64 docNo = src.value(QStringLiteral("DocNo")).toLongLong();
+    const QDate date = bill.doc.date;
+    const Entry::Identity& doc = bill.doc;
+    const qint64 spId = bill.spId, party = bill.party, account2 = bill.account2;
+    // A two-in-one pair's return is not settled bill-wise: merged, it gains no item, so that it is
+    // read as its pair's form's return still; its voucher credits the party with its whole net on
+    // the sales account, as the pair's forms post it.
+    const bool pairReturn = cls == Class::SaleReturn && Recalc::pairReturn(p.sourceYear, src);
+    const Entry::Side side = mergeDocumentsSide(cls);
+    const bool sales = cls == Class::Sale || cls == Class::SaleReturn;
+    Entry::Account main{account2, map.group(account2)};
+    if (main.id <= 0)
+        main = sales ? Entry::Account{kMergeDocumentsSales, kMergeDocumentsSalesGroup}
+                     : Entry::Account{kMergeDocumentsPurchase, kMergeDocumentsPurchaseGroup};
+    v.accounts = true;
+    v.party = {party, map.group(party)};
+    Entry::Charges& c = v.charges;
+    c.net = postingAmount(p.cn.cnYear, spId);
+    if (nettedReturn)
+        c.net = BillWise::paisa(c.net - mergeDocumentsSourceNet(p, *nettedReturn));
+    c.footerDiscount = src.value(QStringLiteral("DiscVal")).toDouble();
+    c.footerTax = src.value(QStringLiteral("STaxVal")).toDouble();
+    c.surcharge = src.value(QStringLiteral("SurVal")).toDouble();
+    c.tot = src.value(QStringLiteral("TOTVal")).toDouble();
+    c.addOther = src.value(QStringLiteral("AddOthVal")).toDouble();
+    c.lessOther = src.value(QStringLiteral("LessOthVal")).toDouble();
+    c.round = src.value(QStringLiteral("RoundUp")).toDouble();
+    // Charges the source posted with the sales, though its definition gave them accounts of
+    // their own, stay with the sales; so does a pair's return, which its journals (the full form's)
+    // move them off.
+    if (!pairReturn && !(p.sourceSettings.isValid() && cls == Class::Sale &&
+                         Entry::storedParts(p.sourceYear, p.masters.source, p.sourceSettings, sourceSpId)
+                             .contains(BillFigures::Part::ChargesInSales)))
+        v.accts = Entry::findAccounts(p.cn.cnSet, p.cn.cnMaster, p.ctx.companyId, p.ctx.yearId, docId, date,
+                                      src.value(QStringLiteral("STaxType")).toString().trimmed(), c);
+    Entry::postAccounts(p.cn, p.ctx, v, kMergeDocumentsModule, spId, docId, doc, main,
+                        src.value(QStringLiteral("DocRmk")).toString(), side);
+    std::optional<Entry::ReturnJournals> journals;
+    if (pairReturn && mergeDocumentsJournalled(p.sourceYear, sourceSpId)) {
+        journals = Entry::returnJournalAccounts(
+            p.cn, p.ctx, docId, date, src.value(QStringLiteral("STaxType")).toString().trimmed(), c);
+        journals->sales = main;
+        journals->id = spId;
+        journals->identity = doc;
+    }
+    // The header names its voucher where the source's named one; the saves leave it none.
+    if (src.value(QStringLiteral("File1Id")).toLongLong() > 0)
+        db::exec(p.cn.cnYear, QStringLiteral("UPDATE SP SET File1Id = ? WHERE SPId = ?"), {v.file1Id, spId});
+    if (!pairReturn && BillWise::isParty(p.cn.cnMaster, party) && BillWise::paisa(c.net) > 0) {
+        const BillWise::Document item{p.ctx.companyId,
+                                      p.ctx.yearId,
+                                      p.ctx.locId,
+                                      docId,
+                                      prefix,
+                                      docNo,
+                                      date,
+                                      doc.dueDate,
+                                      v.file1Id,
+                                      party,
+                                      Entry::partyEffect(side)};
+        BillWise::applyOnAccount(p.cn.cnYear, item, v.party.grpId, c.net);
+    }
+    return journals;
+}
+
 // One source document added to the open year with the rows beside its lines; false when it was
 // passed over.
 bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDocumentsWhat what, Class cls,
@@ -415,58 +514,9 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
         prefix, docNo, date,
         date.addDays(qint64(src.value(QStringLiteral("DueDays")).toString().toDouble()))};
     Entry::Voucher v;
-    if (what == MergeDocumentsWhat::Bill && !nettedWithItsBill) {
-        const Entry::Side side = mergeDocumentsSide(cls);
-        const bool sales = cls == Class::Sale || cls == Class::SaleReturn;
-        Entry::Account main{account2, map.group(account2)};
-        if (main.id <= 0)
-            main = sales ? Entry::Account{kMergeDocumentsSales, kMergeDocumentsSalesGroup}
-                         : Entry::Account{kMergeDocumentsPurchase, kMergeDocumentsPurchaseGroup};
-        v.accounts = true;
-        v.party = {party, map.group(party)};
-        Entry::Charges& c = v.charges;
-        c.net = postingAmount(p.cn.cnYear, spId);
-        if (nettedReturn)
-            c.net = BillWise::paisa(c.net - mergeDocumentsSourceNet(p, *nettedReturn));
-        c.footerDiscount = src.value(QStringLiteral("DiscVal")).toDouble();
-        c.footerTax = src.value(QStringLiteral("STaxVal")).toDouble();
-        c.surcharge = src.value(QStringLiteral("SurVal")).toDouble();
-        c.tot = src.value(QStringLiteral("TOTVal")).toDouble();
-        c.addOther = src.value(QStringLiteral("AddOthVal")).toDouble();
-        c.lessOther = src.value(QStringLiteral("LessOthVal")).toDouble();
-        c.round = src.value(QStringLiteral("RoundUp")).toDouble();
-        // Charges the source posted with the sales, though its definition gave them accounts of
-        // their own, stay with the sales.
-        if (!(p.sourceSettings.isValid() && cls == Class::Sale &&
-              Entry::storedParts(p.sourceYear, p.masters.source, p.sourceSettings, sourceSpId)
-                  .contains(BillFigures::Part::ChargesInSales)))
-            v.accts =
-                Entry::findAccounts(p.cn.cnSet, p.cn.cnMaster, p.ctx.companyId, p.ctx.yearId, docId, date,
-                                    src.value(QStringLiteral("STaxType")).toString().trimmed(), c);
-        Entry::postAccounts(p.cn, p.ctx, v, kMergeDocumentsModule, spId, docId, doc, main,
-                            src.value(QStringLiteral("DocRmk")).toString(), side);
-        // The header names its voucher where the source's named one; the saves leave it none.
-        if (src.value(QStringLiteral("File1Id")).toLongLong() > 0)
-            db::exec(p.cn.cnYear, QStringLiteral("UPDATE SP SET File1Id = ? WHERE SPId = ?"),
-                     {v.file1Id, spId});
-        // A two-in-one pair's return is not settled bill-wise: merged, it gains no item, so that it
-        // is read as its pair's form's return still.
-        const bool pairReturn = cls == Class::SaleReturn && Recalc::pairReturn(p.sourceYear, src);
-        if (!pairReturn && BillWise::isParty(p.cn.cnMaster, party) && BillWise::paisa(c.net) > 0) {
-            const BillWise::Document item{p.ctx.companyId,
-                                          p.ctx.yearId,
-                                          p.ctx.locId,
-                                          docId,
-                                          prefix,
-                                          docNo,
-                                          date,
-                                          doc.dueDate,
-                                          v.file1Id,
-                                          party,
-                                          Entry::partyEffect(side)};
-            BillWise::applyOnAccount(p.cn.cnYear, item, v.party.grpId, c.net);
-        }
-    }
+    std::optional<Entry::ReturnJournals> journals;
+    if (what == MergeDocumentsWhat::Bill && !nettedWithItsBill)
+        journals = mergeDocumentsPost(p, src, cls, map, {spId, party, account2, doc}, nettedReturn, v);
     // A bill the source kept out of stock gets no stock journal; a challan or note always does.
     const bool noStock = what == MergeDocumentsWhat::Bill &&
                          src.value(QStringLiteral("UpStk")).toString().trimmed() == QLatin1String("2");
@@ -476,6 +526,8 @@ bool mergeDocumentsOne(const MergeYear::Place& p, const QSqlRecord& src, MergeDo
                          what == MergeDocumentsWhat::Bill ? Entry::savedLineChallans(p.sourceYear, sourceSpId)
                                                           : QList<qint64>());
     Entry::linkStock(p.cn, p.ctx, v, kMergeDocumentsModule, spId, doc);
+    if (journals)
+        Entry::writeReturnJournals(p.cn.cnYear, p.ctx, *journals);
     beside.sf1Id = v.sf1Id;
     for (qsizetype i = 0; i < beside.lines.size() && i < sf2Ids.size(); ++i)
         beside.lines[i].sf2Id = sf2Ids[i];

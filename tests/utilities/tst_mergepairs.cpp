@@ -1,7 +1,8 @@
 // A two-in-one pair merged into another company's year with every kind ticked is the pair its form
 // saved: each pair the three forms save (the form that nets the return off the bill's voucher, the
 // full form and the short one with the return beside the bill), compared with the source's by
-// every column of the bill, the return and their vouchers, items, stock and links. The netted
+// every column of the bill, the return and their vouchers (the return's journals among them), items,
+// stock and links. The netted
 // pair keeps one voucher of the bill less its return and an item of as much, nothing posted for the
 // return; the parts of the merged bill are those the source's read, so the form that made it holds
 // it; the recalculation of the merged year writes nothing of it.
@@ -57,13 +58,28 @@ MergePairsYear mergePairsYear(TestDb& t)
 }
 
 // The pair of the form on credit: the bill of two lines of 21 @ 10.00 at the footer rates (discount,
-// tax), its return of two lines of 1 @ 10.00, taken off the bill's gross by the form that nets it.
-qint64 mergePairsSave(const MergePairsYear& y, Sales::TwoInOne form, const QList<double>& rates)
+// tax), its return of two lines of 1 @ 10.00 at its own, taken off the bill's gross by the form that
+// nets it.
+qint64 mergePairsSave(const MergePairsYear& y, Sales::TwoInOne form, const QList<double>& rates,
+                      const QList<double>& returnRates = {})
 {
     const Entry::Profile pair = Sales::twoInOneProfile(form);
     const auto round = [&y](double a) { return MdlMisc::RoundAmount(y.sys, 1, a, -1); };
     Entry::ProfileDocument carried = ProfileDocuments::document(*pair.attached, "R", 1, QDate(2024, 5, 10),
                                                                 kParty, {2, 1, kProduct, kOtherProduct});
+    if (!returnRates.isEmpty()) {
+        for (int i = 0; i < returnRates.size() && i < pair.attached->footer.size(); ++i)
+            carried.footer.rates[i] = returnRates[i];
+        QList<Documents::ItemLine> lines(2);
+        for (Documents::ItemLine& l : lines) {
+            l.qty = 1;
+            l.rate = 10;
+            l.amount = l.subTot = l.totAmount = 10;
+        }
+        carried.footer.typed = -1;
+        Entry::calcFooter(*pair.attached, lines, carried.footer, round);
+        carried.taxKind = pair.attached->taxKinds.isEmpty() ? 0 : pair.attached->taxKinds.first().value;
+    }
     Entry::ProfileDocument bill = ProfileDocuments::document(pair, "T", 1, QDate(2024, 5, 10), kParty,
                                                              {2, 21, kProduct, kOtherProduct});
     for (int i = 0; i < rates.size() && i < pair.footer.size(); ++i)
@@ -143,28 +159,41 @@ void TstMergePairs::cleanup()
     g().cnYear = QSqlDatabase();
 }
 
-// Each row: the form, the bill's footer rates, the bill's and the return's vouchers ("" none), the
-// party's ledger balance and bill-wise balance, and the parts the bill reads.
+// Each row: the form, the bill's and the return's footer rates (discount, tax), the vouchers of the
+// pair (kind and amount; the full form moves the return's tax off its sales account by a journal,
+// kind 69), the party's ledger balance and what it owes bill-wise.
 void TstMergePairs::pairMergedAsSaved_data()
 {
     QTest::addColumn<int>("form");
     QTest::addColumn<QList<double>>("rates");
+    QTest::addColumn<QList<double>>("returnRates");
     QTest::addColumn<QString>("vouchers");
     QTest::addColumn<QString>("owed");
-    QTest::newRow("netted") << int(Sales::TwoInOne::Netted) << QList<double>{} << "7|400"
+    QTest::newRow("netted") << int(Sales::TwoInOne::Netted) << QList<double>{} << QList<double>{} << "7|400"
                             << "400|400";
     // 4 % on what the return leaves of the gross: 16.00 (on the whole gross, 16.80 and the net rounded
     // to the rupee).
-    QTest::newRow("netted, 4 % tax") << int(Sales::TwoInOne::Netted) << QList<double>{0, 4} << "7|416"
+    QTest::newRow("netted, 4 % tax") << int(Sales::TwoInOne::Netted) << QList<double>{0, 4} << QList<double>{}
+                                     << "7|416"
                                      << "416|416";
     // The return posts its own 20.00, never settled bill-wise: 20.00 stays open once the bill is paid.
-    QTest::newRow("full") << int(Sales::TwoInOne::Full) << QList<double>{} << "7|420;11|20"
+    // The bill's net rounded to the rupee: 399.20 less 0.20.
+    QTest::newRow("netted, the return taxed 4 %")
+        << int(Sales::TwoInOne::Netted) << QList<double>{} << QList<double>{0, 4} << "7|399"
+        << "399|399";
+    QTest::newRow("full") << int(Sales::TwoInOne::Full) << QList<double>{} << QList<double>{} << "7|420;11|20"
                           << "400|420";
-    QTest::newRow("full, 4 % tax") << int(Sales::TwoInOne::Full) << QList<double>{0, 4} << "7|437;11|20"
+    QTest::newRow("full, 4 % tax") << int(Sales::TwoInOne::Full) << QList<double>{0, 4} << QList<double>{}
+                                   << "7|437;11|20"
                                    << "417|437";
-    QTest::newRow("short") << int(Sales::TwoInOne::Reduced) << QList<double>{} << "7|420;11|20"
+    QTest::newRow("full, the return taxed 4 %")
+        << int(Sales::TwoInOne::Full) << QList<double>{} << QList<double>{0, 4} << "7|420;11|20.8;69|0.8"
+        << "399.2|420";
+    QTest::newRow("short") << int(Sales::TwoInOne::Reduced) << QList<double>{} << QList<double>{}
+                           << "7|420;11|20"
                            << "400|420";
-    QTest::newRow("short, 4 % tax") << int(Sales::TwoInOne::Reduced) << QList<double>{0, 4} << "7|437;11|20"
+    QTest::newRow("short, 4 % tax") << int(Sales::TwoInOne::Reduced) << QList<double>{0, 4} << QList<double>{}
+                                    << "7|437;11|20"
                                     << "417|437";
 }
 
@@ -172,11 +201,12 @@ void TstMergePairs::pairMergedAsSaved()
 {
     QFETCH(int, form);
     QFETCH(QList<double>, rates);
+    QFETCH(QList<double>, returnRates);
     QFETCH(QString, vouchers);
     QFETCH(QString, owed);
     TestDb source;
     const MergePairsYear s = mergePairsYear(source);
-    const qint64 bill = mergePairsSave(s, Sales::TwoInOne(form), rates);
+    const qint64 bill = mergePairsSave(s, Sales::TwoInOne(form), rates, returnRates);
     QVERIFY(bill > 0);
     const char* const vouchersSql = "SELECT DocId, DocAmt FROM File1 ORDER BY File1Id";
     QCOMPARE(TestData::rowsText(s.files.year, vouchersSql), vouchers);
