@@ -5,12 +5,17 @@
 // stock and links. The netted
 // pair keeps one voucher of the bill less its return and an item of as much, nothing posted for the
 // return; the parts of the merged bill are those the source's read, so the form that made it holds
-// it; the recalculation of the merged year writes nothing of it.
+// it (its Edit and Save, keys typed, write back every column as merged); the recalculation of the
+// merged year writes nothing of it.
 #include "BillParts.h"
+#include "Dialogs.h"
+#include "FrmBilAdjDoc.h"
 #include "Globals.h"
 #include "LibRG.h"
 #include "MergeTransactions.h"
 #include "MergeYear.h"
+#include "MsgRecorder.h"
+#include "OpenYear.h"
 #include "ProfileDocuments.h"
 #include "ProgramForms.h"
 #include "RecalcRun.h"
@@ -24,6 +29,8 @@
 #include "TestMain.h"
 #include "TrialBuild.h"
 #include "TwoInOneProfiles.h"
+#include "TypedKeys.h"
+#include "VariantWindow.h"
 #include "db/Query.h"
 
 #include <QTest>
@@ -37,6 +44,7 @@ private Q_SLOTS:
     void pairMergedAsSaved_data();
     void pairMergedAsSaved();
     void nettedReturnComesWithItsBill();
+    void nettedPairEditedInItsForm();
 };
 
 namespace {
@@ -278,6 +286,56 @@ void TstMergePairs::nettedReturnComesWithItsBill()
     QCOMPARE(next.notMerged,
              QStringList({"Sales Return: 1 not merged, its number already in this year: R/1."}));
     QCOMPARE(db::scalar(o.files.year, "SELECT count(*) FROM SP").toInt(), 2);
+}
+
+// The netted pair merged into the year the program has open, opened in the form that nets the
+// return: shown as the pair it is, Edit takes it (its parts all held) and Save with nothing changed
+// writes back every column as merged.
+void TstMergePairs::nettedPairEditedInItsForm()
+{
+    TestDb source;
+    const MergePairsYear s = mergePairsYear(source);
+    QVERIFY(mergePairsSave(s, Sales::TwoInOne::Netted, {}) > 0);
+    TestDb open;
+    openYear(open, {.newRes1 = QStringLiteral(""), .newRes2 = QStringLiteral("")});
+    TestData::Masters(g().cnMaster).row("UnitMst", "UnitId", 1, {{"UnitName", "Kg"}});
+    MergeYear::Place p;
+    p.masters = {s.files.master, g().cnMaster, 1, 1, 2};
+    p.sourceYear = s.files.year;
+    p.sourceSettings = s.files.settings;
+    p.sourceYearId = 2;
+    p.cn = {g().cnYear, g().cnMaster, g().cnSet};
+    p.catalogue = open.make(QStringLiteral("VMDATSet1.mdb"), db::FileKind::Catalogue);
+    p.ctx = SaveContext::yearTwo();
+    QVERIFY(!MergeTransactions::run(p, MergeTransactions::allKinds()).failed);
+    const qint64 bill = db::scalar(g().cnYear, "SELECT SPId FROM SP WHERE DocId = 7").toLongLong();
+    const QString merged = StoredBillRows::withCarried(bill);
+    QVERIFY(merged.contains(QStringLiteral("DocAmt=400.0")));
+
+    MsgRecorder answers;
+    Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.accept(); });
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    Entry::VariantWindow w(Sales::twoInOneProfile(Sales::TwoInOne::Netted), bill);
+    w.resize(1366, 700);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const auto settle = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+    };
+    TypedKeys::press(Qt::Key_E, Qt::AltModifier);
+    settle();
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
+    TypedKeys::press(Qt::Key_S, Qt::AltModifier);
+    settle();
+    QCOMPARE(answers.count() > 0 ? answers.last().text : QString(), QString());
+    QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
+    QVERIFY2(StoredBillRows::changed(merged, StoredBillRows::withCarried(bill)).isEmpty(),
+             qPrintable(StoredBillRows::changed(merged, StoredBillRows::withCarried(bill))));
+    Dialogs::reset();
 }
 
 ZENTAVO_TEST_MAIN(TstMergePairs)
