@@ -339,8 +339,19 @@ void TstMergeDocuments::challanMergedAfterItsBill()
             .document(
                 TestData::Doc(7, "A", 9).date("2026-05-20").party(40).line(TestData::Line(5, 1).rate(5)));
     mergeDocumentsChallanAndBill(f);
+    const QSqlDatabase& open = f.p.cn.cnYear;
+    const auto stock = [&f, &open] {
+        QStringList out;
+        for (const qint64 product : {5, 6})
+            out << QString::number(
+                LibRG::GetProductStock(f.p.ctx.yearFrom, f.p.ctx.yearTo, product, open, "CL", 1, 2));
+        return out.join(u'|');
+    };
     if (nextRun) {
         QVERIFY(!MergeTransactions::run(f.p, {MergeTransactions::Kind::Sale}).failed);
+        // Until its challan comes, the bill moves what it moved in the source: the typed line alone
+        // (nothing where the open year's own A/9 kept it out).
+        QCOMPARE(stock(), ownBill ? QStringLiteral("0|0") : QStringLiteral("0|-2"));
         // The next press of Ok starts afresh.
         MergeYear::Place next = f.p;
         next.merged.clear();
@@ -350,7 +361,6 @@ void TstMergeDocuments::challanMergedAfterItsBill()
         MergeDocuments::stockDocuments(f.p, "Delivery Challan",
                                        MergeYear::kindsOfClass(f.p.catalogue, "DLCH"));
     }
-    const QSqlDatabase& open = f.p.cn.cnYear;
     const qint64 challan = db::scalar(open, "SELECT SPId FROM SP WHERE DocId = 10").toLongLong();
     const qint64 bill = db::scalar(open, "SELECT SPId FROM SP WHERE DocId = 7").toLongLong();
     if (ownBill) {
@@ -365,13 +375,6 @@ void TstMergeDocuments::challanMergedAfterItsBill()
              QStringLiteral("%1;0").arg(challan));
     QCOMPARE(TestData::rowsText(open, "SELECT LinkId FROM SP WHERE SPId = ?", {challan}),
              QString::number(bill));
-    const auto stock = [&f, &open] {
-        QStringList out;
-        for (const qint64 product : {5, 6})
-            out << QString::number(
-                LibRG::GetProductStock(f.p.ctx.yearFrom, f.p.ctx.yearTo, product, open, "CL", 1, 2));
-        return out.join(u'|');
-    };
     QCOMPARE(stock(), QStringLiteral("-3|-2"));
     Reprocess::Choice standard;
     standard.ticked[int(Reprocess::Option::SalesStd)] = true;
