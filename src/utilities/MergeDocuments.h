@@ -12,11 +12,15 @@
 //
 // A merged bill is posted as the entry engine posts a saved one: its stock journal (not when the
 // source kept it out of stock), its accounts voucher split by the posting definition in force
-// (the party against its sales or purchase account and the charges' own accounts) and their
-// links; the party's amount stays on account bill-wise (not a two-in-one pair's return's, which
-// is never settled bill-wise). Challans and notes move stock only; a
+// (the party against its sales or purchase account, the charges' own accounts and the rounding's;
+// charges the source posted with the sales, though its own definition gave them accounts, stay
+// with the sales) and their links; the party's amount stays on account bill-wise (not a two-in-one
+// pair's return's, which is never settled bill-wise). A two-in-one pair whose return its bill's
+// voucher nets is merged as that pair, the return with its bill: one voucher and item of the bill
+// less its return, nothing posted for the return. Challans and notes move stock only; a
 // quotation takes its terms along. The bill's challan and linked document point to their merged
-// counterparts (0 when not merged). Every kind brings the rows beside its lines along in the same
+// counterparts (0 when not merged), and whichever run merges a document later points to it the
+// merged documents and lines that name it. Every kind brings the rows beside its lines along in the same
 // transaction: quantity break-ups, extra field values, batch and excise register movements
 // (MergeLineRows).
 #pragma once

@@ -27,6 +27,9 @@ struct StepResult
     int added = 0;
     bool failed = false;
     QStringList notes; // rows the step passed over and why, logged after its line
+    // Of the documents or vouchers the step found, those it did not merge: a line for each reason,
+    // naming their numbers, for the log (after the notes) and the run's closing message.
+    QStringList notMerged;
 };
 
 // The line of a step that failed, rolled back whole: its tag and the error.

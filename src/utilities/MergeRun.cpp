@@ -93,11 +93,21 @@ Outcome run(const MergeMatch::Files& f, const Choice& choice, WorkProgress* prog
     if (year && !out.failed) {
         const MergeTransactions::Outcome t = MergeTransactions::run(*year, choice.kinds, progress);
         out.lines << t.lines;
+        out.notMerged << t.notMerged;
         out.failed = t.failed;
     }
     if (progress)
         progress->finish();
     return out;
+}
+
+QString closingMessage(const Outcome& out, const QString& logPath)
+{
+    QString text = QStringLiteral("Merging Completed.");
+    if (!out.notMerged.isEmpty())
+        text += QStringLiteral("\n\nNot everything found in the source was merged:\n") +
+                out.notMerged.join(QLatin1Char('\n')) + QStringLiteral("\n\nSee the log %1.").arg(logPath);
+    return text;
 }
 
 QString logPath()

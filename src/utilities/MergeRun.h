@@ -48,7 +48,12 @@ struct Outcome
 {
     QStringList lines; // the log lines of the steps that ran
     bool failed = false;
+    QStringList notMerged; // of the documents and vouchers found, those not merged, a line a reason
 };
+
+// The message a run that did not fail closes with: "Merging Completed." alone when every document
+// and voucher found was merged, else followed by what was not, and where the log is.
+QString closingMessage(const Outcome& out, const QString& logPath);
 
 // The ticked steps: the master steps (accounts' groups, accounts, terms, units, product fields,
 // products) followed by an empty line, then the rates, then (with the source year) the

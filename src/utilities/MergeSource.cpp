@@ -33,6 +33,11 @@ QString mastersFilePath(const QString& folder, int companyId)
     return AppPaths::join(folder, db::companyFileName(db::FileKind::Masters, companyId));
 }
 
+QString settingsFilePath(const QString& folder, int companyId)
+{
+    return AppPaths::join(folder, db::companyFileName(db::FileKind::Settings, companyId));
+}
+
 QString folderProblem(const QString& folder)
 {
     if (!folder.isEmpty() && QFileInfo(systemFilePath(folder)).isFile())

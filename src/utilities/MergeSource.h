@@ -28,6 +28,7 @@ QString folderProblem(const QString& folder);
 
 QString systemFilePath(const QString& folder);
 QString mastersFilePath(const QString& folder, int companyId);
+QString settingsFilePath(const QString& folder, int companyId);
 
 // The folder's companies by name, each with its years.
 QList<Company> companies(const QSqlDatabase& sys);

@@ -112,7 +112,8 @@ Outcome run(const MergeYear::Place& p, const QList<Kind>& ticked, WorkProgress* 
                 progress->step(0, 0);
             }
             if (const std::optional<MergeMasters::StepResult> r = mergeTransactionsOne(place, k)) {
-                out.lines << r->logLine << r->notes;
+                out.lines << r->logLine << r->notes << r->notMerged;
+                out.notMerged << r->notMerged;
                 out.failed = r->failed;
             }
         }

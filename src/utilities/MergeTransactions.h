@@ -45,6 +45,7 @@ struct Outcome
 {
     QStringList lines;
     bool failed = false;
+    QStringList notMerged; // the kinds' lines of what they found and did not merge
 };
 
 // The ticked kinds; the progress is told each kind's title.

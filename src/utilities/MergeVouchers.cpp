@@ -127,8 +127,10 @@ bool mergeVouchersOne(const MergeYear::Place& p, const QSqlRecord& src, Kind kin
             p.cn.cnYear,
             QStringLiteral("SELECT 1 FROM File1 WHERE NewId = ? AND OldId = ? AND DocId = ? AND DocNo = ? "
                            "AND upper(trim(coalesce(DocPref, ''))) = ?"),
-            {p.ctx.companyId, p.ctx.yearId, docId, docNo, prefix.trimmed().toUpper()}))
+            {p.ctx.companyId, p.ctx.yearId, docId, docNo, prefix.trimmed().toUpper()})) {
+        p.passed.present << MergeYear::numberName(prefix, docNo);
         return false;
+    }
     const bool cash = kind != Kind::Vouchers;
     const QDate date =
         QDate::fromString(src.value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate);
@@ -184,6 +186,7 @@ bool mergeVouchersOne(const MergeYear::Place& p, const QSqlRecord& src, Kind kin
     if (!map.missing.isEmpty()) {
         notes << MergeYear::rowName(docId.toInt(), prefix, docNo, date) +
                      QStringLiteral(" not merged: the source has no %1").arg(map.missing);
+        p.passed.lacking << MergeYear::numberName(prefix, docNo);
         return false;
     }
 

@@ -3,6 +3,7 @@
 #include "AccountsPosting.h"
 #include "AppPaths.h"
 #include "CompanySettings.h"
+#include "MergeSource.h"
 #include "WorkProgress.h"
 #include "db/DataFiles.h"
 #include "db/Query.h"
@@ -37,6 +38,9 @@ bool openSourceYear(Place& p, const QSqlDatabase& sourceSys, const QString& fold
         CompanySettings::load(sourceSys, p.masters.sourceCompanyId).numeric(CompanySettings::TaxPickUp);
     p.sourceYear =
         db::openDataFile(AppPaths::join(folder, q.value(2).toString().trimmed()), db::FileKind::Year);
+    const QString settings = MergeSource::settingsFilePath(folder, p.masters.sourceCompanyId);
+    if (QFileInfo::exists(settings))
+        p.sourceSettings = db::openDataFile(settings, db::FileKind::Settings);
     return true;
 }
 
@@ -108,6 +112,7 @@ MergeMasters::StepResult runStep(const Place& p, const QString& title, const QSt
 {
     MergeMasters::StepResult r;
     p.translated.clear();
+    p.passed = {};
     try {
         // Masters are found or added through their own file; both files commit or neither does
         // (the masters first: a master added without the documents that needed it is harmless).
@@ -117,11 +122,39 @@ MergeMasters::StepResult runStep(const Place& p, const QString& title, const QSt
         masters.commit();
         year.commit();
         r.logLine = QStringLiteral("%1 Merged : %2").arg(title).arg(r.added);
+        r.notMerged = passedOverLines(tag, p.passed);
     } catch (const std::exception& e) {
         p.translated.clear();
         r = MergeMasters::failed(tag, e);
     }
     return r;
+}
+
+QStringList passedOverLines(const QString& kind, const PassedOver& passed)
+{
+    constexpr int named = 10;
+    QStringList out;
+    const auto line = [&](const QStringList& numbers, const char* one, const char* many) {
+        if (numbers.isEmpty())
+            return;
+        QString list = numbers.mid(0, named).join(QStringLiteral(", "));
+        if (numbers.size() > named)
+            list += QStringLiteral(" and %1 more").arg(numbers.size() - named);
+        out << QStringLiteral("%1: %2 not merged, %3: %4.")
+                   .arg(kind)
+                   .arg(numbers.size())
+                   .arg(QLatin1String(numbers.size() == 1 ? one : many), list);
+    };
+    line(passed.present, "its number already in this year", "their numbers already in this year");
+    line(passed.lacking, "it names a master the source company lacks",
+         "they name masters the source company lacks");
+    return out;
+}
+
+QString numberName(const QString& prefix, qint64 docNo)
+{
+    const QString p = prefix.trimmed();
+    return p.isEmpty() ? QString::number(docNo) : p + QLatin1Char('/') + QString::number(docNo);
 }
 
 QString rowName(int docId, const QString& prefix, qint64 docNo, const QDate& date)

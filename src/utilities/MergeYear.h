@@ -23,6 +23,21 @@ class WorkProgress;
 
 namespace MergeYear {
 
+// The source documents or vouchers of the running step found but not merged, by why: their
+// numbers as the log names them ("A/12", "7").
+struct PassedOver
+{
+    QStringList present; // their kind, prefix and number already in the open year
+    QStringList lacking; // naming a master the source itself lacks
+};
+
+// "Sales Invoice: 3 not merged, their numbers already in this year: 1, 2, 3.", a line for each
+// reason that has any, the first ten numbers named and the rest counted.
+QStringList passedOverLines(const QString& kind, const PassedOver& passed);
+
+// A document's or voucher's number as the lines above name it: "A/12", or "12" without a prefix.
+QString numberName(const QString& prefix, qint64 docNo);
+
 // What the opening balances and opening stock do with an account or product the open year
 // already holds.
 enum class Opening { Add, Replace, Skip };
@@ -36,6 +51,10 @@ struct Place
     // The source company's tax pick-up (its option string's position 25): how a source document
     // whose reading its own figures leave open reads, as its year's next opening would read it.
     int sourceTaxPickUp = 0;
+    // The source company's settings file (its posting definitions), only read: how the source's
+    // vouchers posted the bills' charges is read against it. Not open: the charges are posted as
+    // the open company's definition gives them.
+    QSqlDatabase sourceSettings;
     Entry::Connections cn;  // the open year's file, its masters and settings (posting definitions)
     QSqlDatabase catalogue; // document kinds (DocIdDef)
     Entry::Context ctx;     // the open company and year, location, status, link file name, today
@@ -43,17 +62,22 @@ struct Place
     bool importQuotations = false; // every quotation of the source year, dated the open year's first day
     // The documents this run added (their new keys), so that a link is pointed back only to them.
     mutable QSet<qint64> merged;
+    // Of them, the returns merged with their bill as the two-in-one pair they were saved in, whose
+    // own kind's step then counts them as merged.
+    mutable QSet<qint64> mergedWithBill;
     // The masters the running step translated (by kind and source key): each is looked up once a
     // step, not once a line. A step starts with none, so nothing a failed step rolled back is
     // remembered.
     mutable QHash<QPair<int, qint64>, qint64> translated;
+    // What the running step found and did not merge; a step starts with none.
+    mutable PassedOver passed;
     // Told the rows of the running kind as they are merged; none when null.
     WorkProgress* progress = nullptr;
 };
 
 // The source year's row in the source folder's system file: its dates, its company's tax pick-up
-// and its file opened (schema brought up to date, nothing else written). False when the company
-// has no such year.
+// and its file opened (schema brought up to date, nothing else written), with its company's
+// settings file where the folder holds one. False when the company has no such year.
 bool openSourceYear(Place& p, const QSqlDatabase& sourceSys, const QString& folder);
 
 // True when the source year's file is the open year's own: nothing of it may be merged into itself.
@@ -77,7 +101,8 @@ int eachRow(const Place& p, const QList<QSqlRecord>& rows, const std::function<b
 
 // "Sales Invoice Merged : n" after the body has run in one transaction on the open year's file
 // and one on its masters file; on a failure both are rolled back and the line names the tag and
-// the error. The body returns the rows it added and may note rows it passed over.
+// the error. The body returns the rows it added and may note rows it passed over; what it found
+// and did not merge (Place::passed) follows in lines of the tag's kind.
 MergeMasters::StepResult runStep(const Place& p, const QString& title, const QString& tag,
                                  const std::function<int(QStringList& notes)>& body);
 

@@ -222,6 +222,6 @@ void frmMerge::runMerge()
                       QStringLiteral("Information message"));
         return;
     }
-    Msg::info(QStringLiteral("Merging Completed."));
+    Msg::info(MergeRun::closingMessage(out, path));
     close();
 }

@@ -78,6 +78,8 @@ void MergeFixture::sourceSale(const QString& prefix, const QString& upStk)
     const qint64 spId = y.lastId();
     y.posting(TestData::Posting(7, prefix, 1, "2026-05-02").account(31, 4, "1", 94.5).line(2, 6, "2", 94.5));
     const qint64 file1Id = y.lastId();
+    // Its header names its voucher, as the source's older saves wrote it.
+    db::exec(p.sourceYear, "UPDATE SP SET File1Id = ? WHERE SPId = ?", {file1Id, spId});
     y.row(QStringLiteral("MdlsDefM"), QStringLiteral("MdlDefMId"), 0,
           {{"MdlId", 2}, {"MdlFrTrnId", spId}, {"EngnId", 1}, {"EngnFrTrnId", file1Id}});
     if (upStk == QLatin1String("1")) {

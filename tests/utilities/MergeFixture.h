@@ -20,6 +20,7 @@ struct MergeFixture
     QString folder;
 
     // The source's sale 7 A/1 of 2 May 2026 to Ravi Traders: Rice 10 x 5.00 and Wheat 2 x 25.00,
-    // discount 10, tax 4.50 (VAT), posted 94.50 as the source's entry posted it, with its stock.
+    // discount 10, tax 4.50 (VAT), posted 94.50 as the source's entry posted it, with its stock; its
+    // header names its voucher.
     void sourceSale(const QString& prefix = QStringLiteral("A"), const QString& upStk = QStringLiteral("1"));
 };

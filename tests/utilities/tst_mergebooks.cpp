@@ -153,7 +153,15 @@ void TstMergeBooks::booksAddUp()
     none.replace(16, "Sales Invoice Merged : 0");
     none.replace(18, "Purchase Voucher Merged : 0");
     none.replace(27, "Receipt Voucher Merged : 0");
+    // Each document and voucher the second run found is named as not merged, under its kind.
+    const QStringList notMerged{"Sales Invoice: 1 not merged, its number already in this year: A/1.",
+                                "Purchase Voucher: 1 not merged, its number already in this year: P/1.",
+                                "Receipt Voucher: 1 not merged, its number already in this year: R/1."};
+    none.insert(28, notMerged[2]);
+    none.insert(19, notMerged[1]);
+    none.insert(17, notMerged[0]);
     QCOMPARE(again.lines, none);
+    QCOMPARE(again.notMerged, notMerged);
     QCOMPARE(mergeBooksTrial(f.p.cn.cnYear, 1, 2),
              QStringLiteral("2:-99.5 3:80 31:1294.5 40:5 41:-80 42:50"));
     QCOMPARE(mergeBooksStock(f, f.p.cn.cnYear, 5, 1, 2), 26.0);

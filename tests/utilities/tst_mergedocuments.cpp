@@ -12,7 +12,9 @@
 #include "MergeDocuments.h"
 #include "MergeFixture.h"
 #include "MergeKeys.h"
+#include "MergeTransactions.h"
 #include "RecalcSetup.h"
+#include "Reprocess.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -35,8 +37,12 @@ private Q_SLOTS:
     void stockFlag();
     void challanAndBillLinked();
     void typedBesideChallanMovesStock();
+    void challanMergedAfterItsBill_data();
+    void challanMergedAfterItsBill();
     void keyTableNamesEveryKeyColumn_data();
     void keyTableNamesEveryKeyColumn();
+    void headerKeysMapped_data();
+    void headerKeysMapped();
     void taxReadingSettled_data();
     void taxReadingSettled();
     void missingMasterLogged();
@@ -51,6 +57,27 @@ MergeMasters::StepResult mergeDocumentsSales(const MergeFixture& f)
 {
     return MergeDocuments::documents(f.p, "Sales Invoice", MergeYear::kindsOfClass(f.p.catalogue, "SALE"),
                                      MergeDocuments::Class::Sale);
+}
+
+// The source's challan D/4 of 3 Rice and its bill A/9 holding the challan's line (linked to it) and
+// 2 Wheat typed beside it, saved with the stock switch ticked as the bill forms leave it.
+void mergeDocumentsChallanAndBill(const MergeFixture& f)
+{
+    TestData::Year y(f.p.sourceYear, 9, 5);
+    y.document(TestData::Doc(10, "D", 4)
+                   .id(20)
+                   .date("2026-05-01")
+                   .party(31)
+                   .set("LinkId", 21)
+                   .line(TestData::Line(10, 3).rate(5).unit(1)));
+    y.document(TestData::Doc(7, "A", 9)
+                   .id(21)
+                   .date("2026-05-03")
+                   .party(31)
+                   .set("DCGRN", 20)
+                   .set("UpStk", "2")
+                   .line(TestData::Line(10, 3).rate(5).unit(1).set("LnkTrnId", 20))
+                   .line(TestData::Line(11, 2).rate(25).unit(1)));
 }
 
 } // namespace
@@ -268,21 +295,7 @@ void TstMergeDocuments::typedBesideChallanMovesStock()
 {
     TestDb t;
     MergeFixture f(t);
-    TestData::Year y(f.p.sourceYear, 9, 5);
-    y.document(TestData::Doc(10, "D", 4)
-                   .id(20)
-                   .date("2026-05-01")
-                   .party(31)
-                   .set("LinkId", 21)
-                   .line(TestData::Line(10, 3).rate(5).unit(1)));
-    y.document(TestData::Doc(7, "A", 9)
-                   .id(21)
-                   .date("2026-05-03")
-                   .party(31)
-                   .set("DCGRN", 20)
-                   .set("UpStk", "2")
-                   .line(TestData::Line(10, 3).rate(5).unit(1).set("LnkTrnId", 20))
-                   .line(TestData::Line(11, 2).rate(25).unit(1)));
+    mergeDocumentsChallanAndBill(f);
     MergeDocuments::stockDocuments(f.p, "Delivery Challan", MergeYear::kindsOfClass(f.p.catalogue, "DLCH"));
     mergeDocumentsSales(f);
     QCOMPARE(TestData::rowsText(f.p.cn.cnYear,
@@ -299,26 +312,117 @@ void TstMergeDocuments::typedBesideChallanMovesStock()
     QCOMPARE(Entry::savedLineChallans(f.p.cn.cnYear, bill), QList<qint64>({challan, 0}));
 }
 
-// Every column of a document's header and lines that names another row (a key: its name ends in
-// "Id") is in the merge's table of key columns, and every column the table names is in the year's
-// schema: a column added to either table is a column the merge is told how to map.
+// The bill of typedBesideChallanMovesStock merged before its challan: in a run without Delivery
+// Challan ticked and the challan in the next, or by the challan's step after the bill's. Whichever
+// merges the challan points the bill's challan line to it, as it points the bill's header, so that
+// Reprocess of the standard sales invoices moves the typed line's goods (2 of Wheat) and not the
+// challan's (the challan's own 3 of Rice). A bill of the open year's own that only shares the
+// number is no copy: nothing points to or from it. Each row: whether the challan is merged by a run
+// of its own, whether the open year holds a bill A/9 of its own.
+void TstMergeDocuments::challanMergedAfterItsBill_data()
+{
+    QTest::addColumn<bool>("nextRun");
+    QTest::addColumn<bool>("ownBill");
+    QTest::newRow("Delivery Challan ticked in the next run") << true << false;
+    QTest::newRow("the challan's step after the bill's") << false << false;
+    QTest::newRow("the open year's own A/9") << true << true;
+}
+
+void TstMergeDocuments::challanMergedAfterItsBill()
+{
+    QFETCH(bool, nextRun);
+    QFETCH(bool, ownBill);
+    TestDb t;
+    MergeFixture f(t);
+    if (ownBill)
+        TestData::Year(f.p.cn.cnYear)
+            .document(
+                TestData::Doc(7, "A", 9).date("2026-05-20").party(40).line(TestData::Line(5, 1).rate(5)));
+    mergeDocumentsChallanAndBill(f);
+    const QSqlDatabase& open = f.p.cn.cnYear;
+    const auto stock = [&f, &open] {
+        QStringList out;
+        for (const qint64 product : {5, 6})
+            out << QString::number(
+                LibRG::GetProductStock(f.p.ctx.yearFrom, f.p.ctx.yearTo, product, open, "CL", 1, 2));
+        return out.join(u'|');
+    };
+    if (nextRun) {
+        QVERIFY(!MergeTransactions::run(f.p, {MergeTransactions::Kind::Sale}).failed);
+        // Until its challan comes, the bill moves what it moved in the source: the typed line alone
+        // (nothing where the open year's own A/9 kept it out).
+        QCOMPARE(stock(), ownBill ? QStringLiteral("0|0") : QStringLiteral("0|-2"));
+        // The next press of Ok starts afresh.
+        MergeYear::Place next = f.p;
+        next.merged.clear();
+        QVERIFY(!MergeTransactions::run(next, {MergeTransactions::Kind::DeliveryChallan}).failed);
+    } else {
+        mergeDocumentsSales(f);
+        MergeDocuments::stockDocuments(f.p, "Delivery Challan",
+                                       MergeYear::kindsOfClass(f.p.catalogue, "DLCH"));
+    }
+    const qint64 challan = db::scalar(open, "SELECT SPId FROM SP WHERE DocId = 10").toLongLong();
+    const qint64 bill = db::scalar(open, "SELECT SPId FROM SP WHERE DocId = 7").toLongLong();
+    if (ownBill) {
+        QCOMPARE(TestData::rowsText(open, "SELECT SPId, DCGRN, LinkId FROM SP ORDER BY SPId"),
+                 QStringLiteral("1|0|0;2|0|0"));
+        QCOMPARE(TestData::rowsText(open, "SELECT LnkTrnId FROM SPDet WHERE SpId = 1"), QStringLiteral("0"));
+        return;
+    }
+    QCOMPARE(TestData::rowsText(open, "SELECT DCGRN FROM SP WHERE SPId = ?", {bill}),
+             QString::number(challan));
+    QCOMPARE(TestData::rowsText(open, "SELECT LnkTrnId FROM SPDet WHERE SpId = ? ORDER BY SrNo", {bill}),
+             QStringLiteral("%1;0").arg(challan));
+    QCOMPARE(TestData::rowsText(open, "SELECT LinkId FROM SP WHERE SPId = ?", {challan}),
+             QString::number(bill));
+    QCOMPARE(stock(), QStringLiteral("-3|-2"));
+    Reprocess::Choice standard;
+    standard.ticked[int(Reprocess::Option::SalesStd)] = true;
+    standard.from = f.p.ctx.yearFrom;
+    standard.to = f.p.ctx.yearTo;
+    const Recalc::Place place{f.p.cn, f.sourceSys, f.p.ctx};
+    Reprocess::reset(place, standard);
+    QCOMPARE(Reprocess::process(place, standard).failed, QStringList());
+    QCOMPARE(stock(), QStringLiteral("-3|-2"));
+}
+
+// Every column of a table the merge writes that names another row (a key: its name ends in "Id") is
+// in the merge's table of key columns, mapped or declared as carried, and every column the table
+// names is in the year's schema: a column added to any of them is a column the merge is told how
+// to write. Each row: a table the merge writes.
 void TstMergeDocuments::keyTableNamesEveryKeyColumn_data()
 {
     QTest::addColumn<QString>("table");
     QTest::newRow("headers") << "SP";
     QTest::newRow("lines") << "SPDet";
+    QTest::newRow("quotation terms") << "SPTerm";
+    QTest::newRow("quantity break-ups") << "SPDetQty";
+    QTest::newRow("extra field values") << "SPFldDet";
+    QTest::newRow("register entries") << "PrdEnt";
+    QTest::newRow("register movements") << "PrdEntDet";
+    QTest::newRow("stock journals") << "SF1";
+    QTest::newRow("stock lines") << "SF2";
+    QTest::newRow("vouchers") << "File1";
+    QTest::newRow("voucher lines") << "File2";
+    QTest::newRow("voucher sub-lines") << "File3";
+    QTest::newRow("counted notes") << "File4";
+    QTest::newRow("posting links") << "MdlsDefM";
+    QTest::newRow("bill-wise items") << "AgA1";
+    QTest::newRow("opening balances") << "OpBal";
+    QTest::newRow("opening stock") << "OpStk";
 }
 
 void TstMergeDocuments::keyTableNamesEveryKeyColumn()
 {
     QFETCH(QString, table);
+    QVERIFY(MergeKeys::tables().contains(table));
     TestDb t;
     const QSqlDatabase year = t.make("T1_2.sdb", db::FileKind::Year);
     QStringList columns, unnamed;
     QSqlQuery q = db::exec(year, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
     while (q.next())
         columns << q.value(0).toString();
-    QVERIFY(columns.size() > 10);
+    QVERIFY(columns.size() >= 4);
     for (const QString& c : std::as_const(columns))
         if (c.endsWith(QLatin1String("id"), Qt::CaseInsensitive) && !MergeKeys::find(table, c))
             unnamed << c;
@@ -330,6 +434,35 @@ void TstMergeDocuments::keyTableNamesEveryKeyColumn()
         if (k.names == MergeKeys::Names::AccountGroup)
             QVERIFY2(MergeKeys::find(table, QLatin1String(k.of)), k.of);
     }
+}
+
+// The fixture's sale naming Rent as its second account (the source's account 34 in its group 10) and
+// order 7 of the source: merged, the second account is the open company's Rent (45) and its group
+// the open company's group of it (12), and the bill names no order, orders not being merged. Each
+// row: the header's column and what the merged bill holds.
+void TstMergeDocuments::headerKeysMapped_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("merged");
+    QTest::newRow("second account") << "Act2Id"
+                                    << "45";
+    QTest::newRow("its group") << "Grp2Id"
+                               << "12";
+    QTest::newRow("the order it took") << "OrdLinkId"
+                                       << "0";
+}
+
+void TstMergeDocuments::headerKeysMapped()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, merged);
+    TestDb t;
+    MergeFixture f(t);
+    f.sourceSale();
+    db::exec(f.p.sourceYear, "UPDATE SP SET Act2Id = 34, Grp2Id = 10, OrdLinkId = 7");
+    TestData::Masters(f.p.masters.dest, 1).account(45, "Rent", 12);
+    QCOMPARE(mergeDocumentsSales(f).added, 1);
+    QCOMPARE(TestData::rowsText(f.p.cn.cnYear, QStringLiteral("SELECT %1 FROM SP").arg(column)), merged);
 }
 
 // A bill of the source whose record of its tax reading an upgrade left unsettled (NULL, or an empty

@@ -1,7 +1,8 @@
 // The merge window: Ok without a source refuses and leaves the last log alone; a folder without
 // its system file is refused; the picker takes a year only; a run writes the log and closes;
 // Transactions ticks Masters and every kind and clears the kinds only; a ticked kind is merged
-// into the open year; the year open is refused as the source.
+// into the open year; the year open is refused as the source; a run that finds documents it does not
+// merge says so, by kind, reason and number, in its closing message and its log.
 #include "Dialogs.h"
 #include "Globals.h"
 #include "MergeFixture.h"
@@ -38,10 +39,28 @@ private Q_SLOTS:
     void transactionsBox();
     void runMergesTheTickedKinds();
     void theOpenYearIsNoSource();
+    void notMergedNamed_data();
+    void notMergedNamed();
 
 private:
     QStringList m_shown;
 };
+
+namespace {
+
+// The fixture's open company and year as the program holds them open.
+void mergeWindowOpenYear(const MergeFixture& f)
+{
+    g().cnMaster = f.p.cn.cnMaster;
+    g().cnYear = f.p.cn.cnYear;
+    g().cnSet = f.p.cn.cnSet;
+    g().cnSet1 = f.p.catalogue;
+    g().intCompId = 1;
+    g().intYearId = 2;
+    g().strEngnDat = QStringLiteral("T1_2.sdb");
+}
+
+} // namespace
 
 void TstMergeWindow::init()
 {
@@ -207,13 +226,7 @@ void TstMergeWindow::runMergesTheTickedKinds()
     TestDb t;
     MergeFixture f(t);
     f.sourceSale();
-    g().cnMaster = f.p.cn.cnMaster;
-    g().cnYear = f.p.cn.cnYear;
-    g().cnSet = f.p.cn.cnSet;
-    g().cnSet1 = f.p.catalogue;
-    g().intCompId = 1;
-    g().intYearId = 2;
-    g().strEngnDat = QStringLiteral("T1_2.sdb");
+    mergeWindowOpenYear(f);
     QPointer<frmMerge> w = new frmMerge;
     w->show();
     w->chooseSource(f.folder, 9, 5);
@@ -248,6 +261,95 @@ void TstMergeWindow::theOpenYearIsNoSource()
                           "another company or year to merge."}));
     QCOMPARE(db::scalar(f.p.sourceYear, "SELECT count(*) FROM SP").toInt(), 1);
     g().cnMaster = g().cnYear = QSqlDatabase();
+}
+
+// A branch's year numbered by a counter of its own from 1, merged with Sales and Receipt Voucher
+// ticked into a year whose own counter made the same numbers: what it holds already is not merged,
+// and the closing message and the log say how many of each kind, why, and which (the first ten).
+// Each row: the source's invoices S/1.. and the open year's, whether the source's receipt R/1 is
+// numbered like one of the open year's and names a product the source lacks; the invoices merged
+// and the lines of what was not.
+void TstMergeWindow::notMergedNamed_data()
+{
+    QTest::addColumn<int>("sourceBills");
+    QTest::addColumn<int>("openBills");
+    QTest::addColumn<bool>("receiptAlike");
+    QTest::addColumn<bool>("lacking");
+    QTest::addColumn<int>("merged");
+    QTest::addColumn<QStringList>("notMerged");
+    QTest::newRow("every document merged") << 3 << 0 << false << false << 3 << QStringList();
+    QTest::newRow("one numbered alike")
+        << 3 << 1 << false << false << 2
+        << QStringList{"Sales Invoice: 1 not merged, its number already in this year: S/1."};
+    QTest::newRow("twelve numbered alike, a voucher too")
+        << 13 << 12 << true << false << 1
+        << QStringList{"Sales Invoice: 12 not merged, their numbers already in this year: S/1, S/2, S/3, "
+                       "S/4, S/5, S/6, S/7, S/8, S/9, S/10 and 2 more.",
+                       "Receipt Voucher: 1 not merged, its number already in this year: R/1."};
+    QTest::newRow("a product the source lacks")
+        << 2 << 1 << false << true << 0
+        << QStringList{"Sales Invoice: 1 not merged, its number already in this year: S/1.",
+                       "Sales Invoice: 1 not merged, it names a master the source company lacks: S/2."};
+}
+
+void TstMergeWindow::notMergedNamed()
+{
+    QFETCH(int, sourceBills);
+    QFETCH(int, openBills);
+    QFETCH(bool, receiptAlike);
+    QFETCH(bool, lacking);
+    QFETCH(int, merged);
+    QFETCH(QStringList, notMerged);
+    TestDb t;
+    MergeFixture f(t);
+    TestData::Year source(f.p.sourceYear, 9, 5);
+    for (int n = 1; n <= sourceBills; ++n)
+        source.document(TestData::Doc(7, "S", n)
+                            .date("2026-09-01")
+                            .party(31)
+                            .line(TestData::Line(lacking && n == 2 ? 99 : 10, n).rate(2)));
+    source.posting(TestData::Posting(67, "R", 1, "2026-07-01").account(33, 3, "1", 50).line(31, 4, "2", 50));
+    TestData::Year open(f.p.cn.cnYear);
+    for (int n = 1; n <= openBills; ++n)
+        open.document(
+            TestData::Doc(7, "S", n).date("2026-08-01").party(40).line(TestData::Line(5, 1).rate(3).unit(1)));
+    if (receiptAlike)
+        open.posting(TestData::Posting(67, "R", 1, "2026-06-01").account(40, 4, "2", 5).line(1, 1, "1", 5));
+    mergeWindowOpenYear(f);
+    QPointer<frmMerge> w = new frmMerge;
+    w->show();
+    w->chooseSource(f.folder, 9, 5);
+    w->findChild<QCheckBox*>(QStringLiteral("ChSale"))->setChecked(true);
+    w->findChild<QCheckBox*>(QStringLiteral("ChReceipt"))->setChecked(true);
+    w->CmdOk->click();
+    const QString closing =
+        notMerged.isEmpty() ? QStringLiteral("Merging Completed.")
+                            : QStringLiteral("Merging Completed.\n\nNot everything found in the source was "
+                                             "merged:\n") +
+                                  notMerged.join(u'\n') + QStringLiteral("\n\nSee the log ") +
+                                  MergeRun::logPath() + QLatin1Char('.');
+    QCOMPARE(m_shown, QStringList({"Information message: " + closing}));
+    QTRY_VERIFY(w.isNull());
+    QFile log(MergeRun::logPath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n")).mid(5);
+    // The invoices' line, their notes (a document passed over for a master the source lacks names
+    // it), then the vouchers'.
+    QStringList expected{QStringLiteral("Sales Invoice Merged : %1").arg(merged)};
+    if (lacking)
+        expected << "kind 7 S/2 of 01-09-2026 not merged: the source has no product 99";
+    for (const QString& l : std::as_const(notMerged))
+        if (l.startsWith(QLatin1String("Sales")))
+            expected << l;
+    expected << ""
+             << "Accounts" << QStringLiteral("Receipt Voucher Merged : %1").arg(receiptAlike ? 0 : 1);
+    for (const QString& l : std::as_const(notMerged))
+        if (l.startsWith(QLatin1String("Receipt")))
+            expected << l;
+    expected << "";
+    QCOMPARE(lines, expected);
+    QCOMPARE(db::scalar(f.p.cn.cnYear, "SELECT count(*) FROM SP").toInt(), openBills + merged);
+    g().cnMaster = g().cnYear = g().cnSet = g().cnSet1 = QSqlDatabase();
 }
 
 ZENTAVO_TEST_MAIN(TstMergeWindow)
