@@ -410,6 +410,20 @@ BillPlaces billPlaces(const QSqlDatabase& cnSet, const QSqlDatabase& cnSet1, con
     return p;
 }
 
+QString billPlace(BillFigures::Form form, const BillPlaces& places)
+{
+    QString name = QString(kBillPartsWindow);
+    QString description = QStringLiteral("the Sales Invoice window");
+    for (const BillFigures::FormName& f : BillFigures::formNames()) {
+        if (f.form == form && form != BillFigures::NoForm) {
+            name = QString(f.name);
+            description = QString(f.description);
+        }
+    }
+    return billPartsPlace(description, name, places,
+                          places.menuForm.trimmed().compare(name, Qt::CaseInsensitive) == 0);
+}
+
 Documents::Refusal notHeldRefusal(int docId, const QList<BillPart>& stored, const QList<BillPart>& missing,
                                   const BillPlaces& places)
 {

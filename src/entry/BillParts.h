@@ -56,6 +56,11 @@ struct BillPlaces
 BillPlaces billPlaces(const QSqlDatabase& cnSet, const QSqlDatabase& cnSet1, const QSqlDatabase& cnSys,
                       int companyId, int yearId);
 
+// How a refusal names a place that takes a sales bill: the form's words (NoForm: the Sales
+// Invoice window's), with the way to choose it (Utilities › Entry Form Setting › Sales Invoice ›
+// its name) unless the Sales Invoice menu opens it now.
+QString billPlace(BillFigures::Form form, const BillPlaces& places);
+
 // The refusal of an edit of a bill of kind docId holding the parts stored, of which the form or
 // window lacks those missing (none when missing is empty): what cannot be held, by name, and every
 // form or window that holds the whole bill: the one the menu opens now first, the others each with

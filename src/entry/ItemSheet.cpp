@@ -28,6 +28,14 @@ namespace Entry {
 
 namespace {
 
+// What the footer keeps of the document carried with this one across a reset or a load.
+void itemSheetKeepAttached(ProfileFooter& footer, const ProfileFooter& from)
+{
+    footer.attachedNet = from.attachedNet;
+    footer.attachedTax = from.attachedTax;
+    footer.attachedTaxRate = from.attachedTaxRate;
+}
+
 const QString& itemSheetTitle()
 {
     static const QString title = QStringLiteral("Information message");
@@ -335,9 +343,9 @@ void ItemSheet::clear()
     if (m_narration)
         m_narration->clear();
     m_lastTaxKind = m_profile.lineTaxKinds.value(0);
-    const double attached = m_footer.attachedNet;
+    const ProfileFooter attached = m_footer;
     m_footer = {};
-    m_footer.attachedNet = attached;
+    itemSheetKeepAttached(m_footer, attached);
     m_footer.rates.fill(0.0, m_profile.footer.size());
     m_footer.values.fill(0.0, m_profile.footer.size());
     recalc();
@@ -352,11 +360,18 @@ void ItemSheet::show(const QList<QStringList>& lines, const ProfileFooter& store
         m_rows->appendLine(line);
         finishGridLine(m_profile, *m_rows, m_rows->lineCount() - 1);
     }
-    const double attached = m_footer.attachedNet;
+    const ProfileFooter attached = m_footer;
     m_footer = stored;
-    m_footer.attachedNet = attached;
+    itemSheetKeepAttached(m_footer, attached);
     if (m_narration)
         m_narration->setText(narration);
+    takeTaxKindOf(lines);
+    showBalances(kBalanceKey);
+    recalc();
+}
+
+void ItemSheet::takeTaxKindOf(const QList<QStringList>& lines)
+{
     // The document's tax kind is its last line's (one of a kind the list has); none leaves it.
     if (const int kind = m_profile.column(kTaxKindKey); m_profile.documentTaxKind && kind >= 0) {
         for (const QStringList& line : lines) {
@@ -366,17 +381,19 @@ void ItemSheet::show(const QList<QStringList>& lines, const ProfileFooter& store
             }
         }
     }
-    showBalances(kBalanceKey);
-    recalc();
 }
 
-void ItemSheet::takeLines(const QList<QStringList>& lines)
+void ItemSheet::takeLines(const QList<QStringList>& lines, const QList<QPair<int, double>>& rates)
 {
     m_pick->clear();
     m_lineEntry->forget();
     m_rows->clearLines();
     for (const QStringList& line : lines)
         m_rows->appendLine(line);
+    takeTaxKindOf(lines);
+    for (const auto& [i, v] : rates)
+        if (i >= 0 && i < m_footer.rates.size())
+            m_footer.rates[i] = v;
     // A form whose stock column is filled as a product is chosen (the two-in-one forms) shows it
     // the same way.
     showBalances(m_profile.column(kBalanceKey) >= 0 ? kBalanceKey : kStockKey);
@@ -426,9 +443,21 @@ void ItemSheet::toFirstLine()
 
 void ItemSheet::setAttachedNet(double net)
 {
-    if (m_footer.attachedNet == net)
+    if (m_footer.attachedNet == net && m_footer.attachedTax == 0)
         return;
     m_footer.attachedNet = net;
+    m_footer.attachedTax = m_footer.attachedTaxRate = 0;
+    recalc();
+}
+
+void ItemSheet::setAttached(const ProfileFooter& carried, bool sameKind)
+{
+    ProfileFooter taken = m_footer;
+    takeAttached(m_profile, taken, carried, sameKind);
+    if (taken.attachedNet == m_footer.attachedNet && taken.attachedTax == m_footer.attachedTax &&
+        taken.attachedTaxRate == m_footer.attachedTaxRate)
+        return;
+    itemSheetKeepAttached(m_footer, taken);
     recalc();
 }
 

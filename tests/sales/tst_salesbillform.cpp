@@ -943,7 +943,8 @@ void TstSalesBillForm::challanImportByItsRecord_data()
     const auto refused = [](int number) {
         return QStringLiteral(
                    "DC no. DC%1 was saved with rates inclusive of tax, and this bill adds the tax to "
-                   "its rates. Make its bill in the Sales Invoice window.")
+                   "its rates. Make its bill in the Sales Invoice window (Utilities › Entry Form Setting "
+                   "› Sales Invoice › Sales Invoice - Standard with settings).")
             .arg(number);
     };
     QTest::newRow("classic form, tax added") << false << 0 << ""

@@ -1449,15 +1449,20 @@ void TstTwoInOne::oldBillHoldingItsTaxNotCopied_data()
     QTest::addColumn<int>("number"); // the old bill's, under prefix OB (the class's cases share a year)
     QTest::addColumn<int>("record"); // the old bill's TaxIncl
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("lines"); // the return's first line, then the bill tab's party code
+    // the return's first line, then the bill tab's party code, then the return's tax rate and
+    // value and its net
+    QTest::addColumn<QString>("lines");
     const QString refused = QStringLiteral(
         "Bill no. OB%1 was saved with rates inclusive of tax, and this return adds the tax to its rates. "
-        "Make its return in the Sales Invoice window.|Validation Message");
-    QTest::newRow("full, tax inside") << "frmSalNRet" << 41 << 1 << refused.arg(41) << "|";
-    QTest::newRow("netted, tax inside") << "frmSalNRetNew" << 42 << 1 << refused.arg(42) << "|";
+        "Make its return in the Sales Invoice window (Utilities › Entry Form Setting › Sales Invoice › "
+        "frmSalBilNew).|Validation Message");
+    QTest::newRow("full, tax inside") << "frmSalNRet" << 41 << 1 << refused.arg(41) << "||0.00 0.00 0.00";
+    QTest::newRow("netted, tax inside")
+        << "frmSalNRetNew" << 42 << 1 << refused.arg(42) << "||0.00 0.00 0.00";
+    // The tax the bill added on its line is the return's tax, of the line's kind and rate.
     QTest::newRow("full, tax added")
         << "frmSalNRet" << 43 << 0 << ""
-        << "1|R1|Basmati Rice||10.00|100.00|1000.00|0.00|0.00|1000.00|160|0|GUP01";
+        << "1|R1|Basmati Rice||10.00|100.00|1000.00|0.00|0.00|1000.00|160|0|GUP01|4.00 40.00 1040.00";
 }
 
 void TstTwoInOne::oldBillHoldingItsTaxNotCopied()
@@ -1489,7 +1494,10 @@ void TstTwoInOne::oldBillHoldingItsTaxNotCopied()
     QCOMPARE(answers.count() > 1 ? answers.last().text + u'|' + answers.last().title : QString(), message);
     const Documents::GridRows& returned = *w->attachedSheet()->rows();
     const QString first = returned.lineCount() > 0 ? twoInOneLine(returned, 0) : QString();
-    QCOMPARE(first + u'|' + w->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), lines);
+    QCOMPARE(first + u'|' + w->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text() + u'|' +
+                 twoInOneTexts(w.get(), {QStringLiteral("TxtRate2R"), QStringLiteral("TxtVal2R"),
+                                         QStringLiteral("LblNetR")}),
+             lines);
     if (!message.isEmpty())
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("TxtBillNo"));
 }
