@@ -28,14 +28,6 @@ namespace Entry {
 
 namespace {
 
-// What the footer keeps of the document carried with this one across a reset or a load.
-void itemSheetKeepAttached(ProfileFooter& footer, const ProfileFooter& from)
-{
-    footer.attachedNet = from.attachedNet;
-    footer.attachedTax = from.attachedTax;
-    footer.attachedTaxRate = from.attachedTaxRate;
-}
-
 const QString& itemSheetTitle()
 {
     static const QString title = QStringLiteral("Information message");
@@ -343,9 +335,9 @@ void ItemSheet::clear()
     if (m_narration)
         m_narration->clear();
     m_lastTaxKind = m_profile.lineTaxKinds.value(0);
-    const ProfileFooter attached = m_footer;
+    const double attached = m_footer.attachedNet;
     m_footer = {};
-    itemSheetKeepAttached(m_footer, attached);
+    m_footer.attachedNet = attached;
     m_footer.rates.fill(0.0, m_profile.footer.size());
     m_footer.values.fill(0.0, m_profile.footer.size());
     recalc();
@@ -360,9 +352,9 @@ void ItemSheet::show(const QList<QStringList>& lines, const ProfileFooter& store
         m_rows->appendLine(line);
         finishGridLine(m_profile, *m_rows, m_rows->lineCount() - 1);
     }
-    const ProfileFooter attached = m_footer;
+    const double attached = m_footer.attachedNet;
     m_footer = stored;
-    itemSheetKeepAttached(m_footer, attached);
+    m_footer.attachedNet = attached;
     if (m_narration)
         m_narration->setText(narration);
     takeTaxKindOf(lines);
@@ -443,21 +435,9 @@ void ItemSheet::toFirstLine()
 
 void ItemSheet::setAttachedNet(double net)
 {
-    if (m_footer.attachedNet == net && m_footer.attachedTax == 0)
+    if (m_footer.attachedNet == net)
         return;
     m_footer.attachedNet = net;
-    m_footer.attachedTax = m_footer.attachedTaxRate = 0;
-    recalc();
-}
-
-void ItemSheet::setAttached(const ProfileFooter& carried, bool sameKind)
-{
-    ProfileFooter taken = m_footer;
-    takeAttached(m_profile, taken, carried, sameKind);
-    if (taken.attachedNet == m_footer.attachedNet && taken.attachedTax == m_footer.attachedTax &&
-        taken.attachedTaxRate == m_footer.attachedTaxRate)
-        return;
-    itemSheetKeepAttached(m_footer, taken);
     recalc();
 }
 

@@ -94,9 +94,6 @@ public:
     void toFirstLine();
     // The net of the document carried with this one: the footer is worked out again.
     void setAttachedNet(double net);
-    // The net and tax of the document carried with this one (sameKind: its tax is of this one's
-    // tax kind): the footer is worked out again.
-    void setAttached(const ProfileFooter& carried, bool sameKind);
     // Works the footer out again from the lines and shows it.
     void recalc();
     // A document shown as stored where the footer cannot work it out (parts the form does not

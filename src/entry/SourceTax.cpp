@@ -138,12 +138,12 @@ CopiedTax copiedTax(const SourceTax& tax, double footerTax, const QString& numbe
     return out;
 }
 
-QString nettedTaxRefused(const QString& number, const LineTaxRate& copied, const LineTaxRate& billRate,
-                         const QList<ProfileChoice>& kinds, const QString& place)
+QString nettedTaxRefused(const QString& number, const LineTaxRate& copied, const QList<ProfileChoice>& kinds,
+                         const QString& place)
 {
-    return QStringLiteral("Bill no. %1 carries its tax on its lines at %2, and this bill, which its "
-                          "return is netted off, is taxed at %3. Make the return in %4.")
-        .arg(number, taxRatesNamed({copied}, kinds), taxRatesNamed({billRate}, kinds), place);
+    return QStringLiteral("Bill no. %1 carries its tax on its lines at %2, and this bill's charges fall on "
+                          "what its return leaves of it, that tax and all. Make the return in %3.")
+        .arg(number, taxRatesNamed({copied}, kinds), place);
 }
 
 } // namespace Entry

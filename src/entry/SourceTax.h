@@ -80,10 +80,10 @@ struct CopiedTax
 CopiedTax copiedTax(const SourceTax& tax, double footerTax, const QString& number,
                     const QList<ProfileChoice>& kinds, const QString& windowPlace);
 
-// The refusal of a return netted off its bill whose old bill's tax is not at the bill's kind and
-// rate (billRate): the bill's tax could not reverse it. place: the form that keeps the return
+// The refusal of a return netted off its bill whose old bill added a tax on its lines: the bill's
+// charges fall on what the return leaves of its gross. place: the form that keeps the return
 // beside its bill.
-QString nettedTaxRefused(const QString& number, const LineTaxRate& copied, const LineTaxRate& billRate,
-                         const QList<ProfileChoice>& kinds, const QString& place);
+QString nettedTaxRefused(const QString& number, const LineTaxRate& copied, const QList<ProfileChoice>& kinds,
+                         const QString& place);
 
 } // namespace Entry

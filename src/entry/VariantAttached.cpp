@@ -281,15 +281,12 @@ void VariantWindow::copyBoxLeft(QLineEdit* box)
     const CopiedTax tax =
         copiedTax(lineTax, c.footer.values.value(taxAt), c.number, taxKindNames(m_profile), window);
     QString refused = tax.refused;
-    const int billKind = m_taxKind ? m_taxKind->currentData().toInt() : 0;
-    const bool netted = m_profile.attachedNet == AttachedNet::OffGross;
-    if (refused.isEmpty() && tax.taken && netted) {
-        // The return is netted off the bill: only the bill's own tax at the same rate can reverse it.
-        const LineTaxRate bill{billKind, m_sheet->footer().rates.value(taxCharge(m_profile))};
-        if (tax.rate.kind != bill.kind || qAbs(tax.rate.rate - bill.rate) >= 0.005)
-            refused = nettedTaxRefused(c.number, tax.rate, bill, taxKindNames(m_profile),
-                                       billPlace(BillFigures::TwoInOne, places));
-    }
+    // A return netted off its bill takes the bill's charges on the bill less the return's net, its
+    // tax and all: a tax of the old bill's lines would be charged again on the rest of the bill.
+    // The form that keeps the return beside its bill takes it.
+    if (refused.isEmpty() && tax.taken && m_profile.attachedNet == AttachedNet::OffGross)
+        refused = nettedTaxRefused(c.number, tax.rate, taxKindNames(m_profile),
+                                   billPlace(BillFigures::TwoInOne, places));
     if (!refused.isEmpty()) {
         Msg::show(refused, Msg::Icon::Information, QStringLiteral("Validation Message"));
         stayIn(box);
@@ -331,7 +328,7 @@ void VariantWindow::copyBoxLeft(QLineEdit* box)
     // The return credits the account the old bill debited, on its sales account and tax kind: the
     // kind of its lines' tax where it added one there (a form without a tax kind takes the rate
     // alone).
-    const int kind = tax.taken && (m_taxKind || netted) && tax.rate.kind > 0 ? tax.rate.kind : c.taxKind;
+    const int kind = tax.taken && m_taxKind && tax.rate.kind > 0 ? tax.rate.kind : c.taxKind;
     m_attachedAccounts = {true, c.cash, c.card, c.card ? c.debited : 0, c.mainAccount, kind};
     m_attachedParty->setText(credited);
     if (tax.taken) {
@@ -345,16 +342,6 @@ void VariantWindow::copyBoxLeft(QLineEdit* box)
         values << qMakePair(i, c.footer.values[i]);
     }
     m_attachedSheet->takeLines(rows, rates, values);
-}
-
-void VariantWindow::attachedFollowed()
-{
-    if (!m_attachedSheet)
-        return;
-    const int billKind = m_taxKind ? m_taxKind->currentData().toInt() : 0;
-    const bool sameKind =
-        !m_attachedAccounts.set || m_attachedAccounts.taxKind <= 0 || m_attachedAccounts.taxKind == billKind;
-    m_sheet->setAttached(m_attachedSheet->footer(), sameKind);
 }
 
 void VariantWindow::paymentChosen()

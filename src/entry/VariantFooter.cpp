@@ -81,16 +81,8 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     const bool offGross =
         profile.attached && profile.attachedNet == AttachedNet::OffGross && !f.attachedBeside;
     // The charges fall on the gross, or on what is left of it once the carried document (a
-    // return) is taken off: its net, or its net before a tax this document's tax reverses.
-    int taxAt = -1;
-    for (int i = 0; i < n && taxAt < 0; ++i)
-        if (profile.footer[i].kind == ChargeKind::Tax)
-            taxAt = i;
-    const bool reverses =
-        offGross && f.attachedTax != 0 && taxAt >= 0 &&
-        Documents::LineCalc::money(f.attachedTaxRate) == Documents::LineCalc::money(f.rates[taxAt]);
-    const double carriedOff = reverses ? f.attachedNet - f.attachedTax : f.attachedNet;
-    const double charged = offGross ? Documents::LineCalc::money(f.gross - carriedOff) : f.gross;
+    // return) is taken off.
+    const double charged = offGross ? Documents::LineCalc::money(f.gross - f.attachedNet) : f.gross;
     double running = charged;
     double afterFirst = charged;
     const double untaxed = Documents::LineCalc::money(f.gross - f.lineTax);
@@ -128,21 +120,6 @@ void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines,
     f.net = profile.roundNet && round ? round(running) : running;
     f.round = Documents::LineCalc::money(f.net - running);
     f.payable = offGross ? charged : Documents::LineCalc::money(f.net - f.attachedNet);
-}
-
-void takeAttached(const Profile& profile, ProfileFooter& f, const ProfileFooter& carried, bool sameKind)
-{
-    f.attachedNet = carried.net;
-    f.attachedTax = f.attachedTaxRate = 0;
-    if (!sameKind || !profile.attached)
-        return;
-    for (int i = 0; i < profile.attached->footer.size(); ++i) {
-        if (profile.attached->footer[i].kind == ChargeKind::Tax) {
-            f.attachedTax = carried.values.value(i);
-            f.attachedTaxRate = carried.rates.value(i);
-            return;
-        }
-    }
 }
 
 void typeCharge(ProfileFooter& f, int code, const QString& text)

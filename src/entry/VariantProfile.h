@@ -338,12 +338,6 @@ struct ProfileFooter
     // this net less it, or (AttachedNet::OffGross) the gross less it, on which the charges fall.
     double attachedNet = 0;
     double payable = 0;
-    // The carried document's tax, where it is of this document's tax kind, and its rate: taken off
-    // the gross (AttachedNet::OffGross), the carried document leaves its tax to this document's
-    // tax at the same rate, which reverses it, so the charges fall on the gross less the carried
-    // net before that tax.
-    double attachedTax = 0;
-    double attachedTaxRate = 0;
     // The carried document was saved beside this one, posting its own voucher: this net stands
     // whole and only what is payable drops by it, whatever the profile nets.
     bool attachedBeside = false;
@@ -353,10 +347,6 @@ struct ProfileFooter
 // value); the net rounded by round (when the profile rounds) and the rounding kept.
 void calcFooter(const Profile& profile, const QList<Documents::ItemLine>& lines, ProfileFooter& footer,
                 const std::function<double(double)>& round = {});
-
-// The carried document's net and tax as this one's footer takes them (sameKind: its tax is of
-// this one's tax kind). The footer is not worked out again.
-void takeAttached(const Profile& profile, ProfileFooter& footer, const ProfileFooter& carried, bool sameKind);
 
 // A charge's box typed into (code: a charge's rate 2 x charge, its value 2 x charge + 1): the box's
 // leading number rules the charge from now on (a value typed keeps its figure and gives the rate).

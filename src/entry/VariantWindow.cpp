@@ -337,11 +337,9 @@ void VariantWindow::buildControls()
                 m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
             });
         }
-        // The bill's footer takes the return's net, and its tax where it is of the bill's tax
-        // kind, as they move.
-        connect(m_attachedSheet, &ItemSheet::footerChanged, this, &VariantWindow::attachedFollowed);
-        if (m_taxKind)
-            connect(m_taxKind, &QComboBox::currentIndexChanged, this, &VariantWindow::attachedFollowed);
+        // The bill's footer takes the return's net as it moves.
+        connect(m_attachedSheet, &ItemSheet::footerChanged, this,
+                [this] { m_sheet->setAttachedNet(m_attachedSheet->footer().net); });
     } else {
         layout->addLayout(page, 1);
     }

@@ -99,8 +99,6 @@ private:
     void attachedNumberLeft();
     // The carried document's copy box left: the document it names copied in on the operator's word.
     void copyBoxLeft(QLineEdit* box);
-    // The bill's footer takes the carried document's net, and its tax where it is of the bill's kind.
-    void attachedFollowed();
     // The carried document's buttons, by the state and whether one is shown.
     void enableAttached();
     void paymentChosen();

@@ -442,11 +442,8 @@ FormFigures formFigures(const Place& place, const Entry::Profile& form, const QS
     const qint64 carried = header.value(QStringLiteral("LinkId")).toLongLong();
     if (form.attached && form.attachedNet == Entry::AttachedNet::OffGross && carried > 0) {
         QSqlQuery q = db::exec(place.cn.cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {carried});
-        // Its tax counts where it is of the bill's tax kind: the bill's tax reverses it.
         if (q.next() && q.value(QStringLiteral("DocId")).toInt() == form.attached->docId)
-            Entry::takeAttached(form, f, formFigures(place, *form.attached, q.record(), roundNet).doc.footer,
-                                q.value(QStringLiteral("STaxType")).toInt() ==
-                                    header.value(QStringLiteral("STaxType")).toInt());
+            f.attachedNet = formFigures(place, *form.attached, q.record(), roundNet).doc.footer.net;
     }
     f.held = false;
     f.typed = -1;
