@@ -151,6 +151,21 @@ void twoInOneWorkDay()
                     [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
 }
 
+// The form shown with a new bill's return (twoInOneNewBillsReturn) on the day the tests type
+// their bills, the old bill OB of the number typed into its Old Bill No box and left, the
+// messages recorded from then on; null when the form did not open.
+std::unique_ptr<Entry::VariantWindow> twoInOneOldBillTyped(const QString& formDef, int number,
+                                                           MsgRecorder& answers)
+{
+    twoInOneWorkDay();
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneNewBillsReturn(formDef.toLatin1().constData());
+    if (!w)
+        return w;
+    answers.clear();
+    twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("ob%1\r").arg(number));
+    return w;
+}
+
 // The bill and return each opening of the two-in-one print dialogs offered ("bill return", their
 // keys), answered by closing it.
 QStringList& twoInOneOffered()
@@ -1486,12 +1501,9 @@ void TstTwoInOne::oldBillHoldingItsTaxNotCopied()
                                 .set("Disc2Rate", 4)
                                 .set("Disc2Val", 40)
                                 .set("PrdExt5", "01")));
-    twoInOneWorkDay();
     MsgRecorder answers;
-    std::unique_ptr<Entry::VariantWindow> w = twoInOneNewBillsReturn(formDef.toLatin1().constData());
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneOldBillTyped(formDef, number, answers);
     QVERIFY(w);
-    answers.clear();
-    twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("ob%1\r").arg(number));
     QCOMPARE(answers.shown().value(0).text, QString("Do you want to copy the contents of the bill?"));
     QCOMPARE(answers.count() > 1 ? answers.last().text + u'|' + answers.last().title : QString(), message);
     const Documents::GridRows& returned = *w->attachedSheet()->rows();
@@ -1593,12 +1605,9 @@ void TstTwoInOne::oldBillLineTaxCarried()
         db::exec(g().cnSet,
                  "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (11, 2, '1', 302)");
     }
-    twoInOneWorkDay();
     MsgRecorder answers;
-    std::unique_ptr<Entry::VariantWindow> w = twoInOneNewBillsReturn(formDef.toLatin1().constData());
+    std::unique_ptr<Entry::VariantWindow> w = twoInOneOldBillTyped(formDef, number, answers);
     QVERIFY(w);
-    answers.clear();
-    twoInOneRetype(w.get(), "TxtBillNo", QStringLiteral("ob%1\r").arg(number));
     QCOMPARE(answers.count() > 1 ? answers.last().text : QString(), message);
     QCOMPARE(twoInOneTexts(w.get(), {QStringLiteral("LblGrossR"), QStringLiteral("TxtRate2R"),
                                      QStringLiteral("TxtVal2R"), QStringLiteral("LblNetR")}),
