@@ -940,7 +940,8 @@ void TstSalesBillForm::challanImportByItsRecord_data()
     QTest::addColumn<bool>("lineTax");
     QTest::addColumn<int>("record"); // the challan's TaxIncl
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("rates"); // the rates of the lines taken
+    QTest::addColumn<QString>("rates");  // the rates of the lines taken
+    QTest::addColumn<QString>("footer"); // gross, charges and net
     // The rows share the company: each its own challan, DC16 to DC19.
     const auto refused = [](int number) {
         return QStringLiteral(
@@ -949,12 +950,17 @@ void TstSalesBillForm::challanImportByItsRecord_data()
                    "› Sales Invoice › Sales Invoice - Standard with settings).")
             .arg(number);
     };
+    const QString none = QStringLiteral("0.00 0.00 0.00 0.00 0.00 0.00");
+    // The line's one tax rate is the bill's footer tax, its value on the bill's gross.
     QTest::newRow("classic form, tax added") << false << 0 << ""
-                                             << "100.00";
-    QTest::newRow("classic form, tax inside") << false << 1 << refused(17) << "";
+                                             << "100.00"
+                                             << "1000.00 0.00 0.00 4.00 40.00 1040.00";
+    QTest::newRow("classic form, tax inside") << false << 1 << refused(17) << "" << none;
     QTest::newRow("line-tax form, tax added") << true << 0 << ""
-                                              << "100.00";
-    QTest::newRow("line-tax form, tax inside") << true << 1 << refused(19) << "";
+                                              << "100.00"
+                                              << "1000 0.00 0.00 0.00 0.00 1000.00";
+    QTest::newRow("line-tax form, tax inside") << true << 1 << refused(19) << ""
+                                               << "0 0.00 0.00 0.00 0.00 0.00";
 }
 
 void TstSalesBillForm::challanImportByItsRecord()
@@ -963,6 +969,7 @@ void TstSalesBillForm::challanImportByItsRecord()
     QFETCH(int, record);
     QFETCH(QString, message);
     QFETCH(QString, rates);
+    QFETCH(QString, footer);
     const int number = 16 + 2 * int(lineTax) + record;
     TestData::Year(g().cnYear)
         .document(TestData::Doc(10, "DC", number)
@@ -992,6 +999,7 @@ void TstSalesBillForm::challanImportByItsRecord()
     for (int r = 0; r < w.rows()->lineCount(); ++r)
         got << w.rows()->text(r, 6);
     QCOMPARE(got.join(u';'), rates);
+    QCOMPARE(billFormFooter(&w), footer);
     auto* noStock = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
     QCOMPARE(noStock->isChecked(), message.isEmpty());
     if (message.isEmpty())
