@@ -3621,7 +3621,8 @@ void TstSalesBillForm::challanFiguresCarried_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("lines");  // per line: discount value, tax kind, rate, value, total
     QTest::addColumn<QString>("footer"); // the tax kind box, then gross, charges and net
-    QTest::addColumn<QString>("posted"); // saved: the voucher's amount and the VAT account's
+    // saved: the voucher's amount and the VAT account's, then each line's tax kind, rate and value
+    QTest::addColumn<QString>("posted");
     const QString window = QStringLiteral(
         "Make its bill in the Sales Invoice window (Utilities › Entry Form Setting › Sales Invoice › Sales "
         "Invoice - Standard with settings).");
@@ -3629,7 +3630,7 @@ void TstSalesBillForm::challanFiguresCarried_data()
     QTest::newRow("classic, one rate: the footer's tax") << "FrmSalesBill" << QList<QList<double>>{vat4} << ""
                                                          << "|-|-|-|300.00"
                                                          << "VAT 300.00 0.00 0.00 4.00 12.00 312.00"
-                                                         << "312|12";
+                                                         << "312|12||0|0";
     QTest::newRow("classic, CST") << "FrmSalesBill" << QList<QList<double>>{{3, 100, 0, 0, 2, 2, 6}} << ""
                                   << "|-|-|-|300.00"
                                   << "CST 300.00 0.00 0.00 2.00 6.00 306.00"
@@ -3654,7 +3655,7 @@ void TstSalesBillForm::challanFiguresCarried_data()
         << "FrmSalesBill" << QList<QList<double>>{{10, 100, 10, 100, 0, 0, 0}} << ""
         << "100.00|-|-|-|900.00"
         << "VAT 900.00 0.00 0.00 0.00 0.00 900.00"
-        << "900|";
+        << "900|||0|0";
     QTest::newRow("card, a line discount")
         << "FrmSalesWm01" << QList<QList<double>>{{10, 100, 10, 100, 0, 0, 0}}
         << "DC no. DC%1 carries a discount on its lines, which this bill has no place for. " + window << ""
@@ -3668,7 +3669,12 @@ void TstSalesBillForm::challanFiguresCarried_data()
         << "FrmSalPrdTax" << QList<QList<double>>{vat4, {1, 100, 0, 0, 1, 5, 5}} << ""
         << "|VAT|4.00|12.00|312.00;|VAT|5.00|5.00|105.00"
         << "- 417 0.00 0.00 0.00 17.00 417.00"
-        << "417|17";
+        << "417|17|1|4|12;1|5|5";
+    QTest::newRow("line-tax form, CST: the bill's kind")
+        << "FrmSalPrdTax" << QList<QList<double>>{{3, 100, 0, 0, 2, 2, 6}} << ""
+        << "|CST|2.00|6.00|306.00"
+        << "- 306 0.00 0.00 0.00 6.00 306.00"
+        << "306||2|2|6";
     QTest::newRow("line-tax form, two kinds")
         << "FrmSalPrdTax" << QList<QList<double>>{vat4, {1, 100, 0, 0, 2, 2, 2}}
         << "DC no. DC%1 carries its tax on its lines under VAT and CST, and this bill saves every line under "
@@ -3751,7 +3757,14 @@ void TstSalesBillForm::challanFiguresCarried()
             .arg(prefix)
             .arg(kBillFormTax)
             .toLatin1();
-    QCOMPARE(billFormRows(voucher.constData()) + u'|' + billFormRows(vat.constData()), posted);
+    const QByteArray saved =
+        QStringLiteral("select l.PrdExt5, l.Disc2Rate, l.Disc2Val from SPDet l join SP h on "
+                       "h.SPId = l.SpId where h.DocId = 7 and h.DocPref = '%1' order by l.SrNo")
+            .arg(prefix)
+            .toLatin1();
+    QCOMPARE(billFormRows(voucher.constData()) + u'|' + billFormRows(vat.constData()) + u'|' +
+                 billFormRows(saved.constData()),
+             posted);
 }
 
 ZENTAVO_TEST_MAIN(TstSalesBillForm)
