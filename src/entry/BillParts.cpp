@@ -410,6 +410,11 @@ BillPlaces billPlaces(const QSqlDatabase& cnSet, const QSqlDatabase& cnSet1, con
     return p;
 }
 
+QString partName(BillPart part)
+{
+    return billPartName(part);
+}
+
 QString billPlace(BillFigures::Form form, const BillPlaces& places)
 {
     QString name = QString(kBillPartsWindow);

@@ -1,5 +1,6 @@
 #include "SourceTax.h"
 
+#include "BillParts.h"
 #include "LeadingNumber.h"
 #include "VariantProfile.h"
 
@@ -56,6 +57,37 @@ SourceTax sourceTax(const QList<SourceLines::PickedLine>& lines)
         out.discount = out.discount || l.disc1Value != 0 || l.disc1Rate != 0;
     }
     return out;
+}
+
+QList<BillFigures::Part> droppedLineFigures(const QSqlDatabase& cnYear, qint64 spId)
+{
+    using BillFigures::Part;
+    const BillFigures::Amounts amounts = BillFigures::read(cnYear, spId);
+    const QList<BillFigures::Figure>& figures = BillFigures::figures();
+    QList<Part> out;
+    for (int i = 0; i < figures.size() && i < amounts.values.size(); ++i) {
+        const BillFigures::Figure& f = figures[i];
+        if (f.table != BillFigures::Table::Line || f.part == Part::Goods || f.part == Part::LineDiscount ||
+            f.part == Part::LineTax || qAbs(amounts.values[i]) < 0.005 || out.contains(f.part))
+            continue;
+        out << f.part;
+    }
+    return out;
+}
+
+QString droppedFiguresRefused(const QString& source, const QList<BillFigures::Part>& dropped,
+                              const QString& document, const QString& window)
+{
+    QStringList names;
+    bool windowHolds = true;
+    for (const BillFigures::Part part : dropped) {
+        names << partName(part);
+        windowHolds = windowHolds && BillFigures::windowHolding(part) != BillFigures::WindowHold::Never;
+    }
+    const QString where = windowHolds ? QStringLiteral("Make its %1 in %2.").arg(document, window)
+                                      : QStringLiteral("No Sales Invoice form or window has a place for it.");
+    return QStringLiteral("%1 holds %2, which this %3 has no place for. %4")
+        .arg(source, sourceTaxJoined(names), document, where);
 }
 
 QList<ProfileChoice> taxKindNames(const Profile& profile)

@@ -250,10 +250,13 @@ void VariantWindow::copyBoxLeft(QLineEdit* box)
     const Globals& s = g();
     CopiedSource c;
     BillPlaces places;
+    QList<BillPart> dropped;
     try {
         c = copiedSource(s.cnYear, m_profile, carried, box->text(), s.intCompId, s.intYearId);
         if (c.state == CopiedSource::State::Found || c.state == CopiedSource::State::HoldsTax)
             places = billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId);
+        if (c.state == CopiedSource::State::Found)
+            dropped = droppedLineFigures(s.cnYear, c.id);
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantAttachedTitle(), QStringLiteral("(Old bill) "));
         return;
@@ -280,7 +283,9 @@ void VariantWindow::copyBoxLeft(QLineEdit* box)
     const SourceTax lineTax = sourceTax(c.lines);
     const CopiedTax tax =
         copiedTax(lineTax, c.footer.values.value(taxAt), c.number, taxKindNames(m_profile), window);
-    QString refused = tax.refused;
+    QString refused = dropped.isEmpty() ? tax.refused
+                                        : droppedFiguresRefused(QStringLiteral("Bill no. %1").arg(c.number),
+                                                                dropped, QStringLiteral("return"), window);
     // A return netted off its bill takes the bill's charges on the bill less the return's net, its
     // tax and all: a tax of the old bill's lines would be charged again on the rest of the bill.
     // The form that keeps the return beside its bill takes it.

@@ -422,20 +422,26 @@ void VariantWindow::challanLeft()
     const Globals& s = g();
     TypedChallan c;
     QString window; // the Sales Invoice window, as a refusal names it
+    QList<BillPart> dropped;
     try {
         c = typedChallan(s.cnYear, m_profile, m_state == DocumentState::Editing ? m_id : 0,
                          m_challanBox->text(), s.intCompId, s.intYearId);
         if (c.state == TypedChallan::State::HoldsTax || c.state == TypedChallan::State::Found)
             window = billPlace(BillFigures::NoForm,
                                billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId));
+        if (c.state == TypedChallan::State::Found)
+            dropped = droppedLineFigures(s.cnYear, c.id);
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Challan) "));
         return;
     }
     // What the bill cannot carry of the challan's lines is refused by name before anything is taken.
-    const ChallanTax tax = c.state == TypedChallan::State::Found
-                               ? challanTax(m_profile, sourceTax(c.lines), c.number, window)
-                               : ChallanTax{};
+    ChallanTax tax = c.state == TypedChallan::State::Found
+                         ? challanTax(m_profile, sourceTax(c.lines), c.number, window)
+                         : ChallanTax{};
+    if (!dropped.isEmpty())
+        tax.refused = droppedFiguresRefused(QStringLiteral("DC no. %1").arg(c.number), dropped,
+                                            QStringLiteral("bill"), window);
     if (c.state == TypedChallan::State::Billed || c.state == TypedChallan::State::HoldsTax ||
         !tax.refused.isEmpty()) {
         Msg::show(c.state == TypedChallan::State::Billed ? m_profile.challan.billed

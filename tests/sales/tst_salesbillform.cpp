@@ -3616,7 +3616,8 @@ void TstSalesBillForm::pairDeletedOnEitherTab()
 void TstSalesBillForm::challanFiguresCarried_data()
 {
     QTest::addColumn<QString>("form");
-    // per line: quantity, rate, discount rate and value, tax kind, rate and value
+    // per line: quantity, rate, discount rate and value, tax kind, rate and value, and where given
+    // its excise duty and its third discount
     QTest::addColumn<QList<QList<double>>>("challan");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("lines");  // per line: discount value, tax kind, rate, value, total
@@ -3656,6 +3657,18 @@ void TstSalesBillForm::challanFiguresCarried_data()
         << "100.00|-|-|-|900.00"
         << "VAT 900.00 0.00 0.00 0.00 0.00 900.00"
         << "900|||0|0";
+    QTest::newRow("classic, an excise duty")
+        << "FrmSalesBill" << QList<QList<double>>{{3, 100, 0, 0, 0, 0, 0, 15}}
+        << "DC no. DC%1 holds an excise duty on its lines, which this bill has no place for. " + window << ""
+        << "VAT 0.00 0.00 0.00 0.00 0.00 0.00"
+        << "";
+    QTest::newRow("line-tax form, a third discount")
+        << "FrmSalPrdTax" << QList<QList<double>>{{3, 100, 0, 0, 1, 4, 12, 0, 5}}
+        << "DC no. DC%1 holds a third discount on its lines, which this bill has no place for. No Sales "
+           "Invoice form or window has a place for it."
+        << ""
+        << "- 0 0.00 0.00 0.00 0.00 0.00"
+        << "";
     QTest::newRow("card, a line discount")
         << "FrmSalesWm01" << QList<QList<double>>{{10, 100, 10, 100, 0, 0, 0}}
         << "DC no. DC%1 carries a discount on its lines, which this bill has no place for. " + window << ""
@@ -3712,7 +3725,9 @@ void TstSalesBillForm::challanFiguresCarried()
                     .set("Disc1Val", l[3])
                     .set("PrdExt5", l[4] > 0 ? QVariant(QString::number(int(l[4]))) : QVariant())
                     .set("Disc2Rate", l[5])
-                    .set("Disc2Val", l[6]));
+                    .set("Disc2Val", l[6])
+                    .set("ExVal", l.value(7))
+                    .set("DiscVal3", l.value(8)));
     TestData::Year(g().cnYear).document(dc);
     MsgRecorder answers;
     Entry::VariantWindow w(billFormProfile(form));

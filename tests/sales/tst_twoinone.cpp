@@ -1526,7 +1526,7 @@ void TstTwoInOne::oldBillLineTaxCarried_data()
 {
     QTest::addColumn<QString>("formDef");
     QTest::addColumn<int>("number"); // the old bill's, under prefix OB
-    // per line: quantity, rate, tax kind, rate and value
+    // per line: quantity, rate, tax kind, rate and value, and where given its excise duty
     QTest::addColumn<QList<QList<double>>>("bill");
     QTest::addColumn<double>("footerTax"); // the old bill's own tax on its footer
     QTest::addColumn<QString>("message");
@@ -1558,6 +1558,11 @@ void TstTwoInOne::oldBillLineTaxCarried_data()
         << "Bill no. OB54 carries its tax on its lines at VAT 4.00 % besides a tax on the bill, and this "
            "return takes one tax for the whole return. " +
                window
+        << "0.00 0.00 0.00 0.00"
+        << "";
+    QTest::newRow("full, an excise duty")
+        << "frmSalNRet" << 57 << QList<QList<double>>{{10, 100, 0, 0, 0, 20}} << 0.0
+        << "Bill no. OB57 holds an excise duty on its lines, which this return has no place for. " + window
         << "0.00 0.00 0.00 0.00"
         << "";
     QTest::newRow("netted")
@@ -1594,7 +1599,8 @@ void TstTwoInOne::oldBillLineTaxCarried()
                      .rate(l[1])
                      .set("PrdExt5", l[2] > 0 ? QVariant(QString::number(int(l[2]))) : QVariant())
                      .set("Disc2Rate", l[3])
-                     .set("Disc2Val", l[4]));
+                     .set("Disc2Val", l[4])
+                     .set("ExVal", l.value(5)));
     TestData::Year(g().cnYear).document(old);
     // The tax the return moves off the sales account goes to the VAT account of its journal.
     if (db::scalar(g().cnSet, "select count(*) from TaxSet1 where TaxSet1Id = 11").toInt() == 0) {
