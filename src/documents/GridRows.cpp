@@ -52,7 +52,7 @@ void GridRows::setText(int row, int col, const QString& text)
     Q_EMIT dataChanged(index(row, col), index(row, col));
 }
 
-int GridRows::appendLine(const QStringList& cells)
+int GridRows::appendLine(const QStringList& cells, qint64 storedKey)
 {
     const int row = lineCount();
     // The new line takes the place of the blank row, and a new blank row follows it.
@@ -66,6 +66,7 @@ int GridRows::appendLine(const QStringList& cells)
     for (qsizetype c = line.size(); c < cells.size(); ++c)
         line << cells.at(c);
     m_lines << line;
+    m_keys << storedKey;
     endInsertRows();
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
     return row;
@@ -77,6 +78,7 @@ void GridRows::removeLine(int row)
         return;
     beginRemoveRows({}, row, row);
     m_lines.removeAt(row);
+    m_keys.removeAt(row);
     endRemoveRows();
     renumber(row);
 }
@@ -85,6 +87,7 @@ void GridRows::clearLines()
 {
     beginResetModel();
     m_lines.clear();
+    m_keys.clear();
     endResetModel();
     Q_EMIT linesCleared();
 }

@@ -40,12 +40,16 @@ public:
 
     // Appends a line of texts by column number (missing cells stay blank; cells past the last
     // column are carried unseen with the line and come back from lines()); returns its row.
-    int appendLine(const QStringList& cells = {});
+    // storedKey: the key of the stored row the line was read from (0 a line typed), kept with the
+    // line wherever it moves, so that its re-save knows which stored row it stands for.
+    int appendLine(const QStringList& cells = {}, qint64 storedKey = 0);
     void removeLine(int row);
     // Empties the grid (a new document, another one shown, lines replaced); linesCleared follows.
     void clearLines();
     // The lines as texts by column number, for a document value.
     QList<QStringList> lines() const { return m_lines; }
+    // Per line the key of the stored row it was read from; 0 for a line typed.
+    QList<qint64> storedKeys() const { return m_keys; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -62,6 +66,7 @@ private:
     QStringList blankLine() const;
 
     QList<QStringList> m_lines;
+    QList<qint64> m_keys; // per line, its stored row's key (0 none)
     bool m_blankEditable = true;
     bool m_blankShown = true;
 };

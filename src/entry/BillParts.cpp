@@ -23,67 +23,88 @@ constexpr int kBillPartsSalesReturn = 11;
 // The sales window's entry-form name and how a refusal names it.
 const QLatin1StringView kBillPartsWindow("frmSalBilNew");
 
-QString billPartName(BillPart part)
+// How a refusal names a part: its words, and for a figure the words its amount goes after ("a
+// tax" "of 8.40" " on its lines").
+struct BillPartWords
+{
+    const char* name;
+    const char* after = "";
+};
+
+BillPartWords billPartWords(BillPart part)
 {
     switch (part) {
     case BillPart::Goods:
-        return QStringLiteral("goods");
+        return {"goods"};
     case BillPart::LineDiscount:
-        return QStringLiteral("a discount on its lines");
+        return {"a discount", " on its lines"};
     case BillPart::SecondLineDiscount:
-        return QStringLiteral("a second discount on its lines");
+        return {"a second discount", " on its lines"};
     case BillPart::ThirdLineDiscount:
-        return QStringLiteral("a third discount on its lines");
+        return {"a third discount", " on its lines"};
     case BillPart::Excise:
-        return QStringLiteral("an excise duty on its lines");
+        return {"an excise duty", " on its lines"};
     case BillPart::EducationCess:
-        return QStringLiteral("an education cess on its lines");
+        return {"an education cess", " on its lines"};
     case BillPart::HigherEducationCess:
-        return QStringLiteral("a higher education cess on its lines");
+        return {"a higher education cess", " on its lines"};
     case BillPart::AdminCharge:
-        return QStringLiteral("an admin charge on its lines");
+        return {"an admin charge", " on its lines"};
     case BillPart::Addition:
-        return QStringLiteral("an Add% value on its lines");
+        return {"an Add% value", " on its lines"};
     case BillPart::LineTax:
-        return QStringLiteral("a tax on its lines");
+        return {"a tax", " on its lines"};
     case BillPart::FooterDiscount:
-        return QStringLiteral("a discount on the bill");
+        return {"a discount", " on the bill"};
     case BillPart::FooterTax:
-        return QStringLiteral("a tax on the bill");
+        return {"a tax", " on the bill"};
     case BillPart::AddOther:
-        return QStringLiteral("an addition");
+        return {"an addition"};
     case BillPart::LessOther:
-        return QStringLiteral("a deduction");
+        return {"a deduction"};
     case BillPart::Surcharge:
-        return QStringLiteral("a surcharge");
+        return {"a surcharge"};
     case BillPart::Tot:
-        return QStringLiteral("a turnover tax");
+        return {"a turnover tax"};
     case BillPart::Advance:
-        return QStringLiteral("an advance");
+        return {"an advance"};
     case BillPart::AdvanceFreight:
-        return QStringLiteral("an advance freight");
+        return {"an advance freight"};
     case BillPart::Rounding:
-        return QStringLiteral("a rounding off");
+        return {"a rounding off"};
     case BillPart::ChallanLines:
-        return QStringLiteral("lines from a delivery challan");
+        return {"lines from a delivery challan"};
     case BillPart::CardPayment:
-        return QStringLiteral("a card payment");
+        return {"a card payment"};
     case BillPart::LineDiscountApart:
-        return QStringLiteral("a discount on its lines posted to the discount account");
+        return {"a discount on its lines posted to the discount account"};
     case BillPart::LineDiscountInSales:
-        return QStringLiteral("a discount on its lines posted with the sales");
+        return {"a discount on its lines posted with the sales"};
     case BillPart::ChargesApart:
-        return QStringLiteral("charges posted to accounts of their own");
+        return {"charges posted to accounts of their own"};
     case BillPart::ChargesInSales:
-        return QStringLiteral("charges posted with the sales");
+        return {"charges posted with the sales"};
     case BillPart::ReturnNetted:
-        return QStringLiteral("a return netted off its voucher");
+        return {"a return netted off its voucher"};
     case BillPart::ReturnBeside:
-        return QStringLiteral("a return with a voucher of its own");
+        return {"a return with a voucher of its own"};
     case BillPart::TaxInsideRates:
-        return QStringLiteral("rates that include their tax");
+        return {"rates that include their tax"};
     }
-    return {};
+    return {""};
+}
+
+// A part as a refusal names it, with its amount where one is given ("an Add% value of 10.50 on its
+// lines"): the operator sees what the net shown holds that no box shows.
+QString billPartName(BillPart part, const PartAmounts& amounts)
+{
+    const BillPartWords words = billPartWords(part);
+    const auto amount = amounts.constFind(part);
+    return QLatin1String(words.name) +
+           (amount == amounts.cend()
+                ? QString()
+                : QStringLiteral(" of %1").arg(QString::number(amount.value(), 'f', 2))) +
+           QLatin1String(words.after);
 }
 
 const QList<BillPart>& billPartsAll()
@@ -397,8 +418,7 @@ BillPlaces billPlaces(const QSqlDatabase& cnSet, const QSqlDatabase& cnSet1, con
                       int companyId, int yearId)
 {
     BillPlaces p;
-    p.menuForm = EntryFormSetting::formNameForMenu(cnSet, companyId, yearId, QStringLiteral("mnuSales1"))
-                     .value_or(QString());
+    p.menuForm = EntryFormSetting::salesInvoiceForm(cnSet, companyId, yearId).value_or(QString());
     p.window =
         Sales::settingsFrom(Sales::readSource(cnSet, cnSys, companyId, yearId, kBillPartsSalesBill, 0));
     QStringList names{QString(kBillPartsWindow)};
@@ -430,13 +450,13 @@ QString billPlace(BillFigures::Form form, const BillPlaces& places)
 }
 
 Documents::Refusal notHeldRefusal(int docId, const QList<BillPart>& stored, const QList<BillPart>& missing,
-                                  const BillPlaces& places)
+                                  const BillPlaces& places, const PartAmounts& amounts)
 {
     if (missing.isEmpty())
         return Documents::Refusal::none();
     QStringList names;
     for (const BillPart part : missing)
-        names << billPartName(part);
+        names << billPartName(part, amounts);
     const QStringList where = docId == kBillPartsSalesBill
                                   ? billPartsPlaces(stored, places)
                                   : QStringList{QStringLiteral("the Sales Invoice window")};
@@ -525,25 +545,34 @@ std::optional<BillPart> carriedReturn(const QSqlDatabase& cnYear, qint64 spId)
     return returnSaved(cnYear, carried.toLongLong());
 }
 
+PartAmounts storedAmounts(const QSqlDatabase& cnYear, qint64 spId)
+{
+    const BillFigures::Amounts bill = BillFigures::read(cnYear, spId);
+    const QList<BillFigures::Figure>& list = BillFigures::figures();
+    PartAmounts out;
+    for (qsizetype i = 0; i < list.size() && i < bill.values.size(); ++i)
+        if (list[i].part != BillPart::Goods)
+            out.insert(list[i].part, Rounding::halfAwayFromZero(bill.values[i], 2));
+    return out;
+}
+
 StoredTotals storedTotals(const QSqlDatabase& cnYear, qint64 spId)
 {
     StoredTotals t;
-    t.tax = db::scalar(cnYear, QStringLiteral("select coalesce(sum(Disc2Val), 0) from SPDet where SpId = ?"),
-                       {spId})
-                .toDouble();
-    QSqlQuery h = db::exec(cnYear, QStringLiteral("select STaxVal, RoundUp from SP where SPId = ?"), {spId});
-    if (h.next()) {
-        t.tax += h.value(0).toDouble();
-        t.round = h.value(1).toDouble();
-    }
-    t.net = LibRG::GetDocNetAmount(spId, cnYear);
+    t.lineTax =
+        db::scalar(cnYear, QStringLiteral("select coalesce(sum(Disc2Val), 0) from SPDet where SpId = ?"),
+                   {spId})
+            .toDouble();
+    t.round = db::scalar(cnYear, QStringLiteral("select coalesce(RoundUp, 0) from SP where SPId = ?"), {spId})
+                  .toDouble();
+    t.billNet = t.net = LibRG::GetDocNetAmount(spId, cnYear);
     // A return netted off the bill's voucher leaves the bill owing its net less the return's.
     if (carriedReturn(cnYear, spId) == BillPart::ReturnNetted)
         t.net = Rounding::halfAwayFromZero(
-            t.net - LibRG::GetDocNetAmount(
-                        db::scalar(cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {spId})
-                            .toLongLong(),
-                        cnYear),
+            t.billNet - LibRG::GetDocNetAmount(
+                            db::scalar(cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {spId})
+                                .toLongLong(),
+                            cnYear),
             2);
     return t;
 }

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -22,6 +23,9 @@
 namespace Entry {
 
 using BillPart = BillFigures::Part;
+
+// The amounts of a bill's figures, by part.
+using PartAmounts = QMap<BillPart, double>;
 
 // The parts the saved bill spId holds (a figure other than 0, a challan's line, a card payment, how
 // the return it carries was saved), in BillPart order. Throws db::DbError.
@@ -65,12 +69,18 @@ QString partName(BillPart part);
 QString billPlace(BillFigures::Form form, const BillPlaces& places);
 
 // The refusal of an edit of a bill of kind docId holding the parts stored, of which the form or
-// window lacks those missing (none when missing is empty): what cannot be held, by name, and every
+// window lacks those missing (none when missing is empty): what cannot be held, by name (a figure
+// with its amount where amounts gives one, so that the operator sees what the net shown holds
+// beside the boxes), and every
 // form or window that holds the whole bill: the one the menu opens now first, the others each with
 // the way to choose it (Utilities › Entry Form Setting › Sales Invoice › its name). A kind other than
 // the sales bill is pointed to the sales window.
 Documents::Refusal notHeldRefusal(int docId, const QList<BillPart>& stored, const QList<BillPart>& missing,
-                                  const BillPlaces& places);
+                                  const BillPlaces& places, const PartAmounts& amounts = {});
+
+// The bill's figures as stored, each summed over its lines, by part (the goods left out). Throws
+// db::DbError.
+PartAmounts storedAmounts(const QSqlDatabase& cnYear, qint64 spId);
 
 // Whether the saved return spId was saved with its bill as a two-in-one pair: carried by a sales
 // bill, and with no bill-wise item of its own (the sales window's carried return has one, the pair's
@@ -91,13 +101,14 @@ std::optional<BillPart> returnSaved(const QSqlDatabase& cnYear, qint64 spId);
 // return. Throws db::DbError.
 std::optional<BillPart> carriedReturn(const QSqlDatabase& cnYear, qint64 spId);
 
-// The bill's figures as stored, for a form that shows it without holding every part: the whole tax
-// (the lines' and the footer's), the rounding and the net (less a return netted off its voucher). Throws
-// db::DbError.
+// The bill's totals as stored, for a form that shows it without holding every part: the lines'
+// tax, the rounding, the bill's own net and the net it leaves owing (less a return netted off its
+// voucher). Each other box of the form shows its own figure as stored. Throws db::DbError.
 struct StoredTotals
 {
-    double tax = 0;
+    double lineTax = 0;
     double round = 0;
+    double billNet = 0;
     double net = 0;
 };
 StoredTotals storedTotals(const QSqlDatabase& cnYear, qint64 spId);

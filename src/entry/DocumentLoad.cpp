@@ -83,8 +83,10 @@ Loaded load(const DocumentKind& kind, const StoredRows& rows, const LineSource& 
         loaded.narration = value("DocRmk").toString();
         loaded.record = header;
     }
-    for (const QSqlRecord& line : rows.lines)
+    for (const QSqlRecord& line : rows.lines) {
         loaded.lines << documentLoadLine(kind, line, source, eachLine);
+        loaded.lineKeys << line.value(rows.store.lineKey).toLongLong();
+    }
     return loaded;
 }
 

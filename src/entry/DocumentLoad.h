@@ -12,6 +12,7 @@ struct Loaded
     qint64 mainAccount = 0;   // Act2Id
     QString narration;        // DocRmk
     QList<QStringList> lines; // cells by column number, the serial (SrNo) order
+    QList<qint64> lineKeys;   // per line, its stored row's key
     QSqlRecord record;        // the header row as stored: the family's own columns (a voucher's cheque)
 };
 

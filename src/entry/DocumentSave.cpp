@@ -353,8 +353,9 @@ bool SaveRun::inside(const Connections& cn, const Context& ctx)
     };
     QList<DocumentWriter::Row> rows = lineRows(r);
     if (r.asShown && !w.newDocument)
-        rows = linesKeptAsStored(rows, lineRows(*r.asShown), storedLines,
-                                 {store.lineKey, store.lineHeaderKey}, r.readColumns);
+        rows =
+            linesKeptAsStored(rows, lineRows(*r.asShown), storedLines, {store.lineKey, store.lineHeaderKey},
+                              r.readColumns, {store.lineKey, r.lineKeys, r.asShown->lineKeys});
     w.lineIds = insertMixedRows(cn.cnYear, store.lines, store.lineKey,
                                 DocumentWriter::nextId(cn.cnYear, store.lines, store.lineKey), rows);
     if (kind.posting.stock) {

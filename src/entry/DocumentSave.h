@@ -88,6 +88,9 @@ struct SaveRequest
     bool taxIncluded = false;
     QString narration;
     QList<QStringList> lines; // the item lines' cells, by column number
+    // Per line the key of the stored row it was read from (0 a line typed); none kept: a line
+    // stands for the stored line at its place (KeptAsStored.h).
+    QList<qint64> lineKeys;
     // The figures the family writes besides the lines' and the charges (a footer's): all of them
     // are checked against the program's amount range before anything is written.
     QList<AmountRange::Figure> figures;

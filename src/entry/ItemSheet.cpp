@@ -343,13 +343,15 @@ void ItemSheet::clear()
     recalc();
 }
 
-void ItemSheet::show(const QList<QStringList>& lines, const ProfileFooter& stored, const QString& narration)
+void ItemSheet::show(const QList<QStringList>& lines, const ProfileFooter& stored, const QString& narration,
+                     const QList<qint64>& keys)
 {
     m_pick->clear();
     m_lineEntry->forget();
     m_rows->clearLines();
-    for (const QStringList& line : lines) {
-        m_rows->appendLine(line);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList& line = lines[i];
+        m_rows->appendLine(line, keys.value(i));
         finishGridLine(m_profile, *m_rows, m_rows->lineCount() - 1);
     }
     const double attached = m_footer.attachedNet;
@@ -494,19 +496,23 @@ void ItemSheet::showFooter(bool everyBox)
     showNotes();
 }
 
-void ItemSheet::showStoredTotals(double tax, double round, double net, bool taxInsideRates)
+void ItemSheet::showStoredTotals(double round, double net, double billNet, bool taxInsideRates)
 {
+    // Every other box shows its own figure as loaded: the charges the header stores, the lines'
+    // sums of what the lines store.
     if (m_gross && taxInsideRates && m_profile.loadedTotalsUntaxed)
         m_gross->setText(Documents::FooterCalc::plainText(
             Documents::LineCalc::money(m_footer.lineAmount - m_footer.lineDiscount)));
-    for (int i = 0; i < m_profile.footer.size(); ++i)
-        if (m_profile.footer[i].kind == ChargeKind::Tax && !m_profile.footerShowsLines)
-            m_charges->write(2 * i + 1, itemSheetMoney(tax));
-    if (m_lineTax)
-        m_lineTax->setText(itemSheetMoney(tax));
     if (m_round)
         m_round->setText(itemSheetMoney(round));
     m_net->setText(itemSheetMoney(net));
+    // What is payable follows the bill's own net as stored less the document carried; a form that
+    // charges what is left of the gross once the carried document is off shows that.
+    if (m_payable) {
+        const bool offGross = m_profile.attachedNet == AttachedNet::OffGross;
+        m_payable->setText(itemSheetMoney(
+            Documents::LineCalc::money((offGross ? m_footer.gross : billNet) - m_footer.attachedNet)));
+    }
 }
 
 void ItemSheet::showNotes()

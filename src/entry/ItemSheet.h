@@ -77,7 +77,9 @@ public:
     void clear();
     // A stored document's lines and footer (its charges as stored until the lines or a charge are
     // typed), the balance stock of each line.
-    void show(const QList<QStringList>& lines, const ProfileFooter& stored, const QString& narration);
+    // keys: per line the key of the stored row it was read from (GridRows::appendLine).
+    void show(const QList<QStringList>& lines, const ProfileFooter& stored, const QString& narration,
+              const QList<qint64>& keys = {});
     // Lines brought in from another document, each showing its product's balance stock as a line
     // typed does; the footer's charges follow their rates, those of rates (by place) given anew.
     // On a form of one tax kind the lines' kind becomes the document's.
@@ -97,9 +99,10 @@ public:
     // Works the footer out again from the lines and shows it.
     void recalc();
     // A document shown as stored where the footer cannot work it out (parts the form does not
-    // hold): its whole tax in the tax box (or the lines' tax), its rounding and net; with the tax
-    // inside the lines' rates, a gross of the lines' amounts less their discounts (the tax in them).
-    void showStoredTotals(double tax, double round, double net, bool taxInsideRates = false);
+    // hold): its rounding, its net and what is payable of its own net (billNet) beside the carried
+    // document; every other box keeps its own figure as loaded. With the tax inside the lines' rates, a gross
+    // of the lines' amounts less their discounts (the tax in them).
+    void showStoredTotals(double round, double net, double billNet, bool taxInsideRates = false);
     // A charge typed with more than two places, taken at two as when its box is left (a save
     // straight from the box).
     void settleTypedCharge();

@@ -32,11 +32,14 @@ const QVariant* keptFind(const DocumentWriter::Row& row, const QString& column)
     return nullptr;
 }
 
-// The stored line at its place is still the line written: same serial and product as shown.
-bool keptSameLine(const DocumentWriter::Row& row, const DocumentWriter::Row& shown, const QSqlRecord& stored)
+// The stored line is still the line written: the same product as shown and stored, and (a line
+// known by its place) the same serial.
+bool keptSameLine(const DocumentWriter::Row& row, const DocumentWriter::Row& shown, const QSqlRecord& stored,
+                  bool byPlace)
 {
-    for (const char* column : {"SrNo", "PrdId"}) {
-        const QString name = QLatin1String(column);
+    const QStringList columns = byPlace ? QStringList{QStringLiteral("SrNo"), QStringLiteral("PrdId")}
+                                        : QStringList{QStringLiteral("PrdId")};
+    for (const QString& name : columns) {
         const QVariant* now = keptFind(row, name);
         const QVariant* then = keptFind(shown, name);
         if ((now == nullptr) != (then == nullptr) || (now && !keptSameValue(*now, *then)))
@@ -68,21 +71,31 @@ DocumentWriter::Row keptAsStored(const DocumentWriter::Row& row, const DocumentW
 QList<DocumentWriter::Row> linesKeptAsStored(const QList<DocumentWriter::Row>& rows,
                                              const QList<DocumentWriter::Row>& asShown,
                                              const QList<QSqlRecord>& stored, const QStringList& keys,
-                                             const QStringList& read)
+                                             const QStringList& read, const LineKeys& lineKeys)
 {
     if (asShown.size() != stored.size())
         return rows;
+    const bool byKey = !lineKeys.column.isEmpty() && lineKeys.rows.size() == rows.size() &&
+                       lineKeys.shown.size() == asShown.size();
     QList<DocumentWriter::Row> out;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (i >= asShown.size() || !keptSameLine(rows[i], asShown[i], stored[i])) {
+        // The stored line the line stands for: the row it was read from, else the one at its place.
+        qsizetype at = i;
+        if (byKey) {
+            const qint64 key = lineKeys.rows[i];
+            at = key > 0 ? lineKeys.shown.indexOf(key) : -1;
+            if (at >= 0 && stored[at].value(lineKeys.column).toLongLong() != key)
+                at = -1;
+        }
+        if (at < 0 || at >= asShown.size() || !keptSameLine(rows[i], asShown[at], stored[at], !byKey)) {
             out << rows[i];
             continue;
         }
-        DocumentWriter::Row row = keptAsStored(rows[i], asShown[i], stored[i], read);
-        for (int c = 0; c < stored[i].count(); ++c) {
-            const QString column = stored[i].fieldName(c);
+        DocumentWriter::Row row = keptAsStored(rows[i], asShown[at], stored[at], read);
+        for (int c = 0; c < stored[at].count(); ++c) {
+            const QString column = stored[at].fieldName(c);
             if (!keys.contains(column, Qt::CaseInsensitive) && !keptFind(row, column))
-                row << qMakePair(column, keptStoredValue(stored[i], c));
+                row << qMakePair(column, keptStoredValue(stored[at], c));
         }
         out << row;
     }

@@ -22,14 +22,26 @@ namespace Entry {
 DocumentWriter::Row keptAsStored(const DocumentWriter::Row& row, const DocumentWriter::Row& asShown,
                                  const QSqlRecord& stored, const QStringList& read = {});
 
-// The lines' rows the same way, line by line: a line stands for the stored line at its place when
-// the lines shown were the stored ones and it is still that line (the same serial and product as
-// shown). Such a line also carries the stored columns the window does not write, but the keys given
-// (its own, which the save renews, and its document's). A line added or moved is written as it is.
+// Which stored line each line written stands for: the key of the stored row it was read from
+// (column: the lines' key column; rows: per line written, 0 a line typed; shown: per line as the
+// edit began). Unset: each line stands for the stored line at its place.
+struct LineKeys
+{
+    QString column;
+    QList<qint64> rows;
+    QList<qint64> shown;
+};
+
+// The lines' rows the same way, line by line, when the lines shown were the stored ones. A line
+// stands for the stored row it was read from (lineKeys), wherever it now stands, while it holds
+// the product shown; without keys, for the stored line at its place while it is still that line
+// (the same serial and product as shown). Such a line also carries the stored columns the window
+// does not write, but the keys given (its own, which the save renews, and its document's). A line
+// added, or one whose product was replaced, is written as it is and takes nothing of another.
 QList<DocumentWriter::Row> linesKeptAsStored(const QList<DocumentWriter::Row>& rows,
                                              const QList<DocumentWriter::Row>& asShown,
                                              const QList<QSqlRecord>& stored, const QStringList& keys,
-                                             const QStringList& read = {});
+                                             const QStringList& read = {}, const LineKeys& lineKeys = {});
 
 // The stored lines of a document in the order a load reads them (the order column, then the key).
 // Throws db::DbError.

@@ -458,6 +458,7 @@ ProfileDocument VariantWindow::attachedOnScreen(const ProfileDocument& bill) con
     }
     d.narration = m_attachedSheet->narration() ? m_attachedSheet->narration()->text() : QString();
     d.lines = m_attachedSheet->lines();
+    d.lineKeys = m_attachedSheet->rows()->storedKeys();
     d.footer = m_attachedSheet->footer();
     return d;
 }

@@ -35,6 +35,7 @@ TypedChallan typedChallan(const QSqlDatabase& cnYear, const Profile& profile, qi
     out.id = DocumentSearch::findByPrefixAndNumber(cnYear, profile.challan.kinds, companyId, yearId, typed);
     if (out.id <= 0)
         return out;
+    out.mark = StaleEdit::read(cnYear, StaleEdit::kSalesTables, out.id);
     QStringList columns{QStringLiteral("DocId"),       QStringLiteral("Act1Id"),  QStringLiteral("Grp1Id"),
                         QStringLiteral("DocDate"),     QStringLiteral("DocPref"), QStringLiteral("DocNo"),
                         QString(InclusiveTax::kColumn)};
@@ -218,10 +219,12 @@ void linkChallan(const Profile& profile, const DocumentKind& kind, const Connect
     const qint64 billId = doc.id;
     if (!challans.isEmpty()) {
         // A challan another PC deleted after the bill read it in is refused by name: the bill
-        // would name nothing. One another bill took meanwhile is refused as billed.
+        // would name nothing. One another bill took meanwhile is refused as billed, one another
+        // PC saved again since with the collision message (the bill would charge what it no
+        // longer says).
         request.checkInside = [cnYear, challans, billId, kinds, numbers = doc.challanNumbers,
-                               named = profile.challan.named, billed = profile.challan.billed,
-                               before = request.checkInside] {
+                               marks = doc.challanMarks, named = profile.challan.named,
+                               billed = profile.challan.billed, before = request.checkInside] {
             if (before)
                 if (Documents::Refusal r = before())
                     return r;
@@ -230,7 +233,7 @@ void linkChallan(const Profile& profile, const DocumentKind& kind, const Connect
             for (const qint64 challan : challans)
                 if (SourceUse::takenBy(cnYear, challan, kinds.first(), billId).found())
                     return Documents::Refusal::info(billed, QStringLiteral("Validation Message"));
-            return Documents::Refusal::none();
+            return StaleEdit::sourceRefusal(cnYear, StaleEdit::kSalesTables, challans, marks, named, numbers);
         };
     }
     // Each line names the challan it came from, as the main window's lines do: shown again, only

@@ -29,6 +29,7 @@ struct TypedChallan
     bool cash = false;               // the challan debited the cash account's group
     QHash<QString, QVariant> papers; // the header columns of the profile's boxes, DocDate among them
     QList<SourceLines::PickedLine> lines;
+    StaleEdit::Loaded mark; // the challan as found, read before the rest (the save compares it)
 };
 
 // The challan typed into the profile's challan box for the bill billId (0 a new one). Throws
@@ -48,10 +49,10 @@ QList<QStringList> sourceRows(const QSqlDatabase& cnMaster, const Profile& profi
 
 // The save of a document made from challans: each line a challan brought names it (LnkTrnId,
 // from doc.lineChallans), and the header names the challan doc.challanId (DCGRN). Inside the
-// transaction a challan of the lines another PC deleted, or another bill took meanwhile, refuses
-// the save; once the header is written each challan of the lines names the document (its
-// LinkId), while a challan of the profile's kinds the document took before and no longer holds a
-// line of is offered again. Nothing on a profile without a challan box.
+// transaction a challan of the lines another PC deleted, another bill took, or another PC saved
+// again since the form read it (doc.challanMarks), refuses the save; once the header is written each challan
+// of the lines names the document (its LinkId), while a challan of the profile's kinds the document took
+// before and no longer holds a line of is offered again. Nothing on a profile without a challan box.
 void linkChallan(const Profile& profile, const DocumentKind& kind, const Connections& cn,
                  const ProfileDocument& doc, SaveRequest& request);
 

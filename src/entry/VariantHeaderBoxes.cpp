@@ -500,6 +500,7 @@ void VariantWindow::challanLeft()
     }
     // Taken through the box, the challan is the one the bill names.
     m_challanNumbers.insert(c.id, c.number);
+    m_challanMarks.insert(c.id, c.mark);
     m_unnamedChallans.removeAll(c.id);
     // A tax on the challan's lines at one kind and rate is the bill's footer tax, its value
     // following the rate on the bill's new gross.
@@ -598,6 +599,36 @@ void VariantWindow::partyNameLeft()
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Select party) "));
     }
+}
+
+bool VariantWindow::partyAsShown()
+{
+    if (m_profile.noParty)
+        return true;
+    const auto names = [](const QString& typed, const QString& keyed) {
+        return typed.trimmed().isEmpty() ||
+               typed.trimmed().compare(keyed.trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    const auto keyed = [this] {
+        const qint64 party = m_partyCode->property("Tag").toLongLong();
+        return party > 0 ? accountByKey(g().cnMaster, g().intCompId, party) : FoundAccount{};
+    };
+    try {
+        if (!names(m_partyCode->text(), keyed().code)) {
+            partyCodeLeft();
+            if (!names(m_partyCode->text(), keyed().code))
+                return false;
+        }
+        if (!names(m_partyName->currentText(), keyed().name)) {
+            partyNameLeft();
+            if (!names(m_partyName->currentText(), keyed().name))
+                return false;
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, variantHeaderBoxesTitle(), QStringLiteral("(Party) "));
+        return false;
+    }
+    return true;
 }
 
 void VariantWindow::readPartyKind()

@@ -541,6 +541,7 @@ SaveRequest saveRequest(const Profile& profile, const DocumentKind& kind, const 
     r.taxKind = doc.taxKind > 0 ? QString::number(doc.taxKind) : profile.defaults.taxKind;
     r.narration = doc.narration;
     r.lines = lines;
+    r.lineKeys = doc.lineKeys;
     r.ownLineKinds = profile.posting.ownLineKinds;
     // A charge's rate is stored beside its value (footerColumns); each is named as the engine's
     // charges are, whichever of them meets the range first.

@@ -407,6 +407,7 @@ struct ProfileDocument
     qint64 makerId = 0; // the maker box's account; 0 none
     QString narration;
     QList<QStringList> lines; // cells by column number, without the blank last row
+    QList<qint64> lineKeys;   // per line, the key of the stored row it was read from; 0 a line typed
     ProfileFooter footer;
     bool noStockUpdate = false;
     bool cash = false;            // the cash option chosen (DebitAccount::CashOrCredit)
@@ -424,6 +425,7 @@ struct ProfileDocument
     qint64 challanParty = 0;               // that challan's party (Act1Id) as it was read; 0 when it is gone
     QList<qint64> lineChallans;            // per line: the challan it came from (LnkTrnId); 0 the bill's own
     QHash<qint64, QString> challanNumbers; // the challans' prefixes and numbers, as the refusals name them
+    StaleEdit::Marks challanMarks;         // each challan taken in, as read then (the save compares it)
     QList<qint64> boxTags;                 // their tags (the keys of tagStored), in the same order
     qint64 salesmanId = 0;                 // Profile::salesmanGroup
     QList<QStringList> panelRows;          // the rows of the profile's panel (ProfilePanel::savedRows)

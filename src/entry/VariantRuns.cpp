@@ -95,7 +95,7 @@ SaveRequest variantRunsRequest(const Connections& cn, const Context& ctx, const 
 
 bool VariantWindow::save()
 {
-    if (!takesTyping(m_state))
+    if (!takesTyping(m_state) || !partyAsShown())
         return false;
     // A date outside the open year is brought to its nearer end, with the message, before the checks.
     const Globals& s = g();
@@ -297,21 +297,22 @@ bool VariantWindow::showDocument(qint64 id)
             m_attachedNumber->setText(QString::number(attached.header.identity.docNo));
             m_attachedDate->setDate(attached.header.identity.date);
             m_attachedParty->setText(m_partyName->currentText());
-            m_attachedSheet->show(attached.lines, attachedFooter, attached.narration);
+            m_attachedSheet->show(attached.lines, attachedFooter, attached.narration, attached.lineKeys);
         }
         enableAttached();
     }
     // The lines a challan brought are the challan's again.
     m_unnamedChallans = challans.unnamed;
     m_challanNumbers = challans.numbers;
+    m_challanMarks.clear();
     if (m_challanBox)
         loaded.lines = linkedToChallans(loaded.lines, m_sheet->rows()->columnCount(), challans.lines);
-    m_sheet->show(loaded.lines, footer, loaded.narration);
+    m_sheet->show(loaded.lines, footer, loaded.narration, loaded.lineKeys);
     m_printNet = m_sheet->footer().net;
     // What the form cannot work out is shown as the bill stored it.
     m_partsNotHeld = notHeld;
     if (!notHeld.isEmpty()) {
-        m_sheet->showStoredTotals(totals.tax, totals.round, totals.net,
+        m_sheet->showStoredTotals(totals.round, totals.net, totals.billNet,
                                   notHeld.contains(BillPart::TaxInsideRates));
         m_printNet = totals.net;
     }
@@ -361,9 +362,9 @@ bool VariantWindow::refusedForParts()
         return false;
     try {
         const Globals& s = g();
-        showRefusal(notHeldRefusal(m_profile.docId, storedParts(s.cnYear, s.cnMaster, s.cnSet, m_id),
-                                   m_partsNotHeld,
-                                   billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId)));
+        showRefusal(notHeldRefusal(
+            m_profile.docId, storedParts(s.cnYear, s.cnMaster, s.cnSet, m_id), m_partsNotHeld,
+            billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId), storedAmounts(s.cnYear, m_id)));
     } catch (const db::DbError& e) {
         FormErrors::report(e, variantRunsTitle());
     }

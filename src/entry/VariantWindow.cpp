@@ -517,6 +517,7 @@ void VariantWindow::reset()
     }
     m_unnamedChallans.clear();
     m_challanNumbers.clear();
+    m_challanMarks.clear();
     if (m_credit)
         (m_profile.defaults.cash ? m_cash : m_credit)->setChecked(true);
     m_shownCardBank = 0;
@@ -571,6 +572,7 @@ ProfileDocument VariantWindow::documentOnScreen() const
         d.salesmanId = m_salesCode->property("Tag").toLongLong();
     d.narration = m_sheet->narration() ? m_sheet->narration()->text() : QString();
     d.lines = m_sheet->lines();
+    d.lineKeys = m_sheet->rows()->storedKeys();
     if (m_panel)
         d.panelRows = m_panel->savedRows();
     d.footer = m_sheet->footer();
@@ -579,6 +581,7 @@ ProfileDocument VariantWindow::documentOnScreen() const
         d.lineChallans = lineChallans(m_sheet->rows()->lines(), m_sheet->rows()->columnCount());
         d.challanId = namedChallan(challansOf(d.lineChallans), m_unnamedChallans);
         d.challanNumbers = m_challanNumbers;
+        d.challanMarks = m_challanMarks;
     }
     d.cash = m_cash && m_cash->isChecked();
     d.card = m_card && m_card->isChecked();

@@ -127,6 +127,11 @@ private:
     void stepSeries(Direction direction);
     void partyCodeLeft();
     void partyNameLeft();
+    // Before a save: a party code or name typed and not yet checked (the box still has the keys, as
+    // after F12) is checked as leaving its box checks it, so that the document is saved with the
+    // party the boxes show or not at all. False when the boxes still name another party than the
+    // one keyed (a code refused, a name the operator was asked to add).
+    bool partyAsShown();
     // The party's kind for the line rules, of the party now in the party box.
     void readPartyKind();
     // The party's code, name and key in the party boxes, by its account, and its kind read.
@@ -206,6 +211,7 @@ private:
     QList<qint64> m_unnamedChallans;
     QList<BillPart> m_partsNotHeld;          // of the document shown (Profile::refusesPartsNotHeld)
     QHash<qint64, QString> m_challanNumbers; // the challans' prefixes and numbers, as the refusals name them
+    StaleEdit::Marks m_challanMarks;         // each challan taken in, as read then
     QList<qint64> m_challansGoing;           // the challans of the lines being taken away
     ItemSheet* m_sheet = nullptr;
     ProfilePanel* m_panel = nullptr; // Profile::panel, a child of the window

@@ -110,8 +110,9 @@ unzFile xlsxOpen(const QString& path)
     return unz ? unz->open(QFile::encodeName(path).constData()) : nullptr;
 }
 
-// The path of the first worksheet: the first <sheet> of the workbook, through its relationship.
-QString xlsxFirstSheetPath(unzFile zip, QString* tooLarge = nullptr)
+// The path of the first worksheet: the first <sheet> of the workbook, through its relationship;
+// its name in sheetName, when given.
+QString xlsxFirstSheetPath(unzFile zip, QString* tooLarge = nullptr, QString* sheetName = nullptr)
 {
     QByteArray workbook;
     QByteArray rels;
@@ -125,6 +126,8 @@ QString xlsxFirstSheetPath(unzFile zip, QString* tooLarge = nullptr)
             for (const QXmlStreamAttribute& a : w.attributes()) {
                 if (a.name() == QLatin1String("id"))
                     relId = a.value().toString();
+                else if (a.name() == QLatin1String("name") && sheetName)
+                    *sheetName = a.value().toString();
             }
         }
     }
@@ -139,12 +142,15 @@ QString xlsxFirstSheetPath(unzFile zip, QString* tooLarge = nullptr)
     return QString();
 }
 
-// The shared strings, each the text of its runs.
-QStringList xlsxSharedStrings(unzFile zip, QString* tooLarge = nullptr)
+constexpr QLatin1StringView kSharedStringsPart = QLatin1StringView("xl/sharedStrings.xml");
+
+// The shared strings, each the text of its runs; malformed (when given) set when the part is there
+// but is no well-formed XML, whose texts could not be told apart.
+QStringList xlsxSharedStrings(unzFile zip, QString* tooLarge = nullptr, bool* malformed = nullptr)
 {
     QByteArray data;
     QStringList strings;
-    if (!xlsxPart(zip, QStringLiteral("xl/sharedStrings.xml"), &data, tooLarge))
+    if (!xlsxPart(zip, kSharedStringsPart, &data, tooLarge))
         return strings;
     QXmlStreamReader x(data);
     QString current;
@@ -157,7 +163,18 @@ QStringList xlsxSharedStrings(unzFile zip, QString* tooLarge = nullptr)
         else if (token == QXmlStreamReader::EndElement && x.name() == QLatin1String("si"))
             strings << current;
     }
+    if (x.hasError() && malformed)
+        *malformed = true;
     return strings;
+}
+
+// The shared string a cell's value names: a whole number from 0 to the last of the count strings;
+// -1 for any other value (not a number, a fraction, negative, past the list).
+qsizetype xlsxSharedIndex(const QString& value, qsizetype count)
+{
+    bool ok = false;
+    const qlonglong index = value.trimmed().toLongLong(&ok);
+    return ok && index >= 0 && index < count ? qsizetype(index) : -1;
 }
 
 // "B12" -> column 1.
@@ -194,7 +211,8 @@ QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int last
         *error = QStringLiteral("The file '%1' could not be read: %2.").arg(path, tooLarge);
         return QList<XlsReader::Row>();
     };
-    const QString sheetPath = xlsxFirstSheetPath(zip.handle, &tooLarge);
+    QString sheetName;
+    const QString sheetPath = xlsxFirstSheetPath(zip.handle, &tooLarge, &sheetName);
     QByteArray sheet;
     if (sheetPath.isEmpty() || !xlsxPart(zip.handle, sheetPath, &sheet, &tooLarge)) {
         if (!tooLarge.isEmpty())
@@ -202,7 +220,10 @@ QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int last
         *error = QStringLiteral("The first worksheet of '%1' could not be read.").arg(path);
         return {};
     }
-    const QStringList shared = xlsxSharedStrings(zip.handle, &tooLarge);
+    bool sharedMalformed = false;
+    const QStringList shared = xlsxSharedStrings(zip.handle, &tooLarge, &sharedMalformed);
+    if (sharedMalformed)
+        tooLarge = QStringLiteral("its part '%1' is not well-formed XML").arg(kSharedStringsPart);
     if (!tooLarge.isEmpty())
         return refused();
     const int first = qMax(firstRow, 1);
@@ -227,7 +248,8 @@ QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int last
         }
         if (x.name() != QLatin1String("c") || rowNumber < first || rowNumber > last)
             continue;
-        const int column = xlsxColumnOf(x.attributes().value(QLatin1String("r")).toString());
+        const QString reference = x.attributes().value(QLatin1String("r")).toString();
+        const int column = xlsxColumnOf(reference);
         if (column < 0 || column >= width) {
             x.skipCurrentElement(); // a cell past the columns asked for is not read
             continue;
@@ -246,9 +268,18 @@ QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int last
         if (!hasValue)
             continue;
         QVariant v;
-        if (type == QLatin1String("s"))
-            v = shared.value(value.toInt());
-        else if (type == QLatin1String("str") || type == QLatin1String("inlineStr"))
+        if (type == QLatin1String("s")) {
+            // A text the list does not hold would import as another row's text, or none.
+            const qsizetype index = xlsxSharedIndex(value, shared.size());
+            if (index < 0) {
+                *error = QStringLiteral("The first worksheet of '%1' could not be read: its cell %2 (sheet "
+                                        "'%3') names shared text '%4', which is not one of the workbook's %5 "
+                                        "shared texts.")
+                             .arg(path, reference, sheetName, value, QString::number(shared.size()));
+                return {};
+            }
+            v = shared.at(index);
+        } else if (type == QLatin1String("str") || type == QLatin1String("inlineStr"))
             v = value;
         else if (type == QLatin1String("b"))
             v = value == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
@@ -319,7 +350,7 @@ QMap<QString, QString> cellTexts(const QString& path, bool withStyle)
             style = x.attributes().value(QLatin1String("s")).toString();
         } else if (x.name() == QLatin1String("v")) {
             const QString v = x.readElementText();
-            QString text = type == QLatin1String("s") ? shared.value(v.toInt()) : v;
+            QString text = type == QLatin1String("s") ? shared.value(xlsxSharedIndex(v, shared.size())) : v;
             if (withStyle)
                 text += u'|' + style;
             out.insert(ref, text);

@@ -17,8 +17,10 @@ namespace XlsxReader {
 // cells of the first `columns` columns, up to the sheet's last row holding data in them. A cell is
 // a double (a number), a QString (text, shared or inline, and booleans as "TRUE"/"FALSE") or
 // invalid (empty); dates stay the numbers the workbook stores. A part of the archive that unpacks
-// to more than 64 MB, or to more than 100 times its packed size, is refused unread. On failure
-// error is set and no rows are returned.
+// to more than 64 MB, or to more than 100 times its packed size, is refused unread. A cell that names
+// a shared text the workbook does not hold (its index not a whole number within the list), and a
+// shared-strings part that is not well-formed XML, refuse the whole sheet, naming the sheet and the
+// cell, or the part. On failure error is set and no rows are returned.
 QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int lastRow, QString* error,
                                      int columns = XlsReader::kMaxColumns);
 

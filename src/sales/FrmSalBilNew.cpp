@@ -159,6 +159,7 @@ void FrmSalBilNew::SetDefaults()
     m_footerBox->setSuspended(false);
     TxtDcNo->clear();
     TxtDcNo->setProperty("Tag", QVariant());
+    m_challanMarks.clear();
     TxtOrderNo->clear();
     TxtOrderNo->setProperty("Tag", QVariant());
     m_accountAdded = false;

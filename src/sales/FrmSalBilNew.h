@@ -66,6 +66,7 @@ public:
     qint64 lngTrnId = 0;        // document on screen; 0 a new one
     StaleEdit::Loaded m_loaded; // that document as loaded, for the save's stale-edit check
     std::shared_ptr<const SalesSave::Document> m_asShown; // it as its edit began
+    StaleEdit::Marks m_challanMarks;                      // each challan taken in, as read then
 
     // The key of this window's temporary rows in the work file: no other window, on this PC or
     // another sharing the data folder, gets the same one.

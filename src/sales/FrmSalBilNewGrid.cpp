@@ -148,6 +148,7 @@ void FrmSalBilNew::challanNumberLeft()
         if (party != c.partyId)
             rows = SalesImport::challanLines(s.cnYear, s.cnMaster, {c.challanId}, importContext());
         TxtDcNo->setProperty("Tag", c.challanId);
+        m_challanMarks.insert(c.challanId, typed.mark);
         // Each line names its challan, as a picked one's does: the lines typed beside them are
         // then the bill's own and leave stock when it is saved.
         takeChallanLines(rows);
@@ -194,6 +195,9 @@ void FrmSalBilNew::pickChallans()
     if (picked.isEmpty())
         return;
     try {
+        // Each challan as it stands before its reading and lines are read: the save refuses one
+        // another PC changes meanwhile.
+        const StaleEdit::Marks marks = StaleEdit::readMarks(s.cnYear, StaleEdit::kSalesTables, picked);
         // The challans give the bill one reading: one of another is refused by its number.
         const SalesImport::ReadingPick reading = SalesImport::byReading(
             SalesImport::challanReadings(s.cnYear, picked, s.intCompId, s.intYearId), heldReading());
@@ -201,6 +205,8 @@ void FrmSalBilNew::pickChallans()
             TxtDcNo->setProperty("Tag", QVariant());
             takeTaxPickUp(InclusiveTax::pickUpFor(reading.holdsTax, m_todayTaxPickMode));
             takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, reading.taken, importContext()));
+            for (const qint64 id : reading.taken)
+                m_challanMarks.insert(id, marks.value(id));
         }
         if (!reading.refused.isEmpty())
             Msg::show(SalesImport::otherReadingMessage(reading.refused, reading.holdsTax),

@@ -38,6 +38,18 @@
 #include <QRadioButton>
 #include <QTableView>
 
+namespace {
+
+// The amounts a refusal names beside the parts the window cannot hold, but the lines' tax, which
+// the window shows beside the lines' totals whatever its setting.
+Entry::PartAmounts windowUnshownAmounts(Entry::PartAmounts amounts)
+{
+    amounts.remove(Entry::BillPart::LineTax);
+    return amounts;
+}
+
+} // namespace
+
 SalesSave::Document FrmSalBilNew::documentValue() const
 {
     SalesSave::Document doc;
@@ -45,6 +57,7 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     doc.settings = m_settings;
     doc.spId = lngTrnId;
     doc.loaded = m_loaded;
+    doc.challanMarks = m_challanMarks;
     if (m_state == State::Editing)
         doc.asShown = m_asShown;
     SalesSave::Header& h = doc.header;
@@ -71,6 +84,7 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     h.freightVal = typedFooter.freightValue;
     // Only a row with a product is a line of the document; its serial is the one the grid shows.
     doc.lines = SalesLineCells::documentRows(*m_rows);
+    doc.lineKeys = SalesLineCells::documentKeys(*m_rows);
     doc.footer = SalesSaveRun::footerFrom(footer(), lngDocId == Sales::kLorryReceipt);
     if (m_return && m_return->removesSaved)
         doc.removeReturn = true;
@@ -231,14 +245,15 @@ void FrmSalBilNew::showDocument(qint64 id)
     TxtOrderNo->setText(h.value(QStringLiteral("PONo")).toString());
     TxtDcNo->setText(h.value(QStringLiteral("DcNo")).toString());
     TxtDcNo->setProperty("Tag", h.value(QStringLiteral("DCGRN")));
+    m_challanMarks.clear();
     // An order keeps the order that took its lines (LinkId) through a re-save, a bill the order it
     // was made from (OrdLinkId).
     TxtOrderNo->setProperty("Tag",
                             h.value(BlnSalOrOrd ? QStringLiteral("OrdLinkId") : QStringLiteral("LinkId")));
     m_dispatchBox->setFields(SalesDispatch::fromStored(h, lngDocId, m_settings), dtpDate->date());
     m_rows->clearLines();
-    for (const QStringList& line : doc.lines)
-        m_rows->appendLine(line);
+    for (qsizetype i = 0; i < doc.lines.size(); ++i)
+        m_rows->appendLine(doc.lines[i], doc.lineKeys.value(i));
     try {
         SalesLoad::copyBreakUpsToWork(s.cnYear, s.cnWork, id, m_tempLanId);
     } catch (const db::DbError& e) {
@@ -260,7 +275,7 @@ void FrmSalBilNew::showDocument(qint64 id)
                                                  Entry::heldParts(m_settings));
             if (!m_partsNotHeld.isEmpty()) {
                 const Entry::StoredTotals stored = Entry::storedTotals(s.cnYear, id);
-                m_footerBox->showStoredTotals(stored.tax, stored.round, stored.net);
+                m_footerBox->showStoredTotals(stored.lineTax, stored.round, stored.net);
             }
         } catch (const db::DbError& e) {
             FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));
@@ -334,7 +349,8 @@ void FrmSalBilNew::editDocument()
             RefusalBox::show(Entry::notHeldRefusal(
                                  int(lngDocId), Entry::storedParts(s.cnYear, s.cnMaster, s.cnSet, lngTrnId),
                                  m_partsNotHeld,
-                                 Entry::billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId)),
+                                 Entry::billPlaces(s.cnSet, s.cnSet1, s.cnSys, s.intCompId, s.intYearId),
+                                 windowUnshownAmounts(Entry::storedAmounts(s.cnYear, lngTrnId))),
                              this);
         } catch (const db::DbError& e) {
             FormErrors::report(e, QStringLiteral("Informative message"));

@@ -22,6 +22,7 @@ Typed typedLeft(QLineEdit* box, int docId, qint64 trnId, qint64 party, const Sal
         t.outcome = Typed::Outcome::NotFound;
         return t;
     }
+    t.mark = StaleEdit::read(s.cnYear, StaleEdit::kSalesTables, t.challan.challanId);
     t.outcome = Typed::Outcome::Refused;
     if (t.challan.state == SalesImport::Typed::AlreadyBilled) {
         Msg::show(QString(SalesImport::kAlreadyBilled), Msg::Icon::Information,

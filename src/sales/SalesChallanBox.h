@@ -4,6 +4,7 @@
 #pragma once
 
 #include "SalesImport.h"
+#include "StaleEdit.h"
 
 #include <QList>
 #include <QStringList>
@@ -28,6 +29,7 @@ struct Typed
     SalesImport::TypedChallan challan;
     QList<QStringList> rows; // as SalesImport::challanLines reads them with the context given
     bool holdsTax = false;   // the challan's rates hold its tax (its record): the document's reading
+    StaleEdit::Loaded mark;  // the challan as found, read before its lines (the save compares it)
 };
 
 // The challan typed into box for the document of kind docId and key trnId (0 a new one) whose

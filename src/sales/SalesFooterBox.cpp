@@ -460,14 +460,12 @@ void SalesFooterBox::showSaved(ItemFooter f)
     m_suspended = true;
 }
 
-void SalesFooterBox::showStoredTotals(double tax, double round, double net)
+void SalesFooterBox::showStoredTotals(double lineTax, double round, double net)
 {
     m_writing = true;
-    // The tax on the lines' totals, which every layout shows, and in the footer's tax box where the
-    // window keeps the tax there.
-    lblPrdTaxVal->setText(FooterCalc::moneyText(tax));
-    if (m_options.taxPlace == 1)
-        m_boxes->box(FooterEdited::TaxValue)->setText(FooterCalc::moneyText(tax));
+    // The lines' tax as they store it beside the lines' totals, which every layout shows; the
+    // bill's own tax stays in its box as loaded.
+    lblPrdTaxVal->setText(FooterCalc::moneyText(lineTax));
     TxtRound->setText(FooterCalc::moneyText(round));
     LblNet->setText(FooterCalc::moneyText(net));
     // What remains beside the return the bill carries follows the stored net.

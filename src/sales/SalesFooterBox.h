@@ -51,9 +51,9 @@ public:
     // lines, the net their sum (not rounded again). The footer then keeps it (suspended) until a
     // reset or an edit.
     void showSaved(Documents::ItemFooter stored);
-    // A saved bill's whole tax (the lines' and its own), rounding and net as stored, for a bill
-    // the window shows without holding every part of it.
-    void showStoredTotals(double tax, double round, double net);
+    // A saved bill's lines' tax, rounding and net as stored, for a bill the window shows without
+    // holding every part of it; every other box keeps its own figure as loaded.
+    void showStoredTotals(double lineTax, double round, double net);
 
     // The boxes in the order Enter walks them (hidden ones are passed by): the window puts them after
     // its grid.

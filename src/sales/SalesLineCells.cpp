@@ -44,12 +44,33 @@ QList<Documents::ItemLine> readAll(const Documents::GridRows& rows)
     return out;
 }
 
+namespace {
+
+// A row with a product is a line of the document.
+bool lineCellsOfDocument(const QStringList& line)
+{
+    return SalesSave::cell(line, SalesGrid::kProductId) > 0;
+}
+
+} // namespace
+
+QList<qint64> documentKeys(const Documents::GridRows& rows)
+{
+    QList<qint64> out;
+    const QList<QStringList> lines = rows.lines();
+    const QList<qint64> keys = rows.storedKeys();
+    for (int r = 0; r < lines.size(); ++r)
+        if (lineCellsOfDocument(lines[r]))
+            out << keys.value(r);
+    return out;
+}
+
 QList<QStringList> documentRows(const Documents::GridRows& rows)
 {
     QList<QStringList> out;
     const QList<QStringList> lines = rows.lines();
     for (int r = 0; r < lines.size(); ++r) {
-        if (SalesSave::cell(lines[r], SalesGrid::kProductId) <= 0)
+        if (!lineCellsOfDocument(lines[r]))
             continue;
         QStringList line = lines[r];
         line[SalesGrid::kSerial] = rows.text(r, SalesGrid::kSerial);

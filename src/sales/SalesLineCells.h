@@ -29,6 +29,8 @@ QList<Documents::ItemLine> readAll(const Documents::GridRows& rows);
 // The rows that are lines of the document, those with a product, each with the serial the grid
 // shows: what a save or a held return takes of the grid.
 QList<QStringList> documentRows(const Documents::GridRows& rows);
+// For the same rows, the key of the stored row each was read from (0 a line typed).
+QList<qint64> documentKeys(const Documents::GridRows& rows);
 
 // Writes the figures of the line that differ from `before` into the row, and always the column
 // given (the one the operator entered); -1 none.

@@ -93,6 +93,7 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
     out.found = loaded.header.found;
     out.header = salesLoadColumns(loaded.record);
     out.lines = loaded.lines;
+    out.lineKeys = loaded.lineKeys;
     return out;
 }
 

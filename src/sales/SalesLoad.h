@@ -29,6 +29,7 @@ struct Loaded
     QVariantMap header;         // the stored header's columns by name
     QList<QStringList> lines;   // kColumnCount texts each, serial in column 0 (an order's line
                                 // also carries its stored PrdExt5 in kStoredTaxField)
+    QList<qint64> lineKeys;     // per line, its stored row's key
     bool fromChallans = false;  // a line came from a picked challan (column 41 above 0)
     bool oldSetting = false;    // a line carries a second discount the settings do not show
     int taxInProductsLines = 0; // lines saved with tax on the line while tax is now in the footer

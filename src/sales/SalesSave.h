@@ -95,9 +95,13 @@ struct Document
     StaleEdit::Loaded loaded;
     Header header;
     QList<QStringList> lines; // the grid's item lines (the blank last row left out)
+    QList<qint64> lineKeys;   // per line, the key of the stored row it was read from; 0 a line typed
     Footer footer;
     QMap<int, QList<BreakUpRow>> breakUps; // by the line's serial number
     std::optional<AttachedReturn> attachedReturn;
+    // Each challan the window took in (typed or picked), as it read it then: the save refuses a
+    // challan another PC changed since.
+    StaleEdit::Marks challanMarks;
     // The return saved with the bill is removed by this save (its Delete in the return window),
     // found by the bill's link inside the save's transaction. Never with attachedReturn.
     bool removeReturn = false;

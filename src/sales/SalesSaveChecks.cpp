@@ -5,7 +5,9 @@
 #include "LibFun03.h"
 #include "LookupSql.h"
 #include "MdlExumRateTmp.h"
+#include "ReferenceCheck.h"
 #include "SalesGrid.h"
+#include "SourceUse.h"
 #include "db/Query.h"
 
 namespace SalesSaveChecks {
@@ -123,10 +125,23 @@ Result check(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sal
         return r;
     }
     if (h.challanId > 0) {
-        const qint64 challanParty =
-            db::scalar(cnYear, QStringLiteral("select Act1Id from SP where SPId = ?"), {h.challanId})
-                .toLongLong();
-        if (challanParty != (h.cash ? kCashAccount : h.partyId)) {
+        // A challan another PC deleted has no party to compare: it is refused as gone, as the
+        // save refuses it.
+        if (SourceUse::firstGone(cnYear, {h.challanId}, SourceUse::challanKinds(), doc.spId) > 0) {
+            r.refusal = ReferenceCheck::deleted(QStringLiteral("challan"), h.dcNo);
+            return r;
+        }
+        const QList<int> kinds = SourceUse::challanKinds();
+        db::Params params{h.challanId};
+        for (const int kind : kinds)
+            params << kind;
+        const QVariant challanParty =
+            db::scalar(cnYear,
+                       QStringLiteral("select Act1Id from SP where SPId = ? and DocId in (%1)")
+                           .arg(db::marks(kinds.size())),
+                       params);
+        // A challan gone since the bill was saved naming it is kept as it was: no party to compare.
+        if (challanParty.isValid() && challanParty.toLongLong() != (h.cash ? kCashAccount : h.partyId)) {
             r.refusal = checksRefuse(QStringLiteral("Party Name of DC and Sales Invoice is not matching."),
                                      kValidationTitleCap, QStringLiteral("CmbParty"));
             return r;

@@ -355,6 +355,7 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
     Entry::SaveRequest r = storeRequest(cn.cnYear, ctx, doc.settings, kind, h, doc.footer, doc.lines, lines,
                                         doc.breakUps, before, false);
     r.id = doc.spId;
+    r.lineKeys = doc.lineKeys;
     r.loaded = doc.loaded;
     r.accounts = postsAccounts(doc.docId, doc.settings, h.cash);
     // A product, party, sales account or salesman another PC deleted while the bill was open.
@@ -391,15 +392,19 @@ Entry::SaveRequest storeBill(const Connections& cn, const SalesSave::Context& ct
     // The order the bill is made from, likewise: a bill never names an order that is gone.
     const qint64 orderId = h.orderId;
     const QString orderNo = h.poNo;
-    r.checkInside = [cnYear, challans, challanNumbers, spId, orderId, orderNo] {
+    // A challan another PC saved again since the window read it in (its lines, quantities, rates
+    // or reading changed) would be billed at what it no longer says: the collision message, and
+    // the operator takes it in again.
+    r.checkInside = [cnYear, challans, challanNumbers, spId, orderId, orderNo, marks = doc.challanMarks] {
         if (const qint64 gone = SourceUse::firstGone(cnYear, challans, SourceUse::challanKinds(), spId))
             return ReferenceCheck::deleted(QStringLiteral("challan"), challanNumbers.value(gone));
         if (OrderGuard::gone(cnYear, SalesImport::kOrderKinds.kinds, orderId, spId))
             return ReferenceCheck::deleted(QStringLiteral("order"), orderNo);
-        return SourceUse::firstTaken(cnYear, challans, spId) > 0
-                   ? Documents::Refusal::info(QString(SalesImport::kAlreadyBilled),
-                                              QStringLiteral("Validation Message"))
-                   : Documents::Refusal::none();
+        if (SourceUse::firstTaken(cnYear, challans, spId) > 0)
+            return Documents::Refusal::info(QString(SalesImport::kAlreadyBilled),
+                                            QStringLiteral("Validation Message"));
+        return StaleEdit::sourceRefusal(cnYear, StaleEdit::kSalesTables, challans, marks,
+                                        QStringLiteral("challan"), challanNumbers);
     };
     r.removeLines = [cnYear](qint64 id) {
         SalesSaveRows::removeLines(cnYear, id);
@@ -500,9 +505,11 @@ Result save(const Connections& cn, SalesSave::Document& doc, const Entry::Docume
     // An edit writes back as stored what the operator left as it was shown.
     if (doc.asShown && doc.spId > 0 && doc.asShown->spId == doc.spId) {
         const SalesSave::Document& shown = *doc.asShown;
-        bill.asShown = std::make_shared<const Entry::SaveRequest>(
+        Entry::SaveRequest asShown =
             storeRequest(cn.cnYear, ctx, shown.settings, kind, shown.header, shown.footer, shown.lines,
-                         SalesSave::readLines(shown.lines), shown.breakUps, before, false));
+                         SalesSave::readLines(shown.lines), shown.breakUps, before, false);
+        asShown.lineKeys = shown.lineKeys;
+        bill.asShown = std::make_shared<const Entry::SaveRequest>(std::move(asShown));
         if (doc.attachedReturn && shown.attachedReturn && before.returnId > 0)
             carried.asShown = std::make_shared<const Entry::SaveRequest>(
                 storeReturn(ctx, shown, SalesSave::readLines(shown.attachedReturn->lines), returnKind,

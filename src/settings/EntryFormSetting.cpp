@@ -278,6 +278,11 @@ std::optional<QString> formNameForMenu(const QSqlDatabase& cnSet, int companyId,
     return q.value(0).toString();
 }
 
+std::optional<QString> salesInvoiceForm(const QSqlDatabase& cnSet, int companyId, int yearId)
+{
+    return formNameForMenu(cnSet, companyId, yearId, QStringLiteral("mnuSales1"));
+}
+
 QString formUserName(const QSqlDatabase& cnSet1, const QString& formName)
 {
     const QString name =

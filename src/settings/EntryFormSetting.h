@@ -121,6 +121,10 @@ std::optional<Row> readRow(const QSqlDatabase& cnSet, int companyId, int yearId,
 std::optional<QString> formNameForMenu(const QSqlDatabase& cnSet, int companyId, int yearId,
                                        const QString& menuName);
 
+// The form the company's Sales Invoice menu opens in the year (the entry's formNameForMenu); none when
+// the entry has no row.
+std::optional<QString> salesInvoiceForm(const QSqlDatabase& cnSet, int companyId, int yearId);
+
 // The name the catalogue gives a form (FormUsrName), as the setting's list offers it; the form name
 // itself where the catalogue has none.
 QString formUserName(const QSqlDatabase& cnSet1, const QString& formName);

@@ -3,6 +3,7 @@
 #include "FurModTemp.h"
 #include "KeyedRows.h"
 #include "LibFun01.h"
+#include "ReferenceCheck.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -228,15 +229,29 @@ QString checkSave(int docId, const QDate& date, const QDate& yearFrom, const QDa
     return QString();
 }
 
-qint64 save(const QSqlDatabase& cnSet, int companyId, int yearId, int docId, const QDate& day,
-            const Accounts& accounts)
+Saved save(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, int companyId, int yearId, int docId,
+           const QDate& day, const Accounts& accounts, const QStringList& names)
 {
     if (!isDocumentKind(docId))
         throw std::invalid_argument("not a document kind of posting definitions");
     if (!day.isValid())
         throw std::invalid_argument("no effective date");
     const QList<AmountKind>& kinds = amountKinds();
+    // The masters file is held first, as the account delete holds it before the settings file: a
+    // delete cannot commit between the look below and this save's commit, and neither save waits
+    // on a lock the other holds. Nothing is written through it; it ends by rolling back.
+    db::Transaction masters(cnMaster);
     db::Transaction tx(cnSet);
+    for (int i = 0; i < kinds.size() && i < accounts.size(); ++i) {
+        const Documents::Refusal gone = ReferenceCheck::refusal(
+            cnMaster, {ReferenceCheck::account(QStringLiteral("account"), names.value(i), accounts.at(i))});
+        if (gone) {
+            Saved refused;
+            refused.refusal = gone;
+            refused.refusal.focus = QLatin1String(kinds.at(i).combo);
+            return refused;
+        }
+    }
     qint64 header = headerOnDay(cnSet, companyId, yearId, docId, day);
     if (header <= 0) {
         header =
@@ -280,7 +295,7 @@ qint64 save(const QSqlDatabase& cnSet, int companyId, int yearId, int docId, con
         }
     }
     tx.commit();
-    return header;
+    return {header, {}};
 }
 
 QList<ListRow> list(const QSqlDatabase& cnSet, int companyId, int yearId)

@@ -7,11 +7,13 @@
 #pragma once
 
 #include "DocumentKinds.h"
+#include "Refusal.h"
 
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace PostingDefs {
@@ -84,12 +86,25 @@ std::optional<Definition> findById(const QSqlDatabase& cnSet, int companyId, int
 // or outside the open year.
 QString checkSave(int docId, const QDate& date, const QDate& yearFrom, const QDate& yearTo);
 
+// What a save did: the header's id, or the refusal with nothing written.
+struct Saved
+{
+    qint64 id = 0; // TaxSet1Id; 0 when refused
+    Documents::Refusal refusal;
+};
+
 // Saves the accounts as the definition of that kind and day, in one transaction: the day's
 // header is reused or added; a kind with an account gets its line added or updated, a kind with
-// none loses its line. Returns the header's id. Throws std::invalid_argument for a kind that is
-// not a document kind or an invalid date, db::DbError for a database error (nothing written).
-qint64 save(const QSqlDatabase& cnSet, int companyId, int yearId, int docId, const QDate& day,
-            const Accounts& accounts);
+// none loses its line. Another PC may have deleted an account the window offered: every account
+// named is looked for in the masters file (cnMaster) inside the transaction, under that file's write
+// lock, and one gone refuses the save with the collision words ("Can't save. Somebody else has
+// deleted the account ..."), nothing written; names: the accounts' names as the window shows them,
+// by kind, for those words. The masters file's lock is taken before the settings file's, in the
+// order the account delete takes them, so neither waits on the other. Throws std::invalid_argument
+// for a kind that is not a document kind or an invalid date, db::CollisionError when another PC
+// holds either file, db::DbError for a database error (nothing written).
+Saved save(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, int companyId, int yearId, int docId,
+           const QDate& day, const Accounts& accounts, const QStringList& names = {});
 
 // The definitions of the company and year for the search window, by date.
 struct ListRow

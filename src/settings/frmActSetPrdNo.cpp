@@ -8,6 +8,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "RefusalBox.h"
 #include "SettingsCommon.h"
 #include "frmSrchActSet.h"
 
@@ -200,8 +201,19 @@ void frmActSetPrdNo::save()
         Msg::show(refusal, Msg::Icon::Information, QStringLiteral("Validation message"));
         return;
     }
+    // The names the boxes show, for the words that refuse an account deleted meanwhile.
+    QStringList names;
+    for (const QComboBox* combo : std::as_const(m_accounts))
+        names << (SettingsCommon::chosenAccount(combo) > 0 ? combo->currentText() : QString());
     try {
-        PostingDefs::save(g().cnSet, g().intCompId, g().intYearId, docId, DTPDate->date(), accountsShown());
+        const PostingDefs::Saved saved =
+            PostingDefs::save(g().cnSet, g().cnMaster, g().intCompId, g().intYearId, docId, DTPDate->date(),
+                              accountsShown(), names);
+        if (saved.refusal) {
+            // The window keeps what was chosen, so that another account can be picked in its place.
+            RefusalBox::show(saved.refusal, this);
+            return;
+        }
     } catch (const std::exception& e) {
         FormErrors::report(e, windowTitle());
         return;

@@ -6,6 +6,7 @@
 #include "PostingRemoval.h"
 #include "SourceUse.h"
 #include "WorkProgress.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -29,6 +30,16 @@ const char* const kProductTables[] = {"PrdMst",       "PrdDet",   "PrdDetFld", "
                                       "PrdFldValMst", "PrdGrpMn", "PrdGrpMst", "PrdSetDet", "PrdSetMst",
                                       "PrdMst1",      "PrdMst2",  "PrdMst3",   "PrdMst4",   "PrdMst5",
                                       "PrdSource",    "PrdTax",   "PrtyWRate"};
+
+// Why a deletion failed, as the report tells it: a file another PC holds in the deletion's own
+// words (the engine's number and name are no help to the operator), any other error as described.
+QString deleteDataFailure(const std::exception& e)
+{
+    if (const auto* dbError = dynamic_cast<const db::DbError*>(&e); dbError && db::isCollision(*dbError))
+        return QStringLiteral("someone else on the network is working on the same data. Please delete it "
+                              "again after some time.");
+    return FormErrors::describe(e);
+}
 
 // The document kinds of the families named by their DocIdDef.DocType codes (the orders' module
 // 18 left out).
@@ -147,7 +158,7 @@ void removeDocuments(const YearEnd::OpenYear& open, const QString& sql, const db
             report.failed = true;
             report.lines << QStringLiteral("Document of kind %1 '%2 not deleted: %3")
                                 .arg(d.docId)
-                                .arg(d.label, FormErrors::describe(e));
+                                .arg(d.label, deleteDataFailure(e));
         }
     }
 }
@@ -189,7 +200,7 @@ void removeVouchers(const YearEnd::OpenYear& open, const QString& sql, const db:
             report.lines << label + QStringLiteral(" deleted.");
         } catch (const std::exception& e) {
             report.failed = true;
-            report.lines << label + QStringLiteral(" not deleted: ") + FormErrors::describe(e);
+            report.lines << label + QStringLiteral(" not deleted: ") + deleteDataFailure(e);
         }
     }
 }
@@ -307,7 +318,7 @@ YearEnd::StepReport run(const YearEnd::OpenYear& open, const QSqlDatabase& catal
         }
     } catch (const std::exception& e) {
         report.failed = true;
-        report.lines = {QStringLiteral("Nothing was deleted: ") + FormErrors::describe(e)};
+        report.lines = {QStringLiteral("Nothing was deleted: ") + deleteDataFailure(e)};
     }
     if (report.lines.isEmpty())
         report.lines << QStringLiteral("Nothing was found to delete.");
@@ -362,7 +373,7 @@ YearEnd::StepReport runSelected(const YearEnd::OpenYear& open, const QSqlDatabas
         }
     } catch (const std::exception& e) {
         report.failed = true;
-        report.lines << QStringLiteral("Stopped: ") + FormErrors::describe(e);
+        report.lines << QStringLiteral("Stopped: ") + deleteDataFailure(e);
     }
     if (progress)
         progress->finish();

@@ -41,6 +41,7 @@ public:
     bool windowSaves() override { return in_.windowSaves; }
     bool optionsDefined() override { return in_.optionsDefined; }
     bool pairReturn() override { return in_.pairReturn; }
+    qsizetype menuForm() override { return in_.menuForm; }
     bool windowGivesFigures() override { return in_.window.givesFigures; }
     const Candidate& windowPosting() override { return in_.window; }
     qsizetype formCount() override { return in_.forms.size(); }
@@ -78,6 +79,14 @@ Choice chooseRules(Evidence& in)
     if (in.pairReturn()) {
         if (const qsizetype f = firstForm(false); f >= 0)
             return {Rules::Form, f, QStringLiteral("a form of its two-in-one pair gives its figures")};
+    }
+    // With the voucher gone nothing tells the form's posting from the window's: the form the shop
+    // bills in keeps it, ahead of the window's options.
+    if (!in.hasVoucher()) {
+        const qsizetype m = in.menuForm();
+        if (m >= 0 && m < in.formCount() && in.form(m).givesFigures)
+            return {Rules::Form, m,
+                    QStringLiteral("its voucher is gone; the form its company bills in gives its figures")};
     }
     const bool windowSaves = in.windowSaves();
     if (windowSaves && in.optionsDefined() && in.windowGivesFigures())

@@ -58,6 +58,9 @@ struct ChoiceInput
     // A return saved with its bill as a two-in-one pair: the pair's forms write it whenever one of
     // them gives its figures, ahead of the window (the pair's return is not the window's).
     bool pairReturn = false;
+    // Which of the forms the company's Sales Invoice menu opens (-1 none of them: the window, or a
+    // kind the menu does not save).
+    qsizetype menuForm = -1;
 };
 
 // What the choice asks of a document, each part worked out only when the choice comes to it: a
@@ -71,6 +74,8 @@ public:
     virtual bool windowSaves() = 0;
     virtual bool optionsDefined() = 0;
     virtual bool pairReturn() = 0;
+    // Which of the forms the company's Sales Invoice menu opens; -1 none of them.
+    virtual qsizetype menuForm() = 0;
     // Asked only with the window saving the kind and its options defined.
     virtual bool windowGivesFigures() = 0;
     // The window's candidate with its posting (posts, posting); asked only with the window saving
@@ -97,7 +102,9 @@ struct Choice
 // The rules that write the document, in this order:
 // 1. a form that gives the stored figures and whose posting has the stored voucher's shape (the
 //    first in order): it keeps the figures and writes the voucher on the current definitions;
-//    a two-in-one pair's return: else the first form that gives its figures;
+//    a two-in-one pair's return: else the first form that gives its figures; a document whose
+//    voucher is gone: else the form the company's Sales Invoice menu opens, when it gives the
+//    figures (a shop billing in a form keeps its bills' posting);
 // 2. else the window, when its options give the stored figures;
 // 3. else the window, when the stored voucher is its posting of the stored figures: its options,
 //    where set, decide the figures; undefined, the document is kept as stored;

@@ -9,6 +9,7 @@
 #include "FormRecalc.h"
 #include "Globals.h"
 #include "InclusiveTax.h"
+#include "InvoiceSettings.h"
 #include "MdlMisc/MdlMisc.h"
 #include "PattiPosting.h"
 #include "PostingDefinitions.h"
@@ -392,6 +393,19 @@ bool recalcRunDefined(const Settings& settings, Pass pass)
     return settings.discOption > 0 && settings.taxPlace > 0;
 }
 
+// Which of a sales invoice's forms is the one the company's Sales Invoice menu opens (menuForm, its
+// entry-form name); -1 none of them (the window, none set), or a document of another kind.
+qsizetype recalcRunMenuForm(const QSqlRecord& r, const QList<Entry::Profile>& forms, const QString& menuForm)
+{
+    if (menuForm.trimmed().isEmpty() || r.value(QStringLiteral("DocId")).toInt() != Sales::kSalesInvoice)
+        return -1;
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        if (forms.at(i).formName.trimmed().compare(menuForm.trimmed(), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
 // What the choice of rules asks of one document, each part worked out when it first asks for it
 // and kept for the write: the forms in order, the window's figures, its posting, the stored
 // voucher.
@@ -401,7 +415,8 @@ public:
     RecalcRunEvidence(const Place& place, const QSqlRecord& r, Pass pass, const Settings& settings,
                       const Documents::NetRounding& roundNet)
         : place_(place), r_(r), pass_(pass), settings_(settings), roundNet_(roundNet),
-          id_(r.value(QStringLiteral("SPId")).toLongLong()), forms_(formsOf(place.cn.cnYear, r))
+          id_(r.value(QStringLiteral("SPId")).toLongLong()), forms_(formsOf(place.cn.cnYear, r)),
+          menuForm_(recalcRunMenuForm(r, forms_, settings.stored.salesMenuForm))
     {
     }
 
@@ -422,6 +437,7 @@ public:
         return *windowSaves_;
     }
     bool optionsDefined() override { return recalcRunDefined(settings_, pass_); }
+    qsizetype menuForm() override { return menuForm_; }
     bool pairReturn() override
     {
         if (!pairReturn_)
@@ -561,6 +577,7 @@ private:
     const Documents::NetRounding& roundNet_;
     const qint64 id_;
     const QList<Entry::Profile> forms_;
+    const qsizetype menuForm_;
     std::shared_ptr<const Entry::DocumentKind> formKind_;
     Entry::StoredRows read_;
     QList<FormFigures> figures_;

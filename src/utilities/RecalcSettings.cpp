@@ -1,6 +1,7 @@
 #include "RecalcSettings.h"
 
 #include "CompanySettings.h"
+#include "EntryFormSetting.h"
 #include "OptionString.h"
 #include "PurchaseLineCells.h"
 #include "PurchaseSettings.h"
@@ -45,6 +46,7 @@ StoredOptions readStoredOptions(const QSqlDatabase& cnSet, const QSqlDatabase& c
             o.purchaseColumn = purchase.section(QLatin1Char('\t'), 1);
         }
     }
+    o.salesMenuForm = EntryFormSetting::salesInvoiceForm(cnSet, companyId, yearId).value_or(QString());
     db::KeptStatement company(cnSys, QStringLiteral("SELECT NewRes1, NewRes2 FROM NewMst WHERE NewId = ?"));
     QSqlQuery& q = company.run({companyId});
     if (q.next()) {

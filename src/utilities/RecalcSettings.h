@@ -21,7 +21,8 @@ struct PurchaseOptions
 };
 
 // The stored texts the options are read from: the sales window's option string, the purchase
-// window's option string and extra column, and the company's two strings of settings. A run reads
+// window's option string and extra column, the company's two strings of settings and the form its
+// Sales Invoice menu opens. A run reads
 // them at its start and, inside each document's transaction, finds them still the same before it
 // writes: a document is never written with options the company has changed since (a later run
 // works the year out by the new ones).
@@ -30,6 +31,9 @@ struct StoredOptions
     QString sales;
     QString purchase, purchaseColumn;
     QString res1, res2;
+    // The form the company's Sales Invoice menu opens: it writes a bill of its own whose voucher is
+    // gone ("" none set).
+    QString salesMenuForm;
     bool operator==(const StoredOptions&) const = default;
 };
 

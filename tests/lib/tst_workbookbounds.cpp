@@ -48,6 +48,8 @@ private Q_SLOTS:
     void rowNumberPastAnySheet();
     void oversizedPartIsRefused_data();
     void oversizedPartIsRefused();
+    void sharedTextsOutsideTheListAreRefused_data();
+    void sharedTextsOutsideTheListAreRefused();
 };
 
 void TstWorkbookBounds::columnLetters_data()
@@ -186,6 +188,63 @@ void TstWorkbookBounds::oversizedPartIsRefused()
     QCOMPARE(
         error,
         QStringLiteral("The file '%1' could not be read: its part '%2' unpacks to %3.").arg(path, part, why));
+}
+
+void TstWorkbookBounds::sharedTextsOutsideTheListAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("index");  // what cell A3 gives as its shared text
+    QTest::addColumn<QByteArray>("shared"); // the shared-strings part; empty: none
+    QTest::addColumn<QString>("error");     // "%1" the workbook's path; empty: none
+    QTest::addColumn<QStringList>("rows");
+    const QByteArray two = "<sst><si><t>P001</t></si><si><r><t>So</t></r><r><t>ap</t></r></si></sst>";
+    const QString outside = QStringLiteral(
+        "The first worksheet of '%1' could not be read: its cell A3 (sheet 'Sheet1') names shared text "
+        "'%2', which is not one of the workbook's %3 shared texts.");
+    const QStringList read{"2:2:P001|Soap|", "3:1:P001||"};
+    QTest::newRow("the first text") << QByteArray("0") << two << QString() << read;
+    QTest::newRow("the last text, blanks about it")
+        << QByteArray(" 1 ") << two << QString() << QStringList{"2:2:P001|Soap|", "3:1:Soap||"};
+    QTest::newRow("not a number") << QByteArray("abc") << two << outside.arg("%1", "abc", "2")
+                                  << QStringList();
+    QTest::newRow("a fraction") << QByteArray("1.5") << two << outside.arg("%1", "1.5", "2") << QStringList();
+    QTest::newRow("2^31") << QByteArray("2147483648") << two << outside.arg("%1", "2147483648", "2")
+                          << QStringList();
+    QTest::newRow("past the list") << QByteArray("2") << two << outside.arg("%1", "2", "2") << QStringList();
+    QTest::newRow("negative") << QByteArray("-1") << two << outside.arg("%1", "-1", "2") << QStringList();
+    // The first cell of the sheet is refused already.
+    QTest::newRow("no shared strings at all")
+        << QByteArray("0") << QByteArray() << QString(outside).replace("A3", "A2").arg("%1", "0", "0")
+        << QStringList();
+    QTest::newRow("shared strings not well formed")
+        << QByteArray("0") << QByteArray("<sst><si><t>P001</t></si><si><t>Soap</sst>")
+        << QStringLiteral("The file '%1' could not be read: its part 'xl/sharedStrings.xml' is not "
+                          "well-formed XML.")
+        << QStringList();
+}
+
+// A text cell names its text by its place in the workbook's shared list: one the list does not hold
+// would read as another text or as none (a product imported under another's code, or without one),
+// so the sheet is refused, naming the cell; a list that does not parse is refused, naming its part.
+void TstWorkbookBounds::sharedTextsOutsideTheListAreRefused()
+{
+    QFETCH(QByteArray, index);
+    QFETCH(QByteArray, shared);
+    QFETCH(QString, error);
+    QFETCH(QStringList, rows);
+    const QByteArray cells =
+        "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c><c r=\"B2\" t=\"s\"><v>1</v></c></row>"
+        "<row r=\"3\"><c r=\"A3\" t=\"s\"><v>" +
+        index + "</v></c></row>";
+    QList<HandMadeWorkbook::Part> parts = HandMadeWorkbook::oneSheet(cells);
+    if (!shared.isEmpty())
+        parts << HandMadeWorkbook::Part{QStringLiteral("xl/sharedStrings.xml"), shared};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Product List.xlsx"));
+    QVERIFY(HandMadeWorkbook::write(path, parts));
+    QString said;
+    const QList<Row> read = XlsReader::readFirstSheet(path, 2, 100, &said, 13);
+    QCOMPARE(said, error.isEmpty() ? QString() : error.arg(path));
+    QCOMPARE(boundsRows(read), rows);
 }
 
 ZENTAVO_TEST_MAIN(TstWorkbookBounds)

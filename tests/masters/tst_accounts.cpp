@@ -686,7 +686,7 @@ void TstAccounts::deleteLooksAgainUnderItsLock()
             } else if (other == u"definition") {
                 PostingDefs::Accounts accounts(PostingDefs::amountKinds().size(), 0);
                 accounts[0] = 40; // its VAT
-                PostingDefs::save(otherSet, 1, 1, 7, kYear1, accounts);
+                PostingDefs::save(otherSet, f.masters, 1, 1, 7, kYear1, accounts);
             } else {
                 shortWait = std::make_unique<ShortBusyWait>(); // the other save outlasts the delete
                 QSqlQuery(otherYear).exec("BEGIN IMMEDIATE");

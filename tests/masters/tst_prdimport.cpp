@@ -462,12 +462,13 @@ void TstPrdImport::lastRowBounds()
 
 // Workbooks no spreadsheet writes, through the window, for both imports: a cell far to the right
 // of the list is ignored and the list's rows are imported; a part that unpacks to a thousand times
-// its packed size, or a file that is no workbook, is refused with what the reader found and
-// nothing is written. Each row: the sheet's part, whether the rates are imported, the closing or
-// refusing text ("%1" the workbook's path).
+// its packed size, a file that is no workbook, or a code naming a shared text the workbook does not
+// hold, is refused with what the reader found and nothing is written. Each row: the sheet's part, whether the
+// rates are imported, the closing or refusing text ("%1" the workbook's path).
 void TstPrdImport::badWorkbooks_data()
 {
-    QTest::addColumn<QString>("kind"); // "far cell", "eight letters", "oversized" or "no workbook"
+    // "far cell", "eight letters", "oversized", "no workbook" or "shared text"
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("rates");
     QTest::addColumn<QString>("text");
@@ -493,6 +494,13 @@ void TstPrdImport::badWorkbooks_data()
         << "no workbook" << xlsx << true << QStringLiteral("(Populating Excel Data): ") + noWorkbook;
     QTest::newRow("rates, an .xls that is no workbook")
         << "no workbook" << xls << true << QStringLiteral("(Populating Excel Data): ") + noWorkbook;
+    // Row 3's code names the second text of a list of one.
+    const QString sharedText = QStringLiteral(
+        "The first worksheet of '%1' could not be read: its cell A3 (sheet 'Sheet1') names shared text '1', "
+        "which is not one of the workbook's 1 shared texts.");
+    QTest::newRow("products, a code past the shared texts") << "shared text" << xlsx << false << sharedText;
+    QTest::newRow("rates, a code past the shared texts")
+        << "shared text" << xlsx << true << QStringLiteral("(Populating Excel Data): ") + sharedText;
 }
 
 void TstPrdImport::badWorkbooks()
@@ -520,7 +528,13 @@ void TstPrdImport::badWorkbooks()
             cells << "ABCDEFGH3=far";
         rows += HandMadeWorkbook::row(i + 2, cells);
     }
+    if (kind == QLatin1String("shared text"))
+        rows.replace("<c r=\"A3\" t=\"inlineStr\"><is><t>0201003</t></is></c>",
+                     "<c r=\"A3\" t=\"s\"><v>1</v></c>");
     QList<HandMadeWorkbook::Part> parts = HandMadeWorkbook::oneSheet(rows);
+    if (kind == QLatin1String("shared text"))
+        parts << HandMadeWorkbook::Part{QStringLiteral("xl/sharedStrings.xml"),
+                                        "<sst><si><t>0201003</t></si></sst>"};
     if (kind == QLatin1String("oversized"))
         parts.last().data.replace("<sheetData>",
                                   QByteArray("<sheetData>" + QByteArray(2 * 1024 * 1024, ' ')));

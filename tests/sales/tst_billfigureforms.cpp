@@ -314,10 +314,15 @@ QString figuresStored(qint64 bill, const BillFigures::Figure& f)
            QString::number(LibRG::GetDocNetAmount(bill, g().cnYear), 'f', 2);
 }
 
-QString figuresPartName(const QList<BillFigures::Part>& parts)
+// The names a refusal gives the parts of the bill, each figure with its amount as stored but, in
+// the sales window (inWindow), the lines' tax, which the window shows beside the lines' totals.
+QString figuresPartName(const QList<BillFigures::Part>& parts, qint64 bill, bool inWindow = false)
 {
+    Entry::PartAmounts amounts = Entry::storedAmounts(g().cnYear, bill);
+    if (inWindow)
+        amounts.remove(BillFigures::Part::LineTax);
     // The name the refusal gives the parts, read back from the refusal of those parts alone.
-    const Documents::Refusal r = Entry::notHeldRefusal(7, parts, parts, {});
+    const Documents::Refusal r = Entry::notHeldRefusal(7, parts, parts, {}, amounts);
     const QString text = r.text;
     const QString head = QStringLiteral("This bill holds ");
     return text.mid(head.size(), text.indexOf(QStringLiteral(", which this form")) - head.size());
@@ -621,8 +626,8 @@ void TstBillFigureForms::figureOnEveryForm()
                    : bool(BillFigures::formsHolding(part) & unsigned(form));
     };
     const QList<BillFigures::Part> refused = figuresRefused(f, posted, holds);
-    const QString refusal =
-        QStringLiteral("This bill holds ") + figuresPartName(refused) + QStringLiteral(",");
+    const QString refusal = QStringLiteral("This bill holds ") +
+                            figuresPartName(refused, bill, form == BillFigures::NoForm) + QStringLiteral(",");
     QString said;
     if (form == BillFigures::NoForm) {
         // The window chosen with its tax on each line, as it reads an untouched setting.
@@ -715,7 +720,7 @@ void TstBillFigureForms::refusalByTheMenusChoice()
     figuresSettle();
     QCOMPARE(
         answers.count() > 0 ? answers.last().text : QString(),
-        "This bill holds " + figuresPartName({f->part}) +
+        "This bill holds " + figuresPartName({f->part}, bill) +
             ", which this form has no place for: saved here, the bill would lose it.\nPlease edit it in " +
             where + ". Here it may be printed or deleted.");
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Viewing));
@@ -753,10 +758,10 @@ void TstBillFigureForms::secondDiscountHeldWhileShown()
     if (shown)
         QCOMPARE(said, QString());
     else
-        QVERIFY2(
-            said.startsWith(QStringLiteral("This bill holds a second discount on its lines, which this form "
-                                           "has no place for")),
-            qPrintable(said));
+        QVERIFY2(said.startsWith(QStringLiteral(
+                     "This bill holds a second discount of 10.00 on its lines, which this form "
+                     "has no place for")),
+                 qPrintable(said));
     QCOMPARE(figuresStored(bill, *f), before);
 }
 
@@ -808,7 +813,7 @@ void TstBillFigureForms::figureInTheWindow()
     if (refused.isEmpty())
         QCOMPARE(said, QString());
     else
-        QVERIFY2(said.startsWith(QStringLiteral("This bill holds ") + figuresPartName(refused) +
+        QVERIFY2(said.startsWith(QStringLiteral("This bill holds ") + figuresPartName(refused, bill, true) +
                                  QStringLiteral(",")),
                  qPrintable(said));
     QCOMPARE(figuresStored(bill, f), before);
@@ -836,8 +841,8 @@ void TstBillFigureForms::lineDiscountWithoutAnAccount()
         if (PostingDefs::amountKinds().at(i).valType == 2 &&
             QLatin1String(PostingDefs::amountKinds().at(i).sTaxType) == "1")
             accounts[i] = kFiguresTax;
-    PostingDefs::save(g().cnSet, g().intCompId, g().intYearId, Sales::kSalesInvoice, QDate(2024, 6, 1),
-                      accounts);
+    PostingDefs::save(g().cnSet, g().cnMaster, g().intCompId, g().intYearId, Sales::kSalesInvoice,
+                      QDate(2024, 6, 1), accounts);
     static int rowNumber = 0;
     const QString prefix = QStringLiteral("N%1").arg(++rowNumber);
     const qint64 bill = figuresClassicBill(prefix, QDate(2024, 6, 10));

@@ -75,8 +75,10 @@ std::unique_ptr<Entry::VariantWindow> billPrintShown(const QString& formDefName)
     return w;
 }
 
-// Quantity and rate typed into a line of a grid whose product code was typed first.
-void billPrintLine(QTableView* grid, const QString& code, const QString& qty, const QString& rate)
+// Quantity and rate typed into a line of a grid whose product code was typed first, then its
+// discount rate when one is given.
+void billPrintLine(QTableView* grid, const QString& code, const QString& qty, const QString& rate,
+                   const QString& discRate = {})
 {
     const auto column = [grid](const QString& caption) {
         for (int c = 0; c < grid->model()->columnCount(); ++c)
@@ -88,14 +90,32 @@ void billPrintLine(QTableView* grid, const QString& code, const QString& qty, co
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
     billPrintType(code + QStringLiteral("\r"));
-    for (const auto& [caption, figure] :
-         {std::pair{QStringLiteral("Qty"), qty}, {QStringLiteral("Rate"), rate}}) {
+    for (const auto& [caption, figure] : {std::pair{QStringLiteral("Qty"), qty},
+                                          {QStringLiteral("Rate"), rate},
+                                          {QStringLiteral("Disc Rate"), discRate}}) {
+        if (figure.isEmpty())
+            continue;
         const int c = column(caption);
         QVERIFY2(c >= 0, qPrintable(caption));
         grid->setFocus();
         grid->setCurrentIndex(grid->model()->index(0, c));
         billPrintType(figure + QStringLiteral("\r"));
     }
+}
+
+// Nets rounded to the rupee, a half going up, until the guard returned goes.
+auto billPrintRoundedToTheRupee()
+{
+    CompanySettings::Strings company = CompanySettings::current();
+    company.put(CompanySettings::RoundUnit, QStringLiteral("6"));
+    company.put(CompanySettings::RoundStyle, QStringLiteral("2"));
+    CompanySettings::save(g().cnSys, g().intCompId, company);
+    return qScopeGuard([] {
+        CompanySettings::Strings c = CompanySettings::current();
+        c.put(CompanySettings::RoundUnit, QStringLiteral(" "));
+        c.put(CompanySettings::RoundStyle, QStringLiteral(" "));
+        CompanySettings::save(g().cnSys, g().intCompId, c);
+    });
 }
 
 } // namespace
@@ -115,15 +135,21 @@ private Q_SLOTS:
     void nettedPairPrintsItsReturn();
     void nettedPairTemplateShowsItsReturn_data();
     void nettedPairTemplateShowsItsReturn();
+    void nettedReturnDiscountOffTheClass_data();
+    void nettedReturnDiscountOffTheClass();
 
 private:
     // A bill of GUP01 typed on the form (10 Basmati Rice @ 45), with a return of 2 Sona Masuri @ 30
     // on a two-in-one form, saved by Save & Print.
     void saveAndPrint(Entry::VariantWindow& w, bool twoInOne);
     // A pair typed on a two-in-one form: bill NP 1 of GUP01, 3 Basmati Rice @ 110.00, its return of
-    // 1 Sona Masuri @ 42.00, the bill's discount rate as given and its VAT 4 %, saved by Alt+S.
-    // The bill's key; 0 when the save said anything.
-    qint64 savePair(Entry::VariantWindow& w, const QString& discount);
+    // 1 Sona Masuri @ 42.00 less the return's discount rate as given, the bill's discount rate as
+    // given and its VAT 4 %, saved by Alt+S. The bill's key; 0 when the save said anything.
+    qint64 savePair(Entry::VariantWindow& w, const QString& discount, const QString& returnDiscount = {});
+    // The bill of such a pair on the form printed on the text format code: the print, which holds
+    // the figures given in order; the test fails when it does not.
+    QByteArray printedPair(const QString& form, const QString& code, const QString& discount,
+                           const QString& returnDiscount, const QStringList& figures);
     QString printFile(const QString& name) const { return QDir(m_folder.path()).filePath(name); }
     QByteArray printed(const QString& name) const
     {
@@ -213,7 +239,8 @@ void TstBillFormPrint::saveAndPrint(Entry::VariantWindow& w, bool twoInOne)
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Opened));
 }
 
-qint64 TstBillFormPrint::savePair(Entry::VariantWindow& w, const QString& discount)
+qint64 TstBillFormPrint::savePair(Entry::VariantWindow& w, const QString& discount,
+                                  const QString& returnDiscount)
 {
     MsgRecorder answers;
     auto* prefix = w.findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
@@ -228,7 +255,7 @@ qint64 TstBillFormPrint::savePair(Entry::VariantWindow& w, const QString& discou
                   QStringLiteral("110"));
     w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
     billPrintLine(w.findChild<QTableView*>(QStringLiteral("FgR")), QStringLiteral("R2"), QStringLiteral("1"),
-                  QStringLiteral("42"));
+                  QStringLiteral("42"), returnDiscount);
     w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
     billPrintSettle();
     FooterTyping::typeStep(&w, QStringLiteral("TxtRate1=") + discount);
@@ -241,6 +268,35 @@ qint64 TstBillFormPrint::savePair(Entry::VariantWindow& w, const QString& discou
         return 0;
     }
     return db::scalar(g().cnYear, "select SPId from SP where DocId = 7 and DocPref = 'NP'", {}).toLongLong();
+}
+
+QByteArray TstBillFormPrint::printedPair(const QString& form, const QString& code, const QString& discount,
+                                         const QString& returnDiscount, const QStringList& figures)
+{
+    const auto unrounded = billPrintRoundedToTheRupee();
+    std::unique_ptr<Entry::VariantWindow> w = billPrintShown(form);
+    if (!w) {
+        QTest::qFail("the form did not open", __FILE__, __LINE__);
+        return {};
+    }
+    const qint64 bill = savePair(*w, discount, returnDiscount);
+    MsgRecorder answers;
+    if (bill <= 0 || TextBill::print(7, bill, code) != TextBill::Outcome::Printed || answers.count() != 0) {
+        QTest::qFail("the pair was not saved and printed", __FILE__, __LINE__);
+        return {};
+    }
+    const QByteArray got = printed(QStringLiteral("printer.out"));
+    qsizetype at = 0;
+    for (const QString& figure : figures) {
+        const qsizetype found = got.indexOf(figure.toLatin1(), at);
+        if (found < 0) {
+            QTest::qFail(qPrintable(figure + QStringLiteral("\n") + QString::fromLatin1(got)), __FILE__,
+                         __LINE__);
+            return {};
+        }
+        at = found + figure.size();
+    }
+    return got;
 }
 
 // Each form with setting "0": Save & Print, then Print of the bill shown again, print with no dialog
@@ -440,8 +496,16 @@ void TstBillFormPrint::nettedPairPrintsItsReturn_data()
                                      << summarised("40");
     QTest::newRow("compact invoice, discount")
         << netted << "40"
-        << "10" << QStringList{"VAT 4%       288.00      0.00    288.00     10.37", "70.80         270.00"}
+        << "10" << QStringList{"VAT 4%       288.00     28.80    259.20     10.37", "70.80         270.00"}
         << "";
+    // The bill's own discount, before its tax, is the class's too: its tax was worked on 259.20.
+    for (const char* code : {"37", "38", "41", "47", "52"})
+        QTest::newRow(
+            qPrintable(QStringLiteral("selectable tax invoice %1, discount").arg(QLatin1String(code))))
+            << netted << code << "10"
+            << QStringList{"VAT 4%       288.00     28.80    259.20     10.37", "Total      :     288.00",
+                           "Rounding   :       0.43", "Grand Total:     270.00"}
+            << "";
     // A return beside the bill leaves the bill's own figures whole: 330.00 and VAT 13.20 give 343.00.
     QTest::newRow("return beside the bill")
         << "frmSalNRet"
@@ -459,33 +523,32 @@ void TstBillFormPrint::nettedPairPrintsItsReturn()
     QFETCH(QString, discount);
     QFETCH(QStringList, figures);
     QFETCH(QString, golden);
-    // Nets rounded to the rupee, a half going up.
-    CompanySettings::Strings company = CompanySettings::current();
-    company.put(CompanySettings::RoundUnit, QStringLiteral("6"));
-    company.put(CompanySettings::RoundStyle, QStringLiteral("2"));
-    CompanySettings::save(g().cnSys, g().intCompId, company);
-    const auto unrounded = qScopeGuard([] {
-        CompanySettings::Strings c = CompanySettings::current();
-        c.put(CompanySettings::RoundUnit, QStringLiteral(" "));
-        c.put(CompanySettings::RoundStyle, QStringLiteral(" "));
-        CompanySettings::save(g().cnSys, g().intCompId, c);
-    });
-    std::unique_ptr<Entry::VariantWindow> w = billPrintShown(form);
-    QVERIFY(w);
-    const qint64 bill = savePair(*w, discount);
-    QVERIFY(bill > 0);
-    MsgRecorder answers;
-    QCOMPARE(TextBill::print(7, bill, code), TextBill::Outcome::Printed);
-    QVERIFY2(answers.count() == 0, qPrintable(answers.last().text));
-    const QByteArray got = printed(QStringLiteral("printer.out"));
-    qsizetype at = 0;
-    for (const QString& figure : figures) {
-        const qsizetype found = got.indexOf(figure.toLatin1(), at);
-        QVERIFY2(found >= 0, qPrintable(figure + QStringLiteral("\n") + QString::fromLatin1(got)));
-        at = found + figure.size();
-    }
+    const QByteArray got = printedPair(form, code, discount, {}, figures);
+    if (QTest::currentTestFailed())
+        return;
     if (!golden.isEmpty())
         ZENTAVO_COMPARE_GOLDEN(got, QStringLiteral("tests/sales/fixtures/") + golden);
+}
+
+// A pair whose return's line has 10 % off typed on the return grid: the return takes 37.80 off
+// the bill's gross, VAT 4 % is worked on 292.20 (11.69), and each layout with a summary by tax
+// class states 292.20 beside it, with no discount less than nothing.
+void TstBillFormPrint::nettedReturnDiscountOffTheClass_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("figures");
+    const QString vat4 = QStringLiteral("VAT 4%       292.20      0.00    292.20     11.69");
+    for (const char* code : {"37", "38", "41", "47", "52"})
+        QTest::newRow(code) << code
+                            << QStringList{vat4, "Total      :     292.20", "Grand Total:     304.00"};
+    QTest::newRow("40") << "40" << QStringList{vat4, "37.80         304.00"};
+}
+
+void TstBillFormPrint::nettedReturnDiscountOffTheClass()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, figures);
+    printedPair(QStringLiteral("frmSalNRetNew"), code, QStringLiteral("0"), QStringLiteral("10"), figures);
 }
 
 // The same pairs' bill printed from the sales print dialog on the company's template: the return
@@ -518,16 +581,7 @@ void TstBillFormPrint::nettedPairTemplateShowsItsReturn()
     QFETCH(QString, discount);
     QFETCH(QStringList, wanted);
     QFETCH(QString, absent);
-    CompanySettings::Strings company = CompanySettings::current();
-    company.put(CompanySettings::RoundUnit, QStringLiteral("6"));
-    company.put(CompanySettings::RoundStyle, QStringLiteral("2"));
-    CompanySettings::save(g().cnSys, g().intCompId, company);
-    const auto unrounded = qScopeGuard([] {
-        CompanySettings::Strings c = CompanySettings::current();
-        c.put(CompanySettings::RoundUnit, QStringLiteral(" "));
-        c.put(CompanySettings::RoundStyle, QStringLiteral(" "));
-        CompanySettings::save(g().cnSys, g().intCompId, c);
-    });
+    const auto unrounded = billPrintRoundedToTheRupee();
     std::unique_ptr<Entry::VariantWindow> w = billPrintShown(form);
     QVERIFY(w);
     const qint64 bill = savePair(*w, discount);

@@ -162,6 +162,8 @@ private Q_SLOTS:
     void partyNameKept();
     void saveAndPost();
     void f12SavesPrintsAndStartsTheNext();
+    void partyTypedThenF12_data();
+    void partyTypedThenF12();
     void textModePrintsTheMemo_data();
     void textModePrintsTheMemo();
     void editLocked();
@@ -829,6 +831,73 @@ void TstCashMemo::f12SavesPrintsAndStartsTheNext()
     QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
     QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("6"));
     QCOMPARE(w->rows()->lineCount(), 0);
+}
+
+// A party typed and F12 pressed at once, the box never left: the code box's text that is no
+// account's code is refused and keeps the focus, the name box's asks to add the party (No keeps
+// it), and neither memo is saved with the cash account in its place; a party's code is taken.
+// Each row: the box typed into (the code box reached by Alt+Y), the text typed, the message, the
+// box with the focus and the party the memo was saved with ("" none saved).
+void TstCashMemo::partyTypedThenF12_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("saved");
+    const QString addIt = QStringLiteral("There is no party with this name.\n Do you want to add new one?");
+    QTest::newRow("a name typed into the code box") << "TxtParty"
+                                                    << "Ramesh Kumar"
+                                                    << "There is no party with this code."
+                                                    << "TxtParty"
+                                                    << "";
+    QTest::newRow("a name typed into the name box") << "CmbParty"
+                                                    << "Ramesh Kumar" << addIt << "CmbParty"
+                                                    << "";
+    QTest::newRow("a party's code typed into the code box") << "TxtParty"
+                                                            << "SHA01"
+                                                            << ""
+                                                            << ""
+                                                            << "151";
+}
+
+void TstCashMemo::partyTypedThenF12()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QFETCH(QString, saved);
+    if (!db::exists(g().cnMaster, "select 1 from ActMst where ActId = 151"))
+        TestData::Masters(g().cnMaster).account(151, "Sharma Traders", 4, {{"ActUsrCode1", "SHA01"}});
+    MsgRecorder answers;
+    std::unique_ptr<Entry::VariantWindow> w = openNewMemo();
+    QVERIFY(w);
+    const QString memo = w->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->text() + QLatin1Char('|') +
+                         w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text();
+    cashMemoEnter(w->findChild<QTableView*>(QStringLiteral("Fg")), 0, 1, QStringLiteral("S1"));
+    TypedKeys::press(Qt::Key_Y, Qt::AltModifier);
+    cashMemoSettle();
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("TxtParty"));
+    // The name list taken as the operator takes it: the text there is typed over.
+    if (auto* name = w->findChild<QComboBox*>(box)) {
+        name->setFocus();
+        name->lineEdit()->selectAll();
+        cashMemoSettle();
+    }
+    cashMemoType(keys);
+    answers.clear();
+    answers.queueAnswer(Msg::Answer::No);
+    TypedKeys::press(Qt::Key_F12);
+    cashMemoSettle();
+    QCOMPARE(TestData::rowsText(
+                 g().cnYear, "select CNTId from SP where DocId = 5 and DocPref || '|' || DocNo = ?", {memo}),
+             saved);
+    if (message.isEmpty())
+        return;
+    QCOMPARE(answers.count() > 0 ? answers.shown().first().text : QString(), message);
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
+    QCOMPARE(int(w->state()), int(Entry::DocumentState::Entering));
 }
 
 // The memo's formats chosen where the operator chooses them (Utilities, Document Print Format

@@ -2948,7 +2948,10 @@ namespace {
 // form": that form's bill with 4 % VAT on its line; "two-in-one": the two-in-one form's bill with
 // its return of 1 @ 10.00; "short two-in-one": the same pair saved by the short form; "short taxed
 // two-in-one": that pair with 4 % tax on the bill, posted with the sales; "netted two-in-one": the
-// pair saved by the form that nets the return off the bill's voucher (200.00). Its key.
+// pair saved by the form that nets the return off the bill's voucher (200.00); "window line tax and
+// Add%": the window's line-taxed bill with 5 % added to its line (10.50), 8.82 of tax, rounded off
+// by -0.32 to 229.00; "window line tax and advances": the window's line-taxed bill with an advance
+// and an advance freight of 10.00 each, rounded off by -0.40 to 238.00. Its key.
 qint64 billFormPartsBill(const QString& saver, const QString& prefix)
 {
     const Entry::Connections cn{g().cnYear, g().cnMaster, g().cnSet};
@@ -2989,6 +2992,20 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
         }
         // The test company rounds no net.
         doc.footer.net = inclusive || noTax ? 210 : 218.40;
+        if (saver.endsWith(QLatin1String("and Add%"))) {
+            // 5 % added to the line (10.50), taxed with it: 4 % of 220.50, rounded off to 229.00.
+            SalesSaveFixture::set(line, SalesGrid::kAddRate, 5);
+            SalesSaveFixture::set(line, SalesGrid::kAddValue, 10.50);
+            SalesSaveFixture::set(line, SalesGrid::kTaxValue, 8.82);
+            doc.footer.lineTaxTotal = 8.82;
+            doc.footer.round = -0.32;
+            doc.footer.net = 229;
+        } else if (saver.endsWith(QLatin1String("and advances"))) {
+            // An advance and an advance freight of 10.00 each, rounded off to 238.00.
+            doc.footer.advance = doc.footer.advFreight = 10;
+            doc.footer.round = -0.40;
+            doc.footer.net = 238;
+        }
         doc.lines << line;
         doc.footer.totalQty = 3;
         if (saver.endsWith(QLatin1String("with its return"))) {
@@ -3086,16 +3103,18 @@ qint64 billFormPartsBill(const QString& saver, const QString& prefix)
 
 // Each sales-bill form and the sales window (its tax on the bill, "FrmSalBilNew 1", or on each
 // line, "FrmSalBilNew 2") shows a bill saved by every other one, the window's at the company's tax
-// pick-up 1 and 3: as stored (its whole tax and net) when it has no place for part of it, and Edit
-// then refuses it, naming what the form cannot hold and where the bill can be edited; otherwise
-// Edit and Save with nothing changed keep every stored row, every column. Each row: the form, the
-// bill's saver (billFormPartsBill), the tax and net shown, and the refusal ("" kept).
+// pick-up 1 and 3: each box as stored (its own figure, the rounding and net) when it has no place for part of
+// it, and Edit then refuses it, naming what the form cannot hold (each figure no box shows with its amount)
+// and where the bill can be edited; otherwise Edit and Save with nothing changed keep every stored row, every
+// column. Each row: the form, the bill's saver (billFormPartsBill), the tax and net a form that holds the
+// bill shows, the refusal ("" kept) and the footer's boxes of a refused bill.
 void TstSalesBillForm::partsEveryFormHolds_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("saver");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("boxes");
     // No form is chosen for the menu here: each place is named with the way to choose it.
     const auto [window, windowSet, classic, lineTaxForm, cardForm, twoInOne, twoInOneNoSalesman,
                 shortTwoInOne] = SalesInvoiceChoice::places();
@@ -3107,17 +3126,20 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     };
     const QString lineTaxWhere = window + " or " + lineTaxForm;
     const QString footerTaxWhere = windowSet + ", " + classic + ", " + cardForm + " or " + twoInOne;
-    const QString lineTax = refused("a tax on its lines", lineTaxWhere);
-    const QString footerTax = refused("a tax on the bill", footerTaxWhere);
+    // A form names each figure it has no box for with its amount; the window shows the lines' tax
+    // beside the lines' totals whatever its setting.
+    const QString lineTax = refused("a tax of 8.40 on its lines", lineTaxWhere);
+    const QString footerTax = refused("a tax of 8.40 on the bill", footerTaxWhere);
     const QString inclusive = refused("rates that include their tax", window);
-    const QString both = refused("a tax on its lines and rates that include their tax", window);
+    const QString both = refused("a tax of 8.08 on its lines and rates that include their tax", window);
     const QString card = refused("a card payment", cardForm + ", " + twoInOne + " or " + shortTwoInOne);
     const QString apart = refused("charges posted to accounts of their own", footerTaxWhere);
     // A bill whose charges were posted with the sales, as only the short form posts them.
     const QString inSales = refused("charges posted with the sales", shortTwoInOne);
-    const QString taxInSales = refused("a tax on the bill and charges posted with the sales", shortTwoInOne);
+    const QString taxInSales =
+        refused("a tax of 8.40 on the bill and charges posted with the sales", shortTwoInOne);
     const QString lineTaxApart =
-        refused("a tax on its lines and charges posted to accounts of their own", lineTaxWhere);
+        refused("a tax of 8.40 on its lines and charges posted to accounts of their own", lineTaxWhere);
     // A pair whose return posts a voucher of its own is held wherever the bill's whole net is
     // posted; one whose return is netted off the bill's voucher only where it is netted. A bill
     // that carries a return is pointed to where the return is shown beside it.
@@ -3127,7 +3149,7 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     // The window's bill with its return: the netting form holds no bill whose return posts its own
     // voucher, and the two-in-one form without salesman is named in its place.
     const QString besideFooterTaxWhere = windowSet + " or " + twoInOneNoSalesman;
-    const QString footerTaxBeside = refused("a tax on the bill", besideFooterTaxWhere);
+    const QString footerTaxBeside = refused("a tax of 8.40 on the bill", besideFooterTaxWhere);
     // A bill whose lines' discount was netted into the sales account's line, as the classic and
     // two-in-one forms post it: the window and the line-tax form would post it to the discount account.
     const QString discountWhere = classic + ", " + twoInOne + " or " + shortTwoInOne;
@@ -3136,6 +3158,8 @@ void TstSalesBillForm::partsEveryFormHolds_data()
     const QString lineTaxElsewhere = refused("a tax on its lines", windowSet + " or " + lineTaxForm);
     const QMap<QString, QString> shown{{"window footer tax", "8.40 218.40"},
                                        {"window line tax", "8.40 218.40"},
+                                       {"window line tax and Add%", "8.82 229.00"},
+                                       {"window line tax and advances", "8.40 238.00"},
                                        {"window rates with tax", "8.08 210.00"},
                                        {"window no tax kind", "0.00 210.00"},
                                        {"window no tax kind at rates with tax", "0.00 210.00"},
@@ -3150,6 +3174,12 @@ void TstSalesBillForm::partsEveryFormHolds_data()
                                        {"window footer tax with its return", "8.40 218.40"},
                                        {"window line tax with its return", "8.40 218.40"}};
     // What each form refuses; every other bill it saves unchanged.
+    // The window's bills with an Add% value on their line or advances, which only the window
+    // holds: every form names them with their amounts beside the lines' tax.
+    const QString addition =
+        refused("an Add% value of 10.50 on its lines and a tax of 8.82 on its lines", window);
+    const QString advances =
+        refused("a tax of 8.40 on its lines, an advance of 10.00 and an advance freight of 10.00", window);
     const QList<std::pair<const char*, QMap<QString, QString>>> forms{
         {"FrmSalBilNew 1",
          {{"classic line discount", discountInSales},
@@ -3157,6 +3187,8 @@ void TstSalesBillForm::partsEveryFormHolds_data()
           {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", inSales},
           {"window line tax", lineTaxElsewhere},
+          {"window line tax and Add%", refused("a tax on its lines", windowSet)},
+          {"window line tax and advances", refused("a tax on its lines", windowSet)},
           {"window rates with tax", refused("a tax on its lines", windowSet)},
           {"card", card},
           {"line-tax form", lineTaxElsewhere}}},
@@ -3169,10 +3201,12 @@ void TstSalesBillForm::partsEveryFormHolds_data()
           {"classic", footerTax},
           {"card", card}}},
         {"FrmSalesBill",
-         {{"window line tax with its return", refused("a tax on its lines", window)},
+         {{"window line tax with its return", refused("a tax of 8.40 on its lines", window)},
           {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", inSales},
           {"window line tax", lineTax},
+          {"window line tax and Add%", addition},
+          {"window line tax and advances", advances},
           {"window rates with tax", both},
           {"card", card},
           {"line-tax form", lineTax}}},
@@ -3182,22 +3216,29 @@ void TstSalesBillForm::partsEveryFormHolds_data()
           {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", taxInSales},
           {"window footer tax", footerTax},
+          {"window line tax and Add%", refused("an Add% value of 10.50 on its lines", window)},
+          {"window line tax and advances",
+           refused("an advance of 10.00 and an advance freight of 10.00", window)},
           {"window rates with tax", inclusive},
           {"classic", footerTax},
           {"card", card}}},
         {"FrmSalesWm01",
-         {{"classic line discount", refused("a discount on its lines", discountWhere)},
-          {"window line tax with its return", refused("a tax on its lines", window)},
+         {{"classic line discount", refused("a discount of 21.00 on its lines", discountWhere)},
+          {"window line tax with its return", refused("a tax of 8.40 on its lines", window)},
           {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", inSales},
           {"window line tax", lineTax},
+          {"window line tax and Add%", addition},
+          {"window line tax and advances", advances},
           {"window rates with tax", both},
           {"line-tax form", lineTax}}},
         {"FrmSalNRet",
-         {{"window line tax with its return", refused("a tax on its lines", window)},
+         {{"window line tax with its return", refused("a tax of 8.40 on its lines", window)},
           {"netted two-in-one", nettedReturn},
           {"short taxed two-in-one", inSales},
           {"window line tax", lineTax},
+          {"window line tax and Add%", addition},
+          {"window line tax and advances", advances},
           {"window rates with tax", both},
           {"line-tax form", lineTax}}},
         // The netting form nets a return off its bill's gross: a pair whose return posts a voucher
@@ -3207,12 +3248,14 @@ void TstSalesBillForm::partsEveryFormHolds_data()
          {{"window footer tax with its return",
            refused("a return with a voucher of its own", besideFooterTaxWhere)},
           {"window line tax with its return",
-           refused("a tax on its lines and a return with a voucher of its own", window)},
+           refused("a tax of 8.40 on its lines and a return with a voucher of its own", window)},
           {"two-in-one", besideReturn},
           {"short two-in-one", besideReturn},
           {"short taxed two-in-one",
            refused("charges posted with the sales and a return with a voucher of its own", shortTwoInOne)},
           {"window line tax", lineTax},
+          {"window line tax and Add%", addition},
+          {"window line tax and advances", advances},
           {"window rates with tax", both},
           {"line-tax form", lineTax}}},
         // The short form posts its whole net to the sales account: it has no place for a charge the
@@ -3221,20 +3264,220 @@ void TstSalesBillForm::partsEveryFormHolds_data()
          {{"window footer tax with its return",
            refused("charges posted to accounts of their own", besideFooterTaxWhere)},
           {"window line tax with its return",
-           refused("a tax on its lines and charges posted to accounts of their own", window)},
+           refused("a tax of 8.40 on its lines and charges posted to accounts of their own", window)},
           {"netted two-in-one", nettedReturn},
           {"window footer tax", apart},
           {"window line tax", lineTaxApart},
-          {"window rates with tax",
-           refused("a tax on its lines, charges posted to accounts of their own and rates that include "
-                   "their tax",
+          {"window line tax and Add%",
+           refused("an Add% value of 10.50 on its lines, a tax of 8.82 on its lines and charges posted to "
+                   "accounts of their own",
                    window)},
+          {"window line tax and advances",
+           refused("a tax of 8.40 on its lines, an advance of 10.00, an advance freight of 10.00 and charges "
+                   "posted to accounts of their own",
+                   window)},
+          {"window rates with tax",
+           refused(
+               "a tax of 8.08 on its lines, charges posted to accounts of their own and rates that include "
+               "their tax",
+               window)},
           {"classic", apart},
           {"line-tax form", lineTaxApart}}}};
+    // The footer of each bill a form refuses, box by box as stored: the charges the header keeps,
+    // the lines' sums, the rounding and net, on the two-in-one forms the return's net and what is
+    // payable (the net less the return, or on the netting form the gross less it).
+    // The classic and card-payment forms' footers are alike: each shows a bill either refuses so.
+    const QMap<QString, QString> classicBoxes{
+        {"classic line discount",
+         "Gross 189.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 189.00"},
+        {"card",
+         "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 210.00"},
+        {"line-tax form",
+         "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
+        {"netted two-in-one",
+         "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 200.00"},
+        {"short taxed two-in-one",
+         "Gross 210.00, Discount 0.00, Tax 8.40, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
+        {"window line tax",
+         "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
+        {"window line tax and Add%",
+         "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round -0.32, Net 229.00"},
+        {"window line tax and advances",
+         "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round -0.40, Net 238.00"},
+        {"window line tax with its return",
+         "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
+        {"window rates with tax", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, "
+                                  "Round 0.00, Net 210.00"}};
+    const QMap<QString, QMap<QString, QString>> boxes{
+        {"FrmSalBilNew 1",
+         {{"card", "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210.00, Discount 0.00, "
+                   "Tax 0.00, Add Other 0.00, Less Other 0.00, Advance 0.00, Adv. Fright 0.00, Round 0.00, "
+                   "Net 210.00, Difference 210"},
+          {"classic line discount", "Lines' Gross 210.00, Lines' Discount 21.00, Lines' Tax 0.00, Gross "
+                                    "189.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, "
+                                    "Advance 0.00, Adv. Fright 0.00, Round 0.00, Net 189.00, Difference 189"},
+          {"line-tax form", "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 8.40, Gross 210.00, "
+                            "Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Advance 0.00, Adv. "
+                            "Fright 0.00, Round 0.00, Net 218.40, Difference 218.4"},
+          {"netted two-in-one", "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210.00, "
+                                "Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Advance 0.00, "
+                                "Adv. Fright 0.00, Round 0.00, Net 200.00, Difference 200"},
+          {"short taxed two-in-one",
+           "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210.00, Discount 0.00, Tax "
+           "8.40, Add Other 0.00, Less Other 0.00, Advance 0.00, Adv. Fright 0.00, Round 0.00, Net 218.40, "
+           "Difference 208.4"},
+          {"window line tax", "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 8.40, Gross 210.00, "
+                              "Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Advance 0.00, Adv. "
+                              "Fright 0.00, Round 0.00, Net 218.40, Difference 218.4"},
+          {"window line tax and Add%",
+           "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 8.82, Gross 220.50, Discount 0.00, Tax "
+           "0.00, Add Other 0.00, Less Other 0.00, Advance 0.00, Adv. Fright 0.00, Round -0.32, Net 229.00, "
+           "Difference 229"},
+          {"window line tax and advances",
+           "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 8.40, Gross 210.00, Discount 0.00, Tax "
+           "0.00, Add Other 0.00, Less Other 0.00, Advance 10.00, Adv. Fright 10.00, Round -0.40, Net "
+           "238.00, Difference 238"},
+          {"window line tax with its return",
+           "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 8.40, Gross 210.00, Discount 0.00, Tax "
+           "0.00, Add Other 0.00, Less Other 0.00, Advance 0.00, Adv. Fright 0.00, Round 0.00, Net 218.40, "
+           "Difference 208.4"},
+          {"window rates with tax",
+           "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 8.08, Gross 210.00, Discount 0.00, Tax "
+           "0.00, Add Other 0.00, Less Other 0.00, Advance 0.00, Adv. Fright 0.00, Round 0.00, Net 210.00, "
+           "Difference 210"}}},
+        {"FrmSalBilNew 2",
+         {{"card", "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210.00, Discount 0.00, "
+                   "Tax , Add Other 0.00, Less Other 0.00, Advance 0.00, Adv. Fright 0.00, Round 0.00, Net "
+                   "210.00, Difference 210"},
+          {"classic", "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210.00, Discount "
+                      "0.00, Tax , Add Other 4.20, Less Other 0.00, Advance 0.00, Adv. Fright 0.00, Round "
+                      "0.00, Net 222.60, Difference 222.6"},
+          {"classic line discount", "Lines' Gross 210.00, Lines' Discount 21.00, Lines' Tax 0.00, Gross "
+                                    "189.00, Discount 0.00, Tax , Add Other 0.00, Less Other 0.00, Advance "
+                                    "0.00, Adv. Fright 0.00, Round 0.00, Net 189.00, Difference 189"},
+          {"netted two-in-one", "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210.00, "
+                                "Discount 0.00, Tax , Add Other 0.00, Less Other 0.00, Advance 0.00, Adv. "
+                                "Fright 0.00, Round 0.00, Net 200.00, Difference 200"},
+          {"short taxed two-in-one", "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross "
+                                     "210.00, Discount 0.00, Tax , Add Other 0.00, Less Other 0.00, Advance "
+                                     "0.00, Adv. Fright 0.00, Round 0.00, Net 218.40, Difference 208.4"},
+          {"window footer tax", "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210.00, "
+                                "Discount 0.00, Tax , Add Other 0.00, Less Other 0.00, Advance 0.00, Adv. "
+                                "Fright 0.00, Round 0.00, Net 218.40, Difference 218.4"},
+          {"window footer tax with its return",
+           "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210.00, Discount 0.00, Tax , "
+           "Add Other 0.00, Less Other 0.00, Advance 0.00, Adv. Fright 0.00, Round 0.00, Net 218.40, "
+           "Difference 208.4"}}},
+        {"FrmSalesBill", classicBoxes},
+        {"FrmSalPrdTax",
+         {{"card", "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210, Discount 0.00, "
+                   "Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 210.00"},
+          {"classic", "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210, Discount 0.00, "
+                      "Tax 0.00, Add Other 4.20, Less Other 0.00, Round 0.00, Net 222.60"},
+          {"classic line discount",
+           "Lines' Gross 210.00, Lines' Discount 21.00, Lines' Tax 0.00, Gross 189, Discount 21.00, Tax "
+           "0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 189.00"},
+          {"netted two-in-one",
+           "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210, Discount 0.00, Tax 0.00, "
+           "Add Other 0.00, Less Other 0.00, Round 0.00, Net 200.00"},
+          {"short taxed two-in-one",
+           "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210, Discount 0.00, Tax 0.00, "
+           "Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
+          {"window footer tax",
+           "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210, Discount 0.00, Tax 0.00, "
+           "Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
+          {"window footer tax with its return",
+           "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 0.00, Gross 210, Discount 0.00, Tax 0.00, "
+           "Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40"},
+          {"window line tax and Add%",
+           "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 8.82, Gross 218.82, Discount 0.00, Tax "
+           "8.82, Add Other 0.00, Less Other 0.00, Round -0.32, Net 229.00"},
+          {"window line tax and advances",
+           "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 8.40, Gross 218.4, Discount 0.00, Tax "
+           "8.40, Add Other 0.00, Less Other 0.00, Round -0.40, Net 238.00"},
+          {"window rates with tax",
+           "Lines' Gross 210.00, Lines' Discount 0.00, Lines' Tax 8.08, Gross 210, Discount 0.00, Tax 8.08, "
+           "Add Other 0.00, Less Other 0.00, Round 0.00, Net 210.00"}}},
+        {"FrmSalesWm01", classicBoxes},
+        {"FrmSalNRet",
+         {{"line-tax form", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round "
+                            "0.00, Net 218.40, Sales Return 0.00, Amount Payable 218.40"},
+          {"netted two-in-one", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, "
+                                "Round 0.00, Net 200.00, Sales Return 10.00, Amount Payable 200.00"},
+          {"short taxed two-in-one",
+           "Gross 210.00, Discount 0.00, Tax 8.40, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40, "
+           "Sales Return 10.00, Amount Payable 208.40"},
+          {"window line tax", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round "
+                              "0.00, Net 218.40, Sales Return 0.00, Amount Payable 218.40"},
+          {"window line tax and Add%",
+           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round -0.32, Net 229.00, "
+           "Sales Return 0.00, Amount Payable 229.00"},
+          {"window line tax and advances",
+           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round -0.40, Net 238.00, "
+           "Sales Return 0.00, Amount Payable 238.00"},
+          {"window line tax with its return",
+           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40, "
+           "Sales Return 10.00, Amount Payable 208.40"},
+          {"window rates with tax", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, "
+                                    "Round 0.00, Net 210.00, Sales Return 0.00, Amount Payable 210.00"}}},
+        {"FrmSalNRetNew",
+         {{"line-tax form", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round "
+                            "0.00, Net 218.40, Sales Return 0.00, Amount Payable 210.00"},
+          {"short taxed two-in-one",
+           "Gross 210.00, Discount 0.00, Tax 8.40, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40, "
+           "Sales Return 10.00, Amount Payable 200.00"},
+          {"short two-in-one", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, "
+                               "Round 0.00, Net 210.00, Sales Return 10.00, Amount Payable 200.00"},
+          {"two-in-one", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round "
+                         "0.00, Net 210.00, Sales Return 10.00, Amount Payable 200.00"},
+          {"window footer tax with its return",
+           "Gross 210.00, Discount 0.00, Tax 8.40, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40, "
+           "Sales Return 10.00, Amount Payable 200.00"},
+          {"window line tax", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round "
+                              "0.00, Net 218.40, Sales Return 0.00, Amount Payable 210.00"},
+          {"window line tax and Add%",
+           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round -0.32, Net 229.00, "
+           "Sales Return 0.00, Amount Payable 210.00"},
+          {"window line tax and advances",
+           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round -0.40, Net 238.00, "
+           "Sales Return 0.00, Amount Payable 210.00"},
+          {"window line tax with its return",
+           "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net 218.40, "
+           "Sales Return 10.00, Amount Payable 200.00"},
+          {"window rates with tax", "Gross 210.00, Discount 0.00, Tax 0.00, Add Other 0.00, Less Other 0.00, "
+                                    "Round 0.00, Net 210.00, Sales Return 0.00, Amount Payable 210.00"}}},
+        {"FrmSalNRetWm",
+         {{"classic", "Gross 210.00, Discount 0.00, R.S.T. 8.40, Add Other 4.20, Less Other 0.00, Round "
+                      "0.00, Net 222.60, Sales Return 0.00, Amount Payable 222.60"},
+          {"line-tax form", "Gross 210.00, Discount 0.00, R.S.T. 0.00, Add Other 0.00, Less Other 0.00, "
+                            "Round 0.00, Net 218.40, Sales Return 0.00, Amount Payable 218.40"},
+          {"netted two-in-one", "Gross 210.00, Discount 0.00, R.S.T. 0.00, Add Other 0.00, Less Other 0.00, "
+                                "Round 0.00, Net 200.00, Sales Return 10.00, Amount Payable 200.00"},
+          {"window footer tax", "Gross 210.00, Discount 0.00, R.S.T. 8.40, Add Other 0.00, Less Other 0.00, "
+                                "Round 0.00, Net 218.40, Sales Return 0.00, Amount Payable 218.40"},
+          {"window footer tax with its return",
+           "Gross 210.00, Discount 0.00, R.S.T. 8.40, Add Other 0.00, Less Other 0.00, Round 0.00, Net "
+           "218.40, Sales Return 10.00, Amount Payable 208.40"},
+          {"window line tax", "Gross 210.00, Discount 0.00, R.S.T. 0.00, Add Other 0.00, Less Other 0.00, "
+                              "Round 0.00, Net 218.40, Sales Return 0.00, Amount Payable 218.40"},
+          {"window line tax and Add%",
+           "Gross 210.00, Discount 0.00, R.S.T. 0.00, Add Other 0.00, Less Other 0.00, Round -0.32, Net "
+           "229.00, Sales Return 0.00, Amount Payable 229.00"},
+          {"window line tax and advances",
+           "Gross 210.00, Discount 0.00, R.S.T. 0.00, Add Other 0.00, Less Other 0.00, Round -0.40, Net "
+           "238.00, Sales Return 0.00, Amount Payable 238.00"},
+          {"window line tax with its return",
+           "Gross 210.00, Discount 0.00, R.S.T. 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net "
+           "218.40, Sales Return 10.00, Amount Payable 208.40"},
+          {"window rates with tax",
+           "Gross 210.00, Discount 0.00, R.S.T. 0.00, Add Other 0.00, Less Other 0.00, Round 0.00, Net "
+           "210.00, Sales Return 0.00, Amount Payable 210.00"}}},
+    };
     for (const auto& [form, refusals] : forms)
         for (auto saver = shown.cbegin(); saver != shown.cend(); ++saver) {
             QTest::addRow("%s, %s bill", form, qPrintable(saver.key()))
-                << QString::fromLatin1(form) << saver.key() << saver.value() << refusals.value(saver.key());
+                << QString::fromLatin1(form) << saver.key() << saver.value() << refusals.value(saver.key())
+                << boxes.value(QLatin1String(form)).value(saver.key());
         }
 }
 
@@ -3295,6 +3538,53 @@ Entry::Profile billFormProfile(const QString& form)
                                      : Sales::salesBillProfile();
 }
 
+// The footer of a form as shown, box by box with its caption: the lines' sums where the form
+// shows them, the gross, each charge's value, the rounding, the net and, on the two-in-one forms,
+// the return's net and what is payable.
+QString billFormFooterBoxes(const QWidget& w, const Entry::Profile& p)
+{
+    QStringList boxes;
+    const auto add = [&w, &boxes](const QString& caption, const QString& name) {
+        auto* label = w.findChild<QLabel*>(name);
+        auto* box = w.findChild<QLineEdit*>(name);
+        if (label || box)
+            boxes << caption + QLatin1Char(' ') + (label ? label->text() : box->text());
+    };
+    add(QStringLiteral("Lines' Gross"), QStringLiteral("lblPrdGrossVal"));
+    add(QStringLiteral("Lines' Discount"), QStringLiteral("lblPrdDiscVal"));
+    add(QStringLiteral("Lines' Tax"), QStringLiteral("lblPrdTaxVal"));
+    add(QStringLiteral("Gross"), QStringLiteral("LblGross"));
+    for (int i = 0; i < p.footer.size(); ++i)
+        add(QString(p.footer[i].caption).remove(QLatin1Char('&')).trimmed(),
+            p.footer[i].valueName.isEmpty() ? QStringLiteral("TxtVal%1").arg(i + 1) : p.footer[i].valueName);
+    add(QStringLiteral("Round"), QStringLiteral("TxtRound"));
+    add(QStringLiteral("Net"), QStringLiteral("LblNet"));
+    add(QStringLiteral("Sales Return"), QStringLiteral("lblSalRetAmt"));
+    add(QStringLiteral("Amount Payable"), QStringLiteral("lblAmtPay"));
+    return boxes.join(QStringLiteral(", "));
+}
+
+// The sales window's footer as shown, as billFormFooterBoxes reads a form's: the lines' tax, the
+// gross, the bill's discount, tax, additions and deductions, the advances, the rounding, the net and
+// what remains beside the return.
+QString billFormWindowBoxes(const QWidget& w)
+{
+    Entry::Profile p;
+    for (const auto& [caption, name] :
+         QList<std::pair<const char*, const char*>>{{"Discount", "TxtDiscVal"},
+                                                    {"Tax", "TxtSTaxVal"},
+                                                    {"Add Other", "TxtAOVal"},
+                                                    {"Less Other", "TxtLOVal"},
+                                                    {"Advance", "txtAdvance"},
+                                                    {"Adv. Fright", "txtAdvFright"}})
+        p.footer << Entry::ProfileCharge{.caption = QString::fromLatin1(caption),
+                                         .valueName = QString::fromLatin1(name)};
+    QString boxes = billFormFooterBoxes(w, p);
+    if (auto* difference = w.findChild<QLabel*>(QStringLiteral("lblDiff")))
+        boxes += QStringLiteral(", Difference ") + difference->text();
+    return boxes;
+}
+
 } // namespace
 
 void TstSalesBillForm::partsEveryFormHolds()
@@ -3303,6 +3593,7 @@ void TstSalesBillForm::partsEveryFormHolds()
     QFETCH(QString, saver);
     QFETCH(QString, shown);
     QFETCH(QString, refusal);
+    QFETCH(QString, boxes);
     static int rowNumber = 0;
     const qint64 bill = billFormRowBill(saver, u'Q', rowNumber);
     QVERIFY(bill > 0);
@@ -3333,7 +3624,12 @@ void TstSalesBillForm::partsEveryFormHolds()
         QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString("1"));
         const QString tax = taxPlace == 1 ? w->findChild<QLineEdit*>(QStringLiteral("TxtSTaxVal"))->text()
                                           : w->findChild<QLabel*>(QStringLiteral("lblPrdTaxVal"))->text();
-        QCOMPARE(tax + ' ' + w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), shown);
+        // A bill the window holds shows its tax where the window keeps it; one it refuses shows each
+        // box's own figure as stored.
+        if (refusal.isEmpty())
+            QCOMPARE(tax + ' ' + w->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), shown);
+        else
+            QCOMPARE(billFormWindowBoxes(*w), boxes);
         // What the customer owes follows the net as stored, less the return a pair's bill carries
         // with a voucher of its own (1 @ 10.00); a netted return is inside the net already.
         const bool besideReturn =
@@ -3382,9 +3678,15 @@ void TstSalesBillForm::partsEveryFormHolds()
                 return i;
         return -1;
     }();
-    QCOMPARE(text(p.footerShowsLines ? "lblPrdTaxVal" : qPrintable(QStringLiteral("TxtVal%1").arg(tax + 1))) +
-                 QLatin1Char(' ') + text("LblNet"),
-             shown);
+    // A bill the form holds shows its tax where the form keeps it; one it refuses shows each box's
+    // own figure as stored.
+    if (refusal.isEmpty())
+        QCOMPARE(
+            text(p.footerShowsLines ? "lblPrdTaxVal" : qPrintable(QStringLiteral("TxtVal%1").arg(tax + 1))) +
+                QLatin1Char(' ') + text("LblNet"),
+            shown);
+    else
+        QCOMPARE(billFormFooterBoxes(w, p), boxes);
     // Its line as stored, 3 at 70.00 less the discount it has (21.00 or none), the line's tax out of
     // its total; the line-tax form's "Total" adds the tax a line carries on top of its rate, and no
     // tax the rates hold. The card form, without a discount column, shows the line's total as
@@ -3392,7 +3694,8 @@ void TstSalesBillForm::partsEveryFormHolds()
     const bool discounted = saver == QLatin1String("classic line discount");
     QCOMPARE(w.rows()->text(0, p.column(Entry::kTotalKey)), QString(discounted ? "189.00" : "210.00"));
     if (p.footerShowsLines)
-        QCOMPARE(text("LblGross"), saver.startsWith("window line tax") || saver == "line-tax form"
+        QCOMPARE(text("LblGross"), saver == "window line tax and Add%" ? QString("218.82")
+                                   : saver.startsWith("window line tax") || saver == "line-tax form"
                                        ? QString("218.4")
                                    : discounted ? QString("189")
                                                 : QString("210"));

@@ -2,13 +2,19 @@
 // document's date and its account per amount kind), the editor's save and show, and the card
 // bank account by date; then both windows from their menu items, edited, saved and reopened.
 #include "AccountDefinitions.h"
+#include "AccountStore.h"
 #include "PostingDefinitions.h"
 #include "SettingsFixture.h"
+#include "ShortBusyWait.h"
 #include "TestMain.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/Transaction.h"
 #include "frmActDef2.h"
 #include "frmActSetPrdNo.h"
 #include "frmSrchActSet.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -30,6 +36,12 @@ PostingDefs::Accounts accounts(std::initializer_list<std::pair<int, qint64>> cho
     for (auto [index, act] : chosen)
         a[index] = act;
     return a;
+}
+
+// The definition saved as the window's Save saves it, for company 1 and year 1: its header's id.
+qint64 saveDefinition(int docId, const QDate& day, const PostingDefs::Accounts& chosen)
+{
+    return PostingDefs::save(g().cnSet, g().cnMaster, 1, 1, docId, day, chosen).id;
 }
 
 int count(const QString& sql, const db::Params& params = {})
@@ -59,6 +71,8 @@ private Q_SLOTS:
     void showClearsEveryBox();
     void searchPicksDefinition();
     void cardBankWindowRoundTrip();
+    void saveMeetsAnotherPc_data();
+    void saveMeetsAnotherPc();
 };
 
 void TstPostingDefs::amountKindsInSaveOrder()
@@ -94,10 +108,8 @@ void TstPostingDefs::definitionInForce()
     QFETCH(QDate, docDate);
     QFETCH(int, year);
     QFETCH(QString, expected);
-    const qint64 first =
-        PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 4, 1), accounts({{kVat, VatAct}}));
-    const qint64 second =
-        PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 10, 1), accounts({{kVat, CstAct}}));
+    const qint64 first = saveDefinition(kSales, QDate(2024, 4, 1), accounts({{kVat, VatAct}}));
+    const qint64 second = saveDefinition(kSales, QDate(2024, 10, 1), accounts({{kVat, CstAct}}));
     QVERIFY(first != second);
     const qint64 found = PostingDefs::DefinitionInForce(g().cnSet, 1, year, docId, docDate);
     const qint64 want = expected == "first" ? first : expected == "second" ? second : 0;
@@ -109,9 +121,8 @@ void TstPostingDefs::definitionInForce()
 
 void TstPostingDefs::accountByTaxKind()
 {
-    const qint64 id =
-        PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 4, 1),
-                          accounts({{kVat, VatAct}, {kCst, CstAct}, {kDisc, Freight}, {12, Party}}));
+    const qint64 id = saveDefinition(
+        kSales, QDate(2024, 4, 1), accounts({{kVat, VatAct}, {kCst, CstAct}, {kDisc, Freight}, {12, Party}}));
     QCOMPARE(PostingDefs::DefinitionAccount(g().cnSet, id, 2, QStringLiteral("1")), qint64(VatAct));
     QCOMPARE(PostingDefs::DefinitionAccount(g().cnSet, id, 2, QStringLiteral("2")), qint64(CstAct));
     QCOMPARE(PostingDefs::DefinitionAccount(g().cnSet, id, 2, QStringLiteral("14")), qint64(Party));
@@ -130,10 +141,8 @@ void TstPostingDefs::accountByTaxKind()
 
 void TstPostingDefs::saveSameDayUpdatesOneHeader()
 {
-    const qint64 a =
-        PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 4, 1), accounts({{kVat, VatAct}}));
-    const qint64 b =
-        PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 4, 1), accounts({{kVat, CstAct}}));
+    const qint64 a = saveDefinition(kSales, QDate(2024, 4, 1), accounts({{kVat, VatAct}}));
+    const qint64 b = saveDefinition(kSales, QDate(2024, 4, 1), accounts({{kVat, CstAct}}));
     QCOMPARE(a, b);
     QCOMPARE(count("SELECT COUNT(*) FROM TaxSet1"), 1);
     QCOMPARE(count("SELECT COUNT(*) FROM TaxSet2"), 1);
@@ -148,20 +157,20 @@ void TstPostingDefs::saveSameDayUpdatesOneHeader()
 void TstPostingDefs::noneRemovesTheLineOfEveryKind()
 {
     PostingDefs::Accounts all(PostingDefs::amountKinds().size(), VatAct);
-    const qint64 id = PostingDefs::save(g().cnSet, 1, 1, 220, QDate(2024, 4, 1), all);
+    const qint64 id = saveDefinition(220, QDate(2024, 4, 1), all);
     QCOMPARE(count("SELECT COUNT(*) FROM TaxSet2 WHERE TaxSet1Id = ?", {id}), 21);
     // CST, discount and the other general kinds lose their line too, not only VAT.
-    PostingDefs::save(g().cnSet, 1, 1, 220, QDate(2024, 4, 1), accounts({{kVat, VatAct}}));
+    saveDefinition(220, QDate(2024, 4, 1), accounts({{kVat, VatAct}}));
     QCOMPARE(count("SELECT COUNT(*) FROM TaxSet2 WHERE TaxSet1Id = ?", {id}), 1);
     QCOMPARE(PostingDefs::DefinitionAccount(g().cnSet, id, 2, QStringLiteral("2")), qint64(0));
 }
 
 void TstPostingDefs::headerWithoutLinesIsNotFound()
 {
-    const qint64 id = PostingDefs::save(g().cnSet, 1, 1, 8, QDate(2024, 5, 1), accounts({}));
+    const qint64 id = saveDefinition(8, QDate(2024, 5, 1), accounts({}));
     QCOMPARE(count("SELECT COUNT(*) FROM TaxSet1"), 1);
     QVERIFY(!PostingDefs::findOnDay(g().cnSet, 1, 1, 8, QDate(2024, 5, 1)));
-    QCOMPARE(PostingDefs::save(g().cnSet, 1, 1, 8, QDate(2024, 5, 1), accounts({{kCst, CstAct}})), id);
+    QCOMPARE(saveDefinition(8, QDate(2024, 5, 1), accounts({{kCst, CstAct}})), id);
     const auto d = PostingDefs::findOnDay(g().cnSet, 1, 1, 8, QDate(2024, 5, 1));
     QVERIFY(d);
     QCOMPARE(d->accounts.at(kCst), qint64(CstAct));
@@ -178,8 +187,8 @@ void TstPostingDefs::saveRefusals()
     QVERIFY(!PostingDefs::checkSave(kSales, QDate(2025, 4, 1), from, to).isEmpty());
     QVERIFY(!PostingDefs::checkSave(kSales, QDate(), from, to).isEmpty());
     QVERIFY(PostingDefs::checkSave(kSales, QDate(2025, 3, 31), from, to).isEmpty());
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, PostingDefs::save(g().cnSet, 1, 1, 0, QDate(2024, 5, 1),
-                                                                      accounts({{kVat, VatAct}})));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             saveDefinition(0, QDate(2024, 5, 1), accounts({{kVat, VatAct}})));
     QCOMPARE(count("SELECT COUNT(*) FROM TaxSet1"), 0);
 }
 
@@ -240,8 +249,7 @@ void TstPostingDefs::postingWindowRoundTrip()
 
 void TstPostingDefs::showClearsEveryBox()
 {
-    PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 4, 1),
-                      accounts({{kVat, VatAct}, {kCst, CstAct}, {13, Party}}));
+    saveDefinition(kSales, QDate(2024, 4, 1), accounts({{kVat, VatAct}, {kCst, CstAct}, {13, Party}}));
     auto w = mainWindow();
     MsgRecorder msgs;
     auto* f = openFromMenu<frmActSetPrdNo>(*w, "mnuActPostSet1");
@@ -270,8 +278,8 @@ void TstPostingDefs::showClearsEveryBox()
 
 void TstPostingDefs::searchPicksDefinition()
 {
-    PostingDefs::save(g().cnSet, 1, 1, 8, QDate(2024, 8, 1), accounts({{kCst, CstAct}}));
-    PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 5, 1), accounts({{kVat, VatAct}}));
+    saveDefinition(8, QDate(2024, 8, 1), accounts({{kCst, CstAct}}));
+    saveDefinition(kSales, QDate(2024, 5, 1), accounts({{kVat, VatAct}}));
     frmSrchActSet search;
     auto* lv = search.findChild<QTreeWidget*>("lvS");
     QCOMPARE(lv->topLevelItemCount(), 2);
@@ -343,6 +351,77 @@ void TstPostingDefs::cardBankWindowRoundTrip()
     QCOMPARE(f->findChild<QDateEdit*>("DTPDate")->date(), QDate(2024, 4, 1));
     QCOMPARE(f->findChild<QLineEdit*>("txtBnkCode")->text(), QStringLiteral("SBI"));
     QCOMPARE(f->findChild<QComboBox*>("cmbBnkName")->currentText(), QStringLiteral("State Bank"));
+}
+
+// Another PC deletes the account chosen for VAT while the window is open, or holds the masters
+// file when Save is pressed: the save is refused, nothing is written, and the window keeps what was
+// chosen; then Save goes through, with another account in the deleted one's place.
+void TstPostingDefs::saveMeetsAnotherPc_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<qint64>("vat"); // the VAT account chosen for the second Save
+    QTest::newRow("the account deleted")
+        << "deleted"
+        << "Can't save. Somebody else has deleted the account 'VAT Payable'. Please choose another and save "
+           "again."
+        << qint64(CstAct);
+    QTest::newRow("the masters file held") << "held" << QString(db::kCollisionMessage) << qint64(VatAct);
+}
+
+void TstPostingDefs::saveMeetsAnotherPc()
+{
+    QFETCH(QString, other);
+    QFETCH(QString, said);
+    QFETCH(qint64, vat);
+    auto w = activeMainWindow();
+    QVERIFY(w);
+    MsgRecorder msgs;
+    auto* f = openFromMenu<frmActSetPrdNo>(*w, "mnuActPostSet1");
+    QVERIFY(f);
+    auto* doc = f->findChild<QComboBox*>("cboDocId");
+    doc->setCurrentIndex(doc->findData(kSales));
+    f->findChild<QDateEdit*>("DTPDate")->setDate(QDate(2024, 6, 1));
+    auto* vatBox = f->findChild<QComboBox*>("cboVAT");
+    vatBox->setCurrentIndex(vatBox->findText("VAT Payable"));
+    auto* discBox = f->findChild<QComboBox*>("cboDisc");
+    discBox->setCurrentIndex(discBox->findText("Freight Inward"));
+    const QString otherName = QStringLiteral("postingdefs-other-masters");
+    {
+        QSqlDatabase otherMasters = QSqlDatabase::addDatabase("QSQLITE", otherName);
+        otherMasters.setDatabaseName(db::filePath(g().cnMaster));
+        QVERIFY(otherMasters.open());
+        std::unique_ptr<ShortBusyWait> shortWait;
+        if (other == u"deleted") {
+            QVERIFY(AccountStore::remove(otherMasters, VatAct, {}).removed);
+        } else {
+            shortWait = std::make_unique<ShortBusyWait>(); // the other save outlasts this one
+            QSqlQuery(otherMasters).exec("BEGIN IMMEDIATE");
+        }
+        msgs.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, said);
+        // A deleted account's box has the cursor, for another to be chosen.
+        if (other == u"deleted")
+            QCOMPARE(QApplication::focusWidget(), vatBox);
+        QCOMPARE(count("SELECT COUNT(*) FROM TaxSet1"), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM TaxSet2"), 0);
+        QCOMPARE(db::Transaction::depth(g().cnMaster), 0);
+        QCOMPARE(db::Transaction::depth(g().cnSet), 0);
+        QCOMPARE(doc->currentData().toInt(), kSales);
+        QCOMPARE(vatBox->currentText(), QStringLiteral("VAT Payable"));
+        QCOMPARE(discBox->currentText(), QStringLiteral("Freight Inward"));
+        QSqlQuery(otherMasters).exec("ROLLBACK");
+        otherMasters.close();
+    }
+    QSqlDatabase::removeDatabase(otherName);
+    vatBox->setCurrentIndex(vatBox->findData(vat));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(msgs.last().text, QStringLiteral("Definition saved."));
+    QCOMPARE(PostingDefs::PostingAccount(g().cnSet, 1, 1, kSales, QDate(2024, 6, 1), 2, QStringLiteral("1")),
+             vat);
+    QCOMPARE(PostingDefs::PostingAccount(g().cnSet, 1, 1, kSales, QDate(2024, 6, 1), 1), qint64(Freight));
 }
 
 ZENTAVO_TEST_MAIN(TstPostingDefs)

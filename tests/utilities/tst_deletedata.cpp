@@ -13,6 +13,7 @@
 #include "MsgRecorder.h"
 #include "PasswordChanges.h"
 #include "Reprocess.h"
+#include "ShortBusyWait.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "UtilityForms.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -75,6 +77,8 @@ private Q_SLOTS:
     void accountsTransactionsOfAPeriod();
     void bulkRemovalsAskThePassword_data();
     void bulkRemovalsAskThePassword();
+    void lockedFileToldInTheDeletionsWords_data();
+    void lockedFileToldInTheDeletionsWords();
 };
 
 void TstDeleteData::accountsAndTransactionsKeepTheFixedOnes()
@@ -397,6 +401,60 @@ void TstDeleteData::bulkRemovalsAskThePassword()
                            "ALL SELECT 'File1', group_concat(File1Id) FROM (SELECT File1Id FROM File1 ORDER "
                            "BY 1)"),
         after);
+}
+
+// Another PC holding the year file's write lock through the whole run: each way of deleting
+// reports what it did not delete in the deletion's own words, without the engine's number or
+// name, and the bill stays. Each row: the way (the whole transactions, the cash documents one by
+// one, the selected ones by date) and the report's line.
+void TstDeleteData::lockedFileToldInTheDeletionsWords_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("line");
+    const QString busy = QStringLiteral(
+        "someone else on the network is working on the same data. Please delete it again after some time.");
+    QTest::newRow("transactions") << "transactions"
+                                  << "Nothing was deleted: " + busy;
+    QTest::newRow("cash documents") << "cash"
+                                    << "Document of kind 7 '1' Dated 01-05-2008 not deleted: " + busy;
+    QTest::newRow("selected documents") << "selected"
+                                        << "Stopped: " + busy;
+}
+
+void TstDeleteData::lockedFileToldInTheDeletionsWords()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, line);
+    TestDb t;
+    YearEndFixture f(t);
+    const QSqlDatabase catalogue = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    TestData::Year y(f.open.year);
+    postedDocument(y, 1, 7, 1, "2008-05-01", 1, 2);
+    const ShortBusyWait wait;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-pc"));
+        other.setDatabaseName(f.open.year.databaseName());
+        QVERIFY(other.open());
+        QSqlQuery hold(other);
+        QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(hold.exec(QStringLiteral("UPDATE SP SET DocRmk = 'held' WHERE SPId = 1")));
+        const YearEnd::StepReport r =
+            way == QLatin1String("selected")
+                ? DeleteData::runSelected(f.open, catalogue,
+                                          {.sales = true, .from = QDate(2008, 5, 1), .to = QDate(2008, 5, 1)})
+            : way == QLatin1String("cash")
+                ? DeleteData::run(f.open, catalogue,
+                                  {.option = DeleteData::Option::CashTransactions, .kinds = {.sale = true}})
+                : DeleteData::run(f.open, catalogue, {.option = DeleteData::Option::Transactions});
+        QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+        hold.finish();
+        other.close();
+        QVERIFY(r.failed);
+        QCOMPARE(r.lines, QStringList{line});
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-pc"));
+    QCOMPARE(deleteText(f.open.year, "SELECT group_concat(SPId) FROM SP"), QString("1"));
+    QCOMPARE(deleteText(f.open.year, "SELECT count(*) FROM SPDet"), QString("1"));
 }
 
 ZENTAVO_TEST_MAIN(TstDeleteData)

@@ -12,7 +12,7 @@
 #include "RecalcSetup.h"
 #include "TestData.h"
 #include "TestMain.h"
-#include "WorkProgress.h"
+#include "WorkMeanwhile.h"
 #include "YearEndFixture.h"
 #include "db/Query.h"
 
@@ -102,24 +102,6 @@ QString recalcVoucher(const QSqlDatabase& year, qint64 spId)
             "ORDER BY F2.File2Id"),
         {spId});
 }
-
-// Runs its work once, as the pass it watches comes to its first document: another PC's doings
-// while the pass goes on.
-class RecalcMeanwhile : public WorkProgress
-{
-public:
-    explicit RecalcMeanwhile(std::function<void()> work) : m_work(std::move(work)) {}
-    bool step(int, int) override
-    {
-        if (m_work)
-            std::exchange(m_work, {})();
-        return true;
-    }
-    void finish() override {}
-
-private:
-    std::function<void()> m_work;
-};
 
 // A second PC's run of the window over the boxes, to its end (Yes to its question).
 void recalcOtherRun(const YearEnd::OpenYear& o, const QList<Recalc::Box>& boxes)
@@ -728,7 +710,7 @@ void TstRecalc::optionsChangedWithinPass()
     const qint64 mark =
         RecalcMark::start(f.open.year, 1, 2, QDateTime(QDate(2008, 12, 1), QTime(9, 0)), {"Sales"});
     const Recalc::Settings settings = Recalc::readSettings(f.open.settings, f.open.sys, 1, 2);
-    RecalcMeanwhile meanwhile([&f] {
+    WorkMeanwhile meanwhile([&f] {
         recalcOptions(f.open, 3, 2);
         recalcOtherRun(f.open, {Recalc::Box::Sales});
     });
@@ -763,7 +745,7 @@ void TstRecalc::overtakenWithinPass()
     Recalc::Settings settings = Recalc::readSettings(f.open.settings, f.open.sys, 1, 2);
     settings.runMark =
         RecalcMark::start(f.open.year, 1, 2, QDateTime(QDate(2008, 12, 1), QTime(9, 0)), {"Sales"});
-    RecalcMeanwhile meanwhile([&f] {
+    WorkMeanwhile meanwhile([&f] {
         recalcOptions(f.open, 3, 2);
         recalcOtherRun(f.open, {Recalc::Box::Sales});
         recalcOptions(f.open, 1, 2);

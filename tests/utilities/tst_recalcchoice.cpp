@@ -45,6 +45,21 @@ const QString kFormPosting = QStringLiteral(" 1 17912,6 2 360,7 1 706,8 1 265");
 // The window's posting of the same figures: no discount line, the discount in the purchase line.
 const QString kWindowPosting = QStringLiteral(" 1 17552,7 1 706,8 1 265");
 
+// A document the window saves under options it has set: the stored voucher ("-" none), whether the
+// window's options give the figures, and whether each form does, each posting the form's shape.
+ChoiceInput recalcChoiceInput(const QString& voucher, bool windowFigures, const QList<bool>& formFigures)
+{
+    ChoiceInput in;
+    in.hasVoucher = voucher != QLatin1String("-");
+    if (in.hasVoucher)
+        in.voucher = recalcChoiceLines(voucher);
+    in.windowSaves = in.optionsDefined = true;
+    in.window = recalcChoiceCandidate(windowFigures, kWindowPosting);
+    for (const bool f : formFigures)
+        in.forms << recalcChoiceCandidate(f, kFormPosting);
+    return in;
+}
+
 } // namespace
 
 class TstRecalcChoice : public QObject
@@ -57,6 +72,8 @@ private Q_SLOTS:
     void formsShape();
     void pairReturnIsItsForms_data();
     void pairReturnIsItsForms();
+    void menuFormKeepsABillWithoutVoucher_data();
+    void menuFormKeepsABillWithoutVoucher();
 };
 
 void TstRecalcChoice::rulesChosen_data()
@@ -209,14 +226,47 @@ void TstRecalcChoice::pairReturnIsItsForms()
     QFETCH(QList<bool>, formFigures);
     QFETCH(int, rules);
     QFETCH(int, form);
-    ChoiceInput in;
-    in.hasVoucher = voucher != QLatin1String("-");
-    if (in.hasVoucher)
-        in.voucher = recalcChoiceLines(voucher);
-    in.windowSaves = in.optionsDefined = in.pairReturn = true;
-    in.window = recalcChoiceCandidate(windowFigures, kWindowPosting);
-    for (const bool f : std::as_const(formFigures))
-        in.forms << recalcChoiceCandidate(f, kFormPosting);
+    ChoiceInput in = recalcChoiceInput(voucher, windowFigures, formFigures);
+    in.pairReturn = true;
+    const Recalc::Choice c = Recalc::chooseRules(in);
+    QCOMPARE(int(c.rules), rules);
+    QCOMPARE(c.form, qsizetype(form));
+}
+
+// A bill whose voucher is gone: the form the company's Sales Invoice menu opens writes it, when it
+// gives its figures, ahead of the window's options giving them too; with the window on the menu, a
+// menu form that does not give the figures, or a voucher still there, the order is as ever.
+void TstRecalcChoice::menuFormKeepsABillWithoutVoucher_data()
+{
+    QTest::addColumn<QString>("voucher"); // "-" none
+    QTest::addColumn<QList<bool>>("formFigures");
+    QTest::addColumn<int>("menuForm"); // -1 the window
+    QTest::addColumn<int>("rules");
+    QTest::addColumn<int>("form");
+    const int form = int(Rules::Form), window = int(Rules::Window);
+    QTest::newRow("voucher gone, the menu's form gives the figures")
+        << "-" << QList<bool>{true} << 0 << form << 0;
+    QTest::newRow("voucher gone, the menu's form the second of two giving them")
+        << "-" << QList<bool>{true, true} << 1 << form << 1;
+    QTest::newRow("voucher gone, the window on the menu") << "-" << QList<bool>{true} << -1 << window << -1;
+    QTest::newRow("voucher gone, the menu's form does not give the figures")
+        << "-" << QList<bool>{true, false} << 1 << window << -1;
+    QTest::newRow("voucher of neither shape, the menu's form gives the figures")
+        << QStringLiteral(" 1 17812,6 2 360,7 1 806,8 1 265") << QList<bool>{true} << 0 << window << -1;
+    QTest::newRow("the window's shape, the menu's form gives the figures")
+        << kWindowPosting << QList<bool>{true} << 0 << window << -1;
+}
+
+void TstRecalcChoice::menuFormKeepsABillWithoutVoucher()
+{
+    QFETCH(QString, voucher);
+    QFETCH(QList<bool>, formFigures);
+    QFETCH(int, menuForm);
+    QFETCH(int, rules);
+    QFETCH(int, form);
+    // The window's options give the figures too.
+    ChoiceInput in = recalcChoiceInput(voucher, true, formFigures);
+    in.menuForm = menuForm;
     const Recalc::Choice c = Recalc::chooseRules(in);
     QCOMPARE(int(c.rules), rules);
     QCOMPARE(c.form, qsizetype(form));

@@ -1,5 +1,6 @@
 #include "StaleEdit.h"
 
+#include "ReferenceCheck.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -98,6 +99,34 @@ Documents::Refusal refusal(const QSqlDatabase& cn, const Tables& t, const Loaded
 Documents::Refusal editRefusal(const QSqlDatabase& cn, const Tables& t, qint64 id, const Loaded& loaded)
 {
     return refusal(cn, t, loaded.id == id ? loaded : read(cn, t, id));
+}
+
+Marks readMarks(const QSqlDatabase& cn, const Tables& t, const QList<qint64>& ids)
+{
+    Marks marks;
+    for (const qint64 id : ids)
+        if (id > 0)
+            marks.insert(id, read(cn, t, id));
+    return marks;
+}
+
+Documents::Refusal sourceRefusal(const QSqlDatabase& cn, const Tables& t, const QList<qint64>& ids,
+                                 const Marks& marks, const QString& what, const QHash<qint64, QString>& names)
+{
+    for (const qint64 id : ids) {
+        const auto mark = marks.constFind(id);
+        if (id <= 0 || mark == marks.cend())
+            continue;
+        switch (check(cn, t, *mark)) {
+        case State::Same:
+            continue;
+        case State::Deleted:
+            return ReferenceCheck::deleted(what, names.value(id));
+        case State::Changed:
+            return refusalFor(State::Changed);
+        }
+    }
+    return Documents::Refusal::none();
 }
 
 Tables masterTables(const QString& table, const QString& key, const QStringList& more)

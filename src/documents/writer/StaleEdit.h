@@ -25,6 +25,7 @@
 #include "Refusal.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -98,6 +99,17 @@ State check(const QSqlDatabase& cn, const Tables& tables, const Loaded& loaded);
 Documents::Refusal refusalFor(State state);
 // check() and refusalFor() in one.
 Documents::Refusal refusal(const QSqlDatabase& cn, const Tables& tables, const Loaded& loaded);
+// The records a document is made from (a bill's challans), each as the window read it when the
+// document took it in: read before the record itself, as on load. id 0 is left out.
+using Marks = QHash<qint64, Loaded>;
+Marks readMarks(const QSqlDatabase& cn, const Tables& tables, const QList<qint64>& ids);
+// The refusal for the first of ids whose record is no longer the one its mark read (an id without
+// a mark is not compared): a record gone, or another one under its key, in the words of a thing
+// another PC deleted (what it is, its name from names); one saved meanwhile, the collision
+// message. Run inside the save's transaction, before the save writes anything of its own.
+Documents::Refusal sourceRefusal(const QSqlDatabase& cn, const Tables& tables, const QList<qint64>& ids,
+                                 const Marks& marks, const QString& what,
+                                 const QHash<qint64, QString>& names);
 // The check of a save that rewrites the record of that id: against loaded when it is that record's
 // mark, else (a caller that loaded nothing of it) against the record as stored now, so that only
 // a record gone gives a refusal. Run inside the save's transaction.

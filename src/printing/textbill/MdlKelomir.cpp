@@ -2,8 +2,11 @@
 
 #include "Bill8X6Blocks.h"
 #include "Globals.h"
+#include "Rounding.h"
 #include "TaxInvoice8X6.h"
 #include "TextBillText.h"
+
+#include <cmath>
 
 namespace MdlKelomir {
 
@@ -99,28 +102,86 @@ int kelomirClass(double rate)
     return rate == 4 ? 0 : rate == 12.5 ? 1 : rate == 0 ? 2 : 3;
 }
 
-// The rows' tax classes: each row in the class of its rate, or, when the footer carries the tax,
-// every row in the class of the footer's rate with the footer's tax as that class's tax. A class's
-// gross leaves out the tax its amounts hold. The discount is the scheme's, and with cashDiscount
-// the cash discount's too. A return netted into the bill comes off the gross and net of its lines'
-// classes, so that a class states the value its tax was worked on.
+// The one class a bill's rows all count in, when its tax was worked on a net that cannot be split
+// by class, and whether that net was taken after the bill's own discount.
+struct KelomirOneClass
+{
+    int index = 0;
+    bool afterDiscount = true;
+};
+
+// Whether tax is rate per cent of base, to the paisa.
+bool kelomirTaxOf(double tax, double rate, double base)
+{
+    return std::abs(Rounding::halfAwayFromZero(rate * base / 100, 2) - Rounding::halfAwayFromZero(tax, 2)) <
+           0.005;
+}
+
+// The one class of a bill whose tax was worked on its whole net: the footer's tax (the forms work
+// it on the lines less the bill's own discount and less a return netted in, unless its figure
+// says it was worked before the discount), in the class of its rate. A bill that netted its
+// return and carries its tax on lines of one rate tells by its figures where the tax was worked:
+// on the value the return left (after or before the bill's discount), the class of that rate; on
+// the lines' own amounts, none. A netted pair with no tax at all counts in the footer's rate.
+// None: each row counts in the class of its own rate.
+std::optional<KelomirOneClass> kelomirOneClass(const Doc& d)
+{
+    double net = 0, lineTax = 0;
+    std::optional<double> lineRate;
+    bool oneRate = true;
+    for (const DocLine& l : d.lines) {
+        net += kelomirAmount(l) - l.taxHeld();
+        const double tax = l.number("Disc2Val");
+        if (tax == 0)
+            continue;
+        lineTax += tax;
+        if (lineRate && *lineRate != l.number("Disc2Rate"))
+            oneRate = false;
+        lineRate = l.number("Disc2Rate");
+    }
+    for (const DocLine& l : d.returnLines)
+        net -= kelomirAmount(l) - l.taxHeld();
+    const double discount = d.number("DiscVal");
+    const double footerTax = d.number("STaxVal");
+    if (footerTax != 0) {
+        const double rate = d.number("STaxRate");
+        const bool before =
+            !kelomirTaxOf(footerTax, rate, net - discount) && kelomirTaxOf(footerTax, rate, net);
+        return KelomirOneClass{kelomirClass(rate), !before};
+    }
+    if (d.returnLines.isEmpty() || !oneRate)
+        return std::nullopt;
+    if (!lineRate)
+        return KelomirOneClass{kelomirClass(d.number("STaxRate")), true};
+    if (kelomirTaxOf(lineTax, *lineRate, net - discount))
+        return KelomirOneClass{kelomirClass(*lineRate), true};
+    if (kelomirTaxOf(lineTax, *lineRate, net))
+        return KelomirOneClass{kelomirClass(*lineRate), false};
+    return std::nullopt;
+}
+
+// The rows' tax classes, each stating the value its tax was worked on: a class's gross leaves out
+// the tax its amounts hold, its discount is the scheme's (with cashDiscount the cash discount's
+// too). Where one class takes the whole bill, its tax is the footer's and the lines', its discount
+// holds the bill's own discount where the tax came after it, and a return netted into the bill
+// comes off its gross at the return lines' net. A bill taxed on its lines' own amounts leaves a
+// netted return out of its classes. So no class line holds a figure below nothing.
 void kelomirClasses(const Doc& d, bool cashDiscount, KelomirTotals& t)
 {
-    const double footerTax = d.number("STaxVal");
-    const std::optional<int> footerClass =
-        footerTax != 0 ? std::optional<int>(kelomirClass(d.number("STaxRate"))) : std::nullopt;
-    const auto add = [&](const DocLine& l, int sign) {
-        const int c = footerClass.value_or(kelomirClass(l.number("Disc2Rate")));
-        t.gross[c] += sign * (l.qty() * l.rate() - l.taxHeld());
-        t.disc[c] += sign * (l.disc1Val() + (cashDiscount ? l.number("Disc3Val") : 0));
-        return c;
-    };
-    for (const DocLine& l : d.lines)
-        t.classTax[add(l, +1)] += l.number("Disc2Val");
+    const std::optional<KelomirOneClass> one = kelomirOneClass(d);
+    for (const DocLine& l : d.lines) {
+        const int c = one ? one->index : kelomirClass(l.number("Disc2Rate"));
+        t.gross[c] += l.qty() * l.rate() - l.taxHeld();
+        t.disc[c] += l.disc1Val() + (cashDiscount ? l.number("Disc3Val") : 0);
+        t.classTax[c] += l.number("Disc2Val");
+    }
+    if (!one)
+        return;
     for (const DocLine& l : d.returnLines)
-        add(l, -1);
-    if (footerClass)
-        t.classTax[*footerClass] += footerTax;
+        t.gross[one->index] -= kelomirAmount(l) - l.taxHeld();
+    if (one->afterDiscount)
+        t.disc[one->index] += d.number("DiscVal");
+    t.classTax[one->index] += d.number("STaxVal");
 }
 
 KelomirTotals kelomirTotals(const Sheet& s, const KelomirVariant& v)
