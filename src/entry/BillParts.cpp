@@ -430,9 +430,9 @@ BillPlaces billPlaces(const QSqlDatabase& cnSet, const QSqlDatabase& cnSet1, con
     return p;
 }
 
-QString partName(BillPart part)
+QString partName(BillPart part, const PartAmounts& amounts)
 {
-    return billPartName(part);
+    return billPartName(part, amounts);
 }
 
 QString billPlace(BillFigures::Form form, const BillPlaces& places)

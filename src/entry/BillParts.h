@@ -60,8 +60,9 @@ struct BillPlaces
 BillPlaces billPlaces(const QSqlDatabase& cnSet, const QSqlDatabase& cnSet1, const QSqlDatabase& cnSys,
                       int companyId, int yearId);
 
-// How a refusal names a part of a bill ("an excise duty on its lines").
-QString partName(BillPart part);
+// How a refusal names a part of a bill, with its amount where one is given ("an excise duty of
+// 15.00 on its lines").
+QString partName(BillPart part, const PartAmounts& amounts = {});
 
 // How a refusal names a place that takes a sales bill: the form's words (NoForm: the Sales
 // Invoice window's), with the way to choose it (Utilities › Entry Form Setting › Sales Invoice ›

@@ -59,30 +59,29 @@ SourceTax sourceTax(const QList<SourceLines::PickedLine>& lines)
     return out;
 }
 
-QList<BillFigures::Part> droppedLineFigures(const QSqlDatabase& cnYear, qint64 spId)
+PartAmounts droppedLineFigures(const QSqlDatabase& cnYear, qint64 spId)
 {
     using BillFigures::Part;
     const BillFigures::Amounts amounts = BillFigures::read(cnYear, spId);
     const QList<BillFigures::Figure>& figures = BillFigures::figures();
-    QList<Part> out;
+    PartAmounts out;
     for (int i = 0; i < figures.size() && i < amounts.values.size(); ++i) {
         const BillFigures::Figure& f = figures[i];
-        if (f.table != BillFigures::Table::Line || f.part == Part::Goods || f.part == Part::LineDiscount ||
-            f.part == Part::LineTax || qAbs(amounts.values[i]) < 0.005 || out.contains(f.part))
-            continue;
-        out << f.part;
+        if (f.table == BillFigures::Table::Line && f.part != Part::Goods && f.part != Part::LineDiscount &&
+            f.part != Part::LineTax && qAbs(amounts.values[i]) >= 0.005)
+            out[f.part] += amounts.values[i];
     }
     return out;
 }
 
-QString droppedFiguresRefused(const QString& source, const QList<BillFigures::Part>& dropped,
-                              const QString& document, const QString& window)
+QString droppedFiguresRefused(const QString& source, const PartAmounts& dropped, const QString& document,
+                              const QString& window)
 {
     QStringList names;
     bool windowHolds = true;
-    for (const BillFigures::Part part : dropped) {
-        names << partName(part);
-        windowHolds = windowHolds && BillFigures::windowHolding(part) != BillFigures::WindowHold::Never;
+    for (auto it = dropped.cbegin(); it != dropped.cend(); ++it) {
+        names << partName(it.key(), dropped);
+        windowHolds = windowHolds && BillFigures::windowHolding(it.key()) != BillFigures::WindowHold::Never;
     }
     const QString where = windowHolds ? QStringLiteral("Make its %1 in %2.").arg(document, window)
                                       : QStringLiteral("No Sales Invoice form or window has a place for it.");

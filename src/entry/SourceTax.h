@@ -6,7 +6,7 @@
 // take is refused by name, with the place that can. Widget-free: the window asks and shows.
 #pragma once
 
-#include "BillFigures.h"
+#include "BillParts.h"
 #include "SourceLines.h"
 #include "VariantProfileParts.h"
 
@@ -46,16 +46,16 @@ LineTaxRate lineTaxRate(const SourceLines::PickedLine& line);
 
 SourceTax sourceTax(const QList<SourceLines::PickedLine>& lines);
 
-// The figures on the lines of the saved source spId (summed over them) that a copy of its lines
-// would drop: every line figure but the goods, their discount and their tax, which the copy takes
-// by its own rule. Throws db::DbError.
-QList<BillFigures::Part> droppedLineFigures(const QSqlDatabase& cnYear, qint64 spId);
+// The figures on the lines of the saved source spId, each summed over them, that a copy of its
+// lines would drop: every line figure but the goods, their discount and their tax, which the copy
+// takes by its own rule. Throws db::DbError.
+PartAmounts droppedLineFigures(const QSqlDatabase& cnYear, qint64 spId);
 
 // The refusal of a source holding such figures: named (source: "DC no. DC12"), what it holds, and
 // where it can be made (document: "bill", "return"; window: how a refusal names the Sales Invoice
 // window, which holds every such figure but the third line discount).
-QString droppedFiguresRefused(const QString& source, const QList<BillFigures::Part>& dropped,
-                              const QString& document, const QString& window);
+QString droppedFiguresRefused(const QString& source, const PartAmounts& dropped, const QString& document,
+                              const QString& window);
 
 // The tax kinds of the profile by name: its list of kinds, its lines' list, else its names.
 QList<ProfileChoice> taxKindNames(const Profile& profile);

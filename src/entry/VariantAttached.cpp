@@ -250,7 +250,7 @@ void VariantWindow::copyBoxLeft(QLineEdit* box)
     const Globals& s = g();
     CopiedSource c;
     BillPlaces places;
-    QList<BillPart> dropped;
+    PartAmounts dropped;
     try {
         c = copiedSource(s.cnYear, m_profile, carried, box->text(), s.intCompId, s.intYearId);
         if (c.state == CopiedSource::State::Found || c.state == CopiedSource::State::HoldsTax)

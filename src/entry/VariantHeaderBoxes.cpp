@@ -422,7 +422,7 @@ void VariantWindow::challanLeft()
     const Globals& s = g();
     TypedChallan c;
     QString window; // the Sales Invoice window, as a refusal names it
-    QList<BillPart> dropped;
+    PartAmounts dropped;
     try {
         c = typedChallan(s.cnYear, m_profile, m_state == DocumentState::Editing ? m_id : 0,
                          m_challanBox->text(), s.intCompId, s.intYearId);

@@ -3962,12 +3962,15 @@ void TstSalesBillForm::challanFiguresCarried_data()
         << "900|||0|0";
     QTest::newRow("classic, an excise duty")
         << "FrmSalesBill" << QList<QList<double>>{{3, 100, 0, 0, 0, 0, 0, 15}}
-        << "DC no. DC%1 holds an excise duty on its lines, which this bill has no place for. " + window << ""
+        << "DC no. DC%1 holds an excise duty of 15.00 on its lines, which this bill has no place for. " +
+               window
+        << ""
         << "VAT 0.00 0.00 0.00 0.00 0.00 0.00"
         << "";
     QTest::newRow("line-tax form, a third discount")
         << "FrmSalPrdTax" << QList<QList<double>>{{3, 100, 0, 0, 1, 4, 12, 0, 5}}
-        << "DC no. DC%1 holds a third discount on its lines, which this bill has no place for. No Sales "
+        << "DC no. DC%1 holds a third discount of 5.00 on its lines, which this bill has no place for. No "
+           "Sales "
            "Invoice form or window has a place for it."
         << ""
         << "- 0 0.00 0.00 0.00 0.00 0.00"

@@ -1562,7 +1562,8 @@ void TstTwoInOne::oldBillLineTaxCarried_data()
         << "";
     QTest::newRow("full, an excise duty")
         << "frmSalNRet" << 57 << QList<QList<double>>{{10, 100, 0, 0, 0, 20}} << 0.0
-        << "Bill no. OB57 holds an excise duty on its lines, which this return has no place for. " + window
+        << "Bill no. OB57 holds an excise duty of 20.00 on its lines, which this return has no place for. " +
+               window
         << "0.00 0.00 0.00 0.00"
         << "";
     QTest::newRow("netted")
